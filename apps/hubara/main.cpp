@@ -1,0 +1,7 @@
+// Hubara: the main program.
+#include <cstdio>
+
+int main() {
+    std::puts("Hubara");
+    return 0;
+}

@@ -1,0 +1,41 @@
+# Helpers shared by every folder's CMakeLists.txt.
+
+# quorvex_library(NAME [DEPS lib...] [PUBLIC_DEPS lib...])
+# One static library from the *.cpp of the current folder (tests/ and
+# bench/ excluded); tests/*.cpp become NAME_tests, registered with CTest.
+function(quorvex_library name)
+  cmake_parse_arguments(Q "" "" "DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${Q_DEPS})
+  quorvex_tests(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests DEPS ${Q_TEST_DEPS})
+endfunction()
+
+# quorvex_tests(LIB DIR [DEPS lib...]): DIR/*.cpp linked with LIB and gtest_main.
+function(quorvex_tests lib dir)
+  cmake_parse_arguments(Q "" "" "DEPS" ${ARGN})
+  file(GLOB tsrcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(tsrcs)
+    add_executable(${lib}_tests ${tsrcs})
+    set_target_properties(${lib}_tests PROPERTIES
+      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_link_libraries(${lib}_tests PRIVATE ${lib} ${Q_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${lib}_tests PRIVATE
+      QUORVEX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+      QUORVEX_BINARY_DIR="${CMAKE_BINARY_DIR}"
+      QUORVEX_TEST_DIR="${dir}")
+    gtest_discover_tests(${lib}_tests DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+endfunction()
+
+# quorvex_benchmark(NAME SOURCE LIBS...): built always, run by scripts/bench.
+function(quorvex_benchmark name src)
+  if(benchmark_FOUND)
+    add_executable(${name} ${src})
+    set_target_properties(${name} PROPERTIES
+      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+    target_link_libraries(${name} PRIVATE ${ARGN} benchmark::benchmark benchmark::benchmark_main)
+  endif()
+endfunction()
