@@ -39,3 +39,28 @@ function(quorvex_benchmark name src)
     target_link_libraries(${name} PRIVATE ${ARGN} benchmark::benchmark benchmark::benchmark_main)
   endif()
 endfunction()
+
+# quorvex_test_exe(TESTNAME DIR LIBS...): DIR/*.cpp as one test program.
+function(quorvex_test_exe tname dir)
+  file(GLOB tsrcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(tsrcs)
+    add_executable(${tname} ${tsrcs})
+    set_target_properties(${tname} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_link_libraries(${tname} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${tname} PRIVATE
+      QUORVEX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+      QUORVEX_BINARY_DIR="${CMAKE_BINARY_DIR}"
+      QUORVEX_TEST_DIR="${dir}")
+    gtest_discover_tests(${tname} DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+endfunction()
+
+# Links to the named targets that exist (lower layers appear one by one).
+function(quorvex_link_existing target)
+  foreach(lib ${ARGN})
+    if(TARGET ${lib})
+      target_link_libraries(${target} PUBLIC ${lib})
+    endif()
+  endforeach()
+endfunction()
