@@ -1,0 +1,54 @@
+// Picture: a picture box's raster (Cairo ARGB32, premultiplied, 96 dpi) with
+// the drawing operations of Canvas, and picture files (JPEG in and out, BMP
+// and PNG in, PNG out). The forms layer holds pictures as
+// std::shared_ptr<draw::Picture>; hosts show Data() and repaint on Revision().
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/draw/canvas.h"
+
+namespace draw {
+
+class Picture : public Canvas {
+  public:
+    explicit Picture(int widthPx = 1, int heightPx = 1);
+    ~Picture() override;
+
+    int PixelWidth() const override { return width_; }
+    int PixelHeight() const override { return height_; }
+    const unsigned char* Data() const;  // ARGB32 premultiplied rows
+    int Stride() const;
+    // Size in twips (Width/Height of the picture box's inner area).
+    double TwipsWidth() const { return width_ * kTwipsPerPixel; }
+    double TwipsHeight() const { return height_ * kTwipsPerPixel; }
+    // New size in pixels; the old content stays at the top left, new area
+    // takes the back colour.
+    void Resize(int widthPx, int heightPx);
+    void ResizeTwips(double widthTwips, double heightTwips);
+    // Copies another picture's pixels (Picture = other.Image).
+    void Assign(const Picture& other);
+    bool Empty() const { return empty_; }
+
+    // Files. Load detects JPEG, PNG and BMP by content; errors throw
+    // basic::RuntimeError (481 "Invalid picture", 53 "File not found").
+    static std::shared_ptr<Picture> Load(const std::string& path);
+    void SaveJpeg(const std::string& path, int quality) const;
+    void SavePng(const std::string& path) const;
+    // The surface for reading pixels (tests, hosts, PDF writers).
+    cairo_surface_t* Surface() const { return surface_; }
+
+  protected:
+    cairo_t* Context() override { return cr_; }
+    cairo_surface_t* ImageSurface() const override { return surface_; }
+
+  private:
+    void Create(int w, int h);
+    int width_ = 1, height_ = 1;
+    cairo_surface_t* surface_ = nullptr;
+    cairo_t* cr_ = nullptr;
+    bool empty_ = true;
+};
+
+}  // namespace draw
