@@ -8,13 +8,13 @@
 namespace basic {
 
 class RuntimeError : public std::runtime_error {
-public:
+  public:
     RuntimeError(long number, const std::string& description)
         : std::runtime_error(description), number_(number) {}
     long Number() const { return number_; }
     std::string Description() const { return what(); }
 
-private:
+  private:
     long number_;
 };
 
