@@ -1,0 +1,86 @@
+// Hubara's settings file: its sections, the keys of section "general" with
+// the defaults a read falls back on, and small readers over the shared
+// settings routines. Module modINI of the main program: everything of the
+// shared ::modINI is reachable here under the same names. Used by start-up,
+// the main menu, the quote store, the update and the defaults dialog.
+#pragma once
+
+#include <string>
+
+#include "platform/ini/ini.h"
+
+namespace hubara::modINI {
+
+using ::modINI::DeleteIniSection;
+using ::modINI::DeleteKey;
+using ::modINI::FileExists;
+using ::modINI::GetWindowsUser;
+using ::modINI::MakeFolder;
+using ::modINI::ReadIni;
+using ::modINI::ReadSwitch;
+using ::modINI::SettingsFile;
+using ::modINI::TakeNextNumber;
+using ::modINI::ToBoolean;
+using ::modINI::UpdateIni;
+using ::modINI::WriteIni;
+using ::modINI::WriteSetting;
+
+// Sections.
+inline constexpr const char* kGeneral = ::modINI::kGeneral;
+inline constexpr const char* kCustomer = ::modINI::kCustomer;
+// Defaults per product line.
+inline constexpr const char* kLmoHinge = "LmoHinge";
+inline constexpr const char* kLmzBypass = "LmzBypass";
+inline constexpr const char* kLqzBypass = "LqzBypass";
+inline constexpr const char* kOxBypass = "OxBypass";
+inline constexpr const char* kHvnBypass = "HvnBypass";
+inline constexpr const char* kTvxBypass = "TvxBypass";
+// One section per heavy-glass program.
+inline constexpr const char* kDereVevo = "DereVevo";
+inline constexpr const char* kSwingara = "Swingara";
+inline constexpr const char* kAxlara = "Axlara";
+inline constexpr const char* kTurnara = "Turnara";
+inline constexpr const char* kFixara = "Fixara";
+// Keys of the user's own section (named by the user name).
+inline constexpr const char* kEmail = "Email";
+inline constexpr const char* kLastField = "LastField";
+inline constexpr const char* kLastValue = "LastValue";
+
+// A key with its section and the value a read gives when it is missing.
+struct Setting {
+    const char* section;
+    const char* key;
+    const char* defaultValue;
+};
+
+// Section "general".
+inline constexpr Setting kShowModel{kGeneral, "ShowModel", "False"};
+inline constexpr Setting kInHouse{kGeneral, ::modINI::kInHouse, "False"};
+inline constexpr Setting kNetwork{kGeneral, "Network", "False"};
+inline constexpr Setting kAutoUpdate{kGeneral, "AutoUpdate", "False"};
+inline constexpr Setting kUseSSL{kGeneral, "UseSSL", "0"};
+inline constexpr Setting kUseFtp{kGeneral, "UseFtp", "1"};
+inline constexpr Setting kMetricOutput{kGeneral, "MetricOutput", "0"};
+inline constexpr Setting kBothOutput{kGeneral, "BothOutput", "0"};
+inline constexpr Setting kOutlook{kGeneral, "Outlook", "False"};
+inline constexpr Setting kOrderKD{kGeneral, "OrderKD", "0"};
+inline constexpr Setting kSentToLast{kGeneral, "SentToLast", ""};
+inline constexpr Setting kQtRule{kGeneral, "QtRule", "45"};
+inline constexpr Setting kQtLastDelete{kGeneral, "QtLastDelete", ""};
+inline constexpr Setting kQuoteID{kGeneral, ::modINI::kQuoteID, "NEW"};
+inline constexpr Setting kAllocN{kGeneral, ::modINI::kAllocN, "1000"};
+inline constexpr Setting kWarehouse{kGeneral, ::modINI::kWarehouse, "07"};
+
+// ProgramFolder followed by "Settings/Quorvex.ini", resolved without case.
+std::string SettingsPathFor(const std::string& programFolder);
+
+// ReadIni / ReadSwitch / WriteSetting of one key of the table.
+std::string Read(const Setting& setting, const std::string& file);
+bool ReadSwitch(const Setting& setting, const std::string& file);
+bool Write(const Setting& setting, const std::string& value, const std::string& file);
+
+// The key of a user's hand-over: user name followed by "_Quote" / "_Import".
+std::string QuoteKey(const std::string& user);
+std::string ImportKey(const std::string& user);
+
+}  // namespace hubara::modINI

@@ -1,0 +1,39 @@
+// Exclusive file locks and whole-file writes that readers never see half
+// done. Used by the settings files, which six programs share, and by the
+// registry of started programs.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sys {
+
+// Holds an exclusive lock (flock) on a lock file, creating the file when
+// missing; waits while another process holds it. Released on destruction.
+class FileLock {
+  public:
+    explicit FileLock(const std::string& lockPath);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // False when the lock file could not be opened or locked (its folder is
+    // missing, no rights).
+    bool Locked() const { return fd_ >= 0; }
+
+  private:
+    int fd_ = -1;
+};
+
+// The whole file into *contents; false (contents emptied) when it cannot be
+// read, a missing file included.
+bool ReadWholeFile(const std::string& path, std::string* contents);
+
+// Writes `contents` to a temporary file in the same folder, flushes it to
+// disk and renames it over `path`, so a reader sees the old file or the new
+// one, never a part. An existing file's permissions are kept. On failure
+// nothing is left behind and *error (when given) says why.
+bool WriteFileAtomic(const std::string& path, std::string_view contents,
+                     std::string* error = nullptr);
+
+}  // namespace sys

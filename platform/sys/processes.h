@@ -1,0 +1,38 @@
+// Starting outside programs with an argument vector (never through a shell),
+// the registry of programs this installation started so that they can be
+// ended with the main program, and opening a file with the desktop's
+// program. Used by Hubara (heavy-glass programs, submit, order import,
+// help viewer) and by the heavy-glass programs.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace sys {
+
+// Starts argv[0] (looked up on PATH when it has no "/") with the arguments,
+// does not wait. Returns the process id, or -1 when it cannot be started.
+int StartProgram(const std::vector<std::string>& argv);
+
+// The registry file: Settings/<user>_pids below the program folder.
+std::string StartedProgramsFile();
+
+// Adds a started process to the registry (with its start time, so that a
+// reused process id is never taken for it). False when the registry cannot
+// be written (the Settings folder is missing).
+bool RegisterStarted(int pid);
+
+// Ends every registered process that still runs: SIGTERM, up to `grace` for
+// them to exit, then SIGKILL for those still alive. Empties the registry.
+// Returns the number of processes that were running.
+int EndStartedPrograms(std::chrono::milliseconds grace = std::chrono::milliseconds(2000));
+
+// True while the process runs (a finished child of ours is reaped).
+bool IsRunning(int pid);
+
+// Opens `path` with the desktop's program: `opener` (a program named by a
+// setting) or xdg-open, started as {opener, path}. True when it started.
+bool OpenWithDesktop(const std::string& path, const std::string& opener = "");
+
+}  // namespace sys

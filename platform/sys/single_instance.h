@@ -1,0 +1,48 @@
+// One running copy per user, program and installation: a lock file under
+// $XDG_RUNTIME_DIR (else a private folder in /tmp) held with flock, and a
+// local socket on which a second start asks the running copy to come to the
+// front. Used by the start-up of Hubara and of the heavy-glass programs, and
+// by Hubara to raise a heavy-glass program that is already open.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace sys {
+
+class SingleInstance {
+  public:
+    // `program` names the program ("hubara", "swingara"); `installation`
+    // tells installations apart (default: the program folder).
+    explicit SingleInstance(std::string program, std::string installation = "");
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
+    // Takes the lock and starts listening; false when another copy holds it.
+    bool Acquire();
+    bool Held() const { return lockFd_ >= 0; }
+
+    // Called for every knock of a second start, from ProcessKnocks.
+    void OnKnock(std::function<void()> handler) { handler_ = std::move(handler); }
+
+    // The listening socket, for the host's event loop to watch for reading
+    // (-1 before Acquire); when it is readable the host calls ProcessKnocks,
+    // which accepts every pending knock without blocking and runs the
+    // handler once for each. Returns the number of knocks handled.
+    int KnockDescriptor() const { return listenFd_; }
+    int ProcessKnocks();
+
+    // Knocks at a running copy; true when one answered the knock.
+    static bool NotifyRunning(const std::string& program, const std::string& installation = "");
+
+  private:
+    std::string program_;
+    std::string installation_;
+    int lockFd_ = -1;
+    int listenFd_ = -1;
+    std::string socketPath_;
+    std::function<void()> handler_;
+};
+
+}  // namespace sys
