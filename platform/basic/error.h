@@ -18,4 +18,14 @@ class RuntimeError : public std::runtime_error {
     long number_;
 };
 
+// The language's own numbers and descriptions of the errors basic raises.
+inline constexpr long kInvalidCall = 5;    // "Invalid procedure call or argument"
+inline constexpr long kOverflow = 6;       // "Overflow"
+inline constexpr long kTypeMismatch = 13;  // "Type mismatch"
+
+// The description for one of the numbers above ("Application-defined or
+// object-defined error" otherwise) and an error raised with it.
+std::string ErrorDescription(long number);
+[[noreturn]] void RaiseError(long number);
+
 }  // namespace basic

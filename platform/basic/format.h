@@ -16,12 +16,11 @@ namespace basic {
 // (a "\" escapes the next one, "..." quotes text). The value is rounded half
 // away from zero to the pattern's decimals, from its 15-digit decimal text,
 // so Format(2.675, "0.00") is "2.68" and Format(0.125, "0.00") "0.13".
-// Integer digits beyond the placeholders are all shown. Zero placeholders
-// before the point stay empty for a value under 1 ("#.00" of 0.5 is ".50";
-// "##" of 0 is ""). A minus sign leads a negative value that does not round
-// to zero. ";" separates positive;negative;zero sections.
-// Named formats: "Fixed", "Standard", "Currency", "Percent", "General Number".
-// An empty pattern gives Str(value).
+// Integer digits beyond the placeholders are all shown. With only "#"
+// before the point a value under 1 has no leading zero ("#.00" of 0.5 is
+// ".50", "##" of 0 is ""). A minus sign leads a negative value that does not round
+// to zero. ";" separates positive;negative;zero sections. An empty pattern
+// gives Str(value). Exponent patterns (E+00) are not supported.
 std::string Format(double value, std::string_view pattern);
 
 // Date patterns: d dd ddd dddd, m mm mmm mmmm (minutes after h or before s),
@@ -32,8 +31,5 @@ std::string FormatDate(Date d, std::string_view pattern);
 // The language's own text of a date: "m/d/yyyy", with " h:nn:ss AM" when
 // it has a time of day (a time alone gives only the time).
 std::string DateStr(Date d);
-
-// FormatNumber: fixed decimals, "," grouping, leading zero.
-std::string FormatNumber(double value, int decimals = 2);
 
 }  // namespace basic
