@@ -54,8 +54,9 @@ std::vector<std::string> Split(std::string_view s, std::string_view delimiter = 
 std::string Join(const std::vector<std::string>& parts, std::string_view delimiter = " ");
 
 std::string Space(long n);
-// n copies of the character code (0-255, Windows-1252) / of the first
-// character of the text; RuntimeError 5 for an empty text or bad code.
+// n copies of the character of a Windows-1252 code (codes above 255 wrap
+// by Mod 256) / of the first character of the text; RuntimeError 5 for an
+// empty text or a negative count or code.
 std::string String(long n, int charCode);
 std::string String(long n, std::string_view character);
 

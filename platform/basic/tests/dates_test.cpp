@@ -50,7 +50,9 @@ TEST(Dates, ClockIsInjectable) {
     EXPECT_EQ(FormatDate(Today(), "mm/dd/yyyy"), "01/15/2024");
     ResetClock();
     EXPECT_GE(Year(Now()), 2024);
-    EXPECT_EQ(Today(), static_cast<double>(static_cast<long>(Now())));
+    Date today = Today();
+    EXPECT_EQ(today, static_cast<double>(static_cast<long>(today)));
+    EXPECT_LT(Now() - today, 1.01);
 }
 
 TEST(Dates, DateAddAndDateDiff) {
