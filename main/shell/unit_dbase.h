@@ -1,0 +1,48 @@
+// Hubara's connections to its two databases in the program folder and the
+// four operations of UnitDBase that open and close them: the customer
+// database (Customer.db, opened for one operation at a time) and the stock
+// database (Stock.db, read only, held while the program runs). Used by the
+// start-up, the main menu, the web update, the quote store and browser, the
+// customer and order-header dialogs, e-mail and the stock-glass lookups.
+#pragma once
+
+#include <string>
+
+#include "platform/db/connection.h"
+
+namespace hubara {
+
+// The two open connections of the program run (fields of the unit state).
+struct Connections {
+    db::Connection StockConnection;
+    db::Connection CustomerConnection;
+};
+
+namespace UnitDBase {
+
+// Default of the database password setting: the password the delivered
+// databases carry.
+inline constexpr const char* kDefaultDatabasePassword = "vusk";
+
+inline constexpr const char* kCustomerDbFile = "Customer.db";
+inline constexpr const char* kStockDbFile = "Stock.db";
+
+// The folder the databases lie in: the program folder, ending in "/".
+std::string DatabaseFolder();
+
+// Opens Customer.db of `folder` read-write with `password` into
+// CustomerConnection, replacing what it held. Errors (a missing file, a
+// wrong password: "Not a valid password.") reach the caller, and the field
+// is then a closed connection.
+void OpenCustomerDb(Connections& connections, const std::string& password,
+                    const std::string& folder = DatabaseFolder());
+// Closes CustomerConnection when it is open; never fails.
+void CloseCustomerDb(Connections& connections);
+// Opens Stock.db of `folder` read-only into StockConnection.
+void OpenStockDb(Connections& connections, const std::string& password,
+                 const std::string& folder = DatabaseFolder());
+// Closes StockConnection; raises 3704 when it is not open.
+void CloseStockDb(Connections& connections);
+
+}  // namespace UnitDBase
+}  // namespace hubara

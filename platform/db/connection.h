@@ -1,0 +1,112 @@
+// db::Connection: one open SQLite database file, opened read-only or
+// read-write and guarded by the database password, with statements that take
+// every value as a bound parameter. Used by UnitDBase (the customer and stock
+// connections of both program families), the table loads and the tests'
+// fixtures.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/rowset.h"
+#include "platform/db/value.h"
+
+struct sqlite3;
+
+namespace db {
+
+enum class Mode { ReadOnly, ReadWrite };
+
+// Values for the "?" placeholders of a statement, in order.
+using Params = std::vector<Value>;
+
+class Connection {
+  public:
+    Connection() = default;  // closed
+    Connection(Connection&&) noexcept = default;
+    Connection& operator=(Connection&&) noexcept = default;
+    ~Connection() = default;  // closes
+
+    // Opens an existing database file. The password must match the salted
+    // hash the file carries ("Not a valid password." otherwise, and the
+    // connection stays closed); a file without one opens only with an empty
+    // password. A missing file raises "Could not find file '<path>'.".
+    // An open connection is closed first.
+    void Open(const std::string& path, Mode mode, const std::string& password);
+    // Raises 3704 when the connection is not open.
+    void Close();
+    bool IsOpen() const { return static_cast<bool>(db_); }
+    const std::string& Path() const { return path_; }
+    bool IsReadOnly() const { return mode_ == Mode::ReadOnly; }
+
+    // Runs one statement with its parameters and returns the number of rows it
+    // changed. A write on a read-only connection raises 3027.
+    long long Execute(std::string_view sql, const Params& params = {});
+    // Runs one query and reads all its rows into a client-side row set.
+    RowSet Query(std::string_view sql, const Params& params = {});
+    // Runs one query as a forward-only cursor that reads a row at each move.
+    RowSet OpenCursor(std::string_view sql, const Params& params = {});
+    // Runs a script of several statements without parameters: only for the
+    // delivered SQL text of the data step and for fixtures, never for text
+    // that holds a value from outside.
+    void ExecuteScript(const std::string& sql);
+
+    // Transactions; a nested BeginTrans raises an error.
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+
+    // Row id of the last row inserted on this connection.
+    long long LastInsertId() const;
+
+    // Names chosen at run time. Each returns the name as the database writes
+    // it and raises 3265 when there is no such table or column.
+    std::string CheckedTable(std::string_view table) const;
+    std::string CheckedColumn(std::string_view table, std::string_view column) const;
+    // The table's columns in table order (3265 for a missing table).
+    std::vector<std::string> TableColumns(std::string_view table) const;
+    bool HasTable(std::string_view table) const;
+
+  private:
+    sqlite3* Handle() const;
+    void Verify(const std::string& password);
+
+    std::shared_ptr<sqlite3> db_;
+    std::string path_;
+    Mode mode_ = Mode::ReadWrite;
+    bool inTransaction_ = false;
+};
+
+// Commits on Commit(); rolls back when it goes out of scope uncommitted.
+class Transaction {
+  public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void Commit();
+
+  private:
+    Connection& connection_;
+    bool done_ = false;
+};
+
+// A name for SQL text: in double quotes, inner quotes doubled. Only for names
+// that CheckedTable or CheckedColumn returned.
+std::string QuoteName(std::string_view name);
+
+// Stores the salted hash of `password` in the open read-write database,
+// replacing the one it carried; an empty password removes it.
+void SetPassword(Connection& connection, const std::string& password);
+
+// Creates the database file `path` from SQL script files run in the order
+// given, in one transaction, stamps the password, and replaces `path` only
+// when everything succeeded. Raises RuntimeError with the file name and the
+// engine's message otherwise.
+void BuildDatabase(const std::string& path, const std::vector<std::string>& sqlFiles,
+                   const std::string& password);
+
+}  // namespace db
