@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -216,10 +217,16 @@ class Canvas {
     // unless FillStyle is Transparent.
     void Polygon(const std::vector<PointF>& pts, bool alternate = true);
     void SetPixel(int x, int y, Color color);
-    // Fills with FillColor from (x,y) outwards up to pixels of border colour.
-    void FloodFill(int x, int y, Color border);
-    // Fills with FillColor every pixel connected to (x,y) of that pixel's colour.
-    void FloodFillSurface(int x, int y, Color surface);
+    // MoveToEx / LineTo with ForeColor and DrawWidth; the device position is
+    // kept apart from CurrentX/CurrentY.
+    void DeviceMoveTo(double x, double y);
+    void DeviceLineTo(double x, double y);
+    // Fills with FillColor from (x,y) outwards up to pixels of border colour;
+    // false when (x,y) is outside or already of that colour.
+    bool FloodFill(int x, int y, Color border);
+    // Fills with FillColor the pixels connected to (x,y) that have the colour
+    // surface; false when (x,y) does not have it.
+    bool FloodFillSurface(int x, int y, Color surface);
     // TextOut with the given alignment; y is the top of the text.
     void TextOut(double x, double y, const std::string& text, TextAlign align = TextAlign::Left);
     // Text into a pixel rectangle as DrawText does; returns the height drawn
@@ -237,28 +244,38 @@ class Canvas {
     virtual cairo_t* Context() = 0;
     // Raster access for Point, SetPixel and flood fill; null on a vector page.
     virtual cairo_surface_t* ImageSurface() const { return nullptr; }
-    // Device pixels to the context's units (1 for rasters, 0.75 points a
-    // pixel on PDF pages).
-    virtual double DeviceScale() const { return 1.0; }
+    // The drawing area in device pixels, fractional for paper sizes.
+    virtual double ExtentX() const { return PixelWidth(); }
+    virtual double ExtentY() const { return PixelHeight(); }
     void Touch() { ++revision_; }
+    bool Raster() const { return ImageSurface() != nullptr; }
     void Record(const std::string& line);
-    void ResetState();
+    // Font options every context gets, so text measures alike everywhere.
+    static void PrepareContext(cairo_t* cr, bool raster);
 
   private:
-    void ApplyPen(cairo_t* cr, Color color);
-    void ApplyOperator(cairo_t* cr);
-    void ApplyFill(cairo_t* cr, Color color, draw::FillStyle style);
-    void SelectFont(cairo_t* cr);
-    double UnitsPerPixelX() const;
-    double UnitsPerPixelY() const;
-    double LineHeightPixels();
-    void DrawTextLine(cairo_t* cr, double xPx, double yPx, const std::string& text);
-    void FillSpan(int x, int y, unsigned target, bool stopAtBorder);
+    using PathFn = std::function<void(cairo_t*)>;
+    // Strokes or fills a path with the pen or a brush, honouring DrawMode on
+    // rasters.
+    void Stroke(const PathFn& path, Color color);
+    void Fill(const PathFn& path, Color color, draw::FillStyle style, bool evenOdd);
+    void Combine(const PathFn& paint, Color color);
+    void ApplyPen(cairo_t* cr, Color color) const;
+    void SelectFont(cairo_t* cr) const;
+    double UnitsPerPixel(ScaleMode mode, bool horizontal) const;
+    double PenOffset() const;
+    double Snap(double px) const;
+    double LineHeightPixels() const;
+    double TextWidthPixels(const std::string& text) const;
+    void DrawTextLine(double xPx, double yPx, const std::string& text);
+    bool Flood(int x, int y, Color color, bool stopAtBorder);
+    std::string FontDescription() const;
 
     ScaleMode scaleMode_ = ScaleMode::Twips;
     double scaleLeft_ = 0, scaleTop_ = 0;
     double userWidth_ = 0, userHeight_ = 0;  // user scale extents
     double currentX_ = 0, currentY_ = 0;
+    double deviceX_ = 0, deviceY_ = 0;
     Color foreColor_ = vbBlack, backColor_ = vbWhite, fillColor_ = vbBlack;
     draw::FillStyle fillStyle_ = draw::FillStyle::Transparent;
     int drawWidth_ = 1;

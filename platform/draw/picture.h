@@ -27,13 +27,16 @@ class Picture : public Canvas {
     // takes the back colour.
     void Resize(int widthPx, int heightPx);
     void ResizeTwips(double widthTwips, double heightTwips);
-    // Copies another picture's pixels (Picture = other.Image).
+    // Size in hundredths of a millimetre, as a loaded picture reports it.
+    double HiMetricWidth() const { return width_ * 2540.0 / 96.0; }
+    double HiMetricHeight() const { return height_ * 2540.0 / 96.0; }
+    // Copies another picture's pixels and size (Picture = other.Image).
     void Assign(const Picture& other);
-    bool Empty() const { return empty_; }
 
     // Files. Load detects JPEG, PNG and BMP by content; errors throw
     // basic::RuntimeError (481 "Invalid picture", 53 "File not found").
     static std::shared_ptr<Picture> Load(const std::string& path);
+    static std::shared_ptr<Picture> FromBytes(const std::string& bytes);
     void SaveJpeg(const std::string& path, int quality) const;
     void SavePng(const std::string& path) const;
     // The surface for reading pixels (tests, hosts, PDF writers).
@@ -48,7 +51,6 @@ class Picture : public Canvas {
     int width_ = 1, height_ = 1;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
-    bool empty_ = true;
 };
 
 }  // namespace draw

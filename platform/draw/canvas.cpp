@@ -1,0 +1,949 @@
+// Canvas drawing over Cairo. Coordinates are converted from scale units to
+// device pixels (96 dpi) here; a page context maps pixels to points itself.
+#include "platform/draw/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "platform/draw/picture.h"
+
+namespace draw {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct Rgbf {
+    double r, g, b;
+};
+
+Rgbf ToRgbf(Color c) { return {RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0}; }
+
+// Pixel value of an opaque colour in Cairo's ARGB32 layout.
+std::uint32_t ToPixel(Color c) {
+    return 0xFF000000u | (static_cast<std::uint32_t>(RedOf(c)) << 16) |
+           (static_cast<std::uint32_t>(GreenOf(c)) << 8) | static_cast<std::uint32_t>(BlueOf(c));
+}
+
+Color FromPixel(std::uint32_t p) {
+    unsigned a = p >> 24;
+    unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    if (a != 0 && a != 255) {  // premultiplied
+        r = std::min(255u, (r * 255 + a / 2) / a);
+        g = std::min(255u, (g * 255 + a / 2) / a);
+        b = std::min(255u, (b * 255 + a / 2) / a);
+    }
+    return RGB(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b));
+}
+
+std::string Num(double v) {
+    if (std::isnan(v)) return "-";
+    double r = std::round(v);
+    char buf[32];
+    if (std::fabs(v - r) < 1e-9) {
+        std::snprintf(buf, sizeof buf, "%.0f", r);
+    } else {
+        std::snprintf(buf, sizeof buf, "%.2f", v);
+        std::string s = buf;
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+        return s;
+    }
+    return buf;
+}
+
+// Cairo takes UTF-8 only; bytes that are not valid UTF-8 are read as Latin-1
+// (the system's texts are single-byte where they come from old files).
+std::string ValidUtf8(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        bool ok = n > 0 && i + n <= s.size();
+        for (size_t k = 1; ok && k < n; ++k)
+            ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+        if (ok && n > 1 && c < 0xC2) ok = false;  // overlong
+        if (ok) {
+            out.append(s, i, n);
+            i += n;
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            lines.emplace_back();
+        } else {
+            lines.back() += c;
+        }
+    }
+    return lines;
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+
+std::string ColorText(Color c) { return std::to_string(c); }
+
+// Context used for measuring text, so that a picture and a page measure alike.
+cairo_t* MeasureContext() {
+    static cairo_t* cr = [] {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+        cairo_t* c = cairo_create(s);
+        cairo_surface_destroy(s);
+        return c;
+    }();
+    static bool prepared = false;
+    if (!prepared) {
+        cairo_font_options_t* o = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+        cairo_set_font_options(cr, o);
+        cairo_font_options_destroy(o);
+        prepared = true;
+    }
+    return cr;
+}
+
+// 8 x 8 hatch tile for the hatched fill styles.
+cairo_pattern_t* HatchPattern(Color color, draw::FillStyle style) {
+    cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
+    cairo_surface_flush(tile);
+    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(tile));
+    int stride = cairo_image_surface_get_stride(tile) / 4;
+    std::uint32_t px = ToPixel(color);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            bool on = false;
+            switch (style) {
+                case draw::FillStyle::HorizontalLine:
+                    on = y == 0;
+                    break;
+                case draw::FillStyle::VerticalLine:
+                    on = x == 0;
+                    break;
+                case draw::FillStyle::UpwardDiagonal:
+                    on = x + y == 7;
+                    break;
+                case draw::FillStyle::DownwardDiagonal:
+                    on = x == y;
+                    break;
+                case draw::FillStyle::Cross:
+                    on = x == 0 || y == 0;
+                    break;
+                case draw::FillStyle::DiagonalCross:
+                    on = x == y || x + y == 7;
+                    break;
+                default:
+                    break;
+            }
+            data[y * stride + x] = on ? px : 0;
+        }
+    }
+    cairo_surface_mark_dirty(tile);
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(tile);
+    cairo_surface_destroy(tile);
+    cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
+    return p;
+}
+
+}  // namespace
+
+Canvas::Canvas() = default;
+Canvas::~Canvas() = default;
+
+void Canvas::PrepareContext(cairo_t* cr, bool raster) {
+    cairo_font_options_t* o = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
+    cairo_set_font_options(cr, o);
+    cairo_font_options_destroy(o);
+    // Shapes on a raster are drawn hard-edged, as the screen's device context
+    // draws them, so colours stay exact for Point and flood fill.
+    if (raster) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+}
+
+void Canvas::Record(const std::string& line) {
+    if (logging_) log_.push_back(line);
+}
+
+// ---- scale -------------------------------------------------------------
+
+double Canvas::UnitsPerPixel(ScaleMode mode, bool horizontal) const {
+    switch (mode) {
+        case ScaleMode::User: {
+            double extent = horizontal ? ExtentX() : ExtentY();
+            if (extent <= 0) extent = 1;
+            return (horizontal ? userWidth_ : userHeight_) / extent;
+        }
+        case ScaleMode::Twips:
+            return kTwipsPerPixel;
+        case ScaleMode::Points:
+            return 0.75;
+        case ScaleMode::Pixels:
+            return 1.0;
+        case ScaleMode::Characters:
+            return horizontal ? kTwipsPerPixel / 120.0 : kTwipsPerPixel / 240.0;
+        case ScaleMode::Inches:
+            return 1.0 / 96.0;
+        case ScaleMode::Millimeters:
+            return 25.4 / 96.0;
+        case ScaleMode::Centimeters:
+            return 2.54 / 96.0;
+        case ScaleMode::HiMetric:
+            return 2540.0 / 96.0;
+    }
+    return kTwipsPerPixel;
+}
+
+void Canvas::SetScaleMode(ScaleMode m) {
+    if (m == ScaleMode::User) {
+        if (scaleMode_ != ScaleMode::User) {
+            userWidth_ = ScaleWidth();
+            userHeight_ = ScaleHeight();
+        }
+    } else {
+        scaleLeft_ = scaleTop_ = 0;
+    }
+    scaleMode_ = m;
+}
+
+double Canvas::ScaleWidth() const { return ExtentX() * UnitsPerPixel(scaleMode_, true); }
+double Canvas::ScaleHeight() const { return ExtentY() * UnitsPerPixel(scaleMode_, false); }
+
+void Canvas::SetScaleLeft(double v) {
+    SetScaleMode(ScaleMode::User);
+    scaleLeft_ = v;
+}
+void Canvas::SetScaleTop(double v) {
+    SetScaleMode(ScaleMode::User);
+    scaleTop_ = v;
+}
+void Canvas::SetScaleWidth(double v) {
+    if (v == 0) return;
+    SetScaleMode(ScaleMode::User);
+    userWidth_ = v;
+}
+void Canvas::SetScaleHeight(double v) {
+    if (v == 0) return;
+    SetScaleMode(ScaleMode::User);
+    userHeight_ = v;
+}
+
+void Canvas::Scale(double x1, double y1, double x2, double y2) {
+    if (x2 == x1 || y2 == y1) return;
+    scaleMode_ = ScaleMode::User;
+    scaleLeft_ = x1;
+    scaleTop_ = y1;
+    userWidth_ = x2 - x1;
+    userHeight_ = y2 - y1;
+}
+
+void Canvas::Scale() { SetScaleMode(ScaleMode::Twips); }
+
+double Canvas::ScaleX(double v, ScaleMode from, ScaleMode to) const {
+    ScaleMode f = from == ScaleMode::User ? scaleMode_ : from;
+    ScaleMode t = to == ScaleMode::User ? scaleMode_ : to;
+    return v / UnitsPerPixel(f, true) * UnitsPerPixel(t, true);
+}
+double Canvas::ScaleY(double v, ScaleMode from, ScaleMode to) const {
+    ScaleMode f = from == ScaleMode::User ? scaleMode_ : from;
+    ScaleMode t = to == ScaleMode::User ? scaleMode_ : to;
+    return v / UnitsPerPixel(f, false) * UnitsPerPixel(t, false);
+}
+
+double Canvas::ToPixelX(double x) const {
+    return (x - scaleLeft_) / UnitsPerPixel(scaleMode_, true);
+}
+double Canvas::ToPixelY(double y) const {
+    return (y - scaleTop_) / UnitsPerPixel(scaleMode_, false);
+}
+double Canvas::FromPixelX(double px) const {
+    return scaleLeft_ + px * UnitsPerPixel(scaleMode_, true);
+}
+double Canvas::FromPixelY(double py) const {
+    return scaleTop_ + py * UnitsPerPixel(scaleMode_, false);
+}
+
+// On a raster, positions go to whole pixels and pens run through pixel
+// centres; pages keep the exact positions.
+double Canvas::Snap(double px) const { return Raster() ? std::floor(px + 0.5) : px; }
+double Canvas::PenOffset() const { return Raster() ? 0.5 : 0.0; }
+
+void Canvas::SetBackColor(Color c) {
+    backColor_ = c;
+    if (Raster()) Cls();
+}
+
+// ---- fonts and text ------------------------------------------------------
+
+std::string Canvas::MappedFontFamily(const std::string& windowsName) {
+    std::string n = Lower(windowsName);
+    if (n == "courier new" || n == "courier" || n == "lucida console" || n == "consolas")
+        return "Liberation Mono";
+    if (n == "times new roman" || n == "times" || n == "ms serif" || n == "georgia")
+        return "Liberation Serif";
+    if (n == "tahoma" || n == "verdana" || n == "segoe ui") return "DejaVu Sans";
+    if (n == "arial" || n == "helvetica" || n == "ms sans serif" || n == "microsoft sans serif" ||
+        n == "system" || n.empty())
+        return "Liberation Sans";
+    return windowsName;
+}
+
+void Canvas::SelectFont(cairo_t* cr) const {
+    cairo_select_font_face(cr, MappedFontFamily(fontName_).c_str(),
+                           fontItalic_ ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                           fontBold_ ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, fontSize_ * 96.0 / 72.0);
+}
+
+double Canvas::LineHeightPixels() const {
+    cairo_t* cr = MeasureContext();
+    SelectFont(cr);
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    return fe.ascent + fe.descent;
+}
+
+double Canvas::TextWidthPixels(const std::string& text) const {
+    if (text.empty()) return 0;
+    cairo_t* cr = MeasureContext();
+    SelectFont(cr);
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, ValidUtf8(text).c_str(), &te);
+    return te.x_advance;
+}
+
+double Canvas::TextWidth(const std::string& text) {
+    double widest = 0;
+    for (const auto& line : SplitLines(text)) widest = std::max(widest, TextWidthPixels(line));
+    return widest * std::fabs(UnitsPerPixel(scaleMode_, true));
+}
+
+double Canvas::TextHeight(const std::string& text) {
+    double lines = static_cast<double>(SplitLines(text).size());
+    return lines * LineHeightPixels() * std::fabs(UnitsPerPixel(scaleMode_, false));
+}
+
+std::string Canvas::FontDescription() const {
+    std::string s = fontName_ + "/" + Num(fontSize_);
+    if (fontBold_) s += "/bold";
+    if (fontItalic_) s += "/italic";
+    if (fontUnderline_) s += "/underline";
+    if (fontStrikethru_) s += "/strikethru";
+    if (fontEscapement_ != 0) s += "/esc=" + std::to_string(fontEscapement_);
+    return s;
+}
+
+// One line of text with its top-left corner at (xPx, yPx), turned by the
+// escapement about that corner.
+void Canvas::DrawTextLine(double xPx, double yPx, const std::string& text) {
+    if (text.empty()) return;
+    cairo_t* cr = Context();
+    if (!cr) return;
+    std::string utf8 = ValidUtf8(text);
+    cairo_save(cr);
+    SelectFont(cr);
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, utf8.c_str(), &te);
+    cairo_translate(cr, xPx, yPx);
+    if (fontEscapement_ != 0) cairo_rotate(cr, -fontEscapement_ / 10.0 * kPi / 180.0);
+    double height = fe.ascent + fe.descent;
+    if (!fontTransparent_) {
+        Rgbf b = ToRgbf(backColor_);
+        cairo_set_source_rgb(cr, b.r, b.g, b.b);
+        cairo_rectangle(cr, 0, 0, te.x_advance, height);
+        cairo_fill(cr);
+    }
+    Rgbf f = ToRgbf(foreColor_);
+    cairo_set_source_rgb(cr, f.r, f.g, f.b);
+    cairo_move_to(cr, 0, fe.ascent);
+    cairo_show_text(cr, utf8.c_str());
+    double thick = std::max(1.0, fontSize_ * 96.0 / 72.0 / 14.0);
+    if (fontUnderline_) {
+        cairo_rectangle(cr, 0, fe.ascent + fe.descent * 0.35, te.x_advance, thick);
+        cairo_fill(cr);
+    }
+    if (fontStrikethru_) {
+        cairo_rectangle(cr, 0, fe.ascent * 0.68, te.x_advance, thick);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    Touch();
+}
+
+void Canvas::Print(const std::string& text, bool newline) {
+    Record("Print " + Quote(text) + " at " + Num(currentX_) + "," + Num(currentY_) +
+           " font=" + FontDescription() + " color=" + ColorText(foreColor_));
+    auto lines = SplitLines(text);
+    double lineHeight = LineHeightPixels() * UnitsPerPixel(scaleMode_, false);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        DrawTextLine(ToPixelX(currentX_), ToPixelY(currentY_), lines[i]);
+        bool last = i + 1 == lines.size();
+        if (last && !newline) {
+            currentX_ += TextWidthPixels(lines[i]) * UnitsPerPixel(scaleMode_, true);
+        } else {
+            currentX_ = scaleLeft_;
+            currentY_ += lineHeight;
+        }
+    }
+}
+
+void Canvas::PrintTab(int column) {
+    if (column < 1) column = 1;
+    double target =
+        scaleLeft_ + (column - 1) * TextWidthPixels("x") * UnitsPerPixel(scaleMode_, true);
+    if (currentX_ > target + 1e-9) {
+        currentY_ += LineHeightPixels() * UnitsPerPixel(scaleMode_, false);
+    }
+    currentX_ = target;
+}
+
+void Canvas::TextOut(double x, double y, const std::string& text, TextAlign align) {
+    const char* names[] = {"left", "center", "right"};
+    Record("TextOut " + Num(x) + "," + Num(y) + " " + Quote(text) +
+           " align=" + names[static_cast<int>(align)] + " font=" + FontDescription() +
+           " color=" + ColorText(foreColor_));
+    double w = TextWidthPixels(text);
+    double shift = align == TextAlign::Center ? w / 2 : align == TextAlign::Right ? w : 0;
+    // The alignment shift runs along the turned baseline.
+    double a = fontEscapement_ / 10.0 * kPi / 180.0;
+    DrawTextLine(x - shift * std::cos(a), y + shift * std::sin(a), text);
+}
+
+int Canvas::DrawText(const std::string& text, int left, int top, int right, int bottom,
+                     unsigned flags) {
+    Record("DrawText " + Quote(text) + " rect=" + std::to_string(left) + "," + std::to_string(top) +
+           "," + std::to_string(right) + "," + std::to_string(bottom) +
+           " flags=" + std::to_string(flags) + " font=" + FontDescription());
+    std::string body = text;
+    if (!(flags & DT_NOPREFIX)) {  // "&x" marks a mnemonic, "&&" is "&"
+        std::string out;
+        for (size_t i = 0; i < body.size(); ++i) {
+            if (body[i] == '&' && i + 1 < body.size()) {
+                ++i;
+            } else if (body[i] == '&') {
+                continue;
+            }
+            out += body[i];
+        }
+        body = out;
+    }
+    std::vector<std::string> lines;
+    if (flags & DT_SINGLELINE) {
+        std::string one;
+        for (char c : body)
+            if (c != '\r' && c != '\n') one += c;
+        lines.push_back(one);
+    } else {
+        double width = right - left;
+        for (const auto& para : SplitLines(body)) {
+            if (!(flags & DT_WORDBREAK)) {
+                lines.push_back(para);
+                continue;
+            }
+            // Greedy breaking at blanks; a word wider than the rectangle
+            // stands alone on its line.
+            size_t pos = 0;
+            std::string line;
+            bool first = true;
+            while (pos <= para.size()) {
+                size_t spaceEnd = para.find_first_not_of(' ', pos);
+                if (spaceEnd == std::string::npos) {
+                    if (first) line = para.substr(pos);
+                    break;
+                }
+                size_t wordEnd = para.find(' ', spaceEnd);
+                if (wordEnd == std::string::npos) wordEnd = para.size();
+                std::string candidate = line + para.substr(pos, wordEnd - pos);
+                if (!first && TextWidthPixels(candidate) > width) {
+                    lines.push_back(line);
+                    line = para.substr(spaceEnd, wordEnd - spaceEnd);
+                } else {
+                    line = candidate;
+                }
+                first = false;
+                pos = wordEnd;
+            }
+            lines.push_back(line);
+        }
+    }
+    double lineHeight = LineHeightPixels();
+    int height = static_cast<int>(std::ceil(lines.size() * lineHeight - 1e-9));
+    if (flags & DT_CALCRECT) return height;
+    cairo_t* cr = Context();
+    if (!cr) return height;
+    cairo_save(cr);
+    if (!(flags & DT_NOCLIP)) {
+        cairo_rectangle(cr, left, top, right - left, bottom - top);
+        cairo_clip(cr);
+    }
+    double y = top;
+    for (const auto& line : lines) {
+        if (y >= bottom && !(flags & DT_NOCLIP)) break;
+        double x = left;
+        if (flags & DT_CENTER) x = (left + right - TextWidthPixels(line)) / 2.0;
+        if (flags & DT_RIGHT) x = right - TextWidthPixels(line);
+        DrawTextLine(x, y, line);
+        y += lineHeight;
+    }
+    cairo_restore(cr);
+    Touch();
+    return height;
+}
+
+// ---- pens, brushes and raster operations ---------------------------------
+
+void Canvas::ApplyPen(cairo_t* cr, Color color) const {
+    Rgbf c = ToRgbf(color);
+    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+    cairo_set_line_width(cr, drawWidth_);
+    cairo_set_line_join(cr, drawWidth_ > 1 ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
+    // Styled pens exist only one pixel wide; wider pens draw solid.
+    static const double dash[] = {18, 6};
+    static const double dot[] = {3, 3};
+    static const double dashDot[] = {9, 6, 3, 6};
+    static const double dashDotDot[] = {9, 3, 3, 3, 3, 3};
+    const double* pattern = nullptr;
+    int count = 0;
+    if (drawWidth_ == 1) {
+        switch (drawStyle_) {
+            case draw::DrawStyle::Dash:
+                pattern = dash, count = 2;
+                break;
+            case draw::DrawStyle::Dot:
+                pattern = dot, count = 2;
+                break;
+            case draw::DrawStyle::DashDot:
+                pattern = dashDot, count = 4;
+                break;
+            case draw::DrawStyle::DashDotDot:
+                pattern = dashDotDot, count = 6;
+                break;
+            default:
+                break;
+        }
+    }
+    cairo_set_dash(cr, pattern, count, 0);
+    cairo_set_line_cap(cr, pattern          ? CAIRO_LINE_CAP_BUTT
+                           : drawWidth_ > 1 ? CAIRO_LINE_CAP_ROUND
+                                            : CAIRO_LINE_CAP_SQUARE);
+}
+
+// Draws through an A8 mask and combines it with the raster by the draw
+// mode's bit operation (Invert, XorPen, ...).
+void Canvas::Combine(const PathFn& paint, Color color) {
+    cairo_surface_t* target = ImageSurface();
+    int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_t* m = cairo_create(mask);
+    PrepareContext(m, true);
+    paint(m);
+    cairo_destroy(m);
+    cairo_surface_flush(mask);
+    cairo_surface_flush(target);
+    const unsigned char* md = cairo_image_surface_get_data(mask);
+    int ms = cairo_image_surface_get_stride(mask);
+    unsigned char* td = cairo_image_surface_get_data(target);
+    int ts = cairo_image_surface_get_stride(target);
+    std::uint32_t pen = ToPixel(color) & 0xFFFFFF;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(td + y * ts);
+        for (int x = 0; x < w; ++x) {
+            if (md[y * ms + x] < 128) continue;
+            std::uint32_t& p = row[x];
+            switch (drawMode_) {
+                case draw::DrawMode::Invert:
+                    p = 0xFF000000u | (~p & 0xFFFFFF);
+                    break;
+                case draw::DrawMode::XorPen:
+                    p = 0xFF000000u | ((p ^ pen) & 0xFFFFFF);
+                    break;
+                case draw::DrawMode::Blackness:
+                    p = 0xFF000000u;
+                    break;
+                case draw::DrawMode::Whiteness:
+                    p = 0xFFFFFFFFu;
+                    break;
+                case draw::DrawMode::Nop:
+                    break;
+                case draw::DrawMode::CopyPen:
+                    p = 0xFF000000u | pen;
+                    break;
+            }
+        }
+    }
+    cairo_surface_mark_dirty(target);
+    cairo_surface_destroy(mask);
+}
+
+void Canvas::Stroke(const PathFn& path, Color color) {
+    if (drawStyle_ == draw::DrawStyle::Transparent && drawWidth_ == 1) return;
+    if (drawMode_ != draw::DrawMode::CopyPen && Raster()) {
+        Combine(
+            [&](cairo_t* m) {
+                path(m);
+                ApplyPen(m, color);
+                cairo_stroke(m);
+            },
+            color);
+    } else {
+        cairo_t* cr = Context();
+        if (!cr) return;
+        cairo_save(cr);
+        path(cr);
+        ApplyPen(cr, color);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+    Touch();
+}
+
+void Canvas::Fill(const PathFn& path, Color color, draw::FillStyle style, bool evenOdd) {
+    if (style == draw::FillStyle::Transparent) return;
+    auto rule = evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING;
+    if (drawMode_ != draw::DrawMode::CopyPen && Raster()) {
+        Combine(
+            [&](cairo_t* m) {
+                path(m);
+                cairo_set_fill_rule(m, rule);
+                cairo_fill(m);
+            },
+            color);
+    } else {
+        cairo_t* cr = Context();
+        if (!cr) return;
+        cairo_save(cr);
+        path(cr);
+        cairo_set_fill_rule(cr, rule);
+        if (style == draw::FillStyle::Solid) {
+            Rgbf c = ToRgbf(color);
+            cairo_set_source_rgb(cr, c.r, c.g, c.b);
+        } else {
+            cairo_pattern_t* p = HatchPattern(color, style);
+            cairo_set_source(cr, p);
+            cairo_pattern_destroy(p);
+        }
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    Touch();
+}
+
+// ---- shapes --------------------------------------------------------------
+
+void Canvas::Cls() {
+    Record("Cls");
+    currentX_ = scaleLeft_;
+    currentY_ = scaleTop_;
+    cairo_t* cr = Context();
+    if (!cr) return;
+    cairo_save(cr);
+    Rgbf b = ToRgbf(backColor_);
+    cairo_set_source_rgb(cr, b.r, b.g, b.b);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    Touch();
+}
+
+void Canvas::Line(double x1, double y1, double x2, double y2, Color color, LineBox box) {
+    if (color == -1) color = foreColor_;
+    Record("Line " + Num(x1) + "," + Num(y1) + "-" + Num(x2) + "," + Num(y2) +
+           " color=" + ColorText(color) +
+           (box == LineBox::Box       ? " B"
+            : box == LineBox::BoxFill ? " BF"
+                                      : "") +
+           (drawWidth_ != 1 ? " width=" + std::to_string(drawWidth_) : "") +
+           (drawStyle_ != draw::DrawStyle::Solid
+                ? " style=" + std::to_string(static_cast<int>(drawStyle_))
+                : ""));
+    double px1 = Snap(ToPixelX(x1)), py1 = Snap(ToPixelY(y1));
+    double px2 = Snap(ToPixelX(x2)), py2 = Snap(ToPixelY(y2));
+    currentX_ = x2;
+    currentY_ = y2;
+    double off = PenOffset();
+    if (box == LineBox::None) {
+        Stroke(
+            [&](cairo_t* cr) {
+                cairo_move_to(cr, px1 + off, py1 + off);
+                cairo_line_to(cr, px2 + off, py2 + off);
+            },
+            color);
+        return;
+    }
+    double l = std::min(px1, px2), r = std::max(px1, px2);
+    double t = std::min(py1, py2), b = std::max(py1, py2);
+    // A filled box covers both corner pixels; on a page it is the exact area.
+    double extra = Raster() ? 1 : 0;
+    if (box == LineBox::BoxFill) {
+        Fill([&](cairo_t* cr) { cairo_rectangle(cr, l, t, r - l + extra, b - t + extra); }, color,
+             draw::FillStyle::Solid, false);
+        return;
+    }
+    Fill([&](cairo_t* cr) { cairo_rectangle(cr, l, t, r - l + extra, b - t + extra); }, fillColor_,
+         fillStyle_, false);
+    Stroke([&](cairo_t* cr) { cairo_rectangle(cr, l + off, t + off, r - l, b - t); }, color);
+}
+
+void Canvas::LineTo(double x, double y, Color color, LineBox box) {
+    Line(currentX_, currentY_, x, y, color, box);
+}
+
+void Canvas::Circle(double x, double y, double radius, Color color, double start, double end,
+                    double aspect) {
+    if (color == -1) color = foreColor_;
+    std::string rec =
+        "Circle " + Num(x) + "," + Num(y) + " r=" + Num(radius) + " color=" + ColorText(color);
+    if (!std::isnan(start) || !std::isnan(end)) rec += " arc=" + Num(start) + ".." + Num(end);
+    if (aspect != 1.0) rec += " aspect=" + Num(aspect);
+    Record(rec);
+    currentX_ = x;
+    currentY_ = y;
+    double off = PenOffset();
+    double cx = Snap(ToPixelX(x)) + off, cy = Snap(ToPixelY(y)) + off;
+    double rpx = std::fabs(radius / UnitsPerPixel(scaleMode_, true));
+    if (aspect <= 0) aspect = 1.0;
+    double rx = aspect <= 1 ? rpx : rpx / aspect;
+    double ry = aspect <= 1 ? rpx * aspect : rpx;
+    if (rx <= 0 || ry <= 0) return;
+    bool arc = !std::isnan(start) || !std::isnan(end);
+    double a1 = std::isnan(start) ? 0 : start, a2 = std::isnan(end) ? 2 * kPi : end;
+    bool pie1 = a1 < 0, pie2 = a2 < 0;
+    a1 = std::fabs(a1);
+    a2 = std::fabs(a2);
+    if (a2 <= a1) a2 += 2 * kPi;
+    bool closed = !arc || (pie1 && pie2);
+    auto path = [&](cairo_t* cr) {
+        cairo_new_path(cr);
+        if (arc && pie1) cairo_move_to(cr, cx, cy);
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx, ry);
+        // Angles run counter-clockwise on the screen, whose y grows downwards.
+        if (arc)
+            cairo_arc_negative(cr, 0, 0, 1, -a1, -a2);
+        else
+            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        if (arc && pie2) cairo_line_to(cr, cx, cy);
+        if (closed) cairo_close_path(cr);
+    };
+    if (closed) Fill(path, fillColor_, fillStyle_, false);
+    Stroke(path, color);
+}
+
+void Canvas::PSet(double x, double y, Color color) {
+    if (color == -1) color = foreColor_;
+    Record("PSet " + Num(x) + "," + Num(y) + " color=" + ColorText(color));
+    currentX_ = x;
+    currentY_ = y;
+    double px = Snap(ToPixelX(x)), py = Snap(ToPixelY(y));
+    if (drawWidth_ <= 1) {
+        Fill([&](cairo_t* cr) { cairo_rectangle(cr, px, py, 1, 1); }, color, draw::FillStyle::Solid,
+             false);
+    } else {
+        double off = PenOffset();
+        Fill([&](cairo_t* cr) { cairo_arc(cr, px + off, py + off, drawWidth_ / 2.0, 0, 2 * kPi); },
+             color, draw::FillStyle::Solid, false);
+    }
+}
+
+Color Canvas::Point(double x, double y) const {
+    cairo_surface_t* s = ImageSurface();
+    if (!s) return -1;
+    int px = static_cast<int>(std::floor(ToPixelX(x) + 1e-9));
+    int py = static_cast<int>(std::floor(ToPixelY(y) + 1e-9));
+    if (px < 0 || py < 0 || px >= cairo_image_surface_get_width(s) ||
+        py >= cairo_image_surface_get_height(s))
+        return -1;
+    cairo_surface_flush(s);
+    const unsigned char* d = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    return FromPixel(reinterpret_cast<const std::uint32_t*>(d + py * stride)[px]);
+}
+
+void Canvas::PaintPicture(const Picture& pic, double x, double y, double w, double h, double srcX,
+                          double srcY, double srcW, double srcH) {
+    double upx = UnitsPerPixel(scaleMode_, true), upy = UnitsPerPixel(scaleMode_, false);
+    double sx = std::isnan(srcX) ? 0 : srcX / upx;
+    double sy = std::isnan(srcY) ? 0 : srcY / upy;
+    double sw = std::isnan(srcW) ? pic.PixelWidth() - sx : srcW / upx;
+    double sh = std::isnan(srcH) ? pic.PixelHeight() - sy : srcH / upy;
+    double dw = std::isnan(w) ? sw : w / upx;
+    double dh = std::isnan(h) ? sh : h / upy;
+    Record("PaintPicture " + std::to_string(pic.PixelWidth()) + "x" +
+           std::to_string(pic.PixelHeight()) + " at " + Num(x) + "," + Num(y) + " size " +
+           Num(dw * upx) + "x" + Num(dh * upy));
+    if (sw == 0 || sh == 0 || dw == 0 || dh == 0) return;
+    cairo_t* cr = Context();
+    if (!cr) return;
+    double dx = ToPixelX(x), dy = ToPixelY(y);
+    cairo_save(cr);
+    cairo_translate(cr, dx, dy);
+    cairo_rectangle(cr, std::min(0.0, dw), std::min(0.0, dh), std::fabs(dw), std::fabs(dh));
+    cairo_clip(cr);
+    cairo_scale(cr, dw / sw, dh / sh);
+    cairo_set_source_surface(cr, pic.Surface(), -sx, -sy);
+    // Edge pixels repeat outwards, so a scaled picture keeps its edge colour.
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(cairo_get_source(cr),
+                             Raster() && std::fabs(dw - sw) < 1e-9 && std::fabs(dh - sh) < 1e-9
+                                 ? CAIRO_FILTER_NEAREST
+                                 : CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    Touch();
+}
+
+// ---- device-context operations -------------------------------------------
+
+namespace {
+std::string PointsText(const std::vector<PointF>& pts) {
+    std::string s;
+    for (const auto& p : pts) s += (s.empty() ? "" : " ") + Num(p.x) + "," + Num(p.y);
+    return s;
+}
+}  // namespace
+
+void Canvas::FillPolygonRegion(const std::vector<PointF>& pts, Color color, bool alternate) {
+    Record("FillPolygonRegion " + PointsText(pts) + " color=" + ColorText(color) +
+           (alternate ? " alternate" : " winding"));
+    if (pts.size() < 3) return;
+    // A region holds the pixels whose centres lie inside the polygon.
+    draw::DrawMode saved = drawMode_;
+    drawMode_ = draw::DrawMode::CopyPen;
+    Fill(
+        [&](cairo_t* cr) {
+            cairo_move_to(cr, pts[0].x, pts[0].y);
+            for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr, pts[i].x, pts[i].y);
+            cairo_close_path(cr);
+        },
+        color, draw::FillStyle::Solid, alternate);
+    drawMode_ = saved;
+}
+
+void Canvas::Polygon(const std::vector<PointF>& pts, bool alternate) {
+    Record(
+        "Polygon " + PointsText(pts) + " color=" + ColorText(foreColor_) + " fill=" +
+        (fillStyle_ == draw::FillStyle::Transparent ? std::string("none") : ColorText(fillColor_)));
+    if (pts.size() < 2) return;
+    auto path = [&](cairo_t* cr) {
+        double off = PenOffset();
+        cairo_move_to(cr, pts[0].x + off, pts[0].y + off);
+        for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr, pts[i].x + off, pts[i].y + off);
+        cairo_close_path(cr);
+    };
+    Fill(path, fillColor_, fillStyle_, alternate);
+    Stroke(path, foreColor_);
+}
+
+void Canvas::SetPixel(int x, int y, Color color) {
+    Record("SetPixel " + std::to_string(x) + "," + std::to_string(y) +
+           " color=" + ColorText(color));
+    draw::DrawMode saved = drawMode_;
+    drawMode_ = draw::DrawMode::CopyPen;
+    Fill([&](cairo_t* cr) { cairo_rectangle(cr, x, y, 1, 1); }, color, draw::FillStyle::Solid,
+         false);
+    drawMode_ = saved;
+}
+
+void Canvas::DeviceMoveTo(double x, double y) {
+    deviceX_ = x;
+    deviceY_ = y;
+}
+
+void Canvas::DeviceLineTo(double x, double y) {
+    Record("LineTo " + Num(deviceX_) + "," + Num(deviceY_) + "-" + Num(x) + "," + Num(y) +
+           " color=" + ColorText(foreColor_) +
+           (drawWidth_ != 1 ? " width=" + std::to_string(drawWidth_) : ""));
+    double x0 = deviceX_, y0 = deviceY_, off = PenOffset();
+    Stroke(
+        [&](cairo_t* cr) {
+            cairo_move_to(cr, x0 + off, y0 + off);
+            cairo_line_to(cr, x + off, y + off);
+        },
+        foreColor_);
+    deviceX_ = x;
+    deviceY_ = y;
+}
+
+bool Canvas::Flood(int x, int y, Color color, bool stopAtBorder) {
+    cairo_surface_t* s = ImageSurface();
+    if (!s) return false;
+    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    if (x < 0 || y < 0 || x >= w || y >= h) return false;
+    cairo_surface_flush(s);
+    unsigned char* d = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    auto at = [&](int px, int py) -> std::uint32_t& {
+        return reinterpret_cast<std::uint32_t*>(d + py * stride)[px];
+    };
+    std::uint32_t key = ToPixel(color) & 0xFFFFFF;
+    auto inside = [&](int px, int py) {
+        bool same = (at(px, py) & 0xFFFFFF) == key;
+        return stopAtBorder ? !same : same;
+    };
+    if (!inside(x, y)) return false;
+    std::uint32_t fill = ToPixel(fillColor_);
+    std::vector<unsigned char> done(static_cast<size_t>(w) * h, 0);
+    std::vector<std::pair<int, int>> stack{{x, y}};
+    while (!stack.empty()) {
+        auto [sx, sy] = stack.back();
+        stack.pop_back();
+        if (done[static_cast<size_t>(sy) * w + sx] || !inside(sx, sy)) continue;
+        int l = sx, r = sx;
+        while (l > 0 && !done[static_cast<size_t>(sy) * w + l - 1] && inside(l - 1, sy)) --l;
+        while (r + 1 < w && !done[static_cast<size_t>(sy) * w + r + 1] && inside(r + 1, sy)) ++r;
+        for (int i = l; i <= r; ++i) done[static_cast<size_t>(sy) * w + i] = 1;
+        for (int ny : {sy - 1, sy + 1}) {
+            if (ny < 0 || ny >= h) continue;
+            bool open = false;
+            for (int i = l; i <= r; ++i) {
+                bool ok = !done[static_cast<size_t>(ny) * w + i] && inside(i, ny);
+                if (ok && !open) stack.emplace_back(i, ny);
+                open = ok;
+            }
+        }
+    }
+    for (size_t i = 0; i < done.size(); ++i)
+        if (done[i]) at(static_cast<int>(i % w), static_cast<int>(i / w)) = fill;
+    cairo_surface_mark_dirty(s);
+    Touch();
+    return true;
+}
+
+bool Canvas::FloodFill(int x, int y, Color border) {
+    Record("FloodFill " + std::to_string(x) + "," + std::to_string(y) +
+           " border=" + ColorText(border) + " fill=" + ColorText(fillColor_));
+    return Flood(x, y, border, true);
+}
+
+bool Canvas::FloodFillSurface(int x, int y, Color surface) {
+    Record("FloodFillSurface " + std::to_string(x) + "," + std::to_string(y) +
+           " surface=" + ColorText(surface) + " fill=" + ColorText(fillColor_));
+    return Flood(x, y, surface, false);
+}
+
+}  // namespace draw

@@ -1,0 +1,350 @@
+// Picture files: JPEG in and out (libjpeg-turbo), PNG in and out (Cairo's
+// PNG support), BMP in (own reader: 1, 4, 8, 16, 24 and 32 bits, RLE).
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+// jpeglib.h needs <cstdio> before it.
+#include <jpeglib.h>
+
+#include "platform/basic/error.h"
+#include "platform/draw/picture.h"
+
+namespace draw {
+
+namespace {
+
+[[noreturn]] void InvalidPicture() { throw basic::RuntimeError(481, "Invalid picture"); }
+
+// ---- JPEG ------------------------------------------------------------------
+
+struct JpegError {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+};
+
+void JpegErrorExit(j_common_ptr info) {
+    auto* err = reinterpret_cast<JpegError*>(info->err);
+    std::longjmp(err->jump, 1);
+}
+
+void JpegSilent(j_common_ptr, int) {}
+
+// Decodes into a new ARGB32 surface; null on a damaged file. Only plain
+// locals live across the jump.
+cairo_surface_t* DecodeJpeg(const unsigned char* bytes, size_t size) {
+    jpeg_decompress_struct info;
+    JpegError err;
+    cairo_surface_t* volatile surface = nullptr;
+    info.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = JpegErrorExit;
+    err.mgr.emit_message = JpegSilent;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&info);
+        if (surface) cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_BGRA;  // Cairo's byte order on little-endian
+    jpeg_start_decompress(&info);
+    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(info.output_width),
+                                         static_cast<int>(info.output_height));
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = data + static_cast<size_t>(info.output_scanline) * stride;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
+// Encodes opaque BGRX rows; false on failure.
+bool EncodeJpeg(const unsigned char* data, int stride, int w, int h, int quality,
+                std::vector<unsigned char>& out) {
+    jpeg_compress_struct info;
+    JpegError err;
+    unsigned char* mem = nullptr;  // address taken: it lives in memory across the jump
+    unsigned long size = 0;
+    info.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = JpegErrorExit;
+    err.mgr.emit_message = JpegSilent;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_compress(&info);
+        std::free(mem);
+        return false;
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, &mem, &size);
+    info.image_width = static_cast<JDIMENSION>(w);
+    info.image_height = static_cast<JDIMENSION>(h);
+    info.input_components = 4;
+    info.in_color_space = JCS_EXT_BGRX;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    info.density_unit = 1;  // dots per inch
+    info.X_density = 96;
+    info.Y_density = 96;
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        auto row = const_cast<JSAMPROW>(data + static_cast<size_t>(info.next_scanline) * stride);
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    out.assign(mem, mem + size);
+    jpeg_destroy_compress(&info);
+    std::free(mem);
+    return true;
+}
+
+// ---- PNG -------------------------------------------------------------------
+
+struct ByteReader {
+    const unsigned char* data;
+    size_t size;
+    size_t pos;
+};
+
+cairo_status_t ReadBytes(void* closure, unsigned char* out, unsigned int length) {
+    auto* r = static_cast<ByteReader*>(closure);
+    if (r->pos + length > r->size) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(out, r->data + r->pos, length);
+    r->pos += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+cairo_surface_t* DecodePng(const unsigned char* bytes, size_t size) {
+    ByteReader reader{bytes, size, 0};
+    cairo_surface_t* s = cairo_image_surface_create_from_png_stream(ReadBytes, &reader);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    return s;
+}
+
+// ---- BMP -------------------------------------------------------------------
+
+std::uint32_t U32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+std::uint16_t U16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+
+// Value of a bit-field channel scaled to 0..255.
+unsigned Channel(std::uint32_t v, std::uint32_t mask) {
+    if (!mask) return 0;
+    int shift = 0;
+    while (!((mask >> shift) & 1)) ++shift;
+    std::uint32_t m = mask >> shift;
+    return static_cast<unsigned>((((v & mask) >> shift) * 255 + m / 2) / m);
+}
+
+cairo_surface_t* DecodeBmp(const unsigned char* b, size_t size) {
+    if (size < 26 || b[0] != 'B' || b[1] != 'M') return nullptr;
+    std::uint32_t offset = U32(b + 10);
+    std::uint32_t hsize = U32(b + 14);
+    long w, h;
+    int bpp;
+    std::uint32_t compression = 0, colours = 0;
+    size_t paletteAt, paletteEntry;
+    if (hsize == 12) {  // OS/2 core header
+        w = U16(b + 18);
+        h = static_cast<std::int16_t>(U16(b + 20));
+        bpp = U16(b + 24);
+        paletteEntry = 3;
+    } else {
+        if (hsize < 40 || size < 14 + hsize) return nullptr;
+        w = static_cast<std::int32_t>(U32(b + 18));
+        h = static_cast<std::int32_t>(U32(b + 22));
+        bpp = U16(b + 28);
+        compression = U32(b + 30);
+        colours = U32(b + 46);
+        paletteEntry = 4;
+    }
+    paletteAt = 14 + hsize;
+    bool topDown = h < 0;
+    if (h < 0) h = -h;
+    if (w <= 0 || h <= 0 || w > 30000 || h > 30000) return nullptr;
+    std::uint32_t rMask = 0x00FF0000, gMask = 0x0000FF00, bMask = 0x000000FF, aMask = 0;
+    if (bpp == 16) rMask = 0x7C00, gMask = 0x03E0, bMask = 0x001F;
+    if (compression == 3 || compression == 6) {  // bit fields
+        size_t at = hsize >= 52 ? 14 + 40 : paletteAt;
+        if (at + 12 > size) return nullptr;
+        rMask = U32(b + at), gMask = U32(b + at + 4), bMask = U32(b + at + 8);
+        if (hsize >= 56 || compression == 6) aMask = at + 16 <= size ? U32(b + at + 12) : 0;
+        if (hsize < 52) paletteAt += compression == 6 ? 16 : 12;
+    } else if (compression != 0 && compression != 1 && compression != 2) {
+        return nullptr;
+    }
+    std::vector<std::uint32_t> palette;
+    if (bpp <= 8) {
+        size_t n = colours ? colours : (1u << bpp);
+        if (n > 256) n = 256;
+        for (size_t i = 0; i < n && paletteAt + i * paletteEntry + 3 <= size; ++i) {
+            const unsigned char* p = b + paletteAt + i * paletteEntry;
+            palette.push_back(0xFF000000u | (p[2] << 16) | (p[1] << 8) | p[0]);
+        }
+        palette.resize(256, 0xFF000000u);
+    } else if (bpp != 16 && bpp != 24 && bpp != 32) {
+        return nullptr;
+    }
+    if (offset >= size) return nullptr;
+
+    cairo_surface_t* s =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    std::memset(data, 0xFF, static_cast<size_t>(stride) * h);  // white where data runs short
+    auto pixel = [&](long x, long y) -> std::uint32_t& {
+        long row = topDown ? y : h - 1 - y;
+        return reinterpret_cast<std::uint32_t*>(data + row * stride)[x];
+    };
+    const unsigned char* src = b + offset;
+    size_t avail = size - offset;
+
+    if (compression == 1 || compression == 2) {  // RLE8 / RLE4
+        bool four = compression == 2;
+        long x = 0, y = 0;
+        size_t i = 0;
+        while (i + 1 < avail && y < h) {
+            unsigned n = src[i], v = src[i + 1];
+            i += 2;
+            if (n > 0) {
+                for (unsigned k = 0; k < n && x < w; ++k, ++x)
+                    pixel(x, y) = palette[four ? ((k & 1) ? v & 0xF : v >> 4) : v];
+            } else if (v == 0) {
+                x = 0, ++y;
+            } else if (v == 1) {
+                break;
+            } else if (v == 2) {
+                if (i + 1 >= avail) break;
+                x += src[i], y += src[i + 1];
+                i += 2;
+            } else {
+                size_t bytes = four ? (v + 1) / 2 : v;
+                for (unsigned k = 0; k < v && i + (four ? k / 2 : k) < avail; ++k, ++x) {
+                    unsigned c =
+                        four ? ((k & 1) ? src[i + k / 2] & 0xF : src[i + k / 2] >> 4) : src[i + k];
+                    if (x < w) pixel(x, y) = palette[c];
+                }
+                i += bytes + (bytes & 1);
+            }
+        }
+    } else {
+        size_t rowBytes = ((static_cast<size_t>(w) * bpp + 31) / 32) * 4;
+        for (long y = 0; y < h; ++y) {
+            if ((y + 1) * rowBytes > avail) break;
+            const unsigned char* r = src + y * rowBytes;
+            for (long x = 0; x < w; ++x) {
+                std::uint32_t out;
+                switch (bpp) {
+                    case 1:
+                        out = palette[(r[x / 8] >> (7 - x % 8)) & 1];
+                        break;
+                    case 4:
+                        out = palette[(x & 1) ? r[x / 2] & 0xF : r[x / 2] >> 4];
+                        break;
+                    case 8:
+                        out = palette[r[x]];
+                        break;
+                    case 24:
+                        out = 0xFF000000u | (r[x * 3 + 2] << 16) | (r[x * 3 + 1] << 8) | r[x * 3];
+                        break;
+                    default: {
+                        std::uint32_t v = bpp == 16 ? U16(r + x * 2) : U32(r + x * 4);
+                        unsigned a = aMask ? Channel(v, aMask) : 255;
+                        unsigned rr = Channel(v, rMask) * a / 255, gg = Channel(v, gMask) * a / 255,
+                                 bb = Channel(v, bMask) * a / 255;
+                        out = (a << 24) | (rr << 16) | (gg << 8) | bb;
+                    }
+                }
+                pixel(x, y) = out;
+            }
+        }
+    }
+    cairo_surface_mark_dirty(s);
+    return s;
+}
+
+}  // namespace
+
+std::shared_ptr<Picture> Picture::FromBytes(const std::string& bytes) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    size_t n = bytes.size();
+    cairo_surface_t* s = nullptr;
+    bool jpeg = n > 3 && b[0] == 0xFF && b[1] == 0xD8;
+    if (jpeg)
+        s = DecodeJpeg(b, n);
+    else if (n > 8 && std::memcmp(b, "\x89PNG", 4) == 0)
+        s = DecodePng(b, n);
+    else if (n > 2 && b[0] == 'B' && b[1] == 'M')
+        s = DecodeBmp(b, n);
+    if (!s) InvalidPicture();
+    auto pic = std::make_shared<Picture>(cairo_image_surface_get_width(s),
+                                         cairo_image_surface_get_height(s));
+    cairo_t* cr = pic->cr_;
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(s);
+    if (jpeg) {
+        // A page drawn from this picture embeds the file's own JPEG data;
+        // Cairo drops it as soon as the picture is drawn on.
+        auto* copy = new std::string(bytes);
+        cairo_surface_set_mime_data(
+            pic->surface_, CAIRO_MIME_TYPE_JPEG,
+            reinterpret_cast<const unsigned char*>(copy->data()), copy->size(),
+            [](void* p) { delete static_cast<std::string*>(p); }, copy);
+    }
+    return pic;
+}
+
+std::shared_ptr<Picture> Picture::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw basic::RuntimeError(53, "File not found");
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return FromBytes(bytes);
+}
+
+void Picture::SaveJpeg(const std::string& path, int quality) const {
+    if (quality < 1) quality = 1;
+    if (quality > 100) quality = 100;
+    // JPEG has no alpha: flatten onto white first.
+    cairo_surface_t* flat = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
+    cairo_t* cr = cairo_create(flat);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_source_surface(cr, surface_, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(flat);
+    std::vector<unsigned char> out;
+    bool ok = EncodeJpeg(cairo_image_surface_get_data(flat), cairo_image_surface_get_stride(flat),
+                         width_, height_, quality, out);
+    cairo_surface_destroy(flat);
+    if (!ok) throw basic::RuntimeError(481, "Invalid picture");
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file) throw basic::RuntimeError(75, "Path/File access error");
+    file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    if (!file) throw basic::RuntimeError(61, "Disk full");
+}
+
+void Picture::SavePng(const std::string& path) const {
+    if (cairo_surface_write_to_png(surface_, path.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw basic::RuntimeError(75, "Path/File access error");
+}
+
+}  // namespace draw

@@ -1,0 +1,418 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/draw/picture.h"
+
+using namespace draw;
+
+namespace {
+
+// A white picture measured in pixels, so that positions are pixel positions.
+struct PixelPicture : Picture {
+    PixelPicture(int w, int h) : Picture(w, h) { SetScaleMode(ScaleMode::Pixels); }
+};
+
+bool IsDark(Color c) { return RedOf(c) + GreenOf(c) + BlueOf(c) < 300; }
+
+struct Box {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    bool Empty() const { return right < 0; }
+};
+
+Box DarkBox(const Picture& p) {
+    Box b;
+    for (int y = 0; y < p.PixelHeight(); ++y)
+        for (int x = 0; x < p.PixelWidth(); ++x)
+            if (IsDark(p.Point(x, y))) {
+                b.left = std::min(b.left, x), b.right = std::max(b.right, x);
+                b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
+            }
+    return b;
+}
+
+bool SamePixels(const Picture& a, const Picture& b) {
+    return a.PixelWidth() == b.PixelWidth() && a.PixelHeight() == b.PixelHeight() &&
+           std::memcmp(a.Data(), b.Data(), static_cast<size_t>(a.Stride()) * a.PixelHeight()) == 0;
+}
+
+}  // namespace
+
+TEST(DrawScale, ConvertsBetweenModes) {
+    Picture p(100, 50);
+    struct Case {
+        double value;
+        ScaleMode from, to;
+        double expected;
+    } cases[] = {
+        {1440, ScaleMode::Twips, ScaleMode::Inches, 1},
+        {15, ScaleMode::Twips, ScaleMode::Pixels, 1},
+        {2540, ScaleMode::HiMetric, ScaleMode::Twips, 1440},
+        {1440, ScaleMode::Twips, ScaleMode::Points, 72},
+        {96, ScaleMode::Pixels, ScaleMode::HiMetric, 2540},
+        {10, ScaleMode::Millimeters, ScaleMode::Centimeters, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(p.ScaleX(c.value, c.from, c.to), c.expected, 1e-9) << c.value;
+}
+
+TEST(DrawScale, ModesAndUserScaleGiveTheDrawingArea) {
+    Picture p(100, 50);
+    EXPECT_DOUBLE_EQ(p.ScaleWidth(), 1500);  // twips by default
+    EXPECT_DOUBLE_EQ(p.ScaleHeight(), 750);
+    p.SetScaleMode(ScaleMode::Pixels);
+    EXPECT_DOUBLE_EQ(p.ScaleWidth(), 100);
+    p.SetScaleMode(ScaleMode::HiMetric);
+    EXPECT_NEAR(p.ScaleWidth(), 100 * 2540 / 96.0, 1e-9);
+
+    p.Scale(-10, 10, 10, -10);  // y up, origin in the middle
+    EXPECT_EQ(p.GetScaleMode(), ScaleMode::User);
+    EXPECT_DOUBLE_EQ(p.ToPixelX(0), 50);
+    EXPECT_DOUBLE_EQ(p.ToPixelY(0), 25);
+    EXPECT_DOUBLE_EQ(p.ToPixelY(10), 0);
+    EXPECT_DOUBLE_EQ(p.ScaleHeight(), -20);
+
+    p.SetScaleMode(ScaleMode::Twips);
+    p.SetScaleLeft(1500);  // switches to user scale, keeping the extent
+    EXPECT_EQ(p.GetScaleMode(), ScaleMode::User);
+    EXPECT_DOUBLE_EQ(p.ScaleWidth(), 1500);
+    EXPECT_DOUBLE_EQ(p.ToPixelX(1515), 1);
+}
+
+TEST(DrawLog, RecordsReadableCalls) {
+    Picture p(200, 200);
+    p.EnableLog(true);
+    p.Line(10, 10, 200, 10);
+    p.Line(0, 0, 150, 300, vbRed, LineBox::BoxFill);
+    p.SetDrawWidth(2);
+    p.Circle(100, 100, 50, vbBlue);
+    p.SetDrawWidth(1);
+    p.PSet(5, 5, vbGreen);
+    p.SetFontName("Courier New");
+    p.SetFontSize(10);
+    p.SetCurrentX(75);
+    p.SetCurrentY(300);
+    p.Print("Order: 12-345");
+    p.Cls();
+    std::vector<std::string> expected = {
+        "Line 10,10-200,10 color=0",
+        "Line 0,0-150,300 color=255 BF",
+        "Circle 100,100 r=50 color=16711680",
+        "PSet 5,5 color=65280",
+        "Print \"Order: 12-345\" at 75,300 font=Courier New/10 color=0",
+        "Cls",
+    };
+    EXPECT_EQ(p.Log(), expected);
+}
+
+TEST(DrawText, PrintAdvancesAsTheLanguageDoes) {
+    Picture p(400, 400);
+    p.SetFontName("Courier New");
+    p.SetFontSize(10);
+    double h = p.TextHeight("X");
+    EXPECT_GT(h, 0);
+    p.SetCurrentX(300);
+    p.Print("abc", false);  // Print "abc";
+    EXPECT_DOUBLE_EQ(p.CurrentX(), 300 + p.TextWidth("abc"));
+    EXPECT_DOUBLE_EQ(p.CurrentY(), 0);
+    p.Print("def");
+    EXPECT_DOUBLE_EQ(p.CurrentX(), 0);
+    EXPECT_DOUBLE_EQ(p.CurrentY(), h);
+    p.Print("one\r\ntwo");
+    EXPECT_DOUBLE_EQ(p.CurrentY(), 3 * h);
+    EXPECT_DOUBLE_EQ(p.TextHeight("a\r\nb"), 2 * h);
+    EXPECT_DOUBLE_EQ(p.TextWidth("ab\r\nabcd"), p.TextWidth("abcd"));
+}
+
+TEST(DrawText, FontNamesMapToMetricCompatibleFonts) {
+    EXPECT_EQ(Canvas::MappedFontFamily("Courier New"), "Liberation Mono");
+    EXPECT_EQ(Canvas::MappedFontFamily("ARIAL"), "Liberation Sans");
+    EXPECT_EQ(Canvas::MappedFontFamily("Times New Roman"), "Liberation Serif");
+    EXPECT_EQ(Canvas::MappedFontFamily("Tahoma"), "DejaVu Sans");
+
+    // Courier New 10 is 0.6 em a character: 8 pixels, 120 twips.
+    Picture p(600, 100);
+    p.SetFontName("Courier New");
+    p.SetFontSize(10);
+    EXPECT_NEAR(p.TextWidth("0123456789"), 1200, 2);
+    EXPECT_NEAR(p.TextWidth("iiiii"), p.TextWidth("WWWWW"), 1e-6);
+
+    // The drawn text is the mapped font's, pixel for pixel.
+    auto drawn = [](const std::string& font) {
+        auto q = std::make_unique<Picture>(300, 40);
+        q->SetFontName(font);
+        q->SetFontSize(12);
+        q->Print("Shower Door 36 x 72");
+        return q;
+    };
+    auto courier = drawn("Courier New"), mono = drawn("Liberation Mono");
+    auto arial = drawn("Arial"), sans = drawn("Liberation Sans");
+    EXPECT_FALSE(DarkBox(*courier).Empty());
+    EXPECT_TRUE(SamePixels(*courier, *mono));
+    EXPECT_TRUE(SamePixels(*arial, *sans));
+    EXPECT_FALSE(SamePixels(*arial, *courier));
+}
+
+TEST(DrawText, EscapementTurnsTheText) {
+    PixelPicture flat(300, 300), turned(300, 300);
+    for (PixelPicture* p : {&flat, &turned}) {
+        p->SetFontName("Arial");
+        p->SetFontSize(14);
+    }
+    turned.SetFontEscapement(900);  // 90 degrees, reading upwards
+    flat.TextOut(100, 200, "WWWWWW");
+    turned.TextOut(100, 200, "WWWWWW");
+    Box f = DarkBox(flat), t = DarkBox(turned);
+    ASSERT_FALSE(f.Empty());
+    ASSERT_FALSE(t.Empty());
+    EXPECT_GT(f.right - f.left, 3 * (f.bottom - f.top));
+    EXPECT_GT(t.bottom - t.top, 3 * (t.right - t.left));
+    EXPECT_LE(t.bottom, 201);  // runs up from the start point
+    EXPECT_GE(t.left, 99);
+}
+
+TEST(DrawText, TextOutAlignsOnTheGivenPoint) {
+    PixelPicture p(400, 100);
+    p.SetFontName("Arial");
+    p.SetFontSize(12);
+    p.TextOut(200, 10, "Width", TextAlign::Right);
+    Box b = DarkBox(p);
+    EXPECT_LE(b.right, 200);
+    EXPECT_GE(b.right, 195);
+    PixelPicture c(400, 100);
+    c.SetFontName("Arial");
+    c.SetFontSize(12);
+    c.TextOut(200, 10, "Width", TextAlign::Center);
+    Box cb = DarkBox(c);
+    EXPECT_NEAR((cb.left + cb.right) / 2.0, 200, 2);
+    EXPECT_GE(cb.top, 10);
+}
+
+TEST(DrawText, DrawTextWrapsWordsInTheRectangle) {
+    PixelPicture p(400, 200);
+    p.SetFontName("Courier New");
+    p.SetFontSize(10);  // 8 pixels a character
+    unsigned flags = DT_WORDBREAK | DT_NOPREFIX;
+    // 20 characters fit in 160 pixels: the third word goes to the next line.
+    int one = p.DrawText("aaaaaaaaa", 0, 0, 160, 200, flags | DT_CALCRECT);
+    EXPECT_EQ(p.DrawText("aaaaaaaaa bbbbbbbbb cccc", 0, 0, 160, 200, flags | DT_CALCRECT),
+              static_cast<int>(std::ceil(2 * p.TextHeight("a") - 1e-9)));
+    EXPECT_EQ(p.DrawText("line\r\nline\r\n\r\nline", 0, 0, 160, 200, flags | DT_CALCRECT),
+              static_cast<int>(std::ceil(4 * p.TextHeight("a") - 1e-9)));
+    // A word wider than the rectangle stays whole on its own line.
+    EXPECT_EQ(p.DrawText("x " + std::string(40, 'y') + " z", 0, 0, 160, 200, flags | DT_CALCRECT),
+              static_cast<int>(std::ceil(3 * p.TextHeight("a") - 1e-9)));
+    EXPECT_GT(one, 0);
+    EXPECT_TRUE(DarkBox(p).Empty());  // measuring draws nothing
+
+    p.DrawText("aaaaaaaaa bbbbbbbbb cccc", 10, 10, 170, 200, flags);
+    Box b = DarkBox(p);
+    EXPECT_GE(b.left, 10);
+    EXPECT_LE(b.right, 170);
+    EXPECT_GT(b.bottom - b.top, one);  // two lines
+}
+
+TEST(DrawText, PrefixCharactersUnlessNoPrefix) {
+    auto draw = [](const std::string& text, unsigned flags) {
+        auto p = std::make_unique<Picture>(200, 40);
+        p->SetFontName("Courier New");
+        p->SetFontSize(10);
+        p->DrawText(text, 0, 0, 200, 40, flags);
+        return p;
+    };
+    EXPECT_TRUE(SamePixels(*draw("A&B", 0), *draw("AB", DT_NOPREFIX)));
+    EXPECT_TRUE(SamePixels(*draw("A&&B", 0), *draw("A&B", DT_NOPREFIX)));
+    EXPECT_FALSE(SamePixels(*draw("A&B", DT_NOPREFIX), *draw("AB", DT_NOPREFIX)));
+}
+
+TEST(DrawShapes, BoxFillUsesTheLineColourCornerToCorner) {
+    PixelPicture p(50, 50);
+    p.Line(10, 10, 20, 30, vbRed, LineBox::BoxFill);
+    EXPECT_EQ(p.Point(10, 10), vbRed);
+    EXPECT_EQ(p.Point(20, 30), vbRed);
+    EXPECT_EQ(p.Point(15, 20), vbRed);
+    EXPECT_EQ(p.Point(21, 20), vbWhite);
+    EXPECT_EQ(p.Point(9, 10), vbWhite);
+    EXPECT_DOUBLE_EQ(p.CurrentX(), 20);
+    EXPECT_DOUBLE_EQ(p.CurrentY(), 30);
+}
+
+TEST(DrawShapes, BoxOutlineFilledByFillStyle) {
+    PixelPicture p(50, 50);
+    p.Line(10, 10, 30, 30, vbBlack, LineBox::Box);
+    EXPECT_EQ(p.Point(10, 20), vbBlack);
+    EXPECT_EQ(p.Point(30, 30), vbBlack);
+    EXPECT_EQ(p.Point(20, 20), vbWhite);  // transparent fill by default
+    p.SetFillStyle(FillStyle::Solid);
+    p.SetFillColor(vbYellow);
+    p.Line(10, 10, 30, 30, vbBlack, LineBox::Box);
+    EXPECT_EQ(p.Point(20, 20), vbYellow);
+    EXPECT_EQ(p.Point(10, 20), vbBlack);
+}
+
+TEST(DrawShapes, LinesFollowWidthStyleAndMode) {
+    PixelPicture p(120, 60);
+    p.Line(0, 5, 119, 5);
+    for (int x = 0; x < 120; ++x) ASSERT_EQ(p.Point(x, 5), vbBlack) << x;
+    EXPECT_EQ(p.Point(5, 4), vbWhite);
+
+    p.SetDrawStyle(DrawStyle::Dash);
+    p.Line(0, 20, 119, 20);
+    int gaps = 0;
+    for (int x = 0; x < 120; ++x) gaps += p.Point(x, 20) == vbWhite;
+    EXPECT_GT(gaps, 10);
+    EXPECT_LT(gaps, 60);
+    p.SetDrawStyle(DrawStyle::Solid);
+
+    p.SetDrawWidth(3);
+    p.Line(10, 40, 100, 40, vbBlue);
+    EXPECT_EQ(p.Point(50, 39), vbBlue);
+    EXPECT_EQ(p.Point(50, 41), vbBlue);
+    EXPECT_EQ(p.Point(50, 43), vbWhite);
+    p.SetDrawWidth(1);
+
+    // Xor twice gives the background back; Invert turns white black.
+    p.SetDrawMode(DrawMode::XorPen);
+    p.Line(0, 50, 119, 50, vbRed);
+    EXPECT_EQ(p.Point(60, 50), RGB(0, 255, 255));
+    p.Line(0, 50, 119, 50, vbRed);
+    EXPECT_EQ(p.Point(60, 50), vbWhite);
+    p.SetDrawMode(DrawMode::Invert);
+    p.Line(0, 55, 119, 55);
+    EXPECT_EQ(p.Point(60, 55), vbBlack);
+    p.Line(0, 5, 119, 5);
+    EXPECT_EQ(p.Point(60, 5), vbWhite);
+}
+
+TEST(DrawShapes, CircleArcsAndFills) {
+    PixelPicture p(100, 100);
+    p.Circle(50, 50, 20);
+    EXPECT_EQ(p.Point(70, 50), vbBlack);
+    EXPECT_EQ(p.Point(50, 30), vbBlack);
+    EXPECT_EQ(p.Point(50, 50), vbWhite);
+
+    PixelPicture f(100, 100);
+    f.SetFillStyle(FillStyle::Solid);
+    f.SetFillColor(vbGreen);
+    f.Circle(50, 50, 20, vbBlack, Canvas::kMissing, Canvas::kMissing, 0.5);  // flat ellipse
+    EXPECT_EQ(f.Point(50, 50), vbGreen);
+    EXPECT_EQ(f.Point(65, 50), vbGreen);
+    EXPECT_EQ(f.Point(50, 35), vbWhite);  // beyond the half-height radius
+
+    // Upper half arc only: angles run counter-clockwise from three o'clock.
+    PixelPicture a(100, 100);
+    a.Circle(50, 50, 20, vbBlack, 0, 3.14159265);
+    EXPECT_EQ(a.Point(50, 30), vbBlack);
+    EXPECT_EQ(a.Point(50, 70), vbWhite);
+}
+
+TEST(DrawShapes, PSetPointAndPixels) {
+    PixelPicture p(20, 20);
+    p.PSet(3, 4, vbRed);
+    EXPECT_EQ(p.Point(3, 4), vbRed);
+    EXPECT_EQ(p.Point(4, 4), vbWhite);
+    EXPECT_EQ(p.Point(-1, 4), -1);
+    EXPECT_EQ(p.Point(20, 0), -1);
+    p.SetPixel(10, 10, vbBlue);
+    EXPECT_EQ(p.Point(10, 10), vbBlue);
+
+    // In twips a point is found in the pixel holding it.
+    Picture t(20, 20);
+    t.PSet(150, 60, vbGreen);
+    EXPECT_EQ(t.Point(150, 60), vbGreen);
+    EXPECT_EQ(t.Point(159, 74), vbGreen);
+}
+
+TEST(DrawShapes, FloodFillStopsAtTheBorder) {
+    PixelPicture p(60, 60);
+    p.Line(10, 10, 40, 40, vbBlack, LineBox::Box);
+    p.SetFillColor(vbBlue);
+    EXPECT_TRUE(p.FloodFill(20, 20, vbBlack));
+    EXPECT_EQ(p.Point(11, 11), vbBlue);
+    EXPECT_EQ(p.Point(39, 39), vbBlue);
+    EXPECT_EQ(p.Point(10, 20), vbBlack);
+    EXPECT_EQ(p.Point(5, 5), vbWhite);
+    EXPECT_EQ(p.Point(45, 20), vbWhite);
+    EXPECT_FALSE(p.FloodFill(10, 10, vbBlack));  // starts on the border
+
+    p.SetFillColor(vbRed);
+    EXPECT_TRUE(p.FloodFillSurface(20, 20, vbBlue));
+    EXPECT_EQ(p.Point(30, 30), vbRed);
+    EXPECT_EQ(p.Point(5, 5), vbWhite);
+    EXPECT_FALSE(p.FloodFillSurface(5, 5, vbBlue));
+}
+
+TEST(DrawShapes, PolygonRegionAlternateFillLeavesTheHole) {
+    // A five-pointed star drawn in one stroke: its centre is inside twice.
+    std::vector<PointF> star;
+    for (int i = 0; i < 5; ++i) {
+        double a = -3.14159265 / 2 + i * 4 * 3.14159265 / 5;
+        star.push_back({50 + 40 * std::cos(a), 50 + 40 * std::sin(a)});
+    }
+    PixelPicture alt(100, 100), wind(100, 100);
+    alt.FillPolygonRegion(star, RGB(238, 255, 255), true);
+    wind.FillPolygonRegion(star, RGB(238, 255, 255), false);
+    EXPECT_EQ(alt.Point(50, 52), vbWhite);
+    EXPECT_EQ(wind.Point(50, 52), RGB(238, 255, 255));
+    EXPECT_EQ(alt.Point(50, 18), RGB(238, 255, 255));  // in the top point
+    EXPECT_EQ(alt.Point(5, 5), vbWhite);
+
+    PixelPicture poly(100, 100);
+    poly.SetFillStyle(FillStyle::Solid);
+    poly.SetFillColor(RGB(192, 192, 192));
+    poly.Polygon({{10, 10}, {80, 10}, {80, 60}, {10, 60}});
+    EXPECT_EQ(poly.Point(40, 30), RGB(192, 192, 192));
+    EXPECT_EQ(poly.Point(10, 30), vbBlack);
+    EXPECT_EQ(poly.Point(80, 30), vbBlack);
+}
+
+TEST(DrawShapes, DeviceLinesUseTheirOwnPosition) {
+    Picture p(50, 50);  // twips: device lines are in pixels regardless
+    p.SetCurrentX(300);
+    p.DeviceMoveTo(5, 5);
+    p.DeviceLineTo(5, 40);
+    EXPECT_EQ(p.Point(75, 300), vbBlack);
+    EXPECT_DOUBLE_EQ(p.CurrentX(), 300);
+}
+
+TEST(DrawPictures, PaintPictureScales) {
+    PixelPicture src(10, 10);
+    src.SetBackColor(vbRed);
+    PixelPicture dst(50, 50);
+    dst.PaintPicture(src, 5, 5, 20, 20);
+    EXPECT_EQ(dst.Point(5, 5), vbRed);
+    EXPECT_EQ(dst.Point(24, 24), vbRed);
+    EXPECT_EQ(dst.Point(26, 26), vbWhite);
+    EXPECT_EQ(dst.Point(4, 4), vbWhite);
+
+    PixelPicture natural(50, 50);
+    natural.PaintPicture(src, 0, 0);
+    EXPECT_EQ(natural.Point(9, 9), vbRed);
+    EXPECT_EQ(natural.Point(10, 10), vbWhite);
+}
+
+TEST(DrawPictures, ResizeKeepsContentAndRevisionMoves) {
+    PixelPicture p(10, 10);
+    auto r0 = p.Revision();
+    p.PSet(2, 2, vbRed);
+    EXPECT_GT(p.Revision(), r0);
+    auto r1 = p.Revision();
+    p.Resize(30, 20);
+    EXPECT_GT(p.Revision(), r1);
+    EXPECT_EQ(p.PixelWidth(), 30);
+    EXPECT_EQ(p.PixelHeight(), 20);
+    EXPECT_GE(p.Stride(), 30 * 4);
+    EXPECT_EQ(p.Point(2, 2), vbRed);
+    EXPECT_EQ(p.Point(25, 15), vbWhite);
+    p.ResizeTwips(11520, 15264);
+    EXPECT_EQ(p.PixelWidth(), 768);
+    EXPECT_EQ(p.PixelHeight(), 1018);
+
+    PixelPicture copy(1, 1);
+    copy.Assign(p);
+    EXPECT_TRUE(SamePixels(copy, p));
+    p.Cls();
+    EXPECT_EQ(p.Point(2, 2), vbWhite);
+    EXPECT_EQ(copy.Point(2, 2), vbRed);
+}

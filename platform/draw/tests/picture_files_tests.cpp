@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/basic/error.h"
+#include "platform/draw/picture.h"
+
+using namespace draw;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PictureFiles : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("draw_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+    }
+    fs::path dir_;
+};
+
+std::string Le32(std::uint32_t v) {
+    return {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+            static_cast<char>(v >> 24)};
+}
+std::string Le16(std::uint16_t v) { return {static_cast<char>(v), static_cast<char>(v >> 8)}; }
+
+// A BMP with a 40-byte header; rows bottom-up unless height is negative.
+std::string Bmp(int w, int h, int bpp, const std::string& palette, const std::string& rows,
+                std::uint32_t compression = 0) {
+    std::uint32_t offset = 14 + 40 + static_cast<std::uint32_t>(palette.size());
+    std::string info = Le32(40) + Le32(static_cast<std::uint32_t>(w)) +
+                       Le32(static_cast<std::uint32_t>(h)) + Le16(1) +
+                       Le16(static_cast<std::uint16_t>(bpp)) + Le32(compression) +
+                       Le32(static_cast<std::uint32_t>(rows.size())) + Le32(3780) + Le32(3780) +
+                       Le32(static_cast<std::uint32_t>(palette.size() / 4)) + Le32(0);
+    return "BM" + Le32(offset + static_cast<std::uint32_t>(rows.size())) + Le32(0) + Le32(offset) +
+           info + palette + rows;
+}
+
+bool Near(Color a, Color b, int tolerance) {
+    return std::abs(RedOf(a) - RedOf(b)) <= tolerance &&
+           std::abs(GreenOf(a) - GreenOf(b)) <= tolerance &&
+           std::abs(BlueOf(a) - BlueOf(b)) <= tolerance;
+}
+
+}  // namespace
+
+TEST_F(PictureFiles, JpegAtQuality100KeepsSizeAndColours) {
+    Picture p(120, 80);
+    p.SetScaleMode(ScaleMode::Pixels);
+    p.Line(0, 0, 59, 79, RGB(200, 30, 40), LineBox::BoxFill);
+    p.Line(60, 0, 119, 79, RGB(20, 90, 220), LineBox::BoxFill);
+    p.SaveJpeg(Path("page.jpg"), 100);
+
+    auto back = Picture::Load(Path("page.jpg"));
+    back->SetScaleMode(ScaleMode::Pixels);
+    EXPECT_EQ(back->PixelWidth(), 120);
+    EXPECT_EQ(back->PixelHeight(), 80);
+    EXPECT_TRUE(Near(back->Point(20, 40), RGB(200, 30, 40), 6));
+    EXPECT_TRUE(Near(back->Point(100, 40), RGB(20, 90, 220), 6));
+
+    // A low quality gives a smaller file of the same picture.
+    p.SaveJpeg(Path("low.jpg"), 10);
+    EXPECT_LT(fs::file_size(Path("low.jpg")), fs::file_size(Path("page.jpg")));
+}
+
+TEST_F(PictureFiles, PngRoundTrip) {
+    Picture p(30, 20);
+    p.SetScaleMode(ScaleMode::Pixels);
+    p.PSet(4, 5, vbRed);
+    p.SavePng(Path("shot.png"));
+    auto back = Picture::Load(Path("shot.png"));
+    back->SetScaleMode(ScaleMode::Pixels);
+    EXPECT_EQ(back->PixelWidth(), 30);
+    EXPECT_EQ(back->Point(4, 5), vbRed);
+    EXPECT_EQ(back->Point(5, 5), vbWhite);
+}
+
+TEST_F(PictureFiles, ReadsBmpOfTheCommonDepths) {
+    // 24 bits, 2 x 2, bottom-up: bottom row red, blue; top row green, white.
+    std::string rows24 = std::string("\x00\x00\xFF\xFF\x00\x00", 6) + std::string(2, '\0') +
+                         std::string("\x00\xFF\x00\xFF\xFF\xFF", 6) + std::string(2, '\0');
+    // 8 bits with a palette, 3 x 2, top-down: indices 0 1 2 / 2 1 0.
+    std::string palette = std::string("\x00\x00\x00\x00", 4) + std::string("\x00\x00\xFF\x00", 4) +
+                          std::string("\xFF\xFF\xFF\x00", 4);
+    std::string rows8 = std::string("\x00\x01\x02\x00", 4) + std::string("\x02\x01\x00\x00", 4);
+    // 1 bit, 8 x 1: alternating.
+    std::string mono = std::string("\x00\x00\x00\x00", 4) + std::string("\xFF\xFF\xFF\x00", 4);
+    std::string rows1 = std::string("\xAA\x00\x00\x00", 4);
+    // RLE8, 4 x 1: a run of three index 1, then one index 2, end of bitmap.
+    std::string rle = std::string("\x03\x01\x01\x02\x00\x00\x00\x01", 8);
+    Write("24.bmp", Bmp(2, 2, 24, "", rows24));
+    Write("8.bmp", Bmp(3, -2, 8, palette, rows8));
+    Write("1.bmp", Bmp(8, 1, 1, mono, rows1));
+    Write("rle.bmp", Bmp(4, 1, 8, palette, rle, 1));
+
+    auto px = [](const std::shared_ptr<Picture>& p, int x, int y) {
+        p->SetScaleMode(ScaleMode::Pixels);
+        return p->Point(x, y);
+    };
+    auto b24 = Picture::Load(Path("24.bmp"));
+    EXPECT_EQ(px(b24, 0, 1), vbRed);
+    EXPECT_EQ(px(b24, 1, 1), vbBlue);
+    EXPECT_EQ(px(b24, 0, 0), vbGreen);
+    EXPECT_EQ(px(b24, 1, 0), vbWhite);
+    auto b8 = Picture::Load(Path("8.bmp"));
+    EXPECT_EQ(b8->PixelWidth(), 3);
+    EXPECT_EQ(px(b8, 0, 0), vbBlack);
+    EXPECT_EQ(px(b8, 1, 0), vbRed);
+    EXPECT_EQ(px(b8, 2, 0), vbWhite);
+    EXPECT_EQ(px(b8, 0, 1), vbWhite);
+    auto b1 = Picture::Load(Path("1.bmp"));
+    EXPECT_EQ(px(b1, 0, 0), vbWhite);
+    EXPECT_EQ(px(b1, 1, 0), vbBlack);
+    auto r = Picture::Load(Path("rle.bmp"));
+    EXPECT_EQ(px(r, 2, 0), vbRed);
+    EXPECT_EQ(px(r, 3, 0), vbWhite);
+}
+
+TEST_F(PictureFiles, BadFilesRaiseTheLanguagesErrors) {
+    try {
+        Picture::Load(Path("missing.bmp"));
+        FAIL();
+    } catch (const basic::RuntimeError& e) {
+        EXPECT_EQ(e.Number(), 53);
+    }
+    Write("text.jpg", "not a picture");
+    Write("cut.jpg", std::string("\xFF\xD8\xFF\xE0", 4));
+    Write("cut.bmp", "BM1234");
+    for (const char* name : {"text.jpg", "cut.jpg", "cut.bmp"}) {
+        try {
+            Picture::Load(Path(name));
+            FAIL() << name;
+        } catch (const basic::RuntimeError& e) {
+            EXPECT_EQ(e.Number(), 481) << name;
+        }
+    }
+}
+
+TEST_F(PictureFiles, LoadedPictureHasItsHiMetricSize) {
+    Picture p(96, 48);
+    p.SavePng(Path("logo.png"));
+    auto logo = Picture::Load(Path("logo.png"));
+    EXPECT_DOUBLE_EQ(logo->HiMetricWidth(), 2540);
+    EXPECT_DOUBLE_EQ(logo->HiMetricHeight(), 1270);
+}
