@@ -806,8 +806,9 @@ void Canvas::PaintPicture(const Picture& pic, double x, double y, double w, doub
     cairo_clip(cr);
     cairo_scale(cr, dw / sw, dh / sh);
     cairo_set_source_surface(cr, pic.Surface(), -sx, -sy);
-    // Edge pixels repeat outwards, so a scaled picture keeps its edge colour.
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    // Edge pixels repeat outwards, so a scaled picture keeps its edge colour;
+    // a page keeps the picture as it is (and a JPEG as its own data).
+    if (Raster()) cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(cairo_get_source(cr),
                              Raster() && std::fabs(dw - sw) < 1e-9 && std::fabs(dh - sh) < 1e-9
                                  ? CAIRO_FILTER_NEAREST

@@ -1,0 +1,108 @@
+// Printers: the installed printers from CUPS and the print job. A Printer
+// draws pages in twips with the Canvas operations into a PDF, which EndDoc
+// sends to the chosen CUPS printer or, for the file printer, writes into a
+// folder. The print preview and the cut-sheet viewers print through it.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/draw/canvas.h"
+
+namespace print {
+
+// Where jobs go without a print server. The folder comes from the settings.
+struct PrintConfig {
+    // When set, the file printer is the default printer and writes here.
+    std::string fileFolder;
+    // Where the file printer writes when fileFolder is empty (used when no
+    // print server exists); empty means no file printer then.
+    std::string fallbackFolder;
+};
+
+// Device name of the file printer in printer lists.
+inline constexpr const char* kFilePrinterName = "PDF File";
+
+// Device names of the CUPS printers, then the file printer when it has a
+// folder. No reachable print server gives no CUPS names, at once.
+std::vector<std::string> InstalledPrinters(const PrintConfig& config);
+// The file printer when fileFolder is set, else the CUPS default printer,
+// else the first one, else the file printer when it has a folder, else "".
+std::string DefaultPrinterName(const PrintConfig& config);
+
+// Values as the language numbers them.
+enum PrinterOrientation { vbPRORPortrait = 1, vbPRORLandscape = 2 };
+enum PrinterPaperSize { vbPRPSLetter = 1, vbPRPSLegal = 5, vbPRPSA4 = 9 };
+
+class Printer : public draw::Canvas {
+  public:
+    explicit Printer(PrintConfig config = {});
+    ~Printer() override;
+
+    void Configure(const PrintConfig& config);
+    const PrintConfig& Config() const { return config_; }
+
+    // The printer jobs go to; chosen from InstalledPrinters on first use.
+    const std::string& DeviceName() const;
+    // Makes the installed printer of that name (any case) current; false and
+    // no change when there is none.
+    bool SelectPrinter(const std::string& deviceName);
+
+    // Page set-up; a change during a job applies from the next page.
+    int Orientation() const { return orientation_; }
+    void SetOrientation(int orientation);
+    int PaperSize() const { return paperSize_; }
+    void SetPaperSize(int paperSize);
+    // Page size in twips (the language's Printer.Width and Height).
+    double Width() const;
+    double Height() const;
+    int PixelWidth() const override;
+    int PixelHeight() const override;
+
+    // Title of the job (CUPS job name, file printer's file name).
+    const std::string& DocumentName() const { return documentName_; }
+    void SetDocumentName(const std::string& name) { documentName_ = name; }
+
+    int Page() const { return page_; }  // page being drawn, from 1
+    bool JobStarted() const { return surface_ != nullptr; }
+    void NewPage();
+    // Ends the job and sends it; false (with LastError) when it could not be
+    // delivered. A job with nothing drawn sends nothing.
+    bool EndDoc();
+    void KillDoc();  // drops the job
+    // The file the file printer wrote last, and the last delivery error.
+    const std::string& LastOutput() const { return lastOutput_; }
+    const std::string& LastError() const { return lastError_; }
+
+  protected:
+    cairo_t* Context() override;
+    double ExtentX() const override;
+    double ExtentY() const override;
+
+  private:
+    void StartDoc();
+    void CloseSurface();
+    void PageSizePoints(double& w, double& h) const;
+    bool DeliverToFolder(const std::string& folder);
+    bool DeliverToCups();
+
+    PrintConfig config_;
+    mutable std::string deviceName_;
+    mutable bool deviceChosen_ = false;
+    int orientation_ = vbPRORPortrait;
+    int paperSize_ = vbPRPSLetter;
+    std::string documentName_;
+    cairo_surface_t* surface_ = nullptr;
+    cairo_t* cr_ = nullptr;
+    std::string jobFile_;
+    int page_ = 1;
+    std::string lastOutput_;
+    std::string lastError_;
+};
+
+// The program's current printer (the language's Printer object).
+Printer& CurrentPrinter();
+
+}  // namespace print

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "platform/draw/picture.h"
+#include "platform/print/printer.h"
+
+using namespace print;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Capture(const std::string& command) {
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return out;
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, pipe.get())) out.append(buf, n);
+    return out;
+}
+
+std::string PdfInfo(const std::string& path, const std::string& field) {
+    std::string info = Capture("pdfinfo '" + path + "' 2>/dev/null");
+    auto at = info.find(field + ":");
+    if (at == std::string::npos) return "";
+    auto end = info.find('\n', at);
+    std::string value = info.substr(at + field.size() + 1, end - at - field.size() - 1);
+    return value.substr(value.find_first_not_of(' '));
+}
+
+std::vector<fs::path> Pdfs(const fs::path& dir) {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(dir)) files.push_back(e.path());
+    return files;
+}
+
+class FilePrinter : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("print_tests_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        config_.fileFolder = (dir_ / "Printed").string();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+    PrintConfig config_;
+};
+
+}  // namespace
+
+TEST_F(FilePrinter, IsListedAndChosenWhenTheSettingsNameAFolder) {
+    auto names = InstalledPrinters(config_);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), kFilePrinterName);
+    EXPECT_EQ(DefaultPrinterName(config_), kFilePrinterName);
+
+    Printer p(config_);
+    EXPECT_EQ(p.DeviceName(), kFilePrinterName);
+    EXPECT_TRUE(p.SelectPrinter("pdf FILE"));
+    EXPECT_FALSE(p.SelectPrinter("No Such Printer"));
+    EXPECT_EQ(p.DeviceName(), kFilePrinterName);
+
+    // Without any folder the file printer is not offered.
+    auto plain = InstalledPrinters(PrintConfig{});
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), std::string(kFilePrinterName)), 0);
+}
+
+TEST_F(FilePrinter, WritesEveryPageOfAJob) {
+    Printer p(config_);
+    p.SetDocumentName("Cut sheet 1042");
+    p.SetFontName("Courier New");
+    p.SetFontSize(10);
+    for (int page = 1; page <= 3; ++page) {
+        if (page > 1) p.NewPage();
+        EXPECT_EQ(p.Page(), page);
+        p.SetCurrentX(1440);
+        p.SetCurrentY(1440);
+        p.Print("Page " + std::to_string(page));
+        p.Line(1440, 2000, 10800, 2000);
+    }
+    ASSERT_TRUE(p.EndDoc()) << p.LastError();
+    auto files = Pdfs(config_.fileFolder);
+    ASSERT_EQ(files.size(), 1u);  // no job file left behind
+    EXPECT_EQ(files[0].string(), p.LastOutput());
+    EXPECT_EQ(files[0].filename().string().rfind("Cut sheet 1042-", 0), 0u);
+    EXPECT_EQ(PdfInfo(p.LastOutput(), "Pages"), "3");
+    EXPECT_EQ(PdfInfo(p.LastOutput(), "Page size").rfind("612 x 792 pts", 0), 0u);
+    std::string text = Capture("pdftotext '" + p.LastOutput() + "' - 2>/dev/null");
+    EXPECT_NE(text.find("Page 3"), std::string::npos);
+    EXPECT_EQ(p.Page(), 1);
+}
+
+TEST_F(FilePrinter, EachJobGetsItsOwnFile) {
+    Printer p(config_);
+    for (int i = 0; i < 3; ++i) {
+        p.Print("job");
+        ASSERT_TRUE(p.EndDoc());
+    }
+    EXPECT_EQ(Pdfs(config_.fileFolder).size(), 3u);
+    // Folder parts in a title stay inside the folder.
+    p.SetDocumentName("../../escape");
+    p.Print("x");
+    ASSERT_TRUE(p.EndDoc());
+    EXPECT_EQ(fs::path(p.LastOutput()).parent_path(), fs::path(config_.fileFolder));
+}
+
+TEST_F(FilePrinter, KillDocAndEmptyJobsWriteNothing) {
+    Printer p(config_);
+    EXPECT_TRUE(p.EndDoc());  // nothing drawn
+    p.Print("dropped");
+    p.KillDoc();
+    EXPECT_FALSE(p.JobStarted());
+    EXPECT_TRUE(!fs::exists(config_.fileFolder) || Pdfs(config_.fileFolder).empty());
+}
+
+TEST_F(FilePrinter, PageSetUpGivesTheSizeInTwips) {
+    Printer p(config_);
+    EXPECT_DOUBLE_EQ(p.Width(), 12240);
+    EXPECT_DOUBLE_EQ(p.Height(), 15840);
+    EXPECT_DOUBLE_EQ(p.ScaleWidth(), 12240);
+    EXPECT_DOUBLE_EQ(p.ScaleHeight(), 15840);
+    p.SetOrientation(vbPRORLandscape);
+    EXPECT_DOUBLE_EQ(p.ScaleWidth(), 15840);
+    p.SetOrientation(7);  // not an orientation: unchanged
+    EXPECT_EQ(p.Orientation(), vbPRORLandscape);
+    p.SetOrientation(vbPRORPortrait);
+    p.SetPaperSize(vbPRPSLegal);
+    EXPECT_DOUBLE_EQ(p.Height(), 20160);
+
+    // A page set-up change takes effect on the next page.
+    p.SetPaperSize(vbPRPSLetter);
+    p.Print("portrait");
+    p.SetOrientation(vbPRORLandscape);
+    p.NewPage();
+    p.Print("landscape");
+    ASSERT_TRUE(p.EndDoc());
+    std::string sizes = Capture("pdfinfo -f 1 -l 2 '" + p.LastOutput() + "' 2>/dev/null");
+    EXPECT_NE(sizes.find("Page    1 size:  612 x 792"), std::string::npos) << sizes;
+    EXPECT_NE(sizes.find("Page    2 size:  792 x 612"), std::string::npos) << sizes;
+}
+
+TEST_F(FilePrinter, PagePicturesGoIntoThePdfAsJpeg) {
+    fs::create_directories(dir_);
+    draw::Picture page(768, 1008);
+    page.SetFontName("Courier New");
+    page.SetFontSize(10);
+    page.DrawText("Shower door 36 x 72", 10, 10, 768, 1008, draw::DT_WORDBREAK);
+    std::string jpg = (dir_ / "page.jpg").string();
+    page.SaveJpeg(jpg, 100);
+
+    Printer p(config_);
+    p.EnableLog(true);
+    p.PaintPicture(*draw::Picture::Load(jpg), 250, 250, 11520, 15120);
+    ASSERT_TRUE(p.EndDoc());
+    EXPECT_EQ(p.Log().front(), "PaintPicture 768x1008 at 250,250 size 11520x15120");
+    std::string images = Capture("pdfimages -list '" + p.LastOutput() + "' 2>/dev/null");
+    EXPECT_NE(images.find("jpeg"), std::string::npos) << images;
+}
