@@ -599,12 +599,18 @@ class ControlArrayBase {
     std::function<void(int, int, int, double, double)> mouseDown_, mouseMove_, mouseUp_;
 };
 
+[[noreturn]] void MissingArrayElement(int index);
+
 template <class T>
 class ControlArray : public ControlArrayBase {
   public:
     using ControlArrayBase::ControlArrayBase;
     // Element by index; error 340 "Control array element 'n' doesn't exist".
-    T& operator()(int index) const;
+    T& operator()(int index) const {
+        T* t = Find(index);
+        if (!t) MissingArrayElement(index);
+        return *t;
+    }
     T* Find(int index) const { return dynamic_cast<T*>(Element(index)); }
 };
 

@@ -16,6 +16,7 @@
 //   };
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ enum UnloadMode {
 enum ShowMode { vbModeless = 0, vbModal = 1 };
 
 // Observer of a form's model (the Qt host): told of every change.
+class Host;
+
 class FormObserver {
   public:
     virtual ~FormObserver() = default;
@@ -109,6 +112,8 @@ class Form {
     bool IsLoaded() const { return loaded_; }
     bool Visible() const { return visible_; }
     bool IsModal() const { return modal_; }
+    // Loaded once and unloaded since (a host may free it).
+    bool IsUnloaded() const { return unloadedOnce_ && !loaded_; }
     // Loads the form (Form_Load) if it is not loaded; Load frm.
     void Load();
     // Shows the form through the host: Load when needed, then Activate and
@@ -178,7 +183,11 @@ class Form {
     // handled has run its events ({TAB} = vbKeyTab).
     void SendKeys(int keyCode, int shift = 0);
     // Installs the form KeyDown rule "Enter moves to the next control".
-    void EnterMovesFocus(bool v = true) { enterAsTab_ = v; }
+    // (It turns the key preview on.)
+    void EnterMovesFocus(bool v = true) {
+        enterAsTab_ = v;
+        if (v) keyPreview_ = true;
+    }
     // A person presses a key in a control (null: the active control):
     // KeyDown, KeyPress (for a character), KeyUp, the form first under key
     // preview; a zeroed code stops the key. `defaultAction` false leaves the
@@ -217,6 +226,7 @@ class Form {
     // places it under the previous one. Also what Add uses.
     template <class T>
     T& Add(std::string name, Opt opt = {}) {
+        if (opt.index >= 0) ArrayOf<T>(name);
         auto c = std::make_unique<T>(*this, name, opt.index);
         T& ref = *c;
         Register(std::move(c), opt);
@@ -258,23 +268,33 @@ class Form {
     void GrowContainers(Control& c);
     void FocusFirst();
     void ResizeEvent();
+    void KeyDefaultAction(Control* c, int keyAscii);
+    void ActivateTopmost();
 
     std::string name_, caption_, tag_;
     std::vector<std::unique_ptr<Control>> owned_;
     std::vector<Control*> order_;
     std::vector<std::unique_ptr<ControlArrayBase>> arrays_;
+    std::map<std::string, Control*> byName_;
     std::vector<FormObserver*> observers_;
     Control* active_ = nullptr;
-    Control* lastPlaced_ = nullptr;
+    Control* pendingFocus_ = nullptr;
+    bool focusing_ = false, validating_ = false;
+    int keyDepth_ = 0;
     Form* owner_ = nullptr;
+    Host* shownOn_ = nullptr;
+    // Layout: the last control placed in each container, its column's left,
+    // and containers whose width / height were given.
+    std::map<const Control*, Control*> lastIn_;
+    std::map<const Control*, double> colLeft_;
+    std::map<const Control*, std::pair<bool, bool>> fixed_;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool sizedByCode_ = false;
     bool loaded_ = false, visible_ = false, modal_ = false, activeWindow_ = false;
     bool keyPreview_ = false, enterAsTab_ = false;
-    bool resizedOnce_ = false;
+    bool resizedOnce_ = false, unloadedOnce_ = false, unloading_ = false;
     int tabCounter_ = 0;
     std::vector<std::pair<int, int>> sentKeys_;
-    bool inKey_ = false;
     friend class Host;
 };
 
@@ -292,13 +312,6 @@ template <class F>
 void Form::Event(F&& f) {
     DispatchScope scope;
     f();
-}
-
-template <class T>
-T& ControlArray<T>::operator()(int index) const {
-    T* t = Find(index);
-    if (!t) form_.Get<T>(name_, index);  // raises the missing-control error
-    return *t;
 }
 
 }  // namespace forms

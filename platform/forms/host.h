@@ -139,7 +139,9 @@ class Host {
     void CollectUnloaded();
 
   protected:
+    friend class Form;
     void AddOpen(Form& f);
+    void BringToTop(Form& f);
     void RemoveOpen(Form& f);
     std::string appTitle_ = "Quorvex";
     int mousePointer_ = vbDefault;
