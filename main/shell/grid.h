@@ -15,8 +15,19 @@
 namespace hubara {
 
 // One value of a table: NULL, a number or a text, with the record-field
-// conversions (Text() and ToDouble() raise error 94 for NULL).
-using GridValue = db::Value;
+// conversions of db::Value (Text() and Number() raise error 94 for NULL).
+class GridValue : public db::Value {
+  public:
+    using db::Value::Value;
+    GridValue() = default;
+    GridValue(const db::Value& v) : db::Value(v) {}
+
+    bool IsNumber() const { return GetType() == Type::Integer || GetType() == Type::Double; }
+    bool IsText() const { return GetType() == Type::Text; }
+    // A text is read as a number by the language's rules (error 13 when it
+    // is none).
+    double Number() const { return ToDouble(); }
+};
 
 // A table as rows of values. An empty grid has no records; reading outside
 // it raises error 9 like an array subscript.
@@ -26,6 +37,11 @@ class Grid {
 
     Grid() = default;
     explicit Grid(std::vector<std::vector<GridValue>> records) : Records(std::move(records)) {}
+    // The rows of a client-side row set (RowSet::Rows()).
+    explicit Grid(const std::vector<std::vector<db::Value>>& rows) {
+        Records.reserve(rows.size());
+        for (const auto& row : rows) Records.emplace_back(row.begin(), row.end());
+    }
 
     bool IsEmpty() const { return Records.empty(); }
     long RecordCount() const { return static_cast<long>(Records.size()); }

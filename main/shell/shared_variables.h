@@ -78,8 +78,9 @@ struct DragPoint {
     float Y = 0;
 };
 
-// The connections StockConnection and CustomerConnection are fields of the
-// unit state through its Connections base, so UnitDBase opens them in place.
+// StockConnection and CustomerConnection are fields of the unit state through
+// its Connections base: UnitDBase::OpenCustomerDb(Unit(), ...) opens them in
+// place, and readers use Unit().StockConnection.
 struct UnitState : Connections {
     // Program run and switches.
     std::string ProgramFolder;  // ends with the path separator
