@@ -1,0 +1,178 @@
+#include "platform/db/connection.h"
+
+#include <sqlite3.h>
+
+#include "platform/basic/error.h"
+#include "platform/basic/text.h"
+#include "platform/db/errors.h"
+#include "platform/db/password.h"
+#include "platform/db/statement.h"
+
+namespace db {
+
+namespace {
+
+// How long a statement waits for another program's lock before it fails;
+// six programs and several users share the customer database.
+constexpr int kBusyTimeoutMs = 5000;
+
+[[noreturn]] void RaiseClosed() { throw basic::RuntimeError(kErrClosed, kObjectClosed); }
+
+}  // namespace
+
+sqlite3* Connection::Handle() const {
+    if (!db_) RaiseClosed();
+    return db_.get();
+}
+
+void Connection::Open(const std::string& path, Mode mode, const std::string& password) {
+    db_.reset();
+    inTransaction_ = false;
+    path_ = path;
+    mode_ = mode;
+
+    sqlite3* raw = nullptr;
+    int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    std::shared_ptr<sqlite3> db(raw, [](sqlite3* p) { sqlite3_close_v2(p); });
+    if (rc != SQLITE_OK) detail::RaiseEngineError(raw, rc, path);
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+
+    // Checked before the connection counts as open, so that nothing is
+    // readable through a connection opened with a wrong password.
+    std::optional<detail::StoredHash> stored = detail::ReadStoredHash(db, path);
+    if (!detail::PasswordMatches(stored, password)) {
+        throw basic::RuntimeError(kErrAuthentication, kNotAValidPassword);
+    }
+    db_ = std::move(db);
+}
+
+void Connection::Close() {
+    if (!db_) RaiseClosed();
+    db_.reset();
+    inTransaction_ = false;
+}
+
+long long Connection::Execute(std::string_view sql, const Params& params) {
+    sqlite3* h = Handle();
+    detail::Statement statement(db_, sql, params, path_);
+    while (statement.Step()) {
+    }
+    return sqlite3_changes64(h);
+}
+
+RowSet Connection::Query(std::string_view sql, const Params& params) {
+    Handle();
+    detail::Statement statement(db_, sql, params, path_);
+    std::vector<std::vector<Value>> rows;
+    while (statement.Step()) rows.push_back(statement.Row());
+    return RowSet::FromRows(statement.ColumnNames(), std::move(rows));
+}
+
+RowSet Connection::OpenCursor(std::string_view sql, const Params& params) {
+    Handle();
+    auto cursor = std::make_unique<detail::Cursor>();
+    cursor->statement = std::make_unique<detail::Statement>(db_, sql, params, path_);
+    cursor->eof = !cursor->statement->Step();
+    if (!cursor->eof) cursor->current = cursor->statement->Row();
+    return RowSet::FromCursor(std::move(cursor));
+}
+
+void Connection::ExecuteScript(const std::string& sql) {
+    char* error = nullptr;
+    int rc = sqlite3_exec(Handle(), sql.c_str(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        std::string message = error ? error : sqlite3_errstr(rc);
+        sqlite3_free(error);
+        if ((rc & 0xff) == SQLITE_READONLY) detail::RaiseEngineError(db_.get(), rc, path_);
+        throw basic::RuntimeError(kErrProvider, message);
+    }
+}
+
+void Connection::BeginTrans() {
+    if (inTransaction_) {
+        throw basic::RuntimeError(kErrProvider, "Transaction is already in progress.");
+    }
+    Execute("BEGIN");
+    inTransaction_ = true;
+}
+
+void Connection::CommitTrans() {
+    if (!inTransaction_) throw basic::RuntimeError(kErrProvider, "No transaction is active.");
+    Execute("COMMIT");
+    inTransaction_ = false;
+}
+
+void Connection::RollbackTrans() {
+    if (!inTransaction_) throw basic::RuntimeError(kErrProvider, "No transaction is active.");
+    inTransaction_ = false;
+    Execute("ROLLBACK");
+}
+
+long long Connection::LastInsertId() const { return sqlite3_last_insert_rowid(Handle()); }
+
+bool Connection::HasTable(std::string_view table) const {
+    Handle();
+    detail::Statement statement(db_,
+                                "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
+                                "AND name = ? COLLATE NOCASE",
+                                {Value(table)}, path_);
+    return statement.Step();
+}
+
+std::string Connection::CheckedTable(std::string_view table) const {
+    Handle();
+    detail::Statement statement(db_,
+                                "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
+                                "AND name = ? COLLATE NOCASE",
+                                {Value(table)}, path_);
+    if (!statement.Step()) throw basic::RuntimeError(kErrItemNotFound, kItemNotFound);
+    return statement.Row()[0].ToString();
+}
+
+std::vector<std::string> Connection::TableColumns(std::string_view table) const {
+    std::string name = CheckedTable(table);
+    detail::Statement statement(db_, "SELECT name FROM pragma_table_info(?) ORDER BY cid",
+                                {Value(name)}, path_);
+    std::vector<std::string> columns;
+    while (statement.Step()) columns.push_back(statement.Row()[0].ToString());
+    return columns;
+}
+
+std::string Connection::CheckedColumn(std::string_view table, std::string_view column) const {
+    for (const std::string& name : TableColumns(table)) {
+        if (basic::EqualsNoCase(name, column)) return name;
+    }
+    throw basic::RuntimeError(kErrItemNotFound, kItemNotFound);
+}
+
+Transaction::Transaction(Connection& connection) : connection_(connection) {
+    connection_.BeginTrans();
+}
+
+Transaction::~Transaction() {
+    if (done_) return;
+    try {
+        connection_.RollbackTrans();
+    } catch (...) {
+        // The connection may already be gone; nothing is left to undo then.
+    }
+}
+
+void Transaction::Commit() {
+    connection_.CommitTrans();
+    done_ = true;
+}
+
+std::string QuoteName(std::string_view name) {
+    std::string quoted = "\"";
+    for (char c : name) {
+        quoted += c;
+        if (c == '"') quoted += '"';
+    }
+    quoted += '"';
+    return quoted;
+}
+
+}  // namespace db

@@ -1,0 +1,125 @@
+#include "platform/db/password.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <vector>
+
+#include "platform/basic/error.h"
+#include "platform/db/connection.h"
+#include "platform/db/errors.h"
+#include "platform/db/statement.h"
+
+namespace db::detail {
+
+namespace {
+
+constexpr long long kIterations = 20000;
+constexpr long long kMaxIterations = 10'000'000;  // a tampered count must not hang the open
+constexpr int kSaltBytes = 16;
+constexpr int kHashBytes = 32;
+
+std::string ToHex(const unsigned char* data, std::size_t size) {
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(size * 2);
+    for (std::size_t i = 0; i < size; ++i) {
+        hex += digits[data[i] >> 4];
+        hex += digits[data[i] & 0x0f];
+    }
+    return hex;
+}
+
+std::optional<std::vector<unsigned char>> FromHex(const std::string& hex) {
+    if (hex.size() % 2 != 0) return std::nullopt;
+    auto nibble = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::vector<unsigned char> bytes;
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        int hi = nibble(hex[i]);
+        int lo = nibble(hex[i + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        bytes.push_back(static_cast<unsigned char>(hi * 16 + lo));
+    }
+    return bytes;
+}
+
+std::optional<std::vector<unsigned char>> Derive(const std::string& password,
+                                                 const std::vector<unsigned char>& salt,
+                                                 long long iterations) {
+    if (iterations < 1 || iterations > kMaxIterations) return std::nullopt;
+    std::vector<unsigned char> out(kHashBytes);
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
+                          static_cast<int>(salt.size()), static_cast<int>(iterations), EVP_sha256(),
+                          kHashBytes, out.data()) != 1) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<StoredHash> ReadStoredHash(const std::shared_ptr<sqlite3>& db,
+                                         const std::string& path) {
+    Statement exists(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?",
+                     {Value(kAccessTable)}, path);
+    if (!exists.Step()) return std::nullopt;
+    Statement read(db, "SELECT Salt, Iterations, Hash FROM QuorvexAccess", {}, path);
+    if (!read.Step()) return std::nullopt;
+    std::vector<Value> row = read.Row();
+    StoredHash stored;
+    stored.SaltHex = row[0].ToString();
+    stored.Iterations = row[1].GetType() == Value::Type::Integer ? row[1].AsInteger() : 0;
+    stored.HashHex = row[2].ToString();
+    return stored;
+}
+
+bool PasswordMatches(const std::optional<StoredHash>& stored, const std::string& password) {
+    if (!stored) return password.empty();
+    auto salt = FromHex(stored->SaltHex);
+    auto expected = FromHex(stored->HashHex);
+    if (!salt || !expected || expected->size() != static_cast<std::size_t>(kHashBytes)) {
+        return false;
+    }
+    auto actual = Derive(password, *salt, stored->Iterations);
+    return actual && CRYPTO_memcmp(actual->data(), expected->data(), kHashBytes) == 0;
+}
+
+StoredHash MakeStoredHash(const std::string& password) {
+    std::vector<unsigned char> salt(kSaltBytes);
+    if (RAND_bytes(salt.data(), kSaltBytes) != 1) {
+        throw basic::RuntimeError(kErrProvider, "Could not make a password salt.");
+    }
+    auto hash = Derive(password, salt, kIterations);
+    if (!hash) throw basic::RuntimeError(kErrProvider, "Could not hash the database password.");
+    StoredHash stored;
+    stored.SaltHex = ToHex(salt.data(), salt.size());
+    stored.Iterations = kIterations;
+    stored.HashHex = ToHex(hash->data(), hash->size());
+    return stored;
+}
+
+}  // namespace db::detail
+
+namespace db {
+
+void SetPassword(Connection& connection, const std::string& password) {
+    Transaction transaction(connection);
+    connection.Execute("DROP TABLE IF EXISTS QuorvexAccess");
+    if (!password.empty()) {
+        detail::StoredHash stored = detail::MakeStoredHash(password);
+        connection.Execute(
+            "CREATE TABLE QuorvexAccess (Salt TEXT NOT NULL, Iterations INTEGER NOT NULL, "
+            "Hash TEXT NOT NULL)");
+        connection.Execute("INSERT INTO QuorvexAccess (Salt, Iterations, Hash) VALUES (?, ?, ?)",
+                           {stored.SaltHex, stored.Iterations, stored.HashHex});
+    }
+    transaction.Commit();
+}
+
+}  // namespace db

@@ -1,0 +1,144 @@
+#include "platform/db/statement.h"
+
+#include <cctype>
+
+#include "platform/basic/error.h"
+#include "platform/db/errors.h"
+
+namespace db::detail {
+
+void RaiseEngineError(sqlite3* db, int code, const std::string& path) {
+    switch (code & 0xff) {
+        case SQLITE_READONLY:
+            throw basic::RuntimeError(kErrReadOnly, kReadOnly);
+        case SQLITE_CANTOPEN:
+            throw basic::RuntimeError(kErrProvider, "Could not find file '" + path + "'.");
+        case SQLITE_NOTADB:
+            throw basic::RuntimeError(kErrProvider, "Unrecognized database format '" + path + "'.");
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            throw basic::RuntimeError(kErrProvider, "Could not update; currently locked.");
+        default:
+            break;
+    }
+    std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    throw basic::RuntimeError(kErrProvider, message);
+}
+
+namespace {
+
+// True when nothing but blanks, ";" and comments follows a statement.
+bool OnlyTrailingNoise(const char* p) {
+    while (*p) {
+        if (std::isspace(static_cast<unsigned char>(*p)) || *p == ';') {
+            ++p;
+        } else if (p[0] == '-' && p[1] == '-') {
+            while (*p && *p != '\n') ++p;
+        } else if (p[0] == '/' && p[1] == '*') {
+            p += 2;
+            while (*p && !(p[0] == '*' && p[1] == '/')) ++p;
+            if (*p) p += 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+Statement::Statement(std::shared_ptr<sqlite3> db, std::string_view sql,
+                     const std::vector<Value>& params, const std::string& path)
+    : db_(std::move(db)), path_(path) {
+    std::string text(sql);
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v2(db_.get(), text.c_str(), static_cast<int>(text.size()) + 1, &stmt_,
+                                &tail);
+    if (rc != SQLITE_OK) RaiseEngineError(db_.get(), rc, path_);
+    if (!stmt_) throw basic::RuntimeError(kErrProvider, "Command text was not set.");
+    if (tail && !OnlyTrailingNoise(tail)) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        throw basic::RuntimeError(kErrProvider, "Characters found after end of SQL statement.");
+    }
+    int expected = sqlite3_bind_parameter_count(stmt_);
+    if (expected != static_cast<int>(params.size())) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        throw basic::RuntimeError(kErrProvider,
+                                  "No value given for one or more required parameters.");
+    }
+    for (int i = 0; i < expected; ++i) {
+        const Value& v = params[static_cast<std::size_t>(i)];
+        switch (v.GetType()) {
+            case Value::Type::Null:
+                rc = sqlite3_bind_null(stmt_, i + 1);
+                break;
+            case Value::Type::Integer:
+                rc = sqlite3_bind_int64(stmt_, i + 1, v.AsInteger());
+                break;
+            case Value::Type::Double:
+                rc = sqlite3_bind_double(stmt_, i + 1, v.AsDouble());
+                break;
+            case Value::Type::Text:
+                rc = sqlite3_bind_text64(stmt_, i + 1, v.AsText().data(), v.AsText().size(),
+                                         SQLITE_TRANSIENT, SQLITE_UTF8);
+                break;
+        }
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(stmt_);
+            stmt_ = nullptr;
+            RaiseEngineError(db_.get(), rc, path_);
+        }
+    }
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+bool Statement::Step() {
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    RaiseEngineError(db_.get(), rc, path_);
+}
+
+std::vector<std::string> Statement::ColumnNames() const {
+    int n = sqlite3_column_count(stmt_);
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const char* name = sqlite3_column_name(stmt_, i);
+        names.emplace_back(name ? name : "");
+    }
+    return names;
+}
+
+std::vector<Value> Statement::Row() const {
+    int n = sqlite3_column_count(stmt_);
+    std::vector<Value> row;
+    row.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        switch (sqlite3_column_type(stmt_, i)) {
+            case SQLITE_INTEGER:
+                row.emplace_back(static_cast<long long>(sqlite3_column_int64(stmt_, i)));
+                break;
+            case SQLITE_FLOAT:
+                row.emplace_back(sqlite3_column_double(stmt_, i));
+                break;
+            case SQLITE_NULL:
+                row.emplace_back();
+                break;
+            default: {  // text, and a blob read as its bytes
+                const unsigned char* p = sqlite3_column_text(stmt_, i);
+                int len = sqlite3_column_bytes(stmt_, i);
+                row.emplace_back(
+                    p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(len))
+                      : std::string());
+                break;
+            }
+        }
+    }
+    return row;
+}
+
+}  // namespace db::detail

@@ -1,0 +1,49 @@
+// Internal to platform/db: a prepared SQLite statement with bound values,
+// the error mapping of the engine's result codes, and the cursor behind a
+// forward-only RowSet. Used by connection.cpp and rowset.cpp only.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/value.h"
+
+namespace db::detail {
+
+// Raises the RuntimeError for a failed engine call on `db`.
+[[noreturn]] void RaiseEngineError(sqlite3* db, int code, const std::string& path);
+
+class Statement {
+  public:
+    // Prepares exactly one statement (trailing text other than blanks, ";"
+    // and comments is refused) and binds `params` to its placeholders; the
+    // count must match.
+    Statement(std::shared_ptr<sqlite3> db, std::string_view sql, const std::vector<Value>& params,
+              const std::string& path);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // Steps once: true with a row, false when done.
+    bool Step();
+    std::vector<std::string> ColumnNames() const;
+    std::vector<Value> Row() const;
+    bool IsReadOnly() const { return sqlite3_stmt_readonly(stmt_) != 0; }
+
+  private:
+    std::shared_ptr<sqlite3> db_;
+    sqlite3_stmt* stmt_ = nullptr;
+    std::string path_;
+};
+
+struct Cursor {
+    std::unique_ptr<Statement> statement;
+    std::vector<Value> current;
+    bool eof = true;
+};
+
+}  // namespace db::detail

@@ -1,0 +1,270 @@
+#include "platform/db/connection.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/db/errors.h"
+#include "platform/db/tests/db_fixture.h"
+
+namespace db {
+namespace {
+
+using testing::ErrorOf;
+
+const char* kSchema = R"sql(
+CREATE TABLE People (Id INTEGER PRIMARY KEY, Name TEXT, [Customer#] TEXT, Factor REAL);
+INSERT INTO People (Name, [Customer#], Factor) VALUES ('ANN', 'C1', 0.5);
+INSERT INTO People (Name, [Customer#], Factor) VALUES ('BOB', NULL, NULL);
+INSERT INTO People (Name, [Customer#], Factor) VALUES (NULL, 'C3', 2);
+)sql";
+
+class ConnectionTest : public testing::ScratchFolder {
+  protected:
+    void SetUp() override {
+        ScratchFolder::SetUp();
+        path_ = MakeDb("people.db", kSchema, "vusk");
+    }
+    Connection OpenRw() {
+        Connection c;
+        c.Open(path_, Mode::ReadWrite, "vusk");
+        return c;
+    }
+    long Count(Connection& c) { return c.Query("SELECT * FROM People").RecordCount(); }
+
+    std::string path_;
+};
+
+TEST_F(ConnectionTest, RightPasswordOpensInBothModes) {
+    for (Mode mode : {Mode::ReadOnly, Mode::ReadWrite}) {
+        Connection c;
+        c.Open(path_, mode, "vusk");
+        EXPECT_TRUE(c.IsOpen());
+        EXPECT_EQ(Count(c), 3);
+        c.Close();
+        EXPECT_FALSE(c.IsOpen());
+    }
+}
+
+TEST_F(ConnectionTest, WrongPasswordFailsAndNothingIsReadable) {
+    for (Mode mode : {Mode::ReadOnly, Mode::ReadWrite}) {
+        for (const char* wrong : {"VUSK", "vus", "", "vusk "}) {
+            SCOPED_TRACE(wrong);
+            Connection c;
+            basic::RuntimeError e = ErrorOf([&] { c.Open(path_, mode, wrong); });
+            EXPECT_EQ(e.Description(), "Not a valid password.");
+            EXPECT_EQ(e.Number(), kErrAuthentication);
+            EXPECT_FALSE(c.IsOpen());
+            EXPECT_EQ(ErrorOf([&] { c.Query("SELECT * FROM People"); }).Number(), kErrClosed);
+            EXPECT_EQ(ErrorOf([&] { c.Execute("DELETE FROM People"); }).Number(), kErrClosed);
+            EXPECT_EQ(ErrorOf([&] { c.TableColumns("People"); }).Number(), kErrClosed);
+        }
+    }
+    Connection c = OpenRw();
+    EXPECT_EQ(Count(c), 3);
+}
+
+TEST_F(ConnectionTest, WrongPasswordClosesAConnectionThatWasOpen) {
+    Connection c = OpenRw();
+    EXPECT_EQ(ErrorOf([&] { c.Open(path_, Mode::ReadWrite, "nope"); }).Description(),
+              kNotAValidPassword);
+    EXPECT_FALSE(c.IsOpen());
+}
+
+TEST_F(ConnectionTest, PasswordCanBeChangedOrRemoved) {
+    {
+        Connection c = OpenRw();
+        SetPassword(c, "abcd");
+    }
+    Connection c;
+    EXPECT_EQ(ErrorOf([&] { c.Open(path_, Mode::ReadOnly, "vusk"); }).Description(),
+              kNotAValidPassword);
+    c.Open(path_, Mode::ReadWrite, "abcd");
+    SetPassword(c, "");
+    c.Close();
+    EXPECT_EQ(ErrorOf([&] { c.Open(path_, Mode::ReadOnly, "abcd"); }).Description(),
+              kNotAValidPassword);
+    c.Open(path_, Mode::ReadOnly, "");
+    EXPECT_EQ(Count(c), 3);
+}
+
+TEST_F(ConnectionTest, MissingOrForeignFileIsReportedAndNotCreated) {
+    std::string missing = PathOf("nowhere.db");
+    Connection c;
+    for (Mode mode : {Mode::ReadOnly, Mode::ReadWrite}) {
+        EXPECT_EQ(ErrorOf([&] { c.Open(missing, mode, "vusk"); }).Description(),
+                  "Could not find file '" + missing + "'.");
+    }
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    std::string junk = WriteFile("junk.db", std::string(4096, 'x'));
+    EXPECT_EQ(ErrorOf([&] { c.Open(junk, Mode::ReadOnly, "vusk"); }).Description(),
+              "Unrecognized database format '" + junk + "'.");
+}
+
+TEST_F(ConnectionTest, ReadOnlyConnectionRefusesEveryWrite) {
+    Connection c;
+    c.Open(path_, Mode::ReadOnly, "vusk");
+    const char* writes[] = {
+        "INSERT INTO People (Name) VALUES ('X')",
+        "UPDATE People SET Name = 'X'",
+        "DELETE FROM People",
+        "CREATE TABLE Other (A TEXT)",
+        "DROP TABLE People",
+    };
+    for (const char* sql : writes) {
+        SCOPED_TRACE(sql);
+        basic::RuntimeError e = ErrorOf([&] { c.Execute(sql); });
+        EXPECT_EQ(e.Number(), kErrReadOnly);
+        EXPECT_EQ(e.Description(), kReadOnly);
+    }
+    EXPECT_EQ(ErrorOf([&] { SetPassword(c, "x"); }).Number(), kErrReadOnly);
+    EXPECT_EQ(Count(c), 3);
+    c.Close();
+    c.Open(path_, Mode::ReadOnly, "vusk");  // the password is unchanged
+}
+
+TEST_F(ConnectionTest, FieldsByPositionAndByNameWithoutCase) {
+    Connection c = OpenRw();
+    RowSet rs = c.Query("SELECT Name, [Customer#], Factor FROM People ORDER BY Id");
+    ASSERT_EQ(rs.RecordCount(), 3);
+    ASSERT_EQ(rs.FieldCount(), 3);
+    EXPECT_EQ(rs.FieldName(1), "Customer#");
+    EXPECT_EQ(rs.FieldIndex("CUSTOMER#"), 1);
+    EXPECT_EQ(rs.FieldIndex("Missing"), -1);
+    EXPECT_EQ(rs.Fields("name").ToString(), "ANN");
+    EXPECT_EQ(rs.Fields("customer#").ToString(), "C1");
+    EXPECT_DOUBLE_EQ(rs.Fields(2).ToDouble(), 0.5);
+    EXPECT_EQ(ErrorOf([&] { rs.Fields("Nope"); }).Number(), kErrItemNotFound);
+    EXPECT_EQ(ErrorOf([&] { rs.Fields(3); }).Number(), kErrItemNotFound);
+
+    rs.MoveNext();
+    // NULL: empty text where it is read as text, an error where a value is needed.
+    EXPECT_TRUE(rs.Fields("Customer#").IsNull());
+    EXPECT_EQ(rs.Fields("Customer#").ToString(), "");
+    EXPECT_EQ(ErrorOf([&] { rs.Fields("Factor").ToDouble(); }).Number(), 94);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Fields(0).IsNull());
+    EXPECT_EQ(rs.Fields(2).ToLong(), 2);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_EQ(ErrorOf([&] { rs.Fields(0); }).Number(), kErrNoCurrentRecord);
+    EXPECT_EQ(ErrorOf([&] { rs.MoveNext(); }).Number(), kErrNoCurrentRecord);
+
+    rs.MoveLast();
+    EXPECT_EQ(rs.Position(), 2);
+    rs.MovePrevious();
+    rs.MovePrevious();
+    EXPECT_EQ(rs.Fields(0).ToString(), "ANN");
+    rs.MovePrevious();
+    EXPECT_TRUE(rs.Bof());
+    rs.MoveFirst();
+    EXPECT_EQ(rs.Fields(0).ToString(), "ANN");
+    EXPECT_EQ(rs.Rows().size(), 3u);
+
+    rs.Close();
+    EXPECT_EQ(ErrorOf([&] { rs.Eof(); }).Number(), kErrClosed);
+}
+
+TEST_F(ConnectionTest, EmptyResultIsBothBofAndEof) {
+    Connection c = OpenRw();
+    RowSet rs = c.Query("SELECT * FROM People WHERE Name = ?", {"nobody"});
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_TRUE(rs.Bof());
+    EXPECT_EQ(rs.RecordCount(), 0);
+    EXPECT_EQ(rs.FieldCount(), 4);  // the columns are known all the same
+    rs.MoveLast();
+    EXPECT_TRUE(rs.Eof());
+}
+
+TEST_F(ConnectionTest, CursorReadsForwardOnly) {
+    Connection c = OpenRw();
+    RowSet rs = c.OpenCursor("SELECT Name FROM People WHERE Name IS NOT NULL ORDER BY Name");
+    EXPECT_FALSE(rs.IsClientSide());
+    EXPECT_EQ(rs.RecordCount(), -1);
+    std::vector<std::string> names;
+    for (; !rs.Eof(); rs.MoveNext()) names.push_back(rs.Fields("NAME").ToString());
+    EXPECT_EQ(names, (std::vector<std::string>{"ANN", "BOB"}));
+    EXPECT_EQ(ErrorOf([&] { rs.MoveFirst(); }).Number(), kErrNoCurrentRecord);
+}
+
+TEST_F(ConnectionTest, BoundValuesStayValues) {
+    Connection c = OpenRw();
+    const std::string values[] = {
+        "O'Brien",      "'; DROP TABLE People; --",
+        "x' OR '1'='1", "\"quoted\" and ? marks",
+        "line\nbreak",  "",
+    };
+    for (const std::string& v : values) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(c.Execute("INSERT INTO People (Name, [Customer#]) VALUES (?, ?)", {v, "K"}), 1);
+        long long id = c.LastInsertId();
+        RowSet rs = c.Query("SELECT Id FROM People WHERE Name = ?", {v});
+        ASSERT_EQ(rs.RecordCount(), 1);
+        EXPECT_EQ(rs.Fields(0).AsInteger(), id);
+        EXPECT_EQ(c.Execute("DELETE FROM People WHERE Name = ?", {v}), 1);
+    }
+    EXPECT_EQ(Count(c), 3);
+    // One statement per call: a second one is refused, not run.
+    EXPECT_EQ(
+        ErrorOf([&] { c.Execute("DELETE FROM People WHERE Id = 1; DROP TABLE People"); }).Number(),
+        kErrProvider);
+    EXPECT_EQ(Count(c), 3);
+    // Every placeholder needs its value.
+    EXPECT_EQ(ErrorOf([&] { c.Query("SELECT * FROM People WHERE Name = ?"); }).Number(),
+              kErrProvider);
+    EXPECT_EQ(ErrorOf([&] { c.Query("SELECT * FROM People", {"extra"}); }).Number(), kErrProvider);
+}
+
+TEST_F(ConnectionTest, NamesChosenAtRunTimeAreCheckedAgainstTheTable) {
+    Connection c = OpenRw();
+    EXPECT_EQ(c.CheckedTable("people"), "People");
+    EXPECT_EQ(c.CheckedColumn("PEOPLE", "customer#"), "Customer#");
+    EXPECT_EQ(c.TableColumns("People"),
+              (std::vector<std::string>{"Id", "Name", "Customer#", "Factor"}));
+    EXPECT_TRUE(c.HasTable("PEOPLE"));
+    EXPECT_FALSE(c.HasTable("People; DROP TABLE People"));
+    for (const char* bad : {"Nope", "Name FROM People; --", "Name\"", ""}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(ErrorOf([&] { c.CheckedColumn("People", bad); }).Number(), kErrItemNotFound);
+    }
+    EXPECT_EQ(ErrorOf([&] { c.TableColumns("Nope"); }).Number(), kErrItemNotFound);
+
+    std::string column = c.CheckedColumn("People", "CUSTOMER#");
+    RowSet rs = c.Query(
+        "SELECT DISTINCT " + QuoteName(column) + " FROM People WHERE " + QuoteName(column) + " = ?",
+        {"C3"});
+    EXPECT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(QuoteName("a\"b"), "\"a\"\"b\"");
+}
+
+TEST_F(ConnectionTest, TransactionsCommitOrRollBack) {
+    Connection c = OpenRw();
+    c.BeginTrans();
+    c.Execute("DELETE FROM People");
+    EXPECT_EQ(ErrorOf([&] { c.BeginTrans(); }).Number(), kErrProvider);
+    c.RollbackTrans();
+    EXPECT_EQ(Count(c), 3);
+    {
+        Transaction t(c);
+        c.Execute("DELETE FROM People WHERE Name = ?", {"ANN"});
+    }  // not committed: rolled back
+    EXPECT_EQ(Count(c), 3);
+    {
+        Transaction t(c);
+        c.Execute("DELETE FROM People WHERE Name = ?", {"ANN"});
+        t.Commit();
+    }
+    c.Close();
+    c.Open(path_, Mode::ReadOnly, "vusk");
+    EXPECT_EQ(Count(c), 2);
+}
+
+TEST_F(ConnectionTest, ClosingTwiceIsAnError) {
+    Connection c = OpenRw();
+    c.Close();
+    EXPECT_EQ(ErrorOf([&] { c.Close(); }).Description(), kObjectClosed);
+}
+
+}  // namespace
+}  // namespace db
