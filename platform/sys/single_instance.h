@@ -33,7 +33,8 @@ class SingleInstance {
     int KnockDescriptor() const { return listenFd_; }
     int ProcessKnocks();
 
-    // Knocks at a running copy; true when one answered the knock.
+    // Knocks at a running copy; true when one is listening and took the
+    // knock (it is handled at the running copy's next ProcessKnocks).
     static bool NotifyRunning(const std::string& program, const std::string& installation = "");
 
   private:

@@ -1,0 +1,24 @@
+#include "main/shell/settings.h"
+
+namespace hubara::modINI {
+
+std::string SettingsPathFor(const std::string& programFolder) {
+    return ::modINI::SettingsFile(programFolder);
+}
+
+std::string Read(const Setting& setting, const std::string& file) {
+    return ReadIni(setting.section, setting.key, setting.defaultValue, file);
+}
+
+bool ReadSwitch(const Setting& setting, const std::string& file) {
+    return ToBoolean(Read(setting, file));
+}
+
+bool Write(const Setting& setting, const std::string& value, const std::string& file) {
+    return WriteSetting(setting.section, setting.key, value, file);
+}
+
+std::string QuoteKey(const std::string& user) { return user + ::modINI::kQuoteKeySuffix; }
+std::string ImportKey(const std::string& user) { return user + ::modINI::kImportKeySuffix; }
+
+}  // namespace hubara::modINI

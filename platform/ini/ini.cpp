@@ -1,0 +1,182 @@
+#include "platform/ini/ini.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/basic/error.h"
+#include "platform/ini/profile_text.h"
+#include "platform/sys/file_lock.h"
+#include "platform/sys/paths.h"
+#include "platform/sys/program_folder.h"
+#include "platform/sys/user.h"
+
+namespace modINI {
+namespace {
+
+constexpr long kMaxValueChars = 127;  // what a 128-character buffer holds
+
+// The first 127 characters (UTF-8 sequences are never split).
+std::string CutValue(const std::string& value) {
+    long chars = 0;
+    for (size_t i = 0; i < value.size(); ++i) {
+        if ((static_cast<unsigned char>(value[i]) & 0xC0) == 0x80) continue;
+        if (chars == kMaxValueChars) return value.substr(0, i);
+        ++chars;
+    }
+    return value;
+}
+
+bool ValidSection(const std::string& s) {
+    std::string t = TrimBlanks(s);
+    return !t.empty() && t.find_first_of("]\r\n") == std::string::npos;
+}
+
+bool ValidKey(const std::string& k) {
+    std::string t = TrimBlanks(k);
+    return !t.empty() && t.find_first_of("=\r\n") == std::string::npos && t[0] != '[' &&
+           t[0] != ';' && t[0] != '#';
+}
+
+// A value stays on its own line.
+std::string OneLine(const std::string& value) {
+    std::string v = value;
+    for (char& c : v)
+        if (c == '\r' || c == '\n') c = ' ';
+    return v;
+}
+
+// Reads the file, lets `change` edit it, writes it back; all under the lock.
+template <typename Change>
+bool Rewrite(const std::string& file, Change change) {
+    const std::string path = sys::ResolvePath(file);
+    sys::FileLock lock(path + ".lock");
+    if (!lock.Locked()) return false;
+    std::string before;
+    if (!sys::ReadWholeFile(path, &before) && sys::PathExists(path)) return false;
+    ProfileText text(before);
+    if (!change(text)) return true;
+    std::string after = text.Text();
+    if (after == before) return true;
+    return sys::WriteFileAtomic(path, after);
+}
+
+std::string ValueOrDefault(const ProfileText& text, const std::string& section,
+                           const std::string& key, const std::string& def) {
+    return CutValue(text.Get(section, key).value_or(def));
+}
+
+}  // namespace
+
+std::string SettingsFile() { return SettingsFile(sys::ProgramFolder()); }
+
+std::string SettingsFile(const std::string& programFolder) {
+    return sys::ResolveUnder(programFolder, kSettingsFileName);
+}
+
+std::string ReadIni(const std::string& Section, const std::string& Key, const std::string& Default,
+                    const std::string& File) {
+    std::string contents;
+    sys::ReadWholeFile(sys::ResolvePath(File), &contents);
+    return ValueOrDefault(ProfileText(contents), Section, Key, Default);
+}
+
+bool WriteIni(const std::string& Section, const std::string& Key, const std::string& Value,
+              const std::string& File) {
+    if (!ValidSection(Section) || !ValidKey(Key)) return false;
+    return Rewrite(File, [&](ProfileText& text) {
+        text.Set(Section, Key, OneLine(Value));
+        return true;
+    });
+}
+
+bool WriteSetting(const std::string& Section, const std::string& Key, const std::string& Value,
+                  const std::string& File) {
+    return WriteIni(Section, Key, TrimBlanks(OneLine(Value)), File);
+}
+
+bool DeleteKey(const std::string& Section, const std::string& Key, const std::string& File) {
+    return Rewrite(File, [&](ProfileText& text) {
+        text.RemoveKey(Section, Key);
+        return true;
+    });
+}
+
+bool DeleteIniSection(const std::string& Section, const std::string& File) {
+    return Rewrite(File, [&](ProfileText& text) {
+        text.RemoveSection(Section);
+        return true;
+    });
+}
+
+bool FileExists(const std::string& Path, bool DeleteIt) {
+    const std::string path = sys::ResolvePath(Path);
+    if (!sys::IsRegularFile(path)) return false;
+    if (DeleteIt && unlink(path.c_str()) != 0)
+        throw basic::RuntimeError(75, "Path/File access error");
+    return true;
+}
+
+bool MakeFolder(const std::string& Path) {
+    const std::string path = sys::ResolvePath(Path);
+    if (sys::PathExists(path)) return true;
+    if (mkdir(path.c_str(), 0777) != 0) {
+        if (errno == ENOENT) throw basic::RuntimeError(76, "Path not found");
+        throw basic::RuntimeError(75, "Path/File access error");
+    }
+    return false;
+}
+
+std::string GetWindowsUser() { return sys::UserName(); }
+
+bool ToBoolean(const std::string& text) {
+    const std::string t = TrimBlanks(text);
+    if (SameName(t, "True")) return true;
+    if (SameName(t, "False")) return false;
+    if (!t.empty()) {
+        char* end = nullptr;
+        double v = std::strtod(t.c_str(), &end);
+        if (end && *end == '\0' && std::isfinite(v)) return v != 0;
+    }
+    throw basic::RuntimeError(13, "Type mismatch");
+}
+
+bool ReadSwitch(const std::string& Section, const std::string& Key, const std::string& Default,
+                const std::string& File) {
+    return ToBoolean(ReadIni(Section, Key, Default, File));
+}
+
+bool UpdateIni(
+    const std::string& Section, const std::string& Key, const std::string& Default,
+    const std::string& File,
+    const std::function<std::optional<std::string>(const std::string& current)>& change) {
+    if (!ValidSection(Section) || !ValidKey(Key)) return false;
+    return Rewrite(File, [&](ProfileText& text) {
+        std::optional<std::string> value = change(ValueOrDefault(text, Section, Key, Default));
+        if (!value) return false;
+        text.Set(Section, Key, OneLine(*value));
+        return true;
+    });
+}
+
+std::optional<long> TakeNextNumber(const std::string& File, const std::string& Section,
+                                   const std::string& Key, const std::string& Default,
+                                   const std::function<long(long n)>& next) {
+    long taken = 0;
+    bool ok = UpdateIni(Section, Key, Default, File, [&](const std::string& current) {
+        const std::string t = TrimBlanks(current);
+        char* end = nullptr;
+        double v = t.empty() ? 0 : std::strtod(t.c_str(), &end);
+        if (t.empty() || !end || *end != '\0' || !std::isfinite(v) || std::fabs(v) > 2147483647.0)
+            throw basic::RuntimeError(13, "Type mismatch");
+        taken = static_cast<long>(std::nearbyint(v));  // halves to even
+        return std::optional<std::string>(std::to_string(next(taken)));
+    });
+    if (!ok) return std::nullopt;
+    return taken;
+}
+
+}  // namespace modINI

@@ -1,0 +1,157 @@
+#include "platform/ini/ini.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/basic/error.h"
+#include "platform/sys/tests/temp_folder.h"
+
+namespace modINI {
+namespace {
+
+using sys::testing::ScopedEnv;
+using sys::testing::TempFolder;
+
+class IniTest : public ::testing::Test {
+  protected:
+    void SetUp() override { home.MakeFolder("Settings"); }
+    TempFolder home;
+    ScopedEnv env{"QUORVEX_HOME", home.path()};
+    std::string file = home / "Settings/Quorvex.ini";
+};
+
+TEST_F(IniTest, ReadsFollowTheProfileConventions) {
+    home.Write("Settings/Quorvex.ini",
+               "[GENERAL]\n"
+               "InHouse = True \n"
+               "SentToLast=\n"
+               "; a comment=with equals\n"
+               "[Customer]\r\n"
+               "StdFactor=.500\n"
+               "long=" +
+                   std::string(200, 'x') +
+                   "\n"
+                   "utf=" +
+                   std::string(126, 'a') + "\xC2\xBD" + "zz\n");
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* def;
+        std::string expected;
+    } cases[] = {
+        {"general", "inhouse", "False", "True"},          // names without case, trimmed
+        {"General", "SentToLast", "dflt", ""},            // empty value, not the default
+        {"general", "Missing", "dflt", "dflt"},           // missing key
+        {"Nowhere", "InHouse", "False", "False"},         // missing section
+        {"CUSTOMER", "STDFACTOR", "1", ".500"},           // "Customer" answers "CUSTOMER"
+        {"customer", "long", "", std::string(127, 'x')},  // cut to 127
+        {"customer", "utf", "", std::string(126, 'a') + "\xC2\xBD"},
+        {"general", "; a comment", "none", "none"},  // comments are no keys
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadIni(c.section, c.key, c.def, file), c.expected) << c.section << "/" << c.key;
+    EXPECT_EQ(ReadIni("general", "x", "d", home / "Settings/absent.ini"), "d");
+}
+
+TEST_F(IniTest, WritesCreateFileSectionAndKeyAndReplaceValues) {
+    EXPECT_TRUE(WriteIni("General", "QuoteID", "10000", file));
+    EXPECT_TRUE(WriteIni("general", "AllocN", "1000", file));
+    EXPECT_TRUE(WriteIni("GENERAL", "quoteid", "10001", file));
+    EXPECT_TRUE(WriteIni("Swingara", "bob_Quote", "12345", file));
+    EXPECT_EQ(home.Read("Settings/Quorvex.ini"),
+              "[General]\nQuoteID=10001\nAllocN=1000\n\n[Swingara]\nbob_Quote=12345\n");
+    EXPECT_EQ(ReadIni("general", "QuoteID", "NEW", file), "10001");
+}
+
+TEST_F(IniTest, RewriteKeepsOtherLinesCommentsOrderAndLineEnds) {
+    const std::string before =
+        "; dealer's settings\r\n[general]\r\nA=1\r\n; keep me\r\nB=2\r\n\r\n[LmoHinge]\r\nC=3\r\n";
+    home.Write("Settings/Quorvex.ini", before);
+    EXPECT_TRUE(WriteIni("general", "b", "20", file));
+    EXPECT_TRUE(WriteIni("general", "New", "x", file));
+    EXPECT_TRUE(DeleteKey("general", "A", file));
+    EXPECT_EQ(home.Read("Settings/Quorvex.ini"),
+              "; dealer's settings\r\n[general]\r\n; keep me\r\nB=20\r\nNew=x\r\n\r\n"
+              "[LmoHinge]\r\nC=3\r\n");
+    EXPECT_TRUE(DeleteIniSection("GENERAL", file));
+    EXPECT_EQ(home.Read("Settings/Quorvex.ini"), "; dealer's settings\r\n[LmoHinge]\r\nC=3\r\n");
+    EXPECT_TRUE(DeleteIniSection("absent", file));
+    EXPECT_TRUE(DeleteKey("absent", "x", file));
+}
+
+TEST_F(IniTest, WriteSettingTrimsAndValuesStayOnTheirLine) {
+    EXPECT_TRUE(WriteSetting("CUSTOMER", "Name", "  Bob's Glass  ", file));
+    EXPECT_EQ(ReadIni("Customer", "Name", "", file), "Bob's Glass");
+    EXPECT_TRUE(WriteIni("CUSTOMER", "City", "Tulsa\n[general]\nInHouse=True", file));
+    EXPECT_EQ(ReadIni("general", "InHouse", "False", file), "False");
+    EXPECT_EQ(ReadIni("CUSTOMER", "City", "", file), "Tulsa [general] InHouse=True");
+    EXPECT_FALSE(WriteIni("CUSTOMER", "a=b", "1", file));
+    EXPECT_FALSE(WriteIni("x]y", "a", "1", file));
+    EXPECT_FALSE(WriteIni("CUSTOMER", "", "1", file));
+}
+
+TEST_F(IniTest, WriteFailsWithoutTheSettingsFolderAndLeavesNothing) {
+    std::filesystem::remove_all(home / "Settings");
+    EXPECT_FALSE(WriteIni("general", "AutoUpdate", "True", file));
+    EXPECT_FALSE(WriteSetting("general", "AutoUpdate", "True", file));
+    EXPECT_FALSE(std::filesystem::exists(home / "Settings"));
+}
+
+TEST_F(IniTest, PathsFollowTheExistingSpelling) {
+    EXPECT_EQ(SettingsFile(), file);
+    EXPECT_TRUE(WriteIni("general", "A", "1", home / "settings\\quorvex.ini"));
+    home.Write("Settings/Other.INI", "[s]\nk=v\n");
+    EXPECT_EQ(ReadIni("s", "k", "", "SETTINGS\\other.ini"), "v");
+    EXPECT_EQ(ReadIni("general", "A", "", file), "1");
+}
+
+TEST_F(IniTest, FileExistsAndDelete) {
+    home.Write("Quotes/12345.xml", "<x/>");
+    EXPECT_TRUE(FileExists(home / "quotes\\12345.xml"));
+    EXPECT_TRUE(FileExists(home / "Quotes/12345.xml"));
+    EXPECT_FALSE(FileExists(home / "Quotes"));  // a folder is no file
+    EXPECT_TRUE(FileExists(home / "Quotes/12345.xml", true));
+    EXPECT_FALSE(std::filesystem::exists(home / "Quotes/12345.xml"));
+    EXPECT_FALSE(FileExists(home / "Quotes/12345.xml", true));
+}
+
+TEST_F(IniTest, MakeFolderOneLevel) {
+    EXPECT_TRUE(MakeFolder(home / "Settings"));
+    EXPECT_TRUE(MakeFolder(home / "settings"));  // the same folder
+    home.Write("afile", "");
+    EXPECT_TRUE(MakeFolder(home / "afile"));
+    EXPECT_FALSE(MakeFolder(home / "Quotes"));
+    EXPECT_TRUE(std::filesystem::is_directory(home / "Quotes"));
+    try {
+        MakeFolder(home / "CutSheets/glass");
+        FAIL() << "a missing parent must raise";
+    } catch (const basic::RuntimeError& e) {
+        EXPECT_EQ(e.Number(), 76);
+    }
+}
+
+TEST(ToBoolean, ConvertsAsTheRunTimeDoes) {
+    EXPECT_TRUE(ToBoolean("True"));
+    EXPECT_TRUE(ToBoolean("TRUE"));
+    EXPECT_FALSE(ToBoolean("false"));
+    EXPECT_TRUE(ToBoolean("1"));
+    EXPECT_TRUE(ToBoolean("-1"));
+    EXPECT_FALSE(ToBoolean("0"));
+    EXPECT_FALSE(ToBoolean(" 0 "));
+    for (const char* bad : {"", "yes", "1x"}) {
+        try {
+            ToBoolean(bad);
+            ADD_FAILURE() << bad;
+        } catch (const basic::RuntimeError& e) {
+            EXPECT_EQ(e.Number(), 13);
+        }
+    }
+}
+
+TEST(GetWindowsUser, IsTheCleanedLoginName) {
+    std::string user = GetWindowsUser();
+    EXPECT_FALSE(user.empty());
+    EXPECT_EQ(user.find_first_of("./,\\"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace modINI

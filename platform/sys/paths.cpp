@@ -1,0 +1,135 @@
+#include "platform/sys/paths.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "platform/sys/program_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace sys {
+namespace {
+
+bool SameNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x += 32;
+        if (y >= 'A' && y <= 'Z') y += 32;
+        if (x != y) return false;
+    }
+    return true;
+}
+
+std::vector<std::string> Components(std::string_view path) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : path) {
+        if (c == '/' || c == '\\') {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    parts.push_back(part);
+    return parts;
+}
+
+// The spelling of `name` inside `folder`: exact when it exists, else the
+// first case-free match in name order; empty when nothing matches.
+std::string MatchEntry(const std::string& folder, const std::string& name) {
+    if (PathExists(folder + name)) return name;
+    std::error_code ec;
+    std::string best;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        if (SameNoCase(entry, name) && (best.empty() || entry < best)) best = entry;
+    }
+    return best;
+}
+
+std::string WithSlash(std::string_view base) {
+    std::string s = ToSlashes(base);
+    if (s.empty() || s.back() != '/') s += '/';
+    return s;
+}
+
+}  // namespace
+
+std::string ToSlashes(std::string_view path) {
+    std::string s(path);
+    std::replace(s.begin(), s.end(), '\\', '/');
+    return s;
+}
+
+std::string ResolveUnder(std::string_view base, std::string_view relative) {
+    const std::string root = WithSlash(base);
+    const std::string rel = ToSlashes(relative);
+    const bool trailing = !rel.empty() && rel.back() == '/';
+    std::vector<std::string> resolved;
+    bool matching = true;  // false once a component matched nothing
+    for (const std::string& part : Components(rel)) {
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            if (!resolved.empty()) resolved.pop_back();
+            matching = true;
+            continue;
+        }
+        std::string spelled = part;
+        if (matching) {
+            std::string folder = root;
+            for (const std::string& r : resolved) folder += r + "/";
+            std::string match = MatchEntry(folder, part);
+            if (match.empty())
+                matching = false;
+            else
+                spelled = match;
+        }
+        resolved.push_back(spelled);
+    }
+    std::string out = root;
+    for (size_t i = 0; i < resolved.size(); ++i) {
+        if (i) out += '/';
+        out += resolved[i];
+    }
+    if (trailing && !resolved.empty()) out += '/';
+    return out;
+}
+
+std::string ResolvePath(std::string_view path) {
+    const std::string folder = ProgramFolder();
+    std::string p = ToSlashes(path);
+    if (p.empty() || p.front() != '/') return ResolveUnder(folder, p);
+    if (p.compare(0, folder.size(), folder) == 0)
+        return ResolveUnder(folder, p.substr(folder.size()));
+    if (p + "/" == folder) return folder;
+    return p;
+}
+
+std::string FolderPath(std::string_view relative) {
+    std::string p = ResolvePath(relative);
+    if (p.back() != '/') p += '/';
+    return p;
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool PathExists(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+}  // namespace sys

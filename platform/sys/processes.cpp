@@ -1,0 +1,166 @@
+#include "platform/sys/processes.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "platform/sys/file_lock.h"
+#include "platform/sys/paths.h"
+#include "platform/sys/user.h"
+
+extern char** environ;
+
+namespace sys {
+namespace {
+
+std::mutex childrenMutex;
+std::set<int> children;  // started here and not yet reaped
+
+// Reaps the children that have ended, so none stays a zombie.
+void ReapChildren() {
+    std::lock_guard<std::mutex> guard(childrenMutex);
+    for (auto it = children.begin(); it != children.end();) {
+        int status;
+        pid_t r = waitpid(*it, &status, WNOHANG);
+        if (r == *it || (r < 0 && errno == ECHILD))
+            it = children.erase(it);
+        else
+            ++it;
+    }
+}
+
+// Start time of a process in clock ticks since boot (field 22 of
+// /proc/<pid>/stat); 0 when it does not exist.
+unsigned long long StartTime(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t close = text.rfind(')');  // the command name may hold blanks
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(text.substr(close + 1));
+    std::string field;
+    // Fields after the name start with field 3 (state); 22 is the 20th of them.
+    for (int i = 3; i <= 22; ++i)
+        if (!(fields >> field)) return 0;
+    return std::strtoull(field.c_str(), nullptr, 10);
+}
+
+struct Entry {
+    int pid;
+    unsigned long long start;
+};
+
+std::vector<Entry> ParseRegistry(const std::string& text) {
+    std::vector<Entry> entries;
+    std::istringstream in(text);
+    Entry e;
+    while (in >> e.pid >> e.start)
+        if (e.pid > 0) entries.push_back(e);
+    return entries;
+}
+
+// Still the process that was registered (a reused id has another start time).
+bool SameProcessRunning(const Entry& e) { return IsRunning(e.pid) && StartTime(e.pid) == e.start; }
+
+}  // namespace
+
+int StartProgram(const std::vector<std::string>& argv) {
+    if (argv.empty() || argv[0].empty()) return -1;
+    ReapChildren();
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid;
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    // The child starts with default signal handling and an empty mask.
+    sigset_t all, none;
+    sigfillset(&all);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attr, &all);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    int rc = posix_spawnp(&pid, args[0], nullptr, &attr, args.data(), environ);
+    posix_spawnattr_destroy(&attr);
+    if (rc != 0) return -1;
+    std::lock_guard<std::mutex> guard(childrenMutex);
+    children.insert(pid);
+    return pid;
+}
+
+bool IsRunning(int pid) {
+    if (pid <= 0) return false;
+    int status;
+    pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == pid) {
+        std::lock_guard<std::mutex> guard(childrenMutex);
+        children.erase(pid);
+        return false;
+    }
+    if (kill(pid, 0) != 0 && errno != EPERM) return false;
+    // An ended process that its parent has not reaped yet no longer runs.
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t close = text.rfind(')');
+    return close == std::string::npos || close + 2 >= text.size() || text[close + 2] != 'Z';
+}
+
+std::string StartedProgramsFile() { return ResolvePath("Settings/" + UserName() + "_pids"); }
+
+bool RegisterStarted(int pid) {
+    unsigned long long start = StartTime(pid);
+    if (pid <= 0 || start == 0) return false;
+    const std::string file = StartedProgramsFile();
+    FileLock lock(file + ".lock");
+    if (!lock.Locked()) return false;
+    std::string text;
+    ReadWholeFile(file, &text);
+    std::string out;
+    for (const Entry& e : ParseRegistry(text))
+        if (e.pid != pid && SameProcessRunning(e))
+            out += std::to_string(e.pid) + " " + std::to_string(e.start) + "\n";
+    out += std::to_string(pid) + " " + std::to_string(start) + "\n";
+    return WriteFileAtomic(file, out);
+}
+
+int EndStartedPrograms(std::chrono::milliseconds grace) {
+    const std::string file = StartedProgramsFile();
+    FileLock lock(file + ".lock");
+    if (!lock.Locked()) return 0;
+    std::string text;
+    if (!ReadWholeFile(file, &text)) return 0;
+    std::vector<Entry> running;
+    for (const Entry& e : ParseRegistry(text))
+        if (SameProcessRunning(e)) running.push_back(e);
+    for (const Entry& e : running) kill(e.pid, SIGTERM);
+
+    auto deadline = std::chrono::steady_clock::now() + grace;
+    for (;;) {
+        bool any = false;
+        for (const Entry& e : running) any = any || SameProcessRunning(e);
+        if (!any || std::chrono::steady_clock::now() >= deadline) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    for (const Entry& e : running)
+        if (SameProcessRunning(e)) {
+            kill(e.pid, SIGKILL);
+            for (int i = 0; i < 50 && SameProcessRunning(e); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    WriteFileAtomic(file, "");
+    return static_cast<int>(running.size());
+}
+
+bool OpenWithDesktop(const std::string& path, const std::string& opener) {
+    return StartProgram({opener.empty() ? std::string("xdg-open") : opener, path}) > 0;
+}
+
+}  // namespace sys

@@ -1,0 +1,75 @@
+#include "platform/sys/program_folder.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/basic/error.h"
+
+namespace fs = std::filesystem;
+
+namespace sys {
+namespace {
+
+// Absolute, normalised, with exactly one trailing "/".
+std::string AsFolder(const std::string& path) {
+    std::error_code ec;
+    fs::path p = fs::absolute(fs::path(path), ec);
+    if (ec) p = fs::path(path);
+    std::string s = p.lexically_normal().string();
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    if (s.empty() || s.back() != '/') s += '/';
+    return s;
+}
+
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return "/tmp";
+}
+
+bool IsEmptyFolder(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p, ec) && fs::directory_iterator(p, ec) == fs::directory_iterator();
+}
+
+[[noreturn]] void Fail(const std::string& what, const std::error_code& ec) {
+    throw basic::RuntimeError(75, "Path/File access error: " + what + " (" + ec.message() + ")");
+}
+
+}  // namespace
+
+std::string ProgramFolder() {
+    if (const char* home = std::getenv("QUORVEX_HOME"); home && *home) return AsFolder(home);
+    return AsFolder(HomeFolder() + "/.local/share/quorvex");
+}
+
+std::string ExecutableFolder() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return AsFolder(".");
+    return AsFolder(exe.parent_path().string());
+}
+
+std::string TemplateFolder() {
+    if (const char* share = std::getenv("QUORVEX_SHARE"); share && *share) return AsFolder(share);
+    return AsFolder(ExecutableFolder() + "../share/quorvex");
+}
+
+void EnsureProgramFolder() {
+    const fs::path folder = ProgramFolder();
+    std::error_code ec;
+    if (fs::exists(folder, ec) && !IsEmptyFolder(folder)) return;
+    fs::create_directories(folder, ec);
+    if (ec) Fail(folder.string(), ec);
+    const fs::path source = TemplateFolder();
+    if (!fs::is_directory(source, ec)) return;
+    // Two programs may fill the folder at the same moment: skip what is there.
+    fs::copy(source, folder, fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
+    if (ec) Fail(folder.string(), ec);
+}
+
+}  // namespace sys

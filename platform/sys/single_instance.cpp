@@ -1,0 +1,139 @@
+#include "platform/sys/single_instance.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "platform/sys/program_folder.h"
+
+namespace sys {
+namespace {
+
+constexpr char kKnock[] = "raise\n";
+
+// A folder only this user can reach: $XDG_RUNTIME_DIR, else /tmp/quorvex-<uid>.
+std::string RuntimeFolder() {
+    if (const char* dir = std::getenv("XDG_RUNTIME_DIR"); dir && *dir) {
+        struct stat st;
+        if (stat(dir, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid())
+            return std::string(dir) + "/";
+    }
+    std::string dir = "/tmp/quorvex-" + std::to_string(geteuid());
+    mkdir(dir.c_str(), 0700);
+    struct stat st;
+    if (lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() ||
+        (st.st_mode & 077) != 0)
+        return "";
+    return dir + "/";
+}
+
+// Base name of the lock and socket files of one program of one installation.
+std::string BaseName(const std::string& program, const std::string& installation) {
+    std::string where = installation.empty() ? ProgramFolder() : installation;
+    std::error_code ec;
+    auto canonical = std::filesystem::weakly_canonical(where, ec);
+    if (!ec) where = canonical.string();
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016zx", std::hash<std::string>{}(where));
+    std::string name;
+    for (char c : program)
+        name += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') ? c : '_';
+    return RuntimeFolder() + "quorvex-" + name + "-" + hash;
+}
+
+bool FillAddress(const std::string& path, sockaddr_un* addr) {
+    std::memset(addr, 0, sizeof *addr);
+    addr->sun_family = AF_UNIX;
+    if (path.size() >= sizeof addr->sun_path) return false;
+    std::memcpy(addr->sun_path, path.c_str(), path.size() + 1);
+    return true;
+}
+
+}  // namespace
+
+SingleInstance::SingleInstance(std::string program, std::string installation)
+    : program_(std::move(program)), installation_(std::move(installation)) {}
+
+SingleInstance::~SingleInstance() {
+    if (listenFd_ >= 0) {
+        close(listenFd_);
+        unlink(socketPath_.c_str());
+    }
+    if (lockFd_ >= 0) close(lockFd_);
+}
+
+bool SingleInstance::Acquire() {
+    if (lockFd_ >= 0) return true;
+    const std::string base = BaseName(program_, installation_);
+    int fd = open((base + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return false;
+    }
+    lockFd_ = fd;
+
+    // The lock is ours, so a socket file left behind is stale.
+    socketPath_ = base + ".sock";
+    sockaddr_un addr;
+    if (!FillAddress(socketPath_, &addr)) return true;
+    unlink(socketPath_.c_str());
+    int s = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (s < 0) return true;
+    if (bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(s, 8) != 0) {
+        close(s);
+        return true;  // still the only copy, just not reachable
+    }
+    listenFd_ = s;
+    return true;
+}
+
+int SingleInstance::ProcessKnocks() {
+    if (listenFd_ < 0) return 0;
+    int handled = 0;
+    for (;;) {
+        int c = accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (c < 0) {
+            if (errno == EINTR) continue;
+            break;  // EAGAIN: nothing more pending
+        }
+        // Wait briefly for the knock itself; a silent connection is ignored.
+        pollfd p{c, POLLIN, 0};
+        char buffer[16] = {};
+        bool knocked = false;
+        if (poll(&p, 1, 500) == 1) {
+            ssize_t n = read(c, buffer, sizeof buffer - 1);
+            knocked = n > 0 && std::strncmp(buffer, kKnock, sizeof kKnock - 1) == 0;
+        }
+        if (knocked) ++handled;
+        close(c);
+        if (knocked && handler_) handler_();
+    }
+    return handled;
+}
+
+bool SingleInstance::NotifyRunning(const std::string& program, const std::string& installation) {
+    sockaddr_un addr;
+    if (!FillAddress(BaseName(program, installation) + ".sock", &addr)) return false;
+    int s = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s < 0) return false;
+    bool ok =
+        connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+        send(s, kKnock, sizeof kKnock - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof kKnock - 1);
+    close(s);
+    return ok;
+}
+
+}  // namespace sys

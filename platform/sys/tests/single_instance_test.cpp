@@ -1,0 +1,76 @@
+#include "platform/sys/single_instance.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "platform/sys/tests/temp_folder.h"
+
+namespace sys {
+namespace {
+
+using testing::ScopedEnv;
+using testing::TempFolder;
+
+class SingleInstanceTest : public ::testing::Test {
+  protected:
+    TempFolder runtime;
+    TempFolder home;
+    ScopedEnv r{"XDG_RUNTIME_DIR", runtime.path()};
+    ScopedEnv h{"QUORVEX_HOME", home.path()};
+};
+
+TEST_F(SingleInstanceTest, SecondCopyIsRefusedUntilTheFirstEnds) {
+    auto first = std::make_unique<SingleInstance>("hubara");
+    ASSERT_TRUE(first->Acquire());
+    SingleInstance second("hubara");
+    EXPECT_FALSE(second.Acquire());
+    SingleInstance other("swingara");
+    EXPECT_TRUE(other.Acquire());
+    first.reset();
+    EXPECT_TRUE(second.Acquire());
+}
+
+TEST_F(SingleInstanceTest, InstallationsDoNotShareTheLock) {
+    SingleInstance a("hubara");
+    ASSERT_TRUE(a.Acquire());
+    TempFolder otherHome;
+    SingleInstance b("hubara", otherHome.path());
+    EXPECT_TRUE(b.Acquire());
+}
+
+TEST_F(SingleInstanceTest, KnockReachesTheRunningCopy) {
+    EXPECT_FALSE(SingleInstance::NotifyRunning("hubara"));
+    SingleInstance running("hubara");
+    ASSERT_TRUE(running.Acquire());
+    int raised = 0;
+    running.OnKnock([&] { ++raised; });
+    EXPECT_GE(running.KnockDescriptor(), 0);
+    EXPECT_EQ(running.ProcessKnocks(), 0);
+    EXPECT_TRUE(SingleInstance::NotifyRunning("hubara"));
+    EXPECT_TRUE(SingleInstance::NotifyRunning("hubara"));
+    EXPECT_FALSE(SingleInstance::NotifyRunning("axlara"));
+    EXPECT_EQ(running.ProcessKnocks(), 2);
+    EXPECT_EQ(raised, 2);
+}
+
+TEST_F(SingleInstanceTest, CopyThatDiedLeavesNoLockAndNoDeadSocket) {
+    pid_t child = fork();
+    if (child == 0) {
+        SingleInstance crashed("hubara");
+        _exit(crashed.Acquire() ? 0 : 1);  // no clean-up, as after a crash
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(SingleInstance::NotifyRunning("hubara"));
+    SingleInstance next("hubara");
+    ASSERT_TRUE(next.Acquire());
+    EXPECT_TRUE(SingleInstance::NotifyRunning("hubara"));
+    EXPECT_EQ(next.ProcessKnocks(), 1);
+}
+
+}  // namespace
+}  // namespace sys
