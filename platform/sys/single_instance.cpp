@@ -10,11 +10,11 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 
 #include "platform/sys/program_folder.h"
 
@@ -23,7 +23,8 @@ namespace {
 
 constexpr char kKnock[] = "raise\n";
 
-// A folder only this user can reach: $XDG_RUNTIME_DIR, else /tmp/quorvex-<uid>.
+// A folder only this user can reach: $XDG_RUNTIME_DIR, else
+// /tmp/quorvex-<uid>, else (that name taken by someone else) the program folder.
 std::string RuntimeFolder() {
     if (const char* dir = std::getenv("XDG_RUNTIME_DIR"); dir && *dir) {
         struct stat st;
@@ -33,10 +34,17 @@ std::string RuntimeFolder() {
     std::string dir = "/tmp/quorvex-" + std::to_string(geteuid());
     mkdir(dir.c_str(), 0700);
     struct stat st;
-    if (lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() ||
-        (st.st_mode & 077) != 0)
-        return "";
-    return dir + "/";
+    if (lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
+        (st.st_mode & 077) == 0)
+        return dir + "/";
+    return ProgramFolder();
+}
+
+// Stable across builds, so every program of one installation finds the same files.
+uint64_t Fnv1a(const std::string& text) {
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    return h;
 }
 
 // Base name of the lock and socket files of one program of one installation.
@@ -46,7 +54,7 @@ std::string BaseName(const std::string& program, const std::string& installation
     auto canonical = std::filesystem::weakly_canonical(where, ec);
     if (!ec) where = canonical.string();
     char hash[17];
-    std::snprintf(hash, sizeof hash, "%016zx", std::hash<std::string>{}(where));
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a(where)));
     std::string name;
     for (char c : program)
         name += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') ? c : '_';
