@@ -1,0 +1,234 @@
+#include "main/shell/unit_dbase.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "platform/basic/error.h"
+#include "platform/db/errors.h"
+
+namespace hubara {
+namespace {
+
+namespace fs = std::filesystem;
+
+basic::RuntimeError ErrorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const basic::RuntimeError& e) {
+        return e;
+    }
+    ADD_FAILURE() << "no RuntimeError raised";
+    return basic::RuntimeError(0, "");
+}
+
+std::vector<std::string> SqlFiles(const fs::path& dir) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().extension() == ".sql") files.push_back(entry.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// A program folder with the delivered customer schema and a small stock
+// database, both under the delivered password.
+class UnitDBaseTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "qvudb_XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        folder_ = tmpl + "/";
+        db::BuildDatabase(folder_ + "Customer.db",
+                          SqlFiles(fs::path(QUORVEX_SOURCE_DIR) / "data/sql/customer"),
+                          UnitDBase::kDefaultDatabasePassword);
+        std::ofstream(folder_ + "stock.sql") << "CREATE TABLE Control (D TEXT);\n"
+                                                "INSERT INTO Control VALUES ('2049-12-31');\n";
+        db::BuildDatabase(folder_ + "Stock.db", {folder_ + "stock.sql"},
+                          UnitDBase::kDefaultDatabasePassword);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    void OpenCustomer() {
+        UnitDBase::OpenCustomerDb(c_, UnitDBase::kDefaultDatabasePassword, folder_);
+    }
+
+    std::string folder_;
+    Connections c_;
+};
+
+TEST_F(UnitDBaseTest, RightPasswordOpensBothDatabases) {
+    OpenCustomer();
+    UnitDBase::OpenStockDb(c_, UnitDBase::kDefaultDatabasePassword, folder_);
+    EXPECT_TRUE(c_.CustomerConnection.IsOpen());
+    EXPECT_TRUE(c_.StockConnection.IsOpen());
+    EXPECT_EQ(c_.StockConnection.Query("SELECT * FROM Control").Fields(0).ToString(), "2049-12-31");
+    UnitDBase::CloseCustomerDb(c_);
+    UnitDBase::CloseStockDb(c_);
+    EXPECT_FALSE(c_.CustomerConnection.IsOpen());
+    EXPECT_FALSE(c_.StockConnection.IsOpen());
+}
+
+TEST_F(UnitDBaseTest, WrongPasswordFailsEveryOpenWithTheProviderMessage) {
+    OpenCustomer();  // an open connection is replaced, not kept
+    const std::function<void()> opens[] = {
+        [&] { UnitDBase::OpenCustomerDb(c_, "wxyz", folder_); },
+        [&] { UnitDBase::OpenStockDb(c_, "wxyz", folder_); },
+    };
+    for (const auto& open : opens) {
+        basic::RuntimeError e = ErrorOf(open);
+        EXPECT_EQ(e.Description(), "Not a valid password.");
+    }
+    EXPECT_FALSE(c_.CustomerConnection.IsOpen());
+    EXPECT_FALSE(c_.StockConnection.IsOpen());
+    // What an operation then does on the connection fails as well.
+    EXPECT_EQ(ErrorOf([&] { c_.CustomerConnection.Query("SELECT * FROM IDcontrol"); }).Number(),
+              db::kErrClosed);
+    UnitDBase::CloseCustomerDb(c_);
+}
+
+TEST_F(UnitDBaseTest, StockDatabaseIsReadOnly) {
+    UnitDBase::OpenStockDb(c_, UnitDBase::kDefaultDatabasePassword, folder_);
+    EXPECT_EQ(ErrorOf([&] { c_.StockConnection.Execute("DELETE FROM Control"); }).Description(),
+              db::kReadOnly);
+    EXPECT_EQ(c_.StockConnection.Query("SELECT * FROM Control").RecordCount(), 1);
+}
+
+TEST_F(UnitDBaseTest, ClosingTheCustomerDatabaseNeverFailsButTheStockCloseDoes) {
+    UnitDBase::CloseCustomerDb(c_);  // never opened
+    OpenCustomer();
+    UnitDBase::CloseCustomerDb(c_);
+    UnitDBase::CloseCustomerDb(c_);
+    EXPECT_EQ(ErrorOf([&] { UnitDBase::CloseStockDb(c_); }).Number(), db::kErrClosed);
+}
+
+TEST_F(UnitDBaseTest, MissingDatabaseReachesTheCaller) {
+    fs::remove(folder_ + "Customer.db");
+    EXPECT_EQ(ErrorOf([&] { OpenCustomer(); }).Description(),
+              "Could not find file '" + folder_ + "Customer.db'.");
+    EXPECT_FALSE(fs::exists(folder_ + "Customer.db"));
+}
+
+TEST_F(UnitDBaseTest, DatabaseFolderIsTheProgramFolder) {
+    const char* old = std::getenv("QUORVEX_HOME");
+    std::string saved = old ? old : "";
+    setenv("QUORVEX_HOME", "/srv/quorvex//", 1);
+    EXPECT_EQ(UnitDBase::DatabaseFolder(), "/srv/quorvex/");
+    if (old) {
+        setenv("QUORVEX_HOME", saved.c_str(), 1);
+    } else {
+        unsetenv("QUORVEX_HOME");
+    }
+}
+
+// The customer schema as its readers and writers use it.
+TEST_F(UnitDBaseTest, QuoteTablesHaveTheirColumnsInOrderAndTheSeed) {
+    OpenCustomer();
+    db::Connection& c = c_.CustomerConnection;
+    EXPECT_EQ(
+        c.TableColumns("SavedUnits"),
+        (std::vector<std::string>{"ID", "Form", "User", "Contact", "Customer", "FormDesc",
+                                  "CustomerN", "Factor", "City", "State", "Due", "Entered", "Part",
+                                  "Order", "Ship", "StrComment", "QtAddress", "XmlRef"}));
+    db::RowSet first = c.Query("SELECT ID FROM IDcontrol");
+    ASSERT_FALSE(first.Eof());
+    EXPECT_EQ(first.Fields("id").ToString(), "10000");
+
+    // A row with only the required columns: the others read as "0".
+    c.Execute("INSERT INTO SavedUnits (ID, Form, Entered) VALUES (?, ?, ?)",
+              {"10001", "Fhd035f", "01/15/2025"});
+    db::RowSet row = c.Query("SELECT * FROM SavedUnits WHERE ID = ?", {"10001"});
+    EXPECT_EQ(row.Fields("customern").ToString(), "0");
+    EXPECT_EQ(row.Fields("ENTERED").ToString(), "01/15/2025");
+    EXPECT_EQ(row.Fields("strcomment").ToString(), "0");
+}
+
+TEST_F(UnitDBaseTest, QuoteRowsAreRefusedAsTheirColumnsDemand) {
+    OpenCustomer();
+    db::Connection& c = c_.CustomerConnection;
+    const char* insert =
+        "INSERT INTO SavedUnits (ID, Form, StrComment, Factor, Entered) VALUES (?, ?, ?, ?, ?)";
+    c.Execute(insert, {"10002", "Swingara", std::string(50, 'c'), "B500C450S450", "01/15/2025"});
+    struct Case {
+        const char* what;
+        db::Params values;
+    };
+    const Case refused[] = {
+        {"number in use", {"10002", "Fixara", "", "", "01/15/2025"}},
+        {"comment of 51", {"10003", "Fixara", std::string(51, 'c'), "", "01/15/2025"}},
+        {"factor of 16", {"10003", "Fixara", "", std::string(16, 'B'), "01/15/2025"}},
+        {"empty form", {"10003", "", "", "", "01/15/2025"}},
+        {"no entered date", {"10003", "Fixara", "", "", db::Value()}},
+        {"six-digit id", {"100031", "Fixara", "", "", "01/15/2025"}},
+    };
+    for (const Case& r : refused) {
+        SCOPED_TRACE(r.what);
+        ErrorOf([&] { c.Execute(insert, r.values); });
+    }
+    EXPECT_EQ(c.Query("SELECT * FROM SavedUnits").RecordCount(), 1);
+}
+
+TEST_F(UnitDBaseTest, CustomerAndEmailTablesTakeTheirOddNames) {
+    OpenCustomer();
+    db::Connection& c = c_.CustomerConnection;
+    EXPECT_EQ(
+        c.TableColumns("CustomerData1"),
+        (std::vector<std::string>{"CustomerName", "Customer#", "FactorCode", "City", "State"}));
+    const char* add =
+        "INSERT INTO CustomerData1 ([Customer#], CustomerName, City, State, FactorCode) "
+        "VALUES (?, ?, ?, ?, ?)";
+    c.Execute(add, {"A100", "O'HARA GLASS", "AUSTIN", "TX", "B500"});
+    // A number on file is a duplicate key.
+    ErrorOf([&] { c.Execute(add, {"A100", "OTHER", "AUSTIN", "TX", "B500"}); });
+    c.Execute("UPDATE CustomerData1 SET City = ? WHERE [Customer#] = ? AND CustomerName = ?",
+              {"DALLAS", "A100", "O'HARA GLASS"});
+    db::RowSet rs = c.Query("SELECT * FROM CustomerData1");
+    EXPECT_EQ(rs.Fields(3).ToString(), "DALLAS");
+    EXPECT_EQ(rs.Fields("customer#").ToString(), "A100");
+
+    EXPECT_EQ(c.TableColumns("E-Mail"), (std::vector<std::string>{"email addresses"}));
+    c.Execute("INSERT INTO [E-Mail] ([email addresses]) VALUES (?)", {"desk@example.com"});
+    EXPECT_EQ(c.Query("SELECT * FROM [E-Mail]").Fields("Email Addresses").ToString(),
+              "desk@example.com");
+    EXPECT_EQ(c.Execute("DELETE FROM [E-Mail] WHERE [email addresses] = ?", {"desk@example.com"}),
+              1);
+}
+
+TEST_F(UnitDBaseTest, StockGlassMatchesSizesGivenAsText) {
+    OpenCustomer();
+    db::Connection& c = c_.CustomerConnection;
+    c.Execute(
+        "INSERT INTO StockGlass (width, height, thickness, color, CP_Span, CP_Edge, TBW, "
+        "polished, StockCode, Description) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {24, 72, "1/4", "Clear", "0", "0", "0", "0", "SG-24-72", "panel lite"});
+    const char* find =
+        "SELECT StockCode FROM StockGlass WHERE width = ? AND height = ? AND thickness = ? AND "
+        "color = ? AND CP_Span = ? AND CP_Edge = ? AND TBW = ?";
+    db::RowSet rs = c.Query(find, {"24", "72.0", "1/4", "Clear", "0", "0", "0"});
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Fields("stockcode").ToString(), "SG-24-72");
+    EXPECT_EQ(c.Query("SELECT * FROM StockGlass WHERE width BETWEEN ? AND ?", {23.75, 24.4375})
+                  .RecordCount(),
+              1);
+}
+
+// The template the build delivers opens with the default password.
+TEST(DeliveredDatabases, OpenWithTheDefaultPassword) {
+    std::string share = std::string(QUORVEX_BINARY_DIR) + "/share/quorvex/";
+    if (!fs::exists(share + "Customer.db")) GTEST_SKIP() << "data step not built";
+    Connections c;
+    UnitDBase::OpenCustomerDb(c, UnitDBase::kDefaultDatabasePassword, share);
+    EXPECT_TRUE(c.CustomerConnection.HasTable("SavedUnits"));
+    EXPECT_EQ(c.CustomerConnection.Query("SELECT * FROM SavedUnits").RecordCount(), 0);
+    UnitDBase::CloseCustomerDb(c);
+    UnitDBase::OpenStockDb(c, UnitDBase::kDefaultDatabasePassword, share);
+    EXPECT_TRUE(c.StockConnection.HasTable("Control"));
+    UnitDBase::CloseStockDb(c);
+}
+
+}  // namespace
+}  // namespace hubara

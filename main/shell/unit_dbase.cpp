@@ -1,0 +1,50 @@
+#include "main/shell/unit_dbase.h"
+
+#include <cstdlib>
+
+namespace hubara::UnitDBase {
+
+std::string DatabaseFolder() {
+    std::string folder;
+    if (const char* home = std::getenv("QUORVEX_HOME"); home && *home) {
+        folder = home;
+    } else if (const char* user = std::getenv("HOME"); user && *user) {
+        folder = std::string(user) + "/.local/share/quorvex/";
+    } else {
+        folder = "./";
+    }
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    if (folder != "/") folder += '/';
+    return folder;
+}
+
+namespace {
+
+std::string InFolder(const std::string& folder, const char* file) {
+    if (folder.empty() || folder.back() == '/') return folder + file;
+    return folder + "/" + file;
+}
+
+}  // namespace
+
+void OpenCustomerDb(Connections& connections, const std::string& password,
+                    const std::string& folder) {
+    // A new connection replaces the old one even when the open fails.
+    connections.CustomerConnection = db::Connection();
+    connections.CustomerConnection.Open(InFolder(folder, kCustomerDbFile), db::Mode::ReadWrite,
+                                        password);
+}
+
+void CloseCustomerDb(Connections& connections) {
+    if (connections.CustomerConnection.IsOpen()) connections.CustomerConnection.Close();
+    connections.CustomerConnection = db::Connection();
+}
+
+void OpenStockDb(Connections& connections, const std::string& password, const std::string& folder) {
+    connections.StockConnection = db::Connection();
+    connections.StockConnection.Open(InFolder(folder, kStockDbFile), db::Mode::ReadOnly, password);
+}
+
+void CloseStockDb(Connections& connections) { connections.StockConnection.Close(); }
+
+}  // namespace hubara::UnitDBase
