@@ -773,8 +773,9 @@ void Canvas::PSet(double x, double y, Color color) {
 Color Canvas::Point(double x, double y) const {
     cairo_surface_t* s = ImageSurface();
     if (!s) return -1;
-    int px = static_cast<int>(std::floor(ToPixelX(x) + 1e-9));
-    int py = static_cast<int>(std::floor(ToPixelY(y) + 1e-9));
+    // The same pixel that PSet at (x, y) sets.
+    int px = static_cast<int>(std::floor(ToPixelX(x) + 0.5));
+    int py = static_cast<int>(std::floor(ToPixelY(y) + 0.5));
     if (px < 0 || py < 0 || px >= cairo_image_surface_get_width(s) ||
         py >= cairo_image_surface_get_height(s))
         return -1;

@@ -317,11 +317,12 @@ TEST(DrawShapes, PSetPointAndPixels) {
     p.SetPixel(10, 10, vbBlue);
     EXPECT_EQ(p.Point(10, 10), vbBlue);
 
-    // In twips a point is found in the pixel holding it.
+    // In twips, Point reads the pixel that PSet sets for the same place.
     Picture t(20, 20);
-    t.PSet(150, 60, vbGreen);
-    EXPECT_EQ(t.Point(150, 60), vbGreen);
-    EXPECT_EQ(t.Point(159, 74), vbGreen);
+    t.PSet(158, 67, vbGreen);  // pixel 10.53, 4.47
+    EXPECT_EQ(t.Point(158, 67), vbGreen);
+    EXPECT_EQ(t.Point(165, 60), vbGreen);
+    EXPECT_EQ(t.Point(150, 60), vbWhite);
 }
 
 TEST(DrawShapes, FloodFillStopsAtTheBorder) {
