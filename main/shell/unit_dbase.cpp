@@ -1,22 +1,10 @@
 #include "main/shell/unit_dbase.h"
 
-#include <cstdlib>
+#include "platform/sys/program_folder.h"
 
 namespace hubara::UnitDBase {
 
-std::string DatabaseFolder() {
-    std::string folder;
-    if (const char* home = std::getenv("QUORVEX_HOME"); home && *home) {
-        folder = home;
-    } else if (const char* user = std::getenv("HOME"); user && *user) {
-        folder = std::string(user) + "/.local/share/quorvex/";
-    } else {
-        folder = "./";
-    }
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    if (folder != "/") folder += '/';
-    return folder;
-}
+std::string DatabaseFolder() { return sys::ProgramFolder(); }
 
 namespace {
 
