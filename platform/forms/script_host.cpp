@@ -1,0 +1,634 @@
+#include "platform/forms/script_host.h"
+
+#include <algorithm>
+#include <istream>
+#include <ostream>
+
+#include "platform/basic/error.h"
+#include "platform/forms/detail.h"
+
+namespace forms {
+
+using detail::Lower;
+
+namespace {
+
+// Message texts on one line: line breaks become "\n".
+std::string OneLine(const std::string& s) {
+    std::string r;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\r') {
+            if (i + 1 < s.size() && s[i + 1] == '\n') ++i;
+            r += "\\n";
+        } else if (s[i] == '\n') {
+            r += "\\n";
+        } else {
+            r += s[i];
+        }
+    }
+    return r;
+}
+
+bool IsInteger(const std::string& s) {
+    if (s.empty()) return false;
+    size_t i = s[0] == '-' ? 1 : 0;
+    if (i == s.size()) return false;
+    return std::all_of(s.begin() + static_cast<long>(i), s.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsNumber(const std::string& s) {
+    try {
+        size_t used = 0;
+        std::stod(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool Within(const Menu* item, const Menu* menu) {
+    for (const Menu* m = item; m; m = m->ParentMenu())
+        if (m == menu) return true;
+    return false;
+}
+
+std::string ButtonNames(const MessageBox& box) {
+    std::string r;
+    for (MsgBoxResult b : box.ButtonList())
+        r += (r.empty() ? "" : "/") + std::string(ResultName(b));
+    return r;
+}
+
+// Commands that only queue something and so need no running program.
+bool Queues(const std::string& cmd) { return cmd == "answer" || cmd == "file" || cmd == "lenient"; }
+
+}  // namespace
+
+ScriptHost::ScriptHost(std::ostream& out) : out_(out) {}
+
+void ScriptHost::Answer(std::string prefix, std::string reply) {
+    answers_.push_back(Pending{std::move(prefix), std::move(reply), current_ ? current_->line : 0});
+}
+
+void ScriptHost::QueueFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
+
+std::vector<std::string> ScriptHost::TakeMessages() {
+    std::vector<std::string> r;
+    r.swap(pending_);
+    return r;
+}
+
+void ScriptHost::Record(const std::string& title, const std::string& text) {
+    std::string m = title + ": " + OneLine(text);
+    all_.push_back(m);
+    pending_.push_back(m);
+}
+
+std::string ScriptHost::Where() const {
+    if (current_) return source_ + ":" + std::to_string(current_->line) + ": ";
+    return source_.empty() ? std::string() : source_ + ": ";
+}
+
+void ScriptHost::Fail(const std::string& what) const { throw Stop{Where() + what, 1}; }
+
+// ---- boxes ---------------------------------------------------------------
+
+MsgBoxResult ScriptHost::MsgBox(const MessageBox& box) {
+    std::string title = box.title.empty() ? AppTitle() : box.title;
+    Record(title, box.text);
+    for (auto it = answers_.begin(); it != answers_.end(); ++it) {
+        if (box.text.rfind(it->prefix, 0) != 0) continue;
+        Pending a = *it;
+        answers_.erase(it);
+        auto r = ResultFromName(a.reply);
+        auto list = box.ButtonList();
+        if (!r || std::find(list.begin(), list.end(), *r) == list.end())
+            throw Stop{source_ + ":" + std::to_string(a.line) + ": answer \"" + a.prefix +
+                           "\" -> " + a.reply + ": the message box \"" + OneLine(box.text) +
+                           "\" has the buttons " + ButtonNames(box),
+                       1};
+        return *r;
+    }
+    if (lenient_) {
+        MsgBoxResult r = box.DefaultResult();
+        out_ << "MsgBox " << title << ": " << OneLine(box.text) << " -> " << ResultName(r) << "\n";
+        return r;
+    }
+    throw Stop{Where() + "unanswered message box \"" + title + ": " + OneLine(box.text) +
+                   "\" (buttons " + ButtonNames(box) + "; add: answer \"TEXT\" -> BUTTON)",
+               1};
+}
+
+std::string ScriptHost::InputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText) {
+    std::string t = title.empty() ? AppTitle() : title;
+    Record(t, prompt);
+    for (auto it = answers_.begin(); it != answers_.end(); ++it) {
+        if (prompt.rfind(it->prefix, 0) != 0) continue;
+        std::string reply = it->reply;
+        answers_.erase(it);
+        return Lower(reply) == "cancel" ? std::string() : reply;
+    }
+    if (lenient_) {
+        out_ << "InputBox " << t << ": " << OneLine(prompt) << " -> " << defaultText << "\n";
+        return defaultText;
+    }
+    throw Stop{Where() + "unanswered input box \"" + t + ": " + OneLine(prompt) +
+                   "\" (add: answer \"TEXT\" -> REPLY)",
+               1};
+}
+
+std::optional<std::string> ScriptHost::FileDialogBox(const FileDialog& dlg) {
+    const char* kind = dlg.save ? "save" : "open";
+    if (files_.empty()) {
+        if (lenient_) {
+            out_ << "FileDialog " << dlg.title << " -> Cancel\n";
+            return std::nullopt;
+        }
+        throw Stop{
+            Where() + "unanswered " + kind + " dialog \"" + dlg.title + "\" (add: file PATH)", 1};
+    }
+    std::optional<std::string> path = files_.front();
+    files_.pop_front();
+    if (!path) return std::nullopt;
+    if (!dlg.defaultExt.empty()) {
+        size_t slash = path->find_last_of('/');
+        size_t dot = path->find_last_of('.');
+        if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+            *path += "." + dlg.defaultExt;
+    }
+    return path;
+}
+
+// ---- forms -----------------------------------------------------------------
+
+void ScriptHost::ShowModal(Form& f) {
+    while (f.IsLoaded() && f.Visible()) {
+        if (next_ >= commands_.size()) throw Stop{"", 0};  // the scenario ends here
+        RunNext();
+    }
+}
+
+void ScriptHost::PopupMenu(Form& f, Menu& menu, double, double) {
+    if (next_ >= commands_.size()) return;
+    const Command& c = commands_[next_];
+    if (c.words.size() < 2 || Lower(c.words[0]) != "click") return;
+    auto* item = dynamic_cast<Menu*>(f.Find(c.words[1]));
+    if (!item || item == &menu || !Within(item, &menu)) return;  // the popup is dismissed
+    ++next_;
+    const Command* outer = current_;
+    current_ = &c;
+    if (!item->Visible() || !item->Enabled())
+        Fail("click " + c.words[1] + ": the menu item is " +
+             (item->Visible() ? "disabled" : "hidden"));
+    item->UserClick();
+    current_ = outer;
+}
+
+// ---- scenario ----------------------------------------------------------------
+
+void ScriptHost::Parse(std::istream& in) {
+    std::string text;
+    int line = 0;
+    while (std::getline(in, text)) {
+        ++line;
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        Command c;
+        c.line = line;
+        size_t i = 0;
+        while (i < text.size()) {
+            while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+            if (i >= text.size() || text[i] == '#') break;
+            std::string w;
+            if (text[i] == '"') {
+                ++i;
+                bool closed = false;
+                while (i < text.size()) {
+                    if (text[i] == '"') {
+                        if (i + 1 < text.size() && text[i + 1] == '"') {
+                            w += '"';
+                            i += 2;
+                            continue;
+                        }
+                        ++i;
+                        closed = true;
+                        break;
+                    }
+                    w += text[i++];
+                }
+                if (!closed)
+                    throw Stop{source_ + ":" + std::to_string(line) + ": unterminated \"", 1};
+                c.quotedLast = true;
+            } else {
+                while (i < text.size() && text[i] != ' ' && text[i] != '\t') w += text[i++];
+                c.quotedLast = false;
+            }
+            c.words.push_back(w);
+        }
+        if (!c.words.empty()) commands_.push_back(std::move(c));
+    }
+}
+
+Form& ScriptHost::Topmost(const Command& c) const {
+    Form* f = ActiveForm();
+    if (!f) Fail(c.words[0] + ": no form is open");
+    return *f;
+}
+
+Control& ScriptHost::Resolve(const Command& c, const std::string& name) const {
+    Form& f = Topmost(c);
+    Control* ctl = f.Find(name);
+    if (!ctl) {
+        std::string what = f.FindArray(name)
+                               ? " is a control array: give the index, as " + name + "(1)"
+                               : " is not a control of " + f.Name();
+        Fail(c.words[0] + " " + name + ": " + name + what);
+    }
+    return *ctl;
+}
+
+void ScriptHost::RunNext() {
+    const Command& c = commands_[next_];
+    const Command* outer = current_;
+    current_ = &c;
+    std::string cmd = Lower(c.words[0]);
+    if (!started_ && !Queues(cmd)) {
+        // The program starts before the first command that acts on it, so
+        // boxes of the start are answered by the lines before.
+        started_ = true;
+        if (spec_ && spec_->start) spec_->start(*args_);
+        current_ = outer;
+        return;
+    }
+    ++next_;
+    Execute(c);
+    if (Form* f = ActiveForm()) f->FlushSentKeys();
+    CollectUnloaded();
+    current_ = outer;
+}
+
+void ScriptHost::EnsureStarted() {
+    if (started_) return;
+    started_ = true;
+    if (spec_ && spec_->start) spec_->start(*args_);
+}
+
+namespace {
+void NeedArgs(const std::vector<std::string>& w, size_t n, const char* usage,
+              const std::function<void(const std::string&)>& fail) {
+    if (w.size() < n) fail(std::string("usage: ") + usage);
+}
+std::string Rest(const std::vector<std::string>& w, size_t from) {
+    std::string r;
+    for (size_t i = from; i < w.size(); ++i) r += (i > from ? " " : "") + w[i];
+    return r;
+}
+}  // namespace
+
+void ScriptHost::Execute(const Command& c) {
+    const auto& w = c.words;
+    std::string cmd = Lower(w[0]);
+    auto fail = [this](const std::string& s) { Fail(s); };
+    auto usable = [&](Control& ctl) {
+        if (!ctl.Shown()) Fail(cmd + " " + w[1] + ": " + ctl.Path() + " is not visible");
+        if (!ctl.Usable()) Fail(cmd + " " + w[1] + ": " + ctl.Path() + " is disabled");
+    };
+
+    if (cmd == "lenient") {
+        if (acted_) Fail("lenient must come before the other commands");
+        lenient_ = true;
+        return;
+    }
+    if (cmd == "answer") {
+        auto arrow = std::find(w.begin() + 1, w.end(), "->");
+        if (arrow == w.end() || arrow == w.begin() + 1) Fail("usage: answer TEXT -> REPLY");
+        std::string prefix = Rest(std::vector<std::string>(w.begin() + 1, arrow), 0);
+        std::string reply = Rest(std::vector<std::string>(arrow + 1, w.end()), 0);
+        Answer(prefix, reply);
+        return;
+    }
+    if (cmd == "file") {
+        NeedArgs(w, 2, "file PATH (\"\" for Cancel)", fail);
+        if (w[1].empty())
+            QueueFile(std::nullopt);
+        else
+            QueueFile(Rest(w, 1));
+        return;
+    }
+    acted_ = true;
+    if (cmd == "messages") {
+        for (const std::string& m : TakeMessages()) out_ << m << "\n";
+        return;
+    }
+    if (cmd == "open") {
+        NeedArgs(w, 2, "open NAME", fail);
+        const FormRegistry* reg = Registry();
+        if (!reg || !reg->Has(w[1])) {
+            std::string known;
+            if (reg)
+                for (const std::string& n : reg->Names()) known += (known.empty() ? "" : ", ") + n;
+            Fail("open " + w[1] + ": no form of that name" +
+                 (known.empty() ? std::string() : " (known: " + known + ")"));
+        }
+        OpenForm(w[1]);
+        return;
+    }
+    if (cmd == "close") {
+        Topmost(c).UserClose();
+        return;
+    }
+    if (cmd == "print-state") {
+        NeedArgs(w, 2, "print-state FIELD", fail);
+        if (!spec_ || !spec_->printState) Fail("print-state: this program has no unit state");
+        auto v = spec_->printState(w[1]);
+        if (!v) Fail("print-state " + w[1] + ": no such field of the unit state");
+        out_ << w[1] << "=" << OneLine(*v) << "\n";
+        return;
+    }
+    if (cmd == "print") {
+        NeedArgs(w, 2, "print CONTROL[.PROPERTY]", fail);
+        Print(c);
+        return;
+    }
+
+    if (cmd == "type") {
+        NeedArgs(w, 3, "type CONTROL TEXT", fail);
+        Control& ctl = Resolve(c, w[1]);
+        std::string text = Rest(w, 2);
+        auto* tb = dynamic_cast<TextBox*>(&ctl);
+        auto* cb = dynamic_cast<ComboBox*>(&ctl);
+        if (!tb && !cb)
+            Fail("type " + w[1] + ": " + ctl.Path() + " is a " + KindName(ctl.GetKind()) +
+                 ", not an entry box");
+        if (cb && cb->IsDropdownList())
+            Fail("type " + w[1] + ": " + ctl.Path() + " is a dropdown list: use pick");
+        usable(ctl);
+        if ((tb && tb->Locked()) || (cb && cb->Locked()))
+            Fail("type " + w[1] + ": " + ctl.Path() + " is locked");
+        Form& f = ctl.Parent();
+        Control* before = f.ActiveControl();
+        if (!f.MoveFocus(&ctl))
+            Fail("type " + w[1] + ": the focus stayed on " + (before ? before->Path() : "?") +
+                 " (its Validate cancelled the move)");
+        if (f.ActiveControl() != &ctl)
+            Fail("type " + w[1] + ": the focus went to " +
+                 (f.ActiveControl() ? f.ActiveControl()->Path() : std::string("nothing")) +
+                 " instead");
+        if (tb)
+            tb->UserText(text);
+        else
+            cb->UserText(text);
+        if (f.IsLoaded() && f.Visible() && f.ActiveControl() == &ctl) f.PressKey(&ctl, vbKeyTab);
+        return;
+    }
+    if (cmd == "pick") {
+        NeedArgs(w, 3, "pick CONTROL TEXT", fail);
+        Control& ctl = Resolve(c, w[1]);
+        std::string text = Rest(w, 2);
+        usable(ctl);
+        std::vector<std::string> entries;
+        auto choose = [&](auto count, auto entry) -> int {
+            for (int i = 0; i < count; ++i)
+                if (entry(i) == text) return i;
+            for (int i = 0; i < count; ++i)
+                if (Lower(entry(i)) == Lower(text)) return i;
+            for (int i = 0; i < count; ++i) entries.push_back(entry(i));
+            return -1;
+        };
+        auto notFound = [&] {
+            std::string list;
+            for (const auto& e : entries) list += (list.empty() ? "" : ", ") + ("\"" + e + "\"");
+            Fail("pick " + w[1] + " \"" + text + "\": no such entry; the entries are " +
+                 (list.empty() ? std::string("none") : list));
+        };
+        if (auto* lc = dynamic_cast<ListControl*>(&ctl)) {
+            int i = choose(lc->ListCount(), [&](int k) { return lc->List(k); });
+            if (i < 0) notFound();
+            lc->UserPick(i);
+        } else if (auto* lv = dynamic_cast<ListView*>(&ctl)) {
+            int i = choose(lv->ItemCount(), [&](int k) { return lv->ListItem(k + 1).text; });
+            if (i < 0) notFound();
+            lv->UserItemClick(i + 1);
+        } else if (auto* ts = dynamic_cast<TabStrip*>(&ctl)) {
+            int i = choose(ts->TabCount(), [&](int k) { return ts->TabCaption(k + 1); });
+            if (i < 0) notFound();
+            ts->UserSelect(i + 1);
+        } else {
+            Fail("pick " + w[1] + ": " + ctl.Path() + " is a " + KindName(ctl.GetKind()) +
+                 ", not a list");
+        }
+        return;
+    }
+    if (cmd == "click" || cmd == "dblclick") {
+        NeedArgs(w, 2, "click CONTROL", fail);
+        Control& ctl = Resolve(c, w[1]);
+        if (auto* m = dynamic_cast<Menu*>(&ctl)) {
+            for (const Menu* p = m; p; p = p->ParentMenu()) {
+                if (!p->Visible())
+                    Fail(cmd + " " + w[1] + ": " + (p == m ? "the menu item" : p->Path()) +
+                         " is hidden" +
+                         (p->ParentMenu() ? ""
+                                          : " (a popup menu: click its item right after "
+                                            "the click that shows it)"));
+                if (!p->Enabled()) Fail(cmd + " " + w[1] + ": " + p->Path() + " is disabled");
+            }
+            m->UserClick();
+            return;
+        }
+        usable(ctl);
+        if (cmd == "click") {
+            ctl.UserClick();
+            return;
+        }
+        if (w.size() > 2) {
+            std::string text = Rest(w, 2);
+            if (auto* lc = dynamic_cast<ListControl*>(&ctl)) {
+                int i = lc->FindEntry(text);
+                if (i < 0) Fail("dblclick " + w[1] + ": no entry \"" + text + "\"");
+                lc->UserPick(i);
+                ctl.Fire(ctl.DblClick);
+                return;
+            }
+            if (auto* lv = dynamic_cast<ListView*>(&ctl)) {
+                for (int i = 1; i <= lv->ItemCount(); ++i) {
+                    if (lv->ListItem(i).text == text) {
+                        lv->UserItemClick(i);
+                        ctl.Fire(ctl.DblClick);
+                        return;
+                    }
+                }
+                Fail("dblclick " + w[1] + ": no row \"" + text + "\"");
+            }
+        }
+        ctl.UserDblClick();
+        return;
+    }
+    if (cmd == "focus") {
+        NeedArgs(w, 2, "focus CONTROL", fail);
+        Control& ctl = Resolve(c, w[1]);
+        usable(ctl);
+        if (!ctl.CanFocus())
+            Fail("focus " + w[1] + ": a " + std::string(KindName(ctl.GetKind())) +
+                 " cannot take the focus");
+        ctl.Parent().MoveFocus(&ctl);
+        return;
+    }
+    if (cmd == "key") {
+        NeedArgs(w, 3, "key CONTROL CODE [SHIFT]", fail);
+        if (!IsInteger(w[2])) Fail("key " + w[1] + ": the key code must be a number, as 13");
+        int shift = 0;
+        if (w.size() > 3) {
+            if (!IsInteger(w[3])) Fail("key " + w[1] + ": the shift state must be a number");
+            shift = std::stoi(w[3]);
+        }
+        Control& ctl = Resolve(c, w[1]);
+        usable(ctl);
+        ctl.Parent().PressKey(&ctl, std::stoi(w[2]), shift);
+        return;
+    }
+    if (cmd == "mouse") {
+        NeedArgs(w, 5, "mouse CONTROL down|move|up X Y [BUTTON]", fail);
+        std::string what = Lower(w[2]);
+        int kind = what == "down" ? 0 : what == "move" ? 1 : what == "up" ? 2 : -1;
+        if (kind < 0) Fail("mouse " + w[1] + ": expected down, move or up, not " + w[2]);
+        if (!IsNumber(w[3]) || !IsNumber(w[4])) Fail("mouse " + w[1] + ": X and Y must be numbers");
+        int button = kind == 1 ? 0 : vbLeftButton;
+        if (w.size() > 5) {
+            if (!IsInteger(w[5])) Fail("mouse " + w[1] + ": the button must be a number");
+            button = std::stoi(w[5]);
+        }
+        double x = std::stod(w[3]), y = std::stod(w[4]);
+        Form& f = Topmost(c);
+        if (Lower(w[1]) == "me" || Lower(w[1]) == Lower(f.Name())) {
+            f.UserMouse(kind, button, 0, x, y);
+            return;
+        }
+        Control& ctl = Resolve(c, w[1]);
+        usable(ctl);
+        ctl.UserMouse(kind, button, 0, x, y);
+        return;
+    }
+    Fail("unknown command \"" + w[0] + "\"");
+}
+
+void ScriptHost::Print(const Command& c) {
+    const std::string& target = c.words[1];
+    size_t dot = target.find('.');
+    std::string name = target.substr(0, dot);
+    std::string prop = dot == std::string::npos ? std::string() : target.substr(dot + 1);
+    Form& top = Topmost(c);
+
+    // A form's own properties: Me, or the name of an open form.
+    Form* form = nullptr;
+    if (Lower(name) == "me") form = &top;
+    for (Form* f : OpenForms())
+        if (!form && Lower(f->Name()) == Lower(name) && !top.Find(name)) form = f;
+    if (form) {
+        std::string p = Lower(prop.empty() ? "Caption" : prop);
+        std::string v;
+        if (p == "caption")
+            v = form->Caption();
+        else if (p == "name")
+            v = form->Name();
+        else if (p == "visible")
+            v = BoolText(form->Visible());
+        else if (p == "width")
+            v = detail::Num(form->Width());
+        else if (p == "height")
+            v = detail::Num(form->Height());
+        else if (p == "scalewidth")
+            v = detail::Num(form->ScaleWidth());
+        else if (p == "scaleheight")
+            v = detail::Num(form->ScaleHeight());
+        else if (p == "tag")
+            v = form->Tag();
+        else if (p == "activecontrol")
+            v = form->ActiveControl() ? form->ActiveControl()->Path() : "";
+        else
+            Fail("print " + target + ": a form has no property " + prop);
+        out_ << target << "=" << OneLine(v) << "\n";
+        return;
+    }
+
+    Control& ctl = Resolve(c, name);
+    if (Lower(prop) == "list") {
+        if (auto* lc = dynamic_cast<ListControl*>(&ctl)) {
+            for (int i = 0; i < lc->ListCount(); ++i)
+                out_ << target << "(" << i << ")=" << OneLine(lc->List(i)) << "\n";
+            return;
+        }
+        if (auto* lv = dynamic_cast<ListView*>(&ctl)) {
+            for (int i = 1; i <= lv->ItemCount(); ++i) {
+                const auto& it = lv->ListItem(i);
+                out_ << target << "(" << i << ")=" << OneLine(it.text);
+                for (const auto& s : it.subItems) out_ << "\t" << OneLine(s);
+                out_ << "\n";
+            }
+            return;
+        }
+        if (auto* ts = dynamic_cast<TabStrip*>(&ctl)) {
+            for (int i = 1; i <= ts->TabCount(); ++i)
+                out_ << target << "(" << i << ")=" << OneLine(ts->TabCaption(i)) << "\n";
+            return;
+        }
+        if (auto* sb = dynamic_cast<StatusBar*>(&ctl)) {
+            for (int i = 1; i <= sb->PanelCount(); ++i)
+                out_ << target << "(" << i << ")=" << OneLine(sb->PanelText(i)) << "\n";
+            return;
+        }
+        if (auto* m = dynamic_cast<Menu*>(&ctl)) {
+            int i = 0;
+            for (Menu* item : m->Items())
+                out_ << target << "(" << i++ << ")=" << OneLine(item->Caption()) << "\n";
+            return;
+        }
+    }
+    std::string p = prop.empty() ? ctl.DefaultProperty() : prop;
+    auto v = ctl.Get(p);
+    if (!v)
+        Fail("print " + target + ": a " + std::string(KindName(ctl.GetKind())) +
+             " has no property " + p);
+    out_ << target << "=" << OneLine(*v) << "\n";
+}
+
+int ScriptHost::Run(std::istream& scenario, const std::string& source, const ProgramSpec& spec,
+                    const std::vector<std::string>& args, std::ostream& err) {
+    source_ = source;
+    spec_ = &spec;
+    args_ = &args;
+    if (!spec.name.empty()) SetAppTitle(spec.name);
+    const FormRegistry* previous = Registry();
+    if (spec.forms) SetRegistry(spec.forms);
+    int code = 0;
+    try {
+        Parse(scenario);
+        while (next_ < commands_.size()) RunNext();
+        EnsureStarted();
+    } catch (const Stop& s) {
+        if (!s.message.empty()) err << s.message << "\n";
+        code = s.exitCode;
+    } catch (const ProgramEnd& e) {
+        code = e.exitCode;
+        for (size_t i = next_; i < commands_.size(); ++i) {
+            if (!Queues(Lower(commands_[i].words[0]))) {
+                err << source_ << ":" << commands_[i].line
+                    << ": the program has ended; this command cannot run\n";
+                code = code ? code : 1;
+                break;
+            }
+        }
+    } catch (const basic::RuntimeError& e) {
+        err << Where() << "run-time error " << e.Number() << ": " << e.what() << "\n";
+        code = 1;
+    } catch (const std::exception& e) {
+        err << Where() << "error: " << e.what() << "\n";
+        code = 1;
+    }
+    for (const Pending& a : answers_)
+        err << source_ << ":" << a.line << ": note: answer \"" << a.prefix << "\" was not used\n";
+    SetRegistry(previous);
+    return code;
+}
+
+}  // namespace forms

@@ -1,0 +1,90 @@
+// ScriptHost: the headless host. It runs a scenario (one command a line:
+// open, type, pick, click, dblclick, focus, key, mouse, answer, file, close,
+// print, print-state, messages, lenient) against the program's forms, answers
+// message and input boxes and file dialogs from it, records every message,
+// and stops with a clear error (line, command, control, what was expected)
+// on anything it cannot do. Tests also use it directly: queue answers and
+// files, then drive forms from code.
+#pragma once
+
+#include <deque>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/forms/host.h"
+#include "platform/forms/program.h"
+
+namespace forms {
+
+class ScriptHost : public Host {
+  public:
+    explicit ScriptHost(std::ostream& out);
+
+    // Answers the next box whose text begins with `prefix` ("OK", "Yes",
+    // "No", "Cancel", ... or the text for an input box).
+    void Answer(std::string prefix, std::string reply);
+    // The next open or save dialog returns `path`; nothing = Cancel.
+    void QueueFile(std::optional<std::string> path);
+    // Every box is answered with its default button (and the answer printed).
+    void SetLenient(bool v) { lenient_ = v; }
+    // Every message shown, as "TITLE: TEXT".
+    const std::vector<std::string>& AllMessages() const { return all_; }
+    // Messages since the last call (the `messages` command).
+    std::vector<std::string> TakeMessages();
+
+    // Runs a scenario; returns the exit code (0 when it ran through; 1 on
+    // a scenario error, an unanswered box or an unhandled run-time error).
+    // `source` names the scenario in error messages.
+    int Run(std::istream& scenario, const std::string& source, const ProgramSpec& spec,
+            const std::vector<std::string>& args, std::ostream& err);
+
+    MsgBoxResult MsgBox(const MessageBox& box) override;
+    std::string InputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override;
+    std::optional<std::string> FileDialogBox(const FileDialog& dlg) override;
+    void ShowModal(Form& f) override;
+    void PopupMenu(Form& f, Menu& menu, double x, double y) override;
+
+  private:
+    struct Command {
+        int line = 0;
+        std::vector<std::string> words;
+        bool quotedLast = false;
+    };
+    struct Stop {  // ends the run; not an std::exception, handlers let it by
+        std::string message;
+        int exitCode = 1;
+    };
+    void Parse(std::istream& in);
+    void Execute(const Command& c);
+    void RunNext();
+    void EnsureStarted();
+    [[noreturn]] void Fail(const std::string& what) const;
+    Form& Topmost(const Command& c) const;
+    Control& Resolve(const Command& c, const std::string& name) const;
+    void Print(const Command& c);
+    void Record(const std::string& title, const std::string& text);
+    std::string Where() const;
+
+    std::ostream& out_;
+    bool lenient_ = false;
+    struct Pending {
+        std::string prefix, reply;
+        int line = 0;
+    };
+    std::deque<Pending> answers_;
+    std::deque<std::optional<std::string>> files_;
+    std::vector<std::string> all_, pending_;
+
+    std::vector<Command> commands_;
+    size_t next_ = 0;
+    const Command* current_ = nullptr;
+    std::string source_;
+    const ProgramSpec* spec_ = nullptr;
+    const std::vector<std::string>* args_ = nullptr;
+    bool started_ = false, acted_ = false;
+};
+
+}  // namespace forms
