@@ -1,0 +1,79 @@
+// Creating and writing the output file of the PDF writer.
+#include "pdf/output_file.h"
+
+#include <fcntl.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <thread>
+
+#include "platform/basic/error.h"
+
+namespace pdf {
+
+namespace {
+
+[[noreturn]] void RaiseWriteError(int err) {
+    if (err == ENOSPC || err == EDQUOT) throw basic::RuntimeError(61, "Disk full");
+    throw basic::RuntimeError(57, "Device I/O error");
+}
+
+}  // namespace
+
+int CreateForWriting(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+}
+
+int CreateWithRetry(const std::string& path, const std::function<int(const std::string&)>& create,
+                    std::chrono::milliseconds wait) {
+    int fd = create(path);
+    if (fd < 0 && (errno == EACCES || errno == EPERM)) {
+        std::this_thread::sleep_for(wait);
+        fd = create(path);
+    }
+    return fd;
+}
+
+OutputFile::~OutputFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void OutputFile::Write(std::string_view a, std::string_view b, std::string_view c) {
+    if (fd_ < 0) RaiseWriteError(EBADF);
+    iovec parts[3] = {{const_cast<char*>(a.data()), a.size()},
+                      {const_cast<char*>(b.data()), b.size()},
+                      {const_cast<char*>(c.data()), c.size()}};
+    int first = 0;
+    while (first < 3) {
+        if (parts[first].iov_len == 0) {
+            ++first;
+            continue;
+        }
+        ssize_t n = ::writev(fd_, parts + first, 3 - first);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            RaiseWriteError(errno);
+        }
+        bytes_ += n;
+        size_t left = static_cast<size_t>(n);
+        while (first < 3 && left >= parts[first].iov_len) {
+            left -= parts[first].iov_len;
+            parts[first].iov_len = 0;
+            ++first;
+        }
+        if (first < 3) {
+            parts[first].iov_base = static_cast<char*>(parts[first].iov_base) + left;
+            parts[first].iov_len -= left;
+        }
+    }
+}
+
+void OutputFile::Close() {
+    if (fd_ < 0) return;
+    int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) throw basic::RuntimeError(57, "Device I/O error");
+}
+
+}  // namespace pdf

@@ -1,0 +1,193 @@
+// Fonts of myPDF: font selection, metric files and folders, text widths and
+// the font objects.
+#include "pdf/metric_file.h"
+#include "pdf/tests/pdf_test_support.h"
+#include "platform/basic/error.h"
+
+namespace pdftest {
+namespace {
+
+// A metric file giving `width` to the codes from..to.
+std::string MetricFile(int from, int to, int width) {
+    std::string text = "StartFontMetrics 4.1\nFontName X\nStartCharMetrics\n";
+    for (int c = from; c <= to; ++c) {
+        text += "C " + std::to_string(c) + " ; WX " + std::to_string(width) + " ; N g ;\n";
+    }
+    return text + "EndCharMetrics\nEndFontMetrics\n";
+}
+
+// The "/F<n> <size> Tf" font operator of the page's first text.
+std::string FontOperator(const std::string& content) {
+    std::smatch m;
+    std::regex_search(content, m, std::regex("/F\\d+ [0-9.]+ Tf"));
+    return m.str();
+}
+
+TEST(Fonts, FontCodeAndStyleGiveTheBaseFont) {
+    struct Case {
+        int code, style;
+        const char* font;
+    };
+    const Case cases[] = {
+        {0, 12, "Helvetica-BoldOblique"},
+        {0, 2, "Helvetica-Bold"},
+        {0, 11, "Helvetica-Oblique"},
+        {0, 0, "Helvetica"},
+        {0, 3, "Helvetica"},
+        {1, 1, "Courier-Oblique"},
+        {2, 12, "Times-BoldItalic"},
+        {2, 1, "Times-Italic"},
+        {2, 2, "Times-Bold"},
+        {2, 0, "Times-Roman"},
+        {3, 0, "Symbol"},
+        {4, 0, "ZapfDingbats"},
+    };
+    TempDir dir;
+    const std::string path = dir.File("font.pdf");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.font);
+        DrawPage(path, [&](myPDF& p) {
+            p.PDFSetFont(c.code, 12, c.style);
+            p.PDFTextOut("x", 10, 10);
+        });
+        PdfFile f(path);
+        const std::string op = FontOperator(f.Stream(2));
+        ASSERT_FALSE(op.empty());
+        const int number = std::stoi(op.substr(2));
+        EXPECT_EQ(op, "/F" + std::to_string(number) + " 12.00 Tf");
+        // One page: font i is object 3 + i.
+        EXPECT_NE(f.Object(3 + number).find(std::string("/BaseFont /") + c.font + "\r\n"),
+                  std::string::npos);
+    }
+}
+
+TEST(Fonts, UnknownFontCodeFallsBackToTimes) {
+    Messages messages;
+    myPDF pdf;
+    pdf.PDFSetFont(9, 10, 12);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].first, "Font name - myPDF 1.6");
+    EXPECT_EQ(messages.shown[0].second,
+              "Font name set incorrectly : 9.\nFont set to Times New Roman.");
+    // Times-Roman at 10 points: "a" is 444.
+    EXPECT_NEAR(pdf.PDFGetStringWidth("a", "", 10), 4.44, 1e-9);
+}
+
+TEST(Fonts, WidthsComeFromTheStandardMetrics) {
+    myPDF pdf;
+    EXPECT_NEAR(pdf.PDFGetStringWidth("AB", "Helvetica", 10), 13.34, 1e-9);
+    EXPECT_NEAR(pdf.PDFGetStringWidth("iiii", "Courier", 10), 24.0, 1e-9);        // fixed pitch 600
+    EXPECT_NEAR(pdf.PDFGetStringWidth("\xC3\xA9", "Helvetica", 10), 5.56, 1e-9);  // é is 556
+    pdf.PDFSetFont(0, 12, 2);
+    EXPECT_NEAR(pdf.PDFTextHeight(), 12 * 72 / 2.54, 1e-9);
+    EXPECT_NEAR(pdf.PDFGetStringWidth("W", "", 20), 20 * 0.944, 1e-9);  // Helvetica-Bold W 944
+    try {
+        pdf.PDFGetStringWidth("A", "NoSuchFont", 10);
+        FAIL() << "no error";
+    } catch (const basic::RuntimeError& e) {
+        EXPECT_EQ(e.Number(), 53);
+    }
+}
+
+TEST(Fonts, MetricFolderDecidesTheFontsAndTheirNumbers) {
+    TempDir dir;
+    const std::string folder = dir.File("metrics");
+    fs::create_directory(folder);
+    // Listed in folder order: Courier, Helvetica, Times-Roman.
+    WriteFile(folder + "/Times-Roman.afm", MetricFile(32, 126, 500));
+    WriteFile(folder + "/Helvetica.afm", MetricFile(32, 126, 250));
+    WriteFile(folder + "/Courier.afm", MetricFile(32, 126, 600));
+    WriteFile(folder + "/notes.txt", "not a metric file");
+
+    myPDF pdf;
+    pdf.PDFLoadAfm(folder);
+    EXPECT_NEAR(pdf.PDFGetStringWidth("ab", "Helvetica", 10), 5.0, 1e-9);
+    // A code outside the file's codes (here 200) has no width.
+    EXPECT_EQ(pdf.PDFGetStringWidth("\xC3\x88", "Helvetica", 10), 0);
+
+    const std::string path = dir.File("fonts.pdf");
+    pdf.PDFFileName(path);
+    pdf.PDFSetUnit(0);
+    pdf.PDFBeginDoc();
+    pdf.PDFSetFont(0, 10, 0);
+    pdf.PDFTextOut("Hello", 10, 20);
+    EXPECT_EQ(pdf.PDFGetX(), 22);  // 5 letters of 250 at 10 points: 22.5, halved to even
+    pdf.PDFEndPage();
+    pdf.PDFEndDoc();
+
+    PdfFile f(path);
+    ExpectSoundStructure(f);
+    EXPECT_EQ(FontOperator(f.Stream(2)), "/F2 10.00 Tf");
+    // One page: fonts are objects 4 to 6, then the page tree root.
+    EXPECT_NE(f.Object(4).find("/Name /F1\r\n/BaseFont /Courier\r\n"), std::string::npos);
+    EXPECT_NE(f.Object(5).find("/Name /F2\r\n/BaseFont /Helvetica\r\n/Encoding /WinAnsiEncoding"),
+              std::string::npos);
+    EXPECT_NE(f.Object(6).find("/BaseFont /Times-Roman\r\n"), std::string::npos);
+    EXPECT_NE(f.Object(7).find("/Type /Pages"), std::string::npos);
+    EXPECT_NE(f.Object(8).find("/Font << \r\n/F1 4 0 R \r\n/F2 5 0 R \r\n/F3 6 0 R \r\n>>"),
+              std::string::npos);
+}
+
+TEST(Fonts, MetricFoldersWithoutFilesOrThatCannotBeOpened) {
+    TempDir dir;
+    const std::string empty = dir.File("empty");
+    fs::create_directory(empty);
+    {
+        // A folder without metric files leaves the list as it was.
+        myPDF pdf;
+        pdf.PDFLoadAfm(empty);
+        EXPECT_NEAR(pdf.PDFGetStringWidth("AB", "Helvetica", 10), 13.34, 1e-9);
+        try {
+            pdf.PDFLoadAfm(dir.File("missing"));
+            FAIL() << "no error";
+        } catch (const basic::RuntimeError& e) {
+            EXPECT_EQ(e.Number(), 76);
+        }
+    }
+    {
+        // A program metrics folder without files: no fonts at all, so no text.
+        MetricsFolder none(empty);
+        myPDF pdf;
+        pdf.PDFSetFont(0, 10, 0);
+        EXPECT_THROW(pdf.PDFTextOut("x", 1, 1), basic::RuntimeError);
+    }
+    {
+        // A program metrics folder that does not exist: the compiled-in metrics.
+        MetricsFolder missing(dir.File("missing"));
+        myPDF pdf;
+        EXPECT_NEAR(pdf.PDFGetStringWidth("AB", "Helvetica", 10), 13.34, 1e-9);
+    }
+    {
+        // The delivered folder holds the same metrics as the compiled-in ones.
+        MetricsFolder delivered(std::string(QUORVEX_SOURCE_DIR) + "/data/files/Fonts");
+        myPDF pdf;
+        EXPECT_NEAR(pdf.PDFGetStringWidth("AB", "Helvetica", 10), 13.34, 1e-9);
+        EXPECT_NEAR(pdf.PDFGetStringWidth("a", "Times-Roman", 10), 4.44, 1e-9);
+    }
+}
+
+TEST(MetricFile, ReadsCodesAndWidthsUpToTheEnd) {
+    const std::string text =
+        "StartFontMetrics 4.1\nComment C 10 ; WX 999 ;\nStartCharMetrics 4\r\n"
+        "C 32 ; WX 278 ; N space ; B 0 0 0 0 ;\r\n"
+        "C 65 ; WX 667.4 ; N A ;\r\n"
+        "C 66 ; WX 667.5 ; N B ;\r\n"
+        "C -1 ; WX 500 ; N unencoded ;\r\n"
+        "C 90 ; WX 611 ; N Z ;\r\n";
+    std::vector<int> w = pdf::ParseMetricWidths(text);
+    ASSERT_EQ(w.size(), 256u);
+    EXPECT_EQ(w[10], 0);  // before the metrics
+    EXPECT_EQ(w[32], 278);
+    EXPECT_EQ(w[65], 667);
+    EXPECT_EQ(w[66], 668);
+    EXPECT_EQ(w[90], 0);  // after "-1 ;"
+    // Codes outside the first and last code read have no width.
+    std::vector<int> narrow = pdf::ParseMetricWidths(
+        "StartCharMetrics\nC 100 ; WX 5 ;\nC 40 ; WX 7 ;\nC 120 ; WX 9 ;\nEndCharMetrics\n");
+    EXPECT_EQ(narrow[40], 0);
+    EXPECT_EQ(narrow[100], 5);
+    EXPECT_EQ(narrow[120], 9);
+}
+
+}  // namespace
+}  // namespace pdftest

@@ -1,0 +1,223 @@
+// Links, bookmarks and the outline tree, the layout setting and the
+// watermark of myPDF; the variant without bookmarks.
+#include "pdf/tests/pdf_test_support.h"
+#include "pdf/tests/test_jpeg.h"
+#include "platform/basic/error.h"
+
+namespace pdftest {
+namespace {
+
+TEST(Links, DirectLinkWritesItsTextUnderlinedWithAnAnnotation) {
+    TempDir dir;
+    const std::string path = dir.File("link.pdf");
+    const std::string content = DrawPage(path, [](myPDF& p) {
+        p.PDFSetFont(0, 10, 0);
+        p.PDFLink(10, 20, "Home", "");
+        p.PDFLink(10, 60, "Maker (site)", "http://example.com/a(b)");
+        p.PDFTextOut("plain", 10, 100);
+    });
+    EXPECT_EQ(content.rfind("%DEBUT_LINK/%\r\nq 0 g \r\n%DEBUT_TEXT/%\r\nBT\r\n11.00 772.00 Td\r\n"
+                            "/F5 10.00 Tf\r\n(Home) Tj\r\nET\r\n",
+                            0),
+              0u);
+    // Underlined: the underline rectangle follows the text.
+    EXPECT_TRUE(
+        std::regex_search(content, std::regex("\\(Home\\) Tj\r\nET\r\n11.00 [0-9.]+ [0-9.]+ "
+                                              "-[0-9.]+ re f\r\nQ\r\n%FIN_TEXT/%\r\n"
+                                              "%FIN_LINK/%\r\n")));
+    // The text after the links is not underlined.
+    EXPECT_NE(content.find("(plain) Tj\r\nET\r\nQ\r\n"), std::string::npos);
+
+    PdfFile f(path);
+    ExpectSoundStructure(f);
+    // Home at 10 points is 26.67 wide: the area is 26 by 10 points.
+    EXPECT_NE(f.Object(20).find("/Resources 19 0 R\r\n/Annots [<</Type /Annot /Subtype /Link "
+                                "/Rect [10 772 36 762] /Border [0 0 0] /A <</S /URI /URI (Home)"
+                                ">>>>\r\n<</Type /Annot /Subtype /Link /Rect [10 732 "),
+              std::string::npos)
+        << f.Object(20);
+    EXPECT_NE(f.Object(20).find("/URI (http://example.com/a\\(b\\))>>>>\r\n]\r\n/Contents 2 0 R"),
+              std::string::npos);
+    if (HaveTool("qpdf") && HaveTool("pdfinfo") && HaveTool("pdftotext")) {
+        const std::string text = CheckWithTools(path);
+        EXPECT_NE(text.find("Maker (site)"), std::string::npos) << text;
+    }
+}
+
+TEST(Links, LinksOverPicturesRectanglesAndCellsBelongToTheirPage) {
+    TempDir dir;
+    const std::string picture = dir.File("p.jpg");
+    WriteJpeg(picture, {64, 48, 3, 90, false});
+    const std::string path = dir.File("objects.pdf");
+    std::string textColor;
+    {
+        myPDF pdf;
+        pdf.PDFFileName(path);
+        pdf.PDFSetUnit(0);
+        pdf.PDFFormatPage(3);
+        pdf.PDFBeginDoc();
+        pdf.PDFSetFont(0, 12, 0);
+        pdf.PDFImage(picture, 100, 100, 0, 0, "http://example.com/picture");
+        textColor = pdf.PDFGetTextColor();
+        pdf.PDFDrawRectangle(100, 300, 80.4, 20, "http://example.com/box");
+        pdf.PDFEndPage();
+        pdf.PDFNewPage();
+        pdf.PDFSetBorder(0);
+        pdf.PDFCell("cell text", 100, 100, 200, 14, "http://example.com/cell");
+        pdf.PDFEndPage();
+        pdf.PDFEndDoc();
+    }
+    EXPECT_EQ(textColor, "0.000 0.000 1.000 rg");  // a linked picture turns the text blue
+    PdfFile f(path);
+    ExpectSoundStructure(f);
+    // 2 pages, 14 fonts: root 20, resources 21, image 22, pages 23 and 24.
+    const std::string page1 = f.Object(23), page2 = f.Object(24);
+    EXPECT_NE(page1.find("/Rect [100 692 164 644] /Border [0 0 0] /A <</S /URI "
+                         "/URI (http://example.com/picture)>>>>"),
+              std::string::npos)
+        << page1;
+    // Over a rectangle: at X + 5, half its height down, its width by the font size.
+    EXPECT_NE(page1.find("/Rect [105 482 185 470] /Border [0 0 0] /A <</S /URI "
+                         "/URI (http://example.com/box)>>>>"),
+              std::string::npos)
+        << page1;
+    EXPECT_EQ(page1.find("cell"), std::string::npos);
+    EXPECT_NE(page2.find("/Rect [100 692 300 678] /Border [0 0 0] /A <</S /URI "
+                         "/URI (http://example.com/cell)>>>>"),
+              std::string::npos)
+        << page2;
+    if (HaveTool("qpdf") && HaveTool("pdfinfo") && HaveTool("pdftotext")) CheckWithTools(path);
+}
+
+// Writes a document with bookmarks at the given levels, one page each.
+PdfFile WithBookmarks(const std::string& path, const std::vector<int>& levels) {
+    myPDF pdf;
+    pdf.PDFFileName(path);
+    pdf.PDFSetUnit(0);
+    pdf.PDFFormatPage(3);
+    pdf.PDFUseOutlines(true);
+    pdf.PDFBeginDoc();
+    for (size_t i = 0; i < levels.size(); ++i) {
+        pdf.PDFSetFont(0, 12, 0);
+        pdf.PDFTextOut("Section " + std::to_string(i), 50, 100);
+        pdf.PDFSetBookmark("Section " + std::to_string(i) + " (glass)",
+                           static_cast<int16_t>(levels[i]), i == 0 ? 100 : -1);
+        pdf.PDFEndPage();
+        if (i + 1 < levels.size()) pdf.PDFNewPage();
+    }
+    pdf.PDFEndDoc();
+    return PdfFile(path);
+}
+
+TEST(Bookmarks, LevelsBuildTheOutlineTree) {
+    TempDir dir;
+    const std::string path = dir.File("outline.pdf");
+    PdfFile f = WithBookmarks(path, {0, 1, 1, 0});
+    ExpectSoundStructure(f);
+    // 4 pages, 14 fonts: root 24, resources 25, pages 26-29, items 30-33, outline root 34.
+    EXPECT_EQ(f.Object(30),
+              "30 0 obj\r\n<</Title (Section 0 \\(glass\\))\r\n/Parent 34 0 R\r\n"
+              "/Next 33 0 R\r\n/First 31 0 R\r\n/Last 32 0 R\r\n"
+              "/Dest [26 0 R /XYZ 0 692.00 null]\r\n/Count 0>>\r\nendobj\r\n");
+    EXPECT_EQ(f.Object(31),
+              "31 0 obj\r\n<</Title (Section 1 \\(glass\\))\r\n/Parent 30 0 R\r\n"
+              "/Next 32 0 R\r\n/Dest [27 0 R /XYZ 0 680.00 null]\r\n"
+              "/Count 0>>\r\nendobj\r\n");
+    EXPECT_NE(f.Object(32).find("/Parent 30 0 R\r\n/Prev 31 0 R\r\n/Dest [28 0 R "),
+              std::string::npos);
+    EXPECT_NE(f.Object(33).find("/Parent 34 0 R\r\n/Prev 30 0 R\r\n/Dest [29 0 R "),
+              std::string::npos);
+    EXPECT_EQ(f.Object(34),
+              "34 0 obj\r\n<</Type /Outlines /First 30 0 R\r\n/Last 33 0 R>>\r\nendobj\r\n");
+    EXPECT_NE(f.Object(35).find("/Outlines 34 0 R\r\n/PageMode /UseOutlines\r\n"),
+              std::string::npos);
+    EXPECT_EQ(f.root, 35);
+
+    PDF_REQUIRE_TOOLS();
+    CheckWithTools(path);
+    if (HaveTool("qpdf")) {
+        std::string json;
+        ASSERT_EQ(RunTool({"qpdf", "--json", "--json-key=outlines", path}, &json), 0);
+        EXPECT_NE(json.find("Section 0 (glass)"), std::string::npos) << json;
+        EXPECT_NE(json.find("Section 3 (glass)"), std::string::npos) << json;
+    }
+}
+
+TEST(Bookmarks, SingleBookmarkGivesOneItemAndTheRoot) {
+    TempDir dir;
+    PdfFile f = WithBookmarks(dir.File("single.pdf"), {0});
+    ExpectSoundStructure(f);
+    // 1 page, 14 fonts: root 18, resources 19, page 20, item 21, outline root 22.
+    EXPECT_NE(f.Object(21).find("/Parent 22 0 R\r\n/Dest [20 0 R "), std::string::npos);
+    EXPECT_EQ(f.Object(22),
+              "22 0 obj\r\n<</Type /Outlines /First 21 0 R\r\n/Last 21 0 R>>\r\nendobj\r\n");
+    EXPECT_EQ(f.root, 23);
+}
+
+TEST(Bookmarks, HubaraWriterHasNone) {
+    TempDir dir;
+    const std::string path = dir.File("hubara.pdf");
+    myPDF pdf(myPDF::Variant::Hubara);
+    pdf.PDFFileName(path);
+    pdf.PDFUseOutlines(true);
+    pdf.PDFBeginDoc();
+    try {
+        pdf.PDFSetBookmark("x", 0, 1);
+        FAIL() << "no error";
+    } catch (const basic::RuntimeError& e) {
+        EXPECT_EQ(e.Number(), 438);
+    }
+    pdf.PDFEndPage();
+    pdf.PDFEndDoc();
+    PdfFile f(path);
+    ExpectSoundStructure(f);
+    EXPECT_EQ(f.bytes.find("/Outlines"), std::string::npos);
+    EXPECT_NE(f.Object(f.root).find("/PageMode /UseOutlines"), std::string::npos);
+}
+
+TEST(Settings, LayoutModeIsValidated) {
+    Messages messages;
+    myPDF pdf;
+    EXPECT_FALSE(pdf.PDFGetLayoutMode().has_value());
+    EXPECT_FALSE(pdf.PDFGetZoomMode().has_value());
+    pdf.PDFSetLayoutMode(3);
+    EXPECT_EQ(pdf.PDFGetLayoutMode(), 3);
+    pdf.PDFSetLayoutMode(4);
+    EXPECT_EQ(pdf.PDFGetLayoutMode(), 0);
+    pdf.PDFSetZoomMode(150);
+    EXPECT_EQ(pdf.PDFGetZoomMode(), 150);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].first, "Layout Mode - myPDF 1.6");
+    EXPECT_EQ(messages.shown[0].second,
+              "Layout incorrect : 4.\nLayout will be set to simple single page.");
+}
+
+TEST(Watermark, DrawnTurnedInPinkOnEveryPage) {
+    TempDir dir;
+    const std::string path = dir.File("mark.pdf");
+    {
+        myPDF pdf;
+        pdf.PDFFileName(path);
+        pdf.PDFSetUnit(0);
+        pdf.PDFFormatPage(3);
+        pdf.PDFWatermark("COPY");
+        pdf.PDFBeginDoc();
+        pdf.PDFEndPage();
+        pdf.PDFNewPage();
+        pdf.PDFEndPage();
+        pdf.PDFEndDoc();
+    }
+    PdfFile f(path);
+    ExpectSoundStructure(f);
+    // COPY at 50 points bold is 141.7 wide; sine and cosine of 45 radians.
+    const std::string mark =
+        "q 1.000 0.753 0.796 rg \r\n%DEBUT_TEXT/%\r\nBT\r\n"
+        "0.70711 0.70711 -0.70711 0.70711 195.48 367.55 Tm\r\n/F6 50.00 Tf\r\n(COPY) Tj\r\n";
+    const std::string page1 = f.Stream(2), page2 = f.Stream(4);
+    EXPECT_NE(page1.find(mark), std::string::npos) << page1;
+    EXPECT_NE(page2.find(mark), std::string::npos) << page2;
+    if (HaveTool("qpdf") && HaveTool("pdfinfo") && HaveTool("pdftotext")) CheckWithTools(path);
+}
+
+}  // namespace
+}  // namespace pdftest
