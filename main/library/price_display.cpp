@@ -1,0 +1,237 @@
+// Price display: see price_display.h.
+#include "main/library/price_display.h"
+
+#include "main/library/price_form.h"
+#include "main/library/price_tables.h"
+#include "main/shell/shared_variables.h"
+#include "main/shell/web_update.h"
+#include "platform/basic/dates.h"
+#include "platform/basic/format.h"
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/host.h"
+
+namespace hubara::SharedControls {
+
+namespace {
+
+const char* const kCrLf = "\r\n";
+
+void SetLabel(std::string_view name, const std::string& caption) {
+    if (auto* label = detail::FindControl<forms::Label>(name)) label->SetCaption(caption);
+}
+
+void SetBoxText(std::string_view name, const std::string& text) {
+    if (auto* box = detail::FindControl<forms::TextBox>(name)) box->SetText(text);
+}
+
+bool IsShown(const Addendum& value) { return value.has_value() && *value != 0; }
+
+std::function<PanelCount()>& PanelCounter() {
+    static std::function<PanelCount()> counter;
+    return counter;
+}
+
+PanelCount CountPanels() {
+    if (PanelCounter()) return PanelCounter()();
+    const UnitState& u = Unit();
+    PanelCount count;
+    for (double w : {u.Inline1, u.Inline2, u.Inline3, u.Inline4})
+        if (w > 0) ++count.Inlines;
+    for (double w : {u.Return1, u.Return2})
+        if (w > 0) ++count.Returns;
+    return count;
+}
+
+// Today is after the date up to which the price tables are valid.
+bool PriceTablesOutOfDate() { return basic::Today() > MustUpdateByDate(Unit().ControlRows); }
+
+}  // namespace
+
+std::string FormatCurrency(double value) { return basic::Format(value, "$#,##0.00;($#,##0.00)"); }
+
+void SetPanelCounter(std::function<PanelCount()> counter) { PanelCounter() = std::move(counter); }
+
+GlassCostSteps& GlassCost() {
+    static GlassCostSteps steps;
+    return steps;
+}
+
+void ClearPriceState() {
+    if (forms::Form* form = detail::ActiveForm()) form->Refresh();
+    UnitState& u = Unit();
+    u.ListPrice = 0;
+    u.NetPrice = 0;
+    u.NoDoorCredit = 0;
+    u.BasePrice = 0;
+    u.GlassMarkup = 0;
+    u.OptionAdder = 0;
+    u.SizeMarkup = 0;
+    u.TransomAdder = 0;
+    u.QtAdder = 0;
+    u.PanelGlassAdder = 0;
+    u.EdgeAdder = 0;
+    u.HoleAdder = 0;
+    UpdateCoatingPrice();
+}
+
+void UpdateCoatingPrice() {
+    UnitState& u = Unit();
+    u.CoatingPrice = 0;
+    auto* coating = detail::FindControl<forms::CheckBox>("ckQXT");
+    if (!coating || coating->Value() != forms::vbChecked) return;
+    const int lites = CoatedLiteCount();
+    if (lites >= 3)
+        u.CoatingPrice = kCoatingPrice3;
+    else if (lites == 2)
+        u.CoatingPrice = kCoatingPrice2;
+    else if (lites == 1)
+        u.CoatingPrice = kCoatingPrice1;
+}
+
+int CoatedDoorLiteCount() {
+    const UnitState& u = Unit();
+    if (u.NoDoor || detail::ControlText("DrGlass1") == "KD") return 0;
+    const std::string name = detail::ActiveFormName();
+    if (basic::Left(name, 5) == "Fhd00") return 0;
+    const std::string prefix = basic::Left(name, 3);
+    if (prefix == "Lqb" || prefix == "Oxb" || prefix == "Lmb" || prefix == "Hvb" ||
+        prefix == "Tvb" || name == "Fhd011Ff")
+        return 2;
+    return 1;
+}
+
+int CoatedLiteCount() {
+    int lites = CoatedDoorLiteCount();
+    auto panelGlass = detail::ControlProperty("PnGlass1", "Text");
+    if (panelGlass && *panelGlass != "KD") {
+        PanelCount panels = CountPanels();
+        lites += panels.Inlines + panels.Returns;
+    }
+    return lites;
+}
+
+std::string CoatingCode() {
+    switch (Unit().CoatingPrice) {
+        case kCoatingPrice1:
+            return "QXT-1";
+        case kCoatingPrice2:
+            return "QXT-2";
+        case kCoatingPrice3:
+            return "QXT-3";
+        default:
+            return {};
+    }
+}
+
+void ShowListPriceCaption() {
+    const UnitState& u = Unit();
+    if (auto* frame = detail::FindControl<forms::Frame>("Frame8"))
+        frame->SetCaption(u.BasePrice != 0 ? "Suggested List Price" : "Call for Quote");
+    for (const char* button : {"Command1", "Command4"})
+        if (auto* b = detail::FindControl<forms::Control>(button)) b->SetEnabled(true);
+}
+
+void ShowPrice(const PriceBreakdown& b) {
+    forms::Form* form = detail::ActiveForm();
+    if (!form) return;
+    UnitState& u = Unit();
+
+    const double factor = basic::Left(form->Name(), 1) == "F" ? u.LmFactor : u.HvnFactor;
+    SetLabel("Factor", basic::Str(factor));
+    SetLabel("lList", FormatCurrency(u.ListPrice));
+
+    u.NetPrice = u.ContractPriceUsed ? u.ListPrice : u.ListPrice * factor;
+    u.NetPrice = u.NetPrice + u.CoatingPrice + u.CoatingWashPrice;
+    SetLabel("Dis", FormatCurrency(u.NetPrice));
+
+    SetLabel("lBPrice", basic::Str(u.BasePrice));
+    if (auto* base = form->Find("lBPrice"))
+        base->Parent().NotifyChanged(base, forms::What::Refresh);
+
+    std::string text = std::string("Base times Percent Addendums") + kCrLf;
+    auto line = [&text](const char* label, const Addendum& value) {
+        if (IsShown(value)) text += label + basic::Str(*value) + kCrLf;
+    };
+    line("OH/NS ", b.OhNs);
+    line("OS  ", b.Os);
+    line("XP  ", b.Xp);
+    text += std::string("Plus Dollar Addendums") + kCrLf;
+    line("CP/TB  ", b.CpTb);
+    line("St/Hh  ", b.StHh);
+    line("Qt  ", b.Qt);
+    line("Gl  ", b.Gl);
+    line("Ed/Mt  ", b.EdMt);
+    line("Hl  ", b.Hl);
+    line("Nc  ", b.Nc);
+    line("Adp/Stp ", b.AdpStp);
+    if (u.FinishIndex == 6) text += "NET ADDON  " + std::to_string(kCustomColorAddOn) + kCrLf;
+    if (u.CoatingPrice > 0)
+        text += "NET ADDON  " + std::to_string(u.CoatingPrice + u.CoatingWashPrice) + kCrLf;
+    SetBoxText("frame", text);
+}
+
+void ClearPriceDisplay() {
+    SetLabel("lList", "0");
+    SetLabel("Dis", "0");
+    SetBoxText("frame", "");
+    SetLabel("lBPrice", "0");
+    SetLabel("Factor", "");
+}
+
+void OfferGlassCostCalculation() {
+    UnitState& u = Unit();
+    try {
+        // The first pricing after start (and the one before the order
+        // header dialog) asks nothing.
+        if (!u.GlassCostOfferArmed) {
+            u.GlassCostOfferArmed = true;
+            return;
+        }
+        if (u.PrintingQuote) return;
+        forms::MsgBoxResult answer =
+            forms::MsgBox(std::string("Do you want to calculate KD plus ") + "your own glass cost?",
+                          forms::vbYesNo, "KD + Glass?");
+        if (answer != forms::vbYes) return;
+        if (basic::Today() > MustUpdateByDate(u.ControlRows)) return;
+
+        GlassCostSteps& steps = GlassCost();
+        if (steps.SqFtGlass) steps.SqFtGlass();
+        const std::string name = detail::ActiveFormName();
+        std::string calculator = "VGLASS";
+        if (basic::Right(name, 1) == "h")
+            calculator = "VGLASS4";
+        else if (detail::ControlText("DrBead") == "3/8")
+            calculator = "VGLASS3";
+        const double factor = basic::Val(detail::ControlProperty("Factor", "Caption").value_or(""));
+        if (steps.ShowCalculator) steps.ShowCalculator(calculator, factor);
+    } catch (const std::exception&) {
+        // The offer is a convenience: its errors never stop the pricing.
+    }
+}
+
+void CheckPriceTableDate() {
+    UnitState& u = Unit();
+    if (u.InHouse) return;
+    const bool outOfDate = PriceTablesOutOfDate();
+    if (!(u.PriceLookupFailures > 2 || outOfDate)) return;
+
+    u.ListPrice = 0;
+    u.NetPrice = 0;
+    u.KdSqFt = 0;
+    u.DoorHoleCount = 0;
+    u.DoorEdgeLength = 0;
+    u.GlassNotchCount = 0;
+    ShowPrice(PriceBreakdown{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+
+    if (outOfDate) {
+        forms::MsgBoxResult answer = forms::MsgBox(
+            std::string("PRICE TABLES ARE OUT OF DATE,") + kCrLf + "RUN WEB UPDATE !!! !!! ",
+            forms::vbExclamation + forms::vbYesNo, "Date Sensitive Material");
+        u.UpdateAnswer = static_cast<int16_t>(answer);
+        if (answer == forms::vbYes) RunWebUpdate();
+    }
+}
+
+}  // namespace hubara::SharedControls

@@ -1,0 +1,137 @@
+// The price tables held in memory: see price_tables.h.
+#include "main/library/price_tables.h"
+
+#include "main/library/help_web.h"
+#include "main/library/price_lookup.h"
+#include "main/shell/shared_variables.h"
+#include "main/shell/unit_dbase.h"
+#include "platform/basic/error.h"
+#include "platform/forms/host.h"
+
+namespace hubara::SharedControls {
+
+namespace {
+
+GridValue ToGridValue(const db::Value& v) {
+    switch (v.GetType()) {
+        case db::Value::Type::Null:
+            return GridValue();
+        case db::Value::Type::Integer:
+            return GridValue(static_cast<double>(v.AsInteger()));
+        case db::Value::Type::Double:
+            return GridValue(v.AsDouble());
+        case db::Value::Type::Text:
+            return GridValue(v.AsText());
+    }
+    return GridValue();
+}
+
+// "[E-Mail]" names the table E-Mail.
+std::string BareName(const std::string& table) {
+    if (table.size() >= 2 && table.front() == '[' && table.back() == ']')
+        return table.substr(1, table.size() - 2);
+    return table;
+}
+
+// Runs one table read; a failure raises the error the loader reports,
+// naming the table.
+template <class F>
+void Reading(const std::string& table, F&& read) {
+    try {
+        read();
+    } catch (const basic::RuntimeError& e) {
+        throw basic::RuntimeError(e.Number(), "Database not available for " + table);
+    } catch (const std::exception&) {
+        throw basic::RuntimeError(3265, "Database not available for " + table);
+    }
+}
+
+}  // namespace
+
+void ReadTable(const std::string& table, Grid& target, db::Connection& connection,
+               const std::string& tail) {
+    const std::string name = connection.CheckedTable(BareName(table));
+    db::RowSet rows = connection.Query("Select * from " + db::QuoteName(name) + tail);
+    if (rows.RecordCount() < 1) return;
+    Grid grid;
+    grid.Records.reserve(rows.Rows().size());
+    for (const auto& row : rows.Rows()) {
+        std::vector<GridValue> fields;
+        fields.reserve(row.size());
+        for (const auto& v : row) fields.push_back(ToGridValue(v));
+        grid.AddRecord(std::move(fields));
+    }
+    target = std::move(grid);
+}
+
+basic::Date GridDate(const GridValue& value) {
+    if (value.IsNumber()) return value.Number();
+    return basic::DateValue(value.Text());
+}
+
+basic::Date MustUpdateByDate(const Grid& controlRows) { return GridDate(controlRows(0, 0)); }
+
+basic::Date PriceListSwitchDate(const Grid& controlRows) { return GridDate(controlRows(0, 1)); }
+
+bool CurrentPriceListInForce(const Grid& controlRows, basic::Date today) {
+    return today >= PriceListSwitchDate(controlRows);
+}
+
+void LoadPriceTablesFrom(db::Connection& stock, db::Connection& customer) {
+    UnitState& u = Unit();
+    u.ControlRows.Clear();
+    u.PriceRows.Clear();
+    u.StockSizeRows.Clear();
+    u.GlassPriceRows.Clear();
+    u.ContractPriceRows.Clear();
+    u.EmailRows.Clear();
+
+    // The switch date is read afresh with every load.
+    bool current = true;
+    Reading(kControlTable, [&] {
+        ReadTable(kControlTable, u.ControlRows, stock);
+        current = CurrentPriceListInForce(u.ControlRows, basic::Today());
+    });
+    const std::string priceTable = current ? kPriceTable : kEarlierPriceTable;
+    const std::string stockTable = current ? kStockSizeTable : kEarlierStockSizeTable;
+    Reading(priceTable, [&] { ReadTable(priceTable, u.PriceRows, stock, kPriceTableOrder); });
+    Reading(stockTable, [&] { ReadTable(stockTable, u.StockSizeRows, stock); });
+    Reading(kGlassPriceTable, [&] { ReadTable(kGlassPriceTable, u.GlassPriceRows, stock); });
+    Reading(kContractPriceTable,
+            [&] { ReadTable(kContractPriceTable, u.ContractPriceRows, stock); });
+    Reading(kEmailTable, [&] { ReadTable(kEmailTable, u.EmailRows, customer); });
+    Reading("PriceModelCodes", [&] { LoadPriceCodes(stock); });
+}
+
+void LoadPriceTables() {
+    UnitState& u = Unit();
+    try {
+        // The customer database is opened for this read only.
+        bool opened = false;
+        if (!u.CustomerConnection.IsOpen()) {
+            Reading(kEmailTable,
+                    [&] { UnitDBase::OpenCustomerDb(u, UnitDBase::kDefaultDatabasePassword); });
+            opened = true;
+        }
+        struct Closer {
+            bool active;
+            ~Closer() {
+                if (active) UnitDBase::CloseCustomerDb(Unit());
+            }
+        } closer{opened};
+        if (!u.StockConnection.IsOpen())
+            throw basic::RuntimeError(3704,
+                                      std::string("Database not available for ") + kControlTable);
+        LoadPriceTablesFrom(u.StockConnection, u.CustomerConnection);
+    } catch (const basic::RuntimeError& e) {
+        forms::MsgBox(e.Description(), forms::vbCritical, "Error");
+        try {
+            ShowHelp();
+        } catch (const std::exception&) {
+            // The program ends either way.
+        }
+        forms::host().End(1);
+    }
+}
+
+}  // namespace hubara::SharedControls

@@ -1,0 +1,61 @@
+// The price tables held in memory: ReadTable copies a whole database table
+// into a Grid, LoadPriceTables fills the unit state's loaded tables from the
+// stock database (choosing the current or the earlier price list by the
+// switch date of Control) and the e-mail list from the customer database,
+// and reads the price-code letter tables the lookups use. Called by
+// start-up, the main menu's refresh, the web update and the e-mail helpers.
+#pragma once
+
+#include <string>
+
+#include "main/shell/grid.h"
+#include "platform/basic/dates.h"
+#include "platform/db/connection.h"
+
+namespace hubara::SharedControls {
+
+// Tables read by LoadPriceTables.
+inline constexpr const char* kControlTable = "Control";
+inline constexpr const char* kPriceTable = "PriceTable";
+inline constexpr const char* kEarlierPriceTable = "PriceTable1";
+inline constexpr const char* kStockSizeTable = "Stock_Sizes";
+inline constexpr const char* kEarlierStockSizeTable = "Stock_Sizes1";
+inline constexpr const char* kGlassPriceTable = "GlassPrices";
+inline constexpr const char* kContractPriceTable = "ContractPrice";
+inline constexpr const char* kEmailTable = "[E-Mail]";
+inline constexpr const char* kPriceTableOrder = " order by ModelIndex, Field1";
+
+// Reads "Select * from " + table + tail over the connection and, when the
+// result has a record, replaces the grid's records with all of them (fields
+// by records); an empty result leaves the grid as it was. The table name
+// (bare or in brackets) must name a table of the database; errors of the
+// database layer reach the caller.
+void ReadTable(const std::string& table, Grid& target, db::Connection& connection,
+               const std::string& tail = {});
+
+// A date field of a loaded table: a serial number as it stands, a text
+// such as "2049-12-31" or "12/31/2049" read as a date.
+basic::Date GridDate(const GridValue& value);
+
+// Dates of the loaded Control table: field 0 of record 0 and of record 1.
+// Error 9 when the table holds fewer records.
+basic::Date MustUpdateByDate(const Grid& controlRows);
+basic::Date PriceListSwitchDate(const Grid& controlRows);
+
+// True from the switch date on (PriceTable and Stock_Sizes are in force).
+bool CurrentPriceListInForce(const Grid& controlRows, basic::Date today);
+
+// Clears the six loaded tables and reads them: Control, the price table and
+// the stock-size table of the list in force today, GlassPrices and
+// ContractPrice over the unit state's stock connection, and the e-mail list
+// of the customer database; then the price-code letters. A table that
+// cannot be read shows "Database not available for " + the table name,
+// opens the help page and ends the program.
+void LoadPriceTables();
+
+// The same over given connections, for callers that hold their own (the
+// customer connection is used for the e-mail list only). Errors are not
+// caught: each raises RuntimeError naming the table in its description.
+void LoadPriceTablesFrom(db::Connection& stock, db::Connection& customer);
+
+}  // namespace hubara::SharedControls
