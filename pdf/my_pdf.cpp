@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <iostream>
 
-#include "pdf/desktop_open.h"
 #include "pdf/output_file.h"
 #include "pdf/pdf_format.h"
 #include "pdf/win_ansi.h"
 #include "platform/basic/error.h"
+#include "platform/sys/processes.h"
 
 using pdf::Escape;
 using pdf::Fixed;
@@ -175,7 +175,7 @@ void myPDF::PDFEndDoc() {
     if (confirm_) {
         Message("PDF file generated.", std::string("Generated PDF file - ") + kVersion);
     }
-    if (view_) pdf::OpenInDesktopViewer(fullPath_);
+    if (view_) sys::OpenWithDesktop(fullPath_);
 }
 
 // --- Writing ---

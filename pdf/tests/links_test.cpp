@@ -15,6 +15,7 @@ TEST(Links, DirectLinkWritesItsTextUnderlinedWithAnAnnotation) {
         p.PDFLink(10, 20, "Home", "");
         p.PDFLink(10, 60, "Maker (site)", "http://example.com/a(b)");
         p.PDFTextOut("plain", 10, 100);
+        p.PDFLink(10, 140, "", "");  // nothing to show and nowhere to go
     });
     EXPECT_EQ(content.rfind("%DEBUT_LINK/%\r\nq 0 g \r\n%DEBUT_TEXT/%\r\nBT\r\n11.00 772.00 Td\r\n"
                             "/F5 10.00 Tf\r\n(Home) Tj\r\nET\r\n",
@@ -36,8 +37,11 @@ TEST(Links, DirectLinkWritesItsTextUnderlinedWithAnAnnotation) {
                                 ">>>>\r\n<</Type /Annot /Subtype /Link /Rect [10 732 "),
               std::string::npos)
         << f.Object(20);
-    EXPECT_NE(f.Object(20).find("/URI (http://example.com/a\\(b\\))>>>>\r\n]\r\n/Contents 2 0 R"),
-              std::string::npos);
+    EXPECT_NE(f.Object(20).find("/URI (http://example.com/a\\(b\\))>>>>\r\n<</Type /Annot "
+                                "/Subtype /Link /Rect [10 652 10 642] /Border [0 0 0] >>\r\n]\r\n"
+                                "/Contents 2 0 R"),
+              std::string::npos)
+        << f.Object(20);
     if (HaveTool("qpdf") && HaveTool("pdfinfo") && HaveTool("pdftotext")) {
         const std::string text = CheckWithTools(path);
         EXPECT_NE(text.find("Maker (site)"), std::string::npos) << text;
