@@ -336,15 +336,15 @@ void Control::Set(std::string_view property, std::string_view value) {
     detail::NoProperty();
 }
 
-void Control::UserClick() {
+void Control::UserClick(bool mouseEvents) {
     if (!Usable()) return;
     if (CanFocus() && !form_.MoveFocus(this)) return;
     double x = width_ / 2, y = height_ / 2;
-    if (MouseDown) {
+    if (mouseEvents && MouseDown) {
         DispatchScope scope;
         MouseDown(vbLeftButton, 0, x, y);
     }
-    if (MouseUp) {
+    if (mouseEvents && MouseUp) {
         DispatchScope scope;
         MouseUp(vbLeftButton, 0, x, y);
     }

@@ -169,7 +169,9 @@ class Control {
     // What the user does (the hosts and the script host call these): a
     // click, double click, key and mouse events. They run the events in the
     // order a person's action runs them.
-    virtual void UserClick();
+    // mouseEvents: run MouseDown/MouseUp too (a host that passes the real
+    // mouse events gives false).
+    virtual void UserClick(bool mouseEvents = true);
     virtual void UserDblClick();
     void UserMouse(int what /*0 down, 1 move, 2 up*/, int button, int shift, double x, double y);
 

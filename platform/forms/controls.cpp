@@ -383,14 +383,14 @@ void CheckBox::SetValue(int v) {
     Fire(Click);
 }
 
-void CheckBox::UserClick() {
+void CheckBox::UserClick(bool mouseEvents) {
     if (!Usable()) return;
     if (!form_.MoveFocus(this)) return;
-    if (MouseDown) {
+    if (mouseEvents && MouseDown) {
         DispatchScope scope;
         MouseDown(vbLeftButton, 0, width_ / 2, height_ / 2);
     }
-    if (MouseUp) {
+    if (mouseEvents && MouseUp) {
         DispatchScope scope;
         MouseUp(vbLeftButton, 0, width_ / 2, height_ / 2);
     }
@@ -445,14 +445,14 @@ void OptionButton::SetValue(bool v) {
     Fire(Click);
 }
 
-void OptionButton::UserClick() {
+void OptionButton::UserClick(bool mouseEvents) {
     if (!Usable()) return;
     if (!form_.MoveFocus(this)) return;
-    if (MouseDown) {
+    if (mouseEvents && MouseDown) {
         DispatchScope scope;
         MouseDown(vbLeftButton, 0, width_ / 2, height_ / 2);
     }
-    if (MouseUp) {
+    if (mouseEvents && MouseUp) {
         DispatchScope scope;
         MouseUp(vbLeftButton, 0, width_ / 2, height_ / 2);
     }
@@ -1106,7 +1106,7 @@ void Menu::SetChecked(bool v) {
     Notify(What::Value);
 }
 
-void Menu::UserClick() {
+void Menu::UserClick(bool) {
     for (const Menu* m = this; m; m = m->parentMenu_)
         if (!m->enabled_) return;
     Fire(Click);

@@ -171,7 +171,7 @@ class CheckBox : public Control {
     // 0, 1 or 2; Click when it changes; error 380 for other values.
     void SetValue(int v);
     // The user toggles it (checked <-> unchecked; grayed becomes unchecked).
-    void UserClick() override;
+    void UserClick(bool mouseEvents = true) override;
 
     std::optional<std::string> Get(std::string_view property) const override;
     void Set(std::string_view property, std::string_view value) override;
@@ -193,7 +193,7 @@ class OptionButton : public Control {
     // runs Click; nothing happens when it was ticked already. False only
     // unticks it, without Click.
     void SetValue(bool v);
-    void UserClick() override;
+    void UserClick(bool mouseEvents = true) override;
 
     std::optional<std::string> Get(std::string_view property) const override;
     void Set(std::string_view property, std::string_view value) override;
@@ -543,7 +543,7 @@ class Menu : public Control {
     // "-" as the caption makes a separator.
     bool IsSeparator() const { return caption_ == "-"; }
     // A person chooses the item: Click, unless disabled or hidden.
-    void UserClick() override;
+    void UserClick(bool mouseEvents = true) override;
 
     std::optional<std::string> Get(std::string_view property) const override;
     void Set(std::string_view property, std::string_view value) override;

@@ -108,7 +108,7 @@ Form::Form(std::string name, std::string caption)
 }
 
 Form::~Form() {
-    if (shownOn_) shownOn_->RemoveOpen(*this);
+    if (shownOn_) shownOn_->Forget(*this);
 }
 
 void Form::SetCaption(std::string v) {
@@ -583,7 +583,7 @@ int Form::KeyUpEvent(Control* in, int keyCode, int shift) {
     return keyCode;
 }
 
-void Form::KeyDefaultAction(Control* c, int keyAscii) {
+void Form::DefaultKeyAction(Control* c, int keyAscii) {
     if ((keyAscii == vbKeyReturn || keyAscii == vbKeyEscape) &&
         !(c && c->GetKind() == Kind::CommandButton)) {
         for (Control* x : order_) {
@@ -610,7 +610,7 @@ int Form::PressKey(Control* in, int keyCode, int shift, int keyAscii, bool defau
             int ascii = keyAscii >= 0 ? keyAscii : AsciiFor(keyCode, shift);
             if (ascii > 0) {
                 left = KeyPressEvent(c, ascii);
-                if (left != 0 && defaultAction) KeyDefaultAction(c, left);
+                if (left != 0 && defaultAction) DefaultKeyAction(c, left);
             }
             KeyUpEvent(c, keyCode, shift);
         }

@@ -202,6 +202,10 @@ class Form {
     int KeyUpEvent(Control* in, int keyCode, int shift);
     // Presses the keys SendKeys queued.
     void FlushSentKeys();
+    // What a key left by the handlers does: Enter clicks the default
+    // button, Escape the cancel button, else the control's own action (a
+    // text box inserts the character, Enter beeps in a one-line box).
+    void DefaultKeyAction(Control* c, int keyAscii);
 
     // A person's mouse on the form itself (0 down, 1 move, 2 up), in twips.
     void UserMouse(int what, int button, int shift, double x, double y);
@@ -268,7 +272,6 @@ class Form {
     void GrowContainers(Control& c);
     void FocusFirst();
     void ResizeEvent();
-    void KeyDefaultAction(Control* c, int keyAscii);
     void ActivateTopmost();
 
     std::string name_, caption_, tag_;

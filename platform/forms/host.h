@@ -140,6 +140,8 @@ class Host {
 
   protected:
     friend class Form;
+    // A shown form is being destroyed.
+    virtual void Forget(Form& f) { RemoveOpen(f); }
     void AddOpen(Form& f);
     void BringToTop(Form& f);
     void RemoveOpen(Form& f);

@@ -1,0 +1,970 @@
+#include "platform/qt/form_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "platform/draw/picture.h"
+#include "platform/qt/qt_host.h"
+
+namespace qthost {
+
+using forms::Control;
+using forms::Kind;
+using forms::What;
+
+namespace {
+
+constexpr double kTwips = 15.0;  // twips a pixel
+
+int Px(double twips) { return static_cast<int>(std::lround(twips / kTwips)); }
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+// Model texts use CR LF; Qt's text boxes use LF.
+QString ToQtLines(const std::string& s) {
+    QString q = Q(s);
+    q.replace("\r\n", "\n");
+    return q;
+}
+std::string FromQtLines(const QString& q) {
+    std::string s;
+    for (QChar c : q) {
+        if (c == '\n')
+            s += "\r\n";
+        else
+            s += QString(c).toStdString();
+    }
+    return s;
+}
+
+// A label caption with its & mnemonic as rich text.
+QString LabelHtml(const std::string& caption) {
+    QString out;
+    QString c = Q(caption);
+    bool underlined = false;
+    for (int i = 0; i < c.size(); ++i) {
+        QChar ch = c[i];
+        if (ch == '&' && i + 1 < c.size()) {
+            QChar next = c[++i];
+            if (next == '&') {
+                out += "&amp;";
+            } else if (!underlined) {
+                out += "<u>" + QString(next).toHtmlEscaped() + "</u>";
+                underlined = true;
+            } else {
+                out += QString(next).toHtmlEscaped();
+            }
+            continue;
+        }
+        if (ch == '\r') continue;
+        if (ch == '\n') {
+            out += "<br>";
+            continue;
+        }
+        out += QString(ch).toHtmlEscaped();
+    }
+    return out;
+}
+
+QColor ToQColor(int rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
+
+int VbKey(const QKeyEvent* e) {
+    int k = e->key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return (e->modifiers() & Qt::KeypadModifier) ? 96 + (k - Qt::Key_0) : '0' + (k - Qt::Key_0);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return 112 + (k - Qt::Key_F1);
+    switch (k) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return forms::vbKeyReturn;
+        case Qt::Key_Escape:
+            return forms::vbKeyEscape;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return forms::vbKeyTab;
+        case Qt::Key_Backspace:
+            return forms::vbKeyBack;
+        case Qt::Key_Space:
+            return forms::vbKeySpace;
+        case Qt::Key_Delete:
+            return forms::vbKeyDelete;
+        case Qt::Key_Left:
+            return forms::vbKeyLeft;
+        case Qt::Key_Up:
+            return forms::vbKeyUp;
+        case Qt::Key_Right:
+            return forms::vbKeyRight;
+        case Qt::Key_Down:
+            return forms::vbKeyDown;
+        case Qt::Key_Home:
+            return 36;
+        case Qt::Key_End:
+            return 35;
+        case Qt::Key_PageUp:
+            return 33;
+        case Qt::Key_PageDown:
+            return 34;
+        case Qt::Key_Insert:
+            return 45;
+        case Qt::Key_Period:
+            return (e->modifiers() & Qt::KeypadModifier) ? 110 : 190;
+        case Qt::Key_Minus:
+            return (e->modifiers() & Qt::KeypadModifier) ? 109 : 189;
+        case Qt::Key_Slash:
+            return (e->modifiers() & Qt::KeypadModifier) ? 111 : 191;
+        default:
+            return 0;
+    }
+}
+
+int Shift(Qt::KeyboardModifiers m) {
+    int s = 0;
+    if (m & Qt::ShiftModifier) s |= forms::vbShiftMask;
+    if (m & Qt::ControlModifier) s |= forms::vbCtrlMask;
+    if (m & Qt::AltModifier) s |= forms::vbAltMask;
+    return s;
+}
+
+int Button(Qt::MouseButtons b) {
+    int r = 0;
+    if (b & Qt::LeftButton) r |= forms::vbLeftButton;
+    if (b & Qt::RightButton) r |= forms::vbRightButton;
+    if (b & Qt::MiddleButton) r |= forms::vbMiddleButton;
+    return r;
+}
+
+std::shared_ptr<draw::Picture> PictureOf(const Control& c) {
+    if (auto* p = dynamic_cast<const forms::PictureBox*>(&c)) return p->Picture();
+    if (auto* i = dynamic_cast<const forms::Image*>(&c)) return i->Picture();
+    return nullptr;
+}
+
+QImage ImageOf(const draw::Picture& p) {
+    return QImage(p.Data(), p.PixelWidth(), p.PixelHeight(), p.Stride(),
+                  QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
+// ---- picture and figure widgets -----------------------------------------------
+
+PictureWidget::PictureWidget(Control& c, QWidget* parent) : QWidget(parent), control_(c) {
+    setMouseTracking(true);
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    auto pic = PictureOf(control_);
+    if (control_.GetKind() == Kind::PictureBox) {
+        painter.fillRect(
+            rect(), control_.BackColor() >= 0 ? ToQColor(control_.BackColor()) : QColor(Qt::white));
+    }
+    if (pic && pic->PixelWidth() > 0) {
+        QImage img = ImageOf(*pic);
+        auto* image = dynamic_cast<const forms::Image*>(&control_);
+        if (image && image->Stretch())
+            painter.drawImage(rect(), img);
+        else
+            painter.drawImage(0, 0, img);
+        shownRevision = pic->Revision();
+    }
+    if (auto* box = dynamic_cast<const forms::PictureBox*>(&control_); box && box->BorderStyle()) {
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+FigureWidget::FigureWidget(Control& c, QWidget* parent) : QWidget(parent), control_(c) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void FigureWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (auto* l = dynamic_cast<const forms::Line*>(&control_)) {
+        painter.setPen(QPen(ToQColor(l->BorderColor()), l->BorderWidth()));
+        QPointF origin(l->Left() / kTwips - 1, l->Top() / kTwips - 1);
+        painter.drawLine(QPointF(l->X1() / kTwips, l->Y1() / kTwips) - origin,
+                         QPointF(l->X2() / kTwips, l->Y2() / kTwips) - origin);
+        return;
+    }
+    if (auto* s = dynamic_cast<const forms::Shape*>(&control_)) {
+        painter.setPen(ToQColor(s->BorderColor()));
+        if (s->FillStyle() == 0)
+            painter.setBrush(ToQColor(s->FillColor()));
+        else
+            painter.setBrush(Qt::NoBrush);
+        QRect r = rect().adjusted(0, 0, -1, -1);
+        switch (s->GetShape()) {
+            case forms::ShapeKind::Oval:
+            case forms::ShapeKind::Circle:
+                painter.drawEllipse(r);
+                break;
+            case forms::ShapeKind::RoundedRectangle:
+                painter.drawRoundedRect(r, 6, 6);
+                break;
+            default:
+                painter.drawRect(r);
+        }
+    }
+}
+
+// ---- the window ----------------------------------------------------------------
+
+FormWindow::FormWindow(forms::Form& form, QtHost& host)
+    : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      form_(&form),
+      host_(host) {
+    setObjectName(Q(form.Name()));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    menuBar_ = new QMenuBar(this);
+    layout->setMenuBar(menuBar_);
+    client_ = new QWidget(this);
+    client_->setMouseTracking(true);
+    client_->installEventFilter(this);
+    layout->addWidget(client_);
+    for (Control* c : form.Controls()) Build(*c);
+    RebuildMenus();
+    SyncWindow();
+    form.AddObserver(this);
+}
+
+FormWindow::~FormWindow() { Detach(); }
+
+void FormWindow::Detach() {
+    if (!form_) return;
+    form_->RemoveObserver(this);
+    form_ = nullptr;
+}
+
+QWidget* FormWindow::WidgetOf(const Control* c) const {
+    auto it = widgets_.find(c);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+Control* FormWindow::ControlOf(const QObject* o) const {
+    for (; o; o = o->parent()) {
+        auto it = controlOf_.find(o);
+        if (it != controlOf_.end()) return it->second;
+        if (o == this) break;
+    }
+    return nullptr;
+}
+
+QWidget* FormWindow::ParentFor(const Control& c) const {
+    if (c.Container())
+        if (QWidget* w = WidgetOf(c.Container())) return w;
+    return client_;
+}
+
+void FormWindow::Build(Control& c) {
+    if (c.GetKind() == Kind::Menu) return;
+    QWidget* parent = ParentFor(c);
+    QWidget* w = nullptr;
+    switch (c.GetKind()) {
+        case Kind::TextBox:
+        case Kind::RichTextBox: {
+            auto& t = static_cast<forms::TextBox&>(c);
+            if (t.MultiLine() || c.GetKind() == Kind::RichTextBox)
+                w = new QPlainTextEdit(parent);
+            else
+                w = new QLineEdit(parent);
+            break;
+        }
+        case Kind::ComboBox: {
+            auto* cb = new QComboBox(parent);
+            cb->setEditable(!static_cast<forms::ComboBox&>(c).IsDropdownList());
+            w = cb;
+            break;
+        }
+        case Kind::ListBox:
+            w = new QListWidget(parent);
+            break;
+        case Kind::CheckBox:
+            w = new QCheckBox(parent);
+            static_cast<QCheckBox*>(w)->setTristate(true);
+            break;
+        case Kind::OptionButton:
+            w = new QRadioButton(parent);
+            static_cast<QRadioButton*>(w)->setAutoExclusive(false);
+            break;
+        case Kind::CommandButton:
+            w = new QPushButton(parent);
+            static_cast<QPushButton*>(w)->setAutoDefault(false);
+            break;
+        case Kind::Label:
+            w = new QLabel(parent);
+            static_cast<QLabel*>(w)->setTextFormat(Qt::RichText);
+            w->setMouseTracking(true);
+            break;
+        case Kind::Frame:
+            w = new QGroupBox(parent);
+            break;
+        case Kind::PictureBox:
+        case Kind::Image:
+            w = new PictureWidget(c, parent);
+            break;
+        case Kind::ScrollBar:
+            w = new QScrollBar(
+                static_cast<forms::ScrollBar&>(c).Orientation() == forms::Orientation::Horizontal
+                    ? Qt::Horizontal
+                    : Qt::Vertical,
+                parent);
+            break;
+        case Kind::ListView: {
+            auto* tv = new QTreeWidget(parent);
+            tv->setRootIsDecorated(false);
+            tv->setSortingEnabled(false);
+            tv->setSelectionBehavior(QAbstractItemView::SelectRows);
+            w = tv;
+            break;
+        }
+        case Kind::TabStrip: {
+            w = new QWidget(parent);
+            auto* bar = new QTabBar(w);
+            bar->setObjectName("tabs");
+            break;
+        }
+        case Kind::ProgressBar:
+            w = new QProgressBar(parent);
+            break;
+        case Kind::StatusBar:
+            w = new QStatusBar(parent);
+            static_cast<QStatusBar*>(w)->setSizeGripEnabled(false);
+            break;
+        case Kind::Line:
+        case Kind::Shape:
+            w = new FigureWidget(c, parent);
+            break;
+        case Kind::Menu:
+            return;
+    }
+    w->setObjectName(Q(c.Path()));
+    widgets_[&c] = w;
+    controlOf_[w] = &c;
+    if (c.CanFocus())
+        w->setFocusPolicy(Qt::StrongFocus);
+    else
+        w->setFocusPolicy(Qt::NoFocus);
+    Wire(c, w);
+    Sync(c, What::Other);
+    w->show();
+    if (!c.Visible()) w->hide();
+}
+
+void FormWindow::Act(Control& c, const std::function<void()>& call) {
+    if (!form_ || syncing_) return;
+    host_.Guard(call);
+    // The model may have refused the change (an option clicked again, a
+    // locked entry): show what it holds.
+    if (form_ && WidgetOf(&c)) Sync(c, What::Other);
+}
+
+void FormWindow::Wire(Control& c, QWidget* w) {
+    Control* pc = &c;
+    w->installEventFilter(this);
+    switch (c.GetKind()) {
+        case Kind::TextBox:
+        case Kind::RichTextBox: {
+            auto& t = static_cast<forms::TextBox&>(c);
+            if (auto* le = qobject_cast<QLineEdit*>(w)) {
+                connect(le, &QLineEdit::textEdited, this, [this, pc, &t, le](const QString& s) {
+                    int pos = le->cursorPosition();
+                    Act(*pc, [&] {
+                        t.UserText(S(s));
+                        if (t.Text() == S(s)) t.SetSelStart(pos);
+                    });
+                });
+                connect(le, &QLineEdit::cursorPositionChanged, this, [this, &t, le](int, int) {
+                    if (syncing_ || !form_) return;
+                    syncing_ = true;
+                    int start = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+                    t.SetSelStart(start);
+                    t.SetSelLength(le->hasSelectedText() ? le->selectedText().size() : 0);
+                    syncing_ = false;
+                });
+            } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+                connect(pe, &QPlainTextEdit::textChanged, this, [this, pc, &t, pe] {
+                    Act(*pc, [&] { t.UserText(FromQtLines(pe->toPlainText())); });
+                });
+            }
+            break;
+        }
+        case Kind::ComboBox: {
+            auto& cb = static_cast<forms::ComboBox&>(c);
+            auto* q = static_cast<QComboBox*>(w);
+            connect(q, &QComboBox::activated, this,
+                    [this, pc, &cb](int i) { Act(*pc, [&] { cb.UserPick(i); }); });
+            if (QLineEdit* le = q->lineEdit()) {
+                le->installEventFilter(this);
+                controlOf_[le] = &c;
+                connect(le, &QLineEdit::textEdited, this, [this, pc, &cb](const QString& s) {
+                    Act(*pc, [&] { cb.UserText(S(s)); });
+                });
+            }
+            break;
+        }
+        case Kind::ListBox: {
+            auto& lb = static_cast<forms::ListBox&>(c);
+            auto* q = static_cast<QListWidget*>(w);
+            q->viewport()->installEventFilter(this);
+            controlOf_[q->viewport()] = &c;
+            connect(q, &QListWidget::itemClicked, this, [this, pc, &lb, q](QListWidgetItem* it) {
+                Act(*pc, [&] { lb.UserPick(q->row(it)); });
+            });
+            connect(q, &QListWidget::itemDoubleClicked, this,
+                    [this, pc](QListWidgetItem*) { Act(*pc, [pc] { pc->Fire(pc->DblClick); }); });
+            break;
+        }
+        case Kind::CheckBox:
+            connect(static_cast<QCheckBox*>(w), &QCheckBox::clicked, this,
+                    [this, pc](bool) { Act(*pc, [pc] { pc->UserClick(false); }); });
+            break;
+        case Kind::OptionButton:
+            connect(static_cast<QRadioButton*>(w), &QRadioButton::clicked, this,
+                    [this, pc](bool) { Act(*pc, [pc] { pc->UserClick(false); }); });
+            break;
+        case Kind::CommandButton:
+            connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this,
+                    [this, pc](bool) { Act(*pc, [pc] { pc->UserClick(false); }); });
+            break;
+        case Kind::ScrollBar: {
+            auto& sb = static_cast<forms::ScrollBar&>(c);
+            auto* q = static_cast<QScrollBar*>(w);
+            connect(q, &QScrollBar::valueChanged, this, [this, pc, &sb, q](int v) {
+                Act(*pc, [&] { sb.UserScroll(v, !q->isSliderDown()); });
+            });
+            connect(q, &QScrollBar::sliderReleased, this,
+                    [this, pc, &sb, q] { Act(*pc, [&] { sb.UserScroll(q->value(), true); }); });
+            break;
+        }
+        case Kind::ListView: {
+            auto& lv = static_cast<forms::ListView&>(c);
+            auto* q = static_cast<QTreeWidget*>(w);
+            q->viewport()->installEventFilter(this);
+            controlOf_[q->viewport()] = &c;
+            connect(q, &QTreeWidget::itemClicked, this,
+                    [this, pc, &lv, q](QTreeWidgetItem* it, int) {
+                        Act(*pc, [&] { lv.UserItemClick(q->indexOfTopLevelItem(it) + 1); });
+                    });
+            connect(q, &QTreeWidget::itemDoubleClicked, this, [this, pc](QTreeWidgetItem*, int) {
+                Act(*pc, [pc] { pc->Fire(pc->DblClick); });
+            });
+            connect(q->header(), &QHeaderView::sectionClicked, this,
+                    [this, pc, &lv](int col) { Act(*pc, [&] { lv.UserColumnClick(col + 1); }); });
+            break;
+        }
+        case Kind::TabStrip: {
+            auto& ts = static_cast<forms::TabStrip&>(c);
+            auto* bar = w->findChild<QTabBar*>("tabs");
+            connect(bar, &QTabBar::tabBarClicked, this, [this, pc, &ts](int i) {
+                if (i >= 0) Act(*pc, [&] { ts.UserSelect(i + 1); });
+            });
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void FormWindow::Place(Control& c) {
+    QWidget* w = WidgetOf(&c);
+    if (!w) return;
+    if (auto* l = dynamic_cast<forms::Line*>(&c)) {
+        int pad = 1 + l->BorderWidth();
+        w->setGeometry(Px(l->Left()) - 1, Px(l->Top()) - 1, Px(l->Width()) + pad + 1,
+                       Px(l->Height()) + pad + 1);
+    } else {
+        w->setGeometry(Px(c.Left()), Px(c.Top()), std::max(1, Px(c.Width())),
+                       std::max(1, Px(c.Height())));
+    }
+    if (c.GetKind() == Kind::TabStrip)
+        if (auto* bar = w->findChild<QTabBar*>("tabs"))
+            bar->setGeometry(0, 0, w->width(), bar->sizeHint().height());
+    auto it = z_.find(&c);
+    if (it == z_.end() || it->second != c.ZPosition()) {
+        if (it != z_.end() || c.ZPosition() != 0) {
+            if (c.ZPosition() >= 0)
+                w->raise();
+            else
+                w->lower();
+        }
+        z_[&c] = c.ZPosition();
+    }
+}
+
+void FormWindow::Sync(Control& c, What what) {
+    QWidget* w = WidgetOf(&c);
+    if (!w || !form_) return;
+    bool was = syncing_;
+    syncing_ = true;
+    QSignalBlocker block(w);
+    Place(c);
+    w->setVisible(c.Visible());
+    w->setEnabled(c.Enabled());
+    w->setToolTip(Q(c.ToolTipText()));
+    QFont font(Q(draw::Canvas::MappedFontFamily(c.FontName())));
+    font.setPointSizeF(c.FontSize());
+    font.setBold(c.FontBold());
+    font.setItalic(c.FontItalic());
+    font.setUnderline(c.FontUnderline());
+    w->setFont(font);
+    if (c.ForeColor() >= 0 || c.BackColor() >= 0) {
+        QPalette pal = w->palette();
+        if (c.ForeColor() >= 0) {
+            pal.setColor(QPalette::WindowText, ToQColor(c.ForeColor()));
+            pal.setColor(QPalette::Text, ToQColor(c.ForeColor()));
+            pal.setColor(QPalette::ButtonText, ToQColor(c.ForeColor()));
+        }
+        if (c.BackColor() >= 0) {
+            pal.setColor(QPalette::Window, ToQColor(c.BackColor()));
+            pal.setColor(QPalette::Base, ToQColor(c.BackColor()));
+            pal.setColor(QPalette::Button, ToQColor(c.BackColor()));
+        }
+        w->setPalette(pal);
+    }
+
+    switch (c.GetKind()) {
+        case Kind::TextBox:
+        case Kind::RichTextBox: {
+            auto& t = static_cast<forms::TextBox&>(c);
+            if (auto* le = qobject_cast<QLineEdit*>(w)) {
+                bool changed = le->text() != Q(t.Text());
+                if (changed) le->setText(Q(t.Text()));
+                le->setReadOnly(t.Locked());
+                if (changed || what == What::Selection) {
+                    if (t.SelLength() > 0)
+                        le->setSelection(static_cast<int>(t.SelStart()),
+                                         static_cast<int>(t.SelLength()));
+                    else
+                        le->setCursorPosition(static_cast<int>(t.SelStart()));
+                }
+            } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+                QString text = ToQtLines(t.Text());
+                if (pe->toPlainText() != text) pe->setPlainText(text);
+                pe->setReadOnly(t.Locked());
+            }
+            break;
+        }
+        case Kind::ComboBox: {
+            auto& cb = static_cast<forms::ComboBox&>(c);
+            auto* q = static_cast<QComboBox*>(w);
+            QSignalBlocker blockEdit(q->lineEdit());
+            bool same = q->count() == cb.ListCount();
+            for (int i = 0; same && i < cb.ListCount(); ++i) same = q->itemText(i) == Q(cb.List(i));
+            if (!same) {
+                q->clear();
+                for (int i = 0; i < cb.ListCount(); ++i) q->addItem(Q(cb.List(i)));
+            }
+            q->setCurrentIndex(cb.ListIndex());
+            if (q->isEditable() && q->currentText() != Q(cb.Text())) q->setEditText(Q(cb.Text()));
+            break;
+        }
+        case Kind::ListBox: {
+            auto& lb = static_cast<forms::ListBox&>(c);
+            auto* q = static_cast<QListWidget*>(w);
+            bool same = q->count() == lb.ListCount();
+            for (int i = 0; same && i < lb.ListCount(); ++i)
+                same = q->item(i)->text() == Q(lb.List(i));
+            if (!same) {
+                q->clear();
+                for (int i = 0; i < lb.ListCount(); ++i) q->addItem(Q(lb.List(i)));
+            }
+            q->setCurrentRow(lb.ListIndex());
+            break;
+        }
+        case Kind::CheckBox: {
+            auto& ck = static_cast<forms::CheckBox&>(c);
+            auto* q = static_cast<QCheckBox*>(w);
+            q->setText(Q(ck.Caption()));
+            q->setCheckState(ck.Value() == forms::vbChecked  ? Qt::Checked
+                             : ck.Value() == forms::vbGrayed ? Qt::PartiallyChecked
+                                                             : Qt::Unchecked);
+            break;
+        }
+        case Kind::OptionButton: {
+            auto& o = static_cast<forms::OptionButton&>(c);
+            auto* q = static_cast<QRadioButton*>(w);
+            q->setText(Q(o.Caption()));
+            q->setChecked(o.Value());
+            break;
+        }
+        case Kind::CommandButton:
+            static_cast<QPushButton*>(w)->setText(
+                Q(static_cast<forms::CommandButton&>(c).Caption()));
+            break;
+        case Kind::Label: {
+            auto& l = static_cast<forms::Label&>(c);
+            auto* q = static_cast<QLabel*>(w);
+            q->setText(LabelHtml(l.Caption()));
+            q->setWordWrap(l.WordWrap());
+            Qt::Alignment a = l.Alignment() == forms::Alignment::Right    ? Qt::AlignRight
+                              : l.Alignment() == forms::Alignment::Center ? Qt::AlignHCenter
+                                                                          : Qt::AlignLeft;
+            q->setAlignment(a | Qt::AlignTop);
+            q->setFrameStyle(l.BorderStyle() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+            q->setAutoFillBackground(l.BackStyle() == 1 && l.BackColor() >= 0);
+            break;
+        }
+        case Kind::Frame:
+            static_cast<QGroupBox*>(w)->setTitle(Q(static_cast<forms::Frame&>(c).Caption()));
+            break;
+        case Kind::PictureBox:
+        case Kind::Image:
+            w->update();
+            break;
+        case Kind::ScrollBar: {
+            auto& sb = static_cast<forms::ScrollBar&>(c);
+            auto* q = static_cast<QScrollBar*>(w);
+            q->setRange(std::min(sb.Min(), sb.Max()), std::max(sb.Min(), sb.Max()));
+            q->setSingleStep(sb.SmallChange());
+            q->setPageStep(sb.LargeChange());
+            q->setValue(sb.Value());
+            break;
+        }
+        case Kind::ListView: {
+            auto& lv = static_cast<forms::ListView&>(c);
+            auto* q = static_cast<QTreeWidget*>(w);
+            QSignalBlocker blockHeader(q->header());
+            QStringList headers;
+            for (int i = 1; i <= lv.ColumnCount(); ++i) headers << Q(lv.ColumnHeader(i).text);
+            q->setColumnCount(std::max(1, lv.ColumnCount()));
+            q->setHeaderLabels(headers);
+            for (int i = 1; i <= lv.ColumnCount(); ++i)
+                q->setColumnWidth(i - 1, Px(lv.ColumnHeader(i).width));
+            if (what == What::List || what == What::Other ||
+                q->topLevelItemCount() != lv.ItemCount()) {
+                q->clear();
+                for (int i = 1; i <= lv.ItemCount(); ++i) {
+                    const auto& item = lv.ListItem(i);
+                    QStringList cells;
+                    cells << Q(item.text);
+                    for (const auto& s : item.subItems) cells << Q(s);
+                    q->addTopLevelItem(new QTreeWidgetItem(cells));
+                }
+            }
+            if (lv.SelectedIndex() > 0)
+                q->setCurrentItem(q->topLevelItem(lv.SelectedIndex() - 1));
+            else
+                q->clearSelection();
+            break;
+        }
+        case Kind::TabStrip: {
+            auto& ts = static_cast<forms::TabStrip&>(c);
+            auto* bar = w->findChild<QTabBar*>("tabs");
+            QSignalBlocker blockBar(bar);
+            while (bar->count() > ts.TabCount()) bar->removeTab(bar->count() - 1);
+            for (int i = 1; i <= ts.TabCount(); ++i) {
+                if (i > bar->count())
+                    bar->addTab(Q(ts.TabCaption(i)));
+                else
+                    bar->setTabText(i - 1, Q(ts.TabCaption(i)));
+            }
+            bar->setCurrentIndex(ts.SelectedIndex() - 1);
+            bar->raise();
+            break;
+        }
+        case Kind::ProgressBar: {
+            auto& pb = static_cast<forms::ProgressBar&>(c);
+            auto* q = static_cast<QProgressBar*>(w);
+            q->setRange(0, 1000);
+            double span = pb.Max() - pb.Min();
+            q->setValue(span > 0 ? static_cast<int>((pb.Value() - pb.Min()) / span * 1000) : 0);
+            q->setTextVisible(false);
+            break;
+        }
+        case Kind::StatusBar: {
+            auto& sb = static_cast<forms::StatusBar&>(c);
+            auto* q = static_cast<QStatusBar*>(w);
+            for (QLabel* l : q->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+                q->removeWidget(l);
+                l->deleteLater();
+            }
+            if (sb.PanelCount() == 0) {
+                q->showMessage(Q(sb.SimpleText()));
+            } else {
+                q->clearMessage();
+                for (int i = 1; i <= sb.PanelCount(); ++i)
+                    q->addWidget(new QLabel(Q(sb.PanelText(i))), 1);
+            }
+            break;
+        }
+        case Kind::Line:
+        case Kind::Shape:
+            w->update();
+            break;
+        case Kind::Menu:
+            break;
+    }
+    syncing_ = was;
+}
+
+void FormWindow::SyncWindow() {
+    if (!form_) return;
+    bool was = syncing_;
+    syncing_ = true;
+    setWindowTitle(Q(form_->Caption()));
+    menuBar_->setVisible(form_->HasMenuBar());
+    client_->setMinimumSize(0, 0);
+    int w = std::max(1, Px(form_->ScaleWidth()));
+    int h = std::max(1, Px(form_->ScaleHeight()));
+    int bar = form_->HasMenuBar() ? menuBar_->sizeHint().height() : 0;
+    resize(w, h + bar);
+    client_->resize(w, h);
+    syncing_ = was;
+}
+
+void FormWindow::SyncAll() {
+    if (!form_) return;
+    SyncWindow();
+    for (Control* c : form_->Controls()) Sync(*c, What::Other);
+    RebuildMenus();
+    RefreshPictures();
+    SyncFocus();
+}
+
+void FormWindow::SyncFocus() {
+    if (!form_) return;
+    if (QWidget* w = WidgetOf(form_->ActiveControl())) {
+        bool was = syncing_;
+        syncing_ = true;
+        if (!w->hasFocus()) w->setFocus(Qt::OtherFocusReason);
+        syncing_ = was;
+    }
+}
+
+void FormWindow::RefreshPictures() {
+    if (!form_) return;
+    for (Control* c : form_->Controls()) {
+        if (c->GetKind() != Kind::PictureBox && c->GetKind() != Kind::Image) continue;
+        auto* w = static_cast<PictureWidget*>(WidgetOf(c));
+        auto pic = PictureOf(*c);
+        if (w && pic && pic->Revision() != w->shownRevision) w->update();
+    }
+}
+
+// ---- menus -----------------------------------------------------------------
+
+void FormWindow::BuildPopup(QMenu& into, forms::Menu& menu) {
+    for (forms::Menu* item : menu.Items()) {
+        if (!item->Visible()) continue;
+        if (item->IsSeparator()) {
+            into.addSeparator();
+            continue;
+        }
+        if (!item->Items().empty()) {
+            QMenu* sub = into.addMenu(Q(item->Caption()));
+            sub->setEnabled(item->Enabled());
+            connect(sub, &QMenu::aboutToShow, this,
+                    [this, item] { Act(*item, [item] { item->UserClick(); }); });
+            BuildPopup(*sub, *item);
+            continue;
+        }
+        QAction* a = into.addAction(Q(item->Caption()));
+        a->setEnabled(item->Enabled());
+        a->setCheckable(item->Checked());
+        a->setChecked(item->Checked());
+        connect(a, &QAction::triggered, this,
+                [this, item] { Act(*item, [item] { item->UserClick(); }); });
+    }
+}
+
+void FormWindow::RebuildMenus() {
+    menusPending_ = false;
+    if (!form_) return;
+    menuBar_->clear();
+    for (forms::Menu* top : form_->TopMenus()) {
+        if (!top->Visible()) continue;
+        if (top->Items().empty()) {
+            QAction* a = menuBar_->addAction(Q(top->Caption()));
+            a->setEnabled(top->Enabled());
+            connect(a, &QAction::triggered, this,
+                    [this, top] { Act(*top, [top] { top->UserClick(); }); });
+            continue;
+        }
+        QMenu* m = menuBar_->addMenu(Q(top->Caption()));
+        m->setEnabled(top->Enabled());
+        connect(m, &QMenu::aboutToShow, this,
+                [this, top] { Act(*top, [top] { top->UserClick(); }); });
+        BuildPopup(*m, *top);
+    }
+    menuBar_->setVisible(form_->HasMenuBar());
+}
+
+// ---- model changes -----------------------------------------------------------
+
+void FormWindow::Changed(forms::Form&, Control* c, What what) {
+    if (!form_) return;
+    if (!c) {
+        if (what == What::Caption) setWindowTitle(Q(form_->Caption()));
+        if (what == What::Place) SyncWindow();
+        if (what == What::List) RebuildMenus();
+        if (what == What::Refresh) {
+            RefreshPictures();
+            update();
+        }
+        return;
+    }
+    if (c->GetKind() == Kind::Menu) {
+        if (!menusPending_) {
+            menusPending_ = true;
+            QTimer::singleShot(0, this, [this] { RebuildMenus(); });
+        }
+        if (what == What::Visible) menuBar_->setVisible(form_->HasMenuBar());
+        return;
+    }
+    if (what == What::Focus) {
+        if (c == form_->ActiveControl()) SyncFocus();
+        return;
+    }
+    if (what == What::Refresh) {
+        if (QWidget* w = WidgetOf(c)) w->update();
+        return;
+    }
+    Sync(*c, what);
+}
+
+void FormWindow::Added(forms::Form&, Control& c) {
+    if (!WidgetOf(&c)) Build(c);
+    if (c.GetKind() == Kind::Menu) RebuildMenus();
+}
+
+// ---- user events -----------------------------------------------------------------
+
+bool FormWindow::KeyEvent(Control& c, QKeyEvent* e) {
+    forms::Form& f = *form_;
+    int code = VbKey(e);
+    int shift = Shift(e->modifiers());
+    if (e->key() == Qt::Key_Backtab) shift |= forms::vbShiftMask;
+    int ascii = 0;
+    QString text = e->text();
+    if (text.size() == 1) {
+        ushort u = text[0].unicode();
+        if (u >= 32 || u == 8 || u == 13 || u == 27) ascii = u == 13 || u == 27 || u == 8 ? u : u;
+    }
+    if (code == forms::vbKeyReturn) ascii = 13;
+    if (code == 0 && ascii == 0) return false;
+    if (code == forms::vbKeyTab) {
+        host_.Guard([&] { f.PressKey(&c, forms::vbKeyTab, shift); });
+        SyncFocus();
+        return true;
+    }
+    int left = 0;
+    host_.Guard([&] { left = f.PressKey(&c, code, shift, ascii, false); });
+    if (!form_) return true;
+    if (ascii == 0) return false;    // no character: the widget moves its caret
+    if (left == 0) return true;      // swallowed
+    if (left == 13 || left == 27) {  // the form's default or cancel button, or a beep
+        host_.Guard([&] { f.DefaultKeyAction(&c, left); });
+        return true;
+    }
+    if (left != ascii) {  // the handler typed another character
+        host_.Guard([&] { f.DefaultKeyAction(&c, left); });
+        return true;
+    }
+    // A space on a button or box is the widget's own click.
+    return false;
+}
+
+bool FormWindow::MouseEvent(Control* c, QMouseEvent* e) {
+    QPointF p = e->position();
+    int what = e->type() == QEvent::MouseButtonPress ? 0 : e->type() == QEvent::MouseMove ? 1 : 2;
+    int button = Button(what == 2 ? e->button() : (what == 0 ? e->button() : e->buttons()));
+    int shift = Shift(e->modifiers());
+    if (!c) {
+        host_.Guard([&] { form_->UserMouse(what, button, shift, p.x() * kTwips, p.y() * kTwips); });
+        return false;
+    }
+    double x = p.x() * kTwips, y = p.y() * kTwips;
+    if (auto pic = PictureOf(*c); pic && c->GetKind() == Kind::PictureBox) {
+        x = pic->FromPixelX(p.x());
+        y = pic->FromPixelY(p.y());
+    }
+    Control* pc = c;
+    host_.Guard([&] { pc->UserMouse(what, button, shift, x, y); });
+    // Kinds without a click signal of their own click on release.
+    Kind k = c->GetKind();
+    if (what == 2 && form_ && e->button() == Qt::LeftButton &&
+        (k == Kind::Label || k == Kind::Frame || k == Kind::PictureBox || k == Kind::Image) &&
+        WidgetOf(c) && WidgetOf(c)->rect().contains(e->position().toPoint()))
+        host_.Guard([&] { pc->UserClick(false); });
+    return false;
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (!form_) return QDialog::eventFilter(watched, event);
+    if (watched == client_) {
+        if (event->type() == QEvent::Resize && !syncing_) {
+            forms::Form* f = form_;
+            double w = client_->width() * kTwips, h = client_->height() * kTwips;
+            if (Px(f->ScaleWidth()) != client_->width() ||
+                Px(f->ScaleHeight()) != client_->height())
+                host_.Guard([&] { f->SetScaleSize(w, h); });
+        }
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonRelease)
+            MouseEvent(nullptr, static_cast<QMouseEvent*>(event));
+        return false;
+    }
+    Control* c = ControlOf(watched);
+    if (!c) return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            return KeyEvent(*c, static_cast<QKeyEvent*>(event));
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            return MouseEvent(c, static_cast<QMouseEvent*>(event));
+        case QEvent::MouseButtonDblClick:
+            host_.Guard([c] {
+                if (c->Usable()) c->Fire(c->DblClick);
+            });
+            return false;
+        default:
+            return false;
+    }
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+    // The model decides: QueryUnload may keep the form open; an unload
+    // closes the window through the host.
+    e->ignore();
+    if (!form_) return;
+    forms::Form* f = form_;
+    host_.Guard([f] { f->UserClose(); });
+}
+
+void FormWindow::reject() {
+    // Escape belongs to the model's key handling.
+}
+
+}  // namespace qthost

@@ -1,0 +1,93 @@
+// FormWindow: the Qt window of one forms::Form. It builds a widget for each
+// control at its place, keeps the widgets in step with the model (it is the
+// form's observer) and turns the user's actions into the model's events.
+// Used by QtHost only.
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+#include <cstdint>
+#include <map>
+
+#include "platform/forms/form.h"
+
+class QMenuBar;
+class QMenu;
+
+namespace qthost {
+
+class QtHost;
+
+// Shows a picture box's or image's raster.
+class PictureWidget : public QWidget {
+  public:
+    PictureWidget(forms::Control& c, QWidget* parent);
+    std::uint64_t shownRevision = 0;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+
+  private:
+    forms::Control& control_;
+};
+
+// A line or shape control.
+class FigureWidget : public QWidget {
+  public:
+    FigureWidget(forms::Control& c, QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+
+  private:
+    forms::Control& control_;
+};
+
+class FormWindow : public QDialog, public forms::FormObserver {
+  public:
+    FormWindow(forms::Form& form, QtHost& host);
+    ~FormWindow() override;
+
+    forms::Form* Model() const { return form_; }
+    // The form goes away: stop observing it and touch it no more.
+    void Detach();
+    QWidget* WidgetOf(const forms::Control* c) const;
+    forms::Control* ControlOf(const QObject* o) const;
+    void SyncAll();
+    void SyncFocus();
+    void RefreshPictures();
+    void BuildPopup(QMenu& into, forms::Menu& menu);
+    bool modalRunning = false;
+
+    void Changed(forms::Form& form, forms::Control* control, forms::What what) override;
+    void Added(forms::Form& form, forms::Control& control) override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+  private:
+    void Build(forms::Control& c);
+    void Wire(forms::Control& c, QWidget* w);
+    void Sync(forms::Control& c, forms::What what);
+    void Place(forms::Control& c);
+    void SyncWindow();
+    void RebuildMenus();
+    QWidget* ParentFor(const forms::Control& c) const;
+    bool KeyEvent(forms::Control& c, QKeyEvent* e);
+    bool MouseEvent(forms::Control* c, QMouseEvent* e);
+    void Act(forms::Control& c, const std::function<void()>& call);
+
+    forms::Form* form_;
+    QtHost& host_;
+    QMenuBar* menuBar_;
+    QWidget* client_;
+    std::map<const forms::Control*, QWidget*> widgets_;
+    std::map<const QObject*, forms::Control*> controlOf_;
+    std::map<const forms::Control*, int> z_;
+    bool syncing_ = false;
+    bool menusPending_ = false;
+};
+
+}  // namespace qthost

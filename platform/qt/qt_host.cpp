@@ -1,0 +1,350 @@
+#include "platform/qt/qt_host.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QFileDialog>
+#include <QImage>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "platform/basic/error.h"
+#include "platform/draw/picture.h"
+#include "platform/qt/form_window.h"
+
+namespace qthost {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QMessageBox::StandardButton ToQt(forms::MsgBoxResult r) {
+    switch (r) {
+        case forms::vbOK:
+            return QMessageBox::Ok;
+        case forms::vbCancel:
+            return QMessageBox::Cancel;
+        case forms::vbAbort:
+            return QMessageBox::Abort;
+        case forms::vbRetry:
+            return QMessageBox::Retry;
+        case forms::vbIgnore:
+            return QMessageBox::Ignore;
+        case forms::vbYes:
+            return QMessageBox::Yes;
+        case forms::vbNo:
+            return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+}  // namespace
+
+QtHost::QtHost() {
+    if (!qApp) return;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [this](QWidget*, QWidget* now) {
+        if (!now) return;
+        for (auto& [form, window] : windows_) {
+            forms::Control* c = window->ControlOf(now);
+            if (!c || !window->Model()) continue;
+            forms::Form* f = window->Model();
+            if (f->ActiveControl() == c) return;
+            Guard([&] { f->MoveFocus(c); });
+            // Validate may have kept the focus where it was.
+            if (f->ActiveControl() != c) {
+                FormWindow* w = window.get();
+                QTimer::singleShot(0, w, [w] { w->SyncFocus(); });
+            }
+            return;
+        }
+    });
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, qApp, [this] {
+        for (auto& [form, window] : windows_) window->RefreshPictures();
+    });
+    timer->start(100);
+}
+
+QtHost::~QtHost() {
+    for (auto& [form, window] : windows_) window->Detach();
+    windows_.clear();
+}
+
+FormWindow* QtHost::WindowFor(forms::Form& f, bool create) {
+    auto it = windows_.find(&f);
+    if (it != windows_.end()) return it->second.get();
+    if (!create) return nullptr;
+    auto w = std::make_unique<FormWindow>(f, *this);
+    FormWindow* raw = w.get();
+    windows_[&f] = std::move(w);
+    return raw;
+}
+
+QWidget* QtHost::WindowOf(const forms::Form& f) const {
+    auto it = windows_.find(&f);
+    return it == windows_.end() ? nullptr : it->second.get();
+}
+
+QWidget* QtHost::WidgetOf(const forms::Control& c) const {
+    auto it = windows_.find(&c.Parent());
+    return it == windows_.end() ? nullptr : it->second->WidgetOf(&c);
+}
+
+void QtHost::SyncAll() {
+    for (auto& [form, window] : windows_) window->SyncAll();
+}
+
+void QtHost::Guard(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const basic::RuntimeError& e) {
+        forms::MessageBox box;
+        box.text = "Run-time error '" + std::to_string(e.Number()) + "':\n\n" + e.Description();
+        box.icon = forms::Icon::Critical;
+        box.title = AppTitle();
+        MsgBox(box);
+    } catch (const forms::ProgramEnd& e) {
+        // End stops the program at once, as the language's End does.
+        std::cout.flush();
+        std::cerr.flush();
+        std::exit(e.exitCode);
+    } catch (const std::exception& e) {
+        forms::MessageBox box;
+        box.text = e.what();
+        box.icon = forms::Icon::Critical;
+        box.title = AppTitle();
+        MsgBox(box);
+    }
+    AfterEvent();
+}
+
+void QtHost::AfterEvent() {
+    if (forms::DispatchDepth() != 0) return;
+    if (forms::Form* f = ActiveForm()) {
+        try {
+            f->FlushSentKeys();
+        } catch (const basic::RuntimeError&) {
+        }
+    }
+    for (auto& [form, window] : windows_) window->RefreshPictures();
+    CollectUnloaded();
+}
+
+void QtHost::CheckQuit() {
+    if (!OpenForms().empty()) return;
+    exitCode_ = 0;
+    QCoreApplication::quit();
+}
+
+// ---- boxes ------------------------------------------------------------------
+
+forms::MsgBoxResult QtHost::MsgBox(const forms::MessageBox& box) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (box.icon) {
+        case forms::Icon::Critical:
+            icon = QMessageBox::Critical;
+            break;
+        case forms::Icon::Question:
+            icon = QMessageBox::Question;
+            break;
+        case forms::Icon::Exclamation:
+            icon = QMessageBox::Warning;
+            break;
+        case forms::Icon::Information:
+            icon = QMessageBox::Information;
+            break;
+        case forms::Icon::None:
+            break;
+    }
+    QMessageBox::StandardButtons buttons;
+    for (forms::MsgBoxResult r : box.ButtonList()) buttons |= ToQt(r);
+    QMessageBox m(icon, Q(box.title.empty() ? AppTitle() : box.title), Q(box.text), buttons,
+                  ActiveForm() ? WindowOf(*ActiveForm()) : nullptr);
+    m.setDefaultButton(ToQt(box.DefaultResult()));
+    int r = m.exec();
+    for (forms::MsgBoxResult b : box.ButtonList())
+        if (r == ToQt(b)) return b;
+    return box.ButtonList().size() == 1 ? box.ButtonList()[0] : forms::vbCancel;
+}
+
+std::string QtHost::InputBox(const std::string& prompt, const std::string& title,
+                             const std::string& defaultText) {
+    QInputDialog d(ActiveForm() ? WindowOf(*ActiveForm()) : nullptr);
+    d.setWindowTitle(Q(title.empty() ? AppTitle() : title));
+    d.setLabelText(Q(prompt));
+    d.setTextValue(Q(defaultText));
+    if (d.exec() != QDialog::Accepted) return "";
+    return d.textValue().toStdString();
+}
+
+std::optional<std::string> QtHost::FileDialogBox(const forms::FileDialog& dlg) {
+    QFileDialog d(ActiveForm() ? WindowOf(*ActiveForm()) : nullptr, Q(dlg.title),
+                  Q(dlg.initialDir));
+    d.setAcceptMode(dlg.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(dlg.save || !dlg.mustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!dlg.overwritePrompt) d.setOption(QFileDialog::DontConfirmOverwrite);
+    QStringList filters;
+    for (const auto& [desc, pattern] : forms::ParseFilter(dlg.filter)) {
+        QString p = Q(pattern);
+        p.replace(';', ' ');
+        filters << Q(desc) + " (" + p + ")";
+    }
+    if (!filters.isEmpty()) {
+        d.setNameFilters(filters);
+        int i = std::clamp(dlg.filterIndex, 1, static_cast<int>(filters.size()));
+        d.selectNameFilter(filters[i - 1]);
+    }
+    if (!dlg.defaultExt.empty()) d.setDefaultSuffix(Q(dlg.defaultExt));
+    if (!dlg.fileName.empty()) d.selectFile(Q(dlg.fileName));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    return d.selectedFiles().first().toStdString();
+}
+
+// ---- forms --------------------------------------------------------------------
+
+void QtHost::ShowModeless(forms::Form& f) {
+    FormWindow* w = WindowFor(f, true);
+    w->SyncAll();
+    w->show();
+    w->raise();
+    w->activateWindow();
+    w->SyncFocus();
+}
+
+void QtHost::ShowModal(forms::Form& f) {
+    FormWindow* w = WindowFor(f, true);
+    w->SyncAll();
+    w->setWindowModality(Qt::ApplicationModal);
+    w->modalRunning = true;
+    w->SyncFocus();
+    w->exec();
+    w->modalRunning = false;
+}
+
+void QtHost::Hidden(forms::Form& f) {
+    FormWindow* w = WindowFor(f, false);
+    if (!w) return;
+    if (w->modalRunning)
+        w->done(0);
+    else
+        w->hide();
+}
+
+void QtHost::Unloaded(forms::Form& f) {
+    auto it = windows_.find(&f);
+    if (it == windows_.end()) {
+        CheckQuit();
+        return;
+    }
+    FormWindow* w = it->second.release();
+    windows_.erase(it);
+    w->Detach();
+    if (w->modalRunning)
+        w->done(0);
+    else
+        w->hide();
+    w->deleteLater();
+    CheckQuit();
+}
+
+void QtHost::Forget(forms::Form& f) {
+    RemoveOpen(f);
+    auto it = windows_.find(&f);
+    if (it == windows_.end()) return;
+    FormWindow* w = it->second.release();
+    windows_.erase(it);
+    w->Detach();
+    if (w->modalRunning)
+        w->done(0);
+    else
+        w->hide();
+    w->deleteLater();
+}
+
+void QtHost::PopupMenu(forms::Form& f, forms::Menu& menu, double x, double y) {
+    FormWindow* w = WindowFor(f, false);
+    QMenu popup(w);
+    if (w) w->BuildPopup(popup, menu);
+    QPoint at = QCursor::pos();
+    if (w && x >= 0 && y >= 0)
+        at = w->mapToGlobal(QPoint(static_cast<int>(x / 15), static_cast<int>(y / 15)));
+    popup.exec(at);
+}
+
+void QtHost::SetMousePointer(int pointer) {
+    Host::SetMousePointer(pointer);
+    while (overrideCursors_ > 0) {
+        QApplication::restoreOverrideCursor();
+        --overrideCursors_;
+    }
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    switch (pointer) {
+        case forms::vbDefault:
+            return;
+        case forms::vbHourglass:
+            shape = Qt::WaitCursor;
+            break;
+        case forms::vbCrosshair:
+            shape = Qt::CrossCursor;
+            break;
+        case forms::vbIbeam:
+            shape = Qt::IBeamCursor;
+            break;
+        default:
+            shape = Qt::ArrowCursor;
+    }
+    QApplication::setOverrideCursor(QCursor(shape));
+    ++overrideCursors_;
+}
+
+// ---- clipboard and events --------------------------------------------------------
+
+void QtHost::ClipboardClear() {
+    Host::ClipboardClear();
+    QGuiApplication::clipboard()->clear();
+}
+
+void QtHost::ClipboardSetText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(Q(text));
+}
+
+std::string QtHost::ClipboardGetText() {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void QtHost::ClipboardSetPicture(std::shared_ptr<draw::Picture> picture) {
+    if (!picture) return;
+    QImage img(picture->Data(), picture->PixelWidth(), picture->PixelHeight(), picture->Stride(),
+               QImage::Format_ARGB32_Premultiplied);
+    QGuiApplication::clipboard()->setImage(img.copy());
+}
+
+std::shared_ptr<draw::Picture> QtHost::ClipboardGetPicture() {
+    QImage img = QGuiApplication::clipboard()->image();
+    if (img.isNull()) return nullptr;
+    img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    auto pic = std::make_shared<draw::Picture>(img.width(), img.height());
+    cairo_surface_t* s = pic->Surface();
+    cairo_surface_flush(s);
+    unsigned char* dst = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < img.height(); ++y)
+        std::memcpy(dst + y * stride, img.constScanLine(y), static_cast<size_t>(img.width()) * 4);
+    cairo_surface_mark_dirty(s);
+    return pic;
+}
+
+void QtHost::DoEvents() {
+    for (auto& [form, window] : windows_) window->RefreshPictures();
+    QCoreApplication::processEvents();
+}
+
+void QtHost::Beep() { QApplication::beep(); }
+
+}  // namespace qthost

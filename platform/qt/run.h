@@ -1,0 +1,13 @@
+// The runner every program's main calls: with "--script FILE" first on the
+// command line it runs the scenario headless (no display needed), otherwise
+// it starts Qt, shows the program's forms and runs until the last form
+// unloads or End is called.
+#pragma once
+
+#include "platform/forms/program.h"
+
+namespace qthost {
+
+int RunProgram(int argc, char** argv, const forms::ProgramSpec& spec);
+
+}  // namespace qthost
