@@ -70,6 +70,8 @@ inline constexpr Setting kQtLastDelete{kGeneral, "QtLastDelete", ""};
 inline constexpr Setting kQuoteID{kGeneral, ::modINI::kQuoteID, "NEW"};
 inline constexpr Setting kAllocN{kGeneral, ::modINI::kAllocN, "1000"};
 inline constexpr Setting kWarehouse{kGeneral, ::modINI::kWarehouse, "07"};
+// The password both databases carry; a setting so a dealer's databases can differ.
+inline constexpr Setting kDbPassword{kGeneral, "DbPassword", "vusk"};
 
 // ProgramFolder followed by "Settings/Quorvex.ini", resolved without case.
 std::string SettingsPathFor(const std::string& programFolder);

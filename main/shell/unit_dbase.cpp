@@ -1,10 +1,16 @@
 #include "main/shell/unit_dbase.h"
 
+#include "main/shell/settings.h"
+
 #include "platform/sys/program_folder.h"
 
 namespace hubara::UnitDBase {
 
 std::string DatabaseFolder() { return sys::ProgramFolder(); }
+
+std::string DatabasePassword(const std::string& folder) {
+    return modINI::Read(modINI::kDbPassword, modINI::SettingsPathFor(folder));
+}
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "main/shell/settings.h"
 #include "platform/db/connection.h"
 
 namespace hubara {
@@ -22,13 +23,17 @@ namespace UnitDBase {
 
 // Default of the database password setting: the password the delivered
 // databases carry.
-inline constexpr const char* kDefaultDatabasePassword = "vusk";
+inline constexpr const char* kDefaultDatabasePassword = modINI::kDbPassword.defaultValue;
 
 inline constexpr const char* kCustomerDbFile = "Customer.db";
 inline constexpr const char* kStockDbFile = "Stock.db";
 
 // The folder the databases lie in: the program folder, ending in "/".
 std::string DatabaseFolder();
+
+// The database password: setting [general] DbPassword of the settings file
+// in `folder`, default kDefaultDatabasePassword.
+std::string DatabasePassword(const std::string& folder = DatabaseFolder());
 
 // Opens Customer.db of `folder` read-write with `password` into
 // CustomerConnection, replacing what it held. Errors (a missing file, a

@@ -61,6 +61,17 @@ class UnitDBaseTest : public ::testing::Test {
     Connections c_;
 };
 
+TEST_F(UnitDBaseTest, PasswordComesFromTheSettingsFile) {
+    EXPECT_EQ(UnitDBase::DatabasePassword(folder_), UnitDBase::kDefaultDatabasePassword);
+    fs::create_directories(folder_ + "Settings");
+    std::ofstream(folder_ + "Settings/Quorvex.ini") << "[General]\r\ndbpassword=other\r\n";
+    EXPECT_EQ(UnitDBase::DatabasePassword(folder_), "other");
+    EXPECT_EQ(ErrorOf([&] {
+                  UnitDBase::OpenStockDb(c_, UnitDBase::DatabasePassword(folder_), folder_);
+              }).Description(),
+              "Not a valid password.");
+}
+
 TEST_F(UnitDBaseTest, RightPasswordOpensBothDatabases) {
     OpenCustomer();
     UnitDBase::OpenStockDb(c_, UnitDBase::kDefaultDatabasePassword, folder_);
