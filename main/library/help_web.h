@@ -19,9 +19,9 @@ namespace hubara::SharedControls {
 // Installation settings of section "General": the hosts of the maker's web
 // sites (the update site and the order site are one host as delivered) and
 // the program that shows the help page (started as {viewer, help file}).
-inline constexpr modINI::Setting kUpdateSite{"General", "UpdateSite", "www.korvane.com"};
-inline constexpr modINI::Setting kOrderSite{"General", "OrderSite", "www.korvane.com"};
-inline constexpr modINI::Setting kQuoteSite{"General", "QuoteSite", "kovp.korvane.com"};
+inline constexpr modINI::Setting kUpdateSite{"General", "UpdateSite", "www.korvane.example"};
+inline constexpr modINI::Setting kOrderSite{"General", "OrderSite", "www.korvane.example"};
+inline constexpr modINI::Setting kQuoteSite{"General", "QuoteSite", "kovp.korvane.example"};
 inline constexpr modINI::Setting kHelpViewer{"General", "HelpViewer", "xdg-open"};
 
 // The help page below the program folder (delivered from data/files/).

@@ -1,0 +1,71 @@
+#include "main/shell/hubara_program.h"
+
+#include <functional>
+#include <map>
+
+#include "main/shell/config_menu.h"
+#include "main/shell/shared_variables.h"
+#include "main/shell/splash.h"
+#include "platform/basic/numbers.h"
+#include "platform/sys/program_folder.h"
+
+namespace hubara {
+
+namespace {
+
+forms::FormRegistry MakeRegistry() {
+    forms::FormRegistry r;
+    r.Add<frmSplash1>("frmSplash1");
+    r.Add<Config>("Config");
+    return r;
+}
+
+std::string Flag(bool b) { return forms::BoolText(b); }
+
+}  // namespace
+
+forms::FormRegistry& Forms() {
+    static forms::FormRegistry registry = MakeRegistry();
+    return registry;
+}
+
+void Start() {
+    sys::EnsureProgramFolder();
+    forms::OpenForm("frmSplash1");
+}
+
+forms::ProgramSpec Program() {
+    forms::ProgramSpec spec;
+    spec.name = "Quorvex";
+    spec.forms = &Forms();
+    spec.start = [](const std::vector<std::string>&) { Start(); };
+    spec.printState = UnitStateField;
+    return spec;
+}
+
+std::optional<std::string> UnitStateField(std::string_view field) {
+    const UnitState& u = Unit();
+    static const std::map<std::string_view, std::function<std::string(const UnitState&)>> fields{
+        {"ProgramFolder", [](const UnitState& s) { return s.ProgramFolder; }},
+        {"SettingsPath", [](const UnitState& s) { return s.SettingsPath; }},
+        {"UserName", [](const UnitState& s) { return s.UserName; }},
+        {"InHouse", [](const UnitState& s) { return Flag(s.InHouse); }},
+        {"NetworkInstall", [](const UnitState& s) { return Flag(s.NetworkInstall); }},
+        {"ShowModel", [](const UnitState& s) { return Flag(s.ShowModel); }},
+        {"MetricOutput", [](const UnitState& s) { return Flag(s.MetricOutput); }},
+        {"BothOutput", [](const UnitState& s) { return Flag(s.BothOutput); }},
+        {"UseOutlook", [](const UnitState& s) { return Flag(s.UseOutlook); }},
+        {"OutOfSquareMode", [](const UnitState& s) { return basic::Str(s.OutOfSquareMode); }},
+        {"StockConnection", [](const UnitState& s) { return Flag(s.StockConnection.IsOpen()); }},
+        {"ActiveForm",
+         [](const UnitState& s) { return s.ActiveForm ? s.ActiveForm->Name() : std::string(); }},
+        {"QuoteNumber", [](const UnitState& s) { return s.QuoteNumber; }},
+        {"QuotePending", [](const UnitState& s) { return Flag(s.QuotePending); }},
+        {"PendingImportPath", [](const UnitState& s) { return s.PendingImportPath; }},
+    };
+    auto it = fields.find(field);
+    if (it == fields.end()) return std::nullopt;
+    return it->second(u);
+}
+
+}  // namespace hubara

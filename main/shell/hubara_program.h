@@ -1,0 +1,31 @@
+// Hubara as the runners see it: its forms by name (the start form first,
+// the main menu, and the configuration forms and dialogs later parts add),
+// its start (program folder from the delivered template, then the start
+// form) and the unit-state fields a scenario prints. apps/hubara/main.cpp
+// hands Program() to the runner.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/forms/program.h"
+
+namespace hubara {
+
+// Hubara's form registry; forms are added by name before the run starts.
+forms::FormRegistry& Forms();
+
+// The program for the runners: title "Quorvex", Forms(), the start and
+// print-state.
+forms::ProgramSpec Program();
+
+// Fills the program folder from the template when it is new, then shows
+// frmSplash1.
+void Start();
+
+// A field of the unit state as text ("True"/"False" for switches); nothing
+// for a name that is not one of them.
+std::optional<std::string> UnitStateField(std::string_view field);
+
+}  // namespace hubara

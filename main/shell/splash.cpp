@@ -1,0 +1,213 @@
+#include "main/shell/splash.h"
+
+#include <exception>
+#include <memory>
+
+#include "main/library/help_web.h"
+#include "main/library/price_display.h"
+#include "main/library/price_tables.h"
+#include "main/shell/config_pictures.h"
+#include "main/shell/settings.h"
+#include "main/shell/shared_variables.h"
+#include "main/shell/unit_dbase.h"
+#include "main/shell/web_update.h"
+#include "platform/basic/error.h"
+#include "platform/basic/text.h"
+#include "platform/draw/picture.h"
+#include "platform/forms/host.h"
+#include "platform/forms/program.h"
+#include "platform/sys/file_lock.h"
+#include "platform/sys/paths.h"
+#include "platform/sys/program_folder.h"
+#include "platform/sys/single_instance.h"
+
+namespace hubara {
+
+namespace {
+
+constexpr const char* kProgramName = "hubara";
+
+std::unique_ptr<sys::SingleInstance>& RunningCopy() {
+    static std::unique_ptr<sys::SingleInstance> lock;
+    return lock;
+}
+
+// False when another copy of Hubara holds this installation.
+bool TakeRunningCopy() {
+    auto& lock = RunningCopy();
+    if (lock && lock->Held()) return true;
+    lock = std::make_unique<sys::SingleInstance>(kProgramName, Unit().ProgramFolder);
+    return lock->Acquire();
+}
+
+std::string Describe(const std::exception& e) { return e.what(); }
+
+// The table loader's way out: the message, the help page, the end.
+void DatabaseNotAvailable(const std::string& what) {
+    forms::MsgBox("Database not available for " + what, forms::vbCritical, "Error");
+    try {
+        SharedControls::ShowHelp();
+    } catch (const std::exception&) {
+    }
+    forms::host().End();
+}
+
+}  // namespace
+
+bool SwitchSetting(const modINI::Setting& setting, const std::string& file) {
+    std::string value = modINI::Read(setting, file);
+    return modINI::ToBoolean(value.empty() ? setting.defaultValue : value);
+}
+
+basic::Date ReleaseDate(const std::string& text) { return basic::CDate(basic::Left(text, 8)); }
+
+UpdateDates ReadUpdateDates() {
+    const std::string& folder = Unit().ProgramFolder;
+    const std::string local = sys::ResolveUnder(folder, kUpdateTextFile);
+    SharedControls::DeleteFile(local);
+    UpdateDates dates;
+    if (SharedControls::DownloadFile(SharedControls::UpdateTextAddress(), local)) {
+        std::string text;
+        if (!sys::ReadWholeFile(local, &text)) throw basic::RuntimeError(53, "File not found");
+        dates.Remote = ReleaseDate(text);
+    }
+    std::string installed;
+    if (!sys::ReadWholeFile(sys::ResolveUnder(folder, kInstalledDateFile), &installed))
+        throw basic::RuntimeError(53, "File not found");
+    dates.Installed = ReleaseDate(installed);
+    return dates;
+}
+
+std::string WithTrailingSeparator(const std::string& folder) {
+    if (!folder.empty() && folder.back() == '/') return folder;
+    return folder + "/";
+}
+
+void ReleaseRunningCopy() { RunningCopy().reset(); }
+
+frmSplash1::frmSplash1() : Form("frmSplash1", "Quorvex -") {
+    lblTitle.SetFontSize(18);
+    lblTitle.SetFontBold(true);
+    lblTitle.SetHeight(480);
+    lblProgram.SetFontSize(12);
+    lblProgram.SetHeight(330);
+    lblNews1.SetWordWrap(true);
+    lblNews1.SetCaption(
+        "New: the Lumora Hybrid door for the 035, 042, 046 and 057 layouts, from the pop-up "
+        "menus of their pictures.");
+    lblNews2.SetWordWrap(true);
+    lblNews2.SetCaption(
+        "Tevana heavy-glass units start from \"Start a Heavy Glass Unit\" on the main menu.");
+    lblLegal.SetWordWrap(true);
+    lblLegal.SetFontSize(7);
+    lblLegal.SetCaption(
+        "Copyright Korvane. All rights reserved. Prices shown are suggested list prices and "
+        "may change without notice; every order is confirmed by the factory.");
+    Frame1.SetToolTipText("Click here to close the program");
+    ConfigPictures::DrawLayoutPicture(Picture1.Canvas(), "D042LCL", "Lumora Hinge");
+    ConfigPictures::DrawLayoutPicture(Picture2.Canvas(), "B060L", "Tevana Bypass");
+    Command1.SetDefault(true);
+    Command1.Click = [this] { Command1_Click(); };
+    Frame1.Click = [this] { Frame1_Click(); };
+}
+
+std::string frmSplash1::ProgramFolder() { return WithTrailingSeparator(sys::ProgramFolder()); }
+
+void frmSplash1::DefaultAutoUpdate() {
+    const std::string& file = Unit().SettingsPath;
+    if (modINI::ReadIni("GENERAL", modINI::kAutoUpdate.key, "", file).empty())
+        modINI::WriteSetting("GENERAL", modINI::kAutoUpdate.key, "True", file);
+}
+
+void frmSplash1::AutoUpdateCheck() {
+    try {
+        UpdateDates dates = ReadUpdateDates();
+        if (dates.Remote > dates.Installed &&
+            forms::MsgBox("Run Web Update?", forms::vbYesNo + forms::vbQuestion,
+                          "Update Available") == forms::vbYes)
+            SharedControls::RunWebUpdate();
+    } catch (const std::exception& e) {
+        forms::MsgBox(Describe(e), forms::vbOKOnly, "Auto Update Failed");
+        modINI::WriteSetting("General", modINI::kAutoUpdate.key, "False", Unit().SettingsPath);
+    }
+}
+
+void frmSplash1::Form_Load() {
+    UnitState& u = Unit();
+    u.ProgramFolder = ProgramFolder();
+    u.SettingsPath = modINI::SettingsPathFor(u.ProgramFolder);
+    u.UserName = modINI::GetWindowsUser();
+
+    u.ShowModel = SwitchSetting(modINI::kShowModel, u.SettingsPath);
+    if (u.ShowModel) forms::MsgBox("Debug Model Info Is Now Set", forms::vbOKOnly);
+    u.InHouse = SwitchSetting(modINI::kInHouse, u.SettingsPath);
+    u.NetworkInstall = SwitchSetting(modINI::kNetwork, u.SettingsPath);
+
+    if (!u.InHouse) {
+        if (!TakeRunningCopy()) {
+            forms::MsgBox("PROGRAM IS ALREADY OPEN OR IS CURRENTLY OPENING", forms::vbExclamation);
+            forms::host().End();
+        }
+        // Later saves need these folders; a start without them still prices.
+        for (const char* folder :
+             {sys::kSettingsFolder, sys::kQuotesFolder, sys::kCutSheetsFolder}) {
+            try {
+                modINI::MakeFolder(u.ProgramFolder + folder);
+            } catch (const std::exception& e) {
+                forms::MsgBox(Describe(e), forms::vbExclamation);
+            }
+        }
+        DefaultAutoUpdate();
+    }
+
+    forms::host().SetMousePointer(forms::vbHourglass);
+    try {
+        UnitDBase::OpenStockDb(u, UnitDBase::kDefaultDatabasePassword);
+    } catch (const std::exception&) {
+        forms::host().SetMousePointer(forms::vbDefault);
+        DatabaseNotAvailable(UnitDBase::kStockDbFile);
+        return;
+    }
+    SharedControls::LoadPriceTables();
+    forms::host().SetMousePointer(forms::vbDefault);
+
+    if (u.InHouse) return;
+
+    if (SwitchSetting(modINI::kAutoUpdate, u.SettingsPath)) AutoUpdateCheck();
+
+    // The same comparison runs on every start; a failure is told as the
+    // automatic check tells it, and the start goes on.
+    try {
+        UpdateDates dates = ReadUpdateDates();
+        if (dates.Remote > dates.Installed) {
+            forms::MsgBox("Software updates are available. Please Download and Run The UPDATE",
+                          forms::vbExclamation + forms::vbOKOnly, "Date Sensitive Material");
+            SharedControls::RunWebUpdate();
+        }
+    } catch (const std::exception& e) {
+        forms::MsgBox(Describe(e), forms::vbOKOnly, "Auto Update Failed");
+    }
+
+    SharedControls::CheckPriceTableDate();
+}
+
+void frmSplash1::Command1_Click() {
+    Unload();
+    forms::OpenForm("Config");
+}
+
+void frmSplash1::Frame1_Click() {
+    Unit().ActiveForm = nullptr;
+    try {
+        UnitDBase::CloseStockDb(Unit());
+    } catch (const std::exception&) {
+    }
+    std::vector<forms::Form*> open = forms::host().OpenForms();
+    for (forms::Form* f : open)
+        if (f != this) f->Unload();
+    Unload();
+    ReleaseRunningCopy();
+    forms::host().End();
+}
+
+}  // namespace hubara

@@ -1,0 +1,81 @@
+// frmSplash1: Hubara's start form. Its load does everything the program
+// needs before the main menu: program folder and settings path, the switches
+// of section "general", the single running copy, the working folders, the
+// stock database and its tables, the update comparison and the price-table
+// date check. "&Continue" opens the main menu Config; a click on the frame
+// around it ends the program. Opened first by Hubara's runner.
+#pragma once
+
+#include <string>
+
+#include "main/shell/settings.h"
+#include "platform/basic/dates.h"
+#include "platform/forms/form.h"
+
+namespace hubara {
+
+// Update files below the program folder.
+inline constexpr const char* kUpdateTextFile = "update/update.txt";
+inline constexpr const char* kInstalledDateFile = "Update/Current.xvx";
+
+// Release dates of the downloadable update and of the installed version.
+struct UpdateDates {
+    basic::Date Remote = 0;  // 0 when the update text could not be downloaded
+    basic::Date Installed = 0;
+};
+
+// A switch of the settings file; an empty value reads as the switch's
+// default, as a missing key does (an in-house start leaves AutoUpdate
+// empty). Other text that is no switch raises RuntimeError 13.
+bool SwitchSetting(const modINI::Setting& setting, const std::string& file);
+
+// The first eight characters of a text as a date; RuntimeError 13 when they
+// are no date.
+basic::Date ReleaseDate(const std::string& text);
+
+// Deletes the local update text, downloads it afresh and reads both release
+// dates. A failed download is no error (Remote stays 0); a missing or
+// unreadable installed-date file and a text that is no date raise
+// RuntimeError.
+UpdateDates ReadUpdateDates();
+
+// The folder text with one trailing "/" added unless it ends in one.
+std::string WithTrailingSeparator(const std::string& folder);
+
+// Gives up the running-copy lock the start took (at the end of the run, and
+// between runs of one test process).
+void ReleaseRunningCopy();
+
+class frmSplash1 : public forms::Form {
+  public:
+    frmSplash1();
+
+    // The program folder, ending in "/".
+    static std::string ProgramFolder();
+    // Stores "True" under AutoUpdate of section "GENERAL" when it reads empty.
+    static void DefaultAutoUpdate();
+    // The automatic update check of a start with AutoUpdate set.
+    static void AutoUpdateCheck();
+
+    void Form_Load() override;
+
+    forms::Label& lblTitle = Add<forms::Label>("lblTitle", {.caption = "Quorvex", .width = 5400});
+    forms::Label& lblProgram = Add<forms::Label>(
+        "lblProgram", {.caption = "Cut Sheet and Pricing Program", .width = 5400});
+    forms::PictureBox& Picture1 =
+        Add<forms::PictureBox>("Picture1", {.width = 2640, .height = 1440});
+    forms::PictureBox& Picture2 =
+        Add<forms::PictureBox>("Picture2", {.sameRow = true, .width = 2640, .height = 1440});
+    forms::Label& lblNews1 = Add<forms::Label>("lblNews1", {.width = 5400, .height = 480});
+    forms::Label& lblNews2 = Add<forms::Label>("lblNews2", {.width = 5400, .height = 480});
+    forms::Label& lblLegal = Add<forms::Label>("lblLegal", {.width = 5400, .height = 480});
+    forms::Frame& Frame1 = Add<forms::Frame>("Frame1", {.width = 5400, .height = 840});
+    forms::CommandButton& Command1 = Add<forms::CommandButton>(
+        "Command1", {.in = &Frame1, .caption = "&Continue", .width = 1800});
+
+  private:
+    void Command1_Click();
+    void Frame1_Click();
+};
+
+}  // namespace hubara

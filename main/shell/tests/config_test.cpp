@@ -1,0 +1,350 @@
+// The main menu Config: its picture pages and popups, DetermineProduct over
+// every form name, the menus it re-reads on activation and what closing it
+// ends.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "main/shell/config_menu.h"
+#include "main/shell/config_pictures.h"
+#include "main/shell/shared_variables.h"
+#include "main/shell/splash.h"
+#include "main/shell/tests/startup_fixtures.h"
+#include "main/shell/unit_dbase.h"
+#include "platform/draw/picture.h"
+#include "platform/forms/script_host.h"
+#include "platform/sys/processes.h"
+
+namespace hubara {
+namespace {
+
+using testing::ProgramFolderFixture;
+using testing::RunScenario;
+using testing::ScenarioRun;
+
+// The main menu on a prepared unit state, under a script host that answers
+// what each test queues and records every message.
+class MainMenu : public ::testing::Test {
+  protected:
+    MainMenu() : host(out), scope(host) {}
+    void SetUp() override {
+        home.Set("General", "UpdateSite", "127.0.0.1:1");
+        UnitState& u = Unit();
+        u.ProgramFolder = home.Path("");
+        u.SettingsPath = home.SettingsFile();
+        u.UserName = "dealer";
+        u.InHouse = false;
+        u.NetworkInstall = false;
+    }
+    void TearDown() override {
+        Unit().ActiveForm = nullptr;
+        ReleaseRunningCopy();
+    }
+    Config& Show() {
+        menu = std::make_unique<Config>();
+        menu->Show();
+        return *menu;
+    }
+    std::vector<std::string> Messages() { return host.TakeMessages(); }
+    ProgramFolderFixture home;
+    std::ostringstream out;
+    forms::ScriptHost host;
+    forms::ScopedHost scope;
+    std::unique_ptr<Config> menu;
+};
+
+// Every picture page, from a fresh start, as a person turns them.
+TEST(MainMenuScenario, ContinueShowsTheMenuAndEveryPageCanBeOpened) {
+    ProgramFolderFixture home;
+    home.Set("General", "UpdateSite", "127.0.0.1:1");
+    std::string scenario = "click Command1\n";
+    for (int page = 1; page <= 4; ++page) {
+        scenario +=
+            "print Label3\nprint Command2.Enabled\nprint Command1.Enabled\nprint I(1).Tag\n";
+        if (page < 4) scenario += "click Command1\n";
+    }
+    scenario += "click Command2\nprint Label3\n";
+    ScenarioRun r = RunScenario(scenario);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "Label3=Page 1\nCommand2.Enabled=False\nCommand1.Enabled=True\nI(1).Tag=S\n"
+              "Label3=Page 2\nCommand2.Enabled=True\nCommand1.Enabled=True\nI(1).Tag=Fhd049f\n"
+              "Label3=Page 3\nCommand2.Enabled=True\nCommand1.Enabled=True\nI(1).Tag=Fhd043f\n"
+              "Label3=Page 4\nCommand2.Enabled=True\nCommand1.Enabled=False\nI(1).Tag=Fhd250f\n"
+              "Label3=Page 3\n");
+    UnitState& u = Unit();
+    if (u.StockConnection.IsOpen()) UnitDBase::CloseStockDb(u);
+    u.ActiveForm = nullptr;
+    ReleaseRunningCopy();
+}
+
+TEST_F(MainMenu, EveryPageShowsItsTagsToolTipsAndDrawnPictures) {
+    Config& c = Show();
+    EXPECT_EQ(Unit().ActiveForm, &c);
+    for (int page = 1; page <= ConfigPictures::kPageCount; ++page) {
+        c.CurrentPage = page;
+        c.LoadPicturePage();
+        for (int s = 1; s <= ConfigPictures::kSlotsPerPage; ++s) {
+            const ConfigPictures::Slot& slot = ConfigPictures::PageSlot(page, s);
+            const bool shown = *slot.tag && !slot.inHouseOnly;
+            forms::PictureBox& pic = c.I(s);
+            EXPECT_EQ(pic.Tag(), shown ? slot.tag : "") << page << "/" << s;
+            EXPECT_EQ(pic.ToolTipText(), !shown ? "" : slot.toolTip ? slot.toolTip : slot.tag);
+            // A drawn picture has the back wall across its top.
+            EXPECT_EQ(pic.Canvas().Point(
+                          pic.Canvas().ScaleX(60, draw::ScaleMode::Pixels, draw::ScaleMode::User),
+                          pic.Canvas().ScaleY(6, draw::ScaleMode::Pixels, draw::ScaleMode::User)) !=
+                          draw::vbWhite,
+                      shown)
+                << page << "/" << s;
+        }
+    }
+    EXPECT_EQ(std::string(ConfigPictures::PageSlot(1, 1).toolTip), "Stand Alone Options");
+    EXPECT_EQ(std::string(ConfigPictures::PageSlot(1, 2).toolTip), "Fixed Panel Option");
+}
+
+TEST_F(MainMenu, InHouseUsersSeeTheGableSlotAndTheirOwnItems) {
+    Unit().InHouse = true;
+    Config& c = Show();
+    EXPECT_EQ(c.I(6).Tag(), "Fhd035gf");
+    for (const char* name :
+         {"Reprints", "mnuGlassCalc", "popFhd010f", "popFhd010h", "cmdLoadQuote"})
+        EXPECT_TRUE(c.Find(name)->Visible()) << name;
+    EXPECT_FALSE(c.WebUp.Visible());
+    EXPECT_FALSE(c.mnuOutlook.Enabled());
+    EXPECT_TRUE(Unit().UseOutlook);
+
+    Unit().InHouse = false;
+    c.Hide();
+    c.Show();
+    for (const char* name :
+         {"Reprints", "mnuGlassCalc", "popFhd010f", "popFhd010h", "cmdLoadQuote"})
+        EXPECT_FALSE(c.Find(name)->Visible()) << name;
+    EXPECT_TRUE(c.WebUp.Visible());
+    EXPECT_FALSE(c.help.Visible());
+}
+
+// Chooses one item of the popup menu a handler shows, answers every
+// message box OK and records its text.
+class PopupHost : public forms::Host {
+  public:
+    std::string Choose;
+    int Popups = 0;
+    std::vector<std::string> Shown;
+    forms::MsgBoxResult MsgBox(const forms::MessageBox& box) override {
+        Shown.push_back(box.text);
+        return forms::vbOK;
+    }
+    void PopupMenu(forms::Form& f, forms::Menu& menu, double, double) override {
+        ++Popups;
+        auto* item = f.Find<forms::Menu>(Choose);
+        ASSERT_NE(item, nullptr) << Choose;
+        ASSERT_EQ(item->ParentMenu(), &menu) << Choose;
+        item->UserClick();
+    }
+};
+
+TEST_F(MainMenu, PicturesOpenTheirPopupsOrTheirForm) {
+    Config& c = Show();
+    struct Case {
+        int page, slot, button;
+        const char* item;      // the popup item chosen, null for none
+        const char* expected;  // the message that names what opened, "" for nothing
+    };
+    const Case cases[] = {
+        {1, 3, forms::vbLeftButton, "popFhd035h", "Fhd035h"},
+        {1, 1, forms::vbLeftButton, "popHvp010f", "Hvp010f"},
+        {1, 2, forms::vbLeftButton, "popFhd007f", "Fhd007f"},
+        {1, 4, forms::vbLeftButton, nullptr, "Fhd044f"},
+        {1, 4, forms::vbRightButton, nullptr, ""},
+        {1, 6, forms::vbLeftButton, nullptr, ""},  // empty slot for a dealer
+        {2, 3, forms::vbLeftButton, "popFhd057f", "Fhd057f"},
+        {2, 3, forms::vbRightButton, "popFhd057af", "Fhd057af"},
+        {2, 17, forms::vbLeftButton, "popFhd134f", "Fhd134f"},
+        {4, 8, forms::vbLeftButton, "popTvb", "Tvb020f"},
+        {4, 15, forms::vbLeftButton, "popOxb", "Oxb060f"},
+        {4, 11, forms::vbLeftButton, nullptr, ""},
+        {4, 18, forms::vbMiddleButton, nullptr, ""},
+    };
+    for (const Case& k : cases) {
+        c.CurrentPage = k.page;
+        c.LoadPicturePage();
+        PopupHost h;
+        forms::ScopedHost s(h);
+        h.Choose = k.item ? k.item : "";
+        c.I(k.slot).UserMouse(0, k.button, 0, 10, 10);
+        const std::vector<std::string>& shown = h.Shown;
+        EXPECT_EQ(h.Popups, k.item ? 1 : 0) << k.page << "/" << k.slot;
+        if (*k.expected) {
+            ASSERT_EQ(shown.size(), 1u) << k.page << "/" << k.slot;
+            EXPECT_NE(shown[0].find(std::string(" ") + k.expected + " "), std::string::npos)
+                << shown[0];
+        } else {
+            EXPECT_TRUE(shown.empty()) << k.page << "/" << k.slot << ": " << shown.front();
+        }
+    }
+    EXPECT_EQ(c.BypassDigit, "6");
+}
+
+TEST_F(MainMenu, DetermineProductKnowsEveryFormByItsExactName) {
+    Config& c = Show();
+    ASSERT_EQ(ConfigurationFormNames().size(), 110u);
+    for (const std::string& name : ConfigurationFormNames()) {
+        host.Answer("The configuration form " + name + " ", "OK");
+        c.DetermineProduct(name);
+        EXPECT_TRUE(c.ProductIsLocal);
+        EXPECT_TRUE(c.Visible()) << name;
+    }
+    EXPECT_EQ(Messages().size(), 110u);
+
+    for (const char* wrong : {"fhd035f", "Fhd035F", "Quorvex", "Fhd999f"}) {
+        host.Answer("Unrecognized File Format", "OK");
+        c.DetermineProduct(wrong);
+        EXPECT_TRUE(c.ProductIsLocal);
+    }
+    EXPECT_EQ(Messages(), std::vector<std::string>(4, "Quorvex: Unrecognized File Format"));
+
+    c.DetermineProduct("");
+    EXPECT_TRUE(Messages().empty());
+
+    for (const char* section : {"Turnara", "Swingara", "Axlara", "Fixara", "DereVevo"}) {
+        host.Answer("The heavy-glass program", "OK");
+        c.DetermineProduct(section);
+        EXPECT_FALSE(c.ProductIsLocal) << section;
+        std::vector<std::string> shown = Messages();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NE(shown[0].find(HeavyGlassProgram(section)), std::string::npos) << shown[0];
+    }
+    EXPECT_EQ(HeavyGlassProgram("DereVevo"), "Glidara");
+}
+
+TEST_F(MainMenu, EveryFormIsOnOneMenuItemOrReachedOtherwise) {
+    Config& c = Show();
+    const std::set<std::string> offMenu{
+        "Fhd007f", "Fhd008f", "Fhd010h", "Fhd035h", "Fhd042h", "Fhd046h", "Fhd057h", "Fhd130f",
+        "Fhd131f", "Fhd132f", "Fhd133f", "Fhd142f", "Fhd150f", "Fhd223f", "Fhd240f", "Fhd242f",
+        "Fhd250f", "Fhd251f", "Fhd252f", "Fhd253f", "Fhd254f", "Fhd255f", "Fhd256f"};
+    for (const std::string& name : ConfigurationFormNames()) {
+        forms::Menu* item = c.Find<forms::Menu>("mnu" + name);
+        EXPECT_EQ(item != nullptr, offMenu.count(name) == 0) << name;
+        if (!item) continue;
+        const forms::Menu* top = item;
+        while (top->ParentMenu()) top = top->ParentMenu();
+        EXPECT_FALSE(top->Visible()) << name;
+        host.Answer("The configuration form " + name + " ", "OK");
+        item->Click();
+        EXPECT_EQ(Messages().size(), 1u) << name;
+    }
+    for (const char* top : {"mnuLumora", "mnuHalvern", "mnuTevana", "mnuOrmane"})
+        EXPECT_NE(c.Find<forms::Menu>(top), nullptr) << top;
+}
+
+// A configuration form that the registry knows: it opens and the menu hides.
+class FakeForm : public forms::Form {
+  public:
+    FakeForm() : Form("Fhd224f", "Lumora Hinge Fhd224") {}
+};
+
+TEST_F(MainMenu, ARegisteredFormOpensAndHidesTheMenu) {
+    forms::FormRegistry registry;
+    registry.Add<FakeForm>("Fhd224f");
+    const forms::FormRegistry* previous = forms::Registry();
+    forms::SetRegistry(&registry);
+    Config& c = Show();
+    c.DetermineProduct("Fhd224f");
+    forms::SetRegistry(previous);
+    EXPECT_FALSE(c.Visible());
+    EXPECT_TRUE(c.IsLoaded());
+    EXPECT_TRUE(c.ProductIsLocal);
+    ASSERT_NE(host.ActiveForm(), nullptr);
+    EXPECT_EQ(host.ActiveForm()->Name(), "Fhd224f");
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MainMenu, ActivationRereadsTheOptionsAndCheckMarks) {
+    Config& c = Show();
+    EXPECT_FALSE(c.mnuAutoUpdate.Checked());
+    EXPECT_FALSE(Unit().MetricOutput);
+    home.Set("General", "AutoUpdate", "True");
+    home.Set("General", "MetricOutput", "1");
+    home.Set("General", "BothOutput", "1");
+    home.Set("GENERAL", "Outlook", "True");
+    home.Set("CUSTOMER", "OutSqCalc", "1");
+    c.Hide();
+    c.Show();
+    EXPECT_TRUE(c.mnuAutoUpdate.Checked());
+    EXPECT_TRUE(c.mnuOutlook.Checked());
+    EXPECT_TRUE(Unit().MetricOutput);
+    EXPECT_TRUE(Unit().BothOutput);
+    EXPECT_EQ(Unit().OutOfSquareMode, 1);
+}
+
+TEST_F(MainMenu, OutlookAndAutoUpdateSwitchesAreStored) {
+    Config& c = Show();
+    c.mnuOutlook.UserClick();
+    EXPECT_TRUE(c.mnuOutlook.Checked());
+    EXPECT_EQ(home.Get("General", "Outlook"), "True");
+    c.mnuOutlook.UserClick();
+    EXPECT_EQ(home.Get("General", "Outlook"), "False");
+
+    testing::LocalHttpServer server;
+    server.Serve("/updates/Update.txt", "07/15/26\r\n");
+    home.Set("General", "UpdateSite", server.Host());
+    c.mnuAutoUpdate.UserClick();
+    EXPECT_TRUE(c.mnuAutoUpdate.Checked());
+    EXPECT_EQ(home.Get("General", "AutoUpdate"), "True");
+    EXPECT_EQ(server.Requests(), std::vector<std::string>{"/updates/Update.txt"});
+    c.mnuAutoUpdate.UserClick();
+    EXPECT_FALSE(c.mnuAutoUpdate.Checked());
+    EXPECT_EQ(home.Get("General", "AutoUpdate"), "False");
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MainMenu, ReturnAddressIsAskedAndKeptInTheUsersSection) {
+    Config& c = Show();
+    home.Set("dealer", "Email", "old@example.com");
+    host.Answer("Enter email address", "orders@example.com");
+    c.mnuReturnEmail.UserClick();
+    EXPECT_EQ(home.Get("dealer", "Email"), "orders@example.com");
+    std::vector<std::string> shown = Messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(
+        shown[0].rfind("Return Email: Enter email address to return order confirmations to.", 0),
+        0u);
+}
+
+TEST_F(MainMenu, MissingOutsideProgramIsToldAndTheMenuStays) {
+    Unit().InHouse = true;
+    Config& c = Show();
+    host.Answer("File not found", "OK");
+    c.Reprints.UserClick();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Quorvex: File not found"});
+    EXPECT_TRUE(c.Visible());
+}
+
+// Closing ends only the heavy-glass programs this installation started,
+// unless the installation is shared on a network.
+TEST_F(MainMenu, ClosingEndsStartedProgramsUnlessANetworkInstallation) {
+    for (bool network : {false, true}) {
+        Unit().NetworkInstall = network;
+        UnitDBase::OpenStockDb(Unit(), UnitDBase::kDefaultDatabasePassword);
+        int pid = sys::StartProgram({"sleep", "30"});
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(sys::RegisterStarted(pid));
+        Config& c = Show();
+        EXPECT_THROW(c.mnuExit.UserClick(), forms::ProgramEnd);
+        EXPECT_FALSE(Unit().StockConnection.IsOpen());
+        EXPECT_EQ(Unit().ActiveForm, nullptr);
+        EXPECT_EQ(sys::IsRunning(pid), network) << "network " << network;
+        if (network) sys::EndStartedPrograms(std::chrono::milliseconds(500));
+        menu.reset();
+    }
+}
+
+}  // namespace
+}  // namespace hubara

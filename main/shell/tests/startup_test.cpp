@@ -1,0 +1,255 @@
+// Start-up of Hubara on a fresh program folder: the splash form's steps for
+// dealers and in-house users, the update comparison against a local update
+// site, the settings it creates, the running-copy refusal and the way out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "main/shell/hubara_program.h"
+#include "main/shell/shared_variables.h"
+#include "main/shell/splash.h"
+#include "main/shell/tests/startup_fixtures.h"
+#include "main/shell/unit_dbase.h"
+#include "platform/basic/dates.h"
+#include "platform/db/connection.h"
+#include "platform/forms/script_host.h"
+#include "platform/sys/single_instance.h"
+
+namespace hubara {
+namespace {
+
+using testing::LocalHttpServer;
+using testing::ProgramFolderFixture;
+using testing::RunScenario;
+using testing::ScenarioRun;
+
+class Startup : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // No update site unless a test serves one: a port nobody listens on.
+        home.Set("General", "UpdateSite", "127.0.0.1:1");
+        home.Set("General", "HelpViewer", "true");
+    }
+    void TearDown() override {
+        UnitState& u = Unit();
+        if (u.StockConnection.IsOpen()) UnitDBase::CloseStockDb(u);
+        u.ActiveForm = nullptr;
+        ReleaseRunningCopy();
+    }
+    // An update site that publishes a release of the given date text.
+    void Publish(const std::string& dateText) {
+        server.Serve("/updates/Update.txt", dateText + "\r\nChanges of the release\r\n");
+        home.Set("General", "UpdateSite", server.Host());
+    }
+    int UpdateRequests() const {
+        int n = 0;
+        for (const std::string& p : server.Requests()) n += p == "/updates/Update.txt";
+        return n;
+    }
+
+    ProgramFolderFixture home;
+    LocalHttpServer server;
+};
+
+// Continue on the splash form leads to page 1 of the main menu.
+const char* kToMainMenu =
+    "click Command1\n"
+    "print Label3\n"
+    "print-state ActiveForm\n";
+
+TEST_F(Startup, DealerStartReachesTheMainMenuWithNothingOffered) {
+    ScenarioRun r = RunScenario(kToMainMenu);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "Label3=Page 1\nActiveForm=Config\n");
+    EXPECT_TRUE(r.messages.empty()) << r.messages.front();
+    for (const char* folder : {"Settings", "Quotes", "CutSheets"}) EXPECT_TRUE(home.Exists(folder));
+    EXPECT_EQ(home.Get("GENERAL", "AutoUpdate"), "True");
+    const UnitState& u = Unit();
+    EXPECT_EQ(u.ProgramFolder, home.Path(""));
+    EXPECT_EQ(u.SettingsPath, home.SettingsFile());
+    EXPECT_FALSE(u.InHouse);
+    EXPECT_TRUE(u.StockConnection.IsOpen());
+    EXPECT_FALSE(u.ControlRows.IsEmpty());
+}
+
+TEST_F(Startup, InHouseSkipsFoldersUpdatesAndTheDateCheckButLoadsTheTables) {
+    Publish("12/31/98");
+    home.Set("general", "InHouse", "True");
+    // Out of date price tables: a dealer would be told, in-house users are not.
+    std::filesystem::remove_all(home.Path("Quotes"));
+    std::filesystem::remove_all(home.Path("CutSheets"));
+    std::vector<std::string> scripts;
+    for (const auto& e : std::filesystem::directory_iterator(QUORVEX_SOURCE_DIR "/data/sql/stock"))
+        scripts.push_back(e.path().string());
+    std::sort(scripts.begin(), scripts.end());
+    home.Write("outdated.sql", "UPDATE Control SET ControlDate = '2020-01-01' WHERE Seq = 1;");
+    scripts.push_back(home.Path("outdated.sql"));
+    db::BuildDatabase(home.Path("Stock.db"), scripts, UnitDBase::kDefaultDatabasePassword);
+    // A copy that holds the running-copy lock does not stop an in-house start.
+    sys::SingleInstance other("hubara", home.Path(""));
+    ASSERT_TRUE(other.Acquire());
+
+    ScenarioRun r = RunScenario(kToMainMenu);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "Label3=Page 1\nActiveForm=Config\n");
+    EXPECT_TRUE(r.messages.empty()) << r.messages.front();
+    EXPECT_FALSE(home.Exists("Quotes"));
+    EXPECT_FALSE(home.Exists("CutSheets"));
+    EXPECT_EQ(home.Get("GENERAL", "AutoUpdate"), "");
+    EXPECT_EQ(UpdateRequests(), 0);
+    EXPECT_TRUE(Unit().InHouse);
+    EXPECT_FALSE(Unit().PriceRows.IsEmpty());
+}
+
+TEST_F(Startup, OutOfDatePriceTablesAreToldToADealer) {
+    std::vector<std::string> scripts;
+    for (const auto& e : std::filesystem::directory_iterator(QUORVEX_SOURCE_DIR "/data/sql/stock"))
+        scripts.push_back(e.path().string());
+    std::sort(scripts.begin(), scripts.end());
+    home.Write("outdated.sql", "UPDATE Control SET ControlDate = '2020-01-01' WHERE Seq = 1;");
+    scripts.push_back(home.Path("outdated.sql"));
+    db::BuildDatabase(home.Path("Stock.db"), scripts, UnitDBase::kDefaultDatabasePassword);
+
+    ScenarioRun r =
+        RunScenario("answer \"PRICE TABLES ARE OUT OF DATE\" -> No\n" + std::string(kToMainMenu));
+    EXPECT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0].rfind("Date Sensitive Material: PRICE TABLES ARE OUT OF DATE,", 0), 0u);
+}
+
+TEST_F(Startup, MissingSettingsFileTakesDefaultsAndCreatesItWithAutoUpdate) {
+    std::filesystem::remove(home.SettingsFile());
+    // Without the installed-date file the automatic check, which now runs
+    // on this first start, fails and switches itself off.
+    std::filesystem::remove(home.Path("Update/Current.xvx"));
+    ScenarioRun r = RunScenario(
+        "answer \"File not found\" -> OK\n"
+        "answer \"File not found\" -> OK\n" +
+        std::string(kToMainMenu));
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.messages, (std::vector<std::string>{"Auto Update Failed: File not found",
+                                                    "Auto Update Failed: File not found"}));
+    EXPECT_FALSE(Unit().InHouse);
+    EXPECT_FALSE(Unit().ShowModel);
+    EXPECT_EQ(home.Get("GENERAL", "AutoUpdate"), "False");
+}
+
+TEST_F(Startup, MissingSettingsFileOnAnInstalledReleaseShowsNothing) {
+    std::filesystem::remove(home.SettingsFile());
+    ScenarioRun r = RunScenario(kToMainMenu);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(r.messages.empty()) << r.messages.front();
+    EXPECT_EQ(home.Get("GENERAL", "AutoUpdate"), "True");
+    for (const char* folder : {"Settings", "Quotes", "CutSheets"}) EXPECT_TRUE(home.Exists(folder));
+}
+
+TEST_F(Startup, NewerReleaseIsOfferedAndTheWebUpdateRuns) {
+    home.Write("Update/Current.xvx", "06/01/26,installed release\r\n");
+    home.Set("General", "AutoUpdate", "False");
+    Publish("07/15/26");
+    ScenarioRun r = RunScenario(
+        "answer \"Software updates are available\" -> OK\n"
+        "answer \"The web update\" -> OK\n" +
+        std::string(kToMainMenu));
+    EXPECT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(r.messages.size(), 2u);
+    EXPECT_EQ(r.messages[0],
+              "Date Sensitive Material: Software updates are available. Please Download and Run "
+              "The UPDATE");
+    EXPECT_EQ(UpdateRequests(), 1);
+    EXPECT_TRUE(home.Exists("Update/update.txt"));
+}
+
+TEST_F(Startup, EqualOrOlderReleaseOffersNothing) {
+    for (const char* published : {"06/01/26", "05/31/26"}) {
+        home.Write("Update/Current.xvx", "06/01/26,installed release\r\n");
+        home.Set("General", "AutoUpdate", "True");
+        Publish(published);
+        ScenarioRun r = RunScenario(kToMainMenu);
+        EXPECT_EQ(r.code, 0) << published << r.err;
+        EXPECT_TRUE(r.messages.empty()) << published;
+        TearDown();
+    }
+    EXPECT_EQ(UpdateRequests(), 4);  // the automatic check and the comparison, twice
+}
+
+TEST_F(Startup, AutoUpdateAsksFirstThenTheComparisonOffersAgain) {
+    home.Write("Update/Current.xvx", "06/01/26\r\n");
+    home.Set("General", "AutoUpdate", "True");
+    Publish("07/15/26");
+    ScenarioRun r = RunScenario(
+        "answer \"Run Web Update?\" -> No\n"
+        "answer \"Software updates are available\" -> OK\n"
+        "answer \"The web update\" -> OK\n" +
+        std::string(kToMainMenu));
+    EXPECT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(r.messages.size(), 3u);
+    EXPECT_EQ(r.messages[0], "Update Available: Run Web Update?");
+    EXPECT_EQ(r.messages[1].rfind("Date Sensitive Material: ", 0), 0u);
+    EXPECT_EQ(home.Get("General", "AutoUpdate"), "True");
+}
+
+TEST_F(Startup, AutoUpdateWithAnUnreadableReleaseDateSwitchesItselfOff) {
+    home.Set("General", "AutoUpdate", "True");
+    Publish("<html>");
+    ScenarioRun r = RunScenario(
+        "answer \"Type mismatch\" -> OK\n"
+        "answer \"Type mismatch\" -> OK\n" +
+        std::string(kToMainMenu));
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.messages, (std::vector<std::string>{"Auto Update Failed: Type mismatch",
+                                                    "Auto Update Failed: Type mismatch"}));
+    EXPECT_EQ(home.Get("General", "AutoUpdate"), "False");
+    EXPECT_EQ(r.out, "Label3=Page 1\nActiveForm=Config\n");
+}
+
+TEST_F(Startup, ShowModelIsToldBeforeAnyOtherMessage) {
+    home.Set("general", "ShowModel", "True");
+    sys::SingleInstance other("hubara", home.Path(""));
+    ASSERT_TRUE(other.Acquire());
+    ScenarioRun r = RunScenario(
+        "answer \"Debug Model\" -> OK\n"
+        "answer \"PROGRAM IS ALREADY OPEN\" -> OK\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.messages, (std::vector<std::string>{
+                              "Quorvex: Debug Model Info Is Now Set",
+                              "Quorvex: PROGRAM IS ALREADY OPEN OR IS CURRENTLY OPENING"}));
+    EXPECT_TRUE(Unit().ShowModel);
+}
+
+TEST_F(Startup, SecondCopyOfADealerIsRefusedBeforeTheDatabaseOpens) {
+    sys::SingleInstance other("hubara", home.Path(""));
+    ASSERT_TRUE(other.Acquire());
+    ScenarioRun r = RunScenario(
+        "answer \"PROGRAM IS ALREADY OPEN\" -> OK\n"
+        "print-state ActiveForm\n");
+    EXPECT_NE(r.err.find("the program has ended"), std::string::npos) << r.err;
+    EXPECT_FALSE(Unit().StockConnection.IsOpen());
+}
+
+TEST_F(Startup, ClickOnTheFrameEndsTheProgramAndClosesTheDatabase) {
+    ScenarioRun r = RunScenario("click Frame1\nprint Label3\n");
+    EXPECT_NE(r.err.find("the program has ended"), std::string::npos) << r.err;
+    EXPECT_FALSE(Unit().StockConnection.IsOpen());
+    // The lock went with the program: the next start is no second copy.
+    ScenarioRun again = RunScenario(kToMainMenu);
+    EXPECT_EQ(again.code, 0) << again.err;
+}
+
+TEST(StartupHelpers, ProgramFolderGetsExactlyOneTrailingSeparator) {
+    EXPECT_EQ(WithTrailingSeparator("/"), "/");
+    EXPECT_EQ(WithTrailingSeparator("/home/dealer/quorvex"), "/home/dealer/quorvex/");
+    EXPECT_EQ(WithTrailingSeparator("/home/dealer/quorvex/"), "/home/dealer/quorvex/");
+}
+
+TEST(StartupHelpers, ReleaseDateIsTheFirstEightCharacters) {
+    EXPECT_EQ(ReleaseDate("07/15/26 Release notes"), basic::DateSerial(2026, 7, 15));
+    EXPECT_EQ(ReleaseDate("12/01/2025"), basic::DateSerial(2020, 12, 1));
+    EXPECT_THROW(ReleaseDate("Release"), basic::RuntimeError);
+}
+
+}  // namespace
+}  // namespace hubara
