@@ -88,7 +88,7 @@ void ReleaseRunningCopy() { RunningCopy().reset(); }
 frmSplash1::frmSplash1() : Form("frmSplash1", "Quorvex -") {
     lblTitle.SetFontSize(18);
     lblTitle.SetFontBold(true);
-    lblTitle.SetHeight(480);
+    lblTitle.SetHeight(570);
     lblProgram.SetFontSize(12);
     lblProgram.SetHeight(330);
     lblNews1.SetWordWrap(true);
@@ -162,7 +162,7 @@ void frmSplash1::Form_Load() {
 
     forms::host().SetMousePointer(forms::vbHourglass);
     try {
-        UnitDBase::OpenStockDb(u, UnitDBase::kDefaultDatabasePassword);
+        UnitDBase::OpenStockDb(u, UnitDBase::DatabasePassword(u.ProgramFolder), u.ProgramFolder);
     } catch (const std::exception&) {
         forms::host().SetMousePointer(forms::vbDefault);
         DatabaseNotAvailable(UnitDBase::kStockDbFile);
@@ -192,8 +192,9 @@ void frmSplash1::Form_Load() {
 }
 
 void frmSplash1::Command1_Click() {
-    Unload();
+    // The main menu first: a host ends the program when its last form unloads.
     forms::OpenForm("Config");
+    Unload();
 }
 
 void frmSplash1::Frame1_Click() {

@@ -1,0 +1,98 @@
+// Hubara under the Qt host on the offscreen platform: the start form shows,
+// its Continue button opens the main menu with its drawn layout pictures,
+// and both windows are grabbed as PNG files into build/tests/.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QPushButton>
+#include <filesystem>
+#include <set>
+
+#include "main/shell/config_menu.h"
+#include "main/shell/hubara_program.h"
+#include "main/shell/shared_variables.h"
+#include "main/shell/splash.h"
+#include "main/shell/tests/startup_fixtures.h"
+#include "main/shell/unit_dbase.h"
+#include "platform/qt/qt_host.h"
+
+namespace hubara {
+namespace {
+
+QImage Grab(QWidget* window, const char* file) {
+    std::filesystem::path out = std::filesystem::path(QUORVEX_BINARY_DIR) / "tests" / file;
+    EXPECT_TRUE(window->grab().save(QString::fromStdString(out.string()), "PNG"));
+    return QImage(QString::fromStdString(out.string()));
+}
+
+int Colours(const QImage& image) {
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
+    return static_cast<int>(colours.size());
+}
+
+TEST(HubaraUnderQt, StartFormThenMainMenuWithItsPictures) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "hubara_app_tests";
+    static char* argv[] = {name, nullptr};
+    if (!qApp) new QApplication(argc, argv);
+
+    testing::ProgramFolderFixture home;
+    home.Set("General", "UpdateSite", "127.0.0.1:1");
+    qthost::QtHost host;
+    host.SetAppTitle("Quorvex");
+    forms::ScopedHost scope(host);
+    forms::SetRegistry(&Forms());
+    host.Guard(Start);
+
+    ASSERT_EQ(host.OpenForms().size(), 1u);
+    auto* splash = dynamic_cast<frmSplash1*>(host.OpenForms().front());
+    ASSERT_NE(splash, nullptr);
+    host.SyncAll();
+    QWidget* splashWindow = host.WindowOf(*splash);
+    ASSERT_NE(splashWindow, nullptr);
+    EXPECT_TRUE(splashWindow->isVisible());
+    EXPECT_EQ(splashWindow->windowTitle(), "Quorvex -");
+    EXPECT_GT(Colours(Grab(splashWindow, "hubara_splash.png")), 4);
+
+    auto* cont = qobject_cast<QPushButton*>(host.WidgetOf(splash->Command1));
+    ASSERT_NE(cont, nullptr);
+    cont->click();
+
+    ASSERT_EQ(host.OpenForms().size(), 1u);
+    auto* menu = dynamic_cast<Config*>(host.OpenForms().front());
+    ASSERT_NE(menu, nullptr);
+    host.SyncAll();
+    QWidget* menuWindow = host.WindowOf(*menu);
+    ASSERT_NE(menuWindow, nullptr);
+    EXPECT_TRUE(menuWindow->isVisible());
+    EXPECT_EQ(menuWindow->windowTitle(), "Product Configurator");
+    QImage shot = Grab(menuWindow, "hubara_main_menu.png");
+    // The picture of layout 035 shows its glass in blue.
+    QWidget* picture = host.WidgetOf(menu->I(3));
+    ASSERT_NE(picture, nullptr);
+    QImage pic = picture->grab().toImage();
+    bool blue = false;
+    for (int y = 0; y < pic.height() && !blue; ++y)
+        for (int x = 0; x < pic.width() && !blue; ++x) {
+            QColor c = pic.pixelColor(x, y);
+            blue = c.blue() > 150 && c.red() < 100;
+        }
+    EXPECT_TRUE(blue);
+    EXPECT_GT(Colours(shot), 8);
+
+    // Exit ends the program (under Guard the host would end the process).
+    EXPECT_THROW(menu->mnuExit.Click(), forms::ProgramEnd);
+    forms::SetRegistry(nullptr);
+    UnitState& u = Unit();
+    if (u.StockConnection.IsOpen()) UnitDBase::CloseStockDb(u);
+    u.ActiveForm = nullptr;
+    ReleaseRunningCopy();
+}
+
+}  // namespace
+}  // namespace hubara
