@@ -1,0 +1,72 @@
+// Start-up of Hubara to the main menu, headless, on the delivered sample
+// catalogue: the start form's load (settings, running-copy lock, folders,
+// stock database and its tables, update comparison, price-table date
+// check), Continue, and the main menu with its first picture page.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "main/shell/config_menu.h"
+#include "main/shell/hubara_program.h"
+#include "main/shell/settings.h"
+#include "main/shell/shared_variables.h"
+#include "main/shell/splash.h"
+#include "main/shell/tests/startup_fixtures.h"
+#include "main/shell/unit_dbase.h"
+#include "platform/forms/host.h"
+
+namespace {
+
+// Answers every message box with OK and counts them; a start that shows a
+// message is not the start being measured.
+class QuietHost : public forms::Host {
+  public:
+    int Messages = 0;
+    forms::MsgBoxResult MsgBox(const forms::MessageBox&) override {
+        ++Messages;
+        return forms::vbOK;
+    }
+};
+
+void StartToMainMenu(benchmark::State& state, const std::string& updateSite,
+                     const std::string& published) {
+    hubara::testing::ProgramFolderFixture home;
+    hubara::testing::LocalHttpServer server;
+    if (!published.empty()) server.Serve("/updates/Update.txt", published + "\r\n");
+    home.Set("General", "UpdateSite", updateSite.empty() ? server.Host() : updateSite);
+    home.Set("General", "AutoUpdate", "False");
+    forms::SetRegistry(&hubara::Forms());
+    int messages = 0;
+    for (auto _ : state) {
+        {
+            QuietHost host;
+            forms::ScopedHost scope(host);
+            hubara::Start();
+            auto* splash = dynamic_cast<hubara::frmSplash1*>(host.OpenForms().front());
+            splash->Command1.UserClick();
+            auto* menu = dynamic_cast<hubara::Config*>(host.ActiveForm());
+            benchmark::DoNotOptimize(menu);
+            messages += host.Messages;
+            state.PauseTiming();
+            hubara::UnitState& u = hubara::Unit();
+            hubara::UnitDBase::CloseStockDb(u);
+            u.ActiveForm = nullptr;
+            hubara::ReleaseRunningCopy();
+        }
+        state.ResumeTiming();
+    }
+    forms::SetRegistry(nullptr);
+    if (messages) state.SkipWithError("the start showed a message");
+}
+
+// No update site reachable (the connection is refused at once).
+void BM_StartupOffline(benchmark::State& state) { StartToMainMenu(state, "127.0.0.1:1", ""); }
+// A local update site that publishes the installed release.
+void BM_StartupWithUpdateSite(benchmark::State& state) { StartToMainMenu(state, "", "12/01/26"); }
+
+}  // namespace
+
+BENCHMARK(BM_StartupOffline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupWithUpdateSite)->Unit(benchmark::kMillisecond);
