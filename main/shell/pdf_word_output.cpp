@@ -1,0 +1,161 @@
+#include "main/shell/pdf_word_output.h"
+
+#include <exception>
+#include <filesystem>
+
+#include "main/shell/print_preview.h"
+#include "main/shell/settings.h"
+#include "main/shell/shared_variables.h"
+#include "pdf/my_pdf.h"
+#include "platform/basic/error.h"
+#include "platform/basic/text.h"
+#include "platform/forms/host.h"
+#include "platform/sys/paths.h"
+#include "platform/sys/program_folder.h"
+#include "platform/word/rtf_document.h"
+
+namespace hubara {
+
+namespace PreviewOutput {
+
+std::string ProgramFolder() {
+    std::string folder = Unit().ProgramFolder;
+    if (folder.empty()) folder = sys::ProgramFolder();
+    folder = sys::ToSlashes(folder);
+    if (folder.back() != '/') folder += '/';
+    return folder;
+}
+
+std::string ProgramPath(const std::string& relative) {
+    return sys::ResolveUnder(ProgramFolder(), relative);
+}
+
+std::string CutSheetsPath(const std::string& fileName) {
+    return ProgramPath("cutsheets/" + fileName);
+}
+
+std::string SettingsPath() {
+    const std::string& path = Unit().SettingsPath;
+    return path.empty() ? modINI::SettingsPathFor(ProgramFolder()) : path;
+}
+
+std::string CutSheetPdfPath(const std::string& name) {
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of("/\\") != std::string::npos) {
+        throw basic::RuntimeError(52, "Bad file name or number");
+    }
+    return CutSheetsPath(name + ".pdf");
+}
+
+void WritePagesPdf(const std::vector<std::string>& pictures, const std::string& path,
+                   const std::string& name) {
+    myPDF pdf(myPDF::Variant::Hubara);
+    pdf.PDFTitle("Quorvex PDF : " + name);
+    pdf.PDFAuthor(Unit().UserName);
+    pdf.PDFCreator("Quorvex");
+    pdf.PDFSubject("LmoHinge");
+    pdf.PDFFileName(path);
+    pdf.PDFSetLayoutMode(3);
+    pdf.PDFFormatPage(3);
+    pdf.PDFOrientation(1);
+    pdf.PDFSetUnit(0);
+    pdf.PDFBeginDoc();
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        pdf.PDFImage(pictures[i], 25, 25, pdf.PDFGetPageWidth() - 50, 0, "");
+        pdf.PDFEndPage();
+        if (i + 1 < pictures.size()) pdf.PDFNewPage();
+    }
+    pdf.PDFEndDoc();
+}
+
+}  // namespace PreviewOutput
+
+namespace {
+
+std::string ErrorText(const std::exception& e) {
+    if (auto* r = dynamic_cast<const basic::RuntimeError*>(&e)) return r->Description();
+    return e.what();
+}
+
+}  // namespace
+
+int frmRTF::SavePdf(const std::string& name) {
+    UnitState& u = Unit();
+    forms::Host& host = forms::host();
+    std::string orderPath;
+    try {
+        std::string target;
+        if (!name.empty()) {
+            target = PreviewOutput::CutSheetPdfPath(name);
+        } else {
+            target = basic::Trim(
+                SharedVariables::AskSaveFileName("Save", "PDF (*.pdf)|*.pdf", "pdf", this));
+            if (target.empty()) return 0;
+        }
+        modINI::FileExists(target, true);
+        host.SetMousePointer(forms::vbHourglass);
+        PreviewOutput::WritePagesPdf(pages_, target, name);
+
+        if (!u.OrderNumber.empty()) {
+            orderPath = PreviewOutput::CutSheetPdfPath(u.OrderNumber);
+            if (std::filesystem::absolute(orderPath) != std::filesystem::absolute(target)) {
+                modINI::FileExists(orderPath, true);
+                std::filesystem::copy_file(target, orderPath);
+            }
+        }
+        host.SetMousePointer(forms::vbDefault);
+        if (basic::Trim(u.OrderNumber).empty()) return 1;
+        forms::MsgBox("Checking for a valid Cut Sheet file: " + orderPath);
+        if (modINI::FileExists(orderPath)) {
+            forms::MsgBox("The file was Found !");
+        } else {
+            forms::MsgBox("The file: " + orderPath +
+                          " was NOT found.  This is a problem.  Please report this to Sales Rep.  "
+                          "Please provide the Order Number and Allocation Number.");
+        }
+        return 1;
+    } catch (const std::exception& e) {
+        host.SetMousePointer(forms::vbDefault);
+        forms::MsgBox(ErrorText(e), forms::vbOKOnly, "Failed to create PDF");
+        forms::MsgBox("The file: " + orderPath +
+                      " was NOT Created.  This is a problem.  Please report this to Sales Rep.  "
+                      "Please provide the Order Number and Allocation Number.");
+        return 0;
+    }
+}
+
+int frmRTF::SaveWordDoc() {
+    const std::string path =
+        basic::Trim(SharedVariables::AskSaveFileName("Save", "Word (*.doc)|*.doc", "doc", this));
+    if (path.empty()) return 0;
+    forms::host().SetMousePointer(forms::vbHourglass);
+    word::PageSetup setup;
+    setup.TopMargin = setup.BottomMargin = setup.LeftMargin = setup.RightMargin = 30;
+    std::string error;
+    // All or nothing: a failed save leaves nothing new under the chosen name.
+    const bool ok = word::SaveDocument(path, pages_, setup, error);
+    forms::host().SetMousePointer(forms::vbDefault);
+    if (!ok) {
+        forms::MsgBox("Failed to create Word document");
+        return 0;
+    }
+    return 1;
+}
+
+void frmRTF::mnuPDFSave_Click() { SavePdf(""); }
+
+void frmRTF::SaveCSw_Click() { SaveWordDoc(); }
+
+void frmRTF::mnuExport_Click() {
+    const std::string path =
+        SharedVariables::AskSaveFileName("Export File", "XML (*.xml)|*.xml", "xml", this);
+    if (path.empty()) return;
+    UnitState& u = Unit();
+    u.ExportPath = path;
+    struct ClearExportPath {
+        ~ClearExportPath() { Unit().ExportPath.clear(); }
+    } clear;
+    if (SharedVariables::UnitFile().SaveUnitFile) SharedVariables::UnitFile().SaveUnitFile();
+}
+
+}  // namespace hubara

@@ -1,0 +1,590 @@
+#include "main/shell/print_preview.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+#include "main/pricing/glass_piece.h"
+#include "main/shell/pdf_word_output.h"
+#include "main/shell/save_page_jpeg.h"
+#include "main/shell/settings.h"
+#include "main/shell/shared_variables.h"
+#include "platform/basic/dates.h"
+#include "platform/basic/error.h"
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+#include "platform/draw/picture.h"
+#include "platform/forms/host.h"
+#include "platform/forms/program.h"
+#include "platform/print/printer.h"
+#include "platform/sys/paths.h"
+
+namespace hubara {
+
+using PreviewOutput::CutSheetPdfPath;
+using PreviewOutput::CutSheetsPath;
+using PreviewOutput::ProgramPath;
+using PreviewOutput::SettingsPath;
+
+namespace {
+
+frmRTF*& DefaultInstance() {
+    static frmRTF* instance = nullptr;
+    return instance;
+}
+
+frmRTF*& LoadedInstance() {
+    static frmRTF* instance = nullptr;
+    return instance;
+}
+
+constexpr modINI::Setting kHideLogo{modINI::kCustomer, "HideLogo", "0"};
+
+void Wait(int milliseconds) {
+    if (PreviewHooks().Wait) {
+        PreviewHooks().Wait(milliseconds);
+    } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    }
+}
+
+std::string Number(long n) { return std::to_string(n); }
+
+// The logo drawn when the program folder has no CutsheetLogo.bmp.
+const draw::Picture& BuiltInLogo() {
+    static const std::shared_ptr<draw::Picture> logo = [] {
+        auto pic = std::make_shared<draw::Picture>(220, 64);
+        pic->SetScaleMode(draw::ScaleMode::Pixels);
+        const draw::Color navy = draw::RGB(0, 38, 99);
+        pic->SetDrawWidth(3);
+        pic->Line(2, 2, 217, 61, navy, draw::LineBox::Box);
+        pic->SetForeColor(navy);
+        pic->SetFontName("Arial");
+        pic->SetFontBold(true);
+        pic->SetFontSize(20);
+        pic->TextOut(110, 6, "KORVANE", draw::TextAlign::Center);
+        pic->SetFontBold(false);
+        pic->SetFontSize(8);
+        pic->TextOut(110, 40, "ALUMINUM PRODUCTS", draw::TextAlign::Center);
+        return pic;
+    }();
+    return *logo;
+}
+
+}  // namespace
+
+PreviewSteps& PreviewHooks() {
+    static PreviewSteps steps;
+    return steps;
+}
+
+PicForm::PicForm() : Form("PicForm", "Form1") {}
+
+frmRTF::frmRTF() : Form("frmRTF", "Print Preview") {
+    Move(0, 0, 12900, 11400);
+    Box.SetVisible(false);
+    Box.SetMultiLine(true);
+    Box.SetFontName("Courier New");
+    Box.SetFontSize(10);
+    cmbPage.SetStyle(forms::ComboStyle::DropdownList);
+    cmbMyPrinters.SetStyle(forms::ComboStyle::DropdownList);
+    HScroll1.SetOrientation(forms::Orientation::Horizontal);
+    Document.SetBorderStyle(1);
+    Document.Canvas().SetFontName("Courier New");
+    Document.Canvas().SetFontSize(10);
+    cmdSetOrder.SetVisible(false);
+    cmdSO.SetVisible(false);
+    mnuPrint.SetVisible(false);
+
+    Box.Change = [this] { Box_Change(); };
+    cmbPage.Click = [this] { cmbPage_Click(); };
+    cmbMyPrinters.Click = [this] { cmbMyPrinters_Click(); };
+    HScroll1.Change = HScroll1.Scroll = [this] { HScroll1_Change(); };
+    VScroll1.Change = VScroll1.Scroll = [this] { VScroll1_Change(); };
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    mnuPrintOne.Click = [this] { mnuPrintOne_Click(); };
+    cmdModify.Click = [this] { cmdModify_Click(); };
+    cmdDone.Click = [this] { cmdDone_Click(); };
+    Close.Click = [this] { Close_Click(); };
+    mnuPDFSave.Click = [this] { mnuPDFSave_Click(); };
+    SaveCSw.Click = [this] { SaveCSw_Click(); };
+    mnuExport.Click = [this] { mnuExport_Click(); };
+    SendE.Click = [this] { RunHook(PreviewHooks().SendE_Click); };
+    cmdDelete.Click = [this] { RunHook(PreviewHooks().cmdDelete_Click); };
+    mnuOutlook.Click = [this] { RunHook(PreviewHooks().mnuOutlook_Click); };
+    mnuReturnAddress.Click = [this] { RunHook(PreviewHooks().mnuReturnAddress_Click); };
+    cmdSubmit.Click = [this] { RunHook(PreviewHooks().cmdSubmit_Click); };
+    Confirm.Click = [this] { RunHook(PreviewHooks().Confirm_Click); };
+    mnuDXF.Click = [this] { RunHook(PreviewHooks().mnuDXF_Click); };
+
+    frmRTF*& def = DefaultInstance();
+    if (!def || def->IsUnloaded()) def = this;
+}
+
+frmRTF::~frmRTF() {
+    if (DefaultInstance() == this) DefaultInstance() = nullptr;
+    if (LoadedInstance() == this) LoadedInstance() = nullptr;
+}
+
+void frmRTF::RunHook(const std::function<void(frmRTF&)>& hook) {
+    if (hook) hook(*this);
+}
+
+// ---- load, activation, layout ------------------------------------------------
+
+void frmRTF::Form_Load() {
+    LoadedInstance() = this;
+    modified_ = false;
+    editing_ = false;
+}
+
+void frmRTF::Form_Activate() {
+    UnitState& u = Unit();
+    const PreviewSteps& steps = PreviewHooks();
+
+    FillPrinterList();
+
+    try {
+        check_KD.SetValue(basic::CInt(basic::Val(modINI::Read(modINI::kOrderKD, SettingsPath()))));
+    } catch (const basic::RuntimeError&) {
+        check_KD.SetValue(forms::vbUnchecked);
+    }
+    check_KD.SetVisible(!u.InHouse);
+
+    if (steps.ReadOutlookOption) steps.ReadOutlookOption();
+    mnuOutlook.SetChecked(u.UseOutlook);
+    mnuOutlook.SetEnabled(!u.InHouse);
+    if (steps.FillAddressList) steps.FillAddressList();
+
+    BuildTextPages();
+    BuildGlassPages();
+    ShowFirstPage();
+
+    if (steps.WriteDxfXml) steps.WriteDxfXml(*this);
+    if (steps.WriteAllocationFile) steps.WriteAllocationFile();
+    if (steps.WriteGlassFile) steps.WriteGlassFile();
+
+    if (steps.WriteUnitXml) {
+        if (!u.QuoteNumber.empty()) steps.WriteUnitXml(u.QuoteNumber);
+        if (!u.OrderNumber.empty()) steps.WriteUnitXml(u.OrderNumber);
+    }
+
+    Confirm.SetVisible(u.InHouse && !u.OrderNumber.empty());
+    Command2.SetVisible(!u.InHouse);
+}
+
+void frmRTF::Form_Resize() {
+    const double band = 900;
+    const double insideW = ScaleWidth();
+    const double insideH = ScaleHeight();
+    if (insideH > 1155) {
+        picture1.Move(0, band, insideW - 255, insideH - 255 - band);
+        VScroll1.Move(insideW - 255, band, VScroll1.Width(), insideH - 1155);
+        HScroll1.Move(0, insideH - 255, insideW - 255, HScroll1.Height());
+    }
+    Document.SetBorderStyle(1);
+    Document.SetLeft((picture1.Width() - Document.Width()) / 2);
+
+    const int vMax =
+        static_cast<int>(std::fabs(basic::Round(Document.Height() - picture1.Height() + 500)));
+    const double wider = Document.Width() - picture1.Width();
+    const int hMax = wider > 0 ? static_cast<int>(basic::Round(wider)) : 0;
+    VScroll1.SetMax(vMax);
+    HScroll1.SetMax(hMax);
+    if (vMax > 0) {
+        VScroll1.SetLargeChange(vMax);
+        VScroll1.SetSmallChange(vMax / 5);
+    }
+    if (hMax > 0) {
+        HScroll1.SetLargeChange(hMax);
+        HScroll1.SetSmallChange(hMax / 5);
+    }
+    if (insideH > 1200 && insideW > 500) Box.Move(100, 0, insideW - 100, insideH - 100);
+}
+
+void frmRTF::HScroll1_Change() { Document.SetLeft(-HScroll1.Value()); }
+
+void frmRTF::VScroll1_Change() { Document.SetTop(-VScroll1.Value()); }
+
+// ---- page pictures ---------------------------------------------------------
+
+std::string frmRTF::PadLeft(const std::string& text, const std::string& fill, long length) {
+    return basic::Right(basic::String(length, fill) + text, length);
+}
+
+std::string frmRTF::NewPictureFileName() {
+    // The name comes from the clock (1/512 s); pages saved within one tick
+    // take the next free number.
+    long n = static_cast<long>(basic::CLng(basic::Timer() * 512));
+    for (int tries = 0; tries < 0x1000000; ++tries) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%lX", static_cast<unsigned long>(n));
+        std::string name = Unit().UserName + "-LmoHinge-" + PadLeft(hex, "0", 6) + ".jpg";
+        std::string path = CutSheetsPath(name);
+        bool used = sys::PathExists(path);
+        for (const std::string& p : pages_) used = used || p == path;
+        if (!used) return name;
+        n = (n + 1) & 0xFFFFFF;
+    }
+    throw basic::RuntimeError(75, "Path/File access error");
+}
+
+draw::Picture& frmRTF::Page() { return Document.Canvas(); }
+
+void frmRTF::NewPage(double heightTwips) {
+    Document.SetWidth(kPageWidth);
+    Document.SetHeight(heightTwips);
+    draw::Picture& pic = Page();
+    pic.SetScaleMode(draw::ScaleMode::Twips);
+    pic.Cls();
+    pic.SetFontName("Courier New");
+    pic.SetFontSize(10);
+    pic.SetFontBold(false);
+}
+
+void frmRTF::SaveAsNextPage() {
+    std::string path = CutSheetsPath(NewPictureFileName());
+    SharedVariables::SavePageAsJpeg(Page(), path);
+    pages_.push_back(path);
+}
+
+void frmRTF::DeletePagePictures(bool wait) {
+    for (const std::string& path : pages_) {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        if (wait) Wait(250);
+    }
+    pages_.clear();
+}
+
+std::shared_ptr<draw::Picture> frmRTF::LoadPagePicture(int pageNumber) const {
+    if (pageNumber < 1 || pageNumber > static_cast<int>(pages_.size())) return nullptr;
+    try {
+        return draw::Picture::Load(pages_[static_cast<size_t>(pageNumber - 1)]);
+    } catch (const basic::RuntimeError&) {
+        return nullptr;
+    }
+}
+
+int frmRTF::CountTextPages(const std::string& text) {
+    int n = 0;
+    while (text.find("Page " + Number(n + 1)) != std::string::npos) ++n;
+    return n;
+}
+
+std::vector<std::string> frmRTF::SplitTextPages(const std::string& text) {
+    std::vector<std::string> pages;
+    const int count = CountTextPages(text);
+    size_t s = 0;
+    for (int i = 1; i <= count; ++i) {
+        const std::string marker = "Page " + Number(i);
+        const size_t at = text.find(marker, s);
+        if (at == std::string::npos) break;  // the marker stands only before page i - 1
+        const size_t end = at + marker.size();
+        // Without the leading empty line of page 1, and the "~" and line
+        // break after the marker of the page before.
+        pages.push_back(end - s > 2 ? text.substr(s + 2, end - s - 2) : std::string());
+        s = end;
+    }
+    return pages;
+}
+
+void frmRTF::BuildTextPages() {
+    // A rebuild replaces the pictures of the previous build.
+    DeletePagePictures(false);
+    cmbPage.Clear();
+    const std::vector<std::string> bodies = SplitTextPages(Box.Text());
+    textPageCount_ = static_cast<int>(bodies.size());
+    for (int i = 1; i <= textPageCount_; ++i) {
+        NewPage(kTextPageHeight);
+        cmbPage.AddItem(Number(i));
+        PaintLogo();
+        if (i == 1) PaintPlanPicture();
+        draw::Picture& pic = Page();
+        pic.DrawText(bodies[static_cast<size_t>(i - 1)], 10, 10, 10 + pic.PixelWidth(),
+                     10 + pic.PixelHeight(), draw::DT_WORDBREAK | draw::DT_NOPREFIX);
+        if (Unit().InHouse && !Unit().OrderNumber.empty()) PaintOrderStamp();
+        SaveAsNextPage();
+        Label3.SetCaption("of " + Number(textPageCount_));
+    }
+}
+
+void frmRTF::BuildGlassPages() {
+    UnitState& u = Unit();
+    const bool factoryCopies = u.InHouse && u.AllocationNumber != 0;
+    const std::string n = Number(u.AllocationNumber);
+    int p = textPageCount_;
+    // A copy: a lite's drawing code may touch the list.
+    const std::vector<std::shared_ptr<GlassPiece>> pieces = u.GlassPieces;
+    for (size_t idx = 0; idx < pieces.size(); ++idx) {
+        const std::shared_ptr<GlassPiece>& lite = pieces[idx];
+        if (!lite) break;
+        if (lite->Monolithic() && !lite->NotchedPanel()) continue;
+
+        NewPage(kGlassPageHeight);
+        ++p;
+        cmbPage.AddItem(Number(p));
+        PaintLogo();
+        draw::Picture& pic = Page();
+        {
+            PicForm scratch;
+            std::shared_ptr<draw::Picture> drawing = lite->DrawPanel(scratch.Doc2, scratch.Label7);
+            if (drawing) pic.PaintPicture(*drawing, 1500, 3800);
+        }
+
+        pic.SetCurrentX(0);
+        pic.SetCurrentY(300);
+        pic.Print("           Tempered glass dimensions and hole locations");
+        if (factoryCopies) pic.Print("                    Allocation # " + n);
+        pic.SetCurrentX(0);
+        pic.SetCurrentY(1280);
+        pic.Print("  Entered........ " + u.Entered);
+        pic.Print("  Customer....... " + u.CustomerNumber);
+        pic.Print("  Comments....... " + u.Comments);
+        PaintDates();
+        pic.SetCurrentX(0);
+        pic.SetCurrentY(pic.CurrentY() + 245);
+        pic.Print("  " + Number(lite->Quantity()) + "ea. " + lite->GlassDesc1() + " " +
+                  lite->GlassDesc2() + ", " + lite->PolishText());
+        pic.SetCurrentX(0);
+        pic.SetCurrentY(pic.ScaleHeight() - 650);
+        pic.Print("  Page " + Number(p));
+
+        if (u.InHouse && !u.OrderNumber.empty()) PaintOrderStamp();
+        SaveAsNextPage();
+        Label3.SetCaption("of " + Number(p));
+
+        if (factoryCopies && lite->GlassDesc2() != "KD" && !lite->StockGlass()) {
+            const int k = static_cast<int>(idx) + 1;
+            const std::string base = n + "-" + Number(k);
+            if (recordedLites_.insert(k).second && PreviewHooks().AddGlassRecord) {
+                PreviewHooks().AddGlassRecord(Number(lite->Quantity()), lite->GlassDesc1(),
+                                              lite->GlassDesc2(), "", "", "pics\\" + base + ".jpg",
+                                              lite->Name() == "Door" ? "Y" : "");
+            }
+            SharedVariables::SavePageAsJpeg(pic,
+                                            ProgramPath("cutsheets/glass/pics/" + base + ".jpg"));
+            lite->WriteGlassXml(ProgramPath("cutsheets/glass/xml/" + base + ".xml"));
+        }
+    }
+}
+
+void frmRTF::PaintLogo() {
+    if (modINI::Read(kHideLogo, SettingsPath()) != "0") return;
+    std::shared_ptr<draw::Picture> file;
+    const std::string path = ProgramPath("CutsheetLogo.bmp");
+    if (sys::IsRegularFile(path)) {
+        try {
+            file = draw::Picture::Load(path);
+        } catch (const basic::RuntimeError&) {
+            file = nullptr;
+        }
+    }
+    const draw::Picture& logo = file ? *file : BuiltInLogo();
+    const double w = logo.HiMetricWidth() * 0.57;
+    const double h = logo.HiMetricHeight() * 0.57;
+    Page().PaintPicture(logo, 10040 - w, 550, w, h);
+}
+
+void frmRTF::PaintPlanPicture() {
+    forms::Form* form = Unit().ActiveForm;
+    if (!form) return;
+    auto* plan = form->Find<forms::PictureBox>("pic1s");
+    if (!plan || !plan->Picture()) return;
+    Page().PaintPicture(*plan->Picture(), 100, 1200);
+}
+
+void frmRTF::PaintOrderStamp() {
+    const UnitState& u = Unit();
+    draw::Picture& pic = Page();
+    pic.SetFontName("Arial");
+    pic.SetFontBold(true);
+    std::vector<std::string> lines;
+    if (u.Complaint == "1") lines.push_back("COMPLAINT");
+    if (modified_) lines.push_back("MODIFIED");
+    lines.push_back("Order: " + u.OrderNumber);
+    double y = 1600;
+    for (const std::string& line : lines) {
+        pic.SetCurrentX(9050);
+        pic.SetCurrentY(y);
+        pic.Print(line);
+        y = pic.CurrentY() + 150;
+    }
+    pic.SetFontName("Courier New");
+    pic.SetFontBold(false);
+}
+
+void frmRTF::PaintDates() {
+    const UnitState& u = Unit();
+    draw::Picture& pic = Page();
+    pic.SetCurrentY(pic.CurrentY() + 245);
+    pic.SetFontBold(true);
+    for (const std::string& line : {"Build Date   " + u.BuildDate, "Ship Date    " + u.ShipDate,
+                                    "Ship Via     " + u.ShipVia}) {
+        pic.SetCurrentX(4800);
+        pic.Print(line);
+    }
+    pic.SetFontBold(false);
+}
+
+void frmRTF::ShowFirstPage() {
+    if (cmbPage.FindEntry("1") >= 0) {
+        cmbPage.SetText("1");
+        // Already showing "1": paint it all the same.
+        cmbPage_Click();
+    }
+}
+
+void frmRTF::cmbPage_Click() {
+    std::shared_ptr<draw::Picture> pic = LoadPagePicture(basic::CInt(basic::Val(cmbPage.Text())));
+    draw::Picture& doc = Page();
+    doc.Cls();
+    if (pic) doc.PaintPicture(*pic, 0, 0);
+}
+
+// ---- printers and printing ---------------------------------------------------
+
+void frmRTF::FillPrinterList() {
+    try {
+        print::Printer& printer = print::CurrentPrinter();
+        cmbMyPrinters.Clear();
+        for (const std::string& name : print::InstalledPrinters(printer.Config()))
+            cmbMyPrinters.AddItem(name);
+        cmbMyPrinters.SetText(printer.DeviceName());
+    } catch (const std::exception&) {
+    }
+}
+
+void frmRTF::SelectPrinter(const std::string& deviceName) {
+    try {
+        print::CurrentPrinter().SelectPrinter(deviceName);
+    } catch (const std::exception&) {
+    }
+}
+
+void frmRTF::cmbMyPrinters_Click() { SelectPrinter(cmbMyPrinters.Text()); }
+
+void frmRTF::PrintPage(int pageNumber) {
+    std::shared_ptr<draw::Picture> pic = LoadPagePicture(pageNumber);
+    if (pic)
+        print::CurrentPrinter().PaintPicture(*pic, kPrintLeft, kPrintTop, kPageWidth, kPrintHeight);
+}
+
+void frmRTF::PrintAllPages() {
+    forms::host().SetMousePointer(forms::vbHourglass);
+    print::Printer& printer = print::CurrentPrinter();
+    printer.SetDocumentName(forms::host().AppTitle());
+    for (int i = 1; i <= static_cast<int>(pages_.size()); ++i) {
+        if (i > 1) printer.NewPage();
+        PrintPage(i);
+    }
+    printer.EndDoc();
+    forms::host().SetMousePointer(forms::vbDefault);
+}
+
+void frmRTF::PrintCurrentPage() {
+    print::Printer& printer = print::CurrentPrinter();
+    printer.SetDocumentName(forms::host().AppTitle());
+    PrintPage(basic::CInt(basic::Val(cmbPage.Text())));
+    printer.EndDoc();
+}
+
+void frmRTF::Command1_Click() {
+    if (Unit().AllocationNumber != 0) SavePdf(Number(Unit().AllocationNumber));
+    PrintAllPages();
+    Unload();
+}
+
+void frmRTF::Command2_Click() { PrintCurrentPage(); }
+
+void frmRTF::mnuPrintOne_Click() { PrintCurrentPage(); }
+
+// ---- editing -------------------------------------------------------------------
+
+void frmRTF::cmdModify_Click() {
+    Document.SetVisible(false);
+    Box.SetVisible(true);
+    Box.ZOrder(0);
+    Box.SetSelStart(0);
+    try {
+        Box.SetFocus();
+    } catch (const basic::RuntimeError&) {
+    }
+    DeletePagePictures(false);
+    editing_ = true;
+}
+
+void frmRTF::Box_Change() {
+    if (editing_) modified_ = true;
+}
+
+void frmRTF::cmdDone_Click() {
+    Box.SetVisible(false);
+    Document.SetVisible(true);
+    if (!Unit().InHouse && modified_) {
+        forms::MsgBox(
+            "Modified output is not allowed to be submitted as orders via email or the submit "
+            "order function. Please use another method to communicate what needs to be modified.",
+            forms::vbCritical, "Submit order disallowed");
+    }
+    BuildTextPages();
+    BuildGlassPages();
+    ShowFirstPage();
+    editing_ = false;
+}
+
+// ---- closing -------------------------------------------------------------------
+
+void frmRTF::Close_Click() { Unload(); }
+
+void frmRTF::Form_Unload(bool& /*cancel*/) {
+    UnitState& u = Unit();
+    Wait(500);
+    const std::string order = basic::Trim(u.OrderNumber);
+    if (u.AllocationNumber != 0 && !u.OrderNumber.empty() && u.ConfirmationSent &&
+        order.find('-') != std::string::npos) {
+        bool found = false;
+        try {
+            found = sys::IsRegularFile(CutSheetPdfPath(order));
+        } catch (const basic::RuntimeError&) {
+            found = false;
+        }
+        forms::MsgBox(found ? "This order was processed successfully.  Thank you."
+                            : "ERROR: * This Cutsheet for this order was not processed "
+                              "successfully.  Please perform an Confirmation to insure the "
+                              "creation of the necessary Cutsheet.");
+    }
+    DeletePagePictures(true);
+    Page().Cls();
+    if (PreviewHooks().ReleaseOutlook) PreviewHooks().ReleaseOutlook();
+    u.AllocationNumber = 0;
+    if (modified_) {
+        if (PreviewHooks().WriteUnitXml) PreviewHooks().WriteUnitXml(u.QuoteNumber);
+        modified_ = false;
+    }
+    if (LoadedInstance() == this) LoadedInstance() = nullptr;
+}
+
+// ---- instances and registry --------------------------------------------------
+
+frmRTF& DefaultPreview() {
+    frmRTF* def = DefaultInstance();
+    if (def && !def->IsUnloaded()) return *def;
+    // The host frees the form after it unloads; the next use makes a new one.
+    auto fresh = std::make_unique<frmRTF>();
+    frmRTF* raw = fresh.get();
+    forms::host().Adopt(std::move(fresh));
+    DefaultInstance() = raw;
+    return *raw;
+}
+
+frmRTF* LoadedPreview() { return LoadedInstance(); }
+
+void RegisterPreviewForms(forms::FormRegistry& registry) { registry.Add<frmRTF>("frmRTF"); }
+
+}  // namespace hubara

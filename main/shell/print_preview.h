@@ -1,0 +1,224 @@
+// The print preview frmRTF ("Print Preview") of Hubara: it turns the cut
+// sheet or quote text of its box Box into JPEG page pictures (text pages,
+// then one page per drawn glass lite), shows them one at a time, prints them,
+// lets the user edit the text, and saves them as PDF or Word
+// (pdf_word_output.cpp). ShowPreview of the text writers opens it modally;
+// e-mail, submit, confirmation, the factory files and the unit data file
+// plug their steps in through PreviewHooks(). Also the scratch form PicForm
+// the glass lites draw their shop drawings on.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/forms/form.h"
+
+namespace draw {
+class Picture;
+}
+namespace forms {
+class FormRegistry;
+}
+
+namespace hubara {
+
+class frmRTF;
+
+// Never shown: a glass lite draws its shop drawing on Doc2, with Label7 for
+// the size text.
+class PicForm : public forms::Form {
+  public:
+    PicForm();
+    forms::PictureBox& Doc2 = Add<forms::PictureBox>("Doc2", {.width = 9900, .height = 11000});
+    forms::Label& Label7 = Add<forms::Label>("Label7", {.caption = "Panel Size"});
+};
+
+// Steps of the preview that other modules supply; a step left empty is
+// skipped.
+struct PreviewSteps {
+    // In-house factory files of the allocation number.
+    std::function<void()> WriteAllocationFile;
+    std::function<void()> WriteGlassFile;
+    // One glass line: quantity, thickness, glass type, width, height, edge
+    // text (the picture path of a glass page), door mark.
+    std::function<void(const std::string& quantity, const std::string& thickness,
+                       const std::string& glassType, const std::string& width,
+                       const std::string& height, const std::string& edge,
+                       const std::string& doorMark)>
+        AddGlassRecord;
+    // The unit data file under a quote or order number.
+    std::function<void(const std::string& name)> WriteUnitXml;
+    // The drawing hand-off file, written on every activation.
+    std::function<void(frmRTF& preview)> WriteDxfXml;
+    // E-mail: sets UseOutlook; fills the preview's address list; lets the
+    // mail program go.
+    std::function<void()> ReadOutlookOption;
+    std::function<void()> FillAddressList;
+    std::function<void()> ReleaseOutlook;
+    // Buttons and menus of e-mail, submit, confirmation and the drawing.
+    std::function<void(frmRTF& preview)> SendE_Click;
+    std::function<void(frmRTF& preview)> cmdDelete_Click;
+    std::function<void(frmRTF& preview)> mnuOutlook_Click;
+    std::function<void(frmRTF& preview)> mnuReturnAddress_Click;
+    std::function<void(frmRTF& preview)> cmdSubmit_Click;
+    std::function<void(frmRTF& preview)> Confirm_Click;
+    std::function<void(frmRTF& preview)> mnuDXF_Click;
+    // The fixed waits of closing, in milliseconds (sleeps when empty).
+    std::function<void(int milliseconds)> Wait;
+};
+PreviewSteps& PreviewHooks();
+
+class frmRTF : public forms::Form {
+  public:
+    // Page pictures in twips: 8 x 10.6 inches for text, 8 x 10.5 for glass;
+    // every page goes to paper at 250, 250 in 11520 x 15120.
+    static constexpr double kPageWidth = 11520;
+    static constexpr double kTextPageHeight = 15264;
+    static constexpr double kGlassPageHeight = 15120;
+    static constexpr double kPrintLeft = 250;
+    static constexpr double kPrintTop = 250;
+    static constexpr double kPrintHeight = 15120;
+
+    frmRTF();
+    ~frmRTF() override;
+
+    // --- controls -----------------------------------------------------------
+    forms::CommandButton& Command1 = Add<forms::CommandButton>("Command1", {.caption = "Cutsheet"});
+    forms::CommandButton& Command2 =
+        Add<forms::CommandButton>("Command2", {.caption = "This Page", .sameRow = true});
+    forms::CommandButton& Close =
+        Add<forms::CommandButton>("Close", {.caption = "Close", .sameRow = true});
+    forms::Label& Label2 =
+        Add<forms::Label>("Label2", {.caption = "Page", .sameRow = true, .width = 500});
+    forms::ComboBox& cmbPage = Add<forms::ComboBox>("cmbPage", {.sameRow = true, .width = 900});
+    forms::Label& Label3 = Add<forms::Label>("Label3", {.caption = "of ", .sameRow = true});
+    forms::ComboBox& cmbMyPrinters =
+        Add<forms::ComboBox>("cmbMyPrinters", {.sameRow = true, .width = 3000});
+    forms::CheckBox& check_KD =
+        Add<forms::CheckBox>("check_KD", {.caption = "Submit order as KD ", .width = 2000});
+    forms::ComboBox& cmbAddress =
+        Add<forms::ComboBox>("cmbAddress", {.sameRow = true, .width = 3000});
+    forms::CommandButton& cmdDelete =
+        Add<forms::CommandButton>("cmdDelete", {.caption = "Delete Address", .sameRow = true});
+    forms::CommandButton& SendE =
+        Add<forms::CommandButton>("SendE", {.caption = "Email ", .sameRow = true});
+    forms::CommandButton& cmdSubmit =
+        Add<forms::CommandButton>("cmdSubmit", {.caption = "Submit Order", .sameRow = true});
+    forms::CommandButton& Confirm =
+        Add<forms::CommandButton>("Confirm", {.caption = "Confirmation", .sameRow = true});
+    forms::CommandButton& cmdSetOrder =
+        Add<forms::CommandButton>("cmdSetOrder", {.caption = "Set Order Number", .sameRow = true});
+    forms::CommandButton& cmdSO =
+        Add<forms::CommandButton>("cmdSO", {.caption = "S / O", .sameRow = true});
+    forms::PictureBox& picture1 =
+        Add<forms::PictureBox>("picture1", {.width = 12000, .height = 8000});
+    forms::PictureBox& Document = Add<forms::PictureBox>(
+        "Document", {.in = &picture1, .width = kPageWidth, .height = kTextPageHeight});
+    forms::ScrollBar& VScroll1 = Add<forms::ScrollBar>("VScroll1", {.sameRow = true});
+    forms::ScrollBar& HScroll1 = Add<forms::ScrollBar>("HScroll1");
+    forms::RichTextBox& Box = Add<forms::RichTextBox>("Box");
+
+    forms::Menu& mnuFile = AddMenu("mnuFile", "&File");
+    forms::Menu& mnuOutlook = AddMenu("mnuOutlook", "Email with Outlook", &mnuFile);
+    forms::Menu& SaveCSw = AddMenu("SaveCSw", "Save as Word.doc", &mnuFile);
+    forms::Menu& mnuPDFSave = AddMenu("mnuPDFSave", "Save as PDF", &mnuFile);
+    forms::Menu& mnuExport = AddMenu("mnuExport", "Export xml", &mnuFile);
+    forms::Menu& mnuPrintOne = AddMenu("mnuPrintOne", "Print this page", &mnuFile);
+    forms::Menu& mnuEdit = AddMenu("mnuEdit", "&Edit");
+    forms::Menu& cmdModify = AddMenu("cmdModify", "Modify", &mnuEdit);
+    forms::Menu& cmdDone = AddMenu("cmdDone", "Done", &mnuEdit);
+    forms::Menu& mnuReturnAddress = AddMenu("mnuReturnAddress", "Email Return Address", &mnuEdit);
+    forms::Menu& mnuDXF = AddMenu("mnuDXF", "Create DXF");
+    forms::Menu& mnuPrint = AddMenu("mnuPrint", "&Print");
+
+    // --- public members -----------------------------------------------------
+    // The text was edited since the preview opened.
+    bool Modified() const { return modified_; }
+    void SetModified(bool v) { modified_ = v; }
+    // The page pictures in page order (text pages, then glass pages).
+    const std::vector<std::string>& PagePictures() const { return pages_; }
+    int TextPageCount() const { return textPageCount_; }
+    // Text pages of a document text: pages 1, 2, ... as long as the text
+    // holds the marker "Page " + n.
+    static int CountTextPages(const std::string& text);
+    // The text drawn on each text page: the text up to and including the
+    // page's marker, without its first two characters.
+    static std::vector<std::string> SplitTextPages(const std::string& text);
+
+    // --- events ---------------------------------------------------------------
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Resize() override;
+    void Form_Unload(bool& cancel) override;
+    void Box_Change();
+    void cmbPage_Click();
+    void cmbMyPrinters_Click();
+    void HScroll1_Change();
+    void VScroll1_Change();
+    void Command1_Click();
+    void Command2_Click();
+    void mnuPrintOne_Click();
+    void cmdModify_Click();
+    void cmdDone_Click();
+    void Close_Click();
+    // PDF, Word and export (pdf_word_output.cpp).
+    void mnuPDFSave_Click();
+    void SaveCSw_Click();
+    void mnuExport_Click();
+
+    // --- procedures -----------------------------------------------------------
+    void BuildTextPages();
+    void BuildGlassPages();
+    void PaintLogo();
+    void PaintPlanPicture();
+    void PaintOrderStamp();
+    void PaintDates();
+    void PrintAllPages();
+    void PrintCurrentPage();
+    void FillPrinterList();
+    void SelectPrinter(const std::string& deviceName);
+    // A page picture file name not used by this preview and not on disk.
+    std::string NewPictureFileName();
+    // `text` padded on the left with `fill` to `length` characters; a longer
+    // text keeps its last `length` characters.
+    static std::string PadLeft(const std::string& text, const std::string& fill, long length);
+    // Writes the page pictures as a PDF: ProgramFolder/cutsheets/<name>.pdf,
+    // or the file chosen in a save dialog for an empty name. 1 when written.
+    int SavePdf(const std::string& name);
+    // Writes the page pictures as a Word document chosen in a save dialog.
+    // 1 when written.
+    int SaveWordDoc();
+
+  private:
+    draw::Picture& Page();
+    void NewPage(double heightTwips);
+    void SaveAsNextPage();
+    void DeletePagePictures(bool wait);
+    void ShowFirstPage();
+    void PrintPage(int pageNumber);
+    std::shared_ptr<draw::Picture> LoadPagePicture(int pageNumber) const;
+    void RunHook(const std::function<void(frmRTF&)>& hook);
+
+    bool modified_ = false;
+    bool editing_ = false;
+    int textPageCount_ = 0;
+    std::vector<std::string> pages_;
+    // Lites whose glass line this preview has recorded (rebuilding the
+    // pages must not order a lite twice).
+    std::set<int> recordedLites_;
+};
+
+// The preview the text writers compose into: the default instance, created
+// on first use (and again after it unloaded).
+frmRTF& DefaultPreview();
+// The preview that registered itself at its load (the e-mail address list
+// fills it); null when none is loaded.
+frmRTF* LoadedPreview();
+
+// Adds "frmRTF" to a program's form registry.
+void RegisterPreviewForms(forms::FormRegistry& registry);
+
+}  // namespace hubara

@@ -1,0 +1,18 @@
+#include "main/shell/save_page_jpeg.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/basic/error.h"
+#include "platform/draw/picture.h"
+
+namespace hubara::SharedVariables {
+
+void SavePageAsJpeg(const draw::Picture& picture, const std::string& targetPath) {
+    std::error_code ec;
+    std::filesystem::remove(targetPath, ec);
+    if (ec) throw basic::RuntimeError(75, "Path/File access error");
+    picture.SaveJpeg(targetPath, kPageJpegQuality);
+}
+
+}  // namespace hubara::SharedVariables

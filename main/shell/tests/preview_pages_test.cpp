@@ -1,0 +1,314 @@
+// The preview's pages: text pages at every marker, glass pages of the drawn
+// lites with their factory copies, picture names, logo, order stamp, what
+// dealers and in-house users see, editing, printing and closing.
+#include <algorithm>
+
+#include "main/shell/tests/preview_fixture.h"
+#include "platform/basic/dates.h"
+
+namespace hubara::preview_test {
+namespace {
+
+bool Logged(const draw::Picture& pic, const std::string& what) {
+    const auto& log = pic.Log();
+    return std::any_of(log.begin(), log.end(),
+                       [&](const std::string& l) { return l.find(what) != std::string::npos; });
+}
+
+int LoggedCount(const draw::Picture& pic, const std::string& what) {
+    const auto& log = pic.Log();
+    return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& l) {
+        return l.find(what) != std::string::npos;
+    }));
+}
+
+TEST(PreviewText, PagesSplitAtEveryMarker) {
+    EXPECT_EQ(frmRTF::CountTextPages(""), 0);
+    EXPECT_EQ(frmRTF::CountTextPages("no marker here"), 0);
+    for (int pages : {1, 6, 12}) {
+        SCOPED_TRACE(pages);
+        const std::vector<std::string> bodies = frmRTF::SplitTextPages(PagedText(pages));
+        ASSERT_EQ(static_cast<int>(bodies.size()), pages);
+        for (int i = 1; i <= pages; ++i) {
+            const std::string& body = bodies[static_cast<size_t>(i - 1)];
+            const std::string marker = "Page " + std::to_string(i);
+            // Each page ends at its own marker and starts after the one before.
+            EXPECT_EQ(body.substr(body.size() - marker.size()), marker);
+            const std::string first = "Line " + std::to_string(i) + ".1 text";
+            EXPECT_EQ(body.rfind(i == 1 ? first : "\n" + first, 0), 0u) << body;
+        }
+    }
+}
+
+TEST_F(PreviewTest, SixthTextPageIsDrawnAndListed) {
+    frmRTF f;
+    f.Box.SetText(SampleCutSheet());
+    f.BuildTextPages();
+    ASSERT_EQ(f.PagePictures().size(), 6u);
+    EXPECT_EQ(f.cmbPage.ListCount(), 6);
+    EXPECT_EQ(f.cmbPage.List(5), "6");
+    EXPECT_EQ(f.Label3.Caption(), "of 6");
+    auto last = draw::Picture::Load(f.PagePictures()[5]);
+    EXPECT_EQ(last->PixelWidth(), 768);
+    EXPECT_EQ(last->PixelHeight(), 1018);
+    // Its title and sign-off lines stand in the text area.
+    EXPECT_GT(DarkShare(*last, 10, 10, 500, 80), 0.01);
+}
+
+TEST(PreviewText, PadLeftKeepsTheLastCharacters) {
+    struct Case {
+        const char *text, *expected;
+    } cases[] = {{"1A", "00001A"}, {"ABCDEF", "ABCDEF"}, {"1194000", "194000"}};
+    for (const Case& c : cases) EXPECT_EQ(frmRTF::PadLeft(c.text, "0", 6), c.expected);
+}
+
+TEST_F(PreviewTest, PictureNamesStayUniqueWithinOneClockTick) {
+    // 10:00:00 is 36000 s, times 512 = 0x1194000: the last six digits.
+    basic::SetClock([] { return basic::DateSerial(2024, 3, 14) + 36000.0 / 86400; });
+    frmRTF f;
+    f.Box.SetText(PagedText(3));
+    f.BuildTextPages();
+    basic::ResetClock();
+    ASSERT_EQ(f.PagePictures().size(), 3u);
+    EXPECT_EQ(f.PagePictures()[0], (home_ / "CutSheets" / "tester-LmoHinge-194000.jpg").string());
+    EXPECT_EQ(f.PagePictures()[1], (home_ / "CutSheets" / "tester-LmoHinge-194001.jpg").string());
+    EXPECT_EQ(f.PagePictures()[2], (home_ / "CutSheets" / "tester-LmoHinge-194002.jpg").string());
+    for (const std::string& p : f.PagePictures()) EXPECT_TRUE(fs::exists(p));
+}
+
+struct GlassRecordCall {
+    std::vector<std::string> fields;
+};
+
+TEST_F(PreviewTest, GlassPagesForDrawnLitesWithFactoryCopies) {
+    UnitState& u = Unit();
+    u.InHouse = true;
+    u.AllocationNumber = 1234;
+    auto door = std::make_shared<FakeLite>("Door", false, true);
+    auto plain = std::make_shared<FakeLite>("Panel", true, false);
+    auto stock = std::make_shared<FakeLite>("Panel", true, true, /*stock=*/true);
+    auto kd = std::make_shared<FakeLite>("Panel", false, false);
+    kd->SetGlassDesc2("KD");
+    auto beyond = std::make_shared<FakeLite>("Panel", false, true);
+    u.GlassPieces = {door, plain, stock, kd, nullptr, beyond};
+
+    std::vector<std::vector<std::string>> records;
+    PreviewHooks().AddGlassRecord =
+        [&](const std::string& q, const std::string& t, const std::string& g, const std::string& w,
+            const std::string& h, const std::string& e, const std::string& d) {
+            records.push_back({q, t, g, w, h, e, d});
+        };
+
+    frmRTF f;
+    f.Document.Canvas().EnableLog(true);
+    f.Box.SetText(PagedText(1));
+    f.BuildTextPages();
+    f.BuildGlassPages();
+
+    // Door, stock and KD lites get pages 2 to 4; nothing after the empty slot.
+    EXPECT_EQ(f.PagePictures().size(), 4u);
+    EXPECT_EQ(f.cmbPage.List(3), "4");
+    EXPECT_EQ(f.Label3.Caption(), "of 4");
+    EXPECT_EQ(plain->drawn, 0);
+    EXPECT_EQ(beyond->drawn, 0);
+    const draw::Picture& pic = f.Document.Canvas();
+    EXPECT_TRUE(Logged(pic, "\"           Tempered glass dimensions and hole locations\""));
+    EXPECT_TRUE(Logged(pic, "\"                    Allocation # 1234\""));
+    EXPECT_TRUE(Logged(pic, "\"  1ea. 3/8 Clear, Polished\""));
+    EXPECT_TRUE(Logged(pic, "\"Build Date   \" at 4800"));
+    EXPECT_TRUE(Logged(pic, "\"  Page 4\""));
+
+    // Only the ordered door glass is recorded, copied and written.
+    const std::vector<std::vector<std::string>> expected = {
+        {"1", "3/8", "Clear", "", "", "pics\\1234-1.jpg", "Y"}};
+    EXPECT_EQ(records, expected);
+    EXPECT_TRUE(fs::exists(home_ / "CutSheets/glass/pics/1234-1.jpg"));
+    EXPECT_TRUE(fs::exists(home_ / "CutSheets/glass/xml/1234-1.xml"));
+    EXPECT_FALSE(fs::exists(home_ / "CutSheets/glass/pics/1234-3.jpg"));
+    EXPECT_FALSE(fs::exists(home_ / "CutSheets/glass/xml/1234-4.xml"));
+
+    // Rebuilding the pages (Done) does not order the door glass twice.
+    f.BuildTextPages();
+    f.BuildGlassPages();
+    EXPECT_EQ(records, expected);
+    EXPECT_EQ(PagePictureFiles().size(), 4u);
+}
+
+// A 2 x 1 24-bit bitmap: a black and a white pixel.
+void WriteSmallBmp(const fs::path& path) {
+    const unsigned char bmp[] = {
+        'B', 'M', 62, 0,   0,   0,   0, 0, 0, 0, 54, 0, 0, 0,  // file header
+        40,  0,   0,  0,   2,   0,   0, 0, 1, 0, 0,  0, 1, 0, 24, 0, 0, 0, 0, 0,
+        8,   0,   0,  0,   0,   0,   0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0,  // info header
+        0,   0,   0,  255, 255, 255, 0, 0};  // one row, padded to 8
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bmp), sizeof bmp);
+}
+
+TEST_F(PreviewTest, LogoFollowsTheSettingAndTheLogoFile) {
+    struct Case {
+        const char* hideLogo;
+        bool logoFile;
+        const char* painted;  // "" for none
+    } cases[] = {
+        {"1", true, ""}, {"0", false, "PaintPicture 220x64"}, {"0", true, "PaintPicture 2x1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hideLogo) + (c.logoFile ? " with file" : ""));
+        fs::remove(home_ / "Settings" / "Quorvex.ini");
+        WriteSetting(std::string("[Customer]\nHideLogo=") + c.hideLogo);
+        fs::remove(home_ / "CutsheetLogo.bmp");
+        if (c.logoFile) WriteSmallBmp(home_ / "CutsheetLogo.bmp");
+        frmRTF f;
+        f.Document.Canvas().EnableLog(true);
+        f.Box.SetText(PagedText(2));
+        f.BuildTextPages();
+        const draw::Picture& pic = f.Document.Canvas();
+        if (*c.painted) {
+            EXPECT_EQ(LoggedCount(pic, c.painted), 2);
+        } else {
+            EXPECT_EQ(LoggedCount(pic, "PaintPicture"), 0);
+        }
+    }
+}
+
+TEST_F(PreviewTest, InHouseOrderPagesCarryTheStampAndModified) {
+    UnitState& u = Unit();
+    u.InHouse = true;
+    u.OrderNumber = "5512-3";
+    u.Complaint = "1";
+    frmRTF f;
+    f.Box.SetText(PagedText(1));
+    f.Show();
+    draw::Picture& pic = f.Document.Canvas();
+    pic.EnableLog(true);
+    f.BuildTextPages();
+    EXPECT_TRUE(Logged(pic, "Print \"COMPLAINT\" at 9050,1600 font=Arial/10/bold"));
+    EXPECT_TRUE(Logged(pic, "Print \"Order: 5512-3\" at 9050"));
+    EXPECT_FALSE(Logged(pic, "MODIFIED"));
+
+    // Modify, change a character, Done: in-house, no message, and the stamp.
+    pic.ClearLog();
+    f.cmdModify.UserClick();
+    EXPECT_TRUE(f.Box.Visible());
+    EXPECT_FALSE(f.Document.Visible());
+    f.Box.UserText(f.Box.Text() + "x");
+    f.cmdDone.UserClick();
+    EXPECT_TRUE(f.Modified());
+    EXPECT_TRUE(Logged(pic, "Print \"MODIFIED\""));
+    EXPECT_TRUE(host_.AllMessages().empty());
+    f.Unload();
+}
+
+TEST_F(PreviewTest, DealerEditShowsTheMessageOnceAndRebuildsFromTheText) {
+    frmRTF f;
+    f.Box.SetText(SampleCutSheet());
+    f.Show();
+    ASSERT_EQ(PagePictureFiles().size(), 6u);
+    EXPECT_FALSE(f.Modified());
+
+    f.cmdModify.UserClick();
+    EXPECT_TRUE(PagePictureFiles().empty());
+    f.Box.UserText(PagedText(2));
+    f.cmdDone.UserClick();
+
+    EXPECT_EQ(host_.AllMessages(),
+              (std::vector<std::string>{
+                  "Submit order disallowed: Modified output is not allowed to be submitted as "
+                  "orders via email or the submit order function. Please use another method to "
+                  "communicate what needs to be modified."}));
+    EXPECT_EQ(f.cmbPage.ListCount(), 2);
+    EXPECT_EQ(f.cmbPage.Text(), "1");
+    EXPECT_EQ(PagePictureFiles().size(), 2u);
+    EXPECT_FALSE(f.Box.Visible());
+    EXPECT_TRUE(f.Document.Visible());
+    f.Unload();
+}
+
+TEST_F(PreviewTest, DealerAndInHouseSeeTheirControls) {
+    WriteSetting("[GENERAL]\nOrderKD=1");
+    for (bool inHouse : {false, true}) {
+        SCOPED_TRACE(inHouse ? "in-house" : "dealer");
+        Unit().InHouse = inHouse;
+        Unit().OrderNumber = inHouse ? "5512-3" : "";
+        PreviewHooks().ReadOutlookOption = [] { Unit().UseOutlook = Unit().InHouse; };
+        frmRTF f;
+        f.Box.SetText(PagedText(1));
+        f.Show();
+        EXPECT_EQ(f.Command2.Visible(), !inHouse);
+        EXPECT_EQ(f.check_KD.Visible(), !inHouse);
+        EXPECT_EQ(f.check_KD.Value(), forms::vbChecked);
+        EXPECT_EQ(f.mnuOutlook.Enabled(), !inHouse);
+        EXPECT_EQ(f.mnuOutlook.Checked(), inHouse);
+        EXPECT_EQ(f.Confirm.Visible(), inHouse);
+        EXPECT_EQ(f.cmbPage.Text(), "1");
+        f.Unload();
+    }
+}
+
+TEST_F(PreviewTest, ActivationWritesTheFilesInOrder) {
+    Unit().QuoteNumber = "Q77";
+    Unit().OrderNumber = "5512-3";
+    std::vector<std::string> calls;
+    PreviewSteps& h = PreviewHooks();
+    h.WriteDxfXml = [&](frmRTF&) { calls.push_back("dxf"); };
+    h.WriteAllocationFile = [&] { calls.push_back("allocation"); };
+    h.WriteGlassFile = [&] { calls.push_back("glass"); };
+    h.WriteUnitXml = [&](const std::string& name) { calls.push_back("unit " + name); };
+    frmRTF f;
+    f.Box.SetText(PagedText(1));
+    f.Show();
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"dxf", "allocation", "glass", "unit Q77", "unit 5512-3"}));
+    f.Unload();
+}
+
+TEST_F(PreviewTest, ThisPagePrintsThePageShown) {
+    frmRTF f;
+    f.Box.SetText(PagedText(3));
+    f.Show();
+    EXPECT_EQ(f.cmbMyPrinters.Text(), print::kFilePrinterName);
+    f.SelectPrinter("pdf file");
+    EXPECT_EQ(print::CurrentPrinter().DeviceName(), print::kFilePrinterName);
+    f.cmbPage.UserPick(1);
+    f.Command2.UserClick();
+    const std::vector<fs::path> jobs = PrintedJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(Shell("qpdf --show-npages '" + jobs[0].string() + "'"), "1\n");
+    EXPECT_TRUE(f.IsLoaded());  // the preview stays open
+    f.Unload();
+}
+
+TEST_F(PreviewTest, ClosingChecksTheOrderPdfAndCleansUp) {
+    UnitState& u = Unit();
+    for (bool pdfThere : {true, false}) {
+        SCOPED_TRACE(pdfThere ? "order PDF there" : "order PDF missing");
+        u.InHouse = true;
+        u.AllocationNumber = 1234;
+        u.OrderNumber = "5512-3 ";
+        u.ConfirmationSent = true;
+        u.QuoteNumber = "Q77";
+        fs::remove(home_ / "CutSheets" / "5512-3.pdf");
+        if (pdfThere) std::ofstream(home_ / "CutSheets" / "5512-3.pdf") << "%PDF";
+        std::vector<std::string> unitFiles;
+        PreviewHooks().WriteUnitXml = [&](const std::string& n) { unitFiles.push_back(n); };
+        waits.clear();
+        frmRTF f;
+        f.Box.SetText(PagedText(2));
+        f.Show();
+        unitFiles.clear();
+        f.SetModified(true);
+        f.Close.UserClick();
+
+        EXPECT_EQ(Shown("This order was processed successfully.  Thank you."), pdfThere);
+        EXPECT_EQ(Shown("ERROR: * This Cutsheet for this order was not processed successfully."),
+                  !pdfThere);
+        EXPECT_TRUE(PagePictureFiles().empty());
+        EXPECT_EQ(waits, (std::vector<int>{500, 250, 250}));
+        EXPECT_EQ(u.AllocationNumber, 0);
+        EXPECT_EQ(unitFiles, std::vector<std::string>{"Q77"});
+        EXPECT_FALSE(f.Modified());
+        messages.clear();
+    }
+}
+
+}  // namespace
+}  // namespace hubara::preview_test
