@@ -46,32 +46,34 @@ QMessageBox::StandardButton ToQt(forms::MsgBoxResult r) {
 
 }  // namespace
 
-QtHost::QtHost() {
+QtHost::QtHost() : context_(std::make_unique<QObject>()) {
     if (!qApp) return;
-    QObject::connect(qApp, &QApplication::focusChanged, qApp, [this](QWidget*, QWidget* now) {
-        if (!now) return;
-        for (auto& [form, window] : windows_) {
-            forms::Control* c = window->ControlOf(now);
-            if (!c || !window->Model()) continue;
-            forms::Form* f = window->Model();
-            if (f->ActiveControl() == c) return;
-            Guard([&] { f->MoveFocus(c); });
-            // Validate may have kept the focus where it was.
-            if (f->ActiveControl() != c) {
-                FormWindow* w = window.get();
-                QTimer::singleShot(0, w, [w] { w->SyncFocus(); });
-            }
-            return;
-        }
-    });
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, qApp, [this] {
+    QObject::connect(qApp, &QApplication::focusChanged, context_.get(),
+                     [this](QWidget*, QWidget* now) {
+                         if (!now) return;
+                         for (auto& [form, window] : windows_) {
+                             forms::Control* c = window->ControlOf(now);
+                             if (!c || !window->Model()) continue;
+                             forms::Form* f = window->Model();
+                             if (f->ActiveControl() == c) return;
+                             Guard([&] { f->MoveFocus(c); });
+                             // Validate may have kept the focus where it was.
+                             if (f->ActiveControl() != c) {
+                                 FormWindow* w = window.get();
+                                 QTimer::singleShot(0, w, [w] { w->SyncFocus(); });
+                             }
+                             return;
+                         }
+                     });
+    auto* timer = new QTimer(context_.get());
+    QObject::connect(timer, &QTimer::timeout, context_.get(), [this] {
         for (auto& [form, window] : windows_) window->RefreshPictures();
     });
     timer->start(100);
 }
 
 QtHost::~QtHost() {
+    context_.reset();
     for (auto& [form, window] : windows_) window->Detach();
     windows_.clear();
 }

@@ -14,6 +14,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/host.h"
 
+class QObject;
 class QWidget;
 
 namespace qthost {
@@ -65,6 +66,8 @@ class QtHost : public forms::Host {
     void CheckQuit();
 
     std::map<const forms::Form*, std::unique_ptr<FormWindow>> windows_;
+    // Owner of the host's connections and timer: they end with the host.
+    std::unique_ptr<QObject> context_;
     int exitCode_ = -1;
     int overrideCursors_ = 0;
 };

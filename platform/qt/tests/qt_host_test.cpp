@@ -1,0 +1,186 @@
+// The Qt host on the offscreen platform: the demonstration form rendered and
+// grabbed as a PNG, model changes showing at once, user actions reaching the
+// model's events, and Qt's dialogs standing in for message boxes and modal
+// forms.
+#include "platform/qt/qt_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <filesystem>
+
+#include "platform/forms/demo/demo_form.h"
+
+namespace qthost {
+namespace {
+
+using forms::demo::frmDemo;
+
+class QtHostTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "qt_host_test";
+        static char* argv[] = {name, nullptr};
+        if (!qApp) new QApplication(argc, argv);
+    }
+
+    template <class W>
+    W* Widget(const forms::Control& c) {
+        return qobject_cast<W*>(host_.WidgetOf(c));
+    }
+
+    // Presses the button of the next message box or dialog once it shows.
+    static void ClickInNextDialog(const QString& text) {
+        QTimer::singleShot(0, [text] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            for (QPushButton* b : modal->findChildren<QPushButton*>()) {
+                if (b->text().remove('&') == text) {
+                    b->click();
+                    return;
+                }
+            }
+            FAIL() << "no button " << text.toStdString();
+        });
+    }
+
+    QtHost host_;
+    forms::ScopedHost scope_{host_};
+};
+
+TEST_F(QtHostTest, GrabsTheDemoFormAsPng) {
+    frmDemo f;
+    f.Show();
+    f.txtDoorWidth.SetText("36");
+    f.cmbUnitHeight.SetText("80");
+    host_.SyncAll();
+    QWidget* window = host_.WindowOf(f);
+    ASSERT_NE(window, nullptr);
+    QPixmap shot = window->grab();
+    std::filesystem::path out =
+        std::filesystem::path(QUORVEX_BINARY_DIR) / "tests" / "qt_demo_form.png";
+    ASSERT_TRUE(shot.save(QString::fromStdString(out.string()), "PNG"));
+    QImage back(QString::fromStdString(out.string()));
+    ASSERT_FALSE(back.isNull());
+    // The client area has the form's inside size, 15 twips a pixel.
+    QWidget* entry = host_.WidgetOf(f.txtDoorWidth);
+    EXPECT_EQ(entry->parentWidget()->parentWidget()->width(),
+              static_cast<int>(f.ScaleWidth() / 15));
+    EXPECT_GE(back.height(), static_cast<int>(f.ScaleHeight() / 15));
+    // Not a blank picture: the blue plan bar and the widgets are in it.
+    std::set<QRgb> colours;
+    for (int y = 0; y < back.height(); y += 3)
+        for (int x = 0; x < back.width(); x += 3) colours.insert(back.pixel(x, y));
+    EXPECT_GT(colours.size(), 4u);
+    f.dirty = false;
+    f.Unload();
+}
+
+TEST_F(QtHostTest, WidgetsStandAtTheirControlsPlacesAndKeepMnemonics) {
+    frmDemo f;
+    f.Show();
+    auto* frame = Widget<QGroupBox>(f.fraHinge);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->title(), "Hinge Location");
+    EXPECT_EQ(frame->geometry(), QRect(static_cast<int>(f.fraHinge.Left() / 15),
+                                       static_cast<int>(f.fraHinge.Top() / 15),
+                                       static_cast<int>(f.fraHinge.Width() / 15),
+                                       static_cast<int>(f.fraHinge.Height() / 15)));
+    // An option sits in its frame's group box.
+    EXPECT_EQ(host_.WidgetOf(f.optHngLeft)->parentWidget(), frame);
+    EXPECT_EQ(Widget<QCheckBox>(f.ckSteam)->text(), "Stea&m Unit");
+    EXPECT_EQ(Widget<QLabel>(f.lblWidth)->text(), "Door <u>w</u>idth");
+    f.dirty = false;
+    f.Unload();
+}
+
+TEST_F(QtHostTest, ModelChangesShowAtOnce) {
+    frmDemo f;
+    f.Show();
+    f.SetCaption("Changed");
+    EXPECT_EQ(host_.WindowOf(f)->windowTitle(), "Changed");
+    f.txtDoorWidth.SetText("42");
+    EXPECT_EQ(Widget<QLineEdit>(f.txtDoorWidth)->text(), "42");
+    f.cmbColors.AddItem("Copper");
+    EXPECT_EQ(Widget<QComboBox>(f.cmbColors)->count(), 4);
+    f.cmbColors.SetListIndex(2);  // Matte Black: no steam
+    EXPECT_EQ(Widget<QComboBox>(f.cmbColors)->currentText(), "Matte Black");
+    EXPECT_FALSE(host_.WidgetOf(f.ckSteam)->isEnabled());
+    f.fraHinge.SetVisible(false);
+    EXPECT_TRUE(host_.WidgetOf(f.fraHinge)->isHidden());
+    f.optHngRight.SetValue(true);
+    EXPECT_TRUE(Widget<QRadioButton>(f.optHngRight)->isChecked());
+    EXPECT_FALSE(Widget<QRadioButton>(f.optHngLeft)->isChecked());
+    f.lblSummary.SetCaption("A && B");
+    EXPECT_EQ(Widget<QLabel>(f.lblSummary)->text(), "A &amp; B");
+    f.dirty = false;
+    f.Unload();
+}
+
+TEST_F(QtHostTest, UserActionsRunTheModelsEvents) {
+    frmDemo f;
+    f.Show();
+    auto* entry = Widget<QLineEdit>(f.txtDoorWidth);
+    for (char ch : std::string("30")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (ch - '0'), Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(entry, &press);
+    }
+    EXPECT_EQ(f.txtDoorWidth.Text(), "30");
+    EXPECT_TRUE(f.dirty);  // Change ran
+    // Enter: the form's key preview sends a Tab, the box swallows the Enter.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(entry, &enter);
+    EXPECT_EQ(f.ActiveControl(), &f.cmbUnitHeight);
+    EXPECT_EQ(f.txtDoorWidth.Text(), "30");
+
+    Widget<QRadioButton>(f.optHngRight)->click();
+    EXPECT_TRUE(f.optHngRight.Value());
+    EXPECT_FALSE(f.optHngLeft.Value());
+    Widget<QRadioButton>(f.optHngRight)->click();  // clicked again: stays ticked
+    EXPECT_TRUE(Widget<QRadioButton>(f.optHngRight)->isChecked());
+    emit Widget<QComboBox>(f.cmbColors)->activated(1);
+    EXPECT_EQ(f.cmbColors.Text(), "Gold");
+    EXPECT_EQ(f.lblSummary.Caption(), "30 x 72, hinge Right, Gold");
+    f.dirty = false;
+    f.Unload();
+}
+
+TEST_F(QtHostTest, MessageBoxesAndModalFormsRunInQtDialogs) {
+    frmDemo f;
+    f.Show();
+    f.txtDoorWidth.SetText("30");
+    ClickInNextDialog("No");
+    Widget<QPushButton>(f.cmdCheck)->click();
+    EXPECT_EQ(f.txtDoorWidth.Text(), "");
+
+    ClickInNextDialog("OK");  // the about dialog's own button
+    Widget<QPushButton>(f.cmdAbout)->click();
+    EXPECT_EQ(f.activations, 2);  // Activate again after the modal form closed
+    EXPECT_EQ(host_.OpenForms().size(), 1u);
+
+    // The close button asks QueryUnload, which asks through a message box.
+    f.dirty = true;
+    ClickInNextDialog("No");
+    host_.WindowOf(f)->close();
+    EXPECT_TRUE(f.IsLoaded());
+    ClickInNextDialog("Yes");
+    host_.WindowOf(f)->close();
+    EXPECT_FALSE(f.IsLoaded());
+    EXPECT_EQ(host_.WindowOf(f), nullptr);
+}
+
+}  // namespace
+}  // namespace qthost
