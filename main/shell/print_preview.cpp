@@ -183,7 +183,7 @@ void frmRTF::Form_Resize() {
     const double insideW = ScaleWidth();
     const double insideH = ScaleHeight();
     if (insideH > 1155) {
-        picture1.Move(0, band, insideW - 255, insideH - 255 - band);
+        picture1.Move(0, band, insideW - 255, insideH - 255);
         VScroll1.Move(insideW - 255, band, VScroll1.Width(), insideH - 1155);
         HScroll1.Move(0, insideH - 255, insideW - 255, HScroll1.Height());
     }
