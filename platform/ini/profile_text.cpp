@@ -1,5 +1,7 @@
 #include "platform/ini/profile_text.h"
 
+#include "platform/basic/text.h"
+
 namespace modINI {
 namespace {
 
@@ -27,16 +29,7 @@ std::string TrimBlanks(std::string_view s) {
     return std::string(s.substr(b, e - b + 1));
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x += 32;
-        if (y >= 'A' && y <= 'Z') y += 32;
-        if (x != y) return false;
-    }
-    return true;
-}
+bool SameName(std::string_view a, std::string_view b) { return basic::EqualsNoCase(a, b); }
 
 ProfileText::ProfileText(std::string_view text) {
     if (text.substr(0, kBom.size()) == kBom) {

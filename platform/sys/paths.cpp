@@ -1,5 +1,7 @@
 #include "platform/sys/paths.h"
 
+#include "platform/basic/text.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -13,17 +15,6 @@ namespace fs = std::filesystem;
 
 namespace sys {
 namespace {
-
-bool SameNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x += 32;
-        if (y >= 'A' && y <= 'Z') y += 32;
-        if (x != y) return false;
-    }
-    return true;
-}
 
 std::vector<std::string> Components(std::string_view path) {
     std::vector<std::string> parts;
@@ -48,7 +39,7 @@ std::string MatchEntry(const std::string& folder, const std::string& name) {
     std::string best;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::string entry = it->path().filename().string();
-        if (SameNoCase(entry, name) && (best.empty() || entry < best)) best = entry;
+        if (basic::EqualsNoCase(entry, name) && (best.empty() || entry < best)) best = entry;
     }
     return best;
 }
