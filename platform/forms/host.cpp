@@ -210,6 +210,22 @@ MsgBoxResult MsgBox(const std::string& prompt, int style, const std::string& tit
     return h.MsgBox(MessageBox::FromStyle(prompt, style, title.empty() ? h.AppTitle() : title));
 }
 
+MsgBoxResult MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title,
+                    int defaultButton) {
+    Host& h = host();
+    MessageBox box;
+    box.text = text;
+    box.buttons = buttons;
+    box.icon = icon;
+    box.title = title.empty() ? h.AppTitle() : title;
+    box.defaultButton = defaultButton;
+    return h.MsgBox(box);
+}
+
+std::optional<std::string> FileDialogBox(const FileDialog& dlg) {
+    return host().FileDialogBox(dlg);
+}
+
 std::string InputBox(const std::string& prompt, const std::string& title,
                      const std::string& defaultText) {
     Host& h = host();

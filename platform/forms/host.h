@@ -173,8 +173,13 @@ class ScopedHost {
     Host* previous_;
 };
 
-// The language's calls, through the current host.
+// The language's calls, through the current host. An empty title is the
+// program's title.
 MsgBoxResult MsgBox(const std::string& prompt, int style = vbOKOnly, const std::string& title = {});
+MsgBoxResult MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title,
+                    int defaultButton = 1);
+// An open or save dialog through the current host; nothing on Cancel.
+std::optional<std::string> FileDialogBox(const FileDialog& dlg);
 std::string InputBox(const std::string& prompt, const std::string& title = {},
                      const std::string& defaultText = {});
 void DoEvents();

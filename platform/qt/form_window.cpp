@@ -963,6 +963,14 @@ void FormWindow::closeEvent(QCloseEvent* e) {
     host_.Guard([f] { f->UserClose(); });
 }
 
+void FormWindow::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    // The user brought this window to the front: the form's Activate runs.
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow() || !form_) return;
+    forms::Form* f = form_;
+    if (f->Visible() && !f->IsActiveWindow()) host_.Guard([f] { f->HostActivated(); });
+}
+
 void FormWindow::reject() {
     // Escape belongs to the model's key handling.
 }

@@ -65,6 +65,7 @@ class FormWindow : public QDialog, public forms::FormObserver {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void reject() override;
 
   private:
