@@ -335,6 +335,7 @@ void Config::BuildProductMenus() {
 }
 
 void Config::Form_Load() {
+    resizer_ = std::make_unique<ReSizer>();
     CurrentPage = 1;
     Label3.SetCaption("Page " + std::to_string(CurrentPage));
     Command2.SetEnabled(false);
@@ -345,6 +346,7 @@ void Config::Form_Load() {
 
 void Config::Form_Activate() {
     UnitState& u = Unit();
+    resizer_->InitResizeArray(*this);
     forms::host().SetMousePointer(forms::vbDefault);
     Reprints.SetVisible(u.InHouse);
     mnuGlassCalc.SetVisible(u.InHouse);
@@ -360,6 +362,10 @@ void Config::Form_Activate() {
     u.MetricOutput = SwitchSetting(modINI::kMetricOutput, u.SettingsPath);
     u.BothOutput = SwitchSetting(modINI::kBothOutput, u.SettingsPath);
     WebUp.SetVisible(!u.InHouse);
+}
+
+void Config::Form_Resize() {
+    if (resizer_) resizer_->ResizeControls(*this);
 }
 
 void Config::Form_Unload(bool&) {

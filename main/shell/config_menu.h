@@ -7,10 +7,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "main/shell/resizer.h"
 #include "main/shell/settings.h"
 #include "platform/forms/form.h"
 
@@ -49,6 +51,7 @@ class Config : public forms::Form {
 
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Resize() override;
     void Form_Unload(bool& cancel) override;
 
     // Pictures, three rows of six.
@@ -103,6 +106,7 @@ class Config : public forms::Form {
     forms::Menu& mnuTvnSystem = AddMenu("mnuTvnSystem", "Heavy Glass");
 
   private:
+    std::unique_ptr<ReSizer> resizer_;
     forms::ControlArray<forms::PictureBox>& AddPictures();
     // A popup item that opens a form; named "pop" + the form name.
     forms::Menu& PopupItem(forms::Menu& popup, const std::string& caption, const std::string& form);

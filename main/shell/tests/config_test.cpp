@@ -284,6 +284,15 @@ TEST_F(MainMenu, ActivationRereadsTheOptionsAndCheckMarks) {
     EXPECT_EQ(Unit().OutOfSquareMode, 1);
 }
 
+TEST_F(MainMenu, PicturesKeepTheirProportionsWhenTheMenuIsResized) {
+    Config& c = Show();
+    const double left = c.I(2).Left(), width = c.I(2).Width(), top = c.I(7).Top();
+    c.SetScaleSize(c.ScaleWidth() * 2, c.ScaleHeight());
+    EXPECT_NEAR(c.I(2).Left(), 2 * left, 1);
+    EXPECT_NEAR(c.I(2).Width(), 2 * width, 1);
+    EXPECT_NEAR(c.I(7).Top(), top, 1);
+}
+
 TEST_F(MainMenu, OutlookAndAutoUpdateSwitchesAreStored) {
     Config& c = Show();
     c.mnuOutlook.UserClick();

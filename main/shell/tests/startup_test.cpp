@@ -230,6 +230,14 @@ TEST_F(Startup, SecondCopyOfADealerIsRefusedBeforeTheDatabaseOpens) {
     EXPECT_FALSE(Unit().StockConnection.IsOpen());
 }
 
+TEST_F(Startup, MissingStockDatabaseIsToldAndEndsTheProgram) {
+    std::filesystem::remove(home.Path("Stock.db"));
+    ScenarioRun r = RunScenario("answer \"Database not available\" -> OK\nprint Label3\n");
+    EXPECT_NE(r.err.find("the program has ended"), std::string::npos) << r.err;
+    EXPECT_EQ(r.messages, std::vector<std::string>{"Error: Database not available for Stock.db"});
+    EXPECT_FALSE(Unit().StockConnection.IsOpen());
+}
+
 TEST_F(Startup, ClickOnTheFrameEndsTheProgramAndClosesTheDatabase) {
     ScenarioRun r = RunScenario("click Frame1\nprint Label3\n");
     EXPECT_NE(r.err.find("the program has ended"), std::string::npos) << r.err;
