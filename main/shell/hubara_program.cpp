@@ -4,9 +4,15 @@
 #include <map>
 
 #include "main/shell/config_menu.h"
+#include "main/shell/print_preview.h"
+#include "main/shell/settings.h"
 #include "main/shell/shared_variables.h"
 #include "main/shell/splash.h"
+#include "pdf/my_pdf.h"
 #include "platform/basic/numbers.h"
+#include "platform/forms/host.h"
+#include "platform/print/printer.h"
+#include "platform/sys/paths.h"
 #include "platform/sys/program_folder.h"
 
 namespace hubara {
@@ -17,6 +23,7 @@ forms::FormRegistry MakeRegistry() {
     forms::FormRegistry r;
     r.Add<frmSplash1>("frmSplash1");
     r.Add<Config>("Config");
+    RegisterPreviewForms(r);
     return r;
 }
 
@@ -29,8 +36,23 @@ forms::FormRegistry& Forms() {
     return registry;
 }
 
+void ConnectOutputLayers() {
+    const std::string folder = sys::ProgramFolder();
+    myPDF::SetDefaultMetricsFolder(sys::ResolvePath("Fonts"));
+    myPDF::SetMessageSink([](const std::string& text, const std::string& title) {
+        forms::MsgBox(text, forms::vbOKOnly, title);
+    });
+    print::PrintConfig config;
+    config.fileFolder = modINI::Read(modINI::kFilePrinter, modINI::SettingsPathFor(folder));
+    if (!config.fileFolder.empty() && config.fileFolder.front() != '/')
+        config.fileFolder = sys::ResolvePath(config.fileFolder);
+    config.fallbackFolder = sys::ResolvePath(std::string(sys::kCutSheetsFolder) + "/Printed");
+    print::CurrentPrinter().Configure(config);
+}
+
 void Start() {
     sys::EnsureProgramFolder();
+    ConnectOutputLayers();
     forms::OpenForm("frmSplash1");
 }
 

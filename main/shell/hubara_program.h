@@ -20,8 +20,12 @@ forms::FormRegistry& Forms();
 // print-state.
 forms::ProgramSpec Program();
 
-// Fills the program folder from the template when it is new, then shows
-// frmSplash1.
+// Points the PDF writer at the program folder's font metrics and its
+// messages at the host, and sets up the printer from the settings.
+void ConnectOutputLayers();
+
+// Fills the program folder from the template when it is new, connects the
+// output layers, then shows frmSplash1.
 void Start();
 
 // A field of the unit state as text ("True"/"False" for switches); nothing

@@ -70,6 +70,10 @@ inline constexpr Setting kQtLastDelete{kGeneral, "QtLastDelete", ""};
 inline constexpr Setting kQuoteID{kGeneral, ::modINI::kQuoteID, "NEW"};
 inline constexpr Setting kAllocN{kGeneral, ::modINI::kAllocN, "1000"};
 inline constexpr Setting kWarehouse{kGeneral, ::modINI::kWarehouse, "07"};
+// Folder the file printer writes its jobs to; when set, it is the default
+// printer. Empty: the print server's printers, and the file printer writes
+// below CutSheets only where no print server exists.
+inline constexpr Setting kFilePrinter{kGeneral, "FilePrinter", ""};
 // The password both databases carry; a setting so a dealer's databases can differ.
 inline constexpr Setting kDbPassword{kGeneral, "DbPassword", "vusk"};
 

@@ -5,103 +5,24 @@
 // scenario run of Hubara on the script host.
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "main/shell/hubara_program.h"
 #include "main/shell/settings.h"
 #include "platform/forms/script_host.h"
 #include "platform/sys/program_folder.h"
+#include "platform/sys/testing/local_http_server.h"
 
 namespace hubara::testing {
 
-class LocalHttpServer {
-  public:
-    LocalHttpServer() {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t len = sizeof addr;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        listen(fd_, 8);
-        thread_ = std::thread([this] { Serve(); });
-    }
-    ~LocalHttpServer() {
-        stop_ = true;
-        thread_.join();
-        close(fd_);
-    }
-    LocalHttpServer(const LocalHttpServer&) = delete;
-    LocalHttpServer& operator=(const LocalHttpServer&) = delete;
-
-    // "127.0.0.1:port", as the host settings hold it.
-    std::string Host() const { return "127.0.0.1:" + std::to_string(port_); }
-    void Serve(const std::string& path, const std::string& body) {
-        std::lock_guard<std::mutex> g(m_);
-        path_ = path;
-        body_ = body;
-    }
-    std::vector<std::string> Requests() const {
-        std::lock_guard<std::mutex> g(m_);
-        return requests_;
-    }
-
-  private:
-    void Serve() {
-        while (!stop_) {
-            pollfd p{fd_, POLLIN, 0};
-            if (poll(&p, 1, 20) != 1) continue;
-            int c = accept(fd_, nullptr, nullptr);
-            if (c < 0) continue;
-            std::string request;
-            char buf[1024];
-            while (request.find("\r\n\r\n") == std::string::npos) {
-                ssize_t n = read(c, buf, sizeof buf);
-                if (n <= 0) break;
-                request.append(buf, static_cast<size_t>(n));
-            }
-            std::string path;
-            if (request.size() > 4) path = request.substr(4, request.find(' ', 4) - 4);
-            std::string reply;
-            {
-                std::lock_guard<std::mutex> g(m_);
-                requests_.push_back(path);
-                if (!path_.empty() && path == path_)
-                    reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body_.size()) +
-                            "\r\nConnection: close\r\n\r\n" + body_;
-                else
-                    reply =
-                        "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-            }
-            (void)!write(c, reply.data(), reply.size());
-            close(c);
-        }
-    }
-
-    int fd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-    mutable std::mutex m_;
-    std::string path_, body_;
-    std::vector<std::string> requests_;
-};
+using sys::testing::LocalHttpServer;
 
 // A program folder of its own for one test (QUORVEX_HOME), filled from the
 // build's template on first use as a start fills it.

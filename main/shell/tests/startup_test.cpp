@@ -13,9 +13,11 @@
 #include "main/shell/splash.h"
 #include "main/shell/tests/startup_fixtures.h"
 #include "main/shell/unit_dbase.h"
+#include "pdf/my_pdf.h"
 #include "platform/basic/dates.h"
 #include "platform/db/connection.h"
 #include "platform/forms/script_host.h"
+#include "platform/print/printer.h"
 #include "platform/sys/single_instance.h"
 
 namespace hubara {
@@ -257,6 +259,26 @@ TEST(StartupHelpers, ReleaseDateIsTheFirstEightCharacters) {
     EXPECT_EQ(ReleaseDate("07/15/26 Release notes"), basic::DateSerial(2026, 7, 15));
     EXPECT_EQ(ReleaseDate("12/01/2025"), basic::DateSerial(2020, 12, 1));
     EXPECT_THROW(ReleaseDate("Release"), basic::RuntimeError);
+}
+
+}  // namespace
+}  // namespace hubara
+
+namespace hubara {
+namespace {
+
+TEST(OutputLayers, PrinterAndPdfWriterFollowTheProgramFolder) {
+    testing::ProgramFolderFixture home;
+    ConnectOutputLayers();
+    EXPECT_EQ(print::CurrentPrinter().Config().fileFolder, "");
+    EXPECT_EQ(print::CurrentPrinter().Config().fallbackFolder, home.Path("CutSheets/Printed"));
+    EXPECT_EQ(myPDF::DefaultMetricsFolder(), home.Path("Fonts"));
+
+    // A folder that exists keeps its own spelling.
+    std::filesystem::create_directories(home.Path("CutSheets"));
+    home.Set("General", "FilePrinter", "cutsheets/Jobs");
+    ConnectOutputLayers();
+    EXPECT_EQ(print::CurrentPrinter().Config().fileFolder, home.Path("CutSheets/Jobs"));
 }
 
 }  // namespace

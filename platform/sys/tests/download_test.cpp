@@ -1,16 +1,9 @@
 #include "platform/sys/download.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <thread>
 
 #include "platform/sys/paths.h"
+#include "platform/sys/testing/local_http_server.h"
 #include "platform/sys/tests/temp_folder.h"
 
 namespace sys {
@@ -18,68 +11,12 @@ namespace {
 
 using testing::TempFolder;
 
-// An HTTP server on 127.0.0.1 for one test: /update.txt answers 200,
-// /moved redirects to it, anything else 404.
-class TinyServer {
-  public:
+// /update.txt answers 200, /moved redirects to it, anything else 404.
+struct TinyServer : testing::LocalHttpServer {
     TinyServer() {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t len = sizeof addr;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        listen(fd_, 8);
-        thread_ = std::thread([this] { Serve(); });
+        Serve("/update.txt", "20240315 release\r\n");
+        Redirect("/moved", "/update.txt");
     }
-    ~TinyServer() {
-        stop_ = true;
-        thread_.join();
-        close(fd_);
-    }
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-
-  private:
-    void Serve() {
-        while (!stop_) {
-            pollfd p{fd_, POLLIN, 0};
-            if (poll(&p, 1, 50) != 1) continue;
-            int c = accept(fd_, nullptr, nullptr);
-            if (c < 0) continue;
-            std::string request;
-            char buf[1024];
-            while (request.find("\r\n\r\n") == std::string::npos) {
-                ssize_t n = read(c, buf, sizeof buf);
-                if (n <= 0) break;
-                request.append(buf, static_cast<size_t>(n));
-            }
-            std::string path = request.substr(4, request.find(' ', 4) - 4);
-            std::string reply;
-            if (path == "/update.txt")
-                reply = Reply("200 OK", "", "20240315 release\r\n");
-            else if (path == "/moved")
-                reply = Reply("302 Found", "Location: /update.txt\r\n", "");
-            else
-                reply = Reply("404 Not Found", "", "no such file");
-            (void)!write(c, reply.data(), reply.size());
-            close(c);
-        }
-    }
-    static std::string Reply(const std::string& status, const std::string& headers,
-                             const std::string& body) {
-        return "HTTP/1.1 " + status + "\r\n" + headers +
-               "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
-               body;
-    }
-
-    int fd_;
-    int port_;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
 };
 
 TEST(DownloadFile, FetchesAndFollowsRedirects) {

@@ -1,0 +1,106 @@
+// LocalHttpServer: an HTTP server on 127.0.0.1 that a test starts and stops.
+// It serves the texts and redirects it is given, answers 404 elsewhere and
+// records the paths asked for. Used by the download and start-up tests.
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace sys::testing {
+
+class LocalHttpServer {
+  public:
+    LocalHttpServer() {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        socklen_t len = sizeof addr;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        listen(fd_, 8);
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~LocalHttpServer() {
+        stop_ = true;
+        thread_.join();
+        close(fd_);
+    }
+    LocalHttpServer(const LocalHttpServer&) = delete;
+    LocalHttpServer& operator=(const LocalHttpServer&) = delete;
+
+    // "127.0.0.1:port", as the host settings hold it.
+    std::string Host() const { return "127.0.0.1:" + std::to_string(port_); }
+    std::string Url(const std::string& path) const { return "http://" + Host() + path; }
+
+    // `path` answers 200 with `body`.
+    void Serve(const std::string& path, const std::string& body) {
+        std::lock_guard<std::mutex> g(m_);
+        replies_[path] = Reply("200 OK", "", body);
+    }
+    // `path` answers 302 to `location`.
+    void Redirect(const std::string& path, const std::string& location) {
+        std::lock_guard<std::mutex> g(m_);
+        replies_[path] = Reply("302 Found", "Location: " + location + "\r\n", "");
+    }
+    std::vector<std::string> Requests() const {
+        std::lock_guard<std::mutex> g(m_);
+        return requests_;
+    }
+
+  private:
+    static std::string Reply(const std::string& status, const std::string& headers,
+                             const std::string& body) {
+        return "HTTP/1.1 " + status + "\r\n" + headers +
+               "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
+               body;
+    }
+
+    void Run() {
+        while (!stop_) {
+            pollfd p{fd_, POLLIN, 0};
+            if (poll(&p, 1, 20) != 1) continue;
+            int c = accept(fd_, nullptr, nullptr);
+            if (c < 0) continue;
+            std::string request;
+            char buf[1024];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                ssize_t n = read(c, buf, sizeof buf);
+                if (n <= 0) break;
+                request.append(buf, static_cast<size_t>(n));
+            }
+            std::string path;
+            if (request.size() > 4) path = request.substr(4, request.find(' ', 4) - 4);
+            std::string reply;
+            {
+                std::lock_guard<std::mutex> g(m_);
+                requests_.push_back(path);
+                auto it = replies_.find(path);
+                reply = it != replies_.end() ? it->second : Reply("404 Not Found", "", "");
+            }
+            (void)!write(c, reply.data(), reply.size());
+            close(c);
+        }
+    }
+
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+    mutable std::mutex m_;
+    std::map<std::string, std::string> replies_;
+    std::vector<std::string> requests_;
+};
+
+}  // namespace sys::testing
