@@ -598,57 +598,52 @@ void Canvas::Combine(const PathFn& paint, Color color) {
     cairo_surface_destroy(mask);
 }
 
-void Canvas::Stroke(const PathFn& path, Color color) {
-    if (drawStyle_ == draw::DrawStyle::Transparent && drawWidth_ == 1) return;
+void Canvas::Paint(const PathFn& mask, const PathFn& direct, Color color) {
     if (drawMode_ != draw::DrawMode::CopyPen && Raster()) {
-        Combine(
-            [&](cairo_t* m) {
-                path(m);
-                ApplyPen(m, color);
-                cairo_stroke(m);
-            },
-            color);
+        Combine(mask, color);
     } else {
         cairo_t* cr = Context();
         if (!cr) return;
         cairo_save(cr);
-        path(cr);
-        ApplyPen(cr, color);
-        cairo_stroke(cr);
+        direct(cr);
         cairo_restore(cr);
     }
     Touch();
 }
 
+void Canvas::Stroke(const PathFn& path, Color color) {
+    if (drawStyle_ == draw::DrawStyle::Transparent && drawWidth_ == 1) return;
+    auto stroke = [&](cairo_t* cr) {
+        path(cr);
+        ApplyPen(cr, color);
+        cairo_stroke(cr);
+    };
+    Paint(stroke, stroke, color);
+}
+
 void Canvas::Fill(const PathFn& path, Color color, draw::FillStyle style, bool evenOdd) {
     if (style == draw::FillStyle::Transparent) return;
     auto rule = evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING;
-    if (drawMode_ != draw::DrawMode::CopyPen && Raster()) {
-        Combine(
-            [&](cairo_t* m) {
-                path(m);
-                cairo_set_fill_rule(m, rule);
-                cairo_fill(m);
-            },
-            color);
-    } else {
-        cairo_t* cr = Context();
-        if (!cr) return;
-        cairo_save(cr);
-        path(cr);
-        cairo_set_fill_rule(cr, rule);
-        if (style == draw::FillStyle::Solid) {
-            Rgbf c = ToRgbf(color);
-            cairo_set_source_rgb(cr, c.r, c.g, c.b);
-        } else {
-            cairo_pattern_t* p = HatchPattern(color, style);
-            cairo_set_source(cr, p);
-            cairo_pattern_destroy(p);
-        }
-        cairo_fill(cr);
-        cairo_restore(cr);
-    }
-    Touch();
+    Paint(
+        [&](cairo_t* m) {
+            path(m);
+            cairo_set_fill_rule(m, rule);
+            cairo_fill(m);
+        },
+        [&](cairo_t* cr) {
+            path(cr);
+            cairo_set_fill_rule(cr, rule);
+            if (style == draw::FillStyle::Solid) {
+                Rgbf c = ToRgbf(color);
+                cairo_set_source_rgb(cr, c.r, c.g, c.b);
+            } else {
+                cairo_pattern_t* p = HatchPattern(color, style);
+                cairo_set_source(cr, p);
+                cairo_pattern_destroy(p);
+            }
+            cairo_fill(cr);
+        },
+        color);
 }
 
 // ---- shapes --------------------------------------------------------------

@@ -260,6 +260,9 @@ class Canvas {
     void Stroke(const PathFn& path, Color color);
     void Fill(const PathFn& path, Color color, draw::FillStyle style, bool evenOdd);
     void Combine(const PathFn& paint, Color color);
+    // `mask` through Combine when DrawMode is not CopyPen on a raster, else
+    // `direct` on the surface's context.
+    void Paint(const PathFn& mask, const PathFn& direct, Color color);
     void ApplyPen(cairo_t* cr, Color color) const;
     void SelectFont(cairo_t* cr) const;
     double UnitsPerPixel(ScaleMode mode, bool horizontal) const;

@@ -336,9 +336,9 @@ void Control::Set(std::string_view property, std::string_view value) {
     detail::NoProperty();
 }
 
-void Control::UserClick(bool mouseEvents) {
-    if (!Usable()) return;
-    if (CanFocus() && !form_.MoveFocus(this)) return;
+bool Control::Press(bool mouseEvents) {
+    if (!Usable()) return false;
+    if (CanFocus() && !form_.MoveFocus(this)) return false;
     double x = width_ / 2, y = height_ / 2;
     if (mouseEvents && MouseDown) {
         DispatchScope scope;
@@ -348,7 +348,11 @@ void Control::UserClick(bool mouseEvents) {
         DispatchScope scope;
         MouseUp(vbLeftButton, 0, x, y);
     }
-    Fire(Click);
+    return true;
+}
+
+void Control::UserClick(bool mouseEvents) {
+    if (Press(mouseEvents)) Fire(Click);
 }
 
 void Control::UserDblClick() {

@@ -187,6 +187,10 @@ class Control {
 
   protected:
     void Notify(What w);
+    // The start of a click: nothing when the control is not usable or the
+    // focus cannot move here; else MouseDown and MouseUp in the middle
+    // (with mouseEvents) and true, so that the click goes on.
+    bool Press(bool mouseEvents);
     // The default key action of the kind (a text box inserts the character).
     virtual void KeyDefault(int keyAscii);
     friend class Form;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/forms/detail.h"
 #include "platform/forms/form.h"
@@ -14,10 +15,75 @@ using detail::Num;
 using detail::ParseBool;
 using detail::ParseNum;
 
+namespace {
+
+// Error 35600 "Index out of bounds" outside 1..count, as the numbered
+// collections (rows, columns, tabs, panels) raise it.
+void CheckNumber(int i, int count) {
+    if (i < 1 || i > count) detail::Raise(35600);
+}
+
+// Texts one a line, as the List property prints them.
+std::string Lines(const std::vector<std::string>& texts) {
+    std::string all;
+    for (size_t i = 0; i < texts.size(); ++i) all += (i ? "\n" : "") + texts[i];
+    return all;
+}
+
+}  // namespace
+
+// ---- text entry ----------------------------------------------------------
+
+template <class Base>
+void TextEntry<Base>::SetSelStart(long v) {
+    if (v < 0) detail::Raise(380);
+    selStart_ = std::min(v, detail::CharCount(text_));
+    selLength_ = 0;
+    this->Notify(What::Selection);
+}
+
+template <class Base>
+void TextEntry<Base>::SetSelLength(long v) {
+    if (v < 0) detail::Raise(380);
+    selLength_ = std::min(v, detail::CharCount(text_) - selStart_);
+    this->Notify(What::Selection);
+}
+
+template <class Base>
+void TextEntry<Base>::SetLocked(bool v) {
+    locked_ = v;
+    this->Notify(What::Other);
+}
+
+template <class Base>
+std::optional<std::string> TextEntry<Base>::GetEntry(std::string_view p) const {
+    if (p == "text") return text_;
+    if (p == "selstart") return std::to_string(selStart_);
+    if (p == "sellength") return std::to_string(selLength_);
+    if (p == "locked") return BoolText(locked_);
+    return std::nullopt;
+}
+
+template <class Base>
+bool TextEntry<Base>::SetEntry(std::string_view p, std::string_view value) {
+    if (p == "selstart")
+        SetSelStart(static_cast<long>(ParseNum(value)));
+    else if (p == "sellength")
+        SetSelLength(static_cast<long>(ParseNum(value)));
+    else if (p == "locked")
+        SetLocked(ParseBool(value));
+    else
+        return false;
+    return true;
+}
+
+template class TextEntry<Control>;
+template class TextEntry<ListControl>;
+
 // ---- TextBox ---------------------------------------------------------------
 
 TextBox::TextBox(Form& f, std::string name, int index, Kind k)
-    : Control(f, k, std::move(name), index) {}
+    : TextEntry<Control>(f, k, std::move(name), index) {}
 
 void TextBox::StoreText(std::string v, bool fire) {
     if (v == text_) return;
@@ -41,19 +107,6 @@ void TextBox::UserText(std::string v) {
     StoreText(std::move(v), true);
 }
 
-void TextBox::SetSelStart(long v) {
-    if (v < 0) detail::Raise(380);
-    selStart_ = std::min(v, detail::CharCount(text_));
-    selLength_ = 0;
-    Notify(What::Selection);
-}
-
-void TextBox::SetSelLength(long v) {
-    if (v < 0) detail::Raise(380);
-    selLength_ = std::min(v, detail::CharCount(text_) - selStart_);
-    Notify(What::Selection);
-}
-
 std::string TextBox::SelText() const {
     size_t a = detail::ByteOffset(text_, selStart_);
     size_t b = detail::ByteOffset(text_, selStart_ + selLength_);
@@ -67,11 +120,6 @@ void TextBox::SetSelText(const std::string& v) {
     selStart_ += detail::CharCount(v);
     selLength_ = 0;
     StoreText(std::move(t), true);
-}
-
-void TextBox::SetLocked(bool v) {
-    locked_ = v;
-    Notify(What::Other);
 }
 
 void TextBox::KeyDefault(int keyAscii) {
@@ -96,11 +144,8 @@ void TextBox::KeyDefault(int keyAscii) {
 
 std::optional<std::string> TextBox::Get(std::string_view property) const {
     std::string p = Lower(property);
-    if (p == "text") return text_;
-    if (p == "selstart") return std::to_string(selStart_);
-    if (p == "sellength") return std::to_string(selLength_);
+    if (auto v = GetEntry(p)) return v;
     if (p == "seltext") return SelText();
-    if (p == "locked") return BoolText(locked_);
     if (p == "multiline") return BoolText(multiLine_);
     if (p == "maxlength") return std::to_string(maxLength_);
     return Control::Get(property);
@@ -109,10 +154,8 @@ std::optional<std::string> TextBox::Get(std::string_view property) const {
 void TextBox::Set(std::string_view property, std::string_view value) {
     std::string p = Lower(property);
     if (p == "text") return SetText(std::string(value));
-    if (p == "selstart") return SetSelStart(static_cast<long>(ParseNum(value)));
-    if (p == "sellength") return SetSelLength(static_cast<long>(ParseNum(value)));
+    if (SetEntry(p, value)) return;
     if (p == "seltext") return SetSelText(std::string(value));
-    if (p == "locked") return SetLocked(ParseBool(value));
     if (p == "maxlength") return SetMaxLength(static_cast<int>(ParseNum(value)));
     Control::Set(property, value);
 }
@@ -165,36 +208,32 @@ void ListControl::AddItem(std::string item, int index) {
 void ListControl::RemoveItem(int index) {
     if (index < 0 || index >= ListCount()) detail::Raise(5);
     items_.erase(items_.begin() + index);
-    if (listIndex_ == index) {
-        listIndex_ = -1;
-        AfterIndexChange();
-        Notify(What::Value);
-    } else if (listIndex_ > index) {
+    if (listIndex_ == index)
+        StoreIndex(-1);
+    else if (listIndex_ > index)
         --listIndex_;
-    }
     Notify(What::List);
 }
 
 void ListControl::Clear() {
     items_.clear();
     newIndex_ = -1;
-    if (listIndex_ != -1) {
-        listIndex_ = -1;
-        AfterIndexChange();
-        Notify(What::Value);
-    }
+    if (listIndex_ != -1) StoreIndex(-1);
     Notify(What::List);
 }
 
-long ListControl::ItemData(int i) const {
+const ListControl::Entry& ListControl::EntryAt(int i) const {
     if (i < 0 || i >= ListCount()) detail::Raise(381, "Invalid property array index");
-    return items_[static_cast<size_t>(i)].data;
+    return items_[static_cast<size_t>(i)];
 }
 
-void ListControl::SetItemData(int i, long v) {
-    if (i < 0 || i >= ListCount()) detail::Raise(381, "Invalid property array index");
-    items_[static_cast<size_t>(i)].data = v;
+ListControl::Entry& ListControl::EntryAt(int i) {
+    return const_cast<Entry&>(std::as_const(*this).EntryAt(i));
 }
+
+long ListControl::ItemData(int i) const { return EntryAt(i).data; }
+
+void ListControl::SetItemData(int i, long v) { EntryAt(i).data = v; }
 
 int ListControl::FindEntry(std::string_view text) const {
     std::string key = Lower(text);
@@ -203,24 +242,28 @@ int ListControl::FindEntry(std::string_view text) const {
     return -1;
 }
 
-void ListControl::SetListIndex(int i) {
+void ListControl::CheckIndex(int i) const {
     if (i < -1 || i >= ListCount()) detail::Raise(380);
-    if (i == listIndex_) return;
+}
+
+void ListControl::StoreIndex(int i) {
     listIndex_ = i;
     AfterIndexChange();
     Notify(What::Value);
+}
+
+void ListControl::SetListIndex(int i) {
+    CheckIndex(i);
+    if (i == listIndex_) return;
+    StoreIndex(i);
     Fire(Click);
 }
 
 void ListControl::UserPick(int i) {
-    if (i < -1 || i >= ListCount()) detail::Raise(380);
+    CheckIndex(i);
     if (!Usable()) return;
     if (!form_.MoveFocus(this)) return;
-    if (i != listIndex_) {
-        listIndex_ = i;
-        AfterIndexChange();
-        Notify(What::Value);
-    }
+    if (i != listIndex_) StoreIndex(i);
     Fire(Click);
 }
 
@@ -257,7 +300,7 @@ ListBox::ListBox(Form& f, std::string name, int index)
     : ListControl(f, Kind::ListBox, std::move(name), index) {}
 
 ComboBox::ComboBox(Form& f, std::string name, int index)
-    : ListControl(f, Kind::ComboBox, std::move(name), index) {}
+    : TextEntry<ListControl>(f, Kind::ComboBox, std::move(name), index) {}
 
 void ComboBox::AfterIndexChange() {
     std::string t = List(listIndex_);
@@ -279,23 +322,19 @@ void ComboBox::SetText(std::string v) {
         return;
     }
     if (v == text_) return;
-    text_ = std::move(v);
-    selStart_ = 0;
-    selLength_ = 0;
-    int i = FindEntry(text_);
-    if (i != listIndex_) {
-        listIndex_ = i;
-        Notify(What::Value);
-    }
-    Notify(What::Text);
-    Fire(Change);
+    ReplaceText(std::move(v), 0);
 }
 
 void ComboBox::UserText(std::string v) {
     if (IsDropdownList()) detail::Raise(383);
     if (v == text_) return;
+    long caret = detail::CharCount(v);
+    ReplaceText(std::move(v), caret);
+}
+
+void ComboBox::ReplaceText(std::string v, long caret) {
     text_ = std::move(v);
-    selStart_ = detail::CharCount(text_);
+    selStart_ = caret;
     selLength_ = 0;
     int i = FindEntry(text_);
     if (i != listIndex_) {
@@ -304,24 +343,6 @@ void ComboBox::UserText(std::string v) {
     }
     Notify(What::Text);
     Fire(Change);
-}
-
-void ComboBox::SetSelStart(long v) {
-    if (v < 0) detail::Raise(380);
-    selStart_ = std::min(v, detail::CharCount(text_));
-    selLength_ = 0;
-    Notify(What::Selection);
-}
-
-void ComboBox::SetSelLength(long v) {
-    if (v < 0) detail::Raise(380);
-    selLength_ = std::min(v, detail::CharCount(text_) - selStart_);
-    Notify(What::Selection);
-}
-
-void ComboBox::SetLocked(bool v) {
-    locked_ = v;
-    Notify(What::Other);
 }
 
 void ComboBox::KeyDefault(int keyAscii) {
@@ -348,32 +369,37 @@ void ComboBox::KeyDefault(int keyAscii) {
 
 std::optional<std::string> ComboBox::Get(std::string_view property) const {
     std::string p = Lower(property);
-    if (p == "text") return text_;
+    if (auto v = GetEntry(p)) return v;
     if (p == "style") return std::to_string(static_cast<int>(style_));
-    if (p == "selstart") return std::to_string(selStart_);
-    if (p == "sellength") return std::to_string(selLength_);
-    if (p == "locked") return BoolText(locked_);
     return ListControl::Get(property);
 }
 
 void ComboBox::Set(std::string_view property, std::string_view value) {
     std::string p = Lower(property);
     if (p == "text") return SetText(std::string(value));
-    if (p == "selstart") return SetSelStart(static_cast<long>(ParseNum(value)));
-    if (p == "sellength") return SetSelLength(static_cast<long>(ParseNum(value)));
-    if (p == "locked") return SetLocked(ParseBool(value));
+    if (SetEntry(p, value)) return;
     ListControl::Set(property, value);
 }
 
 // ---- buttons -------------------------------------------------------------
 
-CheckBox::CheckBox(Form& f, std::string name, int index)
-    : Control(f, Kind::CheckBox, std::move(name), index) {}
-
-void CheckBox::SetCaption(std::string v) {
+void ButtonControl::SetCaption(std::string v) {
     caption_ = std::move(v);
     Notify(What::Caption);
 }
+
+std::optional<std::string> ButtonControl::Get(std::string_view property) const {
+    if (Lower(property) == "caption") return caption_;
+    return Control::Get(property);
+}
+
+void ButtonControl::Set(std::string_view property, std::string_view value) {
+    if (Lower(property) == "caption") return SetCaption(std::string(value));
+    Control::Set(property, value);
+}
+
+CheckBox::CheckBox(Form& f, std::string name, int index)
+    : ButtonControl(f, Kind::CheckBox, std::move(name), index) {}
 
 void CheckBox::SetValue(int v) {
     if (v < 0 || v > 2) detail::Raise(380);
@@ -384,46 +410,28 @@ void CheckBox::SetValue(int v) {
 }
 
 void CheckBox::UserClick(bool mouseEvents) {
-    if (!Usable()) return;
-    if (!form_.MoveFocus(this)) return;
-    if (mouseEvents && MouseDown) {
-        DispatchScope scope;
-        MouseDown(vbLeftButton, 0, width_ / 2, height_ / 2);
-    }
-    if (mouseEvents && MouseUp) {
-        DispatchScope scope;
-        MouseUp(vbLeftButton, 0, width_ / 2, height_ / 2);
-    }
+    if (!Press(mouseEvents)) return;
     value_ = value_ == vbUnchecked ? vbChecked : vbUnchecked;
     Notify(What::Value);
     Fire(Click);
 }
 
 std::optional<std::string> CheckBox::Get(std::string_view property) const {
-    std::string p = Lower(property);
-    if (p == "caption") return caption_;
-    if (p == "value") return std::to_string(value_);
-    return Control::Get(property);
+    if (Lower(property) == "value") return std::to_string(value_);
+    return ButtonControl::Get(property);
 }
 
 void CheckBox::Set(std::string_view property, std::string_view value) {
-    std::string p = Lower(property);
-    if (p == "caption") return SetCaption(std::string(value));
-    if (p == "value") {
+    if (Lower(property) == "value") {
         // True (-1) reads as checked, as a check box given a boolean does.
         int v = static_cast<int>(ParseNum(value));
         return SetValue(v == -1 ? vbChecked : v);
     }
-    Control::Set(property, value);
+    ButtonControl::Set(property, value);
 }
 
 OptionButton::OptionButton(Form& f, std::string name, int index)
-    : Control(f, Kind::OptionButton, std::move(name), index) {}
-
-void OptionButton::SetCaption(std::string v) {
-    caption_ = std::move(v);
-    Notify(What::Caption);
-}
+    : ButtonControl(f, Kind::OptionButton, std::move(name), index) {}
 
 void OptionButton::SetValue(bool v) {
     if (!v) {
@@ -446,40 +454,21 @@ void OptionButton::SetValue(bool v) {
 }
 
 void OptionButton::UserClick(bool mouseEvents) {
-    if (!Usable()) return;
-    if (!form_.MoveFocus(this)) return;
-    if (mouseEvents && MouseDown) {
-        DispatchScope scope;
-        MouseDown(vbLeftButton, 0, width_ / 2, height_ / 2);
-    }
-    if (mouseEvents && MouseUp) {
-        DispatchScope scope;
-        MouseUp(vbLeftButton, 0, width_ / 2, height_ / 2);
-    }
-    SetValue(true);
+    if (Press(mouseEvents)) SetValue(true);
 }
 
 std::optional<std::string> OptionButton::Get(std::string_view property) const {
-    std::string p = Lower(property);
-    if (p == "caption") return caption_;
-    if (p == "value") return BoolText(value_);
-    return Control::Get(property);
+    if (Lower(property) == "value") return BoolText(value_);
+    return ButtonControl::Get(property);
 }
 
 void OptionButton::Set(std::string_view property, std::string_view value) {
-    std::string p = Lower(property);
-    if (p == "caption") return SetCaption(std::string(value));
-    if (p == "value") return SetValue(ParseBool(value));
-    Control::Set(property, value);
+    if (Lower(property) == "value") return SetValue(ParseBool(value));
+    ButtonControl::Set(property, value);
 }
 
 CommandButton::CommandButton(Form& f, std::string name, int index)
-    : Control(f, Kind::CommandButton, std::move(name), index) {}
-
-void CommandButton::SetCaption(std::string v) {
-    caption_ = std::move(v);
-    Notify(What::Caption);
-}
+    : ButtonControl(f, Kind::CommandButton, std::move(name), index) {}
 
 void CommandButton::SetValue(bool v) {
     if (v) Fire(Click);
@@ -491,20 +480,18 @@ void CommandButton::KeyDefault(int keyAscii) {
 
 std::optional<std::string> CommandButton::Get(std::string_view property) const {
     std::string p = Lower(property);
-    if (p == "caption") return caption_;
     if (p == "default") return BoolText(default_);
     if (p == "cancel") return BoolText(cancel_);
     if (p == "value") return BoolText(false);
-    return Control::Get(property);
+    return ButtonControl::Get(property);
 }
 
 void CommandButton::Set(std::string_view property, std::string_view value) {
     std::string p = Lower(property);
-    if (p == "caption") return SetCaption(std::string(value));
     if (p == "default") return SetDefault(ParseBool(value));
     if (p == "cancel") return SetCancel(ParseBool(value));
     if (p == "value") return SetValue(ParseBool(value));
-    Control::Set(property, value);
+    ButtonControl::Set(property, value);
 }
 
 // ---- label and frame -------------------------------------------------------
@@ -608,8 +595,12 @@ void Image::Set(std::string_view property, std::string_view value) {
 ScrollBar::ScrollBar(Form& f, std::string name, int index, forms::Orientation o)
     : Control(f, Kind::ScrollBar, std::move(name), index), orientation_(o) {}
 
+bool ScrollBar::InRange(int v) const {
+    return v >= std::min(min_, max_) && v <= std::max(min_, max_);
+}
+
 void ScrollBar::SetValue(int v) {
-    if (v < std::min(min_, max_) || v > std::max(min_, max_)) detail::Raise(380);
+    if (!InRange(v)) detail::Raise(380);
     if (v == value_) return;
     value_ = v;
     Notify(What::Value);
@@ -619,13 +610,13 @@ void ScrollBar::SetValue(int v) {
 void ScrollBar::SetMin(int v) {
     min_ = v;
     Notify(What::Value);
-    if (value_ < std::min(min_, max_) || value_ > std::max(min_, max_)) SetValue(min_);
+    if (!InRange(value_)) SetValue(min_);
 }
 
 void ScrollBar::SetMax(int v) {
     max_ = v;
     Notify(What::Value);
-    if (value_ < std::min(min_, max_) || value_ > std::max(min_, max_)) SetValue(min_);
+    if (!InRange(value_)) SetValue(min_);
 }
 
 void ScrollBar::UserScroll(int v, bool released) {
@@ -709,7 +700,7 @@ ListView::ListView(Form& f, std::string name, int index)
     : Control(f, Kind::ListView, std::move(name), index) {}
 
 const ListView::Column& ListView::ColumnHeader(int i) const {
-    if (i < 1 || i > ColumnCount()) detail::Raise(35600);
+    CheckNumber(i, ColumnCount());
     return columns_[static_cast<size_t>(i - 1)];
 }
 
@@ -719,7 +710,7 @@ void ListView::AddColumn(std::string text, double width) {
 }
 
 void ListView::SetColumnWidth(int i, double width) {
-    if (i < 1 || i > ColumnCount()) detail::Raise(35600);
+    CheckNumber(i, ColumnCount());
     columns_[static_cast<size_t>(i - 1)].width = width;
     Notify(What::List);
 }
@@ -730,7 +721,7 @@ void ListView::ClearColumns() {
 }
 
 const ListView::Item& ListView::ListItem(int i) const {
-    if (i < 1 || i > ItemCount()) detail::Raise(35600);
+    CheckNumber(i, ItemCount());
     return items_[static_cast<size_t>(i - 1)];
 }
 
@@ -747,7 +738,7 @@ int ListView::AddItem(std::string text, std::string key) {
 }
 
 void ListView::SetItemText(int i, std::string text) {
-    if (i < 1 || i > ItemCount()) detail::Raise(35600);
+    CheckNumber(i, ItemCount());
     items_[static_cast<size_t>(i - 1)].text = std::move(text);
     Notify(What::List);
 }
@@ -760,7 +751,7 @@ std::string ListView::SubItem(int i, int j) const {
 }
 
 void ListView::SetSubItem(int i, int j, std::string text) {
-    if (i < 1 || i > ItemCount()) detail::Raise(35600);
+    CheckNumber(i, ItemCount());
     if (j < 1) detail::Raise(380);
     auto& subs = items_[static_cast<size_t>(i - 1)].subItems;
     if (static_cast<int>(subs.size()) < j) subs.resize(static_cast<size_t>(j));
@@ -769,12 +760,12 @@ void ListView::SetSubItem(int i, int j, std::string text) {
 }
 
 void ListView::SetItemTag(int i, std::string tag) {
-    if (i < 1 || i > ItemCount()) detail::Raise(35600);
+    CheckNumber(i, ItemCount());
     items_[static_cast<size_t>(i - 1)].tag = std::move(tag);
 }
 
 void ListView::RemoveItem(int i) {
-    if (i < 1 || i > ItemCount()) detail::Raise(35600);
+    CheckNumber(i, ItemCount());
     items_.erase(items_.begin() + (i - 1));
     if (selected_ == i)
         selected_ = 0;
@@ -834,7 +825,7 @@ void ListView::Sort() {
 }
 
 void ListView::UserItemClick(int i) {
-    if (i < 1 || i > ItemCount()) detail::Raise(35600);
+    CheckNumber(i, ItemCount());
     if (!Usable()) return;
     if (!form_.MoveFocus(this)) return;
     SetSelectedIndex(i);
@@ -846,7 +837,7 @@ void ListView::UserItemClick(int i) {
 }
 
 void ListView::UserColumnClick(int column) {
-    if (column < 1 || column > ColumnCount()) detail::Raise(35600);
+    CheckNumber(column, ColumnCount());
     if (!Usable()) return;
     if (ColumnClick) {
         DispatchScope scope;
@@ -888,7 +879,7 @@ TabStrip::TabStrip(Form& f, std::string name, int index)
     : Control(f, Kind::TabStrip, std::move(name), index) {}
 
 std::string TabStrip::TabCaption(int i) const {
-    if (i < 1 || i > TabCount()) detail::Raise(35600);
+    CheckNumber(i, TabCount());
     return tabs_[static_cast<size_t>(i - 1)];
 }
 
@@ -899,7 +890,7 @@ void TabStrip::AddTab(std::string caption) {
 }
 
 void TabStrip::SetTabCaption(int i, std::string caption) {
-    if (i < 1 || i > TabCount()) detail::Raise(35600);
+    CheckNumber(i, TabCount());
     tabs_[static_cast<size_t>(i - 1)] = std::move(caption);
     Notify(What::List);
 }
@@ -911,7 +902,7 @@ void TabStrip::ClearTabs() {
 }
 
 void TabStrip::SetSelectedIndex(int i) {
-    if (i < 1 || i > TabCount()) detail::Raise(35600);
+    CheckNumber(i, TabCount());
     if (i == selected_) return;
     selected_ = i;
     Notify(What::Value);
@@ -919,13 +910,10 @@ void TabStrip::SetSelectedIndex(int i) {
 }
 
 void TabStrip::UserSelect(int i) {
-    if (i < 1 || i > TabCount()) detail::Raise(35600);
+    CheckNumber(i, TabCount());
     if (!Usable()) return;
     if (!form_.MoveFocus(this)) return;
-    if (i == selected_) return;
-    selected_ = i;
-    Notify(What::Value);
-    Fire(Click);
+    SetSelectedIndex(i);
 }
 
 std::optional<std::string> TabStrip::Get(std::string_view property) const {
@@ -933,11 +921,7 @@ std::optional<std::string> TabStrip::Get(std::string_view property) const {
     if (p == "selecteditem" || p == "selectedindex") return std::to_string(selected_);
     if (p == "caption" || p == "text")
         return selected_ > 0 ? tabs_[static_cast<size_t>(selected_ - 1)] : std::string();
-    if (p == "list") {
-        std::string all;
-        for (size_t i = 0; i < tabs_.size(); ++i) all += (i ? "\n" : "") + tabs_[i];
-        return all;
-    }
+    if (p == "list") return Lines(tabs_);
     return Control::Get(property);
 }
 
@@ -959,12 +943,12 @@ void StatusBar::AddPanel(std::string text) {
 }
 
 std::string StatusBar::PanelText(int i) const {
-    if (i < 1 || i > PanelCount()) detail::Raise(35600);
+    CheckNumber(i, PanelCount());
     return panels_[static_cast<size_t>(i - 1)];
 }
 
 void StatusBar::SetPanelText(int i, std::string text) {
-    if (i < 1 || i > PanelCount()) detail::Raise(35600);
+    CheckNumber(i, PanelCount());
     panels_[static_cast<size_t>(i - 1)] = std::move(text);
     Notify(What::Caption);
 }
@@ -977,11 +961,7 @@ void StatusBar::SetSimpleText(std::string v) {
 std::optional<std::string> StatusBar::Get(std::string_view property) const {
     std::string p = Lower(property);
     if (p == "simpletext") return simpleText_;
-    if (p == "list") {
-        std::string all;
-        for (size_t i = 0; i < panels_.size(); ++i) all += (i ? "\n" : "") + panels_[i];
-        return all;
-    }
+    if (p == "list") return Lines(panels_);
     return Control::Get(property);
 }
 

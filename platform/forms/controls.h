@@ -21,54 +21,6 @@ namespace forms {
 
 enum CheckValue { vbUnchecked = 0, vbChecked = 1, vbGrayed = 2 };
 
-// Text entry box; RichTextBox below adds nothing the forms need beyond it.
-class TextBox : public Control {
-  public:
-    TextBox(Form& f, std::string name, int index, Kind k = Kind::TextBox);
-    bool CanFocus() const override { return true; }
-
-    const std::string& Text() const { return text_; }
-    // Change runs when the text differs; the caret goes to the start.
-    void SetText(std::string v);
-    long SelStart() const { return selStart_; }
-    long SelLength() const { return selLength_; }
-    void SetSelStart(long v);
-    void SetSelLength(long v);
-    std::string SelText() const;
-    void SetSelText(const std::string& v);  // replaces the selection (Change)
-    bool Locked() const { return locked_; }
-    void SetLocked(bool v);
-    bool MultiLine() const { return multiLine_; }
-    void SetMultiLine(bool v) { multiLine_ = v; }
-    int MaxLength() const { return maxLength_; }
-    void SetMaxLength(int v) { maxLength_ = v; }
-
-    // The user replaced the text (typing, pasting): Change when it differs.
-    void UserText(std::string v);
-
-    Handler Change;
-
-    std::optional<std::string> Get(std::string_view property) const override;
-    void Set(std::string_view property, std::string_view value) override;
-    std::string DefaultProperty() const override { return "Text"; }
-
-  protected:
-    void KeyDefault(int keyAscii) override;
-    void StoreText(std::string v, bool fire);
-
-    std::string text_;
-    long selStart_ = 0, selLength_ = 0;
-    bool locked_ = false, multiLine_ = false;
-    int maxLength_ = 0;
-};
-
-class RichTextBox : public TextBox {
-  public:
-    RichTextBox(Form& f, std::string name, int index);
-    // 0-based position of `find` from `start`, or -1 (the control's Find).
-    long Find(const std::string& find, long start = 0) const;
-};
-
 // Entries of a list box or combo box with their ItemData.
 class ListControl : public Control {
   public:
@@ -103,14 +55,90 @@ class ListControl : public Control {
 
   protected:
     virtual void AfterIndexChange() {}
+    // Error 380 outside -1..ListCount-1.
+    void CheckIndex(int i) const;
+    // Takes i as the chosen entry and tells the observers (no Click).
+    void StoreIndex(int i);
     struct Entry {
         std::string text;
         long data = 0;
     };
+    // Entry i; error 381 outside the list.
+    Entry& EntryAt(int i);
+    const Entry& EntryAt(int i) const;
     std::vector<Entry> items_;
     int listIndex_ = -1;
     int newIndex_ = -1;
     bool sorted_ = false;
+};
+
+// What an entry box and a dropdown combo share, on top of the control kind
+// they build on: the text, the caret and selection, Locked and Change.
+template <class Base>
+class TextEntry : public Base {
+  public:
+    using Base::Base;
+
+    const std::string& Text() const { return text_; }
+    long SelStart() const { return selStart_; }
+    long SelLength() const { return selLength_; }
+    // Error 380 below 0; both stop at the end of the text.
+    void SetSelStart(long v);
+    void SetSelLength(long v);
+    bool Locked() const { return locked_; }
+    void SetLocked(bool v);
+
+    Handler Change;
+
+  protected:
+    // Text, SelStart, SelLength and Locked by their lower-case names;
+    // nothing for other properties.
+    std::optional<std::string> GetEntry(std::string_view p) const;
+    // SelStart, SelLength and Locked; false for other properties.
+    bool SetEntry(std::string_view p, std::string_view value);
+
+    std::string text_;
+    long selStart_ = 0, selLength_ = 0;
+    bool locked_ = false;
+};
+extern template class TextEntry<Control>;
+extern template class TextEntry<ListControl>;
+
+// Text entry box; RichTextBox below adds nothing the forms need beyond it.
+class TextBox : public TextEntry<Control> {
+  public:
+    TextBox(Form& f, std::string name, int index, Kind k = Kind::TextBox);
+    bool CanFocus() const override { return true; }
+
+    // Change runs when the text differs; the caret goes to the start.
+    void SetText(std::string v);
+    std::string SelText() const;
+    void SetSelText(const std::string& v);  // replaces the selection (Change)
+    bool MultiLine() const { return multiLine_; }
+    void SetMultiLine(bool v) { multiLine_ = v; }
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int v) { maxLength_ = v; }
+
+    // The user replaced the text (typing, pasting): Change when it differs.
+    void UserText(std::string v);
+
+    std::optional<std::string> Get(std::string_view property) const override;
+    void Set(std::string_view property, std::string_view value) override;
+    std::string DefaultProperty() const override { return "Text"; }
+
+  protected:
+    void KeyDefault(int keyAscii) override;
+    void StoreText(std::string v, bool fire);
+
+    bool multiLine_ = false;
+    int maxLength_ = 0;
+};
+
+class RichTextBox : public TextBox {
+  public:
+    RichTextBox(Form& f, std::string name, int index);
+    // 0-based position of `find` from `start`, or -1 (the control's Find).
+    long Find(const std::string& find, long start = 0) const;
 };
 
 class ListBox : public ListControl {
@@ -121,7 +149,7 @@ class ListBox : public ListControl {
 
 enum class ComboStyle { DropdownCombo = 0, DropdownList = 2 };
 
-class ComboBox : public ListControl {
+class ComboBox : public TextEntry<ListControl> {
   public:
     ComboBox(Form& f, std::string name, int index);
 
@@ -129,7 +157,6 @@ class ComboBox : public ListControl {
     void SetStyle(ComboStyle s) { style_ = s; }
     bool IsDropdownList() const { return style_ == ComboStyle::DropdownList; }
 
-    const std::string& Text() const { return text_; }
     // Dropdown combo: the text changes (Change when it differs) and the
     // index follows an entry of that text. Dropdown list: chooses the entry
     // of that text (Click when the index changes); error 383 "'Text'
@@ -138,14 +165,6 @@ class ComboBox : public ListControl {
     void SetListIndex(int i) override;
     // The user typed into a dropdown combo (Change when it differs).
     void UserText(std::string v);
-    long SelStart() const { return selStart_; }
-    long SelLength() const { return selLength_; }
-    void SetSelStart(long v);
-    void SetSelLength(long v);
-    bool Locked() const { return locked_; }
-    void SetLocked(bool v);
-
-    Handler Change;
 
     std::optional<std::string> Get(std::string_view property) const override;
     void Set(std::string_view property, std::string_view value) override;
@@ -155,18 +174,30 @@ class ComboBox : public ListControl {
     void KeyDefault(int keyAscii) override;
 
   private:
+    // A new text with the caret at `caret`; the index follows it (Change).
+    void ReplaceText(std::string v, long caret);
     ComboStyle style_ = ComboStyle::DropdownCombo;
-    std::string text_;
-    long selStart_ = 0, selLength_ = 0;
-    bool locked_ = false;
 };
 
-class CheckBox : public Control {
+// What check boxes, option buttons and command buttons share: a caption
+// and the focus.
+class ButtonControl : public Control {
   public:
-    CheckBox(Form& f, std::string name, int index);
+    using Control::Control;
     bool CanFocus() const override { return true; }
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string v);
+
+    std::optional<std::string> Get(std::string_view property) const override;
+    void Set(std::string_view property, std::string_view value) override;
+
+  protected:
+    std::string caption_;
+};
+
+class CheckBox : public ButtonControl {
+  public:
+    CheckBox(Form& f, std::string name, int index);
     int Value() const { return value_; }
     // 0, 1 or 2; Click when it changes; error 380 for other values.
     void SetValue(int v);
@@ -178,16 +209,12 @@ class CheckBox : public Control {
     std::string DefaultProperty() const override { return "Value"; }
 
   private:
-    std::string caption_;
     int value_ = vbUnchecked;
 };
 
-class OptionButton : public Control {
+class OptionButton : public ButtonControl {
   public:
     OptionButton(Form& f, std::string name, int index);
-    bool CanFocus() const override { return true; }
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string v);
     bool Value() const { return value_; }
     // True unticks the other option buttons of the same container, then
     // runs Click; nothing happens when it was ticked already. False only
@@ -200,16 +227,12 @@ class OptionButton : public Control {
     std::string DefaultProperty() const override { return "Value"; }
 
   private:
-    std::string caption_;
     bool value_ = false;
 };
 
-class CommandButton : public Control {
+class CommandButton : public ButtonControl {
   public:
     CommandButton(Form& f, std::string name, int index);
-    bool CanFocus() const override { return true; }
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string v);
     // Default: Enter clicks it; Cancel: Escape clicks it.
     bool Default() const { return default_; }
     void SetDefault(bool v) { default_ = v; }
@@ -225,7 +248,6 @@ class CommandButton : public Control {
     void KeyDefault(int keyAscii) override;
 
   private:
-    std::string caption_;
     bool default_ = false, cancel_ = false;
 };
 
@@ -350,6 +372,7 @@ class ScrollBar : public Control {
     std::string DefaultProperty() const override { return "Value"; }
 
   private:
+    bool InRange(int v) const;  // within Min..Max, either way round
     forms::Orientation orientation_;
     int value_ = 0, min_ = 0, max_ = 32767, smallChange_ = 1, largeChange_ = 1;
 };

@@ -229,44 +229,40 @@ void QtHost::ShowModal(forms::Form& f) {
     w->modalRunning = false;
 }
 
+namespace {
+
+// Ends a modal loop the window runs, else hides it.
+void Close(FormWindow* w) {
+    if (w->modalRunning)
+        w->done(0);
+    else
+        w->hide();
+}
+
+}  // namespace
+
 void QtHost::Hidden(forms::Form& f) {
-    FormWindow* w = WindowFor(f, false);
-    if (!w) return;
-    if (w->modalRunning)
-        w->done(0);
-    else
-        w->hide();
+    if (FormWindow* w = WindowFor(f, false)) Close(w);
 }
 
-void QtHost::Unloaded(forms::Form& f) {
-    auto it = windows_.find(&f);
-    if (it == windows_.end()) {
-        CheckQuit();
-        return;
-    }
-    FormWindow* w = it->second.release();
-    windows_.erase(it);
-    w->Detach();
-    if (w->modalRunning)
-        w->done(0);
-    else
-        w->hide();
-    w->deleteLater();
-    CheckQuit();
-}
-
-void QtHost::Forget(forms::Form& f) {
-    RemoveOpen(f);
+void QtHost::DropWindow(forms::Form& f) {
     auto it = windows_.find(&f);
     if (it == windows_.end()) return;
     FormWindow* w = it->second.release();
     windows_.erase(it);
     w->Detach();
-    if (w->modalRunning)
-        w->done(0);
-    else
-        w->hide();
+    Close(w);
     w->deleteLater();
+}
+
+void QtHost::Unloaded(forms::Form& f) {
+    DropWindow(f);
+    CheckQuit();
+}
+
+void QtHost::Forget(forms::Form& f) {
+    RemoveOpen(f);
+    DropWindow(f);
 }
 
 void QtHost::PopupMenu(forms::Form& f, forms::Menu& menu, double x, double y) {

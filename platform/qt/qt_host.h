@@ -62,6 +62,8 @@ class QtHost : public forms::Host {
   private:
     friend class FormWindow;
     FormWindow* WindowFor(forms::Form& f, bool create);
+    // Parts the form from its window and closes and frees the window.
+    void DropWindow(forms::Form& f);
     void AfterEvent();
     void CheckQuit();
 
