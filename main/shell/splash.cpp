@@ -32,12 +32,19 @@ std::unique_ptr<sys::SingleInstance>& RunningCopy() {
     return lock;
 }
 
-// False when another copy of Hubara holds this installation.
+// False when another copy of Hubara holds this installation. The copy that
+// holds it comes to the front when a later start knocks.
 bool TakeRunningCopy() {
     auto& lock = RunningCopy();
-    if (lock && lock->Held()) return true;
-    lock = std::make_unique<sys::SingleInstance>(kProgramName, Unit().ProgramFolder);
-    return lock->Acquire();
+    if (!lock || !lock->Held()) {
+        lock = std::make_unique<sys::SingleInstance>(kProgramName, Unit().ProgramFolder);
+        if (!lock->Acquire()) return false;
+    }
+    lock->OnKnock([] { forms::host().BringToFront(); });
+    forms::host().WatchDescriptor(lock->KnockDescriptor(), [] {
+        if (auto& held = RunningCopy()) held->ProcessKnocks();
+    });
+    return true;
 }
 
 std::string Describe(const std::exception& e) { return e.what(); }
@@ -83,7 +90,11 @@ std::string WithTrailingSeparator(const std::string& folder) {
     return folder + "/";
 }
 
-void ReleaseRunningCopy() { RunningCopy().reset(); }
+void ReleaseRunningCopy() {
+    auto& lock = RunningCopy();
+    if (lock) forms::host().WatchDescriptor(lock->KnockDescriptor(), nullptr);
+    lock.reset();
+}
 
 frmSplash1::frmSplash1() : Form("frmSplash1", "Quorvex -") {
     lblTitle.SetFontSize(18);
@@ -146,6 +157,8 @@ void frmSplash1::Form_Load() {
     if (!u.InHouse) {
         if (!TakeRunningCopy()) {
             forms::MsgBox("PROGRAM IS ALREADY OPEN OR IS CURRENTLY OPENING", forms::vbExclamation);
+            // The copy already open comes to the front.
+            sys::SingleInstance::NotifyRunning(kProgramName, u.ProgramFolder);
             forms::host().End();
         }
         // Later saves need these folders; a start without them still prices.

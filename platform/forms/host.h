@@ -6,6 +6,7 @@
 // process, set by the program's runner (or by a test).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -126,6 +127,18 @@ class Host {
     // Lets windows repaint and pending input run (DoEvents).
     virtual void DoEvents() {}
     virtual void Beep() {}
+
+    // Runs `ready` from the event loop, on the UI thread, whenever the
+    // descriptor has something to read (a second start knocking at the
+    // running copy); an empty `ready` stops watching it. The base and the
+    // script host have no event loop and watch nothing.
+    virtual void WatchDescriptor(int fd, std::function<void()> ready) {
+        (void)fd;
+        (void)ready;
+    }
+    // Raises the topmost window above the desktop's other windows and
+    // gives it the input (another start asked for the running copy).
+    virtual void BringToFront() {}
     // End: the program stops (the runner catches ProgramEnd).
     [[noreturn]] virtual void End(int exitCode = 0);
 

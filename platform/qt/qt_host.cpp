@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <cstdlib>
 #include <cstring>
@@ -73,6 +74,7 @@ QtHost::QtHost() : context_(std::make_unique<QObject>()) {
 }
 
 QtHost::~QtHost() {
+    watched_.clear();
     context_.reset();
     for (auto& [form, window] : windows_) window->Detach();
     windows_.clear();
@@ -263,6 +265,34 @@ void QtHost::Unloaded(forms::Form& f) {
 void QtHost::Forget(forms::Form& f) {
     RemoveOpen(f);
     DropWindow(f);
+}
+
+void QtHost::WatchDescriptor(int fd, std::function<void()> ready) {
+    if (auto it = watched_.find(fd); it != watched_.end()) {
+        // Later: this may run from the notifier's own signal.
+        it->second->setEnabled(false);
+        it->second.release()->deleteLater();
+        watched_.erase(it);
+    }
+    if (fd < 0 || !ready) return;
+    auto notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, context_.get(),
+                     [this, ready = std::move(ready)] { Guard(ready); });
+    watched_[fd] = std::move(notifier);
+}
+
+void QtHost::BringToFront() {
+    forms::Form* f = ActiveForm();
+    QWidget* w = f ? WindowOf(*f) : nullptr;
+    if (!w) return;
+    w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    w->raise();
+    w->activateWindow();
+    // A message box open over the form stays above it.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != w) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 void QtHost::PopupMenu(forms::Form& f, forms::Menu& menu, double x, double y) {

@@ -15,6 +15,7 @@
 #include "platform/forms/host.h"
 
 class QObject;
+class QSocketNotifier;
 class QWidget;
 
 namespace qthost {
@@ -43,6 +44,8 @@ class QtHost : public forms::Host {
     std::shared_ptr<draw::Picture> ClipboardGetPicture() override;
     void DoEvents() override;
     void Beep() override;
+    void WatchDescriptor(int fd, std::function<void()> ready) override;
+    void BringToFront() override;
 
     // The window of a shown form and the widget of a control (tests).
     QWidget* WindowOf(const forms::Form& f) const;
@@ -68,6 +71,7 @@ class QtHost : public forms::Host {
     void CheckQuit();
 
     std::map<const forms::Form*, std::unique_ptr<FormWindow>> windows_;
+    std::map<int, std::unique_ptr<QSocketNotifier>> watched_;
     // Owner of the host's connections and timer: they end with the host.
     std::unique_ptr<QObject> context_;
     int exitCode_ = -1;

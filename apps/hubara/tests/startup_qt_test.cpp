@@ -1,13 +1,16 @@
 // Hubara under the Qt host on the offscreen platform: the start form shows,
 // its Continue button opens the main menu with its drawn layout pictures,
-// and both windows are grabbed as PNG files into build/tests/.
+// and both windows are grabbed as PNG files into build/tests/; a second start
+// knocking brings the running copy's window to the front.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "main/shell/config_menu.h"
@@ -17,6 +20,7 @@
 #include "main/shell/tests/startup_fixtures.h"
 #include "main/shell/unit_dbase.h"
 #include "platform/qt/qt_host.h"
+#include "platform/sys/single_instance.h"
 
 namespace hubara {
 namespace {
@@ -58,6 +62,20 @@ TEST(HubaraUnderQt, StartFormThenMainMenuWithItsPictures) {
     EXPECT_TRUE(splashWindow->isVisible());
     EXPECT_EQ(splashWindow->windowTitle(), "Quorvex -");
     EXPECT_GT(Colours(Grab(splashWindow, "hubara_splash.png")), 4);
+
+    // Another window has the input; a second start knocks.
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    auto until = [](const std::function<bool()>& done) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!done() && std::chrono::steady_clock::now() < end)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    };
+    ASSERT_TRUE(until([&] { return QApplication::activeWindow() == &elsewhere; }));
+    ASSERT_TRUE(sys::SingleInstance::NotifyRunning("hubara", home.Path("")));
+    EXPECT_TRUE(until([&] { return QApplication::activeWindow() == splashWindow; }));
 
     auto* cont = qobject_cast<QPushButton*>(host.WidgetOf(splash->Command1));
     ASSERT_NE(cont, nullptr);

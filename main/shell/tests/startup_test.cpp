@@ -230,6 +230,8 @@ TEST_F(Startup, SecondCopyOfADealerIsRefusedBeforeTheDatabaseOpens) {
         "print-state ActiveForm\n");
     EXPECT_NE(r.err.find("the program has ended"), std::string::npos) << r.err;
     EXPECT_FALSE(Unit().StockConnection.IsOpen());
+    // It knocked, so that the copy already open comes to the front.
+    EXPECT_EQ(other.ProcessKnocks(), 1);
 }
 
 TEST_F(Startup, MissingStockDatabaseIsToldAndEndsTheProgram) {

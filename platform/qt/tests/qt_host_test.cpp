@@ -5,6 +5,8 @@
 #include "platform/qt/qt_host.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,7 +20,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "platform/forms/demo/demo_form.h"
 
@@ -180,6 +184,52 @@ TEST_F(QtHostTest, MessageBoxesAndModalFormsRunInQtDialogs) {
     host_.WindowOf(f)->close();
     EXPECT_FALSE(f.IsLoaded());
     EXPECT_EQ(host_.WindowOf(f), nullptr);
+}
+
+// Runs the event loop until `done` holds or the time is up.
+bool ProcessEventsUntil(const std::function<bool()>& done,
+                        std::chrono::milliseconds limit = std::chrono::seconds(2)) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (!done() && std::chrono::steady_clock::now() < end)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+TEST_F(QtHostTest, WatchedDescriptorRunsItsCallbackFromTheEventLoopUntilUnwatched) {
+    int fds[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+    int runs = 0;
+    host_.WatchDescriptor(fds[0], [&] {
+        char c;
+        ASSERT_EQ(read(fds[0], &c, 1), 1);
+        ++runs;
+    });
+    QApplication::processEvents();
+    EXPECT_EQ(runs, 0);
+    ASSERT_EQ(write(fds[1], "k", 1), 1);
+    EXPECT_TRUE(ProcessEventsUntil([&] { return runs == 1; }));
+
+    host_.WatchDescriptor(fds[0], nullptr);
+    ASSERT_EQ(write(fds[1], "k", 1), 1);
+    ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(runs, 1);
+    close(fds[0]);
+    close(fds[1]);
+}
+
+TEST_F(QtHostTest, BringToFrontActivatesTheTopmostFormsWindow) {
+    frmDemo f;
+    f.Show();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return QApplication::activeWindow() == &other; }));
+    host_.WindowOf(f)->showMinimized();
+
+    host_.BringToFront();
+    EXPECT_TRUE(
+        ProcessEventsUntil([&] { return QApplication::activeWindow() == host_.WindowOf(f); }));
+    EXPECT_FALSE(host_.WindowOf(f)->isMinimized());
 }
 
 }  // namespace
