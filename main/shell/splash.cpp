@@ -99,9 +99,7 @@ void ReleaseRunningCopy() {
 frmSplash1::frmSplash1() : Form("frmSplash1", "Quorvex -") {
     lblTitle.SetFontSize(18);
     lblTitle.SetFontBold(true);
-    lblTitle.SetHeight(570);
     lblProgram.SetFontSize(12);
-    lblProgram.SetHeight(330);
     lblNews1.SetWordWrap(true);
     lblNews1.SetCaption(
         "New: the Lumora Hybrid door for the 035, 042, 046 and 057 layouts, from the pop-up "

@@ -59,9 +59,11 @@ class frmSplash1 : public forms::Form {
 
     void Form_Load() override;
 
-    forms::Label& lblTitle = Add<forms::Label>("lblTitle", {.caption = "Quorvex", .width = 5400});
+    // Heights for their large fonts, given here so the rows below start under them.
+    forms::Label& lblTitle =
+        Add<forms::Label>("lblTitle", {.caption = "Quorvex", .width = 5400, .height = 570});
     forms::Label& lblProgram = Add<forms::Label>(
-        "lblProgram", {.caption = "Cut Sheet and Pricing Program", .width = 5400});
+        "lblProgram", {.caption = "Cut Sheet and Pricing Program", .width = 5400, .height = 330});
     forms::PictureBox& Picture1 =
         Add<forms::PictureBox>("Picture1", {.width = 2640, .height = 1440});
     forms::PictureBox& Picture2 =

@@ -62,6 +62,12 @@ TEST(HubaraUnderQt, StartFormThenMainMenuWithItsPictures) {
     EXPECT_TRUE(splashWindow->isVisible());
     EXPECT_EQ(splashWindow->windowTitle(), "Quorvex -");
     EXPECT_GT(Colours(Grab(splashWindow, "hubara_splash.png")), 4);
+    // The big title has the height its font needs; the line below starts under it.
+    QWidget* title = host.WidgetOf(splash->lblTitle);
+    QWidget* program = host.WidgetOf(splash->lblProgram);
+    ASSERT_TRUE(title && program);
+    EXPECT_GE(title->height(), title->sizeHint().height());
+    EXPECT_GT(program->y(), title->geometry().bottom());
 
     // Another window has the input; a second start knocks.
     QWidget elsewhere;
