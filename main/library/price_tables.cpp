@@ -109,8 +109,9 @@ void LoadPriceTables() {
         // The customer database is opened for this read only.
         bool opened = false;
         if (!u.CustomerConnection.IsOpen()) {
+            // The installation's password setting, as the stock database uses.
             Reading(kEmailTable,
-                    [&] { UnitDBase::OpenCustomerDb(u, UnitDBase::kDefaultDatabasePassword); });
+                    [&] { UnitDBase::OpenCustomerDb(u, UnitDBase::DatabasePassword()); });
             opened = true;
         }
         struct Closer {

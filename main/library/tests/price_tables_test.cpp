@@ -80,14 +80,15 @@ class PriceTables : public PriceTest {
     }
 
     // Builds a database in the test folder from SQL texts.
-    void BuildFrom(const std::string& name, const std::vector<std::string>& scripts) {
+    void BuildFrom(const std::string& name, const std::vector<std::string>& scripts,
+                   const std::string& password = {}) {
         std::vector<std::string> files;
         for (std::size_t i = 0; i < scripts.size(); ++i) {
             fs::path f = dir_ / (name + "." + std::to_string(i) + ".sql");
             std::ofstream(f) << scripts[i];
             files.push_back(f.string());
         }
-        db::BuildDatabase((dir_ / name).string(), files, "");
+        db::BuildDatabase((dir_ / name).string(), files, password);
     }
     // The fixture stock database with the given Control dates.
     db::Connection& FixtureStock(const std::string& mustUpdateBy, const std::string& switchDate,
@@ -189,6 +190,23 @@ TEST_F(PriceTables, AMissingTableEndsTheProgramNamingIt) {
     EXPECT_THROW(LoadPriceTables(), forms::ProgramEnd);
     ASSERT_EQ(host_.Shown.size(), 1u);
     EXPECT_EQ(host_.Shown[0], "Error: Database not available for ContractPrice");
+}
+
+TEST_F(PriceTables, TheCustomerDatabaseOpensWithThePasswordSetting) {
+    FixtureStock("2049-12-31", "2020-01-01");
+    Unit().StockConnection = std::move(stock_);
+    customer_ = db::Connection();
+    BuildFrom("Customer.db",
+              {"CREATE TABLE \"E-Mail\" (Address TEXT);"
+               "INSERT INTO \"E-Mail\" VALUES ('a@example.com');"},
+              "other");
+    fs::create_directories(dir_ / "Settings");
+    std::ofstream(dir_ / "Settings/Quorvex.ini") << "[General]\r\nDbPassword=other\r\n";
+    LoadPriceTables();
+    EXPECT_TRUE(host_.Shown.empty());
+    EXPECT_EQ(Unit().EmailRows.RecordCount(), 1);
+    // Opened for the read only.
+    EXPECT_FALSE(Unit().CustomerConnection.IsOpen());
 }
 
 TEST_F(PriceTables, ADatabaseThatIsNotOpenEndsTheProgram) {
