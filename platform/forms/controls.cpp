@@ -416,6 +416,13 @@ void CheckBox::UserClick(bool mouseEvents) {
     Fire(Click);
 }
 
+void CheckBox::KeyDefault(int keyAscii) {
+    if (keyAscii != vbKeySpace) return;
+    value_ = value_ == vbUnchecked ? vbChecked : vbUnchecked;
+    Notify(What::Value);
+    Fire(Click);
+}
+
 std::optional<std::string> CheckBox::Get(std::string_view property) const {
     if (Lower(property) == "value") return std::to_string(value_);
     return ButtonControl::Get(property);
@@ -455,6 +462,10 @@ void OptionButton::SetValue(bool v) {
 
 void OptionButton::UserClick(bool mouseEvents) {
     if (Press(mouseEvents)) SetValue(true);
+}
+
+void OptionButton::KeyDefault(int keyAscii) {
+    if (keyAscii == vbKeySpace) SetValue(true);
 }
 
 std::optional<std::string> OptionButton::Get(std::string_view property) const {

@@ -208,6 +208,9 @@ class CheckBox : public ButtonControl {
     void Set(std::string_view property, std::string_view value) override;
     std::string DefaultProperty() const override { return "Value"; }
 
+  protected:
+    void KeyDefault(int keyAscii) override;  // Space toggles it
+
   private:
     int value_ = vbUnchecked;
 };
@@ -225,6 +228,9 @@ class OptionButton : public ButtonControl {
     std::optional<std::string> Get(std::string_view property) const override;
     void Set(std::string_view property, std::string_view value) override;
     std::string DefaultProperty() const override { return "Value"; }
+
+  protected:
+    void KeyDefault(int keyAscii) override;  // Space ticks it
 
   private:
     bool value_ = false;

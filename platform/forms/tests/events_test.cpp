@@ -211,6 +211,18 @@ const Rule kRules[] = {
      },
      [](EventForm& f) { f.PressKey(&f.txtA, vbKeyTab); },
      "txtA.Validate txtA.LostFocus txtB.GotFocus"},
+    {"SpaceTogglesAFocusedCheckBox", [](EventForm& f) { f.chkA.SetFocus(); },
+     [](EventForm& f) { f.PressKey(&f.chkA, vbKeySpace); },
+     "chkA.KeyDown(32) chkA.KeyPress(32) chkA.Click chkA.KeyUp(32)",
+     [](EventForm& f) { EXPECT_EQ(f.chkA.Value(), vbChecked); }},
+    {"SpaceTicksAFocusedOptionButton",
+     [](EventForm& f) {
+         f.optA1.SetValue(true);
+         f.optA2.SetFocus();
+     },
+     [](EventForm& f) { f.PressKey(&f.optA2, vbKeySpace); },
+     "optA2.KeyDown(32) optA2.KeyPress(32) optA2.Click optA2.KeyUp(32)",
+     [](EventForm& f) { EXPECT_FALSE(f.optA1.Value()); }},
     {"BackspaceDeletesTheCharacterBeforeTheCaret",
      [](EventForm& f) {
          f.txtA.SetFocus();
