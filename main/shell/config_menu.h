@@ -29,9 +29,10 @@ bool IsConfigurationForm(std::string_view name);
 std::string HeavyGlassProgram(std::string_view section);
 
 // The outside programs the main menu starts (in-house users only): a
-// command or a path below the program folder.
+// command or a path below the program folder. Both are delivered beside
+// the program's files, not looked up on the search path.
 inline constexpr modINI::Setting kReprintProgram{"General", "ReprintProgram", "cutsheets/Ostrel"};
-inline constexpr modINI::Setting kGlassCalculator{"General", "GlassCalculator", "Amblin"};
+inline constexpr modINI::Setting kGlassCalculator{"General", "GlassCalculator", "./Amblin"};
 
 class Config : public forms::Form {
   public:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
@@ -327,13 +328,33 @@ TEST_F(MainMenu, ReturnAddressIsAskedAndKeptInTheUsersSection) {
         0u);
 }
 
-TEST_F(MainMenu, MissingOutsideProgramIsToldAndTheMenuStays) {
+// The reprint program and the glass calculator start from the program
+// folder; a missing one is told and the menu stays.
+TEST_F(MainMenu, OutsideProgramsStartFromTheProgramFolder) {
     Unit().InHouse = true;
     Config& c = Show();
-    host.Answer("File not found", "OK");
-    c.Reprints.UserClick();
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Quorvex: File not found"});
-    EXPECT_TRUE(c.Visible());
+    const struct {
+        forms::Menu* menu;
+        forms::CommandButton* button;
+        const char* file;
+    } cases[] = {{nullptr, &c.Reprints, "CutSheets/Ostrel"}, {&c.mnuGlassCalc, nullptr, "Amblin"}};
+    for (const auto& k : cases) {
+        auto click = [&] { k.menu ? k.menu->UserClick() : k.button->UserClick(); };
+        host.Answer("File not found", "OK");
+        click();
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Quorvex: File not found"}) << k.file;
+        EXPECT_TRUE(c.Visible());
+
+        const std::string marker = home.Path(std::string(k.file) + ".ran");
+        std::filesystem::create_directories(std::filesystem::path(home.Path(k.file)).parent_path());
+        home.Write(k.file, "#!/bin/sh\ntouch \"" + marker + "\"\n");
+        std::filesystem::permissions(home.Path(k.file), std::filesystem::perms::owner_all);
+        click();
+        EXPECT_TRUE(Messages().empty()) << k.file;
+        for (int i = 0; i < 200 && !std::filesystem::exists(marker); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(std::filesystem::exists(marker)) << k.file;
+    }
 }
 
 // Closing ends only the heavy-glass programs this installation started,
