@@ -299,6 +299,8 @@ void ListControl::Set(std::string_view property, std::string_view value) {
 ListBox::ListBox(Form& f, std::string name, int index)
     : ListControl(f, Kind::ListBox, std::move(name), index) {}
 
+void ListBox::SetText(std::string_view v) { Set("Text", v); }
+
 ComboBox::ComboBox(Form& f, std::string name, int index)
     : TextEntry<ListControl>(f, Kind::ComboBox, std::move(name), index) {}
 

@@ -145,6 +145,9 @@ class ListBox : public ListControl {
   public:
     ListBox(Form& f, std::string name, int index);
     std::string Text() const { return List(listIndex_); }
+    // From code: chooses the entry with that text (no case), Click when the
+    // choice changes; error 383 when no entry has it.
+    void SetText(std::string_view v);
 };
 
 enum class ComboStyle { DropdownCombo = 0, DropdownList = 2 };

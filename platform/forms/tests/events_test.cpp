@@ -79,6 +79,8 @@ const Rule kRules[] = {
          EXPECT_EQ(f.cmbList.ListIndex(), 1);
          EXPECT_EQ(f.cmbList.Text(), "Gold");
      }},
+    {"ListTextChoosesTheEntryAndClicks", nullptr, [](EventForm& f) { f.lstA.SetText("BLACK"); },
+     "lstA.Click", [](EventForm& f) { EXPECT_EQ(f.lstA.ListIndex(), 2); }},
     {"DropdownListSameTextIsSilent", [](EventForm& f) { f.cmbList.SetListIndex(1); },
      [](EventForm& f) { f.cmbList.SetText("Gold"); }, ""},
     {"ComboListIndexClicksWithoutChange", nullptr, [](EventForm& f) { f.cmbCombo.SetListIndex(2); },
