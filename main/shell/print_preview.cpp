@@ -196,13 +196,14 @@ void frmRTF::Form_Resize() {
     const int hMax = wider > 0 ? static_cast<int>(basic::Round(wider)) : 0;
     VScroll1.SetMax(vMax);
     HScroll1.SetMax(hMax);
+    // A fifth, rounded as the language rounds into an Integer property.
     if (vMax > 0) {
         VScroll1.SetLargeChange(vMax);
-        VScroll1.SetSmallChange(vMax / 5);
+        VScroll1.SetSmallChange(static_cast<int>(basic::Round(vMax / 5.0)));
     }
     if (hMax > 0) {
         HScroll1.SetLargeChange(hMax);
-        HScroll1.SetSmallChange(hMax / 5);
+        HScroll1.SetSmallChange(static_cast<int>(basic::Round(hMax / 5.0)));
     }
     if (insideH > 1200 && insideW > 500) Box.Move(100, 0, insideW - 100, insideH - 100);
 }

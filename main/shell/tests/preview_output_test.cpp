@@ -28,6 +28,12 @@ TEST_F(PreviewOutputTest, OrderNumberGetsACopyAndTheCheckMessages) {
         auto f = Preview(3);
         EXPECT_EQ(f->SavePdf("Quorvex"), 1);
         EXPECT_EQ(Pages(home_ / "CutSheets" / "Quorvex.pdf"), "3\n");
+        const std::string info =
+            Shell("pdfinfo '" + (home_ / "CutSheets" / "Quorvex.pdf").string() + "'");
+        for (const char* line :
+             {"Title:           Quorvex PDF : Quorvex\n", "Subject:         LmoHinge\n",
+              "Author:          tester\n", "Creator:         Quorvex\n"})
+            EXPECT_NE(info.find(line), std::string::npos) << line << info;
         const fs::path copy = home_ / "CutSheets" / "5512-3.pdf";
         if (*order) {
             EXPECT_EQ(Pages(copy), "3\n");

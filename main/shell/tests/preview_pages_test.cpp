@@ -244,6 +244,41 @@ TEST_F(PreviewTest, DealerAndInHouseSeeTheirControls) {
     }
 }
 
+TEST_F(PreviewTest, ResizeLaysOutThePageViewAndItsScrollBars) {
+    struct Case {
+        double insideW, insideH;
+        int vMax, vSmall, hMax, hSmall;
+        double docLeft;
+    } cases[] = {
+        // 15264 - 7745 + 500 = 8019; a fifth is 1603.8; the page fits across.
+        {12000, 8000, 8019, 1604, 0, 0, 112.5},
+        // Narrower than the page: 11520 - 8745 = 2775 to scroll across.
+        {9000, 8000, 8019, 1604, 2775, 555, -1387.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.insideW);
+        frmRTF f;
+        f.SetScaleSize(c.insideW, c.insideH);
+        f.Form_Resize();
+        EXPECT_EQ(f.picture1.Top(), 900);
+        EXPECT_EQ(f.picture1.Width(), c.insideW - 255);
+        EXPECT_EQ(f.picture1.Height(), c.insideH - 255);
+        EXPECT_EQ(f.VScroll1.Left(), c.insideW - 255);
+        EXPECT_EQ(f.VScroll1.Height(), c.insideH - 1155);
+        EXPECT_EQ(f.HScroll1.Top(), c.insideH - 255);
+        EXPECT_EQ(f.Document.Left(), c.docLeft);
+        EXPECT_EQ(f.VScroll1.Max(), c.vMax);
+        EXPECT_EQ(f.VScroll1.LargeChange(), c.vMax);
+        EXPECT_EQ(f.VScroll1.SmallChange(), c.vSmall);
+        EXPECT_EQ(f.HScroll1.Max(), c.hMax);
+        if (c.hMax > 0) {
+            EXPECT_EQ(f.HScroll1.SmallChange(), c.hSmall);
+        }
+        EXPECT_EQ(f.Box.Width(), c.insideW - 100);
+        EXPECT_EQ(f.Box.Height(), c.insideH - 100);
+    }
+}
+
 TEST_F(PreviewTest, ActivationWritesTheFilesInOrder) {
     Unit().QuoteNumber = "Q77";
     Unit().OrderNumber = "5512-3";
