@@ -3,6 +3,7 @@
 // dealers and in-house users see, editing, printing and closing.
 #include <algorithm>
 
+#include "main/shell/save_page_jpeg.h"
 #include "main/shell/tests/preview_fixture.h"
 #include "platform/basic/dates.h"
 
@@ -74,6 +75,31 @@ TEST_F(PreviewTest, PictureNamesStayUniqueWithinOneClockTick) {
     EXPECT_EQ(f.PagePictures()[1], (home_ / "CutSheets" / "tester-LmoHinge-194001.jpg").string());
     EXPECT_EQ(f.PagePictures()[2], (home_ / "CutSheets" / "tester-LmoHinge-194002.jpg").string());
     for (const std::string& p : f.PagePictures()) EXPECT_TRUE(fs::exists(p));
+}
+
+TEST_F(PreviewTest, PagePicturesReplaceTheFileAsJpegOfQuality100) {
+    const fs::path target = home_ / "CutSheets" / "page.jpg";
+    std::ofstream(target) << "an older file, longer than nothing";
+    draw::Picture pic(40, 30);
+    pic.Line(0, 0, 39, 29, draw::vbBlack, draw::LineBox::BoxFill);
+    SharedVariables::SavePageAsJpeg(pic, target.string());
+    const std::string jpeg = ReadFile(target);
+    ASSERT_EQ(jpeg.rfind("\xFF\xD8", 0), 0u);
+    // Quality 100 gives quantization tables of all ones.
+    int tables = 0;
+    for (size_t at = 2; at + 4 < jpeg.size() && static_cast<unsigned char>(jpeg[at]) == 0xFF;) {
+        const auto byte = [&](size_t i) { return static_cast<unsigned char>(jpeg[i]); };
+        const size_t len = byte(at + 2) << 8 | byte(at + 3);
+        if (byte(at + 1) == 0xDA) break;
+        if (byte(at + 1) == 0xDB) {
+            for (size_t t = at + 4; t + 65 <= at + 2 + len; t += 65, ++tables) {
+                ASSERT_EQ(byte(t) >> 4, 0);  // 8-bit values
+                for (size_t k = 1; k <= 64; ++k) EXPECT_EQ(byte(t + k), 1) << "table " << tables;
+            }
+        }
+        at += 2 + len;
+    }
+    EXPECT_GE(tables, 1);
 }
 
 struct GlassRecordCall {
