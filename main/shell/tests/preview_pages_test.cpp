@@ -338,6 +338,22 @@ TEST_F(PreviewTest, ThisPagePrintsThePageShown) {
     f.Unload();
 }
 
+TEST_F(PreviewTest, CutsheetSavesTheAllocationPdfPrintsEveryPageAndCloses) {
+    Unit().InHouse = true;
+    Unit().AllocationNumber = 1234;
+    frmRTF f;
+    f.Box.SetText(PagedText(3));
+    f.Show();
+    f.Command1.UserClick();
+    EXPECT_EQ(Shell("qpdf --show-npages '" + (home_ / "CutSheets" / "1234.pdf").string() + "'"),
+              "3\n");
+    const std::vector<fs::path> jobs = PrintedJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(Shell("qpdf --show-npages '" + jobs[0].string() + "'"), "3\n");
+    EXPECT_FALSE(f.IsLoaded());
+    EXPECT_EQ(host_.GetMousePointer(), forms::vbDefault);
+}
+
 TEST_F(PreviewTest, ClosingChecksTheOrderPdfAndCleansUp) {
     UnitState& u = Unit();
     for (bool pdfThere : {true, false}) {
