@@ -368,9 +368,14 @@ void frmRTF::BuildGlassPages() {
                                               lite->GlassDesc2(), "", "", "pics\\" + base + ".jpg",
                                               lite->Name() == "Door" ? "Y" : "");
             }
-            SharedVariables::SavePageAsJpeg(pic,
-                                            ProgramPath("cutsheets/glass/pics/" + base + ".jpg"));
-            lite->WriteGlassXml(ProgramPath("cutsheets/glass/xml/" + base + ".xml"));
+            const std::string jpg = ProgramPath("cutsheets/glass/pics/" + base + ".jpg");
+            const std::string xml = ProgramPath("cutsheets/glass/xml/" + base + ".xml");
+            // A fresh program folder has no factory folders yet.
+            std::error_code ec;
+            std::filesystem::create_directories(std::filesystem::path(jpg).parent_path(), ec);
+            std::filesystem::create_directories(std::filesystem::path(xml).parent_path(), ec);
+            SharedVariables::SavePageAsJpeg(pic, jpg);
+            lite->WriteGlassXml(xml);
         }
     }
 }

@@ -107,6 +107,7 @@ struct GlassRecordCall {
 };
 
 TEST_F(PreviewTest, GlassPagesForDrawnLitesWithFactoryCopies) {
+    fs::remove_all(home_ / "CutSheets" / "glass");  // as on a fresh program folder
     UnitState& u = Unit();
     u.InHouse = true;
     u.AllocationNumber = 1234;
