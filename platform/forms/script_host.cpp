@@ -128,6 +128,8 @@ std::string ScriptHost::InputBox(const std::string& prompt, const std::string& t
         if (prompt.rfind(it->prefix, 0) != 0) continue;
         std::string reply = it->reply;
         answers_.erase(it);
+        // OK presses the button on the box's own text; Cancel gives "".
+        if (Lower(reply) == "ok") return defaultText;
         return Lower(reply) == "cancel" ? std::string() : reply;
     }
     if (lenient_) {

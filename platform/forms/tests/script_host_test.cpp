@@ -277,9 +277,11 @@ TEST(ScriptHost, TestsQueueAnswersFromCode) {
     EXPECT_EQ(InputBox("Name of the customer", "Customer"), "Smith");
     h.Answer("Name", "Cancel");
     EXPECT_EQ(InputBox("Name?"), "");
-    EXPECT_EQ(h.AllMessages(),
-              (std::vector<std::string>{"Quorvex: Save the quote?",
-                                        "Customer: Name of the customer", "Quorvex: Name?"}));
+    h.Answer("Name", "OK");
+    EXPECT_EQ(InputBox("Name?", "", "Jones"), "Jones");
+    EXPECT_EQ(h.AllMessages(), (std::vector<std::string>{"Quorvex: Save the quote?",
+                                                         "Customer: Name of the customer",
+                                                         "Quorvex: Name?", "Quorvex: Name?"}));
 }
 
 TEST(HostOptions, TheScriptOptionComesOffFirst) {
