@@ -25,6 +25,17 @@ double HalfEven(double v) {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A "." and the digits after it, appended to `norm`, counted in `digits`.
+void ReadFraction(std::string_view s, size_t& i, std::string& norm, size_t& digits) {
+    if (i >= s.size() || s[i] != '.') return;
+    norm += '.';
+    ++i;
+    while (i < s.size() && IsDigit(s[i])) {
+        norm += s[i++];
+        ++digits;
+    }
+}
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -95,14 +106,7 @@ bool ParseNumeric(std::string_view text, double& out) {
         }
         ++i;
     }
-    if (i < s.size() && s[i] == '.') {
-        norm += '.';
-        ++i;
-        while (i < s.size() && IsDigit(s[i])) {
-            norm += s[i++];
-            ++digits;
-        }
-    }
+    ReadFraction(s, i, norm, digits);
     if (digits == 0) return false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
         norm += 'e';
@@ -209,14 +213,7 @@ double Val(std::string_view text) {
         norm += s[i++];
         ++digits;
     }
-    if (i < s.size() && s[i] == '.') {
-        norm += '.';
-        ++i;
-        while (i < s.size() && IsDigit(s[i])) {
-            norm += s[i++];
-            ++digits;
-        }
-    }
+    ReadFraction(s, i, norm, digits);
     if (digits == 0) return 0;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
         size_t j = i + 1;

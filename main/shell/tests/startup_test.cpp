@@ -46,6 +46,17 @@ class Startup : public ::testing::Test {
         server.Serve("/updates/Update.txt", dateText + "\r\nChanges of the release\r\n");
         home.Set("General", "UpdateSite", server.Host());
     }
+    // The delivered catalogue with its must-update-by date in the past.
+    void UseOutOfDateStock() {
+        std::vector<std::string> scripts;
+        for (const auto& e :
+             std::filesystem::directory_iterator(QUORVEX_SOURCE_DIR "/data/sql/stock"))
+            scripts.push_back(e.path().string());
+        std::sort(scripts.begin(), scripts.end());
+        home.Write("outdated.sql", "UPDATE Control SET ControlDate = '2020-01-01' WHERE Seq = 1;");
+        scripts.push_back(home.Path("outdated.sql"));
+        db::BuildDatabase(home.Path("Stock.db"), scripts, UnitDBase::kDefaultDatabasePassword);
+    }
     int UpdateRequests() const {
         int n = 0;
         for (const std::string& p : server.Requests()) n += p == "/updates/Update.txt";
@@ -83,13 +94,7 @@ TEST_F(Startup, InHouseSkipsFoldersUpdatesAndTheDateCheckButLoadsTheTables) {
     // Out of date price tables: a dealer would be told, in-house users are not.
     std::filesystem::remove_all(home.Path("Quotes"));
     std::filesystem::remove_all(home.Path("CutSheets"));
-    std::vector<std::string> scripts;
-    for (const auto& e : std::filesystem::directory_iterator(QUORVEX_SOURCE_DIR "/data/sql/stock"))
-        scripts.push_back(e.path().string());
-    std::sort(scripts.begin(), scripts.end());
-    home.Write("outdated.sql", "UPDATE Control SET ControlDate = '2020-01-01' WHERE Seq = 1;");
-    scripts.push_back(home.Path("outdated.sql"));
-    db::BuildDatabase(home.Path("Stock.db"), scripts, UnitDBase::kDefaultDatabasePassword);
+    UseOutOfDateStock();
     // A copy that holds the running-copy lock does not stop an in-house start.
     sys::SingleInstance other("hubara", home.Path(""));
     ASSERT_TRUE(other.Acquire());
@@ -107,13 +112,7 @@ TEST_F(Startup, InHouseSkipsFoldersUpdatesAndTheDateCheckButLoadsTheTables) {
 }
 
 TEST_F(Startup, OutOfDatePriceTablesAreToldToADealer) {
-    std::vector<std::string> scripts;
-    for (const auto& e : std::filesystem::directory_iterator(QUORVEX_SOURCE_DIR "/data/sql/stock"))
-        scripts.push_back(e.path().string());
-    std::sort(scripts.begin(), scripts.end());
-    home.Write("outdated.sql", "UPDATE Control SET ControlDate = '2020-01-01' WHERE Seq = 1;");
-    scripts.push_back(home.Path("outdated.sql"));
-    db::BuildDatabase(home.Path("Stock.db"), scripts, UnitDBase::kDefaultDatabasePassword);
+    UseOutOfDateStock();
 
     ScenarioRun r =
         RunScenario("answer \"PRICE TABLES ARE OUT OF DATE\" -> No\n" + std::string(kToMainMenu));
