@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/basic/error.h"
+#include "platform/basic/testing/raised_error.h"
 #include "platform/db/errors.h"
 
 namespace hubara {
@@ -16,15 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-basic::RuntimeError ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const basic::RuntimeError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no RuntimeError raised";
-    return basic::RuntimeError(0, "");
-}
+using basic::test_support::RaisedError;
 
 std::vector<std::string> SqlFiles(const fs::path& dir) {
     std::vector<std::string> files;
@@ -66,7 +59,7 @@ TEST_F(UnitDBaseTest, PasswordComesFromTheSettingsFile) {
     fs::create_directories(folder_ + "Settings");
     std::ofstream(folder_ + "Settings/Quorvex.ini") << "[General]\r\ndbpassword=other\r\n";
     EXPECT_EQ(UnitDBase::DatabasePassword(folder_), "other");
-    EXPECT_EQ(ErrorOf([&] {
+    EXPECT_EQ(RaisedError([&] {
                   UnitDBase::OpenStockDb(c_, UnitDBase::DatabasePassword(folder_), folder_);
               }).Description(),
               "Not a valid password.");
@@ -91,20 +84,20 @@ TEST_F(UnitDBaseTest, WrongPasswordFailsEveryOpenWithTheProviderMessage) {
         [&] { UnitDBase::OpenStockDb(c_, "wxyz", folder_); },
     };
     for (const auto& open : opens) {
-        basic::RuntimeError e = ErrorOf(open);
+        basic::RuntimeError e = RaisedError(open);
         EXPECT_EQ(e.Description(), "Not a valid password.");
     }
     EXPECT_FALSE(c_.CustomerConnection.IsOpen());
     EXPECT_FALSE(c_.StockConnection.IsOpen());
     // What an operation then does on the connection fails as well.
-    EXPECT_EQ(ErrorOf([&] { c_.CustomerConnection.Query("SELECT * FROM IDcontrol"); }).Number(),
+    EXPECT_EQ(RaisedError([&] { c_.CustomerConnection.Query("SELECT * FROM IDcontrol"); }).Number(),
               db::kErrClosed);
     UnitDBase::CloseCustomerDb(c_);
 }
 
 TEST_F(UnitDBaseTest, StockDatabaseIsReadOnly) {
     UnitDBase::OpenStockDb(c_, UnitDBase::kDefaultDatabasePassword, folder_);
-    EXPECT_EQ(ErrorOf([&] { c_.StockConnection.Execute("DELETE FROM Control"); }).Description(),
+    EXPECT_EQ(RaisedError([&] { c_.StockConnection.Execute("DELETE FROM Control"); }).Description(),
               db::kReadOnly);
     EXPECT_EQ(c_.StockConnection.Query("SELECT * FROM Control").RecordCount(), 1);
 }
@@ -114,12 +107,12 @@ TEST_F(UnitDBaseTest, ClosingTheCustomerDatabaseNeverFailsButTheStockCloseDoes) 
     OpenCustomer();
     UnitDBase::CloseCustomerDb(c_);
     UnitDBase::CloseCustomerDb(c_);
-    EXPECT_EQ(ErrorOf([&] { UnitDBase::CloseStockDb(c_); }).Number(), db::kErrClosed);
+    EXPECT_EQ(RaisedError([&] { UnitDBase::CloseStockDb(c_); }).Number(), db::kErrClosed);
 }
 
 TEST_F(UnitDBaseTest, MissingDatabaseReachesTheCaller) {
     fs::remove(folder_ + "Customer.db");
-    EXPECT_EQ(ErrorOf([&] { OpenCustomer(); }).Description(),
+    EXPECT_EQ(RaisedError([&] { OpenCustomer(); }).Description(),
               "Could not find file '" + folder_ + "Customer.db'.");
     EXPECT_FALSE(fs::exists(folder_ + "Customer.db"));
 }
@@ -178,7 +171,7 @@ TEST_F(UnitDBaseTest, QuoteRowsAreRefusedAsTheirColumnsDemand) {
     };
     for (const Case& r : refused) {
         SCOPED_TRACE(r.what);
-        ErrorOf([&] { c.Execute(insert, r.values); });
+        RaisedError([&] { c.Execute(insert, r.values); });
     }
     EXPECT_EQ(c.Query("SELECT * FROM SavedUnits").RecordCount(), 1);
 }
@@ -194,7 +187,7 @@ TEST_F(UnitDBaseTest, CustomerAndEmailTablesTakeTheirOddNames) {
         "VALUES (?, ?, ?, ?, ?)";
     c.Execute(add, {"A100", "O'HARA GLASS", "AUSTIN", "TX", "B500"});
     // A number on file is a duplicate key.
-    ErrorOf([&] { c.Execute(add, {"A100", "OTHER", "AUSTIN", "TX", "B500"}); });
+    RaisedError([&] { c.Execute(add, {"A100", "OTHER", "AUSTIN", "TX", "B500"}); });
     c.Execute("UPDATE CustomerData1 SET City = ? WHERE [Customer#] = ? AND CustomerName = ?",
               {"DALLAS", "A100", "O'HARA GLASS"});
     db::RowSet rs = c.Query("SELECT * FROM CustomerData1");

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/basic/format.h"
-#include "platform/basic/tests/expect_error.h"
+#include "platform/basic/testing/raised_error.h"
 
 using namespace basic;
+using basic::test_support::ErrorOf;
 
 TEST(Dates, SerialDaysSince18991230) {
     struct Case {

@@ -5,9 +5,10 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/basic/tests/expect_error.h"
+#include "platform/basic/testing/raised_error.h"
 
 using namespace basic;
+using basic::test_support::ErrorOf;
 
 TEST(Numbers, CIntAndCLngRoundHalfToEvenAndOverflow) {
     struct Case {
@@ -103,13 +104,30 @@ TEST(Numbers, ValReadsTheLeadingNumber) {
         double expected;
     };
     const Case cases[] = {
-        {"12abc", 12},  {" 3.5 in", 3.5},  {"", 0},          {"abc", 0},
-        {"-.5", -0.5},  {"+5", 5},         {"--5", 0},       {"1,000", 1},
-        {"1.2.3", 1.2}, {".0625", 0.0625}, {"36 1/2", 361},  // blanks are skipped inside the number
-                                                             // too
-        {"3/4", 3},     {"1e3", 1000},     {"1e", 1},        {"2d2", 200},
-        {"  -  7", -7}, {"&HFF", 255},     {"&HFFFF", -1},   {"&h10000", 65536},
-        {"&O17", 15},   {"&Hxyz", 0},      {"12\t34", 1234}, {"1.5E-3x", 0.0015},
+        {"12abc", 12},
+        {" 3.5 in", 3.5},
+        {"", 0},
+        {"abc", 0},
+        {"-.5", -0.5},
+        {"+5", 5},
+        {"--5", 0},
+        {"1,000", 1},
+        {"1.2.3", 1.2},
+        {".0625", 0.0625},
+        {"36 1/2", 361},  // blanks are skipped inside the number
+                          // too
+        {"3/4", 3},
+        {"1e3", 1000},
+        {"1e", 1},
+        {"2d2", 200},
+        {"  -  7", -7},
+        {"&HFF", 255},
+        {"&HFFFF", -1},
+        {"&h10000", 65536},
+        {"&O17", 15},
+        {"&Hxyz", 0},
+        {"12\t34", 1234},
+        {"1.5E-3x", 0.0015},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/basic/tests/expect_error.h"
+#include "platform/basic/testing/raised_error.h"
 
 using namespace basic;
+using basic::test_support::ErrorOf;
 
 TEST(Text, PositionsAreOneBasedCharacters) {
     struct Case {

@@ -12,7 +12,7 @@
 namespace db {
 namespace {
 
-using testing::ErrorOf;
+using testing::RaisedError;
 
 class BuildTest : public testing::ScratchFolder {
   protected:
@@ -33,7 +33,7 @@ TEST_F(BuildTest, ToolBuildsFromScriptsInOrderAndStampsThePassword) {
     ASSERT_EQ(RunTool("--password-file " + pw + " " + out + " " + schema + " " + rows), 0);
 
     Connection c;
-    EXPECT_EQ(ErrorOf([&] { c.Open(out, Mode::ReadOnly, "vusk"); }).Description(),
+    EXPECT_EQ(RaisedError([&] { c.Open(out, Mode::ReadOnly, "vusk"); }).Description(),
               kNotAValidPassword);
     c.Open(out, Mode::ReadOnly, "abcd");
     RowSet rs = c.Query("SELECT D FROM Control ORDER BY rowid");
@@ -50,7 +50,7 @@ TEST_F(BuildTest, FailedBuildNamesTheFileAndKeepsTheOldDatabase) {
     std::string out = PathOf("T.db");
     BuildDatabase(out, {good}, "vusk");
 
-    basic::RuntimeError e = ErrorOf([&] { BuildDatabase(out, {good, bad}, "vusk"); });
+    basic::RuntimeError e = RaisedError([&] { BuildDatabase(out, {good, bad}, "vusk"); });
     EXPECT_NE(e.Description().find(bad), std::string::npos) << e.Description();
     Connection c;
     c.Open(out, Mode::ReadOnly, "vusk");
@@ -68,7 +68,7 @@ TEST_F(BuildTest, WithoutPasswordTheDatabaseOpensOnlyWithAnEmptyOne) {
     std::string out = PathOf("open.db");
     ASSERT_EQ(RunTool(out + " " + script), 0);
     Connection c;
-    EXPECT_EQ(ErrorOf([&] { c.Open(out, Mode::ReadOnly, "vusk"); }).Description(),
+    EXPECT_EQ(RaisedError([&] { c.Open(out, Mode::ReadOnly, "vusk"); }).Description(),
               kNotAValidPassword);
     c.Open(out, Mode::ReadOnly, "");
     EXPECT_TRUE(c.HasTable("T"));

@@ -11,7 +11,7 @@
 namespace db {
 namespace {
 
-using testing::ErrorOf;
+using testing::RaisedError;
 
 const char* kSchema = R"sql(
 CREATE TABLE People (Id INTEGER PRIMARY KEY, Name TEXT, [Customer#] TEXT, Factor REAL);
@@ -52,13 +52,13 @@ TEST_F(ConnectionTest, WrongPasswordFailsAndNothingIsReadable) {
         for (const char* wrong : {"VUSK", "vus", "", "vusk "}) {
             SCOPED_TRACE(wrong);
             Connection c;
-            basic::RuntimeError e = ErrorOf([&] { c.Open(path_, mode, wrong); });
+            basic::RuntimeError e = RaisedError([&] { c.Open(path_, mode, wrong); });
             EXPECT_EQ(e.Description(), "Not a valid password.");
             EXPECT_EQ(e.Number(), kErrAuthentication);
             EXPECT_FALSE(c.IsOpen());
-            EXPECT_EQ(ErrorOf([&] { c.Query("SELECT * FROM People"); }).Number(), kErrClosed);
-            EXPECT_EQ(ErrorOf([&] { c.Execute("DELETE FROM People"); }).Number(), kErrClosed);
-            EXPECT_EQ(ErrorOf([&] { c.TableColumns("People"); }).Number(), kErrClosed);
+            EXPECT_EQ(RaisedError([&] { c.Query("SELECT * FROM People"); }).Number(), kErrClosed);
+            EXPECT_EQ(RaisedError([&] { c.Execute("DELETE FROM People"); }).Number(), kErrClosed);
+            EXPECT_EQ(RaisedError([&] { c.TableColumns("People"); }).Number(), kErrClosed);
         }
     }
     Connection c = OpenRw();
@@ -67,7 +67,7 @@ TEST_F(ConnectionTest, WrongPasswordFailsAndNothingIsReadable) {
 
 TEST_F(ConnectionTest, WrongPasswordClosesAConnectionThatWasOpen) {
     Connection c = OpenRw();
-    EXPECT_EQ(ErrorOf([&] { c.Open(path_, Mode::ReadWrite, "nope"); }).Description(),
+    EXPECT_EQ(RaisedError([&] { c.Open(path_, Mode::ReadWrite, "nope"); }).Description(),
               kNotAValidPassword);
     EXPECT_FALSE(c.IsOpen());
 }
@@ -78,12 +78,12 @@ TEST_F(ConnectionTest, PasswordCanBeChangedOrRemoved) {
         SetPassword(c, "abcd");
     }
     Connection c;
-    EXPECT_EQ(ErrorOf([&] { c.Open(path_, Mode::ReadOnly, "vusk"); }).Description(),
+    EXPECT_EQ(RaisedError([&] { c.Open(path_, Mode::ReadOnly, "vusk"); }).Description(),
               kNotAValidPassword);
     c.Open(path_, Mode::ReadWrite, "abcd");
     SetPassword(c, "");
     c.Close();
-    EXPECT_EQ(ErrorOf([&] { c.Open(path_, Mode::ReadOnly, "abcd"); }).Description(),
+    EXPECT_EQ(RaisedError([&] { c.Open(path_, Mode::ReadOnly, "abcd"); }).Description(),
               kNotAValidPassword);
     c.Open(path_, Mode::ReadOnly, "");
     EXPECT_EQ(Count(c), 3);
@@ -93,12 +93,12 @@ TEST_F(ConnectionTest, MissingOrForeignFileIsReportedAndNotCreated) {
     std::string missing = PathOf("nowhere.db");
     Connection c;
     for (Mode mode : {Mode::ReadOnly, Mode::ReadWrite}) {
-        EXPECT_EQ(ErrorOf([&] { c.Open(missing, mode, "vusk"); }).Description(),
+        EXPECT_EQ(RaisedError([&] { c.Open(missing, mode, "vusk"); }).Description(),
                   "Could not find file '" + missing + "'.");
     }
     EXPECT_FALSE(std::filesystem::exists(missing));
     std::string junk = WriteFile("junk.db", std::string(4096, 'x'));
-    EXPECT_EQ(ErrorOf([&] { c.Open(junk, Mode::ReadOnly, "vusk"); }).Description(),
+    EXPECT_EQ(RaisedError([&] { c.Open(junk, Mode::ReadOnly, "vusk"); }).Description(),
               "Unrecognized database format '" + junk + "'.");
 }
 
@@ -114,11 +114,11 @@ TEST_F(ConnectionTest, ReadOnlyConnectionRefusesEveryWrite) {
     };
     for (const char* sql : writes) {
         SCOPED_TRACE(sql);
-        basic::RuntimeError e = ErrorOf([&] { c.Execute(sql); });
+        basic::RuntimeError e = RaisedError([&] { c.Execute(sql); });
         EXPECT_EQ(e.Number(), kErrReadOnly);
         EXPECT_EQ(e.Description(), kReadOnly);
     }
-    EXPECT_EQ(ErrorOf([&] { SetPassword(c, "x"); }).Number(), kErrReadOnly);
+    EXPECT_EQ(RaisedError([&] { SetPassword(c, "x"); }).Number(), kErrReadOnly);
     EXPECT_EQ(Count(c), 3);
     c.Close();
     c.Open(path_, Mode::ReadOnly, "vusk");  // the password is unchanged
@@ -135,21 +135,21 @@ TEST_F(ConnectionTest, FieldsByPositionAndByNameWithoutCase) {
     EXPECT_EQ(rs.Fields("name").ToString(), "ANN");
     EXPECT_EQ(rs.Fields("customer#").ToString(), "C1");
     EXPECT_DOUBLE_EQ(rs.Fields(2).ToDouble(), 0.5);
-    EXPECT_EQ(ErrorOf([&] { rs.Fields("Nope"); }).Number(), kErrItemNotFound);
-    EXPECT_EQ(ErrorOf([&] { rs.Fields(3); }).Number(), kErrItemNotFound);
+    EXPECT_EQ(RaisedError([&] { rs.Fields("Nope"); }).Number(), kErrItemNotFound);
+    EXPECT_EQ(RaisedError([&] { rs.Fields(3); }).Number(), kErrItemNotFound);
 
     rs.MoveNext();
     // NULL: empty text where it is read as text, an error where a value is needed.
     EXPECT_TRUE(rs.Fields("Customer#").IsNull());
     EXPECT_EQ(rs.Fields("Customer#").ToString(), "");
-    EXPECT_EQ(ErrorOf([&] { rs.Fields("Factor").ToDouble(); }).Number(), 94);
+    EXPECT_EQ(RaisedError([&] { rs.Fields("Factor").ToDouble(); }).Number(), 94);
     rs.MoveNext();
     EXPECT_TRUE(rs.Fields(0).IsNull());
     EXPECT_EQ(rs.Fields(2).ToLong(), 2);
     rs.MoveNext();
     EXPECT_TRUE(rs.Eof());
-    EXPECT_EQ(ErrorOf([&] { rs.Fields(0); }).Number(), kErrNoCurrentRecord);
-    EXPECT_EQ(ErrorOf([&] { rs.MoveNext(); }).Number(), kErrNoCurrentRecord);
+    EXPECT_EQ(RaisedError([&] { rs.Fields(0); }).Number(), kErrNoCurrentRecord);
+    EXPECT_EQ(RaisedError([&] { rs.MoveNext(); }).Number(), kErrNoCurrentRecord);
 
     rs.MoveLast();
     EXPECT_EQ(rs.Position(), 2);
@@ -163,7 +163,7 @@ TEST_F(ConnectionTest, FieldsByPositionAndByNameWithoutCase) {
     EXPECT_EQ(rs.Rows().size(), 3u);
 
     rs.Close();
-    EXPECT_EQ(ErrorOf([&] { rs.Eof(); }).Number(), kErrClosed);
+    EXPECT_EQ(RaisedError([&] { rs.Eof(); }).Number(), kErrClosed);
 }
 
 TEST_F(ConnectionTest, EmptyResultIsBothBofAndEof) {
@@ -185,7 +185,7 @@ TEST_F(ConnectionTest, CursorReadsForwardOnly) {
     std::vector<std::string> names;
     for (; !rs.Eof(); rs.MoveNext()) names.push_back(rs.Fields("NAME").ToString());
     EXPECT_EQ(names, (std::vector<std::string>{"ANN", "BOB"}));
-    EXPECT_EQ(ErrorOf([&] { rs.MoveFirst(); }).Number(), kErrNoCurrentRecord);
+    EXPECT_EQ(RaisedError([&] { rs.MoveFirst(); }).Number(), kErrNoCurrentRecord);
 }
 
 TEST_F(ConnectionTest, BoundValuesStayValues) {
@@ -206,14 +206,16 @@ TEST_F(ConnectionTest, BoundValuesStayValues) {
     }
     EXPECT_EQ(Count(c), 3);
     // One statement per call: a second one is refused, not run.
-    EXPECT_EQ(
-        ErrorOf([&] { c.Execute("DELETE FROM People WHERE Id = 1; DROP TABLE People"); }).Number(),
-        kErrProvider);
+    EXPECT_EQ(RaisedError([&] {
+                  c.Execute("DELETE FROM People WHERE Id = 1; DROP TABLE People");
+              }).Number(),
+              kErrProvider);
     EXPECT_EQ(Count(c), 3);
     // Every placeholder needs its value.
-    EXPECT_EQ(ErrorOf([&] { c.Query("SELECT * FROM People WHERE Name = ?"); }).Number(),
+    EXPECT_EQ(RaisedError([&] { c.Query("SELECT * FROM People WHERE Name = ?"); }).Number(),
               kErrProvider);
-    EXPECT_EQ(ErrorOf([&] { c.Query("SELECT * FROM People", {"extra"}); }).Number(), kErrProvider);
+    EXPECT_EQ(RaisedError([&] { c.Query("SELECT * FROM People", {"extra"}); }).Number(),
+              kErrProvider);
 }
 
 TEST_F(ConnectionTest, NamesChosenAtRunTimeAreCheckedAgainstTheTable) {
@@ -226,9 +228,9 @@ TEST_F(ConnectionTest, NamesChosenAtRunTimeAreCheckedAgainstTheTable) {
     EXPECT_FALSE(c.HasTable("People; DROP TABLE People"));
     for (const char* bad : {"Nope", "Name FROM People; --", "Name\"", ""}) {
         SCOPED_TRACE(bad);
-        EXPECT_EQ(ErrorOf([&] { c.CheckedColumn("People", bad); }).Number(), kErrItemNotFound);
+        EXPECT_EQ(RaisedError([&] { c.CheckedColumn("People", bad); }).Number(), kErrItemNotFound);
     }
-    EXPECT_EQ(ErrorOf([&] { c.TableColumns("Nope"); }).Number(), kErrItemNotFound);
+    EXPECT_EQ(RaisedError([&] { c.TableColumns("Nope"); }).Number(), kErrItemNotFound);
 
     std::string column = c.CheckedColumn("People", "CUSTOMER#");
     RowSet rs = c.Query(
@@ -242,7 +244,7 @@ TEST_F(ConnectionTest, TransactionsCommitOrRollBack) {
     Connection c = OpenRw();
     c.BeginTrans();
     c.Execute("DELETE FROM People");
-    EXPECT_EQ(ErrorOf([&] { c.BeginTrans(); }).Number(), kErrProvider);
+    EXPECT_EQ(RaisedError([&] { c.BeginTrans(); }).Number(), kErrProvider);
     c.RollbackTrans();
     EXPECT_EQ(Count(c), 3);
     {
@@ -263,7 +265,7 @@ TEST_F(ConnectionTest, TransactionsCommitOrRollBack) {
 TEST_F(ConnectionTest, ClosingTwiceIsAnError) {
     Connection c = OpenRw();
     c.Close();
-    EXPECT_EQ(ErrorOf([&] { c.Close(); }).Description(), kObjectClosed);
+    EXPECT_EQ(RaisedError([&] { c.Close(); }).Description(), kObjectClosed);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/basic/error.h"
+#include "platform/basic/testing/raised_error.h"
 #include "platform/db/connection.h"
 
 namespace db::testing {
@@ -41,16 +42,6 @@ class ScratchFolder : public ::testing::Test {
     std::filesystem::path dir_;
 };
 
-// Runs `f` and returns the RuntimeError it raised; fails when none.
-template <typename F>
-basic::RuntimeError ErrorOf(F&& f) {
-    try {
-        f();
-    } catch (const basic::RuntimeError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no RuntimeError raised";
-    return basic::RuntimeError(0, "");
-}
+using basic::test_support::RaisedError;
 
 }  // namespace db::testing
