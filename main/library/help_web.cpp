@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "main/shell/shared_variables.h"
+#include "main/state/shared_variables.h"
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"

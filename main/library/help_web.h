@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "main/shell/settings.h"
+#include "main/state/settings.h"
 
 namespace hubara::SharedControls {
 

@@ -3,8 +3,8 @@
 
 #include "main/library/price_form.h"
 #include "main/library/price_tables.h"
-#include "main/shell/shared_variables.h"
-#include "main/shell/web_update.h"
+#include "main/library/web_update.h"
+#include "main/state/shared_variables.h"
 #include "platform/basic/dates.h"
 #include "platform/basic/format.h"
 #include "platform/basic/numbers.h"

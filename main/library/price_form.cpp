@@ -1,7 +1,7 @@
 // Late-bound access to the active form: see price_form.h.
 #include "main/library/price_form.h"
 
-#include "main/shell/shared_variables.h"
+#include "main/state/shared_variables.h"
 
 namespace hubara::SharedControls::detail {
 

@@ -2,7 +2,7 @@
 #include "main/library/price_lookup.h"
 
 #include "main/library/price_form.h"
-#include "main/shell/shared_variables.h"
+#include "main/state/shared_variables.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/host.h"

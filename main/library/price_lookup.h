@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "main/shell/grid.h"
 #include "platform/db/connection.h"
+#include "platform/db/grid.h"
 
 namespace hubara::SharedControls {
 

@@ -3,8 +3,8 @@
 
 #include "main/library/help_web.h"
 #include "main/library/price_lookup.h"
-#include "main/shell/shared_variables.h"
-#include "main/shell/unit_dbase.h"
+#include "main/state/shared_variables.h"
+#include "main/state/unit_dbase.h"
 #include "platform/basic/error.h"
 #include "platform/forms/host.h"
 
@@ -12,18 +12,18 @@ namespace hubara::SharedControls {
 
 namespace {
 
-GridValue ToGridValue(const db::Value& v) {
+db::GridValue ToGridValue(const db::Value& v) {
     switch (v.GetType()) {
         case db::Value::Type::Null:
-            return GridValue();
+            return db::GridValue();
         case db::Value::Type::Integer:
-            return GridValue(static_cast<double>(v.AsInteger()));
+            return db::GridValue(static_cast<double>(v.AsInteger()));
         case db::Value::Type::Double:
-            return GridValue(v.AsDouble());
+            return db::GridValue(v.AsDouble());
         case db::Value::Type::Text:
-            return GridValue(v.AsText());
+            return db::GridValue(v.AsText());
     }
-    return GridValue();
+    return db::GridValue();
 }
 
 // "[E-Mail]" names the table E-Mail.
@@ -48,15 +48,15 @@ void Reading(const std::string& table, F&& read) {
 
 }  // namespace
 
-void ReadTable(const std::string& table, Grid& target, db::Connection& connection,
+void ReadTable(const std::string& table, db::Grid& target, db::Connection& connection,
                const std::string& tail) {
     const std::string name = connection.CheckedTable(BareName(table));
     db::RowSet rows = connection.Query("Select * from " + db::QuoteName(name) + tail);
     if (rows.RecordCount() < 1) return;
-    Grid grid;
+    db::Grid grid;
     grid.Records.reserve(rows.Rows().size());
     for (const auto& row : rows.Rows()) {
-        std::vector<GridValue> fields;
+        std::vector<db::GridValue> fields;
         fields.reserve(row.size());
         for (const auto& v : row) fields.push_back(ToGridValue(v));
         grid.AddRecord(std::move(fields));
@@ -64,16 +64,16 @@ void ReadTable(const std::string& table, Grid& target, db::Connection& connectio
     target = std::move(grid);
 }
 
-basic::Date GridDate(const GridValue& value) {
+basic::Date GridDate(const db::GridValue& value) {
     if (value.IsNumber()) return value.Number();
     return basic::DateValue(value.Text());
 }
 
-basic::Date MustUpdateByDate(const Grid& controlRows) { return GridDate(controlRows(0, 0)); }
+basic::Date MustUpdateByDate(const db::Grid& controlRows) { return GridDate(controlRows(0, 0)); }
 
-basic::Date PriceListSwitchDate(const Grid& controlRows) { return GridDate(controlRows(0, 1)); }
+basic::Date PriceListSwitchDate(const db::Grid& controlRows) { return GridDate(controlRows(0, 1)); }
 
-bool CurrentPriceListInForce(const Grid& controlRows, basic::Date today) {
+bool CurrentPriceListInForce(const db::Grid& controlRows, basic::Date today) {
     return today >= PriceListSwitchDate(controlRows);
 }
 

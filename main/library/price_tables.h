@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "main/shell/grid.h"
 #include "platform/basic/dates.h"
 #include "platform/db/connection.h"
+#include "platform/db/grid.h"
 
 namespace hubara::SharedControls {
 
@@ -30,20 +30,20 @@ inline constexpr const char* kPriceTableOrder = " order by ModelIndex, Field1";
 // by records); an empty result leaves the grid as it was. The table name
 // (bare or in brackets) must name a table of the database; errors of the
 // database layer reach the caller.
-void ReadTable(const std::string& table, Grid& target, db::Connection& connection,
+void ReadTable(const std::string& table, db::Grid& target, db::Connection& connection,
                const std::string& tail = {});
 
 // A date field of a loaded table: a serial number as it stands, a text
 // such as "2049-12-31" or "12/31/2049" read as a date.
-basic::Date GridDate(const GridValue& value);
+basic::Date GridDate(const db::GridValue& value);
 
 // Dates of the loaded Control table: field 0 of record 0 and of record 1.
 // Error 9 when the table holds fewer records.
-basic::Date MustUpdateByDate(const Grid& controlRows);
-basic::Date PriceListSwitchDate(const Grid& controlRows);
+basic::Date MustUpdateByDate(const db::Grid& controlRows);
+basic::Date PriceListSwitchDate(const db::Grid& controlRows);
 
 // True from the switch date on (PriceTable and Stock_Sizes are in force).
-bool CurrentPriceListInForce(const Grid& controlRows, basic::Date today);
+bool CurrentPriceListInForce(const db::Grid& controlRows, basic::Date today);
 
 // Clears the six loaded tables and reads them: Control, the price table and
 // the stock-size table of the list in force today, GlassPrices and

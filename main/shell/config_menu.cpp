@@ -6,11 +6,11 @@
 
 #include "main/library/help_web.h"
 #include "main/library/price_tables.h"
+#include "main/library/web_update.h"
 #include "main/shell/config_pictures.h"
-#include "main/shell/shared_variables.h"
 #include "main/shell/splash.h"
-#include "main/shell/unit_dbase.h"
-#include "main/shell/web_update.h"
+#include "main/state/shared_variables.h"
+#include "main/state/unit_dbase.h"
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
@@ -335,7 +335,7 @@ void Config::BuildProductMenus() {
 }
 
 void Config::Form_Load() {
-    resizer_ = std::make_unique<ReSizer>();
+    resizer_ = std::make_unique<forms::ReSizer>();
     CurrentPage = 1;
     Label3.SetCaption("Page " + std::to_string(CurrentPage));
     Command2.SetEnabled(false);

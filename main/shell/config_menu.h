@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "main/shell/resizer.h"
-#include "main/shell/settings.h"
+#include "main/state/settings.h"
 #include "platform/forms/form.h"
+#include "platform/forms/resizer.h"
 
 namespace hubara {
 
@@ -107,7 +107,7 @@ class Config : public forms::Form {
     forms::Menu& mnuTvnSystem = AddMenu("mnuTvnSystem", "Heavy Glass");
 
   private:
-    std::unique_ptr<ReSizer> resizer_;
+    std::unique_ptr<forms::ReSizer> resizer_;
     forms::ControlArray<forms::PictureBox>& AddPictures();
     // A popup item that opens a form; named "pop" + the form name.
     forms::Menu& PopupItem(forms::Menu& popup, const std::string& caption, const std::string& form);

@@ -5,9 +5,9 @@
 
 #include "main/shell/config_menu.h"
 #include "main/shell/print_preview.h"
-#include "main/shell/settings.h"
-#include "main/shell/shared_variables.h"
 #include "main/shell/splash.h"
+#include "main/state/settings.h"
+#include "main/state/shared_variables.h"
 #include "pdf/my_pdf.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/host.h"

@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "main/shell/print_preview.h"
-#include "main/shell/settings.h"
-#include "main/shell/shared_variables.h"
-#include "pdf/my_pdf.h"
+#include "main/state/settings.h"
+#include "main/state/shared_variables.h"
+#include "pdf/picture_pages.h"
 #include "platform/basic/error.h"
 #include "platform/basic/text.h"
 #include "platform/forms/host.h"
@@ -49,23 +49,9 @@ std::string CutSheetPdfPath(const std::string& name) {
 
 void WritePagesPdf(const std::vector<std::string>& pictures, const std::string& path,
                    const std::string& name) {
-    myPDF pdf(myPDF::Variant::Hubara);
-    pdf.PDFTitle("Quorvex PDF : " + name);
-    pdf.PDFAuthor(Unit().UserName);
-    pdf.PDFCreator("Quorvex");
-    pdf.PDFSubject("LmoHinge");
-    pdf.PDFFileName(path);
-    pdf.PDFSetLayoutMode(3);
-    pdf.PDFFormatPage(3);
-    pdf.PDFOrientation(1);
-    pdf.PDFSetUnit(0);
-    pdf.PDFBeginDoc();
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        pdf.PDFImage(pictures[i], 25, 25, pdf.PDFGetPageWidth() - 50, 0, "");
-        pdf.PDFEndPage();
-        if (i + 1 < pictures.size()) pdf.PDFNewPage();
-    }
-    pdf.PDFEndDoc();
+    pdf::WritePicturePages(
+        pictures, path,
+        {"Quorvex PDF : " + name, Unit().UserName, "Quorvex", "LmoHinge", myPDF::Variant::Hubara});
 }
 
 }  // namespace PreviewOutput

@@ -10,14 +10,14 @@
 
 #include "main/pricing/glass_piece.h"
 #include "main/shell/pdf_word_output.h"
-#include "main/shell/save_page_jpeg.h"
-#include "main/shell/settings.h"
-#include "main/shell/shared_variables.h"
+#include "main/state/settings.h"
+#include "main/state/shared_variables.h"
 #include "platform/basic/dates.h"
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/draw/picture.h"
+#include "platform/draw/save_page_jpeg.h"
 #include "platform/forms/host.h"
 #include "platform/forms/program.h"
 #include "platform/print/printer.h"
@@ -250,7 +250,7 @@ void frmRTF::NewPage(double heightTwips) {
 
 void frmRTF::SaveAsNextPage() {
     std::string path = CutSheetsPath(NewPictureFileName());
-    SharedVariables::SavePageAsJpeg(Page(), path);
+    draw::SavePageAsJpeg(Page(), path);
     pages_.push_back(path);
 }
 
@@ -374,7 +374,7 @@ void frmRTF::BuildGlassPages() {
             std::error_code ec;
             std::filesystem::create_directories(std::filesystem::path(jpg).parent_path(), ec);
             std::filesystem::create_directories(std::filesystem::path(xml).parent_path(), ec);
-            SharedVariables::SavePageAsJpeg(pic, jpg);
+            draw::SavePageAsJpeg(pic, jpg);
             lite->WriteGlassXml(xml);
         }
     }

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "main/shell/settings.h"
+#include "main/state/settings.h"
 #include "platform/basic/dates.h"
 #include "platform/forms/form.h"
 

@@ -1,5 +1,6 @@
 // JPEG pictures in myPDF: name and marker checks, size and colour space
 // from the file's own markers, placement, and multi-page picture documents.
+#include "pdf/picture_pages.h"
 #include "pdf/tests/pdf_test_support.h"
 #include "pdf/tests/test_jpeg.h"
 
@@ -155,23 +156,10 @@ TEST_F(Images, MultiPagePictureDocument) {
         Picture("p4.jpg", {306, 396, 4, 85, false}),
     };
     const std::string path = dir_.File("pictures.pdf");
-    {
-        myPDF pdf;
-        pdf.PDFTitle("Quorvex PDF : ");
-        pdf.PDFFileName(path);
-        pdf.PDFSetLayoutMode(3);
-        pdf.PDFFormatPage(3);
-        pdf.PDFOrientation(1);
-        pdf.PDFSetUnit(0);
-        pdf.PDFBeginDoc();
-        for (size_t i = 0; i < pictures.size(); ++i) {
-            pdf.PDFImage(pictures[i], 25, 25, pdf.PDFGetPageWidth() - 50, 0, "");
+    pdf::WritePicturePages(
+        pictures, path, {"Quorvex PDF : ", "", "", ""}, [&](myPDF& pdf, size_t i) {
             if (i == 0) pdf.PDFImage(pictures[0], 25, 500, 100, 0, "");  // the same file again
-            pdf.PDFEndPage();
-            if (i + 1 < pictures.size()) pdf.PDFNewPage();
-        }
-        pdf.PDFEndDoc();
-    }
+        });
     PdfFile f(path);
     ExpectSoundStructure(f);
     // 4 pages, 14 fonts: root 24, resources 25, five images 26-30.

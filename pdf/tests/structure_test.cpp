@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "pdf/output_file.h"
+#include "pdf/picture_pages.h"
 #include "pdf/tests/pdf_test_support.h"
 #include "pdf/tests/test_jpeg.h"
 #include "platform/basic/error.h"
@@ -19,23 +20,8 @@ namespace {
 // A cut sheet as the programs write it: one page picture per page.
 void WriteCutSheet(const std::string& path, const std::vector<std::string>& pictures,
                    myPDF::Variant variant = myPDF::Variant::HeavyGlass) {
-    myPDF pdf(variant);
-    pdf.PDFTitle("Quorvex PDF : 1234");
-    pdf.PDFAuthor("dealer");
-    pdf.PDFCreator("Quorvex");
-    pdf.PDFSubject("Swingara");
-    pdf.PDFFileName(path);
-    pdf.PDFSetLayoutMode(3);
-    pdf.PDFFormatPage(3);
-    pdf.PDFOrientation(1);
-    pdf.PDFSetUnit(0);
-    pdf.PDFBeginDoc();
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        pdf.PDFImage(pictures[i], 25, 25, pdf.PDFGetPageWidth() - 50, 0, "");
-        pdf.PDFEndPage();
-        if (i + 1 < pictures.size()) pdf.PDFNewPage();
-    }
-    pdf.PDFEndDoc();
+    pdf::WritePicturePages(pictures, path,
+                           {"Quorvex PDF : 1234", "dealer", "Quorvex", "Swingara", variant});
 }
 
 class StructureTest : public ::testing::Test {

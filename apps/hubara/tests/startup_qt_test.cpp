@@ -15,10 +15,10 @@
 
 #include "main/shell/config_menu.h"
 #include "main/shell/hubara_program.h"
-#include "main/shell/shared_variables.h"
 #include "main/shell/splash.h"
 #include "main/shell/tests/startup_fixtures.h"
-#include "main/shell/unit_dbase.h"
+#include "main/state/shared_variables.h"
+#include "main/state/unit_dbase.h"
 #include "platform/qt/qt_host.h"
 #include "platform/sys/single_instance.h"
 

@@ -11,15 +11,16 @@
 #include <sstream>
 #include <thread>
 
-#include "main/shell/shared_variables.h"
-#include "main/shell/tests/startup_fixtures.h"
+#include "main/state/shared_variables.h"
+#include "main/state/testing/program_folder_fixture.h"
 #include "platform/basic/error.h"
+#include "platform/sys/testing/local_http_server.h"
 
 namespace hubara::SharedControls {
 namespace {
 
-using hubara::testing::LocalHttpServer;
 using hubara::testing::ProgramFolderFixture;
+using sys::testing::LocalHttpServer;
 
 class HelpWeb : public ::testing::Test {
   protected:

@@ -145,7 +145,7 @@ TEST_F(PriceTables, SwitchDateChoosesThePriceListAndTheStockSizes) {
 
 TEST_F(PriceTables, EmptyTableLeavesTheGridAsItWasAndTheLoadClearsIt) {
     FixtureStock("2049-12-31", "2020-01-01", "DELETE FROM GlassPrices;");
-    Grid grid;
+    db::Grid grid;
     grid.AddRecord({"kept"});
     ReadTable(kGlassPriceTable, grid, stock_);
     ASSERT_EQ(grid.RecordCount(), 1);
@@ -218,10 +218,10 @@ TEST_F(PriceTables, ADatabaseThatIsNotOpenEndsTheProgram) {
 }
 
 TEST(PriceTableDates, TextAndSerialDates) {
-    EXPECT_EQ(GridDate(GridValue("2049-12-31")), basic::DateSerial(2049, 12, 31));
-    EXPECT_EQ(GridDate(GridValue("12/31/2049")), basic::DateSerial(2049, 12, 31));
-    EXPECT_EQ(GridDate(GridValue(45000.0)), 45000.0);
-    Grid control;
+    EXPECT_EQ(GridDate(db::GridValue("2049-12-31")), basic::DateSerial(2049, 12, 31));
+    EXPECT_EQ(GridDate(db::GridValue("12/31/2049")), basic::DateSerial(2049, 12, 31));
+    EXPECT_EQ(GridDate(db::GridValue(45000.0)), 45000.0);
+    db::Grid control;
     EXPECT_THROW(MustUpdateByDate(control), basic::RuntimeError);
 }
 
@@ -372,7 +372,7 @@ TEST_F(SampleCatalogue, EarlierListPricesMatteBlackFromBrushedNickel) {
 }
 
 TEST_F(SampleCatalogue, StockDoorsOfTheHingedLinesAreListed) {
-    const Grid& rows = Unit().StockSizeRows;
+    const db::Grid& rows = Unit().StockSizeRows;
     auto has = [&rows](int model, double w, double h, const std::string& glass,
                        const std::string& bead) {
         for (long r = 0; r < rows.RecordCount(); ++r)

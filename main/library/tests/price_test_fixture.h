@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "main/library/price_lookup.h"
-#include "main/shell/shared_variables.h"
+#include "main/state/shared_variables.h"
 #include "platform/basic/dates.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
@@ -73,7 +73,7 @@ struct PriceRow {
     double Gold = 0, BaseA = 0, BaseB = 0, BrushedNickel = 0;
     double SatinSilver = 0, ORBronze = 0, BrushedBronze = 0, MatteBlack = 0;
 
-    std::vector<GridValue> Fields() const {
+    std::vector<db::GridValue> Fields() const {
         return {Model,    DoorGlass,   PanelGlass, HeightLow,     HeightHigh,
                 WidthLow, WidthHigh,   PanelLow,   PanelHigh,     Silver,
                 Gold,     BaseA,       BaseB,      BrushedNickel, "row",

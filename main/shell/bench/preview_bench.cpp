@@ -8,7 +8,7 @@
 
 #include "main/shell/pdf_word_output.h"
 #include "main/shell/print_preview.h"
-#include "main/shell/shared_variables.h"
+#include "main/state/shared_variables.h"
 
 namespace {
 

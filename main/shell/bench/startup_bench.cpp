@@ -10,11 +10,11 @@
 
 #include "main/shell/config_menu.h"
 #include "main/shell/hubara_program.h"
-#include "main/shell/settings.h"
-#include "main/shell/shared_variables.h"
 #include "main/shell/splash.h"
 #include "main/shell/tests/startup_fixtures.h"
-#include "main/shell/unit_dbase.h"
+#include "main/state/settings.h"
+#include "main/state/shared_variables.h"
+#include "main/state/unit_dbase.h"
 #include "platform/forms/host.h"
 
 namespace {

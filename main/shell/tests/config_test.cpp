@@ -13,10 +13,10 @@
 
 #include "main/shell/config_menu.h"
 #include "main/shell/config_pictures.h"
-#include "main/shell/shared_variables.h"
 #include "main/shell/splash.h"
 #include "main/shell/tests/startup_fixtures.h"
-#include "main/shell/unit_dbase.h"
+#include "main/state/shared_variables.h"
+#include "main/state/unit_dbase.h"
 #include "platform/draw/picture.h"
 #include "platform/forms/script_host.h"
 #include "platform/sys/processes.h"

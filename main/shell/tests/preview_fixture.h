@@ -18,7 +18,7 @@
 
 #include "main/pricing/glass_piece.h"
 #include "main/shell/print_preview.h"
-#include "main/shell/shared_variables.h"
+#include "main/state/shared_variables.h"
 #include "platform/draw/picture.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/script_host.h"

@@ -3,9 +3,9 @@
 // dealers and in-house users see, editing, printing and closing.
 #include <algorithm>
 
-#include "main/shell/save_page_jpeg.h"
 #include "main/shell/tests/preview_fixture.h"
 #include "platform/basic/dates.h"
+#include "platform/draw/save_page_jpeg.h"
 
 namespace hubara::preview_test {
 namespace {
@@ -82,7 +82,7 @@ TEST_F(PreviewTest, PagePicturesReplaceTheFileAsJpegOfQuality100) {
     std::ofstream(target) << "an older file, longer than nothing";
     draw::Picture pic(40, 30);
     pic.Line(0, 0, 39, 29, draw::vbBlack, draw::LineBox::BoxFill);
-    SharedVariables::SavePageAsJpeg(pic, target.string());
+    draw::SavePageAsJpeg(pic, target.string());
     const std::string jpeg = ReadFile(target);
     ASSERT_EQ(jpeg.rfind("\xFF\xD8", 0), 0u);
     // Quality 100 gives quantization tables of all ones.

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "main/shell/hubara_program.h"
-#include "main/shell/shared_variables.h"
 #include "main/shell/splash.h"
 #include "main/shell/tests/startup_fixtures.h"
-#include "main/shell/unit_dbase.h"
+#include "main/state/shared_variables.h"
+#include "main/state/unit_dbase.h"
 #include "pdf/my_pdf.h"
 #include "platform/basic/dates.h"
 #include "platform/db/connection.h"

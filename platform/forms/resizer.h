@@ -10,14 +10,14 @@
 
 #include "platform/forms/form.h"
 
-namespace hubara {
+namespace forms {
 
 class ReSizer {
   public:
     // Records every control of the form at the form's present inside size.
-    void InitResizeArray(forms::Form& form);
+    void InitResizeArray(Form& form);
     // Moves and sizes every recorded control for the form's present size.
-    void ResizeControls(forms::Form& form);
+    void ResizeControls(Form& form);
     // Sets the move and resize flags of every record of that name (all
     // elements of a control array); the name compares without case.
     void SetControlProperties(const std::string& controlName, bool move, bool resize);
@@ -40,4 +40,4 @@ class ReSizer {
     std::vector<Record> records_;
 };
 
-}  // namespace hubara
+}  // namespace forms

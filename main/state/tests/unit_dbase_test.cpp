@@ -1,4 +1,4 @@
-#include "main/shell/unit_dbase.h"
+#include "main/state/unit_dbase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "main/shell/resizer.h"
+#include "platform/forms/resizer.h"
 
 #include <algorithm>
 
 #include "platform/basic/text.h"
 
-namespace hubara {
+namespace forms {
 
 namespace {
 
@@ -89,4 +89,4 @@ void ReSizer::SetControlProperties(const std::string& controlName, bool move, bo
     }
 }
 
-}  // namespace hubara
+}  // namespace forms

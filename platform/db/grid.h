@@ -1,8 +1,8 @@
 // Grid: a whole database table held in memory, indexed (field, record) with
-// record 0 first, as the start-up table load fills the unit state's loaded
-// tables (ControlRows, PriceRows, GlassPriceRows, ...) and the customer
-// dialogs read CustomerData1. Used by the price lookups, the stock checks,
-// the order header and the customer database dialog.
+// record 0 first. The programs' start-up table loads fill their loaded tables
+// with it (Hubara's ControlRows, PriceRows, GlassPriceRows, ...), and the
+// customer dialogs read CustomerData1 through it. Used by the price lookups,
+// the stock checks, the order header and the customer database dialog.
 #pragma once
 
 #include <cstddef>
@@ -12,15 +12,15 @@
 #include "platform/basic/error.h"
 #include "platform/db/value.h"
 
-namespace hubara {
+namespace db {
 
 // One value of a table: NULL, a number or a text, with the record-field
 // conversions of db::Value (Text() and Number() raise error 94 for NULL).
-class GridValue : public db::Value {
+class GridValue : public Value {
   public:
-    using db::Value::Value;
+    using Value::Value;
     GridValue() = default;
-    GridValue(const db::Value& v) : db::Value(v) {}
+    GridValue(const Value& v) : Value(v) {}
 
     bool IsNumber() const { return GetType() == Type::Integer || GetType() == Type::Double; }
     bool IsText() const { return GetType() == Type::Text; }
@@ -38,7 +38,7 @@ class Grid {
     Grid() = default;
     explicit Grid(std::vector<std::vector<GridValue>> records) : Records(std::move(records)) {}
     // The rows of a client-side row set (RowSet::Rows()).
-    explicit Grid(const std::vector<std::vector<db::Value>>& rows) {
+    explicit Grid(const std::vector<std::vector<Value>>& rows) {
         Records.reserve(rows.size());
         for (const auto& row : rows) Records.emplace_back(row.begin(), row.end());
     }
@@ -62,4 +62,4 @@ class Grid {
     void Clear() { Records.clear(); }
 };
 
-}  // namespace hubara
+}  // namespace db

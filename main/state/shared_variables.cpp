@@ -1,4 +1,4 @@
-#include "main/shell/shared_variables.h"
+#include "main/state/shared_variables.h"
 
 #include <algorithm>
 
@@ -248,11 +248,11 @@ int16_t LengthInFeet(double inches, int16_t edges) {
 
 std::optional<double> GlassPricePerSqFt(const std::string& glassName) {
     if (glassName == "KD") return std::nullopt;
-    const Grid& rows = Unit().GlassPriceRows;
+    const db::Grid& rows = Unit().GlassPriceRows;
     for (long r = 0; r < rows.RecordCount(); ++r) {
-        const GridValue& key = rows(1, r);
+        const db::GridValue& key = rows(1, r);
         if (!key.IsNull() && key.Text() == glassName) {
-            const GridValue& price = rows(2, r);
+            const db::GridValue& price = rows(2, r);
             if (price.IsNull()) return std::nullopt;
             return price.ToDouble();
         }

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "main/shell/grid.h"
-#include "main/shell/unit_dbase.h"
+#include "main/state/unit_dbase.h"
 #include "platform/db/connection.h"
+#include "platform/db/grid.h"
 #include "platform/db/rowset.h"
 
 namespace forms {
@@ -99,12 +99,12 @@ struct UnitState : Connections {
     double DefaultTvnFactor = 0;
 
     // Loaded tables, (field, record).
-    Grid ControlRows;
-    Grid PriceRows;
-    Grid ContractPriceRows;
-    Grid StockSizeRows;
-    Grid GlassPriceRows;  // key in field 1, price in field 2
-    Grid EmailRows;
+    db::Grid ControlRows;
+    db::Grid PriceRows;
+    db::Grid ContractPriceRows;
+    db::Grid StockSizeRows;
+    db::Grid GlassPriceRows;  // key in field 1, price in field 2
+    db::Grid EmailRows;
 
     // Customer and order header.
     std::string CustomerName;

@@ -1,6 +1,6 @@
 // Tests of the unit state's reset, the keep-customer question, the order
 // header of a reopened quote, the file dialogs and the small helpers.
-#include "main/shell/shared_variables.h"
+#include "main/state/shared_variables.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -546,7 +546,7 @@ TEST_F(SharedVariablesTest, LengthInFeet) {
 }
 
 TEST_F(SharedVariablesTest, GlassPricePerSqFtReadsTheFirstMatchingRow) {
-    Grid& g = Unit().GlassPriceRows;
+    db::Grid& g = Unit().GlassPriceRows;
     g.AddRecord({1, "Rain", 11.5});
     g.AddRecord({2, "KD", 99});
     g.AddRecord({3, "Hole", 7});

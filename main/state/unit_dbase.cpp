@@ -1,7 +1,6 @@
-#include "main/shell/unit_dbase.h"
+#include "main/state/unit_dbase.h"
 
-#include "main/shell/settings.h"
-
+#include "main/state/settings.h"
 #include "platform/sys/program_folder.h"
 
 namespace hubara::UnitDBase {

@@ -1,4 +1,4 @@
-#include "main/shell/save_page_jpeg.h"
+#include "platform/draw/save_page_jpeg.h"
 
 #include <filesystem>
 #include <system_error>
@@ -6,13 +6,13 @@
 #include "platform/basic/error.h"
 #include "platform/draw/picture.h"
 
-namespace hubara::SharedVariables {
+namespace draw {
 
-void SavePageAsJpeg(const draw::Picture& picture, const std::string& targetPath) {
+void SavePageAsJpeg(const Picture& picture, const std::string& targetPath) {
     std::error_code ec;
     std::filesystem::remove(targetPath, ec);
     if (ec) throw basic::RuntimeError(75, "Path/File access error");
     picture.SaveJpeg(targetPath, kPageJpegQuality);
 }
 
-}  // namespace hubara::SharedVariables
+}  // namespace draw

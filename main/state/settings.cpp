@@ -1,4 +1,4 @@
-#include "main/shell/settings.h"
+#include "main/state/settings.h"
 
 namespace hubara::modINI {
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "main/shell/settings.h"
+#include "main/state/settings.h"
 #include "platform/db/connection.h"
 
 namespace hubara {

@@ -1,4 +1,4 @@
-#include "main/shell/web_update.h"
+#include "main/library/web_update.h"
 
 #include "platform/forms/host.h"
 

@@ -1,9 +1,9 @@
 // ReSizer: controls keep their places as fractions of the form's inside.
-#include "main/shell/resizer.h"
+#include "platform/forms/resizer.h"
 
 #include <gtest/gtest.h>
 
-namespace hubara {
+namespace forms {
 namespace {
 
 class ResizeForm : public forms::Form {
@@ -100,4 +100,4 @@ TEST_F(ReSizerTest, BackToTheDesignSizeRestoresEveryPlace) {
 }
 
 }  // namespace
-}  // namespace hubara
+}  // namespace forms
