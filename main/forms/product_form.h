@@ -1,0 +1,88 @@
+// ProductForm: the contract every configuration form of Hubara fulfils, so
+// that the product-form library, pricing, the unit data file and the shell
+// drive whichever form is open without knowing its layout. It holds
+// behaviour only: the public members as virtuals and the life cycle every
+// form runs the same way. Controls come from the blocks of main/forms/blocks
+// (names in main/forms/names.h); shared code reaches the open form through
+// CurrentProductForm() and skips a control the form lacks.
+//
+//   class Fhd035f : public HingedForm {          // a line's thin behaviour class
+//       blocks::DoorEntries door{*this};
+//       blocks::FindingBoxes findings{*this};
+//       ...
+//       void Display() override;
+//   };
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/forms/form.h"
+
+namespace hubara {
+
+class ProductForm : public forms::Form {
+  public:
+    ProductForm(std::string name, std::string caption);
+    ~ProductForm() override;
+
+    // --- the public members shared code calls --------------------------------
+    // Recomputes and redraws the unit from the unit state and the controls.
+    virtual void Display() = 0;
+    // Rebuilds the findings of txtWarn and txtError (their visibility is
+    // left to ShowErrorBoxes).
+    virtual void LiveErrors() = 0;
+    // Prices the unit; HeightInvalid 1 when an error line or the height
+    // blocks pricing, else 0.
+    virtual void Price_Click() = 0;
+    // Glass areas and the glass-cost totals into the unit state.
+    virtual void SqFtGlass() = 0;
+    // The form's part of the plan model, after the plan was emptied.
+    virtual void setPanels() = 0;
+    // Layout notes and the layout sketch of the cut sheet.
+    virtual void CsLayout() = 0;
+    // The cut list of the cut sheet.
+    virtual void Cutsheet() = 0;
+    // The level-opening prompt of the forms with inline panels ("Total
+    // Opening"); the door-width check calls it when the form asks for it.
+    // Forms without the prompt keep this empty default.
+    virtual void lblOpen_Click() {}
+
+    // The adjustable-post flag the colour handler passes: True keeps the
+    // adjustable post available with Satin Silver.
+    virtual bool KeepsAdjustablePost() const { return false; }
+
+    // Cleared by the unit-file reader after it restored the handle kind; a
+    // hybrid form ticks its C-pull on the first activation while it is set.
+    bool firstOpen = false;
+
+    // --- life cycle -------------------------------------------------------------
+    // Makes this the active form, runs the family's set-up and the form's own
+    // start values, loads a pending quote, then Display.
+    void Form_Load() override;
+    // Refreshes the order header and factors, then Display.
+    void Form_Activate() override;
+    // Resets the unit and clears the active form.
+    void Form_Unload(bool& cancel) override;
+
+  protected:
+    // The family's set-up on load (InitHingeForm, InitHybridForm, ...).
+    virtual void SetUpForm() {}
+    // The form's own start values, after the set-up (options it ticks,
+    // PostAngle "NONE" on forms without a post).
+    virtual void SetDefaults() {}
+};
+
+// The open configuration form (the unit state's ActiveForm) as a product
+// form; null when none is open or the active form is not one.
+ProductForm* CurrentProductForm();
+
+// A control of the open configuration form of kind T; null when there is no
+// form or it lacks the control, so callers skip it.
+forms::Control* CurrentControl(std::string_view name, int index = -1);
+template <class T>
+T* CurrentControl(std::string_view name, int index = -1) {
+    return dynamic_cast<T*>(CurrentControl(name, index));
+}
+
+}  // namespace hubara

@@ -1,0 +1,22 @@
+// Rules keyed on a form's name: see product_line.h.
+#include "main/forms/product_line.h"
+
+namespace hubara {
+
+std::string ProductLineOf(std::string_view formName) { return std::string(formName.substr(0, 3)); }
+
+bool IsHingedForm(std::string_view formName) { return formName.substr(0, 3) == "Fhd"; }
+
+bool IsHybridDoorForm(std::string_view formName) {
+    return IsHingedForm(formName) && !formName.empty() && formName.back() == 'h';
+}
+
+bool IsPanelOnlyForm(std::string_view formName) { return formName.substr(0, 5) == "Fhd00"; }
+
+bool ShowsHingeFactor(std::string_view formName) { return formName.substr(0, 1) == "F"; }
+
+std::string StockLineOf(std::string_view formName) {
+    return IsHybridDoorForm(formName) ? std::string("Hyb") : ProductLineOf(formName);
+}
+
+}  // namespace hubara

@@ -1,0 +1,26 @@
+// What a configuration form's name says about it: the product line (its
+// first three letters), the hybrid-door forms, the panel-only forms and the
+// forms that show the hinge-line factor. Every rule keyed on the form name
+// goes through these, so the name tests stay in one place.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace hubara {
+
+// The line prefix: "Fhd", "Lmb", "Lqb", "Oxb", "Hvb", "Hvh", "Hvp", "Tvb".
+std::string ProductLineOf(std::string_view formName);
+// A hinged form whose name ends in "h" (Fhd042h).
+bool IsHybridDoorForm(std::string_view formName);
+// The forms without a door: names beginning "Fhd00".
+bool IsPanelOnlyForm(std::string_view formName);
+// The hinged line's forms (prefix "Fhd").
+bool IsHingedForm(std::string_view formName);
+// Forms whose Factor label shows the hinge-line factor (names beginning "F").
+bool ShowsHingeFactor(std::string_view formName);
+// The line the stock test is run for: "Hyb" for a hybrid-door form, else the
+// line prefix.
+std::string StockLineOf(std::string_view formName);
+
+}  // namespace hubara
