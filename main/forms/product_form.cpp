@@ -1,7 +1,7 @@
 // The product-form contract's life cycle: see product_form.h.
 #include "main/forms/product_form.h"
 
-#include "main/shell/shared_variables.h"
+#include "main/state/shared_variables.h"
 
 namespace hubara {
 

@@ -6,7 +6,7 @@
 #include "main/forms/names.h"
 #include "main/forms/product_line.h"
 #include "main/forms/testing/test_product_form.h"
-#include "main/shell/shared_variables.h"
+#include "main/state/shared_variables.h"
 #include "platform/forms/host.h"
 
 namespace hubara {
