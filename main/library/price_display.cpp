@@ -6,6 +6,7 @@
 #include "main/library/web_update.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/dates.h"
+#include "platform/basic/error.h"
 #include "platform/basic/format.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
@@ -182,7 +183,8 @@ void ClearPriceDisplay() {
 
 void OfferGlassCostCalculation() {
     UnitState& u = Unit();
-    try {
+    // The offer is a convenience: its errors never stop the pricing.
+    basic::IgnoringErrors([&] {
         // The first pricing after start (and the one before the order
         // header dialog) asks nothing.
         if (!u.GlassCostOfferArmed) {
@@ -206,9 +208,7 @@ void OfferGlassCostCalculation() {
             calculator = "VGLASS3";
         const double factor = basic::Val(detail::ControlProperty("Factor", "Caption").value_or(""));
         if (steps.ShowCalculator) steps.ShowCalculator(calculator, factor);
-    } catch (const std::exception&) {
-        // The offer is a convenience: its errors never stop the pricing.
-    }
+    });
 }
 
 void CheckPriceTableDate() {

@@ -126,11 +126,8 @@ void LoadPriceTables() {
         LoadPriceTablesFrom(u.StockConnection, u.CustomerConnection);
     } catch (const basic::RuntimeError& e) {
         forms::MsgBox(e.Description(), forms::vbCritical, "Error");
-        try {
-            ShowHelp();
-        } catch (const std::exception&) {
-            // The program ends either way.
-        }
+        // The program ends either way.
+        basic::IgnoringErrors([&] { ShowHelp(); });
         forms::host().End(1);
     }
 }

@@ -373,23 +373,14 @@ void Config::Form_Unload(bool&) {
     // Only the heavy-glass programs this installation started are ended,
     // each asked to close before it is made to.
     if (!u.InHouse && !u.NetworkInstall) {
-        try {
-            sys::EndStartedPrograms();
-        } catch (const std::exception&) {
-        }
+        basic::IgnoringErrors([&] { sys::EndStartedPrograms(); });
     }
     u.ActiveForm = nullptr;
-    try {
-        UnitDBase::CloseStockDb(u);
-    } catch (const std::exception&) {
-    }
+    basic::IgnoringErrors([&] { UnitDBase::CloseStockDb(u); });
     std::vector<forms::Form*> open = forms::host().OpenForms();
     for (forms::Form* f : open) {
         if (f == this) continue;
-        try {
-            f->Unload();
-        } catch (const std::exception&) {
-        }
+        basic::IgnoringErrors([&] { f->Unload(); });
     }
     ReleaseRunningCopy();
     forms::host().End();

@@ -456,21 +456,17 @@ void frmRTF::cmbPage_Click() {
 // ---- printers and printing ---------------------------------------------------
 
 void frmRTF::FillPrinterList() {
-    try {
+    basic::IgnoringErrors([&] {
         print::Printer& printer = print::CurrentPrinter();
         cmbMyPrinters.Clear();
         for (const std::string& name : print::InstalledPrinters(printer.Config()))
             cmbMyPrinters.AddItem(name);
         cmbMyPrinters.SetText(printer.DeviceName());
-    } catch (const std::exception&) {
-    }
+    });
 }
 
 void frmRTF::SelectPrinter(const std::string& deviceName) {
-    try {
-        print::CurrentPrinter().SelectPrinter(deviceName);
-    } catch (const std::exception&) {
-    }
+    basic::IgnoringErrors([&] { print::CurrentPrinter().SelectPrinter(deviceName); });
 }
 
 void frmRTF::cmbMyPrinters_Click() { SelectPrinter(cmbMyPrinters.Text()); }
@@ -517,10 +513,7 @@ void frmRTF::cmdModify_Click() {
     Box.SetVisible(true);
     Box.ZOrder(0);
     Box.SetSelStart(0);
-    try {
-        Box.SetFocus();
-    } catch (const basic::RuntimeError&) {
-    }
+    basic::IgnoringErrors<basic::RuntimeError>([&] { Box.SetFocus(); });
     DeletePagePictures(false);
     editing_ = true;
 }

@@ -52,10 +52,7 @@ std::string Describe(const std::exception& e) { return e.what(); }
 // The table loader's way out: the message, the help page, the end.
 void DatabaseNotAvailable(const std::string& what) {
     forms::MsgBox("Database not available for " + what, forms::vbCritical, "Error");
-    try {
-        SharedControls::ShowHelp();
-    } catch (const std::exception&) {
-    }
+    basic::IgnoringErrors([&] { SharedControls::ShowHelp(); });
     forms::host().End();
 }
 
@@ -210,10 +207,7 @@ void frmSplash1::Command1_Click() {
 
 void frmSplash1::Frame1_Click() {
     Unit().ActiveForm = nullptr;
-    try {
-        UnitDBase::CloseStockDb(Unit());
-    } catch (const std::exception&) {
-    }
+    basic::IgnoringErrors([&] { UnitDBase::CloseStockDb(Unit()); });
     std::vector<forms::Form*> open = forms::host().OpenForms();
     for (forms::Form* f : open)
         if (f != this) f->Unload();

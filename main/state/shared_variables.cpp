@@ -139,10 +139,8 @@ void ResetUnitFields(UnitState& u) {
 // Copies one column of the held row, trimmed; a column that cannot be read
 // (missing, NULL, no row) leaves the field as it was.
 void CopyColumn(const db::RowSet& row, const char* column, std::string& field) {
-    try {
-        field = basic::Trim(row.Fields(column).Text());
-    } catch (const basic::RuntimeError&) {
-    }
+    basic::IgnoringErrors<basic::RuntimeError>(
+        [&] { field = basic::Trim(row.Fields(column).Text()); });
 }
 
 // "*.xml" as the dialogs write it -> "xml".

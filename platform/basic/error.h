@@ -2,6 +2,7 @@
 // layer and caught by the handler that shows the description to the user.
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -27,5 +28,18 @@ inline constexpr long kTypeMismatch = 13;  // "Type mismatch"
 // object-defined error" otherwise) and an error raised with it.
 std::string ErrorDescription(long number);
 [[noreturn]] void RaiseError(long number);
+
+// Runs `body` where the system goes on regardless of an error on purpose: an
+// error of type E that it raises is dropped (others pass). True when the body
+// ran to its end.
+template <class E = std::exception, class Body>
+bool IgnoringErrors(Body&& body) {
+    try {
+        body();
+        return true;
+    } catch (const E&) {
+        return false;
+    }
+}
 
 }  // namespace basic
