@@ -211,10 +211,14 @@ double myPDF::EffectiveSize() const { return fontSize_ == 0 ? 10 : fontSize_; }
 void myPDF::WriteFonts() {
     for (size_t i = 0; i < metricFiles_.size(); ++i) {
         const int o = ++objectCounter_;
-        const std::string text = std::to_string(o) + " 0 obj\r\n<< /Type /Font\r\n" +
-                                 "/Subtype /Type1\r\n/Name /F" + std::to_string(i + 1) +
-                                 "\r\n/BaseFont /" + PdfName(metricFiles_[i]) +
-                                 "\r\n/Encoding /WinAnsiEncoding\r\n>>\r\nendobj\r\n";
+        // Symbol and ZapfDingbats are read in their own encoding: under
+        // WinAnsi names a viewer finds none of their glyphs.
+        const std::string& name = metricFiles_[i];
+        const bool symbolic = name == "Symbol" || name == "ZapfDingbats";
+        const std::string text =
+            std::to_string(o) + " 0 obj\r\n<< /Type /Font\r\n" + "/Subtype /Type1\r\n/Name /F" +
+            std::to_string(i + 1) + "\r\n/BaseFont /" + PdfName(name) + "\r\n" +
+            (symbolic ? "" : "/Encoding /WinAnsiEncoding\r\n") + ">>\r\nendobj\r\n";
         fontObjects_.push_back(o);
         WriteObject(text, o);
     }

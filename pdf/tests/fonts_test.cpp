@@ -2,6 +2,7 @@
 // the font objects.
 #include "pdf/metric_file.h"
 #include "pdf/tests/pdf_test_support.h"
+#include "pdf/win_ansi.h"
 #include "platform/basic/error.h"
 
 namespace pdftest {
@@ -56,8 +57,11 @@ TEST(Fonts, FontCodeAndStyleGiveTheBaseFont) {
         const int number = std::stoi(op.substr(2));
         EXPECT_EQ(op, "/F" + std::to_string(number) + " 12.00 Tf");
         // One page: font i is object 3 + i.
-        EXPECT_NE(f.Object(3 + number).find(std::string("/BaseFont /") + c.font + "\r\n"),
-                  std::string::npos);
+        const std::string object = f.Object(3 + number);
+        EXPECT_NE(object.find(std::string("/BaseFont /") + c.font + "\r\n"), std::string::npos);
+        // Symbol and ZapfDingbats are read in their own encoding.
+        const bool symbolic = c.code >= 3;
+        EXPECT_EQ(object.find("/Encoding /WinAnsiEncoding") == std::string::npos, symbolic);
     }
 }
 
@@ -75,6 +79,27 @@ TEST(Fonts, UnknownFontCodeFallsBackToTimes) {
 
 TEST(Fonts, WidthsComeFromTheStandardMetrics) {
     myPDF pdf;
+    struct Case {
+        const char* text;  // one character, UTF-8
+        const char* font;
+        int width;
+    };
+    const Case cases[] = {
+        {"\xC2\xAF", "Helvetica", 333},       // macron
+        {"\xC2\xB1", "Helvetica", 584},       // plus-minus
+        {"\xC2\xB5", "Helvetica", 556},       // micro
+        {"\xC2\xB7", "Helvetica", 278},       // middle dot
+        {"\xC3\xB7", "Times-Roman", 564},     // division
+        {"\xE2\x82\xAC", "Times-Bold", 500},  // euro (code 128)
+        {"A", "Symbol", 722},                 // Alpha
+        {"\xC3\xA5", "Symbol", 713},          // code 229: summation
+        {"A", "ZapfDingbats", 692},
+        {"\xC3\xA5", "ZapfDingbats", 930},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(pdf.PDFGetStringWidth(c.text, c.font, 10), c.width / 100.0, 1e-9)
+            << c.font << " " << c.text;
+    }
     EXPECT_NEAR(pdf.PDFGetStringWidth("AB", "Helvetica", 10), 13.34, 1e-9);
     EXPECT_NEAR(pdf.PDFGetStringWidth("iiii", "Courier", 10), 24.0, 1e-9);        // fixed pitch 600
     EXPECT_NEAR(pdf.PDFGetStringWidth("\xC3\xA9", "Helvetica", 10), 5.56, 1e-9);  // é is 556
@@ -163,6 +188,146 @@ TEST(Fonts, MetricFoldersWithoutFilesOrThatCannotBeOpened) {
         myPDF pdf;
         EXPECT_NEAR(pdf.PDFGetStringWidth("AB", "Helvetica", 10), 13.34, 1e-9);
         EXPECT_NEAR(pdf.PDFGetStringWidth("a", "Times-Roman", 10), 4.44, 1e-9);
+    }
+}
+
+// The right ends of the words pdftotext finds on each page, by row: the
+// row of a word is the baseline its box holds.
+class WordEnds {
+  public:
+    explicit WordEnds(const std::string& bbox) {
+        const std::regex tag("<page [^>]*>|<word [^>]*>");
+        const std::regex word(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">");
+        for (std::sregex_iterator it(bbox.begin(), bbox.end(), tag), end; it != end; ++it) {
+            const std::string t = it->str();
+            std::smatch m;
+            if (t.rfind("<page", 0) == 0) {
+                pages_.emplace_back();
+            } else if (!pages_.empty() && std::regex_search(t, m, word)) {
+                pages_.back().push_back(
+                    {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])});
+            }
+        }
+    }
+    size_t Pages() const { return pages_.size(); }
+    // The right end of the rightmost word starting in [x, x + span) whose box
+    // holds the baseline y; -1 when there is none.
+    double RightEnd(size_t page, double x, double y, double span) const {
+        double right = -1;
+        for (const Box& b : pages_[page]) {
+            if (b.yMin < y && y < b.yMax && b.xMin > x - 0.01 && b.xMin < x + span)
+                right = std::max(right, b.xMax);
+        }
+        return right;
+    }
+
+  private:
+    struct Box {
+        double xMin, yMin, xMax, yMax;
+    };
+    std::vector<std::vector<Box>> pages_;
+};
+
+std::string Utf8(char32_t cp) {
+    std::string s;
+    if (cp < 0x80) {
+        s += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        s += static_cast<char>(0xC0 | (cp >> 6));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        s += static_cast<char>(0xE0 | (cp >> 12));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return s;
+}
+
+// Every code of every base font, each between two H on a row of its own,
+// one page a font: the viewer's text extraction ends each row where the
+// writer measured it. Poppler's own tables differ from the standard metrics
+// at a few codes: it has no glyph (and so no advance) for the euro and the
+// apple of Symbol and for the ornaments 128 to 141 of ZapfDingbats, and its
+// Courier table gives the plus-minus 603 in a font of fixed pitch 600.
+TEST(Fonts, EveryCodeOfEveryFontEndsWhereTheViewerPlacesIt) {
+    PDF_REQUIRE_TOOLS();
+    struct Font {
+        int code, style;
+        const char* name;
+    };
+    const Font fonts[] = {
+        {0, 0, "Helvetica"},
+        {0, 2, "Helvetica-Bold"},
+        {0, 1, "Helvetica-Oblique"},
+        {0, 12, "Helvetica-BoldOblique"},
+        {2, 0, "Times-Roman"},
+        {2, 2, "Times-Bold"},
+        {2, 1, "Times-Italic"},
+        {2, 12, "Times-BoldItalic"},
+        {1, 0, "Courier"},
+        {1, 2, "Courier-Bold"},
+        {1, 1, "Courier-Oblique"},
+        {1, 12, "Courier-BoldOblique"},
+        {3, 0, "Symbol"},
+        {4, 0, "ZapfDingbats"},
+    };
+    auto popplerAdvance = [](const std::string& font, int code) {
+        if (font == "Symbol" && (code == 160 || code == 240)) return 0;
+        if (font == "ZapfDingbats" && code >= 128 && code <= 141) return 0;
+        if (font == "Courier" && code == 177) return 603;
+        return -1;
+    };
+    struct Row {
+        std::string font;
+        int code;
+        double x, y, end, popplerEnd;
+    };
+    std::vector<Row> rows;
+    TempDir dir;
+    const std::string path = dir.File("codes.pdf");
+    {
+        myPDF pdf;
+        pdf.PDFFileName(path);
+        pdf.PDFFormatPage(3);
+        pdf.PDFSetUnit(0);
+        pdf.PDFSetMargins(0, 0, 0, 0);
+        pdf.PDFBeginDoc();
+        for (size_t f = 0; f < std::size(fonts); ++f) {
+            if (f > 0) pdf.PDFNewPage();
+            pdf.PDFSetFont(fonts[f].code, 10, fonts[f].style);
+            int n = 0;
+            for (int code = 32; code <= 255; ++code) {
+                const char32_t cp = pdf::WinAnsiToUnicode(static_cast<unsigned char>(code));
+                if (cp == 0) continue;  // unused in Windows-1252: no text gives that code
+                const std::string text = "H" + Utf8(cp) + "H";
+                const double x = 20 + (n / 45) * 115, y = 30 + (n % 45) * 16;
+                ++n;
+                pdf.PDFTextOut(text, x, y);
+                const double end = x + pdf.PDFGetStringWidth(text, "", 10);
+                const int other = popplerAdvance(fonts[f].name, code);
+                const double popplerEnd =
+                    other < 0 ? end : x + pdf.PDFGetStringWidth("HH", "", 10) + other / 100.0;
+                rows.push_back({fonts[f].name, code, x, y, end, popplerEnd});
+            }
+            pdf.PDFEndPage();
+        }
+        pdf.PDFEndDoc();
+    }
+    ASSERT_EQ(rows.size(), 14u * 219u);
+
+    std::string out;
+    ASSERT_EQ(RunTool({"qpdf", "--check", path}, &out), 0) << out;
+    ASSERT_EQ(RunTool({"pdftotext", "-bbox", path, "-"}, &out), 0);
+    WordEnds words(out);
+    ASSERT_EQ(words.Pages(), std::size(fonts));
+    size_t page = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        if (i > 0 && r.font != rows[i - 1].font) ++page;
+        const double right = words.RightEnd(page, r.x, r.y, 100);
+        EXPECT_TRUE(std::abs(right - r.end) < 0.006 || std::abs(right - r.popplerEnd) < 0.006)
+            << r.font << " code " << r.code << ": measured " << r.end << ", placed " << right;
     }
 }
 
