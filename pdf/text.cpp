@@ -258,8 +258,9 @@ void myPDF::CellLine(const std::string& text, double x, double y, double w, doub
         dx = 2 * cMargin_;
         int n = Blanks(text);
         if (n == 0) n = 1;
+        // Already in points, as the text operators take it.
         wordSpacing_ = (w * k_ - (n + 1) * cMargin_ - width) / n;
-        AppendLine(Fixed(wordSpacing_ * k_, 3) + " Tw");
+        AppendLine(Fixed(wordSpacing_, 3) + " Tw");
     }
     if (!box.empty()) AppendLine(box);
 

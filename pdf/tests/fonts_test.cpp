@@ -191,43 +191,16 @@ TEST(Fonts, MetricFoldersWithoutFilesOrThatCannotBeOpened) {
     }
 }
 
-// The right ends of the words pdftotext finds on each page, by row: the
-// row of a word is the baseline its box holds.
-class WordEnds {
-  public:
-    explicit WordEnds(const std::string& bbox) {
-        const std::regex tag("<page [^>]*>|<word [^>]*>");
-        const std::regex word(
-            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">");
-        for (std::sregex_iterator it(bbox.begin(), bbox.end(), tag), end; it != end; ++it) {
-            const std::string t = it->str();
-            std::smatch m;
-            if (t.rfind("<page", 0) == 0) {
-                pages_.emplace_back();
-            } else if (!pages_.empty() && std::regex_search(t, m, word)) {
-                pages_.back().push_back(
-                    {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])});
-            }
-        }
+// The right end of the rightmost word starting in [x, x + span) whose box
+// holds the baseline y; -1 when there is none.
+double RightEnd(const std::vector<WordBox>& words, double x, double y, double span) {
+    double right = -1;
+    for (const WordBox& b : words) {
+        if (b.yMin < y && y < b.yMax && b.xMin > x - 0.01 && b.xMin < x + span)
+            right = std::max(right, b.xMax);
     }
-    size_t Pages() const { return pages_.size(); }
-    // The right end of the rightmost word starting in [x, x + span) whose box
-    // holds the baseline y; -1 when there is none.
-    double RightEnd(size_t page, double x, double y, double span) const {
-        double right = -1;
-        for (const Box& b : pages_[page]) {
-            if (b.yMin < y && y < b.yMax && b.xMin > x - 0.01 && b.xMin < x + span)
-                right = std::max(right, b.xMax);
-        }
-        return right;
-    }
-
-  private:
-    struct Box {
-        double xMin, yMin, xMax, yMax;
-    };
-    std::vector<std::vector<Box>> pages_;
-};
+    return right;
+}
 
 std::string Utf8(char32_t cp) {
     std::string s;
@@ -318,14 +291,13 @@ TEST(Fonts, EveryCodeOfEveryFontEndsWhereTheViewerPlacesIt) {
 
     std::string out;
     ASSERT_EQ(RunTool({"qpdf", "--check", path}, &out), 0) << out;
-    ASSERT_EQ(RunTool({"pdftotext", "-bbox", path, "-"}, &out), 0);
-    WordEnds words(out);
-    ASSERT_EQ(words.Pages(), std::size(fonts));
+    const std::vector<std::vector<WordBox>> words = WordBoxes(path);
+    ASSERT_EQ(words.size(), std::size(fonts));
     size_t page = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
         if (i > 0 && r.font != rows[i - 1].font) ++page;
-        const double right = words.RightEnd(page, r.x, r.y, 100);
+        const double right = RightEnd(words[page], r.x, r.y, 100);
         EXPECT_TRUE(std::abs(right - r.end) < 0.006 || std::abs(right - r.popplerEnd) < 0.006)
             << r.font << " code " << r.code << ": measured " << r.end << ", placed " << right;
     }

@@ -228,6 +228,34 @@ inline std::string CheckWithTools(const std::string& path) {
     return text;
 }
 
+// A word pdftotext finds, its box in points from the page's top left corner.
+struct WordBox {
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    std::string text;
+};
+
+// The words of every page of the file, page by page, in pdftotext's order.
+inline std::vector<std::vector<WordBox>> WordBoxes(const std::string& path) {
+    std::string bbox;
+    EXPECT_EQ(RunTool({"pdftotext", "-bbox", path, "-"}, &bbox), 0) << bbox;
+    const std::regex tag("<page [^>]*>|<word [^>]*>[^<]*");
+    const std::regex word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"
+        "([^<]*)");
+    std::vector<std::vector<WordBox>> pages;
+    for (std::sregex_iterator it(bbox.begin(), bbox.end(), tag), end; it != end; ++it) {
+        const std::string t = it->str();
+        std::smatch m;
+        if (t.rfind("<page", 0) == 0) {
+            pages.emplace_back();
+        } else if (!pages.empty() && std::regex_match(t, m, word)) {
+            pages.back().push_back(
+                {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
+        }
+    }
+    return pages;
+}
+
 #define PDF_REQUIRE_TOOLS()                                                \
     do {                                                                   \
         if (!pdftest::HaveTool("qpdf") || !pdftest::HaveTool("pdfinfo") || \

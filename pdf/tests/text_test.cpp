@@ -204,6 +204,52 @@ TEST_F(EvenFont, JustifiedLinesSetWordSpacingAndResetIt) {
     EXPECT_NE(content.find("0 Tw\r\n%FIN_CELL/%\r\n"), std::string::npos);
 }
 
+// The same justified cell drawn in points, millimetres and centimetres: the
+// viewer finds its words at the same places in every unit, inside the frame
+// and apart from each other.
+TEST(Text, JustifiedCellsLieTheSameInEveryUnit) {
+    PDF_REQUIRE_TOOLS();
+    const double left = 60, top = 100, width = 200, height = 14;  // points
+    const double factors[] = {1, 72 / 25.4, 72 / 2.54};
+    TempDir dir;
+    std::vector<std::vector<WordBox>> layouts;
+    for (int unit = 0; unit < 3; ++unit) {
+        const double k = factors[unit];
+        const std::string path = dir.File("justified" + std::to_string(unit) + ".pdf");
+        myPDF pdf;
+        pdf.PDFFileName(path);
+        pdf.PDFFormatPage(3);
+        pdf.PDFSetUnit(unit);
+        pdf.PDFBeginDoc();
+        pdf.PDFSetFont(0, 10, 0);
+        pdf.PDFSetAlignement(3);
+        pdf.PDFSetBorder(1);
+        pdf.PDFCell(
+            "Door width 36 1/2 in, glass 3/8 clear tempered, finish Brushed Nickel, "
+            "handle on the left",
+            left / k, top / k, width / k, height / k);
+        pdf.PDFEndPage();
+        pdf.PDFEndDoc();
+        layouts.push_back(WordBoxes(path).at(0));
+    }
+    const std::vector<WordBox>& points = layouts[0];
+    ASSERT_GE(points.size(), 14u);
+    for (size_t i = 0; i < points.size(); ++i) {
+        SCOPED_TRACE(points[i].text);
+        EXPECT_GT(points[i].xMin, left - 3);
+        EXPECT_LT(points[i].xMax, left - 3 + width);
+        if (i > 0 && points[i - 1].yMin == points[i].yMin) {
+            EXPECT_GT(points[i].xMin - points[i - 1].xMax, 2.0);
+        }
+        for (size_t unit = 1; unit < 3; ++unit) {
+            ASSERT_EQ(layouts[unit].size(), points.size());
+            EXPECT_EQ(layouts[unit][i].text, points[i].text);
+            EXPECT_NEAR(layouts[unit][i].xMin, points[i].xMin, 0.02) << "unit " << unit;
+            EXPECT_NEAR(layouts[unit][i].xMax, points[i].xMax, 0.02) << "unit " << unit;
+        }
+    }
+}
+
 TEST_F(EvenFont, LineBreaksInACellStartNewLines) {
     const std::string content = Draw(10, [&](myPDF& p) {
         p.PDFSetBorder(0);
