@@ -153,7 +153,7 @@ double myPDF::PDFGetStringWidth(const std::string& str_Txt, const std::string& s
                        in_FSize);
 }
 
-const std::vector<int>& myPDF::WidthTable(const std::string& fontName) {
+const pdf::FontMetrics& myPDF::Metrics(const std::string& fontName) {
     const std::string key = (builtinMetrics_ ? std::string("\n") : metricsFolder_) + "|" + fontName;
     auto cached = widthCache_.find(key);
     if (cached != widthCache_.end()) return cached->second;
@@ -185,7 +185,7 @@ const std::vector<int>& myPDF::WidthTable(const std::string& fontName) {
         }
     }
     if (!found) throw basic::RuntimeError(53, "File not found");
-    return widthCache_.emplace(key, pdf::ParseMetricWidths(text)).first->second;
+    return widthCache_.emplace(key, pdf::ParseMetricFile(text)).first->second;
 }
 
 double myPDF::WidthPoints(const std::string& winAnsi, const std::string& fontName, double size) {

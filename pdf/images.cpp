@@ -166,9 +166,7 @@ void myPDF::PDFImage(const std::string& pFileName, double X, double Y, double w,
     AppendLine("q");
     AppendLine(Fixed(w * k_, 2) + " 0 0 " + Fixed(h * k_, 2) + " " + Fixed(X * k_, 2) + " " +
                Fixed(PageH() - (Y + h) * k_, 2) + " cm /ImgJPEG" + std::to_string(i) + " Do Q");
-    lastImageW_ = w;
-    lastImageH_ = h;
-    AttachLink(URLLink, LinkKind::Image, X, Y);
+    AttachLink(URLLink, LinkKind::Image, X, Y, Box{X, Y, w, h});
     x_ = (X + w) * k_;
     y_ = (Y + h) * k_;
 }

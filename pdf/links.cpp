@@ -50,41 +50,37 @@ void myPDF::PDFView(bool boView) { view_ = boView; }
 
 void myPDF::PDFLink(double X, double Y, const std::string& str_Text, const std::string& str_Link) {
     const std::string text = pdf::ToWinAnsi(str_Text);
+    const LinkKind kind = linkKind_;
     AppendLine("%DEBUT_LINK/%");
     underline_ = true;
-    const double size = EffectiveSize();
-    double width = 0, height = size;
-    std::string shown;
-    switch (linkKind_) {
-        case LinkKind::Image:
-            PDFSetTextColor(16711680.0);
-            width = std::trunc(lastImageW_);
-            height = std::trunc(lastImageH_);
-            break;
-        case LinkKind::Rectangle:
-            width = lastRectW_;
-            break;
-        case LinkKind::Ellipse:
-            width = CurrentWidth("LINK");
-            break;
-        case LinkKind::None:
-            width = std::trunc(CurrentWidth(text));
-            shown = text;
-            break;
-    }
+    if (kind == LinkKind::Image) PDFSetTextColor(16711680.0);
+    // Over an object the link shows no text of its own.
+    const std::string shown = kind == LinkKind::None ? text : std::string();
+    if (X == 0) X = x_;
+    if (Y == 0) Y = y_;
     TextOut(shown, X, Y);
     linkKind_ = LinkKind::None;
     underline_ = false;
-    AddLinkArea(X * k_, PageH() - Y * k_, width * k_, height * k_,
-                str_Link.empty() ? str_Text : str_Link);
+    const std::string& target = str_Link.empty() ? str_Text : str_Link;
+    const double H = PageH();
+    if (kind == LinkKind::None) {
+        // From the baseline down and up to the font's lowest and highest point.
+        const double size = EffectiveSize();
+        const pdf::FontMetrics& font = Metrics(fontName_);
+        AddLinkArea((X + lMargin_) * k_, H - Y * k_ + font.top * size / 1000, CurrentWidth(text),
+                    (font.top - font.bottom) * size / 1000, target);
+    } else {
+        AddLinkArea(linkBox_.x * k_, H - linkBox_.y * k_, linkBox_.w * k_, linkBox_.h * k_, target);
+    }
     AppendLine("%FIN_LINK/%");
 }
 
-void myPDF::AttachLink(const std::string& link, LinkKind kind, double X, double Y) {
+void myPDF::AttachLink(const std::string& link, LinkKind kind, double X, double Y, const Box& box) {
     // The kind is remembered only for a link, so that a later direct link
     // is not taken for one over this object.
     if (link.empty()) return;
     linkKind_ = kind;
+    linkBox_ = box;
     PDFLink(X, Y, link, "");
 }
 

@@ -71,4 +71,27 @@ std::vector<int> ParseMetricWidths(std::string_view text) {
     return widths;
 }
 
+FontMetrics ParseMetricFile(std::string_view text) {
+    FontMetrics m;
+    m.widths = ParseMetricWidths(text);
+    size_t at = text.find("FontBBox ");
+    if (at != std::string_view::npos && (at == 0 || text[at - 1] == '\n')) {
+        std::string_view line = text.substr(at + 9, text.find('\n', at) - at - 9);
+        int box[4] = {0, 0, 0, 0};
+        int found = 0;
+        while (found < 4) {
+            line = Trim(line);
+            auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), box[found]);
+            if (ec != std::errc()) break;
+            line.remove_prefix(static_cast<size_t>(end - line.data()));
+            ++found;
+        }
+        if (found == 4 && box[1] < box[3]) {
+            m.bottom = box[1];
+            m.top = box[3];
+        }
+    }
+    return m;
+}
+
 }  // namespace pdf

@@ -15,4 +15,14 @@ namespace pdf {
 // the last one get 0, as do codes the file does not give.
 std::vector<int> ParseMetricWidths(std::string_view text);
 
+// What the writer knows of a font: its widths (above) and the lowest and
+// highest point of its glyphs in thousandths of the size, from the file's
+// "FontBBox" line (-250 and 1000 when it has none).
+struct FontMetrics {
+    std::vector<int> widths;
+    int bottom = -250;
+    int top = 1000;
+};
+FontMetrics ParseMetricFile(std::string_view text);
+
 }  // namespace pdf

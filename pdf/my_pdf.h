@@ -25,6 +25,8 @@
 #include <string_view>
 #include <vector>
 
+#include "pdf/metric_file.h"
+
 namespace pdf {
 class OutputFile;
 }
@@ -205,6 +207,10 @@ class myPDF {
         int last = -1;
     };
     enum class LinkKind { None, Image, Rectangle, Ellipse };
+    // A box in the document unit from its top left corner.
+    struct Box {
+        double x = 0, y = 0, w = 0, h = 0;
+    };
     enum class ColorTarget { Text, Draw, Line };
 
     // File writing (my_pdf.cpp)
@@ -227,7 +233,10 @@ class myPDF {
 
     // Fonts (fonts.cpp)
     void LoadBuiltinMetrics();
-    const std::vector<int>& WidthTable(const std::string& fontName);
+    const pdf::FontMetrics& Metrics(const std::string& fontName);
+    const std::vector<int>& WidthTable(const std::string& fontName) {
+        return Metrics(fontName).widths;
+    }
     double WidthPoints(const std::string& winAnsi, const std::string& fontName, double size);
     double CurrentWidth(const std::string& winAnsi);
     int FontNumber() const;
@@ -252,7 +261,8 @@ class myPDF {
     void WriteImage(int index);
 
     // Links and outlines (links.cpp)
-    void AttachLink(const std::string& link, LinkKind kind, double X, double Y);
+    // A link over the object just drawn in `box`; its (empty) text at (X, Y).
+    void AttachLink(const std::string& link, LinkKind kind, double X, double Y, const Box& box);
     void AddLinkArea(double x, double y, double w, double h, const std::string& target);
     std::string AnnotationLine(int page) const;
     void WriteOutlines();
@@ -295,7 +305,7 @@ class myPDF {
     std::vector<std::string> metricFiles_;
     std::string metricsFolder_;
     bool builtinMetrics_ = false;
-    std::map<std::string, std::vector<int>> widthCache_;
+    std::map<std::string, pdf::FontMetrics> widthCache_;
 
     // Document information and viewer settings
     std::string title_, author_, subject_, keywords_, creator_, producer_;
@@ -321,6 +331,5 @@ class myPDF {
     double rotation_ = 0;
     double lastCellX_ = 0, lastCellY_ = 0;
     LinkKind linkKind_ = LinkKind::None;
-    double lastImageW_ = 0, lastImageH_ = 0;
-    double lastRectW_ = 0;
+    Box linkBox_;  // the object a link is being attached to
 };

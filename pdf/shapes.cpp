@@ -253,8 +253,8 @@ void myPDF::PDFDrawRectangle(double X, double Y, double w, double h, const std::
     AppendLine(c.P(X, Y) + " " + Fixed(w * k_, 2) + " " + Fixed(-h * k_, 2) + " re " + op);
     AppendLine(Fixed(lineWidth_ * k_, 2) + " w S");
     SetColor(ColorTarget::Text, RgbColor{255, 255, 255});
-    lastRectW_ = pdf::RoundEven(w);
-    AttachLink(URLLink, LinkKind::Rectangle, std::trunc(X + 5), std::trunc(Y + h / 2));
+    AttachLink(URLLink, LinkKind::Rectangle, std::trunc(X + 5), std::trunc(Y + h / 2),
+               Box{X, Y, w, h});
     AppendLine("%FIN_RECT/%");
     x_ = X;
     y_ = Y + h;
@@ -275,7 +275,8 @@ void myPDF::PDFDrawEllipse(double X, double Y, double rx, double ry, const std::
     AppendLine(c.P(cx - ox, Y + ry) + " " + c.P(X, cy + oy) + " " + c.P(X, cy) + " c");
     AppendLine(Fixed(lineWidth_ * k_, 2) + " w " + op);
     SetColor(ColorTarget::Text, RgbColor{255, 255, 255});
-    AttachLink(URLLink, LinkKind::Ellipse, std::trunc(X - rx / 2), std::trunc(cy - oy));
+    AttachLink(URLLink, LinkKind::Ellipse, std::trunc(X - rx / 2), std::trunc(cy - oy),
+               Box{X, Y, rx, ry});
     x_ = X;
     y_ = cy;
 }

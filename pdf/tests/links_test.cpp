@@ -31,16 +31,18 @@ TEST(Links, DirectLinkWritesItsTextUnderlinedWithAnAnnotation) {
 
     PdfFile f(path);
     ExpectSoundStructure(f);
-    // Home at 10 points is 26.67 wide: the area is 26 by 10 points.
+    // Home at 10 points is 26.67 wide, from the left margin (1 point); the
+    // area reaches from the font's lowest to its highest point (-299, 1075).
     EXPECT_NE(f.Object(20).find("/Resources 19 0 R\r\n/Annots [<</Type /Annot /Subtype /Link "
-                                "/Rect [10 772 36 762] /Border [0 0 0] /A <</S /URI /URI (Home)"
-                                ">>>>\r\n<</Type /Annot /Subtype /Link /Rect [10 732 "),
+                                "/Rect [11 782.75 37.67 769.01] /Border [0 0 0] /A <</S /URI /URI "
+                                "(Home)>>>>\r\n<</Type /Annot /Subtype /Link /Rect [11 742.75 "),
               std::string::npos)
         << f.Object(20);
-    EXPECT_NE(f.Object(20).find("/URI (http://example.com/a\\(b\\))>>>>\r\n<</Type /Annot "
-                                "/Subtype /Link /Rect [10 652 10 642] /Border [0 0 0] >>\r\n]\r\n"
-                                "/Contents 2 0 R"),
-              std::string::npos)
+    EXPECT_NE(
+        f.Object(20).find("/URI (http://example.com/a\\(b\\))>>>>\r\n<</Type /Annot "
+                          "/Subtype /Link /Rect [11 662.75 11 649.01] /Border [0 0 0] >>\r\n]\r\n"
+                          "/Contents 2 0 R"),
+        std::string::npos)
         << f.Object(20);
     if (HaveTool("qpdf") && HaveTool("pdfinfo") && HaveTool("pdftotext")) {
         const std::string text = CheckWithTools(path);
@@ -80,8 +82,7 @@ TEST(Links, LinksOverPicturesRectanglesAndCellsBelongToTheirPage) {
                          "/URI (http://example.com/picture)>>>>"),
               std::string::npos)
         << page1;
-    // Over a rectangle: at X + 5, half its height down, its width by the font size.
-    EXPECT_NE(page1.find("/Rect [105 482 185 470] /Border [0 0 0] /A <</S /URI "
+    EXPECT_NE(page1.find("/Rect [100 492 180.4 472] /Border [0 0 0] /A <</S /URI "
                          "/URI (http://example.com/box)>>>>"),
               std::string::npos)
         << page1;
@@ -91,6 +92,73 @@ TEST(Links, LinksOverPicturesRectanglesAndCellsBelongToTheirPage) {
               std::string::npos)
         << page2;
     if (HaveTool("qpdf") && HaveTool("pdfinfo") && HaveTool("pdftotext")) CheckWithTools(path);
+}
+
+// The link rectangles of a page object, each as left, top, right, bottom in
+// points from the page's top left corner (page height `H`).
+std::vector<WordBox> LinkAreas(const std::string& page, double H) {
+    std::vector<WordBox> areas;
+    const std::regex rect("/Rect \\[([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+)\\]");
+    for (std::sregex_iterator it(page.begin(), page.end(), rect), end; it != end; ++it) {
+        const double x0 = std::stod((*it)[1]), y0 = std::stod((*it)[2]);
+        const double x1 = std::stod((*it)[3]), y1 = std::stod((*it)[4]);
+        areas.push_back(
+            {std::min(x0, x1), H - std::max(y0, y1), std::max(x0, x1), H - std::min(y0, y1), ""});
+    }
+    return areas;
+}
+
+void ExpectCovers(const WordBox& area, const WordBox& what) {
+    EXPECT_LE(area.xMin, what.xMin + 0.01) << what.text;
+    EXPECT_LE(area.yMin, what.yMin + 0.01) << what.text;
+    EXPECT_GE(area.xMax, what.xMax - 0.01) << what.text;
+    EXPECT_GE(area.yMax, what.yMax - 0.01) << what.text;
+}
+
+// In millimetres with a left margin: a text link covers the words the viewer
+// finds, and the links over a picture, a rectangle and an ellipse cover
+// exactly the object.
+TEST(Links, AreasCoverWhatTheyLink) {
+    PDF_REQUIRE_TOOLS();
+    TempDir dir;
+    const std::string picture = dir.File("p.jpg");
+    WriteJpeg(picture, {64, 48, 3, 90, false});
+    const std::string path = dir.File("areas.pdf");
+    const double k = 72 / 25.4;
+    {
+        myPDF pdf;
+        pdf.PDFFileName(path);
+        pdf.PDFFormatPage(3);
+        pdf.PDFSetUnit(1);
+        pdf.PDFSetLeftMargin(10);
+        pdf.PDFBeginDoc();
+        pdf.PDFSetFont(2, 14, 0);
+        pdf.PDFLink(20, 30, "Glass prices", "http://example.com/prices");
+        pdf.PDFImage(picture, 20, 60, 40, 0, "http://example.com/picture");
+        pdf.PDFDrawRectangle(20, 110, 50, 15, "http://example.com/box");
+        pdf.PDFDrawEllipse(100, 110, 40, 20, "http://example.com/ellipse");
+        pdf.PDFEndPage();
+        pdf.PDFEndDoc();
+    }
+    PdfFile f(path);
+    ExpectSoundStructure(f);
+    // 1 page, 14 fonts: root 18, resources 19, image 20, page 21.
+    const std::vector<WordBox> areas = LinkAreas(f.Object(21), 792);
+    ASSERT_EQ(areas.size(), 4u) << f.Object(21);
+    const std::vector<WordBox> words = WordBoxes(path).at(0);
+    ASSERT_EQ(words.size(), 2u);
+    ExpectCovers(areas[0], words[0]);
+    ExpectCovers(areas[0], words[1]);
+    EXPECT_NEAR(areas[0].xMin, 30 * k, 0.01);  // the text starts at the margin
+    const WordBox objects[] = {{20 * k, 60 * k, 60 * k, 90 * k, "picture"},
+                               {20 * k, 110 * k, 70 * k, 125 * k, "rectangle"},
+                               {100 * k, 110 * k, 140 * k, 130 * k, "ellipse"}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(areas[i + 1].xMin, objects[i].xMin, 0.01) << objects[i].text;
+        EXPECT_NEAR(areas[i + 1].yMin, objects[i].yMin, 0.01) << objects[i].text;
+        EXPECT_NEAR(areas[i + 1].xMax, objects[i].xMax, 0.01) << objects[i].text;
+        EXPECT_NEAR(areas[i + 1].yMax, objects[i].yMax, 0.01) << objects[i].text;
+    }
 }
 
 // Writes a document with bookmarks at the given levels, one page each.
