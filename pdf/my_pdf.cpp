@@ -3,6 +3,7 @@
 // catalog, cross-reference table and trailer).
 #include "pdf/my_pdf.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -39,8 +40,25 @@ std::string Lines(std::initializer_list<std::string> lines) {
 
 std::string N(long long v) { return std::to_string(v); }
 
-// The information value as a string literal.
-std::string InfoValue(const std::string& utf8) { return Escape(pdf::ToWinAnsi(utf8)); }
+// The information value as a string literal: plain ASCII as it stands, any
+// other text as UTF-16, which viewers read whatever their code page. Line
+// breaks inside it are escaped, as a reader would change them.
+std::string InfoValue(const std::string& utf8) {
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) return Escape(utf8);
+    std::string out;
+    for (char c : Escape(pdf::ToUtf16WithBom(utf8))) {
+        if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
 
 }  // namespace
 

@@ -140,14 +140,21 @@ TEST_F(StructureTest, LaterPagesAreFramedByMarkersAndNumberedInOrder) {
     }
 }
 
-TEST_F(StructureTest, InformationValuesAreEscapedAndWindows1252) {
+// Plain ASCII values are written as they stand; any other value as UTF-16
+// after its byte-order mark, so that viewers show it as typed.
+TEST_F(StructureTest, InformationValuesAreEscapedAndShownAsTyped) {
     const std::string path = dir_.File("info.pdf");
+    const std::string author = "M\xC3\xBCller";  // Müller
+    const std::string keywords =
+        "\xE2\x82\xAC 5 \xE2\x80\x9Cnew\xE2\x80\x9D \xE2\x80\x93";    // € 5 “new” –
+    const std::string subject = "\xC4\x8A\xC4\xA8 \xF0\x9F\x98\x80";  // U+010A U+0128 U+1F600
     {
         myPDF pdf;
         pdf.PDFTitle("a(b)c\\d");
-        pdf.PDFAuthor("M\xC3\xBCller");     // Müller
-        pdf.PDFKeywords("\xE2\x82\xAC 5");  // € 5
-        pdf.PDFProducer("x\xE4\xB8\x80y");  // a character outside the code page
+        pdf.PDFAuthor(author);
+        pdf.PDFKeywords(keywords);
+        pdf.PDFSubject(subject);
+        pdf.PDFProducer("x\xE4\xB8\x80y");  // x一y
         pdf.PDFFileName(path);
         pdf.PDFBeginDoc();
         pdf.PDFEndPage();
@@ -155,10 +162,23 @@ TEST_F(StructureTest, InformationValuesAreEscapedAndWindows1252) {
     }
     PdfFile f(path);
     EXPECT_NE(f.Object(1).find("/Title (a\\(b\\)c\\\\d)\r\n"), std::string::npos);
-    EXPECT_NE(f.Object(1).find("/Author (M\xFCller)\r\n"), std::string::npos);
-    EXPECT_NE(f.Object(1).find("/Keywords (\x80 5)\r\n"), std::string::npos);
-    EXPECT_NE(f.Object(1).find("/Producer (x?y)\r\n"), std::string::npos);
+    EXPECT_NE(f.Object(1).find(std::string("/Author (\xFE\xFF\0M\0\xFC\0l\0l\0e\0r)\r\n", 26)),
+              std::string::npos);
+    EXPECT_NE(f.Object(1).find(std::string("/Producer (\xFE\xFF\0x\x4E\x00\0y)\r\n", 22)),
+              std::string::npos);
+    // Bytes 0A and 28 of U+010A and U+0128 are escaped; U+1F600 is a pair.
+    EXPECT_NE(f.Object(1).find(
+                  std::string("/Subject (\xFE\xFF\x01\\n\x01\\(\0 \xD8\x3D\xDE\x00)\r\n", 27)),
+              std::string::npos);
     ExpectSoundStructure(f);
+    if (!HaveTool("pdfinfo")) return;
+    std::string info;
+    ASSERT_EQ(RunTool({"pdfinfo", path}, &info), 0) << info;
+    EXPECT_EQ(InfoField(info, "Title"), "a(b)c\\d");
+    EXPECT_EQ(InfoField(info, "Author"), author);
+    EXPECT_EQ(InfoField(info, "Keywords"), keywords);
+    EXPECT_EQ(InfoField(info, "Subject"), subject);
+    EXPECT_EQ(InfoField(info, "Producer"), "x\xE4\xB8\x80y");
 }
 
 struct CatalogCase {
