@@ -68,9 +68,9 @@ void myPDF::SetDefaultMetricsFolder(const std::string& folder) { DefaultFolder()
 
 std::string myPDF::DefaultMetricsFolder() { return DefaultFolder(); }
 
-void myPDF::Message(const std::string& text, const std::string& title) {
+void myPDF::Message(const std::string& text, const std::string& title, MessageKind kind) {
     if (Sink()) {
-        Sink()(text, title);
+        Sink()(text, title, kind);
     } else {
         std::cerr << title << ": " << text << "\n";
     }
@@ -191,7 +191,8 @@ void myPDF::PDFEndDoc() {
     pageTableEntries_ = pages;
 
     if (confirm_) {
-        Message("PDF file generated.", std::string("Generated PDF file - ") + kVersion);
+        Message("PDF file generated.", std::string("Generated PDF file - ") + kVersion,
+                MessageKind::Notice);
     }
     if (view_) sys::OpenWithDesktop(fullPath_);
 }

@@ -46,8 +46,12 @@ class myPDF {
         int blue = 0;
     };
 
-    // Receives every message the writer shows: its text and its title.
-    using MessageSink = std::function<void(const std::string& text, const std::string& title)>;
+    // What a message is: a refused value or file (shown with the error
+    // icon), or the notice that the file was generated.
+    enum class MessageKind { Refusal, Notice };
+    // Receives every message the writer shows: its text, title and kind.
+    using MessageSink =
+        std::function<void(const std::string& text, const std::string& title, MessageKind kind)>;
     // Replaces the sink of all writers; an empty function restores the default
     // (the message on stderr).
     static void SetMessageSink(MessageSink sink);
@@ -268,7 +272,8 @@ class myPDF {
     void WriteOutlines();
     void DrawWatermark();
 
-    static void Message(const std::string& text, const std::string& title);
+    static void Message(const std::string& text, const std::string& title,
+                        MessageKind kind = MessageKind::Refusal);
 
     Variant variant_;
 

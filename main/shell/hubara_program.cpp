@@ -39,9 +39,11 @@ forms::FormRegistry& Forms() {
 void ConnectOutputLayers() {
     const std::string folder = sys::ProgramFolder();
     myPDF::SetDefaultMetricsFolder(sys::ResolvePath("Fonts"));
-    myPDF::SetMessageSink([](const std::string& text, const std::string& title) {
-        forms::MsgBox(text, forms::vbOKOnly, title);
-    });
+    myPDF::SetMessageSink(
+        [](const std::string& text, const std::string& title, myPDF::MessageKind kind) {
+            const bool refusal = kind == myPDF::MessageKind::Refusal;
+            forms::MsgBox(text, forms::vbOKOnly | (refusal ? forms::vbCritical : 0), title);
+        });
     print::PrintConfig config;
     config.fileFolder = modINI::Read(modINI::kFilePrinter, modINI::SettingsPathFor(folder));
     if (!config.fileFolder.empty() && config.fileFolder.front() != '/')

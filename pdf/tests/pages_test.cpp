@@ -1,5 +1,7 @@
 // Pages of myPDF: unit, formats and orientation per page slot, margins,
 // cursor, the page protocol and the page counters.
+#include <algorithm>
+
 #include "pdf/tests/pdf_test_support.h"
 #include "platform/basic/error.h"
 
@@ -87,6 +89,9 @@ TEST(Pages, RejectedSettingsShowTheirMessageAndFallBack) {
               "Orientation set incorrectly: 5.\nOrientation set to portrait.");
     EXPECT_EQ(messages.shown[3].first, "Error in measurement unit - myPDF 1.6");
     EXPECT_EQ(messages.shown[3].second, "Incorrect Unit of Measure : 7.\nUsing centimeter ");
+    // Refusals, shown with the error icon.
+    EXPECT_EQ(std::count(messages.kinds.begin(), messages.kinds.end(), myPDF::MessageKind::Refusal),
+              4);
 }
 
 TEST(Pages, UnitsAndMargins) {

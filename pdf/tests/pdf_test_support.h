@@ -61,12 +61,15 @@ inline void WriteFile(const std::string& path, const std::string& bytes) {
 class Messages {
   public:
     Messages() {
-        myPDF::SetMessageSink([this](const std::string& text, const std::string& title) {
-            shown.emplace_back(title, text);
-        });
+        myPDF::SetMessageSink(
+            [this](const std::string& text, const std::string& title, myPDF::MessageKind kind) {
+                shown.emplace_back(title, text);
+                kinds.push_back(kind);
+            });
     }
     ~Messages() { myPDF::SetMessageSink(nullptr); }
     std::vector<std::pair<std::string, std::string>> shown;  // title, text
+    std::vector<myPDF::MessageKind> kinds;
 };
 
 // Sets the metrics folder new writers list; restores the previous one.

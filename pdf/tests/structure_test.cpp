@@ -371,6 +371,7 @@ TEST_F(StructureTest, ConfirmShowsTheGeneratedMessage) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].first, "Generated PDF file - myPDF 1.6");
     EXPECT_EQ(messages.shown[0].second, "PDF file generated.");
+    EXPECT_EQ(messages.kinds[0], myPDF::MessageKind::Notice);
 }
 
 TEST_F(StructureTest, ViewOpensTheFinishedFileWithTheDesktopViewer) {

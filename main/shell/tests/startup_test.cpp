@@ -282,5 +282,35 @@ TEST(OutputLayers, PrinterAndPdfWriterFollowTheProgramFolder) {
     EXPECT_EQ(print::CurrentPrinter().Config().fileFolder, home.Path("CutSheets/Jobs"));
 }
 
+// The writer's refusals come with the error icon; its notice without one.
+TEST(OutputLayers, PdfWriterRefusalsShowTheErrorIcon) {
+    testing::ProgramFolderFixture home;
+    ConnectOutputLayers();
+    class Boxes : public forms::Host {
+      public:
+        std::vector<forms::MessageBox> shown;
+        forms::MsgBoxResult MsgBox(const forms::MessageBox& box) override {
+            shown.push_back(box);
+            return forms::vbOK;
+        }
+    } host;
+    forms::ScopedHost scope(host);
+    {
+        myPDF pdf;
+        pdf.PDFSetUnit(7);
+        pdf.PDFFileName(home.Path("confirm.pdf"));
+        pdf.PDFConfirm(true);
+        pdf.PDFBeginDoc();
+        pdf.PDFEndPage();
+        pdf.PDFEndDoc();
+    }
+    myPDF::SetMessageSink(nullptr);
+    ASSERT_EQ(host.shown.size(), 2u);
+    EXPECT_EQ(host.shown[0].title, "Error in measurement unit - myPDF 1.6");
+    EXPECT_EQ(host.shown[0].icon, forms::Icon::Critical);
+    EXPECT_EQ(host.shown[1].text, "PDF file generated.");
+    EXPECT_EQ(host.shown[1].icon, forms::Icon::None);
+}
+
 }  // namespace
 }  // namespace hubara
