@@ -98,11 +98,11 @@ void myPDF::PDFLoadAfm(const std::string& sPathAFM) {
     widthCache_.clear();
 }
 
-void myPDF::PDFSetFont(int32_t str_Fontname, int16_t in_FontSize, int32_t str_Style) {
+void myPDF::PDFSetFont(int32_t fontCode, int16_t in_FontSize, int32_t style) {
     italic_ = false;
     bold_ = false;
     std::string family;
-    switch (str_Fontname) {
+    switch (fontCode) {
         case 0:
             family = "Helvetica";
             break;
@@ -119,14 +119,14 @@ void myPDF::PDFSetFont(int32_t str_Fontname, int16_t in_FontSize, int32_t str_St
             family = "ZapfDingbats";
             break;
         default:
-            Message("Font name set incorrectly : " + std::to_string(str_Fontname) + "." +
+            Message("Font name set incorrectly : " + std::to_string(fontCode) + "." +
                         pdf::kMessageLineBreak + "Font set to Times New Roman.",
                     std::string("Font name - ") + kVersion);
             fontName_ = "Times-Roman";
             fontSize_ = in_FontSize;
             return;
     }
-    const std::string digits = std::to_string(str_Style);
+    const std::string digits = std::to_string(style);
     italic_ = digits.find('1') != std::string::npos;
     bold_ = digits.find('2') != std::string::npos;
     if (digits.find('3') != std::string::npos) underline_ = true;

@@ -75,27 +75,27 @@ class myPDF {
     void PDFEndDoc();
 
     // --- Pages ---
-    void PDFSetUnit(int32_t str_Unite);
+    void PDFSetUnit(int32_t unit);
     std::string PDFGetUnit() const;
-    void PDFOrientation(int32_t str_Orientation);
-    void PDFFormatPage(int32_t str_FormatPage);                     // a format code
-    void PDFFormatPage(const std::vector<double>& str_FormatPage);  // width, height in points
-    void PDFFormatPage(std::string_view str_FormatPage);            // anything else: refused
+    void PDFOrientation(int32_t orientation);
+    void PDFFormatPage(int32_t format);                     // a format code
+    void PDFFormatPage(const std::vector<double>& format);  // width, height in points
+    void PDFFormatPage(std::string_view format);            // anything else: refused
     int16_t PDFPageNumber() const;
     int16_t PDFNbPage() const;
-    void PDFPageHeight(double in_PageHeight);
+    void PDFPageHeight(double pageHeight);
     double PDFGetPageHeight();
-    void PDFPageWidth(double in_PageWidth);
+    void PDFPageWidth(double pageWidth);
     double PDFGetPageWidth();
-    void PDFSetLeftMargin(double in_left);
+    void PDFSetLeftMargin(double left);
     double PDFGetLeftMargin() const;
-    void PDFSetRightMargin(double in_right);
+    void PDFSetRightMargin(double right);
     double PDFGetRightMargin() const;
-    void PDFSetTopMargin(double in_top);
+    void PDFSetTopMargin(double top);
     double PDFGetTopMargin() const;
-    void PDFSetBottomMargin(double in_bottom);
+    void PDFSetBottomMargin(double bottom);
     double PDFGetBottomMargin() const;
-    void PDFSetMargins(int16_t in_left, int16_t in_top, int16_t in_right, int16_t in_bottom);
+    void PDFSetMargins(int16_t left, int16_t top, int16_t right, int16_t bottom);
     int16_t PDFGetX() const;
     int16_t PDFGetY() const;
     void PDFEndPage();
@@ -105,20 +105,20 @@ class myPDF {
     void PDFPathConfiguration(const std::string& sPathConfig);
     // Font code 0 Helvetica, 1 Courier, 2 Times, 3 Symbol, 4 ZapfDingbats;
     // style digits 1 italic, 2 bold, 3 underline.
-    void PDFSetFont(int32_t str_Fontname, int16_t in_FontSize, int32_t str_Style);
+    void PDFSetFont(int32_t fontCode, int16_t in_FontSize, int32_t style);
     double PDFTextHeight() const;
     double PDFGetStringWidth(const std::string& str_Txt, const std::string& str_FName,
                              int16_t in_FSize);
     void PDFLoadAfm(const std::string& sPathAFM);
 
     // --- Text and cells ---
-    void PDFSetCellMargin(double in_cell);
+    void PDFSetCellMargin(double cellMargin);
     double PDFGetCellMargin() const;
-    void PDFSetAlignement(int32_t gAlignement);  // 0 centre, 1 left, 2 right, 3 justified
+    void PDFSetAlignement(int32_t alignment);  // 0 centre, 1 left, 2 right, 3 justified
     std::string PDFGetAlignement() const;
     void PDFSetRotation(double pAngle);
     void PDFTextOut(const std::string& str_Text, double X, double Y);
-    void PDFSetBorder(int32_t gBorder);
+    void PDFSetBorder(int32_t border);
     void PDFSetFill(bool bFill);
     void PDFCell(const std::string& str_Text, double X, double Y, double w, double h,
                  const std::string& URLLink = "");
@@ -136,17 +136,17 @@ class myPDF {
     void PDFDrawRectangle(double X, double Y, double w, double h, const std::string& URLLink = "");
     // A colour is given as red, green, blue; as a text "#RRGGBB"; or as a
     // number with red in the low byte (255 red, 65280 green, 16711680 blue).
-    void PDFSetTextColor(const RgbColor& gColor);
-    void PDFSetTextColor(std::string_view gColor);
-    void PDFSetTextColor(double gColor);
+    void PDFSetTextColor(const RgbColor& color);
+    void PDFSetTextColor(std::string_view color);
+    void PDFSetTextColor(double color);
     std::string PDFGetTextColor() const;  // the colour operator, as "1.000 0.000 0.000 rg"
-    void PDFSetLineColor(const RgbColor& gColor);
-    void PDFSetLineColor(std::string_view gColor);
-    void PDFSetLineColor(double gColor);
+    void PDFSetLineColor(const RgbColor& color);
+    void PDFSetLineColor(std::string_view color);
+    void PDFSetLineColor(double color);
     std::string PDFGetLineColor() const;
-    void PDFSetDrawColor(const RgbColor& gColor);
-    void PDFSetDrawColor(std::string_view gColor);
-    void PDFSetDrawColor(double gColor);
+    void PDFSetDrawColor(const RgbColor& color);
+    void PDFSetDrawColor(std::string_view color);
+    void PDFSetDrawColor(double color);
     std::string PDFGetDrawColor() const;
 
     // --- JPEG images ---

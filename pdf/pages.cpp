@@ -30,8 +30,8 @@ myPDF::FormatSlot& myPDF::CurrentSlot() {
     return slots_[currentSlot_ - 1];
 }
 
-void myPDF::PDFSetUnit(int32_t str_Unite) {
-    switch (str_Unite) {
+void myPDF::PDFSetUnit(int32_t unit) {
+    switch (unit) {
         case 0:
             k_ = kPoints;
             break;
@@ -42,7 +42,7 @@ void myPDF::PDFSetUnit(int32_t str_Unite) {
             k_ = kCentimetres;
             break;
         default:
-            Message("Incorrect Unit of Measure : " + std::to_string(str_Unite) + "." + kLineBreak +
+            Message("Incorrect Unit of Measure : " + std::to_string(unit) + "." + kLineBreak +
                         "Using centimeter ",
                     std::string("Error in measurement unit - ") + kVersion);
             k_ = kCentimetres;
@@ -57,19 +57,19 @@ std::string myPDF::PDFGetUnit() const {
     return "";
 }
 
-void myPDF::PDFOrientation(int32_t str_Orientation) {
+void myPDF::PDFOrientation(int32_t orientation) {
     FormatSlot& slot = CurrentSlot();
     const double w = pdf::RoundEven(slot.width);
     const double h = pdf::RoundEven(slot.height);
-    if (str_Orientation == 0) {
+    if (orientation == 0) {
         slot.width = h;
         slot.height = w;
         slot.orientation = 'l';
         return;
     }
-    if (str_Orientation != 1) {
-        Message("Orientation set incorrectly: " + std::to_string(str_Orientation) + "." +
-                    kLineBreak + "Orientation set to portrait.",
+    if (orientation != 1) {
+        Message("Orientation set incorrectly: " + std::to_string(orientation) + "." + kLineBreak +
+                    "Orientation set to portrait.",
                 std::string("Error in orientation - ") + kVersion);
     }
     slot.width = w;
@@ -77,9 +77,9 @@ void myPDF::PDFOrientation(int32_t str_Orientation) {
     slot.orientation = 'p';
 }
 
-void myPDF::PDFFormatPage(int32_t str_FormatPage) {
+void myPDF::PDFFormatPage(int32_t format) {
     FormatSlot& slot = CurrentSlot();
-    switch (str_FormatPage) {
+    switch (format) {
         case 0:
             slot.width = 595.28;
             slot.height = 841.89;
@@ -101,8 +101,8 @@ void myPDF::PDFFormatPage(int32_t str_FormatPage) {
             slot.height = 1008;
             break;
         default:
-            Message("Format page set incorrectly : " + std::to_string(str_FormatPage) + "." +
-                        kLineBreak + "Format page set to A4.",
+            Message("Format page set incorrectly : " + std::to_string(format) + "." + kLineBreak +
+                        "Format page set to A4.",
                     FormatTitle());
             slot.width = 595.28;
             slot.height = 841.89;
@@ -110,16 +110,16 @@ void myPDF::PDFFormatPage(int32_t str_FormatPage) {
     }
 }
 
-void myPDF::PDFFormatPage(const std::vector<double>& str_FormatPage) {
-    if (str_FormatPage.size() < 2) throw basic::RuntimeError(9, "Subscript out of range");
+void myPDF::PDFFormatPage(const std::vector<double>& format) {
+    if (format.size() < 2) throw basic::RuntimeError(9, "Subscript out of range");
     FormatSlot& slot = CurrentSlot();
-    slot.width = str_FormatPage[0];
-    slot.height = str_FormatPage[1];
+    slot.width = format[0];
+    slot.height = format[1];
 }
 
-void myPDF::PDFFormatPage(std::string_view str_FormatPage) {
+void myPDF::PDFFormatPage(std::string_view format) {
     FormatSlot& slot = CurrentSlot();
-    Message("Format page set incorrectly : " + std::string(str_FormatPage) + "." + kLineBreak +
+    Message("Format page set incorrectly : " + std::string(format) + "." + kLineBreak +
                 "Format page set to A4",
             FormatTitle());
     slot.width = 595.28;
@@ -130,28 +130,28 @@ int16_t myPDF::PDFPageNumber() const { return static_cast<int16_t>(pageNumber_);
 
 int16_t myPDF::PDFNbPage() const { return static_cast<int16_t>(pageTableEntries_); }
 
-void myPDF::PDFPageHeight(double in_PageHeight) { CurrentSlot().height = in_PageHeight; }
+void myPDF::PDFPageHeight(double pageHeight) { CurrentSlot().height = pageHeight; }
 
 double myPDF::PDFGetPageHeight() { return CurrentSlot().height; }
 
-void myPDF::PDFPageWidth(double in_PageWidth) { CurrentSlot().width = in_PageWidth; }
+void myPDF::PDFPageWidth(double pageWidth) { CurrentSlot().width = pageWidth; }
 
 double myPDF::PDFGetPageWidth() { return CurrentSlot().width; }
 
-void myPDF::PDFSetLeftMargin(double in_left) { lMargin_ = pdf::RoundEven(in_left); }
+void myPDF::PDFSetLeftMargin(double left) { lMargin_ = pdf::RoundEven(left); }
 double myPDF::PDFGetLeftMargin() const { return lMargin_; }
-void myPDF::PDFSetRightMargin(double in_right) { rMargin_ = pdf::RoundEven(in_right); }
+void myPDF::PDFSetRightMargin(double right) { rMargin_ = pdf::RoundEven(right); }
 double myPDF::PDFGetRightMargin() const { return rMargin_; }
-void myPDF::PDFSetTopMargin(double in_top) { tMargin_ = pdf::RoundEven(in_top); }
+void myPDF::PDFSetTopMargin(double top) { tMargin_ = pdf::RoundEven(top); }
 double myPDF::PDFGetTopMargin() const { return tMargin_; }
-void myPDF::PDFSetBottomMargin(double in_bottom) { bMargin_ = pdf::RoundEven(in_bottom); }
+void myPDF::PDFSetBottomMargin(double bottom) { bMargin_ = pdf::RoundEven(bottom); }
 double myPDF::PDFGetBottomMargin() const { return bMargin_; }
 
-void myPDF::PDFSetMargins(int16_t in_left, int16_t in_top, int16_t in_right, int16_t in_bottom) {
-    lMargin_ = in_left;
-    tMargin_ = in_top;
-    rMargin_ = in_right == -1 ? in_left : in_right;
-    bMargin_ = in_bottom == -1 ? in_top : in_bottom;
+void myPDF::PDFSetMargins(int16_t left, int16_t top, int16_t right, int16_t bottom) {
+    lMargin_ = left;
+    tMargin_ = top;
+    rMargin_ = right == -1 ? left : right;
+    bMargin_ = bottom == -1 ? top : bottom;
 }
 
 int16_t myPDF::PDFGetX() const { return pdf::ToInteger16(x_); }

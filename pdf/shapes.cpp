@@ -84,40 +84,40 @@ myPDF::RgbColor NumberColor(double value) {
 
 }  // namespace
 
-void myPDF::PDFSetTextColor(const RgbColor& gColor) { SetColor(ColorTarget::Text, gColor); }
-void myPDF::PDFSetTextColor(std::string_view gColor) {
+void myPDF::PDFSetTextColor(const RgbColor& color) { SetColor(ColorTarget::Text, color); }
+void myPDF::PDFSetTextColor(std::string_view color) {
     RgbColor c;
-    if (ParseHtmlColor(gColor, c)) {
+    if (ParseHtmlColor(color, c)) {
         SetColor(ColorTarget::Text, c);
     } else {
-        RejectColor(ColorTarget::Text, std::string(gColor));
+        RejectColor(ColorTarget::Text, std::string(color));
     }
 }
-void myPDF::PDFSetTextColor(double gColor) { SetColor(ColorTarget::Text, NumberColor(gColor)); }
+void myPDF::PDFSetTextColor(double color) { SetColor(ColorTarget::Text, NumberColor(color)); }
 std::string myPDF::PDFGetTextColor() const { return textColor_; }
 
-void myPDF::PDFSetLineColor(const RgbColor& gColor) { SetColor(ColorTarget::Line, gColor); }
-void myPDF::PDFSetLineColor(std::string_view gColor) {
+void myPDF::PDFSetLineColor(const RgbColor& color) { SetColor(ColorTarget::Line, color); }
+void myPDF::PDFSetLineColor(std::string_view color) {
     RgbColor c;
-    if (ParseHtmlColor(gColor, c)) {
+    if (ParseHtmlColor(color, c)) {
         SetColor(ColorTarget::Line, c);
     } else {
-        RejectColor(ColorTarget::Line, std::string(gColor));
+        RejectColor(ColorTarget::Line, std::string(color));
     }
 }
-void myPDF::PDFSetLineColor(double gColor) { SetColor(ColorTarget::Line, NumberColor(gColor)); }
+void myPDF::PDFSetLineColor(double color) { SetColor(ColorTarget::Line, NumberColor(color)); }
 std::string myPDF::PDFGetLineColor() const { return lineColor_; }
 
-void myPDF::PDFSetDrawColor(const RgbColor& gColor) { SetColor(ColorTarget::Draw, gColor); }
-void myPDF::PDFSetDrawColor(std::string_view gColor) {
+void myPDF::PDFSetDrawColor(const RgbColor& color) { SetColor(ColorTarget::Draw, color); }
+void myPDF::PDFSetDrawColor(std::string_view color) {
     RgbColor c;
-    if (ParseHtmlColor(gColor, c)) {
+    if (ParseHtmlColor(color, c)) {
         SetColor(ColorTarget::Draw, c);
     } else {
-        RejectColor(ColorTarget::Draw, std::string(gColor));
+        RejectColor(ColorTarget::Draw, std::string(color));
     }
 }
-void myPDF::PDFSetDrawColor(double gColor) { SetColor(ColorTarget::Draw, NumberColor(gColor)); }
+void myPDF::PDFSetDrawColor(double color) { SetColor(ColorTarget::Draw, NumberColor(color)); }
 std::string myPDF::PDFGetDrawColor() const { return drawColor_; }
 
 // --- Line width, style and draw mode ---

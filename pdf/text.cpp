@@ -19,12 +19,12 @@ int Blanks(const std::string& s) {
 
 }  // namespace
 
-void myPDF::PDFSetCellMargin(double in_cell) { cMargin_ = pdf::RoundEven(in_cell); }
+void myPDF::PDFSetCellMargin(double cellMargin) { cMargin_ = pdf::RoundEven(cellMargin); }
 
 double myPDF::PDFGetCellMargin() const { return cMargin_; }
 
-void myPDF::PDFSetAlignement(int32_t gAlignement) {
-    switch (gAlignement) {
+void myPDF::PDFSetAlignement(int32_t alignment) {
+    switch (alignment) {
         case 0:
             alignment_ = "C";
             break;
@@ -38,7 +38,7 @@ void myPDF::PDFSetAlignement(int32_t gAlignement) {
             alignment_ = "FJ";
             break;
         default:
-            Message("Invalid alignment set. : " + std::to_string(gAlignement) + "." +
+            Message("Invalid alignment set. : " + std::to_string(alignment) + "." +
                         pdf::kMessageLineBreak + "Using left alignment.",
                     std::string("Alignment - ") + kVersion);
             alignment_ = "L";
@@ -112,8 +112,8 @@ std::string myPDF::UnderlineRect(const std::string& text, double x, double y, bo
            " re f";
 }
 
-void myPDF::PDFSetBorder(int32_t gBorder) {
-    switch (gBorder) {
+void myPDF::PDFSetBorder(int32_t border) {
+    switch (border) {
         case 0:
             border_ = "0";
             return;
@@ -135,7 +135,7 @@ void myPDF::PDFSetBorder(int32_t gBorder) {
         default:
             break;
     }
-    const std::string digits = std::to_string(gBorder);
+    const std::string digits = std::to_string(border);
     border_.clear();
     if (digits.find('4') != std::string::npos) border_ += "L";
     if (digits.find('5') != std::string::npos) border_ += "R";
