@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-#include "main/shell/shared_variables.h"
+#include "main/state/shared_variables.h"
 #include "platform/basic/error.h"
 #include "platform/basic/format.h"
 #include "platform/basic/numbers.h"

@@ -5,8 +5,8 @@
 
 #include "main/library/dimensions.h"
 #include "main/library/form_access.h"
-#include "main/shell/settings.h"
-#include "main/shell/shared_variables.h"
+#include "main/state/settings.h"
+#include "main/state/shared_variables.h"
 #include "platform/basic/text.h"
 
 namespace hubara::SharedControls {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "main/shell/shared_variables.h"
+#include "main/state/shared_variables.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/testing/raised_error.h"
 #include "platform/basic/text.h"
