@@ -19,6 +19,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/grid.h"
 #include "platform/db/rowset.h"
+#include "suite/plan_view.h"
 
 namespace forms {
 class Form;
@@ -52,25 +53,9 @@ struct GlassRecord {
     std::string DoorMark;  // "Y" or empty
 };
 
-// The plan sketch's model; the plan builders fill it on every redraw.
-struct PlanModel {
-    int16_t ElementCount = -1;  // index of the last element
-    int16_t DetailCount = -1;   // index of the last detail polygon
-};
-
 // View settings of the plan sketch, shared by the small sketch and the
-// larger view.
-struct PlanView {
-    int32_t Width = 0;
-    int32_t Height = 0;
-    float PanX = 0;
-    float PanY = 0;
-    float Distance = 0;
-    float Pitch = 0;
-    float Yaw = 0;
-    float Roll = 0;
-    int32_t Scale = 0;
-};
+// larger view. (The plan model itself is module state of mShower.)
+using PlanView = suite::PlanView;
 
 // Mouse position of the last press on the plan picture.
 struct DragPoint {
@@ -297,7 +282,6 @@ struct UnitState : Connections {
     int16_t HeightInvalid = 0;  // 0 / 1
 
     // Plan sketch.
-    hubara::PlanModel PlanModel;
     hubara::PlanView PlanView;
     // Inline 1-4, return 1-2, rise 1-2, height.
     std::array<double, 9> PlanCoordinates{};

@@ -206,7 +206,6 @@ void Dirty(UnitState& u) {
     u.PriceTraceA = u.PriceTraceB = true;
     u.HeightInvalid = 1;
 
-    u.PlanModel.ElementCount = 3;
     u.PlanView.PanX = 100;
     u.PlanView.PanY = 50;
     u.PlanView.Pitch = 0.2f;
@@ -433,7 +432,6 @@ TEST_F(SharedVariablesTest, ResetSetsEveryFieldToItsResetValueAndKeepsTheRest) {
         F(PlanView.Yaw, "0"),
         F(PlanView.Roll, "0"),
         F(PlanView.Distance, "6000"),
-        F(PlanModel.ElementCount, "3"),
         F(PlanCoordinates[8], "9"),
         F(DragStart.X, "5"),
     };
@@ -460,7 +458,6 @@ TEST_F(SharedVariablesTest, ANewStateHoldsZerosAndEmptyTextsUntilTheFirstReset) 
     EXPECT_EQ(u.ActiveForm, nullptr);
     EXPECT_FALSE(u.StockConnection.IsOpen());
     EXPECT_FALSE(u.CustomerConnection.IsOpen());
-    EXPECT_EQ(u.PlanModel.ElementCount, -1);
 }
 
 TEST_F(SharedVariablesTest, AnsweringYesKeepsTheCustomerButClearsTheOrder) {
