@@ -215,8 +215,7 @@ void AddPlanElement(PlanElement& e) {
     if (left) {
         if (!e.TowelBars.empty()) AddTowelBarShape(m, e, e.TowelBars.back(), c, true);
     } else {
-        for (const PlanTowelBar& bar : e.TowelBars)
-            AddTowelBarShape(m, e, bar, c, false);
+        for (const PlanTowelBar& bar : e.TowelBars) AddTowelBarShape(m, e, bar, c, false);
     }
 
     const float run = e.Width + e.Step1 + e.Step2;
@@ -247,8 +246,8 @@ void AddTransomElement(PlanElement& t) {
     m.Outlines.push_back(p);
 }
 
-void AddElementHandle(PlanElement& e, int32_t side, double span, double edgeDistance,
-                      double offset, double barLength) {
+void AddElementHandle(PlanElement& e, int32_t side, double span, double edgeDistance, double offset,
+                      double barLength) {
     if (span == 0 || edgeDistance == 0) return;
     e.Handles.push_back({side, WholeInches(span), WholeInches(edgeDistance), WholeInches(offset),
                          WholeInches(barLength)});
@@ -259,8 +258,7 @@ void AddElementKnob(PlanElement& e, int32_t side, double edgeDistance, double of
     e.Handles.push_back({side, 0, WholeInches(edgeDistance), WholeInches(offset), 0});
 }
 
-void AddElementDetail(PlanElement& e, double value1, double value2, double value3,
-                      int detailKind) {
+void AddElementDetail(PlanElement& e, double value1, double value2, double value3, int detailKind) {
     if (value1 == 0 || value2 == 0) return;
     if (detailKind == 1) {
         e.TowelBars.push_back({WholeInches(value2), WholeInches(value3), WholeInches(value1)});

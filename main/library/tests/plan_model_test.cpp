@@ -1,13 +1,14 @@
 // The plan model: scaling to 45 units an inch, placement of first and later
 // elements, stepped outlines, mirroring of left runs, handle, knob and
 // towel-bar shapes, the transom, and the name of the element one follows.
+#include "main/library/plan_model.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "main/library/plan_model.h"
 #include "platform/draw/picture.h"
 
 namespace hubara {
@@ -93,9 +94,14 @@ TEST_F(PlanModelTest, ANotchedPanelHasASteppedOutlineAndRaisesTheNextStart) {
     Add(nch);
     const PlanPolygon& o = Outline(1);
     const float y0 = -1575, x0 = 675;
-    const float expected[8][2] = {{x0, y0},          {x0, y0 + 3150},       {x0 + 585, y0 + 3150},
-                                  {x0 + 585, y0 + 270}, {x0 + 585, y0 + 270}, {x0 + 585, y0 + 270},
-                                  {x0 + 450, y0 + 270}, {x0 + 450, y0}};
+    const float expected[8][2] = {{x0, y0},
+                                  {x0, y0 + 3150},
+                                  {x0 + 585, y0 + 3150},
+                                  {x0 + 585, y0 + 270},
+                                  {x0 + 585, y0 + 270},
+                                  {x0 + 585, y0 + 270},
+                                  {x0 + 450, y0 + 270},
+                                  {x0 + 450, y0}};
     for (int i = 0; i < 8; ++i) {
         EXPECT_FLOAT_EQ(o.X[i], expected[i][0]) << i;
         EXPECT_FLOAT_EQ(o.Y[i], expected[i][1]) << i;

@@ -1,0 +1,146 @@
+#include "main/library/plan_sketch.h"
+
+#include <vector>
+
+#include "main/shell/shared_variables.h"
+#include "platform/draw/picture.h"
+#include "platform/forms/controls.h"
+
+namespace hubara {
+
+suite::PlanView& PlanViewState() { return Unit().PlanView; }
+
+namespace {
+
+// Labels of the current pass already written on each side.
+int leftLabelCount = 0;
+int rightLabelCount = 0;
+
+draw::Canvas* TargetCanvas() {
+    forms::PictureBox* target = PlanViewState().Target;
+    return target ? &target->Canvas() : nullptr;
+}
+
+void MarkCentre(draw::Canvas& c) {
+    const suite::PlanView& v = PlanViewState();
+    c.SetPixel(v.Width / 2, v.Height / 2, draw::vbRed);
+}
+
+// The points of a polygon in front of the eye, in order.
+std::vector<mShower::ScreenPoint> VisiblePoints(const PlanPolygon& p) {
+    std::vector<mShower::ScreenPoint> pts;
+    for (int i = 0; i < 8; ++i) {
+        const suite::ScreenPoint s = suite::Project(PlanViewState(), p.X[i], p.Y[i], p.Z[i]);
+        if (s.InFront()) pts.push_back({s.X, s.Y});
+    }
+    return pts;
+}
+
+void ResetLabelCounts() { leftLabelCount = rightLabelCount = 0; }
+
+}  // namespace
+
+namespace mShower {
+
+void DrawElementLabels(const PlanModel& model, int i);
+
+void DrawPlan(const PlanModel& model) {
+    FillPlanOutlines(model);
+    OutlinePlanElements(model);
+    DrawPlanDetails(model);
+}
+
+void FillPlanOutlines(const PlanModel& model) {
+    draw::Canvas* c = TargetCanvas();
+    if (!c) return;
+    for (size_t i = 0; i < model.Elements.size() && i < model.Outlines.size(); ++i) {
+        const std::vector<ScreenPoint> pts = VisiblePoints(model.Outlines[i]);
+        const bool noDoor = model.Elements[i].NoDoor != 0;
+        FillPolygon(*c, pts, static_cast<int>(pts.size()), noDoor ? draw::vbWhite : kGlassTint);
+        MarkCentre(*c);
+    }
+    ResetLabelCounts();
+}
+
+void OutlinePlanElements(const PlanModel& model) {
+    draw::Canvas* c = TargetCanvas();
+    if (!c) return;
+    for (size_t i = 0; i < model.Elements.size() && i < model.Outlines.size(); ++i) {
+        MarkCentre(*c);
+        const std::vector<ScreenPoint> pts = VisiblePoints(model.Outlines[i]);
+        const bool noDoor = model.Elements[i].NoDoor != 0;
+        c->SetDrawWidth(noDoor ? 1 : 2);
+        c->SetForeColor(noDoor ? draw::vbBlack : kOutlineGrey);
+        if (!pts.empty()) {
+            c->DeviceMoveTo(pts[0].x, pts[0].y);
+            for (size_t k = 1; k < pts.size(); ++k) c->DeviceLineTo(pts[k].x, pts[k].y);
+            c->DeviceLineTo(pts[0].x, pts[0].y);
+        }
+        DrawElementLabels(model, static_cast<int>(i));
+    }
+    ResetLabelCounts();
+}
+
+void DrawPlanDetails(const PlanModel& model) {
+    draw::Canvas* c = TargetCanvas();
+    if (!c || model.Elements.empty() || model.Elements[0].NoDoor != 0) return;
+    c->SetDrawWidth(2);
+    for (const PlanPolygon& p : model.Details) {
+        suite::ScreenPoint s[8];
+        for (int k = 0; k < 8; ++k) s[k] = suite::Project(PlanViewState(), p.X[k], p.Y[k], p.Z[k]);
+        c->DeviceMoveTo(s[0].X, s[0].Y);
+        for (int k = 1; k < 8; ++k) {
+            // The part on the positive-z face is grey.
+            c->SetForeColor(k <= 3 ? kBackFaceGrey : draw::vbBlack);
+            c->DeviceLineTo(s[k].X, s[k].Y);
+        }
+    }
+}
+
+bool IsLeftEndElement(const PlanModel& model, int i) {
+    const int n = static_cast<int>(model.Elements.size());
+    if (i < 0 || i >= n) return false;
+    int last = -1;
+    for (int k = 0; k < n; ++k)
+        if (model.Elements[k].Direction == 1) last = k;
+    return last == i || (i == 0 && last <= 0);
+}
+
+bool IsRightEndElement(const PlanModel& model, int i) {
+    const int n = static_cast<int>(model.Elements.size());
+    if (i < 0 || i >= n) return false;
+    int last = -1;
+    for (int k = 0; k < n; ++k)
+        if (model.Elements[k].Direction == 2) last = k;
+    return last == i || (i == 0 && last <= 0);
+}
+
+// Dimension labels come with the larger view.
+void DrawElementLabels(const PlanModel&, int) {}
+
+}  // namespace mShower
+
+namespace SharedControls {
+
+void TurnPlanSketch(suite::PlanView& view, int button, int shift, double x, double y) {
+    const DragPoint& d = Unit().DragStart;
+    auto inside = [](float& field, double value, double lo, double hi) {
+        if (value > lo && value < hi) field = static_cast<float>(value);
+    };
+    if (button == forms::vbLeftButton && shift == 0) {
+        inside(view.Pitch, 0.02 * (y - d.Y), -0.3, 1.2);
+        inside(view.Yaw, 0.04 * (d.X - x), -3, 3);
+    }
+    if (button == forms::vbRightButton) {
+        inside(view.PanX, 30 * (x - d.X), -3300, 3300);
+        inside(view.PanY, 30 * (y - d.Y), -2000, 1500);
+    }
+    if (shift == forms::vbShiftMask) {
+        const double z = 50 * (y - d.Y);
+        if (z > -3000 && z < 5600) view.Distance = static_cast<float>(suite::kStartDistance + z);
+    }
+}
+
+}  // namespace SharedControls
+
+}  // namespace hubara

@@ -1,0 +1,56 @@
+// The plan sketch (module mShower's painter and module SharedControls' entry
+// points): the three drawing passes of the plan model into the view's target
+// picture (glass fill, outlines with the larger view's dimension labels,
+// hardware), the turning, panning and zooming of the small sketch by the
+// mouse, and the scene through which the larger view draws Hubara's plan.
+// Every configuration form's Display redraws its sketch here.
+#pragma once
+
+#include "main/library/plan_model.h"
+#include "suite/plan_view.h"
+
+namespace hubara {
+
+// Projection factor of the small sketch.
+inline constexpr int32_t kSketchScale = 135;
+// Colours of the sketch.
+inline constexpr draw::Color kGlassTint = draw::RGB(238, 255, 255);
+inline constexpr draw::Color kOutlineGrey = draw::RGB(64, 64, 64);
+inline constexpr draw::Color kBackFaceGrey = draw::RGB(128, 128, 128);
+
+// The program's plan view (the unit state's).
+suite::PlanView& PlanViewState();
+
+namespace mShower {
+
+// Draws the model into the view's target with the view's settings: fill,
+// outlines (and labels), details.
+void DrawPlan(const PlanModel& model);
+void FillPlanOutlines(const PlanModel& model);
+void OutlinePlanElements(const PlanModel& model);
+void DrawPlanDetails(const PlanModel& model);
+
+// Element i is the last one running left (right); element 0 also when no
+// later element runs that way.
+bool IsLeftEndElement(const PlanModel& model, int i);
+bool IsRightEndElement(const PlanModel& model, int i);
+
+}  // namespace mShower
+
+namespace SharedControls {
+
+// The view change of a mouse move over the small sketch, from the press
+// point (the unit state's DragStart) to (x, y): each value is taken over only
+// strictly inside its range.
+void TurnPlanSketch(suite::PlanView& view, int button, int shift, double x, double y);
+
+}  // namespace SharedControls
+
+// Hubara's plan model as the scene of the larger view.
+class HubaraPlanScene : public suite::PlanScene {
+  public:
+    suite::PlanView& View() override { return PlanViewState(); }
+    void Paint() override { mShower::DrawPlan(mShower::Plan()); }
+};
+
+}  // namespace hubara
