@@ -53,6 +53,10 @@ frm3DViewer::frm3DViewer(PlanScene& scene) : Form("frm3DViewer", "Larger View"),
     cmbMyPrinters.Click = [this] { print::CurrentPrinter().SelectPrinter(cmbMyPrinters.Text()); };
 }
 
+frm3DViewer::~frm3DViewer() {
+    if (scene_.View().Target == &pic1) scene_.View().Target = nullptr;
+}
+
 void frm3DViewer::Form_Load() {
     lbl1.SetCaption(
         "Control image with mouse. Left click to Rotate. Right click to Pan. Hold down Shift key "

@@ -23,6 +23,9 @@ void TurnLargerView(PlanView& view, int button, int shift, double x0, double y0,
 class frm3DViewer : public forms::Form {
   public:
     explicit frm3DViewer(PlanScene& scene);
+    // The view keeps drawing here after the window closes until its opener
+    // points it back; once the window is gone it points nowhere.
+    ~frm3DViewer() override;
 
     void Form_Load() override;
 

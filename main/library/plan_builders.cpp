@@ -1,7 +1,7 @@
 #include "main/library/plan_builders.h"
 
 #include "main/library/plan_model.h"
-#include "main/shell/shared_variables.h"
+#include "main/state/shared_variables.h"
 
 namespace hubara::SharedControls {
 

@@ -1,10 +1,15 @@
 #include "main/library/plan_sketch.h"
 
+#include <memory>
 #include <vector>
 
-#include "main/shell/shared_variables.h"
+#include "main/forms/names.h"
+#include "main/forms/product_form.h"
+#include "main/state/shared_variables.h"
 #include "platform/draw/picture.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/host.h"
+#include "suite/frm_3d_viewer.h"
 
 namespace hubara {
 
@@ -37,6 +42,13 @@ std::vector<mShower::ScreenPoint> VisiblePoints(const PlanPolygon& p) {
 }
 
 void ResetLabelCounts() { leftLabelCount = rightLabelCount = 0; }
+
+void ClearTarget() {
+    if (draw::Canvas* c = TargetCanvas()) c->Cls();
+}
+
+// The upper-left corner of the sketch, 10 by 10 units.
+bool InCorner(double x, double y) { return x < 10 && y < 10; }
 
 }  // namespace
 
@@ -121,6 +133,63 @@ void DrawElementLabels(const PlanModel&, int) {}
 }  // namespace mShower
 
 namespace SharedControls {
+
+void RebuildPlan() {
+    mShower::ClearPlan();
+    if (ProductForm* form = CurrentProductForm()) form->setPanels();
+}
+
+void DrawPlan() {
+    auto* pic1s = CurrentControl<forms::PictureBox>(names::pic1s);
+    if (!pic1s) return;
+    draw::Picture& canvas = pic1s->Canvas();
+    canvas.SetScaleMode(draw::ScaleMode::Pixels);
+    canvas.Cls();
+    suite::PlanView& view = PlanViewState();
+    view.Target = pic1s;
+    view.Scale = kSketchScale;
+    if (view.Distance == 0) view.Distance = suite::kStartDistance;
+    view.Width = static_cast<int32_t>(canvas.ScaleWidth());
+    view.Height = static_cast<int32_t>(canvas.ScaleHeight());
+    RebuildPlan();
+    mShower::DrawPlan(mShower::Plan());
+    if (auto* image = CurrentControl<forms::Image>(names::Image1)) {
+        auto copy = std::make_shared<draw::Picture>();
+        copy->Assign(canvas);
+        image->SetPicture(copy);
+    }
+}
+
+void PlanMouseDown(int button, int, double x, double y) {
+    Unit().DragStart = {static_cast<float>(x), static_cast<float>(y)};
+    if (!InCorner(x, y)) return;
+    if (button == forms::vbLeftButton) {
+        suite::PlanView& view = PlanViewState();
+        view.PanX = view.PanY = 0;
+        view.Pitch = view.Yaw = view.Roll = 0;
+        ClearTarget();
+        mShower::DrawPlan(mShower::Plan());
+        return;
+    }
+    ProductForm* form = CurrentProductForm();
+    {
+        HubaraPlanScene scene;
+        suite::frm3DViewer viewer(scene);
+        viewer.Show(forms::vbModal);
+    }
+    if (form) form->Display();
+}
+
+void PlanMouseMove(int button, int shift, double x, double y) {
+    auto* pic1s = CurrentControl<forms::PictureBox>(names::pic1s);
+    if (pic1s && pic1s->ToolTipText().empty())
+        pic1s->SetToolTipText("Upper Left Corner: RightClick=Larger View; LeftClick=Reset Pic");
+    if (button == 0 && shift == 0) return;
+    TurnPlanSketch(PlanViewState(), button, shift, x, y);
+    ClearTarget();
+    mShower::DrawPlan(mShower::Plan());
+    forms::DoEvents();
+}
 
 void TurnPlanSketch(suite::PlanView& view, int button, int shift, double x, double y) {
     const DragPoint& d = Unit().DragStart;

@@ -39,6 +39,19 @@ bool IsRightEndElement(const PlanModel& model, int i);
 
 namespace SharedControls {
 
+// The redraw of the open form's sketch that its Display runs: pic1s becomes
+// the target at scale 135, the model is rebuilt and drawn, and Image1 gets
+// a copy of the finished picture.
+void DrawPlan();
+// Empties the model and lets the open form add its elements again; every
+// rebuild goes through here, so no element is ever added twice.
+void RebuildPlan();
+// The MouseDown and MouseMove of every form's pic1s: the upper-left corner
+// resets the view (left button) or opens the larger view; a drag turns
+// (left), pans (right) or zooms (Shift) the sketch.
+void PlanMouseDown(int button, int shift, double x, double y);
+void PlanMouseMove(int button, int shift, double x, double y);
+
 // The view change of a mouse move over the small sketch, from the press
 // point (the unit state's DragStart) to (x, y): each value is taken over only
 // strictly inside its range.

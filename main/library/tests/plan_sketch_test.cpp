@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "main/forms/testing/test_product_form.h"
 #include "main/library/plan_builders.h"
 #include "main/library/plan_model.h"
-#include "main/shell/shared_variables.h"
+#include "main/state/shared_variables.h"
 #include "platform/draw/picture.h"
 #include "platform/forms/form.h"
+#include "platform/forms/host.h"
+#include "suite/frm_3d_viewer.h"
 
 namespace hubara {
 namespace {
@@ -354,6 +357,125 @@ TEST_F(PlanSketchTest, ADoorWithAnInlineTurnedForTheLargerViewSavesAsPng) {
     // The glass tint fills the door's middle; the centre mark is red.
     EXPECT_EQ(back->Point(360, 300), draw::vbRed);
     EXPECT_EQ(back->Point(360, 250), kGlassTint);
+}
+
+// A form whose setPanels adds a door and an inline, as a door-and-inline
+// form does; its Display redraws the sketch.
+class DoorInlineForm : public testing::TestProductForm {
+  public:
+    DoorInlineForm() : TestProductForm("Fhd035f") {}
+    void setPanels() override {
+        TestProductForm::setPanels();
+        SC::BuildDoorPlan();
+        PlanElement panel;
+        panel.Kind = "Lev Inline";
+        panel.Width = static_cast<float>(Unit().PlanCoordinates[0]);
+        panel.Height = static_cast<float>(Unit().PlanCoordinates[8]);
+        panel.Direction = SC::OtherSideIndex();
+        mPanel::AddPlanElement(panel);
+    }
+    void Display() override {
+        TestProductForm::Display();
+        SC::DrawPlan();
+    }
+};
+
+// Shows modal forms by loading them, noting the name, and closing them.
+class ClosingHost : public forms::Host {
+  public:
+    void ShowModal(forms::Form& f) override {
+        shown.push_back(f.Name());
+        if (auto* v = dynamic_cast<suite::frm3DViewer*>(&f))
+            targetWhileOpen = PlanViewState().Target == &v->pic1;
+        f.Unload();
+    }
+    std::vector<std::string> shown;
+    bool targetWhileOpen = false;
+};
+
+class PlanFormTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Unit() = UnitState{};
+        mShower::ClearPlan();
+        Unit().ActiveForm = &form;
+        Unit().DoorWidth = 30;
+    }
+    void TearDown() override {
+        Unit() = UnitState{};
+        mShower::ClearPlan();
+    }
+    forms::PictureBox& pic1s() { return form.plan->pic1s; }
+    ClosingHost host_;
+    forms::ScopedHost scoped_{host_};
+    DoorInlineForm form;
+};
+
+TEST_F(PlanFormTest, DrawingTheSketchRebuildsTheModelOnceAndCopiesThePictureToImage1) {
+    SC::DrawPlan();
+    const suite::PlanView& v = PlanViewState();
+    EXPECT_EQ(v.Target, &pic1s());
+    EXPECT_EQ(v.Scale, 135);
+    EXPECT_EQ(v.Distance, 5600);
+    EXPECT_EQ(v.Width, 300);
+    EXPECT_EQ(v.Height, 200);
+    EXPECT_EQ(mShower::Plan().ElementCount, 1);
+    // A second rebuild (a redraw, or the form's setPanels after a kit
+    // question) starts from an empty model.
+    SC::DrawPlan();
+    SC::RebuildPlan();
+    EXPECT_EQ(mShower::Plan().ElementCount, 1);
+    EXPECT_EQ(mShower::Plan().DetailCount, 0);
+    EXPECT_EQ(form.Count("setPanels"), 3);
+    std::shared_ptr<draw::Picture> image = form.plan->Image1.Picture();
+    ASSERT_TRUE(image);
+    image->SetScaleMode(draw::ScaleMode::Pixels);
+    EXPECT_EQ(image->Point(150, 100), draw::vbRed);
+    EXPECT_EQ(image->Point(150, 90), kGlassTint);
+}
+
+TEST_F(PlanFormTest, AZoomStaysAcrossRedrawsAndTheCornerResetKeepsIt) {
+    SC::DrawPlan();
+    pic1s().UserMouse(0, forms::vbLeftButton, 0, 100, 100);
+    pic1s().UserMouse(1, forms::vbLeftButton, 0, 80, 120);
+    EXPECT_FLOAT_EQ(PlanViewState().Pitch, 0.4f);
+    EXPECT_FLOAT_EQ(PlanViewState().Yaw, 0.8f);
+    pic1s().UserMouse(1, 0, forms::vbShiftMask, 80, 68);
+    EXPECT_FLOAT_EQ(PlanViewState().Distance, 4000);
+    SC::DrawPlan();
+    EXPECT_FLOAT_EQ(PlanViewState().Distance, 4000);
+    const int rebuilt = form.Count("setPanels");
+
+    pic1s().UserMouse(0, forms::vbRightButton, 0, 100, 100);
+    pic1s().UserMouse(1, forms::vbRightButton, 0, 40, 140);
+    EXPECT_FLOAT_EQ(PlanViewState().PanX, -1800);
+    EXPECT_FLOAT_EQ(PlanViewState().PanY, 1200);
+    pic1s().UserMouse(0, forms::vbLeftButton, 0, 5, 5);
+    const suite::PlanView& v = PlanViewState();
+    EXPECT_EQ(v.PanX, 0);
+    EXPECT_EQ(v.PanY, 0);
+    EXPECT_EQ(v.Pitch, 0);
+    EXPECT_EQ(v.Yaw, 0);
+    EXPECT_FLOAT_EQ(v.Distance, 4000);
+    EXPECT_EQ(form.Count("setPanels"), rebuilt) << "dragging and resetting never rebuild";
+    EXPECT_TRUE(host_.shown.empty());
+    EXPECT_EQ(pic1s().ToolTipText(),
+              "Upper Left Corner: RightClick=Larger View; LeftClick=Reset Pic");
+}
+
+TEST_F(PlanFormTest, ARightClickInTheCornerOpensTheLargerViewThenTheFormRedraws) {
+    SC::DrawPlan();
+    const int displays = form.Count("Display");
+    pic1s().UserMouse(0, forms::vbRightButton, 0, 5, 5);
+    EXPECT_EQ(host_.shown, (std::vector<std::string>{"frm3DViewer"}));
+    EXPECT_TRUE(host_.targetWhileOpen);
+    EXPECT_EQ(form.Count("Display"), displays + 1);
+    EXPECT_EQ(PlanViewState().Target, &pic1s());
+    EXPECT_EQ(PlanViewState().Scale, 135);
+    // A press outside the corner only remembers where the drag starts.
+    pic1s().UserMouse(0, forms::vbRightButton, 0, 50, 5);
+    EXPECT_EQ(host_.shown.size(), 1u);
+    EXPECT_FLOAT_EQ(Unit().DragStart.X, 50);
 }
 
 }  // namespace
