@@ -17,10 +17,6 @@ suite::PlanView& PlanViewState() { return Unit().PlanView; }
 
 namespace {
 
-// Labels of the current pass already written on each side.
-int leftLabelCount = 0;
-int rightLabelCount = 0;
-
 draw::Canvas* TargetCanvas() {
     forms::PictureBox* target = PlanViewState().Target;
     return target ? &target->Canvas() : nullptr;
@@ -41,8 +37,6 @@ std::vector<mShower::ScreenPoint> VisiblePoints(const PlanPolygon& p) {
     return pts;
 }
 
-void ResetLabelCounts() { leftLabelCount = rightLabelCount = 0; }
-
 void ClearTarget() {
     if (draw::Canvas* c = TargetCanvas()) c->Cls();
 }
@@ -53,8 +47,6 @@ bool InCorner(double x, double y) { return x < 10 && y < 10; }
 }  // namespace
 
 namespace mShower {
-
-void DrawElementLabels(const PlanModel& model, int i);
 
 void DrawPlan(const PlanModel& model) {
     FillPlanOutlines(model);
@@ -126,9 +118,6 @@ bool IsRightEndElement(const PlanModel& model, int i) {
         if (model.Elements[k].Direction == 2) last = k;
     return last == i || (i == 0 && last <= 0);
 }
-
-// Dimension labels come with the larger view.
-void DrawElementLabels(const PlanModel&, int) {}
 
 }  // namespace mShower
 

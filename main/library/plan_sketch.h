@@ -30,6 +30,12 @@ void FillPlanOutlines(const PlanModel& model);
 void OutlinePlanElements(const PlanModel& model);
 void DrawPlanDetails(const PlanModel& model);
 
+// The dimension texts of element i in the larger view (none on pic1s):
+// width, rises and steps by its kind, and the end heights of the unit.
+void DrawElementLabels(const PlanModel& model, int i);
+// Both sides start a pass with no label written.
+void ResetLabelCounts();
+
 // Element i is the last one running left (right); element 0 also when no
 // later element runs that way.
 bool IsLeftEndElement(const PlanModel& model, int i);

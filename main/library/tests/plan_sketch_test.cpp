@@ -327,6 +327,79 @@ TEST_F(PlanSketchTest, DraggingTheSketchTakesEachValueOnlyInsideItsRange) {
     }
 }
 
+// The texts, alignments of the labels drawn into the larger view's picture.
+std::vector<std::string> Labels(const std::vector<std::string>& log) {
+    std::vector<std::string> out;
+    for (const std::string& l : log) {
+        if (l.rfind("TextOut ", 0) != 0) continue;
+        const size_t q = l.find('"');
+        out.push_back(l.substr(q, l.find(" font=") - q));
+    }
+    return out;
+}
+
+TEST_F(PlanSketchTest, TheLargerViewLabelsWidthsAndBothEndHeights) {
+    forms::PictureBox& large =
+        form.Add<forms::PictureBox>("pic1", {.width = 720 * 15, .height = 600 * 15});
+    large.Canvas().SetScaleMode(draw::ScaleMode::Pixels);
+    Aim(large, 400);
+    DoorWithInline();
+    large.Canvas().EnableLog(true);
+    mShower::DrawPlan(mShower::Plan());
+    EXPECT_EQ(Labels(large.Canvas().Log()),
+              (std::vector<std::string>{"\"   30   \" align=center", "\"   70   \" align=left",
+                                        "\"   10   \" align=center", "\"   70   \" align=right"}));
+    // The door's own height stands on its left edge (point 0, x 360 + 400 x 675 / 5600).
+    const std::string& doorHeight =
+        large.Canvas().Log()[std::find_if(large.Canvas().Log().begin(), large.Canvas().Log().end(),
+                                          [](const std::string& l) {
+                                              return l.find("align=left") != l.npos;
+                                          }) -
+                             large.Canvas().Log().begin()];
+    EXPECT_EQ(doorHeight.rfind("TextOut 408,", 0), 0u) << doorHeight;
+
+    // A door alone shows its height on both sides; an empty opening no width.
+    mShower::ClearPlan();
+    large.Canvas().ClearLog();
+    Unit().NoDoor = true;
+    SC::BuildDoorPlan();
+    mShower::DrawPlan(mShower::Plan());
+    EXPECT_EQ(Labels(large.Canvas().Log()),
+              (std::vector<std::string>{"\"   70   \" align=right", "\"   70   \" align=left"}));
+}
+
+TEST_F(PlanSketchTest, AButtressAfterALevelPanelShowsItsRiseAndANotchItsRiseAndStep) {
+    forms::PictureBox& large =
+        form.Add<forms::PictureBox>("pic1", {.width = 720 * 15, .height = 600 * 15});
+    large.Canvas().SetScaleMode(draw::ScaleMode::Pixels);
+    Aim(large, 400);
+    DoorWithInline();
+    PlanElement but;
+    but.Kind = "But Inline";
+    but.Width = 12;
+    but.Height = 60;
+    but.Rise1 = 4;
+    but.Direction = 1;
+    mPanel::AddPlanElement(but);
+    PlanElement nch;
+    nch.Kind = "Nch Return";
+    nch.Width = 20;
+    nch.Height = 70;
+    nch.Rise1 = 6;
+    nch.Step1 = 3.5;
+    nch.Direction = 2;
+    mPanel::AddPlanElement(nch);
+    large.Canvas().EnableLog(true);
+    mShower::DrawPlan(mShower::Plan());
+    EXPECT_EQ(
+        Labels(large.Canvas().Log()),
+        (std::vector<std::string>{
+            "\"   30   \" align=center",  // the door; the inline is no longer an end
+            "\"   10   \" align=center", "\"   4   \" align=left", "\"   12   \" align=center",
+            "\"   60   \" align=right", "\"   20   \" align=center", "\"   6   \" align=right",
+            "\"   3 1/2   \" align=left", "\"   64   \" align=left"}));
+}
+
 TEST_F(PlanSketchTest, ADoorWithAnInlineTurnedForTheLargerViewSavesAsPng) {
     forms::PictureBox& large =
         form.Add<forms::PictureBox>("pic1", {.width = 720 * 15, .height = 600 * 15});
