@@ -1,6 +1,7 @@
 // The product-form contract's life cycle: see product_form.h.
 #include "main/forms/product_form.h"
 
+#include "main/library/form_setup.h"
 #include "main/state/shared_variables.h"
 
 namespace hubara {
@@ -21,7 +22,10 @@ void ProductForm::Form_Load() {
     Display();
 }
 
-void ProductForm::Form_Activate() { Display(); }
+void ProductForm::Form_Activate() {
+    SharedControls::InitFormHeader();
+    Display();
+}
 
 void ProductForm::Form_Unload(bool& /*cancel*/) {
     SharedVariables::ResetUnit();

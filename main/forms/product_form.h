@@ -85,4 +85,14 @@ T* CurrentControl(std::string_view name, int index = -1) {
     return dynamic_cast<T*>(CurrentControl(name, index));
 }
 
+// Runs `f` on the control of the open configuration form, when it has one
+// of kind T; a control the form lacks is skipped. True when `f` ran.
+template <class T, class F>
+bool WithControl(std::string_view name, F&& f) {
+    T* c = CurrentControl<T>(name);
+    if (!c) return false;
+    f(*c);
+    return true;
+}
+
 }  // namespace hubara

@@ -15,6 +15,10 @@ bool IsPanelOnlyForm(std::string_view formName) { return formName.substr(0, 5) =
 
 bool ShowsHingeFactor(std::string_view formName) { return formName.substr(0, 1) == "F"; }
 
+std::string LayoutDigitsOf(std::string_view formName) {
+    return formName.size() > 3 ? std::string(formName.substr(3, 3)) : std::string();
+}
+
 std::string StockLineOf(std::string_view formName) {
     return IsHybridDoorForm(formName) ? std::string("Hyb") : ProductLineOf(formName);
 }

@@ -19,6 +19,8 @@ bool IsPanelOnlyForm(std::string_view formName);
 bool IsHingedForm(std::string_view formName);
 // Forms whose Factor label shows the hinge-line factor (names beginning "F").
 bool ShowsHingeFactor(std::string_view formName);
+// The layout digits after the line prefix ("060" of Lqb060f).
+std::string LayoutDigitsOf(std::string_view formName);
 // The line the stock test is run for: "Hyb" for a hybrid-door form, else the
 // line prefix.
 std::string StockLineOf(std::string_view formName);

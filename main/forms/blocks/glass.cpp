@@ -3,6 +3,8 @@
 
 #include "main/forms/names.h"
 #include "main/forms/product_form.h"
+#include "main/library/glass_choices.h"
+#include "main/state/shared_variables.h"
 
 namespace hubara::blocks {
 
@@ -12,14 +14,28 @@ using std::string;
 
 DoorGlassList::DoorGlassList(ProductForm& f, forms::Control* in)
     : DrGlass1(f.Add<ComboBox>(string(names::DrGlass1), {.in = in})),
-      DrBead(f.Add<ComboBox>(string(names::DrBead), {.in = in, .sameRow = true})) {}
+      DrBead(f.Add<ComboBox>(string(names::DrBead), {.in = in, .sameRow = true})) {
+    DrGlass1.Click = [&f] {
+        Unit().DoorBeadChosen = false;
+        f.Display();
+    };
+    DrBead.Click = [] { Unit().DoorBeadChosen = true; };
+}
 
 PanelGlassList::PanelGlassList(ProductForm& f, forms::Control* in)
     : PnGlass1(f.Add<ComboBox>(string(names::PnGlass1), {.in = in})),
-      PnBead(f.Add<ComboBox>(string(names::PnBead), {.in = in, .sameRow = true})) {}
+      PnBead(f.Add<ComboBox>(string(names::PnBead), {.in = in, .sameRow = true})) {
+    PnGlass1.GotFocus = SharedControls::MatchPanelGlass;
+    PnGlass1.Click = [&f] {
+        SharedControls::SetPanelBead();
+        f.Display();
+    };
+}
 
 CoatingBox::CoatingBox(ProductForm& f, forms::Control* in)
-    : ckQXT(f.Add<forms::CheckBox>(string(names::ckQXT), {.in = in, .caption = "QXT Coating"})) {}
+    : ckQXT(f.Add<forms::CheckBox>(string(names::ckQXT), {.in = in, .caption = "QXT Coating"})) {
+    ckQXT.Click = SharedControls::AskGlassCoating;
+}
 
 DoorGlassLabels::DoorGlassLabels(ProductForm& f, forms::Control* in)
     : DGW(f.Add<Label>(string(names::DGW), {.in = in, .caption = "0"})),

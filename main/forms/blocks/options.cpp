@@ -3,6 +3,10 @@
 
 #include "main/forms/names.h"
 #include "main/forms/product_form.h"
+#include "main/library/design_choices.h"
+#include "main/library/door_options.h"
+#include "main/library/finishes.h"
+#include "main/state/shared_variables.h"
 
 namespace hubara::blocks {
 
@@ -24,20 +28,41 @@ FinishOptions::FinishOptions(ProductForm& f, forms::Control* in)
     : cmbColors(f.Add<ComboBox>(string(names::cmbColors), {.in = in})),
       txtColor(f.Add<forms::TextBox>(string(names::txtColor), {.in = in, .sameRow = true})) {
     txtColor.SetVisible(false);
+    cmbColors.Click = [&f] {
+        SharedControls::ApplyColorChoice(f.KeepsAdjustablePost());
+        f.Display();
+    };
+    txtColor.Validate = [this](bool&) { Unit().CustomColor = txtColor.Text(); };
+    txtColor.KeyPress = [](int& key) {
+        if (key == forms::vbKeyReturn) key = 0;
+    };
 }
 
 DoorStyleOptions::DoorStyleOptions(ProductForm& f, forms::Control* in)
     : Frame(f.Add<forms::Frame>("fraDoorStyle", {.in = in, .caption = "Door Style"})),
       optFramed(Option(f, names::optFramed, "Framed", &Frame)),
       optFrameless(Option(f, names::optFrameless, "Frameless", &Frame)),
-      optNoDoor(f.Add<CheckBox>(string(names::optNoDoor), {.in = in, .caption = "No Door"})) {}
+      optNoDoor(f.Add<CheckBox>(string(names::optNoDoor), {.in = in, .caption = "No Door"})) {
+    optFramed.Click = SharedControls::SelectFramedDoor;
+    optFrameless.Click = SharedControls::SelectFramelessDoor;
+    optNoDoor.Click = SharedControls::SelectNoDoor;
+}
 
 HandleOptions::HandleOptions(ProductForm& f, forms::Control* in)
     : Frame(f.Add<forms::Frame>("fraHandle", {.in = in, .caption = "Handle"})),
       optStdHandle(Option(f, names::optStdHandle, "Standar&d", &Frame)),
       optCPull(Option(f, names::optCPull, "C-P&ull", &Frame)),
       optStrPlate(Option(f, names::optStrPlate, "Stri&ke Plate", &Frame)),
-      optCpTb(Option(f, names::optCpTb, "Cp/Tb Combo", &Frame)) {}
+      optCpTb(Option(f, names::optCpTb, "Cp/Tb Combo", &Frame)) {
+    optStdHandle.Click = SharedControls::SelectStandardHandle;
+    optCPull.Click = SharedControls::SelectCPull;
+    optStrPlate.Click = SharedControls::SelectStrikePlate;
+    optCpTb.Click = SharedControls::SelectCpTbCombo;
+    // A double click changes the size or place of the chosen handle.
+    optCPull.DblClick = [] { SharedControls::ShowDesignChoices(1); };
+    optStrPlate.DblClick = [] { SharedControls::ShowDesignChoices(2); };
+    optCpTb.DblClick = [] { SharedControls::ShowDesignChoices(3); };
+}
 
 ThresholdOptions::ThresholdOptions(ProductForm& f, bool with116, forms::Control* in)
     : Tholds(f.Add<forms::Frame>(string(names::Tholds), {.in = in, .caption = "Threshold"})),
@@ -52,6 +77,10 @@ ThresholdOptions::ThresholdOptions(ProductForm& f, bool with116, forms::Control*
     f.Add<OptionButton>(string(names::optThold),
                         {.in = &Tholds, .caption = "NONE", .index = names::kTholdNone});
     Tholds.SetVisible(false);
+    optThold.OnClick([&f](int index) {
+        SharedControls::SelectThreshold(index);
+        f.Display();
+    });
 }
 
 PostOptions::PostOptions(ProductForm& f, forms::Control* in)

@@ -3,6 +3,7 @@
 
 #include "main/forms/names.h"
 #include "main/forms/product_form.h"
+#include "main/library/price_display.h"
 
 namespace hubara::blocks {
 
@@ -26,6 +27,9 @@ PriceFrame::PriceFrame(ProductForm& f, forms::Control* in)
       Command4(f.Add<CommandButton>(string(names::Command4),
                                     {.in = &Frame8, .caption = "Print &Quote", .sameRow = true})) {
     frame.SetMultiLine(true);
+    Price.Click = [&f] { f.Price_Click(); };
+    // A shown price disappears when the focus leaves the button.
+    Price.LostFocus = SharedControls::ClearPriceDisplay;
 }
 
 }  // namespace hubara::blocks
