@@ -12,12 +12,6 @@ namespace {
 
 using namespace SharedControls;
 
-std::vector<std::string> Items(const forms::ComboBox& c) {
-    std::vector<std::string> items;
-    for (int i = 0; i < c.ListCount(); ++i) items.push_back(c.List(i));
-    return items;
-}
-
 TEST_F(OptionsTest, FinishListsByProductLine) {
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {"Fhd035f", {"Silver", "Satin Silver", "Brushed Nickel", "O R Bronze", "Matte Black"}},

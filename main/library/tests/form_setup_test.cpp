@@ -14,12 +14,6 @@ namespace {
 
 using namespace SharedControls;
 
-std::vector<std::string> Items(const forms::ComboBox& c) {
-    std::vector<std::string> items;
-    for (int i = 0; i < c.ListCount(); ++i) items.push_back(c.List(i));
-    return items;
-}
-
 TestFormBlocks WithNo116() {
     TestFormBlocks b;
     b.no116 = b.slopes = b.stepbox = true;

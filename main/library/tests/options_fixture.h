@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "main/forms/testing/test_product_form.h"
 #include "main/library/form_setup.h"
@@ -21,6 +22,13 @@
 #include "platform/forms/script_host.h"
 
 namespace hubara::testing {
+
+// The entries of a list, in order.
+inline std::vector<std::string> Items(const forms::ComboBox& c) {
+    std::vector<std::string> items;
+    for (int i = 0; i < c.ListCount(); ++i) items.push_back(c.List(i));
+    return items;
+}
 
 // A test form whose load runs `setUp` (InitHingeForm by default).
 class SetUpTestForm : public TestProductForm {
