@@ -160,7 +160,7 @@ constexpr const char* kCrLf = "\r\n";
 // mail program; others as the settings say.
 void ReadOutlookOption() {
     UnitState& u = Unit();
-    u.UseOutlook = u.InHouse || SwitchSetting(modINI::kOutlook, u.SettingsPath);
+    u.UseOutlook = u.InHouse || modINI::ReadSwitch(modINI::kOutlook, u.SettingsPath);
 }
 
 // SharedVariables.AskReturnEmail: the return address of order
@@ -356,11 +356,10 @@ void Config::Form_Activate() {
     ReadOutlookOption();
     mnuOutlook.SetChecked(u.UseOutlook);
     mnuOutlook.SetEnabled(!u.InHouse);
-    mnuAutoUpdate.SetChecked(SwitchSetting(modINI::kAutoUpdate, u.SettingsPath));
-    u.OutOfSquareMode =
-        basic::CInt(modINI::ReadIni(modINI::kCustomer, "OutSqCalc", "0", u.SettingsPath));
-    u.MetricOutput = SwitchSetting(modINI::kMetricOutput, u.SettingsPath);
-    u.BothOutput = SwitchSetting(modINI::kBothOutput, u.SettingsPath);
+    mnuAutoUpdate.SetChecked(modINI::ReadSwitch(modINI::kAutoUpdate, u.SettingsPath));
+    u.OutOfSquareMode = modINI::ReadInteger(modINI::kOutSqCalc, u.SettingsPath);
+    u.MetricOutput = modINI::ReadSwitch(modINI::kMetricOutput, u.SettingsPath);
+    u.BothOutput = modINI::ReadSwitch(modINI::kBothOutput, u.SettingsPath);
     WebUp.SetVisible(!u.InHouse);
 }
 

@@ -58,11 +58,6 @@ void DatabaseNotAvailable(const std::string& what) {
 
 }  // namespace
 
-bool SwitchSetting(const modINI::Setting& setting, const std::string& file) {
-    std::string value = modINI::Read(setting, file);
-    return modINI::ToBoolean(value.empty() ? setting.defaultValue : value);
-}
-
 basic::Date ReleaseDate(const std::string& text) { return basic::CDate(basic::Left(text, 8)); }
 
 UpdateDates ReadUpdateDates() {
@@ -144,10 +139,10 @@ void frmSplash1::Form_Load() {
     u.SettingsPath = modINI::SettingsPathFor(u.ProgramFolder);
     u.UserName = modINI::GetWindowsUser();
 
-    u.ShowModel = SwitchSetting(modINI::kShowModel, u.SettingsPath);
+    u.ShowModel = modINI::ReadSwitch(modINI::kShowModel, u.SettingsPath);
     if (u.ShowModel) forms::MsgBox("Debug Model Info Is Now Set", forms::vbOKOnly);
-    u.InHouse = SwitchSetting(modINI::kInHouse, u.SettingsPath);
-    u.NetworkInstall = SwitchSetting(modINI::kNetwork, u.SettingsPath);
+    u.InHouse = modINI::ReadSwitch(modINI::kInHouse, u.SettingsPath);
+    u.NetworkInstall = modINI::ReadSwitch(modINI::kNetwork, u.SettingsPath);
 
     if (!u.InHouse) {
         if (!TakeRunningCopy()) {
@@ -181,7 +176,7 @@ void frmSplash1::Form_Load() {
 
     if (u.InHouse) return;
 
-    if (SwitchSetting(modINI::kAutoUpdate, u.SettingsPath)) AutoUpdateCheck();
+    if (modINI::ReadSwitch(modINI::kAutoUpdate, u.SettingsPath)) AutoUpdateCheck();
 
     // The same comparison runs on every start; a failure is told as the
     // automatic check tells it, and the start goes on.

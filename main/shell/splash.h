@@ -24,11 +24,6 @@ struct UpdateDates {
     basic::Date Installed = 0;
 };
 
-// A switch of the settings file; an empty value reads as the switch's
-// default, as a missing key does (an in-house start leaves AutoUpdate
-// empty). Other text that is no switch raises RuntimeError 13.
-bool SwitchSetting(const modINI::Setting& setting, const std::string& file);
-
 // The first eight characters of a text as a date; RuntimeError 13 when they
 // are no date.
 basic::Date ReleaseDate(const std::string& text);

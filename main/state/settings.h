@@ -5,6 +5,7 @@
 // the main menu, the quote store, the update and the defaults dialog.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/ini/ini.h"
@@ -76,13 +77,21 @@ inline constexpr Setting kWarehouse{kGeneral, ::modINI::kWarehouse, "07"};
 inline constexpr Setting kFilePrinter{kGeneral, "FilePrinter", ""};
 // The password both databases carry; a setting so a dealer's databases can differ.
 inline constexpr Setting kDbPassword{kGeneral, "DbPassword", "vusk"};
+// Section "CUSTOMER".
+inline constexpr Setting kOutSqCalc{kCustomer, "OutSqCalc", "0"};
 
 // ProgramFolder followed by "Settings/Quorvex.ini", resolved without case.
 std::string SettingsPathFor(const std::string& programFolder);
 
-// ReadIni / ReadSwitch / WriteSetting of one key of the table.
+// ReadIni / WriteSetting of one key of the table.
 std::string Read(const Setting& setting, const std::string& file);
-bool ReadSwitch(const Setting& setting, const std::string& file);
+
+// Reads of one key as the kind of value it holds; an empty value is the
+// default. A value that is not of that kind is told in a message naming the
+// file, the section, the key and the value (once a run for each), and the
+// key's default applies.
+bool ReadSwitch(const Setting& setting, const std::string& file);      // "True"/"False", a number
+int16_t ReadInteger(const Setting& setting, const std::string& file);  // a 16-bit whole number
 bool Write(const Setting& setting, const std::string& value, const std::string& file);
 
 // The key of a user's hand-over: user name followed by "_Quote" / "_Import".

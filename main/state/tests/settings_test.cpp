@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/forms/host.h"
 #include "platform/sys/program_folder.h"
 #include "platform/sys/tests/temp_folder.h"
 
@@ -53,6 +58,64 @@ TEST(HubaraSettings, SwitchesAndHandOverKeys) {
     EXPECT_TRUE(ReadSwitch(kMetricOutput, file));
     EXPECT_EQ(QuoteKey(::modINI::GetWindowsUser()), ::modINI::GetWindowsUser() + "_Quote");
     EXPECT_EQ(ImportKey("firstlast"), "firstlast_Import");
+}
+
+}  // namespace
+}  // namespace hubara::modINI
+
+namespace hubara::modINI {
+namespace {
+
+// Answers every message box OK and keeps it.
+class Boxes : public forms::Host {
+  public:
+    std::vector<forms::MessageBox> shown;
+    forms::MsgBoxResult MsgBox(const forms::MessageBox& box) override {
+        shown.push_back(box);
+        return forms::vbOK;
+    }
+};
+
+// A value that is not what its key expects is told once, naming the file,
+// section, key and value, and the key's default applies.
+TEST(HubaraSettings, BadValuesAreToldAndTheDefaultApplies) {
+    TempFolder home;
+    const std::string file = SettingsPathFor(home.path());
+    std::filesystem::create_directories(home / "Settings");
+    Boxes boxes;
+    forms::ScopedHost scope(boxes);
+    struct Case {
+        Setting setting;
+        const char* value;
+        bool isSwitch;
+        int expected;
+        bool told;
+    } cases[] = {
+        {kInHouse, "yes", true, 0, true},      {kMetricOutput, "yes", true, 0, true},
+        {kUseFtp, "on", true, 1, true},        {kOutSqCalc, "abc", false, 0, true},
+        {kOutSqCalc, "99999", false, 0, true}, {kInHouse, "True", true, 1, false},
+        {kMetricOutput, "1", true, 1, false},  {kOutSqCalc, "1", false, 1, false},
+        {kShowModel, "", true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.setting.key) + "=" + c.value);
+        WriteSetting(c.setting.section, c.setting.key, c.value, file);
+        boxes.shown.clear();
+        for (int read = 0; read < 2; ++read) {
+            const int got = c.isSwitch ? ReadSwitch(c.setting, file) : ReadInteger(c.setting, file);
+            EXPECT_EQ(got, c.expected);
+        }
+        if (!c.told) {
+            EXPECT_TRUE(boxes.shown.empty());
+            continue;
+        }
+        ASSERT_EQ(boxes.shown.size(), 1u);  // told once, not at every read
+        const std::string& text = boxes.shown[0].text;
+        for (const std::string& part : {file, std::string("[") + c.setting.section + "]",
+                                        std::string(c.setting.key), std::string(c.value)})
+            EXPECT_NE(text.find(part), std::string::npos) << text;
+        EXPECT_EQ(boxes.shown[0].title, "Settings");
+    }
 }
 
 }  // namespace
