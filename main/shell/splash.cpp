@@ -60,20 +60,30 @@ void DatabaseNotAvailable(const std::string& what) {
 
 basic::Date ReleaseDate(const std::string& text) { return basic::CDate(basic::Left(text, 8)); }
 
+namespace {
+
+// The release date a file begins with; the errors name the file.
+basic::Date ReleaseDateIn(const std::string& path) {
+    std::string text;
+    if (!sys::ReadWholeFile(path, &text)) throw basic::RuntimeError(53, "File not found: " + path);
+    try {
+        return ReleaseDate(text);
+    } catch (const basic::RuntimeError&) {
+        const std::string head = basic::Left(text.substr(0, text.find_first_of("\r\n")), 8);
+        throw basic::RuntimeError(13, "No release date in " + path + ": \"" + head + "\"");
+    }
+}
+
+}  // namespace
+
 UpdateDates ReadUpdateDates() {
     const std::string& folder = Unit().ProgramFolder;
     const std::string local = sys::ResolveUnder(folder, kUpdateTextFile);
     SharedControls::DeleteFile(local);
     UpdateDates dates;
-    if (SharedControls::DownloadFile(SharedControls::UpdateTextAddress(), local)) {
-        std::string text;
-        if (!sys::ReadWholeFile(local, &text)) throw basic::RuntimeError(53, "File not found");
-        dates.Remote = ReleaseDate(text);
-    }
-    std::string installed;
-    if (!sys::ReadWholeFile(sys::ResolveUnder(folder, kInstalledDateFile), &installed))
-        throw basic::RuntimeError(53, "File not found");
-    dates.Installed = ReleaseDate(installed);
+    if (SharedControls::DownloadFile(SharedControls::UpdateTextAddress(), local))
+        dates.Remote = ReleaseDateIn(local);
+    dates.Installed = ReleaseDateIn(sys::ResolveUnder(folder, kInstalledDateFile));
     return dates;
 }
 
@@ -179,7 +189,8 @@ void frmSplash1::Form_Load() {
     if (modINI::ReadSwitch(modINI::kAutoUpdate, u.SettingsPath)) AutoUpdateCheck();
 
     // The same comparison runs on every start; a failure is told as the
-    // automatic check tells it, and the start goes on.
+    // automatic check tells it, and only while automatic updating is on: a
+    // failed check has switched it off and told it already.
     try {
         UpdateDates dates = ReadUpdateDates();
         if (dates.Remote > dates.Installed) {
@@ -188,7 +199,8 @@ void frmSplash1::Form_Load() {
             SharedControls::RunWebUpdate();
         }
     } catch (const std::exception& e) {
-        forms::MsgBox(Describe(e), forms::vbOKOnly, "Auto Update Failed");
+        if (modINI::ReadSwitch(modINI::kAutoUpdate, u.SettingsPath))
+            forms::MsgBox(Describe(e), forms::vbOKOnly, "Auto Update Failed");
     }
 
     SharedControls::CheckPriceTableDate();

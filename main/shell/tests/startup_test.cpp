@@ -126,16 +126,20 @@ TEST_F(Startup, MissingSettingsFileTakesDefaultsAndCreatesItWithAutoUpdate) {
     // Without the installed-date file the automatic check, which now runs
     // on this first start, fails and switches itself off.
     std::filesystem::remove(home.Path("Update/Current.xvx"));
-    ScenarioRun r = RunScenario(
-        "answer \"File not found\" -> OK\n"
-        "answer \"File not found\" -> OK\n" +
-        std::string(kToMainMenu));
+    ScenarioRun r = RunScenario("answer \"File not found\" -> OK\n" + std::string(kToMainMenu));
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.messages, (std::vector<std::string>{"Auto Update Failed: File not found",
-                                                    "Auto Update Failed: File not found"}));
+    // Told once, naming the file.
+    EXPECT_EQ(r.messages, (std::vector<std::string>{"Auto Update Failed: File not found: " +
+                                                    home.Path("Update/Current.xvx")}));
     EXPECT_FALSE(Unit().InHouse);
     EXPECT_FALSE(Unit().ShowModel);
     EXPECT_EQ(home.Get("GENERAL", "AutoUpdate"), "False");
+
+    // Not again while automatic updating is off.
+    TearDown();
+    r = RunScenario(kToMainMenu);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(r.messages.empty()) << r.messages.front();
 }
 
 TEST_F(Startup, MissingSettingsFileOnAnInstalledReleaseShowsNothing) {
@@ -196,13 +200,11 @@ TEST_F(Startup, AutoUpdateAsksFirstThenTheComparisonOffersAgain) {
 TEST_F(Startup, AutoUpdateWithAnUnreadableReleaseDateSwitchesItselfOff) {
     home.Set("General", "AutoUpdate", "True");
     Publish("<html>");
-    ScenarioRun r = RunScenario(
-        "answer \"Type mismatch\" -> OK\n"
-        "answer \"Type mismatch\" -> OK\n" +
-        std::string(kToMainMenu));
+    ScenarioRun r = RunScenario("answer \"No release date\" -> OK\n" + std::string(kToMainMenu));
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.messages, (std::vector<std::string>{"Auto Update Failed: Type mismatch",
-                                                    "Auto Update Failed: Type mismatch"}));
+    EXPECT_EQ(r.messages,
+              (std::vector<std::string>{"Auto Update Failed: No release date in " +
+                                        home.Path("Update/update.txt") + ": \"<html>\""}));
     EXPECT_EQ(home.Get("General", "AutoUpdate"), "False");
     EXPECT_EQ(r.out, "Label3=Page 1\nActiveForm=Config\n");
 }
