@@ -34,20 +34,24 @@ enum PriceField : long {
 };
 
 double Field(long field, long row) { return Unit().PriceRows(field, row).Number(); }
-std::string TextField(long field, long row) { return Unit().PriceRows(field, row).Text(); }
+// A text field equals the text; an empty (NULL) field equals nothing, as
+// the comparison of the catalogue's rows has it.
+bool TextIs(long field, long row, const std::string& text) {
+    const db::GridValue& v = Unit().PriceRows(field, row);
+    return !v.IsNull() && v.Text() == text;
+}
 
 // The size and glass tests of one price row.
 bool FitsDoor(long row, int model, const std::string& glass, double height, double width) {
-    return Field(kModel, row) == model && TextField(kDoorGlass, row) == glass &&
+    return Field(kModel, row) == model && TextIs(kDoorGlass, row, glass) &&
            Field(kHeightLow, row) < height && height <= Field(kHeightHigh, row) &&
            Field(kWidthLow, row) < width && width <= Field(kWidthHigh, row);
 }
 
 bool FitsUnit(long row, int model, const std::string& doorGlass, const std::string& panelGlass,
               double height, double width, double panelSize) {
-    return FitsDoor(row, model, doorGlass, height, width) &&
-           TextField(kPanelGlass, row) == panelGlass && Field(kPanelLow, row) <= panelSize &&
-           panelSize <= Field(kPanelHigh, row);
+    return FitsDoor(row, model, doorGlass, height, width) && TextIs(kPanelGlass, row, panelGlass) &&
+           Field(kPanelLow, row) <= panelSize && panelSize <= Field(kPanelHigh, row);
 }
 
 // The ShowModel trace of the door lookups.

@@ -38,7 +38,9 @@ void ReadTable(const std::string& table, db::Grid& target, db::Connection& conne
 basic::Date GridDate(const db::GridValue& value);
 
 // Dates of the loaded Control table: field 0 of record 0 and of record 1.
-// Error 9 when the table holds fewer records.
+// Error 9 when the table holds fewer records. A field that is no date is
+// told (table and column named) and reads as no limit: the tables are not
+// out of date and the current list is in force.
 basic::Date MustUpdateByDate(const db::Grid& controlRows);
 basic::Date PriceListSwitchDate(const db::Grid& controlRows);
 

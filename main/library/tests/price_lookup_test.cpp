@@ -48,6 +48,24 @@ TEST_F(PriceLookup, HeightAndWidthFitAboveTheLowBoundUpToTheHighBound) {
     }
 }
 
+// A row whose glass is empty (NULL) matches no glass and is passed over.
+TEST_F(PriceLookup, RowsWithoutGlassArePassedOver) {
+    Open("Fhd042f").DrGlass1.SetText("Clear");
+    Unit().FinishIndex = 0;
+    Unit().PriceRows.Clear();
+    for (int glassField : {1, 2}) {
+        std::vector<db::GridValue> empty = PriceRow{.Model = 10, .Silver = 5}.Fields();
+        empty[glassField] = db::GridValue();
+        Unit().PriceRows.AddRecord(empty);
+    }
+    Unit().PriceRows.AddRecord(
+        PriceRow{.Model = 10, .PanelGlass = "Clear", .PanelHigh = 30, .Silver = 7}.Fields());
+    Unit().BasePrice = -1;
+    int model = 10;
+    LookupUnitBasePrice(model, 30, 70, 20);
+    EXPECT_EQ(Unit().BasePrice, 7);
+}
+
 TEST_F(PriceLookup, PanelSizeFitsOnBothBounds) {
     PriceForm& f = Open("Fhd042f");
     f.DrGlass1.SetText("Clear");

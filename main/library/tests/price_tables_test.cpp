@@ -225,6 +225,25 @@ TEST(PriceTableDates, TextAndSerialDates) {
     EXPECT_THROW(MustUpdateByDate(control), basic::RuntimeError);
 }
 
+// A Control date that is no date is told, naming the table and the column,
+// and sets no limit: the tables are not out of date, the current list holds.
+TEST_F(PriceTables, ControlDatesThatAreNoDatesAreToldAndSetNoLimit) {
+    db::Grid control;
+    control.AddRecord({"someday", "valid through", 1});
+    control.AddRecord({db::GridValue(), "switch", 2});
+    host_.Answers = {forms::vbOK, forms::vbOK};
+    EXPECT_GT(MustUpdateByDate(control), basic::DateSerial(9000, 1, 1));
+    EXPECT_TRUE(CurrentPriceListInForce(control, basic::DateSerial(2030, 6, 15)));
+    EXPECT_GT(MustUpdateByDate(control), basic::DateSerial(9000, 1, 1));  // told once
+    ASSERT_EQ(host_.Shown.size(), 2u);
+    EXPECT_EQ(host_.Shown[0],
+              "Catalogue: The catalogue's table Control, column ControlDate, record 1, holds "
+              "\"someday\", which is no date.");
+    EXPECT_EQ(host_.Shown[1],
+              "Catalogue: The catalogue's table Control, column ControlDate, record 2, holds "
+              "Null, which is no date.");
+}
+
 // The delivered catalogue, built from data/sql/stock as the data step does,
 // once for the suite.
 class SampleCatalogue : public PriceTables {
