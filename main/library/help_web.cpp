@@ -42,7 +42,16 @@ std::string OrderPageAddress(std::string_view path) {
 
 std::string QuoteSiteAddress() { return UrlScheme() + SiteHost(kQuoteSite) + kQuoteSitePath; }
 
-bool OpenAddress(const std::string& addressOrPath) { return sys::OpenWithDesktop(addressOrPath); }
+void StartOutsideProgram(const std::vector<std::string>& argv) {
+    if (sys::StartProgram(argv) > 0) return;
+    std::string command;
+    for (const std::string& a : argv) command += (command.empty() ? "" : " ") + a;
+    throw basic::RuntimeError(5, "Could not start " + command);
+}
+
+void OpenAddress(const std::string& addressOrPath) {
+    StartOutsideProgram({"xdg-open", addressOrPath});
+}
 
 bool DownloadFile(const std::string& address, const std::string& localPath) {
     try {
@@ -56,11 +65,10 @@ void DeleteFile(const std::string& path) { std::remove(sys::ResolvePath(path).c_
 
 void ShowHelp() {
     const std::string page = sys::ResolveUnder(Unit().ProgramFolder, kHelpFile);
-    if (!sys::IsRegularFile(page)) throw basic::RuntimeError(53, "File not found");
+    if (!sys::IsRegularFile(page)) throw basic::RuntimeError(53, "File not found: " + page);
     std::string viewer = basic::Trim(modINI::Read(kHelpViewer, SettingsFile()));
     if (viewer.empty()) viewer = kHelpViewer.defaultValue;
-    if (sys::StartProgram({viewer, page}) < 0)
-        throw basic::RuntimeError(5, "Invalid procedure call or argument");
+    StartOutsideProgram({viewer, page});
 }
 
 int16_t TowelBarHoleCount() {

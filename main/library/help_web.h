@@ -50,9 +50,14 @@ std::string UpdateProgramFtpAddress(const std::string& programFile);
 std::string OrderPageAddress(std::string_view path = kOrderPagePath);
 std::string QuoteSiteAddress();
 
+// Starts an outside program with its arguments and returns at once. One
+// that cannot be started raises RuntimeError 5 naming the command tried.
+void StartOutsideProgram(const std::vector<std::string>& argv);
+
 // The shell's "Open" verb on a web address or a local file: the desktop's
-// default program shows it. False when nothing could be started.
-bool OpenAddress(const std::string& addressOrPath);
+// opener (xdg-open) shows it. Raises as StartOutsideProgram when the opener
+// cannot be started.
+void OpenAddress(const std::string& addressOrPath);
 
 // Downloads `address` to `localPath`, always fetching a fresh copy; True
 // when the download succeeded. Never raises: on failure the local path keeps
@@ -63,8 +68,8 @@ bool DownloadFile(const std::string& address, const std::string& localPath);
 void DeleteFile(const std::string& path);
 
 // Starts the help viewer on the help page and returns at once. Raises
-// RuntimeError 53 "File not found" when the help page is missing and 5
-// when the viewer cannot be started; the table loader's failure path
+// RuntimeError 53 naming the help page when it is missing and 5 naming the
+// viewer when it cannot be started; the table loader's failure path
 // ignores that, the main menu's Help item shows it.
 void ShowHelp();
 

@@ -188,8 +188,8 @@ std::string ProgramPath(const modINI::Setting& setting) {
 void StartOutsideProgram(const modINI::Setting& setting) {
     std::string path = ProgramPath(setting);
     if (path.find('/') != std::string::npos && !sys::IsRegularFile(path))
-        throw basic::RuntimeError(53, "File not found");
-    if (sys::StartProgram({path}) < 0) throw basic::RuntimeError(53, "File not found");
+        throw basic::RuntimeError(53, "File not found: " + path);
+    SharedControls::StartOutsideProgram({path});
 }
 
 }  // namespace

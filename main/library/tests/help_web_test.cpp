@@ -109,6 +109,8 @@ TEST_F(HelpWeb, HelpStartsTheViewerOnTheDeliveredPage) {
         ADD_FAILURE() << "a missing viewer starts nothing";
     } catch (const basic::RuntimeError& e) {
         EXPECT_EQ(e.Number(), 5);
+        EXPECT_EQ(e.Description(),
+                  "Could not start " + home.Path("no-such-viewer") + " " + home.Path(kHelpFile));
     }
     std::filesystem::remove(home.Path(kHelpFile));
     try {

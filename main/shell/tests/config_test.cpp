@@ -17,6 +17,7 @@
 #include "main/shell/tests/startup_fixtures.h"
 #include "main/state/shared_variables.h"
 #include "main/state/unit_dbase.h"
+#include "platform/basic/text.h"
 #include "platform/draw/picture.h"
 #include "platform/forms/script_host.h"
 #include "platform/sys/processes.h"
@@ -340,14 +341,24 @@ TEST_F(MainMenu, OutsideProgramsStartFromTheProgramFolder) {
     } cases[] = {{nullptr, &c.Reprints, "CutSheets/Ostrel"}, {&c.mnuGlassCalc, nullptr, "Amblin"}};
     for (const auto& k : cases) {
         auto click = [&] { k.menu ? k.menu->UserClick() : k.button->UserClick(); };
+        // The path names the folder as the setting spells it.
+        auto toldAs = [&](const std::string& start) {
+            const std::vector<std::string> shown = Messages();
+            return shown.size() == 1 && basic::EqualsNoCase(shown[0], start + home.Path(k.file));
+        };
         host.Answer("File not found", "OK");
         click();
-        EXPECT_EQ(Messages(), std::vector<std::string>{"Quorvex: File not found"}) << k.file;
+        EXPECT_TRUE(toldAs("Quorvex: File not found: ")) << k.file;
         EXPECT_TRUE(c.Visible());
 
+        // There but not a program: told, naming what was tried.
         const std::string marker = home.Path(std::string(k.file) + ".ran");
         std::filesystem::create_directories(std::filesystem::path(home.Path(k.file)).parent_path());
         home.Write(k.file, "#!/bin/sh\ntouch \"" + marker + "\"\n");
+        std::filesystem::permissions(home.Path(k.file), std::filesystem::perms::owner_read);
+        host.Answer("Could not start", "OK");
+        click();
+        EXPECT_TRUE(toldAs("Quorvex: Could not start ")) << k.file;
         std::filesystem::permissions(home.Path(k.file), std::filesystem::perms::owner_all);
         click();
         EXPECT_TRUE(Messages().empty()) << k.file;
@@ -355,6 +366,22 @@ TEST_F(MainMenu, OutsideProgramsStartFromTheProgramFolder) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         EXPECT_TRUE(std::filesystem::exists(marker)) << k.file;
     }
+}
+
+// Without a desktop opener the web pages of the menu are told, naming the
+// opener and the address tried.
+TEST_F(MainMenu, WebPagesWithoutADesktopOpenerAreTold) {
+    Config& c = Show();
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", home.Path("").c_str(), 1);
+    for (forms::CommandButton* b : {&c.Command3, &c.Command4}) {
+        host.Answer("Could not start", "OK");
+        b->UserClick();
+        std::vector<std::string> shown = Messages();
+        ASSERT_EQ(shown.size(), 1u) << b->Name();
+        EXPECT_EQ(shown[0].rfind("Quorvex: Could not start xdg-open http", 0), 0u) << shown[0];
+    }
+    setenv("PATH", path.c_str(), 1);
 }
 
 // Closing ends only the heavy-glass programs this installation started,
