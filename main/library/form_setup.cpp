@@ -92,6 +92,8 @@ void InitCommonControls() {
         c.SetCaption("QXT Coating");
         c.SetToolTipText("Vessor\u2122 Hydrophobic coating");
     });
+    // A customer name with an ampersand shows it as it is.
+    WithControl<Label>(names::Label21, [](Label& l) { l.SetUseMnemonic(false); });
     WithControl<ComboBox>(names::cmbQty, [](ComboBox& c) {
         for (int i = 1; i <= 10; ++i) c.AddItem(std::to_string(i));
         c.SetText("1");

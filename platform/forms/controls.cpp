@@ -523,6 +523,11 @@ void Label::SetAlignment(forms::Alignment a) {
     alignment_ = a;
     Notify(What::Other);
 }
+void Label::SetUseMnemonic(bool v) {
+    if (v == useMnemonic_) return;
+    useMnemonic_ = v;
+    Notify(What::Caption);
+}
 void Label::SetBackStyle(int v) {
     backStyle_ = v;
     Notify(What::Color);
@@ -538,6 +543,7 @@ std::optional<std::string> Label::Get(std::string_view property) const {
     if (p == "alignment") return std::to_string(static_cast<int>(alignment_));
     if (p == "autosize") return BoolText(autoSize_);
     if (p == "wordwrap") return BoolText(wordWrap_);
+    if (p == "usemnemonic") return BoolText(useMnemonic_);
     if (p == "backstyle") return std::to_string(backStyle_);
     if (p == "borderstyle") return std::to_string(borderStyle_);
     return Control::Get(property);
@@ -550,6 +556,7 @@ void Label::Set(std::string_view property, std::string_view value) {
         return SetAlignment(static_cast<forms::Alignment>(static_cast<int>(ParseNum(value))));
     if (p == "autosize") return SetAutoSize(ParseBool(value));
     if (p == "wordwrap") return SetWordWrap(ParseBool(value));
+    if (p == "usemnemonic") return SetUseMnemonic(ParseBool(value));
     if (p == "backstyle") return SetBackStyle(static_cast<int>(ParseNum(value)));
     if (p == "borderstyle") return SetBorderStyle(static_cast<int>(ParseNum(value)));
     Control::Set(property, value);

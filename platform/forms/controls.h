@@ -273,6 +273,9 @@ class Label : public Control {
     void SetWordWrap(bool v) { wordWrap_ = v; }
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool v) { autoSize_ = v; }
+    // False: an & in the caption shows as itself, no access key.
+    bool UseMnemonic() const { return useMnemonic_; }
+    void SetUseMnemonic(bool v);
     // 0 transparent, 1 opaque.
     int BackStyle() const { return backStyle_; }
     void SetBackStyle(int v);
@@ -286,7 +289,7 @@ class Label : public Control {
   private:
     std::string caption_;
     forms::Alignment alignment_ = forms::Alignment::Left;
-    bool wordWrap_ = false, autoSize_ = false;
+    bool wordWrap_ = false, autoSize_ = false, useMnemonic_ = true;
     int backStyle_ = 1, borderStyle_ = 0;
 };
 

@@ -62,14 +62,15 @@ std::string FromQtLines(const QString& q) {
     return s;
 }
 
-// A label caption with its & mnemonic as rich text.
-QString LabelHtml(const std::string& caption) {
+// A label caption with its & mnemonic (or, without mnemonics, every & as
+// itself) as rich text.
+QString LabelHtml(const std::string& caption, bool mnemonic = true) {
     QString out;
     QString c = Q(caption);
     bool underlined = false;
     for (int i = 0; i < c.size(); ++i) {
         QChar ch = c[i];
-        if (ch == '&' && i + 1 < c.size()) {
+        if (ch == '&' && mnemonic && i + 1 < c.size()) {
             QChar next = c[++i];
             if (next == '&') {
                 out += "&amp;";
@@ -625,7 +626,7 @@ void FormWindow::Sync(Control& c, What what) {
         case Kind::Label: {
             auto& l = static_cast<forms::Label&>(c);
             auto* q = static_cast<QLabel*>(w);
-            q->setText(LabelHtml(l.Caption()));
+            q->setText(LabelHtml(l.Caption(), l.UseMnemonic()));
             q->setWordWrap(l.WordWrap());
             Qt::Alignment a = l.Alignment() == forms::Alignment::Right    ? Qt::AlignRight
                               : l.Alignment() == forms::Alignment::Center ? Qt::AlignHCenter

@@ -52,6 +52,7 @@ TEST_F(OptionsTest, HingedFormWithoutSettingsOpensEmpty) {
     EXPECT_EQ(form.stock->Command2.Caption(), "Find a Stock Door");
     EXPECT_EQ(form.coating->ckQXT.ToolTipText(), "Vessor\u2122 Hydrophobic coating");
     EXPECT_FALSE(Unit().DoorBeadChosen);
+    EXPECT_FALSE(form.header->Label21.UseMnemonic());
 }
 
 TEST_F(OptionsTest, HingedFormAppliesTheDealersDefaults) {

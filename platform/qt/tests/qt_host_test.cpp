@@ -107,6 +107,10 @@ TEST_F(QtHostTest, WidgetsStandAtTheirControlsPlacesAndKeepMnemonics) {
     EXPECT_EQ(host_.WidgetOf(f.optHngLeft)->parentWidget(), frame);
     EXPECT_EQ(Widget<QCheckBox>(f.ckSteam)->text(), "Stea&m Unit");
     EXPECT_EQ(Widget<QLabel>(f.lblWidth)->text(), "Door <u>w</u>idth");
+    // Without mnemonics an ampersand shows as itself.
+    f.lblSummary.SetCaption("Glass & Mirror");
+    f.lblSummary.SetUseMnemonic(false);
+    EXPECT_EQ(Widget<QLabel>(f.lblSummary)->text(), "Glass &amp; Mirror");
     f.dirty = false;
     f.Unload();
 }
