@@ -1,6 +1,9 @@
 #include "main/shell/splash.h"
 
+#include <unistd.h>
+
 #include <exception>
+#include <filesystem>
 #include <memory>
 
 #include "main/library/help_web.h"
@@ -54,6 +57,41 @@ void DatabaseNotAvailable(const std::string& what) {
     forms::MsgBox("Database not available for " + what, forms::vbCritical, "Error");
     basic::IgnoringErrors([&] { SharedControls::ShowHelp(); });
     forms::host().End();
+}
+
+// Why a stock database that is there cannot be opened, when the reason is
+// its path: SQLite takes paths of at most 512 characters.
+std::string StockDatabaseProblem(const std::string& programFolder) {
+    constexpr size_t kLongestPath = 512;
+    const std::string path = sys::ResolveUnder(programFolder, UnitDBase::kStockDbFile);
+    if (path.size() <= kLongestPath || !sys::IsRegularFile(path)) return UnitDBase::kStockDbFile;
+    return std::string(UnitDBase::kStockDbFile) + ": its path " + path + " has " +
+           std::to_string(path.size()) + " characters, more than the " +
+           std::to_string(kLongestPath) +
+           " the database accepts; install the program in a folder with a shorter path";
+}
+
+// Later saves need these folders; a start without them still prices. What
+// cannot be created, and a settings folder that cannot be written, are told
+// in one message naming the program folder.
+void MakeProgramFolders(const std::string& programFolder) {
+    std::string failed;
+    for (const char* folder : {sys::kSettingsFolder, sys::kQuotesFolder, sys::kCutSheetsFolder}) {
+        try {
+            modINI::MakeFolder(programFolder + folder);
+        } catch (const std::exception& e) {
+            failed += std::string(failed.empty() ? "" : ", ") + folder + " (" + Describe(e) + ")";
+        }
+    }
+    const std::string settings = sys::ResolvePath(programFolder + sys::kSettingsFolder);
+    std::error_code ec;
+    const bool canSave =
+        std::filesystem::is_directory(settings, ec) && ::access(settings.c_str(), W_OK) == 0;
+    if (failed.empty() && canSave) return;
+    std::string text = "The program folder " + programFolder + " cannot be written";
+    text += failed.empty() ? "." : ": " + failed + " could not be created.";
+    if (!canSave) text += " Settings cannot be saved.";
+    forms::MsgBox(text, forms::vbExclamation);
 }
 
 }  // namespace
@@ -161,15 +199,7 @@ void frmSplash1::Form_Load() {
             sys::SingleInstance::NotifyRunning(kProgramName, u.ProgramFolder);
             forms::host().End();
         }
-        // Later saves need these folders; a start without them still prices.
-        for (const char* folder :
-             {sys::kSettingsFolder, sys::kQuotesFolder, sys::kCutSheetsFolder}) {
-            try {
-                modINI::MakeFolder(u.ProgramFolder + folder);
-            } catch (const std::exception& e) {
-                forms::MsgBox(Describe(e), forms::vbExclamation);
-            }
-        }
+        MakeProgramFolders(u.ProgramFolder);
         DefaultAutoUpdate();
     }
 
@@ -178,7 +208,7 @@ void frmSplash1::Form_Load() {
         UnitDBase::OpenStockDb(u, UnitDBase::DatabasePassword(u.ProgramFolder), u.ProgramFolder);
     } catch (const std::exception&) {
         forms::host().SetMousePointer(forms::vbDefault);
-        DatabaseNotAvailable(UnitDBase::kStockDbFile);
+        DatabaseNotAvailable(StockDatabaseProblem(u.ProgramFolder));
         return;
     }
     SharedControls::LoadPriceTables();

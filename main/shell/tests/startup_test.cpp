@@ -243,6 +243,43 @@ TEST_F(Startup, MissingStockDatabaseIsToldAndEndsTheProgram) {
     EXPECT_FALSE(Unit().StockConnection.IsOpen());
 }
 
+// A program folder that cannot hold its folders says so once, naming it.
+TEST_F(Startup, UnwritableProgramFolderIsToldOnce) {
+    namespace fs = std::filesystem;
+    for (const char* folder : {"Settings", "Quotes", "CutSheets"})
+        fs::remove_all(home.Path(folder));
+    home.Write("Settings", "not a folder");
+    home.Write("Quotes", "not a folder");
+    ScenarioRun r = RunScenario("answer \"The program folder\" -> OK\n" + std::string(kToMainMenu));
+    EXPECT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(r.messages.size(), 1u) << r.messages.back();
+    EXPECT_EQ(r.messages[0], "Quorvex: The program folder " + home.Path("") +
+                                 " cannot be written. Settings cannot be saved.");
+    EXPECT_TRUE(home.Exists("CutSheets"));
+}
+
+// A program folder whose path is too long for the database says so.
+TEST_F(Startup, StockDatabaseBeyondTheLongestPathIsToldWhy) {
+    namespace fs = std::filesystem;
+    fs::path deep = home.Path("");
+    for (int i = 0; i < 3; ++i) deep /= std::string(180, static_cast<char>('a' + i));
+    fs::create_directories(deep);
+    for (const char* item : {"Stock.db", "Settings", "Update"})
+        fs::copy(home.Path(item), deep / item, fs::copy_options::recursive);
+    const std::string old = std::getenv("QUORVEX_HOME");
+    setenv("QUORVEX_HOME", deep.c_str(), 1);
+    ScenarioRun r = RunScenario("answer \"Database not available\" -> OK\nprint Label3\n");
+    setenv("QUORVEX_HOME", old.c_str(), 1);
+    EXPECT_NE(r.err.find("the program has ended"), std::string::npos) << r.err;
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0].rfind("Error: Database not available for Stock.db: its path " +
+                                      (deep / "Stock.db").string() + " has ",
+                                  0),
+              0u)
+        << r.messages[0];
+    EXPECT_NE(r.messages[0].find("more than the 512 the database accepts"), std::string::npos);
+}
+
 TEST_F(Startup, ClickOnTheFrameEndsTheProgramAndClosesTheDatabase) {
     ScenarioRun r = RunScenario("click Frame1\nprint Label3\n");
     EXPECT_NE(r.err.find("the program has ended"), std::string::npos) << r.err;
