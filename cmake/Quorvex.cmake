@@ -12,6 +12,17 @@ function(quorvex_library name)
   quorvex_tests(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests DEPS ${Q_TEST_DEPS})
 endfunction()
 
+# quorvex_testing(NAME [DEPS lib...]): the helpers in testing/*.cpp that the
+# tests of several folders share, as one static library the tests link.
+function(quorvex_testing name)
+  cmake_parse_arguments(Q "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/testing/*.cpp)
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${Q_DEPS})
+  target_compile_definitions(${name} PRIVATE QUORVEX_SHARE_DIR="${QUORVEX_SHARE_DIR}")
+endfunction()
+
 # quorvex_tests(LIB DIR [DEPS lib...]): DIR/*.cpp linked with LIB and gtest_main.
 function(quorvex_tests lib dir)
   cmake_parse_arguments(Q "" "" "DEPS" ${ARGN})

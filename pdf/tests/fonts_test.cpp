@@ -43,8 +43,8 @@ TEST(Fonts, FontCodeAndStyleGiveTheBaseFont) {
         {3, 0, "Symbol"},
         {4, 0, "ZapfDingbats"},
     };
-    TempDir dir;
-    const std::string path = dir.File("font.pdf");
+    TempFolder dir;
+    const std::string path = dir / "font.pdf";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.font);
         DrawPage(path, [&](myPDF& p) {
@@ -115,8 +115,8 @@ TEST(Fonts, WidthsComeFromTheStandardMetrics) {
 }
 
 TEST(Fonts, MetricFolderDecidesTheFontsAndTheirNumbers) {
-    TempDir dir;
-    const std::string folder = dir.File("metrics");
+    TempFolder dir;
+    const std::string folder = dir / "metrics";
     fs::create_directory(folder);
     // Listed in folder order: Courier, Helvetica, Times-Roman.
     WriteFile(folder + "/Times-Roman.afm", MetricFile(32, 126, 500));
@@ -130,7 +130,7 @@ TEST(Fonts, MetricFolderDecidesTheFontsAndTheirNumbers) {
     // A code outside the file's codes (here 200) has no width.
     EXPECT_EQ(pdf.PDFGetStringWidth("\xC3\x88", "Helvetica", 10), 0);
 
-    const std::string path = dir.File("fonts.pdf");
+    const std::string path = dir / "fonts.pdf";
     pdf.PDFFileName(path);
     pdf.PDFSetUnit(0);
     pdf.PDFBeginDoc();
@@ -154,8 +154,8 @@ TEST(Fonts, MetricFolderDecidesTheFontsAndTheirNumbers) {
 }
 
 TEST(Fonts, MetricFoldersWithoutFilesOrThatCannotBeOpened) {
-    TempDir dir;
-    const std::string empty = dir.File("empty");
+    TempFolder dir;
+    const std::string empty = dir / "empty";
     fs::create_directory(empty);
     {
         // A folder without metric files leaves the list as it was.
@@ -163,7 +163,7 @@ TEST(Fonts, MetricFoldersWithoutFilesOrThatCannotBeOpened) {
         pdf.PDFLoadAfm(empty);
         EXPECT_NEAR(pdf.PDFGetStringWidth("AB", "Helvetica", 10), 13.34, 1e-9);
         try {
-            pdf.PDFLoadAfm(dir.File("missing"));
+            pdf.PDFLoadAfm(dir / "missing");
             FAIL() << "no error";
         } catch (const basic::RuntimeError& e) {
             EXPECT_EQ(e.Number(), 76);
@@ -178,7 +178,7 @@ TEST(Fonts, MetricFoldersWithoutFilesOrThatCannotBeOpened) {
     }
     {
         // A program metrics folder that does not exist: the compiled-in metrics.
-        MetricsFolder missing(dir.File("missing"));
+        MetricsFolder missing(dir / "missing");
         myPDF pdf;
         EXPECT_NEAR(pdf.PDFGetStringWidth("AB", "Helvetica", 10), 13.34, 1e-9);
     }
@@ -257,8 +257,8 @@ TEST(Fonts, EveryCodeOfEveryFontEndsWhereTheViewerPlacesIt) {
         double x, y, end, popplerEnd;
     };
     std::vector<Row> rows;
-    TempDir dir;
-    const std::string path = dir.File("codes.pdf");
+    TempFolder dir;
+    const std::string path = dir / "codes.pdf";
     {
         myPDF pdf;
         pdf.PDFFileName(path);

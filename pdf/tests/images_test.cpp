@@ -10,25 +10,25 @@ namespace {
 class Images : public ::testing::Test {
   protected:
     std::string Picture(const std::string& name, const JpegSpec& spec) {
-        std::string path = dir_.File(name);
+        std::string path = dir_ / name;
         WriteJpeg(path, spec);
         return path;
     }
-    TempDir dir_;
+    TempFolder dir_;
 };
 
 TEST_F(Images, RefusedFilesShowTheirMessageAndPlaceNothing) {
-    const std::string bad = dir_.File("bad.jpg");
+    const std::string bad = dir_ / "bad.jpg";
     std::string badMarker = MakeJpeg({});
     badMarker[badMarker.size() - 2] = 0;
     badMarker[badMarker.size() - 1] = 0;
     WriteFile(bad, badMarker);
-    const std::string small = dir_.File("small.jpg");
+    const std::string small = dir_ / "small.jpg";
     WriteFile(small, MakeJpeg({}).substr(0, 200));
     std::string resolution = MakeJpeg({});
     ASSERT_EQ(resolution.substr(6, 4), "JFIF");
     resolution[13] = 7;  // the JFIF resolution unit
-    const std::string res = dir_.File("res.jpeg");
+    const std::string res = dir_ / "res.jpeg";
     WriteFile(res, resolution);
     const std::string upper = Picture("page.JPG", {});
 
@@ -38,14 +38,13 @@ TEST_F(Images, RefusedFilesShowTheirMessageAndPlaceNothing) {
         std::string text;
     };
     const std::vector<Case> cases = {
-        {dir_.File("picture"), "Image File - myPDF 1.6",
-         "File " + dir_.File("picture") +
-             " does not have an extension\nInvalid filename specified."},
+        {dir_ / "picture", "Image File - myPDF 1.6",
+         "File " + dir_ / "picture" + " does not have an extension\nInvalid filename specified."},
         {upper, "Image File - myPDF 1.6",
          "Image format not supported.\nOnly JPEG images are supported.\n"
          "Impossible to include image in PDF file."},
         {small, "File Image - myPDF 1.6", "File Image is non JPEG\nCannot add image to PDF file."},
-        {dir_.File("missing.jpg"), "File Image - myPDF 1.6",
+        {dir_ / "missing.jpg", "File Image - myPDF 1.6",
          "File Image is non JPEG\nCannot add image to PDF file."},
         {bad, "File Image - myPDF 1.6", "Invalid JPEG marker\nCannot add iamge to PDF file."},
         {res, "File Image - myPDF 1.6",
@@ -54,7 +53,7 @@ TEST_F(Images, RefusedFilesShowTheirMessageAndPlaceNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         Messages messages;
-        const std::string out = dir_.File("refused.pdf");
+        const std::string out = dir_ / "refused.pdf";
         double width = -1;
         const std::string content = DrawPage(out, [&](myPDF& p) {
             p.PDFImage(c.path, 10, 10, 100, 0, "");
@@ -85,7 +84,7 @@ TEST_F(Images, SizeAndColourSpaceComeFromTheFrameHeader) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.colorSpace);
         const std::string picture = Picture("p.jpg", c.spec);
-        const std::string out = dir_.File("cs.pdf");
+        const std::string out = dir_ / "cs.pdf";
         double w = 0, h = 0;
         DrawPage(out, [&](myPDF& p) {
             w = p.PDFImageWidth(picture);
@@ -110,7 +109,7 @@ TEST_F(Images, PlacementAndSizes) {
     const std::string picture = Picture("p.jpg", {64, 48, 3, 90, false});
     const std::string tall = Picture("tall.jpg", {170, 220, 3, 60, false});
     int16_t x = 0, y = 0;
-    const std::string content = DrawPage(dir_.File("place.pdf"), [&](myPDF& p) {
+    const std::string content = DrawPage(dir_ / "place.pdf", [&](myPDF& p) {
         p.PDFImage(picture, 10, 10, 0, 0, "");    // one pixel a point
         p.PDFImage(picture, 10, 100, 0, 96, "");  // width from the height
         p.PDFImage(tall, 25, 25, p.PDFGetPageWidth() - 50, 0, "");
@@ -134,7 +133,7 @@ TEST_F(Images, SegmentWalkStopsAtTheEndOfTheFile) {
     bytes += std::string("\xFF\xFE\x01\x12", 4) + std::string(272, 'c');
     bytes += std::string("\x00\xFF\xD9", 3);
     ASSERT_EQ(bytes.size(), 300u);
-    const std::string path = dir_.File("edge.jpg");
+    const std::string path = dir_ / "edge.jpg";
     WriteFile(path, bytes);
     myPDF pdf;
     EXPECT_EQ(pdf.PDFImageWidth(path), 64);
@@ -155,7 +154,7 @@ TEST_F(Images, MultiPagePictureDocument) {
         Picture("p3.jpeg", {306, 396, 3, 85, true}),
         Picture("p4.jpg", {306, 396, 4, 85, false}),
     };
-    const std::string path = dir_.File("pictures.pdf");
+    const std::string path = dir_ / "pictures.pdf";
     pdf::WritePicturePages(
         pictures, path, {"Quorvex PDF : ", "", "", ""}, [&](myPDF& pdf, size_t i) {
             if (i == 0) pdf.PDFImage(pictures[0], 25, 500, 100, 0, "");  // the same file again

@@ -8,8 +8,8 @@ namespace pdftest {
 namespace {
 
 TEST(Links, DirectLinkWritesItsTextUnderlinedWithAnAnnotation) {
-    TempDir dir;
-    const std::string path = dir.File("link.pdf");
+    TempFolder dir;
+    const std::string path = dir / "link.pdf";
     const std::string content = DrawPage(path, [](myPDF& p) {
         p.PDFSetFont(0, 10, 0);
         p.PDFLink(10, 20, "Home", "");
@@ -51,10 +51,10 @@ TEST(Links, DirectLinkWritesItsTextUnderlinedWithAnAnnotation) {
 }
 
 TEST(Links, LinksOverPicturesRectanglesAndCellsBelongToTheirPage) {
-    TempDir dir;
-    const std::string picture = dir.File("p.jpg");
+    TempFolder dir;
+    const std::string picture = dir / "p.jpg";
     WriteJpeg(picture, {64, 48, 3, 90, false});
-    const std::string path = dir.File("objects.pdf");
+    const std::string path = dir / "objects.pdf";
     std::string textColor;
     {
         myPDF pdf;
@@ -120,10 +120,10 @@ void ExpectCovers(const WordBox& area, const WordBox& what) {
 // exactly the object.
 TEST(Links, AreasCoverWhatTheyLink) {
     PDF_REQUIRE_TOOLS();
-    TempDir dir;
-    const std::string picture = dir.File("p.jpg");
+    TempFolder dir;
+    const std::string picture = dir / "p.jpg";
     WriteJpeg(picture, {64, 48, 3, 90, false});
-    const std::string path = dir.File("areas.pdf");
+    const std::string path = dir / "areas.pdf";
     const double k = 72 / 25.4;
     {
         myPDF pdf;
@@ -182,8 +182,8 @@ PdfFile WithBookmarks(const std::string& path, const std::vector<int>& levels) {
 }
 
 TEST(Bookmarks, LevelsBuildTheOutlineTree) {
-    TempDir dir;
-    const std::string path = dir.File("outline.pdf");
+    TempFolder dir;
+    const std::string path = dir / "outline.pdf";
     PdfFile f = WithBookmarks(path, {0, 1, 1, 0});
     ExpectSoundStructure(f);
     // 4 pages, 14 fonts: root 24, resources 25, pages 26-29, items 30-33, outline root 34.
@@ -216,8 +216,8 @@ TEST(Bookmarks, LevelsBuildTheOutlineTree) {
 }
 
 TEST(Bookmarks, SingleBookmarkGivesOneItemAndTheRoot) {
-    TempDir dir;
-    PdfFile f = WithBookmarks(dir.File("single.pdf"), {0});
+    TempFolder dir;
+    PdfFile f = WithBookmarks(dir / "single.pdf", {0});
     ExpectSoundStructure(f);
     // 1 page, 14 fonts: root 18, resources 19, page 20, item 21, outline root 22.
     EXPECT_NE(f.Object(21).find("/Parent 22 0 R\r\n/Dest [20 0 R "), std::string::npos);
@@ -227,8 +227,8 @@ TEST(Bookmarks, SingleBookmarkGivesOneItemAndTheRoot) {
 }
 
 TEST(Bookmarks, HubaraWriterHasNone) {
-    TempDir dir;
-    const std::string path = dir.File("hubara.pdf");
+    TempFolder dir;
+    const std::string path = dir / "hubara.pdf";
     myPDF pdf(myPDF::Variant::Hubara);
     pdf.PDFFileName(path);
     pdf.PDFUseOutlines(true);
@@ -265,8 +265,8 @@ TEST(Settings, LayoutModeIsValidated) {
 }
 
 TEST(Watermark, DrawnTurnedInPinkOnEveryPage) {
-    TempDir dir;
-    const std::string path = dir.File("mark.pdf");
+    TempFolder dir;
+    const std::string path = dir / "mark.pdf";
     {
         myPDF pdf;
         pdf.PDFFileName(path);

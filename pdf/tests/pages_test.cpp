@@ -126,8 +126,8 @@ TEST(Pages, UnitsAndMargins) {
 }
 
 TEST(Pages, EachPageKeepsTheSizeOfItsSlot) {
-    TempDir dir;
-    const std::string path = dir.File("sizes.pdf");
+    TempFolder dir;
+    const std::string path = dir / "sizes.pdf";
     myPDF pdf;
     pdf.PDFFileName(path);
     pdf.PDFSetUnit(0);
@@ -162,9 +162,9 @@ TEST(Pages, EachPageKeepsTheSizeOfItsSlot) {
 }
 
 TEST(Pages, APageWithoutItsEndPageStopsTheDocumentEnd) {
-    TempDir dir;
+    TempFolder dir;
     myPDF pdf;
-    pdf.PDFFileName(dir.File("broken.pdf"));
+    pdf.PDFFileName(dir / "broken.pdf");
     pdf.PDFBeginDoc();
     pdf.PDFNewPage();
     pdf.PDFNewPage();  // three pages, one format slot

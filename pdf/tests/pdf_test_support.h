@@ -1,7 +1,7 @@
-// Test helpers of the pdf tests: temporary folders, captured writer
-// messages, reading a written PDF back (objects, cross references, content
-// streams), checking its structure byte by byte, and running the installed
-// PDF tools (qpdf, pdfinfo, pdftotext) on it.
+// Test helpers of the pdf tests: captured writer messages, reading a written
+// PDF back (objects, cross references, content streams), checking its
+// structure byte by byte, and running the installed PDF tools (qpdf,
+// pdfinfo, pdftotext) on it. Temporary folders come from platform/sys.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "pdf/my_pdf.h"
+#include "platform/sys/testing/temp_folder.h"
 
 extern char** environ;
 
@@ -28,22 +29,7 @@ namespace pdftest {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-  public:
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "pdf_test_XXXXXX").string();
-        path_ = mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    std::string File(const std::string& name) const { return (fs::path(path_) / name).string(); }
-    const std::string& Path() const { return path_; }
-
-  private:
-    std::string path_;
-};
+using sys::testing::TempFolder;
 
 inline std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

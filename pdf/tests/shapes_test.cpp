@@ -60,18 +60,18 @@ TEST(Shapes, DashPatternsScaleWithTheUnit) {
                           {0, 2, "[8 7 2 7 ] 0 d"},
                           {0, 3, "[8 4 2 4 2 4 ] 0 d"},
                           {1, 1, "[45 22 ] 0 d"}};
-    TempDir dir;
+    TempFolder dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dash);
         myPDF pdf;
-        pdf.PDFFileName(dir.File("dash.pdf"));
+        pdf.PDFFileName(dir / "dash.pdf");
         pdf.PDFSetUnit(c.unit);
         pdf.PDFBeginDoc();
         pdf.PDFSetLineStyle(c.style);
         pdf.PDFDrawLine(1, 1, 2, 2);
         pdf.PDFEndPage();
         pdf.PDFEndDoc();
-        EXPECT_NE(PdfFile(dir.File("dash.pdf"))
+        EXPECT_NE(PdfFile(dir / "dash.pdf")
                       .Stream(2)
                       .find(std::string("%DEBUT_LN/%\r\n") + c.dash + "\r\n"),
                   std::string::npos);
@@ -80,8 +80,8 @@ TEST(Shapes, DashPatternsScaleWithTheUnit) {
 
 TEST(Shapes, RejectedStyleAndModeFallBack) {
     Messages messages;
-    TempDir dir;
-    const std::string content = DrawPage(dir.File("bad.pdf"), [](myPDF& p) {
+    TempFolder dir;
+    const std::string content = DrawPage(dir / "bad.pdf", [](myPDF& p) {
         p.PDFSetLineStyle(1);
         p.PDFSetLineStyle(8);
         p.PDFSetDrawMode(1);
@@ -99,10 +99,10 @@ TEST(Shapes, RejectedStyleAndModeFallBack) {
 }
 
 TEST(Shapes, LinesAndTheirCursor) {
-    TempDir dir;
+    TempFolder dir;
     int16_t x = 0, y = 0;
     std::string drawColor;
-    const std::string content = DrawPage(dir.File("lines.pdf"), [&](myPDF& p) {
+    const std::string content = DrawPage(dir / "lines.pdf", [&](myPDF& p) {
         p.PDFDrawLine(30, 10, 10, 40);
         x = p.PDFGetX();
         y = p.PDFGetY();
@@ -140,12 +140,12 @@ TEST(Shapes, RectanglesByDrawModeAndTheWhiteTextAfterThem) {
          "%DEBUT_RECT/%\r\n0.000 0.502 1.000 rg\r\n0 G\r\n\r\n10.00 782.00 20.00 -30.00 re B\r\n"
          "0.57 w S\r\n%FIN_RECT/%\r\n"},
     };
-    TempDir dir;
+    TempFolder dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         std::string textColor;
         int16_t y = 0;
-        const std::string content = DrawPage(dir.File("rect.pdf"), [&](myPDF& p) {
+        const std::string content = DrawPage(dir / "rect.pdf", [&](myPDF& p) {
             p.PDFSetDrawColor(myPDF::RgbColor{0, 128, 255});
             p.PDFSetDrawMode(c.mode);
             p.PDFDrawRectangle(10, 10, 20, 30, "");
@@ -159,9 +159,9 @@ TEST(Shapes, RectanglesByDrawModeAndTheWhiteTextAfterThem) {
 }
 
 TEST(Shapes, EllipseWithoutHeightIsACircle) {
-    TempDir dir;
+    TempFolder dir;
     int16_t y = 0;
-    const std::string content = DrawPage(dir.File("circle.pdf"), [&](myPDF& p) {
+    const std::string content = DrawPage(dir / "circle.pdf", [&](myPDF& p) {
         p.PDFDrawEllipse(100, 100, 50, 0, "");
         y = p.PDFGetY();
     });
@@ -176,8 +176,8 @@ TEST(Shapes, EllipseWithoutHeightIsACircle) {
 }
 
 TEST(Shapes, PolygonIsClosed) {
-    TempDir dir;
-    const std::string content = DrawPage(dir.File("poly.pdf"), [](myPDF& p) {
+    TempFolder dir;
+    const std::string content = DrawPage(dir / "poly.pdf", [](myPDF& p) {
         p.PDFSetDrawMode(1);
         p.PDFDrawPolygon({10, 10, 50, 10, 30, 40});
     });
@@ -190,8 +190,8 @@ TEST(Shapes, PolygonIsClosed) {
 
 TEST(Shapes, ADrawingIsReadBackByTheTools) {
     PDF_REQUIRE_TOOLS();
-    TempDir dir;
-    const std::string path = dir.File("drawing.pdf");
+    TempFolder dir;
+    const std::string path = dir / "drawing.pdf";
     DrawPage(path, [](myPDF& p) {
         p.PDFSetLineStyle(1);
         p.PDFSetLineColor("#336699");

@@ -27,16 +27,16 @@ void WriteCutSheet(const std::string& path, const std::vector<std::string>& pict
 class StructureTest : public ::testing::Test {
   protected:
     void SetUp() override { fs::create_directory(emptyFolder_); }
-    TempDir dir_;
-    std::string emptyFolder_ = dir_.File("no-metrics");
+    TempFolder dir_;
+    std::string emptyFolder_ = dir_ / "no-metrics";
 };
 
 TEST_F(StructureTest, OnePageDocumentHasTheDocumentedObjects) {
     MetricsFolder noMetrics(emptyFolder_);
-    const std::string picture = dir_.File("page1.jpg");
+    const std::string picture = dir_ / "page1.jpg";
     // The proportions of a 1700 by 2200 page picture.
     const std::string jpeg = WriteJpeg(picture, {170, 220, 3, 80, false});
-    const std::string path = dir_.File("one.pdf");
+    const std::string path = dir_ / "one.pdf";
     WriteCutSheet(path, {picture});
 
     PdfFile f(path);
@@ -86,9 +86,9 @@ TEST_F(StructureTest, OnePageDocumentHasTheDocumentedObjects) {
 TEST_F(StructureTest, EveryWrittenFileIsReadByThePdfTools) {
     PDF_REQUIRE_TOOLS();
     MetricsFolder noMetrics(emptyFolder_);
-    const std::string picture = dir_.File("page.jpg");
+    const std::string picture = dir_ / "page.jpg";
     WriteJpeg(picture, {170, 220, 3, 80, false});
-    const std::string path = dir_.File("tools.pdf");
+    const std::string path = dir_ / "tools.pdf";
     WriteCutSheet(path, {picture});
     CheckWithTools(path);
     std::string info;
@@ -98,9 +98,9 @@ TEST_F(StructureTest, EveryWrittenFileIsReadByThePdfTools) {
 }
 
 TEST_F(StructureTest, LaterPagesAreFramedByMarkersAndNumberedInOrder) {
-    const std::string picture = dir_.File("p.jpg");
+    const std::string picture = dir_ / "p.jpg";
     WriteJpeg(picture, {60, 80, 3, 80, false});
-    const std::string path = dir_.File("three.pdf");
+    const std::string path = dir_ / "three.pdf";
     WriteCutSheet(path, {picture, picture, picture});  // with the 14 standard fonts
 
     PdfFile f(path);
@@ -143,7 +143,7 @@ TEST_F(StructureTest, LaterPagesAreFramedByMarkersAndNumberedInOrder) {
 // Plain ASCII values are written as they stand; any other value as UTF-16
 // after its byte-order mark, so that viewers show it as typed.
 TEST_F(StructureTest, InformationValuesAreEscapedAndShownAsTyped) {
-    const std::string path = dir_.File("info.pdf");
+    const std::string path = dir_ / "info.pdf";
     const std::string author = "M\xC3\xBCller";  // Müller
     const std::string keywords =
         "\xE2\x82\xAC 5 \xE2\x80\x9Cnew\xE2\x80\x9D \xE2\x80\x93";    // € 5 “new” –
@@ -227,7 +227,7 @@ TEST_F(StructureTest, CatalogCarriesTheViewerSettings) {
     const bool tools = HaveTool("qpdf") && HaveTool("pdfinfo") && HaveTool("pdftotext");
     for (const CatalogCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = dir_.File("catalog.pdf");
+        const std::string path = dir_ / "catalog.pdf";
         {
             myPDF pdf;
             pdf.PDFFileName(path);
@@ -252,7 +252,7 @@ TEST_F(StructureTest, CatalogCarriesTheViewerSettings) {
 }
 
 TEST_F(StructureTest, OutlinesModeWinsWhenBothPageModesAreOn) {
-    const std::string path = dir_.File("modes.pdf");
+    const std::string path = dir_ / "modes.pdf";
     {
         myPDF pdf;
         pdf.PDFFileName(path);
@@ -273,19 +273,19 @@ TEST_F(StructureTest, OutlinesModeWinsWhenBothPageModesAreOn) {
 TEST_F(StructureTest, OutputPathForms) {
     // A path written with the system's separator.
     {
-        fs::create_directory(dir_.File("sub"));
+        fs::create_directory(dir_ / "sub");
         myPDF pdf;
-        pdf.PDFFileName(dir_.Path() + "\\sub\\win.pdf");
-        EXPECT_EQ(pdf.PDFGetFileName(), dir_.Path() + "\\sub\\win.pdf");
+        pdf.PDFFileName(dir_ / "sub\\win.pdf");
+        EXPECT_EQ(pdf.PDFGetFileName(), dir_ / "sub\\win.pdf");
         pdf.PDFBeginDoc();
         pdf.PDFEndPage();
         pdf.PDFEndDoc();
-        EXPECT_TRUE(fs::exists(dir_.File("sub/win.pdf")));
+        EXPECT_TRUE(fs::exists(dir_ / "sub/win.pdf"));
     }
     // A bare file name is created in the current folder.
     {
         const fs::path old = fs::current_path();
-        fs::current_path(dir_.Path());
+        fs::current_path(dir_.path());
         {
             myPDF pdf;
             pdf.PDFFileName("bare.pdf");
@@ -294,12 +294,12 @@ TEST_F(StructureTest, OutputPathForms) {
             pdf.PDFEndDoc();
         }
         fs::current_path(old);
-        EXPECT_TRUE(fs::exists(dir_.File("bare.pdf")));
+        EXPECT_TRUE(fs::exists(dir_ / "bare.pdf"));
     }
 }
 
 TEST_F(StructureTest, FileThatCannotBeCreatedFailsAtTheFirstWrite) {
-    for (const std::string& path : {std::string(), dir_.File("missing/folder/x.pdf")}) {
+    for (const std::string& path : {std::string(), dir_ / "missing/folder/x.pdf"}) {
         SCOPED_TRACE(path);
         myPDF pdf;
         pdf.PDFFileName(path);  // silent
@@ -310,11 +310,11 @@ TEST_F(StructureTest, FileThatCannotBeCreatedFailsAtTheFirstWrite) {
             EXPECT_EQ(e.Number(), 91);
         }
     }
-    EXPECT_FALSE(fs::exists(dir_.File("missing")));
+    EXPECT_FALSE(fs::exists(dir_ / "missing"));
 }
 
 TEST_F(StructureTest, ExistingFileIsReplaced) {
-    const std::string path = dir_.File("again.pdf");
+    const std::string path = dir_ / "again.pdf";
     WriteFile(path, std::string(100000, 'x'));
     myPDF pdf;
     pdf.PDFFileName(path);
@@ -362,7 +362,7 @@ TEST(CreateWithRetry, PermissionDeniedIsTriedOnceMoreAfterAWait) {
 TEST_F(StructureTest, ConfirmShowsTheGeneratedMessage) {
     Messages messages;
     myPDF pdf;
-    pdf.PDFFileName(dir_.File("c.pdf"));
+    pdf.PDFFileName(dir_ / "c.pdf");
     pdf.PDFConfirm(true);
     pdf.PDFBeginDoc();
     pdf.PDFEndPage();
@@ -376,16 +376,16 @@ TEST_F(StructureTest, ConfirmShowsTheGeneratedMessage) {
 
 TEST_F(StructureTest, ViewOpensTheFinishedFileWithTheDesktopViewer) {
     // A stand-in for xdg-open that records its argument.
-    const std::string bin = dir_.File("bin");
+    const std::string bin = dir_ / "bin";
     fs::create_directory(bin);
-    const std::string record = dir_.File("opened.txt");
+    const std::string record = dir_ / "opened.txt";
     WriteFile(bin + "/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + record + ".tmp'\nmv '" +
                                      record + ".tmp' '" + record + "'\n");
     fs::permissions(bin + "/xdg-open", fs::perms::owner_all);
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", (bin + ":" + oldPath).c_str(), 1);
 
-    const std::string path = dir_.File("view me.pdf");
+    const std::string path = dir_ / "view me.pdf";
     {
         myPDF pdf;
         pdf.PDFFileName(path);

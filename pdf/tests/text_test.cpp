@@ -11,7 +11,7 @@ namespace {
 class EvenFont : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = dir_.File("metrics");
+        folder_ = dir_ / "metrics";
         fs::create_directory(folder_);
         std::string text = "StartCharMetrics\n";
         for (int c = 32; c <= 255; ++c) text += "C " + std::to_string(c) + " ; WX 500 ; N g ;\n";
@@ -19,13 +19,13 @@ class EvenFont : public ::testing::Test {
     }
     // A page drawn in that font (font number 1) at `size` points.
     std::string Draw(int size, const std::function<void(myPDF&)>& draw) {
-        return DrawPage(dir_.File("even.pdf"), [&](myPDF& p) {
+        return DrawPage(dir_ / "even.pdf", [&](myPDF& p) {
             p.PDFLoadAfm(folder_);
             p.PDFSetFont(0, static_cast<int16_t>(size), 0);
             draw(p);
         });
     }
-    TempDir dir_;
+    TempFolder dir_;
     std::string folder_;
 };
 
@@ -39,9 +39,9 @@ std::vector<std::string> Shown(const std::string& content) {
 }
 
 TEST(Text, TextOutWritesAtThePointAndMovesTheCursor) {
-    TempDir dir;
+    TempFolder dir;
     int16_t x = 0, y = 0;
-    const std::string content = DrawPage(dir.File("t.pdf"), [&](myPDF& p) {
+    const std::string content = DrawPage(dir / "t.pdf", [&](myPDF& p) {
         p.PDFSetFont(0, 10, 0);
         p.PDFTextOut("AB", 100, 200);
         x = p.PDFGetX();
@@ -60,8 +60,8 @@ TEST(Text, TextOutWritesAtThePointAndMovesTheCursor) {
 }
 
 TEST(Text, RotationAndUnderlineApplyToTheNextTextOnly) {
-    TempDir dir;
-    const std::string content = DrawPage(dir.File("r.pdf"), [&](myPDF& p) {
+    TempFolder dir;
+    const std::string content = DrawPage(dir / "r.pdf", [&](myPDF& p) {
         p.PDFSetFont(0, 10, 3);  // underlined
         p.PDFSetRotation(30);
         p.PDFTextOut("Up", 100, 200);
@@ -211,11 +211,11 @@ TEST(Text, JustifiedCellsLieTheSameInEveryUnit) {
     PDF_REQUIRE_TOOLS();
     const double left = 60, top = 100, width = 200, height = 14;  // points
     const double factors[] = {1, 72 / 25.4, 72 / 2.54};
-    TempDir dir;
+    TempFolder dir;
     std::vector<std::vector<WordBox>> layouts;
     for (int unit = 0; unit < 3; ++unit) {
         const double k = factors[unit];
-        const std::string path = dir.File("justified" + std::to_string(unit) + ".pdf");
+        const std::string path = dir / ("justified" + std::to_string(unit) + ".pdf");
         myPDF pdf;
         pdf.PDFFileName(path);
         pdf.PDFFormatPage(3);
@@ -260,8 +260,8 @@ TEST_F(EvenFont, LineBreaksInACellStartNewLines) {
 
 TEST(Text, TextAndCellsAreReadBackByTheTools) {
     PDF_REQUIRE_TOOLS();
-    TempDir dir;
-    const std::string path = dir.File("text.pdf");
+    TempFolder dir;
+    const std::string path = dir / "text.pdf";
     DrawPage(path, [](myPDF& p) {
         p.PDFSetFont(2, 14, 2);
         p.PDFTextOut("Cut Sheet", 60, 60);

@@ -153,11 +153,8 @@ Transaction::Transaction(Connection& connection) : connection_(connection) {
 
 Transaction::~Transaction() {
     if (done_) return;
-    try {
-        connection_.RollbackTrans();
-    } catch (...) {
-        // The connection may already be gone; nothing is left to undo then.
-    }
+    // The connection may already be gone; nothing is left to undo then.
+    basic::IgnoringErrors([&] { connection_.RollbackTrans(); });
 }
 
 void Transaction::Commit() {

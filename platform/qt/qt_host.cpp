@@ -130,12 +130,10 @@ void QtHost::Guard(const std::function<void()>& call) {
 
 void QtHost::AfterEvent() {
     if (forms::DispatchDepth() != 0) return;
-    if (forms::Form* f = ActiveForm()) {
-        try {
-            f->FlushSentKeys();
-        } catch (const basic::RuntimeError&) {
-        }
-    }
+    // Sent keys run after the event that sent them; an error they raise has
+    // no handler left to show it.
+    if (forms::Form* f = ActiveForm())
+        basic::IgnoringErrors<basic::RuntimeError>([&] { f->FlushSentKeys(); });
     for (auto& [form, window] : windows_) window->RefreshPictures();
     CollectUnloaded();
 }

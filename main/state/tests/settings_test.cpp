@@ -8,7 +8,7 @@
 
 #include "platform/forms/host.h"
 #include "platform/sys/program_folder.h"
-#include "platform/sys/tests/temp_folder.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace hubara::modINI {
 namespace {

@@ -3,32 +3,22 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/basic/error.h"
 #include "platform/basic/testing/raised_error.h"
 #include "platform/db/connection.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace db::testing {
 
 class ScratchFolder : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "qvdb_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+    std::string PathOf(const std::string& name) const { return folder_ / name; }
 
     std::string WriteFile(const std::string& name, const std::string& text) const {
-        std::ofstream(dir_ / name, std::ios::binary) << text;
-        return PathOf(name);
+        return folder_.Write(name, text);
     }
 
     // A database from one SQL script, stamped with `password`.
@@ -39,7 +29,7 @@ class ScratchFolder : public ::testing::Test {
         return PathOf(name);
     }
 
-    std::filesystem::path dir_;
+    sys::testing::TempFolder folder_;
 };
 
 using basic::test_support::RaisedError;

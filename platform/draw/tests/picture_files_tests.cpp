@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/basic/error.h"
 #include "platform/draw/picture.h"
+#include "platform/sys/testing/temp_folder.h"
 
 using namespace draw;
 namespace fs = std::filesystem;
@@ -14,18 +13,11 @@ namespace {
 
 class PictureFiles : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("draw_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string Path(const std::string& name) const { return folder_ / name; }
     void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(Path(name), std::ios::binary) << bytes;
+        folder_.Write(name, bytes);
     }
-    fs::path dir_;
+    sys::testing::TempFolder folder_;
 };
 
 std::string Le32(std::uint32_t v) {

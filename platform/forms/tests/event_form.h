@@ -8,6 +8,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/host.h"
+#include "platform/forms/testing/test_host.h"
 
 namespace forms::testing {
 
@@ -20,17 +21,6 @@ struct Log {
         return r;
     }
     void Clear() { lines.clear(); }
-};
-
-// Answers modal shows with a callback and counts beeps.
-class TestHost : public Host {
-  public:
-    std::function<void(Form&)> onModal;
-    int beeps = 0;
-    void ShowModal(Form& f) override {
-        if (onModal) onModal(f);
-    }
-    void Beep() override { ++beeps; }
 };
 
 class EventForm : public Form {

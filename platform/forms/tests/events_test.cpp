@@ -250,10 +250,10 @@ TEST_F(Events, EnterBeepsUnlessSwallowed) {
     f.Show();
     f.txtA.SetFocus();
     f.PressKey(&f.txtA, vbKeyReturn);
-    EXPECT_EQ(host_.beeps, 1);
+    EXPECT_EQ(host_.Count(HostCall::Kind::Beep), 1);
     f.swallowEnter = {"txtA"};
     f.PressKey(&f.txtA, vbKeyReturn);
-    EXPECT_EQ(host_.beeps, 1);
+    EXPECT_EQ(host_.Count(HostCall::Kind::Beep), 1);
     EXPECT_EQ(f.txtA.Text(), "");
 }
 

@@ -2,12 +2,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 
 #include "platform/basic/error.h"
 #include "platform/ini/ini.h"
-#include "platform/sys/tests/temp_folder.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace modINI {
 namespace {

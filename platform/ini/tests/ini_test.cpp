@@ -2,20 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/basic/error.h"
-#include "platform/sys/tests/temp_folder.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace modINI {
 namespace {
 
-using sys::testing::ScopedEnv;
-using sys::testing::TempFolder;
+using sys::testing::TempProgramFolder;
 
 class IniTest : public ::testing::Test {
   protected:
     void SetUp() override { home.MakeFolder("Settings"); }
-    TempFolder home;
-    ScopedEnv env{"QUORVEX_HOME", home.path()};
+    TempProgramFolder home;
     std::string file = home / "Settings/Quorvex.ini";
 };
 

@@ -7,6 +7,7 @@
 
 #include "platform/draw/picture.h"
 #include "platform/print/printer.h"
+#include "platform/sys/testing/temp_folder.h"
 
 using namespace print;
 namespace fs = std::filesystem;
@@ -39,15 +40,9 @@ std::vector<fs::path> Pdfs(const fs::path& dir) {
 
 class FilePrinter : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("print_tests_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        config_.fileFolder = (dir_ / "Printed").string();
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    void SetUp() override { config_.fileFolder = (dir_ / "Printed").string(); }
+    sys::testing::TempFolder folder_;
+    fs::path dir_{folder_.path()};
     PrintConfig config_;
 };
 

@@ -2,19 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/sys/program_folder.h"
-#include "platform/sys/tests/temp_folder.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace sys {
 namespace {
 
 using testing::ScopedEnv;
 using testing::TempFolder;
+using testing::TempProgramFolder;
 
 class PathsTest : public ::testing::Test {
   protected:
-    TempFolder home;
-    ScopedEnv env{"QUORVEX_HOME", home.path()};
+    TempProgramFolder home;
 };
 
 TEST_F(PathsTest, ProgramFolderEndsInOneSlash) {
@@ -96,6 +98,20 @@ TEST(TemplateFolder, LiesBesideTheBinFolder) {
     ScopedEnv s("QUORVEX_SHARE", "");
     EXPECT_EQ(TemplateFolder(),
               std::filesystem::path(ExecutableFolder() + "../share/quorvex/").lexically_normal());
+}
+
+TEST(TempProgramFolder, IsTheProgramFolderWhileItLives) {
+    ScopedEnv before("QUORVEX_HOME", "/elsewhere/");
+    std::string path;
+    {
+        TempProgramFolder home(TempProgramFolder::Fill::FromTemplate);
+        path = home.path();
+        EXPECT_EQ(ProgramFolder(), path);
+        EXPECT_TRUE(home.Exists("Settings/Quorvex.ini"));
+        EXPECT_TRUE(home.Exists("Stock.db"));
+    }
+    EXPECT_EQ(ProgramFolder(), "/elsewhere/");
+    EXPECT_FALSE(PathExists(path));
 }
 
 }  // namespace

@@ -3,23 +3,23 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "platform/sys/file_lock.h"
-#include "platform/sys/tests/temp_folder.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace sys {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::ScopedEnv;
 using testing::TempFolder;
+using testing::TempProgramFolder;
 
 class ProcessesTest : public ::testing::Test {
   protected:
     void SetUp() override { home.MakeFolder("Settings"); }
-    TempFolder home;
-    ScopedEnv h{"QUORVEX_HOME", home.path()};
+    TempProgramFolder home;
 };
 
 TEST_F(ProcessesTest, ArgumentsReachTheProgramUntouchedByAShell) {

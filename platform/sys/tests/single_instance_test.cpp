@@ -6,20 +6,20 @@
 
 #include <memory>
 
-#include "platform/sys/tests/temp_folder.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace sys {
 namespace {
 
 using testing::ScopedEnv;
 using testing::TempFolder;
+using testing::TempProgramFolder;
 
 class SingleInstanceTest : public ::testing::Test {
   protected:
     TempFolder runtime;
-    TempFolder home;
+    TempProgramFolder home;
     ScopedEnv r{"XDG_RUNTIME_DIR", runtime.path()};
-    ScopedEnv h{"QUORVEX_HOME", home.path()};
 };
 
 TEST_F(SingleInstanceTest, SecondCopyIsRefusedUntilTheFirstEnds) {

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <regex>
 
+#include "platform/sys/testing/temp_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -122,18 +124,11 @@ std::vector<Pict> Picts(const std::string& rtf) {
 
 class RtfFiles : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("rtf_test_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
     std::size_t FileCount() const {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {}));
     }
-    fs::path dir_;
+    sys::testing::TempFolder folder_;
+    fs::path dir_{folder_.path()};
 };
 
 }  // namespace
