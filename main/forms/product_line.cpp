@@ -19,6 +19,10 @@ std::string LayoutDigitsOf(std::string_view formName) {
     return formName.size() > 3 ? std::string(formName.substr(3, 3)) : std::string();
 }
 
+bool IsBypassLayout060(std::string_view formName) {
+    return formName.size() >= 6 && formName.substr(2, 4) == "b060";
+}
+
 std::string StockLineOf(std::string_view formName) {
     return IsHybridDoorForm(formName) ? std::string("Hyb") : ProductLineOf(formName);
 }

@@ -21,6 +21,9 @@ bool IsHingedForm(std::string_view formName);
 bool ShowsHingeFactor(std::string_view formName);
 // The layout digits after the line prefix ("060" of Lqb060f).
 std::string LayoutDigitsOf(std::string_view formName);
+// A form of the layouts "060" of a bypass line: "b060" at positions 3 to 6
+// (Lqb060f, Hvb060f).
+bool IsBypassLayout060(std::string_view formName);
 // The line the stock test is run for: "Hyb" for a hybrid-door form, else the
 // line prefix.
 std::string StockLineOf(std::string_view formName);

@@ -1,6 +1,7 @@
 // Price display: see price_display.h.
 #include "main/library/price_display.h"
 
+#include "main/forms/product_line.h"
 #include "main/library/price_form.h"
 #include "main/library/price_tables.h"
 #include "main/library/web_update.h"
@@ -29,13 +30,21 @@ void SetBoxText(std::string_view name, const std::string& text) {
 
 bool IsShown(const Addendum& value) { return value.has_value() && *value != 0; }
 
-std::function<PanelCount()>& PanelCounter() {
-    static std::function<PanelCount()> counter;
+basic::Step<PanelCount()>& PanelCounter() {
+    static basic::Step<PanelCount()> counter("SharedControls.PanelCounter");
     return counter;
 }
 
-PanelCount CountPanels() {
-    if (PanelCounter()) return PanelCounter()();
+PanelCount CountPanels() { return PanelCounter()(); }
+
+// Today is after the date up to which the price tables are valid.
+bool PriceTablesOutOfDate() { return basic::Today() > MustUpdateByDate(Unit().ControlRows); }
+
+}  // namespace
+
+std::string FormatCurrency(double value) { return basic::Format(value, "$#,##0.00;($#,##0.00)"); }
+
+PanelCount PanelsOfUnit() {
     const UnitState& u = Unit();
     PanelCount count;
     for (double w : {u.Inline1, u.Inline2, u.Inline3, u.Inline4})
@@ -44,13 +53,6 @@ PanelCount CountPanels() {
         if (w > 0) ++count.Returns;
     return count;
 }
-
-// Today is after the date up to which the price tables are valid.
-bool PriceTablesOutOfDate() { return basic::Today() > MustUpdateByDate(Unit().ControlRows); }
-
-}  // namespace
-
-std::string FormatCurrency(double value) { return basic::Format(value, "$#,##0.00;($#,##0.00)"); }
 
 void SetPanelCounter(std::function<PanelCount()> counter) { PanelCounter() = std::move(counter); }
 
@@ -95,8 +97,8 @@ int CoatedDoorLiteCount() {
     const UnitState& u = Unit();
     if (u.NoDoor || detail::ControlText("DrGlass1") == "KD") return 0;
     const std::string name = detail::ActiveFormName();
-    if (basic::Left(name, 5) == "Fhd00") return 0;
-    const std::string prefix = basic::Left(name, 3);
+    if (IsPanelOnlyForm(name)) return 0;
+    const std::string prefix = ProductLineOf(name);
     if (prefix == "Lqb" || prefix == "Oxb" || prefix == "Lmb" || prefix == "Hvb" ||
         prefix == "Tvb" || name == "Fhd011Ff")
         return 2;
@@ -139,7 +141,7 @@ void ShowPrice(const PriceBreakdown& b) {
     if (!form) return;
     UnitState& u = Unit();
 
-    const double factor = basic::Left(form->Name(), 1) == "F" ? u.LmFactor : u.HvnFactor;
+    const double factor = ShowsHingeFactor(form->Name()) ? u.LmFactor : u.HvnFactor;
     SetLabel("Factor", basic::Str(factor));
     SetLabel("lList", FormatCurrency(u.ListPrice));
 
@@ -199,15 +201,15 @@ void OfferGlassCostCalculation() {
         if (basic::Today() > MustUpdateByDate(u.ControlRows)) return;
 
         GlassCostSteps& steps = GlassCost();
-        if (steps.SqFtGlass) steps.SqFtGlass();
+        steps.SqFtGlass();
         const std::string name = detail::ActiveFormName();
         std::string calculator = "VGLASS";
-        if (basic::Right(name, 1) == "h")
+        if (IsHybridDoorForm(name))
             calculator = "VGLASS4";
         else if (detail::ControlText("DrBead") == "3/8")
             calculator = "VGLASS3";
         const double factor = basic::Val(detail::ControlProperty("Factor", "Caption").value_or(""));
-        if (steps.ShowCalculator) steps.ShowCalculator(calculator, factor);
+        steps.ShowCalculator(calculator, factor);
     });
 }
 

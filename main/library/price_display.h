@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/basic/step.h"
+
 namespace hubara::SharedControls {
 
 // One breakdown value of ShowPrice: a number, or empty text (nullopt).
@@ -51,22 +53,23 @@ int CoatedDoorLiteCount();
 std::string CoatingCode();
 
 // The inline and return panels that carry glass, for the coated-lite
-// count. By default the panels of the unit state with a width above 0; the
-// hinge price module installs its own count, which merges notched panels.
+// count: a step the program installs. PanelsOfUnit counts the panels of the
+// unit state with a width above 0; the hinge price module's count merges
+// notched panels.
 struct PanelCount {
     int Inlines = 0;
     int Returns = 0;
 };
+PanelCount PanelsOfUnit();
 void SetPanelCounter(std::function<PanelCount()> counter);
 
-// The steps of the glass-cost offer that belong to the configuration form
-// and the glass-cost calculators: the form's SqFtGlass, and showing the
-// calculator of that name ("VGLASS", "VGLASS3", "VGLASS4") modally with its
-// factor. Installed by the form layer; without them the offer stops after
-// the question.
+// The steps of the glass-cost offer, installed by the program: the current
+// form's SqFtGlass, and showing the calculator of that name ("VGLASS",
+// "VGLASS3", "VGLASS4") modally with its factor.
 struct GlassCostSteps {
-    std::function<void()> SqFtGlass;
-    std::function<void(const std::string& calculator, double factor)> ShowCalculator;
+    basic::Step<void()> SqFtGlass{"GlassCost.SqFtGlass"};
+    basic::Step<void(const std::string& calculator, double factor)> ShowCalculator{
+        "GlassCost.ShowCalculator"};
 };
 GlassCostSteps& GlassCost();
 

@@ -1,6 +1,7 @@
 // Price lookup: see price_lookup.h.
 #include "main/library/price_lookup.h"
 
+#include "main/forms/product_line.h"
 #include "main/library/price_form.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/numbers.h"
@@ -273,7 +274,7 @@ void PriceModelCode(int model, const std::string& doorGlass) {
         if (u.PriceModelLetters.size() >= 2 && !letter.empty())
             u.PriceModelLetters.replace(1, 1, letter, 0, 1);
     };
-    if (basic::Mid(detail::ActiveFormName(), 3, 4) == "b060") replaceSecond(codes.LayoutLetter);
+    if (IsBypassLayout060(detail::ActiveFormName())) replaceSecond(codes.LayoutLetter);
     if (u.TransomOption != 0) replaceSecond(codes.TransomLetter);
 
     auto finish = codes.FinishLetters.find(std::to_string(u.FinishIndex));

@@ -156,13 +156,6 @@ const std::map<std::string, std::string, std::less<>> kHeavyGlassSections{
 
 constexpr const char* kCrLf = "\r\n";
 
-// modOutlook.ReadOutlookOption: in-house users always mail through the
-// mail program; others as the settings say.
-void ReadOutlookOption() {
-    UnitState& u = Unit();
-    u.UseOutlook = u.InHouse || modINI::ReadSwitch(modINI::kOutlook, u.SettingsPath);
-}
-
 // SharedVariables.AskReturnEmail: the return address of order
 // confirmations, kept in the user's own section.
 void AskReturnEmail() {
@@ -193,6 +186,11 @@ void StartOutsideProgram(const modINI::Setting& setting) {
 }
 
 }  // namespace
+
+void modOutlook::ReadOutlookOption() {
+    UnitState& u = Unit();
+    u.UseOutlook = u.InHouse || modINI::ReadSwitch(modINI::kOutlook, u.SettingsPath);
+}
 
 const std::vector<std::string>& ConfigurationFormNames() { return kConfigurationForms; }
 
@@ -353,7 +351,7 @@ void Config::Form_Activate() {
     Get<forms::Menu>("popFhd010f").SetVisible(u.InHouse);
     Get<forms::Menu>("popFhd010h").SetVisible(u.InHouse);
     cmdLoadQuote.SetVisible(u.InHouse);
-    ReadOutlookOption();
+    modOutlook::ReadOutlookOption();
     mnuOutlook.SetChecked(u.UseOutlook);
     mnuOutlook.SetEnabled(!u.InHouse);
     mnuAutoUpdate.SetChecked(modINI::ReadSwitch(modINI::kAutoUpdate, u.SettingsPath));

@@ -1,8 +1,12 @@
 #include "main/shell/hubara_program.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
+#include <thread>
 
+#include "main/forms/product_form.h"
+#include "main/library/price_display.h"
 #include "main/shell/config_menu.h"
 #include "main/shell/print_preview.h"
 #include "main/shell/splash.h"
@@ -29,7 +33,52 @@ forms::FormRegistry MakeRegistry() {
 
 std::string Flag(bool b) { return forms::BoolText(b); }
 
+// A step of a module this version does not have yet that runs without the
+// user asking for it: it does nothing.
+constexpr auto kNothingYet = [](auto&&...) {};
+
+// A command of a module this version does not have yet: tells the user so.
+auto NotAvailableYet(std::string what, std::string title = {}) {
+    return [what = std::move(what), title = std::move(title)](auto&&...) {
+        forms::MsgBox(what + " is not available in this version yet.", forms::vbInformation, title);
+    };
+}
+
 }  // namespace
+
+void InstallProgramSteps() {
+    SharedVariables::UnitFileSteps& unitFile = SharedVariables::UnitFile();
+    unitFile.SaveUnitFile = NotAvailableYet("Saving the unit file");
+    unitFile.LoadPendingUnit = NotAvailableYet("Reading the unit file");
+
+    // The glass areas are the open form's own job.
+    SharedControls::GlassCost().SqFtGlass = [] {
+        if (ProductForm* form = CurrentProductForm()) form->SqFtGlass();
+    };
+    SharedControls::GlassCost().ShowCalculator = NotAvailableYet("The glass-cost calculator");
+    SharedControls::SetPanelCounter(SharedControls::PanelsOfUnit);
+
+    PreviewSteps& preview = PreviewHooks();
+    preview.WriteAllocationFile = kNothingYet;
+    preview.WriteGlassFile = kNothingYet;
+    preview.AddGlassRecord = kNothingYet;
+    preview.WriteUnitXml = kNothingYet;
+    preview.WriteDxfXml = kNothingYet;
+    preview.ReadOutlookOption = modOutlook::ReadOutlookOption;
+    preview.FillAddressList = kNothingYet;
+    preview.ReleaseOutlook = kNothingYet;
+    const std::string title = "Print Preview";
+    preview.SendE_Click = NotAvailableYet("E-mail", title);
+    preview.cmdDelete_Click = NotAvailableYet("The e-mail address list", title);
+    preview.mnuOutlook_Click = NotAvailableYet("The mail program choice", title);
+    preview.mnuReturnAddress_Click = NotAvailableYet("The return address", title);
+    preview.cmdSubmit_Click = NotAvailableYet("Submitting an order", title);
+    preview.Confirm_Click = NotAvailableYet("The order confirmation", title);
+    preview.mnuDXF_Click = NotAvailableYet("The drawing export", title);
+    preview.Wait = [](int milliseconds) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    };
+}
 
 forms::FormRegistry& Forms() {
     static forms::FormRegistry registry = MakeRegistry();
@@ -53,6 +102,7 @@ void ConnectOutputLayers() {
 }
 
 void Start() {
+    InstallProgramSteps();
     sys::EnsureProgramFolder();
     ConnectOutputLayers();
     forms::OpenForm("frmSplash1");

@@ -24,8 +24,14 @@ forms::ProgramSpec Program();
 // messages at the host, and sets up the printer from the settings.
 void ConnectOutputLayers();
 
-// Fills the program folder from the template when it is new, connects the
-// output layers, then shows frmSplash1.
+// Installs every step the lower modules call up into (the unit file, the
+// glass-cost offer, the panel count, the preview's e-mail, factory-file and
+// drawing steps); a module this version lacks is installed as doing nothing
+// or, for a command, as saying it is not available yet.
+void InstallProgramSteps();
+
+// Installs the program steps, fills the program folder from the template
+// when it is new, connects the output layers, then shows frmSplash1.
 void Start();
 
 // A field of the unit state as text ("True"/"False" for switches); nothing

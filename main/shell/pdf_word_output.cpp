@@ -141,7 +141,7 @@ void frmRTF::mnuExport_Click() {
     struct ClearExportPath {
         ~ClearExportPath() { Unit().ExportPath.clear(); }
     } clear;
-    if (SharedVariables::UnitFile().SaveUnitFile) SharedVariables::UnitFile().SaveUnitFile();
+    SharedVariables::UnitFile().SaveUnitFile();
 }
 
 }  // namespace hubara

@@ -1,12 +1,10 @@
 #include "main/shell/print_preview.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <system_error>
-#include <thread>
 
 #include "main/pricing/glass_piece.h"
 #include "main/shell/pdf_word_output.h"
@@ -44,13 +42,7 @@ frmRTF*& LoadedInstance() {
 
 constexpr modINI::Setting kHideLogo{modINI::kCustomer, "HideLogo", "0"};
 
-void Wait(int milliseconds) {
-    if (PreviewHooks().Wait) {
-        PreviewHooks().Wait(milliseconds);
-    } else {
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-    }
-}
+void Wait(int milliseconds) { PreviewHooks().Wait(milliseconds); }
 
 std::string Number(long n) { return std::to_string(n); }
 
@@ -114,13 +106,13 @@ frmRTF::frmRTF() : Form("frmRTF", "Print Preview") {
     mnuPDFSave.Click = [this] { mnuPDFSave_Click(); };
     SaveCSw.Click = [this] { SaveCSw_Click(); };
     mnuExport.Click = [this] { mnuExport_Click(); };
-    SendE.Click = [this] { RunHook(PreviewHooks().SendE_Click); };
-    cmdDelete.Click = [this] { RunHook(PreviewHooks().cmdDelete_Click); };
-    mnuOutlook.Click = [this] { RunHook(PreviewHooks().mnuOutlook_Click); };
-    mnuReturnAddress.Click = [this] { RunHook(PreviewHooks().mnuReturnAddress_Click); };
-    cmdSubmit.Click = [this] { RunHook(PreviewHooks().cmdSubmit_Click); };
-    Confirm.Click = [this] { RunHook(PreviewHooks().Confirm_Click); };
-    mnuDXF.Click = [this] { RunHook(PreviewHooks().mnuDXF_Click); };
+    SendE.Click = [this] { PreviewHooks().SendE_Click(*this); };
+    cmdDelete.Click = [this] { PreviewHooks().cmdDelete_Click(*this); };
+    mnuOutlook.Click = [this] { PreviewHooks().mnuOutlook_Click(*this); };
+    mnuReturnAddress.Click = [this] { PreviewHooks().mnuReturnAddress_Click(*this); };
+    cmdSubmit.Click = [this] { PreviewHooks().cmdSubmit_Click(*this); };
+    Confirm.Click = [this] { PreviewHooks().Confirm_Click(*this); };
+    mnuDXF.Click = [this] { PreviewHooks().mnuDXF_Click(*this); };
 
     frmRTF*& def = DefaultInstance();
     if (!def || def->IsUnloaded()) def = this;
@@ -129,10 +121,6 @@ frmRTF::frmRTF() : Form("frmRTF", "Print Preview") {
 frmRTF::~frmRTF() {
     if (DefaultInstance() == this) DefaultInstance() = nullptr;
     if (LoadedInstance() == this) LoadedInstance() = nullptr;
-}
-
-void frmRTF::RunHook(const std::function<void(frmRTF&)>& hook) {
-    if (hook) hook(*this);
 }
 
 // ---- load, activation, layout ------------------------------------------------
@@ -156,23 +144,21 @@ void frmRTF::Form_Activate() {
     }
     check_KD.SetVisible(!u.InHouse);
 
-    if (steps.ReadOutlookOption) steps.ReadOutlookOption();
+    steps.ReadOutlookOption();
     mnuOutlook.SetChecked(u.UseOutlook);
     mnuOutlook.SetEnabled(!u.InHouse);
-    if (steps.FillAddressList) steps.FillAddressList();
+    steps.FillAddressList();
 
     BuildTextPages();
     BuildGlassPages();
     ShowFirstPage();
 
-    if (steps.WriteDxfXml) steps.WriteDxfXml(*this);
-    if (steps.WriteAllocationFile) steps.WriteAllocationFile();
-    if (steps.WriteGlassFile) steps.WriteGlassFile();
+    steps.WriteDxfXml(*this);
+    steps.WriteAllocationFile();
+    steps.WriteGlassFile();
 
-    if (steps.WriteUnitXml) {
-        if (!u.QuoteNumber.empty()) steps.WriteUnitXml(u.QuoteNumber);
-        if (!u.OrderNumber.empty()) steps.WriteUnitXml(u.OrderNumber);
-    }
+    if (!u.QuoteNumber.empty()) steps.WriteUnitXml(u.QuoteNumber);
+    if (!u.OrderNumber.empty()) steps.WriteUnitXml(u.OrderNumber);
 
     Confirm.SetVisible(u.InHouse && !u.OrderNumber.empty());
     Command2.SetVisible(!u.InHouse);
@@ -363,7 +349,7 @@ void frmRTF::BuildGlassPages() {
         if (factoryCopies && lite->GlassDesc2() != "KD" && !lite->StockGlass()) {
             const int k = static_cast<int>(idx) + 1;
             const std::string base = n + "-" + Number(k);
-            if (recordedLites_.insert(k).second && PreviewHooks().AddGlassRecord) {
+            if (recordedLites_.insert(k).second) {
                 PreviewHooks().AddGlassRecord(Number(lite->Quantity()), lite->GlassDesc1(),
                                               lite->GlassDesc2(), "", "", "pics\\" + base + ".jpg",
                                               lite->Name() == "Door" ? "Y" : "");
@@ -560,10 +546,10 @@ void frmRTF::Form_Unload(bool& /*cancel*/) {
     }
     DeletePagePictures(true);
     Page().Cls();
-    if (PreviewHooks().ReleaseOutlook) PreviewHooks().ReleaseOutlook();
+    PreviewHooks().ReleaseOutlook();
     u.AllocationNumber = 0;
     if (modified_) {
-        if (PreviewHooks().WriteUnitXml) PreviewHooks().WriteUnitXml(u.QuoteNumber);
+        PreviewHooks().WriteUnitXml(u.QuoteNumber);
         modified_ = false;
     }
     if (LoadedInstance() == this) LoadedInstance() = nullptr;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/basic/step.h"
 #include "platform/forms/form.h"
 
 namespace draw {
@@ -36,38 +37,39 @@ class PicForm : public forms::Form {
     forms::Label& Label7 = Add<forms::Label>("Label7", {.caption = "Panel Size"});
 };
 
-// Steps of the preview that other modules supply; a step left empty is
-// skipped.
+// Steps of the preview that other modules supply, installed by the program
+// at its start (InstallProgramSteps).
 struct PreviewSteps {
+    using Command = basic::Step<void(frmRTF& preview)>;
     // In-house factory files of the allocation number.
-    std::function<void()> WriteAllocationFile;
-    std::function<void()> WriteGlassFile;
+    basic::Step<void()> WriteAllocationFile{"Preview.WriteAllocationFile"};
+    basic::Step<void()> WriteGlassFile{"Preview.WriteGlassFile"};
     // One glass line: quantity, thickness, glass type, width, height, edge
     // text (the picture path of a glass page), door mark.
-    std::function<void(const std::string& quantity, const std::string& thickness,
-                       const std::string& glassType, const std::string& width,
-                       const std::string& height, const std::string& edge,
-                       const std::string& doorMark)>
-        AddGlassRecord;
+    basic::Step<void(const std::string& quantity, const std::string& thickness,
+                     const std::string& glassType, const std::string& width,
+                     const std::string& height, const std::string& edge,
+                     const std::string& doorMark)>
+        AddGlassRecord{"Preview.AddGlassRecord"};
     // The unit data file under a quote or order number.
-    std::function<void(const std::string& name)> WriteUnitXml;
+    basic::Step<void(const std::string& name)> WriteUnitXml{"Preview.WriteUnitXml"};
     // The drawing hand-off file, written on every activation.
-    std::function<void(frmRTF& preview)> WriteDxfXml;
+    Command WriteDxfXml{"Preview.WriteDxfXml"};
     // E-mail: sets UseOutlook; fills the preview's address list; lets the
     // mail program go.
-    std::function<void()> ReadOutlookOption;
-    std::function<void()> FillAddressList;
-    std::function<void()> ReleaseOutlook;
+    basic::Step<void()> ReadOutlookOption{"Preview.ReadOutlookOption"};
+    basic::Step<void()> FillAddressList{"Preview.FillAddressList"};
+    basic::Step<void()> ReleaseOutlook{"Preview.ReleaseOutlook"};
     // Buttons and menus of e-mail, submit, confirmation and the drawing.
-    std::function<void(frmRTF& preview)> SendE_Click;
-    std::function<void(frmRTF& preview)> cmdDelete_Click;
-    std::function<void(frmRTF& preview)> mnuOutlook_Click;
-    std::function<void(frmRTF& preview)> mnuReturnAddress_Click;
-    std::function<void(frmRTF& preview)> cmdSubmit_Click;
-    std::function<void(frmRTF& preview)> Confirm_Click;
-    std::function<void(frmRTF& preview)> mnuDXF_Click;
-    // The fixed waits of closing, in milliseconds (sleeps when empty).
-    std::function<void(int milliseconds)> Wait;
+    Command SendE_Click{"Preview.SendE_Click"};
+    Command cmdDelete_Click{"Preview.cmdDelete_Click"};
+    Command mnuOutlook_Click{"Preview.mnuOutlook_Click"};
+    Command mnuReturnAddress_Click{"Preview.mnuReturnAddress_Click"};
+    Command cmdSubmit_Click{"Preview.cmdSubmit_Click"};
+    Command Confirm_Click{"Preview.Confirm_Click"};
+    Command mnuDXF_Click{"Preview.mnuDXF_Click"};
+    // The fixed waits of closing, in milliseconds.
+    basic::Step<void(int milliseconds)> Wait{"Preview.Wait"};
 };
 PreviewSteps& PreviewHooks();
 
@@ -200,7 +202,6 @@ class frmRTF : public forms::Form {
     void ShowFirstPage();
     void PrintPage(int pageNumber);
     std::shared_ptr<draw::Picture> LoadPagePicture(int pageNumber) const;
-    void RunHook(const std::function<void(frmRTF&)>& hook);
 
     bool modified_ = false;
     bool editing_ = false;

@@ -221,7 +221,7 @@ void LoadHeaderFromQuote() {
         // quote's header.
         HeldRow().Close();
     }
-    if (UnitFile().LoadPendingUnit) UnitFile().LoadPendingUnit();
+    UnitFile().LoadPendingUnit();
 }
 
 UnitFileSteps& UnitFile() {
@@ -273,7 +273,7 @@ void ExportUnitFile() {
     struct ClearExportPath {
         ~ClearExportPath() { Unit().ExportPath.clear(); }
     } clear;
-    if (UnitFile().SaveUnitFile) UnitFile().SaveUnitFile();
+    UnitFile().SaveUnitFile();
 }
 
 std::string AskSaveFileName(const std::string& title, const std::string& filter,

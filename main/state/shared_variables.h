@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "main/state/unit_dbase.h"
+#include "platform/basic/step.h"
 #include "platform/db/connection.h"
 #include "platform/db/grid.h"
 #include "platform/db/rowset.h"
@@ -311,12 +312,12 @@ const db::RowSet& HeldQuoteRow();
 // is read into the form.
 void LoadHeaderFromQuote();
 
-// Steps that the unit data file plugs in.
+// Steps of the unit data file, installed by the program at its start.
 struct UnitFileSteps {
     // Writes the unit data file of ActiveForm (to ExportPath when set).
-    std::function<void()> SaveUnitFile;
+    basic::Step<void()> SaveUnitFile{"UnitFile.SaveUnitFile"};
     // Reads the pending quote's or import's unit data file into ActiveForm.
-    std::function<void()> LoadPendingUnit;
+    basic::Step<void()> LoadPendingUnit{"UnitFile.LoadPendingUnit"};
 };
 UnitFileSteps& UnitFile();
 

@@ -29,14 +29,24 @@ inline constexpr long kTypeMismatch = 13;  // "Type mismatch"
 std::string ErrorDescription(long number);
 [[noreturn]] void RaiseError(long number);
 
+// A step of the program that nobody installed (see step.h): a fault of the
+// program, never an error to go on from.
+class StepNotInstalled : public RuntimeError {
+  public:
+    explicit StepNotInstalled(const std::string& step)
+        : RuntimeError(51, "The program step " + step + " is not installed.") {}
+};
+
 // Runs `body` where the system goes on regardless of an error on purpose: an
-// error of type E that it raises is dropped (others pass). True when the body
-// ran to its end.
+// error of type E that it raises is dropped (others pass, and a missing
+// program step always does). True when the body ran to its end.
 template <class E = std::exception, class Body>
 bool IgnoringErrors(Body&& body) {
     try {
         body();
         return true;
+    } catch (const StepNotInstalled&) {
+        throw;
     } catch (const E&) {
         return false;
     }

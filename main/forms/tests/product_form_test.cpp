@@ -96,6 +96,9 @@ TEST(ProductLine, RulesKeyedOnTheFormName) {
         EXPECT_EQ(ShowsHingeFactor(c.name), c.hingeFactor);
         EXPECT_EQ(StockLineOf(c.name), c.stockLine);
     }
+    EXPECT_TRUE(IsBypassLayout060("Hvb060f"));
+    EXPECT_FALSE(IsBypassLayout060("Xb060f"));  // "b060" one place early
+    EXPECT_FALSE(IsBypassLayout060("Lq"));
 }
 
 TEST_F(ProductFormTest, BlocksGiveTheirControlsTheSharedNames) {

@@ -16,6 +16,7 @@
 
 #include "main/forms/testing/test_product_form.h"
 #include "main/library/form_setup.h"
+#include "main/library/price_display.h"
 #include "main/state/settings.h"
 #include "main/state/shared_variables.h"
 #include "platform/forms/program.h"
@@ -61,6 +62,7 @@ class OptionsTest : public ::testing::Test {
         Unit().SettingsPath = dir_ + "/Quorvex.ini";
         Unit().FinishIndex = -1;
         Unit().ThresholdKind = 5;
+        SharedControls::SetPanelCounter(SharedControls::PanelsOfUnit);
     }
     void TearDown() override { Unit() = UnitState{}; }
 

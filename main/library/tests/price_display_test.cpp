@@ -131,7 +131,7 @@ TEST_F(PriceDisplay, NotchedPanelCountComesFromThePriceModule) {
     Unit().Inline2 = 10;
     SetPanelCounter([] { return PanelCount{1, 0}; });
     EXPECT_EQ(CoatedLiteCount(), 2);
-    SetPanelCounter(nullptr);
+    SetPanelCounter(PanelsOfUnit);
     EXPECT_EQ(CoatedLiteCount(), 3);
 }
 

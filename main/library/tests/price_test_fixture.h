@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "main/library/price_display.h"
 #include "main/library/price_lookup.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/dates.h"
@@ -99,6 +100,7 @@ class PriceTest : public ::testing::Test {
     void SetUp() override {
         Unit() = UnitState();
         SharedControls::PriceCodes() = {};
+        SharedControls::SetPanelCounter(SharedControls::PanelsOfUnit);
         Today(basic::DateSerial(2030, 6, 15));
         SetControlDates(basic::DateSerial(2049, 12, 31), basic::DateSerial(2025, 1, 1));
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "main/pricing/glass_piece.h"
+#include "main/shell/hubara_program.h"
 #include "main/shell/print_preview.h"
 #include "main/state/shared_variables.h"
 #include "platform/draw/picture.h"
@@ -151,7 +152,7 @@ class PreviewTest : public ::testing::Test {
 
         // Boxes take their default button and are kept in AllMessages().
         host_.SetLenient(true);
-        PreviewHooks() = {};
+        InstallProgramSteps();
         PreviewHooks().Wait = [this](int ms) { waits.push_back(ms); };
         print::CurrentPrinter().Configure(
             {.fileFolder = (home_ / "Printed").string(), .fallbackFolder = {}});

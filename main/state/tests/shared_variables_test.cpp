@@ -712,6 +712,7 @@ TEST_F(QuoteRowTest, ColumnsThatCannotBeReadLeaveTheirFields) {
     u.PartNumber = "KEEP";
     u.City = "KEEP";
     SV::HoldQuoteRow(connection, "10002");
+    SV::UnitFile().LoadPendingUnit = [] {};
     SV::LoadHeaderFromQuote();
     EXPECT_EQ(u.CustomerName, "BETA");
     EXPECT_EQ(u.PartNumber, "KEEP") << "NULL column";

@@ -5,6 +5,8 @@
 
 #include <new>
 
+#include "platform/basic/step.h"
+
 namespace basic {
 namespace {
 
@@ -18,6 +20,20 @@ TEST(IgnoringErrors, DropsTheNamedKindOnlyAndTellsWhetherTheBodyEnded) {
     EXPECT_EQ(steps, 1);
     EXPECT_FALSE(IgnoringErrors([] { throw std::bad_alloc(); }));
     EXPECT_THROW(IgnoringErrors<RuntimeError>([] { throw std::bad_alloc(); }), std::bad_alloc);
+}
+
+TEST(Step, AnInstalledStepRunsAMissingOneFailsAloudEvenWhereErrorsAreDropped) {
+    Step<int(int)> twice("Sample.Twice");
+    try {
+        IgnoringErrors([&] { twice(2); });
+        FAIL() << "a missing step was dropped";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Description(), "The program step Sample.Twice is not installed.");
+    }
+    twice = [](int n) { return 2 * n; };
+    EXPECT_EQ(twice(21), 42);
+    twice = nullptr;
+    EXPECT_FALSE(twice.Installed());
 }
 
 }  // namespace
