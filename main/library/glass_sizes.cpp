@@ -2,7 +2,9 @@
 #include "main/library/glass_sizes.h"
 
 #include <string>
+#include <string_view>
 
+#include "main/forms/names.h"
 #include "main/library/dimensions.h"
 #include "main/library/form_access.h"
 #include "main/state/settings.h"
@@ -25,14 +27,18 @@ void ShowDoorGlass(double width, double height) {
     UnitState& u = Unit();
     u.DoorGlassWidth = width;
     u.DoorGlassHeight = height;
-    SetControlCaption("DGW", FormatDimension(width));
-    SetControlCaption("DGH", FormatDimension(height));
+    SetControlCaption(names::DGW, FormatDimension(width));
+    SetControlCaption(names::DGH, FormatDimension(height));
+}
+
+void ZeroDoorGlassLabels() {
+    SetControlCaption(names::DGW, "0");
+    SetControlCaption(names::DGH, "0");
 }
 
 void ClearDoorGlass() {
     Unit().DoorGlassWidth = Unit().DoorGlassHeight = 0;
-    SetControlCaption("DGW", "0");
-    SetControlCaption("DGH", "0");
+    ZeroDoorGlassLabels();
 }
 
 double HingeDoorGlassHeight() {
@@ -58,16 +64,16 @@ void ComputeTransomGlass() {
         u.TransomGlassWidth = u.DoorWidth - 2.3125;
         u.TransomGlassHeight = u.UnitHeight - u.DoorHeight - 1.875;
     }
-    SetControlCaption("TGW", FormatDimension(u.TransomGlassWidth));
-    SetControlCaption("TGH", FormatDimension(u.TransomGlassHeight));
+    SetControlCaption(names::TGW, FormatDimension(u.TransomGlassWidth));
+    SetControlCaption(names::TGH, FormatDimension(u.TransomGlassHeight));
 }
 
 void ShowSteamControls() {
     if (basic::EqualsNoCase(detail::ActiveFormName(), kGableForm)) return;
-    for (const char* name : {"lblTransGlass", "TGW", "TGH"}) {
+    for (std::string_view name : {names::lblTransGlass, names::TGW, names::TGH}) {
         detail::SetControlVisible(name, HasTransomGlass());
     }
-    detail::SetControlVisible("StmOptions", Unit().TransomOption > 0);
+    detail::SetControlVisible(names::StmOptions, Unit().TransomOption > 0);
 }
 
 double Half(double value) { return RoundUpToSixteenth(value / 2); }
@@ -89,18 +95,14 @@ void ComputeHingeGlassSizes() {
     u.DoorGlassWidth = u.DoorGlassHeight = 0;
     u.TransomGlassWidth = u.TransomGlassHeight = 0;
     if (u.DoorWidth <= 0) {
-        SetControlCaption("DGW", "0");
-        SetControlCaption("DGH", "0");
+        ZeroDoorGlassLabels();
     } else {
         u.DoorGlassWidth = u.DoorWidth - (u.DoorStyle == 1 ? 4 : 3);
-        SetControlCaption("DGW", FormatDimension(u.DoorGlassWidth));
+        SetControlCaption(names::DGW, FormatDimension(u.DoorGlassWidth));
         if (u.DoorStyle != 0) u.DoorGlassHeight = HingeDoorGlassHeight();
-        SetControlCaption("DGH", FormatDimension(u.DoorGlassHeight));
+        SetControlCaption(names::DGH, FormatDimension(u.DoorGlassHeight));
         if (HasTransomGlass()) ComputeTransomGlass();
-        if (detail::ControlText("cmbUnitHeight").empty()) {
-            SetControlCaption("DGW", "0");
-            SetControlCaption("DGH", "0");
-        }
+        if (detail::ControlText(names::cmbUnitHeight).empty()) ZeroDoorGlassLabels();
     }
     ShowSteamControls();
 }
@@ -163,18 +165,18 @@ int CountWallPlumbs() {
     return count;
 }
 
-double ButtressRiseDeduction() { return IsTicked("BUTTRESS113") ? 0.375 : 0.125; }
+double ButtressRiseDeduction() { return IsTicked(names::BUTTRESS113) ? 0.375 : 0.125; }
 
 double ButtressPanelHeightDeduction() { return Unit().No116 ? 0.75 : 1.0625; }
 
 double ButtressWidthDeduction() {
-    if (!IsTicked("BUTTRESS113")) return 0;
-    return 0.3125 + (IsTicked("ck164") ? 0.125 : 0);
+    if (!IsTicked(names::BUTTRESS113)) return 0;
+    return 0.3125 + (IsTicked(names::ck164) ? 0.125 : 0);
 }
 
 double InlineButtressDeduction() {
-    if (!IsTicked("BUTTRESS113")) return 0.125;
-    return 0.4375 + (IsTicked("ck164") ? 0.125 : 0);
+    if (!IsTicked(names::BUTTRESS113)) return 0.125;
+    return 0.4375 + (IsTicked(names::ck164) ? 0.125 : 0);
 }
 
 std::optional<double> BottomGlassDeduction() {
@@ -228,7 +230,7 @@ std::optional<double> TopChannelExtra() {
 
 double PanelOnlyChannelZero() { return 0; }
 
-double ExtraHeaderWidth() { return IsTicked("xHeader") ? 6 : 0; }
+double ExtraHeaderWidth() { return IsTicked(names::xHeader) ? 6 : 0; }
 
 bool IsFramelessFullHeight() {
     return Unit().DoorStyle == 2 && (Unit().TransomOption == 0 || Unit().TransomOption == 1);

@@ -9,6 +9,7 @@
 
 #include "main/forms/names.h"
 #include "main/library/dimensions.h"
+#include "main/library/door_options.h"
 #include "main/library/form_access.h"
 #include "main/state/shared_variables.h"
 #include "main/state/unit_dbase.h"
@@ -65,19 +66,12 @@ void RunStockRule(const std::string& line) {
     rule->second();
 }
 
-// A through-glass handle of a sliding door: every handle style but the
-// knock-on ones (0, 6, 8) and the codes outside 0..18.
-bool ThroughGlassHandle() {
-    int style = Unit().HandleStyle;
-    return style >= 0 && style <= 18 && style != 0 && style != 6 && style != 8;
-}
-
 // The bead a non-stock door takes with its glass; nothing keeps the bead.
 std::optional<std::string> DefaultDoorBead(const std::string& line, const std::string& glass) {
     const UnitState& u = Unit();
     bool lmb = line == "Lmb";
     bool groupB = !lmb && (u.DoorStyle == 2 || line == "Tvb");
-    bool throughGlass = lmb && ThroughGlassHandle();
+    bool throughGlass = lmb && IsNonKnockOnHandle();
     if (glass == "Br Solar Cool" || glass == "Gr Solar Cool" || glass == "Reeded") return "1/4";
     if (glass == "KD" || glass == "Clear" || glass == "Rain" || glass == "Pattern 62") {
         return groupB || throughGlass ? "1/4" : "3/16";
