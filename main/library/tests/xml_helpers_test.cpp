@@ -97,11 +97,12 @@ TEST(XmlHelpers, SetXmlValueEditsAFileAndLeavesBadFilesAlone) {
     std::ofstream(good) << "<QuorvexUnit><Door>30</Door></QuorvexUnit>";
     SetXmlValue(good, "Door", 32.5);
     SetXmlValue(good, "Missing", "x");
-    EXPECT_EQ(GetXmlValue([&] {
-                  std::ifstream in(good);
-                  return std::string(std::istreambuf_iterator<char>(in), {});
-              }(),
-                          "Door", ""),
+    EXPECT_EQ(GetXmlValue(
+                  [&] {
+                      std::ifstream in(good);
+                      return std::string(std::istreambuf_iterator<char>(in), {});
+                  }(),
+                  "Door", ""),
               "32.5");
 
     const std::string bad = (dir / "bad.xml").string();

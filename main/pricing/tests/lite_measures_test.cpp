@@ -209,7 +209,7 @@ TEST_F(LiteMeasures, NotchedPanelAreaLeavesTheNotchOut) {
     p.SetPanelRise1(4);
     p.ProcessData();
     EXPECT_DOUBLE_EQ(p.wgtSqArea(), 12.47);  // 1796 / 144
-    EXPECT_FLOAT_EQ(p.Weight(), 62.86);     // 35 x 0.001 x 1796
+    EXPECT_FLOAT_EQ(p.Weight(), 62.86);      // 35 x 0.001 x 1796
     EXPECT_DOUBLE_EQ(p.prcSqArea(), 12.64);  // 26 x 70 / 144
     EXPECT_EQ(p.prcNotches(), 1);
     EXPECT_TRUE(p.NotchedPanel());
@@ -233,10 +233,9 @@ TEST_F(LiteMeasures, MiteredInchesTakeTheShortEdgeOnTheWallSide) {
         float miterL, miterR;
         double mitered;
     };
-    for (const Case& c : {Case{PanelLite::Wall::Left, -45, 0, 68},
-                          Case{PanelLite::Wall::Left, 0, -45, 72},
-                          Case{PanelLite::Wall::Right, 0, -45, 68},
-                          Case{PanelLite::Wall::Right, -45, -45, 140}}) {
+    for (const Case& c :
+         {Case{PanelLite::Wall::Left, -45, 0, 68}, Case{PanelLite::Wall::Left, 0, -45, 72},
+          Case{PanelLite::Wall::Right, 0, -45, 68}, Case{PanelLite::Wall::Right, -45, -45, 140}}) {
         PanelLite p = Panel(c.wall, 30, 71.5);  // H' 72
         p.SetPanelRise1(4);
         p.SetMiterConditionL(c.miterL);
