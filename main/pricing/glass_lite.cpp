@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "main/library/dimensions.h"
 #include "main/pricing/glass_item_xml.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/error.h"
@@ -11,61 +12,18 @@
 
 namespace hubara {
 namespace lite {
-namespace {
 
-struct Sixteenth {
-    double value;
-    const char* text;
-};
-constexpr Sixteenth kSixteenths[] = {
-    {0.0625, " 1/16"},  {0.125, " 1/8"}, {0.1875, " 3/16"},  {0.25, " 1/4"},
-    {0.3125, " 5/16"},  {0.375, " 3/8"}, {0.4375, " 7/16"},  {0.5, " 1/2"},
-    {0.5625, " 9/16"},  {0.625, " 5/8"}, {0.6875, " 11/16"}, {0.75, " 3/4"},
-    {0.8125, " 13/16"}, {0.875, " 7/8"}, {0.9375, " 15/16"},
-};
+double RoundUpToSixteenth(double inches) { return SharedControls::RoundUpToSixteenth(inches); }
 
-std::string FractionText(double fraction) {
-    for (const Sixteenth& s : kSixteenths)
-        if (std::fabs(s.value - fraction) < 1e-9) return s.text;
-    return {};
-}
+int32_t RoundUpToEvenInch(double inches) { return SharedControls::RoundUpToEvenInch(inches); }
 
-}  // namespace
+std::string FormatDimension(double inches) { return SharedControls::FormatDimension(inches); }
 
-double RoundUpToSixteenth(double inches) {
-    double n = basic::Round(inches * 10000);
-    while (std::fmod(n, 625) != 0) n += 1;
-    return n / 10000;
-}
-
-int32_t RoundUpToEvenInch(double inches) {
-    double v = RoundUpToSixteenth(inches);
-    if (v != std::floor(v)) v = std::floor(v) + 1;
-    while (std::fmod(v, 2) != 0) v += 1;
-    return static_cast<int32_t>(v);
-}
-
-std::string FormatDimension(double inches) {
-    if (Unit().MetricOutput) {
-        const double mm = basic::Round(basic::Round(inches, 2) * 25.4);
-        return mm > 0 ? basic::Str(mm) + "mm" : std::string();
-    }
-    if (inches == 0) return "0";
-    const std::string sign = inches < 0 ? "-" : "";
-    const double magnitude = basic::Round(std::fabs(inches), 4);
-    const double fraction = basic::Round(magnitude - std::floor(magnitude), 4);
-    const double whole = magnitude - fraction;
-    const std::string text =
-        whole < 1 ? FractionText(fraction) : basic::Str(whole) + FractionText(fraction);
-    return sign + basic::Trim(text);
-}
-
-std::string InchesToMm(double inches) { return basic::Str(basic::Round(inches * 25.4)); }
+std::string InchesToMm(double inches) { return SharedControls::InchesToMm(inches); }
 
 double ScaleValue(double a, double b, double c) {
     // A zero divisor comes from a lite without its sizes; it scales to 0.
-    if (b == 0) return 0;
-    return basic::Round(a / b * c, 4);
+    return b == 0 ? 0 : SharedControls::ScaleValue(a, b, c);
 }
 
 double ApplyMinSquareFeet(double squareFeet) {

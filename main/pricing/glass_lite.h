@@ -20,14 +20,10 @@ namespace hubara {
 
 namespace lite {
 
-// Up to the next sixteenth (a value less than 1/20000 below one counts as it).
+// The library's length rules, by value.
 double RoundUpToSixteenth(double inches);
-// Up to the sixteenth, then the next whole inch, then the next even inch.
 int32_t RoundUpToEvenInch(double inches);
-// Whole inches and a sixteenths fraction ("36 1/2", "-1/4"), "0" for 0;
-// whole millimetres ("927mm", empty for 0 or less) with metric output on.
 std::string FormatDimension(double inches);
-// Whole millimetres as text.
 std::string InchesToMm(double inches);
 // a / b x c to 4 decimals; 0 when b is 0.
 double ScaleValue(double a, double b, double c);

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "main/shell/shared_variables.h"
+#include "main/state/shared_variables.h"
 
 namespace hubara::SharedControls {
 namespace {

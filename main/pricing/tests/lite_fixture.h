@@ -12,7 +12,7 @@
 #include <string>
 
 #include "main/pricing/glass_lite.h"
-#include "main/shell/shared_variables.h"
+#include "main/state/shared_variables.h"
 
 namespace hubara::testing {
 
