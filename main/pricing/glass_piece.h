@@ -69,11 +69,38 @@ class GlassPiece {
     virtual void SetMiterConditionL(float v) { miterL_ = v; }
     float MiterConditionR() const { return miterR_; }
     virtual void SetMiterConditionR(float v) { miterR_ = v; }
+    float TopLevelCondition() const { return topLevel_; }
+    virtual void SetTopLevelCondition(float v) { topLevel_ = v; }
+    // 0 swiped edges, 1 polished, 2 polished on three sides.
+    float EdgeWork() const { return edgeWork_; }
+    virtual void SetEdgeWork(float v) { edgeWork_ = v; }
     // A towel bar on the lite: hole span, first hole from the edge, height
     // from the bottom.
     virtual void AddTbar(float span, float edge, float bottom) = 0;
     // Computes the lite from the values set.
     virtual void ProcessData() = 0;
+
+    // --- measures, valid after ProcessData -------------------------------------
+    // Pounds: pounds per thousand square inches of the thickness times the
+    // weight area; a thickness without a factor keeps the last factor found.
+    float Weight();
+    bool isHalf() const { return glassDesc1_ == "1/2"; }
+    // Priced square feet and weight area / 144, to 2 decimals; edge inches
+    // to whole inches.
+    double prcSqArea() const;
+    double wgtSqArea() const;
+    double prcMiteredInches() const;
+    double prcPolishedInches() const;
+    float prcHandPolInches() const { return handPolishedInches_; }
+    float PolishedInches() const { return polishedInches_; }
+    float MiteredInches() const { return miteredInches_; }
+    int16_t prcOutOfSqPanel() const { return outOfSquare_; }
+    int16_t prcPatternCuts() const { return patternCuts_; }
+    int16_t prcFabHoles() const { return holes_; }
+    int16_t Holes() const { return holes_; }
+    int16_t prcHingeCutouts() const { return hingeCutouts_; }
+    int16_t prcClampCutouts() const { return clampCutouts_; }
+    int16_t prcNotches() const { return notches_; }
 
     // --- output ---------------------------------------------------------------
     // Draws the lite's shop drawing on `picture` (with `sizeLabel` for the
@@ -92,6 +119,14 @@ class GlassPiece {
     float polishAmt_ = 0;
     double panelWidth_ = 0, panelHeight_ = 0;
     float bottomLevel_ = 0, plumbL_ = 0, plumbR_ = 0, miterL_ = 0, miterR_ = 0;
+    float topLevel_ = 0, edgeWork_ = 0;
+    int16_t weightFactor_ = 0;
+    float weight_ = 0;
+    // Square feet charged and square inches weighed.
+    float pricedSqFt_ = 0, weightArea_ = 0;
+    float miteredInches_ = 0, handPolishedInches_ = 0, polishedInches_ = 0;
+    int16_t outOfSquare_ = 0, holes_ = 0, hingeCutouts_ = 0, clampCutouts_ = 0, notches_ = 0,
+            patternCuts_ = 0;
 };
 
 }  // namespace hubara
