@@ -55,14 +55,17 @@ TEST(UpdateIni, LeavesTheFileAloneWhenNothingChanges) {
 
     // Writing the value already there does not replace the file.
     WriteIni("general", "QuoteID", "10000", file);
-    struct stat before {};
-    ASSERT_EQ(stat(file.c_str(), &before), 0);
+    auto inode = [&] {
+        struct stat st {};
+        EXPECT_EQ(stat(file.c_str(), &st), 0);
+        return st.st_ino;
+    };
+    const ino_t before = inode();
     EXPECT_TRUE(WriteIni("General", "QuoteID", "10000", file));
+    EXPECT_EQ(inode(), before);
     EXPECT_TRUE(UpdateIni("general", "QuoteID", "NEW", file,
                           [](const std::string& v) { return std::optional<std::string>(v); }));
-    struct stat after {};
-    ASSERT_EQ(stat(file.c_str(), &after), 0);
-    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(inode(), before);
 }
 
 // Two programs drawing numbers at once never get the same one, and none is lost.
