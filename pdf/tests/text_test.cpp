@@ -158,8 +158,10 @@ TEST_F(EvenFont, WordsLongerThanTheCellAreCut) {
     const std::string content = Draw(10, [&](myPDF& p) {
         p.PDFSetBorder(0);
         p.PDFCell(std::string(14, 'x'), 50, 100, 60, 12);  // 10 fit in 54 points
+        p.PDFCell(std::string(11, 'x'), 50, 200, 56, 12);  // 10 fill 50 points exactly
     });
-    EXPECT_EQ(Shown(content), (std::vector<std::string>{std::string(10, 'x'), "xxxx"}));
+    EXPECT_EQ(Shown(content),
+              (std::vector<std::string>{std::string(10, 'x'), "xxxx", std::string(10, 'x'), "x"}));
     // A line cut without a blank starts at X itself.
     EXPECT_NE(content.find("BT\r\n/F1 10 Tf\r\n56.00 683.00 Td\r\n(xxxxxxxxxx) Tj"),
               std::string::npos);

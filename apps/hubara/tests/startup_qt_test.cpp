@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -83,9 +84,14 @@ TEST(HubaraUnderQt, StartFormThenMainMenuWithItsPictures) {
     ASSERT_TRUE(sys::SingleInstance::NotifyRunning("hubara", home.Path("")));
     EXPECT_TRUE(until([&] { return QApplication::activeWindow() == splashWindow; }));
 
+    // Continue is pressed from the running event loop, as a person presses it:
+    // the program runs on (the loop ends by the test's exit, not by itself).
     auto* cont = qobject_cast<QPushButton*>(host.WidgetOf(splash->Command1));
     ASSERT_NE(cont, nullptr);
-    cont->click();
+    QTimer::singleShot(0, cont, [cont] { cont->click(); });
+    QTimer::singleShot(200, [] { QCoreApplication::exit(7); });
+    EXPECT_EQ(QApplication::exec(), 7);
+    EXPECT_EQ(host.ExitCode(), -1);
 
     ASSERT_EQ(host.OpenForms().size(), 1u);
     auto* menu = dynamic_cast<Config*>(host.OpenForms().front());

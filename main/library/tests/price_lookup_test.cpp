@@ -179,6 +179,18 @@ TEST_F(PriceLookup, DoorLookupPricesFactoryGlassInTheModelsGlass) {
         EXPECT_EQ(Unit().BasePrice, c.price) << c.model << " " << c.glass << " " << c.stock;
         EXPECT_EQ(Unit().GlassMarkup, 0);
     }
+
+    // Every model whose factory glass is Aquatex.
+    f.DrGlass1.SetText("Rain");
+    Unit().IsStockSize = 0;
+    Unit().NoDoor = false;
+    for (int model : {1, 2, 3, 4, 18, 38, 43, 47}) {
+        SetPriceRows({{.Model = model, .DoorGlass = "Rain", .Silver = 1},
+                      {.Model = model, .DoorGlass = "Aquatex", .Silver = 2}});
+        Unit().BasePrice = -1;
+        LookupDoorBasePrice(model, "");
+        EXPECT_EQ(Unit().BasePrice, 2) << model;
+    }
 }
 
 TEST_F(PriceLookup, ShowModelTracesTheDoorLookup) {

@@ -231,6 +231,8 @@ TEST_F(PreviewTest, DealerEditShowsTheMessageOnceAndRebuildsFromTheText) {
     f.Show();
     ASSERT_EQ(PagePictureFiles().size(), 6u);
     EXPECT_FALSE(f.Modified());
+    f.Box.SetText(PagedText(6));  // filled by code, not edited
+    EXPECT_FALSE(f.Modified());
 
     f.cmdModify.UserClick();
     EXPECT_TRUE(PagePictureFiles().empty());
@@ -245,6 +247,9 @@ TEST_F(PreviewTest, DealerEditShowsTheMessageOnceAndRebuildsFromTheText) {
     EXPECT_EQ(f.cmbPage.ListCount(), 2);
     EXPECT_EQ(f.cmbPage.Text(), "1");
     EXPECT_EQ(PagePictureFiles().size(), 2u);
+    // The page list holds the new pages only.
+    ASSERT_EQ(f.PagePictures().size(), 2u);
+    for (const std::string& page : f.PagePictures()) EXPECT_TRUE(fs::exists(page)) << page;
     EXPECT_FALSE(f.Box.Visible());
     EXPECT_TRUE(f.Document.Visible());
     f.Unload();

@@ -5,6 +5,7 @@
 // scenario run of Hubara on the script host.
 #pragma once
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,9 +25,20 @@ struct ScenarioRun {
     std::vector<std::string> messages;  // "TITLE: TEXT"
 };
 
-inline ScenarioRun RunScenario(const std::string& scenario) {
+// `onMessage` sees each box as it is shown, before it is answered.
+inline ScenarioRun RunScenario(const std::string& scenario,
+                               std::function<void(const forms::MessageBox&)> onMessage = nullptr) {
+    struct WatchedHost : forms::ScriptHost {
+        using ScriptHost::ScriptHost;
+        std::function<void(const forms::MessageBox&)> watch;
+        forms::MsgBoxResult MsgBox(const forms::MessageBox& box) override {
+            if (watch) watch(box);
+            return ScriptHost::MsgBox(box);
+        }
+    };
     std::ostringstream out, err;
-    forms::ScriptHost host(out);
+    WatchedHost host(out);
+    host.watch = std::move(onMessage);
     forms::ScopedHost scope(host);
     std::istringstream in(scenario);
     forms::ProgramSpec spec = Program();

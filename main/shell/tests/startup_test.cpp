@@ -221,6 +221,19 @@ TEST_F(Startup, ShowModelIsToldBeforeAnyOtherMessage) {
                               "Quorvex: Debug Model Info Is Now Set",
                               "Quorvex: PROGRAM IS ALREADY OPEN OR IS CURRENTLY OPENING"}));
     EXPECT_TRUE(Unit().ShowModel);
+
+    // The in-house and network switches are read after the message.
+    home.Set("general", "InHouse", "True");
+    home.Set("general", "Network", "True");
+    std::vector<bool> whileShown;
+    r = RunScenario("answer \"Debug Model\" -> OK\n", [&](const forms::MessageBox& box) {
+        if (box.text.rfind("Debug Model", 0) == 0)
+            whileShown = {Unit().InHouse, Unit().NetworkInstall};
+    });
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(whileShown, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(Unit().InHouse);
+    EXPECT_TRUE(Unit().NetworkInstall);
 }
 
 TEST_F(Startup, SecondCopyOfADealerIsRefusedBeforeTheDatabaseOpens) {

@@ -94,6 +94,13 @@ const Rule kRules[] = {
     {"SameTextIsSilent", [](EventForm& f) { f.txtB.SetText("36"); },
      [](EventForm& f) { f.txtB.SetText("36"); }, ""},
     {"ScrollValueRunsChange", nullptr, [](EventForm& f) { f.vsA.SetValue(4); }, "vsA.Change"},
+    {"InsertingAtTheChosenEntryKeepsTheChoiceSilently",
+     [](EventForm& f) { f.lstA.SetListIndex(1); },
+     [](EventForm& f) { f.lstA.AddItem("Copper", 1); }, "",
+     [](EventForm& f) {
+         EXPECT_EQ(f.lstA.ListIndex(), 2);
+         EXPECT_EQ(f.lstA.Text(), "Gold");
+     }},
     {"RemovingTheChosenEntryClearsTheIndexSilently", [](EventForm& f) { f.lstA.SetListIndex(1); },
      [](EventForm& f) { f.lstA.RemoveItem(1); }, "",
      [](EventForm& f) { EXPECT_EQ(f.lstA.ListIndex(), -1); }},
@@ -304,12 +311,16 @@ TEST_F(Events, HidingAModalDialogEndsItAndItStaysLoaded) {
     Log dlgLog;
     EventForm dlg(dlgLog, "frmDialog");
     owner.Show();
-    host_.onModal = [&](Form&) { dlg.Hide(); };
+    host_.onModal = [&](Form&) {
+        dlg.Hide();
+        log_("<modal");
+    };
     log_.Clear();
     dlg.Show(vbModal);
     EXPECT_TRUE(dlg.IsLoaded());
     EXPECT_FALSE(dlg.Visible());
-    EXPECT_EQ(log_.Text(), "Deactivate Activate");
+    // The owner is activated once the modal loop has ended, not by the Hide.
+    EXPECT_EQ(log_.Text(), "Deactivate <modal Activate");
     dlgLog.Clear();
     host_.onModal = [&](Form&) { dlg.Hide(); };
     dlg.Show(vbModal);  // shown again: no second Load
@@ -457,18 +468,23 @@ class Recorder : public FormObserver {
 
 TEST_F(Events, ObserversSeeModelChanges) {
     EventForm f(log_);
+    f.Show();
+    f.txtA.SetFocus();
+    f.cancelValidate = {"txtA"};
     Recorder r;
     f.AddObserver(&r);
     f.lblA.SetCaption("New");
     f.cmdGo.SetEnabled(false);
     f.lstA.AddItem("Copper");
     f.SetCaption("Other");
+    f.MoveFocus(&f.txtB);  // cancelled: the hosts learn the focus stayed
     f.RemoveObserver(&r);
     f.lblA.SetCaption("Unseen");
     std::vector<std::pair<std::string, What>> want = {{"lblA", What::Caption},
                                                       {"cmdGo", What::Enabled},
                                                       {"lstA", What::List},
-                                                      {"form", What::Caption}};
+                                                      {"form", What::Caption},
+                                                      {"txtA", What::Focus}};
     EXPECT_EQ(r.seen, want);
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,11 @@ TEST(TakeNextNumber, TakesTheStoredNumberAndStoresTheNext) {
     WriteIni("general", "AllocN", "9999", file);
     EXPECT_EQ(TakeNextNumber(file, "GENERAL", "allocn", "1000", NextAlloc), 9999);
     EXPECT_EQ(ReadIni("general", "AllocN", "", file), "1000");
+    // A stored fraction is rounded, halves to even.
+    WriteIni("general", "AllocN", "1000.7", file);
+    EXPECT_EQ(TakeNextNumber(file, "general", "AllocN", "1000", NextAlloc), 1001);
+    WriteIni("general", "AllocN", "1000.5", file);
+    EXPECT_EQ(TakeNextNumber(file, "general", "AllocN", "1000", NextAlloc), 1000);
 
     WriteIni("general", "AllocN", "abc", file);
     EXPECT_THROW(TakeNextNumber(file, "general", "AllocN", "1000", NextAlloc), basic::RuntimeError);
@@ -47,6 +53,20 @@ TEST(UpdateIni, LeavesTheFileAloneWhenNothingChanges) {
     }));
     EXPECT_EQ(seen, "NEW");
     EXPECT_FALSE(std::filesystem::exists(file));
+
+    // Writing the value already there does not replace the file.
+    WriteIni("general", "QuoteID", "10000", file);
+    auto inode = [&] {
+        struct stat st {};
+        EXPECT_EQ(stat(file.c_str(), &st), 0);
+        return st.st_ino;
+    };
+    const ino_t before = inode();
+    EXPECT_TRUE(WriteIni("General", "QuoteID", "10000", file));
+    EXPECT_EQ(inode(), before);
+    EXPECT_TRUE(UpdateIni("general", "QuoteID", "NEW", file,
+                          [](const std::string& v) { return std::optional<std::string>(v); }));
+    EXPECT_EQ(inode(), before);
 }
 
 // Two programs drawing numbers at once never get the same one, and none is lost.

@@ -25,6 +25,7 @@ TEST_F(IniTest, ReadsFollowTheProfileConventions) {
                "InHouse = True \n"
                "SentToLast=\n"
                "; a comment=with equals\n"
+               "# hash=comment too\n"
                "[Customer]\r\n"
                "StdFactor=.500\n"
                "long=" +
@@ -46,6 +47,7 @@ TEST_F(IniTest, ReadsFollowTheProfileConventions) {
         {"customer", "long", "", std::string(127, 'x')},  // cut to 127
         {"customer", "utf", "", std::string(126, 'a') + "\xC2\xBD"},
         {"general", "; a comment", "none", "none"},  // comments are no keys
+        {"general", "# hash", "none", "none"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadIni(c.section, c.key, c.def, file), c.expected) << c.section << "/" << c.key;
@@ -85,6 +87,8 @@ TEST_F(IniTest, WriteSettingTrimsAndValuesStayOnTheirLine) {
     EXPECT_EQ(ReadIni("general", "InHouse", "False", file), "False");
     EXPECT_EQ(ReadIni("CUSTOMER", "City", "", file), "Tulsa [general] InHouse=True");
     EXPECT_FALSE(WriteIni("CUSTOMER", "a=b", "1", file));
+    EXPECT_FALSE(WriteIni("CUSTOMER", ";a", "1", file));  // would be read back as a comment
+    EXPECT_FALSE(WriteIni("CUSTOMER", "#a", "1", file));
     EXPECT_FALSE(WriteIni("x]y", "a", "1", file));
     EXPECT_FALSE(WriteIni("CUSTOMER", "", "1", file));
 }
