@@ -20,6 +20,7 @@
 #include "platform/sys/paths.h"
 #include "platform/sys/program_folder.h"
 #include "platform/sys/single_instance.h"
+#include "platform/sys/temp_files.h"
 
 namespace hubara {
 
@@ -170,6 +171,10 @@ void frmSplash1::Form_Load() {
                 forms::MsgBox(Describe(e), forms::vbExclamation);
             }
         }
+        // Temporaries of writers that were killed mid-write.
+        for (const char* folder :
+             {"", sys::kSettingsFolder, sys::kQuotesFolder, sys::kCutSheetsFolder, "Update"})
+            sys::RemoveStaleTempFiles(sys::ResolveUnder(u.ProgramFolder, folder));
         DefaultAutoUpdate();
     }
 
