@@ -43,7 +43,7 @@ endfunction()
 
 # quorvex_benchmark(NAME SOURCE LIBS...): built always, run by scripts/bench.
 function(quorvex_benchmark name src)
-  if(benchmark_FOUND)
+  if(benchmark_FOUND AND QUORVEX_BENCHMARKS)
     add_executable(${name} ${src})
     set_target_properties(${name} PROPERTIES
       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)

@@ -145,8 +145,10 @@ void myPDF::PDFFileName(const std::string& str_FileName) {
     fullPath_ = folder_ + name;
 
     out_.reset();
-    int fd = pdf::CreateWithRetry(fullPath_, pdf::CreateForWriting);
-    if (fd >= 0) out_ = std::make_unique<pdf::OutputFile>(fd);
+    std::string temp;
+    int fd = pdf::CreateWithRetry(
+        fullPath_, [&](const std::string& path) { return pdf::CreateForWriting(path, &temp); });
+    if (fd >= 0) out_ = std::make_unique<pdf::OutputFile>(fd, temp, fullPath_);
 }
 
 std::string myPDF::PDFGetFileName() const { return fileName_; }

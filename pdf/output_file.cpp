@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/basic/error.h"
+#include "platform/sys/temp_files.h"
 
 namespace pdf {
 
@@ -21,8 +22,8 @@ namespace {
 
 }  // namespace
 
-int CreateForWriting(const std::string& path) {
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+int CreateForWriting(const std::string& path, std::string* tempPath) {
+    return sys::CreateTempBeside(path, tempPath, false);
 }
 
 int CreateWithRetry(const std::string& path, const std::function<int(const std::string&)>& create,
@@ -36,7 +37,9 @@ int CreateWithRetry(const std::string& path, const std::function<int(const std::
 }
 
 OutputFile::~OutputFile() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(temp_.c_str());
 }
 
 void OutputFile::Write(std::string_view a, std::string_view b, std::string_view c) {
@@ -73,7 +76,13 @@ void OutputFile::Close() {
     if (fd_ < 0) return;
     int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) throw basic::RuntimeError(57, "Device I/O error");
+    bool ok = ::fsync(fd) == 0;
+    int err = errno;
+    ok = ::close(fd) == 0 && ok;
+    if (ok && ::rename(temp_.c_str(), target_.c_str()) == 0) return;
+    if (ok) err = errno;
+    ::unlink(temp_.c_str());
+    RaiseWriteError(err);
 }
 
 }  // namespace pdf

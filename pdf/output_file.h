@@ -1,7 +1,9 @@
-// The file a myPDF writes: created when the output path is set (one retry
-// after a short wait when permission is denied, as while another program
-// still holds the file), then written object by object with a running byte
-// count. Used by myPDF and its tests.
+// The file a myPDF writes: a temporary file beside the target, created when
+// the output path is set (one retry after a short wait when permission is
+// denied), written object by object with a running byte count and renamed
+// over the target when the document is complete. A document that fails
+// half-way leaves the target as it was, and a link at the target is replaced,
+// never followed. Used by myPDF and its tests.
 #pragma once
 
 #include <chrono>
@@ -9,12 +11,13 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace pdf {
 
-// Opens the path for writing, replacing an existing file; a descriptor, or
-// -1 with errno set.
-int CreateForWriting(const std::string& path);
+// Creates the temporary file for `path`; a descriptor (its name in
+// *tempPath), or -1 with errno set.
+int CreateForWriting(const std::string& path, std::string* tempPath);
 
 // Runs `create`; when it fails with permission denied, waits `wait` and runs
 // it once more. The descriptor, or -1 (errno from the last try).
@@ -23,7 +26,10 @@ int CreateWithRetry(const std::string& path, const std::function<int(const std::
 
 class OutputFile {
   public:
-    explicit OutputFile(int fd) : fd_(fd) {}
+    // Takes the descriptor of `tempPath`, which becomes `target` on Close.
+    OutputFile(int fd, std::string tempPath, std::string target)
+        : fd_(fd), temp_(std::move(tempPath)), target_(std::move(target)) {}
+    // Unless closed: the temporary file goes, the target stays as it was.
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
@@ -33,11 +39,13 @@ class OutputFile {
     void Write(std::string_view a, std::string_view b = {}, std::string_view c = {});
     // Bytes written so far.
     int64_t Bytes() const { return bytes_; }
-    // Closes the file; RuntimeError 57 when that fails.
+    // Flushes and closes the file and renames it over the target;
+    // RuntimeError 61 or 57 when that fails (the target stays as it was).
     void Close();
 
   private:
     int fd_;
+    std::string temp_, target_;
     int64_t bytes_ = 0;
 };
 

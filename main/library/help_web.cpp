@@ -1,5 +1,6 @@
 #include "main/library/help_web.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "main/state/shared_variables.h"
@@ -54,8 +55,11 @@ void OpenAddress(const std::string& addressOrPath) {
 }
 
 bool DownloadFile(const std::string& address, const std::string& localPath) {
+    // The update site's texts are a few bytes, and both are fetched while
+    // the program starts: a few seconds of waiting at most.
+    const sys::DownloadLimits updateText{std::chrono::milliseconds(2000), 64 * 1024};
     try {
-        return sys::DownloadFile(address, localPath);
+        return sys::DownloadFile(address, localPath, updateText);
     } catch (...) {
         return false;
     }

@@ -59,9 +59,10 @@ void StartOutsideProgram(const std::vector<std::string>& argv);
 // cannot be started.
 void OpenAddress(const std::string& addressOrPath);
 
-// Downloads `address` to `localPath`, always fetching a fresh copy; True
-// when the download succeeded. Never raises: on failure the local path keeps
-// what it held before.
+// Downloads a text of the update site at `address` to `localPath`, always
+// fetching a fresh copy; True when the download succeeded. Gives up after
+// two seconds or 64 KB. Never raises: on failure the local path keeps what
+// it held before.
 bool DownloadFile(const std::string& address, const std::string& localPath);
 
 // Deletes the file; every error (no such file, no rights) is ignored.

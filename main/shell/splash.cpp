@@ -23,6 +23,7 @@
 #include "platform/sys/paths.h"
 #include "platform/sys/program_folder.h"
 #include "platform/sys/single_instance.h"
+#include "platform/sys/temp_files.h"
 
 namespace hubara {
 
@@ -200,6 +201,10 @@ void frmSplash1::Form_Load() {
             forms::host().End();
         }
         MakeProgramFolders(u.ProgramFolder);
+        // Temporaries of writers that were killed mid-write.
+        for (const char* folder :
+             {"", sys::kSettingsFolder, sys::kQuotesFolder, sys::kCutSheetsFolder, "Update"})
+            sys::RemoveStaleTempFiles(sys::ResolveUnder(u.ProgramFolder, folder));
         DefaultAutoUpdate();
     }
 

@@ -13,15 +13,24 @@ Picture::~Picture() {
     if (surface_) cairo_surface_destroy(surface_);
 }
 
+// The caller has released or keeps the old surface and context.
 void Picture::Create(int w, int h) {
-    width_ = w;
-    height_ = h;
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cr_ = cairo_create(surface_);
-    PrepareContext(cr_, true);
+    cr_ = nullptr;
+    surface_ = nullptr;
+    Adopt(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
     Color c = BackColor();
     cairo_set_source_rgb(cr_, RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0);
     cairo_paint(cr_);
+}
+
+void Picture::Adopt(cairo_surface_t* surface) {
+    if (cr_) cairo_destroy(cr_);
+    if (surface_) cairo_surface_destroy(surface_);
+    surface_ = surface;
+    width_ = cairo_image_surface_get_width(surface);
+    height_ = cairo_image_surface_get_height(surface);
+    cr_ = cairo_create(surface_);
+    PrepareContext(cr_, true);
 }
 
 const unsigned char* Picture::Data() const {

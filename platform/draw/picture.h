@@ -48,6 +48,8 @@ class Picture : public Canvas {
 
   private:
     void Create(int w, int h);
+    // Takes over a surface (and its size) in place of the current one.
+    void Adopt(cairo_surface_t* surface);
     int width_ = 1, height_ = 1;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;

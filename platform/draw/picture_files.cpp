@@ -21,6 +21,26 @@ namespace {
 
 [[noreturn]] void InvalidPicture() { throw basic::RuntimeError(481, "Invalid picture"); }
 
+// Pages and logos are far smaller; a damaged or hostile header must not make
+// the reader take gigabytes.
+constexpr long kMaxSide = 16000;
+constexpr long long kMaxPixels = 40'000'000;
+
+bool SizeFits(long long w, long long h) {
+    return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && w * h <= kMaxPixels;
+}
+
+// A new ARGB32 surface; null when Cairo could not make it.
+cairo_surface_t* NewSurface(long w, long h) {
+    cairo_surface_t* s =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    return s;
+}
+
 // ---- JPEG ------------------------------------------------------------------
 
 struct JpegError {
@@ -53,9 +73,16 @@ cairo_surface_t* DecodeJpeg(const unsigned char* bytes, size_t size) {
     jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_EXT_BGRA;  // Cairo's byte order on little-endian
+    if (!SizeFits(info.image_width, info.image_height)) {
+        jpeg_destroy_decompress(&info);
+        return nullptr;
+    }
     jpeg_start_decompress(&info);
-    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(info.output_width),
-                                         static_cast<int>(info.output_height));
+    surface = NewSurface(info.output_width, info.output_height);
+    if (!surface) {
+        jpeg_destroy_decompress(&info);
+        return nullptr;
+    }
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     int stride = cairo_image_surface_get_stride(surface);
@@ -124,6 +151,12 @@ cairo_status_t ReadBytes(void* closure, unsigned char* out, unsigned int length)
 }
 
 cairo_surface_t* DecodePng(const unsigned char* bytes, size_t size) {
+    // The first chunk is IHDR: width and height, big-endian, at 16 and 20.
+    auto be32 = [&](size_t at) {
+        return (static_cast<std::uint32_t>(bytes[at]) << 24) | (bytes[at + 1] << 16) |
+               (bytes[at + 2] << 8) | bytes[at + 3];
+    };
+    if (size < 24 || !SizeFits(be32(16), be32(20))) return nullptr;
     ByteReader reader{bytes, size, 0};
     cairo_surface_t* s = cairo_image_surface_create_from_png_stream(ReadBytes, &reader);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
@@ -149,128 +182,169 @@ unsigned Channel(std::uint32_t v, std::uint32_t mask) {
     return static_cast<unsigned>((((v & mask) >> shift) * 255 + m / 2) / m);
 }
 
-cairo_surface_t* DecodeBmp(const unsigned char* b, size_t size) {
-    if (size < 26 || b[0] != 'B' || b[1] != 'M') return nullptr;
-    std::uint32_t offset = U32(b + 10);
-    std::uint32_t hsize = U32(b + 14);
-    long w, h;
-    int bpp;
-    std::uint32_t compression = 0, colours = 0;
-    size_t paletteAt, paletteEntry;
+struct BmpHeader {
+    long w = 0, h = 0;
+    int bpp = 0;
+    bool topDown = false;
+    std::uint32_t compression = 0, offset = 0;
+    std::uint32_t rMask = 0x00FF0000, gMask = 0x0000FF00, bMask = 0x000000FF, aMask = 0;
+    std::vector<std::uint32_t> palette;
+};
+
+// Reads and checks the header; false for anything the reader does not
+// support, before any pixel memory is taken.
+bool ReadBmpHeader(const unsigned char* b, size_t size, BmpHeader& hd) {
+    if (size < 26 || b[0] != 'B' || b[1] != 'M') return false;
+    hd.offset = U32(b + 10);
+    std::uint64_t hsize = U32(b + 14);
+    std::uint32_t colours = 0;
+    size_t paletteEntry;
     if (hsize == 12) {  // OS/2 core header
-        w = U16(b + 18);
-        h = static_cast<std::int16_t>(U16(b + 20));
-        bpp = U16(b + 24);
+        hd.w = U16(b + 18);
+        hd.h = static_cast<std::int16_t>(U16(b + 20));
+        hd.bpp = U16(b + 24);
         paletteEntry = 3;
     } else {
-        if (hsize < 40 || size < 14 + hsize) return nullptr;
-        w = static_cast<std::int32_t>(U32(b + 18));
-        h = static_cast<std::int32_t>(U32(b + 22));
-        bpp = U16(b + 28);
-        compression = U32(b + 30);
+        if (hsize < 40 || hsize > 124 || size < 14 + hsize) return false;
+        hd.w = static_cast<std::int32_t>(U32(b + 18));
+        hd.h = static_cast<std::int32_t>(U32(b + 22));
+        hd.bpp = U16(b + 28);
+        hd.compression = U32(b + 30);
         colours = U32(b + 46);
         paletteEntry = 4;
     }
-    paletteAt = 14 + hsize;
-    bool topDown = h < 0;
-    if (h < 0) h = -h;
-    if (w <= 0 || h <= 0 || w > 30000 || h > 30000) return nullptr;
-    std::uint32_t rMask = 0x00FF0000, gMask = 0x0000FF00, bMask = 0x000000FF, aMask = 0;
-    if (bpp == 16) rMask = 0x7C00, gMask = 0x03E0, bMask = 0x001F;
-    if (compression == 3 || compression == 6) {  // bit fields
-        size_t at = hsize >= 52 ? 14 + 40 : paletteAt;
-        if (at + 12 > size) return nullptr;
-        rMask = U32(b + at), gMask = U32(b + at + 4), bMask = U32(b + at + 8);
-        if (hsize >= 56 || compression == 6) aMask = at + 16 <= size ? U32(b + at + 12) : 0;
-        if (hsize < 52) paletteAt += compression == 6 ? 16 : 12;
-    } else if (compression != 0 && compression != 1 && compression != 2) {
-        return nullptr;
+    size_t paletteAt = 14 + hsize;
+    hd.topDown = hd.h < 0;
+    if (hd.h < 0) hd.h = -hd.h;
+    if (!SizeFits(hd.w, hd.h)) return false;
+    int bpp = hd.bpp;
+    bool indexed = bpp == 1 || bpp == 4 || bpp == 8;
+    if (!indexed && bpp != 16 && bpp != 24 && bpp != 32) return false;
+    switch (hd.compression) {
+        case 0:
+            break;
+        case 1:  // RLE8
+            if (bpp != 8) return false;
+            break;
+        case 2:  // RLE4
+            if (bpp != 4) return false;
+            break;
+        case 3:
+        case 6: {  // bit fields
+            if (bpp != 16 && bpp != 32) return false;
+            size_t at = hsize >= 52 ? 14 + 40 : paletteAt;
+            if (at + 12 > size) return false;
+            hd.rMask = U32(b + at), hd.gMask = U32(b + at + 4), hd.bMask = U32(b + at + 8);
+            if (hsize >= 56 || hd.compression == 6)
+                hd.aMask = at + 16 <= size ? U32(b + at + 12) : 0;
+            if (hsize < 52) paletteAt += hd.compression == 6 ? 16 : 12;
+            break;
+        }
+        default:
+            return false;
     }
-    std::vector<std::uint32_t> palette;
-    if (bpp <= 8) {
+    if (bpp == 16 && hd.compression == 0) hd.rMask = 0x7C00, hd.gMask = 0x03E0, hd.bMask = 0x001F;
+    if (indexed) {
         size_t n = colours ? colours : (1u << bpp);
         if (n > 256) n = 256;
         for (size_t i = 0; i < n && paletteAt + i * paletteEntry + 3 <= size; ++i) {
             const unsigned char* p = b + paletteAt + i * paletteEntry;
-            palette.push_back(0xFF000000u | (p[2] << 16) | (p[1] << 8) | p[0]);
+            hd.palette.push_back(0xFF000000u | (p[2] << 16) | (p[1] << 8) | p[0]);
         }
-        palette.resize(256, 0xFF000000u);
-    } else if (bpp != 16 && bpp != 24 && bpp != 32) {
-        return nullptr;
+        hd.palette.resize(256, 0xFF000000u);
     }
-    if (offset >= size) return nullptr;
+    return hd.offset < size;
+}
 
-    cairo_surface_t* s =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
-    cairo_surface_flush(s);
-    unsigned char* data = cairo_image_surface_get_data(s);
-    int stride = cairo_image_surface_get_stride(s);
-    std::memset(data, 0xFF, static_cast<size_t>(stride) * h);  // white where data runs short
-    auto pixel = [&](long x, long y) -> std::uint32_t& {
-        long row = topDown ? y : h - 1 - y;
-        return reinterpret_cast<std::uint32_t*>(data + row * stride)[x];
-    };
-    const unsigned char* src = b + offset;
-    size_t avail = size - offset;
+class BmpPixels {
+  public:
+    BmpPixels(cairo_surface_t* s, const BmpHeader& hd)
+        : data_(cairo_image_surface_get_data(s)),
+          stride_(cairo_image_surface_get_stride(s)),
+          hd_(hd) {}
+    std::uint32_t& operator()(long x, long y) const {
+        long row = hd_.topDown ? y : hd_.h - 1 - y;
+        return reinterpret_cast<std::uint32_t*>(data_ + row * stride_)[x];
+    }
 
-    if (compression == 1 || compression == 2) {  // RLE8 / RLE4
-        bool four = compression == 2;
-        long x = 0, y = 0;
-        size_t i = 0;
-        while (i + 1 < avail && y < h) {
-            unsigned n = src[i], v = src[i + 1];
+  private:
+    unsigned char* data_;
+    int stride_;
+    const BmpHeader& hd_;
+};
+
+void DecodeBmpRle(const BmpHeader& hd, const unsigned char* src, size_t avail,
+                  const BmpPixels& pixel) {
+    bool four = hd.compression == 2;
+    const auto& palette = hd.palette;
+    long x = 0, y = 0;
+    size_t i = 0;
+    while (i + 1 < avail && y < hd.h) {
+        unsigned n = src[i], v = src[i + 1];
+        i += 2;
+        if (n > 0) {
+            for (unsigned k = 0; k < n && x < hd.w; ++k, ++x)
+                pixel(x, y) = palette[four ? ((k & 1) ? v & 0xF : v >> 4) : v];
+        } else if (v == 0) {
+            x = 0, ++y;
+        } else if (v == 1) {
+            break;
+        } else if (v == 2) {
+            if (i + 1 >= avail) break;
+            x += src[i], y += src[i + 1];
             i += 2;
-            if (n > 0) {
-                for (unsigned k = 0; k < n && x < w; ++k, ++x)
-                    pixel(x, y) = palette[four ? ((k & 1) ? v & 0xF : v >> 4) : v];
-            } else if (v == 0) {
-                x = 0, ++y;
-            } else if (v == 1) {
-                break;
-            } else if (v == 2) {
-                if (i + 1 >= avail) break;
-                x += src[i], y += src[i + 1];
-                i += 2;
-            } else {
-                size_t bytes = four ? (v + 1) / 2 : v;
-                for (unsigned k = 0; k < v && i + (four ? k / 2 : k) < avail; ++k, ++x) {
-                    unsigned c =
-                        four ? ((k & 1) ? src[i + k / 2] & 0xF : src[i + k / 2] >> 4) : src[i + k];
-                    if (x < w) pixel(x, y) = palette[c];
-                }
-                i += bytes + (bytes & 1);
+        } else {
+            size_t bytes = four ? (v + 1) / 2 : v;
+            for (unsigned k = 0; k < v && i + (four ? k / 2 : k) < avail; ++k, ++x) {
+                unsigned c =
+                    four ? ((k & 1) ? src[i + k / 2] & 0xF : src[i + k / 2] >> 4) : src[i + k];
+                if (x < hd.w) pixel(x, y) = palette[c];
             }
+            i += bytes + (bytes & 1);
         }
+    }
+}
+
+std::uint32_t BmpPixel(const BmpHeader& hd, const unsigned char* r, long x) {
+    const auto& palette = hd.palette;
+    switch (hd.bpp) {
+        case 1:
+            return palette[(r[x / 8] >> (7 - x % 8)) & 1];
+        case 4:
+            return palette[(x & 1) ? r[x / 2] & 0xF : r[x / 2] >> 4];
+        case 8:
+            return palette[r[x]];
+        case 24:
+            return 0xFF000000u | (r[x * 3 + 2] << 16) | (r[x * 3 + 1] << 8) | r[x * 3];
+        default: {
+            std::uint32_t v = hd.bpp == 16 ? U16(r + x * 2) : U32(r + x * 4);
+            unsigned a = hd.aMask ? Channel(v, hd.aMask) : 255;
+            unsigned rr = Channel(v, hd.rMask) * a / 255, gg = Channel(v, hd.gMask) * a / 255,
+                     bb = Channel(v, hd.bMask) * a / 255;
+            return (a << 24) | (rr << 16) | (gg << 8) | bb;
+        }
+    }
+}
+
+cairo_surface_t* DecodeBmp(const unsigned char* b, size_t size) {
+    BmpHeader hd;
+    if (!ReadBmpHeader(b, size, hd)) return nullptr;
+    cairo_surface_t* s = NewSurface(hd.w, hd.h);
+    if (!s) return nullptr;
+    cairo_surface_flush(s);
+    // White where the data runs short.
+    std::memset(cairo_image_surface_get_data(s), 0xFF,
+                static_cast<size_t>(cairo_image_surface_get_stride(s)) * hd.h);
+    BmpPixels pixel(s, hd);
+    const unsigned char* src = b + hd.offset;
+    size_t avail = size - hd.offset;
+    if (hd.compression == 1 || hd.compression == 2) {
+        DecodeBmpRle(hd, src, avail, pixel);
     } else {
-        size_t rowBytes = ((static_cast<size_t>(w) * bpp + 31) / 32) * 4;
-        for (long y = 0; y < h; ++y) {
-            if ((y + 1) * rowBytes > avail) break;
+        size_t rowBytes = ((static_cast<size_t>(hd.w) * hd.bpp + 31) / 32) * 4;
+        for (long y = 0; y < hd.h && (y + 1) * rowBytes <= avail; ++y) {
             const unsigned char* r = src + y * rowBytes;
-            for (long x = 0; x < w; ++x) {
-                std::uint32_t out;
-                switch (bpp) {
-                    case 1:
-                        out = palette[(r[x / 8] >> (7 - x % 8)) & 1];
-                        break;
-                    case 4:
-                        out = palette[(x & 1) ? r[x / 2] & 0xF : r[x / 2] >> 4];
-                        break;
-                    case 8:
-                        out = palette[r[x]];
-                        break;
-                    case 24:
-                        out = 0xFF000000u | (r[x * 3 + 2] << 16) | (r[x * 3 + 1] << 8) | r[x * 3];
-                        break;
-                    default: {
-                        std::uint32_t v = bpp == 16 ? U16(r + x * 2) : U32(r + x * 4);
-                        unsigned a = aMask ? Channel(v, aMask) : 255;
-                        unsigned rr = Channel(v, rMask) * a / 255, gg = Channel(v, gMask) * a / 255,
-                                 bb = Channel(v, bMask) * a / 255;
-                        out = (a << 24) | (rr << 16) | (gg << 8) | bb;
-                    }
-                }
-                pixel(x, y) = out;
-            }
+            for (long x = 0; x < hd.w; ++x) pixel(x, y) = BmpPixel(hd, r, x);
         }
     }
     cairo_surface_mark_dirty(s);
@@ -291,15 +365,8 @@ std::shared_ptr<Picture> Picture::FromBytes(const std::string& bytes) {
     else if (n > 2 && b[0] == 'B' && b[1] == 'M')
         s = DecodeBmp(b, n);
     if (!s) InvalidPicture();
-    auto pic = std::make_shared<Picture>(cairo_image_surface_get_width(s),
-                                         cairo_image_surface_get_height(s));
-    cairo_t* cr = pic->cr_;
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, s, 0, 0);
-    cairo_paint(cr);
-    cairo_restore(cr);
-    cairo_surface_destroy(s);
+    auto pic = std::make_shared<Picture>();
+    pic->Adopt(s);
     if (jpeg) {
         // A page drawn from this picture embeds the file's own JPEG data;
         // Cairo drops it as soon as the picture is drawn on.

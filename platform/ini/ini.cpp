@@ -12,6 +12,7 @@
 #include "platform/sys/file_lock.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/program_folder.h"
+#include "platform/sys/temp_files.h"
 #include "platform/sys/user.h"
 
 namespace modINI {
@@ -52,7 +53,9 @@ std::string OneLine(const std::string& value) {
 // Reads the file, lets `change` edit it, writes it back; all under the lock.
 template <typename Change>
 bool Rewrite(const std::string& file, Change change) {
-    const std::string path = sys::ResolvePath(file);
+    // A link to a shared settings file is written through, and locked where
+    // the shared file lies, so every program that shares it takes one lock.
+    const std::string path = sys::FollowLinks(sys::ResolvePath(file));
     sys::FileLock lock(path + ".lock");
     if (!lock.Locked()) return false;
     std::string before;

@@ -42,7 +42,8 @@ ProfileText::ProfileText(std::string_view text) {
     while (start < text.size()) {
         size_t nl = text.find('\n', start);
         std::string_view line = text.substr(start, nl == std::string_view::npos ? nl : nl - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // CR CR LF as well: an editor shows it as one line end.
+        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         lines_.emplace_back(line);
         if (nl == std::string_view::npos) break;
         start = nl + 1;

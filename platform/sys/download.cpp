@@ -7,17 +7,35 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string>
+
+#include "platform/sys/temp_files.h"
 
 namespace sys {
 namespace {
 
-size_t WriteToFile(char* data, size_t size, size_t count, void* file) {
-    return std::fwrite(data, size, count, static_cast<FILE*>(file));
+struct Sink {
+    FILE* file;
+    long long left;  // bytes still allowed
+    bool tooLarge = false;
+};
+
+// A short count makes libcurl end the transfer with a write error.
+size_t WriteToFile(char* data, size_t size, size_t count, void* closure) {
+    auto* sink = static_cast<Sink*>(closure);
+    long long n = static_cast<long long>(size * count);
+    if (n > sink->left) {
+        sink->tooLarge = true;
+        return 0;
+    }
+    sink->left -= n;
+    return std::fwrite(data, size, count, sink->file);
 }
 
 }  // namespace
 
-bool DownloadFile(const std::string& url, const std::string& path, std::string* error) {
+bool DownloadFile(const std::string& url, const std::string& path, const DownloadLimits& limits,
+                  std::string* error) {
     static std::once_flag init;
     std::call_once(init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     auto fail = [&](const std::string& why) {
@@ -25,12 +43,9 @@ bool DownloadFile(const std::string& url, const std::string& path, std::string* 
         return false;
     };
 
-    std::string temp = path + ".XXXXXX";
-    int fd = mkostemp(temp.data(), 0);
+    std::string temp;
+    int fd = CreateTempBeside(path, &temp, false);
     if (fd < 0) return fail("cannot create a file beside " + path);
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
     FILE* out = fdopen(fd, "wb");
     if (!out) {
         close(fd);
@@ -52,13 +67,13 @@ bool DownloadFile(const std::string& url, const std::string& path, std::string* 
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    // A dead connection must not hang the program for ever.
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
+    // A dead, slow or endless server must not hold the program.
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total.count()));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
+    Sink sink{out, limits.maxBytes};
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteToFile);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, out);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     CURLcode rc = curl_easy_perform(curl);
     curl_easy_cleanup(curl);
 
@@ -66,6 +81,8 @@ bool DownloadFile(const std::string& url, const std::string& path, std::string* 
     written = std::fclose(out) == 0 && written;
     if (rc != CURLE_OK) {
         unlink(temp.c_str());
+        if (sink.tooLarge || rc == CURLE_FILESIZE_EXCEEDED)
+            return fail("the answer is larger than " + std::to_string(limits.maxBytes) + " bytes");
         return fail(message[0] ? message : curl_easy_strerror(rc));
     }
     if (!written || std::rename(temp.c_str(), path.c_str()) != 0) {

@@ -2,14 +2,23 @@
 // the web update.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace sys {
 
+// What one download may take. A server that stalls, trickles or sends an
+// endless answer ends the download as failed when either runs out.
+struct DownloadLimits {
+    std::chrono::milliseconds total;  // the whole download, connecting included
+    long long maxBytes;
+};
+
 // Fetches `url` into `path`, following redirects; an HTTP status of 400 or
 // more is a failure. The data goes to a temporary file beside `path` that is
-// renamed to it on success, so a failed download leaves `path` as it was.
-// On failure *error (when given) holds the reason.
-bool DownloadFile(const std::string& url, const std::string& path, std::string* error = nullptr);
+// renamed to it on success, so a failed download leaves `path` as it was and
+// no partial file. On failure *error (when given) holds the reason.
+bool DownloadFile(const std::string& url, const std::string& path, const DownloadLimits& limits,
+                  std::string* error = nullptr);
 
 }  // namespace sys

@@ -7,11 +7,37 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+
+#include "platform/sys/temp_files.h"
 
 namespace sys {
 
+namespace {
+
+// Every user of a shared folder must be able to take the lock: a new lock
+// file gets the folder's group rights, and one this user may not write is
+// locked through a read-only descriptor (flock needs no write access).
+int OpenLockFile(const std::string& lockPath) {
+    int fd = open(lockPath.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd >= 0 || errno != ENOENT) {
+        return fd >= 0 || errno != EACCES ? fd : open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    std::string folder = std::filesystem::path(lockPath).parent_path().string();
+    mode_t mode = NewFileMode(folder.empty() ? "." : folder);
+    fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0) {
+        fchmod(fd, mode);  // past the umask
+        return fd;
+    }
+    // Another process made it first.
+    return errno == EEXIST ? OpenLockFile(lockPath) : -1;
+}
+
+}  // namespace
+
 FileLock::FileLock(const std::string& lockPath) {
-    int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    int fd = OpenLockFile(lockPath);
     if (fd < 0) return;
     while (flock(fd, LOCK_EX) != 0) {
         if (errno != EINTR) {
@@ -51,20 +77,11 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents, std::st
         if (error) *error = what + ": " + std::strerror(errno);
         return false;
     };
-    std::string temp = path + ".XXXXXX";
-    int fd = mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return fail("cannot create a file beside " + path);
-
-    struct stat st;
-    mode_t mode;
-    if (stat(path.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    bool ok = fchmod(fd, mode) == 0;
+    const std::string target = FollowLinks(path);
+    std::string temp;
+    int fd = CreateTempBeside(target, &temp, true);
+    if (fd < 0) return fail("cannot create a file beside " + target);
+    bool ok = true;
     size_t done = 0;
     while (ok && done < contents.size()) {
         ssize_t n = write(fd, contents.data() + done, contents.size() - done);
@@ -77,9 +94,9 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents, std::st
     ok = ok && fsync(fd) == 0;
     int saved = errno;
     ok = (close(fd) == 0) && ok;
-    if (ok && rename(temp.c_str(), path.c_str()) == 0) return true;
+    if (ok && rename(temp.c_str(), target.c_str()) == 0) return true;
     if (!ok) errno = saved;
-    fail("cannot write " + path);
+    fail("cannot write " + target);
     unlink(temp.c_str());
     return false;
 }

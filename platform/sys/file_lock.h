@@ -9,7 +9,9 @@
 namespace sys {
 
 // Holds an exclusive lock (flock) on a lock file, creating the file when
-// missing; waits while another process holds it. Released on destruction.
+// missing (with its folder's group rights, so every user of a shared folder
+// can lock it); waits while another process holds it. Released on
+// destruction.
 class FileLock {
   public:
     explicit FileLock(const std::string& lockPath);
@@ -31,7 +33,9 @@ bool ReadWholeFile(const std::string& path, std::string* contents);
 
 // Writes `contents` to a temporary file in the same folder, flushes it to
 // disk and renames it over `path`, so a reader sees the old file or the new
-// one, never a part. An existing file's permissions are kept. On failure
+// one, never a part. A symbolic link at `path` is written through: the file
+// it names is replaced and the link stays. An existing file's permissions
+// are kept. On failure
 // nothing is left behind and *error (when given) says why.
 bool WriteFileAtomic(const std::string& path, std::string_view contents,
                      std::string* error = nullptr);

@@ -84,6 +84,19 @@ TEST_F(HelpWeb, DownloadFetchesAFreshCopyAndReportsFailureQuietly) {
     EXPECT_EQ(server.Requests().size(), 3u);  // nowhere to write: nothing fetched
 }
 
+TEST_F(HelpWeb, AStalledOrEndlessUpdateSiteHoldsTheDownloadAFewSecondsAtMost) {
+    LocalHttpServer server;
+    server.Stall("/updates/Update.txt");
+    server.Endless("/updates/Endless.txt");
+    const std::string base = "http://" + server.Host();
+    const std::string local = home.Path("Update/update.txt");
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(DownloadFile(base + "/updates/Update.txt", local));
+    EXPECT_FALSE(DownloadFile(base + "/updates/Endless.txt", local));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(6));
+    EXPECT_FALSE(home.Exists("Update/update.txt"));
+}
+
 TEST_F(HelpWeb, DeleteIgnoresEveryError) {
     home.Write("Update/update.txt", "x");
     DeleteFile(home.Path("Update/update.txt"));

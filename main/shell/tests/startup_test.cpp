@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -109,6 +111,34 @@ TEST_F(Startup, InHouseSkipsFoldersUpdatesAndTheDateCheckButLoadsTheTables) {
     EXPECT_EQ(UpdateRequests(), 0);
     EXPECT_TRUE(Unit().InHouse);
     EXPECT_FALSE(Unit().PriceRows.IsEmpty());
+}
+
+TEST_F(Startup, AStalledUpdateSiteHoldsTheStartAFewSecondsAndNothingIsTold) {
+    server.Stall("/updates/Update.txt");
+    home.Set("General", "UpdateSite", server.Host());
+    auto start = std::chrono::steady_clock::now();
+    ScenarioRun r = RunScenario(kToMainMenu);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "Label3=Page 1\nActiveForm=Config\n");
+    EXPECT_TRUE(r.messages.empty()) << r.messages.front();
+}
+
+TEST_F(Startup, TemporariesOfKilledWritersAreCleared) {
+    auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::create_directories(home.Path("CutSheets"));
+    for (const char* left : {"Settings/.Quorvex.ini.tmp-a1B2c3",
+                             "CutSheets/.Shower 1.pdf.tmp-Zz9x8Y", ".Stock.db.tmp-000000"}) {
+        home.Write(left, "partial");
+        std::filesystem::last_write_time(home.Path(left), old);
+    }
+    home.Write("CutSheets/.keep.pdf.tmp-QQQQQQ", "a writer at work");
+    ScenarioRun r = RunScenario(kToMainMenu);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_FALSE(home.Exists("Settings/.Quorvex.ini.tmp-a1B2c3"));
+    EXPECT_FALSE(home.Exists("CutSheets/.Shower 1.pdf.tmp-Zz9x8Y"));
+    EXPECT_FALSE(home.Exists(".Stock.db.tmp-000000"));
+    EXPECT_TRUE(home.Exists("CutSheets/.keep.pdf.tmp-QQQQQQ"));
 }
 
 TEST_F(Startup, OutOfDatePriceTablesAreToldToADealer) {

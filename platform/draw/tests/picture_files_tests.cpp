@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "platform/basic/error.h"
 #include "platform/draw/picture.h"
@@ -137,6 +140,87 @@ TEST_F(PictureFiles, BadFilesRaiseTheLanguagesErrors) {
             EXPECT_EQ(e.Number(), 481) << name;
         }
     }
+}
+
+void ExpectInvalidPicture(const std::string& bytes, const std::string& what) {
+    try {
+        Picture::FromBytes(bytes);
+        ADD_FAILURE() << what << ": read";
+    } catch (const basic::RuntimeError& e) {
+        EXPECT_EQ(e.Number(), 481) << what;
+    }
+}
+
+std::string Be16(std::uint16_t v) { return {static_cast<char>(v >> 8), static_cast<char>(v)}; }
+
+// The same file with bytes at `at` replaced.
+std::string Patched(std::string bytes, size_t at, const std::string& with) {
+    return bytes.replace(at, with.size(), with);
+}
+
+TEST_F(PictureFiles, RefusesBmpHeadersItDoesNotSupport) {
+    std::string rows24(16, '\x40');
+    std::string good = Bmp(2, 2, 24, "", rows24);
+    ASSERT_NO_THROW(Picture::FromBytes(good));
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    std::vector<Case> cases = {
+        {"header size near 2^32", Patched(good, 14, Le32(0xFFFFFFF8u))},
+        {"header size past the file", Patched(good, 14, Le32(200))},
+        {"RLE8 at 24 bits", Bmp(4, 1, 24, "", std::string("\x03\x01\x00\x01", 4), 1)},
+        {"RLE4 at 32 bits", Bmp(4, 1, 32, "", std::string("\x03\x01\x00\x01", 4), 2)},
+        {"RLE8 at 16 bits", Bmp(4, 1, 16, "", std::string("\x03\x01\x00\x01", 4), 1)},
+        {"bit fields at 8 bits", Bmp(2, 2, 8, std::string(12, '\xFF'), std::string(8, '\0'), 3)},
+        {"pixel data offset past the end", Patched(good, 10, Le32(5000))},
+        {"zero width", Bmp(0, 2, 24, "", rows24)},
+    };
+    for (int bpp : {0, 2, 3, 5, 6, 7, 12, 64})
+        cases.push_back({"bits per pixel", Bmp(2, 2, bpp, "", std::string(64, '\x7F'))});
+    for (const auto& c : cases) ExpectInvalidPicture(c.bytes, c.what);
+}
+
+TEST_F(PictureFiles, RefusesPicturesFarBeyondAPageBeforeReadingThem) {
+    // Tiny files that claim 30000 x 30000 pixels, or a very long strip.
+    ExpectInvalidPicture(Bmp(30000, 30000, 24, "", std::string(4, '\0')), "bmp 30000 x 30000");
+    ExpectInvalidPicture(Bmp(20000, 20000, 8, std::string(1024, '\0'), ""), "bmp 20000 x 20000");
+    ExpectInvalidPicture(Bmp(1, 1000000, 24, "", ""), "bmp strip");
+
+    // A real JPEG whose frame header claims 40000 pixels across, and a PNG
+    // whose header claims 30000 x 30000.
+    Picture small(8, 8);
+    small.SaveJpeg(Path("small.jpg"), 80);
+    std::ifstream in(Path("small.jpg"), std::ios::binary);
+    std::string jpeg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t sof = jpeg.find("\xFF\xC0");
+    ASSERT_NE(sof, std::string::npos);
+    ExpectInvalidPicture(Patched(jpeg, sof + 7, Be16(40000)), "jpeg 40000 wide");
+    ExpectInvalidPicture(Patched(jpeg, sof + 5, Be16(40000)), "jpeg 40000 high");
+    small.SavePng(Path("small.png"));
+    std::ifstream pin(Path("small.png"), std::ios::binary);
+    std::string png((std::istreambuf_iterator<char>(pin)), std::istreambuf_iterator<char>());
+    std::string side = Be16(0) + Be16(30000);
+    ExpectInvalidPicture(Patched(Patched(png, 16, side), 20, side), "png 30000 x 30000");
+    // A large but sane page still reads.
+    EXPECT_EQ(Picture::FromBytes(Patched(jpeg, sof + 7, Be16(4096)))->PixelWidth(), 4096);
+}
+
+// Files that once crashed or overran a reader: each is refused or read,
+// never more.
+TEST_F(PictureFiles, DamagedFilesOnRecordAreRefusedOrRead) {
+    fs::path folder = fs::path(QUORVEX_TEST_DIR) / "pictures";
+    int seen = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        ++seen;
+        try {
+            auto p = Picture::Load(entry.path().string());
+            EXPECT_GT(p->PixelWidth(), 0);
+        } catch (const basic::RuntimeError& e) {
+            EXPECT_EQ(e.Number(), 481) << entry.path();
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST_F(PictureFiles, LoadedPictureHasItsHiMetricSize) {

@@ -80,6 +80,24 @@ TEST_F(IniTest, RewriteKeepsOtherLinesCommentsOrderAndLineEnds) {
     EXPECT_TRUE(DeleteKey("absent", "x", file));
 }
 
+TEST_F(IniTest, CrCrLfLineEndsLeaveNoCarriageReturnOnAValue) {
+    home.Write("Settings/Quorvex.ini", "[General]\r\r\nInHouse=False\r\r\nQuoteID=10\r\r\n");
+    EXPECT_EQ(ReadIni("General", "InHouse", "", file), "False");
+    EXPECT_FALSE(ReadSwitch("General", "InHouse", "True", file));
+    EXPECT_TRUE(WriteIni("General", "QuoteID", "11", file));
+    EXPECT_EQ(home.Read("Settings/Quorvex.ini"), "[General]\r\nInHouse=False\r\nQuoteID=11\r\n");
+}
+
+TEST_F(IniTest, ALinkToASharedSettingsFileIsWrittenThroughAndLockedBesideIt) {
+    home.Write("shared/Quorvex.ini", "[General]\nQuoteID=10\n");
+    std::filesystem::create_symlink(home / "shared/Quorvex.ini", file);
+    EXPECT_EQ(TakeNextNumber(file, "General", "QuoteID", "0", [](long n) { return n + 1; }), 10);
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(home.Read("shared/Quorvex.ini"), "[General]\nQuoteID=11\n");
+    EXPECT_TRUE(std::filesystem::exists(home / "shared/Quorvex.ini.lock"));
+    EXPECT_FALSE(std::filesystem::exists(file + ".lock"));
+}
+
 TEST_F(IniTest, WriteSettingTrimsAndValuesStayOnTheirLine) {
     EXPECT_TRUE(WriteSetting("CUSTOMER", "Name", "  Bob's Glass  ", file));
     EXPECT_EQ(ReadIni("Customer", "Name", "", file), "Bob's Glass");

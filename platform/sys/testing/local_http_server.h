@@ -1,6 +1,7 @@
 // LocalHttpServer: an HTTP server on 127.0.0.1 that a test starts and stops.
 // It serves the texts and redirects it is given, answers 404 elsewhere and
-// records the paths asked for. Used by the download and start-up tests.
+// records the paths asked for; a path can also stall or answer without end.
+// Used by the download and start-up tests.
 #pragma once
 
 #include <arpa/inet.h>
@@ -35,6 +36,7 @@ class LocalHttpServer {
     ~LocalHttpServer() {
         stop_ = true;
         thread_.join();
+        for (int c : held_) close(c);
         close(fd_);
     }
     LocalHttpServer(const LocalHttpServer&) = delete;
@@ -53,6 +55,16 @@ class LocalHttpServer {
     void Redirect(const std::string& path, const std::string& location) {
         std::lock_guard<std::mutex> g(m_);
         replies_[path] = Reply("302 Found", "Location: " + location + "\r\n", "");
+    }
+    // `path` takes the request and never answers.
+    void Stall(const std::string& path) {
+        std::lock_guard<std::mutex> g(m_);
+        replies_[path] = kStall;
+    }
+    // `path` answers 200 and sends data until the client gives up.
+    void Endless(const std::string& path) {
+        std::lock_guard<std::mutex> g(m_);
+        replies_[path] = kEndless;
     }
     std::vector<std::string> Requests() const {
         std::lock_guard<std::mutex> g(m_);
@@ -89,11 +101,30 @@ class LocalHttpServer {
                 auto it = replies_.find(path);
                 reply = it != replies_.end() ? it->second : Reply("404 Not Found", "", "");
             }
-            (void)!write(c, reply.data(), reply.size());
+            if (reply == kStall) {
+                held_.push_back(c);
+                continue;
+            }
+            if (reply == kEndless) {
+                SendEndless(c);
+            } else {
+                (void)!write(c, reply.data(), reply.size());
+            }
             close(c);
         }
     }
 
+    void SendEndless(int c) {
+        std::string head = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+        (void)!write(c, head.data(), head.size());
+        std::string chunk(65536, 'x');
+        while (!stop_ && send(c, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0) {
+        }
+    }
+
+    static constexpr const char* kStall = "\x01stall";
+    static constexpr const char* kEndless = "\x01endless";
+    std::vector<int> held_;
     int fd_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};

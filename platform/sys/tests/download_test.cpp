@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "platform/sys/paths.h"
@@ -12,6 +13,14 @@ namespace sys {
 namespace {
 
 using testing::TempFolder;
+
+const DownloadLimits kLimits{std::chrono::seconds(20), 1 << 20};
+
+int FilesIn(const TempFolder& dir) {
+    int files = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file();
+    return files;
+}
 
 // /update.txt answers 200, /moved redirects to it, anything else 404.
 struct TinyServer : testing::LocalHttpServer {
@@ -25,9 +34,9 @@ TEST(DownloadFile, FetchesAndFollowsRedirects) {
     TinyServer server;
     TempFolder dir;
     std::string error;
-    EXPECT_TRUE(DownloadFile(server.Url("/update.txt"), dir / "a.txt", &error)) << error;
+    EXPECT_TRUE(DownloadFile(server.Url("/update.txt"), dir / "a.txt", kLimits, &error)) << error;
     EXPECT_EQ(dir.Read("a.txt"), "20240315 release\r\n");
-    EXPECT_TRUE(DownloadFile(server.Url("/moved"), dir / "b.txt", &error)) << error;
+    EXPECT_TRUE(DownloadFile(server.Url("/moved"), dir / "b.txt", kLimits, &error)) << error;
     EXPECT_EQ(dir.Read("b.txt"), "20240315 release\r\n");
 }
 
@@ -36,12 +45,31 @@ TEST(DownloadFile, FailureLeavesTheOldFileAndNoTemporary) {
     TempFolder dir;
     dir.Write("update.txt", "old");
     std::string error;
-    EXPECT_FALSE(DownloadFile(server.Url("/missing"), dir / "update.txt", &error));
+    EXPECT_FALSE(DownloadFile(server.Url("/missing"), dir / "update.txt", kLimits, &error));
     EXPECT_NE(error.find("404"), std::string::npos) << error;
     EXPECT_EQ(dir.Read("update.txt"), "old");
-    int files = 0;
-    for (auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file();
-    EXPECT_EQ(files, 1);
+    EXPECT_EQ(FilesIn(dir), 1);
+}
+
+TEST(DownloadFile, StallingTricklingOrEndlessServersRunIntoTheLimits) {
+    TinyServer server;
+    server.Stall("/stall");
+    server.Endless("/endless");
+    server.Serve("/big", std::string(5000, 'b'));
+    TempFolder dir;
+    dir.Write("update.txt", "old");
+    const DownloadLimits small{std::chrono::milliseconds(500), 1000};
+    std::string error;
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(DownloadFile(server.Url("/stall"), dir / "update.txt", small, &error));
+    // Far below libcurl's own waits of a minute and more.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_FALSE(DownloadFile(server.Url("/endless"), dir / "update.txt", small, &error));
+    EXPECT_NE(error.find("larger than 1000 bytes"), std::string::npos) << error;
+    EXPECT_FALSE(DownloadFile(server.Url("/big"), dir / "update.txt", small, &error));
+    EXPECT_NE(error.find("larger than 1000 bytes"), std::string::npos) << error;
+    EXPECT_EQ(dir.Read("update.txt"), "old");
+    EXPECT_EQ(FilesIn(dir), 1);
 }
 
 TEST(DownloadFile, UnreachableServerAndMissingFolderFail) {
@@ -52,11 +80,11 @@ TEST(DownloadFile, UnreachableServerAndMissingFolderFail) {
         error = closed.Url("/update.txt");
     }
     std::string url = error;
-    EXPECT_FALSE(DownloadFile(url, dir / "x.txt", &error));
+    EXPECT_FALSE(DownloadFile(url, dir / "x.txt", kLimits, &error));
     EXPECT_FALSE(PathExists(dir / "x.txt"));
     TinyServer server;
-    EXPECT_FALSE(DownloadFile(server.Url("/update.txt"), dir / "no/such/x.txt", &error));
-    EXPECT_FALSE(DownloadFile("file:///etc/passwd", dir / "p.txt", &error));
+    EXPECT_FALSE(DownloadFile(server.Url("/update.txt"), dir / "no/such/x.txt", kLimits, &error));
+    EXPECT_FALSE(DownloadFile("file:///etc/passwd", dir / "p.txt", kLimits, &error));
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+// Where the PDF writer's bytes go: a temporary file beside the target that
+// becomes the target only when the document is complete.
+#include "pdf/output_file.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "pdf/tests/pdf_test_support.h"
+#include "platform/basic/error.h"
+
+namespace {
+
+using namespace pdftest;
+
+int FilesIn(const std::string& folder) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(folder)) n += !e.is_directory();
+    return n;
+}
+
+TEST(OutputFile, ALinkAtTheTargetIsReplacedNeverFollowed) {
+    TempDir dir;
+    fs::create_directories(dir.File("elsewhere"));
+    fs::create_symlink(dir.File("elsewhere/owned.pdf"), dir.File("cut.pdf"));
+    myPDF pdf;
+    pdf.PDFFileName(dir.File("cut.pdf"));
+    pdf.PDFBeginDoc();
+    pdf.PDFEndPage();
+    pdf.PDFEndDoc();
+    EXPECT_FALSE(fs::exists(dir.File("elsewhere/owned.pdf")));
+    EXPECT_FALSE(fs::is_symlink(dir.File("cut.pdf")));
+    EXPECT_EQ(ReadFile(dir.File("cut.pdf")).rfind("%PDF-1.6", 0), 0u);
+    EXPECT_EQ(FilesIn(dir.Path()), 1);
+}
+
+TEST(OutputFile, AFullDiskLeavesTheOldFileAndNoTemporary) {
+    TempDir dir;
+    const std::string target = dir.File("cut.pdf");
+    WriteFile(target, "old");
+    std::string temp;
+    int fd = pdf::CreateForWriting(target, &temp);
+    ASSERT_GE(fd, 0);
+    int full = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    ::dup2(full, fd);
+    ::close(full);
+    {
+        pdf::OutputFile out(fd, temp, target);
+        try {
+            out.Write(std::string(100000, 'x'));
+            ADD_FAILURE() << "no error";
+        } catch (const basic::RuntimeError& e) {
+            EXPECT_EQ(e.Number(), 61);
+        }
+    }
+    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_EQ(FilesIn(dir.Path()), 1);
+}
+
+TEST(OutputFile, AnUnfinishedDocumentLeavesNothingNew) {
+    TempDir dir;
+    {
+        myPDF pdf;
+        pdf.PDFFileName(dir.File("cut.pdf"));
+        pdf.PDFBeginDoc();
+    }
+    EXPECT_EQ(FilesIn(dir.Path()), 0);
+}
+
+}  // namespace

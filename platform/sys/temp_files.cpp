@@ -1,0 +1,94 @@
+#include "platform/sys/temp_files.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <filesystem>
+
+namespace sys {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr size_t kRandomChars = 6;  // mkostemp's XXXXXX
+
+std::string FolderOf(const std::string& path) {
+    std::string folder = fs::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+}  // namespace
+
+mode_t NewFileMode(const std::string& folder) {
+    mode_t mask = umask(0);
+    umask(mask);
+    mode_t mode = 0666 & ~mask;
+    struct stat st;
+    if (stat(folder.c_str(), &st) == 0 && (st.st_mode & S_IWGRP)) mode |= S_IRGRP | S_IWGRP;
+    return mode;
+}
+
+int CreateTempBeside(const std::string& target, std::string* tempPath, bool keepTargetMode) {
+    fs::path t(target);
+    std::string folder = FolderOf(target);
+    std::string name = (fs::path(folder) / ("." + t.filename().string() + std::string(kTempMark) +
+                                            std::string(kRandomChars, 'X')))
+                           .string();
+    int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st;
+    mode_t mode = keepTargetMode && stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777)
+                                                                   : NewFileMode(folder);
+    if (fchmod(fd, mode) != 0) {
+        int saved = errno;
+        close(fd);
+        unlink(name.c_str());
+        errno = saved;
+        return -1;
+    }
+    *tempPath = name;
+    return fd;
+}
+
+bool IsTempFileName(std::string_view name) {
+    if (name.size() < 2 + kTempMark.size() + kRandomChars || name[0] != '.') return false;
+    size_t mark = name.size() - kRandomChars - kTempMark.size();
+    if (name.substr(mark, kTempMark.size()) != kTempMark) return false;
+    for (char c : name.substr(mark + kTempMark.size()))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+int RemoveStaleTempFiles(const std::string& folder, std::chrono::seconds idle) {
+    std::error_code ec;
+    int removed = 0;
+    auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code fileEc;
+        if (!IsTempFileName(it->path().filename().string()) || !it->is_regular_file(fileEc))
+            continue;
+        auto written = fs::last_write_time(it->path(), fileEc);
+        if (fileEc || now - written < idle) continue;
+        if (fs::remove(it->path(), fileEc)) ++removed;
+    }
+    return removed;
+}
+
+std::string FollowLinks(const std::string& path) {
+    fs::path p(path);
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(p, ec); ++hops) {
+        fs::path next = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    return p.lexically_normal().string();
+}
+
+}  // namespace sys

@@ -1,0 +1,39 @@
+// Temporary files that writers fill beside their target before renaming
+// them over it, the mode new files get in a shared folder, and the clearing
+// of temporaries that a killed writer left behind. Used by the settings
+// writes, downloads, the PDF and Word writers, and the start-up.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace sys {
+
+// The mode for a new file in `folder`: what the umask allows, plus group
+// read and write when the folder itself is group-writable (a program folder
+// shared by a group of users).
+mode_t NewFileMode(const std::string& folder);
+
+// Creates ".<name>.tmp-XXXXXX" beside `target` (close-on-exec) with the
+// target's mode when it exists and `keepTargetMode` is set, else
+// NewFileMode of its folder. The descriptor, or -1 with errno set.
+int CreateTempBeside(const std::string& target, std::string* tempPath, bool keepTargetMode);
+
+// True for a name CreateTempBeside makes.
+bool IsTempFileName(std::string_view fileName);
+
+// Removes the temporary files of our names in `folder` (not below it) that
+// have not been written to for `idle`, so a writer still at work keeps its
+// own. The number removed; a missing folder has none.
+int RemoveStaleTempFiles(const std::string& folder,
+                         std::chrono::seconds idle = std::chrono::minutes(10));
+
+// The file that `path` names after following symbolic links at its last
+// component (relative links resolve against the link's folder); `path`
+// itself when it is no link. A loop of links gives back the last one read.
+std::string FollowLinks(const std::string& path);
+
+}  // namespace sys

@@ -1,0 +1,97 @@
+#include "platform/sys/temp_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "platform/sys/file_lock.h"
+#include "platform/sys/tests/temp_folder.h"
+
+namespace sys {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+mode_t ModeOf(const std::string& path) {
+    struct stat st {};
+    stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+// Runs `check` as an unprivileged user when the tests run as root (root may
+// open any file, so a refusal is only seen by an ordinary user).
+bool AsOrdinaryUser(const std::function<bool()>& check) {
+    if (geteuid() != 0) return check();
+    pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(TempFiles, StaleOnesOfOurNamesGoAndEverythingElseStays) {
+    TempFolder dir;
+    std::string fresh, stale;
+    close(CreateTempBeside(dir / "Quorvex.ini", &fresh, false));
+    close(CreateTempBeside(dir / "Cut sheet.pdf", &stale, false));
+    EXPECT_TRUE(IsTempFileName(fs::path(stale).filename().string())) << stale;
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    for (const char* other :
+         {"Quorvex.ini", ".hidden", ".a.tmp-12", "b.tmp-ABCDEF", ".c.tmp-AB_DEF"}) {
+        dir.Write(other, "keep");
+        fs::last_write_time(dir / other, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    }
+    EXPECT_EQ(RemoveStaleTempFiles(dir.path()), 1);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fresh));  // a writer may still be at work
+    EXPECT_TRUE(fs::exists(dir / ".c.tmp-AB_DEF"));
+    EXPECT_EQ(RemoveStaleTempFiles(dir / "missing"), 0);
+}
+
+TEST(TempFiles, NewFilesInAGroupFolderAreGroupWritable) {
+    TempFolder dir;
+    dir.MakeFolder("shared");
+    dir.MakeFolder("private");
+    chmod((dir / "shared").c_str(), 02775);
+    chmod((dir / "private").c_str(), 0755);
+    mode_t old = umask(022);
+    { FileLock lock(dir / "shared/Quorvex.ini.lock"); }
+    { FileLock lock(dir / "private/Quorvex.ini.lock"); }
+    ASSERT_TRUE(WriteFileAtomic(dir / "shared/Quorvex.ini", "[a]\n"));
+    umask(old);
+    EXPECT_EQ(ModeOf(dir / "shared/Quorvex.ini.lock"), 0664u);
+    EXPECT_EQ(ModeOf(dir / "shared/Quorvex.ini"), 0664u);
+    EXPECT_EQ(ModeOf(dir / "private/Quorvex.ini.lock"), 0644u);
+}
+
+TEST(TempFiles, ALockFileThisUserMayOnlyReadIsStillLocked) {
+    TempFolder dir;
+    chmod(dir.path().c_str(), 0777);
+    dir.Write("Quorvex.ini.lock", "");
+    chmod((dir / "Quorvex.ini.lock").c_str(), 0444);
+    std::string lockPath = dir / "Quorvex.ini.lock";
+    EXPECT_TRUE(AsOrdinaryUser([&] { return FileLock(lockPath).Locked(); }));
+}
+
+TEST(TempFiles, AtomicWritesGoThroughALinkToTheSharedFile) {
+    TempFolder dir;
+    dir.Write("shared/Quorvex.ini", "old");
+    dir.MakeFolder("Settings");
+    fs::create_symlink("../shared/Quorvex.ini", dir / "Settings/Quorvex.ini");
+    ASSERT_TRUE(WriteFileAtomic(dir / "Settings/Quorvex.ini", "new"));
+    EXPECT_TRUE(fs::is_symlink(dir / "Settings/Quorvex.ini"));
+    EXPECT_EQ(dir.Read("shared/Quorvex.ini"), "new");
+    EXPECT_EQ(FollowLinks(dir / "Settings/Quorvex.ini"), dir / "shared/Quorvex.ini");
+    EXPECT_EQ(FollowLinks(dir / "shared/Quorvex.ini"), dir / "shared/Quorvex.ini");
+}
+
+}  // namespace
+}  // namespace sys
