@@ -10,10 +10,12 @@
 
 #include "pdf/tests/pdf_test_support.h"
 #include "platform/basic/error.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace {
 
 using namespace pdftest;
+using TempDir = sys::testing::TempFolder;
 
 int FilesIn(const std::string& folder) {
     int n = 0;
@@ -23,22 +25,22 @@ int FilesIn(const std::string& folder) {
 
 TEST(OutputFile, ALinkAtTheTargetIsReplacedNeverFollowed) {
     TempDir dir;
-    fs::create_directories(dir.File("elsewhere"));
-    fs::create_symlink(dir.File("elsewhere/owned.pdf"), dir.File("cut.pdf"));
+    fs::create_directories((dir / "elsewhere"));
+    fs::create_symlink((dir / "elsewhere/owned.pdf"), (dir / "cut.pdf"));
     myPDF pdf;
-    pdf.PDFFileName(dir.File("cut.pdf"));
+    pdf.PDFFileName((dir / "cut.pdf"));
     pdf.PDFBeginDoc();
     pdf.PDFEndPage();
     pdf.PDFEndDoc();
-    EXPECT_FALSE(fs::exists(dir.File("elsewhere/owned.pdf")));
-    EXPECT_FALSE(fs::is_symlink(dir.File("cut.pdf")));
-    EXPECT_EQ(ReadFile(dir.File("cut.pdf")).rfind("%PDF-1.6", 0), 0u);
-    EXPECT_EQ(FilesIn(dir.Path()), 1);
+    EXPECT_FALSE(fs::exists((dir / "elsewhere/owned.pdf")));
+    EXPECT_FALSE(fs::is_symlink((dir / "cut.pdf")));
+    EXPECT_EQ(ReadFile((dir / "cut.pdf")).rfind("%PDF-1.6", 0), 0u);
+    EXPECT_EQ(FilesIn(dir.path()), 1);
 }
 
 TEST(OutputFile, AFullDiskLeavesTheOldFileAndNoTemporary) {
     TempDir dir;
-    const std::string target = dir.File("cut.pdf");
+    const std::string target = (dir / "cut.pdf");
     WriteFile(target, "old");
     std::string temp;
     int fd = pdf::CreateForWriting(target, &temp);
@@ -57,17 +59,17 @@ TEST(OutputFile, AFullDiskLeavesTheOldFileAndNoTemporary) {
         }
     }
     EXPECT_EQ(ReadFile(target), "old");
-    EXPECT_EQ(FilesIn(dir.Path()), 1);
+    EXPECT_EQ(FilesIn(dir.path()), 1);
 }
 
 TEST(OutputFile, AnUnfinishedDocumentLeavesNothingNew) {
     TempDir dir;
     {
         myPDF pdf;
-        pdf.PDFFileName(dir.File("cut.pdf"));
+        pdf.PDFFileName((dir / "cut.pdf"));
         pdf.PDFBeginDoc();
     }
-    EXPECT_EQ(FilesIn(dir.Path()), 0);
+    EXPECT_EQ(FilesIn(dir.path()), 0);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "platform/sys/file_lock.h"
-#include "platform/sys/tests/temp_folder.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace sys {
 namespace {
