@@ -6,6 +6,7 @@
 #include "main/forms/names.h"
 #include "main/forms/product_form.h"
 #include "main/forms/product_line.h"
+#include "main/library/entry_checks.h"
 #include "main/library/finishes.h"
 #include "main/library/glass_choices.h"
 #include "main/library/setting_values.h"
@@ -70,8 +71,10 @@ void ApplyHingeDefaults() {
     const std::string height = ReadHinge("DoorH", kNone);
     if (height != kNone) ChooseText(names::cmbUnitHeight, height);
     const std::string width = ReadHinge("DoorW", kNone);
-    if (width != kNone)
-        WithControl<forms::TextBox>(names::txtDoorWidth, [&](auto& t) { t.SetText(width); });
+    if (width != kNone && CurrentControl<forms::TextBox>(names::txtDoorWidth)) {
+        CurrentControl<forms::TextBox>(names::txtDoorWidth)->SetText(width);
+        CheckDoorEntry(false);
+    }
     const std::string doorGlass = ReadHinge("DoorG", kNone);
     if (doorGlass != kNone) ChooseText(names::DrGlass1, doorGlass);
     const std::string panelGlass = ReadHinge("PanelG", kNone);
@@ -81,6 +84,7 @@ void ApplyHingeDefaults() {
     WithControl<CheckBox>(names::ckNo116, [&](CheckBox& c) {
         c.SetValue(no116 ? forms::vbChecked : forms::vbUnchecked);
     });
+    if (CurrentControl<ComboBox>(names::cmbUnitHeight)) CheckHeightEntry();
 }
 
 }  // namespace

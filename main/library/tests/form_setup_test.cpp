@@ -74,6 +74,17 @@ TEST_F(OptionsTest, HingedFormAppliesTheDealersDefaults) {
     EXPECT_EQ(form.ckNo116->Value(), forms::vbChecked);
 }
 
+TEST_F(OptionsTest, DefaultDoorWidthAndHeightGoThroughTheirEntryChecks) {
+    Set("LmoHinge", "DoorW", "24 1/2");
+    Set("LmoHinge", "DoorH", "73.3125");
+    Unit().DoorWidth = 99;
+    Unit().UnitHeight = 99;
+    SetUpTestForm form("Fhd035f", WithNo116());
+    Open(form);
+    EXPECT_EQ(Unit().DoorWidth, 24.5);
+    EXPECT_EQ(Unit().UnitHeight, 73.3125);
+}
+
 TEST_F(OptionsTest, CustomerGlassDefaultIsNotListedTwice) {
     Set("LmoHinge", "PanelG", "KD");
     Set("LmoHinge", "Style", "Frameless");
