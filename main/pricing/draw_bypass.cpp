@@ -92,15 +92,7 @@ std::shared_ptr<draw::Picture> DrawBypass::DrawPanel(forms::PictureBox& picture,
         holes.caption = lite::FormatDimension(h.hole) + "\" hole(s)";
         kit_.DrawHandleHoles(h, holes);
     }
-    DrawEdges({});
-    LiteDrawingKit::Notes notes = NotesBlock();
-    if (stockGlass_) notes.stockLines = {"Stock door glass"};
-    kit_.DrawNotes(notes);
-    if (HandleOnSide(1, 1))
-        kit_.DrawBugMark(80 + 180 - 20, 110 + 432 - 18);
-    else
-        kit_.DrawBugMark(83, 110 + 432 - 18);
-    return kit_.Image();
+    return FinishDoorDrawing({"Stock door glass"}, HandleOnSide(1, 1));
 }
 
 std::shared_ptr<pugi::xml_document> DrawBypass::GlassXml() {

@@ -43,15 +43,7 @@ std::shared_ptr<draw::Picture> DrawDoor::DrawPanel(forms::PictureBox& picture,
         holes.caption = "1/2\" holes";
         kit_.DrawHandleHoles(handles_[0], holes);
     }
-    DrawEdges({});
-    LiteDrawingKit::Notes notes = NotesBlock();
-    if (stockGlass_) notes.stockLines = {"Stock door glass", stockPart_};
-    kit_.DrawNotes(notes);
-    if (HandleOffSide(1, 2))
-        kit_.DrawBugMark(80 + 180 - 20, 110 + 432 - 18);
-    else
-        kit_.DrawBugMark(83, 110 + 432 - 18);
-    return kit_.Image();
+    return FinishDoorDrawing({"Stock door glass", stockPart_}, HandleOffSide(1, 2));
 }
 
 std::shared_ptr<pugi::xml_document> DrawDoor::GlassXml() {

@@ -157,6 +157,19 @@ void DoorFamilyLite::DrawEdges(const EdgeSteps& s) {
     }
 }
 
+std::shared_ptr<draw::Picture> DoorFamilyLite::FinishDoorDrawing(
+    std::vector<std::string> stockLines, bool markRight) {
+    DrawEdges({});
+    LiteDrawingKit::Notes notes = NotesBlock();
+    if (stockGlass_) notes.stockLines = std::move(stockLines);
+    kit_.DrawNotes(notes);
+    if (markRight)
+        kit_.DrawBugMark(80 + 180 - 20, 110 + 432 - 18);
+    else
+        kit_.DrawBugMark(83, 110 + 432 - 18);
+    return kit_.Image();
+}
+
 LiteDrawingKit::Notes DoorFamilyLite::NotesBlock() {
     LiteDrawingKit::Notes n;
     n.polishText = polishText_;

@@ -118,6 +118,10 @@ class DoorFamilyLite : public GlassPiece {
     void DrawEdges(const EdgeSteps& steps);
     // The notes block of this lite, without stock lines.
     LiteDrawingKit::Notes NotesBlock();
+    // The closing steps of a 432 px door outline: edges, notes with the
+    // stock lines, the mark at the handle's side; the finished picture.
+    std::shared_ptr<draw::Picture> FinishDoorDrawing(std::vector<std::string> stockLines,
+                                                     bool markRight);
     // Records a handle unless its edge distance is 0.
     void AppendHandle(const LiteHandle& h);
     std::vector<LiteHandle> handles_;
