@@ -7,6 +7,8 @@
 
 #include "main/forms/product_form.h"
 #include "main/library/price_display.h"
+#include "main/pricing/hinge_price.h"
+#include "main/pricing/stock_status.h"
 #include "main/shell/config_menu.h"
 #include "main/shell/print_preview.h"
 #include "main/shell/splash.h"
@@ -56,7 +58,13 @@ void InstallProgramSteps() {
         if (ProductForm* form = CurrentProductForm()) form->SqFtGlass();
     };
     SharedControls::GlassCost().ShowCalculator = NotAvailableYet("The glass-cost calculator");
-    SharedControls::SetPanelCounter(SharedControls::PanelsOfUnit);
+    // The hinged price module counts a notched glass as one panel.
+    SharedControls::SetPanelCounter([] {
+        LmoHingePrice::CollectPanels();
+        return SharedControls::PanelCount{LmoHingePrice::InlineCount(),
+                                          LmoHingePrice::ReturnCount()};
+    });
+    StockSizes::InstallStockRules();
 
     PreviewSteps& preview = PreviewHooks();
     preview.WriteAllocationFile = kNothingYet;
