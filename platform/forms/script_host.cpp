@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <istream>
+#include <map>
 #include <ostream>
 
 #include "platform/basic/error.h"
@@ -59,9 +60,6 @@ std::string ButtonNames(const MessageBox& box) {
         r += (r.empty() ? "" : "/") + std::string(ResultName(b));
     return r;
 }
-
-// Commands that only queue something and so need no running program.
-bool Queues(const std::string& cmd) { return cmd == "answer" || cmd == "file" || cmd == "lenient"; }
 
 }  // namespace
 
@@ -277,10 +275,6 @@ void ScriptHost::EnsureStarted() {
 }
 
 namespace {
-void NeedArgs(const std::vector<std::string>& w, size_t n, const char* usage,
-              const std::function<void(const std::string&)>& fail) {
-    if (w.size() < n) fail(std::string("usage: ") + usage);
-}
 std::string Rest(const std::vector<std::string>& w, size_t from) {
     std::string r;
     for (size_t i = from; i < w.size(); ++i) r += (i > from ? " " : "") + w[i];
@@ -288,230 +282,257 @@ std::string Rest(const std::vector<std::string>& w, size_t from) {
 }
 }  // namespace
 
-void ScriptHost::Execute(const Command& c) {
-    const auto& w = c.words;
-    std::string cmd = Lower(w[0]);
-    auto fail = [this](const std::string& s) { Fail(s); };
-    auto usable = [&](Control& ctl) {
-        if (!ctl.Shown()) Fail(cmd + " " + w[1] + ": " + ctl.Path() + " is not visible");
-        if (!ctl.Usable()) Fail(cmd + " " + w[1] + ": " + ctl.Path() + " is disabled");
+// The commands of a scenario. A new command is one handler and one row.
+struct ScriptHost::CommandSpec {
+    size_t words;       // the words it needs, its own included
+    const char* usage;  // shown when it has fewer
+    bool queues;        // only queues something, so needs no running program
+    void (ScriptHost::*run)(const Command&);
+};
+
+const ScriptHost::CommandSpec* ScriptHost::FindCommand(const std::string& word) {
+    static const std::map<std::string, CommandSpec> commands = {
+        {"lenient", {1, "lenient", true, &ScriptHost::LenientCommand}},
+        {"answer", {1, "answer TEXT -> REPLY", true, &ScriptHost::AnswerCommand}},
+        {"file", {2, "file PATH (\"\" for Cancel)", true, &ScriptHost::FileCommand}},
+        {"messages", {1, "messages", false, &ScriptHost::MessagesCommand}},
+        {"open", {2, "open NAME", false, &ScriptHost::OpenCommand}},
+        {"close", {1, "close", false, &ScriptHost::CloseCommand}},
+        {"print-state", {2, "print-state FIELD", false, &ScriptHost::PrintStateCommand}},
+        {"print", {2, "print CONTROL[.PROPERTY]", false, &ScriptHost::Print}},
+        {"type", {3, "type CONTROL TEXT", false, &ScriptHost::TypeCommand}},
+        {"pick", {3, "pick CONTROL TEXT", false, &ScriptHost::PickCommand}},
+        {"click", {2, "click CONTROL", false, &ScriptHost::ClickCommand}},
+        {"dblclick", {2, "click CONTROL", false, &ScriptHost::ClickCommand}},
+        {"focus", {2, "focus CONTROL", false, &ScriptHost::FocusCommand}},
+        {"key", {3, "key CONTROL CODE [SHIFT]", false, &ScriptHost::KeyCommand}},
+        {"mouse", {5, "mouse CONTROL down|move|up X Y [BUTTON]", false, &ScriptHost::MouseCommand}},
     };
+    auto it = commands.find(Lower(word));
+    return it == commands.end() ? nullptr : &it->second;
+}
 
-    if (cmd == "lenient") {
-        if (acted_) Fail("lenient must come before the other commands");
-        lenient_ = true;
-        return;
-    }
-    if (cmd == "answer") {
-        auto arrow = std::find(w.begin() + 1, w.end(), "->");
-        if (arrow == w.end() || arrow == w.begin() + 1) Fail("usage: answer TEXT -> REPLY");
-        std::string prefix = Rest(std::vector<std::string>(w.begin() + 1, arrow), 0);
-        std::string reply = Rest(std::vector<std::string>(arrow + 1, w.end()), 0);
-        Answer(prefix, reply);
-        return;
-    }
-    if (cmd == "file") {
-        NeedArgs(w, 2, "file PATH (\"\" for Cancel)", fail);
-        if (w[1].empty())
-            QueueFile(std::nullopt);
-        else
-            QueueFile(Rest(w, 1));
-        return;
-    }
-    acted_ = true;
-    if (cmd == "messages") {
-        for (const std::string& m : TakeMessages()) out_ << m << "\n";
-        return;
-    }
-    if (cmd == "open") {
-        NeedArgs(w, 2, "open NAME", fail);
-        const FormRegistry* reg = Registry();
-        if (!reg || !reg->Has(w[1])) {
-            std::string known;
-            if (reg)
-                for (const std::string& n : reg->Names()) known += (known.empty() ? "" : ", ") + n;
-            Fail("open " + w[1] + ": no form of that name" +
-                 (known.empty() ? std::string() : " (known: " + known + ")"));
-        }
-        OpenForm(w[1]);
-        return;
-    }
-    if (cmd == "close") {
-        Topmost(c).UserClose();
-        return;
-    }
-    if (cmd == "print-state") {
-        NeedArgs(w, 2, "print-state FIELD", fail);
-        if (!spec_ || !spec_->printState) Fail("print-state: this program has no unit state");
-        auto v = spec_->printState(w[1]);
-        if (!v) Fail("print-state " + w[1] + ": no such field of the unit state");
-        out_ << w[1] << "=" << OneLine(*v) << "\n";
-        return;
-    }
-    if (cmd == "print") {
-        NeedArgs(w, 2, "print CONTROL[.PROPERTY]", fail);
-        Print(c);
-        return;
-    }
+bool ScriptHost::Queues(const std::string& word) {
+    const CommandSpec* spec = FindCommand(word);
+    return spec && spec->queues;
+}
 
-    if (cmd == "type") {
-        NeedArgs(w, 3, "type CONTROL TEXT", fail);
-        Control& ctl = Resolve(c, w[1]);
-        std::string text = Rest(w, 2);
-        auto* tb = dynamic_cast<TextBox*>(&ctl);
-        auto* cb = dynamic_cast<ComboBox*>(&ctl);
-        if (!tb && !cb)
-            Fail("type " + w[1] + ": " + ctl.Path() + " is a " + KindName(ctl.GetKind()) +
-                 ", not an entry box");
-        if (cb && cb->IsDropdownList())
-            Fail("type " + w[1] + ": " + ctl.Path() + " is a dropdown list: use pick");
-        usable(ctl);
-        if ((tb && tb->Locked()) || (cb && cb->Locked()))
-            Fail("type " + w[1] + ": " + ctl.Path() + " is locked");
-        Form& f = ctl.Parent();
-        Control* before = f.ActiveControl();
-        if (!f.MoveFocus(&ctl))
-            Fail("type " + w[1] + ": the focus stayed on " + (before ? before->Path() : "?") +
-                 " (its Validate cancelled the move)");
-        if (f.ActiveControl() != &ctl)
-            Fail("type " + w[1] + ": the focus went to " +
-                 (f.ActiveControl() ? f.ActiveControl()->Path() : std::string("nothing")) +
-                 " instead");
-        if (tb)
-            tb->UserText(text);
-        else
-            cb->UserText(text);
-        if (f.IsLoaded() && f.Visible() && f.ActiveControl() == &ctl) f.PressKey(&ctl, vbKeyTab);
+void ScriptHost::Execute(const Command& c) {
+    const CommandSpec* spec = FindCommand(c.words[0]);
+    if (!spec) Fail("unknown command \"" + c.words[0] + "\"");
+    if (!spec->queues) acted_ = true;
+    if (c.words.size() < spec->words) Fail(std::string("usage: ") + spec->usage);
+    (this->*spec->run)(c);
+}
+
+void ScriptHost::NeedUsable(const Command& c, Control& ctl) const {
+    std::string head = Lower(c.words[0]) + " " + c.words[1] + ": " + ctl.Path();
+    if (!ctl.Shown()) Fail(head + " is not visible");
+    if (!ctl.Usable()) Fail(head + " is disabled");
+}
+
+void ScriptHost::LenientCommand(const Command&) {
+    if (acted_) Fail("lenient must come before the other commands");
+    lenient_ = true;
+}
+
+void ScriptHost::AnswerCommand(const Command& c) {
+    const auto& w = c.words;
+    auto arrow = std::find(w.begin() + 1, w.end(), "->");
+    if (arrow == w.end() || arrow == w.begin() + 1) Fail("usage: answer TEXT -> REPLY");
+    std::string prefix = Rest(std::vector<std::string>(w.begin() + 1, arrow), 0);
+    std::string reply = Rest(std::vector<std::string>(arrow + 1, w.end()), 0);
+    Answer(prefix, reply);
+}
+
+void ScriptHost::FileCommand(const Command& c) {
+    if (c.words[1].empty())
+        QueueFile(std::nullopt);
+    else
+        QueueFile(Rest(c.words, 1));
+}
+
+void ScriptHost::MessagesCommand(const Command&) {
+    for (const std::string& m : TakeMessages()) out_ << m << "\n";
+}
+
+void ScriptHost::OpenCommand(const Command& c) {
+    const std::string& name = c.words[1];
+    const FormRegistry* reg = Registry();
+    if (!reg || !reg->Has(name)) {
+        std::string known;
+        if (reg)
+            for (const std::string& n : reg->Names()) known += (known.empty() ? "" : ", ") + n;
+        Fail("open " + name + ": no form of that name" +
+             (known.empty() ? std::string() : " (known: " + known + ")"));
+    }
+    OpenForm(name);
+}
+
+void ScriptHost::CloseCommand(const Command& c) { Topmost(c).UserClose(); }
+
+void ScriptHost::PrintStateCommand(const Command& c) {
+    const std::string& field = c.words[1];
+    if (!spec_ || !spec_->printState) Fail("print-state: this program has no unit state");
+    auto v = spec_->printState(field);
+    if (!v) Fail("print-state " + field + ": no such field of the unit state");
+    out_ << field << "=" << OneLine(*v) << "\n";
+}
+
+void ScriptHost::TypeCommand(const Command& c) {
+    const auto& w = c.words;
+    Control& ctl = Resolve(c, w[1]);
+    std::string text = Rest(w, 2);
+    auto* tb = dynamic_cast<TextBox*>(&ctl);
+    auto* cb = dynamic_cast<ComboBox*>(&ctl);
+    if (!tb && !cb)
+        Fail("type " + w[1] + ": " + ctl.Path() + " is a " + KindName(ctl.GetKind()) +
+             ", not an entry box");
+    if (cb && cb->IsDropdownList())
+        Fail("type " + w[1] + ": " + ctl.Path() + " is a dropdown list: use pick");
+    NeedUsable(c, ctl);
+    if ((tb && tb->Locked()) || (cb && cb->Locked()))
+        Fail("type " + w[1] + ": " + ctl.Path() + " is locked");
+    Form& f = ctl.Parent();
+    Control* before = f.ActiveControl();
+    if (!f.MoveFocus(&ctl))
+        Fail("type " + w[1] + ": the focus stayed on " + (before ? before->Path() : "?") +
+             " (its Validate cancelled the move)");
+    if (f.ActiveControl() != &ctl)
+        Fail("type " + w[1] + ": the focus went to " +
+             (f.ActiveControl() ? f.ActiveControl()->Path() : std::string("nothing")) + " instead");
+    if (tb)
+        tb->UserText(text);
+    else
+        cb->UserText(text);
+    if (f.IsLoaded() && f.Visible() && f.ActiveControl() == &ctl) f.PressKey(&ctl, vbKeyTab);
+}
+
+void ScriptHost::PickCommand(const Command& c) {
+    const auto& w = c.words;
+    Control& ctl = Resolve(c, w[1]);
+    std::string text = Rest(w, 2);
+    NeedUsable(c, ctl);
+    std::vector<std::string> entries;
+    auto choose = [&](auto count, auto entry) -> int {
+        for (int i = 0; i < count; ++i)
+            if (entry(i) == text) return i;
+        for (int i = 0; i < count; ++i)
+            if (Lower(entry(i)) == Lower(text)) return i;
+        for (int i = 0; i < count; ++i) entries.push_back(entry(i));
+        return -1;
+    };
+    auto notFound = [&] {
+        std::string list;
+        for (const auto& e : entries) list += (list.empty() ? "" : ", ") + ("\"" + e + "\"");
+        Fail("pick " + w[1] + " \"" + text + "\": no such entry; the entries are " +
+             (list.empty() ? std::string("none") : list));
+    };
+    if (auto* lc = dynamic_cast<ListControl*>(&ctl)) {
+        int i = choose(lc->ListCount(), [&](int k) { return lc->List(k); });
+        if (i < 0) notFound();
+        lc->UserPick(i);
+    } else if (auto* lv = dynamic_cast<ListView*>(&ctl)) {
+        int i = choose(lv->ItemCount(), [&](int k) { return lv->ListItem(k + 1).text; });
+        if (i < 0) notFound();
+        lv->UserItemClick(i + 1);
+    } else if (auto* ts = dynamic_cast<TabStrip*>(&ctl)) {
+        int i = choose(ts->TabCount(), [&](int k) { return ts->TabCaption(k + 1); });
+        if (i < 0) notFound();
+        ts->UserSelect(i + 1);
+    } else {
+        Fail("pick " + w[1] + ": " + ctl.Path() + " is a " + KindName(ctl.GetKind()) +
+             ", not a list");
+    }
+}
+
+void ScriptHost::ClickMenu(const Command& c, Menu& m) {
+    std::string head = Lower(c.words[0]) + " " + c.words[1] + ": ";
+    for (const Menu* p = &m; p; p = p->ParentMenu()) {
+        if (!p->Visible())
+            Fail(head + (p == &m ? "the menu item" : p->Path()) + " is hidden" +
+                 (p->ParentMenu() ? ""
+                                  : " (a popup menu: click its item right after "
+                                    "the click that shows it)"));
+        if (!p->Enabled()) Fail(head + p->Path() + " is disabled");
+    }
+    m.UserClick();
+}
+
+void ScriptHost::ClickCommand(const Command& c) {
+    const auto& w = c.words;
+    Control& ctl = Resolve(c, w[1]);
+    if (auto* m = dynamic_cast<Menu*>(&ctl)) return ClickMenu(c, *m);
+    NeedUsable(c, ctl);
+    if (Lower(w[0]) == "click") return ctl.UserClick();
+    if (w.size() > 2) return DblClickEntry(c, ctl, Rest(w, 2));
+    ctl.UserDblClick();
+}
+
+// dblclick CONTROL TEXT: picks the entry or row, then double-clicks it.
+void ScriptHost::DblClickEntry(const Command& c, Control& ctl, const std::string& text) {
+    if (auto* lc = dynamic_cast<ListControl*>(&ctl)) {
+        int i = lc->FindEntry(text);
+        if (i < 0) Fail("dblclick " + c.words[1] + ": no entry \"" + text + "\"");
+        lc->UserPick(i);
+        ctl.Fire(ctl.DblClick);
         return;
     }
-    if (cmd == "pick") {
-        NeedArgs(w, 3, "pick CONTROL TEXT", fail);
-        Control& ctl = Resolve(c, w[1]);
-        std::string text = Rest(w, 2);
-        usable(ctl);
-        std::vector<std::string> entries;
-        auto choose = [&](auto count, auto entry) -> int {
-            for (int i = 0; i < count; ++i)
-                if (entry(i) == text) return i;
-            for (int i = 0; i < count; ++i)
-                if (Lower(entry(i)) == Lower(text)) return i;
-            for (int i = 0; i < count; ++i) entries.push_back(entry(i));
-            return -1;
-        };
-        auto notFound = [&] {
-            std::string list;
-            for (const auto& e : entries) list += (list.empty() ? "" : ", ") + ("\"" + e + "\"");
-            Fail("pick " + w[1] + " \"" + text + "\": no such entry; the entries are " +
-                 (list.empty() ? std::string("none") : list));
-        };
-        if (auto* lc = dynamic_cast<ListControl*>(&ctl)) {
-            int i = choose(lc->ListCount(), [&](int k) { return lc->List(k); });
-            if (i < 0) notFound();
-            lc->UserPick(i);
-        } else if (auto* lv = dynamic_cast<ListView*>(&ctl)) {
-            int i = choose(lv->ItemCount(), [&](int k) { return lv->ListItem(k + 1).text; });
-            if (i < 0) notFound();
-            lv->UserItemClick(i + 1);
-        } else if (auto* ts = dynamic_cast<TabStrip*>(&ctl)) {
-            int i = choose(ts->TabCount(), [&](int k) { return ts->TabCaption(k + 1); });
-            if (i < 0) notFound();
-            ts->UserSelect(i + 1);
-        } else {
-            Fail("pick " + w[1] + ": " + ctl.Path() + " is a " + KindName(ctl.GetKind()) +
-                 ", not a list");
-        }
-        return;
-    }
-    if (cmd == "click" || cmd == "dblclick") {
-        NeedArgs(w, 2, "click CONTROL", fail);
-        Control& ctl = Resolve(c, w[1]);
-        if (auto* m = dynamic_cast<Menu*>(&ctl)) {
-            for (const Menu* p = m; p; p = p->ParentMenu()) {
-                if (!p->Visible())
-                    Fail(cmd + " " + w[1] + ": " + (p == m ? "the menu item" : p->Path()) +
-                         " is hidden" +
-                         (p->ParentMenu() ? ""
-                                          : " (a popup menu: click its item right after "
-                                            "the click that shows it)"));
-                if (!p->Enabled()) Fail(cmd + " " + w[1] + ": " + p->Path() + " is disabled");
-            }
-            m->UserClick();
-            return;
-        }
-        usable(ctl);
-        if (cmd == "click") {
-            ctl.UserClick();
-            return;
-        }
-        if (w.size() > 2) {
-            std::string text = Rest(w, 2);
-            if (auto* lc = dynamic_cast<ListControl*>(&ctl)) {
-                int i = lc->FindEntry(text);
-                if (i < 0) Fail("dblclick " + w[1] + ": no entry \"" + text + "\"");
-                lc->UserPick(i);
+    if (auto* lv = dynamic_cast<ListView*>(&ctl)) {
+        for (int i = 1; i <= lv->ItemCount(); ++i) {
+            if (lv->ListItem(i).text == text) {
+                lv->UserItemClick(i);
                 ctl.Fire(ctl.DblClick);
                 return;
             }
-            if (auto* lv = dynamic_cast<ListView*>(&ctl)) {
-                for (int i = 1; i <= lv->ItemCount(); ++i) {
-                    if (lv->ListItem(i).text == text) {
-                        lv->UserItemClick(i);
-                        ctl.Fire(ctl.DblClick);
-                        return;
-                    }
-                }
-                Fail("dblclick " + w[1] + ": no row \"" + text + "\"");
-            }
         }
-        ctl.UserDblClick();
+        Fail("dblclick " + c.words[1] + ": no row \"" + text + "\"");
+    }
+    ctl.UserDblClick();
+}
+
+void ScriptHost::FocusCommand(const Command& c) {
+    Control& ctl = Resolve(c, c.words[1]);
+    NeedUsable(c, ctl);
+    if (!ctl.CanFocus())
+        Fail("focus " + c.words[1] + ": a " + std::string(KindName(ctl.GetKind())) +
+             " cannot take the focus");
+    ctl.Parent().MoveFocus(&ctl);
+}
+
+void ScriptHost::KeyCommand(const Command& c) {
+    const auto& w = c.words;
+    if (!IsInteger(w[2])) Fail("key " + w[1] + ": the key code must be a number, as 13");
+    int shift = 0;
+    if (w.size() > 3) {
+        if (!IsInteger(w[3])) Fail("key " + w[1] + ": the shift state must be a number");
+        shift = std::stoi(w[3]);
+    }
+    Control& ctl = Resolve(c, w[1]);
+    NeedUsable(c, ctl);
+    ctl.Parent().PressKey(&ctl, std::stoi(w[2]), shift);
+}
+
+void ScriptHost::MouseCommand(const Command& c) {
+    const auto& w = c.words;
+    std::string what = Lower(w[2]);
+    int kind = what == "down" ? 0 : what == "move" ? 1 : what == "up" ? 2 : -1;
+    if (kind < 0) Fail("mouse " + w[1] + ": expected down, move or up, not " + w[2]);
+    if (!IsNumber(w[3]) || !IsNumber(w[4])) Fail("mouse " + w[1] + ": X and Y must be numbers");
+    int button = kind == 1 ? 0 : vbLeftButton;
+    if (w.size() > 5) {
+        if (!IsInteger(w[5])) Fail("mouse " + w[1] + ": the button must be a number");
+        button = std::stoi(w[5]);
+    }
+    double x = std::stod(w[3]), y = std::stod(w[4]);
+    Form& f = Topmost(c);
+    if (Lower(w[1]) == "me" || Lower(w[1]) == Lower(f.Name())) {
+        f.UserMouse(kind, button, 0, x, y);
         return;
     }
-    if (cmd == "focus") {
-        NeedArgs(w, 2, "focus CONTROL", fail);
-        Control& ctl = Resolve(c, w[1]);
-        usable(ctl);
-        if (!ctl.CanFocus())
-            Fail("focus " + w[1] + ": a " + std::string(KindName(ctl.GetKind())) +
-                 " cannot take the focus");
-        ctl.Parent().MoveFocus(&ctl);
-        return;
-    }
-    if (cmd == "key") {
-        NeedArgs(w, 3, "key CONTROL CODE [SHIFT]", fail);
-        if (!IsInteger(w[2])) Fail("key " + w[1] + ": the key code must be a number, as 13");
-        int shift = 0;
-        if (w.size() > 3) {
-            if (!IsInteger(w[3])) Fail("key " + w[1] + ": the shift state must be a number");
-            shift = std::stoi(w[3]);
-        }
-        Control& ctl = Resolve(c, w[1]);
-        usable(ctl);
-        ctl.Parent().PressKey(&ctl, std::stoi(w[2]), shift);
-        return;
-    }
-    if (cmd == "mouse") {
-        NeedArgs(w, 5, "mouse CONTROL down|move|up X Y [BUTTON]", fail);
-        std::string what = Lower(w[2]);
-        int kind = what == "down" ? 0 : what == "move" ? 1 : what == "up" ? 2 : -1;
-        if (kind < 0) Fail("mouse " + w[1] + ": expected down, move or up, not " + w[2]);
-        if (!IsNumber(w[3]) || !IsNumber(w[4])) Fail("mouse " + w[1] + ": X and Y must be numbers");
-        int button = kind == 1 ? 0 : vbLeftButton;
-        if (w.size() > 5) {
-            if (!IsInteger(w[5])) Fail("mouse " + w[1] + ": the button must be a number");
-            button = std::stoi(w[5]);
-        }
-        double x = std::stod(w[3]), y = std::stod(w[4]);
-        Form& f = Topmost(c);
-        if (Lower(w[1]) == "me" || Lower(w[1]) == Lower(f.Name())) {
-            f.UserMouse(kind, button, 0, x, y);
-            return;
-        }
-        Control& ctl = Resolve(c, w[1]);
-        usable(ctl);
-        ctl.UserMouse(kind, button, 0, x, y);
-        return;
-    }
-    Fail("unknown command \"" + w[0] + "\"");
+    Control& ctl = Resolve(c, w[1]);
+    NeedUsable(c, ctl);
+    ctl.UserMouse(kind, button, 0, x, y);
 }
 
 void ScriptHost::Print(const Command& c) {

@@ -57,8 +57,29 @@ class ScriptHost : public Host {
         std::string message;
         int exitCode = 1;
     };
+    struct CommandSpec;
+    static const CommandSpec* FindCommand(const std::string& word);
+    // Commands that only queue something and so need no running program.
+    static bool Queues(const std::string& word);
+
     void Parse(std::istream& in);
     void Execute(const Command& c);
+    void NeedUsable(const Command& c, Control& ctl) const;
+    void LenientCommand(const Command& c);
+    void AnswerCommand(const Command& c);
+    void FileCommand(const Command& c);
+    void MessagesCommand(const Command& c);
+    void OpenCommand(const Command& c);
+    void CloseCommand(const Command& c);
+    void PrintStateCommand(const Command& c);
+    void TypeCommand(const Command& c);
+    void PickCommand(const Command& c);
+    void ClickCommand(const Command& c);
+    void ClickMenu(const Command& c, Menu& m);
+    void DblClickEntry(const Command& c, Control& ctl, const std::string& text);
+    void FocusCommand(const Command& c);
+    void KeyCommand(const Command& c);
+    void MouseCommand(const Command& c);
     void RunNext();
     void EnsureStarted();
     [[noreturn]] void Fail(const std::string& what) const;
