@@ -14,6 +14,7 @@
 #include "main/shell/splash.h"
 #include "main/state/settings.h"
 #include "main/state/shared_variables.h"
+#include "main/state/unit_fields.h"
 #include "pdf/my_pdf.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/host.h"
@@ -32,8 +33,6 @@ forms::FormRegistry MakeRegistry() {
     RegisterPreviewForms(r);
     return r;
 }
-
-std::string Flag(bool b) { return forms::BoolText(b); }
 
 // A step of a module this version does not have yet that runs without the
 // user asking for it: it does nothing.
@@ -126,28 +125,9 @@ forms::ProgramSpec Program() {
 }
 
 std::optional<std::string> UnitStateField(std::string_view field) {
-    const UnitState& u = Unit();
-    static const std::map<std::string_view, std::function<std::string(const UnitState&)>> fields{
-        {"ProgramFolder", [](const UnitState& s) { return s.ProgramFolder; }},
-        {"SettingsPath", [](const UnitState& s) { return s.SettingsPath; }},
-        {"UserName", [](const UnitState& s) { return s.UserName; }},
-        {"InHouse", [](const UnitState& s) { return Flag(s.InHouse); }},
-        {"NetworkInstall", [](const UnitState& s) { return Flag(s.NetworkInstall); }},
-        {"ShowModel", [](const UnitState& s) { return Flag(s.ShowModel); }},
-        {"MetricOutput", [](const UnitState& s) { return Flag(s.MetricOutput); }},
-        {"BothOutput", [](const UnitState& s) { return Flag(s.BothOutput); }},
-        {"UseOutlook", [](const UnitState& s) { return Flag(s.UseOutlook); }},
-        {"OutOfSquareMode", [](const UnitState& s) { return basic::Str(s.OutOfSquareMode); }},
-        {"StockConnection", [](const UnitState& s) { return Flag(s.StockConnection.IsOpen()); }},
-        {"ActiveForm",
-         [](const UnitState& s) { return s.ActiveForm ? s.ActiveForm->Name() : std::string(); }},
-        {"QuoteNumber", [](const UnitState& s) { return s.QuoteNumber; }},
-        {"QuotePending", [](const UnitState& s) { return Flag(s.QuotePending); }},
-        {"PendingImportPath", [](const UnitState& s) { return s.PendingImportPath; }},
-    };
-    auto it = fields.find(field);
-    if (it == fields.end()) return std::nullopt;
-    return it->second(u);
+    const UnitField* f = FindUnitField(field);
+    if (!f) return std::nullopt;
+    return f->text(Unit());
 }
 
 }  // namespace hubara

@@ -1,5 +1,5 @@
 // Hubara as the runners see it: its forms by name (the start form first,
-// the main menu, and the configuration forms and dialogs later parts add),
+// the main menu, the configuration forms and the dialogs),
 // its start (program folder from the delivered template, then the start
 // form) and the unit-state fields a scenario prints. apps/hubara/main.cpp
 // hands Program() to the runner.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "main/state/unit_fields.h"
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
@@ -21,119 +22,6 @@ namespace {
 db::RowSet& HeldRow() {
     static db::RowSet row;
     return row;
-}
-
-void ClearCustomer(UnitState& u) {
-    u.CustomerName.clear();
-    u.CustomerNumber.clear();
-    u.City.clear();
-    u.State.clear();
-    u.Entered.clear();
-    u.FactorCode.clear();
-    u.HvnFactor = 1;
-    u.LmFactor = 1;
-}
-
-// Every field whose reset value is not "kept" and not the customer rule.
-void ResetUnitFields(UnitState& u) {
-    // Order header.
-    u.PartNumber.clear();
-    u.OrderNumber.clear();
-    u.BuildDate.clear();
-    u.ShipDate.clear();
-    u.ShipVia.clear();
-    u.Comments.clear();
-    u.Complaint = "0";
-    u.ReturnEmail.clear();
-
-    // Quote and output.
-    u.QuoteNumber.clear();
-    u.ExportPath.clear();
-
-    // Dimensions.
-    u.DoorWidth = 0;
-    u.UnitHeight = 0;
-    u.DoorHeight = u.UnitHeight;
-    u.Inline1 = u.Inline2 = u.Inline3 = u.Inline4 = 0;
-    u.Return1 = u.Return2 = 0;
-    u.Rise1 = u.Rise2 = 0;
-    u.Opening = 0;
-    u.LevelOpening = 0;
-    u.Slope1 = u.Slope2 = u.Slope3 = u.Slope4 = 0;
-    u.Plumb1 = u.Plumb2 = 0;
-    u.LeftWallPlumb = "0";
-    u.RightWallPlumb = "0";
-    u.TowelBarUp = 0;
-    u.UnitHeightText.clear();
-    u.ThresholdPanelAdjust = 0;
-    u.ThresholdDoorAdjust = 0;
-    u.ThresholdHeightAdjust = 0;
-
-    // Options.
-    u.HingeSide.clear();
-    u.PanelSide.clear();
-    u.ReturnSide.clear();
-    u.DoorLocation.clear();
-    u.PostAngle.clear();
-    u.HandleKind.clear();
-    u.FinishIndex = -1;
-    u.CustomColor.clear();
-    u.Qty = 1;
-    u.TJambs = 0;
-    u.ThresholdKind = 5;
-    u.HeaderPiece = 0;
-    u.TransomOption = 0;
-    u.HandleStyle = 0;
-    u.TowelBarSize = 0;
-    u.TowelBar1 = u.TowelBar2 = 0;
-    u.TowelBarLeft = u.TowelBarRight = 0;
-    u.PullSpan = u.PullEdge = 0;
-    u.No116 = false;
-    u.ButtGlazed = false;
-    u.PolyStrike = false;
-    u.AngledButtress = false;
-    u.ExtraHardware.fill(0);
-    u.OnePanel = false;
-    u.NoDoor = false;
-    u.DoorStyle = 0;
-    u.IsHybrid = false;
-    u.DoorCount = 1;
-    u.NotchCount = 0;
-    u.ButtressCount = 0;
-    u.PanelUnits = 0;
-    u.CoatingPrice = 0;
-    u.CoatingWashPrice = 0;
-    u.CoatingWashChoice = 0;
-
-    // Glass.
-    u.DoorGlassWidth = u.DoorGlassHeight = 0;
-    u.TransomGlassWidth = u.TransomGlassHeight = 0;
-    u.PanelGlass1Width = u.PanelGlass1Height = 0;
-    u.PanelGlass2Width = u.PanelGlass2Height = 0;
-    u.PanelGlass3Width = u.PanelGlass3Height = 0;
-    u.PanelGlass4Width = u.PanelGlass4Height = 0;
-    u.PanelGlass5Width = u.PanelGlass5Height = 0;
-    u.PanelGlass6Width = u.PanelGlass6Height = 0;
-
-    // Stock.
-    u.IsStockSize = 0;
-    u.SizeClass.clear();
-    u.StockCode.clear();
-    for (std::string& part : u.StockCodeParts) part.clear();
-    u.StockBead.clear();
-    u.StrikeNote.clear();
-
-    // Pricing.
-    u.ListPrice = 0;
-    u.NetPrice = 0;
-    u.HeightInvalid = 0;
-
-    // The next form starts with the straight view; the zoom stays.
-    u.PlanView.PanX = 0;
-    u.PlanView.PanY = 0;
-    u.PlanView.Pitch = 0;
-    u.PlanView.Yaw = 0;
-    u.PlanView.Roll = 0;
 }
 
 // Copies one column of the held row, trimmed; a column that cannot be read
@@ -178,20 +66,15 @@ std::string AskFileName(bool save, const std::string& title, const std::string& 
 
 void ResetUnit() {
     UnitState& u = Unit();
-    u.PrintingQuote = false;
-    u.DoorBeadChosen = false;
-    u.QuoteForm.clear();
-    u.GlassPieces.clear();
-    u.GlassPieceCount = 0;
+    ResetUnitFields(u, OnReset::First);
 
     bool sameCustomer = false;
     if (!u.FactorCode.empty()) {
         sameCustomer = forms::MsgBox("Is next configuration for " + u.CustomerName + "?",
                                      forms::vbYesNo, "Same Customer?") == forms::vbYes;
     }
-    if (!sameCustomer) ClearCustomer(u);
-
-    ResetUnitFields(u);
+    if (!sameCustomer) ResetUnitFields(u, OnReset::Customer);
+    ResetUnitFields(u, OnReset::Reset);
 }
 
 void HoldQuoteRow(db::Connection& customerConnection, const std::string& id) {

@@ -13,6 +13,7 @@
 #include "platform/forms/program.h"
 #include "platform/forms/script_host.h"
 #include "platform/print/printer.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace suite {
 namespace {
@@ -37,8 +38,7 @@ class SquareScene : public PlanScene {
 class LargerViewTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / "larger_view_tests";
-        fs::remove_all(dir_);
+        dir_ = folder_.path();
         print::PrintConfig config;
         config.fileFolder = (dir_ / "Printed").string();
         print::CurrentPrinter().Configure(config);
@@ -69,16 +69,14 @@ class LargerViewTest : public ::testing::Test {
             return s.str();
         };
     }
-    void TearDown() override {
-        print::CurrentPrinter().Configure({});
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { print::CurrentPrinter().Configure({}); }
     int Run(const std::string& scenario) {
         std::istringstream in(scenario);
         forms::ScopedHost scope(host_);
         return host_.Run(in, "viewer.txt", spec_, {}, err_);
     }
 
+    sys::testing::TempFolder folder_;
     fs::path dir_;
     SquareScene scene_;
     forms::FormRegistry registry_;

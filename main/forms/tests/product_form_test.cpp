@@ -5,6 +5,7 @@
 
 #include "main/forms/names.h"
 #include "main/forms/product_line.h"
+#include "main/forms/testing/program_state.h"
 #include "main/forms/testing/test_product_form.h"
 #include "main/state/shared_variables.h"
 #include "platform/forms/host.h"
@@ -25,8 +26,8 @@ class OrderedForm : public TestProductForm {
 
 class ProductFormTest : public ::testing::Test {
   protected:
-    void SetUp() override { Unit() = UnitState{}; }
-    void TearDown() override { Unit() = UnitState{}; }
+    void SetUp() override { hubara::testing::ResetProgramState(); }
+    void TearDown() override { hubara::testing::ResetProgramState(); }
     forms::Host host_;
     forms::ScopedHost scoped_{host_};
 };

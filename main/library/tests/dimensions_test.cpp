@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "main/forms/testing/program_state.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/testing/raised_error.h"
@@ -23,7 +24,7 @@ using basic::test_support::ErrorOf;
 
 class DimensionsTest : public ::testing::Test {
   protected:
-    void SetUp() override { Unit() = UnitState(); }
+    void SetUp() override { hubara::testing::ResetProgramState(); }
     void Metric(bool on) { Unit().MetricOutput = on; }
     std::vector<std::string> Messages() { return host_.TakeMessages(); }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "main/forms/names.h"
+#include "main/forms/testing/program_state.h"
 #include "main/library/design_choices.h"
 #include "main/library/tests/options_fixture.h"
 #include "platform/basic/numbers.h"
@@ -286,7 +287,7 @@ TEST(DoorOptions, KnockOnHandles) {
         Unit().HandleStyle = style;
         EXPECT_EQ(IsNonKnockOnHandle(), nonKnockOn) << style;
     }
-    Unit() = UnitState{};
+    hubara::testing::ResetProgramState();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "main/forms/testing/program_state.h"
 #include "main/forms/testing/test_product_form.h"
 #include "main/state/shared_variables.h"
 #include "platform/forms/controls.h"
@@ -24,7 +25,7 @@ using testing::TestProductForm;
 class EntryChecksTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Unit() = UnitState();
+        hubara::testing::ResetProgramState();
         TestFormBlocks which;
         which.inlines = 2;
         form_ = std::make_unique<TestProductForm>("Fhd046f", which);
@@ -40,7 +41,7 @@ class EntryChecksTest : public ::testing::Test {
     void TearDown() override {
         InstallSteamUnitDialog(nullptr);
         form_.reset();
-        Unit() = UnitState();
+        hubara::testing::ResetProgramState();
     }
 
     forms::TextBox& DoorWidth() { return form_->door->txtDoorWidth; }

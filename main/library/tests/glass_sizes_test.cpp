@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "main/forms/testing/program_state.h"
 #include "main/library/dimensions.h"
 #include "main/state/shared_variables.h"
 #include "main/state/testing/program_folder_fixture.h"
@@ -36,7 +37,7 @@ class SizingForm : public forms::Form {
 class GlassSizesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Unit() = UnitState();
+        hubara::testing::ResetProgramState();
         Open("Fhd010f");
     }
     void TearDown() override { Unit().ActiveForm = nullptr; }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "main/forms/testing/program_state.h"
 #include "main/forms/testing/test_product_form.h"
 #include "main/library/entry_checks.h"
 #include "main/library/tests/price_test_fixture.h"
@@ -30,13 +31,13 @@ class LiveChecksTest : public ::testing::Test {
     void SetUp() override { Open("Fhd035f", 2); }
     void TearDown() override {
         form_.reset();
-        Unit() = UnitState();
+        hubara::testing::ResetProgramState();
     }
 
     // A framed Silver door 30 x 72 in Clear 3/16 with nothing to report.
     void Open(const std::string& name, int inlines, bool heavyHeader = true) {
         form_.reset();
-        Unit() = UnitState();
+        hubara::testing::ResetProgramState();
         TestFormBlocks which;
         which.inlines = inlines;
         form_ = std::make_unique<TestProductForm>(name, which);

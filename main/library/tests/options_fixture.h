@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "main/forms/testing/program_state.h"
 #include "main/forms/testing/test_product_form.h"
 #include "main/library/form_setup.h"
 #include "main/library/price_display.h"
@@ -58,13 +59,13 @@ class OptionsTest : public ::testing::Test {
         std::filesystem::remove_all(dir_, ec);
     }
     void SetUp() override {
-        Unit() = UnitState{};
+        hubara::testing::ResetProgramState();
         Unit().SettingsPath = dir_ + "/Quorvex.ini";
         Unit().FinishIndex = -1;
         Unit().ThresholdKind = 5;
         SharedControls::SetPanelCounter(SharedControls::PanelsOfUnit);
     }
-    void TearDown() override { Unit() = UnitState{}; }
+    void TearDown() override { hubara::testing::ResetProgramState(); }
 
     void Set(const char* section, const char* key, const std::string& value) {
         modINI::WriteSetting(section, key, value, Unit().SettingsPath);

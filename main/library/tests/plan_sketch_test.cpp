@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "main/forms/testing/program_state.h"
 #include "main/forms/testing/test_product_form.h"
 #include "main/library/plan_builders.h"
 #include "main/library/plan_model.h"
@@ -27,13 +28,13 @@ namespace SC = SharedControls;
 class PlanSketchTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Unit() = UnitState{};
+        hubara::testing::ResetProgramState();
         mShower::ClearPlan();
         pic.Canvas().SetScaleMode(draw::ScaleMode::Pixels);
         Aim(pic, kSketchScale);
     }
     void TearDown() override {
-        Unit() = UnitState{};
+        hubara::testing::ResetProgramState();
         mShower::ClearPlan();
     }
     static void Aim(forms::PictureBox& target, int32_t scale) {
@@ -469,13 +470,13 @@ class ClosingHost : public forms::Host {
 class PlanFormTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Unit() = UnitState{};
+        hubara::testing::ResetProgramState();
         mShower::ClearPlan();
         Unit().ActiveForm = &form;
         Unit().DoorWidth = 30;
     }
     void TearDown() override {
-        Unit() = UnitState{};
+        hubara::testing::ResetProgramState();
         mShower::ClearPlan();
     }
     forms::PictureBox& pic1s() { return form.plan->pic1s; }

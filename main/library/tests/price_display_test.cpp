@@ -212,23 +212,24 @@ TEST_F(GlassCostOffer, FirstPricingAsksNothingTheSecondAsks) {
     f.DrGlass1.SetText("KD");
     f.Factor.SetCaption("0.55");
     OfferGlassCostCalculation();
-    EXPECT_TRUE(host_.Shown.empty());
+    EXPECT_TRUE(host_.Messages().empty());
     EXPECT_TRUE(calls.empty());
 
-    host_.Answers = {forms::vbYes};
+    host_.Answer("", "Yes");
     OfferGlassCostCalculation();
-    ASSERT_EQ(host_.Shown.size(), 1u);
-    EXPECT_EQ(host_.Shown[0], "KD + Glass?: Do you want to calculate KD plus your own glass cost?");
+    ASSERT_EQ(host_.Messages().size(), 1u);
+    EXPECT_EQ(host_.Messages()[0],
+              "KD + Glass?: Do you want to calculate KD plus your own glass cost?");
     EXPECT_EQ(calls, (std::vector<std::string>{"SqFtGlass", "VGLASS 0.55"}));
 
     calls.clear();
-    host_.Answers = {forms::vbNo};
+    host_.Answer("", "No");
     OfferGlassCostCalculation();
     EXPECT_TRUE(calls.empty());
 
     Unit().PrintingQuote = true;
     OfferGlassCostCalculation();  // no question while a quote prints
-    EXPECT_EQ(host_.Shown.size(), 2u);
+    EXPECT_EQ(host_.Messages().size(), 2u);
 }
 
 TEST_F(GlassCostOffer, CalculatorByFormAndBead) {
@@ -244,7 +245,7 @@ TEST_F(GlassCostOffer, CalculatorByFormAndBead) {
         f.DrBead.SetText(c.bead);
         f.Factor.SetCaption("1");
         calls.clear();
-        host_.Answers = {forms::vbYes};
+        host_.Answer("", "Yes");
         OfferGlassCostCalculation();
         ASSERT_EQ(calls.size(), 2u) << c.form;
         EXPECT_EQ(calls[1], std::string(c.calculator) + " 1");
@@ -255,13 +256,13 @@ TEST_F(GlassCostOffer, OpensOnTheMustUpdateDateButNotAfter) {
     Open("Fhd011f").DrGlass1.SetText("KD");
     Unit().GlassCostOfferArmed = true;
     SetControlDates(basic::DateSerial(2030, 6, 15), basic::DateSerial(2025, 1, 1));
-    host_.Answers = {forms::vbYes};
+    host_.Answer("", "Yes");
     OfferGlassCostCalculation();
     EXPECT_EQ(calls.size(), 2u);
 
     calls.clear();
     Today(basic::DateSerial(2030, 6, 16));
-    host_.Answers = {forms::vbYes};
+    host_.Answer("", "Yes");
     OfferGlassCostCalculation();
     EXPECT_TRUE(calls.empty());
 }
@@ -276,14 +277,14 @@ TEST_F(PriceFreshness, PricesShowOnTheDateAndAreWithheldTheDayAfter) {
     ShowPrice(NoAddenda());
 
     CheckPriceTableDate();  // on the date itself
-    EXPECT_TRUE(host_.Shown.empty());
+    EXPECT_TRUE(host_.Messages().empty());
     EXPECT_EQ(f.Dis.Caption(), "$500.00");
 
     Today(basic::DateSerial(2030, 6, 16));
     Unit().CoatingPrice = 43;
     Unit().KdSqFt = 12;
     Unit().DoorHoleCount = 2;
-    host_.Answers = {forms::vbNo};
+    host_.Answer("", "No");
     CheckPriceTableDate();
     EXPECT_EQ(f.lList.Caption(), "$0.00");
     EXPECT_EQ(f.Dis.Caption(), "$43.00");  // the net keeps the coating
@@ -292,15 +293,15 @@ TEST_F(PriceFreshness, PricesShowOnTheDateAndAreWithheldTheDayAfter) {
     EXPECT_EQ(Unit().ListPrice, 0);
     EXPECT_EQ(Unit().KdSqFt, 0);
     EXPECT_EQ(Unit().DoorHoleCount, 0);
-    ASSERT_EQ(host_.Shown.size(), 1u);
-    EXPECT_EQ(host_.Shown[0],
+    ASSERT_EQ(host_.Messages().size(), 1u);
+    EXPECT_EQ(host_.Messages()[0],
               "Date Sensitive Material: PRICE TABLES ARE OUT OF DATE,\r\nRUN WEB UPDATE !!! !!! ");
     EXPECT_EQ(Unit().UpdateAnswer, forms::vbNo);
 
     // Every pricing asks again.
-    host_.Answers = {forms::vbNo};
+    host_.Answer("", "No");
     CheckPriceTableDate();
-    EXPECT_EQ(host_.Shown.size(), 2u);
+    EXPECT_EQ(host_.Messages().size(), 2u);
 }
 
 TEST_F(PriceFreshness, InHouseUsersAlwaysSeePrices) {
@@ -311,7 +312,7 @@ TEST_F(PriceFreshness, InHouseUsersAlwaysSeePrices) {
     f.Dis.SetCaption("$500.00");
     CheckPriceTableDate();
     EXPECT_EQ(f.Dis.Caption(), "$500.00");
-    EXPECT_TRUE(host_.Shown.empty());
+    EXPECT_TRUE(host_.Messages().empty());
 }
 
 TEST_F(PriceFreshness, AGivenUpHandleLookupWithholdsPricesWithoutAsking) {
@@ -326,7 +327,7 @@ TEST_F(PriceFreshness, AGivenUpHandleLookupWithholdsPricesWithoutAsking) {
     CheckPriceTableDate();
     EXPECT_EQ(f.Dis.Caption(), "$0.00");
     EXPECT_EQ(f.lList.Caption(), "$0.00");
-    EXPECT_TRUE(host_.Shown.empty());
+    EXPECT_TRUE(host_.Messages().empty());
 }
 
 TEST(PriceCurrency, NegativeAndLargeAmounts) {

@@ -199,10 +199,10 @@ TEST_F(PriceLookup, ShowModelTracesTheDoorLookup) {
     Unit().UnitHeight = 70.5;
     Unit().DoorWidth = 30;
     SetPriceRows({{.Model = 19, .DoorGlass = "Clear", .Silver = 1}});
-    host_.Answers = {forms::vbOK};
+    host_.Answer("", "OK");
     LookupDoorBasePrice(19, "");
-    ASSERT_EQ(host_.Shown.size(), 1u);
-    EXPECT_EQ(host_.Shown[0], "Quorvex: Model: 19 Height: 70.5 Width: 30 Glass: Rain");
+    ASSERT_EQ(host_.Messages().size(), 1u);
+    EXPECT_EQ(host_.Messages()[0], "Quorvex: Model: 19 Height: 70.5 Width: 30 Glass: Rain");
 }
 
 TEST_F(PriceLookup, UnitLookupGlassRules) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "main/forms/testing/program_state.h"
 #include "main/library/price_display.h"
 #include "main/library/tests/price_test_fixture.h"
 #include "platform/basic/numbers.h"
@@ -74,7 +75,7 @@ class PriceTables : public PriceTest {
     void TearDown() override {
         customer_ = db::Connection();
         stock_ = db::Connection();
-        Unit() = UnitState();
+        hubara::testing::ResetProgramState();
         fs::remove_all(dir_);
         PriceTest::TearDown();
     }
@@ -166,30 +167,30 @@ TEST_F(PriceTables, OutOfDateTablesWithholdPricesAndOfferTheUpdate) {
     ShowPrice({});
     EXPECT_EQ(f.Dis.Caption(), "$1,200.00");
 
-    host_.Answers = {forms::vbNo};
+    host_.Answer("", "No");
     CheckPriceTableDate();
     EXPECT_EQ(f.lList.Caption(), "$0.00");
     EXPECT_EQ(f.Dis.Caption(), "$0.00");
-    ASSERT_EQ(host_.Shown.size(), 1u);
-    EXPECT_EQ(host_.Shown[0].rfind("Date Sensitive Material: PRICE TABLES ARE OUT OF DATE,", 0),
-              0u);
+    ASSERT_EQ(host_.Messages().size(), 1u);
+    EXPECT_EQ(
+        host_.Messages()[0].rfind("Date Sensitive Material: PRICE TABLES ARE OUT OF DATE,", 0), 0u);
 
     Unit().InHouse = true;
     Unit().ListPrice = 1200;
     ShowPrice({});
     CheckPriceTableDate();
     EXPECT_EQ(f.Dis.Caption(), "$1,200.00");
-    EXPECT_EQ(host_.Shown.size(), 1u);
+    EXPECT_EQ(host_.Messages().size(), 1u);
 }
 
 TEST_F(PriceTables, AMissingTableEndsTheProgramNamingIt) {
     FixtureStock("2049-12-31", "2020-01-01", "DROP TABLE ContractPrice;");
     Unit().StockConnection = std::move(stock_);
     Unit().CustomerConnection = std::move(customer_);
-    host_.Answers = {forms::vbOK};
+    host_.Answer("", "OK");
     EXPECT_THROW(LoadPriceTables(), forms::ProgramEnd);
-    ASSERT_EQ(host_.Shown.size(), 1u);
-    EXPECT_EQ(host_.Shown[0], "Error: Database not available for ContractPrice");
+    ASSERT_EQ(host_.Messages().size(), 1u);
+    EXPECT_EQ(host_.Messages()[0], "Error: Database not available for ContractPrice");
 }
 
 TEST_F(PriceTables, TheCustomerDatabaseOpensWithThePasswordSetting) {
@@ -203,7 +204,7 @@ TEST_F(PriceTables, TheCustomerDatabaseOpensWithThePasswordSetting) {
     fs::create_directories(dir_ / "Settings");
     std::ofstream(dir_ / "Settings/Quorvex.ini") << "[General]\r\nDbPassword=other\r\n";
     LoadPriceTables();
-    EXPECT_TRUE(host_.Shown.empty());
+    EXPECT_TRUE(host_.Messages().empty());
     EXPECT_EQ(Unit().EmailRows.RecordCount(), 1);
     // Opened for the read only.
     EXPECT_FALSE(Unit().CustomerConnection.IsOpen());
@@ -211,10 +212,10 @@ TEST_F(PriceTables, TheCustomerDatabaseOpensWithThePasswordSetting) {
 
 TEST_F(PriceTables, ADatabaseThatIsNotOpenEndsTheProgram) {
     Unit().CustomerConnection = std::move(customer_);
-    host_.Answers = {forms::vbOK};
+    host_.Answer("", "OK");
     EXPECT_THROW(LoadPriceTables(), forms::ProgramEnd);
-    ASSERT_EQ(host_.Shown.size(), 1u);
-    EXPECT_EQ(host_.Shown[0], "Error: Database not available for Control");
+    ASSERT_EQ(host_.Messages().size(), 1u);
+    EXPECT_EQ(host_.Messages()[0], "Error: Database not available for Control");
 }
 
 TEST(PriceTableDates, TextAndSerialDates) {
@@ -231,15 +232,16 @@ TEST_F(PriceTables, ControlDatesThatAreNoDatesAreToldAndSetNoLimit) {
     db::Grid control;
     control.AddRecord({"someday", "valid through", 1});
     control.AddRecord({db::GridValue(), "switch", 2});
-    host_.Answers = {forms::vbOK, forms::vbOK};
+    host_.Answer("", "OK");
+    host_.Answer("", "OK");
     EXPECT_GT(MustUpdateByDate(control), basic::DateSerial(9000, 1, 1));
     EXPECT_TRUE(CurrentPriceListInForce(control, basic::DateSerial(2030, 6, 15)));
     EXPECT_GT(MustUpdateByDate(control), basic::DateSerial(9000, 1, 1));  // told once
-    ASSERT_EQ(host_.Shown.size(), 2u);
-    EXPECT_EQ(host_.Shown[0],
+    ASSERT_EQ(host_.Messages().size(), 2u);
+    EXPECT_EQ(host_.Messages()[0],
               "Catalogue: The catalogue's table Control, column ControlDate, record 1, holds "
               "\"someday\", which is no date.");
-    EXPECT_EQ(host_.Shown[1],
+    EXPECT_EQ(host_.Messages()[1],
               "Catalogue: The catalogue's table Control, column ControlDate, record 2, holds "
               "Null, which is no date.");
 }

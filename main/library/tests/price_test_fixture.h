@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
+#include "main/forms/testing/program_state.h"
 #include "main/library/price_display.h"
 #include "main/library/price_lookup.h"
 #include "main/state/shared_variables.h"
@@ -16,6 +16,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/forms/host.h"
+#include "platform/forms/testing/test_host.h"
 
 namespace hubara::testing {
 
@@ -39,25 +40,6 @@ class PriceForm : public forms::Form {
 
     void SetPanelGlass(const std::string& glass) {
         if (auto* c = Find<forms::ComboBox>("PnGlass1")) c->SetText(glass);
-    }
-};
-
-// Answers message boxes from a queue (a box nobody expected fails the
-// test) and records "TITLE: TEXT" of each.
-class AnsweringHost : public forms::Host {
-  public:
-    std::deque<forms::MsgBoxResult> Answers;
-    std::vector<std::string> Shown;
-
-    forms::MsgBoxResult MsgBox(const forms::MessageBox& box) override {
-        Shown.push_back(box.title + ": " + box.text);
-        if (Answers.empty()) {
-            ADD_FAILURE() << "unexpected message: " << box.text;
-            return forms::vbOK;
-        }
-        forms::MsgBoxResult r = Answers.front();
-        Answers.pop_front();
-        return r;
     }
 };
 
@@ -98,9 +80,7 @@ inline void SetControlDates(basic::Date mustUpdateBy, basic::Date switchDate) {
 class PriceTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Unit() = UnitState();
-        SharedControls::PriceCodes() = {};
-        SharedControls::SetPanelCounter(SharedControls::PanelsOfUnit);
+        hubara::testing::ResetProgramState();
         Today(basic::DateSerial(2030, 6, 15));
         SetControlDates(basic::DateSerial(2049, 12, 31), basic::DateSerial(2025, 1, 1));
     }
@@ -118,7 +98,7 @@ class PriceTest : public ::testing::Test {
         return *form_;
     }
 
-    AnsweringHost host_;
+    forms::testing::TestHost host_;
     forms::ScopedHost scoped_{host_};
     std::unique_ptr<PriceForm> form_;
 };

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "main/forms/testing/program_state.h"
 #include "main/forms/testing/test_product_form.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/testing/raised_error.h"
@@ -48,12 +49,12 @@ void SetStockRows(const std::vector<StockRow>& rows) {
 class StockSizesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Unit() = UnitState();
+        hubara::testing::ResetProgramState();
         RemoveStockRules();
         Open("Fhd035f");
     }
     void TearDown() override {
-        Unit() = UnitState();
+        hubara::testing::ResetProgramState();
         RemoveStockRules();
     }
     TestProductForm& Open(const std::string& name) {

@@ -16,19 +16,9 @@
 #include "main/state/shared_variables.h"
 #include "main/state/unit_dbase.h"
 #include "platform/forms/host.h"
+#include "platform/forms/testing/test_host.h"
 
 namespace {
-
-// Answers every message box with OK and counts them; a start that shows a
-// message is not the start being measured.
-class QuietHost : public forms::Host {
-  public:
-    int Messages = 0;
-    forms::MsgBoxResult MsgBox(const forms::MessageBox&) override {
-        ++Messages;
-        return forms::vbOK;
-    }
-};
 
 void StartToMainMenu(benchmark::State& state, const std::string& updateSite,
                      const std::string& published) {
@@ -41,14 +31,16 @@ void StartToMainMenu(benchmark::State& state, const std::string& updateSite,
     int messages = 0;
     for (auto _ : state) {
         {
-            QuietHost host;
+            // A start that shows a message is not the start being measured.
+            forms::testing::TestHost host;
+            host.AnswerOthers(forms::vbOK);
             forms::ScopedHost scope(host);
             hubara::Start();
             auto* splash = dynamic_cast<hubara::frmSplash1*>(host.OpenForms().front());
             splash->Command1.UserClick();
             auto* menu = dynamic_cast<hubara::Config*>(host.ActiveForm());
             benchmark::DoNotOptimize(menu);
-            messages += host.Messages;
+            messages += host.Count(forms::testing::HostCall::Kind::MsgBox);
             state.PauseTiming();
             hubara::UnitState& u = hubara::Unit();
             hubara::UnitDBase::CloseStockDb(u);

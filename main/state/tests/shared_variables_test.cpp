@@ -5,45 +5,30 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "main/state/unit_fields.h"
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
 #include "platform/db/connection.h"
 #include "platform/forms/host.h"
+#include "platform/forms/testing/test_host.h"
 
 namespace hubara {
 namespace {
 
 namespace SV = SharedVariables;
 
-// Answers message boxes and file dialogs as told, and records them.
-class FakeHost : public forms::Host {
-  public:
-    forms::MsgBoxResult answer = forms::vbYes;
-    std::vector<forms::MessageBox> boxes;
-    std::optional<std::string> file;
-    bool failDialog = false;
-    std::vector<forms::FileDialog> dialogs;
-
-    forms::MsgBoxResult MsgBox(const forms::MessageBox& box) override {
-        boxes.push_back(box);
-        return answer;
-    }
-    std::optional<std::string> FileDialogBox(const forms::FileDialog& dlg) override {
-        dialogs.push_back(dlg);
-        if (failDialog) throw basic::RuntimeError(32755, "Dialog could not be opened");
-        return file;
-    }
-};
-
 class SharedVariablesTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        host.AnswerOthers(forms::vbYes);
         Unit() = UnitState{};
         SV::UnitFile() = {};
         SV::HoldQuoteRow(db::RowSet{});
@@ -53,405 +38,104 @@ class SharedVariablesTest : public ::testing::Test {
         SV::UnitFile() = {};
         SV::HoldQuoteRow(db::RowSet{});
     }
-    FakeHost fake;
-    forms::ScopedHost scoped{fake};
+    forms::testing::TestHost host;
+    forms::ScopedHost scoped{host};
 };
 
-// Every field set to a value unlike its reset value.
-void Dirty(UnitState& u) {
-    u.ProgramFolder = "/pf/";
-    u.SettingsPath = "/pf/Settings/Quorvex.ini";
-    u.UserName = "dealer";
-    u.InHouse = u.NetworkInstall = u.ShowModel = u.MetricOutput = u.BothOutput = true;
-    u.UseOutlook = true;
-    u.OutOfSquareMode = 2;
-    u.DefaultStdFactor = 0.5;
-    u.DefaultLmoFactor = 0.45;
-    u.DefaultTvnFactor = 0.4;
-    u.PriceRows.AddRecord({1, "Clear"});
-    u.EmailRows.AddRecord({"a@b.c"});
-
-    u.CustomerName = "ACME GLASS";
-    u.CustomerNumber = "1234";
-    u.City = "TULSA";
-    u.State = "OK";
-    u.Entered = "12/05/24";
-    u.FactorCode = "B500C450";
-    u.HvnFactor = 0.5;
-    u.LmFactor = 0.45;
-    u.PartNumber = "XQW1";
-    u.OrderNumber = "O-77";
-    u.BuildDate = "12/20/24";
-    u.ShipDate = "12/24/24";
-    u.ShipVia = "CPU";
-    u.Comments = "rush";
-    u.Complaint = "1";
-    u.ReturnEmail = "me@dealer.com";
-    u.ContactName = "BOB";
-
-    u.QuoteNumber = "10001";
-    u.PendingImportPath = "/tmp/in.xml";
-    u.ExportPath = "/tmp/out.xml";
-    u.DeleteAfterLoad = u.QuotePending = u.LoadingUnit = true;
-    u.QuoteForm = "Fhd035f";
-    u.LastFilterField = "City";
-    u.LastFilterValue = "TULSA";
-    u.AllocationNumber = 1500;
-    u.PrintingQuote = true;
-    u.PageNumber = 3;
-    u.PartLineCount = 12;
-    u.ConfirmationSent = u.GlassCostOfferArmed = true;
-    u.UpdateAnswer = 6;
-    u.AllocationLines.push_back({"0", "1500", "1", "KVJ 119", "36", "S", ""});
-    u.AllocationLineCount = 1;
-    u.GlassLines.push_back({"0", "1500", "1", "3/8", "Clear", "", "", "", "Y"});
-    u.GlassLineCount = 1;
-    u.LayoutMarkTexts[0] = "36";
-    u.DrawingMarkTexts[6] = "12";
-
-    u.DoorWidth = 30;
-    u.UnitHeight = 72;
-    u.DoorHeight = 70;
-    u.Inline1 = u.Inline2 = u.Inline3 = u.Inline4 = 10;
-    u.Return1 = u.Return2 = 20;
-    u.Rise1 = u.Rise2 = 5;
-    u.Opening = 60;
-    u.LevelOpening = 59;
-    u.Slope1 = u.Slope2 = u.Slope3 = u.Slope4 = 0.25;
-    u.Plumb1 = u.Plumb2 = 0.5;
-    u.Plumb3 = 0.75;
-    u.Plumb4 = 1;
-    u.LeftWallPlumb = u.RightWallPlumb = "1/4";
-    u.TowelBarUp = 40;
-    u.UnitHeightText = "72";
-    u.ThresholdPanelAdjust = 0.125f;
-    u.ThresholdDoorAdjust = 0.5f;
-    u.ThresholdHeightAdjust = 1.0625f;
-    u.FrontTholdExtra = 2;
-
-    u.HingeSide = u.PanelSide = u.ReturnSide = "Left";
-    u.DoorLocation = "Wall";
-    u.PostAngle = "90";
-    u.HandleKind = "C-Pull";
-    u.KnobChoice = 2;
-    u.FinishIndex = 3;
-    u.CustomColor = "RAL 9005";
-    u.Qty = 4;
-    u.TJambs = 2;
-    u.ThresholdKind = 7;
-    u.HeaderPiece = 1;
-    u.TransomOption = 2;
-    u.HandleStyle = 14;
-    u.TowelBarSize = 24;
-    u.TowelBar1 = u.TowelBar2 = 18;
-    u.TowelBarLeft = u.TowelBarRight = 3;
-    u.PullSpan = 8;
-    u.PullEdge = 3;
-    u.No116 = u.ButtGlazed = u.PolyStrike = u.AngledButtress = true;
-    u.ExtraHardware = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    u.OnePanel = u.NoDoor = u.IsHybrid = true;
-    u.DoorStyle = 2;
-    u.DoorCount = 2;
-    u.NotchCount = 1;
-    u.ButtressCount = 2;
-    u.PanelUnits = 1.25;
-    u.CoatingPrice = 43;
-    u.CoatingWashPrice = 10;
-    u.CoatingWashChoice = 2;
-    u.MiterSide = "L";
-
-    u.DoorGlassWidth = u.DoorGlassHeight = 28;
-    u.TransomGlassWidth = u.TransomGlassHeight = 12;
-    u.PanelGlass1Width = u.PanelGlass1Height = u.PanelGlass2Width = u.PanelGlass2Height = 9;
-    u.PanelGlass3Width = u.PanelGlass3Height = u.PanelGlass4Width = u.PanelGlass4Height = 9;
-    u.PanelGlass5Width = u.PanelGlass5Height = u.PanelGlass6Width = u.PanelGlass6Height = 9;
-    u.DoorSqFt = 14;
-    u.PanelSqFt = 7;
-    u.KdSqFt = 3;
-    u.DoorHoleCount = 2;
-    u.DoorEdgeLength = 100;
-    u.GlassNotchCount = 1;
-    u.PanelPolishedEdge = 50;
-    u.PanelMiterEdge = 40;
-    u.GlassPieces.push_back(nullptr);
-    u.GlassPieceCount = 1;
-
-    u.DoorBeadChosen = true;
-    u.IsStockSize = 1;
-    u.SizeClass = "Stock Door";
-    u.StockCode = "S30";
-    u.StockCodeParts = {"A", "30", "1", "S", "X"};
-    u.StockGlassCode = "G1";
-    u.StockBead = "1/4";
-    u.DoorKitCode = "DK1";
-    u.PanelKitCode = "PK1";
-    u.StrikeNote = "strike";
-    u.SealPart = "K99 SEAL";
-
-    u.BasePrice = 500;
-    u.BasePriceText = "500";
-    u.NoDoorCredit = -223.45;
-    u.AdaptorAdder = u.StepboxAdder = 10;
-    u.GlassMarkup = u.SizeMarkup = u.PanelMarkup = 0.1;
-    u.OptionAdder = u.FabAdder = u.EdgeAdder = u.PanelGlassAdder = 5;
-    u.TransomAdder = u.HeaderAdder = u.QtAdder = u.HoleAdder = 5;
-    u.ListPrice = 900;
-    u.NetPrice = 450;
-    u.ContractPriceUsed = true;
-    u.PriceLookupFailures = 3;
-    u.PriceRowMaxWidth = 36;
-    u.PriceModelLetters = "XQ";
-    u.PriceModelFinish = "W";
-    u.PriceModelGlass = "1";
-    u.PriceTraceA = u.PriceTraceB = true;
-    u.HeightInvalid = 1;
-
-    u.PlanView.PanX = 100;
-    u.PlanView.PanY = 50;
-    u.PlanView.Pitch = 0.2f;
-    u.PlanView.Yaw = 0.3f;
-    u.PlanView.Roll = 0.1f;
-    u.PlanView.Distance = 6000;
-    u.PlanCoordinates = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    u.DragStart = {5, 6};
+// A text for the field unlike its reset value.
+std::string DirtyText(const UnitField& f) {
+    switch (f.kind) {
+        case FieldKind::Text:
+            return "x-" + f.name;
+        case FieldKind::Switch:
+            return f.resetText == "True" ? "False" : "True";
+        case FieldKind::Number:
+            return f.resetText == "7" ? "8" : "7";
+        case FieldKind::Other:
+            break;
+    }
+    return {};
 }
 
-std::string S(int v) { return std::to_string(v); }
-std::string S(double v) { return basic::Str(v); }
-std::string S(bool v) { return v ? "True" : "False"; }
-std::string S(const std::string& v) { return v; }
+// Every field set to a value unlike its reset value, and a chosen customer.
+void Dirty(UnitState& u) {
+    for (const UnitField& f : UnitFields())
+        if (f.assign) f.assign(u, DirtyText(f));
+    u.PriceRows.AddRecord({1, "Clear"});
+    u.EmailRows.AddRecord({"a@b.c"});
+    u.AllocationLines.push_back({"0", "1500", "1", "KVJ 119", "36", "S", ""});
+    u.GlassLines.push_back({"0", "1500", "1", "3/8", "Clear", "", "", "", "Y"});
+    u.GlassPieces.push_back(nullptr);
+    u.CustomerName = "ACME GLASS";
+    u.FactorCode = "B500C450";
+}
 
-struct ResetCase {
-    const char* field;
-    std::function<std::string(const UnitState&)> read;
-    std::string expected;
-};
-
-#define F(field, expected)                                              \
-    ResetCase {                                                         \
-#field, [](const UnitState& u) { return S(u.field); }, expected \
+TEST(UnitFieldsTest, TheTableListsEveryMemberOfTheStateOnceByAName) {
+    std::vector<const UnitField*> byPlace;
+    for (const UnitField& f : UnitFields()) {
+        byPlace.push_back(&f);
+        EXPECT_EQ(FindUnitField(basic::UCase(f.name)), &f) << f.name;
     }
+    std::sort(byPlace.begin(), byPlace.end(),
+              [](const UnitField* a, const UnitField* b) { return a->offset < b->offset; });
+    // Gaps between listed members are padding only: a member the table
+    // misses leaves a gap of at least its own size (8 or more for every
+    // member but a switch or a small number, and those sit beside others).
+    std::size_t end = 0;
+    std::string before = "the start";
+    for (const UnitField* f : byPlace) {
+        EXPECT_GE(f->offset, end) << f->name << " overlaps " << before;
+        EXPECT_LT(f->offset - end, 8u)
+            << "a member between " << before << " and " << f->name << " is not in the field table";
+        end = f->offset + f->size;
+        before = f->name;
+    }
+    EXPECT_LT(sizeof(UnitState) - end, 8u) << "a member after " << before << " is not listed";
+    EXPECT_EQ(FindUnitField("NoSuchField"), nullptr);
+}
 
-TEST_F(SharedVariablesTest, ResetSetsEveryFieldToItsResetValueAndKeepsTheRest) {
+TEST_F(SharedVariablesTest, ResetPutsBackWhatTheTableSaysAndKeepsTheRest) {
     UnitState& u = Unit();
     Dirty(u);
     u.FactorCode.clear();  // no question
     SV::ResetUnit();
-    const std::vector<ResetCase> cases = {
-        // Program run: kept.
-        F(ProgramFolder, "/pf/"),
-        F(SettingsPath, "/pf/Settings/Quorvex.ini"),
-        F(UserName, "dealer"),
-        F(InHouse, "True"),
-        F(NetworkInstall, "True"),
-        F(ShowModel, "True"),
-        F(MetricOutput, "True"),
-        F(BothOutput, "True"),
-        F(OutOfSquareMode, "2"),
-        F(UseOutlook, "True"),
-        F(DefaultStdFactor, "0.5"),
-        F(DefaultLmoFactor, "0.45"),
-        F(DefaultTvnFactor, "0.4"),
-        // Customer (no customer chosen: cleared) and order header.
-        F(CustomerName, ""),
-        F(CustomerNumber, ""),
-        F(City, ""),
-        F(State, ""),
-        F(Entered, ""),
-        F(FactorCode, ""),
-        F(HvnFactor, "1"),
-        F(LmFactor, "1"),
-        F(PartNumber, ""),
-        F(OrderNumber, ""),
-        F(BuildDate, ""),
-        F(ShipDate, ""),
-        F(ShipVia, ""),
-        F(Comments, ""),
-        F(Complaint, "0"),
-        F(ReturnEmail, ""),
-        F(ContactName, "BOB"),
-        // Quote, files and output.
-        F(QuoteNumber, ""),
-        F(PendingImportPath, "/tmp/in.xml"),
-        F(ExportPath, ""),
-        F(DeleteAfterLoad, "True"),
-        F(QuotePending, "True"),
-        F(LoadingUnit, "True"),
-        F(QuoteForm, ""),
-        F(LastFilterField, "City"),
-        F(LastFilterValue, "TULSA"),
-        F(AllocationNumber, "1500"),
-        F(PrintingQuote, "False"),
-        F(PageNumber, "3"),
-        F(PartLineCount, "12"),
-        F(ConfirmationSent, "True"),
-        F(GlassCostOfferArmed, "True"),
-        F(UpdateAnswer, "6"),
-        F(AllocationLineCount, "1"),
-        F(GlassLineCount, "1"),
-        F(LayoutMarkTexts[0], "36"),
-        F(DrawingMarkTexts[6], "12"),
-        // Dimensions.
-        F(DoorWidth, "0"),
-        F(UnitHeight, "0"),
-        F(DoorHeight, "0"),
-        F(Inline1, "0"),
-        F(Inline2, "0"),
-        F(Inline3, "0"),
-        F(Inline4, "0"),
-        F(Return1, "0"),
-        F(Return2, "0"),
-        F(Rise1, "0"),
-        F(Rise2, "0"),
-        F(Opening, "0"),
-        F(LevelOpening, "0"),
-        F(Slope1, "0"),
-        F(Slope2, "0"),
-        F(Slope3, "0"),
-        F(Slope4, "0"),
-        F(Plumb1, "0"),
-        F(Plumb2, "0"),
-        F(Plumb3, "0.75"),
-        F(Plumb4, "1"),
-        F(LeftWallPlumb, "0"),
-        F(RightWallPlumb, "0"),
-        F(TowelBarUp, "0"),
-        F(UnitHeightText, ""),
-        F(ThresholdPanelAdjust, "0"),
-        F(ThresholdDoorAdjust, "0"),
-        F(ThresholdHeightAdjust, "0"),
-        F(FrontTholdExtra, "2"),
-        // Options.
-        F(HingeSide, ""),
-        F(PanelSide, ""),
-        F(ReturnSide, ""),
-        F(DoorLocation, ""),
-        F(PostAngle, ""),
-        F(HandleKind, ""),
-        F(KnobChoice, "2"),
-        F(FinishIndex, "-1"),
-        F(CustomColor, ""),
-        F(Qty, "1"),
-        F(TJambs, "0"),
-        F(ThresholdKind, "5"),
-        F(HeaderPiece, "0"),
-        F(TransomOption, "0"),
-        F(HandleStyle, "0"),
-        F(TowelBarSize, "0"),
-        F(TowelBar1, "0"),
-        F(TowelBar2, "0"),
-        F(TowelBarLeft, "0"),
-        F(TowelBarRight, "0"),
-        F(PullSpan, "0"),
-        F(PullEdge, "0"),
-        F(No116, "False"),
-        F(ButtGlazed, "False"),
-        F(PolyStrike, "False"),
-        F(AngledButtress, "False"),
-        F(ExtraHardware[0], "0"),
-        F(ExtraHardware[8], "0"),
-        F(OnePanel, "False"),
-        F(NoDoor, "False"),
-        F(DoorStyle, "0"),
-        F(IsHybrid, "False"),
-        F(DoorCount, "1"),
-        F(NotchCount, "0"),
-        F(ButtressCount, "0"),
-        F(PanelUnits, "0"),
-        F(CoatingPrice, "0"),
-        F(CoatingWashPrice, "0"),
-        F(CoatingWashChoice, "0"),
-        F(MiterSide, "L"),
-        // Glass.
-        F(DoorGlassWidth, "0"),
-        F(DoorGlassHeight, "0"),
-        F(TransomGlassWidth, "0"),
-        F(TransomGlassHeight, "0"),
-        F(PanelGlass1Width, "0"),
-        F(PanelGlass1Height, "0"),
-        F(PanelGlass2Width, "0"),
-        F(PanelGlass2Height, "0"),
-        F(PanelGlass3Width, "0"),
-        F(PanelGlass3Height, "0"),
-        F(PanelGlass4Width, "0"),
-        F(PanelGlass4Height, "0"),
-        F(PanelGlass5Width, "0"),
-        F(PanelGlass5Height, "0"),
-        F(PanelGlass6Width, "0"),
-        F(PanelGlass6Height, "0"),
-        F(DoorSqFt, "14"),
-        F(PanelSqFt, "7"),
-        F(KdSqFt, "3"),
-        F(DoorHoleCount, "2"),
-        F(DoorEdgeLength, "100"),
-        F(GlassNotchCount, "1"),
-        F(PanelPolishedEdge, "50"),
-        F(PanelMiterEdge, "40"),
-        F(GlassPieceCount, "0"),
-        // Stock.
-        F(DoorBeadChosen, "False"),
-        F(IsStockSize, "0"),
-        F(SizeClass, ""),
-        F(StockCode, ""),
-        F(StockCodeParts[0], ""),
-        F(StockCodeParts[4], ""),
-        F(StockGlassCode, "G1"),
-        F(StockBead, ""),
-        F(DoorKitCode, "DK1"),
-        F(PanelKitCode, "PK1"),
-        F(StrikeNote, ""),
-        F(SealPart, "K99 SEAL"),
-        // Pricing: kept but for the two prices and the error flag.
-        F(BasePrice, "500"),
-        F(BasePriceText, "500"),
-        F(NoDoorCredit, "-223.45"),
-        F(AdaptorAdder, "10"),
-        F(StepboxAdder, "10"),
-        F(GlassMarkup, "0.1"),
-        F(SizeMarkup, "0.1"),
-        F(PanelMarkup, "0.1"),
-        F(OptionAdder, "5"),
-        F(FabAdder, "5"),
-        F(EdgeAdder, "5"),
-        F(PanelGlassAdder, "5"),
-        F(TransomAdder, "5"),
-        F(HeaderAdder, "5"),
-        F(QtAdder, "5"),
-        F(HoleAdder, "5"),
-        F(ListPrice, "0"),
-        F(NetPrice, "0"),
-        F(ContractPriceUsed, "True"),
-        F(PriceLookupFailures, "3"),
-        F(PriceRowMaxWidth, "36"),
-        F(PriceModelLetters, "XQ"),
-        F(PriceModelFinish, "W"),
-        F(PriceModelGlass, "1"),
-        F(PriceTraceA, "True"),
-        F(PriceTraceB, "True"),
-        F(HeightInvalid, "0"),
-        // Plan sketch: pan and angles back to 0, the zoom and the rest stay.
-        F(PlanView.PanX, "0"),
-        F(PlanView.PanY, "0"),
-        F(PlanView.Pitch, "0"),
-        F(PlanView.Yaw, "0"),
-        F(PlanView.Roll, "0"),
-        F(PlanView.Distance, "6000"),
-        F(PlanCoordinates[8], "9"),
-        F(DragStart.X, "5"),
-    };
-    for (const ResetCase& c : cases) {
-        EXPECT_EQ(c.read(u), c.expected) << c.field;
+    for (const UnitField& f : UnitFields()) {
+        if (!f.assign) continue;
+        const std::string expected = f.onReset == OnReset::Kept ? DirtyText(f) : f.resetText;
+        EXPECT_EQ(f.text(u), expected) << f.name;
     }
-    for (int16_t q : u.ExtraHardware) EXPECT_EQ(q, 0);
     EXPECT_TRUE(u.GlassPieces.empty());
     EXPECT_EQ(u.AllocationLines.size(), 1u);
     EXPECT_EQ(u.GlassLines.size(), 1u);
     EXPECT_EQ(u.PriceRows.RecordCount(), 1);
     EXPECT_EQ(u.EmailRows.RecordCount(), 1);
-    EXPECT_TRUE(fake.boxes.empty()) << "no customer chosen: nothing asked";
+    EXPECT_TRUE(host.Boxes().empty()) << "no customer chosen: nothing asked";
 }
 
-#undef F
+TEST_F(SharedVariablesTest, ResetValuesThatAreNotZeroOrEmpty) {
+    // What a new configuration starts with, where the shared code relies on it.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Qty", "1"},           {"DoorCount", "1"},         {"FinishIndex", "-1"},
+        {"ThresholdKind", "5"}, {"Complaint", "0"},         {"HvnFactor", "1"},
+        {"LmFactor", "1"},      {"LeftWallPlumb", "0"},     {"RightWallPlumb", "0"},
+        {"ListPrice", "0"},     {"PrintingQuote", "False"}, {"IsStockSize", "0"},
+    };
+    for (const auto& [name, value] : cases) {
+        const UnitField* f = FindUnitField(name);
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_EQ(f->resetText, value) << name;
+    }
+    // Kept over a reset: the program run, the output counters, the glass-cost
+    // totals, the zoom of the plan view and the front-threshold extra.
+    for (const char* kept :
+         {"ProgramFolder", "InHouse", "ContactName", "PendingImportPath", "AllocationNumber",
+          "PageNumber", "FrontTholdExtra", "Plumb3", "KnobChoice", "DoorSqFt", "StockGlassCode",
+          "BasePrice", "PlanView.Distance", "PlanCoordinates(8)", "DragStart.X"}) {
+        const UnitField* f = FindUnitField(kept);
+        ASSERT_NE(f, nullptr) << kept;
+        EXPECT_EQ(f->onReset, OnReset::Kept) << kept;
+    }
+}
 
 TEST_F(SharedVariablesTest, ANewStateHoldsZerosAndEmptyTextsUntilTheFirstReset) {
     const UnitState u;
@@ -467,22 +151,22 @@ TEST_F(SharedVariablesTest, ANewStateHoldsZerosAndEmptyTextsUntilTheFirstReset) 
 TEST_F(SharedVariablesTest, AnsweringYesKeepsTheCustomerButClearsTheOrder) {
     UnitState& u = Unit();
     Dirty(u);
-    fake.answer = forms::vbYes;
+    host.AnswerOthers(forms::vbYes);
     SV::ResetUnit();
 
-    ASSERT_EQ(fake.boxes.size(), 1u);
-    EXPECT_EQ(fake.boxes[0].text, "Is next configuration for ACME GLASS?");
-    EXPECT_EQ(fake.boxes[0].title, "Same Customer?");
-    EXPECT_EQ(fake.boxes[0].buttons, forms::Buttons::YesNo);
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, "Is next configuration for ACME GLASS?");
+    EXPECT_EQ(host.Boxes()[0].title, "Same Customer?");
+    EXPECT_EQ(host.Boxes()[0].buttons, forms::Buttons::YesNo);
 
     EXPECT_EQ(u.CustomerName, "ACME GLASS");
-    EXPECT_EQ(u.CustomerNumber, "1234");
-    EXPECT_EQ(u.City, "TULSA");
-    EXPECT_EQ(u.State, "OK");
-    EXPECT_EQ(u.Entered, "12/05/24");
+    EXPECT_EQ(u.CustomerNumber, "x-CustomerNumber");
+    EXPECT_EQ(u.City, "x-City");
+    EXPECT_EQ(u.State, "x-State");
+    EXPECT_EQ(u.Entered, "x-Entered");
     EXPECT_EQ(u.FactorCode, "B500C450");
-    EXPECT_EQ(u.HvnFactor, 0.5);
-    EXPECT_EQ(u.LmFactor, 0.45);
+    EXPECT_EQ(u.HvnFactor, 7);
+    EXPECT_EQ(u.LmFactor, 7);
 
     EXPECT_EQ(u.PartNumber, "");
     EXPECT_EQ(u.OrderNumber, "");
@@ -497,9 +181,9 @@ TEST_F(SharedVariablesTest, AnsweringYesKeepsTheCustomerButClearsTheOrder) {
 TEST_F(SharedVariablesTest, AnsweringNoClearsTheCustomer) {
     UnitState& u = Unit();
     Dirty(u);
-    fake.answer = forms::vbNo;
+    host.AnswerOthers(forms::vbNo);
     SV::ResetUnit();
-    ASSERT_EQ(fake.boxes.size(), 1u);
+    ASSERT_EQ(host.Boxes().size(), 1u);
     EXPECT_EQ(u.CustomerName, "");
     EXPECT_EQ(u.CustomerNumber, "");
     EXPECT_EQ(u.City, "");
@@ -514,15 +198,15 @@ TEST_F(SharedVariablesTest, TheCustomerQuestionHangsOnTheFactorCodeNotTheName) {
     UnitState& u = Unit();
     u.CustomerName = "WALK IN";  // typed, but no factor code
     SV::ResetUnit();
-    EXPECT_TRUE(fake.boxes.empty());
+    EXPECT_TRUE(host.Boxes().empty());
     EXPECT_EQ(u.CustomerName, "");
 
     u.CustomerName = "";
     u.FactorCode = "B500";
-    fake.answer = forms::vbYes;
+    host.AnswerOthers(forms::vbYes);
     SV::ResetUnit();
-    ASSERT_EQ(fake.boxes.size(), 1u);
-    EXPECT_EQ(fake.boxes[0].text, "Is next configuration for ?");
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, "Is next configuration for ?");
     EXPECT_EQ(u.FactorCode, "B500");
 }
 
@@ -587,11 +271,11 @@ TEST_F(SharedVariablesTest, ArrayItemOrEmptyAndExtraHardwareNames) {
 
 TEST_F(SharedVariablesTest, SaveDialogTakesItsSettingsAndTrimsTheAnswer) {
     Unit().ProgramFolder = "/home/dealer/quorvex/";
-    fake.file = std::string("  /tmp/out.pdf\0\0 ", 18);
+    host.SetDefaultFile(std::string("  /tmp/out.pdf\0\0 ", 18));
     EXPECT_EQ(SV::AskSaveFileName("Save PDF", "PDF (*.pdf)|*.pdf", "*.pdf", nullptr),
               "/tmp/out.pdf");
-    ASSERT_EQ(fake.dialogs.size(), 1u);
-    const forms::FileDialog& d = fake.dialogs[0];
+    ASSERT_EQ(host.Dialogs().size(), 1u);
+    const forms::FileDialog& d = host.Dialogs()[0];
     EXPECT_TRUE(d.save);
     EXPECT_EQ(d.title, "Save PDF");
     EXPECT_EQ(d.filter, "PDF (*.pdf)|*.pdf");
@@ -600,25 +284,27 @@ TEST_F(SharedVariablesTest, SaveDialogTakesItsSettingsAndTrimsTheAnswer) {
     EXPECT_EQ(d.initialDir, "/home/dealer/quorvex/");
 
     SV::AskSaveFileName("Save", "Word (*.doc)|*.doc|All (*.*)|*.*", "*.doc", nullptr);
-    EXPECT_EQ(fake.dialogs[1].filterIndex, 2) << "the second entry is preselected";
+    EXPECT_EQ(host.Dialogs()[1].filterIndex, 2) << "the second entry is preselected";
 
-    fake.file.reset();
+    host.SetDefaultFile(std::nullopt);
     EXPECT_EQ(SV::AskSaveFileName("Save PDF", "PDF (*.pdf)|*.pdf", "*.pdf", nullptr), "");
 }
 
 TEST_F(SharedVariablesTest, OpenDialogShowsItsErrorAndGivesNothing) {
-    fake.file = "/tmp/unit.xml";
+    host.SetDefaultFile("/tmp/unit.xml");
     EXPECT_EQ(SV::AskOpenFileName("Open Quorvex Data", "Quorvex Files|*.xml", "*.xml"),
               "/tmp/unit.xml");
-    ASSERT_EQ(fake.dialogs.size(), 1u);
-    EXPECT_FALSE(fake.dialogs[0].save);
-    EXPECT_EQ(fake.dialogs[0].defaultExt, "xml");
-    EXPECT_TRUE(fake.boxes.empty());
+    ASSERT_EQ(host.Dialogs().size(), 1u);
+    EXPECT_FALSE(host.Dialogs()[0].save);
+    EXPECT_EQ(host.Dialogs()[0].defaultExt, "xml");
+    EXPECT_TRUE(host.Boxes().empty());
 
-    fake.failDialog = true;
+    host.onFileDialog = [](const forms::FileDialog&) -> std::optional<std::string> {
+        throw basic::RuntimeError(32755, "Dialog could not be opened");
+    };
     EXPECT_EQ(SV::AskOpenFileName("Open Quorvex Data", "Quorvex Files|*.xml", "*.xml"), "");
-    ASSERT_EQ(fake.boxes.size(), 1u);
-    EXPECT_EQ(fake.boxes[0].text, "Dialog could not be opened");
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, "Dialog could not be opened");
 }
 
 TEST_F(SharedVariablesTest, ExportWritesToTheChosenFileAndForgetsIt) {
@@ -626,18 +312,18 @@ TEST_F(SharedVariablesTest, ExportWritesToTheChosenFileAndForgetsIt) {
     std::vector<std::string> written;
     SV::UnitFile().SaveUnitFile = [&] { written.push_back(Unit().ExportPath); };
 
-    fake.file = "/tmp/export.xml";
+    host.SetDefaultFile("/tmp/export.xml");
     SV::ExportUnitFile();
-    ASSERT_EQ(fake.dialogs.size(), 1u);
-    EXPECT_EQ(fake.dialogs[0].title, "Export File");
-    EXPECT_EQ(fake.dialogs[0].filter, "XML (*.xml)|*.xml");
-    EXPECT_EQ(fake.dialogs[0].defaultExt, "xml");
+    ASSERT_EQ(host.Dialogs().size(), 1u);
+    EXPECT_EQ(host.Dialogs()[0].title, "Export File");
+    EXPECT_EQ(host.Dialogs()[0].filter, "XML (*.xml)|*.xml");
+    EXPECT_EQ(host.Dialogs()[0].defaultExt, "xml");
     EXPECT_EQ(written, std::vector<std::string>{"/tmp/export.xml"});
     EXPECT_EQ(u.ExportPath, "");
 
     // Cancelled: nothing written, the quote's own target stays.
     u.ExportPath = "/pf/Quotes/10001.xml";
-    fake.file.reset();
+    host.SetDefaultFile(std::nullopt);
     SV::ExportUnitFile();
     EXPECT_EQ(written.size(), 1u);
     EXPECT_EQ(u.ExportPath, "/pf/Quotes/10001.xml");
@@ -645,7 +331,7 @@ TEST_F(SharedVariablesTest, ExportWritesToTheChosenFileAndForgetsIt) {
 
 TEST_F(SharedVariablesTest, AFailedExportDoesNotLeaveItsTargetBehind) {
     SV::UnitFile().SaveUnitFile = [] { throw basic::RuntimeError(70, "Permission denied"); };
-    fake.file = "/tmp/export.xml";
+    host.SetDefaultFile("/tmp/export.xml");
     EXPECT_THROW(SV::ExportUnitFile(), basic::RuntimeError);
     EXPECT_EQ(Unit().ExportPath, "");
 }
