@@ -6,7 +6,13 @@
 #include <thread>
 
 #include "main/forms/product_form.h"
+#include "main/library/cut_sheet_documents.h"
+#include "main/library/factory_files.h"
+#include "main/library/glass_lines.h"
 #include "main/library/price_display.h"
+#include "main/library/stock_kits.h"
+#include "main/library/stock_sizes.h"
+#include "main/pricing/glass_lite.h"
 #include "main/pricing/hinge_price.h"
 #include "main/pricing/stock_status.h"
 #include "main/shell/config_menu.h"
@@ -45,6 +51,35 @@ auto NotAvailableYet(std::string what, std::string title = {}) {
     };
 }
 
+// The documents' quote store and preview, and what the glass lites ask of
+// the library.
+void InstallCutSheetSteps() {
+    SharedControls::DocumentSteps& documents = SharedControls::Documents();
+    documents.SaveQuote = [](const std::string&) {
+        NotAvailableYet("Saving quotes")();
+        return std::string();
+    };
+    documents.ShowPreviewForm = [](const std::string& text) {
+        frmRTF& preview = DefaultPreview();
+        preview.Box.SetText(text);
+        preview.Show(forms::vbModal);
+    };
+    LiteServices& lites = GlassLiteServices();
+    lites.FindStockGlass = [](const std::string& width, const std::string& height,
+                              const std::string& bead, const std::string& glass,
+                              const std::string& polished) {
+        return SharedControls::FindStockGlass(width, height, bead, glass, polished == "True");
+    };
+    lites.FindStockDoorGlass = SharedControls::FindStockDoorGlass;
+    lites.BeadPart = SharedControls::BeadPart;
+
+    SharedControls::StockKitSteps& kits = SharedControls::StockKits();
+    kits.AskStockDoorKit = kNothingYet;
+    kits.DoorKitCode = [] { return false; };
+    kits.HybridDoorKitCode = [] { return false; };
+    kits.BuildStockCode = LmoDoorPrint::BuildStockCode;
+}
+
 }  // namespace
 
 void InstallProgramSteps() {
@@ -65,10 +100,12 @@ void InstallProgramSteps() {
     });
     StockSizes::InstallStockRules();
 
+    InstallCutSheetSteps();
+
     PreviewSteps& preview = PreviewHooks();
-    preview.WriteAllocationFile = kNothingYet;
-    preview.WriteGlassFile = kNothingYet;
-    preview.AddGlassRecord = kNothingYet;
+    preview.WriteAllocationFile = SharedControls::WriteAllocationFile;
+    preview.WriteGlassFile = SharedControls::WriteGlassFile;
+    preview.AddGlassRecord = SharedControls::AddGlassRecord;
     preview.WriteUnitXml = kNothingYet;
     preview.WriteDxfXml = kNothingYet;
     preview.ReadOutlookOption = modOutlook::ReadOutlookOption;

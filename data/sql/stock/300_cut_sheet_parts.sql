@@ -1,0 +1,43 @@
+-- Part codes of the cut-sheet glass lines and hardware records: the two
+-- prefixes of hardware catalogue numbers, the glazing part of a glass
+-- thickness, the out-of-square fillers by panel bead and direction, the
+-- door glazing part by product line and door bead, and the fixed kit number
+-- of the one stock frameless door sold as a kit.
+INSERT INTO PartCodes (Role, Variant, Part, Description) VALUES
+    ('HardwarePrefix', '', '62-', 'Hardware family prefix of catalogue numbers'),
+    ('CPullKitPrefix', '', 'WQJ', 'C-pull kit prefix (kept without the family prefix)'),
+    ('GlazingBead', '1/8', 'KVG108', 'Glazing for 1/8, 5/32 and 3/16 glass'),
+    ('GlazingBead', '5/32', 'KVG108', 'Glazing for 1/8, 5/32 and 3/16 glass'),
+    ('GlazingBead', '3/16', 'KVG108', 'Glazing for 1/8, 5/32 and 3/16 glass'),
+    ('GlazingBead', '1/4', 'KVG125', 'Glazing for 1/4 glass'),
+    ('GlazingBead', '3/8', 'KVG138', 'Glazing for 3/8 glass'),
+    ('OutOfSquare', '3/16 H', 'KVF316', 'Out-of-square filler, 3/16 bead, horizontal'),
+    ('OutOfSquare', '3/16 V', 'KVF317', 'Out-of-square filler, 3/16 and 3/8 bead, vertical'),
+    ('OutOfSquare', '3/8 V', 'KVF317', 'Out-of-square filler, 3/16 and 3/8 bead, vertical'),
+    ('OutOfSquare', 'H', 'KVF326', 'Out-of-square filler, horizontal'),
+    ('OutOfSquare', 'V', 'KVF327', 'Out-of-square filler, vertical'),
+    ('DoorGlazing', 'Oxb 1/8', 'KVV401', 'Oxb door glazing 1/8'),
+    ('DoorGlazing', 'Oxb 5/32', 'KVV402', 'Oxb door glazing 5/32'),
+    ('DoorGlazing', 'Oxb 3/16', 'KVV403', 'Oxb door glazing 3/16'),
+    ('DoorGlazing', 'Lqb 1/8', 'KVV411', 'Door glazing 1/8'),
+    ('DoorGlazing', 'Lqb 5/32', 'KVV412', 'Door glazing 5/32'),
+    ('DoorGlazing', 'Lqb 3/16', 'KVV423', 'Framed door glazing 3/16'),
+    ('DoorGlazing', 'Lqb 1/4', 'KVV424', 'Framed door glazing 1/4'),
+    ('DoorGlazing', 'Hvb 1/8', 'KVV411', 'Door glazing 1/8'),
+    ('DoorGlazing', 'Hvb 5/32', 'KVV412', 'Door glazing 5/32'),
+    ('DoorGlazing', 'Hvb 3/16', 'KVV433', 'Hvb door glazing 3/16'),
+    ('DoorGlazing', 'Hvb 1/4', 'KVV434', 'Hvb door glazing 1/4'),
+    ('DoorGlazing', 'Hvh 1/8', 'KVV411', 'Door glazing 1/8'),
+    ('DoorGlazing', 'Hvh 5/32', 'KVV412', 'Door glazing 5/32'),
+    ('DoorGlazing', 'Hvh 3/16', 'KVV443', 'Framed hinge door glazing 3/16'),
+    ('DoorGlazing', 'Hvh 1/4', 'KVV444', 'Framed hinge door glazing 1/4'),
+    ('DoorGlazing', 'Hvp 1/8', 'KVV411', 'Door glazing 1/8'),
+    ('DoorGlazing', 'Hvp 5/32', 'KVV412', 'Door glazing 5/32'),
+    ('DoorGlazing', 'Hvp 3/16', 'KVV453', 'Framed pivot door glazing 3/16'),
+    ('DoorGlazing', 'Hvp 1/4', 'KVV454', 'Framed pivot door glazing 1/4'),
+    ('DoorGlazing', 'Fhd framed 5/32', 'KVV422', 'Framed door glazing 5/32'),
+    ('DoorGlazing', 'Fhd framed 3/16', 'KVV423', 'Framed door glazing 3/16'),
+    ('DoorGlazing', 'Fhd framed 1/4', 'KVV424', 'Framed door glazing 1/4'),
+    ('DoorGlazing', 'Fhd 3/16', 'KVV463', 'Frameless door glazing 3/16'),
+    ('DoorGlazing', 'Fhd 1/4', 'KVV464', 'Frameless door glazing 1/4'),
+    ('FixedStockDoorKit', '', 'SDK3068', 'Stock frameless C-pull door 30 x 68 1/4 (finish appended)');

@@ -1,0 +1,113 @@
+#include "main/library/layout_drawings.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "main/library/cut_sheet_text.h"
+#include "main/library/dimensions.h"
+#include "main/state/shared_variables.h"
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+#include "platform/forms/host.h"
+#include "platform/sys/paths.h"
+
+namespace hubara::SharedControls {
+
+namespace {
+
+constexpr const char* kMarkers[9] = {"***DR***", "***I1***", "***I2***", "***I3***", "***I4***",
+                                     "***R1***", "***R2***", "***Z1***", "***Z2***"};
+
+// Items of the sketch file: an item ends at a comma or the end of a line,
+// leading blanks are dropped, and a quoted item keeps blanks and commas.
+class ItemReader {
+  public:
+    explicit ItemReader(std::string text) : text_(std::move(text)) {}
+
+    bool Next(std::string& item) {
+        item.clear();
+        while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+        if (pos_ >= text_.size()) return false;
+        if (text_[pos_] == '"') {
+            const size_t close = text_.find('"', pos_ + 1);
+            const size_t end = close == std::string::npos ? text_.size() : close;
+            item = text_.substr(pos_ + 1, end - pos_ - 1);
+            pos_ = end == text_.size() ? end : end + 1;
+        }
+        while (pos_ < text_.size() && text_[pos_] != ',' && !LineEnd(text_[pos_]))
+            item += text_[pos_++];
+        SkipSeparator();
+        return true;
+    }
+
+  private:
+    static bool LineEnd(char c) { return c == '\r' || c == '\n'; }
+    void SkipSeparator() {
+        if (pos_ >= text_.size()) return;
+        if (text_[pos_] == ',') {
+            ++pos_;
+            return;
+        }
+        if (text_[pos_] == '\r') ++pos_;
+        if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    }
+
+    std::string text_;
+    size_t pos_ = 0;
+};
+
+bool ReadWholeFile(const std::string& path, std::string& text) {
+    if (!sys::IsRegularFile(path)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+}  // namespace
+
+std::string LayoutField(double inches) {
+    const std::string s = inches == 0 ? std::string() : FormatDimension(inches);
+    const std::string padded = basic::Space(4) + s + basic::Space(4);
+    const long start = basic::CLng(basic::Len(s) / 2.0 + 1);
+    return basic::Mid(padded, start, 8);
+}
+
+void FormatLayoutDimensions() {
+    UnitState& u = Unit();
+    u.UnitHeightText = LayoutField(u.UnitHeight);
+    const double values[9] = {u.DoorWidth, u.Inline1, u.Inline2, u.Inline3, u.Inline4,
+                              u.Return1,   u.Return2, u.Rise1,   u.Rise2};
+    for (size_t i = 0; i < 9; ++i) u.LayoutMarkTexts[i] = LayoutField(values[i]);
+}
+
+std::string ReplaceLayoutMarkers(std::string line) {
+    const UnitState& u = Unit();
+    for (size_t i = 0; i < 9; ++i) line = basic::Replace(line, kMarkers[i], u.LayoutMarkTexts[i]);
+    AddIndentedText(line, 18, true);
+    return line;
+}
+
+void AddLayoutDrawing(const std::string& layoutKey) {
+    const std::string path = sys::ResolvePath("Drawing.dat");
+    std::string text;
+    if (!ReadWholeFile(path, text)) {
+        forms::MsgBox("The layout sketches could not be read from " + path +
+                          ". The cut sheet is shown without its layout sketch.",
+                      forms::vbExclamation, "Layout Drawing");
+        return;
+    }
+    ItemReader reader(std::move(text));
+    std::string item;
+    bool inSketch = false;
+    while (reader.Next(item)) {
+        if (!inSketch) {
+            inSketch = item == layoutKey;
+            continue;
+        }
+        if (item == "END") break;
+        ReplaceLayoutMarkers(item);
+    }
+}
+
+}  // namespace hubara::SharedControls

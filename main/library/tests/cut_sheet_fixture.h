@@ -1,0 +1,63 @@
+// Fixture of the cut-sheet tests: a program folder of its own (settings,
+// stock database with the part catalogue, factory folders), the test host
+// answering the documents' questions, and a fresh unit of one unit in
+// Silver, with no stock kits. `Lines()` splits the composed text at its CR LF breaks.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "main/library/cut_sheet_text.h"
+#include "main/library/stock_kits.h"
+#include "main/state/shared_variables.h"
+#include "main/state/testing/program_folder_fixture.h"
+#include "main/state/unit_dbase.h"
+#include "platform/basic/text.h"
+#include "platform/forms/testing/test_host.h"
+
+namespace hubara::testing {
+
+class CutSheetTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        UnitState& u = Unit();
+        u = UnitState{};
+        u.ProgramFolder = folder_.Path("");
+        u.SettingsPath = folder_.SettingsFile();
+        u.UserName = "tester";
+        u.Qty = 1;
+        u.ThresholdKind = 5;
+        UnitDBase::OpenStockDb(u, UnitDBase::DatabasePassword());
+        SharedControls::CutSheetText().clear();
+        // No stock kits and the stock code as it stands, unless a test says
+        // otherwise.
+        SharedControls::StockKitSteps& kits = SharedControls::StockKits();
+        kits.AskStockDoorKit = [] {};
+        kits.DoorKitCode = [] { return false; };
+        kits.HybridDoorKitCode = [] { return false; };
+        kits.BuildStockCode = [] {};
+    }
+    void TearDown() override {
+        SharedControls::StockKits() = SharedControls::StockKitSteps{};
+        Unit() = UnitState{};
+        SharedControls::CutSheetText().clear();
+    }
+
+    static std::vector<std::string> Lines() {
+        std::vector<std::string> lines = basic::Split(SharedControls::CutSheetText(), "\r\n");
+        return lines;
+    }
+    static std::string Text() { return SharedControls::CutSheetText(); }
+    void MakeFolder(const std::string& relative) {
+        std::filesystem::create_directories(folder_.Path(relative));
+    }
+
+    ProgramFolderFixture folder_;
+    forms::testing::TestHost host_;
+    forms::ScopedHost scoped_{host_};
+};
+
+}  // namespace hubara::testing

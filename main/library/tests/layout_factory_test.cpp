@@ -1,0 +1,147 @@
+// Tests of the layout sketches of Drawing.dat and of the in-house factory
+// files: the allocation number, the allocation and glass files and their
+// retention.
+#include <fstream>
+#include <sstream>
+
+#include "main/library/factory_files.h"
+#include "main/library/layout_drawings.h"
+#include "main/library/tests/cut_sheet_fixture.h"
+
+namespace hubara::testing {
+namespace {
+
+using namespace hubara::SharedControls;
+
+class LayoutDrawing : public CutSheetTest {};
+
+TEST_F(LayoutDrawing, FieldsCentreTheDimensionInEight) {
+    const std::pair<double, const char*> cases[] = {
+        {36, "   36   "},       {72.5, " 72 1/2 "},     {72.4375, " 72 7/16"},
+        {100.4375, "100 7/16"}, {100.9375, "00 15/16"}, {0, "        "},
+    };
+    for (auto [value, field] : cases) EXPECT_EQ(LayoutField(value), field) << value;
+}
+
+TEST_F(LayoutDrawing, SketchOfTheKeyWithItsMarkersFilled) {
+    folder_.Write("Drawing.dat",
+                  "D010LX\n\"not this\"\nEND\n"
+                  "D010L\n"
+                  "\"|***DR***|***DR***|\"\n"
+                  "  \"   +--, +\", ignored\r\n"
+                  "\"***Z1***|\"\n"
+                  "END\n"
+                  "after end\n");
+    Unit().DoorWidth = 30;
+    FormatLayoutDimensions();
+    AddLayoutDrawing("D010L");
+    const std::string pad(18, ' ');
+    EXPECT_EQ(Text(), pad + "|   30   |   30   |\r\n" + pad + "   +--, +\r\n" + pad +
+                          "ignored\r\n" + pad + "        |\r\n");
+
+    SharedControls::CutSheetText().clear();
+    AddLayoutDrawing("D999");
+    EXPECT_EQ(Text(), "") << "a key the file lacks appends nothing";
+}
+
+TEST_F(LayoutDrawing, SketchWithoutEndRunsToTheEndOfTheFile) {
+    folder_.Write("Drawing.dat", "K\nline one\nline two");
+    AddLayoutDrawing("K");
+    EXPECT_EQ(Lines().size(), 3u);
+    EXPECT_EQ(Lines()[1], std::string(18, ' ') + "line two");
+}
+
+TEST_F(LayoutDrawing, MissingFileIsToldAndTheDocumentGoesOn) {
+    std::filesystem::remove(folder_.Path("Drawing.dat"));
+    host_.Answer("The layout sketches could not be read from ", "OK");
+    AddCutSheetLine("before");
+    AddLayoutDrawing("D010L");
+    AddCutSheetLine("after");
+    EXPECT_EQ(Text(), "before\r\nafter\r\n");
+    const std::vector<std::string> shown = host_.Messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("Drawing.dat"), std::string::npos) << shown[0];
+}
+
+class FactoryFiles : public CutSheetTest {
+  protected:
+    void SetUp() override {
+        CutSheetTest::SetUp();
+        Unit().InHouse = true;
+        MakeFolder("CutSheets/allocations");
+        MakeFolder("CutSheets/glass");
+    }
+    std::string Read(const std::string& relative) {
+        std::ifstream in(folder_.Path(relative), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+TEST_F(FactoryFiles, NumbersRunFrom1000To9999AndWrapUnderTheLock) {
+    NextAllocationNumber();
+    EXPECT_EQ(Unit().AllocationNumber, 1000);
+    EXPECT_EQ(folder_.Get("general", "AllocN"), "1001");
+
+    folder_.Set("general", "AllocN", "9999");
+    NextAllocationNumber();
+    EXPECT_EQ(Unit().AllocationNumber, 9999);
+    EXPECT_EQ(folder_.Get("general", "AllocN"), "1000");
+}
+
+TEST_F(FactoryFiles, QuotesAndDealersDrawNoNumber) {
+    folder_.Set("general", "AllocN", "1200");
+    Unit().AllocationLines.push_back({});
+    Unit().PrintingQuote = true;
+    NextAllocationNumber();
+    EXPECT_EQ(Unit().AllocationNumber, 0);
+    EXPECT_TRUE(Unit().AllocationLines.empty()) << "the lists are emptied all the same";
+    Unit().PrintingQuote = false;
+    Unit().InHouse = false;
+    NextAllocationNumber();
+    EXPECT_EQ(Unit().AllocationNumber, 0);
+    EXPECT_EQ(folder_.Get("general", "AllocN"), "1200");
+}
+
+TEST_F(FactoryFiles, AllocationAndGlassFilesRetireTheNumber2000Back) {
+    Unit().AllocationNumber = 1500;
+    Unit().Qty = 2;
+    Unit().CustomerNumber = "C100";
+    Unit().PartNumber = "P7";
+    Unit().AllocationLines = {{"0", "1500", "1", "KVJ201", "72.5", "0", "note"},
+                              {"1", "1500", "0.5", "KVG125", "0", "0", ""}};
+    AddGlassRecord("2", "1/4", "Clear", "30", "70", " Polished", "Y");
+    folder_.Write("CutSheets/allocations/8500.txt", "old");
+    folder_.Write("CutSheets/glass/8500.txt", "old");
+    WriteAllocationFile();
+    WriteGlassFile();
+    EXPECT_EQ(Read("CutSheets/allocations/1500.txt"),
+              "!C100, P7\r\n1, 1500, 1, KVJ201, 72.5, 0, note\r\n2, 1500, 0.5, KVG125, 0, 0, \r\n");
+    EXPECT_EQ(Read("CutSheets/glass/1500.txt"),
+              "1, 1500, 1, 1/4, Clear, 30, 70,  Polished, Y \r\n");
+    EXPECT_FALSE(folder_.Exists("CutSheets/allocations/8500.txt"));
+    EXPECT_FALSE(folder_.Exists("CutSheets/glass/8500.txt"));
+    EXPECT_EQ(RetiredAllocationNumber(5000), 3000);
+    EXPECT_EQ(RetiredAllocationNumber(2999), 9999);
+}
+
+TEST_F(FactoryFiles, EmptyListsAndMissingFolders) {
+    Unit().AllocationNumber = 1500;
+    host_.Answer("Allocations missing", "OK");
+    WriteAllocationFile();
+    WriteGlassFile();  // an empty glass list says nothing
+    EXPECT_EQ(host_.TakeMessages().size(), 1u);
+    EXPECT_FALSE(folder_.Exists("CutSheets/allocations/1500.txt"));
+
+    std::filesystem::remove_all(folder_.Path("CutSheets/allocations"));
+    Unit().AllocationLines = {{"0", "1500", "1", "KVJ201", "0", "0", ""}};
+    host_.Answer("The factory file ", "OK");
+    WriteAllocationFile();
+    const std::vector<std::string> shown = host_.TakeMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("allocations/1500.txt"), std::string::npos) << shown[0];
+}
+
+}  // namespace
+}  // namespace hubara::testing
