@@ -344,7 +344,8 @@ namespace LmoDoorPrint {
 namespace {
 
 std::string WidthDigits(const UnitState& u) {
-    std::string digits = basic::Left(basic::Str(u.DoorWidth), 2);
+    // The whole inches, however many digits they have.
+    std::string digits = basic::Str(basic::Fix(u.DoorWidth));
     digits += basic::Right(basic::Format(u.DoorWidth, "00.0000"), 4) == "5000" ? "5" : "0";
     if (u.IsHybrid) digits += u.HingeSide == "Left" ? "L" : "R";
     return digits;
