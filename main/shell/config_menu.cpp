@@ -8,7 +8,9 @@
 #include "main/library/price_tables.h"
 #include "main/library/web_update.h"
 #include "main/shell/config_pictures.h"
+#include "main/shell/outside_programs.h"
 #include "main/shell/splash.h"
+#include "main/state/return_email.h"
 #include "main/state/shared_variables.h"
 #include "main/state/unit_dbase.h"
 #include "platform/basic/error.h"
@@ -154,37 +156,6 @@ const std::map<std::string, std::string, std::less<>> kHeavyGlassSections{
     {"Fixara", "Fixara"},   {"DereVevo", "Glidara"},
 };
 
-constexpr const char* kCrLf = "\r\n";
-
-// SharedVariables.AskReturnEmail: the return address of order
-// confirmations, kept in the user's own section.
-void AskReturnEmail() {
-    const UnitState& u = Unit();
-    std::string current = modINI::ReadIni(u.UserName, modINI::kEmail, "", u.SettingsPath);
-    std::string answer = forms::InputBox(std::string("Enter email address to return order "
-                                                     "confirmations to.") +
-                                             kCrLf + "Separate multiple addresses with a comma (,)",
-                                         "Return Email", current);
-    modINI::WriteSetting(u.UserName, modINI::kEmail, answer, u.SettingsPath);
-}
-
-// An outside program named by a setting: a bare command, or a path below
-// the program folder.
-std::string ProgramPath(const modINI::Setting& setting) {
-    std::string command = basic::Trim(modINI::Read(setting, Unit().SettingsPath));
-    if (command.empty()) command = setting.defaultValue;
-    if (command.find('/') == std::string::npos && command.find('\\') == std::string::npos)
-        return command;
-    return sys::ResolveUnder(Unit().ProgramFolder, command);
-}
-
-void StartOutsideProgram(const modINI::Setting& setting) {
-    std::string path = ProgramPath(setting);
-    if (path.find('/') != std::string::npos && !sys::IsRegularFile(path))
-        throw basic::RuntimeError(53, "File not found: " + path);
-    SharedControls::StartOutsideProgram({path});
-}
-
 }  // namespace
 
 void modOutlook::ReadOutlookOption() {
@@ -277,7 +248,7 @@ Config::Config() : Form("Config", "Product Configurator") {
     mnuAdd.Click = [this] { NotYetAvailable("The customer database"); };
     Refresh.Click = [this] { Trapped([] { SharedControls::LoadPriceTables(); }); };
     mnuOutlook.Click = [this] { mnuOutlook_Click(); };
-    mnuReturnEmail.Click = [this] { Trapped(AskReturnEmail); };
+    mnuReturnEmail.Click = [this] { Trapped(SharedVariables::AskReturnEmail); };
     mnuExit.Click = [this] { Unload(); };
     Discount.Click = [this] { NotYetAvailable("The discounts and defaults dialog"); };
     gp.Click = [this] { NotYetAvailable("The glass prices dialog"); };
@@ -461,11 +432,6 @@ void Config::ShowConfigurationForm(const std::string& name) {
     Hide();
 }
 
-void Config::ActivateOrStart(const std::string& program) {
-    forms::MsgBox("The heavy-glass program " + program + " cannot be started from here yet.",
-                  forms::vbInformation, Caption());
-}
-
 void Config::NotYetAvailable(const std::string& what) {
     forms::MsgBox(what + " is not available in this version yet.", forms::vbInformation, Caption());
 }
@@ -513,11 +479,11 @@ void Config::mnuAutoUpdate_Click() {
 
 void Config::Reprints_Click() {
     // The reprint program raises its own window when it starts.
-    Trapped([] { StartOutsideProgram(kReprintProgram); });
+    Trapped([] { StartOutsideCommand(kReprintProgram, {}); });
 }
 
 void Config::mnuGlassCalc_Click() {
-    Trapped([] { StartOutsideProgram(kGlassCalculator); });
+    Trapped([] { StartOutsideCommand(kGlassCalculator, {}); });
 }
 
 }  // namespace hubara

@@ -53,8 +53,11 @@ class Config : public forms::Form {
     void DetermineProduct(const std::string& name);
     // Pictures, tags and tool tips of CurrentPage.
     void LoadPicturePage();
-    // Brings a running heavy-glass program to the front or starts it.
+    // Hands the pending quote or unit file to a heavy-glass program: to the
+    // running copy, which comes to the front, else to a new start
+    // (hand_over.cpp).
     void ActivateOrStart(const std::string& program);
+    void HandOverAndStart(const std::string& program);
 
     void Form_Load() override;
     void Form_Activate() override;

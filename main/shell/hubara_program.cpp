@@ -16,6 +16,7 @@
 #include "main/pricing/hinge_price.h"
 #include "main/pricing/stock_status.h"
 #include "main/shell/config_menu.h"
+#include "main/shell/preview_mail.h"
 #include "main/shell/print_preview.h"
 #include "main/shell/splash.h"
 #include "main/state/settings.h"
@@ -107,18 +108,18 @@ void InstallProgramSteps() {
     preview.WriteGlassFile = SharedControls::WriteGlassFile;
     preview.AddGlassRecord = SharedControls::AddGlassRecord;
     preview.WriteUnitXml = kNothingYet;
-    preview.WriteDxfXml = kNothingYet;
+    preview.WriteDxfXml = PreviewOrders::WriteDxfXml;
     preview.ReadOutlookOption = modOutlook::ReadOutlookOption;
-    preview.FillAddressList = kNothingYet;
+    preview.FillAddressList = modOutlook::FillAddressList;
     preview.ReleaseOutlook = kNothingYet;
-    const std::string title = "Print Preview";
-    preview.SendE_Click = NotAvailableYet("E-mail", title);
-    preview.cmdDelete_Click = NotAvailableYet("The e-mail address list", title);
-    preview.mnuOutlook_Click = NotAvailableYet("The mail program choice", title);
-    preview.mnuReturnAddress_Click = NotAvailableYet("The return address", title);
-    preview.cmdSubmit_Click = NotAvailableYet("Submitting an order", title);
-    preview.Confirm_Click = NotAvailableYet("The order confirmation", title);
-    preview.mnuDXF_Click = NotAvailableYet("The drawing export", title);
+    preview.SendE_Click = modOutlook::SendE_Click;
+    preview.cmdDelete_Click = modOutlook::cmdDelete_Click;
+    preview.mnuOutlook_Click = modOutlook::mnuOutlook_Click;
+    preview.mnuReturnAddress_Click = modOutlook::mnuReturnAddress_Click;
+    preview.cmdSubmit_Click = PreviewOrders::cmdSubmit_Click;
+    preview.check_KD_MouseDown = PreviewOrders::check_KD_MouseDown;
+    preview.Confirm_Click = PreviewOrders::Confirm_Click;
+    preview.mnuDXF_Click = PreviewOrders::mnuDXF_Click;
     preview.Wait = [](int milliseconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
     };

@@ -111,6 +111,9 @@ frmRTF::frmRTF() : Form("frmRTF", "Print Preview") {
     mnuOutlook.Click = [this] { PreviewHooks().mnuOutlook_Click(*this); };
     mnuReturnAddress.Click = [this] { PreviewHooks().mnuReturnAddress_Click(*this); };
     cmdSubmit.Click = [this] { PreviewHooks().cmdSubmit_Click(*this); };
+    check_KD.MouseDown = [this](int, int, double, double) {
+        PreviewHooks().check_KD_MouseDown(*this);
+    };
     Confirm.Click = [this] { PreviewHooks().Confirm_Click(*this); };
     mnuDXF.Click = [this] { PreviewHooks().mnuDXF_Click(*this); };
 

@@ -66,6 +66,7 @@ struct PreviewSteps {
     Command mnuOutlook_Click{"Preview.mnuOutlook_Click"};
     Command mnuReturnAddress_Click{"Preview.mnuReturnAddress_Click"};
     Command cmdSubmit_Click{"Preview.cmdSubmit_Click"};
+    Command check_KD_MouseDown{"Preview.check_KD_MouseDown"};
     Command Confirm_Click{"Preview.Confirm_Click"};
     Command mnuDXF_Click{"Preview.mnuDXF_Click"};
     // The fixed waits of closing, in milliseconds.

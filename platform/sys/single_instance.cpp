@@ -69,6 +69,24 @@ bool FillAddress(const std::string& path, sockaddr_un* addr) {
     return true;
 }
 
+// What a knocking start sent: read until it closes, for half a second at
+// most and kMaxMessage bytes past the knock.
+std::string ReadKnock(int c) {
+    std::string text;
+    char buffer[512];
+    const size_t limit = sizeof kKnock - 1 + SingleInstance::kMaxMessage;
+    while (text.size() < limit) {
+        pollfd p{c, POLLIN, 0};
+        if (poll(&p, 1, 500) != 1) break;
+        ssize_t n = read(c, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    if (text.size() > limit) text.resize(limit);
+    return text;
+}
+
 }  // namespace
 
 SingleInstance::SingleInstance(std::string program, std::string installation)
@@ -117,29 +135,25 @@ int SingleInstance::ProcessKnocks() {
             if (errno == EINTR) continue;
             break;  // EAGAIN: nothing more pending
         }
-        // Wait briefly for the knock itself; a silent connection is ignored.
-        pollfd p{c, POLLIN, 0};
-        char buffer[16] = {};
-        bool knocked = false;
-        if (poll(&p, 1, 500) == 1) {
-            ssize_t n = read(c, buffer, sizeof buffer - 1);
-            knocked = n > 0 && std::strncmp(buffer, kKnock, sizeof kKnock - 1) == 0;
-        }
-        if (knocked) ++handled;
+        std::string text = ReadKnock(c);
         close(c);
-        if (knocked && handler_) handler_();
+        if (text.compare(0, sizeof kKnock - 1, kKnock) != 0) continue;  // not a knock: ignored
+        ++handled;
+        if (handler_) handler_();
+        if (messageHandler_) messageHandler_(text.substr(sizeof kKnock - 1));
     }
     return handled;
 }
 
-bool SingleInstance::NotifyRunning(const std::string& program, const std::string& installation) {
+bool SingleInstance::NotifyRunning(const std::string& program, const std::string& installation,
+                                   const std::string& message) {
     sockaddr_un addr;
     if (!FillAddress(BaseName(program, installation) + ".sock", &addr)) return false;
     int s = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (s < 0) return false;
-    bool ok =
-        connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-        send(s, kKnock, sizeof kKnock - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof kKnock - 1);
+    const std::string text = kKnock + message.substr(0, kMaxMessage);
+    bool ok = connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+              send(s, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
     close(s);
     return ok;
 }

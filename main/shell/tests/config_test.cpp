@@ -214,13 +214,17 @@ TEST_F(MainMenu, DetermineProductKnowsEveryFormByItsExactName) {
     c.DetermineProduct("");
     EXPECT_TRUE(Messages().empty());
 
+    // The hand-over goes to the section's program (none installed here).
+    home.Set("General", "HeavyGlassFolder", home.Path("bin"));
     for (const char* section : {"Turnara", "Swingara", "Axlara", "Fixara", "DereVevo"}) {
-        host.Answer("The heavy-glass program", "OK");
+        host.Answer("File not found", "OK");
         c.DetermineProduct(section);
         EXPECT_FALSE(c.ProductIsLocal) << section;
         std::vector<std::string> shown = Messages();
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_NE(shown[0].find(HeavyGlassProgram(section)), std::string::npos) << shown[0];
+        EXPECT_EQ(shown[0], "Quorvex: File not found: " + home.Path("bin/") +
+                                basic::LCase(HeavyGlassProgram(section)));
+        EXPECT_EQ(home.Get(section, "dealer_Import"), "") << section;
     }
     EXPECT_EQ(HeavyGlassProgram("DereVevo"), "Glidara");
 }

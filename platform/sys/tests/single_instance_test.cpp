@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/sys/testing/temp_folder.h"
 
@@ -54,6 +56,22 @@ TEST_F(SingleInstanceTest, KnockReachesTheRunningCopy) {
     EXPECT_FALSE(SingleInstance::NotifyRunning("axlara"));
     EXPECT_EQ(running.ProcessKnocks(), 2);
     EXPECT_EQ(raised, 2);
+}
+
+TEST_F(SingleInstanceTest, KnockCarriesItsMessageCutToTheLimit) {
+    SingleInstance running("swingara");
+    ASSERT_TRUE(running.Acquire());
+    std::vector<std::string> got;
+    running.OnMessage([&](const std::string& m) { got.push_back(m); });
+    ASSERT_TRUE(SingleInstance::NotifyRunning("swingara", "", "handover\nquote=12"));
+    ASSERT_TRUE(SingleInstance::NotifyRunning("swingara"));
+    ASSERT_TRUE(SingleInstance::NotifyRunning("swingara", "",
+                                              std::string(SingleInstance::kMaxMessage + 10, 'x')));
+    EXPECT_EQ(running.ProcessKnocks(), 3);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0], "handover\nquote=12");
+    EXPECT_EQ(got[1], "");
+    EXPECT_EQ(got[2].size(), SingleInstance::kMaxMessage);
 }
 
 TEST_F(SingleInstanceTest, CopyThatDiedLeavesNoLockAndNoDeadSocket) {

@@ -1,0 +1,161 @@
+#include "heavyglass/common/start.h"
+
+#include <memory>
+
+#include "platform/basic/error.h"
+#include "platform/forms/host.h"
+#include "platform/ini/ini.h"
+#include "platform/sys/program_folder.h"
+#include "platform/sys/single_instance.h"
+
+namespace heavyglass {
+
+namespace {
+
+constexpr const char* kKillQuote = "KillQuote";
+// Hubara's running-copy name: a program that closes brings it forward.
+constexpr const char* kMainProgram = "hubara";
+
+std::unique_ptr<sys::SingleInstance>& RunningCopy() {
+    static std::unique_ptr<sys::SingleInstance> lock;
+    return lock;
+}
+
+StartDoor* OpenStartDoor() {
+    for (forms::Form* f : forms::host().OpenForms())
+        if (auto* door = dynamic_cast<StartDoor*>(f)) return door;
+    return nullptr;
+}
+
+// A later start or Hubara knocked: new work may wait in the settings.
+void HandOverArrived(const std::string& message) {
+    if (message == kHandOverMessage) SharedControls::TakeHandOver();
+    if (StartDoor* door = OpenStartDoor()) door->ShowHandOver();
+    forms::host().BringToFront();
+}
+
+// False when another copy of this program holds the installation.
+bool TakeRunningCopy(const ProgramDescriptor& program) {
+    auto& lock = RunningCopy();
+    lock = std::make_unique<sys::SingleInstance>(program.Binary, Start().ProgramFolder);
+    if (!lock->Acquire()) {
+        lock.reset();
+        return false;
+    }
+    lock->OnMessage(HandOverArrived);
+    forms::host().WatchDescriptor(lock->KnockDescriptor(),
+                                  [] { SharedControls::ProcessHandOvers(); });
+    return true;
+}
+
+std::string YesNo(bool b) { return b ? "Yes" : "No"; }
+
+// A flag of the settings; text that is neither a switch nor a number is False.
+bool Flag(const std::string& section, const std::string& key) {
+    bool value = false;
+    basic::IgnoringErrors([&] {
+        value = modINI::ToBoolean(modINI::ReadIni(section, key, "False", Start().SettingsPath));
+    });
+    return value;
+}
+
+}  // namespace
+
+StartState& Start() {
+    static StartState state;
+    return state;
+}
+
+std::string SharedControls::AppFolder() {
+    std::string folder = sys::ProgramFolder();
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+void SharedControls::TakeHandOver() {
+    StartState& s = Start();
+    const std::string section = s.Program->Section;
+    s.PendingQuote =
+        modINI::ReadIni(section, s.UserName + modINI::kQuoteKeySuffix, "", s.SettingsPath);
+    s.PendingImport =
+        modINI::ReadIni(section, s.UserName + modINI::kImportKeySuffix, "", s.SettingsPath);
+    s.DeleteAfterLoad = Flag(section, kKillQuote);
+    modINI::WriteSetting(section, kKillQuote, "False", s.SettingsPath);
+}
+
+void SharedControls::Main(const ProgramDescriptor& program, const std::vector<std::string>& args) {
+    if (args.size() != 1 || args[0] != "SA") {
+        forms::MsgBox("This program cannot be run standalone.", forms::vbOKOnly);
+        forms::host().End();
+    }
+    StartState& s = Start();
+    s = StartState{};
+    s.Program = &program;
+    s.UserName = modINI::GetWindowsUser();
+    s.ProgramFolder = AppFolder();
+    s.SettingsPath = modINI::SettingsFile(s.ProgramFolder);
+    if (!TakeRunningCopy(program)) {
+        // The copy already open takes the hand-over and comes forward.
+        sys::SingleInstance::NotifyRunning(program.Binary, s.ProgramFolder, kHandOverMessage);
+        forms::host().End();
+    }
+    s.InHouse = Flag(modINI::kGeneral, modINI::kInHouse);
+    TakeHandOver();
+    s.CoatingTip = std::string("Vessor") + "\xE2\x84\xA2" + " Hydrophobic coating";
+    forms::host().SetAppTitle(program.Title);
+    forms::OpenForm("StartDoor");
+}
+
+int SharedControls::ProcessHandOvers() {
+    auto& lock = RunningCopy();
+    return lock ? lock->ProcessKnocks() : 0;
+}
+
+void SharedControls::ReleaseRunningCopy() {
+    auto& lock = RunningCopy();
+    if (lock) forms::host().WatchDescriptor(lock->KnockDescriptor(), nullptr);
+    lock.reset();
+}
+
+StartDoor::StartDoor() : Form("StartDoor") {
+    const StartState& s = Start();
+    SetCaption(s.Program ? s.Program->Title : "");
+    lblProduct.SetCaption(std::string("The ") + (s.Program ? s.Program->Title : "") +
+                          " product form is not part of this version yet.");
+    cmdExit.Click = [this] {
+        basic::IgnoringErrors(
+            [] { sys::SingleInstance::NotifyRunning(kMainProgram, Start().ProgramFolder); });
+        Unload();
+    };
+}
+
+void StartDoor::Form_Activate() { ShowHandOver(); }
+
+void StartDoor::ShowHandOver() {
+    const StartState& s = Start();
+    lblQuote.SetCaption("Quote: " + (s.PendingQuote.empty() ? "none" : s.PendingQuote));
+    lblImport.SetCaption("Import: " + (s.PendingImport.empty() ? "none" : s.PendingImport));
+    lblKill.SetCaption("Delete after load: " + YesNo(s.DeleteAfterLoad));
+}
+
+forms::ProgramSpec Program(const ProgramDescriptor& program) {
+    static forms::FormRegistry registry;
+    if (!registry.Has("StartDoor")) registry.Add<StartDoor>("StartDoor");
+    forms::ProgramSpec spec;
+    spec.name = program.Title;
+    spec.forms = &registry;
+    spec.start = [&program](const std::vector<std::string>& args) {
+        SharedControls::Main(program, args);
+    };
+    spec.printState = [](std::string_view field) -> std::optional<std::string> {
+        const StartState& s = Start();
+        if (field == "PendingQuote") return s.PendingQuote;
+        if (field == "PendingImport") return s.PendingImport;
+        if (field == "DeleteAfterLoad") return s.DeleteAfterLoad ? "True" : "False";
+        if (field == "InHouse") return s.InHouse ? "True" : "False";
+        return std::nullopt;
+    };
+    return spec;
+}
+
+}  // namespace heavyglass

@@ -1,0 +1,91 @@
+// The start of every heavy-glass program (module SharedControls, Main): the
+// "SA" check, the values that hold for the whole run, the hand-over Hubara
+// left in the program's settings section, the one running copy (a later
+// start, or Hubara with new work, reaches it and it takes the new
+// hand-over), and the start form StartDoor. Until a product's own start form
+// exists, StartDoor reports what was handed over. Used by apps/<program>.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/forms/form.h"
+#include "platform/forms/program.h"
+
+namespace heavyglass {
+
+// What differs between the five programs at their start.
+struct ProgramDescriptor {
+    const char* Binary;   // the executable's name in the bin folder
+    const char* Section;  // settings section, unit files' FileType, quote rows' Form
+    const char* Title;    // the start form's caption
+};
+
+inline constexpr ProgramDescriptor kGlidara{"glidara", "DereVevo", "Roller Bypass"};
+inline constexpr ProgramDescriptor kSwingara{"swingara", "Swingara", "Swingara"};
+inline constexpr ProgramDescriptor kAxlara{"axlara", "Axlara", "Axlara"};
+inline constexpr ProgramDescriptor kTurnara{"turnara", "Turnara", "Turnara"};
+inline constexpr ProgramDescriptor kFixara{"fixara", "Fixara", "Fixara"};
+
+// The knock message that tells a running copy to take the hand-over keys
+// again.
+inline constexpr const char* kHandOverMessage = "handover";
+
+// Values of the heavy-glass unit state that the start sets for the run.
+struct StartState {
+    const ProgramDescriptor* Program = nullptr;
+    std::string UserName;
+    std::string ProgramFolder;  // ends in "/"
+    std::string SettingsPath;
+    bool InHouse = false;
+    std::string PendingQuote;
+    std::string PendingImport;
+    bool DeleteAfterLoad = false;
+    std::string CoatingTip;
+};
+StartState& Start();
+
+namespace SharedControls {
+
+// The program folder, ending in "/".
+std::string AppFolder();
+
+// The start: `args` are the program's own arguments. Anything but exactly
+// "SA" shows "This program cannot be run standalone." and ends the program
+// before anything is read or written. A copy already running gets this
+// start's knock (it takes the hand-over) and this one ends.
+void Main(const ProgramDescriptor& program, const std::vector<std::string>& args);
+
+// Reads the user's hand-over keys and KillQuote of the program's section
+// into Start(), then stores "False" under KillQuote.
+void TakeHandOver();
+
+// Takes the knocks waiting at the running copy (the host's event loop does
+// it as they arrive); the number taken.
+int ProcessHandOvers();
+
+// Gives up the running-copy lock (at the end of the run; between tests).
+void ReleaseRunningCopy();
+
+}  // namespace SharedControls
+
+// The start form: caption the program's title; reports the hand-over.
+class StartDoor : public forms::Form {
+  public:
+    StartDoor();
+    // Shows what Start() holds.
+    void ShowHandOver();
+    void Form_Activate() override;
+
+    forms::Label& lblProduct = Add<forms::Label>("lblProduct", {.width = 6000});
+    forms::Label& lblQuote = Add<forms::Label>("lblQuote", {.width = 6000});
+    forms::Label& lblImport = Add<forms::Label>("lblImport", {.width = 6000});
+    forms::Label& lblKill = Add<forms::Label>("lblKill", {.width = 6000});
+    forms::CommandButton& cmdExit =
+        Add<forms::CommandButton>("cmdExit", {.caption = "E&xit", .width = 1200});
+};
+
+// The program for the runners: its forms and its start.
+forms::ProgramSpec Program(const ProgramDescriptor& program);
+
+}  // namespace heavyglass

@@ -1,0 +1,95 @@
+// The main menu's hand-over to the heavy-glass programs: the pending quote
+// number or unit data file, and whether to delete the quote after loading,
+// go into the program's settings section; a running copy is told to take
+// them and comes to the front, otherwise the program starts with "SA".
+#include <exception>
+
+#include "main/shell/config_menu.h"
+#include "main/state/outside_settings.h"
+#include "main/state/shared_variables.h"
+#include "platform/basic/error.h"
+#include "platform/basic/text.h"
+#include "platform/forms/host.h"
+#include "platform/sys/paths.h"
+#include "platform/sys/processes.h"
+#include "platform/sys/program_folder.h"
+#include "platform/sys/single_instance.h"
+
+namespace hubara {
+
+namespace {
+
+// The knock a heavy-glass program's running copy takes as new work.
+constexpr const char* kHandOverMessage = "handover";
+// The delete-after-load flag the heavy-glass programs read.
+constexpr const char* kKillQuote = "KillQuote";
+
+struct HeavyGlassProgramInfo {
+    std::string section;
+    std::string binary;
+};
+
+HeavyGlassProgramInfo InfoOf(const std::string& program) {
+    std::string binary = basic::LCase(program);
+    return {program == "Glidara" ? "DereVevo" : program, binary};
+}
+
+// Steps 1 to 3 of the hand-over: the keys of this user in the program's section.
+void WriteHandOverKeys(const std::string& section) {
+    const UnitState& u = Unit();
+    const std::string& file = u.SettingsPath;
+    modINI::DeleteKey(section, modINI::ImportKey(u.UserName), file);
+    modINI::DeleteKey(section, modINI::QuoteKey(u.UserName), file);
+    if (!u.QuoteNumber.empty())
+        modINI::WriteSetting(section, modINI::QuoteKey(u.UserName), u.QuoteNumber, file);
+    else
+        modINI::WriteSetting(section, modINI::ImportKey(u.UserName), u.PendingImportPath, file);
+    modINI::WriteSetting(section, kKillQuote, forms::BoolText(u.DeleteAfterLoad), file);
+}
+
+// The work has left: the next quote Hubara loads starts from a clean slate.
+void HandedOver() {
+    UnitState& u = Unit();
+    u.DeleteAfterLoad = true;
+    u.PendingImportPath.clear();
+    u.QuoteNumber.clear();
+}
+
+std::string ProgramFile(const std::string& binary) {
+    std::string folder = basic::Trim(modINI::Read(modINI::kHeavyGlassFolder, Unit().SettingsPath));
+    if (folder.empty()) folder = sys::ExecutableFolder();
+    if (folder.back() != '/') folder += '/';
+    return folder + binary;
+}
+
+}  // namespace
+
+void Config::ActivateOrStart(const std::string& program) {
+    try {
+        UnitState& u = Unit();
+        const HeavyGlassProgramInfo info = InfoOf(program);
+        WriteHandOverKeys(info.section);
+        if (sys::SingleInstance::NotifyRunning(info.binary, u.ProgramFolder, kHandOverMessage)) {
+            u.QuotePending = false;
+            HandedOver();
+            return;
+        }
+        HandOverAndStart(program);
+    } catch (const std::exception& e) {
+        forms::MsgBox(e.what(), forms::vbOKOnly);
+    }
+}
+
+void Config::HandOverAndStart(const std::string& program) {
+    const HeavyGlassProgramInfo info = InfoOf(program);
+    WriteHandOverKeys(info.section);
+    const std::string path = ProgramFile(info.binary);
+    if (!sys::IsRegularFile(path)) throw basic::RuntimeError(53, "File not found: " + path);
+    int pid = sys::StartProgram({path, "SA"});
+    if (pid <= 0) throw basic::RuntimeError(5, "Could not start " + path);
+    // Ended with the main menu unless the installation is shared.
+    sys::RegisterStarted(pid);
+    HandedOver();
+}
+
+}  // namespace hubara

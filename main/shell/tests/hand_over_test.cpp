@@ -1,0 +1,129 @@
+// The main menu's hand-over to a heavy-glass program, against the real
+// swingara binary of the build (Qt offscreen): a first start reads the keys
+// and clears KillQuote; a second hand-over reaches the running copy.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <thread>
+
+#include "main/shell/config_menu.h"
+#include "main/state/outside_settings.h"
+#include "main/state/shared_variables.h"
+#include "main/state/testing/program_folder_fixture.h"
+#include "platform/forms/testing/test_host.h"
+#include "platform/sys/processes.h"
+#include "platform/sys/testing/temp_folder.h"
+
+namespace hubara {
+namespace {
+
+const std::string kBin = std::string(QUORVEX_BINARY_DIR) + "/bin/";
+
+std::string RunAndRead(const std::string& command, int* status) {
+    std::string out;
+    FILE* p = popen((command + " 2>&1").c_str(), "r");
+    char buf[4096];
+    size_t n;
+    while (p && (n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    *status = p ? pclose(p) : -1;
+    return out;
+}
+
+class HandOverTest : public ::testing::Test {
+  protected:
+    HandOverTest() {
+        UnitState& u = Unit();
+        u.ProgramFolder = home.Path("");
+        u.SettingsPath = home.SettingsFile();
+        u.UserName = modINI::GetWindowsUser();
+        u.QuoteNumber.clear();
+        u.PendingImportPath.clear();
+        home.Set("General", modINI::kHeavyGlassFolder.key, kBin);
+        host.AnswerOthers(std::nullopt);
+    }
+    ~HandOverTest() override {
+        sys::EndStartedPrograms();
+        Unit().QuoteNumber.clear();
+        Unit().PendingImportPath.clear();
+    }
+    std::string Key(const std::string& key) { return home.Get("Swingara", key.c_str()); }
+    std::string UserKey(const char* suffix) { return Key(Unit().UserName + suffix); }
+    // Waits until the program has taken the hand-over (KillQuote back to False).
+    bool Taken() {
+        for (int i = 0; i < 500; ++i) {
+            if (Key("KillQuote") == "False") return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+    int StartedCount() {
+        std::ifstream in(sys::StartedProgramsFile());
+        int pid, n = 0;
+        unsigned long long start;
+        while (in >> pid >> start) ++n;
+        return n;
+    }
+
+    sys::testing::TempFolder runtime;
+    sys::testing::ScopedEnv r{"XDG_RUNTIME_DIR", runtime.path()};
+    sys::testing::ScopedEnv qpa{"QT_QPA_PLATFORM", "offscreen"};
+    testing::ProgramFolderFixture home;
+    forms::testing::TestHost host;
+    forms::ScopedHost scoped{host};
+    Config menu;
+};
+
+TEST_F(HandOverTest, FirstStartTakesTheKeysAndALaterOneReachesTheRunningCopy) {
+    UnitState& u = Unit();
+    u.QuoteNumber = "1042";
+    u.DeleteAfterLoad = true;
+    menu.ActivateOrStart("Swingara");
+    EXPECT_EQ(UserKey("_Quote"), "1042");
+    EXPECT_EQ(UserKey("_Import"), "<missing>");
+    ASSERT_TRUE(Taken()) << "swingara did not clear KillQuote";
+    EXPECT_TRUE(u.QuoteNumber.empty());
+    EXPECT_TRUE(u.DeleteAfterLoad);
+
+    u.PendingImportPath = home.Path("Quotes/5.xml");
+    menu.ActivateOrStart("Swingara");
+    EXPECT_EQ(UserKey("_Quote"), "<missing>");
+    EXPECT_EQ(UserKey("_Import"), home.Path("Quotes/5.xml"));
+    ASSERT_TRUE(Taken()) << "the running swingara did not take the new hand-over";
+    EXPECT_FALSE(u.QuotePending);
+    EXPECT_TRUE(u.PendingImportPath.empty());
+    EXPECT_EQ(StartedCount(), 1);
+    EXPECT_TRUE(host.Messages().empty());
+}
+
+TEST_F(HandOverTest, MissingProgramIsToldAndItsKeysWaitForTheNextStart) {
+    home.Set("General", modINI::kHeavyGlassFolder.key, home.Path("nowhere"));
+    host.Answer("File not found", "OK");
+    Unit().PendingImportPath = "/q/7.xml";
+    Unit().DeleteAfterLoad = false;
+    menu.ActivateOrStart("Glidara");
+    EXPECT_EQ(home.Get("DereVevo", (Unit().UserName + "_Import").c_str()), "/q/7.xml");
+    EXPECT_EQ(home.Get("DereVevo", "KillQuote"), "False");
+    EXPECT_EQ(Unit().PendingImportPath, "/q/7.xml");
+}
+
+TEST_F(HandOverTest, WithoutSaTheProgramRefusesAndEnds) {
+    sys::testing::TempFolder dir;
+    const std::string refusal =
+        dir.Write("refusal.txt", "answer \"This program cannot be run standalone.\" -> OK\n");
+    int status = 0;
+    std::string out = RunAndRead(kBin + "swingara --script " + refusal, &status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(out, "");  // the answer was used: the box was shown, nothing else
+
+    const std::string started =
+        dir.Write("started.txt", "print Me.Caption\nprint lblQuote\nclose\n");
+    home.Set("Swingara", (Unit().UserName + "_Quote").c_str(), "88");
+    out = RunAndRead(kBin + "swingara --script " + started + " SA", &status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(out, "Me.Caption=Swingara\nlblQuote=Quote: 88\n");
+}
+
+}  // namespace
+}  // namespace hubara
