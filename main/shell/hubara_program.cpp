@@ -14,6 +14,7 @@
 #include "main/library/stock_sizes.h"
 #include "main/pricing/glass_lite.h"
 #include "main/pricing/hinge_price.h"
+#include "main/pricing/option_pickers.h"
 #include "main/pricing/stock_status.h"
 #include "main/shell/config_menu.h"
 #include "main/shell/preview_mail.h"
@@ -100,6 +101,7 @@ void InstallProgramSteps() {
                                           LmoHingePrice::ReturnCount()};
     });
     StockSizes::InstallStockRules();
+    SharedControls::InstallSteamPicker();
 
     InstallCutSheetSteps();
 
