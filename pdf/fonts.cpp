@@ -12,22 +12,16 @@
 #include "pdf/pdf_format.h"
 #include "pdf/win_ansi.h"
 #include "platform/basic/error.h"
+#include "platform/basic/text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Lower(std::string s) {
-    for (char& c : s) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return s;
-}
-
 // Listed as the folder lists them: by name, letter case aside.
 void SortNames(std::vector<std::string>& names) {
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        std::string la = Lower(a), lb = Lower(b);
+        std::string la = basic::LCase(a), lb = basic::LCase(b);
         return la != lb ? la < lb : a < b;
     });
 }
@@ -87,7 +81,7 @@ void myPDF::PDFLoadAfm(const std::string& sPathAFM) {
         std::error_code fileEc;
         if (!entry.is_regular_file(fileEc)) continue;
         std::string name = entry.path().filename().string();
-        if (Lower(name).find(".afm") == std::string::npos) continue;
+        if (basic::LCase(name).find(".afm") == std::string::npos) continue;
         found.push_back(name.substr(0, name.size() - 4));
     }
     if (found.empty()) return;
@@ -174,10 +168,10 @@ const pdf::FontMetrics& myPDF::Metrics(const std::string& fontName) {
         if (!found) {
             // Names of the folder are matched without regard to case.
             std::error_code ec;
-            const std::string wanted = Lower(fontName + ".afm");
+            const std::string wanted = basic::LCase(fontName + ".afm");
             for (fs::directory_iterator it(metricsFolder_, ec), end; !ec && it != end;
                  it.increment(ec)) {
-                if (Lower(it->path().filename().string()) == wanted) {
+                if (basic::LCase(it->path().filename().string()) == wanted) {
                     found = ReadWhole(it->path(), text);
                     break;
                 }

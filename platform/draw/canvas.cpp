@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/basic/text.h"
 #include "platform/draw/picture.h"
 
 namespace draw {
@@ -91,11 +92,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
         }
     }
     return lines;
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
@@ -297,7 +293,7 @@ void Canvas::SetBackColor(Color c) {
 // ---- fonts and text ------------------------------------------------------
 
 std::string Canvas::MappedFontFamily(const std::string& windowsName) {
-    std::string n = Lower(windowsName);
+    std::string n = basic::LCase(windowsName);
     if (n == "courier new" || n == "courier" || n == "lucida console" || n == "consolas")
         return "Liberation Mono";
     if (n == "times new roman" || n == "times" || n == "ms serif" || n == "georgia")

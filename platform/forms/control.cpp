@@ -4,6 +4,7 @@
 
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
 #include "platform/forms/detail.h"
 #include "platform/forms/form.h"
 
@@ -11,26 +12,17 @@ namespace forms {
 
 namespace detail {
 
-std::string Lower(std::string_view s) {
-    std::string r(s);
-    for (char& c : r)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return r;
-}
-
-bool SameName(std::string_view a, std::string_view b) { return Lower(a) == Lower(b); }
-
 std::string Num(double v) { return basic::Str(v); }
 
 bool ParseBool(std::string_view v) {
-    std::string l = Lower(v);
+    std::string l = basic::LCase(v);
     if (l == "true") return true;
     if (l == "false" || l.empty()) return false;
     return basic::Val(v) != 0;
 }
 
 double ParseNum(std::string_view v) {
-    std::string l = Lower(v);
+    std::string l = basic::LCase(v);
     if (l == "true") return -1;
     if (l == "false") return 0;
     return basic::CDbl(v);
@@ -93,7 +85,6 @@ void NoProperty() { Raise(438, "Object doesn't support this property or method")
 
 }  // namespace detail
 
-using detail::Lower;
 using detail::Num;
 
 const char* KindName(Kind k) {
@@ -283,7 +274,7 @@ void Control::Fire(const Handler& h) {
 }
 
 std::optional<std::string> Control::Get(std::string_view property) const {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     if (p == "name") return name_;
     if (p == "index") {
         if (index_ < 0) return std::nullopt;
@@ -312,7 +303,7 @@ std::optional<std::string> Control::Get(std::string_view property) const {
 }
 
 void Control::Set(std::string_view property, std::string_view value) {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     std::string v(value);
     if (p == "tag") return SetTag(v);
     if (p == "visible") return SetVisible(detail::ParseBool(v));

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/basic/text.h"
 #include "platform/forms/detail.h"
 #include "platform/forms/form.h"
 #include "platform/forms/host.h"
 
 namespace forms {
 
-using detail::Lower;
 using detail::Num;
 using detail::ParseBool;
 using detail::ParseNum;
@@ -143,7 +143,7 @@ void TextBox::KeyDefault(int keyAscii) {
 }
 
 std::optional<std::string> TextBox::Get(std::string_view property) const {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     if (auto v = GetEntry(p)) return v;
     if (p == "seltext") return SelText();
     if (p == "multiline") return BoolText(multiLine_);
@@ -152,7 +152,7 @@ std::optional<std::string> TextBox::Get(std::string_view property) const {
 }
 
 void TextBox::Set(std::string_view property, std::string_view value) {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     if (p == "text") return SetText(std::string(value));
     if (SetEntry(p, value)) return;
     if (p == "seltext") return SetSelText(std::string(value));
@@ -194,8 +194,8 @@ void ListControl::AddItem(std::string item, int index) {
     if (index > ListCount() || index < -1) detail::Raise(5);
     if (index == -1 && sorted_) {
         index = 0;
-        std::string key = Lower(item);
-        while (index < ListCount() && Lower(items_[static_cast<size_t>(index)].text) <= key)
+        std::string key = basic::LCase(item);
+        while (index < ListCount() && basic::LCase(items_[static_cast<size_t>(index)].text) <= key)
             ++index;
     }
     if (index == -1) index = ListCount();
@@ -236,9 +236,9 @@ long ListControl::ItemData(int i) const { return EntryAt(i).data; }
 void ListControl::SetItemData(int i, long v) { EntryAt(i).data = v; }
 
 int ListControl::FindEntry(std::string_view text) const {
-    std::string key = Lower(text);
+    std::string key = basic::LCase(text);
     for (int i = 0; i < ListCount(); ++i)
-        if (Lower(items_[static_cast<size_t>(i)].text) == key) return i;
+        if (basic::LCase(items_[static_cast<size_t>(i)].text) == key) return i;
     return -1;
 }
 
@@ -268,7 +268,7 @@ void ListControl::UserPick(int i) {
 }
 
 std::optional<std::string> ListControl::Get(std::string_view property) const {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     if (p == "listindex") return std::to_string(listIndex_);
     if (p == "listcount") return std::to_string(ListCount());
     if (p == "text") return List(listIndex_);
@@ -286,7 +286,7 @@ std::optional<std::string> ListControl::Get(std::string_view property) const {
 }
 
 void ListControl::Set(std::string_view property, std::string_view value) {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     if (p == "listindex") return SetListIndex(static_cast<int>(ParseNum(value)));
     if (p == "text") {
         int i = FindEntry(value);
@@ -370,14 +370,14 @@ void ComboBox::KeyDefault(int keyAscii) {
 }
 
 std::optional<std::string> ComboBox::Get(std::string_view property) const {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     if (auto v = GetEntry(p)) return v;
     if (p == "style") return std::to_string(static_cast<int>(style_));
     return ListControl::Get(property);
 }
 
 void ComboBox::Set(std::string_view property, std::string_view value) {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     if (p == "text") return SetText(std::string(value));
     if (SetEntry(p, value)) return;
     ListControl::Set(property, value);
@@ -391,12 +391,12 @@ void ButtonControl::SetCaption(std::string v) {
 }
 
 std::optional<std::string> ButtonControl::Get(std::string_view property) const {
-    if (Lower(property) == "caption") return caption_;
+    if (basic::LCase(property) == "caption") return caption_;
     return Control::Get(property);
 }
 
 void ButtonControl::Set(std::string_view property, std::string_view value) {
-    if (Lower(property) == "caption") return SetCaption(std::string(value));
+    if (basic::LCase(property) == "caption") return SetCaption(std::string(value));
     Control::Set(property, value);
 }
 
@@ -426,12 +426,12 @@ void CheckBox::KeyDefault(int keyAscii) {
 }
 
 std::optional<std::string> CheckBox::Get(std::string_view property) const {
-    if (Lower(property) == "value") return std::to_string(value_);
+    if (basic::LCase(property) == "value") return std::to_string(value_);
     return ButtonControl::Get(property);
 }
 
 void CheckBox::Set(std::string_view property, std::string_view value) {
-    if (Lower(property) == "value") {
+    if (basic::LCase(property) == "value") {
         // True (-1) reads as checked, as a check box given a boolean does.
         int v = static_cast<int>(ParseNum(value));
         return SetValue(v == -1 ? vbChecked : v);
@@ -471,12 +471,12 @@ void OptionButton::KeyDefault(int keyAscii) {
 }
 
 std::optional<std::string> OptionButton::Get(std::string_view property) const {
-    if (Lower(property) == "value") return BoolText(value_);
+    if (basic::LCase(property) == "value") return BoolText(value_);
     return ButtonControl::Get(property);
 }
 
 void OptionButton::Set(std::string_view property, std::string_view value) {
-    if (Lower(property) == "value") return SetValue(ParseBool(value));
+    if (basic::LCase(property) == "value") return SetValue(ParseBool(value));
     ButtonControl::Set(property, value);
 }
 
@@ -492,7 +492,7 @@ void CommandButton::KeyDefault(int keyAscii) {
 }
 
 std::optional<std::string> CommandButton::Get(std::string_view property) const {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     if (p == "default") return BoolText(default_);
     if (p == "cancel") return BoolText(cancel_);
     if (p == "value") return BoolText(false);
@@ -500,7 +500,7 @@ std::optional<std::string> CommandButton::Get(std::string_view property) const {
 }
 
 void CommandButton::Set(std::string_view property, std::string_view value) {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     if (p == "default") return SetDefault(ParseBool(value));
     if (p == "cancel") return SetCancel(ParseBool(value));
     if (p == "value") return SetValue(ParseBool(value));
@@ -538,7 +538,7 @@ void Label::SetBorderStyle(int v) {
 }
 
 std::optional<std::string> Label::Get(std::string_view property) const {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     if (p == "caption") return caption_;
     if (p == "alignment") return std::to_string(static_cast<int>(alignment_));
     if (p == "autosize") return BoolText(autoSize_);
@@ -550,7 +550,7 @@ std::optional<std::string> Label::Get(std::string_view property) const {
 }
 
 void Label::Set(std::string_view property, std::string_view value) {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     if (p == "caption") return SetCaption(std::string(value));
     if (p == "alignment")
         return SetAlignment(static_cast<forms::Alignment>(static_cast<int>(ParseNum(value))));
@@ -574,12 +574,12 @@ void Frame::SetCaption(std::string v) {
 }
 
 std::optional<std::string> Frame::Get(std::string_view property) const {
-    if (Lower(property) == "caption") return caption_;
+    if (basic::LCase(property) == "caption") return caption_;
     return Control::Get(property);
 }
 
 void Frame::Set(std::string_view property, std::string_view value) {
-    if (Lower(property) == "caption") return SetCaption(std::string(value));
+    if (basic::LCase(property) == "caption") return SetCaption(std::string(value));
     Control::Set(property, value);
 }
 
@@ -601,12 +601,12 @@ void Image::SetStretch(bool v) {
 }
 
 std::optional<std::string> Image::Get(std::string_view property) const {
-    if (Lower(property) == "stretch") return BoolText(stretch_);
+    if (basic::LCase(property) == "stretch") return BoolText(stretch_);
     return Control::Get(property);
 }
 
 void Image::Set(std::string_view property, std::string_view value) {
-    if (Lower(property) == "stretch") return SetStretch(ParseBool(value));
+    if (basic::LCase(property) == "stretch") return SetStretch(ParseBool(value));
     Control::Set(property, value);
 }
 
@@ -654,7 +654,7 @@ void ScrollBar::UserScroll(int v, bool released) {
 }
 
 std::optional<std::string> ScrollBar::Get(std::string_view property) const {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     if (p == "value") return std::to_string(value_);
     if (p == "min") return std::to_string(min_);
     if (p == "max") return std::to_string(max_);
@@ -664,7 +664,7 @@ std::optional<std::string> ScrollBar::Get(std::string_view property) const {
 }
 
 void ScrollBar::Set(std::string_view property, std::string_view value) {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     int v = p == "value" || p == "min" || p == "max" || p == "smallchange" || p == "largechange"
                 ? static_cast<int>(ParseNum(value))
                 : 0;
@@ -699,7 +699,7 @@ void ProgressBar::SetMax(double v) {
 }
 
 std::optional<std::string> ProgressBar::Get(std::string_view property) const {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     if (p == "value") return Num(value_);
     if (p == "min") return Num(min_);
     if (p == "max") return Num(max_);
@@ -707,7 +707,7 @@ std::optional<std::string> ProgressBar::Get(std::string_view property) const {
 }
 
 void ProgressBar::Set(std::string_view property, std::string_view value) {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     if (p == "value") return SetValue(ParseNum(value));
     if (p == "min") return SetMin(ParseNum(value));
     if (p == "max") return SetMax(ParseNum(value));
@@ -829,9 +829,9 @@ void ListView::Sort() {
     Item* chosen = selected_ > 0 ? &items_[static_cast<size_t>(selected_ - 1)] : nullptr;
     std::string chosenKey = chosen ? chosen->key + '\x01' + chosen->text : std::string();
     auto text = [this](const Item& it) {
-        if (sortKey_ == 0) return Lower(it.text);
+        if (sortKey_ == 0) return basic::LCase(it.text);
         size_t j = static_cast<size_t>(sortKey_);
-        return j <= it.subItems.size() ? Lower(it.subItems[j - 1]) : std::string();
+        return j <= it.subItems.size() ? basic::LCase(it.subItems[j - 1]) : std::string();
     };
     std::stable_sort(items_.begin(), items_.end(), [&](const Item& a, const Item& b) {
         return sortDescending_ ? text(b) < text(a) : text(a) < text(b);
@@ -866,7 +866,7 @@ void ListView::UserColumnClick(int column) {
 }
 
 std::optional<std::string> ListView::Get(std::string_view property) const {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     if (p == "text" || p == "selecteditem")
         return selected_ > 0 ? items_[static_cast<size_t>(selected_ - 1)].text : std::string();
     if (p == "listcount" || p == "count") return std::to_string(ItemCount());
@@ -886,7 +886,7 @@ std::optional<std::string> ListView::Get(std::string_view property) const {
 }
 
 void ListView::Set(std::string_view property, std::string_view value) {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     if (p == "selectedindex") return SetSelectedIndex(static_cast<int>(ParseNum(value)));
     if (p == "sorted") return SetSorted(ParseBool(value));
     if (p == "sortkey") return SetSortKey(static_cast<int>(ParseNum(value)));
@@ -937,7 +937,7 @@ void TabStrip::UserSelect(int i) {
 }
 
 std::optional<std::string> TabStrip::Get(std::string_view property) const {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     if (p == "selecteditem" || p == "selectedindex") return std::to_string(selected_);
     if (p == "caption" || p == "text")
         return selected_ > 0 ? tabs_[static_cast<size_t>(selected_ - 1)] : std::string();
@@ -946,7 +946,7 @@ std::optional<std::string> TabStrip::Get(std::string_view property) const {
 }
 
 void TabStrip::Set(std::string_view property, std::string_view value) {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     if (p == "selecteditem" || p == "selectedindex")
         return SetSelectedIndex(static_cast<int>(ParseNum(value)));
     Control::Set(property, value);
@@ -979,14 +979,14 @@ void StatusBar::SetSimpleText(std::string v) {
 }
 
 std::optional<std::string> StatusBar::Get(std::string_view property) const {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     if (p == "simpletext") return simpleText_;
     if (p == "list") return Lines(panels_);
     return Control::Get(property);
 }
 
 void StatusBar::Set(std::string_view property, std::string_view value) {
-    if (Lower(property) == "simpletext") return SetSimpleText(std::string(value));
+    if (basic::LCase(property) == "simpletext") return SetSimpleText(std::string(value));
     Control::Set(property, value);
 }
 
@@ -1023,7 +1023,7 @@ void Line::SetBorderWidth(int w) {
 }
 
 std::optional<std::string> Line::Get(std::string_view property) const {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     if (p == "x1") return Num(x1_);
     if (p == "y1") return Num(y1_);
     if (p == "x2") return Num(x2_);
@@ -1038,7 +1038,7 @@ std::optional<std::string> Line::Get(std::string_view property) const {
 }
 
 void Line::Set(std::string_view property, std::string_view value) {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     if (p == "x1") return SetEnds(ParseNum(value), y1_, x2_, y2_);
     if (p == "y1") return SetEnds(x1_, ParseNum(value), x2_, y2_);
     if (p == "x2") return SetEnds(x1_, y1_, ParseNum(value), y2_);
@@ -1072,7 +1072,7 @@ void Shape::SetFillStyle(int s) {
 }
 
 std::optional<std::string> Shape::Get(std::string_view property) const {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     if (p == "shape") return std::to_string(static_cast<int>(shape_));
     if (p == "bordercolor") return std::to_string(borderColor_);
     if (p == "fillcolor") return std::to_string(fillColor_);
@@ -1081,7 +1081,7 @@ std::optional<std::string> Shape::Get(std::string_view property) const {
 }
 
 void Shape::Set(std::string_view property, std::string_view value) {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     if (p == "shape") return SetShape(static_cast<ShapeKind>(static_cast<int>(ParseNum(value))));
     if (p == "bordercolor") return SetBorderColor(static_cast<int>(ParseNum(value)));
     if (p == "fillcolor") return SetFillColor(static_cast<int>(ParseNum(value)));
@@ -1113,14 +1113,14 @@ void Menu::UserClick(bool) {
 }
 
 std::optional<std::string> Menu::Get(std::string_view property) const {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     if (p == "caption") return caption_;
     if (p == "checked") return BoolText(checked_);
     return Control::Get(property);
 }
 
 void Menu::Set(std::string_view property, std::string_view value) {
-    std::string p = Lower(property);
+    std::string p = basic::LCase(property);
     if (p == "caption") return SetCaption(std::string(value));
     if (p == "checked") return SetChecked(ParseBool(value));
     Control::Set(property, value);

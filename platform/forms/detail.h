@@ -8,8 +8,6 @@
 
 namespace forms::detail {
 
-std::string Lower(std::string_view s);
-bool SameName(std::string_view a, std::string_view b);
 // A number as the language prints it ("36", "36.5").
 std::string Num(double v);
 // Property value texts: "True"/"False"/"-1"/"1"/"0" for booleans.

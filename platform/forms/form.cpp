@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "platform/basic/error.h"
+#include "platform/basic/text.h"
 #include "platform/forms/detail.h"
 #include "platform/forms/host.h"
 
 namespace forms {
-
-using detail::Lower;
 
 namespace {
 int dispatchDepth = 0;
@@ -132,7 +131,7 @@ Control* Form::Find(std::string_view name, int index) const {
             n = n.substr(0, open);
         }
     }
-    std::string key = Lower(n);
+    std::string key = basic::LCase(n);
     if (index >= 0) {
         ControlArrayBase* a = FindArray(key);
         return a ? a->Element(index) : nullptr;
@@ -142,9 +141,9 @@ Control* Form::Find(std::string_view name, int index) const {
 }
 
 ControlArrayBase* Form::FindArray(std::string_view name) const {
-    std::string key = Lower(name);
+    std::string key = basic::LCase(name);
     for (const auto& a : arrays_)
-        if (Lower(a->Name()) == key) return a.get();
+        if (basic::LCase(a->Name()) == key) return a.get();
     return nullptr;
 }
 
@@ -182,13 +181,13 @@ void Form::SetText(std::string_view name, std::string value) {
 }
 
 void Form::RegisterArray(std::unique_ptr<ControlArrayBase> a) {
-    if (byName_.count(Lower(a->Name()))) detail::Raise(360, "Object already loaded");
+    if (byName_.count(basic::LCase(a->Name()))) detail::Raise(360, "Object already loaded");
     arrays_.push_back(std::move(a));
 }
 
 void Form::Register(std::unique_ptr<Control> c, const Opt& opt) {
     Control& ref = *c;
-    std::string key = Lower(ref.Name());
+    std::string key = basic::LCase(ref.Name());
     if (opt.in && !opt.in->IsContainer()) detail::Raise(5);
     if (ref.Index() >= 0) {
         ControlArrayBase* a = FindArray(key);

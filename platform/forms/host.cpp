@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/basic/text.h"
 #include "platform/forms/detail.h"
 #include "platform/forms/form.h"
 
@@ -104,9 +105,9 @@ const char* ResultName(MsgBoxResult r) {
 }
 
 std::optional<MsgBoxResult> ResultFromName(std::string_view name) {
-    std::string n = detail::Lower(name);
+    std::string n = basic::LCase(name);
     for (MsgBoxResult r : {vbOK, vbCancel, vbAbort, vbRetry, vbIgnore, vbYes, vbNo})
-        if (detail::Lower(ResultName(r)) == n) return r;
+        if (basic::LCase(ResultName(r)) == n) return r;
     return std::nullopt;
 }
 

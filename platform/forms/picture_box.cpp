@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/basic/text.h"
 #include "platform/draw/picture.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/detail.h"
@@ -51,7 +52,7 @@ void PictureBox::SetBorderStyle(int v) {
 void PictureBox::Refresh() { Notify(What::Refresh); }
 
 std::optional<std::string> PictureBox::Get(std::string_view property) const {
-    std::string p = detail::Lower(property);
+    std::string p = basic::LCase(property);
     if (p == "autoredraw") return BoolText(autoRedraw_);
     if (p == "borderstyle") return std::to_string(borderStyle_);
     if (p == "scalewidth" && picture_) return detail::Num(picture_->ScaleWidth());
@@ -60,7 +61,7 @@ std::optional<std::string> PictureBox::Get(std::string_view property) const {
 }
 
 void PictureBox::Set(std::string_view property, std::string_view value) {
-    std::string p = detail::Lower(property);
+    std::string p = basic::LCase(property);
     if (p == "autoredraw") return SetAutoRedraw(detail::ParseBool(value));
     if (p == "borderstyle") return SetBorderStyle(static_cast<int>(detail::ParseNum(value)));
     Control::Set(property, value);

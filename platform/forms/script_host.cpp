@@ -6,11 +6,10 @@
 #include <ostream>
 
 #include "platform/basic/error.h"
+#include "platform/basic/text.h"
 #include "platform/forms/detail.h"
 
 namespace forms {
-
-using detail::Lower;
 
 namespace {
 
@@ -127,8 +126,8 @@ std::string ScriptHost::InputBox(const std::string& prompt, const std::string& t
         std::string reply = it->reply;
         answers_.erase(it);
         // OK presses the button on the box's own text; Cancel gives "".
-        if (Lower(reply) == "ok") return defaultText;
-        return Lower(reply) == "cancel" ? std::string() : reply;
+        if (basic::LCase(reply) == "ok") return defaultText;
+        return basic::LCase(reply) == "cancel" ? std::string() : reply;
     }
     if (lenient_) {
         out_ << "InputBox " << t << ": " << OneLine(prompt) << " -> " << defaultText << "\n";
@@ -173,7 +172,7 @@ void ScriptHost::ShowModal(Form& f) {
 void ScriptHost::PopupMenu(Form& f, Menu& menu, double, double) {
     if (next_ >= commands_.size()) return;
     const Command& c = commands_[next_];
-    if (c.words.size() < 2 || Lower(c.words[0]) != "click") return;
+    if (c.words.size() < 2 || basic::LCase(c.words[0]) != "click") return;
     auto* item = dynamic_cast<Menu*>(f.Find(c.words[1]));
     if (!item || item == &menu || !Within(item, &menu)) return;  // the popup is dismissed
     ++next_;
@@ -252,7 +251,7 @@ void ScriptHost::RunNext() {
     const Command& c = commands_[next_];
     const Command* outer = current_;
     current_ = &c;
-    std::string cmd = Lower(c.words[0]);
+    std::string cmd = basic::LCase(c.words[0]);
     if (!started_ && !Queues(cmd)) {
         // The program starts before the first command that acts on it, so
         // boxes of the start are answered by the lines before.
@@ -308,7 +307,7 @@ const ScriptHost::CommandSpec* ScriptHost::FindCommand(const std::string& word) 
         {"key", {3, "key CONTROL CODE [SHIFT]", false, &ScriptHost::KeyCommand}},
         {"mouse", {5, "mouse CONTROL down|move|up X Y [BUTTON]", false, &ScriptHost::MouseCommand}},
     };
-    auto it = commands.find(Lower(word));
+    auto it = commands.find(basic::LCase(word));
     return it == commands.end() ? nullptr : &it->second;
 }
 
@@ -326,7 +325,7 @@ void ScriptHost::Execute(const Command& c) {
 }
 
 void ScriptHost::NeedUsable(const Command& c, Control& ctl) const {
-    std::string head = Lower(c.words[0]) + " " + c.words[1] + ": " + ctl.Path();
+    std::string head = basic::LCase(c.words[0]) + " " + c.words[1] + ": " + ctl.Path();
     if (!ctl.Shown()) Fail(head + " is not visible");
     if (!ctl.Usable()) Fail(head + " is disabled");
 }
@@ -418,7 +417,7 @@ void ScriptHost::PickCommand(const Command& c) {
         for (int i = 0; i < count; ++i)
             if (entry(i) == text) return i;
         for (int i = 0; i < count; ++i)
-            if (Lower(entry(i)) == Lower(text)) return i;
+            if (basic::LCase(entry(i)) == basic::LCase(text)) return i;
         for (int i = 0; i < count; ++i) entries.push_back(entry(i));
         return -1;
     };
@@ -447,7 +446,7 @@ void ScriptHost::PickCommand(const Command& c) {
 }
 
 void ScriptHost::ClickMenu(const Command& c, Menu& m) {
-    std::string head = Lower(c.words[0]) + " " + c.words[1] + ": ";
+    std::string head = basic::LCase(c.words[0]) + " " + c.words[1] + ": ";
     for (const Menu* p = &m; p; p = p->ParentMenu()) {
         if (!p->Visible())
             Fail(head + (p == &m ? "the menu item" : p->Path()) + " is hidden" +
@@ -464,7 +463,7 @@ void ScriptHost::ClickCommand(const Command& c) {
     Control& ctl = Resolve(c, w[1]);
     if (auto* m = dynamic_cast<Menu*>(&ctl)) return ClickMenu(c, *m);
     NeedUsable(c, ctl);
-    if (Lower(w[0]) == "click") return ctl.UserClick();
+    if (basic::LCase(w[0]) == "click") return ctl.UserClick();
     if (w.size() > 2) return DblClickEntry(c, ctl, Rest(w, 2));
     ctl.UserDblClick();
 }
@@ -515,7 +514,7 @@ void ScriptHost::KeyCommand(const Command& c) {
 
 void ScriptHost::MouseCommand(const Command& c) {
     const auto& w = c.words;
-    std::string what = Lower(w[2]);
+    std::string what = basic::LCase(w[2]);
     int kind = what == "down" ? 0 : what == "move" ? 1 : what == "up" ? 2 : -1;
     if (kind < 0) Fail("mouse " + w[1] + ": expected down, move or up, not " + w[2]);
     if (!IsNumber(w[3]) || !IsNumber(w[4])) Fail("mouse " + w[1] + ": X and Y must be numbers");
@@ -526,7 +525,7 @@ void ScriptHost::MouseCommand(const Command& c) {
     }
     double x = std::stod(w[3]), y = std::stod(w[4]);
     Form& f = Topmost(c);
-    if (Lower(w[1]) == "me" || Lower(w[1]) == Lower(f.Name())) {
+    if (basic::LCase(w[1]) == "me" || basic::LCase(w[1]) == basic::LCase(f.Name())) {
         f.UserMouse(kind, button, 0, x, y);
         return;
     }
@@ -544,11 +543,11 @@ void ScriptHost::Print(const Command& c) {
 
     // A form's own properties: Me, or the name of an open form.
     Form* form = nullptr;
-    if (Lower(name) == "me") form = &top;
+    if (basic::LCase(name) == "me") form = &top;
     for (Form* f : OpenForms())
-        if (!form && Lower(f->Name()) == Lower(name) && !top.Find(name)) form = f;
+        if (!form && basic::LCase(f->Name()) == basic::LCase(name) && !top.Find(name)) form = f;
     if (form) {
-        std::string p = Lower(prop.empty() ? "Caption" : prop);
+        std::string p = basic::LCase(prop.empty() ? "Caption" : prop);
         std::string v;
         if (p == "caption")
             v = form->Caption();
@@ -575,7 +574,7 @@ void ScriptHost::Print(const Command& c) {
     }
 
     Control& ctl = Resolve(c, name);
-    if (Lower(prop) == "list") {
+    if (basic::LCase(prop) == "list") {
         if (auto* lc = dynamic_cast<ListControl*>(&ctl)) {
             for (int i = 0; i < lc->ListCount(); ++i)
                 out_ << target << "(" << i << ")=" << OneLine(lc->List(i)) << "\n";
@@ -634,7 +633,7 @@ int ScriptHost::Run(std::istream& scenario, const std::string& source, const Pro
     } catch (const ProgramEnd& e) {
         code = e.exitCode;
         for (size_t i = next_; i < commands_.size(); ++i) {
-            if (!Queues(Lower(commands_[i].words[0]))) {
+            if (!Queues(basic::LCase(commands_[i].words[0]))) {
                 err << source_ << ":" << commands_[i].line
                     << ": the program has ended; this command cannot run\n";
                 code = code ? code : 1;

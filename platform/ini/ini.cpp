@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/basic/error.h"
+#include "platform/basic/text.h"
 #include "platform/ini/profile_text.h"
 #include "platform/sys/file_lock.h"
 #include "platform/sys/paths.h"
@@ -137,8 +138,8 @@ std::string GetWindowsUser() { return sys::UserName(); }
 
 bool ToBoolean(const std::string& text) {
     const std::string t = TrimBlanks(text);
-    if (SameName(t, "True")) return true;
-    if (SameName(t, "False")) return false;
+    if (basic::EqualsNoCase(t, "True")) return true;
+    if (basic::EqualsNoCase(t, "False")) return false;
     if (!t.empty()) {
         char* end = nullptr;
         double v = std::strtod(t.c_str(), &end);

@@ -29,8 +29,6 @@ std::string TrimBlanks(std::string_view s) {
     return std::string(s.substr(b, e - b + 1));
 }
 
-bool SameName(std::string_view a, std::string_view b) { return basic::EqualsNoCase(a, b); }
-
 ProfileText::ProfileText(std::string_view text) {
     if (text.substr(0, kBom.size()) == kBom) {
         bom_ = true;
@@ -54,7 +52,7 @@ long ProfileText::FindSection(std::string_view section, size_t* end) const {
     const std::string wanted = TrimBlanks(section);
     for (size_t i = 0; i < lines_.size(); ++i) {
         auto name = HeaderName(lines_[i]);
-        if (!name || !SameName(*name, wanted)) continue;
+        if (!name || !basic::EqualsNoCase(*name, wanted)) continue;
         size_t j = i + 1;
         while (j < lines_.size() && !HeaderName(lines_[j])) ++j;
         *end = j;
@@ -69,7 +67,7 @@ long ProfileText::FindKey(long header, size_t end, std::string_view key) const {
         std::string t = TrimBlanks(lines_[i]);
         size_t eq = t.find('=');
         if (IsComment(t) || eq == std::string::npos) continue;
-        if (SameName(TrimBlanks(std::string_view(t).substr(0, eq)), wanted))
+        if (basic::EqualsNoCase(TrimBlanks(std::string_view(t).substr(0, eq)), wanted))
             return static_cast<long>(i);
     }
     return -1;

@@ -36,6 +36,5 @@ class ProfileText {
 
 // Blanks and tabs off either end.
 std::string TrimBlanks(std::string_view s);
-bool SameName(std::string_view a, std::string_view b);
 
 }  // namespace modINI

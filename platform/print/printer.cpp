@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/basic/text.h"
 #include "platform/print/cups_connection.h"
 
 namespace fs = std::filesystem;
@@ -21,13 +22,6 @@ namespace fs = std::filesystem;
 namespace print {
 
 namespace {
-
-bool SameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 // The job title as a file name: no folder parts, nothing a shell or file
 // system treats specially.
@@ -73,7 +67,7 @@ const std::string& Printer::DeviceName() const {
 
 bool Printer::SelectPrinter(const std::string& deviceName) {
     for (const auto& name : InstalledPrinters(config_)) {
-        if (SameName(name, deviceName)) {
+        if (basic::EqualsNoCase(name, deviceName)) {
             deviceName_ = name;
             deviceChosen_ = true;
             return true;
