@@ -29,6 +29,7 @@
 
 #include "platform/draw/picture.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/widget_kinds.h"
 
 namespace qthost {
 
@@ -37,62 +38,6 @@ using forms::Kind;
 using forms::What;
 
 namespace {
-
-constexpr double kTwips = 15.0;  // twips a pixel
-
-int Px(double twips) { return static_cast<int>(std::lround(twips / kTwips)); }
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
-
-// Model texts use CR LF; Qt's text boxes use LF.
-QString ToQtLines(const std::string& s) {
-    QString q = Q(s);
-    q.replace("\r\n", "\n");
-    return q;
-}
-std::string FromQtLines(const QString& q) {
-    std::string s;
-    for (QChar c : q) {
-        if (c == '\n')
-            s += "\r\n";
-        else
-            s += QString(c).toStdString();
-    }
-    return s;
-}
-
-// A label caption with its & mnemonic (or, without mnemonics, every & as
-// itself) as rich text.
-QString LabelHtml(const std::string& caption, bool mnemonic = true) {
-    QString out;
-    QString c = Q(caption);
-    bool underlined = false;
-    for (int i = 0; i < c.size(); ++i) {
-        QChar ch = c[i];
-        if (ch == '&' && mnemonic && i + 1 < c.size()) {
-            QChar next = c[++i];
-            if (next == '&') {
-                out += "&amp;";
-            } else if (!underlined) {
-                out += "<u>" + QString(next).toHtmlEscaped() + "</u>";
-                underlined = true;
-            } else {
-                out += QString(next).toHtmlEscaped();
-            }
-            continue;
-        }
-        if (ch == '\r') continue;
-        if (ch == '\n') {
-            out += "<br>";
-            continue;
-        }
-        out += QString(ch).toHtmlEscaped();
-    }
-    return out;
-}
-
-QColor ToQColor(int rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 
 int VbKey(const QKeyEvent* e) {
     int k = e->key();
@@ -288,95 +233,15 @@ QWidget* FormWindow::ParentFor(const Control& c) const {
 }
 
 void FormWindow::Build(Control& c) {
-    if (c.GetKind() == Kind::Menu) return;
-    QWidget* parent = ParentFor(c);
-    QWidget* w = nullptr;
-    switch (c.GetKind()) {
-        case Kind::TextBox:
-        case Kind::RichTextBox: {
-            auto& t = static_cast<forms::TextBox&>(c);
-            if (t.MultiLine() || c.GetKind() == Kind::RichTextBox)
-                w = new QPlainTextEdit(parent);
-            else
-                w = new QLineEdit(parent);
-            break;
-        }
-        case Kind::ComboBox: {
-            auto* cb = new QComboBox(parent);
-            cb->setEditable(!static_cast<forms::ComboBox&>(c).IsDropdownList());
-            w = cb;
-            break;
-        }
-        case Kind::ListBox:
-            w = new QListWidget(parent);
-            break;
-        case Kind::CheckBox:
-            w = new QCheckBox(parent);
-            static_cast<QCheckBox*>(w)->setTristate(true);
-            break;
-        case Kind::OptionButton:
-            w = new QRadioButton(parent);
-            static_cast<QRadioButton*>(w)->setAutoExclusive(false);
-            break;
-        case Kind::CommandButton:
-            w = new QPushButton(parent);
-            static_cast<QPushButton*>(w)->setAutoDefault(false);
-            break;
-        case Kind::Label:
-            w = new QLabel(parent);
-            static_cast<QLabel*>(w)->setTextFormat(Qt::RichText);
-            w->setMouseTracking(true);
-            break;
-        case Kind::Frame:
-            w = new QGroupBox(parent);
-            break;
-        case Kind::PictureBox:
-        case Kind::Image:
-            w = new PictureWidget(c, parent);
-            break;
-        case Kind::ScrollBar:
-            w = new QScrollBar(
-                static_cast<forms::ScrollBar&>(c).Orientation() == forms::Orientation::Horizontal
-                    ? Qt::Horizontal
-                    : Qt::Vertical,
-                parent);
-            break;
-        case Kind::ListView: {
-            auto* tv = new QTreeWidget(parent);
-            tv->setRootIsDecorated(false);
-            tv->setSortingEnabled(false);
-            tv->setSelectionBehavior(QAbstractItemView::SelectRows);
-            w = tv;
-            break;
-        }
-        case Kind::TabStrip: {
-            w = new QWidget(parent);
-            auto* bar = new QTabBar(w);
-            bar->setObjectName("tabs");
-            break;
-        }
-        case Kind::ProgressBar:
-            w = new QProgressBar(parent);
-            break;
-        case Kind::StatusBar:
-            w = new QStatusBar(parent);
-            static_cast<QStatusBar*>(w)->setSizeGripEnabled(false);
-            break;
-        case Kind::Line:
-        case Kind::Shape:
-            w = new FigureWidget(c, parent);
-            break;
-        case Kind::Menu:
-            return;
-    }
+    const KindAdapter* kind = AdapterOf(c.GetKind());
+    if (!kind) return;
+    QWidget* w = kind->create(c, ParentFor(c));
     w->setObjectName(Q(c.Path()));
     widgets_[&c] = w;
     controlOf_[w] = &c;
-    if (c.CanFocus())
-        w->setFocusPolicy(Qt::StrongFocus);
-    else
-        w->setFocusPolicy(Qt::NoFocus);
-    Wire(c, w);
+    w->setFocusPolicy(c.CanFocus() ? Qt::StrongFocus : Qt::NoFocus);
+    w->installEventFilter(this);
+    kind->wire(*this, c, w);
     Sync(c, What::Other);
     w->show();
     if (!c.Visible()) w->hide();
@@ -387,114 +252,12 @@ void FormWindow::Act(Control& c, const std::function<void()>& call) {
     host_.Guard(call);
     // The model may have refused the change (an option clicked again, a
     // locked entry): show what it holds.
-    if (form_ && WidgetOf(&c)) Sync(c, What::Other);
+    if (form_ && WidgetOf(&c)) Sync(c, What::Value);
 }
 
-void FormWindow::Wire(Control& c, QWidget* w) {
-    Control* pc = &c;
-    w->installEventFilter(this);
-    switch (c.GetKind()) {
-        case Kind::TextBox:
-        case Kind::RichTextBox: {
-            auto& t = static_cast<forms::TextBox&>(c);
-            if (auto* le = qobject_cast<QLineEdit*>(w)) {
-                connect(le, &QLineEdit::textEdited, this, [this, pc, &t, le](const QString& s) {
-                    int pos = le->cursorPosition();
-                    Act(*pc, [&] {
-                        t.UserText(S(s));
-                        if (t.Text() == S(s)) t.SetSelStart(pos);
-                    });
-                });
-                connect(le, &QLineEdit::cursorPositionChanged, this, [this, &t, le](int, int) {
-                    if (syncing_ || !form_) return;
-                    syncing_ = true;
-                    int start = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
-                    t.SetSelStart(start);
-                    t.SetSelLength(le->hasSelectedText() ? le->selectedText().size() : 0);
-                    syncing_ = false;
-                });
-            } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
-                connect(pe, &QPlainTextEdit::textChanged, this, [this, pc, &t, pe] {
-                    Act(*pc, [&] { t.UserText(FromQtLines(pe->toPlainText())); });
-                });
-            }
-            break;
-        }
-        case Kind::ComboBox: {
-            auto& cb = static_cast<forms::ComboBox&>(c);
-            auto* q = static_cast<QComboBox*>(w);
-            connect(q, &QComboBox::activated, this,
-                    [this, pc, &cb](int i) { Act(*pc, [&] { cb.UserPick(i); }); });
-            if (QLineEdit* le = q->lineEdit()) {
-                le->installEventFilter(this);
-                controlOf_[le] = &c;
-                connect(le, &QLineEdit::textEdited, this, [this, pc, &cb](const QString& s) {
-                    Act(*pc, [&] { cb.UserText(S(s)); });
-                });
-            }
-            break;
-        }
-        case Kind::ListBox: {
-            auto& lb = static_cast<forms::ListBox&>(c);
-            auto* q = static_cast<QListWidget*>(w);
-            q->viewport()->installEventFilter(this);
-            controlOf_[q->viewport()] = &c;
-            connect(q, &QListWidget::itemClicked, this, [this, pc, &lb, q](QListWidgetItem* it) {
-                Act(*pc, [&] { lb.UserPick(q->row(it)); });
-            });
-            connect(q, &QListWidget::itemDoubleClicked, this,
-                    [this, pc](QListWidgetItem*) { Act(*pc, [pc] { pc->Fire(pc->DblClick); }); });
-            break;
-        }
-        case Kind::CheckBox:
-            connect(static_cast<QCheckBox*>(w), &QCheckBox::clicked, this,
-                    [this, pc](bool) { Act(*pc, [pc] { pc->UserClick(false); }); });
-            break;
-        case Kind::OptionButton:
-            connect(static_cast<QRadioButton*>(w), &QRadioButton::clicked, this,
-                    [this, pc](bool) { Act(*pc, [pc] { pc->UserClick(false); }); });
-            break;
-        case Kind::CommandButton:
-            connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this,
-                    [this, pc](bool) { Act(*pc, [pc] { pc->UserClick(false); }); });
-            break;
-        case Kind::ScrollBar: {
-            auto& sb = static_cast<forms::ScrollBar&>(c);
-            auto* q = static_cast<QScrollBar*>(w);
-            connect(q, &QScrollBar::valueChanged, this, [this, pc, &sb, q](int v) {
-                Act(*pc, [&] { sb.UserScroll(v, !q->isSliderDown()); });
-            });
-            connect(q, &QScrollBar::sliderReleased, this,
-                    [this, pc, &sb, q] { Act(*pc, [&] { sb.UserScroll(q->value(), true); }); });
-            break;
-        }
-        case Kind::ListView: {
-            auto& lv = static_cast<forms::ListView&>(c);
-            auto* q = static_cast<QTreeWidget*>(w);
-            q->viewport()->installEventFilter(this);
-            controlOf_[q->viewport()] = &c;
-            connect(q, &QTreeWidget::itemClicked, this,
-                    [this, pc, &lv, q](QTreeWidgetItem* it, int) {
-                        Act(*pc, [&] { lv.UserItemClick(q->indexOfTopLevelItem(it) + 1); });
-                    });
-            connect(q, &QTreeWidget::itemDoubleClicked, this, [this, pc](QTreeWidgetItem*, int) {
-                Act(*pc, [pc] { pc->Fire(pc->DblClick); });
-            });
-            connect(q->header(), &QHeaderView::sectionClicked, this,
-                    [this, pc, &lv](int col) { Act(*pc, [&] { lv.UserColumnClick(col + 1); }); });
-            break;
-        }
-        case Kind::TabStrip: {
-            auto& ts = static_cast<forms::TabStrip&>(c);
-            auto* bar = w->findChild<QTabBar*>("tabs");
-            connect(bar, &QTabBar::tabBarClicked, this, [this, pc, &ts](int i) {
-                if (i >= 0) Act(*pc, [&] { ts.UserSelect(i + 1); });
-            });
-            break;
-        }
-        default:
-            break;
-    }
+void FormWindow::Watch(QObject* part, Control& c) {
+    part->installEventFilter(this);
+    controlOf_[part] = &c;
 }
 
 void FormWindow::Place(Control& c) {
@@ -523,210 +286,51 @@ void FormWindow::Place(Control& c) {
     }
 }
 
+// A change syncs what it names; What::Other (a new widget, a whole form)
+// syncs everything.
 void FormWindow::Sync(Control& c, What what) {
     QWidget* w = WidgetOf(&c);
     if (!w || !form_) return;
+    const bool all = what == What::Other;
     bool was = syncing_;
     syncing_ = true;
     QSignalBlocker block(w);
-    Place(c);
-    w->setVisible(c.Visible());
-    w->setEnabled(c.Enabled());
-    w->setToolTip(Q(c.ToolTipText()));
+    if (all || what == What::Place) Place(c);
+    if (all || what == What::Visible) w->setVisible(c.Visible());
+    if (all || what == What::Enabled) w->setEnabled(c.Enabled());
+    if (all) w->setToolTip(Q(c.ToolTipText()));
+    if (all || what == What::Font) ShowFont(c, *w);
+    if (all || what == What::Color) ShowColors(c, *w);
+    // Captions, texts, values, lists and pictures are the kind's own; a
+    // label's colours and a picture's back colour show through its content.
+    if (what != What::Place && what != What::Visible && what != What::Enabled && what != What::Font)
+        AdapterOf(c.GetKind())->show(c, w, what);
+    syncing_ = was;
+}
+
+void FormWindow::ShowFont(const Control& c, QWidget& w) {
     QFont font(Q(draw::Canvas::MappedFontFamily(c.FontName())));
     font.setPointSizeF(c.FontSize());
     font.setBold(c.FontBold());
     font.setItalic(c.FontItalic());
     font.setUnderline(c.FontUnderline());
-    w->setFont(font);
-    if (c.ForeColor() >= 0 || c.BackColor() >= 0) {
-        QPalette pal = w->palette();
-        if (c.ForeColor() >= 0) {
-            pal.setColor(QPalette::WindowText, ToQColor(c.ForeColor()));
-            pal.setColor(QPalette::Text, ToQColor(c.ForeColor()));
-            pal.setColor(QPalette::ButtonText, ToQColor(c.ForeColor()));
-        }
-        if (c.BackColor() >= 0) {
-            pal.setColor(QPalette::Window, ToQColor(c.BackColor()));
-            pal.setColor(QPalette::Base, ToQColor(c.BackColor()));
-            pal.setColor(QPalette::Button, ToQColor(c.BackColor()));
-        }
-        w->setPalette(pal);
-    }
+    w.setFont(font);
+}
 
-    switch (c.GetKind()) {
-        case Kind::TextBox:
-        case Kind::RichTextBox: {
-            auto& t = static_cast<forms::TextBox&>(c);
-            if (auto* le = qobject_cast<QLineEdit*>(w)) {
-                bool changed = le->text() != Q(t.Text());
-                if (changed) le->setText(Q(t.Text()));
-                le->setReadOnly(t.Locked());
-                if (changed || what == What::Selection) {
-                    if (t.SelLength() > 0)
-                        le->setSelection(static_cast<int>(t.SelStart()),
-                                         static_cast<int>(t.SelLength()));
-                    else
-                        le->setCursorPosition(static_cast<int>(t.SelStart()));
-                }
-            } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
-                QString text = ToQtLines(t.Text());
-                if (pe->toPlainText() != text) pe->setPlainText(text);
-                pe->setReadOnly(t.Locked());
-            }
-            break;
-        }
-        case Kind::ComboBox: {
-            auto& cb = static_cast<forms::ComboBox&>(c);
-            auto* q = static_cast<QComboBox*>(w);
-            QSignalBlocker blockEdit(q->lineEdit());
-            bool same = q->count() == cb.ListCount();
-            for (int i = 0; same && i < cb.ListCount(); ++i) same = q->itemText(i) == Q(cb.List(i));
-            if (!same) {
-                q->clear();
-                for (int i = 0; i < cb.ListCount(); ++i) q->addItem(Q(cb.List(i)));
-            }
-            q->setCurrentIndex(cb.ListIndex());
-            if (q->isEditable() && q->currentText() != Q(cb.Text())) q->setEditText(Q(cb.Text()));
-            break;
-        }
-        case Kind::ListBox: {
-            auto& lb = static_cast<forms::ListBox&>(c);
-            auto* q = static_cast<QListWidget*>(w);
-            bool same = q->count() == lb.ListCount();
-            for (int i = 0; same && i < lb.ListCount(); ++i)
-                same = q->item(i)->text() == Q(lb.List(i));
-            if (!same) {
-                q->clear();
-                for (int i = 0; i < lb.ListCount(); ++i) q->addItem(Q(lb.List(i)));
-            }
-            q->setCurrentRow(lb.ListIndex());
-            break;
-        }
-        case Kind::CheckBox: {
-            auto& ck = static_cast<forms::CheckBox&>(c);
-            auto* q = static_cast<QCheckBox*>(w);
-            q->setText(Q(ck.Caption()));
-            q->setCheckState(ck.Value() == forms::vbChecked  ? Qt::Checked
-                             : ck.Value() == forms::vbGrayed ? Qt::PartiallyChecked
-                                                             : Qt::Unchecked);
-            break;
-        }
-        case Kind::OptionButton: {
-            auto& o = static_cast<forms::OptionButton&>(c);
-            auto* q = static_cast<QRadioButton*>(w);
-            q->setText(Q(o.Caption()));
-            q->setChecked(o.Value());
-            break;
-        }
-        case Kind::CommandButton:
-            static_cast<QPushButton*>(w)->setText(
-                Q(static_cast<forms::CommandButton&>(c).Caption()));
-            break;
-        case Kind::Label: {
-            auto& l = static_cast<forms::Label&>(c);
-            auto* q = static_cast<QLabel*>(w);
-            q->setText(LabelHtml(l.Caption(), l.UseMnemonic()));
-            q->setWordWrap(l.WordWrap());
-            Qt::Alignment a = l.Alignment() == forms::Alignment::Right    ? Qt::AlignRight
-                              : l.Alignment() == forms::Alignment::Center ? Qt::AlignHCenter
-                                                                          : Qt::AlignLeft;
-            q->setAlignment(a | Qt::AlignTop);
-            q->setFrameStyle(l.BorderStyle() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-            q->setAutoFillBackground(l.BackStyle() == 1 && l.BackColor() >= 0);
-            break;
-        }
-        case Kind::Frame:
-            static_cast<QGroupBox*>(w)->setTitle(Q(static_cast<forms::Frame&>(c).Caption()));
-            break;
-        case Kind::PictureBox:
-        case Kind::Image:
-            w->update();
-            break;
-        case Kind::ScrollBar: {
-            auto& sb = static_cast<forms::ScrollBar&>(c);
-            auto* q = static_cast<QScrollBar*>(w);
-            q->setRange(std::min(sb.Min(), sb.Max()), std::max(sb.Min(), sb.Max()));
-            q->setSingleStep(sb.SmallChange());
-            q->setPageStep(sb.LargeChange());
-            q->setValue(sb.Value());
-            break;
-        }
-        case Kind::ListView: {
-            auto& lv = static_cast<forms::ListView&>(c);
-            auto* q = static_cast<QTreeWidget*>(w);
-            QSignalBlocker blockHeader(q->header());
-            QStringList headers;
-            for (int i = 1; i <= lv.ColumnCount(); ++i) headers << Q(lv.ColumnHeader(i).text);
-            q->setColumnCount(std::max(1, lv.ColumnCount()));
-            q->setHeaderLabels(headers);
-            for (int i = 1; i <= lv.ColumnCount(); ++i)
-                q->setColumnWidth(i - 1, Px(lv.ColumnHeader(i).width));
-            if (what == What::List || what == What::Other ||
-                q->topLevelItemCount() != lv.ItemCount()) {
-                q->clear();
-                for (int i = 1; i <= lv.ItemCount(); ++i) {
-                    const auto& item = lv.ListItem(i);
-                    QStringList cells;
-                    cells << Q(item.text);
-                    for (const auto& s : item.subItems) cells << Q(s);
-                    q->addTopLevelItem(new QTreeWidgetItem(cells));
-                }
-            }
-            if (lv.SelectedIndex() > 0)
-                q->setCurrentItem(q->topLevelItem(lv.SelectedIndex() - 1));
-            else
-                q->clearSelection();
-            break;
-        }
-        case Kind::TabStrip: {
-            auto& ts = static_cast<forms::TabStrip&>(c);
-            auto* bar = w->findChild<QTabBar*>("tabs");
-            QSignalBlocker blockBar(bar);
-            while (bar->count() > ts.TabCount()) bar->removeTab(bar->count() - 1);
-            for (int i = 1; i <= ts.TabCount(); ++i) {
-                if (i > bar->count())
-                    bar->addTab(Q(ts.TabCaption(i)));
-                else
-                    bar->setTabText(i - 1, Q(ts.TabCaption(i)));
-            }
-            bar->setCurrentIndex(ts.SelectedIndex() - 1);
-            bar->raise();
-            break;
-        }
-        case Kind::ProgressBar: {
-            auto& pb = static_cast<forms::ProgressBar&>(c);
-            auto* q = static_cast<QProgressBar*>(w);
-            q->setRange(0, 1000);
-            double span = pb.Max() - pb.Min();
-            q->setValue(span > 0 ? static_cast<int>((pb.Value() - pb.Min()) / span * 1000) : 0);
-            q->setTextVisible(false);
-            break;
-        }
-        case Kind::StatusBar: {
-            auto& sb = static_cast<forms::StatusBar&>(c);
-            auto* q = static_cast<QStatusBar*>(w);
-            for (QLabel* l : q->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-                q->removeWidget(l);
-                l->deleteLater();
-            }
-            if (sb.PanelCount() == 0) {
-                q->showMessage(Q(sb.SimpleText()));
-            } else {
-                q->clearMessage();
-                for (int i = 1; i <= sb.PanelCount(); ++i)
-                    q->addWidget(new QLabel(Q(sb.PanelText(i))), 1);
-            }
-            break;
-        }
-        case Kind::Line:
-        case Kind::Shape:
-            w->update();
-            break;
-        case Kind::Menu:
-            break;
+void FormWindow::ShowColors(const Control& c, QWidget& w) {
+    if (c.ForeColor() < 0 && c.BackColor() < 0) return;
+    QPalette pal = w.palette();
+    if (c.ForeColor() >= 0) {
+        pal.setColor(QPalette::WindowText, ToQColor(c.ForeColor()));
+        pal.setColor(QPalette::Text, ToQColor(c.ForeColor()));
+        pal.setColor(QPalette::ButtonText, ToQColor(c.ForeColor()));
     }
-    syncing_ = was;
+    if (c.BackColor() >= 0) {
+        pal.setColor(QPalette::Window, ToQColor(c.BackColor()));
+        pal.setColor(QPalette::Base, ToQColor(c.BackColor()));
+        pal.setColor(QPalette::Button, ToQColor(c.BackColor()));
+    }
+    w.setPalette(pal);
 }
 
 void FormWindow::SyncWindow() {

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "platform/forms/form.h"
+#include "platform/qt/widget_kinds.h"
 
 class QMenuBar;
 class QMenu;
@@ -43,7 +44,7 @@ class FigureWidget : public QWidget {
     forms::Control& control_;
 };
 
-class FormWindow : public QDialog, public forms::FormObserver {
+class FormWindow : public QDialog, public forms::FormObserver, public WidgetEvents {
   public:
     FormWindow(forms::Form& form, QtHost& host);
     ~FormWindow() override;
@@ -62,6 +63,11 @@ class FormWindow : public QDialog, public forms::FormObserver {
     void Changed(forms::Form& form, forms::Control* control, forms::What what) override;
     void Added(forms::Form& form, forms::Control& control) override;
 
+    void Act(forms::Control& c, const std::function<void()>& call) override;
+    void Watch(QObject* part, forms::Control& c) override;
+    bool Syncing() const override { return syncing_ || !form_; }
+    void SetSyncing(bool on) override { syncing_ = on; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
@@ -70,15 +76,15 @@ class FormWindow : public QDialog, public forms::FormObserver {
 
   private:
     void Build(forms::Control& c);
-    void Wire(forms::Control& c, QWidget* w);
     void Sync(forms::Control& c, forms::What what);
     void Place(forms::Control& c);
+    static void ShowFont(const forms::Control& c, QWidget& w);
+    static void ShowColors(const forms::Control& c, QWidget& w);
     void SyncWindow();
     void RebuildMenus();
     QWidget* ParentFor(const forms::Control& c) const;
     bool KeyEvent(forms::Control& c, QKeyEvent* e);
     bool MouseEvent(forms::Control* c, QMouseEvent* e);
-    void Act(forms::Control& c, const std::function<void()>& call);
 
     forms::Form* form_;
     QtHost& host_;

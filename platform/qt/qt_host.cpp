@@ -23,8 +23,6 @@ namespace qthost {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 QMessageBox::StandardButton ToQt(forms::MsgBoxResult r) {
     switch (r) {
         case forms::vbOK:

@@ -1,0 +1,475 @@
+#include "platform/qt/widget_kinds.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/forms/controls.h"
+#include "platform/qt/form_window.h"
+
+namespace qthost {
+
+using forms::Control;
+using forms::Kind;
+using forms::What;
+
+int Px(double twips) { return static_cast<int>(std::lround(twips / kTwips)); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+QColor ToQColor(int rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
+
+namespace {
+
+// Model texts use CR LF; Qt's text boxes use LF.
+QString ToQtLines(const std::string& s) {
+    QString q = Q(s);
+    q.replace("\r\n", "\n");
+    return q;
+}
+std::string FromQtLines(const QString& q) {
+    std::string s;
+    for (QChar c : q) {
+        if (c == '\n')
+            s += "\r\n";
+        else
+            s += QString(c).toStdString();
+    }
+    return s;
+}
+
+// A label caption with its & mnemonic (or, without mnemonics, every & as
+// itself) as rich text.
+QString LabelHtml(const std::string& caption, bool mnemonic = true) {
+    QString out;
+    QString c = Q(caption);
+    bool underlined = false;
+    for (int i = 0; i < c.size(); ++i) {
+        QChar ch = c[i];
+        if (ch == '&' && mnemonic && i + 1 < c.size()) {
+            QChar next = c[++i];
+            if (next == '&') {
+                out += "&amp;";
+            } else if (!underlined) {
+                out += "<u>" + QString(next).toHtmlEscaped() + "</u>";
+                underlined = true;
+            } else {
+                out += QString(next).toHtmlEscaped();
+            }
+            continue;
+        }
+        if (ch == '\r') continue;
+        if (ch == '\n') {
+            out += "<br>";
+            continue;
+        }
+        out += QString(ch).toHtmlEscaped();
+    }
+    return out;
+}
+
+// ---- entry boxes ---------------------------------------------------------------
+
+QWidget* CreateText(Control& c, QWidget* parent) {
+    auto& t = static_cast<forms::TextBox&>(c);
+    if (t.MultiLine() || c.GetKind() == Kind::RichTextBox) return new QPlainTextEdit(parent);
+    return new QLineEdit(parent);
+}
+
+void WireText(WidgetEvents& ev, Control& c, QWidget* w) {
+    auto& t = static_cast<forms::TextBox&>(c);
+    if (auto* le = qobject_cast<QLineEdit*>(w)) {
+        QObject::connect(le, &QLineEdit::textEdited, le, [&ev, &t, le](const QString& s) {
+            int pos = le->cursorPosition();
+            ev.Act(t, [&] {
+                t.UserText(S(s));
+                if (t.Text() == S(s)) t.SetSelStart(pos);
+            });
+        });
+        QObject::connect(le, &QLineEdit::cursorPositionChanged, le, [&ev, &t, le](int, int) {
+            if (ev.Syncing()) return;
+            ev.SetSyncing(true);
+            int start = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+            t.SetSelStart(start);
+            t.SetSelLength(le->hasSelectedText() ? le->selectedText().size() : 0);
+            ev.SetSyncing(false);
+        });
+    } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+        QObject::connect(pe, &QPlainTextEdit::textChanged, pe, [&ev, &t, pe] {
+            ev.Act(t, [&] { t.UserText(FromQtLines(pe->toPlainText())); });
+        });
+    }
+}
+
+void ShowText(Control& c, QWidget* w, What what) {
+    auto& t = static_cast<forms::TextBox&>(c);
+    if (auto* le = qobject_cast<QLineEdit*>(w)) {
+        bool changed = le->text() != Q(t.Text());
+        if (changed) le->setText(Q(t.Text()));
+        le->setReadOnly(t.Locked());
+        if (changed || what == What::Selection) {
+            if (t.SelLength() > 0)
+                le->setSelection(static_cast<int>(t.SelStart()), static_cast<int>(t.SelLength()));
+            else
+                le->setCursorPosition(static_cast<int>(t.SelStart()));
+        }
+    } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+        QString text = ToQtLines(t.Text());
+        if (pe->toPlainText() != text) pe->setPlainText(text);
+        pe->setReadOnly(t.Locked());
+    }
+}
+
+// ---- lists -------------------------------------------------------------------------
+
+QWidget* CreateCombo(Control& c, QWidget* parent) {
+    auto* cb = new QComboBox(parent);
+    cb->setEditable(!static_cast<forms::ComboBox&>(c).IsDropdownList());
+    return cb;
+}
+
+void WireCombo(WidgetEvents& ev, Control& c, QWidget* w) {
+    auto& cb = static_cast<forms::ComboBox&>(c);
+    auto* q = static_cast<QComboBox*>(w);
+    QObject::connect(q, &QComboBox::activated, q,
+                     [&ev, &cb](int i) { ev.Act(cb, [&] { cb.UserPick(i); }); });
+    if (QLineEdit* le = q->lineEdit()) {
+        ev.Watch(le, c);
+        QObject::connect(le, &QLineEdit::textEdited, le,
+                         [&ev, &cb](const QString& s) { ev.Act(cb, [&] { cb.UserText(S(s)); }); });
+    }
+}
+
+// Puts the model's entries into the widget unless it holds them already.
+template <class Model, class Count, class Text, class Clear, class AddItem>
+void SyncEntries(const Model& m, Count count, Text text, Clear clear, AddItem add) {
+    bool same = count() == m.ListCount();
+    for (int i = 0; same && i < m.ListCount(); ++i) same = text(i) == Q(m.List(i));
+    if (same) return;
+    clear();
+    for (int i = 0; i < m.ListCount(); ++i) add(Q(m.List(i)));
+}
+
+void ShowCombo(Control& c, QWidget* w, What) {
+    auto& cb = static_cast<forms::ComboBox&>(c);
+    auto* q = static_cast<QComboBox*>(w);
+    QSignalBlocker blockEdit(q->lineEdit());
+    SyncEntries(
+        cb, [q] { return q->count(); }, [q](int i) { return q->itemText(i); }, [q] { q->clear(); },
+        [q](const QString& s) { q->addItem(s); });
+    q->setCurrentIndex(cb.ListIndex());
+    if (q->isEditable() && q->currentText() != Q(cb.Text())) q->setEditText(Q(cb.Text()));
+}
+
+QWidget* CreateList(Control&, QWidget* parent) { return new QListWidget(parent); }
+
+void WireList(WidgetEvents& ev, Control& c, QWidget* w) {
+    auto& lb = static_cast<forms::ListBox&>(c);
+    auto* q = static_cast<QListWidget*>(w);
+    ev.Watch(q->viewport(), c);
+    QObject::connect(q, &QListWidget::itemClicked, q, [&ev, &lb, q](QListWidgetItem* it) {
+        ev.Act(lb, [&] { lb.UserPick(q->row(it)); });
+    });
+    QObject::connect(q, &QListWidget::itemDoubleClicked, q,
+                     [&ev, &c](QListWidgetItem*) { ev.Act(c, [&c] { c.Fire(c.DblClick); }); });
+}
+
+void ShowList(Control& c, QWidget* w, What) {
+    auto& lb = static_cast<forms::ListBox&>(c);
+    auto* q = static_cast<QListWidget*>(w);
+    SyncEntries(
+        lb, [q] { return q->count(); }, [q](int i) { return q->item(i)->text(); },
+        [q] { q->clear(); }, [q](const QString& s) { q->addItem(s); });
+    q->setCurrentRow(lb.ListIndex());
+}
+
+QWidget* CreateListView(Control&, QWidget* parent) {
+    auto* tv = new QTreeWidget(parent);
+    tv->setRootIsDecorated(false);
+    tv->setSortingEnabled(false);
+    tv->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return tv;
+}
+
+void WireListView(WidgetEvents& ev, Control& c, QWidget* w) {
+    auto& lv = static_cast<forms::ListView&>(c);
+    auto* q = static_cast<QTreeWidget*>(w);
+    ev.Watch(q->viewport(), c);
+    QObject::connect(q, &QTreeWidget::itemClicked, q, [&ev, &lv, q](QTreeWidgetItem* it, int) {
+        ev.Act(lv, [&] { lv.UserItemClick(q->indexOfTopLevelItem(it) + 1); });
+    });
+    QObject::connect(q, &QTreeWidget::itemDoubleClicked, q,
+                     [&ev, &c](QTreeWidgetItem*, int) { ev.Act(c, [&c] { c.Fire(c.DblClick); }); });
+    QObject::connect(q->header(), &QHeaderView::sectionClicked, q,
+                     [&ev, &lv](int col) { ev.Act(lv, [&] { lv.UserColumnClick(col + 1); }); });
+}
+
+void ShowListView(Control& c, QWidget* w, What what) {
+    auto& lv = static_cast<forms::ListView&>(c);
+    auto* q = static_cast<QTreeWidget*>(w);
+    QSignalBlocker blockHeader(q->header());
+    QStringList headers;
+    for (int i = 1; i <= lv.ColumnCount(); ++i) headers << Q(lv.ColumnHeader(i).text);
+    q->setColumnCount(std::max(1, lv.ColumnCount()));
+    q->setHeaderLabels(headers);
+    for (int i = 1; i <= lv.ColumnCount(); ++i)
+        q->setColumnWidth(i - 1, Px(lv.ColumnHeader(i).width));
+    if (what == What::List || what == What::Other || q->topLevelItemCount() != lv.ItemCount()) {
+        q->clear();
+        for (int i = 1; i <= lv.ItemCount(); ++i) {
+            const auto& item = lv.ListItem(i);
+            QStringList cells;
+            cells << Q(item.text);
+            for (const auto& s : item.subItems) cells << Q(s);
+            q->addTopLevelItem(new QTreeWidgetItem(cells));
+        }
+    }
+    if (lv.SelectedIndex() > 0)
+        q->setCurrentItem(q->topLevelItem(lv.SelectedIndex() - 1));
+    else
+        q->clearSelection();
+}
+
+// ---- buttons -------------------------------------------------------------------
+
+// A button-like widget whose click is the control's click.
+template <class Button>
+void WireClick(WidgetEvents& ev, Control& c, QWidget* w) {
+    QObject::connect(static_cast<Button*>(w), &Button::clicked, w,
+                     [&ev, &c](bool) { ev.Act(c, [&c] { c.UserClick(false); }); });
+}
+
+QWidget* CreateCheck(Control&, QWidget* parent) {
+    auto* q = new QCheckBox(parent);
+    q->setTristate(true);
+    return q;
+}
+
+void ShowCheck(Control& c, QWidget* w, What) {
+    auto& ck = static_cast<forms::CheckBox&>(c);
+    auto* q = static_cast<QCheckBox*>(w);
+    q->setText(Q(ck.Caption()));
+    q->setCheckState(ck.Value() == forms::vbChecked  ? Qt::Checked
+                     : ck.Value() == forms::vbGrayed ? Qt::PartiallyChecked
+                                                     : Qt::Unchecked);
+}
+
+QWidget* CreateOption(Control&, QWidget* parent) {
+    auto* q = new QRadioButton(parent);
+    q->setAutoExclusive(false);
+    return q;
+}
+
+void ShowOption(Control& c, QWidget* w, What) {
+    auto& o = static_cast<forms::OptionButton&>(c);
+    auto* q = static_cast<QRadioButton*>(w);
+    q->setText(Q(o.Caption()));
+    q->setChecked(o.Value());
+}
+
+QWidget* CreateCommand(Control&, QWidget* parent) {
+    auto* q = new QPushButton(parent);
+    q->setAutoDefault(false);
+    return q;
+}
+
+void ShowCommand(Control& c, QWidget* w, What) {
+    static_cast<QPushButton*>(w)->setText(Q(static_cast<forms::CommandButton&>(c).Caption()));
+}
+
+// ---- captions, frames, pictures, figures ---------------------------------------------
+
+QWidget* CreateLabel(Control&, QWidget* parent) {
+    auto* q = new QLabel(parent);
+    q->setTextFormat(Qt::RichText);
+    q->setMouseTracking(true);
+    return q;
+}
+
+void ShowLabel(Control& c, QWidget* w, What) {
+    auto& l = static_cast<forms::Label&>(c);
+    auto* q = static_cast<QLabel*>(w);
+    q->setText(LabelHtml(l.Caption(), l.UseMnemonic()));
+    q->setWordWrap(l.WordWrap());
+    Qt::Alignment a = l.Alignment() == forms::Alignment::Right    ? Qt::AlignRight
+                      : l.Alignment() == forms::Alignment::Center ? Qt::AlignHCenter
+                                                                  : Qt::AlignLeft;
+    q->setAlignment(a | Qt::AlignTop);
+    q->setFrameStyle(l.BorderStyle() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    q->setAutoFillBackground(l.BackStyle() == 1 && l.BackColor() >= 0);
+}
+
+QWidget* CreateFrame(Control&, QWidget* parent) { return new QGroupBox(parent); }
+
+void ShowFrame(Control& c, QWidget* w, What) {
+    static_cast<QGroupBox*>(w)->setTitle(Q(static_cast<forms::Frame&>(c).Caption()));
+}
+
+QWidget* CreatePicture(Control& c, QWidget* parent) { return new PictureWidget(c, parent); }
+QWidget* CreateFigure(Control& c, QWidget* parent) { return new FigureWidget(c, parent); }
+void Repaint(Control&, QWidget* w, What) { w->update(); }
+
+// ---- bars and tabs -------------------------------------------------------------------
+
+QWidget* CreateScroll(Control& c, QWidget* parent) {
+    const bool horizontal =
+        static_cast<forms::ScrollBar&>(c).Orientation() == forms::Orientation::Horizontal;
+    return new QScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, parent);
+}
+
+void WireScroll(WidgetEvents& ev, Control& c, QWidget* w) {
+    auto& sb = static_cast<forms::ScrollBar&>(c);
+    auto* q = static_cast<QScrollBar*>(w);
+    QObject::connect(q, &QScrollBar::valueChanged, q, [&ev, &sb, q](int v) {
+        ev.Act(sb, [&] { sb.UserScroll(v, !q->isSliderDown()); });
+    });
+    QObject::connect(q, &QScrollBar::sliderReleased, q,
+                     [&ev, &sb, q] { ev.Act(sb, [&] { sb.UserScroll(q->value(), true); }); });
+}
+
+void ShowScroll(Control& c, QWidget* w, What) {
+    auto& sb = static_cast<forms::ScrollBar&>(c);
+    auto* q = static_cast<QScrollBar*>(w);
+    q->setRange(std::min(sb.Min(), sb.Max()), std::max(sb.Min(), sb.Max()));
+    q->setSingleStep(sb.SmallChange());
+    q->setPageStep(sb.LargeChange());
+    q->setValue(sb.Value());
+}
+
+QWidget* CreateTabs(Control&, QWidget* parent) {
+    auto* w = new QWidget(parent);
+    auto* bar = new QTabBar(w);
+    bar->setObjectName("tabs");
+    return w;
+}
+
+void WireTabs(WidgetEvents& ev, Control& c, QWidget* w) {
+    auto& ts = static_cast<forms::TabStrip&>(c);
+    auto* bar = w->findChild<QTabBar*>("tabs");
+    QObject::connect(bar, &QTabBar::tabBarClicked, bar, [&ev, &ts](int i) {
+        if (i >= 0) ev.Act(ts, [&] { ts.UserSelect(i + 1); });
+    });
+}
+
+void ShowTabs(Control& c, QWidget* w, What) {
+    auto& ts = static_cast<forms::TabStrip&>(c);
+    auto* bar = w->findChild<QTabBar*>("tabs");
+    QSignalBlocker blockBar(bar);
+    while (bar->count() > ts.TabCount()) bar->removeTab(bar->count() - 1);
+    for (int i = 1; i <= ts.TabCount(); ++i) {
+        if (i > bar->count())
+            bar->addTab(Q(ts.TabCaption(i)));
+        else
+            bar->setTabText(i - 1, Q(ts.TabCaption(i)));
+    }
+    bar->setCurrentIndex(ts.SelectedIndex() - 1);
+    bar->raise();
+}
+
+QWidget* CreateProgress(Control&, QWidget* parent) { return new QProgressBar(parent); }
+
+void ShowProgress(Control& c, QWidget* w, What) {
+    auto& pb = static_cast<forms::ProgressBar&>(c);
+    auto* q = static_cast<QProgressBar*>(w);
+    q->setRange(0, 1000);
+    double span = pb.Max() - pb.Min();
+    q->setValue(span > 0 ? static_cast<int>((pb.Value() - pb.Min()) / span * 1000) : 0);
+    q->setTextVisible(false);
+}
+
+QWidget* CreateStatus(Control&, QWidget* parent) {
+    auto* q = new QStatusBar(parent);
+    q->setSizeGripEnabled(false);
+    return q;
+}
+
+void ShowStatus(Control& c, QWidget* w, What) {
+    auto& sb = static_cast<forms::StatusBar&>(c);
+    auto* q = static_cast<QStatusBar*>(w);
+    for (QLabel* l : q->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        q->removeWidget(l);
+        l->deleteLater();
+    }
+    if (sb.PanelCount() == 0) {
+        q->showMessage(Q(sb.SimpleText()));
+        return;
+    }
+    q->clearMessage();
+    for (int i = 1; i <= sb.PanelCount(); ++i) q->addWidget(new QLabel(Q(sb.PanelText(i))), 1);
+}
+
+void NoWiring(WidgetEvents&, Control&, QWidget*) {}
+
+}  // namespace
+
+const KindAdapter* AdapterOf(Kind kind) {
+    static const KindAdapter text{CreateText, WireText, ShowText};
+    static const KindAdapter combo{CreateCombo, WireCombo, ShowCombo};
+    static const KindAdapter list{CreateList, WireList, ShowList};
+    static const KindAdapter check{CreateCheck, WireClick<QCheckBox>, ShowCheck};
+    static const KindAdapter option{CreateOption, WireClick<QRadioButton>, ShowOption};
+    static const KindAdapter command{CreateCommand, WireClick<QPushButton>, ShowCommand};
+    static const KindAdapter label{CreateLabel, NoWiring, ShowLabel};
+    static const KindAdapter frame{CreateFrame, NoWiring, ShowFrame};
+    static const KindAdapter picture{CreatePicture, NoWiring, Repaint};
+    static const KindAdapter scroll{CreateScroll, WireScroll, ShowScroll};
+    static const KindAdapter listView{CreateListView, WireListView, ShowListView};
+    static const KindAdapter tabs{CreateTabs, WireTabs, ShowTabs};
+    static const KindAdapter progress{CreateProgress, NoWiring, ShowProgress};
+    static const KindAdapter status{CreateStatus, NoWiring, ShowStatus};
+    static const KindAdapter figure{CreateFigure, NoWiring, Repaint};
+    switch (kind) {
+        case Kind::TextBox:
+        case Kind::RichTextBox:
+            return &text;
+        case Kind::ComboBox:
+            return &combo;
+        case Kind::ListBox:
+            return &list;
+        case Kind::CheckBox:
+            return &check;
+        case Kind::OptionButton:
+            return &option;
+        case Kind::CommandButton:
+            return &command;
+        case Kind::Label:
+            return &label;
+        case Kind::Frame:
+            return &frame;
+        case Kind::PictureBox:
+        case Kind::Image:
+            return &picture;
+        case Kind::ScrollBar:
+            return &scroll;
+        case Kind::ListView:
+            return &listView;
+        case Kind::TabStrip:
+            return &tabs;
+        case Kind::ProgressBar:
+            return &progress;
+        case Kind::StatusBar:
+            return &status;
+        case Kind::Line:
+        case Kind::Shape:
+            return &figure;
+        case Kind::Menu:
+            break;
+    }
+    return nullptr;
+}
+
+}  // namespace qthost
