@@ -1,5 +1,72 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
+# Tests and benchmarks learn the source and build folders from one generated
+# file (quorvex_build_paths): a compile line that named them would miss the
+# compiler cache in every other folder. QUORVEX_SOURCE_DIR, QUORVEX_BINARY_DIR,
+# QUORVEX_SHARE_DIR and QUORVEX_TEST_DIR stay usable as expressions.
+configure_file(${CMAKE_SOURCE_DIR}/cmake/build_paths.cpp.in
+  ${CMAKE_BINARY_DIR}/quorvex_build_paths.cpp @ONLY)
+add_library(quorvex_build_paths STATIC ${CMAKE_BINARY_DIR}/quorvex_build_paths.cpp)
+target_include_directories(quorvex_build_paths PUBLIC ${CMAKE_SOURCE_DIR}/cmake)
+
+# One precompiled header for every test program: the test framework and the
+# heavy standard headers, named as system headers so its text is the same in
+# every folder. Test programs reuse it (their flags match the carrier's).
+set(QUORVEX_TEST_PCH <gtest/gtest.h> <gmock/gmock.h> <quorvex_build_paths.h>
+  <algorithm> <chrono> <filesystem> <fstream> <functional> <map> <memory>
+  <set> <sstream> <string> <vector>)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/quorvex_test_pch.cpp
+  CONTENT "// Carrier of the tests' precompiled header.\n")
+# Qt's programs compile position-independent, so theirs is a second build.
+foreach(carrier quorvex_test_pch quorvex_test_pch_pic)
+  add_library(${carrier} STATIC ${CMAKE_BINARY_DIR}/quorvex_test_pch.cpp)
+  target_link_libraries(${carrier} PUBLIC quorvex_build_paths GTest::gtest GTest::gmock)
+  target_precompile_headers(${carrier} PRIVATE ${QUORVEX_TEST_PCH})
+endforeach()
+set_target_properties(quorvex_test_pch_pic PROPERTIES POSITION_INDEPENDENT_CODE ON)
+
+# quorvex_build_paths_for(TARGET [IN_PCH] [TEST_DIR dir]): the path
+# expressions; IN_PCH when the target's precompiled header declares them.
+function(quorvex_build_paths_for target)
+  cmake_parse_arguments(Q "IN_PCH" "TEST_DIR" "" ${ARGN})
+  target_link_libraries(${target} PRIVATE quorvex_build_paths)
+  if(NOT Q_IN_PCH)
+    target_compile_options(${target} PRIVATE -include quorvex_build_paths.h)
+  endif()
+  target_compile_definitions(${target} PRIVATE
+    "QUORVEX_SOURCE_DIR=quorvex_build::SourceDir()"
+    "QUORVEX_BINARY_DIR=quorvex_build::BinaryDir()"
+    "QUORVEX_SHARE_DIR=quorvex_build::ShareDir()")
+  if(Q_TEST_DIR)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${Q_TEST_DIR})
+    target_compile_definitions(${target} PRIVATE
+      "QUORVEX_TEST_DIR=quorvex_build::SourcePath(\"${rel}\")")
+  endif()
+endfunction()
+
+# A test program: the shared precompiled header, the path expressions, and
+# one CTest test for the whole program. One process per program keeps CTest
+# cheap; gtest's brief output still names every failing test.
+function(quorvex_test_program target dir)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  if("platform_qt" IN_LIST ARGN)
+    target_precompile_headers(${target} REUSE_FROM quorvex_test_pch_pic)
+  else()
+    target_precompile_headers(${target} REUSE_FROM quorvex_test_pch)
+  endif()
+  # A header the compiler could not reuse fails the build instead of slowing it.
+  target_compile_options(${target} PRIVATE -Winvalid-pch)
+  # Under a precompiled header GCC 12 no longer hides its false alarms about
+  # bounds inside the standard headers (std::string copies).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
+  endif()
+  quorvex_build_paths_for(${target} IN_PCH TEST_DIR ${dir})
+  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 --gtest_color=no)
+  set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
 # quorvex_library(NAME [DEPS lib...] [PUBLIC_DEPS lib...])
 # One static library from the *.cpp of the current folder (tests/ and
 # bench/ excluded); tests/*.cpp become NAME_tests, registered with CTest.
@@ -20,7 +87,7 @@ function(quorvex_testing name)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${Q_DEPS})
-  target_compile_definitions(${name} PRIVATE QUORVEX_SHARE_DIR="${QUORVEX_SHARE_DIR}")
+  quorvex_build_paths_for(${name})
 endfunction()
 
 # quorvex_tests(LIB DIR [DEPS lib...]): DIR/*.cpp linked with LIB and gtest_main.
@@ -29,15 +96,7 @@ function(quorvex_tests lib dir)
   file(GLOB tsrcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(tsrcs)
     add_executable(${lib}_tests ${tsrcs})
-    set_target_properties(${lib}_tests PROPERTIES
-      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    target_link_libraries(${lib}_tests PRIVATE ${lib} ${Q_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-    target_compile_definitions(${lib}_tests PRIVATE
-      QUORVEX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-      QUORVEX_BINARY_DIR="${CMAKE_BINARY_DIR}"
-      QUORVEX_TEST_DIR="${dir}")
-    gtest_discover_tests(${lib}_tests DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    quorvex_test_program(${lib}_tests ${dir} ${lib} ${Q_DEPS})
   endif()
 endfunction()
 
@@ -48,6 +107,7 @@ function(quorvex_benchmark name src)
     set_target_properties(${name} PROPERTIES
       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
     target_link_libraries(${name} PRIVATE ${ARGN} benchmark::benchmark benchmark::benchmark_main)
+    quorvex_build_paths_for(${name})
   endif()
 endfunction()
 
@@ -56,14 +116,7 @@ function(quorvex_test_exe tname dir)
   file(GLOB tsrcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(tsrcs)
     add_executable(${tname} ${tsrcs})
-    set_target_properties(${tname} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    target_link_libraries(${tname} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-    target_compile_definitions(${tname} PRIVATE
-      QUORVEX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-      QUORVEX_BINARY_DIR="${CMAKE_BINARY_DIR}"
-      QUORVEX_TEST_DIR="${dir}")
-    gtest_discover_tests(${tname} DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    quorvex_test_program(${tname} ${dir} ${ARGN})
   endif()
 endfunction()
 

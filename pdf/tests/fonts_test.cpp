@@ -19,9 +19,8 @@ std::string MetricFile(int from, int to, int width) {
 
 // The "/F<n> <size> Tf" font operator of the page's first text.
 std::string FontOperator(const std::string& content) {
-    std::smatch m;
-    std::regex_search(content, m, std::regex("/F\\d+ [0-9.]+ Tf"));
-    return m.str();
+    const auto m = FindPattern(content, "/F{n} {n} Tf");
+    return m ? m.Text(content) : "";
 }
 
 TEST(Fonts, FontCodeAndStyleGiveTheBaseFont) {

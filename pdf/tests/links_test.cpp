@@ -22,10 +22,9 @@ TEST(Links, DirectLinkWritesItsTextUnderlinedWithAnAnnotation) {
                             0),
               0u);
     // Underlined: the underline rectangle follows the text.
-    EXPECT_TRUE(
-        std::regex_search(content, std::regex("\\(Home\\) Tj\r\nET\r\n11.00 [0-9.]+ [0-9.]+ "
-                                              "-[0-9.]+ re f\r\nQ\r\n%FIN_TEXT/%\r\n"
-                                              "%FIN_LINK/%\r\n")));
+    EXPECT_TRUE(FindPattern(content,
+                            "(Home) Tj\r\nET\r\n11.00 {n} {n} -{n} re f\r\nQ\r\n%FIN_TEXT/%\r\n"
+                            "%FIN_LINK/%\r\n"));
     // The text after the links is not underlined.
     EXPECT_NE(content.find("(plain) Tj\r\nET\r\nQ\r\n"), std::string::npos);
 
@@ -98,10 +97,9 @@ TEST(Links, LinksOverPicturesRectanglesAndCellsBelongToTheirPage) {
 // points from the page's top left corner (page height `H`).
 std::vector<WordBox> LinkAreas(const std::string& page, double H) {
     std::vector<WordBox> areas;
-    const std::regex rect("/Rect \\[([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+)\\]");
-    for (std::sregex_iterator it(page.begin(), page.end(), rect), end; it != end; ++it) {
-        const double x0 = std::stod((*it)[1]), y0 = std::stod((*it)[2]);
-        const double x1 = std::stod((*it)[3]), y1 = std::stod((*it)[4]);
+    for (const auto& m : FindAllPatterns(page, "/Rect [{n} {n} {n} {n}]")) {
+        const double x0 = m.Number(0), y0 = m.Number(1);
+        const double x1 = m.Number(2), y1 = m.Number(3);
         areas.push_back(
             {std::min(x0, x1), H - std::max(y0, y1), std::max(x0, x1), H - std::min(y0, y1), ""});
     }

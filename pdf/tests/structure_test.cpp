@@ -46,10 +46,13 @@ TEST_F(StructureTest, OnePageDocumentHasTheDocumentedObjects) {
     EXPECT_NE(f.bytes.find("\r\nxref\r\n0 9\r\n0000000000 65535 f\r\n"), std::string::npos);
     EXPECT_EQ(f.bytes.rfind("%PDF-1.6\r\n1 0 obj\r\n<<\r\n/Producer ()\r\n/Author (dealer)\r\n", 0),
               0u);
-    EXPECT_TRUE(std::regex_search(
-        f.Object(1), std::regex("/CreationDate \\(D:\\d{14}\\)\r\n/Creator \\(Quorvex\\)\r\n"
-                                "/Keywords \\(\\)\r\n/Subject \\(Swingara\\)\r\n"
-                                "/Title \\(Quorvex PDF : 1234\\)\r\n/ModDate \\(\\)\r\n>>\r\n")));
+    const auto info = FindPattern(f.Object(1),
+                                  "/CreationDate (D:{n})\r\n/Creator (Quorvex)\r\n"
+                                  "/Keywords ()\r\n/Subject (Swingara)\r\n"
+                                  "/Title (Quorvex PDF : 1234)\r\n/ModDate ()\r\n>>\r\n");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info.numbers[0].size(), 14u);
+    EXPECT_EQ(info.numbers[0].find_first_not_of("0123456789"), std::string::npos);
 
     EXPECT_EQ(f.Object(2),
               "2 0 obj\r\n<< /Length 3 0 R\r\n >>\r\nstream\r\nq\r\n"

@@ -31,9 +31,15 @@ class EvenFont : public ::testing::Test {
 
 std::vector<std::string> Shown(const std::string& content) {
     std::vector<std::string> out;
-    std::regex re("\\(([^)]*)\\) Tj");
-    for (std::sregex_iterator it(content.begin(), content.end(), re), end; it != end; ++it) {
-        out.push_back((*it)[1]);
+    // "(text) Tj", the text without a closing parenthesis.
+    size_t from = 0;
+    for (size_t end = content.find(") Tj"); end != std::string::npos;
+         end = content.find(") Tj", end + 1)) {
+        const size_t close = end == 0 ? std::string::npos : content.rfind(')', end - 1);
+        const size_t start = close == std::string::npos || close < from ? from : close + 1;
+        const size_t open = content.find('(', start);
+        if (open < end) out.push_back(content.substr(open + 1, end - open - 1));
+        from = end + 4;
     }
     return out;
 }
@@ -71,10 +77,7 @@ TEST(Text, RotationAndUnderlineApplyToTheNextTextOnly) {
               std::string::npos);
     EXPECT_NE(content.find("BT\r\n101.00 492.00 Td\r\n"), std::string::npos);
     // The underline of the first text lies after its ET, before Q; none for the second.
-    std::regex underline("ET\r\n[0-9.]+ [0-9.]+ [0-9.]+ -[0-9.]+ re f\r\nQ\r\n");
-    auto n = std::distance(std::sregex_iterator(content.begin(), content.end(), underline),
-                           std::sregex_iterator());
-    EXPECT_EQ(n, 1);
+    EXPECT_EQ(FindAllPatterns(content, "ET\r\n{n} {n} {n} -{n} re f\r\nQ\r\n").size(), 1u);
     EXPECT_NE(content.find("(Up) Tj\r\nET\r\n101.00 "), std::string::npos);
 }
 

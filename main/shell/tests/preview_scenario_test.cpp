@@ -1,10 +1,9 @@
 // The preview end to end through the script host: a six-page cut sheet with
 // one drawn glass lite is opened, saved as PDF and Word and printed; the
 // files are checked with qpdf and pdftoppm.
-#include <regex>
-
 #include "main/shell/tests/preview_fixture.h"
 #include "platform/forms/program.h"
+#include "platform/sys/testing/text_pattern.h"
 
 namespace hubara::preview_test {
 namespace {
@@ -15,13 +14,10 @@ struct ImagePlacement {
 
 // The "w 0 0 h x y cm /ImgJPEGn Do" operators of a page content stream.
 std::vector<ImagePlacement> ImagePlacements(const std::string& stream) {
-    static const std::regex op(R"(([\d.]+) 0 0 ([\d.]+) ([\d.]+) ([\d.]+) cm /ImgJPEG\d+ Do)");
     std::vector<ImagePlacement> found;
-    for (auto it = std::sregex_iterator(stream.begin(), stream.end(), op);
-         it != std::sregex_iterator(); ++it) {
-        found.push_back(
-            {std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
-    }
+    for (const auto& m :
+         sys::testing::FindAllPatterns(stream, "{n} 0 0 {n} {n} {n} cm /ImgJPEG{n} Do"))
+        found.push_back({m.Number(0), m.Number(1), m.Number(2), m.Number(3)});
     return found;
 }
 
@@ -93,11 +89,10 @@ TEST_F(PreviewTest, ScenarioSavesPdfAndWordAndPrintsEveryPage) {
     EXPECT_EQ(Count(info, " 612 x 792 pts (letter)"), 7) << info;
     // Each page's content draws one picture.
     const std::string pages = Shell("qpdf --show-pages '" + pdf.string() + "'");
-    static const std::regex content(R"(content:\s+(\d+) 0 R)");
     int pageCount = 0;
-    for (auto it = std::sregex_iterator(pages.begin(), pages.end(), content);
-         it != std::sregex_iterator(); ++it, ++pageCount) {
-        const std::string stream = Shell("qpdf --show-object=" + (*it)[1].str() +
+    for (const auto& m : sys::testing::FindAllPatterns(pages, "content:{s}{n} 0 R")) {
+        ++pageCount;
+        const std::string stream = Shell("qpdf --show-object=" + m.numbers[0] +
                                          " --filtered-stream-data '" + pdf.string() + "'");
         const std::vector<ImagePlacement> placed = ImagePlacements(stream);
         ASSERT_EQ(placed.size(), 1u) << "page " << pageCount + 1 << ": " << stream;

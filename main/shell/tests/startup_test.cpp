@@ -51,8 +51,8 @@ class Startup : public ::testing::Test {
     // The delivered catalogue with its must-update-by date in the past.
     void UseOutOfDateStock() {
         std::vector<std::string> scripts;
-        for (const auto& e :
-             std::filesystem::directory_iterator(QUORVEX_SOURCE_DIR "/data/sql/stock"))
+        for (const auto& e : std::filesystem::directory_iterator(std::string(QUORVEX_SOURCE_DIR) +
+                                                                 "/data/sql/stock"))
             scripts.push_back(e.path().string());
         std::sort(scripts.begin(), scripts.end());
         home.Write("outdated.sql", "UPDATE Control SET ControlDate = '2020-01-01' WHERE Seq = 1;");

@@ -38,7 +38,8 @@ TEST(HubaraSettings, MissingFileGivesEveryDefaultOfTheTable) {
 // The delivered file holds the same values a missing key would give, so a
 // fresh installation behaves as one without a settings file.
 TEST(HubaraSettings, DeliveredFileMatchesTheDefaults) {
-    const std::string delivered = QUORVEX_SOURCE_DIR "/data/files/Settings/Quorvex.ini";
+    const std::string delivered =
+        std::string(QUORVEX_SOURCE_DIR) + "/data/files/Settings/Quorvex.ini";
     for (const Setting& s :
          {kShowModel, kInHouse, kNetwork, kUseSSL, kUseFtp, kMetricOutput, kBothOutput, kOutlook,
           kOrderKD, kSentToLast, kQtRule, kQtLastDelete, kQuoteID, kAllocN, kWarehouse})

@@ -60,6 +60,6 @@ TempProgramFolder::TempProgramFolder(Fill fill)
     if (fill == Fill::FromTemplate) EnsureProgramFolder();
 }
 
-std::string TempProgramFolder::TemplateFolder() { return QUORVEX_SHARE_DIR "/"; }
+std::string TempProgramFolder::TemplateFolder() { return std::string(QUORVEX_SHARE_DIR) + "/"; }
 
 }  // namespace sys::testing

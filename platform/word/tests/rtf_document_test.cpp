@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include "platform/sys/testing/temp_folder.h"
+#include "platform/sys/testing/text_pattern.h"
 
 namespace fs = std::filesystem;
 
@@ -107,11 +107,15 @@ std::vector<Pict> Picts(const std::string& rtf) {
     for (std::size_t at = rtf.find(head); at != std::string::npos; at = rtf.find(head, at + 1)) {
         std::size_t close = rtf.find('}', at);
         std::string group = rtf.substr(at, close - at);
-        std::smatch m;
-        std::regex words(R"(\\picw(\d+)\\pich(\d+)\\picwgoal(\d+)\\pichgoal(\d+))");
         std::string first = group.substr(0, group.find('\n'));
-        if (!std::regex_search(first, m, words)) continue;
-        Pict p{std::stol(m[1]), std::stol(m[2]), std::stol(m[3]), std::stol(m[4]), {}};
+        const auto m =
+            sys::testing::FindPattern(first, "\\picw{n}\\pich{n}\\picwgoal{n}\\pichgoal{n}");
+        if (!m) continue;
+        Pict p{std::stol(m.numbers[0]),
+               std::stol(m.numbers[1]),
+               std::stol(m.numbers[2]),
+               std::stol(m.numbers[3]),
+               {}};
         std::string hex;
         for (char c : group.substr(first.size()))
             if (std::isxdigit(static_cast<unsigned char>(c))) hex += c;
