@@ -256,7 +256,7 @@ Config::Config() : Form("Config", "Product Configurator") {
     help.Click = [this] { Trapped(SharedControls::ShowHelp); };
     WebUp.Click = [] { SharedControls::RunWebUpdate(); };
     mnuAutoUpdate.Click = [this] { mnuAutoUpdate_Click(); };
-    about.Click = [this] { NotYetAvailable("The About dialog"); };
+    about.Click = [this] { Trapped([] { forms::OpenForm("frmAbout", forms::vbModal); }); };
 }
 
 forms::ControlArray<forms::PictureBox>& Config::AddPictures() {

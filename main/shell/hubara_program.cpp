@@ -20,6 +20,7 @@
 #include "main/shell/preview_mail.h"
 #include "main/shell/print_preview.h"
 #include "main/shell/splash.h"
+#include "main/shell/web_update_form.h"
 #include "main/state/settings.h"
 #include "main/state/shared_variables.h"
 #include "main/state/unit_fields.h"
@@ -38,6 +39,8 @@ forms::FormRegistry MakeRegistry() {
     forms::FormRegistry r;
     r.Add<frmSplash1>("frmSplash1");
     r.Add<Config>("Config");
+    r.Add<frmUpdate>("frmUpdate");
+    r.Add<frmAbout>("frmAbout");
     RegisterPreviewForms(r);
     return r;
 }

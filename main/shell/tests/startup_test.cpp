@@ -187,14 +187,21 @@ TEST_F(Startup, NewerReleaseIsOfferedAndTheWebUpdateRuns) {
     Publish("07/15/26");
     ScenarioRun r = RunScenario(
         "answer \"Software updates are available\" -> OK\n"
-        "answer \"The web update\" -> OK\n" +
+        "print Me.Caption\n"
+        "close\n" +
         std::string(kToMainMenu));
     EXPECT_EQ(r.code, 0) << r.err;
-    ASSERT_EQ(r.messages.size(), 2u);
+    ASSERT_EQ(r.messages.size(), 1u);
+    // The update dialog, closed with its close box: the start goes on.
+    EXPECT_EQ(r.out.rfind("Me.Caption=Quorvex checkup  - your version: 06/01/26 - update "
+                          "version: 07/15/26\n",
+                          0),
+              0u)
+        << r.out;
     EXPECT_EQ(r.messages[0],
               "Date Sensitive Material: Software updates are available. Please Download and Run "
               "The UPDATE");
-    EXPECT_EQ(UpdateRequests(), 1);
+    EXPECT_EQ(UpdateRequests(), 2);  // the comparison and the dialog
     EXPECT_TRUE(home.Exists("Update/update.txt"));
 }
 
@@ -218,10 +225,10 @@ TEST_F(Startup, AutoUpdateAsksFirstThenTheComparisonOffersAgain) {
     ScenarioRun r = RunScenario(
         "answer \"Run Web Update?\" -> No\n"
         "answer \"Software updates are available\" -> OK\n"
-        "answer \"The web update\" -> OK\n" +
+        "close\n" +
         std::string(kToMainMenu));
     EXPECT_EQ(r.code, 0) << r.err;
-    ASSERT_EQ(r.messages.size(), 3u);
+    ASSERT_EQ(r.messages.size(), 2u);
     EXPECT_EQ(r.messages[0], "Update Available: Run Web Update?");
     EXPECT_EQ(r.messages[1].rfind("Date Sensitive Material: ", 0), 0u);
     EXPECT_EQ(home.Get("General", "AutoUpdate"), "True");

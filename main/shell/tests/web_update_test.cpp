@@ -1,0 +1,125 @@
+// The update dialog against an update site on 127.0.0.1: a newer release is
+// offered with its newer changes only, an update program whose checksum
+// matches the published one is started, one that does not is refused.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "main/shell/web_update_form.h"
+#include "main/state/shared_variables.h"
+#include "main/state/testing/program_folder_fixture.h"
+#include "platform/forms/testing/test_host.h"
+#include "platform/sys/checksum.h"
+#include "platform/sys/testing/local_http_server.h"
+#include "platform/sys/testing/temp_folder.h"
+
+namespace hubara {
+namespace {
+
+// A harmless update program: it leaves a note beside itself.
+constexpr const char* kProgram = "#!/bin/sh\necho ran > \"$(dirname \"$0\")/ran.txt\"\n";
+
+class WebUpdateTest : public ::testing::Test {
+  protected:
+    WebUpdateTest() {
+        UnitState& u = Unit();
+        u.ProgramFolder = home.Path("");
+        u.SettingsPath = home.SettingsFile();
+        home.Set("General", "UpdateSite", server.Host());
+        home.Set("General", "UseFtp", "1");
+        std::filesystem::create_directories(home.Path("Update"));
+        home.Write("Update/Current.xvx", "06/01/26,installed\r\n");
+        server.Serve("/updates/setup.sh", kProgram);
+    }
+    std::string UpdateText(const std::string& date, const std::string& sha) {
+        return date +
+               " Release\r\nNew glass list\r\n06/01/26 Release\r\nOld fixes\r\n\r\n[WebExe]\r\n"
+               "File=setup.sh\r\nSha256=" +
+               sha + "\r\n";
+    }
+    std::string Sha() {
+        sys::testing::TempFolder dir;
+        return *sys::FileSha256(dir.Write("p", kProgram));
+    }
+    // Shows the dialog (load and activation); true when it ended the program.
+    bool Click(forms::CommandButton& button) {
+        try {
+            button.Click();
+        } catch (const forms::ProgramEnd&) {
+            return true;
+        }
+        return false;
+    }
+    bool Ran() {
+        for (int i = 0; i < 300; ++i) {
+            if (home.Exists("Update/ran.txt")) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    sys::testing::LocalHttpServer server;
+    testing::ProgramFolderFixture home;
+    forms::testing::TestHost host;
+    forms::ScopedHost scoped{host};
+};
+
+TEST_F(WebUpdateTest, NewerReleaseIsOfferedWithItsNewerChanges) {
+    server.Serve("/updates/Update.txt", UpdateText("12/01/26", Sha()));
+    frmUpdate dialog;
+    dialog.Show();
+    EXPECT_EQ(dialog.lblUpdate.Caption(), "Update Available");
+    EXPECT_EQ(dialog.txtMain.Text(), "12/01/26 Release\r\nNew glass list\r\n");
+    EXPECT_EQ(dialog.Caption(),
+              "Quorvex checkup  - your version: 06/01/26 - update version: 12/01/26");
+    EXPECT_TRUE(dialog.Download1.Visible() && dialog.Download1.Enabled());
+    EXPECT_EQ(home.Get("General", "UseSSL"), "1");
+}
+
+TEST_F(WebUpdateTest, SameReleaseIsCurrentAndAMissingTextIsTold) {
+    server.Serve("/updates/Update.txt", UpdateText("06/01/26", Sha()));
+    {
+        frmUpdate dialog;
+        dialog.Show();
+        EXPECT_EQ(dialog.txtMain.Text(), "Your version is current");
+        EXPECT_EQ(dialog.lblUpdate.Caption(), "NO Update Available");
+    }
+    server.Serve("/updates/Update.txt", "");
+    sys::testing::LocalHttpServer empty;
+    home.Set("General", "UpdateSite", empty.Host());
+    frmUpdate dialog;
+    dialog.Show();
+    EXPECT_EQ(dialog.txtMain.Text().rfind("Update information can not be downloaded.", 0), 0u);
+    EXPECT_FALSE(dialog.Download1.Enabled());
+}
+
+TEST_F(WebUpdateTest, ProgramWithThePublishedChecksumIsStarted) {
+    server.Serve("/updates/Update.txt", UpdateText("12/01/26", Sha()));
+    host.AnswerOthers(forms::vbOK);  // the install-folder note
+    frmUpdate dialog;
+    dialog.Show();
+    EXPECT_TRUE(Click(dialog.Download1));
+    EXPECT_TRUE(Ran());
+    EXPECT_EQ(home.Get("General", "Install_Dir"), home.Path(""));
+}
+
+TEST_F(WebUpdateTest, ProgramWithAnotherChecksumIsRefusedAndRemoved) {
+    const std::string wrong(64, 'a');
+    for (const std::string& published : {wrong, std::string()}) {
+        server.Serve("/updates/Update.txt", UpdateText("12/01/26", published));
+        host.AnswerOthers(forms::vbOK);
+        frmUpdate dialog;
+        dialog.Show();
+        host.Answer("The downloaded update program setup.sh does not match", "OK");
+        EXPECT_FALSE(Click(dialog.Download1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(home.Exists("Update/ran.txt"));
+        EXPECT_FALSE(home.Exists("Update/setup.sh"));
+        EXPECT_TRUE(dialog.cmdCancel.Enabled());
+    }
+}
+
+}  // namespace
+}  // namespace hubara
