@@ -8,6 +8,7 @@
 #include "main/library/price_tables.h"
 #include "main/library/web_update.h"
 #include "main/shell/config_pictures.h"
+#include "main/shell/defaults_dialog.h"
 #include "main/shell/outside_programs.h"
 #include "main/shell/splash.h"
 #include "main/state/return_email.h"
@@ -250,7 +251,7 @@ Config::Config() : Form("Config", "Product Configurator") {
     mnuOutlook.Click = [this] { mnuOutlook_Click(); };
     mnuReturnEmail.Click = [this] { Trapped(SharedVariables::AskReturnEmail); };
     mnuExit.Click = [this] { Unload(); };
-    Discount.Click = [this] { NotYetAvailable("The discounts and defaults dialog"); };
+    Discount.Click = [this] { Trapped([] { Settings().Init(Unit().ProgramFolder); }); };
     gp.Click = [this] { NotYetAvailable("The glass prices dialog"); };
     mnuGlassCalc.Click = [this] { mnuGlassCalc_Click(); };
     help.Click = [this] { Trapped(SharedControls::ShowHelp); };

@@ -17,6 +17,7 @@
 #include "main/pricing/option_pickers.h"
 #include "main/pricing/stock_status.h"
 #include "main/shell/config_menu.h"
+#include "main/shell/defaults_dialog.h"
 #include "main/shell/preview_mail.h"
 #include "main/shell/print_preview.h"
 #include "main/shell/splash.h"
@@ -40,6 +41,7 @@ forms::FormRegistry MakeRegistry() {
     r.Add<frmSplash1>("frmSplash1");
     r.Add<Config>("Config");
     r.Add<frmUpdate>("frmUpdate");
+    r.Add<frmDefault>("frmDefault");
     r.Add<frmAbout>("frmAbout");
     RegisterPreviewForms(r);
     return r;
