@@ -12,7 +12,7 @@
 #include "main/library/finishes.h"
 #include "main/library/form_access.h"
 #include "main/library/layout_drawings.h"
-#include "main/library/stock_kits.h"
+#include "main/pricing/stock_status.h"
 #include "main/state/settings.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/error.h"
@@ -252,7 +252,7 @@ void AddCustomerBlock() {
 
 void AddQuoteTable() {
     UnitState& u = Unit();
-    basic::IgnoringErrors<basic::RuntimeError>([] { StockKits().BuildStockCode(); });
+    LmoDoorPrint::BuildStockCode();
     Line(kRule);
     AddIndentedText("Korvane Aluminum Products - Quote", 8, true);
     Line("");

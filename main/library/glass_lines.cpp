@@ -7,9 +7,9 @@
 #include "main/library/dimensions.h"
 #include "main/library/factory_files.h"
 #include "main/library/form_access.h"
-#include "main/library/stock_kits.h"
 #include "main/library/stock_sizes.h"
 #include "main/pricing/draw_panel.h"
+#include "main/pricing/stock_kits.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
@@ -180,8 +180,7 @@ void AddDoorGlassLine(int quantity, const std::string& width, const std::string&
     AddCutSheetText(glazing + "(" + FeetText(glazingLength) + ")", false);
     AddCutSheetLine(!IsFramelessBypassForm() && glass != "KD" ? " << BUILD DOOR" : "");
 
-    if (!glazing.empty() && u.SizeClass != "Stock Door" && !StockKits().DoorKitCode() &&
-        !StockKits().HybridDoorKitCode())
+    if (!glazing.empty() && u.SizeClass != "Stock Door" && !DoorKitCode() && !HybridDoorKitCode())
         AddAllocationRecord(1, glazing, static_cast<float>(glazingLength), "");
     const double units = u.Qty != 0 ? u.Qty : 1;
     if (!code.empty()) {

@@ -12,10 +12,11 @@
 #include "main/library/glass_lines.h"
 #include "main/library/hardware_lines.h"
 #include "main/library/part_codes.h"
-#include "main/library/stock_kits.h"
 #include "main/library/stock_sizes.h"
 #include "main/pricing/draw_door.h"
 #include "main/pricing/draw_trans.h"
+#include "main/pricing/stock_kits.h"
+#include "main/pricing/stock_status.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/numbers.h"
 
@@ -220,7 +221,7 @@ void FramelessFullHeight() {
     Heading("F R A M E L E S S   D O O R   F U L L  H E I G H T ");
     SuggestLine("Can cut down from ");
     AddCutSheetLine("");
-    if (SharedControls::StockKits().DoorKitCode()) {
+    if (SharedControls::DoorKitCode()) {
         DoorKitLine(Unit().DoorKitCode);
     } else {
         Row("HINGE JAMB", "HingeJamb", g.H + 0.875, SleeveNote(g.H + 0.875));
@@ -318,7 +319,7 @@ void FrenchDoors() {
 bool StockKitLines() {
     const UnitState& u = Unit();
     if (!StockDoor() || u.TransomOption == 3) return false;
-    SharedControls::StockKits().BuildStockCode();
+    BuildStockCode();
     const double W = GlassSizes().W;
     switch (u.TransomOption) {
         case 0:
@@ -367,8 +368,7 @@ int GlazingFootage() {
     if (StockDoor() && u.TransomOption == 0) return 0;
     if (u.DoorStyle == 1)
         return static_cast<int>(basic::Int((u.DoorWidth + u.UnitHeight) * 2.1 / 12));
-    const SharedControls::StockKitSteps& kits = SharedControls::StockKits();
-    if (kits.DoorKitCode() || kits.HybridDoorKitCode()) return 0;
+    if (SharedControls::DoorKitCode() || SharedControls::HybridDoorKitCode()) return 0;
     return static_cast<int>(basic::Int(u.UnitHeight / 12 + 1));
 }
 
@@ -411,7 +411,7 @@ void MakeTransomGlassPiece() {
 
 void FramedDoorSection() {
     if (Unit().NoDoor) return;
-    SharedControls::StockKits().AskStockDoorKit();
+    SharedControls::AskStockDoorKit();
     if (!StockKitLines()) BuiltDoorSections();
     GlazedDoorAllocations();
     AddCutSheetLine("");
@@ -420,9 +420,9 @@ void FramedDoorSection() {
 void HybridDoorSection() {
     const UnitState& u = Unit();
     if (u.NoDoor) return;
-    SharedControls::StockKits().AskStockDoorKit();
+    SharedControls::AskStockDoorKit();
     if (StockDoor()) {
-        SharedControls::StockKits().BuildStockCode();
+        BuildStockCode();
         DoorKitLine(u.StockCode);
     } else {
         const Glass g = GlassSizes();
@@ -431,7 +431,7 @@ void HybridDoorSection() {
         AddCutSheetLine("F R A M E L E S S   H Y B R I D   D O O R");
         SuggestLine("Can cut down from ");
         AddCutSheetLine("");
-        if (SharedControls::StockKits().HybridDoorKitCode()) {
+        if (SharedControls::HybridDoorKitCode()) {
             DoorKitLine(u.DoorKitCode);
         } else {
             Row("HINGE JAMB", "HingeJamb", g.H + 0.875, SleeveNote(g.H + 0.875));

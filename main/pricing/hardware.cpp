@@ -7,7 +7,7 @@
 #include "main/library/design_choices.h"
 #include "main/library/form_access.h"
 #include "main/library/part_codes.h"
-#include "main/library/stock_kits.h"
+#include "main/pricing/stock_kits.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/numbers.h"
 
@@ -43,8 +43,7 @@ void FramedDoorColumns() {
 }
 
 void FramelessDoorColumns() {
-    const SharedControls::StockKitSteps& kits = SharedControls::StockKits();
-    if (kits.DoorKitCode() || kits.HybridDoorKitCode()) return;
+    if (SharedControls::DoorKitCode() || SharedControls::HybridDoorKitCode()) return;
     const UnitState& u = Unit();
     const std::string bead = SharedControls::detail::ControlText(names::DrBead);
     if (u.HandleKind == "Standard" && (bead == "1/4" || bead == "3/16"))

@@ -10,7 +10,6 @@
 #include "main/library/factory_files.h"
 #include "main/library/glass_lines.h"
 #include "main/library/price_display.h"
-#include "main/library/stock_kits.h"
 #include "main/library/stock_sizes.h"
 #include "main/pricing/glass_lite.h"
 #include "main/pricing/hinge_price.h"
@@ -79,12 +78,6 @@ void InstallCutSheetSteps() {
     };
     lites.FindStockDoorGlass = SharedControls::FindStockDoorGlass;
     lites.BeadPart = SharedControls::BeadPart;
-
-    SharedControls::StockKitSteps& kits = SharedControls::StockKits();
-    kits.AskStockDoorKit = kNothingYet;
-    kits.DoorKitCode = [] { return false; };
-    kits.HybridDoorKitCode = [] { return false; };
-    kits.BuildStockCode = LmoDoorPrint::BuildStockCode;
 }
 
 }  // namespace

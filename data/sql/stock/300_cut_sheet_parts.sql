@@ -1,8 +1,7 @@
 -- Part codes of the cut-sheet glass lines and hardware records: the two
 -- prefixes of hardware catalogue numbers, the glazing part of a glass
 -- thickness, the out-of-square fillers by panel bead and direction, the
--- door glazing part by product line and door bead, and the fixed kit number
--- of the one stock frameless door sold as a kit.
+-- door glazing part by product line and door bead.
 INSERT INTO PartCodes (Role, Variant, Part, Description) VALUES
     ('HardwarePrefix', '', '62-', 'Hardware family prefix of catalogue numbers'),
     ('CPullKitPrefix', '', 'WQJ', 'C-pull kit prefix (kept without the family prefix)'),
@@ -39,5 +38,4 @@ INSERT INTO PartCodes (Role, Variant, Part, Description) VALUES
     ('DoorGlazing', 'Fhd framed 3/16', 'KVV423', 'Framed door glazing 3/16'),
     ('DoorGlazing', 'Fhd framed 1/4', 'KVV424', 'Framed door glazing 1/4'),
     ('DoorGlazing', 'Fhd 3/16', 'KVV463', 'Frameless door glazing 3/16'),
-    ('DoorGlazing', 'Fhd 1/4', 'KVV464', 'Frameless door glazing 1/4'),
-    ('FixedStockDoorKit', '', 'SDK3068', 'Stock frameless C-pull door 30 x 68 1/4 (finish appended)');
+    ('DoorGlazing', 'Fhd 1/4', 'KVV464', 'Frameless door glazing 1/4');

@@ -1,7 +1,7 @@
 // Fixture of the cut-sheet tests: a program folder of its own (settings,
 // stock database with the part catalogue, factory folders), the test host
 // answering the documents' questions, and a fresh unit of one unit in
-// Silver, with no stock kits. `Lines()` splits the composed text at its CR LF breaks.
+// Silver, the lites finding no stock glass. `Lines()` splits the composed text at its CR LF breaks.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "main/library/cut_sheet_text.h"
-#include "main/library/stock_kits.h"
+#include "main/library/glass_lines.h"
+#include "main/pricing/glass_lite.h"
 #include "main/state/shared_variables.h"
 #include "main/state/testing/program_folder_fixture.h"
 #include "main/state/unit_dbase.h"
@@ -32,16 +33,14 @@ class CutSheetTest : public ::testing::Test {
         u.ThresholdKind = 5;
         UnitDBase::OpenStockDb(u, UnitDBase::DatabasePassword());
         SharedControls::CutSheetText().clear();
-        // No stock kits and the stock code as it stands, unless a test says
-        // otherwise.
-        SharedControls::StockKitSteps& kits = SharedControls::StockKits();
-        kits.AskStockDoorKit = [] {};
-        kits.DoorKitCode = [] { return false; };
-        kits.HybridDoorKitCode = [] { return false; };
-        kits.BuildStockCode = [] {};
+        GlassLiteServices() = {
+            .FindStockGlass = [](auto&&...) { return std::string(); },
+            .FindStockDoorGlass = [](auto&&...) { return std::string(); },
+            .BeadPart = SharedControls::BeadPart,
+        };
     }
     void TearDown() override {
-        SharedControls::StockKits() = SharedControls::StockKitSteps{};
+        GlassLiteServices() = {};
         Unit() = UnitState{};
         SharedControls::CutSheetText().clear();
     }

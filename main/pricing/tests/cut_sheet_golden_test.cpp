@@ -6,8 +6,8 @@
 #include <functional>
 #include <sstream>
 
-#include "main/forms/testing/test_product_form.h"
 #include "main/forms/names.h"
+#include "main/forms/testing/test_product_form.h"
 #include "main/library/cut_sheet_documents.h"
 #include "main/library/dimensions.h"
 #include "main/library/factory_files.h"
@@ -70,11 +70,6 @@ class CutSheetGolden : public CutSheetTest {
         SharedControls::Documents().ShowPreviewForm = [this](const std::string& text) {
             shown_ = text;
         };
-        GlassLiteServices() = {
-            .FindStockGlass = [](auto&&...) { return std::string(); },
-            .FindStockDoorGlass = [](auto&&...) { return std::string(); },
-            .BeadPart = SharedControls::BeadPart,
-        };
         UnitState& u = Unit();
         u.FinishIndex = 0;
         u.CustomColor = "";
@@ -92,7 +87,6 @@ class CutSheetGolden : public CutSheetTest {
     }
     void TearDown() override {
         SharedControls::Documents() = DocumentSteps{};
-        GlassLiteServices() = {};
         CutSheetTest::TearDown();
     }
     // The form, loaded and made the open form, with a door of these sizes.
