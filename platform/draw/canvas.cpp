@@ -361,8 +361,10 @@ void Canvas::DrawTextLine(double xPx, double yPx, const std::string& text) {
     SelectFont(cr);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
-    cairo_text_extents_t te;
-    cairo_text_extents(cr, utf8.c_str(), &te);
+    // Only a back box or a line under or through the text needs its width.
+    cairo_text_extents_t te{};
+    if (!fontTransparent_ || fontUnderline_ || fontStrikethru_)
+        cairo_text_extents(cr, utf8.c_str(), &te);
     cairo_translate(cr, xPx, yPx);
     if (fontEscapement_ != 0) cairo_rotate(cr, -fontEscapement_ / 10.0 * kPi / 180.0);
     double height = fe.ascent + fe.descent;
@@ -461,8 +463,11 @@ int Canvas::DrawText(const std::string& text, int left, int top, int right, int 
             }
             // Greedy breaking at blanks; a word wider than the rectangle
             // stands alone on its line.
+            // Advances add up, so a line's width grows by each piece's own
+            // width; only a sum near the edge is measured whole.
             size_t pos = 0;
             std::string line;
+            double lineWidth = 0;
             bool first = true;
             while (pos <= para.size()) {
                 size_t spaceEnd = para.find_first_not_of(' ', pos);
@@ -472,12 +477,17 @@ int Canvas::DrawText(const std::string& text, int left, int top, int right, int 
                 }
                 size_t wordEnd = para.find(' ', spaceEnd);
                 if (wordEnd == std::string::npos) wordEnd = para.size();
-                std::string candidate = line + para.substr(pos, wordEnd - pos);
-                if (!first && TextWidthPixels(candidate) > width) {
+                const std::string piece = para.substr(pos, wordEnd - pos);
+                double candidateWidth = lineWidth + TextWidthPixels(piece);
+                if (!first && std::fabs(candidateWidth - width) < 0.5)
+                    candidateWidth = TextWidthPixels(line + piece);
+                if (!first && candidateWidth > width) {
                     lines.push_back(line);
                     line = para.substr(spaceEnd, wordEnd - spaceEnd);
+                    lineWidth = TextWidthPixels(line);
                 } else {
-                    line = candidate;
+                    line += piece;
+                    lineWidth = candidateWidth;
                 }
                 first = false;
                 pos = wordEnd;

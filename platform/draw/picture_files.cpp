@@ -1,12 +1,16 @@
 // Picture files: JPEG in and out (libjpeg-turbo), PNG in and out (Cairo's
 // PNG support), BMP in (own reader: 1, 4, 8, 16, 24 and 32 bits, RLE).
+#include <algorithm>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <system_error>
 #include <vector>
 
 // jpeglib.h needs <cstdio> before it.
@@ -96,23 +100,79 @@ cairo_surface_t* DecodeJpeg(const unsigned char* bytes, size_t size) {
     return surface;
 }
 
-// Encodes opaque BGRX rows; false on failure.
-bool EncodeJpeg(const unsigned char* data, int stride, int w, int h, int quality,
-                std::vector<unsigned char>& out) {
+// Encoded bytes go to the file as libjpeg hands them over, through one
+// buffer; a failed write stops the encode.
+struct FileDest {
+    jpeg_destination_mgr mgr;
+    std::FILE* file;
+    bool writeFailed;
+    unsigned char buffer[64 * 1024];
+};
+
+void DestInit(j_compress_ptr info) {
+    auto* d = reinterpret_cast<FileDest*>(info->dest);
+    d->mgr.next_output_byte = d->buffer;
+    d->mgr.free_in_buffer = sizeof d->buffer;
+}
+
+boolean DestFlush(j_compress_ptr info) {
+    auto* d = reinterpret_cast<FileDest*>(info->dest);
+    if (std::fwrite(d->buffer, 1, sizeof d->buffer, d->file) != sizeof d->buffer) {
+        d->writeFailed = true;
+        std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
+    }
+    DestInit(info);
+    return TRUE;
+}
+
+void DestTerm(j_compress_ptr info) {
+    auto* d = reinterpret_cast<FileDest*>(info->dest);
+    const size_t n = sizeof d->buffer - d->mgr.free_in_buffer;
+    if (std::fwrite(d->buffer, 1, n, d->file) != n) {
+        d->writeFailed = true;
+        std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
+    }
+}
+
+// JPEG has no alpha: a row with any transparency is laid onto white (the
+// pixels are premultiplied, so white shows through as 255 - alpha). Opaque
+// rows, all of a drawn page, are encoded where they stand.
+const unsigned char* OpaqueRow(const unsigned char* row, int w, unsigned char* flat) {
+    int x = 0;
+    while (x < w && row[4 * x + 3] == 0xFF) ++x;
+    if (x == w) return row;
+    std::memcpy(flat, row, static_cast<size_t>(4) * x);
+    for (; x < w; ++x) {
+        const unsigned char* p = row + 4 * x;
+        unsigned char* q = flat + 4 * x;
+        const unsigned white = 255u - p[3];
+        for (int c = 0; c < 3; ++c) q[c] = static_cast<unsigned char>(std::min(255u, p[c] + white));
+        q[3] = 0xFF;
+    }
+    return flat;
+}
+
+// Encodes premultiplied BGRA rows into `file`. 0 when written, else the
+// error number (481 the encoder failed, 61 a write failed).
+int EncodeJpeg(const unsigned char* data, int stride, int w, int h, int quality, std::FILE* file) {
     jpeg_compress_struct info;
     JpegError err;
-    unsigned char* mem = nullptr;  // address taken: it lives in memory across the jump
-    unsigned long size = 0;
+    auto dest = std::make_unique<FileDest>();
+    std::vector<unsigned char> flat(static_cast<size_t>(4) * w);
+    dest->file = file;
+    dest->writeFailed = false;
+    dest->mgr.init_destination = DestInit;
+    dest->mgr.empty_output_buffer = DestFlush;
+    dest->mgr.term_destination = DestTerm;
     info.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = JpegErrorExit;
     err.mgr.emit_message = JpegSilent;
     if (setjmp(err.jump)) {
         jpeg_destroy_compress(&info);
-        std::free(mem);
-        return false;
+        return dest->writeFailed ? 61 : 481;
     }
     jpeg_create_compress(&info);
-    jpeg_mem_dest(&info, &mem, &size);
+    info.dest = &dest->mgr;
     info.image_width = static_cast<JDIMENSION>(w);
     info.image_height = static_cast<JDIMENSION>(h);
     info.input_components = 4;
@@ -124,14 +184,13 @@ bool EncodeJpeg(const unsigned char* data, int stride, int w, int h, int quality
     info.Y_density = 96;
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        auto row = const_cast<JSAMPROW>(data + static_cast<size_t>(info.next_scanline) * stride);
+        const unsigned char* src = data + static_cast<size_t>(info.next_scanline) * stride;
+        auto row = const_cast<JSAMPROW>(OpaqueRow(src, w, flat.data()));
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
-    out.assign(mem, mem + size);
     jpeg_destroy_compress(&info);
-    std::free(mem);
-    return true;
+    return 0;
 }
 
 // ---- PNG -------------------------------------------------------------------
@@ -387,26 +446,17 @@ std::shared_ptr<Picture> Picture::Load(const std::string& path) {
 }
 
 void Picture::SaveJpeg(const std::string& path, int quality) const {
-    if (quality < 1) quality = 1;
-    if (quality > 100) quality = 100;
-    // JPEG has no alpha: flatten onto white first.
-    cairo_surface_t* flat = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
-    cairo_t* cr = cairo_create(flat);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    cairo_set_source_surface(cr, surface_, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(flat);
-    std::vector<unsigned char> out;
-    bool ok = EncodeJpeg(cairo_image_surface_get_data(flat), cairo_image_surface_get_stride(flat),
-                         width_, height_, quality, out);
-    cairo_surface_destroy(flat);
-    if (!ok) throw basic::RuntimeError(481, "Invalid picture");
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    quality = std::clamp(quality, 1, 100);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) throw basic::RuntimeError(75, "Path/File access error");
-    file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
-    if (!file) throw basic::RuntimeError(61, "Disk full");
+    int error = EncodeJpeg(Data(), Stride(), width_, height_, quality, file);
+    if (std::fclose(file) != 0 && error == 0) error = 61;
+    if (error == 0) return;
+    // No half-written picture stays behind for a reader to take as a page.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+    if (error == 61) throw basic::RuntimeError(61, "Disk full");
+    throw basic::RuntimeError(481, "Invalid picture");
 }
 
 void Picture::SavePng(const std::string& path) const {

@@ -1,14 +1,26 @@
 // The print preview's output path for a five-page cut sheet: the text drawn
-// into five JPEG page pictures, then the PDF of them.
+// into five JPEG page pictures, then the PDF of them. Its floor, measured in
+// the same iterations, is libjpeg-turbo encoding the same five pages with the
+// same settings into memory; "ratio" is path time over floor time.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
+
+// jpeglib.h needs <cstdio> before it.
+#include <jpeglib.h>
 
 #include "main/shell/pdf_word_output.h"
 #include "main/shell/print_preview.h"
 #include "main/state/shared_variables.h"
+#include "platform/draw/picture.h"
+#include "platform/draw/save_page_jpeg.h"
 
 namespace {
 
@@ -31,28 +43,99 @@ std::string FivePageCutSheet() {
     return text;
 }
 
-void BM_FivePageCutSheetToPdf(benchmark::State& state) {
-    const fs::path home =
+struct BenchHome {
+    fs::path home =
         fs::temp_directory_path() / ("quorvex-preview-bench-" + std::to_string(::getpid()));
-    fs::create_directories(home / "CutSheets");
-    hubara::UnitState& u = hubara::Unit();
-    u.ProgramFolder = home.string() + "/";
-    u.SettingsPath = (home / "Settings" / "Quorvex.ini").string();
-    u.UserName = "bench";
-    const std::string text = FivePageCutSheet();
-    const std::string pdf = (home / "CutSheets" / "Quorvex.pdf").string();
-
-    for (auto _ : state) {
-        hubara::frmRTF preview;
-        preview.Box.SetText(text);
-        preview.BuildTextPages();
-        hubara::PreviewOutput::WritePagesPdf(preview.PagePictures(), pdf, "Quorvex");
-        state.PauseTiming();
-        for (const std::string& page : preview.PagePictures()) fs::remove(page);
-        state.ResumeTiming();
+    std::string pdf;
+    BenchHome() {
+        fs::create_directories(home / "CutSheets");
+        hubara::UnitState& u = hubara::Unit();
+        u.ProgramFolder = home.string() + "/";
+        u.SettingsPath = (home / "Settings" / "Quorvex.ini").string();
+        u.UserName = "bench";
+        pdf = (home / "CutSheets" / "Quorvex.pdf").string();
     }
-    fs::remove_all(home);
+    ~BenchHome() { fs::remove_all(home); }
+};
+
+// The preview's path: pages drawn and saved as JPEG, then the PDF written.
+void CutSheetToPdf(const std::string& text, const std::string& pdf) {
+    hubara::frmRTF preview;
+    preview.Box.SetText(text);
+    preview.BuildTextPages();
+    hubara::PreviewOutput::WritePagesPdf(preview.PagePictures(), pdf, "Quorvex");
+    for (const std::string& page : preview.PagePictures()) fs::remove(page);
 }
-BENCHMARK(BM_FivePageCutSheetToPdf)->Unit(benchmark::kMillisecond);
+
+// libjpeg-turbo's own encode of one opaque BGRX page into memory.
+size_t EncodeFloor(const draw::Picture& page) {
+    jpeg_compress_struct info;
+    jpeg_error_mgr err;
+    info.err = jpeg_std_error(&err);
+    jpeg_create_compress(&info);
+    unsigned char* mem = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &mem, &size);
+    info.image_width = static_cast<JDIMENSION>(page.PixelWidth());
+    info.image_height = static_cast<JDIMENSION>(page.PixelHeight());
+    info.input_components = 4;
+    info.in_color_space = JCS_EXT_BGRX;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, draw::kPageJpegQuality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    const unsigned char* data = page.Data();
+    while (info.next_scanline < info.image_height) {
+        auto row =
+            const_cast<JSAMPROW>(data + static_cast<size_t>(info.next_scanline) * page.Stride());
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::free(mem);
+    return size;
+}
+
+// The five pages as the path draws them: each page's text on a page-sized
+// picture in the preview's font.
+std::vector<std::shared_ptr<draw::Picture>> FloorPages(const std::string& text) {
+    std::vector<std::shared_ptr<draw::Picture>> pages;
+    for (const std::string& body : hubara::frmRTF::SplitTextPages(text)) {
+        auto page = std::make_shared<draw::Picture>();
+        page->ResizeTwips(hubara::frmRTF::kPageWidth, hubara::frmRTF::kTextPageHeight);
+        page->SetFontName("Courier New");
+        page->SetFontSize(10);
+        page->DrawText(body, 10, 10, 10 + page->PixelWidth(), 10 + page->PixelHeight(),
+                       draw::DT_WORDBREAK | draw::DT_NOPREFIX);
+        pages.push_back(page);
+    }
+    return pages;
+}
+
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// Each iteration runs the path and then the floor; the iteration's time is
+// the path's.
+void BM_FivePageCutSheetToPdf(benchmark::State& state) {
+    BenchHome home;
+    const std::string text = FivePageCutSheet();
+    const auto floorPages = FloorPages(text);
+    double pathTotal = 0, floorTotal = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        CutSheetToPdf(text, home.pdf);
+        const auto t1 = std::chrono::steady_clock::now();
+        for (const auto& page : floorPages) benchmark::DoNotOptimize(EncodeFloor(*page));
+        const auto t2 = std::chrono::steady_clock::now();
+        pathTotal += Seconds(t1 - t0);
+        floorTotal += Seconds(t2 - t1);
+        state.SetIterationTime(Seconds(t1 - t0));
+    }
+    state.counters["floor_ms"] =
+        benchmark::Counter(floorTotal * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = pathTotal / floorTotal;
+}
+BENCHMARK(BM_FivePageCutSheetToPdf)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

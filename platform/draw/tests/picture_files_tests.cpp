@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/basic/error.h"
+#include "platform/basic/testing/raised_error.h"
 #include "platform/draw/picture.h"
 #include "platform/sys/testing/temp_folder.h"
 
@@ -67,6 +68,39 @@ TEST_F(PictureFiles, JpegAtQuality100KeepsSizeAndColours) {
     // A low quality gives a smaller file of the same picture.
     p.SaveJpeg(Path("low.jpg"), 10);
     EXPECT_LT(fs::file_size(Path("low.jpg")), fs::file_size(Path("page.jpg")));
+}
+
+// JPEG has no alpha: see-through parts of a loaded picture are laid onto
+// white, opaque parts keep their colour.
+TEST_F(PictureFiles, JpegLaysSeeThroughPixelsOntoWhite) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 48, 16);
+    cairo_t* cr = cairo_create(s);
+    cairo_rectangle(cr, 0, 0, 16, 16);  // opaque blue
+    cairo_set_source_rgba(cr, 0, 0, 1, 1);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 16, 0, 16, 16);  // half see-through red
+    cairo_set_source_rgba(cr, 1, 0, 0, 0.5);
+    cairo_fill(cr);
+    cairo_destroy(cr);  // 32..47 stays fully see-through
+    ASSERT_EQ(cairo_surface_write_to_png(s, Path("alpha.png").c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(s);
+
+    Picture::Load(Path("alpha.png"))->SaveJpeg(Path("alpha.jpg"), 100);
+    auto back = Picture::Load(Path("alpha.jpg"));
+    back->SetScaleMode(ScaleMode::Pixels);
+    EXPECT_TRUE(Near(back->Point(8, 8), RGB(0, 0, 255), 6));
+    EXPECT_TRUE(Near(back->Point(24, 8), RGB(255, 128, 128), 6));
+    EXPECT_TRUE(Near(back->Point(40, 8), RGB(255, 255, 255), 6));
+}
+
+// A failed write is reported as a full disk, and only a file the save made
+// is taken away.
+TEST_F(PictureFiles, JpegWriteFailureIsDiskFull) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    Picture p(400, 400);
+    EXPECT_EQ(basic::test_support::ErrorOf([&] { p.SaveJpeg("/dev/full", 100); }), 61);
+    EXPECT_TRUE(fs::exists("/dev/full"));
+    EXPECT_EQ(basic::test_support::ErrorOf([&] { p.SaveJpeg(Path("no/folder/p.jpg"), 100); }), 75);
 }
 
 TEST_F(PictureFiles, PngRoundTrip) {
