@@ -102,7 +102,7 @@ void check_KD_MouseDown(frmRTF& preview) {
     const std::string text = std::string(wasOn ? "This will turn OFF " : "This will turn ON ") +
                              "\"Order as KD\" for this and subsequent orders.\r\n"
                              "Select 'Cancel' to apply to this order only";
-    preview.check_KD.SetValue(wasOn ? forms::vbUnchecked : forms::vbChecked);
+    // The click that follows the press flips the box itself.
     if (forms::MsgBox(text, forms::vbOKCancel) == forms::vbOK)
         modINI::Write(modINI::kOrderKD, wasOn ? "0" : "1", Unit().SettingsPath);
 }

@@ -162,5 +162,17 @@ TEST_F(PreviewMailTest, ConfirmationFieldsCannotShiftAndTheDrawingGetsTheHandOff
     EXPECT_EQ(Got(dxf), handOff + "\n");
 }
 
+TEST_F(PreviewMailTest, KdBoxFlipsOnceAndOkKeepsTheChoiceForLaterOrders) {
+    const fs::path ini = home_ / "Settings" / "Quorvex.ini";
+    host_.Answer("This will turn ON \"Order as KD\" for this and subsequent orders.", "OK");
+    preview->check_KD.UserClick();
+    EXPECT_EQ(preview->check_KD.Value(), forms::vbChecked);
+    EXPECT_NE(ReadFile(ini).find("OrderKD=1"), std::string::npos);
+    host_.Answer("This will turn OFF \"Order as KD\"", "Cancel");
+    preview->check_KD.UserClick();
+    EXPECT_EQ(preview->check_KD.Value(), forms::vbUnchecked);
+    EXPECT_NE(ReadFile(ini).find("OrderKD=1"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace hubara::preview_test
