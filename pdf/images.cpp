@@ -1,43 +1,18 @@
 // myPDF JPEG pictures: the file is checked and its size and colour space
 // read from its own markers; its bytes are embedded unchanged (DCTDecode).
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
 
 #include "pdf/my_pdf.h"
 #include "pdf/output_file.h"
 #include "pdf/pdf_format.h"
+#include "platform/sys/file_lock.h"
 
 using pdf::Fixed;
 
 namespace {
 
 std::string ImageTitle(const char* subject) { return std::string(subject) + myPDF::kVersion; }
-
-// The whole file in one read of its size; false when it cannot be read.
-bool ReadWholeFile(const std::string& path, std::string& data) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (ok) {
-        data.resize(static_cast<size_t>(st.st_size));
-        size_t done = 0;
-        while (ok && done < data.size()) {
-            const ssize_t n = ::read(fd, data.data() + done, data.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) ok = false;
-            if (n <= 0) break;
-            done += static_cast<size_t>(n);
-        }
-        data.resize(done);
-    }
-    ::close(fd);
-    return ok;
-}
 
 bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -70,7 +45,7 @@ std::optional<myPDF::ImageInfo> myPDF::ReadJpeg(const std::string& path) {
     };
 
     std::string data;
-    if (!ReadWholeFile(path, data)) return notJpeg();
+    if (!sys::ReadWholeFile(path, &data)) return notJpeg();
     const size_t size = data.size();
     if (size < 250) return notJpeg();
     auto byte = [&](size_t at) { return static_cast<unsigned char>(data[at]); };

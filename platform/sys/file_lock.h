@@ -28,7 +28,7 @@ class FileLock {
 };
 
 // The whole file into *contents; false (contents emptied) when it cannot be
-// read, a missing file included.
+// read, a missing file, a folder or a pipe included.
 bool ReadWholeFile(const std::string& path, std::string* contents);
 
 // Writes `contents` to a temporary file in the same folder, flushes it to
