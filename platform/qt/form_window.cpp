@@ -295,7 +295,11 @@ void FormWindow::Sync(Control& c, What what) {
     bool was = syncing_;
     syncing_ = true;
     QSignalBlocker block(w);
-    if (all || what == What::Place) Place(c);
+    if (all || what == What::Place) {
+        Place(c);
+        // A line's ends can move inside the same box.
+        if (c.GetKind() == Kind::Line) w->update();
+    }
     if (all || what == What::Visible) w->setVisible(c.Visible());
     if (all || what == What::Enabled) w->setEnabled(c.Enabled());
     if (all) w->setToolTip(Q(c.ToolTipText()));
