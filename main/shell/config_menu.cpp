@@ -4,6 +4,7 @@
 #include <exception>
 #include <map>
 
+#include "main/library/customer_database.h"
 #include "main/library/help_web.h"
 #include "main/library/price_tables.h"
 #include "main/library/web_update.h"
@@ -22,6 +23,7 @@
 #include "platform/forms/program.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/processes.h"
+#include "platform/sys/program_folder.h"
 
 namespace hubara {
 
@@ -230,8 +232,8 @@ Config::Config() : Form("Config", "Product Configurator") {
         [this](int index, int button, int, double, double) { PictureMouseDown(index, button); });
     Command1.Click = [this] { TurnPage(1); };
     Command2.Click = [this] { TurnPage(-1); };
-    Quotes.Click = [this] { NotYetAvailable("The quote browser"); };
-    cmdLoadQuote.Click = [this] { NotYetAvailable("Loading a quote by number"); };
+    Quotes.Click = [this] { Quotes_Click(); };
+    cmdLoadQuote.Click = [this] { cmdLoadQuote_Click(); };
     Reprints.Click = [this] { Reprints_Click(); };
     Command3.Click = [this] {
         Trapped([] { SharedControls::OpenAddress(SharedControls::OrderPageAddress()); });
@@ -245,8 +247,8 @@ Config::Config() : Form("Config", "Product Configurator") {
     cmdTvnSystem.Click = showHeavyGlass;
     cmdTvnSystem2.Click = showHeavyGlass;
 
-    mnuImport.Click = [this] { NotYetAvailable("Importing a unit data file"); };
-    mnuAdd.Click = [this] { NotYetAvailable("The customer database"); };
+    mnuImport.Click = [this] { mnuImport_Click(); };
+    mnuAdd.Click = [this] { Trapped([] { data().Init(sys::ProgramFolder()); }); };
     Refresh.Click = [this] { Trapped([] { SharedControls::LoadPriceTables(); }); };
     mnuOutlook.Click = [this] { mnuOutlook_Click(); };
     mnuReturnEmail.Click = [this] { Trapped(SharedVariables::AskReturnEmail); };

@@ -58,6 +58,15 @@ class Config : public forms::Form {
     // (hand_over.cpp).
     void ActivateOrStart(const std::string& program);
     void HandOverAndStart(const std::string& program);
+    // Opens one unit data file in the form or program it names; a quote
+    // opened by number keeps that number through the form's load.
+    void OpenUnitFile(const std::string& path, const std::string& quoteNumber = {});
+    // The form name of a Hubara unit file, else its FileType; error 100
+    // "Invalid XML Format" without one.
+    std::string ReadUnitProduct(const std::string& path);
+    void Quotes_Click();
+    void cmdLoadQuote_Click();
+    void mnuImport_Click();
 
     void Form_Load() override;
     void Form_Activate() override;

@@ -9,8 +9,10 @@
 #include "main/library/cut_sheet_documents.h"
 #include "main/library/factory_files.h"
 #include "main/library/glass_lines.h"
+#include "main/library/order_header.h"
 #include "main/library/price_display.h"
 #include "main/library/stock_sizes.h"
+#include "main/library/unit_file.h"
 #include "main/pricing/glass_lite.h"
 #include "main/pricing/hinge_price.h"
 #include "main/pricing/option_pickers.h"
@@ -19,8 +21,10 @@
 #include "main/shell/defaults_dialog.h"
 #include "main/shell/preview_mail.h"
 #include "main/shell/print_preview.h"
+#include "main/shell/quote_browser.h"
 #include "main/shell/splash.h"
 #include "main/shell/web_update_form.h"
+#include "main/state/quote_store.h"
 #include "main/state/settings.h"
 #include "main/state/shared_variables.h"
 #include "main/state/unit_fields.h"
@@ -43,6 +47,8 @@ forms::FormRegistry MakeRegistry() {
     r.Add<frmDefault>("frmDefault");
     r.Add<frmAbout>("frmAbout");
     RegisterPreviewForms(r);
+    RegisterQuoteForms(r);
+    RegisterHeaderForms(r);
     return r;
 }
 
@@ -61,9 +67,15 @@ auto NotAvailableYet(std::string what, std::string title = {}) {
 // the library.
 void InstallCutSheetSteps() {
     SharedControls::DocumentSteps& documents = SharedControls::Documents();
+    // Hubara always saves under a new number; a save that fails is told
+    // and leaves the unit without a quote number.
     documents.SaveQuote = [](const std::string&) {
-        NotAvailableYet("Saving quotes")();
-        return std::string();
+        try {
+            return UnitDBase::SaveQuote("");
+        } catch (const std::exception& e) {
+            forms::MsgBox(e.what());
+            return std::string();
+        }
     };
     documents.ShowPreviewForm = [](const std::string& text) {
         frmRTF& preview = DefaultPreview();
@@ -84,8 +96,15 @@ void InstallCutSheetSteps() {
 
 void InstallProgramSteps() {
     SharedVariables::UnitFileSteps& unitFile = SharedVariables::UnitFile();
-    unitFile.SaveUnitFile = NotAvailableYet("Saving the unit file");
-    unitFile.LoadPendingUnit = NotAvailableYet("Reading the unit file");
+    // A unit file saved while the preview is open carries its hand-edit mark.
+    auto previewModified = [] { return LoadedPreview() && LoadedPreview()->Modified(); };
+    unitFile.SaveUnitFile = [=] { UnitDBase::SaveUnitFile("", previewModified()); };
+    unitFile.LoadPendingUnit = [] { UnitDBase::LoadPendingUnit(); };
+    UnitDBase::Reader().FillDoorGlassList = kNothingYet;
+    HeaderSteps& header = HeaderHooks();
+    header.cmdOrder_Click = NotAvailableYet("The order line", "Header");
+    header.txOrder_GotFocus = kNothingYet;
+    header.PrintCutSheet = [] { SharedControls::PrintCutSheet(Unit().QuoteNumber); };
 
     // The glass areas are the open form's own job.
     SharedControls::GlassCost().SqFtGlass = [] {
@@ -107,7 +126,9 @@ void InstallProgramSteps() {
     preview.WriteAllocationFile = SharedControls::WriteAllocationFile;
     preview.WriteGlassFile = SharedControls::WriteGlassFile;
     preview.AddGlassRecord = SharedControls::AddGlassRecord;
-    preview.WriteUnitXml = kNothingYet;
+    preview.WriteUnitXml = [=](const std::string& name) {
+        UnitDBase::WriteUnitXml(name, previewModified());
+    };
     preview.WriteDxfXml = PreviewOrders::WriteDxfXml;
     preview.ReadOutlookOption = modOutlook::ReadOutlookOption;
     preview.FillAddressList = modOutlook::FillAddressList;

@@ -1,0 +1,92 @@
+// The dealer's customer database: table CustomerData1 and the dialog
+// frmData ("Customer Database") that lists, finds, adds, edits and deletes
+// customers and turns the three discount boxes into a factor code. Class
+// data opens it; the main menu and the order header use it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/db/grid.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+
+namespace hubara {
+
+inline constexpr const char* kCustomerTable = "CustomerData1";
+
+// The dialog's discounts of a factor code: standard (B), hinge (C) and
+// heavy glass (S); a missing or zero group falls back as the order header's
+// factors do. Nothing for an empty code.
+struct FactorBoxes {
+    double standard = 0, hinge = 0, tevana = 0;
+};
+std::optional<FactorBoxes> SplitFactorBoxes(const std::string& code);
+// The factor code of three discount box texts; empty when the standard box
+// is empty or exactly one of the other two is.
+std::string BuildFactorCodeOf(const std::string& standard, const std::string& hinge,
+                              const std::string& tevana);
+
+class data {
+  public:
+    // Shows frmData modally.
+    void Init(const std::string& programFolder);
+};
+
+class frmData : public forms::Form {
+  public:
+    frmData();
+
+    // -1 idle, 0 adding, 1 editing, 2 deleting.
+    int mode = -1;
+    db::Grid customers;
+
+    void Form_Load() override;
+
+    void loadCustomers();
+    void selectCustomer(const std::string& number);
+    void SelectItem(int item);
+    void ResetFields();
+    // Fills the boxes the save needs; RuntimeError 100 with the first
+    // missing item's message.
+    void CheckData();
+    void AddToDatabase();
+    void EditRecord();
+    void DeleteFromDatabase();
+    void SortCustomerList(int column);
+    void ShowFactorBoxes(const std::string& code);
+    void BuildFactorCode();
+
+    forms::Menu& mnuFile = AddMenu("mnuFile", "&File");
+    forms::Menu& mnuExit = AddMenu("mnuExit", "E&xit", &mnuFile);
+    forms::Menu& mnuAddCustomer = AddMenu("mnuAddCustomer", "&Add Customer");
+    forms::ListView& lv = Add<forms::ListView>("lv", {.width = 7200});
+    forms::TextBox& tStart = Add<forms::TextBox>("tStart", {.width = 1200});
+    forms::TextBox& txtNumber = Add<forms::TextBox>("txtNumber", {.width = 1200});
+    forms::TextBox& txtName = Add<forms::TextBox>("txtName", {.sameRow = true, .width = 3600});
+    forms::TextBox& txtCity = Add<forms::TextBox>("txtCity", {.width = 2400});
+    forms::TextBox& txtState = Add<forms::TextBox>("txtState", {.sameRow = true, .width = 600});
+    forms::TextBox& txtFactor = Add<forms::TextBox>("txtFactor", {.sameRow = true, .width = 1500});
+    forms::ControlArray<forms::TextBox>& Factor = AddArray<forms::TextBox>("Factor", {0, 1, 2});
+    forms::CommandButton& cmdSave = Add<forms::CommandButton>("cmdSave", {.caption = "&Save"});
+    forms::CommandButton& cmdCancel =
+        Add<forms::CommandButton>("cmdCancel", {.caption = "Ca&ncel", .sameRow = true});
+    forms::CommandButton& cmdDelete =
+        Add<forms::CommandButton>("cmdDelete", {.caption = "&Delete", .sameRow = true});
+    forms::CommandButton& cmdClose =
+        Add<forms::CommandButton>("cmdClose", {.caption = "&Close", .sameRow = true});
+
+  private:
+    void EnableEdits(bool all);
+    void Wire();
+    void WireChecks();
+    void Save();
+    void Cancel();
+    void AddCustomer();
+    void DeleteChosen();
+    // Discount box entry on leaving box `i`; false when refused.
+    bool TakeDiscount(int i);
+    bool TakeFactorCode();
+};
+
+}  // namespace hubara

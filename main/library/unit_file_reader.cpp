@@ -1,0 +1,440 @@
+// The unit data file reader: see unit_file.h. Each step restores one value
+// as a user's entry would (setting a control runs its handlers); a step
+// whose element, control or value is missing or refused is skipped.
+#include <cmath>
+#include <map>
+#include <pugixml.hpp>
+#include <string>
+#include <tuple>
+
+#include "main/forms/product_form.h"
+#include "main/library/dimensions.h"
+#include "main/library/door_options.h"
+#include "main/library/order_header.h"
+#include "main/library/unit_file.h"
+#include "main/library/xml_helpers.h"
+#include "main/state/quote_store.h"
+#include "main/state/shared_variables.h"
+#include "platform/basic/error.h"
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/host.h"
+#include "platform/ini/ini.h"
+#include "platform/sys/file_lock.h"
+#include "platform/sys/paths.h"
+
+namespace hubara::UnitDBase {
+
+using std::string;
+
+ReaderSteps& Reader() {
+    static ReaderSteps steps;
+    return steps;
+}
+
+namespace {
+
+// The values of one file, by element name.
+class UnitXml {
+  public:
+    explicit UnitXml(const pugi::xml_document& doc) : doc_(doc) {}
+    bool Has(const string& name) const {
+        return static_cast<bool>(SharedControls::FirstElementNamed(doc_, name));
+    }
+    // The element's text without "amp;"; empty for a missing element.
+    string Text(const string& name) const {
+        pugi::xml_node e = SharedControls::FirstElementNamed(doc_, name);
+        return e ? basic::Replace(e.text().get(), "amp;", "") : string();
+    }
+
+  private:
+    const pugi::xml_document& doc_;
+};
+
+template <class Body>
+void Step(Body&& body) {
+    basic::IgnoringErrors(body);
+}
+
+forms::Control* FormControl(std::string_view name, int index = -1) {
+    forms::Form* form = Unit().ActiveForm;
+    return form ? form->Find(name, index) : nullptr;
+}
+
+void SetNumber(const string& text, double& field) {
+    if (basic::IsNumeric(text)) field = basic::CDbl(text);
+}
+void SetWhole(const string& text, int16_t& field) {
+    if (basic::IsNumeric(text)) field = basic::CInt(basic::CDbl(text));
+}
+void SetYesNo(const string& text, bool& field) {
+    if (text == "-1" || basic::EqualsNoCase(text, "True")) field = true;
+    if (text == "0" || basic::EqualsNoCase(text, "False")) field = false;
+}
+double DimensionOf(const string& text) {
+    return text.empty() ? 0 : SharedControls::ParseDimension(text);
+}
+
+// A check box's state; an option button in its place is ticked by any
+// state but 0.
+void SetCheck(std::string_view name, int value) {
+    forms::Control* c = FormControl(name);
+    if (auto* box = dynamic_cast<forms::CheckBox*>(c)) box->SetValue(value);
+    if (auto* opt = dynamic_cast<forms::OptionButton*>(c)) opt->SetValue(value != 0);
+}
+void TickOption(std::string_view name, int index = -1) {
+    if (auto* opt = dynamic_cast<forms::OptionButton*>(FormControl(name, index)))
+        opt->SetValue(true);
+}
+void SetControlText(std::string_view name, const string& text) {
+    forms::Control* c = FormControl(name);
+    if (auto* box = dynamic_cast<forms::TextBox*>(c)) box->SetText(text);
+    if (auto* combo = dynamic_cast<forms::ComboBox*>(c)) combo->SetText(text);
+}
+void SetCaption(std::string_view name, const string& caption) {
+    forms::Control* c = FormControl(name);
+    if (auto* label = dynamic_cast<forms::Label*>(c)) label->SetCaption(caption);
+    if (auto* button = dynamic_cast<forms::ButtonControl*>(c)) button->SetCaption(caption);
+}
+void SetListIndex(std::string_view name, int index) {
+    if (auto* list = dynamic_cast<forms::ListControl*>(FormControl(name)))
+        list->SetListIndex(index);
+}
+
+// Ticks the option the text names, from pairs of text and option name.
+void TickNamed(const string& text,
+               std::initializer_list<std::pair<const char*, const char*>> pairs) {
+    for (const auto& [value, option] : pairs)
+        if (text == value) Step([&] { TickOption(option); });
+}
+
+// A check box from the element's text as a whole number; a missing element
+// leaves it.
+void CheckFromElement(const UnitXml& x, const char* element, std::string_view box) {
+    if (!x.Has(element)) return;
+    Step([&] {
+        const string t = x.Text(element);
+        if (basic::IsNumeric(t)) SetCheck(box, basic::CInt(basic::CDbl(t)));
+    });
+}
+
+void ReadHeader(const UnitXml& x) {
+    UnitState& u = Unit();
+    u.CustomerName = x.Text("CustomerN");
+    u.CustomerNumber = x.Text("Customer");
+    u.FactorCode = x.Text("Factor");
+    SetNumber(x.Text("HvnFactor"), u.HvnFactor);
+    SetNumber(x.Text("LmFactor"), u.LmFactor);
+    const std::pair<const char*, string*> texts[] = {
+        {"City", &u.City},
+        {"State", &u.State},
+        {"Entered", &u.Entered},
+        {"Part", &u.PartNumber},
+        {"Order", &u.OrderNumber},
+        {"BuildDate", &u.BuildDate},
+        {"ShipDate", &u.ShipDate},
+        {"ShipVia", &u.ShipVia},
+        {"strComment", &u.Comments},
+        {"Complaint", &u.Complaint},
+        {"ReturnEmail", &u.ReturnEmail},
+    };
+    for (const auto& [element, field] : texts) *field = x.Text(element);
+    for (size_t i = 0; i < u.ExtraHardware.size(); ++i) {
+        const string t = x.Text("xHardware" + std::to_string(i));
+        u.ExtraHardware[i] = 0;
+        Step([&] { SetWhole(t, u.ExtraHardware[i]); });
+    }
+    SetCaption("Label21", u.CustomerName);
+    SetCaption("Label22", u.OrderNumber);
+    SetCaption("Label23", u.ShipVia);
+    SetCaption("Label24", u.BuildDate);
+}
+
+void ReadOptions(const UnitXml& x) {
+    UnitState& u = Unit();
+    Step([&] { SetWhole(x.Text("Qty"), u.Qty); });
+    Step([&] { SetControlText("cmbQty", basic::Str(u.Qty)); });
+    const string style = x.Text("Style");
+    if (style == "Framed") Step([] { TickOption("optFramed"); });
+    if (style == "Frameless" || style == "Semi-Frameless") Step([] { TickOption("optFrameless"); });
+    CheckFromElement(x, "KVJ164", "ck164");
+    CheckFromElement(x, "noDoor", "optNoDoor");
+    CheckFromElement(x, "onePanel", "ckOnePanel");
+    Step([&] { SetWhole(x.Text("ckQXTW"), u.CoatingWashChoice); });
+    CheckFromElement(x, "ckQXT", "ckQXT");
+    CheckFromElement(x, "CapEdge", "ckCapEdge");
+    Step([&] { SetWhole(x.Text("Tjambs"), u.TJambs); });
+    Step([&] { SetControlText("cmbTjambs", basic::Str(u.TJambs)); });
+    const string thold = x.Text("THold");
+    const std::pair<const char*, int> tholds[] = {{"116", 4}, {"119", 5}, {"124", 6}, {"No", 7}};
+    for (const auto& [code, index] : tholds)
+        if (thold == code) Step([&] { TickOption("optThold", index); });
+    const string header = x.Text("HeaderPiece");
+    if (header == "1" || header == "2" || header == "4")
+        Step([&] { TickOption("OptHeader", basic::CInt(header)); });
+    TickNamed(x.Text("Hinge"), {{"Right", "optHngRight"}, {"Left", "optHngLeft"}});
+    TickNamed(x.Text("DLoc"), {{"Right", "optDrRight"},
+                               {"Left", "optDrLeft"},
+                               {"Center", "optDrCenter"},
+                               {"Wall", "optDrWall"}});
+    TickNamed(x.Text("RtnLoc"), {{"Left", "optRtnLeft"}, {"Right", "optRtnRight"}});
+    TickNamed(x.Text("Panel"), {{"Right", "optPnlRight"}, {"Left", "optPnlLeft"}});
+    TickNamed(x.Text("Post"), {{"90", "optPost90"}, {"135", "optPost135"}, {"ADJ", "optPostAdj"}});
+    Step([&] { SetCheck("ckAngButt", x.Text("AngBut") == "1" ? 1 : 0); });
+    if (x.Has("Color")) Step([&] { SetControlText("cmbColors", x.Text("Color")); });
+    if (u.FinishIndex == 6) {
+        u.CustomColor = x.Text("CusColor");
+        Step([&] { SetControlText("txtColor", u.CustomColor); });
+    }
+}
+
+void ReadMeasures(const UnitXml& x) {
+    UnitState& u = Unit();
+    if (x.Has("UnitHeight")) {
+        Step([&] { SetControlText("cmbUnitHeight", x.Text("UnitHeight")); });
+        u.UnitHeight = basic::Val(x.Text("UnitHeight"));
+    }
+    if (x.Has("DoorHt")) u.DoorHeight = basic::Val(x.Text("DoorHt"));
+    const std::tuple<const char*, const char*, double*> measures[] = {
+        {"Door", "txtDoorWidth", &u.DoorWidth},
+        {"Inline", "txtInline", &u.Inline1},
+        {"Inline2", "txtInline2", &u.Inline2},
+        {"Inline3", "txtInline3", &u.Inline3},
+        {"Inline4", "txtInline4", &u.Inline4},
+        {"Return1", "txtReturn1", &u.Return1},
+        {"Return2", "txtReturn2", &u.Return2},
+        {"Rise", "txtRise", &u.Rise1},
+        {"Rise2", "txtRise2", &u.Rise2},
+        {"ShortSide", "txtShort", &Fhd035gf().ShortSide},
+        {"TopOpen", "txtTop", &Fhd035gf().TopOpen},
+        {"Opening", "txtOpen", &u.Opening},
+    };
+    for (const auto& [element, box, field] : measures) {
+        if (!x.Has(element)) continue;
+        const string t = x.Text(element);
+        Step([&] { SetControlText(box, t); });
+        SetNumber(t, *field);
+    }
+    const std::tuple<const char*, const char*, string*> plumbs[] = {
+        {"Lplumb", "cmbLeftWallPlumb", &u.LeftWallPlumb},
+        {"Rplumb", "cmbRightWallPlumb", &u.RightWallPlumb},
+    };
+    for (const auto& [element, list, field] : plumbs) {
+        *field = x.Text(element).empty() ? "0" : x.Text(element);
+        Step([&] { SetControlText(list, *field); });
+    }
+}
+
+void ReadGlass(const UnitXml& x) {
+    UnitState& u = Unit();
+    if (x.Has("DrBead")) Step([&] { SetControlText("DrBead", x.Text("DrBead")); });
+    if (x.Has("PnBead")) Step([&] { SetControlText("PnBead", x.Text("PnBead")); });
+    Step([] { Reader().FillDoorGlassList(); });
+    if (x.Has("DrGlass")) Step([&] { SetControlText("DrGlass1", x.Text("DrGlass")); });
+    if (x.Text("OrderAsKD") == "1")
+        forms::MsgBox("Option selected to 'Order as KD' regardless of glass color on cutsheet",
+                      forms::vbOKOnly);
+    if (x.Has("pnglass")) {
+        Step([&] {
+            auto* list = dynamic_cast<forms::ComboBox*>(FormControl("PnGlass1"));
+            if (!list) return;
+            list->Clear();
+            list->AddItem(x.Text("pnglass"));
+            list->SetText(x.Text("pnglass"));
+        });
+    }
+    u.DoorBeadChosen = true;
+    if (x.Text("Form") == "Fhd009f" && basic::Val(x.Text("Inline")) == 0) {
+        Step([&] { SetControlText("txtInline", x.Text("Door")); });
+        SetNumber(x.Text("Door"), u.Inline1);
+        Step([&] { SetControlText("PnGlass1", x.Text("DrGlass")); });
+        Step([&] { SetControlText("PnBead", x.Text("DrBead")); });
+    }
+}
+
+// HandleStyle -> TBoptions list index of the bypass lines.
+int TbIndex(const string& prefix, bool newNumbering, int16_t& style) {
+    static const std::map<int, int> tvb{{1, 1},   {2, 2},   {3, 3},  {4, 0},  {9, 4},
+                                        {10, 5},  {11, 6},  {12, 7}, {13, 8}, {14, 9},
+                                        {15, 10}, {16, 11}, {17, 12}};
+    static const std::map<int, int> lmbNew{
+        {0, 3},  {1, 6},   {2, 7},   {3, 5},   {4, 0},   {5, 4},   {6, 2},   {8, 1},   {9, 8},
+        {10, 9}, {11, 10}, {12, 11}, {13, 12}, {14, 13}, {15, 14}, {16, 15}, {17, 16}, {18, 17}};
+    static const std::map<int, int> lmbOld{{0, 2}, {1, 5}, {2, 6}, {3, 4}, {4, 0}, {5, 3}, {6, 1}};
+    const std::map<int, int>* table = nullptr;
+    if (prefix == "Tvb") table = &tvb;
+    if (prefix == "Lmb") table = newNumbering ? &lmbNew : &lmbOld;
+    if (prefix == "Lqb") {
+        if (style == 2) style = 0;
+        if (style == 0) return 0;
+        if (style == 7) return 1;
+        return -1;
+    }
+    if (!table) return -1;
+    auto it = table->find(style);
+    return it == table->end() ? -1 : it->second;
+}
+
+void AskStockHeight() {
+    UnitState& u = Unit();
+    for (double h : {55.875, 57.875, 70.875, 74.875, 80.0}) {
+        if (u.UnitHeight != h) continue;
+        const string prompt = "Increase unit height " + SharedControls::FormatDimension(h) +
+                              " to new stock height " + SharedControls::FormatDimension(h + 0.125) +
+                              " ?";
+        if (forms::MsgBox(prompt, forms::vbYesNo) == forms::vbYes) {
+            u.UnitHeight += 0.125;
+            Step([&] { SetControlText("cmbUnitHeight", basic::Str(u.UnitHeight)); });
+        }
+        return;
+    }
+}
+
+void ReadHandle(const UnitXml& x) {
+    UnitState& u = Unit();
+    u.HandleKind = x.Text("Handle");
+    if (ProductForm* form = CurrentProductForm()) form->firstOpen = false;
+    if (u.HandleKind == "C-Pull") {
+        Step([] { TickOption("optCPull"); });
+        Step([&] { SetCaption("optCPull", x.Text("HandleType")); });
+    } else if (u.HandleKind == "Standard") {
+        Step([] { TickOption("optStdHandle"); });
+    } else if (u.HandleKind == "Strike Plate") {
+        Step([] { TickOption("optStrPlate"); });
+    } else if (u.HandleKind == "Cp/Tb Combo") {
+        Step([] { TickOption("optCpTb"); });
+        SetNumber(x.Text("TBW"), u.TowelBarSize);
+        Step([&] { SetCaption("optCpTb", basic::Str(u.TowelBarSize) + "\" Cp/Tb Combo"); });
+    }
+    Step([&] { SetWhole(x.Text("tb"), u.HandleStyle); });
+    const string prefix = u.ActiveForm ? basic::Left(u.ActiveForm->Name(), 3) : string();
+    const int index = TbIndex(prefix, x.Text("LmoTbList") == "New", u.HandleStyle);
+    if (index >= 0) Step([&] { SetListIndex("TBoptions", index); });
+    if (prefix == "Tvb") AskStockHeight();
+    Step([] { SharedControls::SetTbarLengthForWidth(); });
+    TickNamed(x.Text("TBW"), {{"18", "t18"}, {"20", "t20"}, {"24", "t24"}, {"27", "t27"}});
+    Step([&] { SetWhole(x.Text("sHead"), u.KnobChoice); });
+    SetYesNo(x.Text("AngButtOpt2"), u.AngledButtress);
+}
+
+void ReadRest(const UnitXml& x) {
+    UnitState& u = Unit();
+    if (x.Has("STEP")) Step([&] { SetControlText("Stepbox", x.Text("STEP")); });
+    if (x.Has("Steam")) {
+        Step([&] { SetCheck("Check1", x.Text("Steam") == "0" ? 0 : 1); });
+        Step([&] { SetWhole(x.Text("Steam"), u.TransomOption); });
+        Step([&] { SetWhole(x.Text("SteamType"), u.TransomOption); });
+    }
+    auto leading = [&](const char* element) {
+        return static_cast<int>(basic::Val(x.Text(element)));
+    };
+    const std::pair<const char*, const char*> byLeading[] = {{"NOTCHED", "NOTCHED"},
+                                                             {"xHeader", "xHeader"}};
+    for (const auto& [element, box] : byLeading) Step([&] { SetCheck(box, leading(element)); });
+    const std::pair<const char*, const char*> byMagnitude[] = {
+        {"BGlaze", "ckButtGlz"}, {"No116", "ckNo116"}, {"PolyStrike", "ckPolyStrike"}};
+    for (const auto& [element, box] : byMagnitude)
+        Step([&] { SetCheck(box, std::abs(leading(element))); });
+    Step([&] { SetCheck("BUTTRESS113", x.Has("BUTTRESS113") ? leading("BUTTRESS113") : 1); });
+    const std::pair<const char*, const char*> more[] = {
+        {"H-Seal", "ckSeal"}, {"HeavyHeader", "optHH"}, {"BypassStepover", "ckStepover"}};
+    for (const auto& [element, box] : more) Step([&] { SetCheck(box, leading(element)); });
+    Step([&] { SetWhole(x.Text("cpSpan"), u.PullSpan); });
+    Step([&] { SetWhole(x.Text("cpEdge"), u.PullEdge); });
+    const std::pair<const char*, double*> dims[] = {
+        {"Slope1", &u.Slope1}, {"Slope2", &u.Slope2}, {"Slope3", &u.Slope3}, {"Slope4", &u.Slope4},
+        {"Plumb1", &u.Plumb1}, {"Plumb2", &u.Plumb2}, {"Plumb3", &u.Plumb3}, {"Plumb4", &u.Plumb4},
+    };
+    for (const auto& [element, field] : dims) Step([&] { *field = DimensionOf(x.Text(element)); });
+    for (auto [element, field] : {std::pair{"TB1", &u.TowelBar1}, std::pair{"TB2", &u.TowelBar2}}) {
+        const string t = x.Text(element);
+        if (t.empty())
+            *field = 0;
+        else
+            Step([&] { SetWhole(t, *field); });
+    }
+    if (x.Has("TB_L")) Step([&] { SetListIndex("mTB_L", leading("TB_L")); });
+    if (x.Has("TB_R")) Step([&] { SetListIndex("mTB_R", leading("TB_R")); });
+    if (x.Has("TB_Up")) Step([&] { SetControlText("txtUp", x.Text("TB_Up")); });
+    if (x.Text("Modified") == "Y")
+        forms::MsgBox("The output modified before printing.\r\nCheck printed cutsheet for changes.",
+                      forms::vbOKOnly);
+}
+
+// Why the file is no unit data file of Hubara; empty when it is one.
+string RefusalOf(const string& path, pugi::xml_document& doc) {
+    string text;
+    if (!sys::ReadWholeFile(path, &text)) return "it cannot be read";
+    // A unit file never declares a document type; one that does is refused
+    // rather than have its declarations trusted.
+    if (basic::InStr(1, text, "<!DOCTYPE", basic::vbTextCompare) > 0)
+        return "it declares a document type";
+    if (!SharedControls::LoadXmlText(doc, text)) return "it is not a complete XML document";
+    const string root = doc.document_element().name();
+    const string type = SharedControls::GetXmlValue(text, "FileType", "");
+    if (root != kRootElement || type != kFileType)
+        return "it is a " + (type.empty() ? root : type) + " file, not a Quorvex unit data file";
+    return {};
+}
+
+struct LoadingFlag {
+    LoadingFlag() { Unit().LoadingUnit = true; }
+    ~LoadingFlag() { Unit().LoadingUnit = false; }
+};
+
+}  // namespace
+
+bool ReadUnitXml(const string& path) {
+    LoadingFlag loading;
+    pugi::xml_document doc;
+    if (const string why = RefusalOf(path, doc); !why.empty()) {
+        Unit().QuotePending = false;
+        forms::MsgBox("The file " + path + " was not loaded: " + why + ".", forms::vbExclamation,
+                      "Quorvex Data");
+        return false;
+    }
+    const UnitXml x(doc);
+    ReadHeader(x);
+    ReadOptions(x);
+    ReadMeasures(x);
+    ReadGlass(x);
+    ReadHandle(x);
+    ReadRest(x);
+    if (ProductForm* form = CurrentProductForm()) form->Display();
+    ApplyFactorCode();
+    Unit().QuotePending = false;
+    return true;
+}
+
+void LoadPendingUnit() {
+    UnitState& u = Unit();
+    try {
+        bool read = false;
+        if (!u.QuoteNumber.empty()) {
+            const string quoteFile = QuoteFilePath(u.QuoteNumber);
+            if (sys::IsRegularFile(quoteFile)) {
+                ReadUnitXml(quoteFile);
+                u.ExportPath = quoteFile;
+                read = true;
+            }
+        }
+        if (!read && !u.PendingImportPath.empty() && sys::IsRegularFile(u.PendingImportPath)) {
+            ReadUnitXml(u.PendingImportPath);
+            u.PendingImportPath.clear();
+        }
+        if (u.DeleteAfterLoad) {
+            if (!u.QuoteNumber.empty()) DeleteQuote(u.QuoteNumber);
+            u.DeleteAfterLoad = false;
+            // The quote is gone: a later save makes a new one.
+            u.QuoteNumber.clear();
+            u.ExportPath.clear();
+        }
+    } catch (const basic::RuntimeError& e) {
+        if (e.Number() != 438) forms::MsgBox(e.what());
+    } catch (const std::exception& e) {
+        forms::MsgBox(e.what());
+    }
+}
+
+}  // namespace hubara::UnitDBase
