@@ -92,8 +92,10 @@ void AskGlassCoating() {
     } else if (forms::MsgBox("Also include QXT WASH", forms::vbYesNo) == forms::vbYes) {
         u.CoatingWashPrice = kCoatingWashPrice;
     }
-    forms::MsgBox("QXT Coating is a NET addon and does NOT reflect in the list price",
-                  forms::vbInformation, "Important Pricing Information");
+    // A unit being restored from its file tells nothing.
+    if (!u.LoadingUnit)
+        forms::MsgBox("QXT Coating is a NET addon and does NOT reflect in the list price",
+                      forms::vbInformation, "Important Pricing Information");
 }
 
 double ApplyMinSquareFeet(double squareFeet) {
