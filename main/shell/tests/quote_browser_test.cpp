@@ -1,0 +1,302 @@
+// The quote browser over a customer database of 20,000 quotes made here,
+// its clean-up, rule, selection and column layout, and the main menu's
+// commands that reopen a quote or a unit file.
+#include "main/shell/quote_browser.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "main/forms/testing/test_product_form.h"
+#include "main/library/price_display.h"
+#include "main/library/unit_file.h"
+#include "main/shell/config_menu.h"
+#include "main/state/shared_variables.h"
+#include "main/state/testing/program_folder_fixture.h"
+#include "platform/basic/dates.h"
+#include "platform/basic/format.h"
+#include "platform/db/connection.h"
+#include "platform/forms/program.h"
+#include "platform/forms/testing/test_host.h"
+
+namespace hubara {
+namespace {
+
+namespace fs = std::filesystem;
+
+class QuoteBrowserTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Unit() = UnitState{};
+        Unit().UserName = "dealer";
+        basic::SetClock([] { return basic::DateSerial(2025, 3, 14); });
+        fs::create_directories(folder.Path("Quotes/Archive"));
+        SharedVariables::UnitFile().LoadPendingUnit = [] { UnitDBase::LoadPendingUnit(); };
+        UnitDBase::Reader().FillDoorGlassList = [] {};
+        SharedControls::SetPanelCounter(SharedControls::PanelsOfUnit);
+        // The clean-up ran today already unless a test says otherwise.
+        folder.Set("General", "QtLastDelete", "03/14/2025");
+    }
+    void TearDown() override {
+        basic::ResetClock();
+        SharedVariables::UnitFile() = {};
+        SharedVariables::HoldQuoteRow(db::RowSet{});
+        UnitDBase::Reader() = {};
+        Unit() = UnitState{};
+    }
+    db::Connection Customer() {
+        db::Connection c;
+        c.Open(folder.Path("Customer.db"), db::Mode::ReadWrite, UnitDBase::DatabasePassword());
+        return c;
+    }
+    // Quotes 10000.. with customers C0000..C0099 in turn, entered `age` days
+    // before today.
+    void AddQuotes(int count, int age = 0, int first = 10000) {
+        db::Connection c = Customer();
+        db::Transaction t(c);
+        const std::string entered = basic::FormatDate(basic::Today() - age, "mm/dd/yyyy");
+        for (int i = 0; i < count; ++i) {
+            char customer[8];
+            std::snprintf(customer, sizeof customer, "C%04d", i % 100);
+            c.Execute(
+                "INSERT INTO SavedUnits (ID, Form, Customer, CustomerN, Entered) VALUES "
+                "(?, 'Fhd035f', ?, ?, ?)",
+                {std::to_string(first + i), customer, std::string("NAME ") + customer, entered});
+        }
+        t.Commit();
+    }
+    long RowCount() { return Customer().Query("SELECT ID FROM SavedUnits").RecordCount(); }
+    // Opens the browser for `q` and hands it to `drive` while it is shown.
+    void Browse(Quote& q, std::function<void(frmQtDetail&)> drive) {
+        host.onModal = [&](forms::Form& f) {
+            if (auto* b = dynamic_cast<frmQtDetail*>(&f)) drive(*b);
+        };
+        q.MyUser = "dealer";
+        q = q.Init(folder.Path(""));
+    }
+    testing::ProgramFolderFixture folder;
+    forms::testing::TestHost host;
+    forms::ScopedHost scoped{host};
+};
+
+TEST_F(QuoteBrowserTest, ListsFiltersSortsAndDeletesOver20000Quotes) {
+    AddQuotes(20000);
+    folder.Write("Quotes/10007.xml", "<x/>");
+    Quote q;
+    Browse(q, [&](frmQtDetail& b) {
+        EXPECT_EQ(b.lv.ItemCount(), 20000);
+        EXPECT_EQ(b.cmdFlag2.Caption(), "Records loaded: 20000 of 20000");
+        b.Fields.SetText("Customer");
+        b.Fields.UserPick(b.Fields.FindEntry("Customer"));
+        EXPECT_EQ(b.Values.ListCount(), 100);
+        b.Values.SetText("C0007");
+        b.ApplyFilter();
+        ASSERT_EQ(b.lv.ItemCount(), 200);
+        EXPECT_EQ(b.lv.ListItem(1).text, "10007");
+        b.lv.UserColumnClick(1);  // ID ascending, then descending, then ascending
+        EXPECT_EQ(b.lv.ListItem(1).text, "10007");
+        b.lv.UserColumnClick(1);
+        EXPECT_EQ(b.lv.ListItem(1).text, "29907");
+        b.lv.UserColumnClick(1);
+        EXPECT_EQ(b.lv.ListItem(1).text, "10007");
+        b.lv.UserItemClick(1);
+        EXPECT_EQ(b.cmdFlag2.Caption(), "Delete Quote Number 10007");
+        host.Answer("Are you sure you want to delete this quote?", "Yes");
+        b.cmdFlag2.UserClick();
+        EXPECT_EQ(b.lv.ItemCount(), 19999);  // unrestricted, whatever the filter shows
+        EXPECT_EQ(b.Values.Text(), "C0007");
+        b.cmdClose.UserClick();
+    });
+    EXPECT_EQ(RowCount(), 19999);
+    EXPECT_FALSE(folder.Exists("Quotes/10007.xml"));
+    EXPECT_EQ(q.QuoteNumber, "");
+    EXPECT_EQ(q.LastField(), "Customer");
+    EXPECT_EQ(q.LastValue(), "C0007");
+}
+
+TEST_F(QuoteBrowserTest, InHouseOpensEmptyOrWithTheRememberedFilter) {
+    AddQuotes(300);
+    Unit().InHouse = true;
+    Quote q;
+    Browse(q, [](frmQtDetail& b) {
+        EXPECT_EQ(b.lv.ItemCount(), 0);
+        b.cmdClose.UserClick();
+    });
+    q.MyUser = "dealer";
+    q.SetLastField("Customer");
+    q.SetLastValue("C0042");
+    Browse(q, [](frmQtDetail& b) {
+        EXPECT_EQ(b.lv.ItemCount(), 3);
+        b.cmdClose.UserClick();
+    });
+}
+
+TEST_F(QuoteBrowserTest, CleanUpRunsOnceADayOnQuotesPastTheRule) {
+    AddQuotes(3, 50, 10000);
+    AddQuotes(2, 45, 10100);
+    AddQuotes(2, 44, 10200);
+    folder.Write("Quotes/10000.xml", "<x/>");
+    folder.Write("Quotes/Archive/10000.xml", "<x/>");
+    folder.Set("General", "QtLastDelete", "");
+    Quote q;
+    Browse(q, [](frmQtDetail& b) { b.cmdClose.UserClick(); });
+    EXPECT_EQ(RowCount(), 7);  // the first run only marks the day
+    EXPECT_EQ(folder.Get("general", "QtLastDelete"), "03/14/2025");
+    folder.Set("General", "QtLastDelete", "03/13/2025");
+    Browse(q, [](frmQtDetail& b) {
+        EXPECT_EQ(b.lv.ItemCount(), 2);
+        b.cmdClose.UserClick();
+    });
+    EXPECT_EQ(RowCount(), 2);
+    EXPECT_FALSE(folder.Exists("Quotes/10000.xml"));
+    EXPECT_TRUE(folder.Exists("Quotes/Archive/10000.xml"));
+}
+
+TEST_F(QuoteBrowserTest, TheDeleteRuleIsAWholeNumberOfDays) {
+    AddQuotes(1);
+    host.AnswerOthers("OK");
+    const std::pair<const char*, const char*> cases[] = {{"-30", "30"}, {"29.6", "30"}};
+    for (const auto& [typed, stored] : cases) {
+        Quote q;
+        Browse(q, [&](frmQtDetail& b) {
+            b.mnuRule.UserClick();
+            b.txtDelete.UserText(typed);
+            b.lv.SetFocus();
+            EXPECT_EQ(b.txtDelete.Text(), stored);
+            host.Answer("Change Quote Rule from 45 to 30 Days", "Yes");
+            b.cmdClose.UserClick();
+        });
+        EXPECT_EQ(folder.Get("general", "QtRule"), stored);
+        folder.Set("General", "QtRule", "45");
+    }
+    host.TakeMessages();
+    Quote q;
+    Browse(q, [&](frmQtDetail& b) {
+        b.mnuRule.UserClick();
+        b.txtDelete.UserText("soon");
+        b.lv.SetFocus();
+        EXPECT_TRUE(b.txtDelete.HasFocus());
+        b.txtDelete.UserText("45");
+        b.cmdClose.UserClick();
+    });
+    EXPECT_EQ(host.TakeMessages().front(), "Error: This field should be numeric");
+}
+
+TEST_F(QuoteBrowserTest, SelectingAsksToKeepOrOffersToDeleteAQuoteWithoutFile) {
+    AddQuotes(2);
+    folder.Write("Quotes/Archive/10000.xml", "<x/>");
+    Quote q;
+    host.Answer("Keep this quote on file?", "No");
+    Browse(q, [](frmQtDetail& b) {
+        b.lv.UserItemClick(1);
+        b.cmdSelect.UserClick();
+    });
+    EXPECT_EQ(q.QuoteNumber, "10000");
+    EXPECT_TRUE(q.Delete);
+    Quote other;
+    host.Answer("Import data not found?", "OK");
+    Browse(other, [](frmQtDetail& b) {
+        b.lv.UserItemClick(2);
+        b.cmdSelect.UserClick();
+    });
+    EXPECT_EQ(other.QuoteNumber, "");
+    EXPECT_EQ(RowCount(), 1);
+}
+
+TEST_F(QuoteBrowserTest, ColumnLayoutIsKeptPerUser) {
+    AddQuotes(1);
+    folder.Write("Settings/dealer_LV.set",
+                 "col=1\r\npos=3\r\nwid=900\r\ncol=2\r\npos=1\r\nwid=1200.5\r\nxyz=1\r\n"
+                 "col=3\r\npos=2\r\nwid=800\r\ncol=99\r\npos=4\r\nwid=100\r\n");
+    Quote q;
+    Browse(q, [](frmQtDetail& b) {
+        EXPECT_EQ(b.ColumnPositions()[0], 3);
+        EXPECT_EQ(b.ColumnPositions()[1], 1);
+        EXPECT_EQ(b.ColumnPositions()[2], 2);
+        EXPECT_DOUBLE_EQ(b.lv.ColumnHeader(2).width, 1200.5);
+        b.cmdClose.UserClick();
+    });
+    std::ifstream saved(folder.Path("Settings/dealer_LV.set"));
+    const std::string text{std::istreambuf_iterator<char>(saved), {}};
+    EXPECT_TRUE(text.starts_with("col=1\r\npos=3\r\nwid=900\r\ncol=2\r\npos=1\r\n")) << text;
+    const std::vector<ColumnLayout> read = ParseColumnLayout(text);
+    ASSERT_EQ(read.size(), 18u);
+    EXPECT_EQ(read.front().column, 2);
+}
+
+// A Hubara form by name for the main menu.
+class MenuTest : public QuoteBrowserTest {
+  protected:
+    void SetUp() override {
+        QuoteBrowserTest::SetUp();
+        registry.Add("Fhd035f", [] { return std::make_unique<testing::TestProductForm>(); });
+        forms::SetRegistry(&registry);
+        menu.Load();
+    }
+    void TearDown() override {
+        forms::SetRegistry(nullptr);
+        QuoteBrowserTest::TearDown();
+    }
+    forms::FormRegistry registry;
+    Config menu;
+};
+
+TEST_F(MenuTest, AQuoteNotKeptIsDeletedOnceItsFormHasLoadedIt) {
+    AddQuotes(1);
+    folder.Write("Quotes/10000.xml",
+                 "<QuorvexUnit><FileType>Quorvex</FileType><Form>Fhd035f</Form>"
+                 "<Customer>7</Customer><Door>30</Door></QuorvexUnit>");
+    host.Answer("Keep this quote on file?", "No");
+    host.onModal = [](forms::Form& f) {
+        auto& b = dynamic_cast<frmQtDetail&>(f);
+        b.lv.UserItemClick(1);
+        b.cmdSelect.UserClick();
+    };
+    menu.Quotes_Click();
+    EXPECT_EQ(RowCount(), 0);
+    EXPECT_FALSE(folder.Exists("Quotes/10000.xml"));
+    EXPECT_DOUBLE_EQ(Unit().DoorWidth, 30);
+    EXPECT_EQ(Unit().CustomerNumber, "7");
+    EXPECT_EQ(Unit().QuoteNumber, "");
+    EXPECT_FALSE(Unit().QuotePending);
+}
+
+TEST_F(MenuTest, AKeptQuoteOpensUnderItsNumber) {
+    AddQuotes(1);
+    folder.Write("Quotes/10000.xml",
+                 "<QuorvexUnit><FileType>Quorvex</FileType><Form>Fhd035f</Form></QuorvexUnit>");
+    host.Answer("Keep this quote on file?", "Yes");
+    host.onModal = [](forms::Form& f) {
+        auto& b = dynamic_cast<frmQtDetail&>(f);
+        b.lv.UserItemClick(1);
+        b.cmdSelect.UserClick();
+    };
+    menu.Quotes_Click();
+    EXPECT_EQ(Unit().QuoteNumber, "10000");
+    EXPECT_EQ(Unit().ExportPath, folder.Path("Quotes/10000.xml"));
+    EXPECT_EQ(RowCount(), 1);
+}
+
+TEST_F(MenuTest, UnitFilesThatNameNothingKnownAreRefused) {
+    const std::pair<const char*, const char*> files[] = {
+        {"<QuorvexUnit><Form>Fhd035f</Form></QuorvexUnit>", ": Invalid XML Format"},
+        {"<QuorvexUnit><FileType>Quorvex", ": Invalid XML Format"},
+        {"<TvnUnit><FileType>Elsewhere</FileType></TvnUnit>", ": Unrecognized File Format"},
+    };
+    host.AnswerOthers("OK");
+    for (const auto& [text, message] : files) {
+        folder.Write("in.xml", text);
+        host.QueueFile(folder.Path("in.xml"));
+        menu.mnuImport_Click();
+        const std::vector<std::string> shown = host.TakeMessages();
+        ASSERT_EQ(shown.size(), 1u) << text;
+        EXPECT_EQ(shown[0], std::string("Quorvex") + message) << text;
+    }
+    host.QueueFile(folder.Path("missing.xml"));
+    menu.mnuImport_Click();
+    EXPECT_TRUE(host.TakeMessages().empty());
+}
+
+}  // namespace
+}  // namespace hubara
