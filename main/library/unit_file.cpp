@@ -19,6 +19,7 @@
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
 #include "platform/sys/file_lock.h"
+#include "platform/sys/paths.h"
 
 namespace hubara {
 
@@ -292,6 +293,10 @@ void ReportUnsaved(const string& path, const string& why) {
 }
 
 bool SaveWhole(const pugi::xml_document& doc, const string& path) {
+    // In-house installations do not make the quote folder at start-up.
+    const string folder = path.substr(0, path.find_last_of('/') + 1);
+    if (!folder.empty() && folder == sys::FolderPath(sys::kQuotesFolder) && !sys::IsFolder(folder))
+        basic::IgnoringErrors([&] { modINI::MakeFolder(folder.substr(0, folder.size() - 1)); });
     std::ostringstream text;
     doc.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
     string error;
