@@ -38,10 +38,10 @@ void Config::OpenUnitFile(const string& path, const string& quoteNumber) {
         const string product = ReadUnitProduct(path);
         SharedVariables::ResetUnit();
         Unit().PendingImportPath = path;
-        // The form's load works on this quote (and deletes it when the
+        // A form's load works on this quote (and deletes it when the
         // browser was told not to keep it), so the number must be there
-        // before the form opens.
-        Unit().QuoteNumber = quoteNumber;
+        // before the form opens; a heavy-glass program gets the file.
+        if (IsConfigurationForm(product)) Unit().QuoteNumber = quoteNumber;
         DetermineProduct(product);
         if (!ProductIsLocal) Unit().QuoteNumber.clear();
     } catch (const std::exception& e) {
