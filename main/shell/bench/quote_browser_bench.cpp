@@ -1,0 +1,122 @@
+// Opening the quote browser on 20,000 saved quotes and filtering it by a
+// customer, against the floor of reading the same rows from the database.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "main/shell/quote_browser.h"
+#include "main/state/settings.h"
+#include "main/state/shared_variables.h"
+#include "main/state/unit_dbase.h"
+#include "platform/basic/dates.h"
+#include "platform/basic/format.h"
+#include "platform/db/connection.h"
+#include "platform/forms/host.h"
+#include "platform/sys/program_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int kQuotes = 20000;
+
+// A program folder of its own with 20,000 quotes of 100 customers.
+class QuoteFolder {
+  public:
+    QuoteFolder() {
+        home_ = fs::temp_directory_path() / ("quorvex-quote-bench-" + std::to_string(::getpid()));
+        setenv("QUORVEX_HOME", home_.c_str(), 1);
+        setenv("QUORVEX_SHARE", (std::string(QUORVEX_BINARY_DIR) + "/share/quorvex").c_str(), 1);
+        sys::EnsureProgramFolder();
+        const std::string today = basic::FormatDate(basic::Today(), "mm/dd/yyyy");
+        hubara::modINI::WriteSetting("General", "QtLastDelete", today,
+                                     hubara::modINI::SettingsPathFor(sys::ProgramFolder()));
+        db::Connection c;
+        c.Open((home_ / "Customer.db").string(), db::Mode::ReadWrite,
+               hubara::UnitDBase::DatabasePassword());
+        db::Transaction t(c);
+        for (int i = 0; i < kQuotes; ++i) {
+            char customer[8];
+            std::snprintf(customer, sizeof customer, "C%04d", i % 100);
+            c.Execute(
+                "INSERT INTO SavedUnits (ID, Form, Customer, CustomerN, FormDesc, Entered) "
+                "VALUES (?, 'Fhd035f', ?, ?, 'Door with one inline panel', ?)",
+                {std::to_string(10000 + i), customer, std::string("NAME ") + customer, today});
+        }
+        t.Commit();
+        hubara::Unit().UserName = "bench";
+    }
+    ~QuoteFolder() {
+        std::error_code ec;
+        fs::remove_all(home_, ec);
+    }
+
+  private:
+    fs::path home_;
+};
+
+QuoteFolder& Folder() {
+    static QuoteFolder folder;
+    return folder;
+}
+
+// A host that answers nothing and shows nothing.
+struct QuietHost : forms::Host {
+    forms::MsgBoxResult MsgBox(const forms::MessageBox&) override { return forms::vbOK; }
+};
+
+// The floor: the rows the browser lists, read from the database.
+void ReadSavedUnits() {
+    hubara::Connections c;
+    hubara::UnitDBase::OpenCustomerDb(c, hubara::UnitDBase::DatabasePassword());
+    db::RowSet rows = c.CustomerConnection.Query("SELECT * FROM SavedUnits ORDER BY ID");
+    benchmark::DoNotOptimize(rows.RecordCount());
+    hubara::UnitDBase::CloseCustomerDb(c);
+}
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Open (load, activate: clean-up check and the whole list) and filter by a
+// customer; the floor is timed in the same iteration and the ratio shown.
+void BM_OpenAndFilterQuoteBrowser(benchmark::State& state) {
+    Folder();
+    QuietHost host;
+    forms::ScopedHost scoped(host);
+    double floorTotal = 0, browserTotal = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        ReadSavedUnits();
+        floorTotal += Seconds(start);
+        start = std::chrono::steady_clock::now();
+        hubara::Quote q;
+        q.MyUser = "bench";
+        hubara::frmQtDetail browser;
+        browser.qot = &q;
+        browser.Load();
+        browser.Form_Activate();
+        browser.Fields.SetText("Customer");
+        browser.Values.SetText("C0042");
+        browser.ApplyFilter();
+        const double took = Seconds(start);
+        browserTotal += took;
+        state.SetIterationTime(took);
+        if (browser.lv.ItemCount() != kQuotes / 100) state.SkipWithError("wrong filter result");
+        browser.Unload();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["floor_ms"] = floorTotal / n * 1000;
+    state.counters["ratio_to_floor"] = browserTotal / floorTotal;
+    state.counters["target_ms"] = 200;
+}
+BENCHMARK(BM_OpenAndFilterQuoteBrowser)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Repetitions(5);
+
+}  // namespace
