@@ -94,7 +94,7 @@ void frmTB::Form_Load() {
 }
 
 Steamf::Steamf() : Form("Steamf", "Steam Unit Options") {
-    Add<forms::CheckBox>("OptHeader", {.in = &Frame1, .caption = "KVJ 319", .index = 1});
+    Add<forms::OptionButton>("OptHeader", {.in = &Frame1, .caption = "KVJ 319", .index = 1});
     optFullDoor.Click = [this] {
         Unit().TransomOption = 1;
         Label1.SetEnabled(false);
@@ -140,7 +140,7 @@ void Steamf::Activation() {
         Combo11.SetText(basic::Str(u.DoorHeight));
         DoorHeightStep();
     }
-    const bool header319 = u.HeaderPiece == 1 || OptHeader(1).Value() == forms::vbChecked;
+    const bool header319 = u.HeaderPiece == 1 || OptHeader(1).Value();
     Combo11.Clear();
     const std::vector<std::string> heights =
         header319 ? std::vector<std::string>{"70.9375", "66.9375", "74.9375", "83.9375"}

@@ -61,7 +61,7 @@ class Steamf : public forms::Form {
     forms::OptionButton& optOpTrans =
         Add<forms::OptionButton>("optOpTrans", {.caption = "Door With Operable Transom"});
     forms::Frame& Frame1 = Add<forms::Frame>("Frame1", {.caption = "Header"});
-    forms::ControlArray<forms::CheckBox>& OptHeader = ArrayOf<forms::CheckBox>("OptHeader");
+    forms::ControlArray<forms::OptionButton>& OptHeader = ArrayOf<forms::OptionButton>("OptHeader");
     forms::Label& Label1 = Add<forms::Label>("Label1", {.caption = "Door  Height"});
     forms::ComboBox& Combo11 = Add<forms::ComboBox>("Combo11", {.sameRow = true});
     forms::Label& lblUnitHt = Add<forms::Label>("lblUnitHt");
