@@ -1,0 +1,98 @@
+// The customer database dialog on the delivered schema: deleting the chosen
+// customer only, saving an edit, and the discount boxes and factor code.
+#include "main/library/customer_database.h"
+
+#include <gtest/gtest.h>
+
+#include "main/library/order_header.h"
+#include "main/state/shared_variables.h"
+#include "main/state/testing/program_folder_fixture.h"
+#include "main/state/unit_dbase.h"
+#include "platform/db/connection.h"
+#include "platform/forms/testing/test_host.h"
+
+namespace hubara {
+namespace {
+
+class CustomerDatabaseTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Unit() = UnitState{};
+        db::Connection c = Customer();
+        c.Execute("DELETE FROM CustomerData1");
+        for (const char* number : {"100", "200"})
+            c.Execute("INSERT INTO CustomerData1 VALUES ('ACME GLASS', ?, 'B500', 'TULSA', 'OK')",
+                      {number});
+    }
+    void TearDown() override { Unit() = UnitState{}; }
+    db::Connection Customer() {
+        db::Connection c;
+        c.Open(folder.Path("Customer.db"), db::Mode::ReadWrite, UnitDBase::DatabasePassword());
+        return c;
+    }
+    testing::ProgramFolderFixture folder;
+    forms::testing::TestHost host;
+    forms::ScopedHost scoped{host};
+};
+
+TEST_F(CustomerDatabaseTest, DeletingRemovesTheChosenCustomerOnly) {
+    frmData dialog;
+    dialog.Load();
+    ASSERT_EQ(dialog.lv.ItemCount(), 2);
+    dialog.selectCustomer("200");
+    dialog.SelectItem(dialog.lv.SelectedIndex());
+    EXPECT_EQ(dialog.txtNumber.Text(), "200");
+    host.Answer("Are you sure you want to Delete ACME GLASS?", "Yes");
+    dialog.cmdDelete.UserClick();
+    db::RowSet left = Customer().Query("SELECT [Customer#] FROM CustomerData1");
+    ASSERT_EQ(left.RecordCount(), 1);
+    EXPECT_EQ(left.Fields(0).ToString(), "100");
+    EXPECT_EQ(dialog.lv.ItemCount(), 1);
+}
+
+TEST_F(CustomerDatabaseTest, SavingAnEditRebuildsTheFactorCode) {
+    frmData dialog;
+    dialog.Load();
+    dialog.selectCustomer("100");
+    dialog.SelectItem(dialog.lv.SelectedIndex());
+    EXPECT_EQ(dialog.Factor(1).Text(), "0.500");
+    dialog.Factor(0).SetText("0.45");
+    dialog.cmdSave.UserClick();
+    db::RowSet row =
+        Customer().Query("SELECT FactorCode FROM CustomerData1 WHERE [Customer#] = '100'");
+    EXPECT_EQ(row.Fields(0).ToString(), "B500C450");
+    EXPECT_THROW(dialog.selectCustomer("999"), basic::RuntimeError);
+}
+
+TEST_F(CustomerDatabaseTest, DiscountBoxesAndFactorCodes) {
+    struct Case {
+        const char *standard, *hinge, *tevana, *code;
+    } cases[] = {
+        {"0.5", "0.5", "0.45", "B500S450"},
+        {"0.5", "0.45", "0.45", "B500C450S450"},
+        {"0.5", "", "", "B500"},
+        {"0.5", "0.45", "", ""},
+        {"", "0.45", "0.45", ""},
+        {"0.5", "0.5", "0.5", "B500"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BuildFactorCodeOf(c.standard, c.hinge, c.tevana), c.code)
+            << c.standard << "/" << c.hinge << "/" << c.tevana;
+    std::optional<FactorBoxes> b = SplitFactorBoxes("B500");
+    ASSERT_TRUE(b);
+    EXPECT_DOUBLE_EQ(b->hinge, 0.5);
+    EXPECT_FALSE(SplitFactorBoxes(""));
+    // No B group: the dealer's standard factor, as the order header takes it.
+    folder.Set("CUSTOMER", "StdFactor", "0.6");
+    b = SplitFactorBoxes("C450");
+    ASSERT_TRUE(b);
+    EXPECT_DOUBLE_EQ(b->standard, 0.6);
+    EXPECT_DOUBLE_EQ(b->hinge, 0.45);
+    Header h;
+    h.FactorCode = "C450";
+    h.FCode();
+    EXPECT_DOUBLE_EQ(h.HvnFactor, 0.6);
+}
+
+}  // namespace
+}  // namespace hubara
