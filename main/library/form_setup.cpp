@@ -66,20 +66,7 @@ void ApplyHingeDefaults() {
         WithControl<OptionButton>(names::optFramed, [](auto& o) { o.SetValue(true); });
     if (style == "Frameless")
         WithControl<OptionButton>(names::optFrameless, [](auto& o) { o.SetValue(true); });
-    const std::string color = ReadHinge("Color", kNone);
-    if (color != kNone) ChooseText(names::cmbColors, color);
-    const std::string height = ReadHinge("DoorH", kNone);
-    if (height != kNone) ChooseText(names::cmbUnitHeight, height);
-    const std::string width = ReadHinge("DoorW", kNone);
-    if (width != kNone && CurrentControl<forms::TextBox>(names::txtDoorWidth)) {
-        CurrentControl<forms::TextBox>(names::txtDoorWidth)->SetText(width);
-        CheckDoorEntry(false);
-    }
-    const std::string doorGlass = ReadHinge("DoorG", kNone);
-    if (doorGlass != kNone) ChooseText(names::DrGlass1, doorGlass);
-    const std::string panelGlass = ReadHinge("PanelG", kNone);
-    if (panelGlass != kNone && panelGlass != "KD") AddItems(names::PnGlass1, {panelGlass.c_str()});
-    if (panelGlass != kNone) ChooseText(names::PnGlass1, panelGlass);
+    ApplyUnitDefaults(modINI::kLmoHinge);
     const bool no116 = NumberSetting(modINI::kLmoHinge, "No116", "0") != 0;
     WithControl<CheckBox>(names::ckNo116, [&](CheckBox& c) {
         c.SetValue(no116 ? forms::vbChecked : forms::vbUnchecked);
@@ -88,6 +75,26 @@ void ApplyHingeDefaults() {
 }
 
 }  // namespace
+
+void ApplyUnitDefaults(const char* section) {
+    auto read = [section](const char* key) {
+        return modINI::ReadIni(section, key, kNone, Unit().SettingsPath);
+    };
+    const std::string color = read("Color");
+    if (color != kNone) ChooseText(names::cmbColors, color);
+    const std::string height = read("DoorH");
+    if (height != kNone) ChooseText(names::cmbUnitHeight, height);
+    const std::string width = read("DoorW");
+    if (width != kNone && CurrentControl<forms::TextBox>(names::txtDoorWidth)) {
+        CurrentControl<forms::TextBox>(names::txtDoorWidth)->SetText(width);
+        CheckDoorEntry(false);
+    }
+    const std::string doorGlass = read("DoorG");
+    if (doorGlass != kNone) ChooseText(names::DrGlass1, doorGlass);
+    const std::string panelGlass = read("PanelG");
+    if (panelGlass != kNone && panelGlass != "KD") AddItems(names::PnGlass1, {panelGlass.c_str()});
+    if (panelGlass != kNone) ChooseText(names::PnGlass1, panelGlass);
+}
 
 void InitCommonControls() {
     // The hosts keep no window states, so the main menu's is not copied.

@@ -16,6 +16,10 @@ class ComboBox;
 namespace hubara::SharedControls {
 
 void InitCommonControls();
+// The dealer's unit defaults of a line's settings section (Color, DoorH,
+// DoorW, DoorG, PanelG; "None" leaves a control as set up), chosen as a
+// person would choose them.
+void ApplyUnitDefaults(const char* section);
 void InitHingeForm();
 void InitHybridForm();
 // Factors, customer defaults and order-header labels; errors are shown by

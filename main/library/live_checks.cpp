@@ -221,12 +221,16 @@ double GlassMaxHeight(const std::string& glass, bool threeEighths) {
     return MetricLimit(m ? (threeEighths ? m->height38 : m->height) : 0);
 }
 
-void CheckHingeUnit() {
+void CorrectDoorBead() {
     if (auto* bead = CurrentControl<forms::ComboBox>(names::DrBead)) {
         if (auto corrected = CorrectedDoorBead(ControlText(names::DrGlass1), bead->Text())) {
             bead->SetText(*corrected);
         }
     }
+}
+
+void CheckHingeUnit() {
+    CorrectDoorBead();
     CheckEntries();
     CheckHandle();
     CheckDoorSize();

@@ -19,6 +19,8 @@ namespace hubara::SharedControls {
 double GlassMaxWidth(const std::string& glass, bool threeEighths);
 double GlassMaxHeight(const std::string& glass, bool threeEighths);
 
+// The door bead a non-stock door's glass rules out, corrected in DrBead.
+void CorrectDoorBead();
 // The unit check of the hinged forms, ending with the door glass maximum.
 void CheckHingeUnit();
 void CheckDoorGlassMaximum();

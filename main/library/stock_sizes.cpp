@@ -11,6 +11,7 @@
 #include "main/library/dimensions.h"
 #include "main/library/door_options.h"
 #include "main/library/form_access.h"
+#include "main/pricing/tvx_bypass.h"
 #include "main/state/shared_variables.h"
 #include "main/state/unit_dbase.h"
 #include "platform/basic/error.h"
@@ -19,30 +20,6 @@
 #include "platform/basic/text.h"
 
 namespace hubara {
-
-int TvxBypass::TowelBarLength(int code) {
-    switch (code) {
-        case 4:
-        case 8:
-            return 18;
-        case 5:
-            return 20;
-        case 6:
-        case 9:
-        case 10:
-            return 24;
-        case 7:
-            return 27;
-        case 11:
-            return 30;
-        case 15:
-            return 6;
-        case 16:
-            return 8;
-        default:
-            return basic::CInt(Unit().TowelBarSize);
-    }
-}
 
 namespace SharedControls {
 

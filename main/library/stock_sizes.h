@@ -11,12 +11,6 @@
 
 namespace hubara {
 
-namespace TvxBypass {
-// The bar or pull length of a door's handle-list code (18, 20, 24, 27 ...);
-// any other code gives TowelBarSize rounded.
-int TowelBarLength(int code);
-}  // namespace TvxBypass
-
 namespace SharedControls {
 
 // The stock rule of a product line ("Fhd", "Hyb", "Lmb", "Lqb", "Oxb",

@@ -14,6 +14,7 @@
 
 #include "main/forms/testing/program_state.h"
 #include "main/forms/testing/test_product_form.h"
+#include "main/pricing/tvx_bypass.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/testing/raised_error.h"
 #include "platform/db/connection.h"

@@ -1,0 +1,266 @@
+// The dealer's glass-price files and the dialog that edits them, driven as a
+// person would: opening without a list file, saving under a new name, the
+// chooser that keeps the window open until a row is ticked, deleting, and
+// files written by hand or damaged.
+#include "suite/glass_price.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/forms/host.h"
+#include "platform/forms/testing/test_host.h"
+#include "platform/sys/testing/temp_folder.h"
+
+namespace suite {
+namespace {
+
+class GlassPriceTest : public ::testing::Test {
+  protected:
+    // Message boxes with only OK need no queued reply.
+    void SetUp() override { host_.AnswerOthers(std::string("OK")); }
+
+    // Shows the dialog through GlassPrice::Init; `drive` works it while it
+    // is shown (it ends by closing it).
+    GlassPrice Run(std::function<void(frmGlassPrice&)> drive, bool chooser = false) {
+        host_.onModal = [&](forms::Form& f) {
+            auto& dialog = dynamic_cast<frmGlassPrice&>(f);
+            dialog_ = &dialog;
+            drive(dialog);
+            if (dialog.IsLoaded()) FAIL() << "the dialog stayed open";
+        };
+        GlassPrice g;
+        g.ShowAll = !chooser;
+        g.ShowOne = chooser;
+        g.ShowTwo = chooser;
+        return g.Init(folder_.path());
+    }
+    static void Type(forms::TextBox& box, const std::string& text) {
+        box.SetFocus();
+        box.SetText(text);
+    }
+    static forms::TextBox& Desc(frmGlassPrice& d, int i) {
+        return d.Get<forms::TextBox>("Desc", i);
+    }
+    static forms::TextBox& Price(frmGlassPrice& d, int i) {
+        return d.Get<forms::TextBox>("Price", i);
+    }
+    std::string List() const { return folder_.Read(kGlassListFile); }
+
+    sys::testing::TempFolder folder_;
+    forms::testing::TestHost host_;
+    forms::ScopedHost scoped_{host_};
+    frmGlassPrice* dialog_ = nullptr;
+};
+
+TEST_F(GlassPriceTest, WithoutListFileOnlyGlassIsOffered) {
+    Run([](frmGlassPrice& d) {
+        EXPECT_EQ(d.FileName.ListCount(), 1);
+        EXPECT_EQ(d.FileName.Text(), "glass");
+        EXPECT_FALSE(d.bDelete.Enabled());
+        EXPECT_FALSE(d.Continue.Visible());
+        EXPECT_FALSE(d.Get<forms::OptionButton>("opt", 0).Enabled());
+        d.UserClose();
+    });
+    // Nothing was loaded or created: the file in use is empty.
+    EXPECT_EQ(List(), "\r\nglass\r\n");
+
+    folder_.Write("glass.dat", "Clear=4.5\r\n");
+    Run([](frmGlassPrice& d) {
+        EXPECT_EQ(d.lblFileName.Caption(), "glass");
+        EXPECT_EQ(Desc(d, 0).Text(), "Clear");
+        d.UserClose();
+    });
+    EXPECT_EQ(List(), "glass\r\nglass\r\n");
+    EXPECT_TRUE(host_.Messages().empty());
+}
+
+TEST_F(GlassPriceTest, SavingUnderANewNameAsksAndMakesItTheFileInUse) {
+    folder_.Write("glass.dat", "Clear=4.5\r\n");
+    host_.Answer("Glass File 'dealer' does not exist", "Yes");
+    Run([](frmGlassPrice& d) {
+        Type(Desc(d, 1), "Low iron, tempered");
+        Type(Price(d, 1), "9.25");
+        Type(d.Get<forms::TextBox>("vTvnClip"), "3");
+        d.FileName.UserText("dealer");
+        EXPECT_EQ(d.lblFileName.Caption(), "dealer (temp)");
+        EXPECT_TRUE(d.bDelete.Enabled());
+        d.Save.UserClick();
+        EXPECT_EQ(d.lblFileName.Caption(), "dealer");
+        EXPECT_EQ(d.FileInUse(), "dealer");
+        d.UserClose();  // saved: no question
+    });
+    EXPECT_EQ(host_.TakeMessages(),
+              std::vector<std::string>{"File error: Glass File 'dealer' does not exist. Save It "
+                                       "Now? "});
+    EXPECT_EQ(List(), "dealer\r\nglass\r\ndealer\r\n");
+    const std::string file = folder_.Read("dealer.dat");
+    EXPECT_EQ(file.find("Clear=4.5\r\n\"Low iron, tempered=9.25\"\r\nDesc=0\r\n"), 0u);
+    EXPECT_NE(file.find("\r\nHoles =0\r\n"), std::string::npos);
+    EXPECT_NE(file.find("\r\nvCLIP=3\r\n"), std::string::npos);
+
+    // The comma reads back whole, and a second save says so.
+    Run([](frmGlassPrice& d) {
+        EXPECT_EQ(Desc(d, 1).Text(), "Low iron, tempered");
+        EXPECT_EQ(Price(d, 1).Text(), "9.25");
+        EXPECT_EQ(Desc(d, 2).Text(), "Desc");
+        d.Save.UserClick();
+        d.UserClose();
+    });
+    EXPECT_EQ(host_.TakeMessages(), std::vector<std::string>{"Saved: Glass Costs Have Been Saved"});
+
+    // No to the question writes nothing.
+    host_.Answer("Glass File 'other'", "No");
+    Run([](frmGlassPrice& d) {
+        d.FileName.UserText("other");
+        d.Save.UserClick();
+        d.FileName.UserText("dealer");
+        d.UserClose();
+    });
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "other.dat"));
+}
+
+TEST_F(GlassPriceTest, ChooserCannotCloseUntilARowIsTicked) {
+    folder_.Write("glass.dat",
+                  "Clear=4.5\r\nRain=6\r\nHoles=2\r\nEdge=0.25\r\nNotch=7\r\nOutSq=9\r\n"
+                  "vMITER=1.5\r\nvHOLES=3\r\nvCLIP=11\r\nvHINGE=12\r\n");
+    GlassPrice picked = Run(
+        [this](frmGlassPrice& d) {
+            EXPECT_TRUE(d.LmoFrame.Visible());
+            EXPECT_TRUE(d.TvnFrame.Visible());
+            EXPECT_FALSE(d.TvnFrame2.Visible());
+            EXPECT_FALSE(d.Unload());
+            EXPECT_TRUE(d.IsLoaded());
+            Type(Desc(d, 12), "Clear 3/8");
+            Type(Price(d, 12), "11");
+            Price(d, 1).SetFocus();  // ticks row 1
+            host_.Answer("Do you want to save", "No");
+            d.Continue.UserClick();
+        },
+        true);
+    EXPECT_EQ(host_.TakeMessages(), (std::vector<std::string>{"Quorvex: Select a glass option",
+                                                              "Save?: Do you want to save "
+                                                              "glass price changes?"}));
+    EXPECT_EQ(picked.Description, "Rain");
+    EXPECT_EQ(picked.Price, "6");
+    EXPECT_EQ(picked.Hole, "2");
+    EXPECT_EQ(picked.Polish, "0.25");
+    EXPECT_EQ(picked.Notch, "7");
+    EXPECT_EQ(picked.OutOfSquare, "9");
+    EXPECT_EQ(picked.Miter, "0");
+    EXPECT_EQ(picked.HingeCutOut, "0");
+    EXPECT_EQ(picked.ClipCutOut, "");
+
+    // A 3/8 row takes its frame's costs.
+    picked = Run(
+        [](frmGlassPrice& d) {
+            d.Get<forms::OptionButton>("opt", 11).UserClick();
+            d.Continue.UserClick();
+        },
+        true);
+    EXPECT_EQ(picked.Hole, "3");
+    EXPECT_EQ(picked.Miter, "1.5");
+    EXPECT_EQ(picked.HingeCutOut, "12");
+    EXPECT_EQ(picked.ClipCutOut, "11");
+}
+
+TEST_F(GlassPriceTest, HandWrittenFileWithCostsFirstLoadsTheSame) {
+    folder_.Write("dealer.dat", " vHOLES = 3 \r\nHoles=2\r\nClear = 4.5\r\nvEDGE2=1\r\nRain=6\r\n");
+    folder_.Write(kGlassListFile, "dealer\r\nglass\r\ndealer\r\n");
+    Run([](frmGlassPrice& d) {
+        EXPECT_EQ(d.FileName.Text(), "dealer");
+        EXPECT_EQ(Desc(d, 0).Text(), "Clear");
+        EXPECT_EQ(Price(d, 0).Text(), "4.5");
+        EXPECT_EQ(Desc(d, 1).Text(), "Rain");
+        EXPECT_EQ(d.Get<forms::TextBox>("vHoles").Text(), "2");
+        EXPECT_EQ(d.Get<forms::TextBox>("vTvnHoles").Text(), "3");
+        EXPECT_EQ(d.Get<forms::TextBox>("vTvnEdge2").Text(), "1");
+        EXPECT_EQ(d.Get<forms::TextBox>("vTvnGlass").Text(), "0");
+        d.UserClose();
+    });
+    EXPECT_TRUE(host_.Messages().empty());
+}
+
+TEST_F(GlassPriceTest, DeleteRemovesFileAndListEntry) {
+    folder_.Write("glass.dat", "Clear=1\r\n");
+    folder_.Write("dealer.dat", "Clear=2\r\n");
+    folder_.Write(kGlassListFile, "dealer\r\nglass\r\ndealer\r\n");
+    host_.Answer("Are you sure that you want to delete the glass data file 'dealer'?", "Yes");
+    host_.Answer("Are you sure that you want to delete the glass data file 'typed'?", "Yes");
+    Run([](frmGlassPrice& d) {
+        EXPECT_TRUE(d.bDelete.Enabled());
+        d.bDelete.UserClick();
+        EXPECT_EQ(d.FileName.Text(), "glass");
+        EXPECT_EQ(Price(d, 0).Text(), "1");
+        EXPECT_FALSE(d.bDelete.Enabled());
+        // A typed name with no file and no entry removes nothing.
+        d.FileName.UserText("typed");
+        d.bDelete.UserClick();
+        EXPECT_EQ(d.FileName.ListCount(), 1);
+        d.UserClose();
+    });
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "dealer.dat"));
+    EXPECT_EQ(List(), "glass\r\nglass\r\n");
+}
+
+TEST_F(GlassPriceTest, RefusedEntriesSaveNothing) {
+    folder_.Write("glass.dat", "Clear=4.5\r\n");
+    const std::string before = folder_.Read("glass.dat");
+    Run([this](frmGlassPrice& d) {
+        for (const char* name : {"../glass", "a:b", "x|y"}) {
+            d.FileName.UserText(name);
+            d.Save.UserClick();
+        }
+        d.FileName.UserText("glass");
+        Type(Price(d, 0), "four");
+        d.Save.UserClick();
+        EXPECT_EQ(Price(d, 0).Text(), "0");
+        EXPECT_EQ(d.ActiveControl(), &Price(d, 0));
+        Price(d, 0).SetText("4.5");
+        host_.Answer("Do you want to save", "No");
+        d.UserClose();
+    });
+    const std::string refusal =
+        "Quorvex: Invalid characters used in file name\r\n\r\nDisallowed characters   \\ / : * ? "
+        "\" < > |";
+    EXPECT_EQ(host_.TakeMessages(),
+              (std::vector<std::string>{refusal, refusal, refusal, "Quorvex: Price not accepted",
+                                        "Save?: Do you want to save glass price changes?"}));
+    EXPECT_EQ(folder_.Read("glass.dat"), before);
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() + "../glass.dat"));
+}
+
+TEST_F(GlassPriceTest, TooManyRowsAreReportedAndTheFileKept) {
+    std::string rows;
+    for (int i = 0; i < 28; ++i)
+        rows += "Glass" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+    folder_.Write("glass.dat", "Clear=4.5\r\n");
+    folder_.Write("big.dat", rows);
+    folder_.Write(kGlassListFile, "glass\r\nglass\r\nbig\r\n");
+    Run([](frmGlassPrice& d) {
+        d.FileName.SetText("big");
+        d.FileName.Fire(d.FileName.Click);
+        EXPECT_EQ(d.FileName.Text(), "glass");
+        EXPECT_EQ(Desc(d, 0).Text(), "Clear");
+        d.Save.UserClick();
+        d.UserClose();
+    });
+    EXPECT_EQ(host_.TakeMessages(),
+              (std::vector<std::string>{
+                  "File error: The glass price file 'big' holds 28 glass rows; at most 27 can be "
+                  "shown. It was not loaded.",
+                  "Saved: Glass Costs Have Been Saved"}));
+    EXPECT_EQ(folder_.Read("big.dat"), rows);
+}
+
+TEST(GlassPriceItems, CommaSeparatedReading) {
+    EXPECT_EQ(ReadItems("a=1, b=2\r\n\r\n\"c, d=3\"\r\n\"e \"\"x\"\"=4\"\n  f = 5 "),
+              (std::vector<std::string>{"a=1", "b=2", "c, d=3", "e \"x\"=4", "f = 5"}));
+    for (const std::string item : {"plain=1", "with, comma=2", "quote \"q\"=3", " padded=4"})
+        EXPECT_EQ(ReadItems(WriteItem(item) + "\r\n"), std::vector<std::string>{item}) << item;
+}
+
+}  // namespace
+}  // namespace suite
