@@ -7,8 +7,12 @@
 
 #include "main/forms/names.h"
 #include "main/forms/product_form.h"
+#include "main/library/cut_sheet_text.h"
+#include "main/library/design_choices.h"
 #include "main/library/dimensions.h"
+#include "main/library/glass_lines.h"
 #include "main/pricing/draw_bypass.h"
+#include "main/pricing/hardware.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
@@ -287,7 +291,8 @@ std::vector<DoorGlassLine> DoorGlassLines() {
 void AddDoorGlassLines(const std::string& width, const std::string& height,
                        const std::string& thickness) {
     for (const DoorGlassLine& l : DoorGlassLines())
-        Writers().AddDoorGlassLine(l.quantity, width, height, thickness, 0, l.edgeKind, l.detail);
+        SharedControls::AddDoorGlassLine(l.quantity, width, height, thickness, 0, l.edgeKind,
+                                         l.detail);
 }
 
 std::vector<HandlePart> HandleParts() {
@@ -322,33 +327,28 @@ std::vector<HandlePart> HandleParts() {
 }
 
 void AddHandleParts() {
-    CutSheetWriters& w = Writers();
+    using SharedControls::AddPartLine;
     const UnitState& u = Unit();
     const bool customerKnob = u.FinishIndex == 6 || u.FinishIndex == 3;
     const int bar = basic::CInt(u.TowelBarSize);
     for (const HandlePart& p : HandleParts()) {
         switch (p.kind) {
             case HandlePartKind::TowelBar:
-                w.AddPartLine(p.quantity, w.TowelBarPart(bar),
-                              std::to_string(bar) + w.TowelBarKindText(), 0, "", false);
+                AddPartLine(p.quantity, Hardware::TowelBarPart(bar),
+                            std::to_string(bar) + SharedControls::TowelBarKindText(), 0, "");
                 break;
             case HandlePartKind::Knob:
-                w.AddPartLine(p.quantity, customerKnob ? "Cust Supplied" : w.KnobPart(), "KNOB", 0,
-                              "", customerKnob);
+                AddPartLine(p.quantity, customerKnob ? "Cust Supplied" : Hardware::KnobPart(),
+                            "KNOB", 0, "", customerKnob);
                 break;
             case HandlePartKind::TbarPull:
-                w.AddPartLine(p.quantity, w.TbarPullPart(), "Tbar Pull", 0, "", false);
+                AddPartLine(p.quantity, Hardware::TbarPullPart(), "Tbar Pull", 0, "");
                 break;
             case HandlePartKind::FingerPull:
-                w.AddPartLine(p.quantity, w.PullPart(), "TTG FP", 0, "", false);
+                AddPartLine(p.quantity, Hardware::PullPart(), "TTG FP", 0, "");
                 break;
         }
     }
-}
-
-CutSheetWriters& Writers() {
-    static CutSheetWriters writers;
-    return writers;
 }
 
 }  // namespace hubara::TvxBypass

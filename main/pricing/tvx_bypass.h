@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/basic/step.h"
-
 namespace hubara::TvxBypass {
 
 // The eight heavy-glass unit-height codes into cmbUnitHeight.
@@ -43,7 +41,7 @@ struct DoorGlassLine {
 };
 // The door glass lines of the unit's handle style and wall plumbs.
 std::vector<DoorGlassLine> DoorGlassLines();
-// Writes them through the door-glass line writer (bead footage 0).
+// Writes them as door glass lines (no glazing bead).
 void AddDoorGlassLines(const std::string& width, const std::string& height,
                        const std::string& thickness);
 
@@ -57,24 +55,5 @@ struct HandlePart {
 std::vector<HandlePart> HandleParts();
 // Writes them as part lines (length 0, empty note).
 void AddHandleParts();
-
-// The cut-sheet writers these lines go through, installed by the module
-// that writes the cut-sheet text.
-struct CutSheetWriters {
-    basic::Step<void(int quantity, const std::string& width, const std::string& height,
-                     const std::string& thickness, int beadFeet, int edgeKind,
-                     const std::string& detail)>
-        AddDoorGlassLine{"TvxBypass.AddDoorGlassLine"};
-    // Quantity, part, name, length, note; no allocation when the flag is set.
-    basic::Step<void(int quantity, const std::string& part, const std::string& name, double length,
-                     const std::string& note, bool noAllocation)>
-        AddPartLine{"TvxBypass.AddPartLine"};
-    basic::Step<std::string(int length)> TowelBarPart{"Hardware.TowelBarPart"};
-    basic::Step<std::string()> KnobPart{"Hardware.KnobPart"};
-    basic::Step<std::string()> TbarPullPart{"Hardware.TbarPullPart"};
-    basic::Step<std::string()> PullPart{"Hardware.PullPart"};
-    basic::Step<std::string()> TowelBarKindText{"SharedControls.TowelBarKindText"};
-};
-CutSheetWriters& Writers();
 
 }  // namespace hubara::TvxBypass

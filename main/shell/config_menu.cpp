@@ -24,6 +24,7 @@
 #include "platform/sys/paths.h"
 #include "platform/sys/processes.h"
 #include "platform/sys/program_folder.h"
+#include "suite/glass_price.h"
 
 namespace hubara {
 
@@ -254,7 +255,13 @@ Config::Config() : Form("Config", "Product Configurator") {
     mnuReturnEmail.Click = [this] { Trapped(SharedVariables::AskReturnEmail); };
     mnuExit.Click = [this] { Unload(); };
     Discount.Click = [this] { Trapped([] { Settings().Init(Unit().ProgramFolder); }); };
-    gp.Click = [this] { NotYetAvailable("The glass prices dialog"); };
+    gp.Click = [this] {
+        Trapped([] {
+            suite::GlassPrice prices;
+            prices.ShowAll = true;
+            prices.Init(Unit().ProgramFolder);
+        });
+    };
     mnuGlassCalc.Click = [this] { mnuGlassCalc_Click(); };
     help.Click = [this] { Trapped(SharedControls::ShowHelp); };
     WebUp.Click = [] { SharedControls::RunWebUpdate(); };

@@ -17,6 +17,7 @@
 #include "main/pricing/hinge_price.h"
 #include "main/pricing/option_pickers.h"
 #include "main/pricing/stock_status.h"
+#include "main/pricing/vglass.h"
 #include "main/shell/config_menu.h"
 #include "main/shell/defaults_dialog.h"
 #include "main/shell/preview_mail.h"
@@ -110,7 +111,7 @@ void InstallProgramSteps() {
     SharedControls::GlassCost().SqFtGlass = [] {
         if (ProductForm* form = CurrentProductForm()) form->SqFtGlass();
     };
-    SharedControls::GlassCost().ShowCalculator = NotAvailableYet("The glass-cost calculator");
+    SharedControls::GlassCost().ShowCalculator = ShowGlassCalculator;
     // The hinged price module counts a notched glass as one panel.
     SharedControls::SetPanelCounter([] {
         LmoHingePrice::CollectPanels();

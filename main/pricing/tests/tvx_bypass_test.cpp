@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "main/forms/testing/test_product_form.h"
+#include "main/library/cut_sheet_text.h"
 #include "main/pricing/draw_bypass.h"
 #include "main/pricing/tests/lite_fixture.h"
 #include "main/state/shared_variables.h"
+#include "platform/basic/text.h"
 #include "platform/forms/testing/test_host.h"
 
 namespace hubara::TvxBypass {
@@ -30,7 +32,7 @@ class TvxBypassTest : public hubara::testing::LiteTest {
     }
     void TearDown() override {
         form_.reset();
-        Writers() = {};
+        SharedControls::CutSheetText().clear();
         const std::string settings = Unit().SettingsPath;
         Unit() = UnitState();
         Unit().SettingsPath = settings;
@@ -270,48 +272,42 @@ TEST_F(TvxBypassTest, GlassLinesByHandleStyle) {
         EXPECT_EQ(DoorGlassLines(), c.lines) << c.style;
     }
 
-    std::vector<std::string> written;
-    Writers().AddDoorGlassLine = [&](int q, const std::string& w, const std::string& h,
-                                     const std::string& t, int feet, int kind,
-                                     const std::string& detail) {
-        written.push_back(std::to_string(q) + " " + w + "x" + h + " " + t + " " +
-                          std::to_string(feet) + " " + std::to_string(kind) + " [" + detail + "]");
-    };
+    // A wall out of plumb points its door's line to the detail drawing.
+    SharedControls::CutSheetText().clear();
     Unit().HandleStyle = 3;
     Unit().RightWallPlumb = "1/8";
     AddDoorGlassLines("29 1/2", "70", "3/8");
-    EXPECT_EQ(written,
-              (std::vector<std::string>{"1 29 1/2x70 3/8 0 5 [0]", "1 29 1/2x70 3/8 0 5 [1/8]"}));
+    const std::vector<std::string> lines = basic::Split(SharedControls::CutSheetText(), "\r\n");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("3/8 Clear Polish w/Holes"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("Detail Drawing - next pg"), std::string::npos) << lines[1];
 }
 
 TEST_F(TvxBypassTest, HandlePartLines) {
-    std::vector<std::string> lines;
-    CutSheetWriters& w = Writers();
-    w.AddPartLine = [&](int q, const std::string& part, const std::string& name, double length,
-                        const std::string& note, bool noAllocation) {
-        lines.push_back(std::to_string(q) + " " + part + " " + name + " " +
-                        std::to_string(length).substr(0, 1) + " [" + note + "]" +
-                        (noAllocation ? " -" : ""));
-    };
-    w.TowelBarPart = [](int length) { return "TB" + std::to_string(length); };
-    w.KnobPart = [] { return "KN"; };
-    w.TbarPullPart = [] { return "TP"; };
-    w.PullPart = [] { return "FP"; };
-    w.TowelBarKindText = [] { return "\" T-Bar"; };
     UnitState& u = Unit();
     u.Qty = 2;
     u.TowelBarSize = 24;
-
     u.HandleStyle = 9;
+    SharedControls::CutSheetText().clear();
     AddHandleParts();
-    EXPECT_EQ(lines, (std::vector<std::string>{"2 TB24 24\" T-Bar 0 []", "2 FP TTG FP 0 []",
-                                               "2 TP Tbar Pull 0 []"}));
-    lines.clear();
+    std::vector<std::string> lines = basic::Split(SharedControls::CutSheetText(), "\r\n");
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("24\""), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("TTG FP"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("Tbar Pull"), std::string::npos) << lines[2];
+    EXPECT_EQ(u.AllocationLines.size(), 3u);
+
+    // A customer-supplied knob is written but not recorded.
+    SharedControls::CutSheetText().clear();
+    u.AllocationLines.clear();
     u.HandleStyle = 1;
     u.FinishIndex = 6;
     AddHandleParts();
-    EXPECT_EQ(lines,
-              (std::vector<std::string>{"2 TB24 24\" T-Bar 0 []", "2 Cust Supplied KNOB 0 [] -"}));
+    lines = basic::Split(SharedControls::CutSheetText(), "\r\n");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_NE(lines[1].find("Cust Supplied"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("KNOB"), std::string::npos);
+    EXPECT_EQ(u.AllocationLines.size(), 1u);
 
     const struct {
         int style, finish;
