@@ -94,5 +94,36 @@ TEST_F(CustomerDatabaseTest, DiscountBoxesAndFactorCodes) {
     EXPECT_DOUBLE_EQ(h.HvnFactor, 0.6);
 }
 
+TEST_F(CustomerDatabaseTest, TheHeaderFillsACustomerByNameOrNumber) {
+    Customer().Execute(
+        "INSERT INTO CustomerData1 VALUES ('BETA', '300', 'B450C500', 'RENO', 'NV')");
+    frmHeader dialog;
+    dialog.Load();
+    dialog.cmbName.UserPick(dialog.cmbName.FindEntry("BETA"));
+    EXPECT_EQ(dialog.cmbNumber.Text(), "300");
+    EXPECT_EQ(dialog.Label8.Caption(), "B450C500");
+    EXPECT_DOUBLE_EQ(dialog.header.LmFactor, 0.5);
+    dialog.cmbName.UserText("BETAX");  // retyped: no factor any more
+    EXPECT_EQ(dialog.Label8.Caption(), "no factor");
+    EXPECT_EQ(dialog.header.FactorCode, "");
+
+    // A number two customers share asks which one.
+    frmHeader other;
+    other.Load();
+    other.cmbNumber.UserText("ACME");
+    host.onModal = [](forms::Form& f) {
+        auto& choose = dynamic_cast<frmCustomer&>(f);
+        EXPECT_EQ(choose.cmbCustomer.ListCount(), 2);
+        choose.cmbCustomer.UserPick(0);
+    };
+    Customer().Execute(
+        "UPDATE CustomerData1 SET [Customer#] = 'ACME' || [Customer#] "
+        "WHERE CustomerName = 'ACME GLASS'");
+    other.ReadCustomers();
+    other.FindCustomerByNumber();
+    EXPECT_EQ(other.cmbName.Text(), "ACME GLASS");
+    EXPECT_EQ(other.txCity.Text(), "TULSA");
+}
+
 }  // namespace
 }  // namespace hubara
