@@ -9,10 +9,10 @@
 
 #include "main/forms/product_form.h"
 #include "main/library/dimensions.h"
-#include "main/library/door_options.h"
 #include "main/library/order_header.h"
 #include "main/library/unit_file.h"
 #include "main/library/xml_helpers.h"
+#include "main/pricing/tvx_bypass.h"
 #include "main/state/quote_store.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/error.h"
@@ -312,7 +312,7 @@ void ReadHandle(const UnitXml& x) {
     const int index = TbIndex(prefix, x.Text("LmoTbList") == "New", u.HandleStyle);
     if (index >= 0) Step([&] { SetListIndex("TBoptions", index); });
     if (prefix == "Tvb") AskStockHeight();
-    Step([] { SharedControls::SetTbarLengthForWidth(); });
+    Step([] { TvxBypass::SetTbarLengthForWidth(); });
     TickNamed(x.Text("TBW"), {{"18", "t18"}, {"20", "t20"}, {"24", "t24"}, {"27", "t27"}});
     Step([&] { SetWhole(x.Text("sHead"), u.KnobChoice); });
     SetYesNo(x.Text("AngButtOpt2"), u.AngledButtress);

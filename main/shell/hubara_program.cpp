@@ -17,6 +17,7 @@
 #include "main/pricing/hinge_price.h"
 #include "main/pricing/option_pickers.h"
 #include "main/pricing/stock_status.h"
+#include "main/pricing/tvx_bypass.h"
 #include "main/pricing/vglass.h"
 #include "main/shell/config_menu.h"
 #include "main/shell/defaults_dialog.h"
@@ -101,7 +102,7 @@ void InstallProgramSteps() {
     auto previewModified = [] { return LoadedPreview() && LoadedPreview()->Modified(); };
     unitFile.SaveUnitFile = [=] { UnitDBase::SaveUnitFile("", previewModified()); };
     unitFile.LoadPendingUnit = [] { UnitDBase::LoadPendingUnit(); };
-    UnitDBase::Reader().FillDoorGlassList = kNothingYet;
+    UnitDBase::Reader().FillDoorGlassList = TvxBypass::FillDoorGlassList;
     HeaderSteps& header = HeaderHooks();
     header.cmdOrder_Click = NotAvailableYet("The order line", "Header");
     header.txOrder_GotFocus = kNothingYet;
