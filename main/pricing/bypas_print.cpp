@@ -9,6 +9,7 @@
 #include "main/library/dimensions.h"
 #include "main/library/hardware_lines.h"
 #include "main/library/part_codes.h"
+#include "main/pricing/door_print.h"
 #include "main/state/shared_variables.h"
 #include "platform/forms/controls.h"
 
@@ -47,11 +48,6 @@ void Line(int quantity, const char* role, const char* name, double length,
 }
 
 }  // namespace
-
-basic::Step<std::string(double length)>& SleevePart() {
-    static basic::Step<std::string(double)> step{"LmoDoorPrint.SleevePart"};
-    return step;
-}
 
 void OxbBuildDoor(int leaves) {
     const DoorGlass g = StartBlock();
@@ -92,7 +88,7 @@ void HvhBuildDoor() {
     const DoorGlass g = StartBlock();
     const int q = Unit().Qty;
     const double jamb = g.height + kHalvernHingeJamb;
-    Line(q, "HvbHingeJamb", "HINGE JAMB", jamb, SleevePart()(jamb) + " sleeve");
+    Line(q, "HvbHingeJamb", "HINGE JAMB", jamb, LmoDoorPrint::SleevePart(jamb) + " sleeve");
     Line(q, "HvbHingeStile", "HINGE STILE", g.height + kHalvernFrame);
     Line(q, "HvbMagStile", "STRIKE STILE", g.height + kHalvernFrame);
     Line(2 * q, "HvbRail", "RAIL", g.width + kHalvernFrame);

@@ -7,13 +7,7 @@
 
 #include <string>
 
-#include "platform/basic/step.h"
-
 namespace hubara::BypasPrint {
-
-// The hinge-jamb sleeve part of a jamb length, from the hinged door's cut
-// sheet (the program installs it).
-basic::Step<std::string(double length)>& SleevePart();
 
 // `leaves`: door leaves per unit, 2, or 1 for one replacement panel.
 void OxbBuildDoor(int leaves);

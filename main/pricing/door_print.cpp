@@ -92,27 +92,6 @@ bool NoHandleHoles() {
     return kind == "C-Pull" || kind == "Cp/Tb Combo" || kind == "Strike Plate";
 }
 
-// Records one sleeve for a hinge jamb of that length; its part number.
-std::string SleevePart(double length) {
-    const int finish = Unit().FinishIndex;
-    const char* band;
-    if (finish == 6 || finish == 8)
-        band = length <= 68.6875 ? "Painted1" : "Painted2";
-    else if (length <= 64.6875)
-        band = "1";
-    else if (length <= 68.6875)
-        band = "2";
-    else if (length <= 72.6875)
-        band = "3";
-    else if (length <= 80.6875)
-        band = "4";
-    else
-        band = "5";
-    const std::string part = PartCode("Sleeve", band);
-    AddAllocationRecord(1, part, 0, "");
-    return part;
-}
-
 std::string SleeveNote(double length) { return SleevePart(length) + " sleeve"; }
 
 void DripRail() {
@@ -408,6 +387,26 @@ void MakeTransomGlassPiece() {
 }
 
 }  // namespace
+
+std::string SleevePart(double length) {
+    const int finish = Unit().FinishIndex;
+    const char* band;
+    if (finish == 6 || finish == 8)
+        band = length <= 68.6875 ? "Painted1" : "Painted2";
+    else if (length <= 64.6875)
+        band = "1";
+    else if (length <= 68.6875)
+        band = "2";
+    else if (length <= 72.6875)
+        band = "3";
+    else if (length <= 80.6875)
+        band = "4";
+    else
+        band = "5";
+    const std::string part = PartCode("Sleeve", band);
+    AddAllocationRecord(1, part, 0, "");
+    return part;
+}
 
 void FramedDoorSection() {
     if (Unit().NoDoor) return;

@@ -27,6 +27,8 @@ void StrikeParts(double unitHeight);
 void HybridStrikeParts(double strikeLength);
 // What the glass next to the strike side is made narrower by.
 double StrikeSideDeduction();
+// Records one sleeve for a hinge jamb of that length; its part number.
+std::string SleevePart(double length);
 // 1 for a right-hinged door, 2 for a left-hinged one, else 0.
 int HandleSideCode();
 

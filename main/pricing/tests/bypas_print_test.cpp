@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +41,6 @@ class BuildDoorTest : public CutSheetTest {
         return out;
     }
     void TearDown() override {
-        BypasPrint::SleevePart() = {};
         form_.reset();
         CutSheetTest::TearDown();
     }
@@ -108,18 +108,15 @@ TEST_F(BuildDoorTest, FramedPivotAndHingedDoorBlocks) {
 
     SharedControls::CutSheetText().clear();
     Open("Hvh010f", "KD");
-    std::vector<double> asked;
-    BypasPrint::SleevePart() = [&](double length) {
-        asked.push_back(length);
-        return std::string("SL-4");
-    };
     BypasPrint::HvhBuildDoor();
     lines = Block();
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_NE(lines[1].find("HINGE JAMB"), std::string::npos);
     EXPECT_NE(lines[1].find("71 3/16"), std::string::npos);
-    EXPECT_NE(lines[1].find("SL-4 sleeve"), std::string::npos);
-    EXPECT_EQ(asked, std::vector<double>{71.1875});
+    // The hinged door's sleeve of a jamb up to 72 11/16, recorded once.
+    EXPECT_NE(lines[1].find("KVH413 sleeve"), std::string::npos) << lines[1];
+    const std::vector<std::string> parts = Parts();
+    EXPECT_NE(std::find(parts.begin(), parts.end(), "1 KVH413 0"), parts.end());
     EXPECT_NE(lines[3].find("STRIKE STILE"), std::string::npos);
     EXPECT_NE(lines[4].find("RAIL"), std::string::npos);
 }
