@@ -16,6 +16,7 @@
 #include "main/state/unit_dbase.h"
 #include "platform/basic/error.h"
 #include "platform/basic/text.h"
+#include "platform/db/connection.h"
 #include "platform/draw/picture.h"
 #include "platform/forms/host.h"
 #include "platform/forms/program.h"
@@ -61,14 +62,21 @@ void DatabaseNotAvailable(const std::string& what) {
 }
 
 // Why a stock database that is there cannot be opened, when the reason is
-// its path: SQLite takes paths of at most 512 characters.
-std::string StockDatabaseProblem(const std::string& programFolder) {
-    constexpr size_t kLongestPath = 512;
+// one the dealer can mend: a catalogue that is not as delivered, the journal
+// of a change cut short beside it, or its path (SQLite takes paths of at
+// most 512 characters).
+std::string StockDatabaseProblem(const std::string& programFolder, const std::exception& error) {
+    const std::string name = UnitDBase::kStockDbFile;
+    const auto* raised = dynamic_cast<const basic::RuntimeError*>(&error);
+    if (raised && raised->Number() == UnitDBase::kErrCatalogueNotAsDelivered)
+        return name + ": " + raised->Description();
     const std::string path = sys::ResolveUnder(programFolder, UnitDBase::kStockDbFile);
-    if (path.size() <= kLongestPath || !sys::IsRegularFile(path)) return UnitDBase::kStockDbFile;
-    return std::string(UnitDBase::kStockDbFile) + ": its path " + path + " has " +
-           std::to_string(path.size()) + " characters, more than the " +
-           std::to_string(kLongestPath) +
+    if (std::string advice = db::UnfinishedChangeAdvice(path); !advice.empty())
+        return name + ": " + advice;
+    constexpr size_t kLongestPath = 512;
+    if (path.size() <= kLongestPath || !sys::IsRegularFile(path)) return name;
+    return name + ": its path " + path + " has " + std::to_string(path.size()) +
+           " characters, more than the " + std::to_string(kLongestPath) +
            " the database accepts; install the program in a folder with a shorter path";
 }
 
@@ -211,9 +219,9 @@ void frmSplash1::Form_Load() {
     forms::host().SetMousePointer(forms::vbHourglass);
     try {
         UnitDBase::OpenStockDb(u, UnitDBase::DatabasePassword(u.ProgramFolder), u.ProgramFolder);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         forms::host().SetMousePointer(forms::vbDefault);
-        DatabaseNotAvailable(StockDatabaseProblem(u.ProgramFolder));
+        DatabaseNotAvailable(StockDatabaseProblem(u.ProgramFolder, e));
         return;
     }
     SharedControls::LoadPriceTables();

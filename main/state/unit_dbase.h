@@ -43,7 +43,13 @@ void OpenCustomerDb(Connections& connections, const std::string& password,
                     const std::string& folder = DatabaseFolder());
 // Closes CustomerConnection when it is open; never fails.
 void CloseCustomerDb(Connections& connections);
-// Opens Stock.db of `folder` read-only into StockConnection.
+// Error number of a stock database that is not as delivered.
+inline constexpr long kErrCatalogueNotAsDelivered = 3343;
+
+// Opens Stock.db of `folder` read-only into StockConnection, once its seal
+// matches its content under `password`: a damaged or edited catalogue
+// raises kErrCatalogueNotAsDelivered with a description naming the file,
+// and the field is then a closed connection.
 void OpenStockDb(Connections& connections, const std::string& password,
                  const std::string& folder = DatabaseFolder());
 // Closes StockConnection; raises 3704 when it is not open.

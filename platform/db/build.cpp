@@ -5,6 +5,7 @@
 #include "platform/basic/error.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
+#include "platform/db/seal.h"
 
 namespace db {
 
@@ -48,6 +49,7 @@ void BuildDatabase(const std::string& path, const std::vector<std::string>& sqlF
             transaction.Commit();
         }
         SetPassword(connection, password);
+        SealDatabase(connection, password);
         connection.Close();
         fs::rename(temp, target);
     } catch (...) {

@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
 #include "platform/basic/error.h"
 #include "platform/basic/text.h"
 #include "platform/db/errors.h"
@@ -19,6 +23,11 @@ constexpr int kBusyTimeoutMs = 5000;
 [[noreturn]] void RaiseClosed() { throw basic::RuntimeError(kErrClosed, kObjectClosed); }
 
 }  // namespace
+
+std::shared_ptr<sqlite3> detail::SharedHandle(const Connection& connection) {
+    connection.Handle();
+    return connection.db_;
+}
 
 sqlite3* Connection::Handle() const {
     if (!db_) RaiseClosed();
@@ -160,6 +169,25 @@ Transaction::~Transaction() {
 void Transaction::Commit() {
     connection_.CommitTrans();
     done_ = true;
+}
+
+std::string UnfinishedChangeAdvice(const std::string& path) {
+    // A journal is live only while its header begins with the engine's
+    // magic; a finished transaction may leave an emptied or zeroed one.
+    static const unsigned char kMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    const std::string journal = path + "-journal";
+    unsigned char header[sizeof kMagic] = {};
+    std::ifstream in(journal, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return {};
+    if (std::memcmp(header, kMagic, sizeof kMagic) != 0) return {};
+    const std::filesystem::path file(path);
+    const std::string name = file.filename().string();
+    const std::string journalName = name + "-journal";
+    return journalName + " beside " + name + " holds a change that was cut short (a program " +
+           "writing " + name + " was stopped), and " + name + " cannot be read until it is " +
+           "undone. Copy the delivered " + name + " into " + file.parent_path().string() +
+           " again, then delete " + journalName + "; deleting " + journalName + " alone leaves " +
+           name + " damaged.";
 }
 
 std::string QuoteName(std::string_view name) {

@@ -23,6 +23,13 @@ enum class Mode { ReadOnly, ReadWrite };
 // Values for the "?" placeholders of a statement, in order.
 using Params = std::vector<Value>;
 
+class Connection;
+namespace detail {
+// The engine handle of an open connection (3704 when closed), for the parts
+// of this layer that read the file below the row-set level.
+std::shared_ptr<sqlite3> SharedHandle(const Connection& connection);
+}  // namespace detail
+
 class Connection {
   public:
     Connection() = default;  // closed
@@ -71,6 +78,7 @@ class Connection {
     bool HasTable(std::string_view table) const;
 
   private:
+    friend std::shared_ptr<sqlite3> detail::SharedHandle(const Connection&);
     sqlite3* Handle() const;
     void Verify(const std::string& password);
 
@@ -98,14 +106,20 @@ class Transaction {
 // that CheckedTable or CheckedColumn returned.
 std::string QuoteName(std::string_view name);
 
+// What to do when `path` cannot be opened because the rollback journal of a
+// change that was cut short lies beside it (a read-only open cannot undo the
+// change, so every open fails), naming both files; empty when there is none.
+std::string UnfinishedChangeAdvice(const std::string& path);
+
 // Stores the salted hash of `password` in the open read-write database,
 // replacing the one it carried; an empty password removes it.
 void SetPassword(Connection& connection, const std::string& password);
 
 // Creates the database file `path` from SQL script files run in the order
-// given, in one transaction, stamps the password, and replaces `path` only
-// when everything succeeded. Raises RuntimeError with the file name and the
-// engine's message otherwise.
+// given, in one transaction, stamps the password, seals the result with the
+// password as key (db/seal.h; checked only where a file must stay as
+// delivered), and replaces `path` only when everything succeeded. Raises RuntimeError with the file
+// name and the engine's message otherwise.
 void BuildDatabase(const std::string& path, const std::vector<std::string>& sqlFiles,
                    const std::string& password);
 

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <set>
@@ -70,6 +71,19 @@ std::vector<Entry> ParseRegistry(const std::string& text) {
 // Still the process that was registered (a reused id has another start time).
 bool SameProcessRunning(const Entry& e) { return IsRunning(e.pid) && StartTime(e.pid) == e.start; }
 
+// The folder of the program file a process runs; empty when it cannot be
+// read (another user's process, or none).
+std::filesystem::path ProgramFolderOf(const std::string& pid) {
+    std::error_code ec;
+    std::string exe = std::filesystem::read_symlink("/proc/" + pid + "/exe", ec).string();
+    if (ec) return {};
+    // A program file replaced (by an update) while it runs is still ours.
+    const std::string deleted = " (deleted)";
+    if (exe.size() > deleted.size() && exe.ends_with(deleted))
+        exe.resize(exe.size() - deleted.size());
+    return std::filesystem::path(exe).parent_path();
+}
+
 }  // namespace
 
 int StartProgram(const std::vector<std::string>& argv) {
@@ -94,6 +108,13 @@ int StartProgram(const std::vector<std::string>& argv) {
     std::lock_guard<std::mutex> guard(childrenMutex);
     children.insert(pid);
     return pid;
+}
+
+bool IsInstallationProgram(int pid) {
+    if (pid <= 0) return false;
+    static const std::filesystem::path own = ProgramFolderOf("self");
+    const std::filesystem::path folder = ProgramFolderOf(std::to_string(pid));
+    return !own.empty() && folder == own;
 }
 
 bool IsRunning(int pid) {
@@ -139,7 +160,7 @@ int EndStartedPrograms(std::chrono::milliseconds grace) {
     if (!ReadWholeFile(file, &text)) return 0;
     std::vector<Entry> running;
     for (const Entry& e : ParseRegistry(text))
-        if (SameProcessRunning(e)) running.push_back(e);
+        if (SameProcessRunning(e) && IsInstallationProgram(e.pid)) running.push_back(e);
     for (const Entry& e : running) kill(e.pid, SIGTERM);
 
     auto deadline = std::chrono::steady_clock::now() + grace;

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/sys/temp_files.h"
+
 namespace word {
 
 namespace {
@@ -214,23 +216,18 @@ std::string Document::ToRtf() const {
 }
 
 bool SaveDocument(const std::string& path, const Document& doc, std::string& error) {
-    namespace fs = std::filesystem;
     if (path.empty()) {
         error = "No file name given";
         return false;
     }
-    fs::path target(path);
-    fs::path dir = target.parent_path();
-    if (dir.empty()) dir = ".";
-    std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    int fd = ::mkstemp(name.data());
+    // The shared temporary name, so the start-up clears one a killed
+    // writer left behind.
+    std::string tmp;
+    int fd = sys::CreateTempBeside(path, &tmp, false);
     if (fd < 0) {
         error = ErrnoText("Cannot write", path);
         return false;
     }
-    std::string tmp(name.data());
     auto fail = [&](const std::string& what) {
         error = ErrnoText(what, path);
         if (fd >= 0) ::close(fd);
@@ -250,10 +247,6 @@ bool SaveDocument(const std::string& path, const Document& doc, std::string& err
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    // mkstemp makes the file private; give it the mode a new file would get.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::fchmod(fd, 0666 & ~mask) != 0) return fail("Cannot write");
     if (::fsync(fd) != 0) return fail("Cannot write");
     int closed = ::close(fd);
     fd = -1;

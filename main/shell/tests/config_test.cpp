@@ -21,6 +21,7 @@
 #include "platform/draw/picture.h"
 #include "platform/forms/script_host.h"
 #include "platform/sys/processes.h"
+#include "platform/sys/testing/stand_in.h"
 
 namespace hubara {
 namespace {
@@ -394,7 +395,7 @@ TEST_F(MainMenu, ClosingEndsStartedProgramsUnlessANetworkInstallation) {
     for (bool network : {false, true}) {
         Unit().NetworkInstall = network;
         UnitDBase::OpenStockDb(Unit(), UnitDBase::kDefaultDatabasePassword);
-        int pid = sys::StartProgram({"sleep", "30"});
+        int pid = sys::StartProgram({sys::testing::StandInProgram()});
         ASSERT_GT(pid, 0);
         ASSERT_TRUE(sys::RegisterStarted(pid));
         Config& c = Show();

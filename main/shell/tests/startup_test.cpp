@@ -2,10 +2,12 @@
 // dealers and in-house users, the update comparison against a local update
 // site, the settings it creates, the running-copy refusal and the way out.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -291,6 +293,64 @@ TEST_F(Startup, MissingStockDatabaseIsToldAndEndsTheProgram) {
     EXPECT_NE(r.err.find("the program has ended"), std::string::npos) << r.err;
     EXPECT_EQ(r.messages, std::vector<std::string>{"Error: Database not available for Stock.db"});
     EXPECT_FALSE(Unit().StockConnection.IsOpen());
+}
+
+// A catalogue that is not as delivered, or that a killed writer left half
+// changed, is refused with what to do, naming the files.
+TEST_F(Startup, StockDatabaseNotAsDeliveredIsToldWithWhatToDo) {
+    namespace fs = std::filesystem;
+    const std::string stock = home.Path("Stock.db");
+    auto editOutside = [&](const char* sql) {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(stock.c_str(), &raw), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+    };
+    auto killWriter = [&] {
+        {
+            db::Connection writer;
+            writer.Open(stock, db::Mode::ReadWrite, UnitDBase::kDefaultDatabasePassword);
+            writer.Execute("PRAGMA cache_size = 1");
+            writer.BeginTrans();
+            writer.Execute("UPDATE PriceTable SET HeightLow = HeightLow + 1");
+            fs::copy_file(stock, home.Path("killed.db"));
+            fs::copy_file(stock + "-journal", home.Path("killed.db-journal"));
+            writer.RollbackTrans();
+        }
+        fs::rename(home.Path("killed.db"), stock);
+        fs::rename(home.Path("killed.db-journal"), stock + "-journal");
+    };
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+        std::string told;
+    } cases[] = {
+        {"a price edited with another tool",
+         [&] { editOutside("UPDATE PriceTable SET Silver = Silver + 1024"); },
+         "Stock.db has been changed or damaged since it was delivered"},
+        {"the seal removed", [&] { editOutside("DROP TABLE QuorvexSeal"); },
+         "Stock.db carries no seal of a delivered catalogue"},
+        {"a writer killed mid-change", killWriter,
+         "Stock.db-journal beside Stock.db holds a change that was cut short"},
+    };
+    fs::copy_file(stock, home.Path("delivered.db"));
+    for (const auto& c : cases) {
+        fs::copy_file(home.Path("delivered.db"), stock, fs::copy_options::overwrite_existing);
+        fs::remove(stock + "-journal");
+        c.damage();
+        ScenarioRun r = RunScenario("answer \"Database not available\" -> OK\nprint Label3\n");
+        EXPECT_NE(r.err.find("the program has ended"), std::string::npos) << c.what << r.err;
+        ASSERT_EQ(r.messages.size(), 1u) << c.what;
+        EXPECT_EQ(r.messages[0].rfind("Error: Database not available for Stock.db: " + c.told, 0),
+                  0u)
+            << r.messages[0];
+        EXPECT_NE(r.messages[0].find("Copy the delivered Stock.db into " +
+                                     fs::path(stock).parent_path().string() + " again"),
+                  std::string::npos)
+            << r.messages[0];
+        EXPECT_FALSE(Unit().StockConnection.IsOpen()) << c.what;
+        TearDown();
+    }
 }
 
 // A program folder that cannot hold its folders says so once, naming it.

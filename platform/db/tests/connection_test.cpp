@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "platform/db/errors.h"
@@ -266,6 +267,47 @@ TEST_F(ConnectionTest, ClosingTwiceIsAnError) {
     Connection c = OpenRw();
     c.Close();
     EXPECT_EQ(RaisedError([&] { c.Close(); }).Description(), kObjectClosed);
+}
+
+// The files as a writer killed in the middle of a transaction leaves them:
+// every read-only open fails, and the advice names the journal.
+TEST_F(ConnectionTest, HotJournalIsNamedWithWhatToDo) {
+    namespace fs = std::filesystem;
+    const std::string stock = MakeDb("Stock.db",
+                                     "CREATE TABLE T (V TEXT);\n"
+                                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                     "FROM n WHERE i < 2000) "
+                                     "INSERT INTO T SELECT printf('%0100d', i) FROM n;\n",
+                                     "vusk");
+    EXPECT_EQ(UnfinishedChangeAdvice(stock), "");
+    {
+        Connection writer;
+        writer.Open(stock, Mode::ReadWrite, "vusk");
+        writer.Execute("PRAGMA cache_size = 1");  // changed pages reach the file at once
+        writer.BeginTrans();
+        writer.Execute("UPDATE T SET V = V || 'x'");
+        fs::copy_file(stock, PathOf("killed.db"));
+        fs::copy_file(stock + "-journal", PathOf("killed.db-journal"));
+        writer.RollbackTrans();
+    }
+    fs::rename(PathOf("killed.db"), stock);
+    fs::rename(PathOf("killed.db-journal"), stock + "-journal");
+
+    Connection reader;
+    EXPECT_THROW(reader.Open(stock, Mode::ReadOnly, "vusk"), basic::RuntimeError);
+    const std::string advice = UnfinishedChangeAdvice(stock);
+    EXPECT_EQ(advice.rfind("Stock.db-journal beside Stock.db holds a change that was cut short", 0),
+              0u)
+        << advice;
+    EXPECT_NE(
+        advice.find("Copy the delivered Stock.db into " + fs::path(stock).parent_path().string() +
+                    " again, then delete Stock.db-journal"),
+        std::string::npos)
+        << advice;
+
+    // A journal a finished transaction left zeroed is no reason.
+    std::ofstream(stock + "-journal", std::ios::binary | std::ios::trunc) << std::string(512, '\0');
+    EXPECT_EQ(UnfinishedChangeAdvice(stock), "");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // quorvex_builddb: the data step's tool. Builds one SQLite database from SQL
-// script files, in the order given, and stamps it with the salted hash of
-// the database password read from a file (kept off the command line).
+// script files, in the order given, stamps it with the salted hash of the
+// database password read from a file (kept off the command line) and seals
+// its content with that password as key.
 //
 //   quorvex_builddb [--password-file FILE] OUTPUT.db SCRIPT.sql...
 

@@ -7,12 +7,14 @@
 #include <thread>
 
 #include "platform/sys/file_lock.h"
+#include "platform/sys/testing/stand_in.h"
 #include "platform/sys/testing/temp_folder.h"
 
 namespace sys {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::StandInProgram;
 using testing::TempFolder;
 using testing::TempProgramFolder;
 
@@ -38,12 +40,12 @@ TEST_F(ProcessesTest, MissingProgramDoesNotStart) {
 }
 
 TEST_F(ProcessesTest, RegisteredProgramsEndWithTermOrKill) {
-    int polite = StartProgram({"sleep", "30"});
-    int stubborn = StartProgram({"sh", "-c", "trap '' TERM; exec sleep 30"});
-    int unregistered = StartProgram({"sleep", "30"});
+    int polite = StartProgram({StandInProgram()});
+    int stubborn = StartProgram({StandInProgram(), "--ignore-term"});
+    int unregistered = StartProgram({StandInProgram()});
     ASSERT_GT(polite, 0);
     ASSERT_GT(stubborn, 0);
-    std::this_thread::sleep_for(100ms);  // let the trap be set
+    std::this_thread::sleep_for(100ms);  // let SIGTERM be ignored
     EXPECT_TRUE(RegisterStarted(polite));
     EXPECT_TRUE(RegisterStarted(stubborn));
 
@@ -53,6 +55,31 @@ TEST_F(ProcessesTest, RegisteredProgramsEndWithTermOrKill) {
     EXPECT_TRUE(IsRunning(unregistered));
     EXPECT_EQ(EndStartedPrograms(300ms), 0);  // the registry is empty now
     kill(unregistered, SIGKILL);
+}
+
+// The registry is a file the user can edit: a process that runs no program
+// of this installation is never signalled, one whose program file was
+// replaced while it ran still is.
+TEST_F(ProcessesTest, OnlyThisInstallationsProgramsAreEnded) {
+    namespace fs = std::filesystem;
+    int foreign = StartProgram({"sleep", "30"});
+    const fs::path replaced =
+        fs::path(StandInProgram()).parent_path() / (".replaced-" + std::to_string(getpid()));
+    fs::copy_file(StandInProgram(), replaced, fs::copy_options::overwrite_existing);
+    int updated = StartProgram({replaced.string()});
+    ASSERT_GT(foreign, 0);
+    ASSERT_GT(updated, 0);
+    std::this_thread::sleep_for(100ms);
+    fs::remove(replaced);
+    EXPECT_FALSE(IsInstallationProgram(foreign));
+    EXPECT_TRUE(IsInstallationProgram(updated));
+    EXPECT_TRUE(RegisterStarted(foreign));
+    EXPECT_TRUE(RegisterStarted(updated));
+
+    EXPECT_EQ(EndStartedPrograms(300ms), 1);
+    EXPECT_TRUE(IsRunning(foreign));
+    EXPECT_FALSE(IsRunning(updated));
+    kill(foreign, SIGKILL);
 }
 
 TEST_F(ProcessesTest, ReusedProcessIdIsNeverSignalled) {

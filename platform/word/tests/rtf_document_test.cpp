@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 #include <jpeglib.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/sys/temp_files.h"
 #include "platform/sys/testing/temp_folder.h"
 #include "platform/sys/testing/text_pattern.h"
 
@@ -270,4 +275,30 @@ TEST_F(RtfFiles, FailedSaveKeepsTheEarlierFileAndASecondSaveReplacesIt) {
     ASSERT_TRUE(
         word::SaveDocument(doc.string(), {good.string(), good.string()}, word::PageSetup{}, error));
     EXPECT_EQ(Picts(ReadText(doc)).size(), 2u);
+}
+
+// A writer killed in the middle of a save leaves its temporary behind; it
+// has the name the start-up clears.
+TEST_F(RtfFiles, TemporaryOfAKilledSaveIsClearedAtTheNextStart) {
+    fs::path good = dir_ / "good.jpg";
+    WriteBytes(good, MakeJpeg(200, 200));
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Killed by SIGXFSZ once the document passes 100 bytes.
+        signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::string error;
+        word::SaveDocument((dir_ / "cut.doc").string(), {good.string()}, word::PageSetup{}, error);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(FileCount(), 2u);  // the picture and the temporary
+
+    EXPECT_EQ(sys::RemoveStaleTempFiles(dir_.string(), std::chrono::seconds(0)), 1);
+    EXPECT_EQ(FileCount(), 1u);
+    EXPECT_FALSE(fs::exists(dir_ / "cut.doc"));
 }
