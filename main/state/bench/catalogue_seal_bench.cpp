@@ -1,0 +1,128 @@
+// What checking the stock catalogue's seal adds to opening it: the floor is
+// opening Stock.db and reading every table whole (as the start-up's table
+// load reads its tables), the measured step is the open with the seal check.
+// The open alone (mostly the password's key derivation) is shown too.
+// On the delivered sample and on a catalogue of a real one's size (13,000
+// more price rows). Prints the ratio of the medians.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "main/state/unit_dbase.h"
+#include "platform/db/connection.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kScratch =
+    fs::temp_directory_path() / ("quorvex-seal-bench-" + std::to_string(::getpid()));
+
+std::vector<std::string> StockScripts() {
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(QUORVEX_SOURCE_DIR "/data/sql/stock"))
+        files.push_back(e.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The folder of a catalogue built from the delivered scripts, with
+// `extraPriceRows` copies of the first price row added.
+std::string Catalogue(const std::string& name, int extraPriceRows) {
+    const fs::path folder = kScratch / name;
+    if (fs::exists(folder / "Stock.db")) return folder.string() + "/";
+    fs::create_directories(folder);
+    std::vector<std::string> scripts = StockScripts();
+    if (extraPriceRows > 0) {
+        const fs::path more = folder / "more.sql";
+        std::ofstream(more) << "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                               "WHERE i < "
+                            << extraPriceRows
+                            << ") INSERT INTO PriceTable SELECT p.* FROM n, (SELECT * FROM "
+                               "PriceTable LIMIT 1) p;\n";
+        scripts.push_back(more.string());
+    }
+    db::BuildDatabase((folder / "Stock.db").string(), scripts,
+                      hubara::UnitDBase::kDefaultDatabasePassword);
+    return folder.string() + "/";
+}
+
+void OpenAndReadEveryTable(benchmark::State& state, const std::string& folder) {
+    for (auto _ : state) {
+        db::Connection c;
+        c.Open(folder + "Stock.db", db::Mode::ReadOnly,
+               hubara::UnitDBase::kDefaultDatabasePassword);
+        db::RowSet tables =
+            c.Query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+        std::vector<std::string> names;
+        for (; !tables.Eof(); tables.MoveNext()) names.push_back(tables.Fields(0).ToString());
+        for (const std::string& t : names)
+            benchmark::DoNotOptimize(c.Query("SELECT * FROM " + db::QuoteName(t)).RecordCount());
+    }
+}
+
+void OpenOnly(benchmark::State& state, const std::string& folder) {
+    for (auto _ : state) {
+        db::Connection c;
+        c.Open(folder + "Stock.db", db::Mode::ReadOnly,
+               hubara::UnitDBase::kDefaultDatabasePassword);
+        benchmark::DoNotOptimize(c.IsOpen());
+    }
+}
+
+void OpenWithSealCheck(benchmark::State& state, const std::string& folder) {
+    for (auto _ : state) {
+        hubara::Connections c;
+        hubara::UnitDBase::OpenStockDb(c, hubara::UnitDBase::kDefaultDatabasePassword, folder);
+        benchmark::DoNotOptimize(c.StockConnection.IsOpen());
+    }
+}
+
+void BM_OpenSample(benchmark::State& s) { OpenOnly(s, Catalogue("sample", 0)); }
+void BM_FloorSample(benchmark::State& s) { OpenAndReadEveryTable(s, Catalogue("sample", 0)); }
+void BM_SealSample(benchmark::State& s) { OpenWithSealCheck(s, Catalogue("sample", 0)); }
+void BM_FloorLarge(benchmark::State& s) { OpenAndReadEveryTable(s, Catalogue("large", 13000)); }
+void BM_SealLarge(benchmark::State& s) { OpenWithSealCheck(s, Catalogue("large", 13000)); }
+
+// Keeps the median of every benchmark for the ratios.
+class MedianReporter : public benchmark::ConsoleReporter {
+  public:
+    std::map<std::string, double> medians;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.aggregate_name == "median")
+                medians[r.run_name.function_name] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+BENCHMARK(BM_OpenSample)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_FloorSample)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_SealSample)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_FloorLarge)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_SealLarge)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const char* size : {"Sample", "Large"}) {
+        const double floor = reporter.medians[std::string("BM_Floor") + size];
+        const double seal = reporter.medians[std::string("BM_Seal") + size];
+        if (floor > 0)
+            std::printf("%s catalogue: open with seal check / open and read every table = %.2f\n",
+                        size, seal / floor);
+    }
+    fs::remove_all(kScratch);
+    benchmark::Shutdown();
+    return 0;
+}
