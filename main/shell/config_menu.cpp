@@ -1,6 +1,7 @@
 #include "main/shell/config_menu.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <map>
 
@@ -12,6 +13,7 @@
 #include "main/shell/defaults_dialog.h"
 #include "main/shell/outside_programs.h"
 #include "main/shell/splash.h"
+#include "main/state/outside_settings.h"
 #include "main/state/return_email.h"
 #include "main/state/shared_variables.h"
 #include "main/state/unit_dbase.h"
@@ -351,7 +353,10 @@ void Config::Form_Unload(bool&) {
     // Only the heavy-glass programs this installation started are ended,
     // each asked to close before it is made to.
     if (!u.InHouse && !u.NetworkInstall) {
-        basic::IgnoringErrors([&] { sys::EndStartedPrograms(); });
+        const std::string heavyGlass =
+            basic::Trim(modINI::Read(modINI::kHeavyGlassFolder, u.SettingsPath));
+        basic::IgnoringErrors(
+            [&] { sys::EndStartedPrograms(std::chrono::milliseconds(2000), {heavyGlass}); });
     }
     u.ActiveForm = nullptr;
     basic::IgnoringErrors([&] { UnitDBase::CloseStockDb(u); });

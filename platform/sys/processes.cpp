@@ -110,11 +110,21 @@ int StartProgram(const std::vector<std::string>& argv) {
     return pid;
 }
 
-bool IsInstallationProgram(int pid) {
+bool IsInstallationProgram(int pid, const std::vector<std::string>& programFolders) {
     if (pid <= 0) return false;
-    static const std::filesystem::path own = ProgramFolderOf("self");
     const std::filesystem::path folder = ProgramFolderOf(std::to_string(pid));
-    return !own.empty() && folder == own;
+    if (folder.empty()) return false;
+    static const std::filesystem::path own = ProgramFolderOf("self");
+    if (folder == own) return true;
+    for (const std::string& f : programFolders) {
+        if (f.empty()) continue;
+        std::error_code ec;
+        std::filesystem::path given = std::filesystem::weakly_canonical(f, ec);
+        if (ec) continue;
+        if (!given.has_filename()) given = given.parent_path();  // a trailing "/"
+        if (folder == given) return true;
+    }
+    return false;
 }
 
 bool IsRunning(int pid) {
@@ -152,7 +162,8 @@ bool RegisterStarted(int pid) {
     return WriteFileAtomic(file, out);
 }
 
-int EndStartedPrograms(std::chrono::milliseconds grace) {
+int EndStartedPrograms(std::chrono::milliseconds grace,
+                       const std::vector<std::string>& programFolders) {
     const std::string file = StartedProgramsFile();
     FileLock lock(file + ".lock");
     if (!lock.Locked()) return 0;
@@ -160,7 +171,8 @@ int EndStartedPrograms(std::chrono::milliseconds grace) {
     if (!ReadWholeFile(file, &text)) return 0;
     std::vector<Entry> running;
     for (const Entry& e : ParseRegistry(text))
-        if (SameProcessRunning(e) && IsInstallationProgram(e.pid)) running.push_back(e);
+        if (SameProcessRunning(e) && IsInstallationProgram(e.pid, programFolders))
+            running.push_back(e);
     for (const Entry& e : running) kill(e.pid, SIGTERM);
 
     auto deadline = std::chrono::steady_clock::now() + grace;

@@ -25,15 +25,17 @@ bool RegisterStarted(int pid);
 
 // Ends every registered process that still runs and is one of this
 // installation's programs (its program file lies in the folder of the
-// running program's own): SIGTERM, up to `grace` for them to exit, then
-// SIGKILL for those still alive. An edited registry can name any process of
-// the user; those are left alone. Empties the registry. Returns the number
-// of processes that were ended.
-int EndStartedPrograms(std::chrono::milliseconds grace = std::chrono::milliseconds(2000));
+// running program's own file or in one of `programFolders`, where the
+// installation keeps its other programs): SIGTERM, up to `grace` for them to
+// exit, then SIGKILL for those still alive. An edited registry can name any
+// process of the user; those are left alone. Empties the registry. Returns
+// the number of processes that were ended.
+int EndStartedPrograms(std::chrono::milliseconds grace = std::chrono::milliseconds(2000),
+                       const std::vector<std::string>& programFolders = {});
 
 // True when the process runs a program file that lies in the folder of this
-// program's own file.
-bool IsInstallationProgram(int pid);
+// program's own file or in one of `programFolders` (empty ones are skipped).
+bool IsInstallationProgram(int pid, const std::vector<std::string>& programFolders = {});
 
 // True while the process runs (a finished child of ours is reaped).
 bool IsRunning(int pid);

@@ -44,7 +44,7 @@ class HandOverTest : public ::testing::Test {
         host.AnswerOthers(std::nullopt);
     }
     ~HandOverTest() override {
-        sys::EndStartedPrograms();
+        sys::EndStartedPrograms(std::chrono::milliseconds(2000), {kBin});
         Unit().QuoteNumber.clear();
         Unit().PendingImportPath.clear();
     }

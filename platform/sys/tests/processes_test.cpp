@@ -82,6 +82,20 @@ TEST_F(ProcessesTest, OnlyThisInstallationsProgramsAreEnded) {
     kill(foreign, SIGKILL);
 }
 
+// The installation's other programs may lie in a folder of their own.
+TEST_F(ProcessesTest, ProgramsOfAGivenFolderAreEndedToo) {
+    TempFolder other;
+    std::filesystem::copy_file(StandInProgram(), other / "swingara");
+    int pid = StartProgram({other / "swingara"});
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(IsInstallationProgram(pid));
+    EXPECT_TRUE(IsInstallationProgram(pid, {"", other.path()}));
+    ASSERT_TRUE(RegisterStarted(pid));
+    EXPECT_EQ(EndStartedPrograms(300ms, {other.path()}), 1);
+    EXPECT_FALSE(IsRunning(pid));
+}
+
 TEST_F(ProcessesTest, ReusedProcessIdIsNeverSignalled) {
     // An entry whose process id now belongs to another process (this test).
     std::string text = std::to_string(getpid()) + " 1\n";
