@@ -27,7 +27,7 @@ const fs::path kScratch =
 
 std::vector<std::string> StockScripts() {
     std::vector<std::string> files;
-    for (const auto& e : fs::directory_iterator(QUORVEX_SOURCE_DIR "/data/sql/stock"))
+    for (const auto& e : fs::directory_iterator(fs::path(QUORVEX_SOURCE_DIR) / "data/sql/stock"))
         files.push_back(e.path().string());
     std::sort(files.begin(), files.end());
     return files;
