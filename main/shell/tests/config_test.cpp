@@ -20,6 +20,7 @@
 #include "platform/basic/text.h"
 #include "platform/draw/picture.h"
 #include "platform/forms/script_host.h"
+#include "platform/forms/testing/test_host.h"
 #include "platform/sys/processes.h"
 #include "platform/sys/testing/stand_in.h"
 
@@ -132,26 +133,6 @@ TEST_F(MainMenu, InHouseUsersSeeTheGableSlotAndTheirOwnItems) {
     EXPECT_FALSE(c.help.Visible());
 }
 
-// Chooses one item of the popup menu a handler shows, answers every
-// message box OK and records its text.
-class PopupHost : public forms::Host {
-  public:
-    std::string Choose;
-    int Popups = 0;
-    std::vector<std::string> Shown;
-    forms::MsgBoxResult MsgBox(const forms::MessageBox& box) override {
-        Shown.push_back(box.text);
-        return forms::vbOK;
-    }
-    void PopupMenu(forms::Form& f, forms::Menu& menu, double, double) override {
-        ++Popups;
-        auto* item = f.Find<forms::Menu>(Choose);
-        ASSERT_NE(item, nullptr) << Choose;
-        ASSERT_EQ(item->ParentMenu(), &menu) << Choose;
-        item->UserClick();
-    }
-};
-
 TEST_F(MainMenu, PicturesOpenTheirPopupsOrTheirForm) {
     Config& c = Show();
     struct Case {
@@ -177,12 +158,14 @@ TEST_F(MainMenu, PicturesOpenTheirPopupsOrTheirForm) {
     for (const Case& k : cases) {
         c.CurrentPage = k.page;
         c.LoadPicturePage();
-        PopupHost h;
+        forms::testing::TestHost h;
+        h.AnswerOthers(forms::vbOK);
         forms::ScopedHost s(h);
-        h.Choose = k.item ? k.item : "";
+        if (k.item) h.ChoosePopupItem(k.item);
         c.I(k.slot).UserMouse(0, k.button, 0, 10, 10);
-        const std::vector<std::string>& shown = h.Shown;
-        EXPECT_EQ(h.Popups, k.item ? 1 : 0) << k.page << "/" << k.slot;
+        const std::vector<std::string> shown = h.Messages();
+        EXPECT_EQ(h.Count(forms::testing::HostCall::Kind::PopupMenu), k.item ? 1 : 0)
+            << k.page << "/" << k.slot;
         if (*k.expected) {
             ASSERT_EQ(shown.size(), 1u) << k.page << "/" << k.slot;
             EXPECT_NE(shown[0].find(std::string(" ") + k.expected + " "), std::string::npos)
