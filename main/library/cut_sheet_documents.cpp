@@ -12,6 +12,7 @@
 #include "main/library/finishes.h"
 #include "main/library/form_access.h"
 #include "main/library/layout_drawings.h"
+#include "main/library/unit_file.h"
 #include "main/pricing/stock_status.h"
 #include "main/state/settings.h"
 #include "main/state/shared_variables.h"
@@ -32,25 +33,6 @@ const std::string kRule(75, '=');
 constexpr const char* kFramedTransomNote =
     "The Fixed Transom option used with a Framed door will NOT have a steam seal between the top "
     "rail of the door and bottom of the transom panel.";
-
-std::string DoorStyleText(int16_t style) {
-    switch (style) {
-        case -1:
-            return "None";
-        case 1:
-            return "Framed";
-        case 2:
-            return "Semi-Frameless";
-        case 3:
-            return "Halvern Framed";
-        case 4:
-            return "Frameless Bypass";
-        case 5:
-            return "Framed Bypass";
-        default:
-            return {};
-    }
-}
 
 std::string Caption(std::string_view control) { return detail::ControlCaption(control); }
 
@@ -129,7 +111,7 @@ DocumentSteps& Documents() {
 std::string UnitStyleText() {
     const UnitState& u = Unit();
     if (u.NoDoor) return " No Door Option ";
-    const std::string style = DoorStyleText(u.DoorStyle);
+    const std::string style = UnitDBase::StyleText();
     if (u.HandleKind.empty()) return style;
     if (u.HandleKind == "Cp/Tb Combo") return style + " " + Caption(names::optCpTb);
     return style + " " + PullSizeText() + u.HandleKind;

@@ -6,6 +6,7 @@
 #include "main/library/form_access.h"
 #include "main/library/part_codes.h"
 #include "main/library/price_display.h"
+#include "main/pricing/hardware.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
@@ -120,22 +121,9 @@ void AddAllocationRecord(double quantity, const std::string& part, float length,
 }
 
 std::string FinishCode() {
-    switch (Unit().FinishIndex) {
-        case 1:
-            return "1";
-        case 2:
-            return "2";
-        case 3:
-            return "3";
-        case 7:
-            return "7";
-        case 8:
-            return "R";
-        case 9:
-            return "9";
-        default:
-            return "0";
-    }
+    // The hardware digit of the finish; a finish without one counts as plain.
+    const std::string digit = Hardware::FinishDigit(Unit().FinishIndex);
+    return digit.empty() ? "0" : digit;
 }
 
 void AddExtrusionHeader() {

@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/sys/testing/loopback_listener.h"
+
 namespace mail::testing {
 
 struct ReceivedMail {
@@ -30,15 +32,7 @@ struct ReceivedMail {
 class LocalSmtpServer {
   public:
     LocalSmtpServer() {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t len = sizeof addr;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        listen(fd_, 8);
+        fd_ = sys::testing::ListenOnLoopback(&port_);
         thread_ = std::thread([this] { Run(); });
     }
     ~LocalSmtpServer() {
@@ -138,7 +132,7 @@ class LocalSmtpServer {
     }
 
     int fd_ = -1;
-    int port_ = 0;
+    uint16_t port_ = 0;
     std::atomic<bool> stop_{false};
     std::atomic<bool> refuse_{false};
     std::thread thread_;

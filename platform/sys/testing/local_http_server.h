@@ -17,20 +17,14 @@
 #include <thread>
 #include <vector>
 
+#include "platform/sys/testing/loopback_listener.h"
+
 namespace sys::testing {
 
 class LocalHttpServer {
   public:
     LocalHttpServer() {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t len = sizeof addr;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        listen(fd_, 8);
+        fd_ = ListenOnLoopback(&port_);
         thread_ = std::thread([this] { Run(); });
     }
     ~LocalHttpServer() {
@@ -126,7 +120,7 @@ class LocalHttpServer {
     static constexpr const char* kEndless = "\x01endless";
     std::vector<int> held_;
     int fd_ = -1;
-    int port_ = 0;
+    uint16_t port_ = 0;
     std::atomic<bool> stop_{false};
     std::thread thread_;
     mutable std::mutex m_;
