@@ -14,10 +14,16 @@
 //   };
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "main/state/shared_variables.h"
+#include "platform/basic/step.h"
 #include "platform/forms/form.h"
+#include "platform/forms/resizer.h"
 
 namespace hubara {
 
@@ -52,6 +58,16 @@ class ProductForm : public forms::Form {
     // adjustable post available with Satin Silver.
     virtual bool KeepsAdjustablePost() const { return false; }
 
+    // The line's stock test (the door bead's GotFocus runs it too).
+    virtual void StockTest() {}
+    // A door-width entry is followed by the level-opening prompt.
+    virtual bool OffersLevelOpening() const { return false; }
+
+    // The error check before pricing and printing: HeightInvalid 1 and
+    // "Correct errors before continuing" while the error box holds a "!".
+    // Nothing while a unit file is being read.
+    void CheckErrors();
+
     // Cleared by the unit-file reader after it restored the handle kind; a
     // hybrid form ticks its C-pull on the first activation while it is set.
     bool firstOpen = false;
@@ -62,16 +78,67 @@ class ProductForm : public forms::Form {
     void Form_Load() override;
     // Refreshes the order header and factors, then Display.
     void Form_Activate() override;
-    // Resets the unit and clears the active form.
+    // Resets the unit (the keep-customer question), clears the active form
+    // and shows the main menu again.
     void Form_Unload(bool& cancel) override;
+    void Form_Resize() override;
+    // Ends a label's hover highlight.
+    void Form_MouseMove(int button, int shift, double x, double y) override;
+
+    // "&Reset": the same form anew with fresh defaults.
+    void ResetForm();
 
   protected:
+    // An entry box whose lost focus stores its length into a unit field
+    // (inline, return and rise boxes).
+    void AddLengthEntry(forms::TextBox& box, double UnitState::*field);
+
     // The family's set-up on load (InitHingeForm, InitHybridForm, ...).
     virtual void SetUpForm() {}
     // The form's own start values, after the set-up (options it ticks,
     // PostAngle "NONE" on forms without a post).
     virtual void SetDefaults() {}
+    // Whether Form_Activate runs Display (some door forms leave it to their
+    // option ticks).
+    virtual bool DisplaysOnActivate() const { return true; }
+
+  private:
+    // The handler families every form has for the controls it carries; a
+    // handler the form set itself stands.
+    void WireFamilies();
+    void WireEntries();
+    void WireOptions();
+    void WirePickers();
+    void WireCommands();
+
+    struct LengthEntry {
+        forms::TextBox* box;
+        double UnitState::*field;
+    };
+    std::vector<LengthEntry> lengthEntries_;
+    std::unique_ptr<forms::ReSizer> resizer_;
 };
+
+// Commands of the configuration forms that open modules this version holds
+// elsewhere (pricing's pickers and dialogs, the cut sheet and quote
+// printers, the order header). The program installs them at its start.
+struct FormCommands {
+    basic::Step<void(const std::string& text)> PrintCutSheet{"SharedControls.PrintCutSheet"};
+    basic::Step<void()> PrintQuote{"SharedControls.PrintQuote"};
+    basic::Step<void()> EditOrderHeader{"SharedControls.EditOrderHeader"};
+    basic::Step<void()> ShowStockFinder{"frmStockFinder"};
+    basic::Step<void()> ShowDefaults{"Settings.Init"};
+    basic::Step<void()> ShowExtraHardware{"frmHardware"};
+    basic::Step<void()> ShowSteamOptions{"frmSteamOptions"};
+    // The pickers store the chosen value back into their argument.
+    basic::Step<void(double& plumb)> PickPlumb{"frmPlumb"};
+    basic::Step<void(double& level)> PickLevel{"frmLevel"};
+    basic::Step<void(int16_t& length, double glassWidth)> PickTowelBar{"frmTowelBar"};
+};
+FormCommands& Commands();
+
+// Shows the main menu again when it is open (hidden) behind the forms.
+void ShowMainMenu();
 
 // The open configuration form (the unit state's ActiveForm) as a product
 // form; null when none is open or the active form is not one.

@@ -5,6 +5,10 @@
 #include <map>
 #include <thread>
 
+#include "main/forms/hinged/door_alone/door_alone_forms.h"
+#include "main/forms/hinged/door_inline/door_inline_forms.h"
+#include "main/forms/hinged/door_kit/door_kit_forms.h"
+#include "main/forms/hinged/hinged_form.h"
 #include "main/forms/product_form.h"
 #include "main/library/cut_sheet_documents.h"
 #include "main/library/factory_files.h"
@@ -15,6 +19,7 @@
 #include "main/library/unit_file.h"
 #include "main/pricing/glass_lite.h"
 #include "main/pricing/hinge_price.h"
+#include "main/pricing/hybrid_price.h"
 #include "main/pricing/option_pickers.h"
 #include "main/pricing/stock_status.h"
 #include "main/pricing/tvx_bypass.h"
@@ -51,6 +56,9 @@ forms::FormRegistry MakeRegistry() {
     RegisterPreviewForms(r);
     RegisterQuoteForms(r);
     RegisterHeaderForms(r);
+    RegisterDoorAloneForms(r);
+    RegisterDoorInlineForms(r);
+    RegisterDoorKitForms(r);
     return r;
 }
 
@@ -123,6 +131,24 @@ void InstallProgramSteps() {
     SharedControls::InstallSteamPicker();
 
     InstallCutSheetSteps();
+
+    FormCommands& form = Commands();
+    form.PrintCutSheet = SharedControls::PrintCutSheet;
+    form.PrintQuote = SharedControls::PrintQuote;
+    form.EditOrderHeader = NotAvailableYet("The order header");
+    form.ShowStockFinder = NotAvailableYet("The stock finder");
+    form.ShowDefaults = NotAvailableYet("The discounts and defaults dialog");
+    form.ShowExtraHardware = NotAvailableYet("The additional hardware dialog");
+    form.ShowSteamOptions = NotAvailableYet("The steam options");
+    form.PickPlumb = NotAvailableYet("The plumb picker");
+    form.PickLevel = NotAvailableYet("The level picker");
+    form.PickTowelBar = NotAvailableYet("The towel-bar picker");
+    HingedPricing& hinged = HingedPrices();
+    hinged.CheckHingeStock = StockSizes::CheckHingeStock;
+    hinged.CheckHybridStock = StockSizes::CheckHybridStock;
+    hinged.PriceUnit = LmoHingePrice::PriceUnit;
+    hinged.HybridWithInline = LmoHybridPrice::WithInline;
+    hinged.HybridDoorOnly = LmoHybridPrice::DoorOnly;
 
     PreviewSteps& preview = PreviewHooks();
     preview.WriteAllocationFile = SharedControls::WriteAllocationFile;

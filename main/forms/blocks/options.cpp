@@ -124,3 +124,31 @@ TowelBarLabel::TowelBarLabel(ProductForm& f, int n, std::string pattern, forms::
 }
 
 }  // namespace hubara::blocks
+
+namespace hubara::blocks {
+
+HingeSideOptions::HingeSideOptions(ProductForm& f, forms::Control* in)
+    : Frame(f.Add<forms::Frame>("fraHinge", {.in = in, .caption = "Hinge"})),
+      optHngLeft(Option(f, names::optHngLeft, "Left", &Frame)),
+      optHngRight(f.Add<OptionButton>(string(names::optHngRight),
+                                      {.in = &Frame, .caption = "Right", .sameRow = true})) {}
+
+PanelSideOptions::PanelSideOptions(ProductForm& f, forms::Control* in)
+    : Frame(f.Add<forms::Frame>("fraPanel", {.in = in, .caption = "Panel"})),
+      optPnlLeft(Option(f, names::optPnlLeft, "Left", &Frame)),
+      optPnlRight(f.Add<OptionButton>(string(names::optPnlRight),
+                                      {.in = &Frame, .caption = "Right", .sameRow = true})) {}
+
+PickerLabel::PickerLabel(ProductForm& f, std::string_view name, std::string caption,
+                         forms::Control* in)
+    : Label(f.Add<forms::Label>(string(name), {.in = in, .caption = std::move(caption)})) {}
+
+SteamUnit::SteamUnit(ProductForm& f, forms::Control* in)
+    : Check1(f.Add<CheckBox>(string(names::Check1), {.in = in, .caption = "Stea&m Unit"})),
+      StmOptions(f.Add<forms::CommandButton>(
+          string(names::StmOptions),
+          {.in = in, .caption = "Change Steam Options", .sameRow = true, .width = 2000})) {
+    StmOptions.SetVisible(false);
+}
+
+}  // namespace hubara::blocks

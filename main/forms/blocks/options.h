@@ -109,3 +109,39 @@ struct TowelBarLabel {
 };
 
 }  // namespace hubara::blocks
+
+namespace hubara::blocks {
+
+// optHngLeft, optHngRight in their frame "Hinge".
+struct HingeSideOptions {
+    explicit HingeSideOptions(ProductForm& form, forms::Control* in = nullptr);
+    forms::Frame& Frame;
+    forms::OptionButton& optHngLeft;
+    forms::OptionButton& optHngRight;
+};
+
+// optPnlLeft, optPnlRight in their frame "Panel".
+struct PanelSideOptions {
+    explicit PanelSideOptions(ProductForm& form, forms::Control* in = nullptr);
+    forms::Frame& Frame;
+    forms::OptionButton& optPnlLeft;
+    forms::OptionButton& optPnlRight;
+};
+
+// A condition picker label (lblPlm1 "Plumb", lblLev1 "Level"): its caption
+// shows the picked value, a click opens the picker.
+struct PickerLabel {
+    PickerLabel(ProductForm& form, std::string_view name, std::string caption,
+                forms::Control* in = nullptr);
+    forms::Label& Label;
+};
+
+// "Stea&m Unit" (Check1), the steam options button and the transom glass
+// labels a steam unit shows.
+struct SteamUnit {
+    explicit SteamUnit(ProductForm& form, forms::Control* in = nullptr);
+    forms::CheckBox& Check1;
+    forms::CommandButton& StmOptions;
+};
+
+}  // namespace hubara::blocks

@@ -1,0 +1,130 @@
+// The hinged doors without panels, hung between walls: Fhd011f (one door),
+// Fhd011Ff (French doors, two frameless leaves with C-pulls) and Fhd011Sf
+// (steam door, full height or with a transom). Their height box holds the
+// door's own height; each adds the threshold's height back around the
+// stock test, the price run and the door's cut-sheet section.
+#pragma once
+
+#include <array>
+
+#include "main/forms/blocks/unit.h"
+#include "main/forms/hinged/hinged_form.h"
+#include "main/forms/names.h"
+#include "platform/forms/program.h"
+
+namespace hubara {
+
+// What the three door forms share: the threshold options always shown,
+// the heavy header, the stock test on the door grown by the threshold, and
+// (French and steam) the panel glass and bead lists that mirror the door's
+// for shared code that asks for a panel glass.
+class DoorAloneForm : public HingedForm {
+  public:
+    using HingedForm::HingedForm;
+    void Form_Activate() override;
+
+    blocks::DoorUnit unit{*this};
+    forms::CheckBox& optHH = blocks::Check(*this, names::optHH, "Heavy Header");
+    blocks::ThresholdOptions threshold{*this};
+
+  protected:
+    // The stock test on the door grown by ThresholdAmount (the door height
+    // too on the steam form) and at the width PricedWidth gives.
+    void DisplayStockCheck() override;
+    // The height the stock test adds to the door.
+    virtual double ThresholdAmount() const = 0;
+    virtual bool GrowsDoorHeight() const { return false; }
+    // The door width the stock test and the price run see, and back.
+    virtual double PricedWidth(double width) const { return width; }
+    virtual double RestoredWidth(double width) const { return width; }
+    // The door glass and bead copied into PnGlass1 and PnBead.
+    void MirrorPanelGlass();
+    // Exit only unloads the form.
+    void ExitUnloadsOnly(forms::Menu& exit);
+};
+
+// Fhd011f and Fhd011Sf: the stock heights by threshold and the question
+// that keeps a stock height when the threshold changes.
+class DoorWithHeightsForm : public DoorAloneForm {
+  public:
+    DoorWithHeightsForm(std::string name, std::string caption);
+
+  protected:
+    using Heights = std::array<double, 5>;
+    // The heights offered with the 119, 124 and no threshold.
+    virtual const Heights& HeightsFor(int threshold) const = 0;
+    // What a NONE click leaves in the height box.
+    virtual void AfterNoThreshold() = 0;
+    void ThresholdClick(int index);
+    // The threshold height added last: 0 (119), 1 1/16 (124), 1 3/16 (none).
+    double addedThreshold_ = 0;
+};
+
+class Fhd011f : public DoorWithHeightsForm {
+  public:
+    Fhd011f();
+    std::string LayoutKey() const override;
+
+    blocks::HingeSideOptions hinge{*this};
+    blocks::UnitResults results{*this};
+
+    void Price_Click() override;
+
+  protected:
+    void SetDefaults() override;
+    bool DisplaysOnActivate() const override { return false; }
+    void CalcGlassSizes() override;
+    double ThresholdAmount() const override;
+    const Heights& HeightsFor(int threshold) const override;
+    void AfterNoThreshold() override;
+};
+
+class Fhd011Ff : public DoorAloneForm {
+  public:
+    Fhd011Ff();
+    std::string LayoutKey() const override { return "D010F"; }
+    void Form_Activate() override;
+    void Price_Click() override;
+    void SqFtGlass() override;
+
+    forms::CheckBox& ckSeal = blocks::Check(*this, names::ckSeal, "Include seal between doors");
+    blocks::PanelGlassList panelGlass{*this};
+    blocks::UnitResults results{*this};
+
+  protected:
+    void SetDefaults() override;
+    bool DisplaysOnActivate() const override { return false; }
+    void CalcGlassSizes() override;
+    void FormEnabling() override;
+    double ThresholdAmount() const override { return 1.0625; }
+    double PricedWidth(double width) const override;
+    double RestoredWidth(double leaf) const override;
+};
+
+class Fhd011Sf : public DoorWithHeightsForm {
+  public:
+    Fhd011Sf();
+    std::string LayoutKey() const override;
+    void Form_Activate() override;
+    void Price_Click() override;
+    void SqFtGlass() override;
+
+    blocks::HingeSideOptions hinge{*this};
+    forms::CommandButton& Command5 =
+        Add<forms::CommandButton>("Command5", {.caption = "Steam Options", .width = 1800});
+    blocks::TransomGlassLabels transom{*this};
+    blocks::PanelGlassList panelGlass{*this};
+    blocks::UnitResults results{*this};
+
+  protected:
+    void SetDefaults() override;
+    void FormEnabling() override { MirrorPanelGlass(); }
+    double ThresholdAmount() const override;
+    bool GrowsDoorHeight() const override { return true; }
+    const Heights& HeightsFor(int threshold) const override;
+    void AfterNoThreshold() override;
+};
+
+void RegisterDoorAloneForms(forms::FormRegistry& registry);
+
+}  // namespace hubara

@@ -1,0 +1,53 @@
+// The doors sold as kits, without header, threshold, jambs or panels:
+// Fhd010f (hinged door, framed or frameless) and Fhd010h (hybrid door).
+#pragma once
+
+#include "main/forms/blocks/unit.h"
+#include "main/forms/hinged/hinged_form.h"
+#include "main/forms/names.h"
+#include "platform/forms/program.h"
+
+namespace hubara {
+
+class DoorKitForm : public HingedForm {
+  public:
+    using HingedForm::HingedForm;
+    std::string LayoutKey() const override;
+    void Price_Click() override;
+
+    blocks::DoorUnit unit{*this};
+    forms::CheckBox& optHH = blocks::Check(*this, names::optHH, "Heavy Header");
+    blocks::HingeSideOptions hinge{*this};
+    blocks::TransomGlassLabels transom{*this};
+
+  protected:
+    void SetDefaults() override { hinge.optHngLeft.SetValue(true); }
+};
+
+class Fhd010f : public DoorKitForm {
+  public:
+    Fhd010f();
+    // Shown without a handler: only a unit read from a file has a transom.
+    forms::CommandButton& StmOptions = Add<forms::CommandButton>(
+        std::string(names::StmOptions), {.caption = "Change Steam Options", .width = 2000});
+    blocks::UnitResults results{*this};
+
+  protected:
+    bool DisplaysOnActivate() const override { return false; }
+};
+
+class Fhd010h : public DoorKitForm {
+  public:
+    Fhd010h();
+    blocks::UnitResults results{*this};
+
+  protected:
+    // The hybrid door's height limit stands after the availability check.
+    void UnitFindings() override {}
+    void OwnFindings() override { HingedForm::UnitFindings(); }
+    void PriceProcedure() override { HingedPrices().HybridDoorOnly(); }
+};
+
+void RegisterDoorKitForms(forms::FormRegistry& registry);
+
+}  // namespace hubara

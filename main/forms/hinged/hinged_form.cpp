@@ -1,0 +1,283 @@
+// The hinged line's form behaviour: see hinged_form.h.
+#include "main/forms/hinged/hinged_form.h"
+
+#include "main/forms/names.h"
+#include "main/forms/product_line.h"
+#include "main/library/dimensions.h"
+#include "main/library/door_options.h"
+#include "main/library/entry_checks.h"
+#include "main/library/finishes.h"
+#include "main/library/form_setup.h"
+#include "main/library/glass_sizes.h"
+#include "main/library/live_checks.h"
+#include "main/library/plan_builders.h"
+#include "main/library/plan_sketch.h"
+#include "main/library/price_display.h"
+#include "main/library/stock_sizes.h"
+#include "platform/basic/text.h"
+
+namespace hubara {
+
+namespace SC = SharedControls;
+using forms::CheckBox;
+using forms::ComboBox;
+using forms::Label;
+using forms::OptionButton;
+
+namespace {
+
+double UnitState::*const kGlassWidths[] = {
+    &UnitState::PanelGlass1Width, &UnitState::PanelGlass2Width, &UnitState::PanelGlass3Width,
+    &UnitState::PanelGlass4Width, &UnitState::PanelGlass5Width, &UnitState::PanelGlass6Width};
+double UnitState::*const kGlassHeights[] = {
+    &UnitState::PanelGlass1Height, &UnitState::PanelGlass2Height, &UnitState::PanelGlass3Height,
+    &UnitState::PanelGlass4Height, &UnitState::PanelGlass5Height, &UnitState::PanelGlass6Height};
+
+// The hybrid door's own height limit.
+constexpr double kHybridMaxHeight = 81.125;
+
+std::string ConditionCaption(const char* plain, const char* prefix, double value) {
+    return value == 0 ? std::string(plain) : prefix + SC::FormatDimension(value);
+}
+
+}  // namespace
+
+HingedPricing& HingedPrices() {
+    static HingedPricing steps;
+    return steps;
+}
+
+std::string SideLetter(const std::string& side) { return side == "Left" ? "L" : "R"; }
+
+bool HingedForm::IsHybrid() const { return IsHybridDoorForm(Name()); }
+
+void HingedForm::SetUpForm() {
+    if (IsHybrid()) {
+        SetUpHybrid();
+    } else {
+        SC::InitHingeForm();
+    }
+    if (!Find(names::optPost90)) Unit().PostAngle = "NONE";
+}
+
+// The hybrid door is frameless, in four finishes set directly, with 3/8
+// panel glass.
+void HingedForm::SetUpHybrid() {
+    SC::InitHybridForm();
+    if (auto* colors = Find<ComboBox>(names::cmbColors)) {
+        colors->Click = [this, colors] {
+            if (auto finish = SC::FinishIndexOf(colors->Text())) Unit().FinishIndex = *finish;
+            Display();
+        };
+    }
+    if (auto* glass = Find<ComboBox>(names::PnGlass1)) {
+        glass->Click = [this] {
+            if (auto* bead = Find<ComboBox>(names::PnBead)) bead->SetText("3/8");
+            Display();
+        };
+    }
+    if (auto* bead = Find<ComboBox>(names::PnBead)) bead->LostFocus = nullptr;
+    if (auto* frameless = Find<OptionButton>(names::optFrameless)) frameless->SetValue(true);
+    Unit().IsHybrid = true;
+    firstOpen = true;
+}
+
+void HingedForm::Form_Activate() {
+    ProductForm::Form_Activate();
+    if (IsHybrid() && firstOpen) {
+        firstOpen = false;
+        // Opens the handle dialog on its C-pull page.
+        if (auto* pull = Find<OptionButton>(names::optCPull)) pull->SetValue(true);
+    }
+}
+
+void HingedForm::Display() {
+    Unit().IsStockSize = 1;
+    SC::ResetErrorBoxes();
+    DisplayStockCheck();
+    CalcGlassSizes();
+    ShowConditionCaptions();
+    UpdateTowelBars();
+    FormEnabling();
+    LiveErrors();
+    SC::DrawPlan();
+    SC::ShowErrorBoxes();
+}
+
+void HingedForm::DisplayStockCheck() { SC::CheckStockSize(StockLineOf(Name()), 0, 0); }
+
+void HingedForm::CalcGlassSizes() {
+    UnitState& u = Unit();
+    if (IsHybrid()) {
+        SC::ComputeHybridGlassSizes();
+    } else {
+        SC::ComputeHingeGlassSizes();
+    }
+    SizePanels();
+    if (!panels_.empty()) {
+        u.Opening = u.DoorWidth;
+        for (const Panel& p : panels_) u.Opening += u.*p.field;
+        if (OffersLevelOpening()) u.LevelOpening = u.Opening;
+        if (auto* open = Find<Label>(names::OPEN1))
+            open->SetCaption(SC::FormatDimension(u.Opening));
+    }
+    SqFtGlass();
+}
+
+void HingedForm::ShowConditionCaptions() {
+    const UnitState& u = Unit();
+    if (auto* l = Find<Label>(names::lblPlm1))
+        l->SetCaption(ConditionCaption("Plumb", "P ", u.Plumb1));
+    if (auto* l = Find<Label>(names::lblPlm2))
+        l->SetCaption(ConditionCaption("Plumb", "P ", u.Plumb2));
+    if (auto* l = Find<Label>(names::lblLev1))
+        l->SetCaption(ConditionCaption("Level", "S ", u.Slope1));
+}
+
+void HingedForm::UpdateTowelBars() {
+    UnitState& u = Unit();
+    if (auto* bar = Find<Label>(names::lblTB1))
+        SC::UpdateTowelBarLabel(CaptionOf(names::PG1W), u.TowelBar1, *bar);
+    if (auto* bar = Find<Label>(names::lblTB2))
+        SC::UpdateTowelBarLabel(CaptionOf(names::PG2W), u.TowelBar2, *bar);
+}
+
+void HingedForm::UnitFindings() {
+    if (!IsHybrid()) return;
+    const UnitState& u = Unit();
+    if (u.UnitHeight > kHybridMaxHeight) SC::AddError("! Door height parameter: 81 1/8 max.");
+    if (u.FinishIndex == SC::kMatteBlack && Ticked(names::ck164))
+        SC::AddError("! KVJ 164 not available in " + SC::FinishTextOf(u.FinishIndex));
+}
+
+void HingedForm::LiveErrors() {
+    SC::CheckHingeUnit();
+    UnitFindings();
+    for (const Panel& p : panels_) SC::CheckPanelWidths(*p.entry, *p.width, p.kind);
+    PanelFindings();
+    if (!panels_.empty()) SC::CheckPanelGlass();
+    SC::CheckAvailability();
+    OwnFindings();
+    SC::ShowErrorBoxes();
+}
+
+void HingedForm::SqFtGlass() {
+    UnitState& u = Unit();
+    SC::RoundGlassSizes();
+    u.DoorSqFt = u.DoorGlassWidth * u.DoorGlassHeight / 144;
+    if (panels_.empty()) {
+        // The door's own glass is always counted as the customer's.
+        u.KdSqFt = u.DoorSqFt;
+        SC::CountDoorGlassHoles();
+        SC::ComputePolishedLength();
+        return;
+    }
+    u.PanelSqFt = 0;
+    for (const Panel& p : panels_) {
+        const int i = p.glass - 1;
+        u.PanelSqFt += u.*kGlassWidths[i] * u.*kGlassHeights[i] / 144;
+    }
+    if (CaptionOf(names::PnGlass1) == "KD") {
+        u.KdSqFt = u.PanelSqFt;
+        if (CaptionOf(names::DrGlass1) == "KD") {
+            u.KdSqFt += u.DoorSqFt;
+            SC::CountDoorGlassHoles();
+            SC::ComputePolishedLength();
+        }
+        if (IsHybrid()) {
+            u.GlassNotchCount = 0;
+            u.PanelPolishedEdge = 2 * u.PanelGlass1Width + 2 * u.PanelGlass1Height;
+        }
+    }
+    if (IsHybrid()) return;
+    // Two holes for each panel towel bar the form offers.
+    if (Find(names::lblTB1) && u.TowelBar1 > 0) u.DoorHoleCount += 2;
+    if (Find(names::lblTB2) && u.TowelBar2 > 0) u.DoorHoleCount += 2;
+}
+
+void HingedForm::setPanels() {
+    SC::BuildDoorPlan();
+    AddPanelElements();
+}
+
+void HingedForm::lblOpen_Click() {
+    if (auto* box = Find<forms::TextBox>(names::txtInline)) SC::AskLevelOpening(*box);
+}
+
+void HingedForm::StockTest() {
+    if (IsHybrid()) {
+        HingedPrices().CheckHybridStock();
+    } else {
+        HingedPrices().CheckHingeStock();
+    }
+}
+
+void HingedForm::PriceProcedure() { HingedPrices().PriceUnit(); }
+
+bool HingedForm::OffersGlassCost() const {
+    return CaptionOf(names::DrGlass1) == "KD" || CaptionOf(names::PnGlass1) == "KD";
+}
+
+void HingedForm::Price_Click() {
+    UnitState& u = Unit();
+    SC::ClearPriceState();
+    CheckErrors();
+    if (u.HeightInvalid != 1) {
+        StockTest();
+        PriceProcedure();
+    }
+    if (u.HeightInvalid == 1) return;
+    if (OffersGlassCost()) SC::OfferGlassCostCalculation();
+}
+
+void HingedForm::CsLayout() {}
+
+void HingedForm::Cutsheet() {}
+
+void HingedForm::AddPanel(blocks::InlinePanel& panel, double UnitState::*field, int glass,
+                          int kind) {
+    panels_.push_back({&panel.Entry, &panel.Glass.Width, field, glass, kind});
+    AddLengthEntry(panel.Entry, field);
+}
+
+void HingedForm::AddPanel(blocks::ReturnPanel& panel, double UnitState::*field, int glass) {
+    panels_.push_back({&panel.Entry, &panel.Glass.Width, field, glass, 1});
+    AddLengthEntry(panel.Entry, field);
+}
+
+void HingedForm::AddRise(blocks::RiseEntry& rise, double UnitState::*field) {
+    AddLengthEntry(rise.Entry, field);
+}
+
+void HingedForm::SetPanelGlass(int n, bool sized, double width, double height) {
+    UnitState& u = Unit();
+    u.*kGlassWidths[n - 1] = sized ? width : 0;
+    u.*kGlassHeights[n - 1] = sized ? height : 0;
+    if (auto* l = Find<Label>(names::PanelGlassWidth(n)))
+        l->SetCaption(sized ? SC::FormatDimension(width) : "0");
+    if (auto* l = Find<Label>(names::PanelGlassHeight(n)))
+        l->SetCaption(sized ? SC::FormatDimension(height) : "0");
+}
+
+void HingedForm::AddTowelBarDetail(PlanElement& element, int glass, int length) const {
+    if (length <= 0) return;
+    std::string layout = SC::TowelBarHoleLayout(CaptionOf(names::PanelGlassWidth(glass)),
+                                                CaptionOf(names::PanelGlassHeight(glass)), length);
+    std::vector<std::string> v = basic::Split(layout, ",");
+    if (v.size() != 3) return;
+    mPanel::AddElementDetail(element, SC::ParseDimensionOrZero(v[0]),
+                             SC::ParseDimensionOrZero(v[1]), SC::ParseDimensionOrZero(v[2]), 1);
+}
+
+std::string HingedForm::CaptionOf(std::string_view name) const {
+    forms::Control* c = Find(name);
+    if (!c) return {};
+    return c->Get(c->DefaultProperty() == "Caption" ? "Caption" : "Text").value_or("");
+}
+
+bool HingedForm::Ticked(std::string_view name) const {
+    auto* c = Find<CheckBox>(name);
+    return c && c->Value() == forms::vbChecked;
+}
+
+}  // namespace hubara

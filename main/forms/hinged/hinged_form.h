@@ -1,0 +1,108 @@
+// HingedForm: the behaviour the hinged and hybrid-door configuration forms
+// share on top of ProductForm: the form set-up of the line (the hybrid
+// variant keyed on the form name), the order of work of Display, the
+// findings, the glass areas, the plan's door, the common price run, and the
+// panels a form registers so that their entries, width checks, glass areas
+// and size labels are handled in one place. A leaf form adds its blocks, its
+// defaults, its glass-size formulas, its own findings and plan elements, and
+// its layout key.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "main/forms/blocks/entries.h"
+#include "main/forms/product_form.h"
+#include "main/library/plan_model.h"
+
+namespace hubara {
+
+// The stock tests and price procedures of the hinged line; the program
+// installs them at its start.
+struct HingedPricing {
+    basic::Step<void()> CheckHingeStock{"StockSizes.CheckHingeStock"};
+    basic::Step<void()> CheckHybridStock{"StockSizes.CheckHybridStock"};
+    basic::Step<void()> PriceUnit{"LmoHingePrice.PriceUnit"};
+    basic::Step<void()> HybridWithInline{"LmoHybridPrice.WithInline"};
+    basic::Step<void()> HybridDoorOnly{"LmoHybridPrice.DoorOnly"};
+};
+HingedPricing& HingedPrices();
+
+class HingedForm : public ProductForm {
+  public:
+    using ProductForm::ProductForm;
+
+    void Display() override;
+    void LiveErrors() override;
+    void Price_Click() override;
+    void SqFtGlass() override;
+    void setPanels() override;
+    void CsLayout() override;
+    void Cutsheet() override;
+    void lblOpen_Click() override;
+    void StockTest() override;
+    void Form_Activate() override;
+
+    // The Drawing.dat section of the unit's sketch ("D035LR").
+    virtual std::string LayoutKey() const = 0;
+
+    bool IsHybrid() const;
+
+  protected:
+    // InitHingeForm, or the hybrid set-up; PostAngle "NONE" on forms without
+    // a post.
+    void SetUpForm() override;
+
+    // Display's stock step (forms that measure another door override it).
+    virtual void DisplayStockCheck();
+    // The door glass, the panels, the opening, then SqFtGlass.
+    virtual void CalcGlassSizes();
+    virtual void SizePanels() {}
+    // Enabling that depends on the options (after the sizes).
+    virtual void FormEnabling() {}
+    // Findings right after the unit check, after the panel widths, and last.
+    virtual void UnitFindings();
+    virtual void PanelFindings() {}
+    virtual void OwnFindings() {}
+    // The price procedure after the stock test.
+    virtual void PriceProcedure();
+    // The glass-cost offer after a price run.
+    virtual bool OffersGlassCost() const;
+    // The form's panels in the plan, after the door.
+    virtual void AddPanelElements() {}
+
+    // Registers panel `glass` (PG<n>W/H) whose entry feeds `field`; kind 0
+    // inline, 1 return.
+    void AddPanel(blocks::InlinePanel& panel, double UnitState::*field, int glass, int kind = 0);
+    void AddPanel(blocks::ReturnPanel& panel, double UnitState::*field, int glass);
+    void AddRise(blocks::RiseEntry& rise, double UnitState::*field);
+
+    // Panel glass n: width and height into the unit state and its labels,
+    // or 0 and "0" when it is not `sized`.
+    void SetPanelGlass(int n, bool sized, double width, double height);
+    // A towel-bar detail of panel glass n on a plan element.
+    void AddTowelBarDetail(PlanElement& element, int glass, int length) const;
+    // The caption of a label of this form, empty when it lacks it.
+    std::string CaptionOf(std::string_view label) const;
+    bool Ticked(std::string_view checkBox) const;
+
+    struct Panel {
+        forms::TextBox* entry;
+        forms::Label* width;
+        double UnitState::*field;
+        int glass;
+        int kind;
+    };
+    const std::vector<Panel>& Panels() const { return panels_; }
+
+  private:
+    void ShowConditionCaptions();
+    void UpdateTowelBars();
+    void SetUpHybrid();
+    std::vector<Panel> panels_;
+};
+
+// "L" for the side "Left", else "R": the side letters of the layout keys.
+std::string SideLetter(const std::string& side);
+
+}  // namespace hubara

@@ -1,0 +1,112 @@
+// Test support of the hinged configuration forms: a scenario run on the
+// script host over a registry of the families a test names, with the unit
+// state fresh, the hinged stock rules and price procedures replaced by
+// recording fakes (a price run shows list 800.00 and base 500.00), and the
+// form commands recorded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "main/forms/hinged/hinged_form.h"
+#include "main/library/price_display.h"
+#include "main/library/stock_sizes.h"
+#include "main/state/shared_variables.h"
+#include "platform/forms/program.h"
+#include "platform/forms/script_host.h"
+
+namespace hubara::testing {
+
+struct HingedRun {
+    int code = 0;
+    std::string out, err;
+    std::vector<std::string> messages;
+};
+
+class HingedFormTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Unit() = UnitState{};
+        for (const char* line : {"Fhd", "Hyb"}) {
+            SharedControls::InstallStockRule(line, [this, line] { calls.push_back(line); });
+        }
+        HingedPricing& p = HingedPrices();
+        p.CheckHingeStock = Record("CheckHingeStock");
+        p.CheckHybridStock = Record("CheckHybridStock");
+        p.PriceUnit = Priced("PriceUnit");
+        p.HybridWithInline = Priced("HybridWithInline");
+        p.HybridDoorOnly = Priced("HybridDoorOnly");
+        FormCommands& c = Commands();
+        c.PrintCutSheet = [this](const std::string&) { calls.push_back("PrintCutSheet"); };
+        c.PrintQuote = Record("PrintQuote");
+        c.EditOrderHeader = Record("EditOrderHeader");
+        c.ShowStockFinder = Record("ShowStockFinder");
+        c.ShowDefaults = Record("ShowDefaults");
+        c.ShowExtraHardware = Record("ShowExtraHardware");
+        c.ShowSteamOptions = Record("ShowSteamOptions");
+        c.PickPlumb = [this](double& v) {
+            calls.push_back("PickPlumb");
+            v = pickedPlumb;
+        };
+        c.PickLevel = [this](double& v) {
+            calls.push_back("PickLevel");
+            v = pickedLevel;
+        };
+        c.PickTowelBar = [this](int16_t& v, double limit) {
+            calls.push_back("PickTowelBar");
+            towelBarLimit = limit;
+            v = pickedTowelBar;
+        };
+    }
+    void TearDown() override {
+        SharedControls::RemoveStockRules();
+        Unit() = UnitState{};
+    }
+
+    // Runs `scenario` with `families` registered (each a Register...Forms).
+    template <class... Families>
+    HingedRun Run(const std::string& scenario, Families... families) {
+        forms::FormRegistry registry;
+        (families(registry), ...);
+        forms::ProgramSpec spec;
+        spec.name = "Quorvex";
+        spec.forms = &registry;
+        spec.start = [](const std::vector<std::string>&) {};
+        std::ostringstream out, err;
+        forms::ScriptHost host(out);
+        forms::ScopedHost scope(host);
+        std::istringstream in(scenario);
+        HingedRun r;
+        r.code = host.Run(in, "scenario", spec, {}, err);
+        r.out = out.str();
+        r.err = err.str();
+        r.messages = host.AllMessages();
+        return r;
+    }
+
+    // The calls of the fakes, in order.
+    std::vector<std::string> calls;
+    bool Called(const std::string& what) const {
+        return std::find(calls.begin(), calls.end(), what) != calls.end();
+    }
+    double pickedPlumb = 0, pickedLevel = 0, towelBarLimit = 0;
+    int16_t pickedTowelBar = 0;
+
+  private:
+    std::function<void()> Record(std::string what) {
+        return [this, what] { calls.push_back(what); };
+    }
+    std::function<void()> Priced(std::string what) {
+        return [this, what] {
+            calls.push_back(what);
+            Unit().BasePrice = 500;
+            Unit().ListPrice = 800;
+            SharedControls::ShowPrice({});
+        };
+    }
+};
+
+}  // namespace hubara::testing

@@ -1,0 +1,71 @@
+// Every configuration form Hubara registers: it opens as the main menu
+// opens it, becomes the active form, and carries the named controls that
+// shared code reads, each of the kind it expects; its caption names its code.
+#include <gtest/gtest.h>
+
+#include "main/forms/names.h"
+#include "main/forms/product_form.h"
+#include "main/shell/config_menu.h"
+#include "main/shell/hubara_program.h"
+#include "main/state/shared_variables.h"
+#include "platform/forms/program.h"
+#include "platform/forms/testing/test_host.h"
+
+namespace hubara {
+namespace {
+
+namespace n = names;
+
+template <class T>
+void ExpectControl(const forms::Form& form, std::string_view name) {
+    EXPECT_NE(form.Find<T>(name), nullptr) << form.Name() << " lacks " << name;
+}
+
+TEST(FormRegistry, EveryConfigurationFormOpensWithTheControlsSharedCodeReads) {
+    InstallProgramSteps();
+    const forms::FormRegistry& registry = Forms();
+    int opened = 0;
+    for (const std::string& name : registry.Names()) {
+        if (!IsConfigurationForm(name)) continue;
+        SCOPED_TRACE(name);
+        Unit() = UnitState{};
+        forms::testing::TestHost host;
+        host.AnswerOthers(forms::vbOK);
+        forms::ScopedHost scope(host);
+        forms::SetRegistry(&registry);
+        forms::Form* form = forms::OpenForm(name);
+        ASSERT_NE(form, nullptr);
+        ++opened;
+        EXPECT_EQ(Unit().ActiveForm, form);
+        ASSERT_NE(dynamic_cast<ProductForm*>(form), nullptr);
+        EXPECT_NE(form->Caption().find(name.substr(0, 6)), std::string::npos) << form->Caption();
+        for (auto box : {n::txtError, n::txtWarn, n::txtDoorWidth})
+            ExpectControl<forms::TextBox>(*form, box);
+        for (auto list : {n::cmbUnitHeight, n::DrGlass1, n::DrBead, n::cmbColors, n::cmbQty})
+            ExpectControl<forms::ComboBox>(*form, list);
+        for (auto label : {n::DGW, n::DGH, n::Label8, n::Factor, n::lList, n::Dis, n::lBPrice,
+                           n::Label21, n::Label22, n::Label23, n::Label24})
+            ExpectControl<forms::Label>(*form, label);
+        for (auto button : {n::Price, n::Command1, n::Command4})
+            ExpectControl<forms::CommandButton>(*form, button);
+        for (auto option : {n::optFramed, n::optFrameless, n::optStdHandle, n::optCPull})
+            ExpectControl<forms::OptionButton>(*form, option);
+        ExpectControl<forms::PictureBox>(*form, n::pic1s);
+        ExpectControl<forms::Frame>(*form, n::Frame8);
+        for (auto menu : {n::mnuSave, n::mnuExit, n::mnuHeader, n::reset, n::mnuHardware})
+            ExpectControl<forms::Menu>(*form, menu);
+        // A form with an inline panel shows its glass and offers panel glass.
+        if (form->Find(n::txtInline)) {
+            for (auto label : {n::PG1W, n::PG1H, n::OPEN1})
+                ExpectControl<forms::Label>(*form, label);
+            ExpectControl<forms::ComboBox>(*form, n::PnGlass1);
+        }
+        form->Unload();
+        EXPECT_EQ(Unit().ActiveForm, nullptr);
+        forms::SetRegistry(nullptr);
+    }
+    EXPECT_GE(opened, 8);
+}
+
+}  // namespace
+}  // namespace hubara
