@@ -3,17 +3,21 @@
 
 #include "main/forms/names.h"
 #include "main/forms/product_line.h"
+#include "main/library/cut_sheet_text.h"
 #include "main/library/dimensions.h"
 #include "main/library/door_options.h"
 #include "main/library/entry_checks.h"
 #include "main/library/finishes.h"
 #include "main/library/form_setup.h"
 #include "main/library/glass_sizes.h"
+#include "main/library/layout_drawings.h"
 #include "main/library/live_checks.h"
 #include "main/library/plan_builders.h"
 #include "main/library/plan_sketch.h"
 #include "main/library/price_display.h"
 #include "main/library/stock_sizes.h"
+#include "main/pricing/hardware.h"
+#include "platform/basic/error.h"
 #include "platform/basic/text.h"
 
 namespace hubara {
@@ -230,9 +234,50 @@ void HingedForm::Price_Click() {
     if (OffersGlassCost()) SC::OfferGlassCostCalculation();
 }
 
-void HingedForm::CsLayout() {}
+void HingedForm::CsLayout() {
+    LayoutNotes();
+    SC::AddLayoutDrawing(LayoutKey());
+}
 
-void HingedForm::Cutsheet() {}
+void HingedForm::LayoutNotes() {
+    const UnitState& u = Unit();
+    if (u.Plumb1 != 0) SC::AddCutSheetLine(" Wall Out:" + SC::FormatDimension(u.Plumb1));
+    if (u.TowelBar1 > 0 && Find(names::lblTB1)) SC::AddCutSheetLine(CaptionOf(names::lblTB1));
+    OptionNotes({{u.PolyStrike, " Poly Strike-  "},
+                 {Ticked(names::xHeader), " Longer Header-  "},
+                 {Ticked(names::optHH), " Heavy Header-  "},
+                 {u.ThresholdKind == names::kThold124, " 124 T-hold-  "},
+                 {u.ThresholdKind == names::kTholdNone, " No T-hold-  "}});
+    NonStandardThresholdNote();
+}
+
+void HingedForm::OptionNotes(std::initializer_list<std::pair<bool, const char*>> notes) {
+    for (const auto& [set, text] : notes) {
+        if (set) SC::AddCutSheetText(text, false);
+    }
+    SC::AddCutSheetLine("");
+}
+
+void HingedForm::NonStandardThresholdNote() {
+    if (Unit().ThresholdKind != names::kThold119)
+        SC::AddIndentedText("NON STANDARD THRESHOLD OPTION", 20, true);
+}
+
+void HingedForm::Cutsheet() {
+    CutList();
+    DoorHardware();
+}
+
+void HingedForm::CutList() {
+    throw basic::RuntimeError(5, "The cut list of " + Name() +
+                                     " is not available in this version yet.");
+}
+
+void HingedForm::DoorHardware() {
+    SC::AddCutSheetLine("");
+    SC::AddCutSheetLine("HARDWARE (QTY):");
+    Hardware::AddHingedDoorHardware();
+}
 
 void HingedForm::AddPanel(blocks::InlinePanel& panel, double UnitState::*field, int glass,
                           int kind) {

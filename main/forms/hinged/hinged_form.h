@@ -8,7 +8,9 @@
 // its layout key.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "main/forms/blocks/entries.h"
@@ -17,14 +19,22 @@
 
 namespace hubara {
 
-// The stock tests and price procedures of the hinged line; the program
-// installs them at its start.
+// The stock tests, price procedures and door sections of the hinged line;
+// the program installs them at its start.
 struct HingedPricing {
     basic::Step<void()> CheckHingeStock{"StockSizes.CheckHingeStock"};
     basic::Step<void()> CheckHybridStock{"StockSizes.CheckHybridStock"};
     basic::Step<void()> PriceUnit{"LmoHingePrice.PriceUnit"};
     basic::Step<void()> HybridWithInline{"LmoHybridPrice.WithInline"};
     basic::Step<void()> HybridDoorOnly{"LmoHybridPrice.DoorOnly"};
+    basic::Step<void()> FramedDoorSection{"LmoDoorPrint.FramedDoorSection"};
+    basic::Step<void()> HybridDoorSection{"LmoDoorPrint.HybridDoorSection"};
+    basic::Step<void()> GlassSection{"LmoDoorPrint.GlassSection"};
+    basic::Step<void()> StrikeParts{"LmoDoorPrint.StrikeParts"};
+    basic::Step<void(double glassHeight)> HybridStrikeParts{"LmoDoorPrint.HybridStrikeParts"};
+    // True when the dealer takes a stock panel kit (PanelKitCode set).
+    basic::Step<bool()> AskStockPanelKit{"SharedControls.AskStockPanelKit"};
+    basic::Step<bool()> AskStockHybridPanelKit{"SharedControls.AskStockHybridPanelKit"};
 };
 HingedPricing& HingedPrices();
 
@@ -70,6 +80,16 @@ class HingedForm : public ProductForm {
     virtual bool OffersGlassCost() const;
     // The form's panels in the plan, after the door.
     virtual void AddPanelElements() {}
+    // The layout notes before the sketch: the wall out of plumb, the towel
+    // bar, the option notes and the non-standard threshold line.
+    virtual void LayoutNotes();
+    // " Poly Strike-  ", " Heavy Header-  ", ... on one line, then closed.
+    void OptionNotes(std::initializer_list<std::pair<bool, const char*>> notes);
+    void NonStandardThresholdNote();
+    // The cut list between the extrusion header and the hardware heading.
+    virtual void CutList();
+    // "HARDWARE (QTY):" and the door's hardware columns.
+    void DoorHardware();
 
     // Registers panel `glass` (PG<n>W/H) whose entry feeds `field`; kind 0
     // inline, 1 return.

@@ -2,7 +2,13 @@
 #include "main/forms/hinged/door_inline/door_inline_forms.h"
 
 #include "main/library/entry_checks.h"
+#include "main/library/cut_sheet_text.h"
+#include "main/library/design_choices.h"
+#include "main/library/dimensions.h"
+#include "main/library/glass_lines.h"
 #include "main/library/glass_sizes.h"
+#include "main/library/part_codes.h"
+#include "main/pricing/hardware.h"
 #include "main/library/live_checks.h"
 #include "main/library/plan_builders.h"
 
@@ -64,6 +70,62 @@ void Fhd035f::AddPanelElements() {
     mPanel::AddPlanElement(e);
 }
 
+void Fhd035f::CutList() {
+    const UnitState& u = Unit();
+    HingedPricing& door = HingedPrices();
+    const int q = u.Qty;
+    SC::AddExtrusionHeader();
+    const bool kit = door.AskStockPanelKit();
+    if (kit) {
+        SC::AddPartLine(q, u.PanelKitCode, "Panel Kit", 0, "");
+    } else {
+        const bool heavy = Ticked(names::optHH);
+        if (heavy) SC::AddPartLine(q, SC::PartCode("HeavyHeaderInsert"), "INSERT", 36, "");
+        SC::AddPartLine(q, SC::PartCode("Header", heavy ? "Heavy" : "Standard"), "HEADER",
+                        u.Opening + 5 + (Ticked(names::xHeader) ? 6 : 0), "SQ Cut");
+        const double threshold = SC::AddThresholdExtra(u.Opening);
+        if (u.ThresholdKind == names::kThold119)
+            SC::AddPartLine(q, SC::PartCode("Threshold", "119"), "T-HOLD", threshold, "WEEP HOLES");
+        if (u.ThresholdKind == names::kThold124)
+            SC::AddPartLine(q, SC::PartCode("Threshold", "124"), "T-HOLD", threshold, "");
+        if (u.ThresholdKind != names::kThold119)
+            SC::AddPartLine(q, SC::PartCode("Threshold", "Butt"), "T-HOLD", u.Inline1 - 0.875, "");
+        SC::AddPartLine(2 * q, SC::PartCode("WallJamb"), "WALL JAMB",
+                        u.UnitHeight - 1.25 + u.ThresholdDoorAdjust, "");
+        door.StrikeParts();
+    }
+    SC::AddCutSheetLine("");
+    if (u.TowelBar1 > 0) {
+        SC::AddPartLine(q, Hardware::TowelBarPart(u.TowelBar1),
+                        std::to_string(u.TowelBar1) + SC::TowelBarKindText(), 0, "");
+    }
+    door.FramedDoorSection();
+    SC::AddMullionParts();
+    door.GlassSection();
+    const std::string w = CaptionOf(names::PG1W), h = CaptionOf(names::PG1H);
+    const int across = kit ? 0 : SharedVariables::LengthInFeet(SC::ParseDimensionOrZero(w), 4) + 1;
+    const int up =
+        kit ? 0
+            : SharedVariables::LengthInFeet(SC::ParseDimensionOrZero(h), u.PolyStrike ? 2 : 4) + 1;
+    if (u.Plumb1 == 0 && u.TowelBar1 == 0) {
+        SC::AddPanelGlassLine(w, h, across, up, 0);
+    } else {
+        SC::AddPanelDrawing(u.PanelSide, w, h, 0, static_cast<float>(u.Plumb1), across, up, 0,
+                            SC::TowelBarHoleLayout(w, h, u.TowelBar1));
+    }
+    if (Ticked(names::optHH)) {
+        double feet = u.Inline1 / 12;
+        SC::AddCutSheetLine("");
+        SC::AddPartLine(q, SC::PartCode("HeaderBead"), "HDR Bead", SC::RoundUpToInch(feet), "ft");
+    }
+    DoorHardware();
+    if (!kit) {
+        SC::AddHardwareLine(SC::PartCode("SinglePanelKit") + Hardware::FinishDigit(u.FinishIndex, -1));
+        if (Ticked(names::optHH)) SC::AddHardwareLine(SC::PartCode("HeavyHeaderHardware"));
+    }
+    SC::AddCutSheetLine("");
+}
+
 std::string Fhd035f::LayoutKey() const { return InlineKey("D035"); }
 
 // --- Fhd044f ---------------------------------------------------------------
@@ -97,6 +159,17 @@ void Fhd044f::AddPanelElements() {
     e.Height = e.FullHeight - e.Rise1;
     e.Direction = SC::OtherSideIndex();
     mPanel::AddPlanElement(e);
+}
+
+void Fhd044f::LayoutNotes() {
+    const UnitState& u = Unit();
+    if (u.Slope1 != 0) SC::AddCutSheetText(" Seat Sloped:" + SC::FormatDimension(u.Slope1), false);
+    if (u.Plumb1 != 0) SC::AddCutSheetText(" Wall Out:" + SC::FormatDimension(u.Plumb1), false);
+    OptionNotes({{Ticked(names::optHH), " Heavy Header-   "},
+                 {u.ThresholdKind == names::kThold124, " 124 T-hold-  "},
+                 {u.ThresholdKind == names::kTholdNone, " No T-hold-  "},
+                 {u.No116, " No 116 option  "}});
+    NonStandardThresholdNote();
 }
 
 std::string Fhd044f::LayoutKey() const { return InlineKey("D044"); }
@@ -134,6 +207,13 @@ void Fhd035h::AddPanelElements() {
     PlanElement e = LevelInline();
     AddTowelBarDetail(e, 1, Unit().TowelBar1);
     mPanel::AddPlanElement(e);
+}
+
+void Fhd035h::LayoutNotes() {
+    const UnitState& u = Unit();
+    if (u.Plumb1 != 0) SC::AddCutSheetText(" Wall Out:" + SC::FormatDimension(u.Plumb1) + " ", false);
+    if (u.TowelBar1 > 0) SC::AddCutSheetLine(lblTB1.Label.Caption());
+    SC::AddCutSheetLine("");
 }
 
 std::string Fhd035h::LayoutKey() const { return InlineKey("D035"); }

@@ -29,6 +29,7 @@ class Fhd035f : public HingedForm {
     void SizePanels() override;
     void FormEnabling() override;
     void AddPanelElements() override;
+    void CutList() override;
 };
 
 class Fhd044f : public HingedForm {
@@ -49,6 +50,7 @@ class Fhd044f : public HingedForm {
     void SizePanels() override;
     void PanelFindings() override;
     void AddPanelElements() override;
+    void LayoutNotes() override;
 };
 
 class Fhd035h : public HingedForm {
@@ -69,6 +71,7 @@ class Fhd035h : public HingedForm {
     void SizePanels() override;
     void PriceProcedure() override;
     void AddPanelElements() override;
+    void LayoutNotes() override;
 };
 
 void RegisterDoorInlineForms(forms::FormRegistry& registry);
