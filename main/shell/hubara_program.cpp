@@ -17,10 +17,12 @@
 #include "main/library/price_display.h"
 #include "main/library/stock_sizes.h"
 #include "main/library/unit_file.h"
+#include "main/pricing/door_print.h"
 #include "main/pricing/glass_lite.h"
 #include "main/pricing/hinge_price.h"
 #include "main/pricing/hybrid_price.h"
 #include "main/pricing/option_pickers.h"
+#include "main/pricing/stock_kits.h"
 #include "main/pricing/stock_status.h"
 #include "main/pricing/tvx_bypass.h"
 #include "main/pricing/vglass.h"
@@ -135,20 +137,31 @@ void InstallProgramSteps() {
     FormCommands& form = Commands();
     form.PrintCutSheet = SharedControls::PrintCutSheet;
     form.PrintQuote = SharedControls::PrintQuote;
-    form.EditOrderHeader = NotAvailableYet("The order header");
+    form.EditOrderHeader = EditOrderHeader;
     form.ShowStockFinder = NotAvailableYet("The stock finder");
-    form.ShowDefaults = NotAvailableYet("The discounts and defaults dialog");
-    form.ShowExtraHardware = NotAvailableYet("The additional hardware dialog");
-    form.ShowSteamOptions = NotAvailableYet("The steam options");
-    form.PickPlumb = NotAvailableYet("The plumb picker");
-    form.PickLevel = NotAvailableYet("The level picker");
-    form.PickTowelBar = NotAvailableYet("The towel-bar picker");
+    form.ShowDefaults = [] { forms::OpenForm("frmDefault", forms::vbModal); };
+    form.ShowExtraHardware = SharedControls::EditExtraHardware;
+    form.ShowSteamOptions = [] {
+        forms::host().Adopt(std::make_unique<Steamf>()).Show(forms::vbModeless);
+    };
+    form.PickPlumb = [](double& plumb) { plumb = SharedControls::PickPlumb(plumb); };
+    form.PickLevel = [](double& level) { level = SharedControls::PickLevel(level); };
+    form.PickTowelBar = [](int16_t& length, double glassWidth) {
+        length = static_cast<int16_t>(SharedControls::PickTowelBar(length, glassWidth));
+    };
     HingedPricing& hinged = HingedPrices();
     hinged.CheckHingeStock = StockSizes::CheckHingeStock;
     hinged.CheckHybridStock = StockSizes::CheckHybridStock;
     hinged.PriceUnit = LmoHingePrice::PriceUnit;
     hinged.HybridWithInline = LmoHybridPrice::WithInline;
     hinged.HybridDoorOnly = LmoHybridPrice::DoorOnly;
+    hinged.FramedDoorSection = LmoDoorPrint::FramedDoorSection;
+    hinged.HybridDoorSection = LmoDoorPrint::HybridDoorSection;
+    hinged.GlassSection = LmoDoorPrint::GlassSection;
+    hinged.StrikeParts = [] { LmoDoorPrint::StrikeParts(Unit().UnitHeight); };
+    hinged.HybridStrikeParts = LmoDoorPrint::HybridStrikeParts;
+    hinged.AskStockPanelKit = SharedControls::AskStockPanelKit;
+    hinged.AskStockHybridPanelKit = SharedControls::AskStockHybridPanelKit;
 
     PreviewSteps& preview = PreviewHooks();
     preview.WriteAllocationFile = SharedControls::WriteAllocationFile;

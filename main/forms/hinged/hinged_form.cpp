@@ -269,8 +269,8 @@ void HingedForm::Cutsheet() {
 }
 
 void HingedForm::CutList() {
-    throw basic::RuntimeError(5, "The cut list of " + Name() +
-                                     " is not available in this version yet.");
+    throw basic::RuntimeError(
+        5, "The cut list of " + Name() + " is not available in this version yet.");
 }
 
 void HingedForm::DoorHardware() {

@@ -1,16 +1,17 @@
 // The door with one inline panel: see door_inline_forms.h.
 #include "main/forms/hinged/door_inline/door_inline_forms.h"
 
-#include "main/library/entry_checks.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/design_choices.h"
 #include "main/library/dimensions.h"
+#include "main/library/entry_checks.h"
 #include "main/library/glass_lines.h"
 #include "main/library/glass_sizes.h"
-#include "main/library/part_codes.h"
-#include "main/pricing/hardware.h"
+#include "main/library/hardware_lines.h"
 #include "main/library/live_checks.h"
+#include "main/library/part_codes.h"
 #include "main/library/plan_builders.h"
+#include "main/pricing/hardware.h"
 
 namespace hubara {
 
@@ -120,7 +121,8 @@ void Fhd035f::CutList() {
     }
     DoorHardware();
     if (!kit) {
-        SC::AddHardwareLine(SC::PartCode("SinglePanelKit") + Hardware::FinishDigit(u.FinishIndex, -1));
+        SC::AddHardwareLine(SC::PartCode("SinglePanelKit") +
+                            Hardware::FinishDigit(u.FinishIndex, -1));
         if (Ticked(names::optHH)) SC::AddHardwareLine(SC::PartCode("HeavyHeaderHardware"));
     }
     SC::AddCutSheetLine("");
@@ -211,7 +213,8 @@ void Fhd035h::AddPanelElements() {
 
 void Fhd035h::LayoutNotes() {
     const UnitState& u = Unit();
-    if (u.Plumb1 != 0) SC::AddCutSheetText(" Wall Out:" + SC::FormatDimension(u.Plumb1) + " ", false);
+    if (u.Plumb1 != 0)
+        SC::AddCutSheetText(" Wall Out:" + SC::FormatDimension(u.Plumb1) + " ", false);
     if (u.TowelBar1 > 0) SC::AddCutSheetLine(lblTB1.Label.Caption());
     SC::AddCutSheetLine("");
 }
