@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "main/forms/names.h"
 #include "main/library/tests/options_fixture.h"
 
 namespace hubara::testing {
@@ -13,6 +14,22 @@ namespace {
 using namespace SharedControls;
 using Items_ = std::vector<std::string>;
 
+// A bypass line's heights are codes, not lengths: its forms bring their own
+// height handler in place of the length check every form is given.
+class BypassTestForm : public SetUpTestForm {
+  public:
+    using SetUpTestForm::SetUpTestForm;
+
+  protected:
+    void SetUpForm() override {
+        if (auto* height = Find<forms::ComboBox>(names::cmbUnitHeight)) {
+            height->Click = nullptr;
+            height->LostFocus = nullptr;
+        }
+        SetUpTestForm::SetUpForm();
+    }
+};
+
 TestFormBlocks BypassBlocks() {
     TestFormBlocks b;
     b.bypassTowelBars = b.tjambs = b.wallPlumb = true;
@@ -20,7 +37,7 @@ TestFormBlocks BypassBlocks() {
 }
 
 TEST_F(OptionsTest, LmbFormWithoutSettings) {
-    SetUpTestForm form("Lmb010f", BypassBlocks(), InitLmbForm);
+    BypassTestForm form("Lmb010f", BypassBlocks(), InitLmbForm);
     Unit().DoorBeadChosen = true;
     Open(form);
     EXPECT_EQ(Items(form.door->cmbUnitHeight), (Items_{"JN", "JM", "JR", "JRM", "JRW"}));
@@ -57,7 +74,7 @@ TEST_F(OptionsTest, FramedLinesListsAndHandleStyles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Unit().HandleStyle = 9;
-        SetUpTestForm form(c.name, BypassBlocks(), c.init);
+        BypassTestForm form(c.name, BypassBlocks(), c.init);
         Open(form);
         EXPECT_EQ(Items(form.doorGlass->DrBead), c.beads);
         EXPECT_EQ(Items(form.door->cmbUnitHeight), c.heights);
@@ -71,13 +88,13 @@ TEST_F(OptionsTest, FramedLinesListsAndHandleStyles) {
 }
 
 TEST_F(OptionsTest, OxbOffersSilverOnly) {
-    SetUpTestForm form("Oxb010f", BypassBlocks(), InitOxbForm);
+    BypassTestForm form("Oxb010f", BypassBlocks(), InitOxbForm);
     Open(form);
     EXPECT_EQ(Items(form.finish->cmbColors), Items_{"Silver"});
 }
 
 TEST_F(OptionsTest, TvbFormWithoutSettings) {
-    SetUpTestForm form("Tvb010f", BypassBlocks(), InitTvbForm);
+    BypassTestForm form("Tvb010f", BypassBlocks(), InitTvbForm);
     Unit().DoorBeadChosen = true;
     Open(form);
     EXPECT_EQ(form.door->cmbUnitHeight.ListCount(), 8);
@@ -97,7 +114,7 @@ TEST_F(OptionsTest, BypassDefaultsOfTheLinesSection) {
     Set("LmzBypass", "TbarL", "Thru Glass 24\" Deluxe");
     Set("LmzBypass", "TbarR", "nothing known");
     Set("LqzBypass", "Color", "Gold");  // another line's section
-    SetUpTestForm form("Lmb010f", BypassBlocks(), InitLmbForm);
+    BypassTestForm form("Lmb010f", BypassBlocks(), InitLmbForm);
     Open(form);
     EXPECT_EQ(Items(form.panelGlass->PnGlass1), (Items_{"KD", "Clear"}));
     EXPECT_EQ(form.panelGlass->PnGlass1.Text(), "Clear");
