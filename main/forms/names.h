@@ -114,7 +114,10 @@ inline constexpr std::string_view lblTB2 = "lblTB2";
 inline constexpr std::string_view lblPlm1 = "lblPlm1";
 inline constexpr std::string_view lblPlm2 = "lblPlm2";
 inline constexpr std::string_view lblLev1 = "lblLev1";
+inline constexpr std::string_view lblLev2 = "lblLev2";
+inline constexpr std::string_view lblPlm3 = "lblPlm3";
 inline constexpr std::string_view lblWall1 = "lblWall1";
+inline constexpr std::string_view lblWall2 = "lblWall2";
 
 // Panel glass size labels 1..6: "PG1W", "PG1H".
 inline constexpr int kPanelGlassLabels = 6;

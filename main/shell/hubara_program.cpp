@@ -155,6 +155,7 @@ void InstallProgramSteps() {
     hinged.PriceUnit = LmoHingePrice::PriceUnit;
     hinged.HybridWithInline = LmoHybridPrice::WithInline;
     hinged.HybridDoorOnly = LmoHybridPrice::DoorOnly;
+    hinged.HybridWithReturn = LmoHybridPrice::WithReturn;
     hinged.FramedDoorSection = LmoDoorPrint::FramedDoorSection;
     hinged.HybridDoorSection = LmoDoorPrint::HybridDoorSection;
     hinged.GlassSection = LmoDoorPrint::GlassSection;

@@ -111,21 +111,27 @@ void HingedForm::Display() {
 void HingedForm::DisplayStockCheck() { SC::CheckStockSize(StockLineOf(Name()), 0, 0); }
 
 void HingedForm::CalcGlassSizes() {
-    UnitState& u = Unit();
     if (IsHybrid()) {
         SC::ComputeHybridGlassSizes();
     } else {
         SC::ComputeHingeGlassSizes();
     }
     SizePanels();
-    if (!panels_.empty()) {
-        u.Opening = u.DoorWidth;
-        for (const Panel& p : panels_) u.Opening += u.*p.field;
-        if (OffersLevelOpening()) u.LevelOpening = u.Opening;
-        if (auto* open = Find<Label>(names::OPEN1))
-            open->SetCaption(SC::FormatDimension(u.Opening));
-    }
+    if (!panels_.empty()) SetOpenings();
     SqFtGlass();
+}
+
+void HingedForm::SetOpenings() {
+    UnitState& u = Unit();
+    u.Opening = u.DoorWidth;
+    for (const Panel& p : panels_) u.Opening += u.*p.field;
+    if (OffersLevelOpening()) u.LevelOpening = u.Opening;
+    ShowOpening();
+}
+
+void HingedForm::ShowOpening() {
+    if (auto* open = Find<Label>(names::OPEN1))
+        open->SetCaption(SC::FormatDimension(Unit().Opening));
 }
 
 void HingedForm::ShowConditionCaptions() {
@@ -136,14 +142,20 @@ void HingedForm::ShowConditionCaptions() {
         l->SetCaption(ConditionCaption("Plumb", "P ", u.Plumb2));
     if (auto* l = Find<Label>(names::lblLev1))
         l->SetCaption(ConditionCaption("Level", "S ", u.Slope1));
+    if (auto* l = Find<Label>(names::lblLev2))
+        l->SetCaption(ConditionCaption("Level", "S ", u.Slope2));
+    if (auto* l = Find<Label>(names::lblPlm3))
+        l->SetCaption(ConditionCaption("Plumb", "P ", u.Plumb3));
 }
 
 void HingedForm::UpdateTowelBars() {
     UnitState& u = Unit();
     if (auto* bar = Find<Label>(names::lblTB1))
-        SC::UpdateTowelBarLabel(CaptionOf(names::PG1W), u.TowelBar1, *bar);
+        SC::UpdateTowelBarLabel(CaptionOf(names::PanelGlassWidth(TowelBarGlass(1))), u.TowelBar1,
+                                *bar);
     if (auto* bar = Find<Label>(names::lblTB2))
-        SC::UpdateTowelBarLabel(CaptionOf(names::PG2W), u.TowelBar2, *bar);
+        SC::UpdateTowelBarLabel(CaptionOf(names::PanelGlassWidth(TowelBarGlass(2))), u.TowelBar2,
+                                *bar);
 }
 
 void HingedForm::UnitFindings() {

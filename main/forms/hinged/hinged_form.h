@@ -27,6 +27,7 @@ struct HingedPricing {
     basic::Step<void()> PriceUnit{"LmoHingePrice.PriceUnit"};
     basic::Step<void()> HybridWithInline{"LmoHybridPrice.WithInline"};
     basic::Step<void()> HybridDoorOnly{"LmoHybridPrice.DoorOnly"};
+    basic::Step<void()> HybridWithReturn{"LmoHybridPrice.WithReturn"};
     basic::Step<void()> FramedDoorSection{"LmoDoorPrint.FramedDoorSection"};
     basic::Step<void()> HybridDoorSection{"LmoDoorPrint.HybridDoorSection"};
     basic::Step<void()> GlassSection{"LmoDoorPrint.GlassSection"};
@@ -68,6 +69,12 @@ class HingedForm : public ProductForm {
     // The door glass, the panels, the opening, then SqFtGlass.
     virtual void CalcGlassSizes();
     virtual void SizePanels() {}
+    // TotalOpening (door and every panel, shown in OPEN1) and, on forms
+    // with the prompt, the level opening.
+    virtual void SetOpenings();
+    void ShowOpening();
+    // The panel glass that towel bar 1 or 2 hangs on (its width limits it).
+    virtual int TowelBarGlass(int bar) const { return bar; }
     // Enabling that depends on the options (after the sizes).
     virtual void FormEnabling() {}
     // Findings right after the unit check, after the panel widths, and last.

@@ -39,6 +39,7 @@ class HingedFormTest : public ::testing::Test {
         p.PriceUnit = Priced("PriceUnit");
         p.HybridWithInline = Priced("HybridWithInline");
         p.HybridDoorOnly = Priced("HybridDoorOnly");
+        p.HybridWithReturn = Priced("HybridWithReturn");
         FormCommands& c = Commands();
         c.PrintCutSheet = [this](const std::string&) { calls.push_back("PrintCutSheet"); };
         c.PrintQuote = Record("PrintQuote");
