@@ -163,6 +163,9 @@ void InstallProgramSteps() {
     hinged.HybridStrikeParts = LmoDoorPrint::HybridStrikeParts;
     hinged.AskStockPanelKit = SharedControls::AskStockPanelKit;
     hinged.AskStockHybridPanelKit = SharedControls::AskStockHybridPanelKit;
+    hinged.AskStockButtressPanelKit = SharedControls::AskStockPanelKit044;
+    hinged.AskStockAdaptorKit = SharedControls::AskStockAdaptorKit;
+    hinged.MakeDoorGlassPiece = LmoDoorPrint::MakeDoorGlassPiece;
 
     PreviewSteps& preview = PreviewHooks();
     preview.WriteAllocationFile = SharedControls::WriteAllocationFile;

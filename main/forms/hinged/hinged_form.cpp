@@ -277,7 +277,8 @@ void HingedForm::NonStandardThresholdNote() {
 
 void HingedForm::Cutsheet() {
     CutList();
-    DoorHardware();
+    // Closes the row of hardware cells.
+    SC::AddCutSheetLine("");
 }
 
 void HingedForm::CutList() {

@@ -33,9 +33,13 @@ struct HingedPricing {
     basic::Step<void()> GlassSection{"LmoDoorPrint.GlassSection"};
     basic::Step<void()> StrikeParts{"LmoDoorPrint.StrikeParts"};
     basic::Step<void(double glassHeight)> HybridStrikeParts{"LmoDoorPrint.HybridStrikeParts"};
+    basic::Step<void()> MakeDoorGlassPiece{"LmoDoorPrint.MakeDoorGlassPiece"};
     // True when the dealer takes a stock panel kit (PanelKitCode set).
     basic::Step<bool()> AskStockPanelKit{"SharedControls.AskStockPanelKit"};
     basic::Step<bool()> AskStockHybridPanelKit{"SharedControls.AskStockHybridPanelKit"};
+    basic::Step<bool()> AskStockButtressPanelKit{"SharedControls.AskStockButtressPanelKit"};
+    // True when the dealer takes a stock door adaptor kit (PanelKitCode set).
+    basic::Step<bool()> AskStockAdaptorKit{"SharedControls.AskStockAdaptorKit"};
 };
 HingedPricing& HingedPrices();
 
@@ -93,9 +97,10 @@ class HingedForm : public ProductForm {
     // " Poly Strike-  ", " Heavy Header-  ", ... on one line, then closed.
     void OptionNotes(std::initializer_list<std::pair<bool, const char*>> notes);
     void NonStandardThresholdNote();
-    // The cut list between the extrusion header and the hardware heading.
+    // The whole cut list, from the extrusion header through the hardware
+    // cells (which start with DoorHardware); Cutsheet closes their row.
     virtual void CutList();
-    // "HARDWARE (QTY):" and the door's hardware columns.
+    // An empty line, "HARDWARE (QTY):" and the door's hardware columns.
     void DoorHardware();
 
     // Registers panel `glass` (PG<n>W/H) whose entry feeds `field`; kind 0

@@ -3,11 +3,16 @@
 
 #include <algorithm>
 
+#include "main/library/cut_sheet_text.h"
 #include "main/library/dimensions.h"
 #include "main/library/entry_checks.h"
 #include "main/library/glass_sizes.h"
+#include "main/library/hardware_lines.h"
+#include "main/library/part_codes.h"
 #include "main/library/price_display.h"
 #include "main/library/stock_sizes.h"
+#include "main/library/unit_file.h"
+#include "main/pricing/hardware.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/host.h"
 
@@ -26,6 +31,35 @@ constexpr double kNoThresholdHeight = 1.1875;
 
 bool IsOneOf(double height, const std::array<double, 5>& heights) {
     return std::find(heights.begin(), heights.end(), height) != heights.end();
+}
+
+// The door's height (and width) as the door section sees it, restored on
+// leaving.
+class DoorAsPrinted {
+  public:
+    DoorAsPrinted(double addedHeight, double width)
+        : height_(Unit().UnitHeight), width_(Unit().DoorWidth) {
+        Unit().UnitHeight += addedHeight;
+        Unit().DoorWidth = width;
+    }
+    ~DoorAsPrinted() {
+        Unit().UnitHeight = height_;
+        Unit().DoorWidth = width_;
+    }
+    DoorAsPrinted(const DoorAsPrinted&) = delete;
+    DoorAsPrinted& operator=(const DoorAsPrinted&) = delete;
+
+  private:
+    double height_, width_;
+};
+
+void StandardHeaderLine() {
+    SC::AddPartLine(Unit().Qty, SC::PartCode("Header", "Standard"), "HEADER", Unit().DoorWidth + 5,
+                    "");
+}
+
+void WallJambLine(double length) {
+    SC::AddPartLine(2 * Unit().Qty, SC::PartCode("WallJamb"), "WALL JAMB", length, "");
 }
 
 bool KeepStockHeight() {
@@ -69,6 +103,32 @@ void DoorAloneForm::ExitUnloadsOnly(forms::Menu& exit) {
     exit.Click = [this] { Unload(); };
 }
 
+void DoorAloneForm::DoorSections(double addedHeight, double width) {
+    HingedPricing& door = HingedPrices();
+    SC::AddCutSheetLine("");
+    SC::AddMullionParts();
+    {
+        DoorAsPrinted printed(addedHeight, width);
+        door.FramedDoorSection();
+    }
+    door.GlassSection();
+}
+
+void DoorAloneForm::LayoutNotes() {
+    SC::AddCutSheetLine(ThresholdNote());
+    SC::AddCutSheetLine("");
+    NonStandardThresholdNote();
+}
+
+std::string DoorAloneForm::ThresholdNote() const {
+    return UnitDBase::ThresholdPart() + " Thold      ";
+}
+
+void DoorAloneForm::AdaptorHardware(int count) {
+    SC::AddHardwareLine(
+        SC::PartCode("DoorAdaptorHardware") + Hardware::FinishDigit(Unit().FinishIndex, -1), count);
+}
+
 DoorWithHeightsForm::DoorWithHeightsForm(std::string name, std::string caption)
     : DoorAloneForm(std::move(name), std::move(caption)) {
     threshold.optThold.OnClick([this](int index) { ThresholdClick(index); });
@@ -100,6 +160,16 @@ void DoorWithHeightsForm::ThresholdClick(int index) {
         AfterNoThreshold();
     }
     Display();
+}
+
+// The 119 or 124 threshold under the door, at least 36 long.
+void DoorWithHeightsForm::ThresholdLine() {
+    const UnitState& u = Unit();
+    const double length = u.DoorWidth <= 36 ? 36 : u.DoorWidth + 1;
+    if (u.ThresholdKind == kThold119)
+        SC::AddPartLine(u.Qty, SC::PartCode("Threshold", "119"), "T-HOLD", length, "");
+    if (u.ThresholdKind == kThold124)
+        SC::AddPartLine(u.Qty, SC::PartCode("Threshold", "124"), "T-HOLD", length, "");
 }
 
 // --- Fhd011f ------------------------------------------------------------------
@@ -159,6 +229,27 @@ void Fhd011f::Price_Click() {
     Display();
     if (u.HeightInvalid != 1 && OffersGlassCost()) SC::OfferGlassCostCalculation();
 }
+
+void Fhd011f::CutList() {
+    const UnitState& u = Unit();
+    const double d = u.UnitHeight;
+    SC::AddExtrusionHeader();
+    const bool adaptor = HingedPrices().AskStockAdaptorKit();
+    if (adaptor) {
+        SC::AddPartLine(u.Qty, u.PanelKitCode, "Door Adpt Kit", 0, "");
+    } else {
+        ThresholdLine();
+        WallJambLine(u.ThresholdKind == kThold119   ? d - 0.625
+                     : u.ThresholdKind == kThold124 ? d - 0.125
+                                                    : d);
+    }
+    DoorSections(u.ThresholdKind == kThold119 ? 1.1875 : 2.25, u.DoorWidth);
+    DoorHardware();
+    // The adaptor kit brings its own hardware.
+    if (!adaptor) AdaptorHardware(1);
+}
+
+std::string Fhd011f::ThresholdNote() const { return UnitDBase::ThresholdPart() + " Thold"; }
 
 std::string Fhd011f::LayoutKey() const { return "D010" + SideLetter(Unit().HingeSide); }
 
@@ -234,6 +325,39 @@ void Fhd011Ff::Price_Click() {
     if (OffersGlassCost()) SC::OfferGlassCostCalculation();
 }
 
+void Fhd011Ff::CutList() {
+    UnitState& u = Unit();
+    const int q = u.Qty;
+    const double w = u.DoorWidth;
+    SC::AddExtrusionHeader();
+    if (threshold.optThold(kThold124).Value())
+        SC::AddPartLine(q, SC::PartCode("Threshold", "124"), "T-HOLD", w + 1, "");
+    StandardHeaderLine();
+    const std::string seal = SC::PartCode("MeetingSeal");
+    SC::AddPartLine(q, SC::PartCode("SteamInsert"), "STM INSERT", w, seal + " seal & 2 magnets");
+    SC::AddAllocationRecord(2 * q, seal, 0, "");
+    SC::AddAllocationRecord(2 * q, SC::PartCode("Magnet"), 0, "");
+    if (ckSeal.Value() == forms::vbChecked) {
+        const std::string channel = SC::PartCode("HChannel");
+        const std::string dgh = CaptionOf(names::DGH);
+        SC::AddPartLine(q, channel, "H CHANNEL", SC::ParseDimensionOrZero(dgh), "Trim 96\" length ",
+                        true);
+        SC::AddAllocationRecord(q, channel, 0, "Cut to " + dgh);
+    }
+    WallJambLine(u.UnitHeight - 0.8125);
+    DoorSections(1.0625, PricedWidth(w));
+    // One lite per leaf.
+    u.GlassPieces.clear();
+    u.GlassPieceCount = 0;
+    for (const char* side : {"Left", "Right"}) {
+        u.HingeSide = side;
+        HingedPrices().MakeDoorGlassPiece();
+    }
+    DoorHardware();
+    Hardware::AddHingedDoorHardware();
+    AdaptorHardware(2);
+}
+
 // --- Fhd011Sf -----------------------------------------------------------------
 
 Fhd011Sf::Fhd011Sf() : DoorWithHeightsForm("Fhd011Sf", "Lumora Hinge Fhd011s") {
@@ -294,6 +418,22 @@ void Fhd011Sf::Price_Click() {
     Display();
     SC::ShowListPriceCaption();
     if (OffersGlassCost()) SC::OfferGlassCostCalculation();
+}
+
+void Fhd011Sf::CutList() {
+    const UnitState& u = Unit();
+    SC::AddExtrusionHeader();
+    ThresholdLine();
+    if (u.HeaderPiece == 1) StandardHeaderLine();
+    WallJambLine(u.UnitHeight - (u.ThresholdKind == kThold119 ? 1.25 : 0.8125));
+    const bool transom = u.TransomOption >= 2;
+    DoorSections(u.ThresholdKind == kThold119 || transom ? 0 : 1.0625, u.DoorWidth);
+    DoorHardware();
+    AdaptorHardware(1);
+}
+
+std::string Fhd011Sf::ThresholdNote() const {
+    return DoorAloneForm::ThresholdNote() + UnitDBase::TopChannelPart() + " Piece Header";
 }
 
 std::string Fhd011Sf::LayoutKey() const { return "D010" + SideLetter(Unit().HingeSide); }

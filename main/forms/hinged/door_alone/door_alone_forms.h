@@ -41,6 +41,14 @@ class DoorAloneForm : public HingedForm {
     void MirrorPanelGlass();
     // Exit only unloads the form.
     void ExitUnloadsOnly(forms::Menu& exit);
+    // An empty line, the mullion parts, the door section on the door grown
+    // by `addedHeight` and `width` wide, then the glass section.
+    void DoorSections(double addedHeight, double width);
+    // The door adaptor's hardware, `count` pieces.
+    void AdaptorHardware(int count);
+    // The threshold line, an empty line and the non-standard threshold note.
+    void LayoutNotes() override;
+    virtual std::string ThresholdNote() const;
 };
 
 // Fhd011f and Fhd011Sf: the stock heights by threshold and the question
@@ -56,6 +64,7 @@ class DoorWithHeightsForm : public DoorAloneForm {
     // What a NONE click leaves in the height box.
     virtual void AfterNoThreshold() = 0;
     void ThresholdClick(int index);
+    void ThresholdLine();
     // The threshold height added last: 0 (119), 1 1/16 (124), 1 3/16 (none).
     double addedThreshold_ = 0;
 };
@@ -77,6 +86,8 @@ class Fhd011f : public DoorWithHeightsForm {
     double ThresholdAmount() const override;
     const Heights& HeightsFor(int threshold) const override;
     void AfterNoThreshold() override;
+    void CutList() override;
+    std::string ThresholdNote() const override;
 };
 
 class Fhd011Ff : public DoorAloneForm {
@@ -99,6 +110,7 @@ class Fhd011Ff : public DoorAloneForm {
     double ThresholdAmount() const override { return 1.0625; }
     double PricedWidth(double width) const override;
     double RestoredWidth(double leaf) const override;
+    void CutList() override;
 };
 
 class Fhd011Sf : public DoorWithHeightsForm {
@@ -123,6 +135,8 @@ class Fhd011Sf : public DoorWithHeightsForm {
     bool GrowsDoorHeight() const override { return true; }
     const Heights& HeightsFor(int threshold) const override;
     void AfterNoThreshold() override;
+    void CutList() override;
+    std::string ThresholdNote() const override;
 };
 
 void RegisterDoorAloneForms(forms::FormRegistry& registry);

@@ -35,6 +35,71 @@ PlanElement LevelInline() {
     return e;
 }
 
+int Feet(const std::string& caption, int edges) {
+    return SharedVariables::LengthInFeet(SC::ParseDimensionOrZero(caption), edges);
+}
+
+void PanelKitLine() { SC::AddPartLine(Unit().Qty, Unit().PanelKitCode, "Panel Kit", 0, ""); }
+
+void TowelBarLine() {
+    const UnitState& u = Unit();
+    if (u.TowelBar1 <= 0) return;
+    SC::AddPartLine(u.Qty, Hardware::TowelBarPart(u.TowelBar1),
+                    std::to_string(u.TowelBar1) + SC::TowelBarKindText(), 0, "");
+}
+
+void SinglePanelKitLine() {
+    SC::AddHardwareLine(SC::PartCode("SinglePanelKit") +
+                        Hardware::FinishDigit(Unit().FinishIndex, -1));
+}
+
+// The header over the opening, `longer` more, with the heavy header's
+// insert when chosen.
+void HeaderLines(bool heavy, double longer) {
+    const UnitState& u = Unit();
+    if (heavy) SC::AddPartLine(u.Qty, SC::PartCode("HeavyHeaderInsert"), "INSERT", 36, "");
+    SC::AddPartLine(u.Qty, SC::PartCode("Header", heavy ? "Heavy" : "Standard"), "HEADER",
+                    u.Opening + 5 + longer, "SQ Cut");
+}
+
+// The 119 or 124 threshold over `run` (none without a threshold).
+void ThresholdLine(double run) {
+    const UnitState& u = Unit();
+    const double length = SC::AddThresholdExtra(run);
+    if (u.ThresholdKind == names::kThold119)
+        SC::AddPartLine(u.Qty, SC::PartCode("Threshold", "119"), "T-HOLD", length, "WEEP HOLES");
+    if (u.ThresholdKind == names::kThold124)
+        SC::AddPartLine(u.Qty, SC::PartCode("Threshold", "124"), "T-HOLD", length, "");
+}
+
+void WallJambLine() {
+    const UnitState& u = Unit();
+    SC::AddPartLine(2 * u.Qty, SC::PartCode("WallJamb"), "WALL JAMB",
+                    u.UnitHeight - 1.25 + u.ThresholdDoorAdjust, "");
+}
+
+void ButtThresholdLine(const char* description) {
+    SC::AddPartLine(Unit().Qty, SC::PartCode("Threshold", "Butt"), description,
+                    Unit().Inline1 - 0.875, "");
+}
+
+// The heavy header's bead in whole feet over the panel.
+void HeaderBeadLine(bool heavy) {
+    if (!heavy) return;
+    double feet = Unit().Inline1 / 12;
+    SC::AddCutSheetLine("");
+    SC::AddPartLine(Unit().Qty, SC::PartCode("HeaderBead"), "HDR Bead", SC::RoundUpToInch(feet),
+                    "ft");
+}
+
+// After the door's hardware: the single-panel kit (unless a stock panel kit
+// brings its own) and the heavy header's part.
+void PanelKitHardware(bool kit, bool heavy) {
+    if (kit) return;
+    SinglePanelKitLine();
+    if (heavy) SC::AddHardwareLine(SC::PartCode("HeavyHeaderHardware"));
+}
+
 std::string InlineKey(const char* layout) {
     return std::string(layout) + SideLetter(Unit().PanelSide) + SideLetter(Unit().HingeSide);
 }
@@ -74,58 +139,34 @@ void Fhd035f::AddPanelElements() {
 void Fhd035f::CutList() {
     const UnitState& u = Unit();
     HingedPricing& door = HingedPrices();
-    const int q = u.Qty;
     SC::AddExtrusionHeader();
     const bool kit = door.AskStockPanelKit();
     if (kit) {
-        SC::AddPartLine(q, u.PanelKitCode, "Panel Kit", 0, "");
+        PanelKitLine();
     } else {
-        const bool heavy = Ticked(names::optHH);
-        if (heavy) SC::AddPartLine(q, SC::PartCode("HeavyHeaderInsert"), "INSERT", 36, "");
-        SC::AddPartLine(q, SC::PartCode("Header", heavy ? "Heavy" : "Standard"), "HEADER",
-                        u.Opening + 5 + (Ticked(names::xHeader) ? 6 : 0), "SQ Cut");
-        const double threshold = SC::AddThresholdExtra(u.Opening);
-        if (u.ThresholdKind == names::kThold119)
-            SC::AddPartLine(q, SC::PartCode("Threshold", "119"), "T-HOLD", threshold, "WEEP HOLES");
-        if (u.ThresholdKind == names::kThold124)
-            SC::AddPartLine(q, SC::PartCode("Threshold", "124"), "T-HOLD", threshold, "");
-        if (u.ThresholdKind != names::kThold119)
-            SC::AddPartLine(q, SC::PartCode("Threshold", "Butt"), "T-HOLD", u.Inline1 - 0.875, "");
-        SC::AddPartLine(2 * q, SC::PartCode("WallJamb"), "WALL JAMB",
-                        u.UnitHeight - 1.25 + u.ThresholdDoorAdjust, "");
+        HeaderLines(Ticked(names::optHH), Ticked(names::xHeader) ? 6 : 0);
+        ThresholdLine(u.Opening);
+        if (u.ThresholdKind != names::kThold119) ButtThresholdLine("T-HOLD");
+        WallJambLine();
         door.StrikeParts();
     }
     SC::AddCutSheetLine("");
-    if (u.TowelBar1 > 0) {
-        SC::AddPartLine(q, Hardware::TowelBarPart(u.TowelBar1),
-                        std::to_string(u.TowelBar1) + SC::TowelBarKindText(), 0, "");
-    }
+    TowelBarLine();
     door.FramedDoorSection();
     SC::AddMullionParts();
     door.GlassSection();
     const std::string w = CaptionOf(names::PG1W), h = CaptionOf(names::PG1H);
-    const int across = kit ? 0 : SharedVariables::LengthInFeet(SC::ParseDimensionOrZero(w), 4) + 1;
-    const int up =
-        kit ? 0
-            : SharedVariables::LengthInFeet(SC::ParseDimensionOrZero(h), u.PolyStrike ? 2 : 4) + 1;
+    const int across = kit ? 0 : Feet(w, 4) + 1;
+    const int up = kit ? 0 : Feet(h, u.PolyStrike ? 2 : 4) + 1;
     if (u.Plumb1 == 0 && u.TowelBar1 == 0) {
         SC::AddPanelGlassLine(w, h, across, up, 0);
     } else {
         SC::AddPanelDrawing(u.PanelSide, w, h, 0, static_cast<float>(u.Plumb1), across, up, 0,
                             SC::TowelBarHoleLayout(w, h, u.TowelBar1));
     }
-    if (Ticked(names::optHH)) {
-        double feet = u.Inline1 / 12;
-        SC::AddCutSheetLine("");
-        SC::AddPartLine(q, SC::PartCode("HeaderBead"), "HDR Bead", SC::RoundUpToInch(feet), "ft");
-    }
+    HeaderBeadLine(Ticked(names::optHH));
     DoorHardware();
-    if (!kit) {
-        SC::AddHardwareLine(SC::PartCode("SinglePanelKit") +
-                            Hardware::FinishDigit(u.FinishIndex, -1));
-        if (Ticked(names::optHH)) SC::AddHardwareLine(SC::PartCode("HeavyHeaderHardware"));
-    }
-    SC::AddCutSheetLine("");
+    PanelKitHardware(kit, Ticked(names::optHH));
 }
 
 std::string Fhd035f::LayoutKey() const { return InlineKey("D035"); }
@@ -174,6 +215,42 @@ void Fhd044f::LayoutNotes() {
     NonStandardThresholdNote();
 }
 
+void Fhd044f::CutList() {
+    const UnitState& u = Unit();
+    HingedPricing& door = HingedPrices();
+    const int q = u.Qty;
+    SC::AddExtrusionHeader();
+    const bool kit = door.AskStockButtressPanelKit();
+    if (kit) {
+        PanelKitLine();
+    } else {
+        HeaderLines(Ticked(names::optHH), 0);
+        // The threshold runs under the door only.
+        ThresholdLine(u.DoorWidth);
+        WallJambLine();
+        const double panel = u.UnitHeight - u.Rise1 - 0.625;
+        SC::AddPartLine(q, SC::PartCode("SnapPost"), "SNAP POST", panel, "");
+        ButtThresholdLine("BUTT T-HOLD");
+        SC::AddPartLine(q, SC::PartCode("WallJamb"), "WALL JAMB", panel - u.Slope1, "");
+    }
+    SC::AddCutSheetLine("");
+    SC::AddMullionParts();
+    door.FramedDoorSection();
+    door.GlassSection();
+    const std::string w = CaptionOf(names::PG1W), h = CaptionOf(names::PG1H);
+    const int across = kit ? 0 : Feet(w, 2) + 1;
+    const int up = kit ? 0 : Feet(h, 4) + Feet(w, 2) + 1;
+    if (u.Slope1 == 0 && u.Plumb1 == 0) {
+        SC::AddPanelGlassLine(w, h, across, up, 0);
+    } else {
+        SC::AddPanelDrawing(u.PanelSide, w, h, static_cast<float>(u.Slope1),
+                            static_cast<float>(u.Plumb1), across, up, 0, "");
+    }
+    HeaderBeadLine(Ticked(names::optHH));
+    DoorHardware();
+    PanelKitHardware(kit, Ticked(names::optHH));
+}
+
 std::string Fhd044f::LayoutKey() const { return InlineKey("D044"); }
 
 // --- Fhd035h ---------------------------------------------------------------
@@ -217,6 +294,38 @@ void Fhd035h::LayoutNotes() {
         SC::AddCutSheetText(" Wall Out:" + SC::FormatDimension(u.Plumb1) + " ", false);
     if (u.TowelBar1 > 0) SC::AddCutSheetLine(lblTB1.Label.Caption());
     SC::AddCutSheetLine("");
+}
+
+void Fhd035h::CutList() {
+    const UnitState& u = Unit();
+    HingedPricing& door = HingedPrices();
+    const int q = u.Qty;
+    SC::AddExtrusionHeader();
+    const bool kit = door.AskStockHybridPanelKit();
+    if (kit) {
+        PanelKitLine();
+    } else {
+        SC::AddPartLine(q, SC::PartCode("Threshold", "119"), "T-HOLD",
+                        SC::AddThresholdExtra(u.Opening), "WEEP HOLES");
+        const double jamb = u.UnitHeight - 0.625;
+        if (Ticked(names::ck164)) {
+            SC::AddPartLine(q, SC::PartCode("WallJamb"), "WALL JAMB", jamb, "");
+            SC::AddPartLine(q, SC::PartCode("UChannel164"), "WALL JAMB", jamb, "");
+        } else {
+            SC::AddPartLine(2 * q, SC::PartCode("WallJamb"), "WALL JAMB", jamb, "");
+        }
+        door.HybridStrikeParts(SC::ParseDimensionOrZero(CaptionOf(names::DGH)) + 0.4375);
+    }
+    SC::AddCutSheetLine("");
+    TowelBarLine();
+    SC::AddMullionParts();
+    door.HybridDoorSection();
+    door.GlassSection();
+    const std::string w = CaptionOf(names::PG1W), h = CaptionOf(names::PG1H);
+    SC::AddPanelDrawing(u.PanelSide, w, h, 0, static_cast<float>(u.Plumb1), 0,
+                        kit ? 0 : Feet(w, 2) + 1, 5, SC::TowelBarHoleLayout(w, h, u.TowelBar1));
+    DoorHardware();
+    if (!kit) SinglePanelKitLine();
 }
 
 std::string Fhd035h::LayoutKey() const { return InlineKey("D035"); }

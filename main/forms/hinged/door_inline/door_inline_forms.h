@@ -51,6 +51,7 @@ class Fhd044f : public HingedForm {
     void PanelFindings() override;
     void AddPanelElements() override;
     void LayoutNotes() override;
+    void CutList() override;
 };
 
 class Fhd035h : public HingedForm {
@@ -72,6 +73,7 @@ class Fhd035h : public HingedForm {
     void PriceProcedure() override;
     void AddPanelElements() override;
     void LayoutNotes() override;
+    void CutList() override;
 };
 
 void RegisterDoorInlineForms(forms::FormRegistry& registry);

@@ -1,6 +1,8 @@
 // The door kits: see door_kit_forms.h.
 #include "main/forms/hinged/door_kit/door_kit_forms.h"
 
+#include "main/library/cut_sheet_text.h"
+#include "main/library/hardware_lines.h"
 #include "main/library/price_display.h"
 
 namespace hubara {
@@ -19,6 +21,21 @@ void DoorKitForm::Price_Click() {
     SC::ShowListPriceCaption();
     if (OffersGlassCost()) SC::OfferGlassCostCalculation();
 }
+
+// The door and its hardware only: no extrusion heading, no panel parts.
+void DoorKitForm::CutList() {
+    HingedPricing& door = HingedPrices();
+    SC::AddMullionParts();
+    if (IsHybrid()) {
+        door.HybridDoorSection();
+    } else {
+        door.FramedDoorSection();
+    }
+    door.GlassSection();
+    DoorHardware();
+}
+
+void DoorKitForm::LayoutNotes() { SC::AddCutSheetLine(""); }
 
 Fhd010f::Fhd010f() : DoorKitForm("Fhd010f", "Lumora Hinge Door Kit Fhd010") {
     StmOptions.Click = [] {};

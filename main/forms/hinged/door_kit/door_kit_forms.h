@@ -22,6 +22,9 @@ class DoorKitForm : public HingedForm {
 
   protected:
     void SetDefaults() override { hinge.optHngLeft.SetValue(true); }
+    void CutList() override;
+    // The sketch alone, after an empty line.
+    void LayoutNotes() override;
 };
 
 class Fhd010f : public DoorKitForm {
