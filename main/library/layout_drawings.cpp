@@ -1,14 +1,12 @@
 #include "main/library/layout_drawings.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "main/library/cut_sheet_text.h"
 #include "main/library/dimensions.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/host.h"
+#include "platform/sys/file_lock.h"
 #include "platform/sys/paths.h"
 
 namespace hubara::SharedControls {
@@ -56,14 +54,6 @@ class ItemReader {
     size_t pos_ = 0;
 };
 
-bool ReadWholeFile(const std::string& path, std::string& text) {
-    if (!sys::IsRegularFile(path)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 }  // namespace
 
 std::string LayoutField(double inches) {
@@ -91,7 +81,7 @@ std::string ReplaceLayoutMarkers(std::string line) {
 void AddLayoutDrawing(const std::string& layoutKey) {
     const std::string path = sys::ResolvePath("Drawing.dat");
     std::string text;
-    if (!ReadWholeFile(path, text)) {
+    if (!sys::ReadWholeFile(path, &text)) {
         forms::MsgBox("The layout sketches could not be read from " + path +
                           ". The cut sheet is shown without its layout sketch.",
                       forms::vbExclamation, "Layout Drawing");

@@ -1,25 +1,13 @@
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/basic/error.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/seal.h"
+#include "platform/sys/file_lock.h"
 
 namespace db {
-
-namespace {
-
-std::string ReadWholeFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw basic::RuntimeError(kErrProvider, "Could not find file '" + file + "'.");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
 
 void BuildDatabase(const std::string& path, const std::vector<std::string>& sqlFiles,
                    const std::string& password) {
@@ -39,7 +27,9 @@ void BuildDatabase(const std::string& path, const std::vector<std::string>& sqlF
         {
             Transaction transaction(connection);
             for (const std::string& file : sqlFiles) {
-                std::string sql = ReadWholeFile(file);
+                std::string sql;
+                if (!sys::ReadWholeFile(file, &sql))
+                    throw basic::RuntimeError(kErrProvider, "Could not find file '" + file + "'.");
                 try {
                     connection.ExecuteScript(sql);
                 } catch (const basic::RuntimeError& e) {
