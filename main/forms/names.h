@@ -113,9 +113,10 @@ inline constexpr std::string_view lblTB1 = "lblTB1";
 inline constexpr std::string_view lblTB2 = "lblTB2";
 inline constexpr std::string_view lblPlm1 = "lblPlm1";
 inline constexpr std::string_view lblPlm2 = "lblPlm2";
+inline constexpr std::string_view lblPlm3 = "lblPlm3";
+inline constexpr std::string_view lblPlm4 = "lblPlm4";
 inline constexpr std::string_view lblLev1 = "lblLev1";
 inline constexpr std::string_view lblLev2 = "lblLev2";
-inline constexpr std::string_view lblPlm3 = "lblPlm3";
 inline constexpr std::string_view lblWall1 = "lblWall1";
 inline constexpr std::string_view lblWall2 = "lblWall2";
 

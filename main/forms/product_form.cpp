@@ -37,8 +37,8 @@ void SwallowEnter(int& key) {
 
 // The condition and towel-bar labels a person picks a value with.
 constexpr std::string_view kPickerLabels[] = {names::lblPlm1, names::lblPlm2, names::lblPlm3,
-                                              names::lblLev1, names::lblLev2, names::lblTB1,
-                                              names::lblTB2};
+                                              names::lblPlm4, names::lblLev1, names::lblLev2,
+                                              names::lblTB1,  names::lblTB2};
 
 }  // namespace
 
@@ -205,6 +205,7 @@ void ProductForm::WirePickers() {
     picked(names::lblPlm1, [] { Commands().PickPlumb(Unit().Plumb1); });
     picked(names::lblPlm2, [] { Commands().PickPlumb(Unit().Plumb2); });
     picked(names::lblPlm3, [] { Commands().PickPlumb(Unit().Plumb3); });
+    picked(names::lblPlm4, [] { Commands().PickPlumb(Unit().Plumb4); });
     picked(names::lblLev1, [] { Commands().PickLevel(Unit().Slope1); });
     picked(names::lblLev2, [] { Commands().PickLevel(Unit().Slope2); });
     // The towel bar must fit the glass of the panel that carries it.

@@ -135,17 +135,24 @@ void HingedForm::ShowOpening() {
 }
 
 void HingedForm::ShowConditionCaptions() {
+    struct Condition {
+        std::string_view label;
+        const char *plain, *prefix;
+        double UnitState::*value;
+    };
+    static constexpr Condition kConditions[] = {
+        {names::lblPlm1, "Plumb", "P ", &UnitState::Plumb1},
+        {names::lblPlm2, "Plumb", "P ", &UnitState::Plumb2},
+        {names::lblPlm3, "Plumb", "P ", &UnitState::Plumb3},
+        {names::lblPlm4, "Plumb", "P ", &UnitState::Plumb4},
+        {names::lblLev1, "Level", "S ", &UnitState::Slope1},
+        {names::lblLev2, "Level", "S ", &UnitState::Slope2},
+    };
     const UnitState& u = Unit();
-    if (auto* l = Find<Label>(names::lblPlm1))
-        l->SetCaption(ConditionCaption("Plumb", "P ", u.Plumb1));
-    if (auto* l = Find<Label>(names::lblPlm2))
-        l->SetCaption(ConditionCaption("Plumb", "P ", u.Plumb2));
-    if (auto* l = Find<Label>(names::lblLev1))
-        l->SetCaption(ConditionCaption("Level", "S ", u.Slope1));
-    if (auto* l = Find<Label>(names::lblLev2))
-        l->SetCaption(ConditionCaption("Level", "S ", u.Slope2));
-    if (auto* l = Find<Label>(names::lblPlm3))
-        l->SetCaption(ConditionCaption("Plumb", "P ", u.Plumb3));
+    for (const Condition& c : kConditions) {
+        if (auto* l = Find<Label>(c.label))
+            l->SetCaption(ConditionCaption(c.plain, c.prefix, u.*c.value));
+    }
 }
 
 void HingedForm::UpdateTowelBars() {
@@ -169,7 +176,7 @@ void HingedForm::UnitFindings() {
 void HingedForm::LiveErrors() {
     SC::CheckHingeUnit();
     UnitFindings();
-    for (const Panel& p : panels_) SC::CheckPanelWidths(*p.entry, *p.width, p.kind);
+    for (const EntryCheck& check : entryChecks_) check();
     PanelFindings();
     if (!panels_.empty()) SC::CheckPanelGlass();
     SC::CheckAvailability();
@@ -294,17 +301,27 @@ void HingedForm::DoorHardware() {
 
 void HingedForm::AddPanel(blocks::InlinePanel& panel, double UnitState::*field, int glass,
                           int kind) {
-    panels_.push_back({&panel.Entry, &panel.Glass.Width, field, glass, kind});
-    AddLengthEntry(panel.Entry, field);
+    AddPanel({&panel.Entry, &panel.Glass.Width, field, glass, kind});
 }
 
 void HingedForm::AddPanel(blocks::ReturnPanel& panel, double UnitState::*field, int glass) {
-    panels_.push_back({&panel.Entry, &panel.Glass.Width, field, glass, 1});
-    AddLengthEntry(panel.Entry, field);
+    AddPanel({&panel.Entry, &panel.Glass.Width, field, glass, 1});
+}
+
+void HingedForm::AddPanel(const Panel& p) {
+    panels_.push_back(p);
+    AddLengthEntry(*p.entry, p.field);
+    entryChecks_.push_back([p] { SC::CheckPanelWidths(*p.entry, *p.width, p.kind); });
 }
 
 void HingedForm::AddRise(blocks::RiseEntry& rise, double UnitState::*field) {
     AddLengthEntry(rise.Entry, field);
+}
+
+void HingedForm::AddCheckedRise(blocks::RiseEntry& rise, double UnitState::*field) {
+    AddRise(rise, field);
+    forms::TextBox* box = &rise.Entry;
+    entryChecks_.push_back([box, field] { SC::CheckRise(box, Unit().*field); });
 }
 
 void HingedForm::SetPanelGlass(int n, bool sized, double width, double height) {

@@ -8,6 +8,7 @@
 // its layout key.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -108,6 +109,9 @@ class HingedForm : public ProductForm {
     void AddPanel(blocks::InlinePanel& panel, double UnitState::*field, int glass, int kind = 0);
     void AddPanel(blocks::ReturnPanel& panel, double UnitState::*field, int glass);
     void AddRise(blocks::RiseEntry& rise, double UnitState::*field);
+    // A rise whose check runs among the panel width checks, in the order
+    // the panels and rises were registered.
+    void AddCheckedRise(blocks::RiseEntry& rise, double UnitState::*field);
 
     // Panel glass n: width and height into the unit state and its labels,
     // or 0 and "0" when it is not `sized`.
@@ -128,10 +132,13 @@ class HingedForm : public ProductForm {
     const std::vector<Panel>& Panels() const { return panels_; }
 
   private:
+    void AddPanel(const Panel& panel);
     void ShowConditionCaptions();
     void UpdateTowelBars();
     void SetUpHybrid();
     std::vector<Panel> panels_;
+    using EntryCheck = std::function<void()>;
+    std::vector<EntryCheck> entryChecks_;
 };
 
 // "L" for the side "Left", else "R": the side letters of the layout keys.
