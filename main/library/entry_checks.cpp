@@ -61,9 +61,14 @@ Taken TakeLength(Entry& box, double& field, const char* refusal) {
     return Taken::Stored;
 }
 
-// Puts an inline length into its box and lets the box's own lost-focus
-// check take it up to a sixteenth and store it.
-void EnterInline(forms::TextBox& box, double inches) { box.SetText(basic::Str(inches)); }
+// Puts an inline length into its box and runs the box's own lost-focus
+// check, which takes it up to a sixteenth and stores it. The prompt runs
+// inside the door width's lost focus, where moving the focus through the
+// boxes only reaches the last one, so each box is checked here.
+void EnterInline(forms::TextBox& box, double inches) {
+    box.SetText(basic::Str(inches));
+    if (box.LostFocus) box.LostFocus();
+}
 
 void PassFocusThroughDoorGlass(forms::TextBox& from, forms::TextBox& backTo) {
     from.SetFocus();
