@@ -8,6 +8,7 @@
 #include "main/forms/hinged/door_alone/door_alone_forms.h"
 #include "main/forms/hinged/door_inline/door_inline_forms.h"
 #include "main/forms/hinged/door_kit/door_kit_forms.h"
+#include "main/forms/hinged/many_inline/many_inline_forms.h"
 #include "main/forms/hinged/hinged_form.h"
 #include "main/forms/product_form.h"
 #include "main/library/cut_sheet_documents.h"
@@ -61,6 +62,7 @@ forms::FormRegistry MakeRegistry() {
     RegisterDoorAloneForms(r);
     RegisterDoorInlineForms(r);
     RegisterDoorKitForms(r);
+    RegisterManyInlineForms(r);
     return r;
 }
 

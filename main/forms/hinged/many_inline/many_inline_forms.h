@@ -1,0 +1,207 @@
+// The forms of a hinged door in one straight run with three or four inline
+// panels, some of them standing on a buttress at the end of the run:
+// Fhd047f (a level panel each side, a buttress panel beyond one of them),
+// Fhd060f (one level panel, a buttress panel at each end) and Fhd058f (a
+// level and a buttress panel each side). A level panel and the buttress
+// panel beside it may be made as one notched glass.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "main/forms/blocks/unit.h"
+#include "main/forms/hinged/hinged_form.h"
+#include "main/forms/names.h"
+#include "platform/forms/program.h"
+
+namespace hubara {
+
+// The values the family's formulas are written in, read from the unit
+// state at once.
+struct RunSymbols {
+    double W = 0, H = 0;             // door width, unit height
+    std::array<double, 5> I{};       // inline widths 1..4
+    std::array<double, 3> R{}, L{};  // rise and seat slope of buttress 1, 2
+    std::array<double, 5> P{};       // out of plumb 1..4
+    double g = 0;                    // glass allowance of the threshold
+    double j = 0;                    // jamb allowance of the threshold
+    double d = 0;                    // height deduction of a buttress panel
+    int n = 0;                       // units
+};
+RunSymbols Symbols();
+
+// Feet of glazing bead along x inches of k edges.
+int BeadFeet(double x, int k);
+
+// One extrusion line of a cut list.
+struct CutLine {
+    int quantity;
+    std::string part;
+    std::string description;
+    double length;
+    std::string comment;
+};
+
+// Inline panel k of the run under the caption of its glass ("L Level
+// Pnl"), its entry's caption given too.
+struct RunPanelEntry {
+    RunPanelEntry(ProductForm& form, int k, const char* entryCaption, const char* glassCaption);
+    forms::Label& Caption;
+    blocks::InlinePanel Panel;
+};
+using RunCaptions = std::array<std::pair<const char*, const char*>, 3>;
+
+// The entries and labels the three forms share: panels 1 to 3 with their
+// captions, buttress 1, the seat and wall pickers, the opening, the hinge
+// side and the options.
+struct RunEntries {
+    RunEntries(ProductForm& form, const RunCaptions& captions);
+    blocks::PanelGlassList glass;
+    RunPanelEntry inline1, inline2, inline3;
+    blocks::RiseEntry rise1;
+    blocks::PickerLabel lblLev1, lblPlm1, lblPlm2, lblPlm3;
+    forms::Label& lblWall1;
+    blocks::OpeningLabels opening;
+    blocks::HingeSideOptions hinge;
+    forms::CheckBox& ckNo116;
+    blocks::StandardDoorOptions options;
+};
+
+class ManyInlineForm : public HingedForm {
+  public:
+    using HingedForm::HingedForm;
+
+    bool OffersLevelOpening() const override { return true; }
+    double LevelOpeningWidth() const override;
+    void Form_Activate() override;
+    void SqFtGlass() override;
+    void Cutsheet() override;
+
+  protected:
+    // Panel k of the run: entry txtInline<k>, glass PG<k>W/H.
+    struct RunPanel {
+        int k;
+        int buttress;  // 0 a level panel, else it stands on buttress 1 or 2
+        int side;      // 1 left of the door, 2 right, 0 the chosen panel side
+        // A level panel at the end of the run meets the far wall (Plumb2).
+        bool farWall = false;
+    };
+    // What one form of the family is: its panels, the order of their glass
+    // on the cut sheet, its layout notes and its hardware counts.
+    struct RunLayout {
+        std::vector<RunPanel> panels;
+        std::vector<int> glassOrder;
+        std::vector<std::pair<const char*, double UnitState::*>> valueNotes;
+        const char* notchedNote;
+        bool emptyLineAfterPosts;
+        int fastenings, secondFastenings, notchedParts, buttGlazeClips;
+    };
+    virtual const RunLayout& Layout() const = 0;
+    // The posts and jambs between the threshold and the door sections.
+    virtual std::vector<CutLine> PostsAndJambs(const RunSymbols& s) const = 0;
+
+    // A level panel and the buttress panel beside it: one notched glass
+    // when the form's NOTCHED is ticked.
+    struct Notch {
+        const RunPanel* level;
+        const RunPanel* buttress;
+    };
+    std::vector<Notch> Notches() const;
+    bool Notched() const { return Ticked(names::NOTCHED); }
+    // 1 left, 2 right.
+    int SideOf(const RunPanel& panel) const;
+
+    // Registers panel entries and rises; their checks run in this order.
+    void AddRunPanel(RunPanelEntry& entry, int k);
+    void AddRunRise(blocks::RiseEntry& rise, int buttress);
+
+    void SetUpForm() override;
+    void SizePanels() override;
+    void AddPanelElements() override;
+    void LayoutNotes() override;
+    // The extrusions and glass; Cutsheet adds the hardware.
+    void CutList() override;
+
+  private:
+    void EnableButtressFaces();
+    void MergeNotches();
+    void HeaderAndThreshold(const RunSymbols& s);
+    void PanelGlass(const RunSymbols& s);
+    void PanelGlassLine(const RunSymbols& s, const RunPanel& p);
+    void NotchedGlass(const RunSymbols& s, const Notch& notch);
+    std::optional<Notch> NotchOf(int k) const;
+    const RunPanel& PanelOf(int k) const;
+    bool HasButtressOnSide(int side) const;
+};
+
+class Fhd047f : public ManyInlineForm {
+  public:
+    Fhd047f();
+    std::string LayoutKey() const override;
+
+    blocks::DoorUnit unit{*this};
+    RunEntries run{
+        *this,
+        {{{"L Inline", "L Level Pnl"}, {"Inline", "Buttress Pnl"}, {"R Inline", "R Level Pnl"}}}};
+    forms::Label& lblWall2;
+    blocks::PanelSideOptions side{*this};
+    blocks::UnitResults results{*this};
+
+  protected:
+    void SetDefaults() override;
+    void FormEnabling() override;
+    void lblOpen_Click() override;
+    const RunLayout& Layout() const override;
+    std::vector<CutLine> PostsAndJambs(const RunSymbols& s) const override;
+};
+
+class Fhd060f : public ManyInlineForm {
+  public:
+    Fhd060f();
+    std::string LayoutKey() const override;
+
+    blocks::DoorUnit unit{*this};
+    RunEntries run{
+        *this,
+        {{{"Inline", "L Buttress Pnl"}, {"Inline", "R Buttress Pnl"}, {"Inline", "Level Panel"}}}};
+    blocks::RiseEntry rise2{*this, 2};
+    blocks::PickerLabel lblLev2{*this, names::lblLev2, "Level"};
+    blocks::PickerLabel lblPlm4{*this, names::lblPlm4, "Plumb"};
+    blocks::PanelSideOptions side{*this};
+    blocks::UnitResults results{*this};
+
+  protected:
+    void SetDefaults() override;
+    void lblOpen_Click() override;
+    const RunLayout& Layout() const override;
+    std::vector<CutLine> PostsAndJambs(const RunSymbols& s) const override;
+};
+
+class Fhd058f : public ManyInlineForm {
+  public:
+    Fhd058f();
+    std::string LayoutKey() const override;
+
+    blocks::DoorUnit unit{*this};
+    RunEntries run{
+        *this,
+        {{{"Inline", "L Buttress Pnl"}, {"Inline", "L Level Panel"}, {"Inline", "R Level Panel"}}}};
+    RunPanelEntry inline4{*this, 4, "Inline", "R Buttress Pnl"};
+    blocks::RiseEntry rise2{*this, 2};
+    blocks::PickerLabel lblLev2{*this, names::lblLev2, "Level"};
+    blocks::PickerLabel lblPlm4{*this, names::lblPlm4, "Plumb"};
+    blocks::UnitResults results{*this};
+
+  protected:
+    void SetDefaults() override;
+    void lblOpen_Click() override;
+    const RunLayout& Layout() const override;
+    std::vector<CutLine> PostsAndJambs(const RunSymbols& s) const override;
+};
+
+void RegisterManyInlineForms(forms::FormRegistry& registry);
+
+}  // namespace hubara
