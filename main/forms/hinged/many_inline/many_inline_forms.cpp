@@ -113,6 +113,11 @@ void ManyInlineForm::Form_Activate() {
     HingedForm::Form_Activate();
 }
 
+void ManyInlineForm::SetOpenings() {
+    HingedForm::SetOpenings();
+    Unit().LevelOpening = LevelOpeningWidth();
+}
+
 double ManyInlineForm::LevelOpeningWidth() const {
     const UnitState& u = Unit();
     double width = u.DoorWidth;
@@ -270,6 +275,7 @@ void ManyInlineForm::CutList() {
         SC::AddCutSheetLine("");
         SC::AddPartLine(s.n, SC::PartCode("HeaderBead"), "HDR Bead", SC::RoundUpToInch(feet), "ft");
     }
+    PanelHardware();
 }
 
 void ManyInlineForm::HeaderAndThreshold(const RunSymbols& s) {
@@ -347,8 +353,7 @@ void ManyInlineForm::NotchedGlass(const RunSymbols& s, const Notch& n) {
     AddNotchedLite(lite);
 }
 
-void ManyInlineForm::Cutsheet() {
-    CutList();
+void ManyInlineForm::PanelHardware() {
     DoorHardware();
     const RunLayout& layout = Layout();
     const std::string finish = Hardware::FinishDigit(Unit().FinishIndex, -1);
@@ -356,12 +361,11 @@ void ManyInlineForm::Cutsheet() {
     if (layout.secondFastenings > 0)
         SC::AddHardwareLine(SC::PartCode("SecondPanelFastening") + finish, layout.secondFastenings);
     if (Notched()) {
-        SC::AddHardwareLine(SC::PartCode("NotchedPanelHardware"), layout.notchedParts);
+        SC::AddHardwareLine(SC::PartCode("NotchedPanel"), layout.notchedParts);
         if (layout.buttGlazeClips > 0)
             SC::AddHardwareLine(SC::PartCode("ButtGlazeClip"), layout.buttGlazeClips);
     }
     if (Ticked(names::optHH)) SC::AddHardwareLine(SC::PartCode("HeavyHeaderHardware"), 1);
-    SC::AddCutSheetLine("");
 }
 
 bool ManyInlineForm::HasButtressOnSide(int side) const {

@@ -75,10 +75,8 @@ class ManyInlineForm : public HingedForm {
     using HingedForm::HingedForm;
 
     bool OffersLevelOpening() const override { return true; }
-    double LevelOpeningWidth() const override;
     void Form_Activate() override;
     void SqFtGlass() override;
-    void Cutsheet() override;
 
   protected:
     // Panel k of the run: entry txtInline<k>, glass PG<k>W/H.
@@ -120,9 +118,11 @@ class ManyInlineForm : public HingedForm {
 
     void SetUpForm() override;
     void SizePanels() override;
+    // The level opening is the door and the level panels.
+    void SetOpenings() override;
+    double LevelOpeningWidth() const;
     void AddPanelElements() override;
     void LayoutNotes() override;
-    // The extrusions and glass; Cutsheet adds the hardware.
     void CutList() override;
 
   private:
@@ -132,6 +132,7 @@ class ManyInlineForm : public HingedForm {
     void PanelGlass(const RunSymbols& s);
     void PanelGlassLine(const RunSymbols& s, const RunPanel& p);
     void NotchedGlass(const RunSymbols& s, const Notch& notch);
+    void PanelHardware();
     std::optional<Notch> NotchOf(int k) const;
     const RunPanel& PanelOf(int k) const;
     bool HasButtressOnSide(int side) const;
