@@ -1,0 +1,235 @@
+// Fhd134f: a door with two consecutive returns on one buttress, with an
+// optional step-over and an angled buttress face.
+#include "main/forms/hinged/two_returns/two_returns_forms.h"
+#include "main/forms/product_line.h"
+#include "main/library/cut_sheet_text.h"
+#include "main/library/dimensions.h"
+#include "main/library/entry_checks.h"
+#include "main/library/finishes.h"
+#include "main/library/glass_sizes.h"
+#include "main/library/hardware_lines.h"
+#include "main/library/part_codes.h"
+#include "main/library/plan_builders.h"
+#include "main/library/stock_sizes.h"
+#include "main/pricing/option_pickers.h"
+#include "main/pricing/saved_value.h"
+#include "platform/basic/numbers.h"
+
+namespace hubara {
+
+namespace SC = SharedControls;
+using returns::PostCuts;
+
+namespace {
+
+// The angled buttress's face takes 5/16 off the door.
+constexpr double kAngledDoor = 0.3125;
+
+}  // namespace
+
+Fhd134f::Fhd134f() : TwoReturnsForm("Fhd134f", "Lumora Hinge Fhd134") {
+    AddPanel(return1, &UnitState::Return1, 1);
+    AddPanel(return2, &UnitState::Return2, 2);
+    AddRise(rise, &UnitState::Rise1);
+    WirePost(posts.optPost135, "135");
+    WirePost(posts.optPostAdj, "ADJ");
+    WireButtGlazing(options.ckButtGlz);
+    WirePicker(lblLev2.Label, &UnitState::Slope2, true);
+    ckAngButt.Click = [this] {
+        UnitState& u = Unit();
+        if (Angled()) {
+            SC::PickButtressLean();
+            LockStepBox();
+        } else {
+            step.Stepbox.SetEnabled(true);
+            u.AngledButtress = false;
+        }
+        ckAngButt.SetCaption(u.AngledButtress ? "Reverse Angled Buttress" : "Angled Buttress");
+        Display();
+    };
+    step.Stepbox.Click = [this] { Display(); };
+    // "N&otched Panel" only matters to the notch adder; nothing here reads it.
+    options.NOTCHED.Click = [] {};
+}
+
+void Fhd134f::SetDefaults() {
+    returnSide.First.SetValue(true);
+    hinge.optHngLeft.SetValue(true);
+}
+
+void Fhd134f::Form_Activate() {
+    Unit().ButtressCount = 1;
+    TwoReturnsForm::Form_Activate();
+}
+
+void Fhd134f::LockStepBox() {
+    step.Stepbox.SetText("0");
+    step.Stepbox.SetEnabled(false);
+}
+
+void Fhd134f::AfterPostClick() {
+    step.Stepbox.SetText("0");
+    if (Angled()) {
+        LockStepBox();
+    } else {
+        step.Stepbox.SetEnabled(true);
+    }
+    if (Unit().FinishIndex != SC::kSatinSilver) ckAngButt.SetEnabled(true);
+}
+
+double Fhd134f::DoorNarrowing() const { return Angled() ? kAngledDoor : 0; }
+
+void Fhd134f::DisplayStockCheck() { SC::CheckStockSize(StockLineOf(Name()), DoorNarrowing(), 0); }
+
+void Fhd134f::StockTest() {
+    SavedValue<double> door(Unit().DoorWidth, Unit().DoorWidth - DoorNarrowing());
+    HingedPrices().CheckHingeStock();
+}
+
+// Priced on the door that is built, as it is sized and cut.
+void Fhd134f::PriceProcedure() {
+    SavedValue<double> door(Unit().DoorWidth, Unit().DoorWidth - DoorNarrowing());
+    HingedPrices().PriceUnit();
+}
+
+void Fhd134f::SizePanels() {
+    UnitState& u = Unit();
+    u.PanelUnits = 2;
+    const bool bg = u.ButtGlazed;
+    const double butt = bg ? (u.PostAngle == "90" ? 0.3125 : 0.5) : 0;
+    const bool seated = u.Rise1 > 0.125;
+    const double h = u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction();
+    SetReturnGlass(1, u.Return1 > 0 && seated, u.Return1 - 0.9375 + butt + (Angled() ? 0.1875 : 0),
+                   h, bg);
+    SetReturnGlass(2, u.Return2 > 0 && seated, u.Return2 - 0.9375 + butt, h - u.Slope1, bg);
+}
+
+void Fhd134f::PanelFindings() { SC::CheckRise(&rise.Entry, Unit().Rise1); }
+
+void Fhd134f::FormEnabling() { ShowMoreConditions(); }
+
+double Fhd134f::ButtGlazedEdge() const { return 2 * GlassHeight(1); }
+
+void Fhd134f::AddPanelElements() {
+    const double h = Plan(returns::kPlanHeight) - Plan(returns::kPlanRise1);
+    const int side = SC::ReturnSideIndex();
+    const int steps = static_cast<int>(basic::Val(step.Stepbox.Text()));
+    double rise = Plan(returns::kPlanRise1);
+    // Only the first element carries the rise.
+    auto next = [&rise] { return std::exchange(rise, 0.0); };
+    for (int i = 0; i < steps; ++i) AddPlanPanel({"But Inline", 1, h, next(), 0, side});
+    AddPlanPanel({"But Return", Plan(returns::kPlanReturn1), h, next(), 0, side, 45});
+    AddPlanPanel({"But Return", Plan(returns::kPlanReturn2), h, next(), 0, side, 90});
+}
+
+void Fhd134f::LayoutNotes() {
+    const UnitState& u = Unit();
+    const std::pair<const char*, double> conditions[] = {{" 1st Rtn Seat Slope:", u.Slope1},
+                                                         {" 2nd Rtn Seat Slope:", u.Slope2},
+                                                         {" Wall Out:", u.Plumb1}};
+    for (const auto& [text, value] : conditions) {
+        if (value != 0) SC::AddCutSheetText(LayoutNote(text, value), false);
+    }
+    SC::AddCutSheetText(" Post:" + u.PostAngle, false);
+    const std::pair<bool, const char*> notes[] = {
+        {Angled() && !u.AngledButtress, " Angled Buttress-   "},
+        {Angled() && u.AngledButtress, " Reverse Angled Buttress-   "},
+        {u.ButtGlazed, " Butt Glazed-   "},
+        {Ticked(names::optHH), " Heavy Header-   "},
+        {u.ThresholdKind == names::kThold124, " 124 T-hold-  "},
+        {u.ThresholdKind == names::kTholdNone, " No T-hold-  "},
+        {u.No116, " No 116 option  "}};
+    for (const auto& [set, text] : notes) {
+        if (set) SC::AddCutSheetText(text, false);
+    }
+    SC::AddCutSheetLine(" Buttress Stepover:" + step.Stepbox.Text() + "\"");
+    NonStandardThresholdNote();
+    if (u.AngledButtress) {
+        SC::AddCutSheetLine(
+            "This angled buttress option need to be discussed with customer service, ");
+        SC::AddCutSheetLine("there are multiple ways to address the installation");
+    }
+}
+
+std::string Fhd134f::LayoutKey() const {
+    return "D134" + SideLetter(Unit().ReturnSide) + SideLetter(Unit().HingeSide);
+}
+
+void Fhd134f::CutList() {
+    const UnitState& u = Unit();
+    const int q = Q();
+    const double jamb = u.UnitHeight - 1.25 + u.ThresholdDoorAdjust;
+    const double seat = u.UnitHeight - u.Rise1 - 0.625;
+    const PostCuts& cuts = returns::CutsFor(u.PostAngle, true, returns::kCuts135);
+    const bool square = &cuts == &returns::kCutsAdj;
+    const std::string header = BeginExtrusions(q);
+    if (u.ThresholdKind == names::kThold119)
+        Part(q, "Threshold", "119", "T-HOLD", SC::AddThresholdExtra(u.DoorWidth), "SQ Cut");
+    if (u.ThresholdKind == names::kThold124)
+        Part(q, "Threshold", "124", "T-HOLD", SC::AddThresholdExtra(u.DoorWidth));
+    const std::string cut = returns::HeaderComment(cuts);
+    const double steps = basic::Val(step.Stepbox.Text());
+    SC::AddPartLine(q, header, "HEADER", u.DoorWidth + steps + cuts.wallHeader, cut);
+    SC::AddPartLine(q, header, "HEADER", u.Return1 + cuts.cornerHeader, cut);
+    SC::AddPartLine(q, header, "HEADER", u.Return2 + cuts.wallHeader, cut);
+    Part(q, "WallJamb", "", "WALL JAMB", jamb);
+    if (Angled()) {
+        SC::AddAdjustableParts(u.Rise1);
+    } else {
+        Part(q, "WallJamb", "", "WALL JAMB", jamb);
+        SC::AddSnapPost(step.Stepbox.Text(), u.Rise1);
+        if (square) {
+            Part(q, "AdjustablePost", "", "ADJ POST", seat);
+        } else {
+            Part(q, "SnapPost", "135", "SNAP 135", seat);
+        }
+    }
+    if (u.ButtGlazed) {
+        Part(q, "WallJamb", "", "T-HOLD", u.Return1 + (square ? 1 : -0.8125),
+             square ? "" : "22 1/2 " + u.ReturnSide + " end");
+        Part(q, "WallJamb", "", "T-HOLD", u.Return2 + (square ? 1 : -0.8125),
+             square ? "" : "22 1/2 " + SC::OppositeReturnSide() + " end");
+    } else {
+        Part(q, "Threshold", "Butt", "BUTT T-HOLD", u.Return1 - 0.625);
+        if (square) {
+            SC::AddPostParts(q, false, seat - u.Slope1);
+        } else {
+            Part(q, "Post", "135", "135 POST   ", seat - u.Slope1);
+        }
+        Part(q, "Threshold", "Butt", "BUTT T-HOLD", u.Return2 - 0.625);
+    }
+    Part(q, "WallJamb", "", "WALL JAMB", seat - u.Slope1 - u.Slope2);
+    {
+        // The door section is built on the door the glass was sized for.
+        SavedValue<double> door(Unit().DoorWidth, Unit().DoorWidth - DoorNarrowing());
+        DoorSections();
+    }
+    const bool bg = u.ButtGlazed;
+    PanelGlass({.glass = 1,
+                .across = 2,
+                .up = bg ? 2 : 4,
+                .verticalWithWidth = true,
+                .drawn = u.Slope1 != 0 || bg,
+                .side = u.ReturnSide,
+                .level = u.Slope1,
+                .polish = bg ? 3 : 0});
+    PanelGlass({.glass = 2,
+                .across = 2,
+                .up = bg ? 2 : 4,
+                .verticalWithWidth = true,
+                .drawn = u.Slope2 != 0 || u.Plumb1 != 0 || bg,
+                .side = u.ReturnSide,
+                .level = u.Slope2,
+                .plumb = u.Plumb1,
+                .polish = bg ? 2 : 0});
+    HeaderBead(u.Return1 + u.Return2);
+    HardwareStart(1);
+    PostHardware(0, 1);
+    if (bg) {
+        SC::AddHardwareLine(SC::PartCode("ButtGlazeClip"), 2);
+        if (u.PostAngle != "90") SC::AddHardwareLine(SC::PartCode("ButtGlazeCorner"), 1);
+    }
+    SC::AddCutSheetLine("");
+}
+
+}  // namespace hubara

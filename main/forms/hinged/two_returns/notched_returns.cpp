@@ -1,0 +1,473 @@
+// Fhd131f and Fhd132f: two returns and an inline panel on a buttress, the
+// full-height return and the buttress panel in line with it made as one
+// notched lite when "N&otched Panel" is ticked.
+#include "main/forms/hinged/two_returns/two_returns_forms.h"
+#include "main/library/cut_sheet_text.h"
+#include "main/library/dimensions.h"
+#include "main/library/entry_checks.h"
+#include "main/library/glass_lines.h"
+#include "main/library/glass_sizes.h"
+#include "main/library/hardware_lines.h"
+#include "main/library/live_checks.h"
+#include "main/library/part_codes.h"
+#include "main/library/plan_builders.h"
+#include "main/pricing/draw_panel.h"
+#include "platform/basic/numbers.h"
+
+namespace hubara {
+
+namespace SC = SharedControls;
+using forms::Label;
+using returns::GlassLine;
+using returns::PostCuts;
+
+namespace {
+
+// A length as the cut sheet shows it, to the sixteenth.
+float Shown(double inches) {
+    return static_cast<float>(SC::ParseDimension(SC::FormatDimension(inches)));
+}
+
+}  // namespace
+
+// --- shared by both ----------------------------------------------------------
+
+void NotchedReturnsForm::Form_Activate() {
+    Unit().NotchCount = 1;
+    TwoReturnsForm::Form_Activate();
+}
+
+void NotchedReturnsForm::FormEnabling() {
+    ShowMoreConditions();
+    EnablePicker(returns::lblPlm3, "", Notched(), &UnitState::Plumb3);
+}
+
+void NotchedReturnsForm::ShowNotched(int full, int step) {
+    UnitState& u = Unit();
+    for (int n : {full, step}) {
+        Get<Label>(names::PanelGlassWidth(n)).SetCaption("N");
+        Get<Label>(names::PanelGlassHeight(n)).SetCaption("N");
+    }
+    Get<Label>(names::PanelGlassWidth(full)).SetTag("L");
+    Get<Label>(names::PanelGlassWidth(step)).SetTag("B");
+    double UnitState::*const heights[] = {&UnitState::PanelGlass1Height,
+                                          &UnitState::PanelGlass2Height,
+                                          &UnitState::PanelGlass3Height};
+    u.*heights[step - 1] = u.*heights[full - 1];
+}
+
+void NotchedReturnsForm::ButtressLines(double buttThreshold) {
+    const UnitState& u = Unit();
+    const int q = Q();
+    const double jamb = u.UnitHeight - 1.25 + u.ThresholdDoorAdjust;
+    const double seat = u.UnitHeight - u.Rise1 - 0.625;
+    if (Notched()) {
+        Part(q, "WallJamb", "", "WALL JAMB", seat - u.Slope1, "miter type 'C'");
+        Part(q, "WallJamb", "", "T-HOLD", u.Inline1 + 0.875, "miter type 'B'");
+        Part(q, "WallJamb", "", "WALL JAMB", u.Rise1 + 0.25 + u.ThresholdDoorAdjust,
+             "miter type 'A'");
+        return;
+    }
+    Part(q, "WallJamb", "", "WALL JAMB", seat - u.Slope1);
+    Part(q, "Threshold", "Butt", "BUTT T-HOLD", u.Inline1 - buttThreshold);
+    Part(q, "SnapPost", "", "SNAP POST", seat);
+    Part(q, "WallJamb", "", "WALL JAMB", jamb);
+}
+
+void NotchedReturnsForm::NotchedGlass(double returnWidth, int heightCount, bool withRise,
+                                      double glassWidth, bool polished) {
+    UnitState& u = Unit();
+    using SharedVariables::LengthInFeet;
+    const int across = LengthInFeet(returnWidth, 4) + LengthInFeet(u.Inline1, 2) + 1;
+    const int up = LengthInFeet(u.UnitHeight, static_cast<int16_t>(heightCount)) +
+                   (withRise ? LengthInFeet(u.Rise1, 2) : 0) + LengthInFeet(u.Inline1, 2) + 1;
+    SC::AddDetailDrawingLine(across, up);
+    std::shared_ptr<PanelLite> lite;
+    if (u.ReturnSide == "Left") {
+        lite = std::make_shared<DrawLeftPanel>();
+    } else {
+        lite = std::make_shared<DrawRightPanel>();
+    }
+    ++u.GlassPieceCount;
+    u.GlassPieces.resize(static_cast<size_t>(u.GlassPieceCount));
+    u.GlassPieces.back() = lite;
+    const double height = u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust;
+    lite->SetQuantity(u.Qty);
+    lite->SetGlassDesc1(CaptionOf(names::PnBead));
+    lite->SetGlassDesc2(CaptionOf(names::PnGlass1));
+    lite->SetEdgeWork(polished ? 1 : 0);
+    double even = Shown(height);
+    lite->SetPolishText(polished ? "Polish " + SC::OppositeReturnSide() + " edge" : "Swiped Edges");
+    lite->SetPolishAmt(polished ? static_cast<float>(SC::RoundUpToEvenInch(even)) : 0);
+    lite->SetPanelHeight(Shown(height));
+    lite->SetPanelWidth(Shown(glassWidth));
+    lite->SetPanelRise1(Shown(u.Rise1 - 0.25 + u.ThresholdPanelAdjust - (u.No116 ? 0.3125 : 0)));
+    lite->SetPanelStep1(Shown(u.Inline1));
+    lite->SetStep1LevelCondition(Shown(-u.Slope1));
+    lite->SetplumbCondition(Shown(u.Plumb1));
+    lite->SetRise1PlumbCondition(Shown(u.Plumb3));
+    lite->ProcessData();
+}
+
+void NotchedReturnsForm::ConditionNotes(
+    std::initializer_list<std::pair<const char*, double>> notes) {
+    for (const auto& [text, value] : notes) {
+        if (value != 0) SC::AddCutSheetText(LayoutNote(text, value), false);
+    }
+}
+
+// --- Fhd131f -------------------------------------------------------------------
+
+Fhd131f::Fhd131f() : NotchedReturnsForm("Fhd131f", "Lumora Hinge Fhd131") {
+    AddPanel(return1, &UnitState::Return1, 1);
+    AddPanel(return2, &UnitState::Return2, 2);
+    AddPanel(inline1, &UnitState::Inline1, 3);
+    AddRise(rise, &UnitState::Rise1);
+    // The form has no total opening; shared code finds the labels.
+    opening.lblOpen.SetVisible(false);
+    opening.OPEN1.SetVisible(false);
+    doorLocation.First.Click = [this] {
+        Unit().DoorLocation = "Center";
+        options.ckButtGlz.SetValue(forms::vbUnchecked);
+        options.ckButtGlz.SetEnabled(false);
+        lblPlm2.Label.SetEnabled(true);
+        Display();
+    };
+    doorLocation.Second.Click = [this] {
+        Unit().DoorLocation = "Wall";
+        options.ckButtGlz.SetEnabled(true);
+        lblPlm2.Label.SetEnabled(false);
+        Unit().Plumb2 = 0;
+        Display();
+    };
+    WirePost(posts.optPost135, "135");
+    WirePost(posts.optPostAdj, "ADJ");
+    WireButtGlazing(options.ckButtGlz);
+    WirePicker(lblPlm3.Label, &UnitState::Plumb3, false);
+    lblLev1.Label.SetToolTipText("Seat Slope");
+}
+
+void Fhd131f::SetDefaults() {
+    returnSide.First.SetValue(true);
+    doorLocation.First.SetValue(true);
+    hinge.optHngLeft.SetValue(true);
+}
+
+void Fhd131f::SizePanels() {
+    UnitState& u = Unit();
+    u.PanelUnits = 1;
+    const double butt = Ticked(names::ckButtGlz) ? 0.5 : 0;
+    const double full = u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust;
+    SetReturnGlass(1, u.Return1 > 1, u.Return1 - 0.9375 + butt, full, false);
+    SetReturnGlass(2, u.Return2 > 1, u.Return2 - 0.9375 + butt, full, false);
+    SetReturnGlass(3, u.Inline1 > 1 && u.Rise1 > 0.125, u.Inline1 - 1.125,
+                   u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction(), false);
+    if (Notched()) {
+        u.PanelUnits = 0;
+        ShowNotched(2, 3);
+    }
+}
+
+void Fhd131f::AfterSizes() {
+    const bool wall = lblPlm2.Label.Enabled();
+    lblPlm2.Label.SetVisible(wall);
+    lblWall2.Label.SetVisible(wall);
+}
+
+void Fhd131f::PanelFindings() { SC::CheckRise(&rise.Entry, Unit().Rise1); }
+
+double Fhd131f::ButtGlazedEdge() const { return 2 * GlassHeight(1); }
+
+void Fhd131f::SqFtGlass() {
+    NotchedReturnsForm::SqFtGlass();
+    if (Notched() && CaptionOf(names::PnGlass1) == "KD") Unit().GlassNotchCount = 1;
+}
+
+void Fhd131f::AddPanelElements() {
+    const UnitState& u = Unit();
+    const double h = Plan(returns::kPlanHeight), rise = Plan(returns::kPlanRise1);
+    const bool wall = u.DoorLocation == "Wall";
+    const int side = SC::ReturnSideIndex(), angle = wall ? 90 : 45;
+    AddPlanPanel({"Lev Return", Plan(returns::kPlanReturn1), h, 0, 0,
+                  wall ? side : SC::ReturnSideIndexReversed(), 45, 1, u.TowelBar1});
+    if (Notched()) {
+        AddPlanPanel({"Nch Return", Plan(returns::kPlanReturn2), h, rise,
+                      Plan(returns::kPlanInline), side, angle});
+        return;
+    }
+    AddPlanPanel({"Lev Return", Plan(returns::kPlanReturn2), h, 0, 0, side, angle});
+    AddPlanPanel({"But Inline", Plan(returns::kPlanInline), h - rise, rise, 0, side, angle});
+}
+
+void Fhd131f::LayoutNotes() {
+    const UnitState& u = Unit();
+    ConditionNotes({{" Seat Sloped:", u.Slope1},
+                    {" Seat Wall Out:", u.Plumb1},
+                    {" Wall Out:", u.Plumb2},
+                    {" Butt Out:", u.Plumb3}});
+    if (u.TowelBar1 > 0) SC::AddCutSheetLine(lblTB1.Label.Caption());
+    const std::string post = " Post:" + u.PostAngle;
+    OptionNotes({{true, post.c_str()},
+                 {Notched(), " Notched Panel-   "},
+                 {u.ButtGlazed, "Butt Glazed-   "},
+                 {Ticked(names::optHH), " Heavy Header-   "},
+                 {u.ThresholdKind == names::kThold124, " 124 T-hold-  "},
+                 {u.ThresholdKind == names::kTholdNone, " No T-hold-  "},
+                 {u.No116, " No 116 option  "}});
+    NonStandardThresholdNote();
+}
+
+std::string Fhd131f::LayoutKey() const {
+    const UnitState& u = Unit();
+    return "D131" + SideLetter(u.ReturnSide) + (u.DoorLocation == "Wall" ? "W" : "C") +
+           SideLetter(u.HingeSide);
+}
+
+void Fhd131f::CutList() {
+    const UnitState& u = Unit();
+    const int q = Q();
+    const double jamb = u.UnitHeight - 1.25 + u.ThresholdDoorAdjust;
+    const PostCuts& cuts = returns::CutsFor(u.PostAngle, false, returns::kCuts135);
+    const bool square = &cuts == &returns::kCutsAdj;
+    // Between two posts the door's header and threshold take 1/8 more.
+    const double door = square ? 0 : 0.125;
+    // At the wall the door takes the wall end's allowance, return 1 the
+    // corner's.
+    const bool wall = u.DoorLocation == "Wall" && !square;
+    const std::string header = BeginExtrusions(q);
+    const std::string cut = returns::HeaderComment(cuts);
+    SC::AddPartLine(q, header, "HEADER",
+                    wall ? u.DoorWidth + cuts.wallHeader + door : u.Return1 + cuts.wallHeader, cut);
+    SC::AddPartLine(q, header, "HEADER",
+                    wall ? u.Return1 + cuts.cornerHeader : u.DoorWidth + cuts.cornerHeader + door,
+                    cut);
+    SC::AddPartLine(q, header, "HEADER", u.Return2 + u.Inline1 + cuts.wallHeader, cut);
+    if (u.ThresholdKind == names::kThold119) {
+        Part(q, "Threshold", "119", "T-HOLD",
+             wall ? u.DoorWidth + cuts.wallThreshold + door : u.Return1 + cuts.wallThreshold,
+             returns::ThresholdComment(cuts, u.ReturnSide, false));
+        Part(q, "Threshold", "119", "T-HOLD",
+             wall ? u.Return1 + cuts.cornerThreshold : u.DoorWidth + cuts.cornerThreshold + door,
+             returns::ThresholdComment(cuts, "", false));
+        Part(q, "Threshold", "119", "T-HOLD", u.Return2 + cuts.wallThreshold,
+             returns::ThresholdComment(cuts, SC::OppositeReturnSide(), false));
+    } else {
+        Part(q, "Threshold", "Butt", "T-HOLD", u.Return1 - 0.5);
+        Part(q, "Threshold", "Butt", "T-HOLD", u.Return2 - 0.5);
+    }
+    ButtressLines(0.875);
+    const int posts = (u.ButtGlazed ? 1 : 2) * q;
+    if (square) {
+        SC::AddPostParts(posts, false, 0);
+    } else {
+        Part(posts, "Post", "135", "135 POST", jamb);
+    }
+    Part(q, "WallJamb", "", "WALL JAMB", jamb);
+    TowelBarLines();
+    DoorSections();
+    const bool bg = u.ButtGlazed;
+    PanelGlass({.glass = 1,
+                .up = bg ? 2 : 4,
+                .drawn = u.Plumb2 != 0 || u.TowelBar1 > 0 || bg,
+                .side = SC::OppositeReturnSide(),
+                .plumb = u.Plumb2,
+                .polish = bg ? 2 : 0,
+                .towelBar = u.TowelBar1});
+    if (Notched()) {
+        NotchedGlass(u.Return2, bg ? 2 : 4, true, u.Return2 - 0.9375 + (bg ? 0.5 : 0), bg);
+    } else {
+        PanelGlass({.glass = 2,
+                    .up = bg ? 2 : 4,
+                    .drawn = bg,
+                    .side = SC::OppositeReturnSide(),
+                    .polish = 3});
+        PanelGlass({.glass = 3,
+                    .across = 2,
+                    .verticalWithWidth = true,
+                    .drawn = u.Slope1 != 0 || u.Plumb1 != 0,
+                    .side = u.ReturnSide,
+                    .level = u.Slope1,
+                    .plumb = u.Plumb1});
+    }
+    HeaderBead(u.Inline1 + u.Return1 + u.Return2);
+    HardwareStart(2);
+    PostHardware(1, 2);
+    if (Notched()) SC::AddHardwareLine(SC::PartCode("NotchedPanel"), 2);
+    SC::AddCutSheetLine("");
+}
+
+// --- Fhd132f -------------------------------------------------------------------
+
+Fhd132f::Fhd132f() : NotchedReturnsForm("Fhd132f", "Lumora Hinge Fhd132") {
+    AddPanel(inline1, &UnitState::Inline1, 1);
+    AddPanel(return1, &UnitState::Return1, 2);
+    AddPanel(return2, &UnitState::Return2, 3);
+    AddRise(rise1, &UnitState::Rise1);
+    AddRise(rise2, &UnitState::Rise2);
+    opening.lblOpen.SetVisible(false);
+    opening.OPEN1.SetVisible(false);
+    WirePost(posts.optPost135, "135");
+    WirePost(posts.optPostAdj, "ADJ");
+    // The box is there to be read by the unit file; it sets nothing here.
+    options.ckButtGlz.Click = [] {};
+    step.Stepbox.Click = [this] { Display(); };
+    WirePicker(lblLev2.Label, &UnitState::Slope2, true);
+    WirePicker(lblPlm3.Label, &UnitState::Plumb3, false);
+    lblLev1.Label.SetToolTipText("Seat Slope");
+    lblLev2.Label.SetToolTipText("Return Slope");
+}
+
+void Fhd132f::SetDefaults() {
+    returnSide.First.SetValue(true);
+    hinge.optHngLeft.SetValue(true);
+}
+
+void Fhd132f::AfterPostClick() { step.Stepbox.SetText("0"); }
+
+void Fhd132f::SizePanels() {
+    UnitState& u = Unit();
+    u.PanelUnits = 2;
+    const double d = SC::ButtressPanelHeightDeduction();
+    SetReturnGlass(1, u.Inline1 > 1 && u.Rise1 > 0.125, u.Inline1 - 1.125,
+                   u.UnitHeight - u.Rise1 - d, false);
+    SetReturnGlass(2, u.Return1 > 1, u.Return1 - 0.9375,
+                   u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust, false);
+    SetReturnGlass(3, u.Return2 > 1 && u.Rise2 > 0.125, u.Return2 - 0.9375,
+                   u.UnitHeight - u.Rise2 - d, false);
+    if (Notched()) {
+        u.PanelUnits = 1;
+        ShowNotched(2, 1);
+    }
+}
+
+void Fhd132f::LiveErrors() {
+    const UnitState& u = Unit();
+    SC::CheckHingeUnit();
+    SC::CheckPanelWidths(inline1.Entry, inline1.Glass.Width, 0);
+    SC::CheckPanelWidths(return1.Entry, return1.Glass.Width, 1);
+    SC::CheckRise(&rise1.Entry, u.Rise1);
+    SC::CheckPanelWidths(return2.Entry, return2.Glass.Width, 1);
+    SC::CheckRise(&rise2.Entry, u.Rise2);
+    SC::CheckPanelGlass();
+    SC::CheckAvailability();
+    SC::ShowErrorBoxes();
+}
+
+void Fhd132f::SqFtGlass() {
+    HingedForm::SqFtGlass();
+    if (Notched() && CaptionOf(names::PnGlass1) == "KD") Unit().GlassNotchCount = 1;
+}
+
+void Fhd132f::AddPanelElements() {
+    const double h = Plan(returns::kPlanHeight), rise1 = Plan(returns::kPlanRise1);
+    const double rise2 = Plan(returns::kPlanRise2);
+    const int side = SC::ReturnSideIndex(), reversed = SC::ReturnSideIndexReversed();
+    if (Notched()) {
+        AddPlanPanel({"Nch Return", Plan(returns::kPlanReturn1), h, rise1,
+                      Plan(returns::kPlanInline), side, 45});
+    } else {
+        AddPlanPanel({"Lev Return", Plan(returns::kPlanReturn1), h, 0, 0, side, 45});
+        AddPlanPanel({"But Inline", Plan(returns::kPlanInline), h - rise1, rise1, 0, side, 45});
+    }
+    const int steps = static_cast<int>(basic::Val(step.Stepbox.Text()));
+    for (int i = 0; i < steps; ++i)
+        AddPlanPanel({"But Inline", 1, h - rise2, i == 0 ? rise2 : 0, 0, reversed});
+    AddPlanPanel({"But Return", Plan(returns::kPlanReturn2), h - rise2, steps == 0 ? rise2 : 0, 0,
+                  reversed, 45});
+}
+
+void Fhd132f::LayoutNotes() {
+    const UnitState& u = Unit();
+    ConditionNotes({{" Seat Sloped:", u.Slope1},
+                    {" Return Sloped:", u.Slope2},
+                    {" Seat Wall Out:", u.Plumb1},
+                    {" Rtn Wall Out:", u.Plumb2},
+                    {" Butt Out:", u.Plumb3}});
+    const std::pair<bool, const char*> notes[] = {
+        {Notched(), " Notched Panel-   "},
+        {Ticked(names::optHH), " Heavy Header-   "},
+        {u.ThresholdKind == names::kThold124, " 124 T-hold-  "},
+        {u.ThresholdKind == names::kTholdNone, " No T-hold-  "},
+        {u.No116, " No 116 option  "}};
+    SC::AddCutSheetText(" Post:" + u.PostAngle, false);
+    for (const auto& [set, text] : notes) {
+        if (set) SC::AddCutSheetText(text, false);
+    }
+    SC::AddCutSheetLine(" Buttress Stepover:" + step.Stepbox.Text() + "\"");
+    NonStandardThresholdNote();
+}
+
+std::string Fhd132f::LayoutKey() const {
+    return "D132" + SideLetter(Unit().ReturnSide) + SideLetter(Unit().HingeSide);
+}
+
+void Fhd132f::CutList() {
+    const UnitState& u = Unit();
+    const int q = Q();
+    const double jamb = u.UnitHeight - 1.25 + u.ThresholdDoorAdjust;
+    const double steps = basic::Val(step.Stepbox.Text());
+    const PostCuts& cuts = returns::CutsFor(u.PostAngle, true, returns::kCuts135);
+    const bool square = &cuts == &returns::kCutsAdj;
+    const std::string header = BeginExtrusions(q);
+    const std::string cut = returns::HeaderComment(cuts);
+    SC::AddPartLine(q, header, "HEADER", u.Return1 + u.Inline1 + cuts.wallHeader, cut);
+    SC::AddPartLine(q, header, "HEADER", u.DoorWidth + steps + cuts.cornerHeader, cut);
+    SC::AddPartLine(q, header, "HEADER", u.Return2 + cuts.wallHeader, cut);
+    if (u.ThresholdKind == names::kThold119) {
+        Part(q, "Threshold", "119", "T-HOLD", u.DoorWidth + cuts.wallThreshold,
+             returns::ThresholdComment(cuts, u.ReturnSide, false));
+        Part(q, "Threshold", "119", "T-HOLD", u.Return1 + cuts.wallThreshold,
+             returns::ThresholdComment(cuts, SC::OppositeReturnSide(), false));
+    } else {
+        Part(q, "Threshold", "Butt", "T-HOLD", u.Return1 - 0.5);
+    }
+    ButtressLines(0.8125);
+    if (square) {
+        SC::AddPostParts(q, true, 0);
+    } else {
+        Part(q, "Post", "135", "135 POST", jamb);
+    }
+    Part(q, "WallJamb", "", "WALL JAMB", jamb);
+    SC::AddSnapPost(step.Stepbox.Text(), u.Rise2);
+    const double onButtress = u.UnitHeight - u.Rise2 - 0.625;
+    if (square) {
+        Part(q, "AdjustablePost", "", "ADJ POST", onButtress);
+    } else {
+        Part(q, "SnapPost", "135", "SNAP 135", onButtress);
+    }
+    // Return 2 is never part of the notched lite: its pieces stay square.
+    Part(q, "Threshold", "Butt", "BUTT T-HOLD", u.Return2 - 0.5);
+    Part(q, "WallJamb", "", "WALL JAMB", onButtress - u.Slope2);
+    DoorSections();
+    if (Notched()) {
+        NotchedGlass(u.Return1, 4, false, u.Return1 - 0.9375, false);
+    } else {
+        PanelGlass({.glass = 1,
+                    .across = 2,
+                    .verticalWithWidth = true,
+                    .drawn = u.Slope1 != 0 || u.Plumb1 != 0,
+                    .side = u.ReturnSide,
+                    .level = u.Slope1,
+                    .plumb = u.Plumb1});
+        PanelGlass({.glass = 2, .side = {}});
+    }
+    PanelGlass({.glass = 3,
+                .across = 2,
+                .verticalWithWidth = true,
+                .drawn = u.Slope2 != 0 || u.Plumb2 != 0,
+                .side = SC::OppositeReturnSide(),
+                .level = u.Slope2,
+                .plumb = u.Plumb2});
+    HeaderBead(u.Inline1 + u.Return1 + u.Return2);
+    HardwareStart(2);
+    const std::string& post = u.PostAngle;
+    const bool chosen = post == "135" || post == "ADJ";
+    const bool heavy = Ticked(names::optHH);
+    if (heavy) PostHardware(0, 0);
+    if (chosen) SC::AddHardwareLine(SC::PartCode("SecondPostKit", post), 1);
+    if (!heavy) PostHardware(0, 1);
+    if (Notched()) SC::AddHardwareLine(SC::PartCode("NotchedPanel"), 2);
+    SC::AddCutSheetLine("");
+}
+
+}  // namespace hubara

@@ -1,0 +1,222 @@
+// The two-return forms driven through the script host on recording fakes:
+// glass sizes by post, door location and butt glazing, a slot that stops
+// qualifying, layout keys, and the cut lines that follow each post.
+#include "main/forms/hinged/testing/hinged_scenario.h"
+#include "main/forms/hinged/two_returns/two_returns_forms.h"
+#include "main/library/cut_sheet_text.h"
+#include "main/library/plan_model.h"
+#include "main/pricing/draw_panel.h"
+#include "main/pricing/glass_lite.h"
+
+namespace hubara {
+namespace {
+
+using testing::HingedRun;
+
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+class TwoReturnsTest : public testing::HingedFormTest {
+  protected:
+    void SetUp() override {
+        HingedFormTest::SetUp();
+        HingedPricing& p = HingedPrices();
+        p.FramedDoorSection = [] {};
+        p.GlassSection = [] {};
+        p.StrikeParts = [] {};
+        GlassLiteServices() = {
+            .FindStockGlass = [](auto&&...) { return std::string(); },
+            .FindStockDoorGlass = [](auto&&...) { return std::string(); },
+            .BeadPart = [](const std::string&) { return std::string(); },
+        };
+        // The cut list alone: the layout sketch needs the program folder.
+        Commands().PrintCutSheet = [this](const std::string&) {
+            SharedControls::CutSheetText().clear();
+            auto* form = dynamic_cast<HingedForm*>(CurrentProductForm());
+            ASSERT_NE(form, nullptr);
+            key = form->LayoutKey();
+            form->Cutsheet();
+            sheet = SharedControls::CutSheetText();
+        };
+    }
+    void TearDown() override {
+        GlassLiteServices() = {};
+        HingedFormTest::TearDown();
+    }
+    HingedRun Open(const std::string& form, const std::string& scenario) {
+        return Run("open " + form + "\n" + scenario, RegisterTwoReturnsForms);
+    }
+    std::string sheet, key;
+};
+
+constexpr const char* kLevelUnit =
+    "answer \"Enter Level Opening\" -> 60\n"
+    "type txtDoorWidth 30\ntype cmbUnitHeight 70\n"
+    "type txtReturn1 24\ntype txtReturn2 20\n";
+
+TEST_F(TwoReturnsTest, Fhd043fGlassFollowsThePostAndTheReturnTheInlineMeets) {
+    struct Case {
+        const char* options;
+        const char* expected;
+    } cases[] = {
+        // Door left: the inline panel meets return 2.
+        {"click optPost90\nclick ckButtGlz\n",
+         "PG1W=29 1/2\nPG1W.Tag=*\nPG2W=23 1/16\nPG2W.Tag=\nPG3W=19 3/8\nPG3W.Tag=*\n"},
+        {"click optPost135\nclick ckButtGlz\n",
+         "PG1W=29 1/4\nPG1W.Tag=*\nPG2W=23 1/16\nPG2W.Tag=\nPG3W=19 9/16\nPG3W.Tag=*\n"},
+        {"click optPostAdj\nclick ckButtGlz\nclick optDrRight\n",
+         "PG1W=29 1/4\nPG1W.Tag=*\nPG2W=23 9/16\nPG2W.Tag=*\nPG3W=19 1/16\nPG3W.Tag=\n"},
+        {"click optPost90\n",
+         "PG1W=28 7/8\nPG1W.Tag=\nPG2W=23 1/16\nPG2W.Tag=\nPG3W=19 1/16\nPG3W.Tag=\n"},
+    };
+    for (const Case& c : cases) {
+        Unit() = UnitState{};
+        HingedRun r = Open("Fhd043f", std::string(kLevelUnit) + c.options +
+                                          "print PG1W\nprint PG1W.Tag\nprint PG2W\nprint "
+                                          "PG2W.Tag\nprint PG3W\nprint PG3W.Tag\n");
+        ASSERT_EQ(r.code, 0) << c.options << r.err;
+        EXPECT_EQ(r.out, c.expected) << c.options;
+    }
+}
+
+TEST_F(TwoReturnsTest, Fhd043fShowsTheOpeningAndTheLevelHeight) {
+    HingedRun r = Open("Fhd043f", std::string(kLevelUnit) +
+                                      "print txtInline\nprint PG1H\nprint PG3H\nprint OPEN1\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "txtInline=30\nPG1H=68 11/16\nPG3H=68 11/16\nOPEN1=60\n");
+    EXPECT_EQ(Unit().LevelOpening, 60);
+}
+
+TEST_F(TwoReturnsTest, ASlotThatNoLongerQualifiesClearsItsGlass) {
+    HingedRun r = Open("Fhd043f", std::string(kLevelUnit) + "type txtReturn1 1\nprint PG2W\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "PG2W=0\n");
+    EXPECT_EQ(Unit().PanelGlass2Width, 0);
+    EXPECT_EQ(Unit().PanelGlass2Height, 0);
+}
+
+TEST_F(TwoReturnsTest, Fhd143fCenterReturnByWhereTheReturnsStand) {
+    struct Case {
+        const char* options;
+        const char* expected;
+    } cases[] = {
+        // Returns left, door left: beside the door.
+        {"click optPost135\nclick ckButtGlz\n",
+         "PG1W=28 7/8\nPG2W=23 9/16\nPG3W=19 9/16\nlblPlm2.Visible=True\n"},
+        // Returns right: beside the inline panel, which is butt glazed.
+        {"click optRtnRight\nclick optPost135\nclick ckButtGlz\n",
+         "PG1W=29 1/4\nPG2W=24\nPG3W=19 9/16\nlblPlm2.Visible=False\n"},
+    };
+    for (const Case& c : cases) {
+        Unit() = UnitState{};
+        HingedRun r = Open("Fhd143f", std::string(kLevelUnit) + c.options +
+                                          "print PG1W\nprint PG2W\nprint PG3W\n"
+                                          "print lblPlm2.Visible\n");
+        ASSERT_EQ(r.code, 0) << c.options << r.err;
+        EXPECT_EQ(r.out, c.expected) << c.options;
+    }
+}
+
+TEST_F(TwoReturnsTest, LayoutKeysNameSidesAndThe90Post) {
+    struct Case {
+        const char* form;
+        const char* options;
+        const char* key;
+    } cases[] = {
+        {"Fhd043f", "click optDrRight\nclick optPost90\n", "D043RL9"},
+        {"Fhd043f", "click optDrRight\nclick optPostAdj\n", "D043RL"},
+        {"Fhd143f", "click optRtnRight\nclick optHngRight\nclick optPost90\n", "D143RLR"},
+        {"Fhd131f", "click optDrWall\nclick optHngRight\n", "D131LWR"},
+        {"Fhd132f", "click optRtnRight\n", "D132RL"},
+        {"Fhd134f", "click optRtnRight\nclick optHngRight\n", "D134RR"},
+    };
+    for (const Case& c : cases) {
+        Unit() = UnitState{};
+        HingedRun r = Open(c.form, std::string(c.options) + "click Command1\n");
+        ASSERT_EQ(r.code, 0) << c.form << r.err;
+        EXPECT_EQ(key, c.key) << c.form << " " << c.options;
+    }
+}
+
+// Each post branch once: the header cuts and the post lines of the sheet.
+TEST_F(TwoReturnsTest, CutsAndPostLinesFollowThePost) {
+    struct Case {
+        const char* form;
+        const char* options;
+        std::vector<const char*> lines;
+    } cases[] = {
+        {"Fhd043f", "click optPost90\n", {"45 deg both ends", "90 POST", "45 deg Right end"}},
+        {"Fhd043f", "click optPost135\n", {"22 1/2 deg both", "135 POST"}},
+        {"Fhd043f", "click optPostAdj\n", {"Sq Cut", "ADJ POST", "Sq Cut & Weep holes"}},
+        // The 90 post of Fhd143f cuts as a 90 post.
+        {"Fhd143f", "click optPost90\n", {"45 deg both ends", "90 POST"}},
+        {"Fhd143f", "click optPostAdj\n", {"Sq Cut", "ADJ POST"}},
+        // Matte Black squares the 135 cuts where the form says so.
+        {"Fhd134f", "pick cmbColors \"Matte Black\"\nclick optPost135\n", {"Sq Cut", "ADJ POST"}},
+        {"Fhd134f", "click optPost135\n", {"22 1/2 deg both", "SNAP 135", "135 POST"}},
+        {"Fhd131f",
+         "pick cmbColors \"Matte Black\"\nclick optPost135\n",
+         {"22 1/2 deg both", "135 POST"}},
+    };
+    for (const Case& c : cases) {
+        Unit() = UnitState{};
+        Unit().ThresholdKind = names::kThold119;
+        sheet.clear();
+        HingedRun r = Open(c.form, std::string("answer \"Enter Level Opening\" -> 60\n") +
+                                       "type txtDoorWidth 30\ntype cmbUnitHeight 70\n" +
+                                       "type txtReturn1 24\ntype txtReturn2 20\n" + c.options +
+                                       "click Command1\n");
+        ASSERT_EQ(r.code, 0) << c.form << r.err;
+        for (const char* line : c.lines)
+            EXPECT_TRUE(Has(sheet, line)) << c.form << " " << c.options << " lacks " << line << "\n"
+                                          << sheet;
+    }
+}
+
+TEST_F(TwoReturnsTest, Fhd043fPolishesOnlyTheButtGlazedReturnAndNoInlineTowelBar) {
+    pickedTowelBar = 18;
+    HingedRun r = Open("Fhd043f", std::string(kLevelUnit) +
+                                      "click optPost135\nclick ckButtGlz\nclick lblTB1\n"
+                                      "click Command1\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    // Inline, return 1 (towel bar) and return 2 (butt glazed) are drawn.
+    const auto& lites = Unit().GlassPieces;
+    ASSERT_EQ(lites.size(), 3u) << sheet;
+    auto panel = [&lites](size_t i) { return dynamic_cast<const PanelLite*>(lites[i].get()); };
+    ASSERT_TRUE(panel(0) && panel(1) && panel(2));
+    EXPECT_TRUE(panel(0)->Tbars().empty());
+    EXPECT_EQ(panel(1)->Tbars().size(), 1u);
+    EXPECT_EQ(panel(1)->PolishAmt(), 0);
+    EXPECT_GT(panel(2)->PolishAmt(), 0);
+}
+
+TEST_F(TwoReturnsTest, NotchedLiteMakesTheMitredPiecesOfItsOwnReturn) {
+    HingedRun r = Open("Fhd132f",
+                       "type txtDoorWidth 30\ntype cmbUnitHeight 70\ntype txtInline 10\n"
+                       "type txtRise 6\ntype txtReturn1 24\ntype txtReturn2 20\n"
+                       "type txtRise2 4\nclick optPost135\nclick NOTCHED\n"
+                       "print PG1W\nprint PG2H\nclick Command1\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "PG1W=N\nPG2H=N\n");
+    EXPECT_EQ(Unit().PanelUnits, 1);
+    EXPECT_TRUE(Has(sheet, "miter type 'B'")) << sheet;
+    // Return 2 stands on its own buttress, square: one 'C' piece only.
+    EXPECT_EQ(sheet.find("miter type 'C'"), sheet.rfind("miter type 'C'")) << sheet;
+    EXPECT_TRUE(Has(sheet, "BUTT T-HOLD")) << sheet;
+}
+
+TEST_F(TwoReturnsTest, Fhd134fAngledButtressSizesANarrowerDoorButCutsTheHeaderOnTheWidth) {
+    HingedRun r = Open("Fhd134f",
+                       "type txtDoorWidth 30\ntype cmbUnitHeight 70\ntype txtReturn1 24\n"
+                       "type txtReturn2 20\ntype txtRise 6\nclick optPost135\n"
+                       "click ckButtGlz\nclick ckAngButt\nclick Image1\n"
+                       "print PG1W\nprint PG1W.Tag\nprint Stepbox.Enabled\nclick Command1\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "PG1W=23 3/4\nPG1W.Tag=*\nStepbox.Enabled=False\n");
+    EXPECT_EQ(Unit().DoorWidth, 30);
+    EXPECT_TRUE(Has(sheet, "35 3/4")) << sheet;  // W + 5 3/4
+}
+
+}  // namespace
+}  // namespace hubara

@@ -1,0 +1,335 @@
+// The forms of a hinged door with two returns: Fhd043f and Fhd143f (an
+// inline panel and two returns, all level), Fhd131f and Fhd132f (two
+// returns and an inline panel on a buttress, notched or not) and Fhd134f
+// (two returns on one buttress).
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "main/forms/blocks/unit.h"
+#include "main/forms/hinged/hinged_form.h"
+#include "main/forms/hinged/two_returns/return_cuts.h"
+#include "main/forms/names.h"
+#include "platform/forms/program.h"
+
+namespace hubara {
+
+// What the five forms share: the post options, the butt-glazing box, the
+// condition pickers beyond the skeleton's, the towel bars of the returns,
+// glass sizing on a door narrowed for an angled buttress, the butt-glazed
+// edge of the glass areas, and the cut-list pieces of the family.
+class TwoReturnsForm : public HingedForm {
+  public:
+    using HingedForm::HingedForm;
+    void SqFtGlass() override;
+    // The cut list writes its own hardware after the door's.
+    void Cutsheet() override { CutList(); }
+
+  protected:
+    // The line's set-up; the post stays unchosen until a post is clicked,
+    // also on the forms without a 90 post.
+    void SetUpForm() override;
+    void CalcGlassSizes() override;
+    // Inches the door is narrowed by while its glass is sized.
+    virtual double DoorNarrowing() const { return 0; }
+    // TotalOpening and LevelOpening (door and inline panel), when the form
+    // sets them.
+    virtual bool SetsOpening() const { return false; }
+    // After the sizes: enabling that the sizes decide.
+    virtual void AfterSizes() {}
+    // Inches of butt-glazed panel edge: to the door's polished edge with
+    // customer panel glass, else the panel polished edge.
+    virtual double ButtGlazedEdge() const { return 0; }
+
+    // PostAngle on a click, with the form's own steps after it.
+    void WirePost(forms::OptionButton& option, const char* post);
+    virtual void AfterPostClick() {}
+    // Butt glazing takes the 1/4 panel bead with the heavier door glasses.
+    void WireButtGlazing(forms::CheckBox& box);
+    // A towel-bar picker limited by the width of panel glass `glass`.
+    void WireTowelBar(forms::Label& label, int16_t UnitState::*bar, int glass);
+    void WirePicker(forms::Label& label, double UnitState::*value, bool level);
+    // Shows the plumb and level captions the skeleton does not.
+    void ShowMoreConditions();
+    // Enables a condition picker; a disabled one is hidden and cleared,
+    // with its wall label.
+    void EnablePicker(std::string_view picker, std::string_view wall, bool enabled,
+                      double UnitState::*value);
+
+    // Panel glass n sized as SetPanelGlass, its width label tagged "*"
+    // while it carries a butt-glazed allowance.
+    void SetReturnGlass(int n, bool sized, double width, double height, bool buttGlazed);
+    double GlassHeight(int n) const;
+
+    // The cut-list pieces.
+    int Q() const { return Unit().Qty; }
+    // The extrusion header and, with a heavy header, its inserts; the
+    // header part to use.
+    std::string BeginExtrusions(int insertCount);
+    void Part(int quantity, std::string_view role, std::string_view variant,
+              const std::string& description, double length, const std::string& comment = "");
+    void TowelBarLines();
+    void DoorSections();
+    void PanelGlass(const returns::GlassLine& line);
+    void HeaderBead(double inches);
+    // An empty line, the door's hardware and the panel fastening part.
+    void HardwareStart(int fastenings);
+    // The heavy-header part with its post part (2), and the post kits of
+    // PostAngle: `kitsWithHeavyHeader` or `kitsWithout` of them.
+    void PostHardware(int kitsWithHeavyHeader, int kitsWithout);
+    std::string LayoutNote(const char* text, double value) const;
+
+    // A panel of the plan: its size, rise and step in plan values, side
+    // index, angle, and the towel bar of glass `glass`.
+    struct PlanPanel {
+        const char* kind;
+        double width;
+        double height;
+        double rise = 0;
+        double step = 0;
+        int direction = 0;
+        int angle = 0;
+        int glass = 0;
+        int towelBar = 0;
+    };
+    void AddPlanPanel(const PlanPanel& panel);
+    // The plan value i (returns::kPlanHeight ...).
+    static double Plan(int i) { return Unit().PlanCoordinates[static_cast<size_t>(i)]; }
+};
+
+// --- level: Fhd043f, Fhd143f --------------------------------------------------
+
+class LevelReturnsForm : public TwoReturnsForm {
+  public:
+    LevelReturnsForm(std::string name, std::string caption, const char* towelBar1,
+                     const char* towelBar2);
+    bool OffersLevelOpening() const override { return true; }
+
+    blocks::DoorUnit unit{*this};
+    blocks::InlinePanel inline1{*this, 1, 1};
+    blocks::ReturnPanel return1{*this, 1, 2};
+    blocks::ReturnPanel return2{*this, 2, 3};
+    blocks::PanelGlassList glass{*this};
+    blocks::PickerLabel lblWall1{*this, names::lblWall1, "Wall"};
+    blocks::PickerLabel lblPlm1{*this, names::lblPlm1, "Plumb"};
+    blocks::PickerLabel lblWall2{*this, returns::lblWall2, "Wall"};
+    blocks::PickerLabel lblPlm2{*this, names::lblPlm2, "Plumb"};
+    blocks::TowelBarLabel lblTB1;
+    blocks::TowelBarLabel lblTB2;
+    blocks::OpeningLabels opening{*this};
+    blocks::HingeSideOptions hinge{*this};
+    returns::SideFrame doorLocation{*this, "fraDoorLoc", "Door Location", names::optDrLeft,
+                                    names::optDrRight};
+    returns::PostFrame posts{*this, true};
+    forms::CheckBox& ckPolyStrike = blocks::Check(*this, names::ckPolyStrike, "Poly Strike");
+    blocks::StandardDoorOptions options{*this};
+    blocks::UnitResults results{*this};
+
+  protected:
+    void SetDefaults() override;
+    void FormEnabling() override;
+    bool SetsOpening() const override { return true; }
+    int TowelBarGlass(int bar) const override { return bar + 1; }
+    // B and R: the butt allowances of the inline panel and of a return.
+    double InlineButt() const;
+    double ReturnButt() const;
+    double InlineGlassWidth(bool buttGlazed) const;
+    double LevelGlassHeight() const;
+    void AddLevelInline();
+    void AddLevelReturn(int glass, int angle);
+    void WriteTowelBarNotes();
+    // The towel bars, door sections, glass, header bead and hardware.
+    void FinishCutList(const returns::GlassLine (&glass)[3]);
+    // Vf count of the inline glass: none with poly strike and butt glazing.
+    int InlineVertical(bool polished) const;
+};
+
+class Fhd043f : public LevelReturnsForm {
+  public:
+    Fhd043f();
+    std::string LayoutKey() const override;
+
+  protected:
+    void SizePanels() override;
+    double ButtGlazedEdge() const override;
+    void AddPanelElements() override;
+    void LayoutNotes() override;
+    void CutList() override;
+};
+
+class Fhd143f : public LevelReturnsForm {
+  public:
+    Fhd143f();
+    std::string LayoutKey() const override;
+
+    returns::SideFrame returnSide{*this, "fraReturnLoc", "Return Location", names::optRtnLeft,
+                                  names::optRtnRight};
+
+  protected:
+    void SetDefaults() override;
+    void SizePanels() override;
+    void AfterSizes() override;
+    double ButtGlazedEdge() const override;
+    void AddPanelElements() override;
+    void LayoutNotes() override;
+    void CutList() override;
+    // The returns stand beside the door (the inline panel reaches the wall).
+    bool ReturnsBesideDoor() const;
+};
+
+// --- on a buttress: Fhd131f, Fhd132f -------------------------------------------
+
+// Two returns and an inline panel on a buttress, where "N&otched Panel"
+// makes a full-height return and the buttress panel in line with it one
+// notched lite.
+class NotchedReturnsForm : public TwoReturnsForm {
+  public:
+    using TwoReturnsForm::TwoReturnsForm;
+    void Form_Activate() override;
+
+    blocks::DoorUnit unit{*this};
+
+  protected:
+    void FormEnabling() override;
+    // The notched lite's parts as "N" with their tags, and the step's
+    // height the full part's.
+    void ShowNotched(int full, int step);
+    bool Notched() const { return Ticked(names::NOTCHED); }
+    // The buttress panel's jambs, threshold and snap post, or the three
+    // mitred pieces of the notched lite; `buttThreshold` the inline's
+    // bottom-channel allowance.
+    void ButtressLines(double buttThreshold);
+    // The notched lite's glass line and its lite, of return width
+    // `returnWidth` and glass width `glassWidth`, polished when butt glazed.
+    void NotchedGlass(double returnWidth, int heightCount, bool withRise, double glassWidth,
+                      bool polished);
+    void ConditionNotes(std::initializer_list<std::pair<const char*, double>> notes);
+};
+
+class Fhd131f : public NotchedReturnsForm {
+  public:
+    Fhd131f();
+    std::string LayoutKey() const override;
+
+    blocks::ReturnPanel return1{*this, 1, 1};
+    blocks::ReturnPanel return2{*this, 2, 2};
+    blocks::InlinePanel inline1{*this, 1, 3};
+    blocks::RiseEntry rise{*this, 1};
+    blocks::PanelGlassList glass{*this};
+    returns::SideFrame doorLocation{
+        *this,    "fraDoorLoc", "Door Location", names::optDrCenter, names::optDrWall,
+        "Center", "Wall"};
+    returns::SideFrame returnSide{*this, "fraReturnLoc", "Buttress Location", names::optRtnLeft,
+                                  names::optRtnRight};
+    returns::PostFrame posts{*this, false};
+    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
+    blocks::PickerLabel lblPlm1{*this, names::lblPlm1, "Plumb"};
+    blocks::PickerLabel lblWall2{*this, returns::lblWall2, "Wall"};
+    blocks::PickerLabel lblPlm2{*this, names::lblPlm2, "Plumb"};
+    blocks::PickerLabel lblPlm3{*this, returns::lblPlm3, "Plumb"};
+    blocks::TowelBarLabel lblTB1{*this, 1, "Add Return Towel Bar"};
+    blocks::HingeSideOptions hinge{*this};
+    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
+    blocks::StandardDoorOptions options{*this};
+    blocks::OpeningLabels opening{*this};
+    blocks::UnitResults results{*this};
+
+  protected:
+    void SetDefaults() override;
+    void SizePanels() override;
+    void AfterSizes() override;
+    void PanelFindings() override;
+    double ButtGlazedEdge() const override;
+    void SqFtGlass() override;
+    void AddPanelElements() override;
+    void LayoutNotes() override;
+    void CutList() override;
+};
+
+class Fhd132f : public NotchedReturnsForm {
+  public:
+    Fhd132f();
+    std::string LayoutKey() const override;
+    void LiveErrors() override;
+    void SqFtGlass() override;
+
+    blocks::InlinePanel inline1{*this, 1, 1};
+    blocks::ReturnPanel return1{*this, 1, 2};
+    blocks::ReturnPanel return2{*this, 2, 3};
+    blocks::RiseEntry rise1{*this, 1};
+    blocks::RiseEntry rise2{*this, 2};
+    blocks::PanelGlassList glass{*this};
+    returns::SideFrame returnSide{*this, "fraReturnLoc", "Lev Return Loc", names::optRtnLeft,
+                                  names::optRtnRight};
+    returns::PostFrame posts{*this, false};
+    blocks::StepBox step{*this};
+    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
+    blocks::PickerLabel lblLev2{*this, returns::lblLev2, "Level"};
+    blocks::PickerLabel lblPlm1{*this, names::lblPlm1, "Plumb"};
+    blocks::PickerLabel lblPlm2{*this, names::lblPlm2, "Plumb"};
+    blocks::PickerLabel lblPlm3{*this, returns::lblPlm3, "Plumb"};
+    blocks::HingeSideOptions hinge{*this};
+    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
+    blocks::StandardDoorOptions options{*this};
+    blocks::OpeningLabels opening{*this};
+    blocks::UnitResults results{*this};
+
+  protected:
+    void SetDefaults() override;
+    void SizePanels() override;
+    void AfterPostClick() override;
+    void AddPanelElements() override;
+    void LayoutNotes() override;
+    void CutList() override;
+};
+
+// --- Fhd134f --------------------------------------------------------------------
+
+class Fhd134f : public TwoReturnsForm {
+  public:
+    Fhd134f();
+    std::string LayoutKey() const override;
+    void Form_Activate() override;
+    void StockTest() override;
+
+    blocks::DoorUnit unit{*this};
+    blocks::ReturnPanel return1{*this, 1, 1};
+    blocks::ReturnPanel return2{*this, 2, 2};
+    blocks::RiseEntry rise{*this, 1};
+    blocks::PanelGlassList glass{*this};
+    returns::SideFrame returnSide{*this, "fraReturnLoc", "Return Location", names::optRtnLeft,
+                                  names::optRtnRight};
+    returns::PostFrame posts{*this, false};
+    forms::CheckBox& ckAngButt = blocks::Check(*this, names::ckAngButt, "Angl&ed Buttress");
+    blocks::StepBox step{*this};
+    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
+    blocks::PickerLabel lblLev2{*this, returns::lblLev2, "Level"};
+    blocks::PickerLabel lblPlm1{*this, names::lblPlm1, "Plumb"};
+    blocks::HingeSideOptions hinge{*this};
+    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
+    blocks::StandardDoorOptions options{*this};
+    blocks::UnitResults results{*this};
+
+  protected:
+    void SetDefaults() override;
+    void DisplayStockCheck() override;
+    void PriceProcedure() override;
+    double DoorNarrowing() const override;
+    void SizePanels() override;
+    void PanelFindings() override;
+    void FormEnabling() override;
+    double ButtGlazedEdge() const override;
+    void AfterPostClick() override;
+    void AddPanelElements() override;
+    void LayoutNotes() override;
+    void CutList() override;
+    bool Angled() const { return Ticked(names::ckAngButt); }
+    // The step box locked at "0" while the buttress is angled.
+    void LockStepBox();
+};
+
+void RegisterTwoReturnsForms(forms::FormRegistry& registry);
+
+}  // namespace hubara
