@@ -33,8 +33,8 @@ Fhd134f::Fhd134f() : TwoReturnsForm("Fhd134f", "Lumora Hinge Fhd134") {
     AddRise(rise, &UnitState::Rise1);
     WirePost(posts.optPost135, "135");
     WirePost(posts.optPostAdj, "ADJ");
-    WireButtGlazing(options.ckButtGlz);
-    WirePicker(lblLev2.Label, &UnitState::Slope2, true);
+    WireButtGlazing(buttress.options.ckButtGlz);
+    WirePicker(seat.lblLev2.Label, &UnitState::Slope2, true);
     ckAngButt.Click = [this] {
         UnitState& u = Unit();
         if (Angled()) {
@@ -49,12 +49,12 @@ Fhd134f::Fhd134f() : TwoReturnsForm("Fhd134f", "Lumora Hinge Fhd134") {
     };
     step.Stepbox.Click = [this] { Display(); };
     // "N&otched Panel" only matters to the notch adder; nothing here reads it.
-    options.NOTCHED.Click = [] {};
+    buttress.options.NOTCHED.Click = [] {};
 }
 
 void Fhd134f::SetDefaults() {
     returnSide.First.SetValue(true);
-    hinge.optHngLeft.SetValue(true);
+    buttress.hinge.optHngLeft.SetValue(true);
 }
 
 void Fhd134f::Form_Activate() {
@@ -158,7 +158,7 @@ std::string Fhd134f::LayoutKey() const {
 void Fhd134f::CutList() {
     const UnitState& u = Unit();
     const int q = Q();
-    const double jamb = u.UnitHeight - 1.25 + u.ThresholdDoorAdjust;
+    const double jamb = Jamb();
     const double seat = u.UnitHeight - u.Rise1 - 0.625;
     const PostCuts& cuts = returns::CutsFor(u.PostAngle, true, returns::kCuts135);
     const bool square = &cuts == &returns::kCutsAdj;
@@ -167,11 +167,8 @@ void Fhd134f::CutList() {
         Part(q, "Threshold", "119", "T-HOLD", SC::AddThresholdExtra(u.DoorWidth), "SQ Cut");
     if (u.ThresholdKind == names::kThold124)
         Part(q, "Threshold", "124", "T-HOLD", SC::AddThresholdExtra(u.DoorWidth));
-    const std::string cut = returns::HeaderComment(cuts);
     const double steps = basic::Val(step.Stepbox.Text());
-    SC::AddPartLine(q, header, "HEADER", u.DoorWidth + steps + cuts.wallHeader, cut);
-    SC::AddPartLine(q, header, "HEADER", u.Return1 + cuts.cornerHeader, cut);
-    SC::AddPartLine(q, header, "HEADER", u.Return2 + cuts.wallHeader, cut);
+    Headers(header, cuts, {{u.DoorWidth + steps, true}, {u.Return1, false}, {u.Return2, true}});
     Part(q, "WallJamb", "", "WALL JAMB", jamb);
     if (Angled()) {
         SC::AddAdjustableParts(u.Rise1);
@@ -205,23 +202,17 @@ void Fhd134f::CutList() {
         DoorSections();
     }
     const bool bg = u.ButtGlazed;
-    PanelGlass({.glass = 1,
-                .across = 2,
-                .up = bg ? 2 : 4,
-                .verticalWithWidth = true,
-                .drawn = u.Slope1 != 0 || bg,
-                .side = u.ReturnSide,
-                .level = u.Slope1,
-                .polish = bg ? 3 : 0});
-    PanelGlass({.glass = 2,
-                .across = 2,
-                .up = bg ? 2 : 4,
-                .verticalWithWidth = true,
-                .drawn = u.Slope2 != 0 || u.Plumb1 != 0 || bg,
-                .side = u.ReturnSide,
-                .level = u.Slope2,
-                .plumb = u.Plumb1,
-                .polish = bg ? 2 : 0});
+    // Butt glazing polishes both returns and counts their bead at 2.
+    returns::GlassLine first = returns::SeatGlass(1, u.ReturnSide, u.Slope1, 0);
+    returns::GlassLine second = returns::SeatGlass(2, u.ReturnSide, u.Slope2, u.Plumb1);
+    for (returns::GlassLine* line : {&first, &second}) {
+        line->up = bg ? 2 : 4;
+        line->drawn = line->drawn || bg;
+    }
+    first.polish = bg ? 3 : 0;
+    second.polish = bg ? 2 : 0;
+    PanelGlass(first);
+    PanelGlass(second);
     HeaderBead(u.Return1 + u.Return2);
     HardwareStart(1);
     PostHardware(0, 1);

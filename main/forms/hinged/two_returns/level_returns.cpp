@@ -149,24 +149,15 @@ std::string Fhd043f::LayoutKey() const {
 void Fhd043f::CutList() {
     const UnitState& u = Unit();
     const int q = Q();
-    const double jamb = u.UnitHeight - 1.25 + u.ThresholdDoorAdjust;
+    const double jamb = Jamb();
     const PostCuts& cuts = returns::CutsFor(u.PostAngle, false, returns::kCuts90);
-    const std::string header = BeginExtrusions(q);
-    const std::string cut = returns::HeaderComment(cuts);
-    SC::AddPartLine(q, header, "HEADER", u.Return1 + cuts.wallHeader, cut);
-    SC::AddPartLine(q, header, "HEADER", u.Opening + cuts.cornerHeader, cut);
-    SC::AddPartLine(q, header, "HEADER", u.Return2 + cuts.wallHeader, cut);
+    Headers(BeginExtrusions(q), cuts, {{u.Return1, true}, {u.Opening, false}, {u.Return2, true}});
     if (u.ThresholdKind == names::kThold119) {
-        Part(q, "Threshold", "119", "T-HOLD", u.Return1 + cuts.wallThreshold,
-             returns::ThresholdComment(cuts, "Right", true));
-        Part(q, "Threshold", "119", "T-HOLD", u.Opening + cuts.cornerThreshold,
-             returns::ThresholdComment(cuts, "", true));
-        Part(q, "Threshold", "119", "T-HOLD", u.Return2 + cuts.wallThreshold,
-             returns::ThresholdComment(cuts, "Left", true));
+        Thresholds(cuts,
+                   {{u.Return1, true, "Right"}, {u.Opening, false}, {u.Return2, true, "Left"}},
+                   true);
     } else {
-        Part(q, "Threshold", "Butt", "T-HOLD", u.Return1 - 0.5);
-        Part(q, "Threshold", "Butt", "T-HOLD", u.Inline1 - 0.875);
-        Part(q, "Threshold", "Butt", "T-HOLD", u.Return2 - 0.5);
+        BottomChannels({u.Return1 - 0.5, u.Inline1 - 0.875, u.Return2 - 0.5});
     }
     Part(2 * q, "WallJamb", "", "WALL JAMB", jamb);
     HingedPrices().StrikeParts();
@@ -265,25 +256,18 @@ std::string Fhd143f::LayoutKey() const {
 void Fhd143f::CutList() {
     const UnitState& u = Unit();
     const int q = Q();
-    const double jamb = u.UnitHeight - 1.25 + u.ThresholdDoorAdjust;
+    const double jamb = Jamb();
     // The cuts follow the chosen post; an unchosen post cuts as the 135.
     const PostCuts& cuts = returns::CutsFor(u.PostAngle, false, returns::kCuts135);
-    const std::string header = BeginExtrusions(q);
-    const std::string cut = returns::HeaderComment(cuts);
-    SC::AddPartLine(q, header, "HEADER", u.Opening + cuts.wallHeader, cut);
-    SC::AddPartLine(q, header, "HEADER", u.Return1 + cuts.cornerHeader, cut);
-    SC::AddPartLine(q, header, "HEADER", u.Return2 + cuts.wallHeader, cut);
+    Headers(BeginExtrusions(q), cuts, {{u.Opening, true}, {u.Return1, false}, {u.Return2, true}});
     if (u.ThresholdKind == names::kThold119) {
-        Part(q, "Threshold", "119", "T-HOLD", u.Opening + cuts.wallThreshold,
-             returns::ThresholdComment(cuts, u.ReturnSide, true));
-        Part(q, "Threshold", "119", "T-HOLD", u.Return1 + cuts.cornerThreshold,
-             returns::ThresholdComment(cuts, "", true));
-        Part(q, "Threshold", "119", "T-HOLD", u.Return2 + cuts.wallThreshold,
-             returns::ThresholdComment(cuts, SC::OppositeReturnSide(), true));
+        Thresholds(cuts,
+                   {{u.Opening, true, u.ReturnSide},
+                    {u.Return1, false},
+                    {u.Return2, true, SC::OppositeReturnSide()}},
+                   true);
     } else {
-        Part(q, "Threshold", "Butt", "T-HOLD", u.Inline1 - 0.875);
-        Part(q, "Threshold", "Butt", "T-HOLD", u.Return1 - 0.5);
-        Part(q, "Threshold", "Butt", "T-HOLD", u.Return2 - 0.5);
+        BottomChannels({u.Inline1 - 0.875, u.Return1 - 0.5, u.Return2 - 0.5});
     }
     SC::AddCutSheetLine("");
     Part(2 * q, "WallJamb", "", "WALL JAMB", jamb);

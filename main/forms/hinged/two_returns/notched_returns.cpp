@@ -32,6 +32,12 @@ float Shown(double inches) {
 
 // --- shared by both ----------------------------------------------------------
 
+NotchedReturnsForm::NotchedReturnsForm(std::string name, std::string caption)
+    : TwoReturnsForm(std::move(name), std::move(caption)) {
+    opening.lblOpen.SetVisible(false);
+    opening.OPEN1.SetVisible(false);
+}
+
 void NotchedReturnsForm::Form_Activate() {
     Unit().NotchCount = 1;
     TwoReturnsForm::Form_Activate();
@@ -59,7 +65,7 @@ void NotchedReturnsForm::ShowNotched(int full, int step) {
 void NotchedReturnsForm::ButtressLines(double buttThreshold) {
     const UnitState& u = Unit();
     const int q = Q();
-    const double jamb = u.UnitHeight - 1.25 + u.ThresholdDoorAdjust;
+    const double jamb = Jamb();
     const double seat = u.UnitHeight - u.Rise1 - 0.625;
     if (Notched()) {
         Part(q, "WallJamb", "", "WALL JAMB", seat - u.Slope1, "miter type 'C'");
@@ -123,26 +129,23 @@ Fhd131f::Fhd131f() : NotchedReturnsForm("Fhd131f", "Lumora Hinge Fhd131") {
     AddPanel(return2, &UnitState::Return2, 2);
     AddPanel(inline1, &UnitState::Inline1, 3);
     AddRise(rise, &UnitState::Rise1);
-    // The form has no total opening; shared code finds the labels.
-    opening.lblOpen.SetVisible(false);
-    opening.OPEN1.SetVisible(false);
     doorLocation.First.Click = [this] {
         Unit().DoorLocation = "Center";
-        options.ckButtGlz.SetValue(forms::vbUnchecked);
-        options.ckButtGlz.SetEnabled(false);
+        buttress.options.ckButtGlz.SetValue(forms::vbUnchecked);
+        buttress.options.ckButtGlz.SetEnabled(false);
         lblPlm2.Label.SetEnabled(true);
         Display();
     };
     doorLocation.Second.Click = [this] {
         Unit().DoorLocation = "Wall";
-        options.ckButtGlz.SetEnabled(true);
+        buttress.options.ckButtGlz.SetEnabled(true);
         lblPlm2.Label.SetEnabled(false);
         Unit().Plumb2 = 0;
         Display();
     };
     WirePost(posts.optPost135, "135");
     WirePost(posts.optPostAdj, "ADJ");
-    WireButtGlazing(options.ckButtGlz);
+    WireButtGlazing(buttress.options.ckButtGlz);
     WirePicker(lblPlm3.Label, &UnitState::Plumb3, false);
     lblLev1.Label.SetToolTipText("Seat Slope");
 }
@@ -150,7 +153,7 @@ Fhd131f::Fhd131f() : NotchedReturnsForm("Fhd131f", "Lumora Hinge Fhd131") {
 void Fhd131f::SetDefaults() {
     returnSide.First.SetValue(true);
     doorLocation.First.SetValue(true);
-    hinge.optHngLeft.SetValue(true);
+    buttress.hinge.optHngLeft.SetValue(true);
 }
 
 void Fhd131f::SizePanels() {
@@ -226,35 +229,28 @@ std::string Fhd131f::LayoutKey() const {
 void Fhd131f::CutList() {
     const UnitState& u = Unit();
     const int q = Q();
-    const double jamb = u.UnitHeight - 1.25 + u.ThresholdDoorAdjust;
+    const double jamb = Jamb();
     const PostCuts& cuts = returns::CutsFor(u.PostAngle, false, returns::kCuts135);
     const bool square = &cuts == &returns::kCutsAdj;
-    // Between two posts the door's header and threshold take 1/8 more.
-    const double door = square ? 0 : 0.125;
-    // At the wall the door takes the wall end's allowance, return 1 the
+    // Between two posts the door's header and threshold take 1/8 more; at
+    // the wall the door takes the wall end's allowance, return 1 the
     // corner's.
-    const bool wall = u.DoorLocation == "Wall" && !square;
+    const double door = square ? 0 : 0.125;
     const std::string header = BeginExtrusions(q);
-    const std::string cut = returns::HeaderComment(cuts);
-    SC::AddPartLine(q, header, "HEADER",
-                    wall ? u.DoorWidth + cuts.wallHeader + door : u.Return1 + cuts.wallHeader, cut);
-    SC::AddPartLine(q, header, "HEADER",
-                    wall ? u.Return1 + cuts.cornerHeader : u.DoorWidth + cuts.cornerHeader + door,
-                    cut);
-    SC::AddPartLine(q, header, "HEADER", u.Return2 + u.Inline1 + cuts.wallHeader, cut);
-    if (u.ThresholdKind == names::kThold119) {
-        Part(q, "Threshold", "119", "T-HOLD",
-             wall ? u.DoorWidth + cuts.wallThreshold + door : u.Return1 + cuts.wallThreshold,
-             returns::ThresholdComment(cuts, u.ReturnSide, false));
-        Part(q, "Threshold", "119", "T-HOLD",
-             wall ? u.Return1 + cuts.cornerThreshold : u.DoorWidth + cuts.cornerThreshold + door,
-             returns::ThresholdComment(cuts, "", false));
-        Part(q, "Threshold", "119", "T-HOLD", u.Return2 + cuts.wallThreshold,
-             returns::ThresholdComment(cuts, SC::OppositeReturnSide(), false));
+    const std::string& side = u.ReturnSide;
+    const std::string other = SC::OppositeReturnSide();
+    const double w = u.DoorWidth, r1 = u.Return1, r2 = u.Return2;
+    const bool threshold = u.ThresholdKind == names::kThold119;
+    if (u.DoorLocation == "Wall" && !square) {
+        Headers(header, cuts, {{w, true, {}, door}, {r1, false}, {r2 + u.Inline1, true}});
+        if (threshold)
+            Thresholds(cuts, {{w, true, side, door}, {r1, false}, {r2, true, other}}, false);
     } else {
-        Part(q, "Threshold", "Butt", "T-HOLD", u.Return1 - 0.5);
-        Part(q, "Threshold", "Butt", "T-HOLD", u.Return2 - 0.5);
+        Headers(header, cuts, {{r1, true}, {w, false, {}, door}, {r2 + u.Inline1, true}});
+        if (threshold)
+            Thresholds(cuts, {{r1, true, side}, {w, false, {}, door}, {r2, true, other}}, false);
     }
+    if (!threshold) BottomChannels({r1 - 0.5, r2 - 0.5});
     ButtressLines(0.875);
     const int posts = (u.ButtGlazed ? 1 : 2) * q;
     if (square) {
@@ -281,13 +277,7 @@ void Fhd131f::CutList() {
                     .drawn = bg,
                     .side = SC::OppositeReturnSide(),
                     .polish = 3});
-        PanelGlass({.glass = 3,
-                    .across = 2,
-                    .verticalWithWidth = true,
-                    .drawn = u.Slope1 != 0 || u.Plumb1 != 0,
-                    .side = u.ReturnSide,
-                    .level = u.Slope1,
-                    .plumb = u.Plumb1});
+        PanelGlass(returns::SeatGlass(3, u.ReturnSide, u.Slope1, u.Plumb1));
     }
     HeaderBead(u.Inline1 + u.Return1 + u.Return2);
     HardwareStart(2);
@@ -304,22 +294,20 @@ Fhd132f::Fhd132f() : NotchedReturnsForm("Fhd132f", "Lumora Hinge Fhd132") {
     AddPanel(return2, &UnitState::Return2, 3);
     AddRise(rise1, &UnitState::Rise1);
     AddRise(rise2, &UnitState::Rise2);
-    opening.lblOpen.SetVisible(false);
-    opening.OPEN1.SetVisible(false);
     WirePost(posts.optPost135, "135");
     WirePost(posts.optPostAdj, "ADJ");
     // The box is there to be read by the unit file; it sets nothing here.
-    options.ckButtGlz.Click = [] {};
+    buttress.options.ckButtGlz.Click = [] {};
     step.Stepbox.Click = [this] { Display(); };
-    WirePicker(lblLev2.Label, &UnitState::Slope2, true);
+    WirePicker(seat.lblLev2.Label, &UnitState::Slope2, true);
     WirePicker(lblPlm3.Label, &UnitState::Plumb3, false);
-    lblLev1.Label.SetToolTipText("Seat Slope");
-    lblLev2.Label.SetToolTipText("Return Slope");
+    seat.lblLev1.Label.SetToolTipText("Seat Slope");
+    seat.lblLev2.Label.SetToolTipText("Return Slope");
 }
 
 void Fhd132f::SetDefaults() {
     returnSide.First.SetValue(true);
-    hinge.optHngLeft.SetValue(true);
+    buttress.hinge.optHngLeft.SetValue(true);
 }
 
 void Fhd132f::AfterPostClick() { step.Stepbox.SetText("0"); }
@@ -404,22 +392,18 @@ std::string Fhd132f::LayoutKey() const {
 void Fhd132f::CutList() {
     const UnitState& u = Unit();
     const int q = Q();
-    const double jamb = u.UnitHeight - 1.25 + u.ThresholdDoorAdjust;
+    const double jamb = Jamb();
     const double steps = basic::Val(step.Stepbox.Text());
     const PostCuts& cuts = returns::CutsFor(u.PostAngle, true, returns::kCuts135);
     const bool square = &cuts == &returns::kCutsAdj;
-    const std::string header = BeginExtrusions(q);
-    const std::string cut = returns::HeaderComment(cuts);
-    SC::AddPartLine(q, header, "HEADER", u.Return1 + u.Inline1 + cuts.wallHeader, cut);
-    SC::AddPartLine(q, header, "HEADER", u.DoorWidth + steps + cuts.cornerHeader, cut);
-    SC::AddPartLine(q, header, "HEADER", u.Return2 + cuts.wallHeader, cut);
+    Headers(BeginExtrusions(q), cuts,
+            {{u.Return1 + u.Inline1, true}, {u.DoorWidth + steps, false}, {u.Return2, true}});
     if (u.ThresholdKind == names::kThold119) {
-        Part(q, "Threshold", "119", "T-HOLD", u.DoorWidth + cuts.wallThreshold,
-             returns::ThresholdComment(cuts, u.ReturnSide, false));
-        Part(q, "Threshold", "119", "T-HOLD", u.Return1 + cuts.wallThreshold,
-             returns::ThresholdComment(cuts, SC::OppositeReturnSide(), false));
+        Thresholds(cuts,
+                   {{u.DoorWidth, true, u.ReturnSide}, {u.Return1, true, SC::OppositeReturnSide()}},
+                   false);
     } else {
-        Part(q, "Threshold", "Butt", "T-HOLD", u.Return1 - 0.5);
+        BottomChannels({u.Return1 - 0.5});
     }
     ButtressLines(0.8125);
     if (square) {
@@ -442,22 +426,10 @@ void Fhd132f::CutList() {
     if (Notched()) {
         NotchedGlass(u.Return1, 4, false, u.Return1 - 0.9375, false);
     } else {
-        PanelGlass({.glass = 1,
-                    .across = 2,
-                    .verticalWithWidth = true,
-                    .drawn = u.Slope1 != 0 || u.Plumb1 != 0,
-                    .side = u.ReturnSide,
-                    .level = u.Slope1,
-                    .plumb = u.Plumb1});
+        PanelGlass(returns::SeatGlass(1, u.ReturnSide, u.Slope1, u.Plumb1));
         PanelGlass({.glass = 2, .side = {}});
     }
-    PanelGlass({.glass = 3,
-                .across = 2,
-                .verticalWithWidth = true,
-                .drawn = u.Slope2 != 0 || u.Plumb2 != 0,
-                .side = SC::OppositeReturnSide(),
-                .level = u.Slope2,
-                .plumb = u.Plumb2});
+    PanelGlass(returns::SeatGlass(3, SC::OppositeReturnSide(), u.Slope2, u.Plumb2));
     HeaderBead(u.Inline1 + u.Return1 + u.Return2);
     HardwareStart(2);
     const std::string& post = u.PostAngle;

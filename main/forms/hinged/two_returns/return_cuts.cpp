@@ -18,6 +18,14 @@ SideFrame::SideFrame(ProductForm& f, const string& frame, const string& caption,
       Second(f.Add<OptionButton>(string(second),
                                  {.in = &Frame, .caption = secondCaption, .sameRow = true})) {}
 
+SeatConditions::SeatConditions(ProductForm& f)
+    : lblLev1(f, names::lblLev1, "Level"),
+      lblLev2(f, returns::lblLev2, "Level"),
+      lblPlm1(f, names::lblPlm1, "Plumb") {}
+
+ButtressOptions::ButtressOptions(ProductForm& f)
+    : hinge(f), ckNo116(blocks::Check(f, names::ckNo116, "No 116")), options(f) {}
+
 PostFrame::PostFrame(ProductForm& f, bool with90)
     : Frame(f.Add<forms::Frame>("fraPost", {.caption = "Post"})),
       optPost90(with90 ? &f.Add<OptionButton>(string(names::optPost90),
@@ -51,6 +59,16 @@ string ThresholdComment(const PostCuts& cuts, const string& end, bool weep) {
                   : end.empty() ? string(cuts.angle) + " " + cuts.both
                                 : string(cuts.angle) + " " + end + " end";
     return weep ? text + " & Weep holes" : text;
+}
+
+GlassLine SeatGlass(int glass, const string& side, double level, double plumb) {
+    return {.glass = glass,
+            .across = 2,
+            .verticalWithWidth = true,
+            .drawn = level != 0 || plumb != 0,
+            .side = side,
+            .level = level,
+            .plumb = plumb};
 }
 
 }  // namespace hubara::returns

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "main/forms/blocks/unit.h"
 #include "platform/forms/controls.h"
 
 namespace hubara {
@@ -35,6 +36,23 @@ struct SideFrame {
     forms::Frame& Frame;
     forms::OptionButton& First;
     forms::OptionButton& Second;
+};
+
+// The seat's slopes along return 1 and 2 and the plumb of its wall.
+struct SeatConditions {
+    explicit SeatConditions(ProductForm& form);
+    blocks::PickerLabel lblLev1;
+    blocks::PickerLabel lblLev2;
+    blocks::PickerLabel lblPlm1;
+};
+
+// The hinge side, "No 116" and the standard door options of the buttress
+// forms.
+struct ButtressOptions {
+    explicit ButtressOptions(ProductForm& form);
+    blocks::HingeSideOptions hinge;
+    forms::CheckBox& ckNo116;
+    blocks::StandardDoorOptions options;
 };
 
 // optPost90 (when `with90`), optPost135 and optPostAdj in their frame.
@@ -88,5 +106,9 @@ struct GlassLine {
     int towelBar = 0;
     int plainPolish = 0;
 };
+
+// A glass standing on a seat: its bead counted across at 2 and up with its
+// width, drawn on `side` when its seat slopes or its wall is out of plumb.
+GlassLine SeatGlass(int glass, const std::string& side, double level, double plumb);
 
 }  // namespace hubara::returns

@@ -128,6 +128,33 @@ std::string TwoReturnsForm::BeginExtrusions(int insertCount) {
     return SC::PartCode("Header", heavy ? "Heavy" : "Standard");
 }
 
+double TwoReturnsForm::Jamb() const {
+    return Unit().UnitHeight - 1.25 + Unit().ThresholdDoorAdjust;
+}
+
+void TwoReturnsForm::Headers(const std::string& part, const returns::PostCuts& cuts,
+                             std::initializer_list<Piece> pieces) {
+    const std::string comment = returns::HeaderComment(cuts);
+    for (const Piece& p : pieces) {
+        SC::AddPartLine(Q(), part, "HEADER",
+                        p.length + (p.wallEnd ? cuts.wallHeader : cuts.cornerHeader) + p.extra,
+                        comment);
+    }
+}
+
+void TwoReturnsForm::Thresholds(const returns::PostCuts& cuts, std::initializer_list<Piece> pieces,
+                                bool weep) {
+    for (const Piece& p : pieces) {
+        Part(Q(), "Threshold", "119", "T-HOLD",
+             p.length + (p.wallEnd ? cuts.wallThreshold : cuts.cornerThreshold) + p.extra,
+             returns::ThresholdComment(cuts, p.end, weep));
+    }
+}
+
+void TwoReturnsForm::BottomChannels(std::initializer_list<double> lengths) {
+    for (double length : lengths) Part(Q(), "Threshold", "Butt", "T-HOLD", length);
+}
+
 void TwoReturnsForm::Part(int quantity, std::string_view role, std::string_view variant,
                           const std::string& description, double length,
                           const std::string& comment) {

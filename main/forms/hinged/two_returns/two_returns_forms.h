@@ -65,6 +65,23 @@ class TwoReturnsForm : public HingedForm {
 
     // The cut-list pieces.
     int Q() const { return Unit().Qty; }
+    // J: the wall jamb's length.
+    double Jamb() const;
+    // A header or threshold piece of `length` that ends at a wall (else it
+    // runs between two corners), `extra` longer; a threshold's cut end.
+    struct Piece {
+        double length;
+        bool wallEnd;
+        std::string end = {};
+        double extra = 0;
+    };
+    // Q headers of `part`, cut for the post.
+    void Headers(const std::string& part, const returns::PostCuts& cuts,
+                 std::initializer_list<Piece> pieces);
+    // Q threshold-part pieces cut for the post, with weep holes when `weep`.
+    void Thresholds(const returns::PostCuts& cuts, std::initializer_list<Piece> pieces, bool weep);
+    // Q bottom-channel "T-HOLD" pieces (the part No116 leaves off).
+    void BottomChannels(std::initializer_list<double> lengths);
     // The extrusion header and, with a heavy header, its inserts; the
     // header part to use.
     std::string BeginExtrusions(int insertCount);
@@ -186,12 +203,14 @@ class Fhd143f : public LevelReturnsForm {
 // notched lite.
 class NotchedReturnsForm : public TwoReturnsForm {
   public:
-    using TwoReturnsForm::TwoReturnsForm;
     void Form_Activate() override;
 
     blocks::DoorUnit unit{*this};
+    // Hidden: the forms have no total opening, but shared code finds it.
+    blocks::OpeningLabels opening{*this};
 
   protected:
+    NotchedReturnsForm(std::string name, std::string caption);
     void FormEnabling() override;
     // The notched lite's parts as "N" with their tags, and the step's
     // height the full part's.
@@ -230,10 +249,7 @@ class Fhd131f : public NotchedReturnsForm {
     blocks::PickerLabel lblPlm2{*this, names::lblPlm2, "Plumb"};
     blocks::PickerLabel lblPlm3{*this, returns::lblPlm3, "Plumb"};
     blocks::TowelBarLabel lblTB1{*this, 1, "Add Return Towel Bar"};
-    blocks::HingeSideOptions hinge{*this};
-    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
-    blocks::StandardDoorOptions options{*this};
-    blocks::OpeningLabels opening{*this};
+    returns::ButtressOptions buttress{*this};
     blocks::UnitResults results{*this};
 
   protected:
@@ -265,21 +281,16 @@ class Fhd132f : public NotchedReturnsForm {
                                   names::optRtnRight};
     returns::PostFrame posts{*this, false};
     blocks::StepBox step{*this};
-    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
-    blocks::PickerLabel lblLev2{*this, returns::lblLev2, "Level"};
-    blocks::PickerLabel lblPlm1{*this, names::lblPlm1, "Plumb"};
+    returns::SeatConditions seat{*this};
     blocks::PickerLabel lblPlm2{*this, names::lblPlm2, "Plumb"};
     blocks::PickerLabel lblPlm3{*this, returns::lblPlm3, "Plumb"};
-    blocks::HingeSideOptions hinge{*this};
-    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
-    blocks::StandardDoorOptions options{*this};
-    blocks::OpeningLabels opening{*this};
+    returns::ButtressOptions buttress{*this};
     blocks::UnitResults results{*this};
 
   protected:
     void SetDefaults() override;
-    void SizePanels() override;
     void AfterPostClick() override;
+    void SizePanels() override;
     void AddPanelElements() override;
     void LayoutNotes() override;
     void CutList() override;
@@ -304,12 +315,8 @@ class Fhd134f : public TwoReturnsForm {
     returns::PostFrame posts{*this, false};
     forms::CheckBox& ckAngButt = blocks::Check(*this, names::ckAngButt, "Angl&ed Buttress");
     blocks::StepBox step{*this};
-    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
-    blocks::PickerLabel lblLev2{*this, returns::lblLev2, "Level"};
-    blocks::PickerLabel lblPlm1{*this, names::lblPlm1, "Plumb"};
-    blocks::HingeSideOptions hinge{*this};
-    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
-    blocks::StandardDoorOptions options{*this};
+    returns::SeatConditions seat{*this};
+    returns::ButtressOptions buttress{*this};
     blocks::UnitResults results{*this};
 
   protected:
