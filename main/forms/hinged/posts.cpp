@@ -127,14 +127,14 @@ PostChoice::PostChoice(ProductForm& f, bool with90, forms::Control* in)
 }
 
 ButtressPostChoice::ButtressPostChoice(ProductForm& f, bool adjGuardsSatinSilver,
-                                       forms::Control* in)
-    : post(f, true, in),
+                                       forms::Control* in, bool with90)
+    : post(f, with90, in),
       steplabel(f.Add<forms::Label>("steplabel", {.in = in, .caption = "Buttress step over"})),
       steps(f, in),
       ckAngButt(f.Add<forms::CheckBox>(string(names::ckAngButt),
                                        {.in = in, .caption = "Angl&ed Buttress"})),
       form_(f) {
-    post.optPost90->Click = [this] { PostClicked("90", "1", false); };
+    if (post.optPost90) post.optPost90->Click = [this] { PostClicked("90", "1", false); };
     post.optPost135.Click = [this] { PostClicked("135", "0", true); };
     post.optPostAdj.Click = [this, adjGuardsSatinSilver] {
         PostClicked("ADJ", "0", adjGuardsSatinSilver);

@@ -91,8 +91,10 @@ struct PostChoice {
 // the steps, and an angled buttress (its lean picked in the buttress
 // picker) locks the steps at 0. `adjGuardsSatinSilver`: the ADJ post
 // enables the angled buttress only off Satin Silver, as the 135 post does.
+// A form without the 90 post passes with90 false.
 struct ButtressPostChoice {
-    ButtressPostChoice(ProductForm& form, bool adjGuardsSatinSilver, forms::Control* in = nullptr);
+    ButtressPostChoice(ProductForm& form, bool adjGuardsSatinSilver, forms::Control* in = nullptr,
+                       bool with90 = true);
     PostChoice post;
     forms::Label& steplabel;
     blocks::StepBox steps;
