@@ -18,7 +18,6 @@
 namespace hubara {
 
 namespace SC = SharedControls;
-using returns::PostCuts;
 
 namespace {
 
@@ -31,50 +30,19 @@ Fhd134f::Fhd134f() : TwoReturnsForm("Fhd134f", "Lumora Hinge Fhd134") {
     AddPanel(return1, &UnitState::Return1, 1);
     AddPanel(return2, &UnitState::Return2, 2);
     AddRise(rise, &UnitState::Rise1);
-    WirePost(posts.optPost135, "135");
-    WirePost(posts.optPostAdj, "ADJ");
     WireButtGlazing(buttress.options.ckButtGlz);
-    WirePicker(seat.lblLev2.Label, &UnitState::Slope2, true);
-    ckAngButt.Click = [this] {
-        UnitState& u = Unit();
-        if (Angled()) {
-            SC::PickButtressLean();
-            LockStepBox();
-        } else {
-            step.Stepbox.SetEnabled(true);
-            u.AngledButtress = false;
-        }
-        ckAngButt.SetCaption(u.AngledButtress ? "Reverse Angled Buttress" : "Angled Buttress");
-        Display();
-    };
-    step.Stepbox.Click = [this] { Display(); };
     // "N&otched Panel" only matters to the notch adder; nothing here reads it.
     buttress.options.NOTCHED.Click = [] {};
 }
 
 void Fhd134f::SetDefaults() {
-    returnSide.First.SetValue(true);
+    returnSide.optRtnLeft.SetValue(true);
     buttress.hinge.optHngLeft.SetValue(true);
 }
 
 void Fhd134f::Form_Activate() {
     Unit().ButtressCount = 1;
     TwoReturnsForm::Form_Activate();
-}
-
-void Fhd134f::LockStepBox() {
-    step.Stepbox.SetText("0");
-    step.Stepbox.SetEnabled(false);
-}
-
-void Fhd134f::AfterPostClick() {
-    step.Stepbox.SetText("0");
-    if (Angled()) {
-        LockStepBox();
-    } else {
-        step.Stepbox.SetEnabled(true);
-    }
-    if (Unit().FinishIndex != SC::kSatinSilver) ckAngButt.SetEnabled(true);
 }
 
 double Fhd134f::DoorNarrowing() const { return Angled() ? kAngledDoor : 0; }
@@ -106,14 +74,12 @@ void Fhd134f::SizePanels() {
 
 void Fhd134f::PanelFindings() { SC::CheckRise(&rise.Entry, Unit().Rise1); }
 
-void Fhd134f::FormEnabling() { ShowMoreConditions(); }
-
 double Fhd134f::ButtGlazedEdge() const { return 2 * GlassHeight(1); }
 
 void Fhd134f::AddPanelElements() {
     const double h = Plan(returns::kPlanHeight) - Plan(returns::kPlanRise1);
     const int side = SC::ReturnSideIndex();
-    const int steps = static_cast<int>(basic::Val(step.Stepbox.Text()));
+    const int steps = post.StepOver();
     double rise = Plan(returns::kPlanRise1);
     // Only the first element carries the rise.
     auto next = [&rise] { return std::exchange(rise, 0.0); };
@@ -142,7 +108,7 @@ void Fhd134f::LayoutNotes() {
     for (const auto& [set, text] : notes) {
         if (set) SC::AddCutSheetText(text, false);
     }
-    SC::AddCutSheetLine(" Buttress Stepover:" + step.Stepbox.Text() + "\"");
+    SC::AddCutSheetLine(" Buttress Stepover:" + post.steps.Stepbox.Text() + "\"");
     NonStandardThresholdNote();
     if (u.AngledButtress) {
         SC::AddCutSheetLine(
@@ -160,39 +126,31 @@ void Fhd134f::CutList() {
     const int q = Q();
     const double jamb = Jamb();
     const double seat = u.UnitHeight - u.Rise1 - 0.625;
-    const PostCuts& cuts = returns::CutsFor(u.PostAngle, true, returns::kCuts135);
-    const bool square = &cuts == &returns::kCutsAdj;
+    const posts::PostRow& row = returns::CutRow135(u.PostAngle, true);
+    const bool square = !row.mitered;
     const std::string header = BeginExtrusions(q);
     if (u.ThresholdKind == names::kThold119)
         Part(q, "Threshold", "119", "T-HOLD", SC::AddThresholdExtra(u.DoorWidth), "SQ Cut");
     if (u.ThresholdKind == names::kThold124)
         Part(q, "Threshold", "124", "T-HOLD", SC::AddThresholdExtra(u.DoorWidth));
-    const double steps = basic::Val(step.Stepbox.Text());
-    Headers(header, cuts, {{u.DoorWidth + steps, true}, {u.Return1, false}, {u.Return2, true}});
+    const double steps = post.StepOver();
+    Headers(header, row, {{u.DoorWidth + steps, true}, {u.Return1, false}, {u.Return2, true}});
     Part(q, "WallJamb", "", "WALL JAMB", jamb);
     if (Angled()) {
         SC::AddAdjustableParts(u.Rise1);
     } else {
         Part(q, "WallJamb", "", "WALL JAMB", jamb);
-        SC::AddSnapPost(step.Stepbox.Text(), u.Rise1);
-        if (square) {
-            Part(q, "AdjustablePost", "", "ADJ POST", seat);
-        } else {
-            Part(q, "SnapPost", "135", "SNAP 135", seat);
-        }
+        SC::AddSnapPost(post.steps.Stepbox.Text(), u.Rise1);
+        posts::AddSnapPost(row, q, seat);
     }
     if (u.ButtGlazed) {
-        Part(q, "WallJamb", "", "T-HOLD", u.Return1 + (square ? 1 : -0.8125),
+        Part(q, "WallJamb", "", "T-HOLD", u.Return1 + row.returnButtTHold,
              square ? "" : "22 1/2 " + u.ReturnSide + " end");
-        Part(q, "WallJamb", "", "T-HOLD", u.Return2 + (square ? 1 : -0.8125),
+        Part(q, "WallJamb", "", "T-HOLD", u.Return2 + row.returnButtTHold,
              square ? "" : "22 1/2 " + SC::OppositeReturnSide() + " end");
     } else {
         Part(q, "Threshold", "Butt", "BUTT T-HOLD", u.Return1 - 0.625);
-        if (square) {
-            SC::AddPostParts(q, false, seat - u.Slope1);
-        } else {
-            Part(q, "Post", "135", "135 POST   ", seat - u.Slope1);
-        }
+        posts::AddPost(row, q, seat - u.Slope1);
         Part(q, "Threshold", "Butt", "BUTT T-HOLD", u.Return2 - 0.625);
     }
     Part(q, "WallJamb", "", "WALL JAMB", seat - u.Slope1 - u.Slope2);
@@ -216,11 +174,7 @@ void Fhd134f::CutList() {
     HeaderBead(u.Return1 + u.Return2);
     HardwareStart(1);
     PostHardware(0, 1);
-    if (bg) {
-        SC::AddHardwareLine(SC::PartCode("ButtGlazeClip"), 2);
-        if (u.PostAngle != "90") SC::AddHardwareLine(SC::PartCode("ButtGlazeCorner"), 1);
-    }
-    SC::AddCutSheetLine("");
+    if (bg) posts::AddButtGlazeParts(u.PostAngle);
 }
 
 }  // namespace hubara

@@ -10,8 +10,8 @@
 namespace hubara {
 
 namespace SC = SharedControls;
+using posts::PostRow;
 using returns::GlassLine;
-using returns::PostCuts;
 
 // --- shared by both ----------------------------------------------------------
 
@@ -23,18 +23,8 @@ LevelReturnsForm::LevelReturnsForm(std::string name, std::string caption, const 
     AddPanel(inline1, &UnitState::Inline1, 1);
     AddPanel(return1, &UnitState::Return1, 2);
     AddPanel(return2, &UnitState::Return2, 3);
-    auto door = [this](const char* side, const char* panel) {
-        return [this, side, panel] {
-            Unit().DoorLocation = side;
-            Unit().PanelSide = panel;
-            Display();
-        };
-    };
-    doorLocation.First.Click = door("Left", "Right");
-    doorLocation.Second.Click = door("Right", "Left");
-    WirePost(*posts.optPost90, "90");
-    WirePost(posts.optPost135, "135");
-    WirePost(posts.optPostAdj, "ADJ");
+    // The inline panel takes the other side of the front.
+    doorLocation.then = [] { Unit().PanelSide = Unit().DoorLocation == "Left" ? "Right" : "Left"; };
     WireButtGlazing(options.ckButtGlz);
     WireTowelBar(lblTB1.Label, &UnitState::TowelBar1, 2);
     WireTowelBar(lblTB2.Label, &UnitState::TowelBar2, 3);
@@ -44,7 +34,7 @@ LevelReturnsForm::LevelReturnsForm(std::string name, std::string caption, const 
 }
 
 void LevelReturnsForm::SetDefaults() {
-    doorLocation.First.SetValue(true);
+    doorLocation.first.SetValue(true);
     hinge.optHngLeft.SetValue(true);
 }
 
@@ -55,12 +45,9 @@ void LevelReturnsForm::FormEnabling() {
     if (!poly) ckPolyStrike.SetValue(forms::vbUnchecked);
 }
 
-double LevelReturnsForm::InlineButt() const { return Unit().PostAngle == "90" ? 0.625 : 0.375; }
-
-double LevelReturnsForm::ReturnButt() const { return Unit().PostAngle == "90" ? 0.3125 : 0.5; }
-
 double LevelReturnsForm::InlineGlassWidth(bool buttGlazed) const {
-    return Unit().Inline1 - LmoDoorPrint::StrikeSideDeduction() + (buttGlazed ? InlineButt() : 0);
+    return Unit().Inline1 - LmoDoorPrint::StrikeSideDeduction() +
+           (buttGlazed ? posts::InlineButtAllowance(Unit().PostAngle) : 0);
 }
 
 double LevelReturnsForm::LevelGlassHeight() const {
@@ -100,7 +87,6 @@ void LevelReturnsForm::FinishCutList(const GlassLine (&glass)[3]) {
     HeaderBead(u.Inline1 + u.Return1 + u.Return2);
     HardwareStart(2);
     PostHardware(1, 2);
-    SC::AddCutSheetLine("");
 }
 
 // --- Fhd043f -------------------------------------------------------------------
@@ -115,17 +101,17 @@ void Fhd043f::SizePanels() {
     const UnitState& u = Unit();
     const bool bg = u.ButtGlazed;
     const bool first = bg && u.DoorLocation == "Right", second = bg && u.DoorLocation == "Left";
-    const double h = LevelGlassHeight();
+    const double h = LevelGlassHeight(), butt = posts::ReturnButtAllowance(u.PostAngle);
     SetReturnGlass(1, u.Inline1 > 1, InlineGlassWidth(bg), h, bg);
-    SetReturnGlass(2, u.Return1 > 1, u.Return1 - 0.9375 + (first ? ReturnButt() : 0), h, first);
-    SetReturnGlass(3, u.Return2 > 1, u.Return2 - 0.9375 + (second ? ReturnButt() : 0), h, second);
+    SetReturnGlass(2, u.Return1 > 1, u.Return1 - 0.9375 + (first ? butt : 0), h, first);
+    SetReturnGlass(3, u.Return2 > 1, u.Return2 - 0.9375 + (second ? butt : 0), h, second);
 }
 
 double Fhd043f::ButtGlazedEdge() const { return GlassHeight(1) + GlassHeight(2); }
 
 void Fhd043f::AddPanelElements() {
     const double h = Plan(returns::kPlanHeight);
-    const int angle = posts.optPost90->Value() ? 90 : 45;
+    const int angle = post.optPost90->Value() ? 90 : 45;
     AddLevelInline();
     AddPlanPanel(
         {"Lev Return", Plan(returns::kPlanReturn1), h, 0, 0, 1, angle, 2, Unit().TowelBar1});
@@ -150,26 +136,18 @@ void Fhd043f::CutList() {
     const UnitState& u = Unit();
     const int q = Q();
     const double jamb = Jamb();
-    const PostCuts& cuts = returns::CutsFor(u.PostAngle, false, returns::kCuts90);
-    Headers(BeginExtrusions(q), cuts, {{u.Return1, true}, {u.Opening, false}, {u.Return2, true}});
+    const PostRow& row = posts::CutRow(u.PostAngle);
+    Headers(BeginExtrusions(q), row, {{u.Return1, true}, {u.Opening, false}, {u.Return2, true}});
     if (u.ThresholdKind == names::kThold119) {
-        Thresholds(cuts,
-                   {{u.Return1, true, "Right"}, {u.Opening, false}, {u.Return2, true, "Left"}},
+        Thresholds(row, {{u.Return1, true, "Right"}, {u.Opening, false}, {u.Return2, true, "Left"}},
                    true);
     } else {
         BottomChannels({u.Return1 - 0.5, u.Inline1 - 0.875, u.Return2 - 0.5});
     }
     Part(2 * q, "WallJamb", "", "WALL JAMB", jamb);
     HingedPrices().StrikeParts();
-    const int posts = u.ButtGlazed ? q : 2 * q;
-    if (&cuts == &returns::kCutsAdj) {
-        // One adjustable post per order when butt glazed, whatever the quantity.
-        SC::AddPostParts(u.ButtGlazed ? 1 : 2 * q, false, 0);
-    } else if (&cuts == &returns::kCuts135) {
-        Part(posts, "Post", "135", "135 POST", jamb);
-    } else {
-        Part(posts, "Post", "90", "90 POST  ", jamb);
-    }
+    // Butt glazed, one adjustable post per order whatever the quantity.
+    posts::AddPost(row, !u.ButtGlazed ? 2 * q : row.mitered ? q : 1, jamb);
     const bool bg = u.ButtGlazed;
     const bool first = bg && u.DoorLocation == "Right", second = bg && u.DoorLocation == "Left";
     // Each lite is drawn from its own glass: the inline panel carries no
@@ -202,7 +180,7 @@ Fhd143f::Fhd143f()
 }
 
 void Fhd143f::SetDefaults() {
-    returnSide.First.SetValue(true);
+    returnSide.optRtnLeft.SetValue(true);
     LevelReturnsForm::SetDefaults();
 }
 
@@ -211,19 +189,17 @@ bool Fhd143f::ReturnsBesideDoor() const { return Unit().ReturnSide == Unit().Doo
 void Fhd143f::SizePanels() {
     const UnitState& u = Unit();
     const bool bg = u.ButtGlazed, beside = ReturnsBesideDoor();
-    const double h = LevelGlassHeight();
+    const double h = LevelGlassHeight(), butt = posts::ReturnButtAllowance(u.PostAngle);
     SetReturnGlass(1, u.Inline1 > 1, InlineGlassWidth(bg && !beside), h, bg && !beside);
     // Butt glazed beside the inline panel, the center return is cut to its
     // entry.
-    const double center = !bg      ? u.Return1 - 0.9375
-                          : beside ? u.Return1 - 0.9375 + ReturnButt()
-                                   : u.Return1;
+    const double center = !bg ? u.Return1 - 0.9375 : beside ? u.Return1 - 0.9375 + butt : u.Return1;
     SetReturnGlass(2, u.Return1 > 1, center, h, bg);
-    SetReturnGlass(3, u.Return2 > 1, u.Return2 - 0.9375 + (bg ? ReturnButt() : 0), h, bg);
+    SetReturnGlass(3, u.Return2 > 1, u.Return2 - 0.9375 + (bg ? butt : 0), h, bg);
 }
 
 void Fhd143f::AfterSizes() {
-    EnablePicker(names::lblPlm2, returns::lblWall2, ReturnsBesideDoor(), &UnitState::Plumb2);
+    EnablePicker(names::lblPlm2, names::lblWall2, ReturnsBesideDoor(), &UnitState::Plumb2);
 }
 
 double Fhd143f::ButtGlazedEdge() const {
@@ -258,10 +234,10 @@ void Fhd143f::CutList() {
     const int q = Q();
     const double jamb = Jamb();
     // The cuts follow the chosen post; an unchosen post cuts as the 135.
-    const PostCuts& cuts = returns::CutsFor(u.PostAngle, false, returns::kCuts135);
-    Headers(BeginExtrusions(q), cuts, {{u.Opening, true}, {u.Return1, false}, {u.Return2, true}});
+    const PostRow& row = returns::CutRow135(u.PostAngle, false);
+    Headers(BeginExtrusions(q), row, {{u.Opening, true}, {u.Return1, false}, {u.Return2, true}});
     if (u.ThresholdKind == names::kThold119) {
-        Thresholds(cuts,
+        Thresholds(row,
                    {{u.Opening, true, u.ReturnSide},
                     {u.Return1, false},
                     {u.Return2, true, SC::OppositeReturnSide()}},
@@ -273,11 +249,12 @@ void Fhd143f::CutList() {
     Part(2 * q, "WallJamb", "", "WALL JAMB", jamb);
     HingedPrices().StrikeParts();
     const bool bg = u.ButtGlazed, beside = ReturnsBesideDoor();
-    if (&cuts == &returns::kCutsAdj) {
-        SC::AddPostParts(bg && beside ? q : 2 * q, false, 0);
+    // Butt glazed beside the inline panel, the mitered posts give way to
+    // the glass; the adjustable posts stay.
+    if (!row.mitered) {
+        posts::AddPost(row, bg && beside ? q : 2 * q, jamb);
     } else if (!bg || beside) {
-        const bool is90 = &cuts == &returns::kCuts90;
-        Part(bg ? q : 2 * q, "Post", is90 ? "90" : "135", is90 ? "90 POST  " : "135 POST", jamb);
+        posts::AddPost(row, bg ? q : 2 * q, jamb);
     }
     const int centerUp = !bg ? 4 : beside ? 2 : -1;
     FinishCutList({{.glass = 1,

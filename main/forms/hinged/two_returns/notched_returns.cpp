@@ -19,7 +19,6 @@ namespace hubara {
 namespace SC = SharedControls;
 using forms::Label;
 using returns::GlassLine;
-using returns::PostCuts;
 
 namespace {
 
@@ -44,8 +43,7 @@ void NotchedReturnsForm::Form_Activate() {
 }
 
 void NotchedReturnsForm::FormEnabling() {
-    ShowMoreConditions();
-    EnablePicker(returns::lblPlm3, "", Notched(), &UnitState::Plumb3);
+    EnablePicker(names::lblPlm3, "", Notched(), &UnitState::Plumb3);
 }
 
 void NotchedReturnsForm::ShowNotched(int full, int step) {
@@ -129,30 +127,23 @@ Fhd131f::Fhd131f() : NotchedReturnsForm("Fhd131f", "Lumora Hinge Fhd131") {
     AddPanel(return2, &UnitState::Return2, 2);
     AddPanel(inline1, &UnitState::Inline1, 3);
     AddRise(rise, &UnitState::Rise1);
-    doorLocation.First.Click = [this] {
-        Unit().DoorLocation = "Center";
-        buttress.options.ckButtGlz.SetValue(forms::vbUnchecked);
-        buttress.options.ckButtGlz.SetEnabled(false);
-        lblPlm2.Label.SetEnabled(true);
-        Display();
+    // Between the returns the door leaves no butt-glazed edge and the wall
+    // beyond return 2 its plumb.
+    doorLocation.then = [this] {
+        const bool center = Unit().DoorLocation == "Center";
+        forms::CheckBox& butt = buttress.options.ckButtGlz;
+        if (center) butt.SetValue(forms::vbUnchecked);
+        butt.SetEnabled(!center);
+        lblPlm2.Label.SetEnabled(center);
+        if (!center) Unit().Plumb2 = 0;
     };
-    doorLocation.Second.Click = [this] {
-        Unit().DoorLocation = "Wall";
-        buttress.options.ckButtGlz.SetEnabled(true);
-        lblPlm2.Label.SetEnabled(false);
-        Unit().Plumb2 = 0;
-        Display();
-    };
-    WirePost(posts.optPost135, "135");
-    WirePost(posts.optPostAdj, "ADJ");
     WireButtGlazing(buttress.options.ckButtGlz);
-    WirePicker(lblPlm3.Label, &UnitState::Plumb3, false);
     lblLev1.Label.SetToolTipText("Seat Slope");
 }
 
 void Fhd131f::SetDefaults() {
-    returnSide.First.SetValue(true);
-    doorLocation.First.SetValue(true);
+    returnSide.optRtnLeft.SetValue(true);
+    doorLocation.first.SetValue(true);
     buttress.hinge.optHngLeft.SetValue(true);
 }
 
@@ -230,8 +221,8 @@ void Fhd131f::CutList() {
     const UnitState& u = Unit();
     const int q = Q();
     const double jamb = Jamb();
-    const PostCuts& cuts = returns::CutsFor(u.PostAngle, false, returns::kCuts135);
-    const bool square = &cuts == &returns::kCutsAdj;
+    const posts::PostRow& row = returns::CutRow135(u.PostAngle, false);
+    const bool square = !row.mitered;
     // Between two posts the door's header and threshold take 1/8 more; at
     // the wall the door takes the wall end's allowance, return 1 the
     // corner's.
@@ -242,22 +233,18 @@ void Fhd131f::CutList() {
     const double w = u.DoorWidth, r1 = u.Return1, r2 = u.Return2;
     const bool threshold = u.ThresholdKind == names::kThold119;
     if (u.DoorLocation == "Wall" && !square) {
-        Headers(header, cuts, {{w, true, {}, door}, {r1, false}, {r2 + u.Inline1, true}});
+        Headers(header, row, {{w, true, {}, door}, {r1, false}, {r2 + u.Inline1, true}});
         if (threshold)
-            Thresholds(cuts, {{w, true, side, door}, {r1, false}, {r2, true, other}}, false);
+            Thresholds(row, {{w, true, side, door}, {r1, false}, {r2, true, other}}, false);
     } else {
-        Headers(header, cuts, {{r1, true}, {w, false, {}, door}, {r2 + u.Inline1, true}});
+        Headers(header, row, {{r1, true}, {w, false, {}, door}, {r2 + u.Inline1, true}});
         if (threshold)
-            Thresholds(cuts, {{r1, true, side}, {w, false, {}, door}, {r2, true, other}}, false);
+            Thresholds(row, {{r1, true, side}, {w, false, {}, door}, {r2, true, other}}, false);
     }
     if (!threshold) BottomChannels({r1 - 0.5, r2 - 0.5});
     ButtressLines(0.875);
     const int posts = (u.ButtGlazed ? 1 : 2) * q;
-    if (square) {
-        SC::AddPostParts(posts, false, 0);
-    } else {
-        Part(posts, "Post", "135", "135 POST", jamb);
-    }
+    posts::AddPost(row, posts, jamb);
     Part(q, "WallJamb", "", "WALL JAMB", jamb);
     TowelBarLines();
     DoorSections();
@@ -283,7 +270,6 @@ void Fhd131f::CutList() {
     HardwareStart(2);
     PostHardware(1, 2);
     if (Notched()) SC::AddHardwareLine(SC::PartCode("NotchedPanel"), 2);
-    SC::AddCutSheetLine("");
 }
 
 // --- Fhd132f -------------------------------------------------------------------
@@ -294,23 +280,24 @@ Fhd132f::Fhd132f() : NotchedReturnsForm("Fhd132f", "Lumora Hinge Fhd132") {
     AddPanel(return2, &UnitState::Return2, 3);
     AddRise(rise1, &UnitState::Rise1);
     AddRise(rise2, &UnitState::Rise2);
-    WirePost(posts.optPost135, "135");
-    WirePost(posts.optPostAdj, "ADJ");
+    // A post choice takes the step-over pieces away.
+    for (forms::OptionButton* o : {&post.optPost135, &post.optPostAdj}) {
+        o->Click = [this, chosen = o->Click] {
+            chosen();
+            step.Stepbox.SetText("0");
+        };
+    }
     // The box is there to be read by the unit file; it sets nothing here.
     buttress.options.ckButtGlz.Click = [] {};
     step.Stepbox.Click = [this] { Display(); };
-    WirePicker(seat.lblLev2.Label, &UnitState::Slope2, true);
-    WirePicker(lblPlm3.Label, &UnitState::Plumb3, false);
     seat.lblLev1.Label.SetToolTipText("Seat Slope");
     seat.lblLev2.Label.SetToolTipText("Return Slope");
 }
 
 void Fhd132f::SetDefaults() {
-    returnSide.First.SetValue(true);
+    returnSide.optRtnLeft.SetValue(true);
     buttress.hinge.optHngLeft.SetValue(true);
 }
-
-void Fhd132f::AfterPostClick() { step.Stepbox.SetText("0"); }
 
 void Fhd132f::SizePanels() {
     UnitState& u = Unit();
@@ -394,12 +381,12 @@ void Fhd132f::CutList() {
     const int q = Q();
     const double jamb = Jamb();
     const double steps = basic::Val(step.Stepbox.Text());
-    const PostCuts& cuts = returns::CutsFor(u.PostAngle, true, returns::kCuts135);
-    const bool square = &cuts == &returns::kCutsAdj;
-    Headers(BeginExtrusions(q), cuts,
+    const posts::PostRow& row = returns::CutRow135(u.PostAngle, true);
+    const bool square = !row.mitered;
+    Headers(BeginExtrusions(q), row,
             {{u.Return1 + u.Inline1, true}, {u.DoorWidth + steps, false}, {u.Return2, true}});
     if (u.ThresholdKind == names::kThold119) {
-        Thresholds(cuts,
+        Thresholds(row,
                    {{u.DoorWidth, true, u.ReturnSide}, {u.Return1, true, SC::OppositeReturnSide()}},
                    false);
     } else {
@@ -409,16 +396,12 @@ void Fhd132f::CutList() {
     if (square) {
         SC::AddPostParts(q, true, 0);
     } else {
-        Part(q, "Post", "135", "135 POST", jamb);
+        posts::AddPost(row, q, jamb);
     }
     Part(q, "WallJamb", "", "WALL JAMB", jamb);
     SC::AddSnapPost(step.Stepbox.Text(), u.Rise2);
     const double onButtress = u.UnitHeight - u.Rise2 - 0.625;
-    if (square) {
-        Part(q, "AdjustablePost", "", "ADJ POST", onButtress);
-    } else {
-        Part(q, "SnapPost", "135", "SNAP 135", onButtress);
-    }
+    posts::AddSnapPost(row, q, onButtress);
     // Return 2 is never part of the notched lite: its pieces stay square.
     Part(q, "Threshold", "Butt", "BUTT T-HOLD", u.Return2 - 0.5);
     Part(q, "WallJamb", "", "WALL JAMB", onButtress - u.Slope2);
@@ -432,14 +415,12 @@ void Fhd132f::CutList() {
     PanelGlass(returns::SeatGlass(3, SC::OppositeReturnSide(), u.Slope2, u.Plumb2));
     HeaderBead(u.Inline1 + u.Return1 + u.Return2);
     HardwareStart(2);
-    const std::string& post = u.PostAngle;
-    const bool chosen = post == "135" || post == "ADJ";
+    // The second kit comes first without the heavy header.
     const bool heavy = Ticked(names::optHH);
     if (heavy) PostHardware(0, 0);
-    if (chosen) SC::AddHardwareLine(SC::PartCode("SecondPostKit", post), 1);
+    posts::AddSecondPostKit(u.PostAngle, 1);
     if (!heavy) PostHardware(0, 1);
     if (Notched()) SC::AddHardwareLine(SC::PartCode("NotchedPanel"), 2);
-    SC::AddCutSheetLine("");
 }
 
 }  // namespace hubara

@@ -1,24 +1,14 @@
 // The pieces of the two-return forms below the form classes: their control
-// groups (a two-way side frame, the post options), the cut allowances of
-// the headers and thresholds by post, and a panel glass line of the cut
+// groups, the threshold cut comments, and a panel glass line of the cut
 // sheet (plain or a detail drawing).
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "main/forms/blocks/unit.h"
-#include "platform/forms/controls.h"
-
-namespace hubara {
-class ProductForm;
-}
+#include "main/forms/hinged/posts.h"
 
 namespace hubara::returns {
-
-inline constexpr std::string_view lblWall2 = "lblWall2";
-inline constexpr std::string_view lblPlm3 = "lblPlm3";
-inline constexpr std::string_view lblLev2 = "lblLev2";
 
 // Places of the plan values (PlanCoordinates).
 inline constexpr int kPlanInline = 0;
@@ -27,16 +17,6 @@ inline constexpr int kPlanReturn2 = 5;
 inline constexpr int kPlanRise1 = 6;
 inline constexpr int kPlanRise2 = 7;
 inline constexpr int kPlanHeight = 8;
-
-// Two option buttons in a frame ("Door Location": optDrLeft, optDrRight).
-struct SideFrame {
-    SideFrame(ProductForm& form, const std::string& frame, const std::string& caption,
-              std::string_view first, std::string_view second,
-              const std::string& firstCaption = "Left", const std::string& secondCaption = "Right");
-    forms::Frame& Frame;
-    forms::OptionButton& First;
-    forms::OptionButton& Second;
-};
 
 // The seat's slopes along return 1 and 2 and the plumb of its wall.
 struct SeatConditions {
@@ -55,38 +35,13 @@ struct ButtressOptions {
     blocks::StandardDoorOptions options;
 };
 
-// optPost90 (when `with90`), optPost135 and optPostAdj in their frame.
-struct PostFrame {
-    PostFrame(ProductForm& form, bool with90);
-    forms::Frame& Frame;
-    forms::OptionButton* optPost90 = nullptr;
-    forms::OptionButton& optPost135;
-    forms::OptionButton& optPostAdj;
-};
+// The post a unit's cuts follow where an unchosen post cuts as the 135
+// (with the Matte Black rule when `matteBlackSquare`).
+const posts::PostRow& CutRow135(const std::string& post, bool matteBlackSquare);
 
-// How headers and thresholds are cut at the corners of one post: what a
-// header that ends at a wall and one between two corners grows by, the
-// same for a threshold, and the cut's words.
-struct PostCuts {
-    double wallHeader;
-    double cornerHeader;
-    double wallThreshold;
-    double cornerThreshold;
-    const char* angle;  // "45 deg", "22 1/2 deg", empty for square cuts
-    const char* both;   // "both ends" / "Both ends"
-};
-extern const PostCuts kCuts90;
-extern const PostCuts kCuts135;
-extern const PostCuts kCutsAdj;
-// The cuts of a unit's post: "ADJ" square, "135" square as well with Matte
-// Black when `matteBlackSquare`; `otherwise` for an unchosen post.
-const PostCuts& CutsFor(const std::string& post, bool matteBlackSquare, const PostCuts& otherwise);
-
-// "45 deg both ends", or "Sq Cut".
-std::string HeaderComment(const PostCuts& cuts);
 // "22 1/2 deg Left end & Weep holes", "... both ends ...", "Sq Cut & Weep
 // holes"; `end` empty for both ends; `weep` adds the weep holes.
-std::string ThresholdComment(const PostCuts& cuts, const std::string& end, bool weep);
+std::string ThresholdComment(const posts::PostRow& row, const std::string& end, bool weep);
 
 // One panel glass of the cut sheet: slot `glass`, the counts n of its
 // horizontal and vertical bead footage (the vertical one adding the width

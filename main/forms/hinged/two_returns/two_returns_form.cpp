@@ -58,14 +58,6 @@ void TwoReturnsForm::SqFtGlass() {
 
 double TwoReturnsForm::GlassHeight(int n) const { return Unit().*kGlassHeights[n - 1]; }
 
-void TwoReturnsForm::WirePost(forms::OptionButton& option, const char* post) {
-    option.Click = [this, post] {
-        Unit().PostAngle = post;
-        AfterPostClick();
-        Display();
-    };
-}
-
 void TwoReturnsForm::WireButtGlazing(forms::CheckBox& box) {
     box.Click = [this, &box] {
         Unit().ButtGlazed = box.Value() == forms::vbChecked;
@@ -82,27 +74,6 @@ void TwoReturnsForm::WireTowelBar(Label& label, int16_t UnitState::*bar, int gla
                                 SC::ParseDimensionOrZero(CaptionOf(names::PanelGlassWidth(glass))));
         Display();
     };
-}
-
-void TwoReturnsForm::WirePicker(Label& label, double UnitState::*value, bool level) {
-    label.Click = [this, value, level] {
-        if (level) {
-            Commands().PickLevel(Unit().*value);
-        } else {
-            Commands().PickPlumb(Unit().*value);
-        }
-        Display();
-    };
-}
-
-void TwoReturnsForm::ShowMoreConditions() {
-    const UnitState& u = Unit();
-    auto show = [this](std::string_view name, const char* plain, const char* prefix, double v) {
-        if (auto* l = Find<Label>(name))
-            l->SetCaption(v == 0 ? std::string(plain) : prefix + SC::FormatDimension(v));
-    };
-    show(returns::lblLev2, "Level", "S ", u.Slope2);
-    show(returns::lblPlm3, "Plumb", "P ", u.Plumb3);
 }
 
 void TwoReturnsForm::EnablePicker(std::string_view picker, std::string_view wall, bool enabled,
@@ -132,22 +103,21 @@ double TwoReturnsForm::Jamb() const {
     return Unit().UnitHeight - 1.25 + Unit().ThresholdDoorAdjust;
 }
 
-void TwoReturnsForm::Headers(const std::string& part, const returns::PostCuts& cuts,
+void TwoReturnsForm::Headers(const std::string& part, const posts::PostRow& row,
                              std::initializer_list<Piece> pieces) {
-    const std::string comment = returns::HeaderComment(cuts);
-    for (const Piece& p : pieces) {
-        SC::AddPartLine(Q(), part, "HEADER",
-                        p.length + (p.wallEnd ? cuts.wallHeader : cuts.cornerHeader) + p.extra,
+    const std::string comment = posts::HeaderCut(row);
+    for (const Piece& p : pieces)
+        SC::AddPartLine(Q(), part, "HEADER", posts::Header(row, p.length, p.wallEnd) + p.extra,
                         comment);
-    }
 }
 
-void TwoReturnsForm::Thresholds(const returns::PostCuts& cuts, std::initializer_list<Piece> pieces,
+// A piece at a wall has one mitered end, one between corners two.
+void TwoReturnsForm::Thresholds(const posts::PostRow& row, std::initializer_list<Piece> pieces,
                                 bool weep) {
     for (const Piece& p : pieces) {
         Part(Q(), "Threshold", "119", "T-HOLD",
-             p.length + (p.wallEnd ? cuts.wallThreshold : cuts.cornerThreshold) + p.extra,
-             returns::ThresholdComment(cuts, p.end, weep));
+             posts::Threshold(row, p.length, p.wallEnd ? 1 : 2) + p.extra,
+             returns::ThresholdComment(row, p.end, weep));
     }
 }
 
@@ -201,19 +171,18 @@ void TwoReturnsForm::HeaderBead(double inches) {
 void TwoReturnsForm::HardwareStart(int fastenings) {
     DoorHardware();
     SC::AddHardwareLine(
-        SC::PartCode("PanelFastening") + Hardware::FinishDigit(Unit().FinishIndex, -1), fastenings);
+        SC::PartCode("SinglePanelKit") + Hardware::FinishDigit(Unit().FinishIndex, -1), fastenings);
 }
 
 void TwoReturnsForm::PostHardware(int kitsWithHeavyHeader, int kitsWithout) {
     const std::string& post = Unit().PostAngle;
-    const bool chosen = post == "90" || post == "135" || post == "ADJ";
     const bool heavy = Ticked(names::optHH);
     if (heavy) {
         SC::AddHardwareLine(SC::PartCode("HeavyHeaderHardware"), 1);
-        if (chosen) SC::AddHardwareLine(SC::PartCode("HeavyHeaderPost", post), 2);
+        posts::AddHeavyHeaderPostPart(post, 2);
     }
     const int kits = heavy ? kitsWithHeavyHeader : kitsWithout;
-    if (chosen && kits > 0) SC::AddHardwareLine(SC::PartCode("PostKit", post), kits);
+    if (kits > 0) posts::AddPostKit(post, kits);
 }
 
 void TwoReturnsForm::AddPlanPanel(const PlanPanel& p) {

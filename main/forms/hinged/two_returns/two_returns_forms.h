@@ -16,16 +16,14 @@
 
 namespace hubara {
 
-// What the five forms share: the post options, the butt-glazing box, the
-// condition pickers beyond the skeleton's, the towel bars of the returns,
+// What the five forms share: the butt-glazing box, the towel bars of the
+// returns, the enabling of condition pickers,
 // glass sizing on a door narrowed for an angled buttress, the butt-glazed
 // edge of the glass areas, and the cut-list pieces of the family.
 class TwoReturnsForm : public HingedForm {
   public:
     using HingedForm::HingedForm;
     void SqFtGlass() override;
-    // The cut list writes its own hardware after the door's.
-    void Cutsheet() override { CutList(); }
 
   protected:
     // The line's set-up; the post stays unchosen until a post is clicked,
@@ -43,16 +41,10 @@ class TwoReturnsForm : public HingedForm {
     // customer panel glass, else the panel polished edge.
     virtual double ButtGlazedEdge() const { return 0; }
 
-    // PostAngle on a click, with the form's own steps after it.
-    void WirePost(forms::OptionButton& option, const char* post);
-    virtual void AfterPostClick() {}
     // Butt glazing takes the 1/4 panel bead with the heavier door glasses.
     void WireButtGlazing(forms::CheckBox& box);
     // A towel-bar picker limited by the width of panel glass `glass`.
     void WireTowelBar(forms::Label& label, int16_t UnitState::*bar, int glass);
-    void WirePicker(forms::Label& label, double UnitState::*value, bool level);
-    // Shows the plumb and level captions the skeleton does not.
-    void ShowMoreConditions();
     // Enables a condition picker; a disabled one is hidden and cleared,
     // with its wall label.
     void EnablePicker(std::string_view picker, std::string_view wall, bool enabled,
@@ -76,10 +68,10 @@ class TwoReturnsForm : public HingedForm {
         double extra = 0;
     };
     // Q headers of `part`, cut for the post.
-    void Headers(const std::string& part, const returns::PostCuts& cuts,
+    void Headers(const std::string& part, const posts::PostRow& row,
                  std::initializer_list<Piece> pieces);
     // Q threshold-part pieces cut for the post, with weep holes when `weep`.
-    void Thresholds(const returns::PostCuts& cuts, std::initializer_list<Piece> pieces, bool weep);
+    void Thresholds(const posts::PostRow& row, std::initializer_list<Piece> pieces, bool weep);
     // Q bottom-channel "T-HOLD" pieces (the part No116 leaves off).
     void BottomChannels(std::initializer_list<double> lengths);
     // The extrusion header and, with a heavy header, its inserts; the
@@ -93,8 +85,8 @@ class TwoReturnsForm : public HingedForm {
     void HeaderBead(double inches);
     // An empty line, the door's hardware and the panel fastening part.
     void HardwareStart(int fastenings);
-    // The heavy-header part with its post part (2), and the post kits of
-    // PostAngle: `kitsWithHeavyHeader` or `kitsWithout` of them.
+    // The heavy-header part with the post's heavy-header part (2), and the
+    // post kits of PostAngle: `kitsWithHeavyHeader` or `kitsWithout`.
     void PostHardware(int kitsWithHeavyHeader, int kitsWithout);
     std::string LayoutNote(const char* text, double value) const;
 
@@ -131,15 +123,14 @@ class LevelReturnsForm : public TwoReturnsForm {
     blocks::PanelGlassList glass{*this};
     blocks::PickerLabel lblWall1{*this, names::lblWall1, "Wall"};
     blocks::PickerLabel lblPlm1{*this, names::lblPlm1, "Plumb"};
-    blocks::PickerLabel lblWall2{*this, returns::lblWall2, "Wall"};
+    blocks::PickerLabel lblWall2{*this, names::lblWall2, "Wall"};
     blocks::PickerLabel lblPlm2{*this, names::lblPlm2, "Plumb"};
     blocks::TowelBarLabel lblTB1;
     blocks::TowelBarLabel lblTB2;
     blocks::OpeningLabels opening{*this};
     blocks::HingeSideOptions hinge{*this};
-    returns::SideFrame doorLocation{*this, "fraDoorLoc", "Door Location", names::optDrLeft,
-                                    names::optDrRight};
-    returns::PostFrame posts{*this, true};
+    posts::DoorLocationOptions doorLocation{*this, true};
+    posts::PostChoice post{*this};
     forms::CheckBox& ckPolyStrike = blocks::Check(*this, names::ckPolyStrike, "Poly Strike");
     blocks::StandardDoorOptions options{*this};
     blocks::UnitResults results{*this};
@@ -150,12 +141,9 @@ class LevelReturnsForm : public TwoReturnsForm {
     bool SetsOpening() const override { return true; }
     int TowelBarGlass(int bar) const override { return bar + 1; }
     // B and R: the butt allowances of the inline panel and of a return.
-    double InlineButt() const;
-    double ReturnButt() const;
     double InlineGlassWidth(bool buttGlazed) const;
     double LevelGlassHeight() const;
     void AddLevelInline();
-    void AddLevelReturn(int glass, int angle);
     void WriteTowelBarNotes();
     // The towel bars, door sections, glass, header bead and hardware.
     void FinishCutList(const returns::GlassLine (&glass)[3]);
@@ -181,8 +169,7 @@ class Fhd143f : public LevelReturnsForm {
     Fhd143f();
     std::string LayoutKey() const override;
 
-    returns::SideFrame returnSide{*this, "fraReturnLoc", "Return Location", names::optRtnLeft,
-                                  names::optRtnRight};
+    posts::ReturnSideOptions returnSide{*this};
 
   protected:
     void SetDefaults() override;
@@ -237,17 +224,14 @@ class Fhd131f : public NotchedReturnsForm {
     blocks::InlinePanel inline1{*this, 1, 3};
     blocks::RiseEntry rise{*this, 1};
     blocks::PanelGlassList glass{*this};
-    returns::SideFrame doorLocation{
-        *this,    "fraDoorLoc", "Door Location", names::optDrCenter, names::optDrWall,
-        "Center", "Wall"};
-    returns::SideFrame returnSide{*this, "fraReturnLoc", "Buttress Location", names::optRtnLeft,
-                                  names::optRtnRight};
-    returns::PostFrame posts{*this, false};
+    posts::DoorLocationOptions doorLocation{*this};
+    posts::ReturnSideOptions returnSide{*this, "Buttress Location"};
+    posts::PostChoice post{*this, false};
     blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
     blocks::PickerLabel lblPlm1{*this, names::lblPlm1, "Plumb"};
-    blocks::PickerLabel lblWall2{*this, returns::lblWall2, "Wall"};
+    blocks::PickerLabel lblWall2{*this, names::lblWall2, "Wall"};
     blocks::PickerLabel lblPlm2{*this, names::lblPlm2, "Plumb"};
-    blocks::PickerLabel lblPlm3{*this, returns::lblPlm3, "Plumb"};
+    blocks::PickerLabel lblPlm3{*this, names::lblPlm3, "Plumb"};
     blocks::TowelBarLabel lblTB1{*this, 1, "Add Return Towel Bar"};
     returns::ButtressOptions buttress{*this};
     blocks::UnitResults results{*this};
@@ -277,19 +261,18 @@ class Fhd132f : public NotchedReturnsForm {
     blocks::RiseEntry rise1{*this, 1};
     blocks::RiseEntry rise2{*this, 2};
     blocks::PanelGlassList glass{*this};
-    returns::SideFrame returnSide{*this, "fraReturnLoc", "Lev Return Loc", names::optRtnLeft,
-                                  names::optRtnRight};
-    returns::PostFrame posts{*this, false};
+    posts::ReturnSideOptions returnSide{*this, "Lev Return Loc"};
+    posts::PostChoice post{*this, false};
+    forms::Label& steplabel = Add<forms::Label>("steplabel", {.caption = "Buttress step over"});
     blocks::StepBox step{*this};
     returns::SeatConditions seat{*this};
     blocks::PickerLabel lblPlm2{*this, names::lblPlm2, "Plumb"};
-    blocks::PickerLabel lblPlm3{*this, returns::lblPlm3, "Plumb"};
+    blocks::PickerLabel lblPlm3{*this, names::lblPlm3, "Plumb"};
     returns::ButtressOptions buttress{*this};
     blocks::UnitResults results{*this};
 
   protected:
     void SetDefaults() override;
-    void AfterPostClick() override;
     void SizePanels() override;
     void AddPanelElements() override;
     void LayoutNotes() override;
@@ -310,11 +293,9 @@ class Fhd134f : public TwoReturnsForm {
     blocks::ReturnPanel return2{*this, 2, 2};
     blocks::RiseEntry rise{*this, 1};
     blocks::PanelGlassList glass{*this};
-    returns::SideFrame returnSide{*this, "fraReturnLoc", "Return Location", names::optRtnLeft,
-                                  names::optRtnRight};
-    returns::PostFrame posts{*this, false};
-    forms::CheckBox& ckAngButt = blocks::Check(*this, names::ckAngButt, "Angl&ed Buttress");
-    blocks::StepBox step{*this};
+    posts::ReturnSideOptions returnSide{*this};
+    // No 90 post; the angled buttress and the step box follow the post.
+    posts::ButtressPostChoice post{*this, true, nullptr, false};
     returns::SeatConditions seat{*this};
     returns::ButtressOptions buttress{*this};
     blocks::UnitResults results{*this};
@@ -326,15 +307,11 @@ class Fhd134f : public TwoReturnsForm {
     double DoorNarrowing() const override;
     void SizePanels() override;
     void PanelFindings() override;
-    void FormEnabling() override;
     double ButtGlazedEdge() const override;
-    void AfterPostClick() override;
     void AddPanelElements() override;
     void LayoutNotes() override;
     void CutList() override;
-    bool Angled() const { return Ticked(names::ckAngButt); }
-    // The step box locked at "0" while the buttress is angled.
-    void LockStepBox();
+    bool Angled() const { return post.Angled(); }
 };
 
 void RegisterTwoReturnsForms(forms::FormRegistry& registry);
