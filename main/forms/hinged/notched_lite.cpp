@@ -38,8 +38,8 @@ void AddNotchedLite(const NotchedLite& n) {
     lite->SetGlassDesc1(TextOf(names::PnBead));
     lite->SetGlassDesc2(TextOf(names::PnGlass1));
     lite->SetEdgeWork(n.edgeWork);
-    lite->SetPolishText("Swiped Edges");
-    lite->SetPolishAmt(0);
+    lite->SetPolishText(n.polishText);
+    lite->SetPolishAmt(static_cast<float>(n.polishAmount));
     lite->SetPanelHeight(Sixteenths(n.height));
     lite->SetPanelWidth(Sixteenths(n.width));
     lite->SetPanelRise1(static_cast<float>(Sixteenths(n.rise)));

@@ -17,10 +17,13 @@ struct NotchedLite {
     double wallPlumb = 0;
     double buttressPlumb = 0;  // Rise1PlumbCondition
     float edgeWork = 0;
+    // A butt-glazed lite names its polished edge and its inches.
+    std::string polishText = "Swiped Edges";
+    double polishAmount = 0;
 };
 
 // Adds the lite (lengths to the sixteenth), with the unit's quantity and
-// panel glass, swiped edges, and computes it.
+// panel glass, and computes it.
 void AddNotchedLite(const NotchedLite& lite);
 
 }  // namespace hubara
