@@ -29,7 +29,7 @@ constexpr double kAngledDoor = 0.3125;
 Fhd134f::Fhd134f() : TwoReturnsForm("Fhd134f", "Lumora Hinge Fhd134") {
     AddPanel(return1, &UnitState::Return1, 1);
     AddPanel(return2, &UnitState::Return2, 2);
-    AddRise(rise, &UnitState::Rise1);
+    AddCheckedRise(rise, &UnitState::Rise1);
     WireButtGlazing(buttress.options.ckButtGlz);
     // "N&otched Panel" only matters to the notch adder; nothing here reads it.
     buttress.options.NOTCHED.Click = [] {};
@@ -71,8 +71,6 @@ void Fhd134f::SizePanels() {
                    h, bg);
     SetReturnGlass(2, u.Return2 > 0 && seated, u.Return2 - 0.9375 + butt, h - u.Slope1, bg);
 }
-
-void Fhd134f::PanelFindings() { SC::CheckRise(&rise.Entry, Unit().Rise1); }
 
 double Fhd134f::ButtGlazedEdge() const { return 2 * GlassHeight(1); }
 

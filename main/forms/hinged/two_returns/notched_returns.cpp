@@ -1,6 +1,7 @@
 // Fhd131f and Fhd132f: two returns and an inline panel on a buttress, the
 // full-height return and the buttress panel in line with it made as one
 // notched lite when "N&otched Panel" is ticked.
+#include "main/forms/hinged/notched_lite.h"
 #include "main/forms/hinged/two_returns/two_returns_forms.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/dimensions.h"
@@ -11,7 +12,6 @@
 #include "main/library/live_checks.h"
 #include "main/library/part_codes.h"
 #include "main/library/plan_builders.h"
-#include "main/pricing/draw_panel.h"
 #include "platform/basic/numbers.h"
 
 namespace hubara {
@@ -86,31 +86,22 @@ void NotchedReturnsForm::NotchedGlass(double returnWidth, int heightCount, bool 
     const int up = LengthInFeet(u.UnitHeight, static_cast<int16_t>(heightCount)) +
                    (withRise ? LengthInFeet(u.Rise1, 2) : 0) + LengthInFeet(u.Inline1, 2) + 1;
     SC::AddDetailDrawingLine(across, up);
-    std::shared_ptr<PanelLite> lite;
-    if (u.ReturnSide == "Left") {
-        lite = std::make_shared<DrawLeftPanel>();
-    } else {
-        lite = std::make_shared<DrawRightPanel>();
-    }
-    ++u.GlassPieceCount;
-    u.GlassPieces.resize(static_cast<size_t>(u.GlassPieceCount));
-    u.GlassPieces.back() = lite;
     const double height = u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust;
-    lite->SetQuantity(u.Qty);
-    lite->SetGlassDesc1(CaptionOf(names::PnBead));
-    lite->SetGlassDesc2(CaptionOf(names::PnGlass1));
-    lite->SetEdgeWork(polished ? 1 : 0);
     double even = Shown(height);
-    lite->SetPolishText(polished ? "Polish " + SC::OppositeReturnSide() + " edge" : "Swiped Edges");
-    lite->SetPolishAmt(polished ? static_cast<float>(SC::RoundUpToEvenInch(even)) : 0);
-    lite->SetPanelHeight(Shown(height));
-    lite->SetPanelWidth(Shown(glassWidth));
-    lite->SetPanelRise1(Shown(u.Rise1 - 0.25 + u.ThresholdPanelAdjust - (u.No116 ? 0.3125 : 0)));
-    lite->SetPanelStep1(Shown(u.Inline1));
-    lite->SetStep1LevelCondition(Shown(-u.Slope1));
-    lite->SetplumbCondition(Shown(u.Plumb1));
-    lite->SetRise1PlumbCondition(Shown(u.Plumb3));
-    lite->ProcessData();
+    NotchedLite lite{.wallSide = u.ReturnSide,
+                     .height = height,
+                     .width = glassWidth,
+                     .rise = u.Rise1 - 0.25 + u.ThresholdPanelAdjust - (u.No116 ? 0.3125 : 0),
+                     .step = u.Inline1,
+                     .seatLevel = -u.Slope1,
+                     .wallPlumb = u.Plumb1,
+                     .buttressPlumb = u.Plumb3,
+                     .edgeWork = polished ? 1.0f : 0.0f};
+    if (polished) {
+        lite.polishText = "Polish " + SC::OppositeReturnSide() + " edge";
+        lite.polishAmount = SC::RoundUpToEvenInch(even);
+    }
+    AddNotchedLite(lite);
 }
 
 void NotchedReturnsForm::ConditionNotes(
@@ -126,7 +117,7 @@ Fhd131f::Fhd131f() : NotchedReturnsForm("Fhd131f", "Lumora Hinge Fhd131") {
     AddPanel(return1, &UnitState::Return1, 1);
     AddPanel(return2, &UnitState::Return2, 2);
     AddPanel(inline1, &UnitState::Inline1, 3);
-    AddRise(rise, &UnitState::Rise1);
+    AddCheckedRise(rise, &UnitState::Rise1);
     // Between the returns the door leaves no butt-glazed edge and the wall
     // beyond return 2 its plumb.
     doorLocation.then = [this] {
@@ -167,8 +158,6 @@ void Fhd131f::AfterSizes() {
     lblPlm2.Label.SetVisible(wall);
     lblWall2.Label.SetVisible(wall);
 }
-
-void Fhd131f::PanelFindings() { SC::CheckRise(&rise.Entry, Unit().Rise1); }
 
 double Fhd131f::ButtGlazedEdge() const { return 2 * GlassHeight(1); }
 
@@ -275,11 +264,12 @@ void Fhd131f::CutList() {
 // --- Fhd132f -------------------------------------------------------------------
 
 Fhd132f::Fhd132f() : NotchedReturnsForm("Fhd132f", "Lumora Hinge Fhd132") {
+    // Each rise is checked after the return that its buttress carries.
     AddPanel(inline1, &UnitState::Inline1, 1);
     AddPanel(return1, &UnitState::Return1, 2);
+    AddCheckedRise(rise1, &UnitState::Rise1);
     AddPanel(return2, &UnitState::Return2, 3);
-    AddRise(rise1, &UnitState::Rise1);
-    AddRise(rise2, &UnitState::Rise2);
+    AddCheckedRise(rise2, &UnitState::Rise2);
     // A post choice takes the step-over pieces away.
     for (forms::OptionButton* o : {&post.optPost135, &post.optPostAdj}) {
         o->Click = [this, chosen = o->Click] {
@@ -313,19 +303,6 @@ void Fhd132f::SizePanels() {
         u.PanelUnits = 1;
         ShowNotched(2, 1);
     }
-}
-
-void Fhd132f::LiveErrors() {
-    const UnitState& u = Unit();
-    SC::CheckHingeUnit();
-    SC::CheckPanelWidths(inline1.Entry, inline1.Glass.Width, 0);
-    SC::CheckPanelWidths(return1.Entry, return1.Glass.Width, 1);
-    SC::CheckRise(&rise1.Entry, u.Rise1);
-    SC::CheckPanelWidths(return2.Entry, return2.Glass.Width, 1);
-    SC::CheckRise(&rise2.Entry, u.Rise2);
-    SC::CheckPanelGlass();
-    SC::CheckAvailability();
-    SC::ShowErrorBoxes();
 }
 
 void Fhd132f::SqFtGlass() {

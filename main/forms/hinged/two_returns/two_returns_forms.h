@@ -240,7 +240,6 @@ class Fhd131f : public NotchedReturnsForm {
     void SetDefaults() override;
     void SizePanels() override;
     void AfterSizes() override;
-    void PanelFindings() override;
     double ButtGlazedEdge() const override;
     void SqFtGlass() override;
     void AddPanelElements() override;
@@ -252,7 +251,6 @@ class Fhd132f : public NotchedReturnsForm {
   public:
     Fhd132f();
     std::string LayoutKey() const override;
-    void LiveErrors() override;
     void SqFtGlass() override;
 
     blocks::InlinePanel inline1{*this, 1, 1};
@@ -306,7 +304,6 @@ class Fhd134f : public TwoReturnsForm {
     void PriceProcedure() override;
     double DoorNarrowing() const override;
     void SizePanels() override;
-    void PanelFindings() override;
     double ButtGlazedEdge() const override;
     void AddPanelElements() override;
     void LayoutNotes() override;
