@@ -21,15 +21,15 @@ class TwoReturnsTest : public testing::HingedFormTest {
   protected:
     void SetUp() override {
         HingedFormTest::SetUp();
-        HingedPricing& p = HingedPrices();
-        p.FramedDoorSection = [] {};
-        p.GlassSection = [] {};
-        p.StrikeParts = [] {};
+        // No stock glass and no door sections: the panels' own lines.
         GlassLiteServices() = {
             .FindStockGlass = [](auto&&...) { return std::string(); },
             .FindStockDoorGlass = [](auto&&...) { return std::string(); },
             .BeadPart = [](const std::string&) { return std::string(); },
         };
+        for (auto* step : {&HingedPrices().FramedDoorSection, &HingedPrices().GlassSection,
+                           &HingedPrices().StrikeParts})
+            *step = [] {};
         // The cut list alone: the layout sketch needs the program folder.
         Commands().PrintCutSheet = [this](const std::string&) {
             SharedControls::CutSheetText().clear();
