@@ -6,6 +6,7 @@
 #include "main/forms/hinged/many_inline/many_inline_forms.h"
 #include "main/forms/hinged/testing/hinged_scenario.h"
 #include "main/library/cut_sheet_text.h"
+#include "main/library/door_options.h"
 #include "main/library/plan_model.h"
 #include "main/pricing/glass_lite.h"
 #include "main/pricing/glass_piece.h"
@@ -37,8 +38,8 @@ class ManyInlineTest : public testing::HingedFormTest {
     }
 
     HingedRun RunForm(const std::string& form, const std::string& scenario) {
-        // The threshold of the line's settings.
-        Unit().ThresholdKind = names::kThold119;
+        // The threshold of the line's settings, unless a test chose one.
+        if (Unit().ThresholdKind == 0) Unit().ThresholdKind = names::kThold119;
         return Run("open " + form +
                        "\nanswer \"Enter Level Opening\" -> Cancel\n"
                        "answer \"The layout sketches\" -> OK\n" +
@@ -229,6 +230,57 @@ TEST_F(ManyInlineTest, LayoutKeysAndNotesFollowSidesAndConditions) {
         EXPECT_EQ(key, c.key) << c.form << c.options;
         EXPECT_EQ(sheet.substr(0, sheet.find_first_of("\r\n")), c.notes) << c.form << "\n" << sheet;
     }
+}
+
+TEST_F(ManyInlineTest, DetailDrawingsForSlopedSeatsAndOutOfPlumbWalls) {
+    const std::string entries = std::string(kDoor) +
+                                "type txtInline 20\ntype txtInline2 15\ntype txtRise 10\n"
+                                "type txtInline3 22\n";
+    struct Case {
+        const char* form;
+        const char* options;
+        const char* lite;
+        float bottomLevel, plumb;
+    } cases[] = {
+        // The far wall meets the level panel away from the buttress.
+        {"Fhd047f", "click lblPlm2\n", "RightPanel", 0, 0.25f},
+        {"Fhd047f", "click optPnlRight\nclick lblPlm2\n", "LeftPanel", 0, 0.25f},
+        {"Fhd047f", "click lblLev1\n", "LeftPanel", -0.5f, 0},
+        {"Fhd060f", "type txtRise2 12\nclick lblPlm2\n", "RightPanel", 0, 0.25f},
+    };
+    pickedLevel = 0.5;
+    pickedPlumb = 0.25;
+    for (const Case& c : cases) {
+        Unit() = UnitState{};
+        HingedRun r = RunForm(c.form, entries + c.options + "click Command1\n");
+        ASSERT_EQ(r.code, 0) << c.form << r.err;
+        const UnitState& u = Unit();
+        ASSERT_EQ(u.GlassPieces.size(), 1u) << c.form << c.options << sheet;
+        const GlassPiece& lite = *u.GlassPieces[0];
+        EXPECT_EQ(lite.Name(), c.lite) << c.form << c.options;
+        EXPECT_FLOAT_EQ(lite.BottomLevelCondition(), c.bottomLevel) << c.form << c.options;
+        const float plumb =
+            c.lite == std::string("LeftPanel") ? lite.PlumbConditionL() : lite.PlumbConditionR();
+        EXPECT_FLOAT_EQ(plumb, c.plumb) << c.form << c.options;
+    }
+}
+
+TEST_F(ManyInlineTest, NoThresholdLeavesBottomChannelsUnderTheLevelPanelsOnly) {
+    // As a unit file sets it: without the stock-height question.
+    Unit().LoadingUnit = true;
+    SharedControls::SelectThreshold(names::kTholdNone);
+    Unit().LoadingUnit = false;
+    HingedRun r = RunForm("Fhd047f", std::string(kDoor) +
+                                         "type txtInline 20\ntype txtInline2 15\ntype txtRise 10\n"
+                                         "type txtInline3 22\nprint PG1H\nclick Command1\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "PG1H=68 15/16\n");
+    EXPECT_EQ(Lines({"T-HOLD", "19 1/8"}), 1) << sheet;
+    EXPECT_EQ(Lines({"T-HOLD", "21 1/8"}), 1) << sheet;
+    EXPECT_EQ(Lines({"WEEP HOLES"}), 0) << sheet;
+    EXPECT_EQ(Lines({"BUTT T-HOLD", "14 1/8"}), 1) << sheet;
+    EXPECT_EQ(Lines({" No T-hold-  "}), 1) << sheet;
+    EXPECT_EQ(Lines({"NON STANDARD THRESHOLD OPTION"}), 1) << sheet;
 }
 
 }  // namespace
