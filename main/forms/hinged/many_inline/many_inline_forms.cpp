@@ -45,6 +45,8 @@ Label* GlassLabel(const ProductForm& f, int k, bool width) {
 
 }  // namespace
 
+namespace inline_run {
+
 RunSymbols Symbols() {
     const UnitState& u = Unit();
     RunSymbols s;
@@ -91,7 +93,15 @@ RunEntries::RunEntries(ProductForm& f, const RunCaptions& c)
     options.ckButtGlz.Click = [] {};
 }
 
+}  // namespace inline_run
+
 // --- the family --------------------------------------------------------------
+
+using inline_run::BeadFeet;
+using inline_run::CutLine;
+using inline_run::RunPanelEntry;
+using inline_run::RunSymbols;
+using inline_run::Symbols;
 
 void ManyInlineForm::AddRunPanel(RunPanelEntry& entry, int k) {
     AddPanel(entry.Panel, kInlines[k - 1], k);

@@ -18,6 +18,7 @@
 #include "platform/forms/program.h"
 
 namespace hubara {
+namespace inline_run {
 
 // The values the family's formulas are written in, read from the unit
 // state at once.
@@ -70,8 +71,12 @@ struct RunEntries {
     blocks::StandardDoorOptions options;
 };
 
+}  // namespace inline_run
+
 class ManyInlineForm : public HingedForm {
   public:
+    using RunSymbols = inline_run::RunSymbols;
+    using CutLine = inline_run::CutLine;
     using HingedForm::HingedForm;
 
     bool OffersLevelOpening() const override { return true; }
@@ -113,7 +118,7 @@ class ManyInlineForm : public HingedForm {
     int SideOf(const RunPanel& panel) const;
 
     // Registers panel entries and rises; their checks run in this order.
-    void AddRunPanel(RunPanelEntry& entry, int k);
+    void AddRunPanel(inline_run::RunPanelEntry& entry, int k);
     void AddRunRise(blocks::RiseEntry& rise, int buttress);
 
     void SetUpForm() override;
@@ -144,7 +149,7 @@ class Fhd047f : public ManyInlineForm {
     std::string LayoutKey() const override;
 
     blocks::DoorUnit unit{*this};
-    RunEntries run{
+    inline_run::RunEntries run{
         *this,
         {{{"L Inline", "L Level Pnl"}, {"Inline", "Buttress Pnl"}, {"R Inline", "R Level Pnl"}}}};
     forms::Label& lblWall2;
@@ -165,7 +170,7 @@ class Fhd060f : public ManyInlineForm {
     std::string LayoutKey() const override;
 
     blocks::DoorUnit unit{*this};
-    RunEntries run{
+    inline_run::RunEntries run{
         *this,
         {{{"Inline", "L Buttress Pnl"}, {"Inline", "R Buttress Pnl"}, {"Inline", "Level Panel"}}}};
     blocks::RiseEntry rise2{*this, 2};
@@ -187,10 +192,10 @@ class Fhd058f : public ManyInlineForm {
     std::string LayoutKey() const override;
 
     blocks::DoorUnit unit{*this};
-    RunEntries run{
+    inline_run::RunEntries run{
         *this,
         {{{"Inline", "L Buttress Pnl"}, {"Inline", "L Level Panel"}, {"Inline", "R Level Panel"}}}};
-    RunPanelEntry inline4{*this, 4, "Inline", "R Buttress Pnl"};
+    inline_run::RunPanelEntry inline4{*this, 4, "Inline", "R Buttress Pnl"};
     blocks::RiseEntry rise2{*this, 2};
     blocks::PickerLabel lblLev2{*this, names::lblLev2, "Level"};
     blocks::PickerLabel lblPlm4{*this, names::lblPlm4, "Plumb"};
