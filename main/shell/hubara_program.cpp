@@ -20,6 +20,7 @@
 #include "main/library/stock_sizes.h"
 #include "main/library/unit_file.h"
 #include "main/pricing/door_print.h"
+#include "main/pricing/find_stock.h"
 #include "main/pricing/glass_lite.h"
 #include "main/pricing/hinge_price.h"
 #include "main/pricing/hybrid_price.h"
@@ -142,7 +143,7 @@ void InstallProgramSteps() {
     form.PrintCutSheet = SharedControls::PrintCutSheet;
     form.PrintQuote = SharedControls::PrintQuote;
     form.EditOrderHeader = EditOrderHeader;
-    form.ShowStockFinder = NotAvailableYet("The stock finder");
+    form.ShowStockFinder = SharedControls::FindStockDoor;
     form.ShowDefaults = [] { forms::OpenForm("frmDefault", forms::vbModal); };
     form.ShowExtraHardware = SharedControls::EditExtraHardware;
     form.ShowSteamOptions = [] {
