@@ -199,11 +199,10 @@ std::optional<PanelMinimum> MinimumOf(bool notched, const std::string& tag) {
 }
 
 double ModelFinishPrice(int model) {
-    const db::Grid& rows = Unit().PriceRows;
+    const db::LoadedTable& rows = Unit().PriceRows;
     double price = 0;
     for (long r = rows.RecordCount() - 1; r >= 0; --r) {
-        const auto& fields = rows.Records[static_cast<std::size_t>(r)];
-        if (fields.empty() || !fields[0].IsNumber() || fields[0].Number() != model) continue;
+        if (rows.FieldCount(r) == 0 || !rows.IsNumber(0, r) || rows.Number(0, r) != model) continue;
         return GetFinishPrice(r, price);
     }
     return 0;

@@ -34,12 +34,11 @@ enum PriceField : long {
     kMatteBlack = 19,
 };
 
-double Field(long field, long row) { return Unit().PriceRows(field, row).Number(); }
+double Field(long field, long row) { return Unit().PriceRows.Number(field, row); }
 // A text field equals the text; an empty (NULL) field equals nothing, as
 // the comparison of the catalogue's rows has it.
 bool TextIs(long field, long row, const std::string& text) {
-    const db::GridValue& v = Unit().PriceRows(field, row);
-    return !v.IsNull() && v.Text() == text;
+    return Unit().PriceRows.TextEquals(field, row, text);
 }
 
 // The size and glass tests of one price row.

@@ -67,6 +67,12 @@ void ReadTable(const std::string& table, db::Grid& target, db::Connection& conne
     target = std::move(grid);
 }
 
+void ReadTable(const std::string& table, db::LoadedTable& target, db::Connection& connection,
+               const std::string& tail) {
+    const std::string name = connection.CheckedTable(BareName(table));
+    db::ReadLoadedTable(connection, "Select * from " + db::QuoteName(name) + tail, target);
+}
+
 basic::Date GridDate(const db::GridValue& value) {
     if (value.IsNumber()) return value.Number();
     return basic::DateValue(value.Text());

@@ -11,6 +11,7 @@
 #include "platform/basic/dates.h"
 #include "platform/db/connection.h"
 #include "platform/db/grid.h"
+#include "platform/db/loaded_table.h"
 
 namespace hubara::SharedControls {
 
@@ -31,6 +32,9 @@ inline constexpr const char* kPriceTableOrder = " order by ModelIndex, Field1";
 // (bare or in brackets) must name a table of the database; errors of the
 // database layer reach the caller.
 void ReadTable(const std::string& table, db::Grid& target, db::Connection& connection,
+               const std::string& tail = {});
+// The same into the compact form of the large catalogue tables.
+void ReadTable(const std::string& table, db::LoadedTable& target, db::Connection& connection,
                const std::string& tail = {});
 
 // A date field of a loaded table: a serial number as it stands, a text

@@ -64,20 +64,20 @@ std::optional<std::string> DefaultDoorBead(const std::string& line, const std::s
 
 // A cell of a loaded table: its text (empty for NULL or a missing field)
 // and its number (nothing unless it reads as one).
-const db::GridValue* Cell(const db::Grid& grid, long field, long record) {
-    const auto& row = grid.Records[static_cast<std::size_t>(record)];
-    if (field < 0 || field >= static_cast<long>(row.size()) || row[field].IsNull()) return nullptr;
-    return &row[static_cast<std::size_t>(field)];
+std::optional<db::GridValue> Cell(const db::LoadedTable& table, long field, long record) {
+    if (field < 0 || field >= table.FieldCount(record) || table.IsNull(field, record))
+        return std::nullopt;
+    return table(field, record);
 }
-std::string CellText(const db::Grid& grid, long field, long record) {
-    const db::GridValue* v = Cell(grid, field, record);
+std::string CellText(const db::LoadedTable& table, long field, long record) {
+    const auto v = Cell(table, field, record);
     return v ? v->Text() : std::string();
 }
-bool CellEquals(const db::Grid& grid, long field, long record, double value) {
-    const db::GridValue* v = Cell(grid, field, record);
-    if (!v) return false;
-    if (v->IsText() && !basic::IsNumeric(v->Text())) return false;
-    return v->Number() == value;
+bool CellEquals(const db::LoadedTable& table, long field, long record, double value) {
+    if (field < 0 || field >= table.FieldCount(record) || table.IsNull(field, record)) return false;
+    if (table.IsNumber(field, record)) return table.Number(field, record) == value;
+    const db::GridValue v = table(field, record);
+    return basic::IsNumeric(v.Text()) && v.Number() == value;
 }
 
 // The first stock-size row of the model at this width and height, in the
@@ -85,7 +85,7 @@ bool CellEquals(const db::Grid& grid, long field, long record, double value) {
 void FindStockRow(int model, double height, std::optional<int> handleLength) {
     UnitState& u = Unit();
     u.StockBead.clear();
-    const db::Grid& rows = u.StockSizeRows;
+    const db::LoadedTable& rows = u.StockSizeRows;
     std::string glass = ControlText(names::DrGlass1);
     int finish = FinishColumnIndex(u.FinishIndex);
     if (finish == 0) return;

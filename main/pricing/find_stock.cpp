@@ -62,9 +62,8 @@ int TvbModel(int style, bool quarter) {
     }
 }
 
-double CellNumber(const db::Grid& rows, long field, long r) {
-    const db::GridValue& v = rows(field, r);
-    return v.IsNull() ? 0 : v.Number();
+double CellNumber(const db::LoadedTable& rows, long field, long r) {
+    return rows.IsNull(field, r) ? 0 : rows.Number(field, r);
 }
 
 }  // namespace
@@ -152,7 +151,7 @@ double FindStock::HeightShift() const {
 void FindStock::FillList() {
     lv.ClearItems();
     OKButton.SetEnabled(false);
-    const db::Grid& rows = Unit().StockSizeRows;
+    const db::LoadedTable& rows = Unit().StockSizeRows;
     const double w0 = basic::Val(width_);
     const double h0 = basic::Val(height_);
     const double shift = HeightShift();

@@ -118,7 +118,7 @@ bool PanelGlassIsKD() { return ControlText(names::PnGlass1) == "KD"; }
 
 // The finish price of the last price row of the model that passes `fits`.
 double LastRowPrice(int model, const std::function<bool(long)>& fits) {
-    const db::Grid& rows = Unit().PriceRows;
+    const db::LoadedTable& rows = Unit().PriceRows;
     for (long r = rows.RecordCount() - 1; r >= 0; --r) {
         if (rows(0, r).IsNull() || rows(0, r).Number() != model || !fits(r)) continue;
         double price = 0;
@@ -128,7 +128,7 @@ double LastRowPrice(int model, const std::function<bool(long)>& fits) {
 }
 
 bool InOpenRange(long row, long low, double value) {
-    const db::Grid& rows = Unit().PriceRows;
+    const db::LoadedTable& rows = Unit().PriceRows;
     return rows(low, row).Number() < value && value <= rows(low + 1, row).Number();
 }
 

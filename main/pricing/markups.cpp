@@ -352,7 +352,7 @@ void TvbHandleAdjust() {
 }
 
 double ModelPrice(int model) {
-    const db::Grid& rows = Unit().PriceRows;
+    const db::LoadedTable& rows = Unit().PriceRows;
     for (long r = rows.RecordCount() - 1; r >= 0; --r) {
         if (rows(0, r).IsNull() || rows(0, r).Number() != model) continue;
         double price = 0;

@@ -19,6 +19,7 @@
 #include "platform/basic/step.h"
 #include "platform/db/connection.h"
 #include "platform/db/grid.h"
+#include "platform/db/loaded_table.h"
 #include "platform/db/rowset.h"
 #include "suite/plan_view.h"
 
@@ -84,11 +85,12 @@ struct UnitState : Connections {
     double DefaultLmoFactor = 0;
     double DefaultTvnFactor = 0;
 
-    // Loaded tables, (field, record).
+    // Loaded tables, (field, record); the two large catalogue tables in
+    // the compact form the lookups walk.
     db::Grid ControlRows;
-    db::Grid PriceRows;
+    db::LoadedTable PriceRows;
     db::Grid ContractPriceRows;
-    db::Grid StockSizeRows;
+    db::LoadedTable StockSizeRows;
     db::Grid GlassPriceRows;  // key in field 1, price in field 2
     db::Grid EmailRows;
 

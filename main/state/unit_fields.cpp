@@ -115,7 +115,7 @@ void ProgramRunFields(std::vector<UnitField>& f) {
     f.push_back(Other("ActiveForm", MEMBER(ActiveForm),
                       [](const forms::Form* form) { return form ? form->Name() : std::string(); }));
     // A loaded table reads as its record count.
-    const auto records = [](const db::Grid& g) { return std::to_string(g.RecordCount()); };
+    const auto records = [](const auto& g) { return std::to_string(g.RecordCount()); };
     f.push_back(Other("ControlRows", MEMBER(ControlRows), records));
     f.push_back(Other("PriceRows", MEMBER(PriceRows), records));
     f.push_back(Other("ContractPriceRows", MEMBER(ContractPriceRows), records));

@@ -1,6 +1,6 @@
 // Grid: a whole database table held in memory, indexed (field, record) with
 // record 0 first. The programs' start-up table loads fill their loaded tables
-// with it (Hubara's ControlRows, PriceRows, GlassPriceRows, ...), and the
+// with it (Hubara's ControlRows, GlassPriceRows, ...), and the
 // customer dialogs read CustomerData1 through it. Used by the price lookups,
 // the stock checks, the order header and the customer database dialog.
 #pragma once

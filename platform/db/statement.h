@@ -33,6 +33,8 @@ class Statement {
     std::vector<std::string> ColumnNames() const;
     std::vector<Value> Row() const;
     bool IsReadOnly() const { return sqlite3_stmt_readonly(stmt_) != 0; }
+    // The current row's columns for readers that convert them themselves.
+    sqlite3_stmt* Handle() const { return stmt_; }
 
   private:
     std::shared_ptr<sqlite3> db_;

@@ -66,6 +66,11 @@ CREATE TABLE PriceTable1 (
     MatteBlack REAL NOT NULL
 );
 
+-- The start-up load reads both lists in the lookups' order; the index
+-- spares it a sort on every start (rows that tie stay in table order).
+CREATE INDEX PriceTable_Order ON PriceTable (ModelIndex, Field1);
+CREATE INDEX PriceTable1_Order ON PriceTable1 (ModelIndex, Field1);
+
 -- Generated rows. A row's Silver price is the model's base, plus a rate
 -- per inch of the width band's top and of the panel band's top, plus a
 -- step per height band, plus the door and panel glass adders; the other

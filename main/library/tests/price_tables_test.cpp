@@ -393,7 +393,7 @@ TEST_F(SampleCatalogue, EarlierListPricesMatteBlackFromBrushedNickel) {
 }
 
 TEST_F(SampleCatalogue, StockDoorsOfTheHingedLinesAreListed) {
-    const db::Grid& rows = Unit().StockSizeRows;
+    const db::LoadedTable& rows = Unit().StockSizeRows;
     auto has = [&rows](int model, double w, double h, const std::string& glass,
                        const std::string& bead) {
         for (long r = 0; r < rows.RecordCount(); ++r)

@@ -1,0 +1,133 @@
+// LoadedTable: see loaded_table.h.
+#include "platform/db/loaded_table.h"
+
+#include "platform/basic/error.h"
+#include "platform/db/statement.h"
+
+namespace db {
+
+namespace {
+
+[[noreturn]] void OutOfRange() { throw basic::RuntimeError(9, "Subscript out of range"); }
+
+}  // namespace
+
+long LoadedTable::FieldCount(long record) const {
+    if (record < 0 || record >= RecordCount()) OutOfRange();
+    const auto r = static_cast<std::size_t>(record);
+    return static_cast<long>(starts_[r + 1] - starts_[r]);
+}
+
+std::size_t LoadedTable::At(long field, long record) const {
+    if (field < 0 || field >= FieldCount(record)) OutOfRange();
+    return starts_[static_cast<std::size_t>(record)] + static_cast<std::size_t>(field);
+}
+
+GridValue LoadedTable::operator()(long field, long record) const {
+    const std::size_t i = At(field, record);
+    switch (Kind(i)) {
+        case kNumber:
+            return GridValue(cells_[i].number);
+        case kText:
+            return GridValue(texts_[cells_[i].text]);
+        default:
+            return GridValue();
+    }
+}
+
+double LoadedTable::Number(long field, long record) const {
+    const std::size_t i = At(field, record);
+    if (Kind(i) == kNumber) return cells_[i].number;
+    return (*this)(field, record).Number();
+}
+
+bool LoadedTable::TextEquals(long field, long record, std::string_view text) const {
+    const std::size_t i = At(field, record);
+    switch (Kind(i)) {
+        case kText:
+            return texts_[cells_[i].text] == text;
+        case kNumber:
+            return GridValue(cells_[i].number).Text() == text;
+        default:
+            return false;
+    }
+}
+
+void LoadedTable::AddNull() {
+    kinds_.push_back(kNull);
+    cells_.push_back(Cell{0.0});
+}
+
+void LoadedTable::AddNumber(double value) {
+    kinds_.push_back(kNumber);
+    cells_.push_back(Cell{value});
+}
+
+void LoadedTable::AddText(std::string_view text) {
+    auto found = textIds_.find(text);
+    if (found == textIds_.end()) {
+        found =
+            textIds_.emplace(std::string(text), static_cast<std::uint32_t>(texts_.size())).first;
+        texts_.emplace_back(text);
+    }
+    Cell cell;
+    cell.text = found->second;
+    kinds_.push_back(kText);
+    cells_.push_back(cell);
+}
+
+void LoadedTable::EndRecord() { starts_.push_back(static_cast<std::uint32_t>(cells_.size())); }
+
+void LoadedTable::AddRecord(const std::vector<GridValue>& fields) {
+    for (const GridValue& v : fields) {
+        switch (v.GetType()) {
+            case Value::Type::Null:
+                AddNull();
+                break;
+            case Value::Type::Integer:
+                AddNumber(static_cast<double>(v.AsInteger()));
+                break;
+            case Value::Type::Double:
+                AddNumber(v.AsDouble());
+                break;
+            case Value::Type::Text:
+                AddText(v.AsText());
+                break;
+        }
+    }
+    EndRecord();
+}
+
+bool ReadLoadedTable(const Connection& connection, std::string_view sql, LoadedTable& target) {
+    detail::Statement statement(detail::SharedHandle(connection), sql, {}, connection.Path());
+    sqlite3_stmt* s = statement.Handle();
+    LoadedTable table;
+    while (statement.Step()) {
+        const int n = sqlite3_column_count(s);
+        for (int i = 0; i < n; ++i) {
+            switch (sqlite3_column_type(s, i)) {
+                case SQLITE_INTEGER:
+                    table.AddNumber(static_cast<double>(sqlite3_column_int64(s, i)));
+                    break;
+                case SQLITE_FLOAT:
+                    table.AddNumber(sqlite3_column_double(s, i));
+                    break;
+                case SQLITE_NULL:
+                    table.AddNull();
+                    break;
+                default: {  // text, and a blob read as its bytes
+                    const char* p = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+                    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(s, i));
+                    table.AddText(p ? std::string_view(p, size) : std::string_view());
+                    break;
+                }
+            }
+        }
+        table.EndRecord();
+    }
+    if (table.IsEmpty()) return false;
+    target = std::move(table);
+    return true;
+}
+
+}  // namespace db

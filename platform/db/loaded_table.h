@@ -1,0 +1,79 @@
+// LoadedTable: a whole table read into memory in the compact form the
+// lookups walk: each field a number (kept as a double, as the lookups read
+// it), an interned text or NULL, nine bytes a field and one copy of each
+// distinct text. Records may differ in width, as a Grid's may. Reading is the same as db::Grid's,
+// (field, record) with record 0 first. Hubara's start-up loads its catalogue tables into it
+// (PriceRows, StockSizeRows, ...); the price lookups and stock checks read it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/db/connection.h"
+#include "platform/db/grid.h"
+
+namespace db {
+
+class LoadedTable {
+  public:
+    bool IsEmpty() const { return RecordCount() == 0; }
+    long RecordCount() const { return static_cast<long>(starts_.size()) - 1; }
+    // Fields of the first record.
+    long FieldCount() const { return IsEmpty() ? 0 : static_cast<long>(starts_[1]); }
+    // Fields of one record (error 9 outside the table).
+    long FieldCount(long record) const;
+
+    // The value as a Grid holds it; error 9 outside the table.
+    GridValue operator()(long field, long record) const;
+    bool IsNull(long field, long record) const { return Kind(At(field, record)) == kNull; }
+    bool IsNumber(long field, long record) const { return Kind(At(field, record)) == kNumber; }
+    // As GridValue::Number: a number as it stands, a text by the language's
+    // rules (13 when it is none), NULL raises 94.
+    double Number(long field, long record) const;
+    // Whether the field reads as exactly `text` (a NULL field equals nothing).
+    bool TextEquals(long field, long record, std::string_view text) const;
+
+    void AddRecord(const std::vector<GridValue>& fields);
+    void Clear() { *this = LoadedTable(); }
+
+    // Appends one field of the record being built (loaders); EndRecord
+    // closes the record.
+    void AddNull();
+    void AddNumber(double value);
+    void AddText(std::string_view text);
+    void EndRecord();
+
+  private:
+    enum : std::uint8_t { kNull, kNumber, kText };
+    union Cell {
+        double number;
+        std::uint32_t text;
+    };
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>()(s);
+        }
+    };
+
+    std::size_t At(long field, long record) const;
+    std::uint8_t Kind(std::size_t i) const { return kinds_[i]; }
+
+    // Where each record's fields begin, and one past the last record's.
+    std::vector<std::uint32_t> starts_{0};
+    std::vector<std::uint8_t> kinds_;
+    std::vector<Cell> cells_;
+    std::vector<std::string> texts_;
+    std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> textIds_;
+};
+
+// Reads every row of the query into a table, replacing what `target` held
+// only when the result has a record. Errors of the engine reach the caller.
+// Returns whether a record was read.
+bool ReadLoadedTable(const Connection& connection, std::string_view sql, LoadedTable& target);
+
+}  // namespace db
