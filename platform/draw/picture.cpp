@@ -6,6 +6,43 @@
 
 namespace draw {
 
+struct Picture::Pixels {
+    Pixels(int stride, int rows)
+        : Stride(stride),
+          Rows(rows),
+          Data(new unsigned char[static_cast<std::size_t>(stride) *
+                                 static_cast<std::size_t>(rows)]) {}
+    int Stride, Rows;
+    std::unique_ptr<unsigned char[]> Data;
+};
+
+namespace {
+
+const cairo_user_data_key_t kPixelsShare{};
+
+void DropShare(void* share) { delete static_cast<std::shared_ptr<void>*>(share); }
+
+void FillBackColor(cairo_t* cr, Color c, double x, double y, double w, double h,
+                   cairo_operator_t op) {
+    if (w <= 0 || h <= 0) return;
+    cairo_save(cr);
+    cairo_set_operator(cr, op);
+    cairo_set_source_rgb(cr, RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+cairo_surface_t* Picture::SurfaceOverPixels(int w, int h) {
+    cairo_surface_t* s = cairo_image_surface_create_for_data(
+        pixels_->Data.get(), CAIRO_FORMAT_ARGB32, w, h, pixels_->Stride);
+    // The memory lives while any surface over it does.
+    cairo_surface_set_user_data(s, &kPixelsShare, new std::shared_ptr<void>(pixels_), DropShare);
+    return s;
+}
+
 Picture::Picture(int widthPx, int heightPx) { Create(std::max(1, widthPx), std::max(1, heightPx)); }
 
 Picture::~Picture() {
@@ -14,10 +51,12 @@ Picture::~Picture() {
 }
 
 // The caller has released or keeps the old surface and context.
-void Picture::Create(int w, int h) {
+void Picture::Create(int w, int h, int width, int rows) {
     cr_ = nullptr;
     surface_ = nullptr;
-    Adopt(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    pixels_ = std::make_shared<Pixels>(
+        cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, std::max(w, width)), std::max(h, rows));
+    Adopt(SurfaceOverPixels(w, h));
     Color c = BackColor();
     cairo_set_source_rgb(cr_, RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0);
     cairo_paint(cr_);
@@ -27,6 +66,8 @@ void Picture::Adopt(cairo_surface_t* surface) {
     if (cr_) cairo_destroy(cr_);
     if (surface_) cairo_surface_destroy(surface_);
     surface_ = surface;
+    // A loaded picture's surface has memory of its own.
+    if (!cairo_surface_get_user_data(surface, &kPixelsShare)) pixels_.reset();
     width_ = cairo_image_surface_get_width(surface);
     height_ = cairo_image_surface_get_height(surface);
     cr_ = cairo_create(surface_);
@@ -44,9 +85,26 @@ void Picture::Resize(int widthPx, int heightPx) {
     widthPx = std::max(1, widthPx);
     heightPx = std::max(1, heightPx);
     if (widthPx == width_ && heightPx == height_) return;
+    if (pixels_ && cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, widthPx) <= pixels_->Stride &&
+        heightPx <= pixels_->Rows) {
+        // The kept rows hold the old content in place: lay it onto the back
+        // colour, as a new surface would, and fill what is new.
+        const int oldWidth = width_, oldHeight = height_;
+        cairo_surface_flush(surface_);
+        Adopt(SurfaceOverPixels(widthPx, heightPx));
+        const Color c = BackColor();
+        FillBackColor(cr_, c, 0, 0, std::min(oldWidth, widthPx), std::min(oldHeight, heightPx),
+                      CAIRO_OPERATOR_DEST_OVER);
+        FillBackColor(cr_, c, oldWidth, 0, widthPx - oldWidth, std::min(oldHeight, heightPx),
+                      CAIRO_OPERATOR_SOURCE);
+        FillBackColor(cr_, c, 0, oldHeight, widthPx, heightPx - oldHeight, CAIRO_OPERATOR_SOURCE);
+        Touch();
+        return;
+    }
     cairo_surface_t* oldSurface = surface_;
     cairo_t* oldCr = cr_;
-    Create(widthPx, heightPx);
+    const int keptWidth = pixels_ ? pixels_->Stride / 4 : 0, keptRows = pixels_ ? pixels_->Rows : 0;
+    Create(widthPx, heightPx, keptWidth, keptRows);
     cairo_set_source_surface(cr_, oldSurface, 0, 0);
     cairo_paint(cr_);
     cairo_destroy(oldCr);

@@ -24,7 +24,8 @@ class Picture : public Canvas {
     double TwipsWidth() const { return width_ * kTwipsPerPixel; }
     double TwipsHeight() const { return height_ * kTwipsPerPixel; }
     // New size in pixels; the old content stays at the top left, new area
-    // takes the back colour.
+    // takes the back colour. Within the largest size this picture has had,
+    // the same pixel memory is kept (the preview switches page heights).
     void Resize(int widthPx, int heightPx);
     void ResizeTwips(double widthTwips, double heightTwips);
     // Size in hundredths of a millimetre, as a loaded picture reports it.
@@ -47,10 +48,18 @@ class Picture : public Canvas {
     cairo_surface_t* ImageSurface() const override { return surface_; }
 
   private:
-    void Create(int w, int h);
+    struct Pixels;
+    // A fresh surface of w x h on the back colour, over pixel memory for at
+    // least `rows` rows of `width` pixels.
+    void Create(int w, int h, int width = 0, int rows = 0);
+    // A surface of w x h over the kept pixel memory.
+    cairo_surface_t* SurfaceOverPixels(int w, int h);
     // Takes over a surface (and its size) in place of the current one.
     void Adopt(cairo_surface_t* surface);
     int width_ = 1, height_ = 1;
+    // The pixel memory of a picture made here (none for a loaded one), with
+    // its row stride and rows; shared with every surface drawn into it.
+    std::shared_ptr<Pixels> pixels_;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
 };

@@ -417,3 +417,24 @@ TEST(DrawPictures, ResizeKeepsContentAndRevisionMoves) {
     EXPECT_EQ(p.Point(2, 2), vbWhite);
     EXPECT_EQ(copy.Point(2, 2), vbRed);
 }
+
+// The preview switches one picture between page heights: rows that were cut
+// off and come back, or columns that come back, must show the back colour
+// and never what stood there before.
+TEST(DrawPictures, ResizeWithinTheLargestSizeShowsNoOldContent) {
+    PixelPicture p(40, 60);
+    p.Line(0, 0, 39, 59, vbRed, LineBox::BoxFill);
+    p.Resize(40, 20);
+    EXPECT_EQ(p.Point(5, 5), vbRed);
+    p.Resize(40, 60);
+    EXPECT_EQ(p.Point(5, 5), vbRed);
+    EXPECT_EQ(p.Point(5, 30), vbWhite);
+    p.Resize(20, 60);
+    p.Resize(40, 60);
+    EXPECT_EQ(p.Point(5, 5), vbRed);
+    EXPECT_EQ(p.Point(30, 5), vbWhite);
+    // Growing past the largest size keeps the content as well.
+    p.Resize(80, 90);
+    EXPECT_EQ(p.Point(5, 5), vbRed);
+    EXPECT_EQ(p.Point(70, 85), vbWhite);
+}
