@@ -100,9 +100,15 @@ TEST_F(ManyInlineTest, PanelsAreSizedOnlyWithTheirWidthAndAButtressAboveAnEighth
         ASSERT_EQ(r.code, 0) << c.form << r.err;
         EXPECT_EQ(r.out, c.expected) << c.form << "\n" << c.entries;
     }
-    // The unsized panel's glass counts nothing.
+    // The unsized panel's glass counts nothing; the plan still draws it on
+    // the drawing's default rise.
     EXPECT_EQ(Unit().PanelGlass4Width, 0);
     EXPECT_EQ(Unit().PanelGlass4Height, 0);
+    const PlanModel& plan = mShower::Plan();
+    ASSERT_EQ(plan.Elements.size(), 5u);
+    EXPECT_EQ(plan.Elements[4].Kind, "But Inline");
+    EXPECT_FLOAT_EQ(plan.Elements[4].Width, 16 * kPlanScale);
+    EXPECT_FLOAT_EQ(plan.Elements[4].Rise1, 10 * kPlanScale);
 }
 
 TEST_F(ManyInlineTest, NotchedFhd047fMakesOneGlassOfTheButtressSide) {
