@@ -1,12 +1,15 @@
 // The two-return forms driven through the script host on recording fakes:
 // glass sizes by post, door location and butt glazing, a slot that stops
 // qualifying, layout keys, and the cut lines that follow each post.
+#include <cstdlib>
+
 #include "main/forms/hinged/testing/hinged_scenario.h"
 #include "main/forms/hinged/two_returns/two_returns_forms.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/plan_model.h"
 #include "main/pricing/draw_panel.h"
 #include "main/pricing/glass_lite.h"
+#include "platform/basic/text.h"
 
 namespace hubara {
 namespace {
@@ -171,6 +174,40 @@ TEST_F(TwoReturnsTest, CutsAndPostLinesFollowThePost) {
         for (const char* line : c.lines)
             EXPECT_TRUE(Has(sheet, line)) << c.form << " " << c.options << " lacks " << line << "\n"
                                           << sheet;
+    }
+}
+
+// The pieces of the first cut line that names `description`; -1 if none.
+int PiecesOf(const std::string& sheet, const std::string& description) {
+    for (const std::string& line : basic::Split(sheet, "\r\n")) {
+        if (line.find(description) != std::string::npos) return std::atoi(line.c_str());
+    }
+    return -1;
+}
+
+// Three units: the jambs and posts by butt glazing; butt glazed, Fhd043f
+// keeps one adjustable post for the order.
+TEST_F(TwoReturnsTest, PostPiecesFollowQuantityAndButtGlazing) {
+    struct Case {
+        const char* form;
+        const char* options;
+        const char* post;
+        int pieces;
+    } cases[] = {
+        {"Fhd043f", "click optPost90\n", "90 POST", 6},
+        {"Fhd043f", "click optPost135\nclick ckButtGlz\n", "135 POST", 3},
+        {"Fhd043f", "click optPostAdj\nclick ckButtGlz\n", "ADJ POST", 1},
+        {"Fhd143f", "click optPostAdj\nclick ckButtGlz\n", "ADJ POST", 3},
+        {"Fhd143f", "click optRtnRight\nclick optPost135\nclick ckButtGlz\n", "135 POST", -1},
+    };
+    for (const Case& c : cases) {
+        Unit() = UnitState{};
+        sheet.clear();
+        HingedRun r = Open(
+            c.form, std::string(kLevelUnit) + "type cmbQty 3\n" + c.options + "click Command1\n");
+        ASSERT_EQ(r.code, 0) << c.form << r.err;
+        EXPECT_EQ(PiecesOf(sheet, "WALL JAMB"), 6) << c.form << c.options;
+        EXPECT_EQ(PiecesOf(sheet, c.post), c.pieces) << c.form << " " << c.options << sheet;
     }
 }
 
