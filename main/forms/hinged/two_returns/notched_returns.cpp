@@ -37,6 +37,11 @@ NotchedReturnsForm::NotchedReturnsForm(std::string name, std::string caption)
     opening.OPEN1.SetVisible(false);
 }
 
+void NotchedReturnsForm::SetUpForm() {
+    TwoReturnsForm::SetUpForm();
+    if (auto* bead = Find<forms::ComboBox>(names::PnBead)) bead->LostFocus = nullptr;
+}
+
 void NotchedReturnsForm::Form_Activate() {
     Unit().NotchCount = 1;
     TwoReturnsForm::Form_Activate();

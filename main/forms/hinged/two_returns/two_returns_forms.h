@@ -198,6 +198,8 @@ class NotchedReturnsForm : public TwoReturnsForm {
 
   protected:
     NotchedReturnsForm(std::string name, std::string caption);
+    // The panel bead list has no handler of its own on these forms.
+    void SetUpForm() override;
     void FormEnabling() override;
     // The notched lite's parts as "N" with their tags, and the step's
     // height the full part's.
