@@ -150,7 +150,8 @@ void HingedForm::ShowConditionCaptions() {
     };
     const UnitState& u = Unit();
     for (const Condition& c : kConditions) {
-        if (auto* l = Find<Label>(c.label))
+        auto* l = Find<Label>(c.label);
+        if (l && ShowsCondition(c.label))
             l->SetCaption(ConditionCaption(c.plain, c.prefix, u.*c.value));
     }
 }
@@ -342,6 +343,19 @@ void HingedForm::AddTowelBarDetail(PlanElement& element, int glass, int length) 
     if (v.size() != 3) return;
     mPanel::AddElementDetail(element, SC::ParseDimensionOrZero(v[0]),
                              SC::ParseDimensionOrZero(v[1]), SC::ParseDimensionOrZero(v[2]), 1);
+}
+
+void HingedForm::PanelAwayFromHinge(blocks::HingeSideOptions& hinge,
+                                    blocks::PanelSideOptions& side) {
+    auto tick = [this](OptionButton& panel, const char* hingeSide) {
+        return [this, &panel, hingeSide] {
+            panel.SetValue(true);
+            Unit().HingeSide = hingeSide;
+            Display();
+        };
+    };
+    hinge.optHngLeft.Click = tick(side.optPnlRight, "Left");
+    hinge.optHngRight.Click = tick(side.optPnlLeft, "Right");
 }
 
 std::string HingedForm::CaptionOf(std::string_view name) const {

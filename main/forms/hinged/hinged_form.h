@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "main/forms/blocks/entries.h"
+#include "main/forms/blocks/options.h"
 #include "main/forms/product_form.h"
 #include "main/library/plan_model.h"
 
@@ -80,6 +81,8 @@ class HingedForm : public ProductForm {
     void ShowOpening();
     // The panel glass that towel bar 1 or 2 hangs on (its width limits it).
     virtual int TowelBarGlass(int bar) const { return bar; }
+    // Whether Display shows the picked value in a condition label's caption.
+    virtual bool ShowsCondition(std::string_view /*label*/) const { return true; }
     // Enabling that depends on the options (after the sizes).
     virtual void FormEnabling() {}
     // Findings right after the unit check, after the panel widths, and last.
@@ -118,6 +121,9 @@ class HingedForm : public ProductForm {
     void SetPanelGlass(int n, bool sized, double width, double height);
     // A towel-bar detail of panel glass n on a plan element.
     void AddTowelBarDetail(PlanElement& element, int glass, int length) const;
+    // The hybrid's panels stand on the strike side: a hinge side ticks the
+    // other panel side.
+    void PanelAwayFromHinge(blocks::HingeSideOptions& hinge, blocks::PanelSideOptions& side);
     // The caption of a label of this form, empty when it lacks it.
     std::string CaptionOf(std::string_view label) const;
     bool Ticked(std::string_view checkBox) const;

@@ -257,16 +257,7 @@ std::string Fhd044f::LayoutKey() const { return InlineKey("D044"); }
 
 Fhd035h::Fhd035h() : HingedForm("Fhd035h", "Lumora Hybrid Fhd035") {
     AddPanel(inline1.panel, &UnitState::Inline1, 1);
-    // The hybrid's panel always stands on the strike side.
-    auto hinge = [this](forms::OptionButton& panel, const char* side) {
-        return [this, &panel, side] {
-            panel.SetValue(true);
-            Unit().HingeSide = side;
-            Display();
-        };
-    };
-    inline1.hinge.optHngLeft.Click = hinge(inline1.side.optPnlRight, "Left");
-    inline1.hinge.optHngRight.Click = hinge(inline1.side.optPnlLeft, "Right");
+    PanelAwayFromHinge(inline1.hinge, inline1.side);
 }
 
 void Fhd035h::SetDefaults() {
