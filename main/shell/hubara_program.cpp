@@ -10,6 +10,7 @@
 #include "main/forms/hinged/door_kit/door_kit_forms.h"
 #include "main/forms/hinged/many_inline/many_inline_forms.h"
 #include "main/forms/hinged/hinged_form.h"
+#include "main/forms/hinged/two_inline/two_inline_forms.h"
 #include "main/forms/hinged/two_returns/two_returns_forms.h"
 #include "main/forms/product_form.h"
 #include "main/library/cut_sheet_documents.h"
@@ -66,6 +67,7 @@ forms::FormRegistry MakeRegistry() {
     RegisterDoorKitForms(r);
     RegisterManyInlineForms(r);
     RegisterTwoReturnsForms(r);
+    RegisterTwoInlineForms(r);
     return r;
 }
 
