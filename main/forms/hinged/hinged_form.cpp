@@ -62,9 +62,6 @@ void HingedForm::SetUpForm() {
         SC::InitHingeForm();
     }
     if (!Find(names::optPost90)) Unit().PostAngle = "NONE";
-    // The first unit of a run has no threshold chosen yet: it takes the
-    // standard one, as every later unit does after the reset.
-    if (Unit().ThresholdKind == 0) Unit().ThresholdKind = names::kThold119;
 }
 
 // The hybrid door is frameless, in four finishes set directly, with 3/8

@@ -93,9 +93,20 @@ double LevelGlassHeight() {
     return Unit().UnitHeight - kLevelHeightDeduction + Unit().ThresholdPanelAdjust;
 }
 
+// The first unit of a run has no threshold chosen yet: these forms size
+// and cut it for the standard one, as every later unit after the reset.
+void StandardThresholdUnlessChosen() {
+    if (Unit().ThresholdKind == 0) Unit().ThresholdKind = names::kThold119;
+}
+
 }  // namespace
 
 // --- the shared cut sheet ----------------------------------------------------
+
+void TwoInlineForm::SetUpForm() {
+    HingedForm::SetUpForm();
+    StandardThresholdUnlessChosen();
+}
 
 double TwoInlineForm::ThresholdBase() const { return Unit().Opening; }
 
@@ -175,26 +186,21 @@ Fhd046f::Fhd046f() : TwoInlineForm("Fhd046f", "Lumora Hinge Fhd046") {
     AddPanel(inlines.panel1, &UnitState::Inline1, 1);
     AddPanel(inlines.panel2, &UnitState::Inline2, 2);
     AddPanelRise(buttress.rise, &UnitState::Rise1);
-    buttress.location.optDrWall.Click = [this] {
-        Unit().DoorLocation = "Wall";
-        options.NOTCHED.SetEnabled(true);
-        inlines.lblPlm2.Label.SetEnabled(false);
-        Unit().Plumb2 = 0;
-        Display();
-    };
-    buttress.location.optDrCenter.Click = [this] {
-        Unit().DoorLocation = "Center";
-        options.NOTCHED.SetValue(forms::vbUnchecked);
-        options.NOTCHED.SetEnabled(false);
-        inlines.lblPlm2.Label.SetEnabled(true);
-        Display();
+    // At the wall the level panel's wall is the door's; in the centre the
+    // notched glass cannot be made.
+    buttress.location.then = [this] {
+        const bool wall = IsWall();
+        if (wall) Unit().Plumb2 = 0;
+        if (!wall) options.NOTCHED.SetValue(forms::vbUnchecked);
+        options.NOTCHED.SetEnabled(wall);
+        inlines.lblPlm2.Label.SetEnabled(!wall);
     };
 }
 
 void Fhd046f::SetDefaults() {
     inlines.hinge.optHngLeft.SetValue(true);
     buttress.side.optPnlLeft.SetValue(true);
-    buttress.location.optDrWall.SetValue(true);
+    buttress.location.second.SetValue(true);
 }
 
 void Fhd046f::Form_Activate() {
@@ -217,7 +223,10 @@ void Fhd046f::SizePanels() {
     ip::ShowNotched(*this, 1, 2, true);
 }
 
-void Fhd046f::SetLevelOpening() { Unit().LevelOpening = Unit().DoorWidth + Unit().Inline1; }
+void Fhd046f::SetOpenings() {
+    TwoInlineForm::SetOpenings();
+    Unit().LevelOpening = Unit().DoorWidth + Unit().Inline1;
+}
 
 void Fhd046f::SqFtGlass() {
     TwoInlineForm::SqFtGlass();
@@ -329,7 +338,10 @@ void Fhd048f::SizePanels() {
                   ButtressGlassHeight(u.Rise2));
 }
 
-void Fhd048f::SetLevelOpening() { Unit().LevelOpening = Unit().DoorWidth; }
+void Fhd048f::SetOpenings() {
+    TwoInlineForm::SetOpenings();
+    Unit().LevelOpening = Unit().DoorWidth;
+}
 
 void Fhd048f::AddPanelElements() {
     const auto& p = Unit().PlanCoordinates;
@@ -383,17 +395,16 @@ Fhd046h::Fhd046h() : HingedForm("Fhd046h", "Lumora Hybrid Fhd046") {
     AddPanel(inlines.panel2, &UnitState::Inline2, 2);
     AddPanelRise(buttress.rise, &UnitState::Rise1);
     PanelAwayFromHinge(inlines.hinge, buttress.side);
-    buttress.location.optDrWall.Click = [this] {
-        Unit().DoorLocation = "Wall";
-        Unit().Plumb2 = 0;
-        Display();
-    };
+    buttress.location.then = [] { Unit().Plumb2 = 0; };
+    // The hybrid's door stays at the wall: "Center" does nothing.
+    buttress.location.first.Click = nullptr;
     BUTTRESS113.Click = [this] { Display(); };
 }
 
 void Fhd046h::SetDefaults() {
+    StandardThresholdUnlessChosen();
     buttress.side.optPnlLeft.SetValue(true);
-    buttress.location.optDrWall.SetValue(true);
+    buttress.location.second.SetValue(true);
     inlines.hinge.optHngLeft.SetValue(true);
 }
 
@@ -415,7 +426,10 @@ void Fhd046h::SizePanels() {
     ip::ShowNotched(*this, 1, 2, false);
 }
 
-void Fhd046h::SetLevelOpening() { Unit().LevelOpening = Unit().DoorWidth + Unit().Inline1; }
+void Fhd046h::SetOpenings() {
+    HingedForm::SetOpenings();
+    Unit().LevelOpening = Unit().DoorWidth + Unit().Inline1;
+}
 
 void Fhd046h::SqFtGlass() {
     HingedForm::SqFtGlass();

@@ -6,6 +6,7 @@
 
 #include "main/forms/blocks/unit.h"
 #include "main/forms/hinged/hinged_form.h"
+#include "main/forms/hinged/posts.h"
 #include "main/forms/names.h"
 #include "platform/forms/program.h"
 
@@ -35,7 +36,7 @@ struct ButtressBeside {
     explicit ButtressBeside(ProductForm& form);
     RiseEntry rise;
     PanelSideOptions side;
-    DoorLocationOptions location;
+    posts::DoorLocationOptions location;
     PickerLabel lblLev1;
     PickerLabel lblPlm3;
     forms::Label& lblWall2;
@@ -52,6 +53,7 @@ class TwoInlineForm : public HingedForm {
     void Cutsheet() override;
 
   protected:
+    void SetUpForm() override;
     // The threshold's length before its extra, and the level panels'
     // widths that get a "116" without the 119 threshold.
     virtual double ThresholdBase() const;
@@ -102,7 +104,7 @@ class Fhd046f : public TwoInlineForm {
   protected:
     void SetDefaults() override;
     void SizePanels() override;
-    void SetLevelOpening() override;
+    void SetOpenings() override;
     void FormEnabling() override;
     void AddPanelElements() override;
     void LayoutNotes() override;
@@ -131,7 +133,7 @@ class Fhd048f : public TwoInlineForm {
   protected:
     void SetDefaults() override;
     void SizePanels() override;
-    void SetLevelOpening() override;
+    void SetOpenings() override;
     void AddPanelElements() override;
     void LayoutNotes() override;
     double ThresholdBase() const override;
@@ -161,7 +163,7 @@ class Fhd046h : public HingedForm {
   protected:
     void SetDefaults() override;
     void SizePanels() override;
-    void SetLevelOpening() override;
+    void SetOpenings() override;
     bool ShowsCondition(std::string_view label) const override;
     void PriceProcedure() override;
     void AddPanelElements() override;
