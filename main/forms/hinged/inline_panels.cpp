@@ -1,15 +1,12 @@
 // The shared inline-panel rows and glass: see inline_panels.h.
 #include "main/forms/hinged/inline_panels.h"
 
-#include <memory>
-
 #include "main/forms/names.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/dimensions.h"
 #include "main/library/glass_lines.h"
 #include "main/library/glass_sizes.h"
 #include "main/library/part_codes.h"
-#include "main/pricing/draw_panel.h"
 #include "main/pricing/hardware.h"
 #include "main/state/shared_variables.h"
 #include "platform/forms/form.h"
@@ -23,9 +20,6 @@ namespace {
 int Feet(double inches, int edges) {
     return SharedVariables::LengthInFeet(inches, static_cast<int16_t>(edges));
 }
-
-// The value the cut sheet prints: rounded to its sixteenth.
-double Shown(double inches) { return SC::ParseDimensionOrZero(SC::FormatDimension(inches)); }
 
 std::string Text(std::string_view control) {
     forms::Form* form = Unit().ActiveForm;
@@ -107,38 +101,6 @@ void ShowNotched(forms::Form& form, int levelGlass, int buttressGlass, bool leve
         &UnitState::PanelGlass3Height, &UnitState::PanelGlass4Height,
         &UnitState::PanelGlass5Height, &UnitState::PanelGlass6Height};
     Unit().*kHeights[buttressGlass - 1] = Unit().*kHeights[levelGlass - 1];
-}
-
-void AddNotchedLite(const NotchedLite& n) {
-    UnitState& u = Unit();
-    std::shared_ptr<PanelLite> lite;
-    if (u.PanelSide == "Left")
-        lite = std::make_shared<DrawLeftPanel>();
-    else
-        lite = std::make_shared<DrawRightPanel>();
-    u.GlassPieces.push_back(lite);
-    u.GlassPieceCount = static_cast<int16_t>(u.GlassPieces.size());
-    lite->SetQuantity(u.Qty);
-    lite->SetGlassDesc1(Text(names::PnBead));
-    lite->SetGlassDesc2(Text(names::PnGlass1));
-    lite->SetEdgeWork(n.edgeWork);
-    const double width = Shown(n.width), step = Shown(n.step);
-    if (n.polishedTop) {
-        lite->SetPolishText("Polish Top edge");
-        double top = width + step;
-        lite->SetPolishAmt(static_cast<float>(SC::RoundUpToEvenInch(top)));
-    } else {
-        lite->SetPolishText("Swiped Edges");
-        lite->SetPolishAmt(0);
-    }
-    lite->SetPanelHeight(Shown(n.height));
-    lite->SetPanelWidth(width);
-    lite->SetPanelRise1(static_cast<float>(Shown(n.rise)));
-    lite->SetPanelStep1(static_cast<float>(step));
-    lite->SetStep1LevelCondition(static_cast<float>(-n.seatLevel));
-    lite->SetplumbCondition(static_cast<float>(n.wallPlumb));
-    lite->SetRise1PlumbCondition(static_cast<float>(n.buttressPlumb));
-    lite->ProcessData();
 }
 
 void AddNotchedDrawingLine(double levelWidth, double stepWidth, double height) {

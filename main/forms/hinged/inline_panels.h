@@ -71,21 +71,6 @@ void AddPanelGlass(const PanelGlass& g);
 // glass area counts both at full height.
 void ShowNotched(forms::Form& form, int levelGlass, int buttressGlass, bool levelHeight);
 
-// The lite of a notched glass on the side of PanelSide; every length is
-// rounded to the sixteenth the cut sheet shows.
-struct NotchedLite {
-    double height;
-    double width;  // the level part
-    double rise;   // the notch's depth over the buttress
-    double step;   // the part over the buttress
-    double seatLevel;
-    double wallPlumb;
-    double buttressPlumb;
-    float edgeWork = 0;
-    // Polished along the top (width and step) instead of swiped edges.
-    bool polishedTop = false;
-};
-void AddNotchedLite(const NotchedLite& lite);
 // The detail-drawing line of a notched glass: bead feet over its level
 // part, its step and the unit height.
 void AddNotchedDrawingLine(double levelWidth, double stepWidth, double height);

@@ -2,6 +2,7 @@
 #include "main/forms/hinged/two_inline/two_inline_forms.h"
 
 #include "main/forms/hinged/inline_panels.h"
+#include "main/forms/hinged/notched_lite.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/dimensions.h"
 #include "main/library/entry_checks.h"
@@ -125,7 +126,7 @@ void TwoInlineForm::Cutsheet() {
     if (heavy) ip::AddHeaderBead(u.Inline1 + u.Inline2);
     DoorHardware();
     ip::AddPanelHardware({{"TwoPanelKit", 1, true}});
-    if (NotchedGlass()) ip::AddPanelHardware({{"NotchedPanelHardware", 2}});
+    if (NotchedGlass()) ip::AddPanelHardware({{"NotchedPanel", 2}});
     if (heavy) ip::AddPanelHardware({{"HeavyHeaderHardware", 1}});
     SC::AddCutSheetLine("");
 }
@@ -185,7 +186,7 @@ std::string Fhd036f::LayoutKey() const { return Unit().HingeSide == "Left" ? "D0
 Fhd046f::Fhd046f() : TwoInlineForm("Fhd046f", "Lumora Hinge Fhd046") {
     AddPanel(inlines.panel1, &UnitState::Inline1, 1);
     AddPanel(inlines.panel2, &UnitState::Inline2, 2);
-    AddPanelRise(buttress.rise, &UnitState::Rise1);
+    AddCheckedRise(buttress.rise, &UnitState::Rise1);
     // At the wall the level panel's wall is the door's; in the centre the
     // notched glass cannot be made.
     buttress.location.then = [this] {
@@ -300,14 +301,15 @@ void Fhd046f::PanelGlassLines() {
     if (NotchedGlass()) {
         ip::AddNotchedDrawingLine(u.Inline1, u.Inline2, u.UnitHeight);
         const double ga = u.ThresholdPanelAdjust;
-        ip::AddNotchedLite({.height = LevelGlassHeight(),
-                            .width = u.Inline1 - LmoDoorPrint::StrikeSideDeduction(),
-                            .rise = u.Rise1 - 0.25 + ga - (u.No116 ? 0.3125 : 0),
-                            .step = u.Inline2,
-                            .seatLevel = u.Slope1,
-                            .wallPlumb = u.Plumb1,
-                            .buttressPlumb = u.Plumb3,
-                            .edgeWork = u.ButtGlazed ? 1.0f : 0.0f});
+        AddNotchedLite({.wallSide = u.PanelSide,
+                        .height = LevelGlassHeight(),
+                        .width = u.Inline1 - LmoDoorPrint::StrikeSideDeduction(),
+                        .rise = u.Rise1 - 0.25 + ga - (u.No116 ? 0.3125 : 0),
+                        .step = u.Inline2,
+                        .seatLevel = -u.Slope1,
+                        .wallPlumb = u.Plumb1,
+                        .buttressPlumb = u.Plumb3,
+                        .edgeWork = u.ButtGlazed ? 1.0f : 0.0f});
         return;
     }
     ip::AddPanelGlass(
@@ -322,9 +324,9 @@ std::string Fhd046f::LayoutKey() const { return Key046(); }
 
 Fhd048f::Fhd048f() : TwoInlineForm("Fhd048f", "Lumora Hinge Fhd048") {
     AddPanel(inlines.panel1, &UnitState::Inline1, 1);
-    AddPanelRise(rise1, &UnitState::Rise1);
+    AddCheckedRise(rise1, &UnitState::Rise1);
     AddPanel(inlines.panel2, &UnitState::Inline2, 2);
-    AddPanelRise(rise2, &UnitState::Rise2);
+    AddCheckedRise(rise2, &UnitState::Rise2);
 }
 
 void Fhd048f::SetDefaults() { inlines.hinge.optHngLeft.SetValue(true); }
@@ -393,7 +395,7 @@ std::string Fhd048f::LayoutKey() const { return Unit().HingeSide == "Left" ? "D0
 Fhd046h::Fhd046h() : HingedForm("Fhd046h", "Lumora Hybrid Fhd046") {
     AddPanel(inlines.panel1, &UnitState::Inline1, 1);
     AddPanel(inlines.panel2, &UnitState::Inline2, 2);
-    AddPanelRise(buttress.rise, &UnitState::Rise1);
+    AddCheckedRise(buttress.rise, &UnitState::Rise1);
     PanelAwayFromHinge(inlines.hinge, buttress.side);
     buttress.location.then = [] { Unit().Plumb2 = 0; };
     // The hybrid's door stays at the wall: "Center" does nothing.
@@ -472,16 +474,23 @@ void Fhd046h::Cutsheet() {
     door.HybridDoorSection();
     door.GlassSection();
     SC::AddDetailDrawingLine(0, SharedVariables::LengthInFeet(u.Inline1, 2) + 1);
-    ip::AddNotchedLite({.height = h - 0.625,
-                        .width = u.Inline1 - 1.0625 - SC::InlineButtressDeduction(),
-                        .rise = r - 0.625 + SC::ButtressRiseDeduction(),
-                        .step = u.Inline2 - SC::ButtressWidthDeduction(),
-                        .seatLevel = u.Slope1,
-                        .wallPlumb = u.Plumb1,
-                        .buttressPlumb = u.Plumb3,
-                        .polishedTop = true});
+    const double width = u.Inline1 - 1.0625 - SC::InlineButtressDeduction();
+    const double step = u.Inline2 - SC::ButtressWidthDeduction();
+    // The top edge is polished, billed in even inches of the printed sizes.
+    double top = SC::ParseDimensionOrZero(SC::FormatDimension(width)) +
+                 SC::ParseDimensionOrZero(SC::FormatDimension(step));
+    AddNotchedLite({.wallSide = u.PanelSide,
+                    .height = h - 0.625,
+                    .width = width,
+                    .rise = r - 0.625 + SC::ButtressRiseDeduction(),
+                    .step = step,
+                    .seatLevel = -u.Slope1,
+                    .wallPlumb = u.Plumb1,
+                    .buttressPlumb = u.Plumb3,
+                    .polishText = "Polish Top edge",
+                    .polishAmount = static_cast<double>(SC::RoundUpToEvenInch(top))});
     DoorHardware();
-    ip::AddPanelHardware({{"TwoPanelKit", 1, true}, {"NotchedPanelHardware", 2}});
+    ip::AddPanelHardware({{"TwoPanelKit", 1, true}, {"NotchedPanel", 2}});
     SC::AddCutSheetLine("");
 }
 
