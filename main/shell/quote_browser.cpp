@@ -190,8 +190,6 @@ void frmQtDetail::BuildColumns() {
         Fields.AddItem(c);
         lv.AddColumn(c);
     }
-    positions_.clear();
-    for (size_t i = 1; i <= columns_.size(); ++i) positions_.push_back(static_cast<int>(i));
     Values.SetText("");
 }
 
@@ -472,7 +470,7 @@ void frmQtDetail::SaveColumns() {
     if (lv.ColumnCount() == 0 || !UnitDBase::IsPlainFileName(user_ + "_LV.set")) return;
     std::vector<ColumnLayout> layout;
     for (int i = 1; i <= lv.ColumnCount(); ++i)
-        layout.push_back({i, positions_[static_cast<size_t>(i - 1)], lv.ColumnHeader(i).width});
+        layout.push_back({i, lv.ColumnHeader(i).position, lv.ColumnHeader(i).width});
     sys::WriteFileAtomic(LayoutPath(user_), ColumnLayoutText(layout));
 }
 
@@ -483,7 +481,7 @@ void frmQtDetail::ReadColumns() {
         return;
     for (const ColumnLayout& r : ParseColumnLayout(text)) {
         if (r.column > lv.ColumnCount()) continue;
-        positions_[static_cast<size_t>(r.column - 1)] = r.position;
+        lv.SetColumnPosition(r.column, r.position);
         if (r.width > 0) lv.SetColumnWidth(r.column, r.width);
     }
 }

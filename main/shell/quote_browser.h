@@ -64,9 +64,6 @@ class frmQtDetail : public forms::Form {
     void ApplyFilter();
     void ViewAll();
 
-    // Display position (1-based) of each list column, as the layout file
-    // keeps it.
-    const std::vector<int>& ColumnPositions() const { return positions_; }
     // Rows shown now, as indexes into the quotes read at loading.
     const std::vector<size_t>& ShownRows() const { return shown_; }
 
@@ -109,7 +106,6 @@ class frmQtDetail : public forms::Form {
     std::vector<std::string> columns_;
     std::vector<std::vector<std::string>> rows_;  // trimmed texts, ordered by ID
     std::vector<size_t> shown_;
-    std::vector<int> positions_;
     std::string user_;
     std::string ruleAtActivation_;
     bool sortedByUser_ = false;

@@ -725,7 +725,7 @@ const ListView::Column& ListView::ColumnHeader(int i) const {
 }
 
 void ListView::AddColumn(std::string text, double width) {
-    columns_.push_back(Column{std::move(text), width});
+    columns_.push_back(Column{std::move(text), width, ColumnCount() + 1});
     Notify(What::List);
 }
 
@@ -733,6 +733,20 @@ void ListView::SetColumnWidth(int i, double width) {
     CheckNumber(i, ColumnCount());
     columns_[static_cast<size_t>(i - 1)].width = width;
     Notify(What::List);
+}
+
+void ListView::SetColumnPosition(int i, int p) {
+    CheckNumber(i, ColumnCount());
+    p = std::clamp(p, 1, ColumnCount());
+    Column& moved = columns_[static_cast<size_t>(i - 1)];
+    const int from = moved.position;
+    if (p == from) return;
+    for (Column& c : columns_) {
+        if (from < p && c.position > from && c.position <= p) --c.position;
+        if (p < from && c.position >= p && c.position < from) ++c.position;
+    }
+    moved.position = p;
+    Notify(What::Other);
 }
 
 void ListView::ClearColumns() {

@@ -399,6 +399,7 @@ class ListView : public Control {
     struct Column {
         std::string text;
         double width = 1440;
+        int position = 0;  // display position, 1-based
     };
     struct Item {
         std::string text;
@@ -410,6 +411,9 @@ class ListView : public Control {
     const Column& ColumnHeader(int i) const;
     void AddColumn(std::string text, double width = 1440);
     void SetColumnWidth(int i, double width);
+    // Moves column i to display position p (clamped to the columns); the
+    // columns between shift by one, so the positions stay 1..n.
+    void SetColumnPosition(int i, int p);
     void ClearColumns();
 
     int ItemCount() const { return static_cast<int>(items_.size()); }

@@ -18,6 +18,8 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/forms/controls.h"
 #include "platform/qt/form_window.h"
@@ -216,6 +218,25 @@ void WireListView(WidgetEvents& ev, Control& c, QWidget* w) {
                      [&ev, &c](QTreeWidgetItem*, int) { ev.Act(c, [&c] { c.Fire(c.DblClick); }); });
     QObject::connect(q->header(), &QHeaderView::sectionClicked, q,
                      [&ev, &lv](int col) { ev.Act(lv, [&] { lv.UserColumnClick(col + 1); }); });
+    // A column the user drags to another place keeps it in the model, so
+    // the layout the program saves is the one on screen.
+    q->header()->setSectionsMovable(true);
+    QObject::connect(q->header(), &QHeaderView::sectionMoved, q,
+                     [&ev, &lv](int column, int, int to) {
+                         ev.Act(lv, [&] { lv.SetColumnPosition(column + 1, to + 1); });
+                     });
+}
+
+// Header sections in the model's display order: moved in ascending
+// position, each lands where the model has it.
+void ShowColumnPositions(const forms::ListView& lv, QHeaderView* header) {
+    std::vector<std::pair<int, int>> order;  // position, column
+    for (int i = 1; i <= lv.ColumnCount(); ++i) order.emplace_back(lv.ColumnHeader(i).position, i);
+    std::sort(order.begin(), order.end());
+    for (const auto& [position, column] : order) {
+        const int from = header->visualIndex(column - 1);
+        if (from != position - 1) header->moveSection(from, position - 1);
+    }
 }
 
 void ShowListView(Control& c, QWidget* w, What what) {
@@ -228,6 +249,7 @@ void ShowListView(Control& c, QWidget* w, What what) {
     q->setHeaderLabels(headers);
     for (int i = 1; i <= lv.ColumnCount(); ++i)
         q->setColumnWidth(i - 1, Px(lv.ColumnHeader(i).width));
+    ShowColumnPositions(lv, q->header());
     if (what == What::List || what == What::Other || q->topLevelItemCount() != lv.ItemCount()) {
         q->clear();
         for (int i = 1; i <= lv.ItemCount(); ++i) {

@@ -211,9 +211,10 @@ TEST_F(QuoteBrowserTest, ColumnLayoutIsKeptPerUser) {
                  "col=3\r\npos=2\r\nwid=800\r\ncol=99\r\npos=4\r\nwid=100\r\n");
     Quote q;
     Browse(q, [](frmQtDetail& b) {
-        EXPECT_EQ(b.ColumnPositions()[0], 3);
-        EXPECT_EQ(b.ColumnPositions()[1], 1);
-        EXPECT_EQ(b.ColumnPositions()[2], 2);
+        EXPECT_EQ(b.lv.ColumnHeader(1).position, 3);
+        EXPECT_EQ(b.lv.ColumnHeader(2).position, 1);
+        EXPECT_EQ(b.lv.ColumnHeader(3).position, 2);
+        EXPECT_EQ(b.lv.ColumnHeader(4).position, 4);
         EXPECT_DOUBLE_EQ(b.lv.ColumnHeader(2).width, 1200.5);
         b.cmdClose.UserClick();
     });

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QTreeWidget>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -234,6 +236,37 @@ TEST_F(QtHostTest, BringToFrontActivatesTheTopmostFormsWindow) {
     EXPECT_TRUE(
         ProcessEventsUntil([&] { return QApplication::activeWindow() == host_.WindowOf(f); }));
     EXPECT_FALSE(host_.WindowOf(f)->isMinimized());
+}
+
+// A form of one list, as the quote browser shows its quotes.
+class ListForm : public forms::Form {
+  public:
+    ListForm() : Form("ListForm", "List") {
+        for (const char* c : {"ID", "Form", "Customer"}) lv.AddColumn(c);
+        lv.AddItem("10000");
+        lv.SetSubItem(1, 1, "Fhd035f");
+    }
+    forms::ListView& lv = Add<forms::ListView>("lv", {.width = 6000});
+};
+
+TEST_F(QtHostTest, ListColumnsStandAtTheirDisplayPositionsBothWays) {
+    ListForm f;
+    f.lv.SetColumnPosition(3, 1);  // Customer first, as a saved layout has it
+    f.Show();
+    QHeaderView* header = Widget<QTreeWidget>(f.lv)->header();
+    EXPECT_EQ(header->visualIndex(2), 0);
+    EXPECT_EQ(header->visualIndex(0), 1);
+    EXPECT_EQ(header->visualIndex(1), 2);
+    f.lv.SetColumnPosition(1, 3);
+    EXPECT_EQ(header->visualIndex(0), 2);
+    EXPECT_EQ(header->logicalIndex(0), 2);
+    // The user drags ID to the front: the model keeps it, so it is saved.
+    header->moveSection(2, 0);
+    EXPECT_EQ(f.lv.ColumnHeader(1).position, 1);
+    EXPECT_EQ(f.lv.ColumnHeader(3).position, 2);
+    EXPECT_EQ(f.lv.ColumnHeader(2).position, 3);
+    EXPECT_EQ(Widget<QTreeWidget>(f.lv)->topLevelItem(0)->text(1), "Fhd035f");
+    f.Unload();
 }
 
 }  // namespace
