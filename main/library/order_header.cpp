@@ -1,6 +1,9 @@
 // The order header: see order_header.h.
 #include "main/library/order_header.h"
 
+#include <chrono>
+#include <thread>
+
 #include "main/forms/product_form.h"
 #include "main/library/customer_database.h"
 #include "main/library/door_options.h"
@@ -377,7 +380,7 @@ void frmHeader::WireEdits() {
     Command1.Click = [this] { DefaultCustomer(); };
     mnuAdd.Click = [this] { OpenCustomerDatabase(); };
     cmdOrder.Click = [this] { HeaderHooks().cmdOrder_Click(*this); };
-    Continue.Click = [this] { Unload(); };
+    Continue.Click = [this] { ContinueClick(); };
 }
 
 void frmHeader::TakeBoxes() {
@@ -393,6 +396,23 @@ void frmHeader::TakeBoxes() {
     header.SetBuildDate(txBuildDate.Text());
     header.SetShipDate(txShipDate.Text());
     header.ShipVia = txShipVia.Text();
+}
+
+// The order box takes the focus twice, with a pause between, so a waiting
+// answer of the import program is read before the dialog closes.
+void frmHeader::ContinueClick() {
+    const bool waiting = AnswerNumber != 0;
+    auto focusOrder = [this] {
+        basic::IgnoringErrors([this] { txOrder.SetFocus(); });
+        Refresh();
+    };
+    focusOrder();
+    forms::DoEvents();
+    forms::DoEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(55));
+    focusOrder();
+    if (waiting && txOrder.Text().empty()) Unit().AllocationNumber = 0;
+    Unload();
 }
 
 void frmHeader::Form_Unload(bool& /*cancel*/) { TakeBoxes(); }

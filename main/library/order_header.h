@@ -80,6 +80,10 @@ class frmHeader : public forms::Form {
 
     // The header the dialog edits; Init fills the boxes from it.
     Header header;
+    // The answer number of the order line sent last; 0 when no answer is
+    // waiting. The import's task number shows in txOrder meanwhile.
+    long AnswerNumber = 0;
+    std::string ImportTask;
     // CustomerData1 whole: 0 name, 1 number, 2 factor code, 3 city, 4 state.
     db::Grid customers;
 
@@ -128,6 +132,7 @@ class frmHeader : public forms::Form {
     void DefaultCustomer();
     void OpenCustomerDatabase();
     void TakeBoxes();
+    void ContinueClick();
 };
 
 // "Select Customer": myName holds the comma-separated names on entry and

@@ -32,6 +32,7 @@
 #include "main/pricing/vglass.h"
 #include "main/shell/config_menu.h"
 #include "main/shell/defaults_dialog.h"
+#include "main/shell/order_line.h"
 #include "main/shell/preview_mail.h"
 #include "main/shell/print_preview.h"
 #include "main/shell/quote_browser.h"
@@ -121,8 +122,8 @@ void InstallProgramSteps() {
     unitFile.LoadPendingUnit = [] { UnitDBase::LoadPendingUnit(); };
     UnitDBase::Reader().FillDoorGlassList = TvxBypass::FillDoorGlassList;
     HeaderSteps& header = HeaderHooks();
-    header.cmdOrder_Click = NotAvailableYet("The order line", "Header");
-    header.txOrder_GotFocus = kNothingYet;
+    header.cmdOrder_Click = OrderLine::SendOrder;
+    header.txOrder_GotFocus = OrderLine::TakeAnswer;
     header.PrintCutSheet = [] { SharedControls::PrintCutSheet(Unit().QuoteNumber); };
 
     // The glass areas are the open form's own job.

@@ -10,6 +10,10 @@
 #include <optional>
 #include <string>
 
+namespace hubara {
+class frmHeader;
+}
+
 namespace hubara::OrderLine {
 
 inline constexpr int kFieldCount = 16;
@@ -57,5 +61,17 @@ int DoorLiteCount(const LiteCountForm& form);
 int PanelLiteCount(const LiteCountForm& form);
 int KitExtraLite(const LiteCountForm& form);
 int GlazedLiteCount(const LiteCountForm& form);
+
+// The order header's order button: prices the unit with the dialog's
+// factors, takes the next allocation number and starts the import program
+// with the unit's order line (asking first whether a stock door of a door
+// kit form goes as stock); the dialog then waits for the answer. Errors are
+// shown with their description.
+void SendOrder(frmHeader& dialog);
+
+// The order box got the focus: a waiting answer fills order number, ship
+// via, ship date and complaint; an unreadable one drops the allocation
+// number.
+void TakeAnswer(frmHeader& dialog);
 
 }  // namespace hubara::OrderLine
