@@ -90,7 +90,19 @@ void TickOption(std::string_view name, int index = -1) {
 void SetControlText(std::string_view name, const string& text) {
     forms::Control* c = FormControl(name);
     if (auto* box = dynamic_cast<forms::TextBox*>(c)) box->SetText(text);
-    if (auto* combo = dynamic_cast<forms::ComboBox*>(c)) combo->SetText(text);
+    if (auto* combo = dynamic_cast<forms::ComboBox*>(c)) {
+        // Picked as a person picks it: the list's Click runs once, also for
+        // a dropdown combo (whose text runs only Change) and for a list
+        // already showing the value, since the unit state, reset before the
+        // form loaded, learns the choice only from that handler.
+        const bool clicks = combo->IsDropdownList() && combo->Text() != text;
+        combo->SetText(text);
+        if (!clicks) combo->Fire(combo->Click);
+    }
+}
+bool BoxIsEmpty(std::string_view name) {
+    forms::Control* c = FormControl(name);
+    return c && c->Get("Text").value_or(string()).empty();
 }
 void SetCaption(std::string_view name, const string& caption) {
     forms::Control* c = FormControl(name);
@@ -213,7 +225,9 @@ void ReadMeasures(const UnitXml& x) {
     for (const auto& [element, box, field] : measures) {
         if (!x.Has(element)) continue;
         const string t = x.Text(element);
-        Step([&] { SetControlText(box, t); });
+        // The file holds 0 for a box left empty; the box stays empty.
+        if (!(basic::IsNumeric(t) && basic::CDbl(t) == 0 && BoxIsEmpty(box)))
+            Step([&] { SetControlText(box, t); });
         SetNumber(t, *field);
     }
     const std::tuple<const char*, const char*, string*> plumbs[] = {

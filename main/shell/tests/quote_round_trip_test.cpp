@@ -1,0 +1,238 @@
+// Every configuration form Hubara registers, configured as a dealer does,
+// saved as a numbered quote from the cut sheet's question and reopened from
+// the main menu's quote browser: the same entries, glass sizes, findings and
+// price come back, and nothing is asked on the way.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <regex>
+#include <sstream>
+
+#include "main/forms/product_form.h"
+#include "main/library/cut_sheet_documents.h"
+#include "main/shell/config_menu.h"
+#include "main/shell/hubara_program.h"
+#include "main/shell/print_preview.h"
+#include "main/shell/splash.h"
+#include "main/state/shared_variables.h"
+#include "main/state/testing/program_folder_fixture.h"
+#include "main/state/unit_fields.h"
+#include "platform/forms/script_host.h"
+#include "platform/sys/processes.h"
+
+namespace hubara {
+namespace {
+
+// How a form is configured beyond what the generic entries give it. A form
+// without a row is configured generically (see GenericEntries); its name is
+// printed so a row can be added.
+const std::map<std::string, std::string> kEntries = {
+    {"Fhd035f",
+     "answer \"Enter Level Opening\" -> 50\n"
+     "type txtDoorWidth 30\ntype cmbUnitHeight 70.9375\nclick optFramed\n"
+     "pick cmbColors Silver\npick DrGlass1 Clear\npick DrBead 1/4\n"
+     "focus PnGlass1\npick PnGlass1 Clear\n"},
+};
+
+// The state a quote must bring back: what every entry, list, check box,
+// option, label and frame shows, and whether it is shown (a hidden one by
+// that alone).
+using Snapshot = std::map<std::string, std::string>;
+
+bool Shown(const forms::Control& c) {
+    for (const forms::Control* in = &c; in; in = in->Container())
+        if (!in->Visible()) return false;
+    return true;
+}
+
+Snapshot Take(const forms::Form& form) {
+    using forms::Kind;
+    Snapshot s;
+    for (const forms::Control* c : form.Controls()) {
+        switch (c->GetKind()) {
+            case Kind::TextBox:
+            case Kind::ComboBox:
+            case Kind::CheckBox:
+            case Kind::OptionButton:
+            case Kind::Label:
+            case Kind::Frame:
+                s[c->Path()] = Shown(*c) ? c->Get(c->DefaultProperty()).value_or("") : "(hidden)";
+                break;
+            default:
+                break;
+        }
+    }
+    return s;
+}
+
+// The unit state's fields that a new configuration resets, as text; shown
+// beside a difference to tell what the quote lost.
+Snapshot TakeUnit() {
+    Snapshot s;
+    for (const UnitField& f : UnitFields())
+        if (f.onReset != OnReset::Kept && f.kind != FieldKind::Other) s[f.name] = f.text(Unit());
+    return s;
+}
+
+// The differences as lines "name: before -> after".
+std::string Differences(const Snapshot& before, const Snapshot& after) {
+    std::string out;
+    for (const auto& [name, was] : before) {
+        auto it = after.find(name);
+        const std::string now = it == after.end() ? "<missing>" : it->second;
+        if (now != was) out += name + ": \"" + was + "\" -> \"" + now + "\"\n";
+    }
+    return out;
+}
+
+// The glass-size labels and the finding boxes.
+const std::regex kSizesAndFindings("(DG|TG|PG[0-9])[WH]|txtWarn|txtError");
+
+bool Usable(const forms::Control* c) { return c && Shown(*c) && c->Enabled(); }
+
+// The entry a generic configuration picks from a list: Silver, Clear or
+// 1/4 when offered, else the first that is not the dealer's own glass.
+std::optional<std::string> GenericPick(const forms::ComboBox& list) {
+    for (const char* liked : {"Silver", "Clear", "1/4"})
+        if (list.FindEntry(liked) >= 0) return liked;
+    for (int i = 0; i < list.ListCount(); ++i)
+        if (list.List(i) != "KD") return list.List(i);
+    return std::nullopt;
+}
+
+class QuoteRoundTrip : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        home.Set("General", "UpdateSite", "127.0.0.1:1");
+        spec = Program();
+    }
+    void TearDown() override {
+        UnitState& u = Unit();
+        if (u.StockConnection.IsOpen()) UnitDBase::CloseStockDb(u);
+        u.ActiveForm = nullptr;
+        ReleaseRunningCopy();
+    }
+    // Runs more of the scenario; false (and the reason recorded) when it
+    // stopped.
+    bool Run(const std::string& scenario) {
+        std::istringstream in(scenario);
+        std::ostringstream err;
+        const int code = host.Run(in, "round trip", spec, {}, err);
+        if (code != 0) ADD_FAILURE() << scenario << err.str() << "\nmessages:\n" << Told();
+        return code == 0;
+    }
+    const forms::Form* Open() const { return Unit().ActiveForm; }
+    // A framed door of 30 by the first unit height on offer (or 72), 20 on
+    // every panel box and a pick in every empty finish and glass list, each
+    // step on what the form shows after the one before.
+    bool ConfigureGenerically() {
+        auto usable = [this](const char* name) { return Usable(Open()->Find(name)); };
+        std::string steps;
+        if (usable("txtDoorWidth")) steps += "type txtDoorWidth 30\n";
+        if (auto* h = Open()->Find<forms::ComboBox>("cmbUnitHeight"); Usable(h))
+            steps += h->IsDropdownList() && h->ListCount() > 0
+                         ? "pick cmbUnitHeight " + h->List(0) + "\n"
+                         : std::string("type cmbUnitHeight 72\n");
+        for (const char* box :
+             {"txtInline", "txtInline2", "txtInline3", "txtInline4", "txtReturn1", "txtReturn2"})
+            if (usable(box)) steps += "type " + std::string(box) + " 20\n";
+        auto* framed = Open()->Find<forms::OptionButton>("optFramed");
+        auto* frameless = Open()->Find<forms::OptionButton>("optFrameless");
+        if (Usable(framed) && !framed->Value() && !(frameless && frameless->Value()))
+            steps += "click optFramed\n";
+        if (!Run(steps)) return false;
+        for (const char* name : {"cmbColors", "DrGlass1", "DrBead", "PnGlass1", "PnBead"}) {
+            auto* list = Open()->Find<forms::ComboBox>(name);
+            if (!Usable(list) || !list->Text().empty()) continue;
+            // A panel glass list is filled when it gets the focus.
+            if (!Run("focus " + std::string(name) + "\n")) return false;
+            if (auto pick = GenericPick(*list);
+                pick && !Run("pick " + std::string(name) + " " + *pick + "\n"))
+                return false;
+        }
+        return true;
+    }
+    std::string Told() {
+        std::string all;
+        for (const std::string& m : host.TakeMessages()) all += m + "\n";
+        return all + out.str();
+    }
+
+    testing::ProgramFolderFixture home;
+    std::ostringstream out;
+    forms::ScriptHost host{out};
+    forms::ScopedHost scope{host};
+    forms::ProgramSpec spec;
+};
+
+TEST_F(QuoteRoundTrip, EveryFormComesBackAsItWasSaved) {
+    ASSERT_TRUE(Run("click Command1\n"));  // the splash leads to the main menu
+    int tripped = 0;
+    for (const std::string& name : Forms().Names()) {
+        if (!IsConfigurationForm(name)) continue;
+        SCOPED_TRACE(name);
+        // Configuring may ask what the dealer is asked; the reopening may not.
+        host.SetLenient(true);
+        ASSERT_TRUE(Run("open " + name + "\n"));
+        ASSERT_NE(Open(), nullptr);
+        if (auto row = kEntries.find(name); row != kEntries.end()) {
+            ASSERT_TRUE(Run(row->second));
+            // A row configures a unit that can be priced.
+            ASSERT_EQ(Take(*Open())["txtError"].find('!'), std::string::npos)
+                << Take(*Open())["txtError"];
+        } else {
+            // Whatever the generic unit is, errors and all, must come back.
+            std::cout << name << ": no entry row, configured generically\n";
+            ASSERT_TRUE(ConfigureGenerically());
+        }
+        const Snapshot configured = Take(*Open());
+        host.TakeMessages();
+        ASSERT_TRUE(Run("click Price\n"));
+        const std::vector<std::string> pricing = host.TakeMessages();
+        Snapshot saved = Take(*Open());
+        // A unit with an error line has no price to bring back.
+        if (saved["txtError"].find('!') != std::string::npos)
+            for (const char* price : {"Factor", "lList", "Dis", "lBPrice", "Frame8"})
+                saved.erase(price);
+        const Snapshot savedUnit = TakeUnit();
+        // Saved as the cut sheet saves it: its question, then the preview
+        // writes the quote's unit file (cut lists of some forms are still to
+        // come, so the cut sheet itself is left out).
+        host.Answer("Save to Quote database?", "Yes");
+        host.Answer("Enter Contact Name", "PAT");
+        SharedControls::OfferQuoteSave("");
+        PreviewHooks().WriteUnitXml(Unit().QuoteNumber);
+        const std::string quote = Unit().QuoteNumber;
+        ASSERT_FALSE(quote.empty());
+        ASSERT_TRUE(home.Exists("Quotes/" + quote + ".xml"));
+
+        host.SetLenient(false);
+        host.TakeMessages();
+        ASSERT_TRUE(Run("close " + name +
+                        "\nanswer \"Keep this quote on file?\" -> Yes\nclick Quotes\npick lv " +
+                        quote + "\nclick cmdSelect\n"));
+        ASSERT_NE(Open(), nullptr);
+        ASSERT_EQ(Open()->Name(), name);
+        const Snapshot reopened = Take(*Open());
+        EXPECT_EQ(host.TakeMessages(),
+                  std::vector<std::string>{"Quote # " + quote + ": Keep this quote on file? "});
+        // Pricing asks what it asked before, answered alike.
+        host.SetLenient(true);
+        ASSERT_TRUE(Run("click Price\n"));
+        EXPECT_EQ(host.TakeMessages(), pricing);
+        EXPECT_EQ(Differences(saved, Take(*Open())), "") << "unit state:\n"
+                                                         << Differences(savedUnit, TakeUnit());
+        // The sizes and findings stand before the dealer prices again.
+        Snapshot sizes;
+        for (const auto& [control, text] : configured)
+            if (std::regex_match(control, kSizesAndFindings)) sizes[control] = text;
+        EXPECT_EQ(Differences(sizes, reopened), "");
+        ASSERT_TRUE(Run("close " + name + "\n"));
+        ++tripped;
+    }
+    EXPECT_GE(tripped, 8);
+}
+
+}  // namespace
+}  // namespace hubara
