@@ -76,13 +76,6 @@ forms::FormRegistry MakeRegistry() {
 // user asking for it: it does nothing.
 constexpr auto kNothingYet = [](auto&&...) {};
 
-// A command of a module this version does not have yet: tells the user so.
-auto NotAvailableYet(std::string what, std::string title = {}) {
-    return [what = std::move(what), title = std::move(title)](auto&&...) {
-        forms::MsgBox(what + " is not available in this version yet.", forms::vbInformation, title);
-    };
-}
-
 // The documents' quote store and preview, and what the glass lites ask of
 // the library.
 void InstallCutSheetSteps() {
