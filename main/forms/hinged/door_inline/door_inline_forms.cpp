@@ -39,7 +39,14 @@ int Feet(const std::string& caption, int edges) {
     return SharedVariables::LengthInFeet(SC::ParseDimensionOrZero(caption), edges);
 }
 
-void PanelKitLine() { SC::AddPartLine(Unit().Qty, Unit().PanelKitCode, "Panel Kit", 0, ""); }
+// The extrusion heading, then the stock panel kit's only line when the
+// dealer takes the kit `ask` offers; true then.
+bool PanelKitTaken(basic::Step<bool()>& ask) {
+    SC::AddExtrusionHeader();
+    const bool kit = ask();
+    if (kit) SC::AddPartLine(Unit().Qty, Unit().PanelKitCode, "Panel Kit", 0, "");
+    return kit;
+}
 
 void TowelBarLine() {
     const UnitState& u = Unit();
@@ -139,11 +146,8 @@ void Fhd035f::AddPanelElements() {
 void Fhd035f::CutList() {
     const UnitState& u = Unit();
     HingedPricing& door = HingedPrices();
-    SC::AddExtrusionHeader();
-    const bool kit = door.AskStockPanelKit();
-    if (kit) {
-        PanelKitLine();
-    } else {
+    const bool kit = PanelKitTaken(door.AskStockPanelKit);
+    if (!kit) {
         HeaderLines(Ticked(names::optHH), Ticked(names::xHeader) ? 6 : 0);
         ThresholdLine(u.Opening);
         if (u.ThresholdKind != names::kThold119) ButtThresholdLine("T-HOLD");
@@ -219,11 +223,8 @@ void Fhd044f::CutList() {
     const UnitState& u = Unit();
     HingedPricing& door = HingedPrices();
     const int q = u.Qty;
-    SC::AddExtrusionHeader();
-    const bool kit = door.AskStockButtressPanelKit();
-    if (kit) {
-        PanelKitLine();
-    } else {
+    const bool kit = PanelKitTaken(door.AskStockButtressPanelKit);
+    if (!kit) {
         HeaderLines(Ticked(names::optHH), 0);
         // The threshold runs under the door only.
         ThresholdLine(u.DoorWidth);
@@ -291,11 +292,8 @@ void Fhd035h::CutList() {
     const UnitState& u = Unit();
     HingedPricing& door = HingedPrices();
     const int q = u.Qty;
-    SC::AddExtrusionHeader();
-    const bool kit = door.AskStockHybridPanelKit();
-    if (kit) {
-        PanelKitLine();
-    } else {
+    const bool kit = PanelKitTaken(door.AskStockHybridPanelKit);
+    if (!kit) {
         SC::AddPartLine(q, SC::PartCode("Threshold", "119"), "T-HOLD",
                         SC::AddThresholdExtra(u.Opening), "WEEP HOLES");
         const double jamb = u.UnitHeight - 0.625;
