@@ -1,11 +1,12 @@
 // The stand-alone, French and steam doors and the door kits driven through
 // the script host on the recording fakes: the door height held without the
 // threshold (the default, the stock-height question, the box emptied),
-// the French leaf the price run sees, the steam door priced as full
-// height, and the hybrid kit's height limit.
+// the French leaf the price run sees, the non-standard threshold note, the
+// steam door priced as full height, and the hybrid kit's height limit.
 #include "main/forms/hinged/door_alone/door_alone_forms.h"
 #include "main/forms/hinged/door_kit/door_kit_forms.h"
 #include "main/forms/hinged/testing/hinged_scenario.h"
+#include "main/library/cut_sheet_text.h"
 #include "main/state/settings.h"
 #include "platform/sys/testing/temp_folder.h"
 
@@ -91,6 +92,26 @@ TEST_F(DoorAloneTest, FrenchDoorsArePricedAsOneLeafAndKeepTheirOpening) {
     ASSERT_EQ(priced.code, 0) << priced.err;
     EXPECT_EQ(pricedWidth, 31.125);
     EXPECT_EQ(Unit().DoorWidth, 60);
+}
+
+TEST_F(DoorAloneTest, TheNonStandardThresholdNoteStandsUnlessThe119IsChosen) {
+    Commands().PrintCutSheet = [](const std::string&) {
+        SharedControls::CutSheetText().clear();
+        CurrentProductForm()->CsLayout();
+    };
+    const char* const kNote = "NON STANDARD THRESHOLD OPTION";
+    for (const char* form : {"Fhd011f", "Fhd011Sf"}) {
+        for (const auto& [threshold, noted] :
+             {std::pair{"5", false}, std::pair{"6", true}, std::pair{"7", true}}) {
+            Unit() = UnitState{};
+            HingedRun r = Open(form, std::string("click optThold(") + threshold +
+                                         ")\n"
+                                         "answer \"The layout sketches\" -> OK\nclick Command1\n");
+            ASSERT_EQ(r.code, 0) << form << threshold << r.err;
+            const std::string& text = SharedControls::CutSheetText();
+            EXPECT_EQ(text.find(kNote) != std::string::npos, noted) << form << threshold << text;
+        }
+    }
 }
 
 TEST_F(DoorAloneTest, ASteamDoorWithoutItsOptionsIsPricedAsFullHeight) {
