@@ -8,6 +8,7 @@
 #include "main/library/cut_sheet_text.h"
 #include "main/library/glass_lines.h"
 #include "main/library/plan_model.h"
+#include "main/pricing/draw_panel.h"
 #include "main/pricing/glass_lite.h"
 #include "main/state/testing/program_folder_fixture.h"
 #include "main/state/unit_dbase.h"
@@ -314,6 +315,42 @@ TEST_F(TwoInlineTest, NegativeSeatSlopeStillDrawsTheButtressGlass) {
     EXPECT_TRUE(Has(cutSheet, " R Seat Sloped:-1/4")) << cutSheet;
     EXPECT_TRUE(Has(cutSheet, "Detail Drawing")) << cutSheet;
     ASSERT_FALSE(Unit().GlassPieces.empty());
+}
+
+TEST_F(TwoInlineTest, NotchedLiteByFormAndOption) {
+    struct Case {
+        const char* form;
+        const char* options;
+        double width, step, rise;
+        const char* polish;
+        float polished = 0;
+    } cases[] = {
+        {"Fhd046f", "click optThold(5)\n", 18.875, 15, 9.75, "Swiped Edges"},
+        // The notch is 5/16 shallower without the 116.
+        {"Fhd046f", "click optThold(5)\nclick ckNo116\n", 18.875, 15, 9.4375, "Swiped Edges"},
+        // A poly strike widens the glass by 7/16 instead of narrowing it.
+        {"Fhd046f",
+         "click optThold(5)\nclick optFrameless\nclick optHngRight\nclick ckPolyStrike\n", 20.4375,
+         15, 9.75, "Swiped Edges"},
+        // The hybrid's top edge, width and step, billed in even inches.
+        {"Fhd046h", "", 18.8125, 15, 9.5, "Polish Top edge", 34},
+    };
+    for (const Case& c : cases) {
+        Unit() = UnitState{};
+        OpenCatalogue();
+        Unit().InHouse = true;
+        const std::string notched = std::string(c.form) == "Fhd046f" ? "click NOTCHED\n" : "";
+        Open(c.form,
+             std::string(kUnit) + "type txtRise 10\n" + notched + c.options + "click Command1\n");
+        ASSERT_FALSE(Unit().GlassPieces.empty()) << c.form << c.options;
+        auto* lite = dynamic_cast<PanelLite*>(Unit().GlassPieces.back().get());
+        ASSERT_NE(lite, nullptr) << c.form << c.options;
+        EXPECT_DOUBLE_EQ(lite->PanelWidth(), c.width) << c.form << c.options;
+        EXPECT_FLOAT_EQ(lite->PanelStep1(), static_cast<float>(c.step)) << c.form << c.options;
+        EXPECT_FLOAT_EQ(lite->PanelRise1(), static_cast<float>(c.rise)) << c.form << c.options;
+        EXPECT_EQ(lite->PolishText(), c.polish) << c.form << c.options;
+        EXPECT_FLOAT_EQ(lite->PolishAmt(), c.polished) << c.form << c.options;
+    }
 }
 
 }  // namespace
