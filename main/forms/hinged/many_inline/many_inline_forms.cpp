@@ -4,31 +4,27 @@
 #include <algorithm>
 #include <optional>
 
+#include "main/forms/hinged/inline_panels.h"
 #include "main/forms/hinged/notched_lite.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/dimensions.h"
 #include "main/library/entry_checks.h"
-#include "main/library/glass_lines.h"
 #include "main/library/glass_sizes.h"
 #include "main/library/hardware_lines.h"
-#include "main/library/part_codes.h"
 #include "main/library/plan_builders.h"
 #include "main/library/plan_model.h"
-#include "main/pricing/hardware.h"
 #include "platform/basic/error.h"
 
 namespace hubara {
 
 namespace SC = SharedControls;
 using forms::Label;
+namespace ip = inline_panels;
 
 namespace {
 
 double UnitState::*const kInlines[] = {&UnitState::Inline1, &UnitState::Inline2,
                                        &UnitState::Inline3, &UnitState::Inline4};
-double UnitState::*const kGlassHeights[] = {
-    &UnitState::PanelGlass1Height, &UnitState::PanelGlass2Height, &UnitState::PanelGlass3Height,
-    &UnitState::PanelGlass4Height};
 
 // A buttress panel's glass stops clear of a rise of 1/8 or less.
 constexpr double kMinimumRise = 0.125;
@@ -38,10 +34,6 @@ constexpr double kPanelWidthDeduction = 1.125;
 constexpr double kLevelHeightDeduction = 1.3125;
 
 const char* SideName(int side) { return side == 1 ? "Left" : "Right"; }
-
-Label* GlassLabel(const ProductForm& f, int k, bool width) {
-    return f.Find<Label>(width ? names::PanelGlassWidth(k) : names::PanelGlassHeight(k));
-}
 
 }  // namespace
 
@@ -62,8 +54,6 @@ RunSymbols Symbols() {
     s.n = u.Qty;
     return s;
 }
-
-int BeadFeet(double x, int k) { return SharedVariables::LengthInFeet(x, static_cast<int16_t>(k)); }
 
 // --- shared entries ----------------------------------------------------------
 
@@ -93,12 +83,13 @@ RunEntries::RunEntries(ProductForm& f, const RunCaptions& c)
     options.ckButtGlz.Click = [] {};
 }
 
+SecondSeat::SecondSeat(ProductForm& f)
+    : rise2(f, 2), lblLev2(f, names::lblLev2, "Level"), lblPlm4(f, names::lblPlm4, "Plumb") {}
+
 }  // namespace inline_run
 
 // --- the family --------------------------------------------------------------
 
-using inline_run::BeadFeet;
-using inline_run::CutLine;
 using inline_run::RunPanelEntry;
 using inline_run::RunSymbols;
 using inline_run::Symbols;
@@ -116,6 +107,28 @@ void ManyInlineForm::AddRunRise(blocks::RiseEntry& rise, int buttress) {
 void ManyInlineForm::SetUpForm() {
     HingedForm::SetUpForm();
     if (Unit().ThresholdKind == 0) Unit().ThresholdKind = names::kThold119;
+}
+
+void ManyInlineForm::SetDefaults() {
+    if (auto* hinge = Find<forms::OptionButton>(names::optHngLeft)) hinge->SetValue(true);
+    if (auto* side = Find<forms::OptionButton>(names::optPnlLeft)) side->SetValue(true);
+}
+
+std::string ManyInlineForm::LayoutKey() const {
+    std::string key = Layout().layoutKey;
+    if (Find(names::optPnlLeft)) key += SideLetter(Unit().PanelSide);
+    return key + SideLetter(Unit().HingeSide);
+}
+
+void ManyInlineForm::lblOpen_Click() {
+    std::vector<forms::TextBox*> boxes;
+    for (int k : Layout().openingPanels) {
+        if (auto* box = Find<forms::TextBox>(k == 1 ? std::string(names::txtInline)
+                                                    : "txtInline" + std::to_string(k)))
+            boxes.push_back(box);
+    }
+    if (boxes.size() == 1) SC::AskLevelOpening(*boxes[0]);
+    if (boxes.size() == 2) SC::AskLevelOpeningEqual(*boxes[0], *boxes[1]);
 }
 
 void ManyInlineForm::Form_Activate() {
@@ -176,7 +189,7 @@ void ManyInlineForm::SizePanels() {
             height = s.H - s.R[p.buttress] - s.d;
         }
         SetPanelGlass(p.k, sized, entry - kPanelWidthDeduction, height);
-        if (Label* w = GlassLabel(*this, p.k, true)) w->SetTag("");
+        if (auto* w = Find<Label>(names::PanelGlassWidth(p.k))) w->SetTag("");
     }
     if (Notched()) MergeNotches();
 }
@@ -186,13 +199,7 @@ void ManyInlineForm::SizePanels() {
 void ManyInlineForm::MergeNotches() {
     UnitState& u = Unit();
     for (const Notch& n : Notches()) {
-        for (const auto& [k, tag] : {std::pair{n.level->k, "L"}, std::pair{n.buttress->k, "B"}}) {
-            for (bool width : {true, false}) {
-                if (Label* l = GlassLabel(*this, k, width)) l->SetCaption("N");
-            }
-            if (Label* w = GlassLabel(*this, k, true)) w->SetTag(tag);
-        }
-        u.*kGlassHeights[n.buttress->k - 1] = u.*kGlassHeights[n.level->k - 1];
+        ip::ShowNotched(*this, n.level->k, n.buttress->k, true);
         --u.PanelUnits;
     }
 }
@@ -272,38 +279,19 @@ void ManyInlineForm::CutList() {
     const RunSymbols s = Symbols();
     HingedPricing& door = HingedPrices();
     SC::AddExtrusionHeader();
-    HeaderAndThreshold(s);
-    for (const CutLine& line : PostsAndJambs(s))
-        SC::AddPartLine(line.quantity, line.part, line.description, line.length, line.comment);
+    std::vector<double> levelWidths;
+    for (const RunPanel& p : Layout().panels) {
+        if (p.buttress == 0) levelWidths.push_back(s.I[p.k]);
+    }
+    ip::AddHeaderAndThreshold(Ticked(names::optHH), LevelOpeningWidth(), levelWidths);
+    PostsAndJambs(s);
     if (Layout().emptyLineAfterPosts) SC::AddCutSheetLine("");
     SC::AddMullionParts();
     door.FramedDoorSection();
     door.GlassSection();
     PanelGlass(s);
-    if (Ticked(names::optHH)) {
-        double feet = (s.I[1] + s.I[2] + s.I[3] + s.I[4]) / 12;
-        SC::AddCutSheetLine("");
-        SC::AddPartLine(s.n, SC::PartCode("HeaderBead"), "HDR Bead", SC::RoundUpToInch(feet), "ft");
-    }
+    if (Ticked(names::optHH)) ip::AddHeaderBead(s.I[1] + s.I[2] + s.I[3] + s.I[4]);
     PanelHardware();
-}
-
-void ManyInlineForm::HeaderAndThreshold(const RunSymbols& s) {
-    const UnitState& u = Unit();
-    const bool heavy = Ticked(names::optHH);
-    if (heavy) SC::AddPartLine(s.n, SC::PartCode("HeavyHeaderInsert"), "INSERT", 36, "");
-    SC::AddPartLine(s.n, SC::PartCode("Header", heavy ? "Heavy" : "Standard"), "HEADER",
-                    u.Opening + 5, "SQ Cut");
-    const double threshold = SC::AddThresholdExtra(LevelOpeningWidth());
-    if (u.ThresholdKind == names::kThold119)
-        SC::AddPartLine(s.n, SC::PartCode("Threshold", "119"), "T-HOLD", threshold, "WEEP HOLES");
-    if (u.ThresholdKind == names::kThold124)
-        SC::AddPartLine(s.n, SC::PartCode("Threshold", "124"), "T-HOLD", threshold, "");
-    if (u.ThresholdKind == names::kThold119) return;
-    for (const RunPanel& p : Layout().panels) {
-        if (p.buttress == 0)
-            SC::AddPartLine(s.n, SC::PartCode("Threshold", "Butt"), "T-HOLD", s.I[p.k] - 0.875, "");
-    }
 }
 
 void ManyInlineForm::PanelGlass(const RunSymbols& s) {
@@ -323,32 +311,23 @@ void ManyInlineForm::PanelGlass(const RunSymbols& s) {
 // A panel meeting an out-of-plumb wall or standing on a sloped seat gets
 // its detail drawing.
 void ManyInlineForm::PanelGlassLine(const RunSymbols& s, const RunPanel& p) {
-    const std::string w = CaptionOf(names::PanelGlassWidth(p.k));
-    const std::string h = CaptionOf(names::PanelGlassHeight(p.k));
-    const double width = SC::ParseDimensionOrZero(w), height = SC::ParseDimensionOrZero(h);
-    double level = 0, plumb = 0;
-    int across = BeadFeet(width, 4) + 1, up = BeadFeet(height, 4) + 1;
+    ip::PanelGlass g{
+        .glass = p.k, .seat = ip::Seat::Level, .drawn = false, .side = SideName(SideOf(p))};
     if (p.buttress != 0) {
-        across = BeadFeet(width, 2) + 1;
-        up = BeadFeet(height, 4) + BeadFeet(width, 2) + 1;
-        level = s.L[p.buttress];
-        plumb = s.P[p.buttress];
+        g.seat = ip::Seat::Buttress;
+        g.level = s.L[p.buttress];
+        g.plumb = s.P[p.buttress];
     } else if (p.farWall && !HasButtressOnSide(SideOf(p))) {
-        plumb = s.P[2];
+        g.plumb = s.P[2];
     }
-    if (level == 0 && plumb == 0) {
-        SC::AddPanelGlassLine(w, h, across, up, 0);
-    } else {
-        SC::AddPanelDrawing(SideName(SideOf(p)), w, h, level, static_cast<float>(plumb), across, up,
-                            0);
-    }
+    g.drawn = g.level != 0 || g.plumb != 0;
+    ip::AddPanelGlass(g);
 }
 
 void ManyInlineForm::NotchedGlass(const RunSymbols& s, const Notch& n) {
     const double level = s.I[n.level->k], step = s.I[n.buttress->k];
     const int seat = n.buttress->buttress;
-    SC::AddDetailDrawingLine(BeadFeet(level, 4) + BeadFeet(step, 2) + 1,
-                             BeadFeet(s.H, 4) + BeadFeet(step, 2) + 1);
+    ip::AddNotchedDrawingLine(level, step, s.H);
     NotchedLite lite;
     lite.wallSide = SideName(SideOf(*n.buttress));
     lite.height = s.H - kLevelHeightDeduction + s.g;
@@ -366,16 +345,15 @@ void ManyInlineForm::NotchedGlass(const RunSymbols& s, const Notch& n) {
 void ManyInlineForm::PanelHardware() {
     DoorHardware();
     const RunLayout& layout = Layout();
-    const std::string finish = Hardware::FinishDigit(Unit().FinishIndex, -1);
-    SC::AddHardwareLine(SC::PartCode("PanelFastening") + finish, layout.fastenings);
+    ip::AddPanelHardware({{"PanelFastening", layout.fastenings, true}});
     if (layout.secondFastenings > 0)
-        SC::AddHardwareLine(SC::PartCode("SecondPanelFastening") + finish, layout.secondFastenings);
+        ip::AddPanelHardware({{"SecondPanelFastening", layout.secondFastenings, true}});
     if (Notched()) {
-        SC::AddHardwareLine(SC::PartCode("NotchedPanel"), layout.notchedParts);
+        ip::AddPanelHardware({{"NotchedPanel", layout.notchedParts}});
         if (layout.buttGlazeClips > 0)
-            SC::AddHardwareLine(SC::PartCode("ButtGlazeClip"), layout.buttGlazeClips);
+            ip::AddPanelHardware({{"ButtGlazeClip", layout.buttGlazeClips}});
     }
-    if (Ticked(names::optHH)) SC::AddHardwareLine(SC::PartCode("HeavyHeaderHardware"), 1);
+    if (Ticked(names::optHH)) ip::AddPanelHardware({{"HeavyHeaderHardware", 1}});
 }
 
 bool ManyInlineForm::HasButtressOnSide(int side) const {
@@ -396,40 +374,42 @@ const ManyInlineForm::RunPanel& ManyInlineForm::PanelOf(int k) const {
 
 namespace {
 
-const std::string kDescHPost = "H POST   ";
-const std::string kDescHJamb = "H JAMB   ";
-const std::string kDescTholdBlank = "T-HOLD   ";
+const char* const kDescHPost = "H POST   ";
+const char* const kDescHJamb = "H JAMB   ";
+const char* const kDescTholdBlank = "T-HOLD   ";
 const char* const kMiterA = "miter type 'A'";
 const char* const kMiterB = "miter type 'B'";
 const char* const kMiterC = "miter type 'C'";
 
+using Row = ip::PartRow;
+
 // The wall jamb above buttress b's seat.
-CutLine SeatJamb(const RunSymbols& s, int b, const char* comment = "") {
-    return {s.n, SC::PartCode("WallJamb"), "WALL JAMB", s.H - s.R[b] - 0.625 - s.L[b], comment};
+Row SeatJamb(const RunSymbols& s, int b, const char* comment = "") {
+    return {1, "WallJamb", "", "WALL JAMB", s.H - s.R[b] - 0.625 - s.L[b], comment};
 }
-CutLine SnapPost(const RunSymbols& s, int b) {
-    return {s.n, SC::PartCode("SnapPost"), "SNAP POST", s.H - s.R[b] - 0.625, ""};
+Row SnapPost(const RunSymbols& s, int b) {
+    return {1, "SnapPost", "", "SNAP POST", s.H - s.R[b] - 0.625};
 }
 // The bottom channel under the buttress panel on inline k.
-CutLine ButtThreshold(const RunSymbols& s, int k) {
-    return {s.n, SC::PartCode("Threshold", "Butt"), "BUTT T-HOLD", s.I[k] - 0.875, ""};
+Row ButtThreshold(const RunSymbols& s, int k) {
+    return {1, "Threshold", "Butt", "BUTT T-HOLD", s.I[k] - 0.875};
 }
-CutLine FullJamb(const RunSymbols& s, int units) {
-    return {units * s.n, SC::PartCode("WallJamb"), "WALL JAMB", s.H - 1.25 + s.j, ""};
+Row FullJamb(const RunSymbols& s, int per) {
+    return {per, "WallJamb", "", "WALL JAMB", s.H - 1.25 + s.j};
 }
-CutLine FullPost(const RunSymbols& s, int units, const std::string& description) {
-    return {units * s.n, SC::PartCode("HPost"), description, s.H - 1.25 + s.j, ""};
+Row FullPost(const RunSymbols& s, int per, const char* description) {
+    return {per, "HPost", "", description, s.H - 1.25 + s.j};
 }
 // The mitred wall-jamb pieces around a notch: up the rise of buttress b,
 // along the step of inline k, and along a seat of inline k.
-CutLine MiterRise(const RunSymbols& s, int b, const std::string& description) {
-    return {s.n, SC::PartCode("WallJamb"), description, s.R[b] + 0.25 + s.j, kMiterA};
+Row MiterRise(const RunSymbols& s, int b, const char* description) {
+    return {1, "WallJamb", "", description, s.R[b] + 0.25 + s.j, kMiterA};
 }
-CutLine MiterStep(const RunSymbols& s, int k, const std::string& description) {
-    return {s.n, SC::PartCode("WallJamb"), description, s.I[k] + 0.875, kMiterB};
+Row MiterStep(const RunSymbols& s, int k, const char* description) {
+    return {1, "WallJamb", "", description, s.I[k] + 0.875, kMiterB};
 }
-CutLine MiterSeat(const RunSymbols& s, int k) {
-    return {s.n, SC::PartCode("WallJamb"), "T-HOLD", s.I[k] - 1, kMiterC};
+Row MiterSeat(const RunSymbols& s, int k) {
+    return {1, "WallJamb", "", "T-HOLD", s.I[k] - 1, kMiterC};
 }
 
 // Both seats named by their side, as on the forms with two buttresses.
@@ -437,10 +417,6 @@ const std::vector<std::pair<const char*, double UnitState::*>> kTwoSeatNotes = {
     {" L Seat Sloped:", &UnitState::Slope1}, {" R Seat Sloped:", &UnitState::Slope2},
     {" L Wall Out:", &UnitState::Plumb1},    {" R Wall Out:", &UnitState::Plumb2},
     {" L Butt Out:", &UnitState::Plumb3},    {" R Butt Out:", &UnitState::Plumb4}};
-
-std::string RunKey(const char* layout) {
-    return std::string(layout) + SideLetter(Unit().PanelSide) + SideLetter(Unit().HingeSide);
-}
 
 }  // namespace
 
@@ -458,7 +434,9 @@ Fhd047f::Fhd047f()
 }
 
 const ManyInlineForm::RunLayout& Fhd047f::Layout() const {
-    static const RunLayout layout{.panels = {{1, 0, 1, true}, {2, 1, 0}, {3, 0, 2, true}},
+    static const RunLayout layout{.layoutKey = "D047",
+                                  .panels = {{1, 0, 1, true}, {2, 1, 0}, {3, 0, 2, true}},
+                                  .openingPanels = {1, 3},
                                   .glassOrder = {1, 2, 3},
                                   .valueNotes = {{" Seat Sloped:", &UnitState::Slope1},
                                                  {" Seat Wall Out:", &UnitState::Plumb1},
@@ -473,11 +451,6 @@ const ManyInlineForm::RunLayout& Fhd047f::Layout() const {
     return layout;
 }
 
-void Fhd047f::SetDefaults() {
-    run.hinge.optHngLeft.SetValue(true);
-    side.optPnlLeft.SetValue(true);
-}
-
 // The far wall's marks stand beside the level panel away from the buttress.
 void Fhd047f::FormEnabling() {
     const double top = (Unit().PanelSide == "Left" ? run.inline3 : run.inline1).Panel.Entry.Top();
@@ -485,20 +458,15 @@ void Fhd047f::FormEnabling() {
     run.lblPlm2.Label.SetTop(top + 300);
 }
 
-void Fhd047f::lblOpen_Click() {
-    SC::AskLevelOpeningEqual(run.inline1.Panel.Entry, run.inline3.Panel.Entry);
-}
-
-std::vector<CutLine> Fhd047f::PostsAndJambs(const RunSymbols& s) const {
+void Fhd047f::PostsAndJambs(const RunSymbols& s) const {
     if (Notched()) {
-        return {SeatJamb(s, 1, kMiterC), MiterStep(s, 2, "T-HOLD"), MiterRise(s, 1, "WALL JAMB"),
-                FullPost(s, 2, kDescHPost), FullJamb(s, 1)};
+        return ip::AddPartRows({SeatJamb(s, 1, kMiterC), MiterStep(s, 2, "T-HOLD"),
+                                MiterRise(s, 1, "WALL JAMB"), FullPost(s, 2, kDescHPost),
+                                FullJamb(s, 1)});
     }
-    return {SeatJamb(s, 1), ButtThreshold(s, 2), SnapPost(s, 1), FullPost(s, 2, kDescHPost),
-            FullJamb(s, 2)};
+    return ip::AddPartRows({SeatJamb(s, 1), ButtThreshold(s, 2), SnapPost(s, 1),
+                            FullPost(s, 2, kDescHPost), FullJamb(s, 2)});
 }
-
-std::string Fhd047f::LayoutKey() const { return RunKey("D047"); }
 
 // --- Fhd060f -------------------------------------------------------------------
 
@@ -507,12 +475,14 @@ Fhd060f::Fhd060f() : ManyInlineForm("Fhd060f", "Lumora Hinge Fhd060") {
     AddRunRise(run.rise1, 1);
     AddRunPanel(run.inline2, 2);
     AddRunPanel(run.inline3, 3);
-    AddRunRise(rise2, 2);
+    AddRunRise(seat2.rise2, 2);
     side.Frame.SetCaption("Lev Pnl Location");
 }
 
 const ManyInlineForm::RunLayout& Fhd060f::Layout() const {
-    static const RunLayout layout{.panels = {{1, 1, 1}, {2, 2, 2}, {3, 0, 0}},
+    static const RunLayout layout{.layoutKey = "D060",
+                                  .panels = {{1, 1, 1}, {2, 2, 2}, {3, 0, 0}},
+                                  .openingPanels = {3},
                                   .glassOrder = {1, 3, 2},
                                   .valueNotes = kTwoSeatNotes,
                                   .notchedNote = " Notched Panel-   ",
@@ -524,40 +494,23 @@ const ManyInlineForm::RunLayout& Fhd060f::Layout() const {
     return layout;
 }
 
-void Fhd060f::SetDefaults() {
-    run.hinge.optHngLeft.SetValue(true);
-    side.optPnlLeft.SetValue(true);
-}
-
-void Fhd060f::lblOpen_Click() { SC::AskLevelOpening(run.inline3.Panel.Entry); }
-
-std::vector<CutLine> Fhd060f::PostsAndJambs(const RunSymbols& s) const {
+void Fhd060f::PostsAndJambs(const RunSymbols& s) const {
     if (!Notched()) {
-        return {SeatJamb(s, 1), ButtThreshold(s, 1),        SnapPost(s, 1),
-                FullJamb(s, 1), FullPost(s, 1, kDescHJamb), FullJamb(s, 1),
-                SnapPost(s, 2), ButtThreshold(s, 2),        SeatJamb(s, 2)};
+        return ip::AddPartRows({SeatJamb(s, 1), ButtThreshold(s, 1), SnapPost(s, 1), FullJamb(s, 1),
+                                FullPost(s, 1, kDescHJamb), FullJamb(s, 1), SnapPost(s, 2),
+                                ButtThreshold(s, 2), SeatJamb(s, 2)});
     }
     if (Unit().PanelSide == "Left") {
-        return {SeatJamb(s, 1, kMiterC),
-                MiterStep(s, 1, kDescTholdBlank),
-                MiterRise(s, 1, kDescTholdBlank),
-                FullPost(s, 1, kDescHJamb),
-                FullJamb(s, 1),
-                SnapPost(s, 2),
-                MiterSeat(s, 2),
-                SeatJamb(s, 2, kMiterC)};
+        return ip::AddPartRows({SeatJamb(s, 1, kMiterC), MiterStep(s, 1, kDescTholdBlank),
+                                MiterRise(s, 1, kDescTholdBlank), FullPost(s, 1, kDescHJamb),
+                                FullJamb(s, 1), SnapPost(s, 2), MiterSeat(s, 2),
+                                SeatJamb(s, 2, kMiterC)});
     }
-    return {SeatJamb(s, 1, kMiterC),
-            MiterSeat(s, 1),
-            SnapPost(s, 1),
-            FullJamb(s, 1),
-            FullPost(s, 1, kDescHJamb),
-            MiterRise(s, 2, kDescTholdBlank),
-            MiterStep(s, 2, kDescTholdBlank),
-            SeatJamb(s, 2, kMiterC)};
+    return ip::AddPartRows({SeatJamb(s, 1, kMiterC), MiterSeat(s, 1), SnapPost(s, 1),
+                            FullJamb(s, 1), FullPost(s, 1, kDescHJamb),
+                            MiterRise(s, 2, kDescTholdBlank), MiterStep(s, 2, kDescTholdBlank),
+                            SeatJamb(s, 2, kMiterC)});
 }
-
-std::string Fhd060f::LayoutKey() const { return RunKey("D060"); }
 
 // --- Fhd058f -------------------------------------------------------------------
 
@@ -567,11 +520,13 @@ Fhd058f::Fhd058f() : ManyInlineForm("Fhd058f", "Lumora Hinge Fhd058") {
     AddRunRise(run.rise1, 1);
     AddRunPanel(run.inline3, 3);
     AddRunPanel(inline4, 4);
-    AddRunRise(rise2, 2);
+    AddRunRise(seat2.rise2, 2);
 }
 
 const ManyInlineForm::RunLayout& Fhd058f::Layout() const {
-    static const RunLayout layout{.panels = {{1, 1, 1}, {2, 0, 1}, {3, 0, 2}, {4, 2, 2}},
+    static const RunLayout layout{.layoutKey = "D058",
+                                  .panels = {{1, 1, 1}, {2, 0, 1}, {3, 0, 2}, {4, 2, 2}},
+                                  .openingPanels = {3, 2},
                                   .glassOrder = {1, 2, 3, 4},
                                   .valueNotes = kTwoSeatNotes,
                                   .notchedNote = " Notched Panel-   ",
@@ -583,23 +538,17 @@ const ManyInlineForm::RunLayout& Fhd058f::Layout() const {
     return layout;
 }
 
-void Fhd058f::SetDefaults() { run.hinge.optHngLeft.SetValue(true); }
-
-void Fhd058f::lblOpen_Click() {
-    SC::AskLevelOpeningEqual(run.inline3.Panel.Entry, run.inline2.Panel.Entry);
-}
-
-std::vector<CutLine> Fhd058f::PostsAndJambs(const RunSymbols& s) const {
+void Fhd058f::PostsAndJambs(const RunSymbols& s) const {
     if (Notched()) {
-        return {MiterRise(s, 1, "WALL JAMB"), MiterStep(s, 1, "T-HOLD"), SeatJamb(s, 1, kMiterC),
-                MiterRise(s, 2, "WALL JAMB"), MiterStep(s, 4, "T-HOLD"), SeatJamb(s, 2, kMiterC),
-                FullPost(s, 2, kDescHPost)};
+        return ip::AddPartRows({MiterRise(s, 1, "WALL JAMB"), MiterStep(s, 1, "T-HOLD"),
+                                SeatJamb(s, 1, kMiterC), MiterRise(s, 2, "WALL JAMB"),
+                                MiterStep(s, 4, "T-HOLD"), SeatJamb(s, 2, kMiterC),
+                                FullPost(s, 2, kDescHPost)});
     }
-    return {ButtThreshold(s, 1), ButtThreshold(s, 4), SeatJamb(s, 1), SnapPost(s, 1),
-            SnapPost(s, 2),      SeatJamb(s, 2),      FullJamb(s, 2), FullPost(s, 2, kDescHPost)};
+    return ip::AddPartRows({ButtThreshold(s, 1), ButtThreshold(s, 4), SeatJamb(s, 1),
+                            SnapPost(s, 1), SnapPost(s, 2), SeatJamb(s, 2), FullJamb(s, 2),
+                            FullPost(s, 2, kDescHPost)});
 }
-
-std::string Fhd058f::LayoutKey() const { return "D058" + SideLetter(Unit().HingeSide); }
 
 void RegisterManyInlineForms(forms::FormRegistry& registry) {
     registry.Add<Fhd047f>("Fhd047f");

@@ -34,18 +34,6 @@ struct RunSymbols {
 };
 RunSymbols Symbols();
 
-// Feet of glazing bead along x inches of k edges.
-int BeadFeet(double x, int k);
-
-// One extrusion line of a cut list.
-struct CutLine {
-    int quantity;
-    std::string part;
-    std::string description;
-    double length;
-    std::string comment;
-};
-
 // Inline panel k of the run under the caption of its glass ("L Level
 // Pnl"), its entry's caption given too.
 struct RunPanelEntry {
@@ -71,17 +59,30 @@ struct RunEntries {
     blocks::StandardDoorOptions options;
 };
 
+// The second buttress of the forms with one at each end: its rise, the
+// slope of its seat and the plumb of its face.
+struct SecondSeat {
+    explicit SecondSeat(ProductForm& form);
+    blocks::RiseEntry rise2;
+    blocks::PickerLabel lblLev2;
+    blocks::PickerLabel lblPlm4;
+};
+
 }  // namespace inline_run
 
 class ManyInlineForm : public HingedForm {
   public:
     using RunSymbols = inline_run::RunSymbols;
-    using CutLine = inline_run::CutLine;
     using HingedForm::HingedForm;
 
     bool OffersLevelOpening() const override { return true; }
     void Form_Activate() override;
     void SqFtGlass() override;
+    // The layout's name, then the panel side's letter where the form offers
+    // the choice, then the hinge side's: "D047RL", "D058L".
+    std::string LayoutKey() const override;
+    // The level opening shared equally by two level panels, or taken by one.
+    void lblOpen_Click() override;
 
   protected:
     // Panel k of the run: entry txtInline<k>, glass PG<k>W/H.
@@ -95,7 +96,9 @@ class ManyInlineForm : public HingedForm {
     // What one form of the family is: its panels, the order of their glass
     // on the cut sheet, its layout notes and its hardware counts.
     struct RunLayout {
+        const char* layoutKey;
         std::vector<RunPanel> panels;
+        std::vector<int> openingPanels;
         std::vector<int> glassOrder;
         std::vector<std::pair<const char*, double UnitState::*>> valueNotes;
         const char* notchedNote;
@@ -104,7 +107,7 @@ class ManyInlineForm : public HingedForm {
     };
     virtual const RunLayout& Layout() const = 0;
     // The posts and jambs between the threshold and the door sections.
-    virtual std::vector<CutLine> PostsAndJambs(const RunSymbols& s) const = 0;
+    virtual void PostsAndJambs(const RunSymbols& s) const = 0;
 
     // A level panel and the buttress panel beside it: one notched glass
     // when the form's NOTCHED is ticked.
@@ -122,6 +125,8 @@ class ManyInlineForm : public HingedForm {
     void AddRunRise(blocks::RiseEntry& rise, int buttress);
 
     void SetUpForm() override;
+    // Hinge left and, where the form has the choice, the panel side left.
+    void SetDefaults() override;
     void SizePanels() override;
     // The level opening is the door and the level panels.
     void SetOpenings() override;
@@ -133,7 +138,6 @@ class ManyInlineForm : public HingedForm {
   private:
     void EnableButtressFaces();
     void MergeNotches();
-    void HeaderAndThreshold(const RunSymbols& s);
     void PanelGlass(const RunSymbols& s);
     void PanelGlassLine(const RunSymbols& s, const RunPanel& p);
     void NotchedGlass(const RunSymbols& s, const Notch& notch);
@@ -146,7 +150,6 @@ class ManyInlineForm : public HingedForm {
 class Fhd047f : public ManyInlineForm {
   public:
     Fhd047f();
-    std::string LayoutKey() const override;
 
     blocks::DoorUnit unit{*this};
     inline_run::RunEntries run{
@@ -157,55 +160,43 @@ class Fhd047f : public ManyInlineForm {
     blocks::UnitResults results{*this};
 
   protected:
-    void SetDefaults() override;
     void FormEnabling() override;
-    void lblOpen_Click() override;
     const RunLayout& Layout() const override;
-    std::vector<CutLine> PostsAndJambs(const RunSymbols& s) const override;
+    void PostsAndJambs(const RunSymbols& s) const override;
 };
 
 class Fhd060f : public ManyInlineForm {
   public:
     Fhd060f();
-    std::string LayoutKey() const override;
 
     blocks::DoorUnit unit{*this};
     inline_run::RunEntries run{
         *this,
         {{{"Inline", "L Buttress Pnl"}, {"Inline", "R Buttress Pnl"}, {"Inline", "Level Panel"}}}};
-    blocks::RiseEntry rise2{*this, 2};
-    blocks::PickerLabel lblLev2{*this, names::lblLev2, "Level"};
-    blocks::PickerLabel lblPlm4{*this, names::lblPlm4, "Plumb"};
+    inline_run::SecondSeat seat2{*this};
     blocks::PanelSideOptions side{*this};
     blocks::UnitResults results{*this};
 
   protected:
-    void SetDefaults() override;
-    void lblOpen_Click() override;
     const RunLayout& Layout() const override;
-    std::vector<CutLine> PostsAndJambs(const RunSymbols& s) const override;
+    void PostsAndJambs(const RunSymbols& s) const override;
 };
 
 class Fhd058f : public ManyInlineForm {
   public:
     Fhd058f();
-    std::string LayoutKey() const override;
 
     blocks::DoorUnit unit{*this};
     inline_run::RunEntries run{
         *this,
         {{{"Inline", "L Buttress Pnl"}, {"Inline", "L Level Panel"}, {"Inline", "R Level Panel"}}}};
     inline_run::RunPanelEntry inline4{*this, 4, "Inline", "R Buttress Pnl"};
-    blocks::RiseEntry rise2{*this, 2};
-    blocks::PickerLabel lblLev2{*this, names::lblLev2, "Level"};
-    blocks::PickerLabel lblPlm4{*this, names::lblPlm4, "Plumb"};
+    inline_run::SecondSeat seat2{*this};
     blocks::UnitResults results{*this};
 
   protected:
-    void SetDefaults() override;
-    void lblOpen_Click() override;
     const RunLayout& Layout() const override;
-    std::vector<CutLine> PostsAndJambs(const RunSymbols& s) const override;
+    void PostsAndJambs(const RunSymbols& s) const override;
 };
 
 void RegisterManyInlineForms(forms::FormRegistry& registry);
