@@ -41,7 +41,10 @@ void Connection::Open(const std::string& path, Mode mode, const std::string& pas
     mode_ = mode;
 
     sqlite3* raw = nullptr;
-    int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    // A connection is used by one thread at a time: no engine lock on every
+    // call (a whole-table read makes one per field).
+    int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     std::shared_ptr<sqlite3> db(raw, [](sqlite3* p) { sqlite3_close_v2(p); });
     if (rc != SQLITE_OK) detail::RaiseEngineError(raw, rc, path);

@@ -8,9 +8,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/db/connection.h"
@@ -18,8 +23,58 @@
 
 namespace db {
 
+namespace detail {
+
+// An array of plain values that grows through realloc, which moves a large
+// block by remapping its pages instead of copying them into fresh ones.
+template <class T>
+class GrowingArray {
+    static_assert(std::is_trivially_copyable_v<T>);
+
+  public:
+    GrowingArray() = default;
+    GrowingArray(const GrowingArray& other) {
+        Reserve(other.size_);
+        if (other.size_) std::memcpy(data_, other.data_, other.size_ * sizeof(T));
+        size_ = other.size_;
+    }
+    GrowingArray(GrowingArray&& other) noexcept
+        : data_(std::exchange(other.data_, nullptr)),
+          size_(std::exchange(other.size_, 0)),
+          capacity_(std::exchange(other.capacity_, 0)) {}
+    GrowingArray& operator=(GrowingArray other) noexcept {
+        std::swap(data_, other.data_);
+        std::swap(size_, other.size_);
+        std::swap(capacity_, other.capacity_);
+        return *this;
+    }
+    ~GrowingArray() { std::free(data_); }
+
+    void push_back(const T& value) {
+        if (size_ == capacity_) Reserve(capacity_ ? capacity_ * 2 : 256);
+        data_[size_++] = value;
+    }
+    const T& operator[](std::size_t i) const { return data_[i]; }
+    std::size_t size() const { return size_; }
+
+  private:
+    void Reserve(std::size_t capacity) {
+        if (capacity <= capacity_) return;
+        void* p = std::realloc(data_, capacity * sizeof(T));
+        if (!p) throw std::bad_alloc();
+        data_ = static_cast<T*>(p);
+        capacity_ = capacity;
+    }
+    T* data_ = nullptr;
+    std::size_t size_ = 0, capacity_ = 0;
+};
+
+}  // namespace detail
+
 class LoadedTable {
   public:
+    LoadedTable() { starts_.push_back(0); }
+
     bool IsEmpty() const { return RecordCount() == 0; }
     long RecordCount() const { return static_cast<long>(starts_.size()) - 1; }
     // Fields of the first record.
@@ -64,9 +119,9 @@ class LoadedTable {
     std::uint8_t Kind(std::size_t i) const { return kinds_[i]; }
 
     // Where each record's fields begin, and one past the last record's.
-    std::vector<std::uint32_t> starts_{0};
-    std::vector<std::uint8_t> kinds_;
-    std::vector<Cell> cells_;
+    detail::GrowingArray<std::uint32_t> starts_;
+    detail::GrowingArray<std::uint8_t> kinds_;
+    detail::GrowingArray<Cell> cells_;
     std::vector<std::string> texts_;
     std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> textIds_;
 };

@@ -46,7 +46,9 @@ class Digest {
     void Tag(char tag) { buffer_ += tag; }
 
     void Number(std::uint64_t v) {
-        for (int shift = 56; shift >= 0; shift -= 8) buffer_ += static_cast<char>(v >> shift);
+        char bytes[8];
+        for (int i = 0; i < 8; ++i) bytes[i] = static_cast<char>(v >> (56 - 8 * i));
+        buffer_.append(bytes, sizeof bytes);
     }
 
     void Bytes(const void* data, std::size_t size) {
