@@ -120,6 +120,19 @@ function(quorvex_benchmark name src)
   endif()
 endfunction()
 
+# quorvex_desktop_program(TARGET): a program whose main calls
+# qthost::RunProgram. Its desktop host is the module quorvex_qt, loaded only
+# when a window is shown; the module calls back into the forms, drawing and
+# basic layers, so the program holds those whole and exports its symbols.
+function(quorvex_desktop_program target)
+  target_link_libraries(${target} PRIVATE platform_qt_launch)
+  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+  target_link_options(${target} PRIVATE "LINKER:--whole-archive"
+    "$<TARGET_FILE:platform_forms>" "$<TARGET_FILE:platform_draw>"
+    "$<TARGET_FILE:platform_basic>" "LINKER:--no-whole-archive")
+  add_dependencies(${target} quorvex_qt)
+endfunction()
+
 # quorvex_test_exe(TESTNAME DIR LIBS...): DIR/*.cpp as one test program.
 function(quorvex_test_exe tname dir)
   file(GLOB tsrcs CONFIGURE_DEPENDS ${dir}/*.cpp)

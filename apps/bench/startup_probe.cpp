@@ -1,49 +1,45 @@
 // Hubara's start as a dealer meets it, for the whole-process start-up
-// benchmark: the Qt host, the start form, Continue, and the main menu
-// painted; then the process ends at once. Exit 0 only when the main menu
-// was shown without a message box on the way.
-#include <QApplication>
-#include <QWidget>
-#include <cstdio>
+// benchmark: the same runner as the program (the desktop host loaded from its
+// module), the start form, Continue, and the main menu shown and painted;
+// then the process ends at once. Exit 0 only when the main menu was shown.
+// With --offline first it fills the program folder and points the update
+// site at a closed port first, so a fresh folder starts without a network
+// (the test of the desktop start runs it so).
+#include <unistd.h>
+
 #include <cstdlib>
+#include <string>
 
 #include "main/shell/config_menu.h"
 #include "main/shell/hubara_program.h"
 #include "main/shell/splash.h"
+#include "main/state/settings.h"
 #include "platform/forms/host.h"
-#include "platform/qt/qt_host.h"
-
-namespace {
-
-// A box would wait for a person: the run is not the start being measured.
-class ProbeHost : public qthost::QtHost {
-  public:
-    forms::MsgBoxResult MsgBox(const forms::MessageBox& box) override {
-        std::fprintf(stderr, "startup_probe: message box: %s\n", box.text.c_str());
-        std::_Exit(3);
-    }
-};
-
-}  // namespace
+#include "platform/qt/run.h"
+#include "platform/sys/program_folder.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    ProbeHost host;
-    forms::ScopedHost scope(host);
-    forms::SetRegistry(&hubara::Forms());
-    host.Guard([] { hubara::Start(); });
-    auto open = host.OpenForms();
-    auto* splash = open.empty() ? nullptr : dynamic_cast<hubara::frmSplash1*>(open.front());
-    if (!splash) return 2;
-    host.Guard([&] { splash->Command1.UserClick(); });
-    auto* menu = dynamic_cast<hubara::Config*>(host.ActiveForm());
-    if (!menu) return 2;
-    host.SyncAll();
-    QWidget* window = host.WindowOf(*menu);
-    if (!window || !window->isVisible()) return 2;
-    window->repaint();
-    QApplication::processEvents();
-    hubara::ReleaseRunningCopy();
-    std::fflush(stdout);
-    std::_Exit(0);
+    // A message box would wait for a person: such a run ends unfinished.
+    alarm(60);
+    if (argc > 1 && std::string(argv[1]) == "--offline") {
+        sys::EnsureProgramFolder();
+        const std::string settings = hubara::modINI::SettingsPathFor(sys::ProgramFolder());
+        hubara::modINI::WriteSetting("General", "UpdateSite", "127.0.0.1:1", settings);
+        hubara::modINI::WriteSetting("General", "AutoUpdate", "False", settings);
+        argv[1] = argv[0];
+        --argc, ++argv;
+    }
+    forms::ProgramSpec spec = hubara::Program();
+    spec.start = [](const std::vector<std::string>&) {
+        hubara::Start();
+        const auto& open = forms::host().OpenForms();
+        auto* splash = open.empty() ? nullptr : dynamic_cast<hubara::frmSplash1*>(open.front());
+        if (!splash) std::_Exit(2);
+        splash->Command1.UserClick();
+        if (!dynamic_cast<hubara::Config*>(forms::host().ActiveForm())) std::_Exit(2);
+        forms::host().DoEvents();
+        hubara::ReleaseRunningCopy();
+        std::_Exit(0);
+    };
+    return qthost::RunProgram(argc, argv, spec);
 }

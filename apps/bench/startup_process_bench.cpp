@@ -80,8 +80,8 @@ Run Spawn(const std::vector<std::string>& argv, const std::string& home) {
     return run;
 }
 
-std::string Bench(const char* program) {
-    return std::string(QUORVEX_BINARY_DIR) + "/bench/" + program;
+std::string Helper(const char* program) {
+    return std::string(QUORVEX_BINARY_DIR) + "/libexec/" + program;
 }
 
 // Rows of the catalogue's large tables copied nine times more.
@@ -140,8 +140,8 @@ void Report(benchmark::State& state, const Totals& t, bool withExtra) {
 
 void BM_StartToMainMenu(benchmark::State& state) {
     static const Home delivered(false), tenfold(true);
-    const std::vector<std::string> probe{Bench("programs/startup_probe")},
-        bare{Bench("programs/bare_window")};
+    const std::vector<std::string> probe{Helper("startup_probe")},
+        bare{Helper("bare_window")};
     Totals t;
     for (auto _ : state) {
         const Run a = Spawn(probe, delivered.path());
@@ -165,7 +165,7 @@ void BM_ScriptRun(benchmark::State& state) {
     const std::string scenario = scenarios.Write("start.txt", "print-state InHouse\n");
     const std::vector<std::string> run{std::string(QUORVEX_BINARY_DIR) + "/bin/hubara", "--script",
                                        scenario},
-        bare{Bench("programs/bare_program")};
+        bare{Helper("bare_program")};
     Totals t;
     for (auto _ : state) {
         const Run a = Spawn(run, delivered.path());

@@ -1,7 +1,8 @@
 // The runner every program's main calls: with "--script FILE" first on the
-// command line it runs the scenario headless (no display needed), otherwise
-// it starts Qt, shows the program's forms and runs until the last form
-// unloads or End is called.
+// command line it runs the scenario headless (no display needed, and Qt is
+// never loaded), otherwise it loads the desktop host (the module
+// lib/quorvex/quorvex_qt.so beside the bin folder), starts Qt, shows the
+// program's forms and runs until the last form unloads or End is called.
 #pragma once
 
 #include "platform/forms/program.h"
