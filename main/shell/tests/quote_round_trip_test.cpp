@@ -124,8 +124,9 @@ class QuoteRoundTrip : public ::testing::Test {
     }
     const forms::Form* Open() const { return Unit().ActiveForm; }
     // A framed door of 30 by the first unit height on offer (or 72), 20 on
-    // every panel box and a pick in every empty finish and glass list, each
-    // step on what the form shows after the one before.
+    // every panel box, rises of 2, the first post on offer, and a pick in every empty
+    // finish and glass list, each step on what the form shows after the one
+    // before.
     bool ConfigureGenerically() {
         auto usable = [this](const char* name) { return Usable(Open()->Find(name)); };
         std::string steps;
@@ -137,10 +138,20 @@ class QuoteRoundTrip : public ::testing::Test {
         for (const char* box :
              {"txtInline", "txtInline2", "txtInline3", "txtInline4", "txtReturn1", "txtReturn2"})
             if (usable(box)) steps += "type " + std::string(box) + " 20\n";
-        auto* framed = Open()->Find<forms::OptionButton>("optFramed");
-        auto* frameless = Open()->Find<forms::OptionButton>("optFrameless");
-        if (Usable(framed) && !framed->Value() && !(frameless && frameless->Value()))
-            steps += "click optFramed\n";
+        for (const char* box : {"txtRise", "txtRise2"})
+            if (usable(box)) steps += "type " + std::string(box) + " 2\n";
+        // The first choice the form offers of a group nobody has chosen from.
+        auto choose = [&](std::initializer_list<const char*> group) {
+            for (const char* option : group)
+                if (auto* o = Open()->Find<forms::OptionButton>(option); o && o->Value()) return;
+            for (const char* option : group) {
+                if (!usable(option)) continue;
+                steps += "click " + std::string(option) + "\n";
+                return;
+            }
+        };
+        choose({"optFramed", "optFrameless"});
+        choose({"optPost90", "optPost135", "optPostAdj"});
         if (!Run(steps)) return false;
         for (const char* name : {"cmbColors", "DrGlass1", "DrBead", "PnGlass1", "PnBead"}) {
             auto* list = Open()->Find<forms::ComboBox>(name);
@@ -159,9 +170,22 @@ class QuoteRoundTrip : public ::testing::Test {
         return all + out.str();
     }
 
+    // The script host, but a dialog other than the quote browser is closed
+    // at once, as a user would dismiss it, and recorded: a scenario of
+    // entries cannot know which dialogs a form opens.
+    struct DialogHost : forms::ScriptHost {
+        using ScriptHost::ScriptHost;
+        std::vector<std::string> dialogs;
+        void ShowModal(forms::Form& f) override {
+            if (f.Name() == "frmQtDetail") return ScriptHost::ShowModal(f);
+            dialogs.push_back(f.Name());
+            f.UserClose();
+        }
+    };
+
     testing::ProgramFolderFixture home;
     std::ostringstream out;
-    forms::ScriptHost host{out};
+    DialogHost host{out};
     forms::ScopedHost scope{host};
     forms::ProgramSpec spec;
 };
@@ -183,8 +207,11 @@ TEST_F(QuoteRoundTrip, EveryFormComesBackAsItWasSaved) {
                 << Take(*Open())["txtError"];
         } else {
             // Whatever the generic unit is, errors and all, must come back.
-            std::cout << name << ": no entry row, configured generically\n";
             ASSERT_TRUE(ConfigureGenerically());
+            std::cout << name << ": no entry row, configured generically"
+                      << (Take(*Open())["txtError"].find('!') == std::string::npos
+                              ? "\n"
+                              : ", with errors: " + Take(*Open())["txtError"] + "\n");
         }
         const Snapshot configured = Take(*Open());
         host.TakeMessages();
@@ -209,6 +236,7 @@ TEST_F(QuoteRoundTrip, EveryFormComesBackAsItWasSaved) {
 
         host.SetLenient(false);
         host.TakeMessages();
+        host.dialogs.clear();
         ASSERT_TRUE(Run("close " + name +
                         "\nanswer \"Keep this quote on file?\" -> Yes\nclick Quotes\npick lv " +
                         quote + "\nclick cmdSelect\n"));
@@ -217,6 +245,7 @@ TEST_F(QuoteRoundTrip, EveryFormComesBackAsItWasSaved) {
         const Snapshot reopened = Take(*Open());
         EXPECT_EQ(host.TakeMessages(),
                   std::vector<std::string>{"Quote # " + quote + ": Keep this quote on file? "});
+        EXPECT_EQ(host.dialogs, std::vector<std::string>{}) << "opened on reopening";
         // Pricing asks what it asked before, answered alike.
         host.SetLenient(true);
         ASSERT_TRUE(Run("click Price\n"));
