@@ -201,22 +201,26 @@ void HingedForm::SqFtGlass() {
         const int i = p.glass - 1;
         u.PanelSqFt += u.*kGlassWidths[i] * u.*kGlassHeights[i] / 144;
     }
-    if (CaptionOf(names::PnGlass1) == "KD") {
-        u.KdSqFt = u.PanelSqFt;
-        if (CaptionOf(names::DrGlass1) == "KD") {
-            u.KdSqFt += u.DoorSqFt;
-            SC::CountDoorGlassHoles();
-            SC::ComputePolishedLength();
-        }
-        if (IsHybrid()) {
-            u.GlassNotchCount = 0;
-            u.PanelPolishedEdge = 2 * u.PanelGlass1Width + 2 * u.PanelGlass1Height;
-        }
+    if (CountKdGlass() && IsHybrid()) {
+        u.GlassNotchCount = 0;
+        u.PanelPolishedEdge = 2 * u.PanelGlass1Width + 2 * u.PanelGlass1Height;
     }
     if (IsHybrid()) return;
     // Two holes for each panel towel bar the form offers.
     if (Find(names::lblTB1) && u.TowelBar1 > 0) u.DoorHoleCount += 2;
     if (Find(names::lblTB2) && u.TowelBar2 > 0) u.DoorHoleCount += 2;
+}
+
+bool HingedForm::CountKdGlass() {
+    UnitState& u = Unit();
+    if (CaptionOf(names::PnGlass1) != "KD") return false;
+    u.KdSqFt = u.PanelSqFt;
+    if (CaptionOf(names::DrGlass1) == "KD") {
+        u.KdSqFt += u.DoorSqFt;
+        SC::CountDoorGlassHoles();
+        SC::ComputePolishedLength();
+    }
+    return true;
 }
 
 void HingedForm::setPanels() {

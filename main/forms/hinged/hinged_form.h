@@ -93,6 +93,9 @@ class HingedForm : public ProductForm {
     virtual void PriceProcedure();
     // The glass-cost offer after a price run.
     virtual bool OffersGlassCost() const;
+    // KD panel glass: its area (and the door's, with KD door glass too) for
+    // the glass calculator; false when the panel glass is not KD.
+    bool CountKdGlass();
     // The form's panels in the plan, after the door.
     virtual void AddPanelElements() {}
     // The layout notes before the sketch: the wall out of plumb, the towel
