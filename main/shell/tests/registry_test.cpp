@@ -5,6 +5,7 @@
 
 #include "main/forms/names.h"
 #include "main/forms/product_form.h"
+#include "main/forms/product_line.h"
 #include "main/shell/config_menu.h"
 #include "main/shell/hubara_program.h"
 #include "main/state/shared_variables.h"
@@ -39,25 +40,30 @@ TEST(FormRegistry, EveryConfigurationFormOpensWithTheControlsSharedCodeReads) {
         EXPECT_EQ(Unit().ActiveForm, form);
         ASSERT_NE(dynamic_cast<ProductForm*>(form), nullptr);
         EXPECT_NE(form->Caption().find(name.substr(0, 6)), std::string::npos) << form->Caption();
-        for (auto box : {n::txtError, n::txtWarn, n::txtDoorWidth})
-            ExpectControl<forms::TextBox>(*form, box);
-        for (auto list : {n::cmbUnitHeight, n::DrGlass1, n::DrBead, n::cmbColors, n::cmbQty})
+        for (auto box : {n::txtError, n::txtWarn}) ExpectControl<forms::TextBox>(*form, box);
+        for (auto list : {n::cmbUnitHeight, n::cmbColors, n::cmbQty})
             ExpectControl<forms::ComboBox>(*form, list);
-        for (auto label : {n::DGW, n::DGH, n::Label8, n::Factor, n::lList, n::Dis, n::lBPrice,
-                           n::Label21, n::Label22, n::Label23, n::Label24})
+        for (auto label : {n::Label8, n::Factor, n::lList, n::Dis, n::lBPrice, n::Label21,
+                           n::Label22, n::Label23, n::Label24})
             ExpectControl<forms::Label>(*form, label);
         for (auto button : {n::Price, n::Command1, n::Command4})
             ExpectControl<forms::CommandButton>(*form, button);
-        for (auto option : {n::optFramed, n::optFrameless, n::optStdHandle, n::optCPull})
-            ExpectControl<forms::OptionButton>(*form, option);
+        // The fixed-panel forms have no door.
+        if (!IsPanelOnlyForm(name)) {
+            ExpectControl<forms::TextBox>(*form, n::txtDoorWidth);
+            for (auto list : {n::DrGlass1, n::DrBead}) ExpectControl<forms::ComboBox>(*form, list);
+            for (auto label : {n::DGW, n::DGH}) ExpectControl<forms::Label>(*form, label);
+            for (auto option : {n::optFramed, n::optFrameless, n::optStdHandle, n::optCPull})
+                ExpectControl<forms::OptionButton>(*form, option);
+        }
         ExpectControl<forms::PictureBox>(*form, n::pic1s);
         ExpectControl<forms::Frame>(*form, n::Frame8);
         for (auto menu : {n::mnuSave, n::mnuExit, n::mnuHeader, n::reset, n::mnuHardware})
             ExpectControl<forms::Menu>(*form, menu);
         // A form with an inline panel shows its glass and offers panel glass.
         if (form->Find(n::txtInline)) {
-            for (auto label : {n::PG1W, n::PG1H, n::OPEN1})
-                ExpectControl<forms::Label>(*form, label);
+            for (auto label : {n::PG1W, n::PG1H}) ExpectControl<forms::Label>(*form, label);
+            if (!IsPanelOnlyForm(name)) ExpectControl<forms::Label>(*form, n::OPEN1);
             ExpectControl<forms::ComboBox>(*form, n::PnGlass1);
         }
         form->Unload();
