@@ -1,0 +1,198 @@
+// The forms of fixed glass panels without a door: Fhd009f (one panel between
+// two walls), Fhd008f (an inline panel and a return meeting at a corner
+// post) and Fhd007f (the return standing on a buttress, with step-overs).
+// They have no door, no stock test and no door checks: the bottom and top
+// pieces are chosen among two extrusions each, the forms write their own
+// findings and the unit is priced as panels only.
+#pragma once
+
+#include "main/forms/blocks/unit.h"
+#include "main/forms/hinged/hinged_form.h"
+#include "main/forms/names.h"
+#include "platform/forms/program.h"
+
+namespace hubara {
+
+// The bottom and top choices: frame Tholds "T-Hold" with optThold(4)
+// "KVJ 116" and (5) "KVJ 119", frame "Header" with OptHeader(4) "KVJ 116"
+// and (1) "KVJ 319".
+struct PanelChannels {
+    explicit PanelChannels(ProductForm& form);
+    forms::Frame& Tholds;
+    forms::ControlArray<forms::OptionButton>& optThold;
+    forms::Frame& Header;
+    forms::ControlArray<forms::OptionButton>& OptHeader;
+};
+
+class FixedPanelForm : public HingedForm {
+  public:
+    // `panels`: the number of panels the price run is given.
+    FixedPanelForm(std::string name, std::string caption, int panels);
+
+    void Display() override;
+    void LiveErrors() override;
+    void Price_Click() override;
+    void SqFtGlass() override;
+    void setPanels() override;
+    void CsLayout() override;
+    void Cutsheet() override;
+    void StockTest() override {}
+    void Form_Activate() override;
+
+    blocks::OrderHeader header{*this};
+    blocks::StockStatus stock{*this};
+    blocks::InlinePanel inline1{*this, 1, 1};
+    forms::ComboBox& cmbUnitHeight;
+    blocks::QuantityBox quantity{*this};
+    blocks::PanelGlassList glass{*this};
+    blocks::FinishOptions finish{*this};
+    blocks::CoatingBox coating{*this};
+    PanelChannels channels{*this};
+    forms::CheckBox& ckCapEdge;
+
+  protected:
+    void SetUpForm() override;
+    void SetDefaults() override;
+    void CalcGlassSizes() override;
+
+    // The glass sizes of the form's panels.
+    virtual void SizePanels() override = 0;
+    // Findings after the unit-height line ("Select post option." comes
+    // before the colour line, so the return forms give it here).
+    virtual void PostFinding() {}
+    virtual const char* ColorFinding() const { return "! Select color."; }
+    // Glass measures beyond the panel area.
+    virtual void EdgeMeasures() {}
+    // Dollars added to the list price beyond the panel price run.
+    virtual double StepDollars() const { return 0; }
+    virtual bool ShowsStepDollars() const { return false; }
+    // The layout notes before the threshold and header line.
+    virtual void CornerNotes() {}
+    // The cut list: the bottom and top pieces, the posts, the glass lines and
+    // the post connector set.
+    virtual void ChannelPieces() = 0;
+    virtual void PostPieces() {}
+    virtual bool MullionsAfterGlass() const { return false; }
+    virtual void GlassLines() = 0;
+    virtual std::string ConnectorSet() const { return {}; }
+
+    // Inline glass width less the capped edge.
+    double CapDeduction() const;
+    // The glass-size labels' captions read back as lengths.
+    double GlassWidth(int glass) const;
+    // The jamb length of a panel standing on the floor.
+    double JambLength() const;
+    // A plan element of this unit.
+    static PlanElement Element(const char* kind, double width, double height, int side);
+
+  private:
+    void Wire();
+    int panels_;
+};
+
+class Fhd009f : public FixedPanelForm {
+  public:
+    Fhd009f();
+    std::string LayoutKey() const override { return "D009"; }
+
+    blocks::UnitResults results{*this};
+
+  protected:
+    void SizePanels() override;
+    void AddPanelElements() override;
+    void ChannelPieces() override;
+    void GlassLines() override;
+};
+
+// The two forms with a return panel at a corner post.
+class CornerPanelForm : public FixedPanelForm {
+  public:
+    CornerPanelForm(std::string name, std::string caption);
+    std::string LayoutKey() const override;
+
+    blocks::ReturnPanel return1{*this, 1, 2};
+    forms::Frame& fraReturn;
+    forms::OptionButton& optRtnLeft;
+    forms::OptionButton& optRtnRight;
+    forms::Frame& fraPost;
+    forms::OptionButton& optPost90;
+    forms::OptionButton& optPost135;
+    forms::OptionButton& optPostAdj;
+
+  protected:
+    void SetDefaults() override;
+    void PostFinding() override;
+    void EdgeMeasures() override;
+    void CornerNotes() override;
+    // The post by its cut rules: anything but "135" and "ADJ" is the 90 post.
+    enum class Post { P90, P135, Adj };
+    Post PostKind() const;
+    // "90", "135" or "ADJ" for catalogue variants.
+    std::string PostVariant() const;
+    // The two pieces of a channel, one under (or over) each glass.
+    struct PiecePair {
+        std::string part;
+        const char* description;
+        double inlineLength, returnLength;
+        std::string inlineNote, returnNote;
+    };
+    void AddPair(const PiecePair& pair) const;
+    // Notes of a mitred pair ("45 deg Left end") and of a square-cut pair.
+    void Mitred(PiecePair& pair, const char* angle) const;
+    static void Square(PiecePair& pair);
+    // The inline and return glass lines with the feet of each.
+    void AddGlassLine(int glass, double feetAcross, double feetUp, int drawingPolish) const;
+};
+
+class Fhd008f : public CornerPanelForm {
+  public:
+    Fhd008f();
+
+    forms::CheckBox& ckButtGlz = blocks::Check(*this, names::ckButtGlz, "Butt Gla&zed");
+    blocks::UnitResults results{*this};
+
+  protected:
+    void SizePanels() override;
+    const char* ColorFinding() const override { return "! Select color option."; }
+    void EdgeMeasures() override;
+    void AddPanelElements() override;
+    void CornerNotes() override;
+    void ChannelPieces() override;
+    void PostPieces() override;
+    bool MullionsAfterGlass() const override { return true; }
+    void GlassLines() override;
+    std::string ConnectorSet() const override;
+};
+
+class Fhd007f : public CornerPanelForm {
+  public:
+    Fhd007f();
+    void Form_Activate() override;
+
+    blocks::RiseEntry rise{*this, 1};
+    blocks::StepBox step{*this};
+    blocks::UnitResults results{*this};
+
+  protected:
+    void SetUpForm() override;
+    void SizePanels() override;
+    void PanelFindings() override;
+    double StepDollars() const override;
+    bool ShowsStepDollars() const override { return true; }
+    void AddPanelElements() override;
+    void CornerNotes() override;
+    void ChannelPieces() override;
+    void PostPieces() override;
+    void GlassLines() override;
+    std::string ConnectorSet() const override;
+
+  private:
+    int StepOver() const;
+    // The ADJ post, or the 135 post in Matte Black, takes square headers
+    // and the adjustable post pieces.
+    bool SquarePost() const;
+};
+
+void RegisterFixedPanelForms(forms::FormRegistry& registry);
+
+}  // namespace hubara
