@@ -8,6 +8,8 @@
 #include "main/forms/hinged/door_alone/door_alone_forms.h"
 #include "main/forms/hinged/door_inline/door_inline_forms.h"
 #include "main/forms/hinged/door_kit/door_kit_forms.h"
+#include "main/forms/hinged/fixed_panels/fixed_panel_forms.h"
+#include "main/forms/hinged/gable/gable_form.h"
 #include "main/forms/hinged/many_inline/many_inline_forms.h"
 #include "main/forms/hinged/hinged_form.h"
 #include "main/forms/hinged/two_inline/two_inline_forms.h"
@@ -66,6 +68,8 @@ forms::FormRegistry MakeRegistry() {
     RegisterDoorAloneForms(r);
     RegisterDoorInlineForms(r);
     RegisterDoorKitForms(r);
+    RegisterFixedPanelForms(r);
+    RegisterGableForms(r);
     RegisterManyInlineForms(r);
     RegisterTwoReturnsForms(r);
     RegisterTwoInlineForms(r);
