@@ -27,7 +27,7 @@ void ResetPriceState(bool stepbox) {
     u.FabAdder = 0;
 }
 
-void ShowBreakdown(double adaptorAndStep) {
+SharedControls::PriceBreakdown Breakdown(double adaptorAndStep) {
     const UnitState& u = Unit();
     SharedControls::PriceBreakdown b;
     b.OhNs = u.GlassMarkup;
@@ -38,8 +38,10 @@ void ShowBreakdown(double adaptorAndStep) {
     b.EdMt = u.EdgeAdder;
     b.Nc = u.FabAdder;
     b.AdpStp = adaptorAndStep;
-    SharedControls::ShowPrice(b);
+    return b;
 }
+
+void ShowBreakdown(double adaptorAndStep) { SharedControls::ShowPrice(Breakdown(adaptorAndStep)); }
 
 void Guarded(const std::function<void()>& price) {
     try {

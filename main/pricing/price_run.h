@@ -5,13 +5,16 @@
 
 #include <functional>
 
+#include "main/library/price_display.h"
+
 namespace hubara::PriceRun {
 
 // Zeroes the pricing state a price procedure fills (not PanelGlassAdder;
 // StepboxAdder only when asked).
 void ResetPriceState(bool stepbox = true);
-// ShowPrice with the markups and adders of the unit state; `adaptorAndStep`
-// is the "Adp/Stp" value.
+// The breakdown of the markups and adders of the unit state; `adaptorAndStep`
+// is the "Adp/Stp" value. ShowBreakdown shows it.
+SharedControls::PriceBreakdown Breakdown(double adaptorAndStep);
 void ShowBreakdown(double adaptorAndStep);
 
 // Runs the price procedure; when the stock database fails to give a

@@ -254,6 +254,7 @@ void HingedForm::Price_Click() {
         StockTest();
         PriceProcedure();
     }
+    RecomputeListPrice();
     if (u.HeightInvalid == 1) return;
     if (OffersGlassCost()) SC::OfferGlassCostCalculation();
 }

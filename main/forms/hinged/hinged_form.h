@@ -91,6 +91,9 @@ class HingedForm : public ProductForm {
     virtual void OwnFindings() {}
     // The price procedure after the stock test.
     virtual void PriceProcedure();
+    // Forms that work out their own list and net price from the run's
+    // pricing state do it here, also when errors blocked the run.
+    virtual void RecomputeListPrice() {}
     // The glass-cost offer after a price run.
     virtual bool OffersGlassCost() const;
     // KD panel glass: its area (and the door's, with KD door glass too) for

@@ -151,13 +151,17 @@ void FixedPanelForm::LiveErrors() {
     SC::ShowErrorBoxes();
 }
 
-void FixedPanelForm::Price_Click() {
+void FixedPanelForm::PriceProcedure() { LmoHingePrice::PanelOnly(panels_); }
+
+bool FixedPanelForm::OffersGlassCost() const { return CaptionOf(names::PnGlass1) == "KD"; }
+
+void FixedPanelForm::RecomputeListPrice() {
     UnitState& u = Unit();
-    SC::ClearPriceState();
-    CheckErrors();
-    if (u.HeightInvalid != 1) LmoHingePrice::PanelOnly(panels_);
+    const bool priced = u.HeightInvalid != 1;
+    // A run that found no price, or withheld it, stays without one.
+    if (priced && u.ListPrice == 0 && u.NetPrice == 0) return;
     SC::ShowListPriceCaption();
-    const double step = u.HeightInvalid != 1 ? StepDollars() : 0;
+    const double step = priced ? StepDollars() : 0;
     u.ListPrice = u.BasePrice + u.OptionAdder + u.PanelGlassAdder + u.EdgeAdder + u.FabAdder + step;
     u.NetPrice = u.ListPrice * u.LmFactor;
     SC::PriceBreakdown b;
@@ -167,7 +171,6 @@ void FixedPanelForm::Price_Click() {
     b.Nc = u.FabAdder;
     if (ShowsStepDollars()) b.AdpStp = step;
     SC::ShowPrice(b);
-    if (u.HeightInvalid != 1 && CaptionOf(names::PnGlass1) == "KD") SC::OfferGlassCostCalculation();
 }
 
 void FixedPanelForm::setPanels() {
@@ -341,18 +344,20 @@ std::string CornerPanelForm::PostVariant() const {
     }
 }
 
-void CornerPanelForm::AddPair(const PiecePair& p) const {
+void CornerPanelForm::AddPieces(const std::string& part, const char* description,
+                                double inlineLength, double returnLength, const char* mitre) const {
     const int q = Unit().Qty;
-    SC::AddPartLine(q, p.part, p.description, p.inlineLength, p.inlineNote);
-    SC::AddPartLine(q, p.part, p.description, p.returnLength, p.returnNote);
+    const std::string inlineNote =
+        mitre ? std::string(mitre) + Unit().ReturnSide + " end" : "Sq Cut";
+    const std::string returnNote =
+        mitre ? std::string(mitre) + SC::OppositeReturnSide() + " end" : "Sq Cut";
+    SC::AddPartLine(q, part, description, inlineLength, inlineNote);
+    SC::AddPartLine(q, part, description, returnLength, returnNote);
 }
 
-void CornerPanelForm::Mitred(PiecePair& p, const char* angle) const {
-    p.inlineNote = std::string(angle) + Unit().ReturnSide + " end";
-    p.returnNote = std::string(angle) + SC::OppositeReturnSide() + " end";
+const char* CornerPanelForm::MitreOfPost() const {
+    return PostKind() == Post::P135 ? "22 1/2 deg " : "45 deg ";
 }
-
-void CornerPanelForm::Square(PiecePair& p) { p.inlineNote = p.returnNote = "Sq Cut"; }
 
 void CornerPanelForm::AddGlassLine(int glass, double feetAcross, double feetUp,
                                    int drawingPolish) const {
@@ -417,46 +422,24 @@ void Fhd008f::CornerNotes() {
 void Fhd008f::ChannelPieces() {
     const UnitState& u = Unit();
     const Post post = PostKind();
-    const char* angle = post == Post::P135 ? "22 1/2 deg " : "45 deg ";
-    const double w1 = GlassWidth(1), w2 = GlassWidth(2);
+    // The adjustable post takes square cuts.
+    const char* mitre = post == Post::Adj ? nullptr : MitreOfPost();
     if (u.ThresholdKind == names::kThold119) {
         const double extra = post == Post::Adj ? 3 : post == Post::P135 ? 0.3125 : 0.6875;
-        PiecePair p{SC::PartCode("Threshold", "119"),
-                    "T-HOLD",
-                    u.Inline1 + extra,
-                    u.Return1 + extra,
-                    {},
-                    {}};
-        if (post == Post::Adj)
-            Square(p);
-        else
-            Mitred(p, angle);
-        AddPair(p);
+        AddPieces(SC::PartCode("Threshold", "119"), "T-HOLD", u.Inline1 + extra, u.Return1 + extra,
+                  mitre);
     }
     // The 116 channels are mitred only where the glasses meet without a post.
     auto channel = [&](const char* description) {
         const double d = post == Post::Adj && u.ButtGlazed ? 3 : kChannelExtra;
-        PiecePair p{SC::PartCode("PanelChannel"), description, w1 + d, w2 + d, {}, {}};
-        if (u.ButtGlazed && post != Post::Adj)
-            Mitred(p, angle);
-        else
-            Square(p);
-        AddPair(p);
+        AddPieces(SC::PartCode("PanelChannel"), description, GlassWidth(1) + d, GlassWidth(2) + d,
+                  u.ButtGlazed ? mitre : nullptr);
     };
     if (u.ThresholdKind == names::kThold116) channel("ON BTM");
     if (u.HeaderPiece == 1) {
         const double extra = post == Post::Adj ? 8 : (post == Post::P135 ? 0.375 : 0.8125) + 5;
-        PiecePair p{SC::PartCode("Header", "Standard"),
-                    "HEADER",
-                    u.Inline1 + extra,
-                    u.Return1 + extra,
-                    {},
-                    {}};
-        if (post == Post::Adj)
-            Square(p);
-        else
-            Mitred(p, angle);
-        AddPair(p);
+        AddPieces(SC::PartCode("Header", "Standard"), "HEADER", u.Inline1 + extra,
+                  u.Return1 + extra, mitre);
     }
     if (u.HeaderPiece == 4) channel("ON TOP");
 }
@@ -570,21 +553,11 @@ void Fhd007f::ChannelPieces() {
     if (u.HeaderPiece == 1) {
         const bool mitred = !SquarePost();
         const double extra = mitred ? (PostKind() == Post::P135 ? 0.375 : 0.8125) + 5 : 8;
-        PiecePair p{SC::PartCode("Header", "Standard"),
-                    "HEADER",
-                    u.Inline1 + extra,
-                    u.Return1 + extra,
-                    {},
-                    {}};
-        if (mitred)
-            Mitred(p, PostKind() == Post::P135 ? "22 1/2 deg " : "45 deg ");
-        else
-            Square(p);
-        AddPair(p);
+        AddPieces(SC::PartCode("Header", "Standard"), "HEADER", u.Inline1 + extra,
+                  u.Return1 + extra, mitred ? MitreOfPost() : nullptr);
     }
-    if (u.HeaderPiece == 4) {
-        AddPair({channel, "ON TOP", w1 + kChannelExtra, w2 + kChannelExtra, "Sq Cut", "Sq Cut"});
-    }
+    if (u.HeaderPiece == 4)
+        AddPieces(channel, "ON TOP", w1 + kChannelExtra, w2 + kChannelExtra, nullptr);
 }
 
 void Fhd007f::PostPieces() {

@@ -31,7 +31,6 @@ class FixedPanelForm : public HingedForm {
 
     void Display() override;
     void LiveErrors() override;
-    void Price_Click() override;
     void SqFtGlass() override;
     void setPanels() override;
     void CsLayout() override;
@@ -54,6 +53,10 @@ class FixedPanelForm : public HingedForm {
     void SetUpForm() override;
     void SetDefaults() override;
     void CalcGlassSizes() override;
+    // Panels only, priced by their count; list and net are the form's own.
+    void PriceProcedure() override;
+    void RecomputeListPrice() override;
+    bool OffersGlassCost() const override;
 
     // The glass sizes of the form's panels.
     virtual void SizePanels() override = 0;
@@ -129,17 +132,12 @@ class CornerPanelForm : public FixedPanelForm {
     Post PostKind() const;
     // "90", "135" or "ADJ" for catalogue variants.
     std::string PostVariant() const;
-    // The two pieces of a channel, one under (or over) each glass.
-    struct PiecePair {
-        std::string part;
-        const char* description;
-        double inlineLength, returnLength;
-        std::string inlineNote, returnNote;
-    };
-    void AddPair(const PiecePair& pair) const;
-    // Notes of a mitred pair ("45 deg Left end") and of a square-cut pair.
-    void Mitred(PiecePair& pair, const char* angle) const;
-    static void Square(PiecePair& pair);
+    // The two pieces of a channel, one under (or over) each glass: mitred
+    // at the corner with `mitre` ("45 deg "; the notes name each piece's
+    // end), or square cut without one.
+    void AddPieces(const std::string& part, const char* description, double inlineLength,
+                   double returnLength, const char* mitre) const;
+    const char* MitreOfPost() const;
     // The inline and return glass lines with the feet of each.
     void AddGlassLine(int glass, double feetAcross, double feetUp, int drawingPolish) const;
 };

@@ -18,6 +18,7 @@
 #include "main/pricing/door_print.h"
 #include "main/pricing/draw_panel.h"
 #include "main/pricing/hardware.h"
+#include "main/pricing/price_run.h"
 #include "platform/basic/numbers.h"
 #include "platform/draw/picture.h"
 
@@ -198,37 +199,29 @@ std::optional<GableCut> Fhd035gfForm::Cut() const {
                       SC::ParseDimensionOrZero(CaptionOf(names::PG1H)));
 }
 
-void Fhd035gfForm::Price_Click() {
+void Fhd035gfForm::PriceProcedure() {
     UnitState& u = Unit();
-    SC::ClearPriceState();
-    CheckErrors();
-    if (u.HeightInvalid != 1) {
-        StockTest();
-        PriceProcedure();
-        if (CaptionOf(names::PnGlass1) != "KD") u.PanelGlassAdder += kGableGlassAdder;
-        u.BasePrice += kGableBaseAdder;
-    }
+    HingedForm::PriceProcedure();
+    if (CaptionOf(names::PnGlass1) != "KD") u.PanelGlassAdder += kGableGlassAdder;
+    u.BasePrice += kGableBaseAdder;
+}
+
+void Fhd035gfForm::RecomputeListPrice() {
+    UnitState& u = Unit();
+    // A run that found no price, or withheld it, stays without one.
+    if (u.HeightInvalid != 1 && u.ListPrice == 0 && u.NetPrice == 0) return;
     SC::ShowListPriceCaption();
-    // Every adder the price run found for what the form offers is charged,
-    // the heavy header among them.
+    // Every adder the run found for what the form offers is charged, the
+    // heavy header among them, with the gable's own.
     u.ListPrice = (u.BasePrice + u.AdaptorAdder + u.NoDoorCredit) *
                       (1 + u.GlassMarkup + u.SizeMarkup + u.PanelMarkup) +
                   u.OptionAdder + u.TransomAdder + u.HeaderAdder + u.StepboxAdder + u.FabAdder +
                   u.PanelGlassAdder + u.EdgeAdder + u.HoleAdder;
     u.NetPrice = u.ListPrice * u.LmFactor;
-    SC::PriceBreakdown b;
-    b.OhNs = u.GlassMarkup;
-    b.Os = u.SizeMarkup;
-    b.Xp = u.PanelMarkup;
-    b.CpTb = u.OptionAdder;
-    b.StHh = u.TransomAdder + u.HeaderAdder;
+    SC::PriceBreakdown b = PriceRun::Breakdown(u.AdaptorAdder + u.NoDoorCredit + u.StepboxAdder);
     b.Gl = u.PanelGlassAdder;
-    b.EdMt = u.EdgeAdder;
     b.Hl = u.HoleAdder;
-    b.Nc = u.FabAdder;
-    b.AdpStp = u.AdaptorAdder + u.NoDoorCredit + u.StepboxAdder;
     SC::ShowPrice(b);
-    if (u.HeightInvalid != 1 && OffersGlassCost()) SC::OfferGlassCostCalculation();
 }
 
 void Fhd035gfForm::CsLayout() {

@@ -43,7 +43,6 @@ class Fhd035gfForm : public HingedForm {
     std::string LayoutKey() const override;
     void Display() override;
     void SqFtGlass() override;
-    void Price_Click() override;
     void setPanels() override {}
     void CsLayout() override;
     void Cutsheet() override;
@@ -71,6 +70,10 @@ class Fhd035gfForm : public HingedForm {
     void CalcGlassSizes() override;
     void PanelFindings() override;
     void OwnFindings() override;
+    // The unit's price run with the gable's adders; list and net are the
+    // form's own.
+    void PriceProcedure() override;
+    void RecomputeListPrice() override;
 
   private:
     void ShowPanelSize();
