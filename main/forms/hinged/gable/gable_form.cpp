@@ -267,6 +267,8 @@ void Fhd035gfForm::Cutsheet() {
     if (cut) AddGableLite(*cut);
     DoorHardware();
     SC::AddHardwareLine(SC::PartCode("SinglePanelKit") + Hardware::FinishDigit(u.FinishIndex, -1));
+    // Closes the row of hardware cells.
+    SC::AddCutSheetLine("");
 }
 
 void Fhd035gfForm::AddGableLite(const GableCut& cut) const {
