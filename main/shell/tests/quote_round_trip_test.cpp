@@ -27,12 +27,21 @@ namespace {
 // How a form is configured beyond what the generic entries give it. A form
 // without a row is configured generically (see GenericEntries); its name is
 // printed so a row can be added.
+// The fixed panels' bead takes effect when the focus leaves it.
+constexpr const char* kFixedPanel =
+    "type txtInline 30\ntype cmbUnitHeight 72\nclick optThold(5)\nclick OptHeader(1)\n"
+    "pick cmbColors Silver\npick PnGlass1 Clear\nfocus PnBead\npick PnBead 1/4\n"
+    "focus PnGlass1\n";
+
 const std::map<std::string, std::string> kEntries = {
     {"Fhd035f",
      "answer \"Enter Level Opening\" -> 50\n"
      "type txtDoorWidth 30\ntype cmbUnitHeight 70.9375\nclick optFramed\n"
      "pick cmbColors Silver\npick DrGlass1 Clear\npick DrBead 1/4\n"
      "focus PnGlass1\npick PnGlass1 Clear\n"},
+    {"Fhd009f", kFixedPanel},
+    {"Fhd008f", std::string(kFixedPanel) + "type txtReturn1 24\nclick optPost90\n"},
+    {"Fhd007f", std::string(kFixedPanel) + "type txtReturn1 24\ntype txtRise 6\nclick optPost90\n"},
 };
 
 // The state a quote must bring back: what every entry, list, check box,

@@ -95,6 +95,9 @@ void FixedPanelForm::Wire() {
         Display();
     };
     glass.PnBead.GotFocus = [] { Unit().DoorBeadChosen = true; };
+    // Without a door there is no door glass to match: matching would empty
+    // the list and lose the glass chosen.
+    glass.PnGlass1.GotFocus = nullptr;
     ckCapEdge.Click = [this] { Display(); };
 }
 

@@ -94,6 +94,14 @@ TEST_F(FixedPanelsTest, TheQuantityIsComparedAsText) {
     }
 }
 
+TEST_F(FixedPanelsTest, FocusOnThePanelGlassKeepsTheChoice) {
+    HingedRun r = Open(
+        "Fhd009f", "pick PnGlass1 Clear\nfocus PnGlass1\nprint PnGlass1\nprint PnGlass1.List\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("PnGlass1=Clear\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("=Aquatex\n"), std::string::npos) << r.out;
+}
+
 TEST_F(FixedPanelsTest, SatinSilverHasNoCappedEdge) {
     HingedRun r = Open("Fhd008f",
                        "click ckCapEdge\npick cmbColors \"Satin Silver\"\n"

@@ -76,6 +76,23 @@ TEST_F(GableTest, WithoutASlopeTheFormRefusesThePriceAndGoesOn) {
     }
 }
 
+TEST_F(GableTest, APriceTheRunWithheldStaysWithheld) {
+    // The run leaves no price, as when price data is missing or the tables
+    // are out of date: the gable adders do not make one.
+    HingedPrices().PriceUnit = [] {
+        Unit().BasePrice = 500;
+        Unit().ListPrice = Unit().NetPrice = 0;
+    };
+    HingedRun r =
+        Open(std::string(kUnit) +
+             "type txtTop 40\nclick optFramed\npick cmbColors Silver\npick DrGlass1 Clear\n"
+             "pick DrBead 1/4\nfocus PnGlass1\npick PnGlass1 Clear\nfocus PnBead\npick PnBead 1/4\n"
+             "focus Price\nclick Price\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Unit().ListPrice, 0);
+    EXPECT_EQ(Unit().NetPrice, 0);
+}
+
 TEST_F(GableTest, TheCutSheetMakesTheAngledPanelLite) {
     HingedPricing& p = HingedPrices();
     for (auto* step : {&p.StrikeParts, &p.FramedDoorSection, &p.GlassSection}) *step = [] {};
