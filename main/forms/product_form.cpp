@@ -181,6 +181,7 @@ void ProductForm::WireOptions() {
     flag(names::xHeader, nullptr);
     flag(names::NOTCHED, nullptr);
     flag(names::ck164, nullptr);
+    flag(names::optHH, nullptr);
     if (auto* poly = Find<CheckBox>(names::ckPolyStrike)) {
         Default(poly->Click, [this, poly] {
             Unit().PolyStrike = poly->Value() == forms::vbChecked;
