@@ -90,6 +90,10 @@ void ProductForm::CheckErrors() {
     UnitState& u = Unit();
     if (u.LoadingUnit) return;
     u.HeightInvalid = 0;
+    // The findings are rebuilt, not added to those of the last Display: a
+    // finding mended through a control that does not redisplay (the door
+    // bead) must not block the price.
+    SC::ResetErrorBoxes();
     LiveErrors();
     if (SC::HasErrors()) {
         u.HeightInvalid = 1;

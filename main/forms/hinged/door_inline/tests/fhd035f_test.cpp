@@ -123,6 +123,21 @@ TEST_F(Fhd035fTest, PriceWithAnErrorLineIsRefusedAndLeavingPriceClearsThePrices)
     EXPECT_EQ(calls.back(), "PriceUnit");
 }
 
+TEST_F(Fhd035fTest, AFindingMendedWithoutARedisplayDoesNotBlockThePrice) {
+    // 3/16 is refused on a frameless door; picking the bead list shows no
+    // new findings, so only the price run's own check can see the mend.
+    HingedRun r = Run035(
+        "answer \"Enter Level Opening\" -> 50\n"
+        "type txtDoorWidth 30\ntype cmbUnitHeight 70\nclick optFrameless\n"
+        "pick cmbColors Silver\npick DrGlass1 Clear\npick DrBead 3/16\n"
+        "focus PnGlass1\npick PnGlass1 Clear\nprint txtError\n"
+        "pick DrBead 1/4\nclick Price\nprint lList\nprint txtError\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(Has(r.out, "! Frameless option not available in 3/16.")) << r.out;
+    for (const std::string& m : r.messages) EXPECT_FALSE(Has(m, "Correct errors")) << m;
+    EXPECT_TRUE(Has(r.out, "lList=$800.00\ntxtError=Errors: \\n\n")) << r.out;
+}
+
 TEST_F(Fhd035fTest, ResetAsksTheKeepCustomerQuestionAndReopensTheFormEmpty) {
     Unit().CustomerName = "Halden Bath";
     Unit().FactorCode = "B500";
