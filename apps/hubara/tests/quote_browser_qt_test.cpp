@@ -1,0 +1,72 @@
+// The quote browser under the Qt host on the offscreen platform: the columns
+// stand in the order of the user's layout file, and a column the user drags
+// is saved at its new place.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <fstream>
+
+#include "main/shell/quote_browser.h"
+#include "main/state/quote_store.h"
+#include "main/state/shared_variables.h"
+#include "main/state/testing/program_folder_fixture.h"
+#include "platform/basic/dates.h"
+#include "platform/basic/format.h"
+#include "platform/db/connection.h"
+#include "platform/qt/qt_host.h"
+
+namespace hubara {
+namespace {
+
+TEST(QuoteBrowserUnderQt, ColumnsFollowTheLayoutFileAndADraggedColumnIsSaved) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "hubara_app_tests";
+    static char* argv[] = {name, nullptr};
+    if (!qApp) new QApplication(argc, argv);
+
+    testing::ProgramFolderFixture home;
+    Unit() = UnitState{};
+    Unit().ProgramFolder = home.Path("");
+    Unit().SettingsPath = home.SettingsFile();
+    Unit().UserName = "dealer";
+    const std::string today = basic::FormatDate(basic::Today(), "mm/dd/yyyy");
+    home.Set("General", "QtLastDelete", today);
+    {
+        db::Connection c;
+        c.Open(home.Path("Customer.db"), db::Mode::ReadWrite, UnitDBase::DatabasePassword());
+        c.Execute("INSERT INTO SavedUnits (ID, Form, Customer, Entered) VALUES (?, ?, ?, ?)",
+                  {"10000", "Fhd035f", "C0001", today});
+    }
+    // ID third, Form first, Customer second.
+    home.Write(
+        "Settings/dealer_LV.set",
+        "col=1\r\npos=3\r\nwid=900\r\ncol=2\r\npos=1\r\nwid=1200\r\ncol=3\r\npos=2\r\nwid=800\r\n");
+
+    qthost::QtHost host;
+    forms::ScopedHost scope(host);
+    frmQtDetail browser;
+    browser.Show();
+    host.SyncAll();
+    auto* list = dynamic_cast<QTreeWidget*>(host.WidgetOf(browser.lv));
+    ASSERT_NE(list, nullptr);
+    QHeaderView* header = list->header();
+    EXPECT_EQ(header->logicalIndex(0), 1);
+    EXPECT_EQ(header->logicalIndex(1), 2);
+    EXPECT_EQ(header->logicalIndex(2), 0);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), "10000");
+
+    header->moveSection(2, 0);  // the user drags ID to the front
+    browser.Unload();
+    std::ifstream saved(home.Path("Settings/dealer_LV.set"));
+    const std::string text{std::istreambuf_iterator<char>(saved), {}};
+    EXPECT_TRUE(
+        text.starts_with("col=1\r\npos=1\r\nwid=900\r\ncol=2\r\npos=2\r\nwid=1200\r\n"
+                         "col=3\r\npos=3\r\n"))
+        << text;
+}
+
+}  // namespace
+}  // namespace hubara
