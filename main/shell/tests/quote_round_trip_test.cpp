@@ -24,15 +24,15 @@
 namespace hubara {
 namespace {
 
-// How a form is configured beyond what the generic entries give it. A form
-// without a row is configured generically (see GenericEntries); its name is
-// printed so a row can be added.
 // The fixed panels' bead takes effect when the focus leaves it.
 constexpr const char* kFixedPanel =
     "type txtInline 30\ntype cmbUnitHeight 72\nclick optThold(5)\nclick OptHeader(1)\n"
     "pick cmbColors Silver\npick PnGlass1 Clear\nfocus PnBead\npick PnBead 1/4\n"
     "focus PnGlass1\n";
 
+// How a form is configured beyond what the generic entries give it. A form
+// without a row is configured generically (ConfigureGenerically); its name
+// is printed so a row can be added.
 const std::map<std::string, std::string> kEntries = {
     {"Fhd035f",
      "answer \"Enter Level Opening\" -> 50\n"
