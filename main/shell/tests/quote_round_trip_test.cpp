@@ -39,6 +39,12 @@ const std::map<std::string, std::string> kEntries = {
      "type txtDoorWidth 30\ntype cmbUnitHeight 70.9375\nclick optFramed\n"
      "pick cmbColors Silver\npick DrGlass1 Clear\npick DrBead 1/4\n"
      "focus PnGlass1\npick PnGlass1 Clear\n"},
+    // The gable's short side and top width travel apart from the form.
+    {"Fhd035gf",
+     "type txtOpen 60\ntype txtShort 60\ntype txtDoorWidth 24\ntype cmbUnitHeight 70.9375\n"
+     "type txtTop 40\nclick optFramed\npick cmbColors Silver\npick DrGlass1 Clear\n"
+     "pick DrBead 1/4\nfocus PnGlass1\npick PnGlass1 Clear\nfocus PnBead\npick PnBead 1/4\n"
+     "focus Price\n"},
     {"Fhd009f", kFixedPanel},
     {"Fhd008f", std::string(kFixedPanel) + "type txtReturn1 24\nclick optPost90\n"},
     {"Fhd007f", std::string(kFixedPanel) + "type txtReturn1 24\ntype txtRise 6\nclick optPost90\n"},
