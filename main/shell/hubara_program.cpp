@@ -11,6 +11,7 @@
 #include "main/forms/hinged/fixed_panels/fixed_panel_forms.h"
 #include "main/forms/hinged/gable/gable_form.h"
 #include "main/forms/hinged/hinged_form.h"
+#include "main/forms/hinged/inline_return/inline_return_forms.h"
 #include "main/forms/hinged/many_inline/many_inline_forms.h"
 #include "main/forms/hinged/two_inline/two_inline_forms.h"
 #include "main/forms/hinged/two_returns/two_returns_forms.h"
@@ -67,6 +68,7 @@ forms::FormRegistry MakeRegistry() {
     RegisterHeaderForms(r);
     RegisterDoorAloneForms(r);
     RegisterDoorInlineForms(r);
+    RegisterInlineReturnForms(r);
     RegisterDoorKitForms(r);
     RegisterFixedPanelForms(r);
     RegisterGableForms(r);
@@ -171,6 +173,8 @@ void InstallProgramSteps() {
     hinged.AskStockButtressPanelKit = SharedControls::AskStockPanelKit044;
     hinged.AskStockAdaptorKit = SharedControls::AskStockAdaptorKit;
     hinged.MakeDoorGlassPiece = LmoDoorPrint::MakeDoorGlassPiece;
+    hinged.AskStockLevelReturnKit = SharedControls::AskStockPanelKit042;
+    hinged.AskStockReturnButtressKit = SharedControls::AskStockPanelKit037;
 
     PreviewSteps& preview = PreviewHooks();
     preview.WriteAllocationFile = SharedControls::WriteAllocationFile;

@@ -42,6 +42,8 @@ struct HingedPricing {
     basic::Step<bool()> AskStockButtressPanelKit{"SharedControls.AskStockButtressPanelKit"};
     // True when the dealer takes a stock door adaptor kit (PanelKitCode set).
     basic::Step<bool()> AskStockAdaptorKit{"SharedControls.AskStockAdaptorKit"};
+    basic::Step<bool()> AskStockLevelReturnKit{"SharedControls.AskStockLevelReturnKit"};
+    basic::Step<bool()> AskStockReturnButtressKit{"SharedControls.AskStockReturnButtressKit"};
 };
 HingedPricing& HingedPrices();
 

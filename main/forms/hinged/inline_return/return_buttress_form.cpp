@@ -1,0 +1,203 @@
+// Fhd056f: a level return with an inline panel on a buttress beyond it, or
+// both as one notched lite (see inline_return_forms.h).
+#include "main/forms/hinged/inline_return/inline_return_forms.h"
+#include "main/library/cut_sheet_text.h"
+#include "main/library/dimensions.h"
+#include "main/library/entry_checks.h"
+#include "main/library/glass_lines.h"
+#include "main/library/glass_sizes.h"
+#include "main/library/hardware_lines.h"
+#include "main/library/part_codes.h"
+#include "main/library/plan_builders.h"
+#include "main/pricing/draw_panel.h"
+
+namespace hubara {
+
+namespace SC = SharedControls;
+
+Fhd056f::Fhd056f() : InlineReturnForm("Fhd056f", "Lumora Hinge Fhd056") {
+    AddPanel(panels.return1, &UnitState::Return1, 1);
+    AddPanel(panels.inline1, &UnitState::Inline1, 2);
+    AddRise(rise, &UnitState::Rise1);
+    // Butt glazing takes the 1/4 bead on the thicker door glasses.
+    options.ckButtGlz.Click = [this] {
+        Unit().ButtGlazed = options.ckButtGlz.Value() == forms::vbChecked;
+        if (unit.doorGlass.DrGlass1.ListIndex() > 5) panels.glass.PnBead.SetText("1/4");
+        Display();
+    };
+}
+
+void Fhd056f::Form_Activate() {
+    Unit().NotchCount = 1;
+    InlineReturnForm::Form_Activate();
+}
+
+void Fhd056f::SetDefaults() {
+    panels.side.optRtnLeft.SetValue(true);
+    panels.door.second.SetValue(true);
+    panels.hinge.optHngLeft.SetValue(true);
+}
+
+void Fhd056f::SizePanels() {
+    UnitState& u = Unit();
+    const bool notched = Notched();
+    u.PanelUnits = notched ? 0 : 1;
+    SetTaggedGlass(1, u.Return1 > 1, u.Return1 - 0.9375,
+                   u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust, false);
+    SetTaggedGlass(2, u.Inline1 > 1 && u.Rise1 > 0.125, u.Inline1 - 1.125,
+                   u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction(), false);
+    if (!notched) return;
+    for (int n : {1, 2}) {
+        Get<forms::Label>(names::PanelGlassWidth(n)).SetCaption("N");
+        Get<forms::Label>(names::PanelGlassHeight(n)).SetCaption("N");
+    }
+    Get<forms::Label>(names::PG1W).SetTag("L");
+    Get<forms::Label>(names::PG2W).SetTag("B");
+    u.PanelGlass2Height = u.PanelGlass1Height;
+}
+
+void Fhd056f::SqFtGlass() {
+    InlineReturnForm::SqFtGlass();
+    if (Notched() && CaptionOf(names::PnGlass1) == "KD") Unit().GlassNotchCount = 1;
+}
+
+void Fhd056f::FormEnabling() {
+    forms::Label& butt = lblPlm3.Label;
+    butt.SetEnabled(Notched());
+    butt.SetVisible(Notched());
+    if (!Notched()) Unit().Plumb3 = 0;
+}
+
+void Fhd056f::PanelFindings() { SC::CheckRise(&rise.Entry, Unit().Rise1); }
+
+void Fhd056f::AddPanelElements() {
+    const UnitState& u = Unit();
+    const auto plan = [&u](int i) { return static_cast<float>(u.PlanCoordinates[i]); };
+    PlanElement e;
+    e.Height = e.FullHeight = plan(8);
+    e.Angle = static_cast<int16_t>(post.optPost90->Value() ? 90 : 45);
+    e.Direction = SC::ReturnSideIndex();
+    e.Width = plan(4);
+    if (Notched()) {
+        e.Kind = "Nch Return";
+        e.Rise1 = plan(6);
+        e.Step1 = plan(0);
+        mPanel::AddPlanElement(e);
+        return;
+    }
+    e.Kind = "Lev Return";
+    mPanel::AddPlanElement(e);
+    e.Kind = "But Inline";
+    e.Width = plan(0);
+    e.Rise1 = plan(6);
+    e.Height = plan(8) - plan(6);
+    mPanel::AddPlanElement(e);
+}
+
+void Fhd056f::LayoutNotes() {
+    const UnitState& u = Unit();
+    ConditionNote(" Seat Sloped:", u.Slope1);
+    ConditionNote(" Seat Wall Out:", u.Plumb1);
+    ConditionNote(" Butt Out:", u.Plumb3);
+    SC::AddCutSheetText(" Post:" + u.PostAngle, false);
+    OptionNotes({{Notched(), " Notched Panel-   "},
+                 {HeavyHeader(), " Heavy Header-   "},
+                 {u.ThresholdKind == names::kThold124, " 124 T-hold-  "},
+                 {u.ThresholdKind == names::kTholdNone, " No T-hold-  "},
+                 {u.No116, " No 116 option  "}});
+    NonStandardThresholdNote();
+}
+
+std::string Fhd056f::LayoutKey() const {
+    const UnitState& u = Unit();
+    return "D056" + SideLetter(u.ReturnSide) + SideLetter(u.HingeSide) +
+           (u.PostAngle == "90" ? "9" : "");
+}
+
+void Fhd056f::CutList() {
+    const UnitState& u = Unit();
+    const int q = u.Qty;
+    const double r = u.Rise1, j = u.UnitHeight - 1.25 + u.ThresholdDoorAdjust;
+    SC::AddExtrusionHeader();
+    HeavyHeaderInsert();
+    const posts::PostRow& row = posts::CutRow(u.PostAngle);
+    const std::string cut = posts::HeaderCut(row);
+    SC::AddPartLine(q, HeaderPart(), "HEADER", posts::Header(row, u.DoorWidth, true), cut);
+    SC::AddPartLine(q, HeaderPart(), "HEADER", posts::Header(row, u.Return1 + u.Inline1, true),
+                    cut);
+    if (u.ThresholdKind == names::kThold119) {
+        // The door's piece takes 1/8 more at a mitered end than the return's.
+        const std::string part = SC::PartCode("Threshold", "119");
+        const double door = posts::Threshold(row, u.DoorWidth, 1) + (row.mitered ? 0.125 : 0);
+        SC::AddPartLine(q, part, "T-HOLD", door,
+                        posts::EndCut(row, u.ReturnSide) + " & Weep holes");
+        SC::AddPartLine(q, part, "T-HOLD", posts::Threshold(row, u.Return1, 1),
+                        posts::EndCut(row, SC::OppositeReturnSide()) + " & Weep holes");
+    } else {
+        // The raised threshold under the door, as on the other return forms.
+        if (u.ThresholdKind == names::kThold124)
+            SC::AddPartLine(q, SC::PartCode("Threshold", "124"), "T-HOLD",
+                            SC::AddThresholdExtra(u.DoorWidth), "");
+        SC::AddPartLine(q, SC::PartCode("Threshold", "Butt"), "T-HOLD", u.Return1 - 0.5, "");
+    }
+    const std::string jamb = SC::PartCode("WallJamb");
+    SC::AddPartLine(q, jamb, "WALL JAMB", j, "");
+    posts::AddPost(row, q, j);
+    const double seat = u.UnitHeight - r - 0.625 - u.Slope1;
+    if (Notched()) {
+        SC::AddPartLine(q, jamb, "WALL JAMB", r + 0.25 + u.ThresholdDoorAdjust, "miter type 'A'");
+        SC::AddPartLine(q, jamb, "T-HOLD", u.Inline1 + 0.875, "miter type 'B'");
+        SC::AddPartLine(q, jamb, "WALL JAMB", seat, "miter type 'C'");
+    } else {
+        SC::AddPartLine(q, jamb, "WALL JAMB", j, "");
+        SC::AddPartLine(q, SC::PartCode("SnapPost"), "SNAP JAMB", u.UnitHeight - r - 0.625, "");
+        SC::AddPartLine(q, SC::PartCode("Threshold", "Butt"), "BUTT T-HOLD", u.Inline1 - 0.875, "");
+        SC::AddPartLine(q, jamb, "WALL JAMB", seat, "");
+    }
+    SC::AddMullionParts();
+    HingedPrices().FramedDoorSection();
+    HingedPrices().GlassSection();
+    if (Notched()) {
+        using SharedVariables::LengthInFeet;
+        SC::AddDetailDrawingLine(LengthInFeet(u.Return1, 4) + LengthInFeet(u.Inline1, 2) + 1,
+                                 LengthInFeet(u.UnitHeight, 4) + LengthInFeet(u.Inline1, 2) + 1);
+        NotchedLite();
+    } else {
+        PanelGlass({1, false, "", 0, 0, Feet(names::PG1W, 4) + 1, Feet(names::PG1H, 4) + 1, 0, 0});
+        PanelGlass({2, u.Slope1 != 0 || u.Plumb1 != 0, u.ReturnSide, u.Slope1, u.Plumb1,
+                    Feet(names::PG2W, 2) + 1, Feet(names::PG2H, 4) + Feet(names::PG2W, 2) + 1, 0,
+                    0});
+    }
+    HeaderBead(u.Inline1 + u.Return1);
+    DoorHardware();
+    ReturnHardware(true);
+    if (Notched()) SC::AddHardwareLine(SC::PartCode("NotchedPanel"), 2);
+}
+
+// The return and the buttress panel in one lite with the notch over the
+// buttress.
+void Fhd056f::NotchedLite() const {
+    UnitState& u = Unit();
+    std::shared_ptr<PanelLite> lite;
+    if (u.ReturnSide == "Left")
+        lite = std::make_shared<DrawLeftPanel>();
+    else
+        lite = std::make_shared<DrawRightPanel>();
+    ++u.GlassPieceCount;
+    u.GlassPieces.resize(static_cast<size_t>(u.GlassPieceCount));
+    u.GlassPieces.back() = lite;
+    const float g = u.ThresholdPanelAdjust;
+    lite->SetQuantity(u.Qty);
+    lite->SetGlassDesc1(CaptionOf(names::PnBead));
+    lite->SetGlassDesc2(CaptionOf(names::PnGlass1));
+    lite->SetPanelHeight(static_cast<float>(u.UnitHeight - 1.3125 + g));
+    lite->SetPanelWidth(static_cast<float>(u.Return1 - 0.9375));
+    lite->SetPanelRise1(static_cast<float>(u.Rise1 - 0.25 + g - (u.No116 ? 0.3125 : 0)));
+    lite->SetPanelStep1(static_cast<float>(u.Inline1));
+    lite->SetStep1LevelCondition(static_cast<float>(-u.Slope1));
+    lite->SetplumbCondition(static_cast<float>(u.Plumb1));
+    lite->SetRise1PlumbCondition(static_cast<float>(u.Plumb3));
+    lite->ProcessData();
+}
+
+}  // namespace hubara
