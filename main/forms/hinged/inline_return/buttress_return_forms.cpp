@@ -280,9 +280,16 @@ void Fhd049f::SizePanels() {
 
 double Fhd049f::LevelOpeningOf() const { return Unit().DoorWidth; }
 
-void Fhd049f::PanelFindings() {
+// Each buttress's rise is checked after the width of the glass on it.
+void Fhd049f::LiveErrors() {
+    SC::CheckHingeUnit();
+    SC::CheckPanelWidths(panels.inline1.Entry, panels.inline1.Glass.Width, 0);
     SC::CheckRise(&rise.Entry, Unit().Rise1);
+    SC::CheckPanelWidths(panels.return1.Entry, panels.return1.Glass.Width, 1);
     SC::CheckRise(&rise2.Entry, Unit().Rise2);
+    SC::CheckPanelGlass();
+    SC::CheckAvailability();
+    SC::ShowErrorBoxes();
 }
 
 void Fhd049f::AddPanelElements() {

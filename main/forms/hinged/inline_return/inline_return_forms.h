@@ -117,6 +117,7 @@ class Fhd049f : public InlineReturnForm {
   public:
     Fhd049f();
     std::string LayoutKey() const override;
+    void LiveErrors() override;
 
     blocks::DoorUnit unit{*this};
     InlineAndReturn panels{*this, 1, 2};
@@ -139,7 +140,6 @@ class Fhd049f : public InlineReturnForm {
     void CalcGlassSizes() override;
     void SizePanels() override;
     double LevelOpeningOf() const override;
-    void PanelFindings() override;
     void AddPanelElements() override;
     void LayoutNotes() override;
     void CutList() override;
