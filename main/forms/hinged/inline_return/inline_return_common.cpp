@@ -122,7 +122,7 @@ int InlineReturnForm::Feet(std::string_view label, int edges) const {
 void InlineReturnForm::ReturnHardware(bool levelKits) const {
     const std::string& post = Unit().PostAngle;
     SC::AddHardwareLine(
-        SC::PartCode("SinglePanelKit") + Hardware::FinishDigit(Unit().FinishIndex, -1), 1);
+        SC::PartCode("PanelFastening") + Hardware::FinishDigit(Unit().FinishIndex, -1), 1);
     if (HeavyHeader()) {
         SC::AddHardwareLine(SC::PartCode("HeavyHeaderHardware"), 1);
         posts::AddHeavyHeaderPostPart(post);

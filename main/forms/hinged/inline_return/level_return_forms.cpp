@@ -411,7 +411,7 @@ void Fhd042h::CutList() {
     SC::AddDetailDrawingLine(0, Feet(names::PG2W, 2) + 1);
     MakeLite(2, true);
     DoorHardware();
-    SC::AddHardwareLine(SC::PartCode("SinglePanelKit") + Hardware::FinishDigit(u.FinishIndex, -1),
+    SC::AddHardwareLine(SC::PartCode("PanelFastening") + Hardware::FinishDigit(u.FinishIndex, -1),
                         1);
     posts::AddSecondPostKit(u.PostAngle);
 }
