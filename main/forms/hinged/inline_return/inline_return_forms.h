@@ -78,8 +78,6 @@ class InlineReturnForm : public HingedForm {
     // the level forms, the second kit), else the post's kit of the family.
     void ReturnHardware(bool levelKits) const;
     bool HeavyHeader() const { return Ticked(names::optHH); }
-    // The cut list writes the hardware after the door's itself.
-    void Cutsheet() override { CutList(); }
 };
 
 class Fhd037f : public InlineReturnForm {

@@ -4,6 +4,8 @@
 // and the cut lists of the branches the forms state themselves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "main/forms/hinged/inline_return/inline_return_forms.h"
 #include "main/forms/hinged/testing/hinged_scenario.h"
 #include "main/library/cut_sheet_text.h"
@@ -293,6 +295,80 @@ TEST_F(InlineReturnTest, Fhd056fNotchedLiteAndMiteredJambs) {
     const PlanModel& plan = mShower::Plan();
     ASSERT_EQ(plan.Elements.size(), 2u);
     EXPECT_EQ(plan.Elements[1].Kind, "Nch Return");
+}
+
+TEST_F(InlineReturnTest, Fhd042fStockPanelKitReplacesThePanelExtrusionsBeadAndHardware) {
+    HingedPrices().AskStockLevelReturnKit = [] {
+        Unit().PanelKitCode = "KIT42L";
+        return true;
+    };
+    HingedRun r = Open("Fhd042f", Unit70("type txtInline 30\ntype txtReturn1 24\n"
+                                         "click optPost90\nclick Command1\n"));
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(Has(Line("Panel Kit"), "KIT42L")) << sheet;
+    EXPECT_FALSE(Has(sheet, "HEADER")) << sheet;
+    EXPECT_FALSE(Has(sheet, "WALL JAMB")) << sheet;
+    EXPECT_FALSE(Has(Line("28 7/8"), "'")) << "no bead with a kit\n" << sheet;
+    // Nothing after the door's hardware cells.
+    const std::string hardware = sheet.substr(sheet.find("HARDWARE (QTY):"));
+    EXPECT_FALSE(Has(hardware, "KVK")) << hardware;
+}
+
+TEST_F(InlineReturnTest, Fhd042fPolyStrikeAndButtGlazingLeaveTheInlineWithoutVerticalBead) {
+    HingedRun r =
+        Open("Fhd042f", Unit70("click optFrameless\ntype txtInline 30\ntype txtReturn1 24\n"
+                               "click optDrWall\nclick optRtnRight\nclick optPost135\n"
+                               "click ckPolyStrike\nclick ckButtGlz\nclick Command1\n"));
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_TRUE(Unit().PolyStrike && Unit().ButtGlazed);
+    const std::string inlineGlass = Line("Detail Drawing");
+    // Only the horizontal bead entry.
+    EXPECT_EQ(std::count(inlineGlass.begin(), inlineGlass.end(), '\''), 1) << sheet;
+}
+
+TEST_F(InlineReturnTest, Fhd039fPostsAndTholdsByButtGlazingAndNo116) {
+    struct Case {
+        const char* options;
+        const char* thold;  // the butt-glazed inline's wall-jamb T-hold
+        bool tholds;
+        const char* post;
+        bool posts;
+    } cases[] = {
+        {"click optPostAdj\n", "T-HOLD        31", false, "ADJ POST", true},
+        {"click optPostAdj\nclick ckButtGlz\n", "T-HOLD        31", true, "ADJ POST", false},
+        {"click optPost135\nclick ckButtGlz\nclick ckNo116\n", "T-HOLD        29 1/8", false,
+         "135 POST", false},
+    };
+    for (const Case& c : cases) {
+        Unit() = UnitState{};
+        HingedRun r =
+            Open("Fhd039f", Unit70("pick cmbQty 3\ntype txtInline 30\ntype txtReturn1 24\n"
+                                   "type txtRise 6\n" +
+                                   std::string(c.options) + "click Command1\n"));
+        ASSERT_EQ(r.code, 0) << c.options << r.err;
+        EXPECT_EQ(Has(sheet, c.thold), c.tholds) << c.options << sheet;
+        EXPECT_EQ(Has(sheet, c.post), c.posts) << c.options << sheet;
+        // The adjustable pair has the unit quantity, like the other posts.
+        if (c.posts) {
+            EXPECT_EQ(Line(c.post).substr(0, 10), "     3    ") << sheet;
+        }
+    }
+}
+
+TEST_F(InlineReturnTest, Fhd042hPolishedAndMiteredEdgesOfCustomerGlass) {
+    // Even billing sizes 30 x 72 and 24 x 72.
+    const std::string entries =
+        "type txtDoorWidth 24\ntype cmbUnitHeight 72\ntype txtInline 30\ntype txtReturn1 24\n"
+        "pick PnGlass1 KD\nclick optPost90\n";
+    HingedRun r = Open("Fhd042h", "answer \"Enter Level Opening\" -> 54\n" + entries);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Unit().PanelPolishedEdge, 396);
+    EXPECT_EQ(Unit().PanelMiterEdge, 0);
+    Unit() = UnitState{};
+    r = Open("Fhd042h", "answer \"Enter Level Opening\" -> 54\n" + entries + "click ckButtGlz\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Unit().PanelMiterEdge, 144);
+    EXPECT_EQ(Unit().PanelPolishedEdge, 252);
 }
 
 }  // namespace
