@@ -199,14 +199,7 @@ void AddPanelDrawing(const std::string& side, const std::string& width, const st
                      const std::string& towelBar, std::optional<float> miter) {
     UnitState& u = Unit();
     const bool left = side == "Left";
-    std::shared_ptr<PanelLite> lite;
-    if (left)
-        lite = std::make_shared<DrawLeftPanel>();
-    else
-        lite = std::make_shared<DrawRightPanel>();
-    ++u.GlassPieceCount;
-    u.GlassPieces.resize(static_cast<size_t>(u.GlassPieceCount));
-    u.GlassPieces.back() = lite;
+    std::shared_ptr<PanelLite> lite = NewPanelLite(side);
 
     const double w = ParseDimensionOrZero(width), h = ParseDimensionOrZero(height);
     u.DrawingMarkTexts[0] = FormatDimension(h);
@@ -250,6 +243,19 @@ void RecordOutOfSquareParts(int outOfSquareH, int outOfSquareV) {
         AddAllocationRecord(1, OutOfSquarePart("H"), static_cast<float>(outOfSquareH), "");
     if (outOfSquareV > 0)
         AddAllocationRecord(1, OutOfSquarePart("V"), static_cast<float>(outOfSquareV), "");
+}
+
+std::shared_ptr<PanelLite> NewPanelLite(const std::string& side) {
+    UnitState& u = Unit();
+    std::shared_ptr<PanelLite> lite;
+    if (side == "Left")
+        lite = std::make_shared<DrawLeftPanel>();
+    else
+        lite = std::make_shared<DrawRightPanel>();
+    ++u.GlassPieceCount;
+    u.GlassPieces.resize(static_cast<size_t>(u.GlassPieceCount));
+    u.GlassPieces.back() = lite;
+    return lite;
 }
 
 }  // namespace hubara::SharedControls

@@ -6,8 +6,13 @@
 // glass area for the weight, and the lite in the glass list.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace hubara {
+class PanelLite;
+}
 
 namespace hubara::SharedControls {
 
@@ -24,6 +29,9 @@ void AddDoorGlassLine(int quantity, const std::string& width, const std::string&
 void AddPanelDrawing(const std::string& side, const std::string& width, const std::string& height,
                      double slope, float plumb, int outOfSquareH, int outOfSquareV, int edgeKind,
                      const std::string& towelBar = {}, std::optional<float> miter = std::nullopt);
+// A new shop-drawing lite of a panel on `side` ("Left" or "Right"), added to
+// the unit's glass pieces.
+std::shared_ptr<PanelLite> NewPanelLite(const std::string& side);
 // The drawing line of a lite the form makes itself.
 void AddDetailDrawingLine(int outOfSquareH, int outOfSquareV);
 void RecordOutOfSquareParts(int outOfSquareH, int outOfSquareV);

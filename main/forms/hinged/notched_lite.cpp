@@ -6,6 +6,7 @@
 
 #include "main/forms/names.h"
 #include "main/forms/product_form.h"
+#include "main/library/glass_lines.h"
 #include "main/pricing/draw_panel.h"
 
 namespace hubara {
@@ -25,14 +26,7 @@ std::string TextOf(std::string_view name) {
 
 void AddNotchedLite(const NotchedLite& n) {
     UnitState& u = Unit();
-    std::shared_ptr<PanelLite> lite;
-    if (n.wallSide == "Left")
-        lite = std::make_shared<DrawLeftPanel>();
-    else
-        lite = std::make_shared<DrawRightPanel>();
-    ++u.GlassPieceCount;
-    u.GlassPieces.resize(static_cast<size_t>(u.GlassPieceCount));
-    u.GlassPieces.back() = lite;
+    std::shared_ptr<PanelLite> lite = SharedControls::NewPanelLite(n.wallSide);
 
     lite->SetQuantity(u.Qty);
     lite->SetGlassDesc1(TextOf(names::PnBead));

@@ -137,15 +137,7 @@ void Fhd037f::SizePanels() {
 }
 
 void Fhd037f::FormEnabling() {
-    const UnitState& u = Unit();
-    const bool shown = wall2.plumb.Label.Enabled();
-    wall2.lblWall.SetVisible(shown);
-    wall2.plumb.Label.SetVisible(shown);
-    const bool poly = SC::IsFramelessFullHeight() &&
-                      ((u.DoorLocation == "Wall" && u.ReturnSide != u.HingeSide) ||
-                       (u.DoorLocation == "Center" && u.ReturnSide == u.HingeSide));
-    ckPolyStrike.SetEnabled(poly);
-    if (!poly) ckPolyStrike.SetValue(forms::vbUnchecked);
+    WallAndPolyStrikeEnabling(wall2, ckPolyStrike);
 }
 
 void Fhd037f::PanelFindings() { SC::CheckRise(&rise.Entry, Unit().Rise1); }

@@ -5,6 +5,7 @@
 #include "main/library/dimensions.h"
 #include "main/library/entry_checks.h"
 #include "main/library/glass_lines.h"
+#include "main/library/glass_sizes.h"
 #include "main/library/part_codes.h"
 #include "main/library/plan_builders.h"
 #include "main/pricing/hardware.h"
@@ -25,6 +26,18 @@ WallPlumb::WallPlumb(ProductForm& f, int n)
     : lblWall(f.Add<forms::Label>("lblWall" + std::to_string(n), {.caption = "Wall"})),
       plumb(f, "lblPlm" + std::to_string(n), "Plumb") {
     plumb.Label.SetToolTipText("Wall Condition");
+}
+
+void InlineReturnForm::WallAndPolyStrikeEnabling(WallPlumb& wall2, forms::CheckBox& poly) {
+    const UnitState& u = Unit();
+    const bool shown = wall2.plumb.Label.Enabled();
+    wall2.lblWall.SetVisible(shown);
+    wall2.plumb.Label.SetVisible(shown);
+    const bool offered = SC::IsFramelessFullHeight() &&
+                         ((u.DoorLocation == "Wall" && u.ReturnSide != u.HingeSide) ||
+                          (u.DoorLocation == "Center" && u.ReturnSide == u.HingeSide));
+    poly.SetEnabled(offered);
+    if (!offered) poly.SetValue(forms::vbUnchecked);
 }
 
 void InlineReturnForm::SetOpenings() {

@@ -47,6 +47,10 @@ class InlineReturnForm : public HingedForm {
     // width tag "*" set or cleared.
     void SetTaggedGlass(int n, bool sized, double width, double height, bool butt);
 
+    // The far wall's caption and picker show only while its picker is
+    // enabled; the poly strike is offered where the return stands on the
+    // strike side of a frameless full-height door.
+    static void WallAndPolyStrikeEnabling(WallPlumb& wall2, forms::CheckBox& poly);
     // Layout notes: a condition note when the value is not 0.
     static void ConditionNote(const char* text, double value);
     void TowelBarNote(int length, std::string_view label) const;

@@ -239,15 +239,7 @@ void Fhd042f::SqFtGlass() {
 }
 
 void Fhd042f::FormEnabling() {
-    const UnitState& u = Unit();
-    const bool shown = wall2.plumb.Label.Enabled();
-    wall2.lblWall.SetVisible(shown);
-    wall2.plumb.Label.SetVisible(shown);
-    const bool poly = SC::IsFramelessFullHeight() &&
-                      ((u.DoorLocation == "Wall" && u.ReturnSide != u.HingeSide) ||
-                       (u.DoorLocation == "Center" && u.ReturnSide == u.HingeSide));
-    ckPolyStrike.SetEnabled(poly);
-    if (!poly) ckPolyStrike.SetValue(forms::vbUnchecked);
+    WallAndPolyStrikeEnabling(wall2, ckPolyStrike);
 }
 
 void Fhd042f::AddPanelElements() { AddLevelElements(Angle(post)); }
@@ -421,14 +413,7 @@ void Fhd042h::CutList() {
 void Fhd042h::MakeLite(int slot, bool isReturn) const {
     UnitState& u = Unit();
     const bool left = u.ReturnSide == "Left";
-    std::shared_ptr<PanelLite> lite;
-    if (left)
-        lite = std::make_shared<DrawLeftPanel>();
-    else
-        lite = std::make_shared<DrawRightPanel>();
-    ++u.GlassPieceCount;
-    u.GlassPieces.resize(static_cast<size_t>(u.GlassPieceCount));
-    u.GlassPieces.back() = lite;
+    std::shared_ptr<PanelLite> lite = SC::NewPanelLite(u.ReturnSide);
     const std::string wText = CaptionOf(names::PanelGlassWidth(slot));
     const std::string hText = CaptionOf(names::PanelGlassHeight(slot));
     double w = SC::ParseDimensionOrZero(wText), h = SC::ParseDimensionOrZero(hText);

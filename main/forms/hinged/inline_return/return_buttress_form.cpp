@@ -178,14 +178,7 @@ void Fhd056f::CutList() {
 // buttress.
 void Fhd056f::NotchedLite() const {
     UnitState& u = Unit();
-    std::shared_ptr<PanelLite> lite;
-    if (u.ReturnSide == "Left")
-        lite = std::make_shared<DrawLeftPanel>();
-    else
-        lite = std::make_shared<DrawRightPanel>();
-    ++u.GlassPieceCount;
-    u.GlassPieces.resize(static_cast<size_t>(u.GlassPieceCount));
-    u.GlassPieces.back() = lite;
+    std::shared_ptr<PanelLite> lite = SC::NewPanelLite(u.ReturnSide);
     const float g = u.ThresholdPanelAdjust;
     lite->SetQuantity(u.Qty);
     lite->SetGlassDesc1(CaptionOf(names::PnBead));
