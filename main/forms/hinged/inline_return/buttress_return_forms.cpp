@@ -136,9 +136,7 @@ void Fhd037f::SizePanels() {
                   u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction());
 }
 
-void Fhd037f::FormEnabling() {
-    WallAndPolyStrikeEnabling(wall2, ckPolyStrike);
-}
+void Fhd037f::FormEnabling() { WallAndPolyStrikeEnabling(wall2, ckPolyStrike); }
 
 void Fhd037f::PanelFindings() { SC::CheckRise(&rise.Entry, Unit().Rise1); }
 

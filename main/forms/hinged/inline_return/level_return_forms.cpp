@@ -238,9 +238,7 @@ void Fhd042f::SqFtGlass() {
         u.PanelPolishedEdge = 2 * u.PanelGlass1Height;
 }
 
-void Fhd042f::FormEnabling() {
-    WallAndPolyStrikeEnabling(wall2, ckPolyStrike);
-}
+void Fhd042f::FormEnabling() { WallAndPolyStrikeEnabling(wall2, ckPolyStrike); }
 
 void Fhd042f::AddPanelElements() { AddLevelElements(Angle(post)); }
 
