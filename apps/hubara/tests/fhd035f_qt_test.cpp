@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <set>
 
+#include "apps/hubara/tests/offscreen_app.h"
 #include "main/forms/hinged/door_inline/door_inline_forms.h"
 #include "main/library/entry_checks.h"
 #include "main/shell/hubara_program.h"
@@ -22,11 +23,7 @@ namespace hubara {
 namespace {
 
 TEST(Fhd035fUnderQt, AnEnteredUnitShowsItsEntriesGlassSizesAndPlan) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "hubara_app_tests";
-    static char* argv[] = {name, nullptr};
-    if (!qApp) new QApplication(argc, argv);
+    testing::UseOffscreenApplication();
 
     testing::ProgramFolderFixture home;
     Unit() = UnitState{};

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <fstream>
 
+#include "apps/hubara/tests/offscreen_app.h"
 #include "main/shell/quote_browser.h"
 #include "main/state/quote_store.h"
 #include "main/state/shared_variables.h"
@@ -21,11 +22,7 @@ namespace hubara {
 namespace {
 
 TEST(QuoteBrowserUnderQt, ColumnsFollowTheLayoutFileAndADraggedColumnIsSaved) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "hubara_app_tests";
-    static char* argv[] = {name, nullptr};
-    if (!qApp) new QApplication(argc, argv);
+    testing::UseOffscreenApplication();
 
     testing::ProgramFolderFixture home;
     Unit() = UnitState{};

@@ -14,6 +14,7 @@
 #include <functional>
 #include <set>
 
+#include "apps/hubara/tests/offscreen_app.h"
 #include "main/shell/config_menu.h"
 #include "main/shell/hubara_program.h"
 #include "main/shell/splash.h"
@@ -40,11 +41,7 @@ int Colours(const QImage& image) {
 }
 
 TEST(HubaraUnderQt, StartFormThenMainMenuWithItsPictures) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "hubara_app_tests";
-    static char* argv[] = {name, nullptr};
-    if (!qApp) new QApplication(argc, argv);
+    testing::UseOffscreenApplication();
 
     testing::ProgramFolderFixture home;
     home.Set("General", "UpdateSite", "127.0.0.1:1");
