@@ -125,7 +125,7 @@ void EditOrderHeader() {
         h.ShipVia = u.ShipVia;
         h.Comments = u.Comments;
         h.Complaint = u.Complaint;
-        h = h.Init(u.ProgramFolder.empty() ? sys::ProgramFolder() : u.ProgramFolder);
+        h = h.Init(SharedVariables::ProgramFolder());
         u.CustomerName = h.CustomerName;
         u.CustomerNumber = h.CustomerNumber;
         u.City = h.City;
@@ -342,7 +342,7 @@ void frmHeader::DefaultCustomer() {
 
 void frmHeader::OpenCustomerDatabase() {
     try {
-        data().Init(Unit().ProgramFolder.empty() ? sys::ProgramFolder() : Unit().ProgramFolder);
+        data().Init(SharedVariables::ProgramFolder());
         ReadCustomers();
     } catch (const std::exception& e) {
         forms::MsgBox(e.what());

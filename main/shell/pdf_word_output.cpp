@@ -11,7 +11,6 @@
 #include "platform/basic/text.h"
 #include "platform/forms/host.h"
 #include "platform/sys/paths.h"
-#include "platform/sys/program_folder.h"
 #include "platform/word/rtf_document.h"
 
 namespace hubara {
@@ -19,9 +18,7 @@ namespace hubara {
 namespace PreviewOutput {
 
 std::string ProgramFolder() {
-    std::string folder = Unit().ProgramFolder;
-    if (folder.empty()) folder = sys::ProgramFolder();
-    folder = sys::ToSlashes(folder);
+    std::string folder = sys::ToSlashes(SharedVariables::ProgramFolder());
     if (folder.back() != '/') folder += '/';
     return folder;
 }

@@ -495,7 +495,7 @@ void BrowseQuotes() {
         q.MyUser = u.UserName;
         q.SetLastField(u.LastFilterField);
         q.SetLastValue(u.LastFilterValue);
-        q = q.Init(u.ProgramFolder.empty() ? sys::ProgramFolder() : u.ProgramFolder);
+        q = q.Init(SharedVariables::ProgramFolder());
         u.QuoteNumber = q.QuoteNumber;
         u.DeleteAfterLoad = q.Delete;
         u.LastFilterField = q.LastField();

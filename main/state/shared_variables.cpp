@@ -7,6 +7,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/host.h"
+#include "platform/sys/program_folder.h"
 
 namespace hubara {
 
@@ -121,6 +122,11 @@ std::string ExtraHardwareName(int16_t index) {
         default:
             return {};
     }
+}
+
+std::string ProgramFolder() {
+    const std::string& folder = Unit().ProgramFolder;
+    return folder.empty() ? sys::ProgramFolder() : folder;
 }
 
 int16_t LengthInFeet(double inches, int16_t edges) {
