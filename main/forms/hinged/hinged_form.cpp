@@ -108,6 +108,10 @@ void HingedForm::Display() {
     SC::ShowErrorBoxes();
 }
 
+void HingedForm::StandardThresholdUnlessChosen() {
+    if (Unit().ThresholdKind == 0) Unit().ThresholdKind = names::kThold119;
+}
+
 void HingedForm::DisplayStockCheck() { SC::CheckStockSize(StockLineOf(Name()), 0, 0); }
 
 void HingedForm::CalcGlassSizes() {

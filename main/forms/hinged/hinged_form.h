@@ -71,6 +71,10 @@ class HingedForm : public ProductForm {
     // InitHingeForm, or the hybrid set-up; PostAngle "NONE" on forms without
     // a post.
     void SetUpForm() override;
+    // A unit not yet reset (the first of a run) has no threshold chosen; the
+    // forms that call this size and cut it for the standard one, as every
+    // later unit after the reset.
+    static void StandardThresholdUnlessChosen();
 
     // Display's stock step (forms that measure another door override it).
     virtual void DisplayStockCheck();

@@ -102,11 +102,9 @@ void ManyInlineForm::AddRunRise(blocks::RiseEntry& rise, int buttress) {
     AddCheckedRise(rise, buttress == 1 ? &UnitState::Rise1 : &UnitState::Rise2);
 }
 
-// A unit not yet reset (the first after the start) stands on the standard
-// threshold, as every later one does.
 void ManyInlineForm::SetUpForm() {
     HingedForm::SetUpForm();
-    if (Unit().ThresholdKind == 0) Unit().ThresholdKind = names::kThold119;
+    StandardThresholdUnlessChosen();
 }
 
 void ManyInlineForm::SetDefaults() {

@@ -94,12 +94,6 @@ double LevelGlassHeight() {
     return Unit().UnitHeight - kLevelHeightDeduction + Unit().ThresholdPanelAdjust;
 }
 
-// The first unit of a run has no threshold chosen yet: these forms size
-// and cut it for the standard one, as every later unit after the reset.
-void StandardThresholdUnlessChosen() {
-    if (Unit().ThresholdKind == 0) Unit().ThresholdKind = names::kThold119;
-}
-
 }  // namespace
 
 // --- the shared cut sheet ----------------------------------------------------
