@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/basic/text.h"
 #include "platform/draw/picture.h"
@@ -320,8 +321,56 @@ double Canvas::LineHeightPixels() const {
     return fe.ascent + fe.descent;
 }
 
+// The advances of the printable ASCII characters in one font, measured once
+// on the measuring context. Cairo's width of a text in that range is the sum
+// of its characters' advances, added left to right; adding them here in the
+// same order gives the same double, without a glyph lookup per character.
+namespace {
+struct AsciiAdvances {
+    std::string fontName;
+    bool bold, italic;
+    double size;
+    double advance[0x7F - 0x20];
+};
+}  // namespace
+
+const double* Canvas::AsciiAdvancesOfFont() const {
+    static std::vector<std::unique_ptr<AsciiAdvances>> fonts;
+    for (const auto& f : fonts) {
+        if (f->size == fontSize_ && f->bold == fontBold_ && f->italic == fontItalic_ &&
+            f->fontName == fontName_)
+            return f->advance;
+    }
+    auto f = std::make_unique<AsciiAdvances>();
+    f->fontName = fontName_;
+    f->bold = fontBold_;
+    f->italic = fontItalic_;
+    f->size = fontSize_;
+    cairo_t* cr = MeasureContext();
+    SelectFont(cr);
+    for (int c = 0x20; c < 0x7F; ++c) {
+        const char one[2] = {static_cast<char>(c), 0};
+        cairo_text_extents_t te;
+        cairo_text_extents(cr, one, &te);
+        f->advance[c - 0x20] = te.x_advance;
+    }
+    fonts.push_back(std::move(f));
+    return fonts.back()->advance;
+}
+
 double Canvas::TextWidthPixels(const std::string& text) const {
     if (text.empty()) return 0;
+    const double* advance = AsciiAdvancesOfFont();
+    double width = 0;
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c >= 0x7F) return MeasuredTextWidthPixels(text);
+        width += advance[c - 0x20];
+    }
+    return width;
+}
+
+double Canvas::MeasuredTextWidthPixels(const std::string& text) const {
     cairo_t* cr = MeasureContext();
     SelectFont(cr);
     cairo_text_extents_t te;

@@ -270,6 +270,10 @@ class Canvas {
     double Snap(double px) const;
     double LineHeightPixels() const;
     double TextWidthPixels(const std::string& text) const;
+    // Cairo's own measure of the text; TextWidthPixels adds up the ASCII
+    // advances of the font instead where it can.
+    double MeasuredTextWidthPixels(const std::string& text) const;
+    const double* AsciiAdvancesOfFont() const;
     void DrawTextLine(double xPx, double yPx, const std::string& text);
     bool Flood(int x, int y, Color color, bool stopAtBorder);
     std::string FontDescription() const;

@@ -137,10 +137,29 @@ void DestTerm(j_compress_ptr info) {
 // JPEG has no alpha: a row with any transparency is laid onto white (the
 // pixels are premultiplied, so white shows through as 255 - alpha). Opaque
 // rows, all of a drawn page, are encoded where they stand.
+
+// True when every pixel of the row has alpha 255; four independent ANDs of
+// two pixels each keep the check far below the encode's own cost.
+bool AllOpaque(const unsigned char* row, int w) {
+    constexpr std::uint64_t kAlphas = 0xFF000000FF000000ull;
+    std::uint64_t a[4] = {kAlphas, kAlphas, kAlphas, kAlphas};
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        for (int k = 0; k < 4; ++k) {
+            std::uint64_t two;
+            std::memcpy(&two, row + 4 * (x + 2 * k), sizeof two);
+            a[k] &= two;
+        }
+    }
+    bool opaque = ((a[0] & a[1] & a[2] & a[3]) & kAlphas) == kAlphas;
+    for (; x < w; ++x) opaque = opaque && row[4 * x + 3] == 0xFF;
+    return opaque;
+}
+
 const unsigned char* OpaqueRow(const unsigned char* row, int w, unsigned char* flat) {
+    if (AllOpaque(row, w)) return row;
     int x = 0;
     while (x < w && row[4 * x + 3] == 0xFF) ++x;
-    if (x == w) return row;
     std::memcpy(flat, row, static_cast<size_t>(4) * x);
     for (; x < w; ++x) {
         const unsigned char* p = row + 4 * x;

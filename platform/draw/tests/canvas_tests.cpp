@@ -154,6 +154,62 @@ TEST(DrawText, FontNamesMapToMetricCompatibleFonts) {
     EXPECT_FALSE(SamePixels(*arial, *courier));
 }
 
+// Widths are Cairo's own, to the last bit, whatever the font and text:
+// line breaks and centred or right-aligned text depend on them.
+TEST(DrawText, TextWidthIsCairosMeasureExactly) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(s);
+    cairo_surface_destroy(s);
+    cairo_font_options_t* o = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr, o);
+    cairo_font_options_destroy(o);
+
+    const std::string texts[] = {
+        "     2    KVJ-1108-9      U-Channel     72        wall jambs, cut square",
+        "Frameless Door & Inline Panel - Fhd035f",
+        "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii.",
+        "WAV AWAY To Ty 1/16 {[~|]} ` !\"#$%'()*+,-./:;<=>?@^_",
+        " ",
+        "Gr\xc3\xb6\xc3\x9f""e 3/8",  // UTF-8
+        "Gr\xf6\xdf""e",           // Latin-1
+        "tab\there",
+    };
+    struct Font {
+        const char* name;
+        double size;
+        bool bold, italic;
+    } fonts[] = {{"Courier New", 10, false, false},
+                 {"Arial", 12, true, false},
+                 {"Arial", 12, false, false},
+                 {"Times New Roman", 9.75, false, true},
+                 {"Courier New", 8, false, false}};
+    Picture p(10, 10);
+    p.SetScaleMode(ScaleMode::Pixels);
+    for (int round = 0; round < 2; ++round) {  // the second round reads what the first kept
+        for (const Font& f : fonts) {
+            p.SetFontName(f.name);
+            p.SetFontSize(f.size);
+            p.SetFontBold(f.bold);
+            p.SetFontItalic(f.italic);
+            cairo_select_font_face(cr, Canvas::MappedFontFamily(f.name).c_str(),
+                                   f.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                                   f.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+            cairo_set_font_size(cr, f.size * 96.0 / 72.0);
+            for (const std::string& text : texts) {
+                SCOPED_TRACE(std::string(f.name) + " " + text);
+                const std::string utf8 =
+                    text == "Gr\xf6\xdf""e" ? "Gr\xc3\xb6\xc3\x9f""e" : text;
+                cairo_text_extents_t te;
+                cairo_text_extents(cr, utf8.c_str(), &te);
+                EXPECT_EQ(p.TextWidth(text), te.x_advance);
+            }
+        }
+    }
+    cairo_destroy(cr);
+}
+
 TEST(DrawText, EscapementTurnsTheText) {
     PixelPicture flat(300, 300), turned(300, 300);
     for (PixelPicture* p : {&flat, &turned}) {

@@ -93,6 +93,33 @@ TEST_F(PictureFiles, JpegLaysSeeThroughPixelsOntoWhite) {
     EXPECT_TRUE(Near(back->Point(40, 8), RGB(255, 255, 255), 6));
 }
 
+// One see-through pixel anywhere in a row, in the middle of the row's
+// pixels or among the last few of an odd width, is laid onto white too.
+TEST_F(PictureFiles, JpegFindsALoneSeeThroughPixel) {
+    struct Case {
+        int width, column;
+    } cases[] = {{64, 0}, {64, 7}, {64, 8}, {64, 37}, {64, 63}, {21, 16}, {21, 19}, {21, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("width " + std::to_string(c.width) + " column " + std::to_string(c.column));
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.width, 8);
+        cairo_t* cr = cairo_create(s);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_rectangle(cr, c.column, 3, 1, 1);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        ASSERT_EQ(cairo_surface_write_to_png(s, Path("dot.png").c_str()), CAIRO_STATUS_SUCCESS);
+        cairo_surface_destroy(s);
+
+        Picture::Load(Path("dot.png"))->SaveJpeg(Path("dot.jpg"), 100);
+        auto back = Picture::Load(Path("dot.jpg"));
+        back->SetScaleMode(ScaleMode::Pixels);
+        EXPECT_GT(RedOf(back->Point(c.column, 3)), 160);
+        EXPECT_LT(RedOf(back->Point(c.column, 6)), 40);
+    }
+}
+
 // A failed write is reported as a full disk, and only a file the save made
 // is taken away.
 TEST_F(PictureFiles, JpegWriteFailureIsDiskFull) {
