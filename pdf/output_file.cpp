@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 #include <thread>
 
 #include "platform/basic/error.h"
@@ -18,6 +19,15 @@ namespace {
 [[noreturn]] void RaiseWriteError(int err) {
     if (err == ENOSPC || err == EDQUOT) throw basic::RuntimeError(61, "Disk full");
     throw basic::RuntimeError(57, "Device I/O error");
+}
+
+// Closes `fd` on a thread of its own; where no thread can be started, here.
+void ReleaseLater(int fd) {
+    try {
+        std::thread([fd] { ::close(fd); }).detach();
+    } catch (const std::system_error&) {
+        ::close(fd);
+    }
 }
 
 }  // namespace
@@ -79,8 +89,16 @@ void OutputFile::Close() {
     bool ok = ::fsync(fd) == 0;
     int err = errno;
     ok = ::close(fd) == 0 && ok;
-    if (ok && ::rename(temp_.c_str(), target_.c_str()) == 0) return;
+    // A reference to the file being replaced (its path only: nothing is
+    // opened), so that the system gives back its pages and blocks when a
+    // helper thread lets it go, not inside the rename the user waits for.
+    const int replaced = ok ? ::open(target_.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC) : -1;
+    if (ok && ::rename(temp_.c_str(), target_.c_str()) == 0) {
+        if (replaced >= 0) ReleaseLater(replaced);
+        return;
+    }
     if (ok) err = errno;
+    if (replaced >= 0) ::close(replaced);
     ::unlink(temp_.c_str());
     RaiseWriteError(err);
 }

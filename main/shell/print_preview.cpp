@@ -207,7 +207,7 @@ std::string frmRTF::PadLeft(const std::string& text, const std::string& fill, lo
     return basic::Right(basic::String(length, fill) + text, length);
 }
 
-std::string frmRTF::NewPictureFileName() {
+std::string frmRTF::NewPicturePath() {
     // The name comes from the clock (1/512 s); pages saved within one tick
     // take the next free number.
     long n = static_cast<long>(basic::CLng(basic::Timer() * 512));
@@ -218,7 +218,7 @@ std::string frmRTF::NewPictureFileName() {
         std::string path = CutSheetsPath(name);
         bool used = sys::PathExists(path);
         for (const std::string& p : pages_) used = used || p == path;
-        if (!used) return name;
+        if (!used) return path;
         n = (n + 1) & 0xFFFFFF;
     }
     throw basic::RuntimeError(75, "Path/File access error");
@@ -238,7 +238,7 @@ void frmRTF::NewPage(double heightTwips) {
 }
 
 void frmRTF::SaveAsNextPage() {
-    std::string path = CutSheetsPath(NewPictureFileName());
+    std::string path = NewPicturePath();
     draw::SavePageAsJpeg(Page(), path);
     pages_.push_back(path);
 }

@@ -183,8 +183,9 @@ class frmRTF : public forms::Form {
     void PrintCurrentPage();
     void FillPrinterList();
     void SelectPrinter(const std::string& deviceName);
-    // A page picture file name not used by this preview and not on disk.
-    std::string NewPictureFileName();
+    // The path of a page picture file in the cut-sheet folder not used by
+    // this preview and not on disk.
+    std::string NewPicturePath();
     // `text` padded on the left with `fill` to `length` characters; a longer
     // text keeps its last `length` characters.
     static std::string PadLeft(const std::string& text, const std::string& fill, long length);

@@ -62,9 +62,13 @@ bool ReadWholeFile(const std::string& path, std::string* contents) {
         close(fd);
         return false;
     }
-    char buffer[65536];
+    // Straight into the string, sized from the file: no regrowth copies of a
+    // picture of half a megabyte. A file that grows meanwhile is read on.
+    size_t have = 0;
+    contents->resize(static_cast<size_t>(st.st_size) + 1);
     for (;;) {
-        ssize_t n = read(fd, buffer, sizeof buffer);
+        if (have == contents->size()) contents->resize(have * 2);
+        ssize_t n = read(fd, contents->data() + have, contents->size() - have);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             close(fd);
@@ -72,9 +76,10 @@ bool ReadWholeFile(const std::string& path, std::string* contents) {
             return false;
         }
         if (n == 0) break;
-        contents->append(buffer, static_cast<size_t>(n));
+        have += static_cast<size_t>(n);
     }
     close(fd);
+    contents->resize(have);
     return true;
 }
 

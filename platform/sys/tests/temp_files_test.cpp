@@ -93,5 +93,24 @@ TEST(TempFiles, AtomicWritesGoThroughALinkToTheSharedFile) {
     EXPECT_EQ(FollowLinks(dir / "shared/Quorvex.ini"), dir / "shared/Quorvex.ini");
 }
 
+// Whole files of any size come back byte for byte; a file whose size the
+// system reports as 0 (a /proc file) is read to its end all the same.
+TEST(TempFiles, WholeFilesAreReadToTheirEnd) {
+    TempFolder dir;
+    std::string big(200'003, '\0');
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 + i / 251);
+    for (const std::string& text : {std::string(), std::string("x"), big}) {
+        const std::string path = dir.Write("f.bin", text);
+        std::string read = "stale";
+        ASSERT_TRUE(ReadWholeFile(path, &read));
+        EXPECT_EQ(read, text);
+    }
+    std::string status;
+    ASSERT_TRUE(ReadWholeFile("/proc/self/status", &status));
+    EXPECT_NE(status.find("\nPid:"), std::string::npos);
+    EXPECT_FALSE(ReadWholeFile(dir.path(), &status));
+    EXPECT_EQ(status, "");
+}
+
 }  // namespace
 }  // namespace sys
