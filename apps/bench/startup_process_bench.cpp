@@ -140,8 +140,13 @@ void Report(benchmark::State& state, const Totals& t, bool withExtra) {
 
 void BM_StartToMainMenu(benchmark::State& state) {
     static const Home delivered(false), tenfold(true);
-    const std::vector<std::string> probe{Helper("startup_probe")},
-        bare{Helper("bare_window")};
+    const std::vector<std::string> probe{Helper("startup_probe")}, bare{Helper("bare_window")};
+    // The first start on a new catalogue checks its seal in full and writes
+    // the table cache; every later start is what the loop times.
+    static const Run firstDelivered = Spawn(probe, delivered.path()),
+                     firstTenfold = Spawn(probe, tenfold.path());
+    state.counters["first_start_ms"] = firstDelivered.ms;
+    state.counters["tenfold_first_start_ms"] = firstTenfold.ms;
     Totals t;
     for (auto _ : state) {
         const Run a = Spawn(probe, delivered.path());

@@ -3,6 +3,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "main/library/help_web.h"
 #include "main/library/price_lookup.h"
@@ -67,10 +69,18 @@ void ReadTable(const std::string& table, db::Grid& target, db::Connection& conne
     target = std::move(grid);
 }
 
+namespace {
+
+std::string LoadQuery(const std::string& table, db::Connection& connection,
+                      const std::string& tail) {
+    return "Select * from " + db::QuoteName(connection.CheckedTable(BareName(table))) + tail;
+}
+
+}  // namespace
+
 void ReadTable(const std::string& table, db::LoadedTable& target, db::Connection& connection,
                const std::string& tail) {
-    const std::string name = connection.CheckedTable(BareName(table));
-    db::ReadLoadedTable(connection, "Select * from " + db::QuoteName(name) + tail, target);
+    db::ReadLoadedTable(connection, LoadQuery(table, connection, tail), target);
 }
 
 basic::Date GridDate(const db::GridValue& value) {
@@ -114,7 +124,7 @@ bool CurrentPriceListInForce(const db::Grid& controlRows, basic::Date today) {
     return today >= PriceListSwitchDate(controlRows);
 }
 
-void LoadPriceTablesFrom(db::Connection& stock, db::Connection& customer) {
+void LoadPriceTablesFrom(db::Connection& stock, db::Connection& customer, db::TableCache* cache) {
     UnitState& u = Unit();
     u.ControlRows.Clear();
     u.PriceRows.Clear();
@@ -122,6 +132,19 @@ void LoadPriceTablesFrom(db::Connection& stock, db::Connection& customer) {
     u.GlassPriceRows.Clear();
     u.ContractPriceRows.Clear();
     u.EmailRows.Clear();
+
+    // The large tables come from the cache where it holds them; the cache is
+    // written again when any had to be read.
+    std::vector<std::pair<std::string, const db::LoadedTable*>> loaded;
+    bool read = false;
+    auto load = [&](const std::string& table, db::LoadedTable& target, const std::string& tail) {
+        const std::string query = LoadQuery(table, stock, tail);
+        if (!cache || !cache->Take(query, target)) {
+            db::ReadLoadedTable(stock, query, target);
+            read = true;
+        }
+        loaded.emplace_back(query, &target);
+    };
 
     // The switch date is read afresh with every load.
     bool current = true;
@@ -131,13 +154,14 @@ void LoadPriceTablesFrom(db::Connection& stock, db::Connection& customer) {
     });
     const std::string priceTable = current ? kPriceTable : kEarlierPriceTable;
     const std::string stockTable = current ? kStockSizeTable : kEarlierStockSizeTable;
-    Reading(priceTable, [&] { ReadTable(priceTable, u.PriceRows, stock, kPriceTableOrder); });
-    Reading(stockTable, [&] { ReadTable(stockTable, u.StockSizeRows, stock); });
+    Reading(priceTable, [&] { load(priceTable, u.PriceRows, kPriceTableOrder); });
+    Reading(stockTable, [&] { load(stockTable, u.StockSizeRows, {}); });
     Reading(kGlassPriceTable, [&] { ReadTable(kGlassPriceTable, u.GlassPriceRows, stock); });
     Reading(kContractPriceTable,
             [&] { ReadTable(kContractPriceTable, u.ContractPriceRows, stock); });
     Reading(kEmailTable, [&] { ReadTable(kEmailTable, u.EmailRows, customer); });
     Reading("PriceModelCodes", [&] { LoadPriceCodes(stock); });
+    if (cache && read) cache->Write(loaded);
 }
 
 void LoadPriceTables() {
@@ -160,7 +184,7 @@ void LoadPriceTables() {
         if (!u.StockConnection.IsOpen())
             throw basic::RuntimeError(3704,
                                       std::string("Database not available for ") + kControlTable);
-        LoadPriceTablesFrom(u.StockConnection, u.CustomerConnection);
+        LoadPriceTablesFrom(u.StockConnection, u.CustomerConnection, &u.StockTables);
     } catch (const basic::RuntimeError& e) {
         forms::MsgBox(e.Description(), forms::vbCritical, "Error");
         // The program ends either way.

@@ -12,6 +12,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/grid.h"
 #include "platform/db/loaded_table.h"
+#include "platform/db/table_cache.h"
 
 namespace hubara::SharedControls {
 
@@ -62,6 +63,9 @@ void LoadPriceTables();
 // The same over given connections, for callers that hold their own (the
 // customer connection is used for the e-mail list only). Errors are not
 // caught: each raises RuntimeError naming the table in its description.
-void LoadPriceTablesFrom(db::Connection& stock, db::Connection& customer);
+// With a trusted cache of the stock database the price and stock-size
+// tables come from it, and it is written again when one had to be read.
+void LoadPriceTablesFrom(db::Connection& stock, db::Connection& customer,
+                         db::TableCache* cache = nullptr);
 
 }  // namespace hubara::SharedControls

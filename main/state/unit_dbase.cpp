@@ -1,6 +1,7 @@
 #include "main/state/unit_dbase.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "main/state/settings.h"
 #include "platform/basic/error.h"
@@ -37,28 +38,54 @@ void CloseCustomerDb(Connections& connections) {
     connections.CustomerConnection = db::Connection();
 }
 
-void OpenStockDb(Connections& connections, const std::string& password, const std::string& folder) {
-    connections.StockConnection = db::Connection();
-    const std::string path = InFolder(folder, kStockDbFile);
-    db::Connection stock;
-    stock.Open(path, db::Mode::ReadOnly, password);
+namespace {
+
+// Raises kErrCatalogueNotAsDelivered unless the seal of `stock` matches.
+void CheckDelivered(const db::Connection& stock, const std::string& password,
+                    const std::string& path) {
     // SQLite's own checks pass a flipped bit in a price, and anyone can edit
     // the file with another tool: only the seal tells the delivered catalogue.
     const db::SealState seal = db::CheckSeal(stock, password);
-    if (seal != db::SealState::Matches) {
-        const std::string why = seal == db::SealState::Missing
-                                    ? " carries no seal of a delivered catalogue"
-                                    : " has been changed or damaged since it was delivered (its "
-                                      "tables do not match their seal)";
-        throw basic::RuntimeError(
-            kErrCatalogueNotAsDelivered,
-            std::string(kStockDbFile) + why +
-                ", so its prices cannot be used. Copy the delivered " + kStockDbFile + " into " +
-                std::filesystem::path(path).parent_path().string() + " again.");
-    }
-    connections.StockConnection = std::move(stock);
+    if (seal == db::SealState::Matches) return;
+    const std::string why = seal == db::SealState::Missing
+                                ? " carries no seal of a delivered catalogue"
+                                : " has been changed or damaged since it was delivered (its "
+                                  "tables do not match their seal)";
+    throw basic::RuntimeError(kErrCatalogueNotAsDelivered,
+                              std::string(kStockDbFile) + why +
+                                  ", so its prices cannot be used. Copy the delivered " +
+                                  kStockDbFile + " into " +
+                                  std::filesystem::path(path).parent_path().string() + " again.");
 }
 
-void CloseStockDb(Connections& connections) { connections.StockConnection.Close(); }
+}  // namespace
+
+void OpenStockDb(Connections& connections, const std::string& password, const std::string& folder) {
+    connections.StockConnection = db::Connection();
+    connections.StockTables = db::TableCache();
+    const std::string path = InFolder(folder, kStockDbFile);
+    const std::string cachePath = InFolder(folder, kStockTablesFile);
+    // Stamps before the open and after the check: equal, they show that the
+    // file checked is the file opened, unchanged all along.
+    const std::optional<db::FileStamp> before = db::FileStamp::Of(path);
+    db::Connection stock;
+    stock.Open(path, db::Mode::ReadOnly, password);
+    const std::optional<std::string> seal = db::StoredSeal(stock);
+    db::TableCache cache;
+    if (before && seal) cache = db::TableCache::Read(cachePath, *before, *seal, password);
+    if (!cache.Trusted() || db::FileStamp::Of(path) != before) {
+        cache = db::TableCache();
+        CheckDelivered(stock, password, path);
+        if (before && seal && db::FileStamp::Of(path) == before)
+            cache = db::TableCache::Checked(cachePath, *before, *seal, password);
+    }
+    connections.StockConnection = std::move(stock);
+    connections.StockTables = std::move(cache);
+}
+
+void CloseStockDb(Connections& connections) {
+    connections.StockTables = db::TableCache();
+    connections.StockConnection.Close();
+}
 
 }  // namespace hubara::UnitDBase

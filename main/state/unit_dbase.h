@@ -10,6 +10,7 @@
 
 #include "main/state/settings.h"
 #include "platform/db/connection.h"
+#include "platform/db/table_cache.h"
 
 namespace hubara {
 
@@ -17,6 +18,9 @@ namespace hubara {
 struct Connections {
     db::Connection StockConnection;
     db::Connection CustomerConnection;
+    // The checked tables of the open stock database kept from an earlier
+    // start, until the price-table load takes them.
+    db::TableCache StockTables;
 };
 
 namespace UnitDBase {
@@ -27,6 +31,8 @@ inline constexpr const char* kDefaultDatabasePassword = modINI::kDbPassword.defa
 
 inline constexpr const char* kCustomerDbFile = "Customer.db";
 inline constexpr const char* kStockDbFile = "Stock.db";
+// Beside Stock.db: its loaded tables, once its seal has been checked.
+inline constexpr const char* kStockTablesFile = "StockTables.cache";
 
 // The folder the databases lie in: the program folder, ending in "/".
 std::string DatabaseFolder();
@@ -49,7 +55,9 @@ inline constexpr long kErrCatalogueNotAsDelivered = 3343;
 // Opens Stock.db of `folder` read-only into StockConnection, once its seal
 // matches its content under `password`: a damaged or edited catalogue
 // raises kErrCatalogueNotAsDelivered with a description naming the file,
-// and the field is then a closed connection.
+// and the field is then a closed connection. The seal is checked in full
+// unless the table cache beside the file was written for this very file
+// and seal; StockTables then holds the cached tables.
 void OpenStockDb(Connections& connections, const std::string& password,
                  const std::string& folder = DatabaseFolder());
 // Closes StockConnection; raises 3704 when it is not open.

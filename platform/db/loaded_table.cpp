@@ -1,6 +1,11 @@
 // LoadedTable: see loaded_table.h.
 #include "platform/db/loaded_table.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+
 #include "platform/basic/error.h"
 #include "platform/db/statement.h"
 
@@ -11,6 +16,16 @@ namespace {
 [[noreturn]] void OutOfRange() { throw basic::RuntimeError(9, "Subscript out of range"); }
 
 }  // namespace
+
+void detail::AdviseHugePages(void* block, std::size_t bytes) {
+    constexpr std::size_t kHuge = std::size_t{2} << 20;
+    if (bytes < 4 * kHuge) return;
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto begin = (reinterpret_cast<std::uintptr_t>(block) + page - 1) & ~(page - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(page - 1);
+    // Only advice: where the kernel has no huge pages the block works as it is.
+    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
 
 long LoadedTable::FieldCount(long record) const {
     if (record < 0 || record >= RecordCount()) OutOfRange();

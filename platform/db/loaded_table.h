@@ -25,6 +25,10 @@ namespace db {
 
 namespace detail {
 
+// Asks for huge pages over a large block: filling a table of tens of
+// megabytes otherwise takes a page fault every 4 KiB.
+void AdviseHugePages(void* block, std::size_t bytes);
+
 // An array of plain values that grows through realloc, which moves a large
 // block by remapping its pages instead of copying them into fresh ones.
 template <class T>
@@ -56,12 +60,21 @@ class GrowingArray {
     }
     const T& operator[](std::size_t i) const { return data_[i]; }
     std::size_t size() const { return size_; }
+    const T* data() const { return data_; }
+    // Makes the array `size` values long and returns them to be written;
+    // values it held before are kept as far as they reach.
+    T* Resize(std::size_t size) {
+        Reserve(size);
+        size_ = size;
+        return data_;
+    }
 
   private:
     void Reserve(std::size_t capacity) {
         if (capacity <= capacity_) return;
         void* p = std::realloc(data_, capacity * sizeof(T));
         if (!p) throw std::bad_alloc();
+        AdviseHugePages(p, capacity * sizeof(T));
         data_ = static_cast<T*>(p);
         capacity_ = capacity;
     }
@@ -103,6 +116,7 @@ class LoadedTable {
     void EndRecord();
 
   private:
+    friend class TableCache;
     enum : std::uint8_t { kNull, kNumber, kText };
     union Cell {
         double number;

@@ -1,9 +1,6 @@
 #include "platform/db/seal.h"
 
-#include <openssl/core_names.h>
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/params.h>
 #include <sqlite3.h>
 
 #include <cstdint>
@@ -13,6 +10,7 @@
 
 #include "platform/basic/error.h"
 #include "platform/db/errors.h"
+#include "platform/db/keyed_digest.h"
 #include "platform/db/statement.h"
 
 namespace db {
@@ -28,18 +26,8 @@ constexpr std::size_t kFlushBytes = 1 << 16;
 // two different contents give the same stream.
 class Digest {
   public:
-    explicit Digest(const std::string& key)
-        : mac_(EVP_MAC_fetch(nullptr, "HMAC", nullptr), EVP_MAC_free),
-          ctx_(mac_ ? EVP_MAC_CTX_new(mac_.get()) : nullptr, EVP_MAC_CTX_free) {
-        char sha256[] = "SHA256";
-        OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, sha256, 0),
-                               OSSL_PARAM_construct_end()};
-        // Prefixed, so that an empty password still makes a key.
-        const std::string k = "quorvex seal:" + key;
-        if (!ctx_ || EVP_MAC_init(ctx_.get(), reinterpret_cast<const unsigned char*>(k.data()),
-                                  k.size(), params) != 1) {
-            Fail();
-        }
+    // Prefixed, so that an empty password still makes a key.
+    explicit Digest(const std::string& key) : mac_("quorvex seal:" + key) {
         buffer_.reserve(kFlushBytes + 256);
     }
 
@@ -61,34 +49,23 @@ class Digest {
 
     std::string Hex() {
         Flush();
-        unsigned char out[EVP_MAX_MD_SIZE];
-        std::size_t size = 0;
-        if (EVP_MAC_final(ctx_.get(), out, &size, sizeof out) != 1) Fail();
         static const char digits[] = "0123456789abcdef";
         std::string hex;
-        for (std::size_t i = 0; i < size; ++i) {
-            hex += digits[out[i] >> 4];
-            hex += digits[out[i] & 0x0f];
+        for (const char c : mac_.Final()) {
+            const auto b = static_cast<unsigned char>(c);
+            hex += digits[b >> 4];
+            hex += digits[b & 0x0f];
         }
         return hex;
     }
 
   private:
-    [[noreturn]] static void Fail() {
-        throw basic::RuntimeError(kErrProvider, "Could not compute the database seal.");
-    }
-
     void Flush() {
-        if (buffer_.empty()) return;
-        if (EVP_MAC_update(ctx_.get(), reinterpret_cast<const unsigned char*>(buffer_.data()),
-                           buffer_.size()) != 1) {
-            Fail();
-        }
+        mac_.Update(buffer_.data(), buffer_.size());
         buffer_.clear();
     }
 
-    std::unique_ptr<EVP_MAC, decltype(&EVP_MAC_free)> mac_;
-    std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)> ctx_;
+    detail::KeyedDigest mac_;
     std::string buffer_;
 };
 
@@ -206,17 +183,41 @@ void SealDatabase(Connection& connection, const std::string& key) {
     transaction.Commit();
 }
 
+namespace {
+
+struct Stored {
+    bool present = false;
+    long long version = 0;
+    std::string digest;
+};
+
+Stored ReadStored(sqlite3* db) {
+    Stored stored;
+    Stmt row = TryPrepare(db, "SELECT Version, Digest FROM QuorvexSeal");
+    if (!row || sqlite3_step(row.get()) != SQLITE_ROW) return stored;
+    stored.present = true;
+    stored.version = sqlite3_column_int64(row.get(), 0);
+    const auto* text = sqlite3_column_text(row.get(), 1);
+    if (text) stored.digest = reinterpret_cast<const char*>(text);
+    return stored;
+}
+
+}  // namespace
+
+std::optional<std::string> StoredSeal(const Connection& connection) {
+    Stored stored = ReadStored(detail::SharedHandle(connection).get());
+    if (!stored.present || stored.version != kSealVersion) return std::nullopt;
+    return std::move(stored.digest);
+}
+
 SealState CheckSeal(const Connection& connection, const std::string& key) {
     std::shared_ptr<sqlite3> db = detail::SharedHandle(connection);
-    Stmt stored = TryPrepare(db.get(), "SELECT Version, Digest FROM QuorvexSeal");
-    if (!stored || sqlite3_step(stored.get()) != SQLITE_ROW) return SealState::Missing;
-    const auto* text = sqlite3_column_text(stored.get(), 1);
-    const std::string expected = text ? reinterpret_cast<const char*>(text) : "";
-    if (sqlite3_column_int64(stored.get(), 0) != kSealVersion) return SealState::Differs;
-    stored.reset();
+    const Stored stored = ReadStored(db.get());
+    if (!stored.present) return SealState::Missing;
+    if (stored.version != kSealVersion) return SealState::Differs;
     const std::string actual = ComputeSeal(db.get(), key, connection.Path());
-    if (expected.size() != actual.size() ||
-        CRYPTO_memcmp(expected.data(), actual.data(), actual.size()) != 0) {
+    if (stored.digest.size() != actual.size() ||
+        CRYPTO_memcmp(stored.digest.data(), actual.data(), actual.size()) != 0) {
         return SealState::Differs;
     }
     return SealState::Matches;

@@ -11,6 +11,7 @@
 // so a copy or a rebuild of the same content keeps its seal.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/db/connection.h"
@@ -27,5 +28,9 @@ void SealDatabase(Connection& connection, const std::string& key);
 // Whether the database carries a seal that matches its content under `key`.
 // Engine errors while reading (a damaged page) reach the caller.
 SealState CheckSeal(const Connection& connection, const std::string& key);
+
+// The digest the database's seal records, unchecked; none without a seal of
+// this version.
+std::optional<std::string> StoredSeal(const Connection& connection);
 
 }  // namespace db

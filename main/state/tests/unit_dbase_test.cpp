@@ -1,12 +1,15 @@
 #include "main/state/unit_dbase.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "platform/basic/error.h"
 #include "platform/basic/testing/raised_error.h"
@@ -49,6 +52,22 @@ class UnitDBaseTest : public ::testing::Test {
     void OpenCustomer() {
         UnitDBase::OpenCustomerDb(c_, UnitDBase::kDefaultDatabasePassword, folder_);
     }
+    void OpenStock() { UnitDBase::OpenStockDb(c_, UnitDBase::kDefaultDatabasePassword, folder_); }
+
+    // Opens the catalogue (a file changed this instant is never cached) and
+    // writes its Control table to the table cache.
+    void OpenStockAndCacheControl() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        OpenStock();
+        ASSERT_TRUE(c_.StockTables.Trusted());
+        db::LoadedTable control;
+        db::ReadLoadedTable(c_.StockConnection, kControlQuery, control);
+        ASSERT_TRUE(c_.StockTables.Write({{kControlQuery, &control}}));
+        UnitDBase::CloseStockDb(c_);
+        EXPECT_FALSE(c_.StockTables.Trusted());
+    }
+
+    static constexpr const char* kControlQuery = "SELECT * FROM Control";
 
     std::string folder_;
     Connections c_;
@@ -93,6 +112,35 @@ TEST_F(UnitDBaseTest, WrongPasswordFailsEveryOpenWithTheProviderMessage) {
     EXPECT_EQ(RaisedError([&] { c_.CustomerConnection.Query("SELECT * FROM IDcontrol"); }).Number(),
               db::kErrClosed);
     UnitDBase::CloseCustomerDb(c_);
+}
+
+TEST_F(UnitDBaseTest, TheCachedCatalogueSkipsTheCheckOnlyWhileTheFileStaysAsChecked) {
+    OpenStockAndCacheControl();
+    OpenStock();
+    db::LoadedTable cached;
+    ASSERT_TRUE(c_.StockTables.Take(kControlQuery, cached));
+    EXPECT_TRUE(cached.TextEquals(0, 0, "2049-12-31"));
+    UnitDBase::CloseStockDb(c_);
+
+    // An edit with another tool, which knows nothing of the password.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open((folder_ + "Stock.db").c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "UPDATE Control SET D = '2099-12-31'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    EXPECT_EQ(RaisedError([&] { OpenStock(); }).Number(), UnitDBase::kErrCatalogueNotAsDelivered);
+    EXPECT_FALSE(c_.StockConnection.IsOpen());
+    EXPECT_FALSE(c_.StockTables.Trusted());
+}
+
+TEST_F(UnitDBaseTest, ADamagedCacheCostsOnlyAFullCheck) {
+    OpenStockAndCacheControl();
+    std::ofstream(folder_ + UnitDBase::kStockTablesFile, std::ios::trunc) << "QVXTBLC1 garbage";
+    OpenStock();
+    EXPECT_TRUE(c_.StockConnection.IsOpen());
+    EXPECT_TRUE(c_.StockTables.Trusted());
+    db::LoadedTable cached;
+    EXPECT_FALSE(c_.StockTables.Take(kControlQuery, cached));
 }
 
 TEST_F(UnitDBaseTest, StockDatabaseIsReadOnly) {
