@@ -112,6 +112,8 @@ void ProgramRunFields(std::vector<UnitField>& f) {
     const auto open = [](const db::Connection& c) { return Text(c.IsOpen()); };
     f.push_back(Other("StockConnection", MEMBER(StockConnection), open));
     f.push_back(Other("CustomerConnection", MEMBER(CustomerConnection), open));
+    f.push_back(Other("StockTables", MEMBER(StockTables),
+                      [](const db::TableCache& c) { return Text(c.Trusted()); }));
     f.push_back(Other("ActiveForm", MEMBER(ActiveForm),
                       [](const forms::Form* form) { return form ? form->Name() : std::string(); }));
     // A loaded table reads as its record count.
