@@ -47,7 +47,7 @@ void Wait(int milliseconds) { PreviewHooks().Wait(milliseconds); }
 std::string Number(long n) { return std::to_string(n); }
 
 // The logo drawn when the program folder has no CutsheetLogo.bmp.
-const draw::Picture& BuiltInLogo() {
+std::shared_ptr<const draw::Picture> BuiltInLogo() {
     static const std::shared_ptr<draw::Picture> logo = [] {
         auto pic = std::make_shared<draw::Picture>(220, 64);
         pic->SetScaleMode(draw::ScaleMode::Pixels);
@@ -64,7 +64,7 @@ const draw::Picture& BuiltInLogo() {
         pic->TextOut(110, 40, "ALUMINUM PRODUCTS", draw::TextAlign::Center);
         return pic;
     }();
-    return *logo;
+    return logo;
 }
 
 }  // namespace
@@ -207,16 +207,29 @@ std::string frmRTF::PadLeft(const std::string& text, const std::string& fill, lo
     return basic::Right(basic::String(length, fill) + text, length);
 }
 
+void frmRTF::ListPictureFolder() {
+    pictureFolder_ = CutSheetsPath("");
+    pictureFolderNames_.clear();
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(pictureFolder_, ec), end; !ec && it != end;
+         it.increment(ec))
+        pictureFolderNames_.push_back(it->path().filename().string());
+}
+
 std::string frmRTF::NewPicturePath() {
+    if (pictureFolder_.empty()) ListPictureFolder();
     // The name comes from the clock (1/512 s); pages saved within one tick
-    // take the next free number.
+    // take the next free number. A name is taken when a file of it exists
+    // in any case, as the folder listed at the start of the build has it.
     long n = static_cast<long>(basic::CLng(basic::Timer() * 512));
     for (int tries = 0; tries < 0x1000000; ++tries) {
         char hex[16];
         std::snprintf(hex, sizeof hex, "%lX", static_cast<unsigned long>(n));
         std::string name = Unit().UserName + "-LmoHinge-" + PadLeft(hex, "0", 6) + ".jpg";
-        std::string path = CutSheetsPath(name);
+        std::string path = pictureFolder_ + name;
         bool used = sys::PathExists(path);
+        for (const std::string& entry : pictureFolderNames_)
+            used = used || basic::EqualsNoCase(entry, name);
         for (const std::string& p : pages_) used = used || p == path;
         if (!used) return path;
         n = (n + 1) & 0xFFFFFF;
@@ -290,10 +303,12 @@ void frmRTF::BuildTextPages() {
     cmbPage.Clear();
     const std::vector<std::string> bodies = SplitTextPages(Box.Text());
     textPageCount_ = static_cast<int>(bodies.size());
+    pictureFolder_.clear();
+    const std::shared_ptr<const draw::Picture> logo = PageLogo();
     for (int i = 1; i <= textPageCount_; ++i) {
         NewPage(kTextPageHeight);
         cmbPage.AddItem(Number(i));
-        PaintLogo();
+        PaintLogo(logo.get());
         if (i == 1) PaintPlanPicture();
         draw::Picture& pic = Page();
         pic.DrawText(bodies[static_cast<size_t>(i - 1)], 10, 10, 10 + pic.PixelWidth(),
@@ -311,6 +326,8 @@ void frmRTF::BuildGlassPages() {
     int p = textPageCount_;
     // A copy: a lite's drawing code may touch the list.
     const std::vector<std::shared_ptr<GlassPiece>> pieces = u.GlassPieces;
+    pictureFolder_.clear();
+    const std::shared_ptr<const draw::Picture> logo = PageLogo();
     for (size_t idx = 0; idx < pieces.size(); ++idx) {
         const std::shared_ptr<GlassPiece>& lite = pieces[idx];
         if (!lite) break;
@@ -319,7 +336,7 @@ void frmRTF::BuildGlassPages() {
         NewPage(kGlassPageHeight);
         ++p;
         cmbPage.AddItem(Number(p));
-        PaintLogo();
+        PaintLogo(logo.get());
         draw::Picture& pic = Page();
         {
             PicForm scratch;
@@ -369,21 +386,21 @@ void frmRTF::BuildGlassPages() {
     }
 }
 
-void frmRTF::PaintLogo() {
-    if (modINI::Read(kHideLogo, SettingsPath()) != "0") return;
-    std::shared_ptr<draw::Picture> file;
+std::shared_ptr<const draw::Picture> frmRTF::PageLogo() const {
+    if (modINI::Read(kHideLogo, SettingsPath()) != "0") return nullptr;
     const std::string path = ProgramPath("CutsheetLogo.bmp");
-    if (sys::IsRegularFile(path)) {
-        try {
-            file = draw::Picture::Load(path);
-        } catch (const basic::RuntimeError&) {
-            file = nullptr;
-        }
-    }
-    const draw::Picture& logo = file ? *file : BuiltInLogo();
-    const double w = logo.HiMetricWidth() * 0.57;
-    const double h = logo.HiMetricHeight() * 0.57;
-    Page().PaintPicture(logo, 10040 - w, 550, w, h);
+    std::shared_ptr<const draw::Picture> file;
+    // A logo file that cannot be read leaves the built-in one.
+    if (sys::IsRegularFile(path))
+        basic::IgnoringErrors<basic::RuntimeError>([&] { file = draw::Picture::Load(path); });
+    return file ? file : BuiltInLogo();
+}
+
+void frmRTF::PaintLogo(const draw::Picture* logo) {
+    if (!logo) return;
+    const double w = logo->HiMetricWidth() * 0.57;
+    const double h = logo->HiMetricHeight() * 0.57;
+    Page().PaintPicture(*logo, 10040 - w, 550, w, h);
 }
 
 void frmRTF::PaintPlanPicture() {

@@ -175,7 +175,11 @@ class frmRTF : public forms::Form {
     // --- procedures -----------------------------------------------------------
     void BuildTextPages();
     void BuildGlassPages();
-    void PaintLogo();
+    // The logo of every page of a build: the program folder's
+    // CutsheetLogo.bmp, else the built-in one; null when the settings hide
+    // it. PaintLogo paints it on the page (nothing for null).
+    std::shared_ptr<const draw::Picture> PageLogo() const;
+    void PaintLogo(const draw::Picture* logo);
     void PaintPlanPicture();
     void PaintOrderStamp();
     void PaintDates();
@@ -184,7 +188,7 @@ class frmRTF : public forms::Form {
     void FillPrinterList();
     void SelectPrinter(const std::string& deviceName);
     // The path of a page picture file in the cut-sheet folder not used by
-    // this preview and not on disk.
+    // this preview and not on disk. The folder is listed once a build.
     std::string NewPicturePath();
     // `text` padded on the left with `fill` to `length` characters; a longer
     // text keeps its last `length` characters.
@@ -200,6 +204,7 @@ class frmRTF : public forms::Form {
     draw::Picture& Page();
     void NewPage(double heightTwips);
     void SaveAsNextPage();
+    void ListPictureFolder();
     void DeletePagePictures(bool wait);
     void ShowFirstPage();
     void PrintPage(int pageNumber);
@@ -209,6 +214,10 @@ class frmRTF : public forms::Form {
     bool editing_ = false;
     int textPageCount_ = 0;
     std::vector<std::string> pages_;
+    // The cut-sheet folder and its entries as listed for this build; empty
+    // until the build's first page picture is named.
+    std::string pictureFolder_;
+    std::vector<std::string> pictureFolderNames_;
     // Lites whose glass line this preview has recorded (rebuilding the
     // pages must not order a lite twice).
     std::set<int> recordedLites_;

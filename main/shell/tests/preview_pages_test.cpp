@@ -66,14 +66,16 @@ TEST(PreviewText, PadLeftKeepsTheLastCharacters) {
 TEST_F(PreviewTest, PictureNamesStayUniqueWithinOneClockTick) {
     // 10:00:00 is 36000 s, times 512 = 0x1194000: the last six digits.
     basic::SetClock([] { return basic::DateSerial(2024, 3, 14) + 36000.0 / 86400; });
+    // A file of the second name in other letters takes that name too.
+    std::ofstream(home_ / "CutSheets" / "TESTER-lmohinge-194001.JPG") << "x";
     frmRTF f;
     f.Box.SetText(PagedText(3));
     f.BuildTextPages();
     basic::ResetClock();
     ASSERT_EQ(f.PagePictures().size(), 3u);
     EXPECT_EQ(f.PagePictures()[0], (home_ / "CutSheets" / "tester-LmoHinge-194000.jpg").string());
-    EXPECT_EQ(f.PagePictures()[1], (home_ / "CutSheets" / "tester-LmoHinge-194001.jpg").string());
-    EXPECT_EQ(f.PagePictures()[2], (home_ / "CutSheets" / "tester-LmoHinge-194002.jpg").string());
+    EXPECT_EQ(f.PagePictures()[1], (home_ / "CutSheets" / "tester-LmoHinge-194002.jpg").string());
+    EXPECT_EQ(f.PagePictures()[2], (home_ / "CutSheets" / "tester-LmoHinge-194003.jpg").string());
     for (const std::string& p : f.PagePictures()) EXPECT_TRUE(fs::exists(p));
 }
 
