@@ -245,6 +245,12 @@ bool Printer::DeliverToFolder(const std::string& folder) {
 }
 
 bool Printer::DeliverToCups() {
+    std::string why;
+    const CupsLibrary* c = Cups(&why);
+    if (!c) {
+        lastError_ = "The print server's client library cannot be loaded: " + why;
+        return false;
+    }
     http_t* http = ConnectToCups();
     if (!http) {
         lastError_ = "The print server is not running";
@@ -252,9 +258,9 @@ bool Printer::DeliverToCups() {
     }
     std::string title = FileNamePart(documentName_);
     int job =
-        cupsPrintFile2(http, deviceName_.c_str(), jobFile_.c_str(), title.c_str(), 0, nullptr);
-    if (job == 0) lastError_ = cupsLastErrorString();
-    httpClose(http);
+        c->cupsPrintFile2(http, deviceName_.c_str(), jobFile_.c_str(), title.c_str(), 0, nullptr);
+    if (job == 0) lastError_ = c->cupsLastErrorString();
+    c->httpClose(http);
     return job != 0;
 }
 

@@ -1,6 +1,6 @@
 // The printer list from CUPS. The server is reached with a short connect
 // timeout, so a machine without a print server gets an empty list at once.
-#include <cups/cups.h>
+#include <dlfcn.h>
 
 #include <cctype>
 
@@ -9,9 +9,56 @@
 
 namespace print {
 
+namespace {
+
+struct Loaded {
+    CupsLibrary library{};
+    bool ok = false;
+    std::string why;
+};
+
+template <class F>
+bool Resolve(void* handle, const char* name, F& function, std::string& why) {
+    function = reinterpret_cast<F>(::dlsym(handle, name));
+    if (!function) why = std::string("libcups.so.2 has no ") + name;
+    return function != nullptr;
+}
+
+Loaded Load() {
+    Loaded l;
+    void* h = ::dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!h) {
+        const char* error = ::dlerror();
+        l.why = error ? error : "libcups.so.2 cannot be loaded";
+        return l;
+    }
+    CupsLibrary& c = l.library;
+    l.ok = Resolve(h, "httpConnect2", c.httpConnect2, l.why) &&
+           Resolve(h, "httpClose", c.httpClose, l.why) &&
+           Resolve(h, "cupsServer", c.cupsServer, l.why) &&
+           Resolve(h, "ippPort", c.ippPort, l.why) &&
+           Resolve(h, "cupsEncryption", c.cupsEncryption, l.why) &&
+           Resolve(h, "cupsGetDests2", c.cupsGetDests2, l.why) &&
+           Resolve(h, "cupsFreeDests", c.cupsFreeDests, l.why) &&
+           Resolve(h, "cupsPrintFile2", c.cupsPrintFile2, l.why) &&
+           Resolve(h, "cupsLastErrorString", c.cupsLastErrorString, l.why);
+    // The library stays loaded for the rest of the run.
+    return l;
+}
+
+}  // namespace
+
+const CupsLibrary* Cups(std::string* why) {
+    static const Loaded loaded = Load();
+    if (!loaded.ok && why) *why = loaded.why;
+    return loaded.ok ? &loaded.library : nullptr;
+}
+
 http_t* ConnectToCups() {
-    return httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 1500,
-                        nullptr);
+    const CupsLibrary* c = Cups();
+    if (!c) return nullptr;
+    return c->httpConnect2(c->cupsServer(), c->ippPort(), nullptr, AF_UNSPEC, c->cupsEncryption(),
+                           1, 1500, nullptr);
 }
 
 namespace {
@@ -25,15 +72,16 @@ CupsList ReadCups() {
     CupsList list;
     http_t* http = ConnectToCups();
     if (!http) return list;
+    const CupsLibrary* c = Cups();
     cups_dest_t* dests = nullptr;
-    int n = cupsGetDests2(http, &dests);
+    int n = c->cupsGetDests2(http, &dests);
     for (int i = 0; i < n; ++i) {
         if (dests[i].instance) continue;  // instances share their printer's queue
         list.names.emplace_back(dests[i].name);
         if (dests[i].is_default) list.defaultName = dests[i].name;
     }
-    cupsFreeDests(n, dests);
-    httpClose(http);
+    c->cupsFreeDests(n, dests);
+    c->httpClose(http);
     return list;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/draw/picture.h"
+#include "platform/print/cups_connection.h"
 #include "platform/print/printer.h"
 #include "platform/sys/testing/temp_folder.h"
 
@@ -155,4 +156,13 @@ TEST_F(FilePrinter, PagePicturesGoIntoThePdfAsJpeg) {
     EXPECT_EQ(p.Log().front(), "PaintPicture 768x1008 at 250,250 size 11520x15120");
     std::string images = Capture("pdfimages -list '" + p.LastOutput() + "' 2>/dev/null");
     EXPECT_NE(images.find("jpeg"), std::string::npos) << images;
+}
+
+// The print server's library is loaded only when asked for, and then whole.
+TEST(PrintServerLibrary, LoadsWithEveryFunctionTheJobsCall) {
+    std::string why;
+    const CupsLibrary* cups = Cups(&why);
+    ASSERT_NE(cups, nullptr) << why;
+    EXPECT_EQ(Cups(), cups);
+    EXPECT_NE(cups->cupsServer(), nullptr);
 }
