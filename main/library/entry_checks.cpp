@@ -26,7 +26,7 @@ void Append(std::string_view box, const std::string& text) {
     if (auto* b = Box(box)) b->SetText(b->Text() + text + kLineBreak);
 }
 
-void Redraw() {
+void RedrawForm() {
     if (ProductForm* form = CurrentProductForm()) form->Display();
 }
 
@@ -118,7 +118,7 @@ bool HasErrors() { return HoldsFinding(Box(names::txtError)); }
 
 void CheckPanelEntry(forms::TextBox& box, double& field) {
     try {
-        if (TakeLength(box, field, "Panel Entry Not Accepted") == Taken::Stored) Redraw();
+        if (TakeLength(box, field, "Panel Entry Not Accepted") == Taken::Stored) RedrawForm();
     } catch (const basic::RuntimeError& e) {
         forms::MsgBox("Error " + std::to_string(e.Number()) + " " + e.Description());
         field = 0;
@@ -133,7 +133,7 @@ void CheckDoorEntry(bool askOpening) {
     basic::IgnoringErrors<basic::RuntimeError>([&] {
         if (TakeLength(*box, Unit().DoorWidth, "Door Entry Not Accepted") != Taken::Stored) return;
         if (askOpening) CurrentProductForm()->lblOpen_Click();
-        Redraw();
+        RedrawForm();
     });
 }
 
@@ -142,7 +142,7 @@ void CheckHeightEntry() {
     if (!box) return;
     basic::IgnoringErrors<basic::RuntimeError>([&] {
         if (TakeLength(*box, Unit().UnitHeight, "Height Not a valid 16th") == Taken::Stored) {
-            Redraw();
+            RedrawForm();
         }
     });
 }
@@ -239,7 +239,7 @@ void SelectSteamUnit() {
     } else {
         u.DoorHeight = 0;
     }
-    Redraw();
+    RedrawForm();
 }
 
 }  // namespace hubara::SharedControls

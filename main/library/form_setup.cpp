@@ -41,7 +41,7 @@ std::string ReadCustomer(const char* key, const char* fallback) {
     return modINI::ReadIni(modINI::kCustomer, key, fallback, Unit().SettingsPath);
 }
 
-void AddItems(std::string_view list, std::initializer_list<const char*> items) {
+void AddListItems(std::string_view list, std::initializer_list<const char*> items) {
     WithControl<ComboBox>(list, [&](ComboBox& c) {
         for (const char* item : items) c.AddItem(item);
     });
@@ -92,7 +92,8 @@ void ApplyUnitDefaults(const char* section) {
     const std::string doorGlass = read("DoorG");
     if (doorGlass != kNone) ChooseText(names::DrGlass1, doorGlass);
     const std::string panelGlass = read("PanelG");
-    if (panelGlass != kNone && panelGlass != "KD") AddItems(names::PnGlass1, {panelGlass.c_str()});
+    if (panelGlass != kNone && panelGlass != "KD")
+        AddListItems(names::PnGlass1, {panelGlass.c_str()});
     if (panelGlass != kNone) ChooseText(names::PnGlass1, panelGlass);
 }
 
@@ -121,8 +122,8 @@ void InitHingeForm() {
     FillHingeHeights();
     FillColorList();
     FillSlopeLists();
-    AddItems(names::PnGlass1, {"KD"});
-    AddItems(names::PnBead, {"3/16", "1/4"});
+    AddListItems(names::PnGlass1, {"KD"});
+    AddListItems(names::PnBead, {"3/16", "1/4"});
     WithControl<ComboBox>(names::Stepbox, [](ComboBox& c) {
         for (int i = 0; i <= 5; ++i) c.AddItem(std::to_string(i));
         c.SetText("0");
@@ -143,12 +144,12 @@ void InitHybridForm() {
     Unit().DoorStyle = 2;
     for (std::string_view list : {names::DrGlass1, names::cmbColors})
         WithControl<ComboBox>(list, [](ComboBox& c) { c.Clear(); });
-    AddItems(names::DrGlass1, {"KD", "Clear", "Rain"});
-    AddItems(names::cmbColors, {"Silver", "Brushed Nickel", "O R Bronze", "Matte Black"});
-    AddItems(names::cmbUnitHeight, {"69.3125", "73.3125", "78.3125"});
-    AddItems(names::DrBead, {"1/4"});
-    AddItems(names::PnGlass1, {"KD"});
-    AddItems(names::PnBead, {"3/8"});
+    AddListItems(names::DrGlass1, {"KD", "Clear", "Rain"});
+    AddListItems(names::cmbColors, {"Silver", "Brushed Nickel", "O R Bronze", "Matte Black"});
+    AddListItems(names::cmbUnitHeight, {"69.3125", "73.3125", "78.3125"});
+    AddListItems(names::DrBead, {"1/4"});
+    AddListItems(names::PnGlass1, {"KD"});
+    AddListItems(names::PnBead, {"3/8"});
     for (std::string_view list : {names::cmbLeftWallPlumb, names::cmbRightWallPlumb})
         WithControl<ComboBox>(list, [](ComboBox& c) { FillWallPlumbList(c, false); });
 }
@@ -178,15 +179,15 @@ void FillWallPlumbList(ComboBox& box, bool positiveOnly) {
 }
 
 void AddDoorGlassTypes() {
-    AddItems(names::DrGlass1, {"Aquatex", "Pattern 62", "Rain", "KD", "Clear"});
+    AddListItems(names::DrGlass1, {"Aquatex", "Pattern 62", "Rain", "KD", "Clear"});
 }
 
 void AddDoorBeads() {
     forms::Form* form = Unit().ActiveForm;
     const std::string line = form ? ProductLineOf(form->Name()) : std::string();
-    if (line != "Fhd" && line != "Tvb") AddItems(names::DrBead, {"1/8"});
-    AddItems(names::DrBead, {"5/32", "3/16"});
-    if (line != "Oxb" && line != "Hvh" && line != "Hvp") AddItems(names::DrBead, {"1/4"});
+    if (line != "Fhd" && line != "Tvb") AddListItems(names::DrBead, {"1/8"});
+    AddListItems(names::DrBead, {"5/32", "3/16"});
+    if (line != "Oxb" && line != "Hvh" && line != "Hvp") AddListItems(names::DrBead, {"1/4"});
 }
 
 void InitFormHeader() {

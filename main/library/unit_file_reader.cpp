@@ -57,7 +57,7 @@ void Step(Body&& body) {
     basic::IgnoringErrors(body);
 }
 
-forms::Control* FormControl(std::string_view name, int index = -1) {
+forms::Control* ActiveControl(std::string_view name, int index = -1) {
     forms::Form* form = Unit().ActiveForm;
     return form ? form->Find(name, index) : nullptr;
 }
@@ -79,16 +79,16 @@ double DimensionOf(const string& text) {
 // A check box's state; an option button in its place is ticked by any
 // state but 0.
 void SetCheck(std::string_view name, int value) {
-    forms::Control* c = FormControl(name);
+    forms::Control* c = ActiveControl(name);
     if (auto* box = dynamic_cast<forms::CheckBox*>(c)) box->SetValue(value);
     if (auto* opt = dynamic_cast<forms::OptionButton*>(c)) opt->SetValue(value != 0);
 }
 void TickOption(std::string_view name, int index = -1) {
-    if (auto* opt = dynamic_cast<forms::OptionButton*>(FormControl(name, index)))
+    if (auto* opt = dynamic_cast<forms::OptionButton*>(ActiveControl(name, index)))
         opt->SetValue(true);
 }
 void SetControlText(std::string_view name, const string& text) {
-    forms::Control* c = FormControl(name);
+    forms::Control* c = ActiveControl(name);
     if (auto* box = dynamic_cast<forms::TextBox*>(c)) box->SetText(text);
     if (auto* combo = dynamic_cast<forms::ComboBox*>(c)) {
         // Picked as a person picks it: the list's Click runs once, also for
@@ -101,16 +101,16 @@ void SetControlText(std::string_view name, const string& text) {
     }
 }
 bool BoxIsEmpty(std::string_view name) {
-    forms::Control* c = FormControl(name);
+    forms::Control* c = ActiveControl(name);
     return c && c->Get("Text").value_or(string()).empty();
 }
 void SetCaption(std::string_view name, const string& caption) {
-    forms::Control* c = FormControl(name);
+    forms::Control* c = ActiveControl(name);
     if (auto* label = dynamic_cast<forms::Label*>(c)) label->SetCaption(caption);
     if (auto* button = dynamic_cast<forms::ButtonControl*>(c)) button->SetCaption(caption);
 }
 void SetListIndex(std::string_view name, int index) {
-    if (auto* list = dynamic_cast<forms::ListControl*>(FormControl(name)))
+    if (auto* list = dynamic_cast<forms::ListControl*>(ActiveControl(name)))
         list->SetListIndex(index);
 }
 
@@ -251,7 +251,7 @@ void ReadGlass(const UnitXml& x) {
                       forms::vbOKOnly);
     if (x.Has("pnglass")) {
         Step([&] {
-            auto* list = dynamic_cast<forms::ComboBox*>(FormControl("PnGlass1"));
+            auto* list = dynamic_cast<forms::ComboBox*>(ActiveControl("PnGlass1"));
             if (!list) return;
             list->Clear();
             list->AddItem(x.Text("pnglass"));

@@ -30,7 +30,7 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-const std::string& SettingsFile() { return Unit().SettingsPath; }
+const std::string& UnitSettingsFile() { return Unit().SettingsPath; }
 
 // The first item of a file: up to the first comma or line end.
 std::string FirstItem(const std::string& path) {
@@ -65,11 +65,11 @@ frmUpdate::frmUpdate() : Form("frmUpdate", "Quorvex Checkup") {
     Download1.SetEnabled(false);
     Label1.SetCaption(SharedControls::SiteHost(SharedControls::kOrderSite));
     ckssl.Click = [this] {
-        modINI::Write(modINI::kUseSSL, basic::Str(ckssl.Value()), SettingsFile());
+        modINI::Write(modINI::kUseSSL, basic::Str(ckssl.Value()), UnitSettingsFile());
         Form_Activate();
     };
     ckftp.Click = [this] {
-        modINI::Write(modINI::kUseFtp, basic::Str(ckftp.Value()), SettingsFile());
+        modINI::Write(modINI::kUseFtp, basic::Str(ckftp.Value()), UnitSettingsFile());
         ShowDownloadButton();
     };
     download.Click = [this] { download_Click(); };
@@ -87,8 +87,8 @@ frmUpdate::frmUpdate() : Form("frmUpdate", "Quorvex Checkup") {
 
 void frmUpdate::Form_Load() {
     basic::IgnoringErrors([&] {
-        ckftp.SetValue(basic::CInt(basic::Val(modINI::Read(modINI::kUseFtp, SettingsFile()))));
-        ckssl.SetValue(basic::CInt(basic::Val(modINI::Read(modINI::kUseSSL, SettingsFile()))));
+        ckftp.SetValue(basic::CInt(basic::Val(modINI::Read(modINI::kUseFtp, UnitSettingsFile()))));
+        ckssl.SetValue(basic::CInt(basic::Val(modINI::Read(modINI::kUseSSL, UnitSettingsFile()))));
         ShowDownloadButton();
         folder_ = Unit().ProgramFolder;
         updateFolder_ = sys::ResolveUnder(folder_, "Update");
@@ -183,8 +183,9 @@ namespace {
 // for the update program, and the note on a folder of its own.
 void PrepareDownload(frmUpdate& dialog, const std::string& folder) {
     dialog.RefuseWhileInUse();
-    modINI::Write(kInstallDir, folder, SettingsFile());
-    std::string standard = basic::Trim(modINI::Read(modINI::kDefaultInstallFolder, SettingsFile()));
+    modINI::Write(kInstallDir, folder, UnitSettingsFile());
+    std::string standard =
+        basic::Trim(modINI::Read(modINI::kDefaultInstallFolder, UnitSettingsFile()));
     if (standard.empty()) standard = frmSplash1::ProgramFolder();
     if (basic::LCase(folder) != basic::LCase(standard)) {
         forms::MsgBox(

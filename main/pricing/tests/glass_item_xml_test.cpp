@@ -17,7 +17,7 @@
 namespace hubara::testing {
 namespace {
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadXmlFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -36,7 +36,7 @@ class GlassItemXml : public LiteTest {
         const fs::path written = dir_ / name;
         std::ofstream(written) << "an older file";
         lite.WriteGlassXml(written.string());
-        EXPECT_EQ(ReadFile(written), ReadFile(fs::path(QUORVEX_TEST_DIR) / "expected" / name))
+        EXPECT_EQ(ReadXmlFile(written), ReadXmlFile(fs::path(QUORVEX_TEST_DIR) / "expected" / name))
             << name;
     }
 };

@@ -23,7 +23,7 @@ namespace SC = SharedControls;
 
 namespace {
 
-float Plan(int i) { return static_cast<float>(Unit().PlanCoordinates[i]); }
+float PlanCoordinate(int i) { return static_cast<float>(Unit().PlanCoordinates[i]); }
 
 std::string PostKey(const char* layout) {
     const UnitState& u = Unit();
@@ -118,15 +118,15 @@ void Fhd039f::PanelFindings() { SC::CheckRise(&rise.Entry, Unit().Rise1); }
 void Fhd039f::AddPanelElements() {
     PlanElement in;
     in.Kind = "But Inline";
-    in.Width = Plan(0);
-    in.Rise1 = Plan(6);
-    in.FullHeight = Plan(8);
-    in.Height = Plan(8) - Plan(6);
+    in.Width = PlanCoordinate(0);
+    in.Rise1 = PlanCoordinate(6);
+    in.FullHeight = PlanCoordinate(8);
+    in.Height = PlanCoordinate(8) - PlanCoordinate(6);
     in.Direction = SC::ReturnSideIndex();
     mPanel::AddPlanElement(in);
     PlanElement rtn = in;
     rtn.Kind = "But Return";
-    rtn.Width = Plan(4);
+    rtn.Width = PlanCoordinate(4);
     rtn.Rise1 = 0;
     rtn.Angle = static_cast<int16_t>(Angle(post));
     mPanel::AddPlanElement(rtn);

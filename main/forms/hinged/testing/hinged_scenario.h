@@ -20,6 +20,10 @@
 
 namespace hubara::testing {
 
+inline bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
 struct HingedRun {
     int code = 0;
     std::string out, err;

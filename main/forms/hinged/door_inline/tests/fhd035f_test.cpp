@@ -9,6 +9,7 @@
 namespace hubara {
 namespace {
 
+using testing::Has;
 using testing::HingedRun;
 
 class Fhd035fTest : public testing::HingedFormTest {
@@ -17,10 +18,6 @@ class Fhd035fTest : public testing::HingedFormTest {
         return Run("open Fhd035f\n" + scenario, RegisterDoorInlineForms);
     }
 };
-
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
 
 TEST_F(Fhd035fTest, EmptyFormShowsZeroSizesTheEntryErrorsAndADefaultPlan) {
     HingedRun r =

@@ -11,6 +11,7 @@
 namespace hubara {
 namespace {
 
+using testing::Has;
 using testing::HingedRun;
 
 class InlineCutListTest : public testing::HingedFormTest {
@@ -37,10 +38,6 @@ class InlineCutListTest : public testing::HingedFormTest {
     }
     bool kit = false;
 };
-
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
 
 TEST_F(InlineCutListTest, ThresholdLinesByLayoutAndThreshold) {
     const std::string buttress =

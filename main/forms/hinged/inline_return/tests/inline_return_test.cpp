@@ -17,11 +17,8 @@
 namespace hubara {
 namespace {
 
+using testing::Has;
 using testing::HingedRun;
-
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
 
 class InlineReturnTest : public testing::HingedFormTest {
   protected:

@@ -16,11 +16,8 @@
 namespace hubara {
 namespace {
 
+using testing::Has;
 using testing::HingedRun;
-
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
 
 class TwoInlineTest : public testing::HingedFormTest {
   protected:

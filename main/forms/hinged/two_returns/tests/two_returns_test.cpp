@@ -14,11 +14,8 @@
 namespace hubara {
 namespace {
 
+using testing::Has;
 using testing::HingedRun;
-
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
 
 class TwoReturnsTest : public testing::HingedFormTest {
   protected:
