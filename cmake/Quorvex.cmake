@@ -12,15 +12,17 @@ target_include_directories(quorvex_build_paths PUBLIC ${CMAKE_SOURCE_DIR}/cmake)
 # One precompiled header for every test program: the test framework and the
 # heavy standard headers, named as system headers so its text is the same in
 # every folder. Test programs reuse it (their flags match the carrier's).
-set(QUORVEX_TEST_PCH <gtest/gtest.h> <gmock/gmock.h> <quorvex_build_paths.h>
+# gmock stays out: no test uses it, and it is a fifth of the header's size.
+set(QUORVEX_TEST_PCH <gtest/gtest.h> <quorvex_build_paths.h>
   <algorithm> <chrono> <filesystem> <fstream> <functional> <map> <memory>
   <set> <sstream> <string> <vector>)
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/quorvex_test_pch.cpp
   CONTENT "// Carrier of the tests' precompiled header.\n")
-# Tests keep line tables only: a failure or a sanitizer report still names
-# file and line, and a test unit compiles a quarter faster with objects a
-# twentieth the size of full debug information.
-function(quorvex_test_debug_info target)
+# Tests, benchmarks and build tools keep line tables only: a failure, a
+# sanitizer report or a profile still names function, file and line, and a
+# unit compiles a quarter faster with objects a fifth the size of full debug
+# information.
+function(quorvex_line_tables target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
 endfunction()
 
@@ -95,7 +97,7 @@ foreach(carrier quorvex_test_pch quorvex_test_pch_pic)
   add_library(${carrier} STATIC ${CMAKE_BINARY_DIR}/quorvex_test_pch.cpp)
   target_link_libraries(${carrier} PUBLIC quorvex_build_paths GTest::gtest GTest::gmock)
   target_precompile_headers(${carrier} PRIVATE ${QUORVEX_TEST_PCH})
-  quorvex_test_debug_info(${carrier})
+  quorvex_line_tables(${carrier})
 endforeach()
 set_target_properties(quorvex_test_pch_pic PROPERTIES POSITION_INDEPENDENT_CODE ON)
 
@@ -131,7 +133,7 @@ function(quorvex_test_program target dir)
   endif()
   # A header the compiler could not reuse fails the build instead of slowing it.
   target_compile_options(${target} PRIVATE -Winvalid-pch)
-  quorvex_test_debug_info(${target})
+  quorvex_line_tables(${target})
   # Under a precompiled header GCC 12 no longer hides its false alarms about
   # bounds inside the standard headers (std::string copies).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -186,6 +188,7 @@ function(quorvex_benchmark name src)
       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
     target_link_libraries(${name} PRIVATE ${ARGN} benchmark::benchmark benchmark::benchmark_main)
     quorvex_build_paths_for(${name})
+    quorvex_line_tables(${name})
   endif()
 endfunction()
 
