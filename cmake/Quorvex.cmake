@@ -25,6 +25,13 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/quorvex_test_pch.cpp
 function(quorvex_line_tables target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
 endfunction()
+# Test code itself is not what is measured or shipped: it compiles with the
+# light optimisation of -Og, a third less time than -O2. The code under test
+# keeps the build's own flags.
+function(quorvex_test_code target)
+  quorvex_line_tables(${target})
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og>)
+endfunction()
 
 # Batches: a target's sources compile a few at a time, each batch one
 # generated unit that includes them. The shared headers are then parsed once a
@@ -97,7 +104,7 @@ foreach(carrier quorvex_test_pch quorvex_test_pch_pic)
   add_library(${carrier} STATIC ${CMAKE_BINARY_DIR}/quorvex_test_pch.cpp)
   target_link_libraries(${carrier} PUBLIC quorvex_build_paths GTest::gtest GTest::gmock)
   target_precompile_headers(${carrier} PRIVATE ${QUORVEX_TEST_PCH})
-  quorvex_line_tables(${carrier})
+  quorvex_test_code(${carrier})
 endforeach()
 set_target_properties(quorvex_test_pch_pic PROPERTIES POSITION_INDEPENDENT_CODE ON)
 
@@ -133,7 +140,7 @@ function(quorvex_test_program target dir)
   endif()
   # A header the compiler could not reuse fails the build instead of slowing it.
   target_compile_options(${target} PRIVATE -Winvalid-pch)
-  quorvex_line_tables(${target})
+  quorvex_test_code(${target})
   # Under a precompiled header GCC 12 no longer hides its false alarms about
   # bounds inside the standard headers (std::string copies).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -167,6 +174,7 @@ function(quorvex_testing name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${Q_DEPS})
   quorvex_build_paths_for(${name})
+  quorvex_test_code(${name})
   quorvex_unity(${name})
 endfunction()
 
