@@ -44,8 +44,13 @@ std::optional<myPDF::ImageInfo> myPDF::ReadJpeg(const std::string& path) {
         return std::nullopt;
     };
 
-    std::string data;
-    if (!sys::ReadWholeFile(path, &data)) return notJpeg();
+    std::shared_ptr<const std::string> kept = pictureBytes_ ? pictureBytes_(path) : nullptr;
+    if (!kept) {
+        auto read = std::make_shared<std::string>();
+        if (!sys::ReadWholeFile(path, read.get())) return notJpeg();
+        kept = std::move(read);
+    }
+    const std::string& data = *kept;
     const size_t size = data.size();
     if (size < 250) return notJpeg();
     auto byte = [&](size_t at) { return static_cast<unsigned char>(data[at]); };
@@ -106,7 +111,7 @@ std::optional<myPDF::ImageInfo> myPDF::ReadJpeg(const std::string& path) {
     info.bitsPerComponent = bits == 0 ? 8 : bits;
     info.filter = "DCTDecode";
     info.fileSize = static_cast<int64_t>(size);
-    info.data = std::move(data);
+    info.data = std::move(kept);
     return info;
 }
 
@@ -160,5 +165,5 @@ void myPDF::WriteImage(int index) {
     pdf::OutputFile& out = Out();
     if (static_cast<int>(offsets_.size()) < o) offsets_.resize(o);
     offsets_[o - 1] = out.Bytes();
-    out.Write(head, img.data, tail);
+    out.Write(head, *img.data, tail);
 }

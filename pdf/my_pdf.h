@@ -150,6 +150,10 @@ class myPDF {
     std::string PDFGetDrawColor() const;
 
     // --- JPEG images ---
+    // Where the pictures' bytes come from before the files are read: the
+    // bytes of the file at a path, or null to read it. Unset, files are read.
+    using PictureBytes = std::function<std::shared_ptr<const std::string>(const std::string& path)>;
+    void SetPictureBytes(PictureBytes source) { pictureBytes_ = std::move(source); }
     double PDFImageWidth(const std::string& pFileName);
     double PDFImageHeight(const std::string& pFileName);
     void PDFImage(const std::string& pFileName, double X, double Y, double w, double h,
@@ -188,7 +192,7 @@ class myPDF {
         std::string colorSpace;
         int bitsPerComponent = 8;
         std::string filter;
-        std::string data;
+        std::shared_ptr<const std::string> data;
         std::string resolutionUnit;
         int64_t fileSize = 0;
     };
@@ -300,6 +304,7 @@ class myPDF {
 
     // Shared objects
     std::vector<ImageInfo> images_;
+    PictureBytes pictureBytes_;
     std::vector<int> fontObjects_;
     int pagesRoot_ = 0, resources_ = 0, catalog_ = 0, outlineRoot_ = 0;
     std::map<int, std::vector<LinkArea>> links_;  // by page number

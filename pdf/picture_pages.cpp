@@ -6,6 +6,7 @@ void WritePicturePages(const std::vector<std::string>& pictures, const std::stri
                        const PicturePagesDocument& document,
                        const std::function<void(myPDF&, std::size_t index)>& onPage) {
     myPDF pdf(document.variant);
+    pdf.SetPictureBytes(document.pictureBytes);
     pdf.PDFTitle(document.title);
     pdf.PDFAuthor(document.author);
     pdf.PDFCreator(document.creator);

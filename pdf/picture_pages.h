@@ -19,6 +19,9 @@ struct PicturePagesDocument {
     std::string creator;
     std::string subject;
     myPDF::Variant variant = myPDF::Variant::HeavyGlass;
+    // The pictures' bytes where the caller still holds them (myPDF's
+    // SetPictureBytes); unset, the files are read.
+    myPDF::PictureBytes pictureBytes = nullptr;
 };
 
 // Writes the pictures (JPEG files, in page order) as one PDF at `path`: US

@@ -9,6 +9,7 @@
 #include "pdf/picture_pages.h"
 #include "platform/basic/error.h"
 #include "platform/basic/text.h"
+#include "platform/draw/save_page_jpeg.h"
 #include "platform/forms/host.h"
 #include "platform/sys/paths.h"
 #include "platform/word/rtf_document.h"
@@ -46,9 +47,10 @@ std::string CutSheetPdfPath(const std::string& name) {
 
 void WritePagesPdf(const std::vector<std::string>& pictures, const std::string& path,
                    const std::string& name) {
-    pdf::WritePicturePages(
-        pictures, path,
-        {"Quorvex PDF : " + name, Unit().UserName, "Quorvex", "LmoHinge", myPDF::Variant::Hubara});
+    // The preview keeps the bytes of the page pictures it saved.
+    pdf::WritePicturePages(pictures, path,
+                           {"Quorvex PDF : " + name, Unit().UserName, "Quorvex", "LmoHinge",
+                            myPDF::Variant::Hubara, draw::SavedPageBytes});
 }
 
 }  // namespace PreviewOutput

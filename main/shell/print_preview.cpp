@@ -252,12 +252,13 @@ void frmRTF::NewPage(double heightTwips) {
 
 void frmRTF::SaveAsNextPage() {
     std::string path = NewPicturePath();
-    draw::SavePageAsJpeg(Page(), path);
+    draw::SavePageAsJpeg(Page(), path, true);
     pages_.push_back(path);
 }
 
 void frmRTF::DeletePagePictures(bool wait) {
     for (const std::string& path : pages_) {
+        draw::ForgetSavedPage(path);
         std::error_code ec;
         std::filesystem::remove(path, ec);
         if (wait) Wait(250);

@@ -185,5 +185,39 @@ TEST_F(Images, MultiPagePictureDocument) {
     }
 }
 
+// Bytes the caller still holds stand for the file they name, checked as a
+// file's would be; for any other picture the file is read.
+TEST_F(Images, PictureBytesFromTheCallerStandForTheFile) {
+    const std::string held = dir_ / "held.jpg";
+    const std::string read = Picture("read.jpg", {64, 48, 1, 85, false});
+    const std::string broken = dir_ / "broken.jpg";
+    const auto heldBytes = std::make_shared<const std::string>(MakeJpeg({80, 20, 3, 90, false}));
+    const auto brokenBytes = std::make_shared<const std::string>(heldBytes->substr(0, 200));
+    pdf::PicturePagesDocument document{"Quorvex PDF : ", "", "", ""};
+    std::vector<std::string> asked;
+    document.pictureBytes = [&](const std::string& path) -> std::shared_ptr<const std::string> {
+        asked.push_back(path);
+        if (path == held) return heldBytes;
+        return path == broken ? brokenBytes : nullptr;
+    };
+    Messages messages;
+    const std::string path = dir_ / "held.pdf";
+    pdf::WritePicturePages({held, read, broken}, path, document);
+
+    EXPECT_EQ(asked, (std::vector<std::string>{held, read, broken}));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].second.find("non JPEG"), std::string::npos);
+    PdfFile f(path);
+    ExpectSoundStructure(f);
+    std::vector<std::string> images;
+    for (int n = 1; n < f.size; ++n) {
+        if (f.Object(n).find("/Subtype /Image") != std::string::npos) images.push_back(f.Stream(n));
+    }
+    ASSERT_EQ(images.size(), 2u);
+    // Each stream ends with the line break before "endstream".
+    EXPECT_TRUE(images[0] == *heldBytes + "\r\n");
+    EXPECT_TRUE(images[1] == MakeJpeg({64, 48, 1, 85, false}) + "\r\n");
+}
+
 }  // namespace
 }  // namespace pdftest

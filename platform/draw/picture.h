@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+struct stat;
+
 #include "platform/draw/canvas.h"
 
 namespace draw {
@@ -38,7 +40,10 @@ class Picture : public Canvas {
     // basic::RuntimeError (481 "Invalid picture", 53 "File not found").
     static std::shared_ptr<Picture> Load(const std::string& path);
     static std::shared_ptr<Picture> FromBytes(const std::string& bytes);
-    void SaveJpeg(const std::string& path, int quality) const;
+    // `bytes`, when given, receives the file's bytes and `written` the
+    // file's status after the last write.
+    void SaveJpeg(const std::string& path, int quality, std::string* bytes = nullptr,
+                  struct stat* written = nullptr) const;
     void SavePng(const std::string& path) const;
     // The surface for reading pixels (tests, hosts, PDF writers).
     cairo_surface_t* Surface() const { return surface_; }

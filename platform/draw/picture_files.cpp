@@ -13,6 +13,8 @@
 #include <system_error>
 #include <vector>
 
+#include <sys/stat.h>
+
 // jpeglib.h needs <cstdio> before it.
 #include <jpeglib.h>
 
@@ -105,9 +107,19 @@ cairo_surface_t* DecodeJpeg(const unsigned char* bytes, size_t size) {
 struct FileDest {
     jpeg_destination_mgr mgr;
     std::FILE* file;
+    std::string* keep;  // receives the bytes as well, when given
     bool writeFailed;
     unsigned char buffer[64 * 1024];
 };
+
+void WriteOut(j_compress_ptr info, size_t n) {
+    auto* d = reinterpret_cast<FileDest*>(info->dest);
+    if (std::fwrite(d->buffer, 1, n, d->file) != n) {
+        d->writeFailed = true;
+        std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
+    }
+    if (d->keep) d->keep->append(reinterpret_cast<const char*>(d->buffer), n);
+}
 
 void DestInit(j_compress_ptr info) {
     auto* d = reinterpret_cast<FileDest*>(info->dest);
@@ -116,22 +128,14 @@ void DestInit(j_compress_ptr info) {
 }
 
 boolean DestFlush(j_compress_ptr info) {
-    auto* d = reinterpret_cast<FileDest*>(info->dest);
-    if (std::fwrite(d->buffer, 1, sizeof d->buffer, d->file) != sizeof d->buffer) {
-        d->writeFailed = true;
-        std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
-    }
+    WriteOut(info, sizeof FileDest::buffer);
     DestInit(info);
     return TRUE;
 }
 
 void DestTerm(j_compress_ptr info) {
     auto* d = reinterpret_cast<FileDest*>(info->dest);
-    const size_t n = sizeof d->buffer - d->mgr.free_in_buffer;
-    if (std::fwrite(d->buffer, 1, n, d->file) != n) {
-        d->writeFailed = true;
-        std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
-    }
+    WriteOut(info, sizeof d->buffer - d->mgr.free_in_buffer);
 }
 
 // JPEG has no alpha: a row with any transparency is laid onto white (the
@@ -173,12 +177,14 @@ const unsigned char* OpaqueRow(const unsigned char* row, int w, unsigned char* f
 
 // Encodes premultiplied BGRA rows into `file`. 0 when written, else the
 // error number (481 the encoder failed, 61 a write failed).
-int EncodeJpeg(const unsigned char* data, int stride, int w, int h, int quality, std::FILE* file) {
+int EncodeJpeg(const unsigned char* data, int stride, int w, int h, int quality, std::FILE* file,
+               std::string* keep) {
     jpeg_compress_struct info;
     JpegError err;
     auto dest = std::make_unique<FileDest>();
     std::vector<unsigned char> flat(static_cast<size_t>(4) * w);
     dest->file = file;
+    dest->keep = keep;
     dest->writeFailed = false;
     dest->mgr.init_destination = DestInit;
     dest->mgr.empty_output_buffer = DestFlush;
@@ -464,11 +470,20 @@ std::shared_ptr<Picture> Picture::Load(const std::string& path) {
     return FromBytes(bytes);
 }
 
-void Picture::SaveJpeg(const std::string& path, int quality) const {
+void Picture::SaveJpeg(const std::string& path, int quality, std::string* bytes,
+                       struct stat* written) const {
     quality = std::clamp(quality, 1, 100);
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) throw basic::RuntimeError(75, "Path/File access error");
-    int error = EncodeJpeg(Data(), Stride(), width_, height_, quality, file);
+    if (bytes) {
+        bytes->clear();
+        // About what a page at quality 100 takes: no regrowth copies.
+        bytes->reserve(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    }
+    int error = EncodeJpeg(Data(), Stride(), width_, height_, quality, file, bytes);
+    // The file as it stands after the last write (closing writes nothing more).
+    if (error == 0 && written && (std::fflush(file) != 0 || fstat(fileno(file), written) != 0))
+        error = 61;
     if (std::fclose(file) != 0 && error == 0) error = 61;
     if (error == 0) return;
     // No half-written picture stays behind for a reader to take as a page.

@@ -3,6 +3,7 @@
 // glass pictures with it; e-mail, PDF, Word and printing read them back.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace draw {
@@ -14,6 +15,14 @@ inline constexpr int kPageJpegQuality = 100;
 
 // Replaces any file at `targetPath` with the picture as a JPEG. Errors
 // (folder missing, disk full) reach the caller as basic::RuntimeError.
-void SavePageAsJpeg(const Picture& picture, const std::string& targetPath);
+// With `keep`, the file's bytes stay in memory for SavedPageBytes until
+// ForgetSavedPage (or until newer kept pages push them out).
+void SavePageAsJpeg(const Picture& picture, const std::string& targetPath, bool keep = false);
+
+// The bytes of the page picture kept for `path`, while the file there is
+// still the one saved (same file, size and modification time); null
+// otherwise. Readers take them in place of reading the file back.
+std::shared_ptr<const std::string> SavedPageBytes(const std::string& path);
+void ForgetSavedPage(const std::string& path);
 
 }  // namespace draw

@@ -8,6 +8,7 @@
 #include "platform/basic/error.h"
 #include "platform/basic/testing/raised_error.h"
 #include "platform/draw/picture.h"
+#include "platform/draw/save_page_jpeg.h"
 #include "platform/sys/testing/temp_folder.h"
 
 using namespace draw;
@@ -118,6 +119,43 @@ TEST_F(PictureFiles, JpegFindsALoneSeeThroughPixel) {
         EXPECT_GT(RedOf(back->Point(c.column, 3)), 160);
         EXPECT_LT(RedOf(back->Point(c.column, 6)), 40);
     }
+}
+
+// A kept page's bytes are its file's for as long as that file stands at the
+// path: not after another file took its place, nor once forgotten.
+TEST_F(PictureFiles, KeptPageBytesAreTheFileWhileItStands) {
+    Picture p(120, 80);
+    p.SetScaleMode(ScaleMode::Pixels);
+    p.Line(10, 10, 100, 60, RGB(200, 30, 40), LineBox::BoxFill);
+    const std::string path = Path("kept.jpg");
+    auto fileBytes = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+
+    SavePageAsJpeg(p, path, true);
+    auto kept = SavedPageBytes(path);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept, fileBytes());
+
+    std::string other = *kept;
+    other[300] = static_cast<char>(other[300] ^ 1);
+    Write("other.jpg", other);
+    fs::rename(Path("other.jpg"), path);  // same size, another file
+    EXPECT_FALSE(SavedPageBytes(path));
+
+    SavePageAsJpeg(p, path, true);
+    Write("kept.jpg", "short");  // the same file rewritten
+    EXPECT_FALSE(SavedPageBytes(path));
+
+    SavePageAsJpeg(p, path, true);
+    ForgetSavedPage(path);
+    EXPECT_FALSE(SavedPageBytes(path));
+    SavePageAsJpeg(p, path);
+    EXPECT_FALSE(SavedPageBytes(path));
+    SavePageAsJpeg(p, path, true);
+    fs::remove(path);
+    EXPECT_FALSE(SavedPageBytes(path));
 }
 
 // A failed write is reported as a full disk, and only a file the save made
