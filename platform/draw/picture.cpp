@@ -3,16 +3,64 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <memory>
+#include <mutex>
 
 namespace draw {
+
+namespace {
+
+// The pixel memory of the last page-sized picture that went, kept for the
+// next one: the preview makes a new page picture each time it opens, and
+// memory fresh from the system is zeroed by it and faulted in page by page
+// on the first paint.
+class SparePixels {
+  public:
+    static SparePixels& Instance() {
+        static SparePixels* spare = new SparePixels;  // pictures may go at exit
+        return *spare;
+    }
+    // A block of at least `bytes`: the kept one when it fits without leaving
+    // more than half of itself unused.
+    std::unique_ptr<unsigned char[]> Take(std::size_t bytes, std::size_t* capacity) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (block_ && bytes <= bytes_ && bytes_ <= 2 * bytes) {
+                *capacity = bytes_;
+                return std::move(block_);
+            }
+        }
+        *capacity = bytes;
+        return std::unique_ptr<unsigned char[]>(new unsigned char[bytes]);
+    }
+    void Give(std::unique_ptr<unsigned char[]> block, std::size_t bytes) {
+        if (bytes < kSmallest) return;
+        std::lock_guard<std::mutex> lock(mutex_);
+        block_ = std::move(block);
+        bytes_ = bytes;
+    }
+
+  private:
+    static constexpr std::size_t kSmallest = 1 << 20;
+    std::mutex mutex_;
+    std::unique_ptr<unsigned char[]> block_;
+    std::size_t bytes_ = 0;
+};
+
+}  // namespace
 
 struct Picture::Pixels {
     Pixels(int stride, int rows)
         : Stride(stride),
           Rows(rows),
-          Data(new unsigned char[static_cast<std::size_t>(stride) *
-                                 static_cast<std::size_t>(rows)]) {}
+          Data(SparePixels::Instance().Take(
+              static_cast<std::size_t>(stride) * static_cast<std::size_t>(rows), &Capacity)) {}
+    ~Pixels() { SparePixels::Instance().Give(std::move(Data), Capacity); }
+    Pixels(const Pixels&) = delete;
+    Pixels& operator=(const Pixels&) = delete;
     int Stride, Rows;
+    std::size_t Capacity = 0;
     std::unique_ptr<unsigned char[]> Data;
 };
 

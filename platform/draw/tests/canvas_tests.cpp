@@ -494,3 +494,24 @@ TEST(DrawPictures, ResizeWithinTheLargestSizeShowsNoOldContent) {
     EXPECT_EQ(p.Point(5, 5), vbRed);
     EXPECT_EQ(p.Point(70, 85), vbWhite);
 }
+
+// A page-sized picture takes over the memory of one that went; it starts on
+// its back colour all the same, never with the other's pixels.
+TEST(DrawPictures, ANewPageShowsNoneOfAnEarlierPagesPixels) {
+    {
+        PixelPicture old(800, 1000);
+        old.Line(0, 0, 799, 999, vbRed, LineBox::BoxFill);
+    }
+    for (int grow = 0; grow < 2; ++grow) {
+        PixelPicture fresh(700, 1000);
+        if (grow) fresh.Resize(800, 1000);
+        const unsigned char* data = fresh.Data();
+        bool white = true;
+        for (int y = 0; y < fresh.PixelHeight(); ++y) {
+            const unsigned char* row = data + static_cast<size_t>(y) * fresh.Stride();
+            for (int x = 0; x < 4 * fresh.PixelWidth(); ++x) white = white && row[x] == 0xFF;
+        }
+        EXPECT_TRUE(white) << grow;
+        fresh.Line(0, 0, fresh.PixelWidth() - 1, 999, vbRed, LineBox::BoxFill);
+    }
+}
