@@ -136,6 +136,11 @@ void BM_FivePageCutSheetToPdf(benchmark::State& state) {
         benchmark::Counter(floorTotal * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = pathTotal / floorTotal;
 }
-BENCHMARK(BM_FivePageCutSheetToPdf)->Unit(benchmark::kMillisecond)->UseManualTime();
+// A warm-up first: the first cut sheet of a process loads fonts and settings
+// once, which is no part of what each one costs.
+BENCHMARK(BM_FivePageCutSheetToPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinWarmUpTime(0.5);
 
 }  // namespace
