@@ -1,5 +1,7 @@
 // Picture files: JPEG in and out (libjpeg-turbo), PNG in and out (Cairo's
 // PNG support), BMP in (own reader: 1, 4, 8, 16, 24 and 32 bits, RLE).
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdint>
@@ -12,8 +14,6 @@
 #include <memory>
 #include <system_error>
 #include <vector>
-
-#include <sys/stat.h>
 
 // jpeglib.h needs <cstdio> before it.
 #include <jpeglib.h>

@@ -172,8 +172,8 @@ TEST(DrawText, TextWidthIsCairosMeasureExactly) {
         "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii.",
         "WAV AWAY To Ty 1/16 {[~|]} ` !\"#$%'()*+,-./:;<=>?@^_",
         " ",
-        "Gr\xc3\xb6\xc3\x9f""e 3/8",  // UTF-8
-        "Gr\xf6\xdf""e",           // Latin-1
+        "Gr\303\266\303\237e 3/8",  // UTF-8
+        "Gr\366\337e",              // Latin-1
         "tab\there",
     };
     struct Font {
@@ -199,8 +199,7 @@ TEST(DrawText, TextWidthIsCairosMeasureExactly) {
             cairo_set_font_size(cr, f.size * 96.0 / 72.0);
             for (const std::string& text : texts) {
                 SCOPED_TRACE(std::string(f.name) + " " + text);
-                const std::string utf8 =
-                    text == "Gr\xf6\xdf""e" ? "Gr\xc3\xb6\xc3\x9f""e" : text;
+                const std::string utf8 = text == "Gr\366\337e" ? "Gr\303\266\303\237e" : text;
                 cairo_text_extents_t te;
                 cairo_text_extents(cr, utf8.c_str(), &te);
                 EXPECT_EQ(p.TextWidth(text), te.x_advance);
