@@ -105,6 +105,10 @@ foreach(carrier quorvex_test_pch quorvex_test_pch_pic)
   target_link_libraries(${carrier} PUBLIC quorvex_build_paths GTest::gtest GTest::gmock)
   target_precompile_headers(${carrier} PRIVATE ${QUORVEX_TEST_PCH})
   quorvex_test_code(${carrier})
+  # A rebuilt header starts from nothing, as in a fresh clone, so the tests
+  # built in a work tree and in CI share their compiler-cache entries.
+  set_target_properties(${carrier} PROPERTIES CXX_COMPILER_LAUNCHER
+    "${CMAKE_SOURCE_DIR}/cmake/fresh_output.sh;${CMAKE_CXX_COMPILER_LAUNCHER}")
 endforeach()
 set_target_properties(quorvex_test_pch_pic PROPERTIES POSITION_INDEPENDENT_CODE ON)
 
