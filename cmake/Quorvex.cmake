@@ -100,6 +100,10 @@ function(quorvex_unity target)
 endfunction()
 
 # Qt's programs compile position-independent, so theirs is a second build.
+set(carrier_launcher_tail "")
+if(CMAKE_CXX_COMPILER_LAUNCHER)
+  set(carrier_launcher_tail ";${CMAKE_CXX_COMPILER_LAUNCHER}")
+endif()
 foreach(carrier quorvex_test_pch quorvex_test_pch_pic)
   add_library(${carrier} STATIC ${CMAKE_BINARY_DIR}/quorvex_test_pch.cpp)
   target_link_libraries(${carrier} PUBLIC quorvex_build_paths GTest::gtest GTest::gmock)
@@ -108,7 +112,7 @@ foreach(carrier quorvex_test_pch quorvex_test_pch_pic)
   # A rebuilt header starts from nothing, as in a fresh clone, so the tests
   # built in a work tree and in CI share their compiler-cache entries.
   set_target_properties(${carrier} PROPERTIES CXX_COMPILER_LAUNCHER
-    "${CMAKE_SOURCE_DIR}/cmake/fresh_output.sh;${CMAKE_CXX_COMPILER_LAUNCHER}")
+    "${CMAKE_SOURCE_DIR}/cmake/fresh_output.sh${carrier_launcher_tail}")
 endforeach()
 set_target_properties(quorvex_test_pch_pic PROPERTIES POSITION_INDEPENDENT_CODE ON)
 
