@@ -20,8 +20,8 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/quorvex_test_pch.cpp
   CONTENT "// Carrier of the tests' precompiled header.\n")
 # Tests, benchmarks and build tools keep line tables only: a failure, a
 # sanitizer report or a profile still names function, file and line, and a
-# unit compiles a quarter faster with objects a fifth the size of full debug
-# information.
+# unit compiles a quarter faster with objects a quarter the size of full
+# debug information.
 function(quorvex_line_tables target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
 endfunction()
@@ -42,12 +42,8 @@ endfunction()
 option(QUORVEX_UNITY "Compile sources in batches" ON)
 set(QUORVEX_UNITY_BATCH 8 CACHE STRING "Sources in one batch")
 function(quorvex_unity target)
-  cmake_parse_arguments(Q "" "BATCH" "" ${ARGN})
   if(NOT QUORVEX_UNITY)
     return()
-  endif()
-  if(NOT Q_BATCH)
-    set(Q_BATCH ${QUORVEX_UNITY_BATCH})
   endif()
   get_target_property(srcs ${target} SOURCES)
   set(members)
@@ -63,7 +59,7 @@ function(quorvex_unity target)
   if(count LESS 2)
     return()
   endif()
-  math(EXPR batches "(${count} + ${Q_BATCH} - 1) / ${Q_BATCH}")
+  math(EXPR batches "(${count} + ${QUORVEX_UNITY_BATCH} - 1) / ${QUORVEX_UNITY_BATCH}")
   # Even batches: 9 sources at 8 a batch make 5 + 4, not 8 + 1.
   math(EXPR per "(${count} + ${batches} - 1) / ${batches}")
   set(n 0)
