@@ -27,6 +27,17 @@ void detail::AdviseHugePages(void* block, std::size_t bytes) {
     if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
+void detail::Prefault(void* block, std::size_t bytes) {
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto begin = (reinterpret_cast<std::uintptr_t>(block) + page - 1) & ~(page - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(page - 1);
+    if (end < begin + 16 * page) return;
+#ifdef MADV_POPULATE_WRITE
+    // Only a speed-up: a kernel without it faults the pages in as they are written.
+    ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#endif
+}
+
 long LoadedTable::FieldCount(long record) const {
     if (record < 0 || record >= RecordCount()) OutOfRange();
     const auto r = static_cast<std::size_t>(record);

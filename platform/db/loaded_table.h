@@ -28,6 +28,9 @@ namespace detail {
 // Asks for huge pages over a large block: filling a table of tens of
 // megabytes otherwise takes a page fault every 4 KiB.
 void AdviseHugePages(void* block, std::size_t bytes);
+// Maps in a block about to be written whole, in one call rather than a page
+// fault a page.
+void Prefault(void* block, std::size_t bytes);
 
 // An array of plain values that grows through realloc, which moves a large
 // block by remapping its pages instead of copying them into fresh ones.
@@ -65,6 +68,7 @@ class GrowingArray {
     // values it held before are kept as far as they reach.
     T* Resize(std::size_t size) {
         Reserve(size);
+        if (size > size_) Prefault(data_ + size_, (size - size_) * sizeof(T));
         size_ = size;
         return data_;
     }
