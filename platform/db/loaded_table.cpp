@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/basic/error.h"
@@ -17,24 +18,31 @@ namespace {
 
 }  // namespace
 
-void detail::AdviseHugePages(void* block, std::size_t bytes) {
-    constexpr std::size_t kHuge = std::size_t{2} << 20;
-    if (bytes < 4 * kHuge) return;
+namespace {
+
+// Gives the whole pages inside a block to madvise; only advice, so a
+// kernel without it leaves the block working as it is. Ranges shorter than
+// `minimumPages` are left alone.
+void AdviseWholePages(void* block, std::size_t bytes, std::size_t minimumPages, int advice) {
     const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
     const auto begin = (reinterpret_cast<std::uintptr_t>(block) + page - 1) & ~(page - 1);
     const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(page - 1);
-    // Only advice: where the kernel has no huge pages the block works as it is.
-    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    if (end >= begin + std::max<std::size_t>(minimumPages, 1) * page)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, advice);
+}
+
+}  // namespace
+
+void detail::AdviseHugePages(void* block, std::size_t bytes) {
+    constexpr std::size_t kHuge = std::size_t{2} << 20;
+    if (bytes >= 4 * kHuge) AdviseWholePages(block, bytes, 1, MADV_HUGEPAGE);
 }
 
 void detail::Prefault(void* block, std::size_t bytes) {
-    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto begin = (reinterpret_cast<std::uintptr_t>(block) + page - 1) & ~(page - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(page - 1);
-    if (end < begin + 16 * page) return;
 #ifdef MADV_POPULATE_WRITE
-    // Only a speed-up: a kernel without it faults the pages in as they are written.
-    ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+    AdviseWholePages(block, bytes, 16, MADV_POPULATE_WRITE);
+#else
+    (void)block, (void)bytes;
 #endif
 }
 

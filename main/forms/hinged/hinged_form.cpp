@@ -53,6 +53,22 @@ HingedPricing& HingedPrices() {
 
 std::string SideLetter(const std::string& side) { return side == "Left" ? "L" : "R"; }
 
+void HingedForm::HybridStrikeParts() const {
+    HingedPrices().HybridStrikeParts(SC::ParseDimensionOrZero(CaptionOf(names::DGH)) + 0.4375);
+}
+
+void HingedForm::HybridWallJambsAndStrike() const {
+    const UnitState& u = Unit();
+    const double jamb = u.UnitHeight - 0.625;
+    if (Ticked(names::ck164)) {
+        SC::AddPartLine(u.Qty, SC::PartCode("WallJamb"), "WALL JAMB", jamb, "");
+        SC::AddPartLine(u.Qty, SC::PartCode("UChannel164"), "WALL JAMB", jamb, "");
+    } else {
+        SC::AddPartLine(2 * u.Qty, SC::PartCode("WallJamb"), "WALL JAMB", jamb, "");
+    }
+    HybridStrikeParts();
+}
+
 bool HingedForm::IsHybrid() const { return IsHybridDoorForm(Name()); }
 
 void HingedForm::SetUpForm() {

@@ -76,6 +76,12 @@ class HingedForm : public ProductForm {
     // later unit after the reset.
     static void StandardThresholdUnlessChosen();
 
+    // The hybrid door's strike parts, sized from its door glass height.
+    void HybridStrikeParts() const;
+    // Two wall jambs of the unit's height, one of them the KVJ 164 U-channel
+    // when that box is ticked, then the strike parts.
+    void HybridWallJambsAndStrike() const;
+
     // Display's stock step (forms that measure another door override it).
     virtual void DisplayStockCheck();
     // The door glass, the panels, the opening, then SqFtGlass.

@@ -296,14 +296,7 @@ void Fhd035h::CutList() {
     if (!kit) {
         SC::AddPartLine(q, SC::PartCode("Threshold", "119"), "T-HOLD",
                         SC::AddThresholdExtra(u.Opening), "WEEP HOLES");
-        const double jamb = u.UnitHeight - 0.625;
-        if (Ticked(names::ck164)) {
-            SC::AddPartLine(q, SC::PartCode("WallJamb"), "WALL JAMB", jamb, "");
-            SC::AddPartLine(q, SC::PartCode("UChannel164"), "WALL JAMB", jamb, "");
-        } else {
-            SC::AddPartLine(2 * q, SC::PartCode("WallJamb"), "WALL JAMB", jamb, "");
-        }
-        door.HybridStrikeParts(SC::ParseDimensionOrZero(CaptionOf(names::DGH)) + 0.4375);
+        HybridWallJambsAndStrike();
     }
     SC::AddCutSheetLine("");
     TowelBarLine();

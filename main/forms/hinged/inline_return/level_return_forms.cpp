@@ -383,14 +383,7 @@ void Fhd042h::CutList() {
     SC::AddPartLine(q, SC::PartCode("SleeveOver", row.key) + Hardware::FinishDigit(u.FinishIndex),
                     "SLEEVE OVER", 0, "");
     LevelThresholds(row, u.Opening, u.Return1);
-    const double jamb = u.UnitHeight - 0.625;
-    if (Ticked(names::ck164)) {
-        SC::AddPartLine(q, SC::PartCode("WallJamb"), "WALL JAMB", jamb, "");
-        SC::AddPartLine(q, SC::PartCode("UChannel164"), "WALL JAMB", jamb, "");
-    } else {
-        SC::AddPartLine(2 * q, SC::PartCode("WallJamb"), "WALL JAMB", jamb, "");
-    }
-    HingedPrices().HybridStrikeParts(SC::ParseDimensionOrZero(CaptionOf(names::DGH)) + 0.4375);
+    HybridWallJambsAndStrike();
     TowelBarLine(u.TowelBar1);
     TowelBarLine(u.TowelBar2);
     SC::AddMullionParts();

@@ -462,7 +462,7 @@ void Fhd046h::Cutsheet() {
         ip::AddPartRows({{1, channel, "", "WALL JAMB", h - r - u.Slope1}});
     }
     ip::AddPartRows({{1, "WallJamb", "", "WALL JAMB", h - 0.625}});
-    door.HybridStrikeParts(SC::ParseDimensionOrZero(unit.doorGlassSize.DGH.Caption()) + 0.4375);
+    HybridStrikeParts();
     SC::AddCutSheetLine("");
     SC::AddMullionParts();
     door.HybridDoorSection();
