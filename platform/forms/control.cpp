@@ -152,23 +152,27 @@ void Control::Notify(What w) { form_.NotifyChanged(this, w); }
 void Control::SetLeft(double v) {
     if (left_ == v) return;
     left_ = v;
+    placement_.left = true;
     Notify(What::Place);
 }
 void Control::SetTop(double v) {
     if (top_ == v) return;
     top_ = v;
+    placement_.top = true;
     Notify(What::Place);
 }
 void Control::SetWidth(double v) {
     if (v < 0) detail::Raise(380);
     if (width_ == v) return;
     width_ = v;
+    placement_.widthSet = true;
     Notify(What::Place);
 }
 void Control::SetHeight(double v) {
     if (v < 0) detail::Raise(380);
     if (height_ == v) return;
     height_ = v;
+    placement_.heightSet = true;
     Notify(What::Place);
 }
 

@@ -185,6 +185,16 @@ class Control {
     // Runs a handler (if set) with the form's dispatch bookkeeping.
     void Fire(const Handler& h);
 
+    // What the layout helper keeps of the control's declaration: the row it
+    // joins, the sizes its form gave, and which measures code has set since
+    // (the layout leaves those as code set them).
+    struct Placement {
+        bool sameRow = false;
+        double width = 0, height = 0;  // given; 0 = the kind's default
+        bool left = false, top = false, widthSet = false, heightSet = false;
+    };
+    const Placement& Placed() const { return placement_; }
+
   protected:
     void Notify(What w);
     // The start of a click: nothing when the control is not usable or the
@@ -194,6 +204,7 @@ class Control {
     // The default key action of the kind (a text box inserts the character).
     virtual void KeyDefault(int keyAscii);
     friend class Form;
+    friend class Layout;
 
     Form& form_;
     Kind kind_;
@@ -210,6 +221,7 @@ class Control {
     double fontSize_ = 8.25;
     bool fontBold_ = false, fontItalic_ = false, fontUnderline_ = false;
     int foreColor_ = -1, backColor_ = -1;
+    Placement placement_;
 };
 
 // Text of a boolean as the language prints it.

@@ -6,71 +6,12 @@
 #include "platform/basic/text.h"
 #include "platform/forms/detail.h"
 #include "platform/forms/host.h"
+#include "platform/forms/layout.h"
 
 namespace forms {
 
 namespace {
 int dispatchDepth = 0;
-
-// Layout measures in twips.
-constexpr double kMargin = 120;
-constexpr double kGapY = 60;
-constexpr double kGapX = 120;
-constexpr double kFrameTop = 240;
-constexpr double kColumnHeight = 7800;
-
-void DefaultSize(const Control& c, double& w, double& h) {
-    switch (c.GetKind()) {
-        case Kind::TextBox:
-            w = 1215, h = 285;
-            break;
-        case Kind::ComboBox:
-            w = 1215, h = 315;
-            break;
-        case Kind::ListBox:
-            w = 1815, h = 1035;
-            break;
-        case Kind::CheckBox:
-        case Kind::OptionButton:
-        case Kind::Label:
-            w = 1215, h = 255;
-            break;
-        case Kind::CommandButton:
-            w = 1215, h = 375;
-            break;
-        case Kind::Frame:
-            w = 1815, h = 615;
-            break;
-        case Kind::PictureBox:
-            w = 1815, h = 1215;
-            break;
-        case Kind::Image:
-        case Kind::Shape:
-            w = 615, h = 615;
-            break;
-        case Kind::ScrollBar:
-            if (static_cast<const ScrollBar&>(c).Orientation() == Orientation::Horizontal)
-                w = 1815, h = 255;
-            else
-                w = 255, h = 1815;
-            break;
-        case Kind::RichTextBox:
-            w = 2415, h = 1215;
-            break;
-        case Kind::ListView:
-        case Kind::TabStrip:
-            w = 4815, h = 2415;
-            break;
-        case Kind::ProgressBar:
-        case Kind::StatusBar:
-            w = 2415, h = 300;
-            break;
-        case Kind::Line:
-        case Kind::Menu:
-            w = 0, h = 0;
-            break;
-    }
-}
 
 // Character a key code types, as the keyboard gives it.
 int AsciiFor(int keyCode, int shift) {
@@ -199,6 +140,9 @@ void Form::Register(std::unique_ptr<Control> c, const Opt& opt) {
     }
     ref.container_ = opt.in;
     ref.tabIndex_ = tabCounter_++;
+    ref.placement_.sameRow = opt.sameRow;
+    ref.placement_.width = opt.width;
+    ref.placement_.height = opt.height;
     if (!opt.caption.empty()) {
         if (auto* t = dynamic_cast<TextBox*>(&ref)) {
             t->SetText(opt.caption);
@@ -210,7 +154,7 @@ void Form::Register(std::unique_ptr<Control> c, const Opt& opt) {
     }
     owned_.push_back(std::move(c));
     order_.push_back(&ref);
-    PlaceNew(ref, opt);
+    Layout::PlaceNew(*this, ref);
     if (loaded_)
         for (FormObserver* o : std::vector<FormObserver*>(observers_)) o->Added(*this, ref);
 }
@@ -226,57 +170,6 @@ Menu& Form::AddMenu(std::string name, std::string caption, Menu* parent, int ind
 
 // ---- layout ------------------------------------------------------------
 
-void Form::PlaceNew(Control& c, const Opt& opt) {
-    if (!c.HasPlace() || c.GetKind() == Kind::Line) return;
-    double w = 0, h = 0;
-    DefaultSize(c, w, h);
-    if (opt.width > 0) w = opt.width;
-    if (opt.height > 0) h = opt.height;
-    if (c.IsContainer()) fixed_[&c] = {opt.width > 0, opt.height > 0};
-    const Control* in = c.container_;
-    Control* prev = lastIn_.count(in) ? lastIn_[in] : nullptr;
-    double top0 = in && in->GetKind() == Kind::Frame ? kFrameTop : kMargin;
-    double& colLeft = colLeft_.try_emplace(in, kMargin).first->second;
-    double left = colLeft, top = top0;
-    if (prev && opt.sameRow) {
-        left = prev->left_ + prev->width_ + kGapX;
-        top = prev->top_;
-    } else if (prev) {
-        double bottom = top0;
-        double right = 0;
-        for (Control* s : ChildrenOf(in)) {
-            if (s == &c || s->GetKind() == Kind::Line) continue;
-            right = std::max(right, s->left_ + s->width_);
-            if (s->left_ >= colLeft) bottom = std::max(bottom, s->top_ + s->height_ + kGapY);
-        }
-        top = bottom;
-        if (!in && top + h > kColumnHeight && top > top0) {
-            colLeft = right + kGapX;
-            left = colLeft;
-            top = top0;
-        }
-    }
-    c.left_ = left;
-    c.top_ = top;
-    c.width_ = w;
-    c.height_ = h;
-    lastIn_[in] = &c;
-    GrowContainers(c);
-}
-
-void Form::GrowContainers(Control& c) {
-    for (Control* p = c.container_; p; p = p->container_) {
-        auto fixed = fixed_[p];
-        double right = 0, bottom = 0;
-        for (Control* s : ChildrenOf(p)) {
-            right = std::max(right, s->left_ + s->width_);
-            bottom = std::max(bottom, s->top_ + s->height_);
-        }
-        if (!fixed.first) p->width_ = std::max(p->width_, right + kMargin);
-        if (!fixed.second) p->height_ = std::max(p->height_, bottom + kMargin);
-    }
-}
-
 void Form::FitToControls() {
     double right = 0, bottom = 0;
     for (Control* c : ChildrenOf(nullptr)) {
@@ -284,8 +177,8 @@ void Form::FitToControls() {
         bottom = std::max(bottom, c->top_ + c->height_);
     }
     if (right == 0 && bottom == 0) return;
-    width_ = right + kMargin + kBorderWidth;
-    height_ = bottom + kMargin + kCaptionHeight + (HasMenuBar() ? kMenuBarHeight : 0);
+    width_ = right + Layout::kMargin + kBorderWidth;
+    height_ = bottom + Layout::kMargin + kCaptionHeight + (HasMenuBar() ? kMenuBarHeight : 0);
 }
 
 // ---- place -------------------------------------------------------------
@@ -358,6 +251,7 @@ void Form::Load() {
 void Form::Show(ShowMode mode) {
     if (!loaded_) Load();
     if (!loaded_) return;  // Form_Load unloaded it
+    if (!arranged_) Arrange();
     Host& h = host();
     if (visible_) {
         if (mode == vbModal) detail::Raise(400, "Form already displayed; can't show modally");
@@ -426,6 +320,7 @@ bool Form::Unload(UnloadMode mode) {
     activeWindow_ = false;
     unloadedOnce_ = true;
     resizedOnce_ = false;
+    arranged_ = false;
     active_ = nullptr;
     sentKeys_.clear();
     Host* h = shownOn_;
@@ -438,6 +333,14 @@ bool Form::Unload(UnloadMode mode) {
     if (h && wasActive && !wasModal)
         if (Form* next = h->ActiveForm()) next->HostActivated();
     return true;
+}
+
+void Form::Arrange() {
+    arranged_ = true;
+    Layout::Arrange(*this);
+    if (!sizedByCode_) FitToControls();
+    ++layoutRevision_;
+    NotifyChanged(nullptr, What::Place);
 }
 
 void Form::Refresh() { NotifyChanged(nullptr, What::Refresh); }

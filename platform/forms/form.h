@@ -25,6 +25,7 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/layout.h"
 
 namespace forms {
 
@@ -169,6 +170,11 @@ class Form {
     // Fits the form around its controls (the layout helper's last step; a
     // form that set its own size keeps it).
     void FitToControls();
+    // Places every control anew from its container, its row and what it
+    // shows, then fits the form around them (see layout.h). Show does it
+    // once a load, after Form_Load; LayoutRevision counts the times.
+    void Arrange();
+    int LayoutRevision() const { return layoutRevision_; }
 
     // --- focus and keys -----------------------------------------------------
     Control* ActiveControl() const { return active_; }
@@ -268,8 +274,6 @@ class Form {
     [[noreturn]] void MissingControl(std::string_view name, int index) const;
     void Register(std::unique_ptr<Control> c, const Opt& opt);
     void RegisterArray(std::unique_ptr<ControlArrayBase> a);
-    void PlaceNew(Control& c, const Opt& opt);
-    void GrowContainers(Control& c);
     void FocusFirst();
     void ResizeEvent();
     void ActivateTopmost();
@@ -286,11 +290,10 @@ class Form {
     int keyDepth_ = 0;
     Form* owner_ = nullptr;
     Host* shownOn_ = nullptr;
-    // Layout: the last control placed in each container, its column's left,
-    // and containers whose width / height were given.
-    std::map<const Control*, Control*> lastIn_;
-    std::map<const Control*, double> colLeft_;
-    std::map<const Control*, std::pair<bool, bool>> fixed_;
+    // Where the layout helper places the next control of each container.
+    std::map<const Control*, Layout::Column> columns_;
+    int layoutRevision_ = 0;
+    bool arranged_ = false;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool sizedByCode_ = false;
     bool loaded_ = false, visible_ = false, modal_ = false, activeWindow_ = false;
@@ -299,6 +302,7 @@ class Form {
     int tabCounter_ = 0;
     std::vector<std::pair<int, int>> sentKeys_;
     friend class Host;
+    friend class Layout;
 };
 
 // Depth of running handlers (0 = idle); hosts free unloaded forms at 0.

@@ -26,6 +26,7 @@ double Fraction(double v, double of) { return of != 0 ? v / of : 0; }
 void ReSizer::InitResizeArray(forms::Form& form) {
     baseWidth_ = form.ScaleWidth();
     baseHeight_ = form.ScaleHeight();
+    layoutRevision_ = form.LayoutRevision();
     records_.clear();
     for (forms::Control* c : form.Controls()) {
         Record r;
@@ -50,6 +51,7 @@ void ReSizer::InitResizeArray(forms::Form& form) {
 }
 
 void ReSizer::ResizeControls(forms::Form& form) {
+    if (!records_.empty() && layoutRevision_ != form.LayoutRevision()) InitResizeArray(form);
     double w = form.ScaleWidth(), h = form.ScaleHeight();
     const auto& controls = form.Controls();
     size_t n = std::min(controls.size(), records_.size());

@@ -37,6 +37,10 @@ class ReSizer {
         double x1 = 0, x2 = 0, y1 = 0, y2 = 0;  // line ends in twips, unscaled
     };
     double baseWidth_ = 0, baseHeight_ = 0;
+    // The form's layout when recorded: a form arranged again since (its
+    // first show places its controls once its load has filled them) is
+    // recorded again before it is resized.
+    int layoutRevision_ = 0;
     std::vector<Record> records_;
 };
 

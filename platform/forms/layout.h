@@ -1,0 +1,65 @@
+// The layout helper: gives every control of a form its place from its
+// container and its row in declaration order (a control starts a new row
+// below the ones before it unless it joins the row of the previous one; the
+// form's controls run on in a new column once a column is full), makes it
+// wide enough for what it shows (its caption, its text, a combo's longest
+// entry, measured with the drawing layer's fonts, which the Qt host draws
+// with too) and each frame as large as what it holds. Form places a control
+// with it when it is added and arranges the whole form again when it is
+// first shown, once its load has filled its lists and set its captions; a
+// measure set from code keeps the value code gave it. Both hosts show the
+// geometry it gives.
+#pragma once
+
+#include <vector>
+
+#include "platform/forms/control.h"
+
+namespace forms {
+
+class Form;
+
+class Layout {
+  public:
+    // Layout measures in twips.
+    static constexpr double kMargin = 120;
+    static constexpr double kGapY = 60;
+    static constexpr double kGapX = 120;
+    // Below a frame's caption.
+    static constexpr double kFrameTop = 300;
+    // A form's column of controls runs this far down before the next one.
+    static constexpr double kColumnHeight = 7800;
+
+    // What the control shows, as the hosts draw it: twips across (0 for a
+    // kind that shows no text of its own) and down (0 where the kind's
+    // height serves).
+    static double ContentWidth(const Control& c);
+    static double ContentHeight(const Control& c);
+    // A caption as it is drawn: "&&" is one "&", another "&" marks the
+    // access key and is not drawn.
+    static std::string DrawnCaption(const std::string& caption);
+
+    // Where the controls of a container start.
+    static double InsideTop(const Control* container);
+
+    // Where the next control of a container goes: the left of its column
+    // and the control placed last.
+    struct Column {
+        double left = kMargin;
+        Control* last = nullptr;
+    };
+
+    // Places a control added to a form below or beside the controls added
+    // before it, and grows its containers around it.
+    static void PlaceNew(Form& form, Control& c);
+    // Places every control of the form anew.
+    static void Arrange(Form& form);
+
+  private:
+    static void Size(Control& c, double width, double height);
+    static void Put(Control& c, const std::vector<Control*>& before, Column& column);
+    static void ArrangeIn(Form& form, Control* container);
+    static void FitContainer(Control& container, const std::vector<Control*>& children);
+};
+
+}  // namespace forms
