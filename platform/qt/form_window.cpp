@@ -18,9 +18,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -194,10 +197,16 @@ FormWindow::FormWindow(forms::Form& form, QtHost& host)
     layout->setSpacing(0);
     menuBar_ = new QMenuBar(this);
     layout->setMenuBar(menuBar_);
-    client_ = new QWidget(this);
+    // The form's inside scrolls in a window smaller than the form.
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    client_ = new QWidget;
+    client_->setObjectName("client");
     client_->setMouseTracking(true);
     client_->installEventFilter(this);
-    layout->addWidget(client_);
+    scroll_->setWidget(client_);
+    layout->addWidget(scroll_);
     for (Control* c : form.Controls()) Build(*c);
     RebuildMenus();
     SyncWindow();
@@ -343,13 +352,42 @@ void FormWindow::SyncWindow() {
     syncing_ = true;
     setWindowTitle(Q(form_->Caption()));
     menuBar_->setVisible(form_->HasMenuBar());
-    client_->setMinimumSize(0, 0);
-    int w = std::max(1, Px(form_->ScaleWidth()));
-    int h = std::max(1, Px(form_->ScaleHeight()));
-    int bar = form_->HasMenuBar() ? menuBar_->sizeHint().height() : 0;
-    resize(w, h + bar);
-    client_->resize(w, h);
+    const QSize inside(std::max(1, Px(form_->ScaleWidth())), std::max(1, Px(form_->ScaleHeight())));
+    // A size the form's code gave is the least its inside takes: a smaller
+    // window scrolls. The user's own resizing leaves the window as it is.
+    if (!userSizing_) {
+        client_->setMinimumSize(inside);
+        const int bar = form_->HasMenuBar() ? menuBar_->sizeHint().height() : 0;
+        resize(WindowSizeFor(QSize(inside.width(), inside.height() + bar)));
+    }
     syncing_ = was;
+}
+
+// The window that shows `wanted` whole where the screen has room, else as
+// much as the screen holds with scroll bars for the rest.
+QSize FormWindow::WindowSizeFor(QSize wanted) const {
+    const QScreen* s = screen();
+    if (!s) return wanted;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room = s->availableGeometry().size() - frame;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    QSize size = wanted;
+    if (wanted.width() > room.width()) size.rheight() += bar;
+    if (wanted.height() > room.height()) size.rwidth() += bar;
+    return size.boundedTo(room);
+}
+
+QImage FormWindow::Picture() const {
+    const int bar = menuBar_->isVisible() ? menuBar_->sizeHint().height() : 0;
+    QImage image(client_->width(), bar + client_->height(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(palette().color(QPalette::Window));
+    QPainter painter(&image);
+    if (bar > 0) {
+        menuBar_->resize(std::max(menuBar_->width(), client_->width()), bar);
+        painter.drawPixmap(0, 0, menuBar_->grab());
+    }
+    painter.drawPixmap(0, bar, client_->grab());
+    return image;
 }
 
 void FormWindow::SyncAll() {
@@ -536,8 +574,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
             forms::Form* f = form_;
             double w = client_->width() * kTwips, h = client_->height() * kTwips;
             if (Px(f->ScaleWidth()) != client_->width() ||
-                Px(f->ScaleHeight()) != client_->height())
+                Px(f->ScaleHeight()) != client_->height()) {
+                userSizing_ = true;
                 host_.Guard([&] { f->SetScaleSize(w, h); });
+                userSizing_ = false;
+            }
         }
         if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress ||
             event->type() == QEvent::MouseButtonRelease)

@@ -14,6 +14,8 @@
 
 class QMenuBar;
 class QMenu;
+class QScrollArea;
+class QImage;
 
 namespace qthost {
 
@@ -58,6 +60,9 @@ class FormWindow : public QDialog, public forms::FormObserver, public WidgetEven
     void SyncFocus();
     void RefreshPictures();
     void BuildPopup(QMenu& into, forms::Menu& menu);
+    // The whole form as it shows, menu bar and all, also where the window
+    // scrolls it.
+    QImage Picture() const;
     bool modalRunning = false;
 
     void Changed(forms::Form& form, forms::Control* control, forms::What what) override;
@@ -81,6 +86,7 @@ class FormWindow : public QDialog, public forms::FormObserver, public WidgetEven
     static void ShowFont(const forms::Control& c, QWidget& w);
     static void ShowColors(const forms::Control& c, QWidget& w);
     void SyncWindow();
+    QSize WindowSizeFor(QSize wanted) const;
     void RebuildMenus();
     QWidget* ParentFor(const forms::Control& c) const;
     bool KeyEvent(forms::Control& c, QKeyEvent* e);
@@ -89,12 +95,14 @@ class FormWindow : public QDialog, public forms::FormObserver, public WidgetEven
     forms::Form* form_;
     QtHost& host_;
     QMenuBar* menuBar_;
+    QScrollArea* scroll_;
     QWidget* client_;
     std::map<const forms::Control*, QWidget*> widgets_;
     std::map<const QObject*, forms::Control*> controlOf_;
     std::map<const forms::Control*, int> z_;
     bool syncing_ = false;
     bool menusPending_ = false;
+    bool userSizing_ = false;
 };
 
 }  // namespace qthost

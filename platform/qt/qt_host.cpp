@@ -98,6 +98,12 @@ QWidget* QtHost::WidgetOf(const forms::Control& c) const {
     return it == windows_.end() ? nullptr : it->second->WidgetOf(&c);
 }
 
+bool QtHost::SavePng(const forms::Form& f, const std::string& path) const {
+    auto it = windows_.find(&f);
+    if (it == windows_.end()) return false;
+    return it->second->Picture().save(Q(path), "PNG");
+}
+
 void QtHost::SyncAll() {
     for (auto& [form, window] : windows_) window->SyncAll();
 }

@@ -52,6 +52,9 @@ class QtHost : public forms::Host {
     QWidget* WidgetOf(const forms::Control& c) const;
     // Brings every window up to date with its model (pictures included).
     void SyncAll();
+    // Writes the whole of a shown form, menu bar and all, as a PNG file;
+    // false when it is not shown or the file cannot be written.
+    bool SavePng(const forms::Form& f, const std::string& path) const;
 
     // Runs a call into the model from a Qt event: an unhandled run-time
     // error shows its description; End stops the program.
