@@ -1,6 +1,8 @@
 #include "main/state/quote_store.h"
 
+#include "main/state/settings.h"
 #include "main/state/shared_variables.h"
+#include "platform/basic/error.h"
 #include "platform/forms/form.h"
 #include "platform/forms/host.h"
 
@@ -8,11 +10,17 @@ namespace hubara::UnitDBase {
 
 using std::string;
 
-string SaveQuote(const string& id) {
+string SaveQuote(const string& id, const std::function<bool(const string& id)>& writeUnitFile) {
     const string n = NextQuoteId();
     const string q = id.empty() ? n : id;
     if (id.empty()) Unit().ContactName = forms::InputBox("Enter Contact Name", "Contact Name");
-    InsertQuoteRow(q);
+    if (!writeUnitFile(q)) return {};
+    try {
+        InsertQuoteRow(q);
+    } catch (const basic::RuntimeError&) {
+        modINI::FileExists(QuoteFilePath(q), true);
+        throw;
+    }
     return q;
 }
 
