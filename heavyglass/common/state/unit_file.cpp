@@ -5,6 +5,8 @@
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
+#include "platform/forms/control.h"
+#include "platform/forms/form.h"
 
 namespace heavyglass {
 
@@ -104,6 +106,77 @@ std::optional<double> UnitText::ReadDecimal(const std::string& text) {
 }
 std::optional<float> UnitText::ReadSingle(const std::string& text) {
     return Converted<float>(text, [](const std::string& s) { return basic::CSng(basic::CDbl(s)); });
+}
+
+namespace {
+
+template <class T, class Write, class Read>
+UnitElement FieldRow(std::string name, T& field, Write write, Read read) {
+    return {std::move(name), [&field, write] { return write(field); },
+            [&field, read](const std::string& t) {
+                if (auto v = read(t)) field = *v;
+            }};
+}
+
+}  // namespace
+
+UnitElement UnitFields::Value(std::string name, bool& field) {
+    return FieldRow(std::move(name), field, UnitText::YesNo, UnitText::ReadYesNo);
+}
+UnitElement UnitFields::Value(std::string name, int16_t& field) {
+    return FieldRow(std::move(name), field, UnitText::Integer, UnitText::ReadInteger);
+}
+UnitElement UnitFields::Value(std::string name, int32_t& field) {
+    return FieldRow(std::move(name), field, UnitText::Integer, UnitText::ReadLong);
+}
+UnitElement UnitFields::Value(std::string name, double& field) {
+    return FieldRow(std::move(name), field, UnitText::Decimal, UnitText::ReadDecimal);
+}
+UnitElement UnitFields::Value(std::string name, float& field) {
+    return FieldRow(std::move(name), field, UnitText::Single, UnitText::ReadSingle);
+}
+UnitElement UnitFields::Value(std::string name, std::string& field) {
+    return {std::move(name), [&field] { return field; },
+            [&field](const std::string& t) { field = t; }};
+}
+
+UnitElement UnitFields::Control(std::string name, forms::Form& form, std::string control,
+                                int index) {
+    auto find = [&form, control, index] { return form.Find(control, index); };
+    return {std::move(name),
+            [find] {
+                forms::Control* c = find();
+                return c ? c->Get(c->DefaultProperty()).value_or("") : std::string();
+            },
+            [find](const std::string& t) {
+                if (forms::Control* c = find()) c->Set(c->DefaultProperty(), t);
+            }};
+}
+
+UnitElement UnitFields::Box(std::string name, forms::Form& form, std::string control) {
+    return {std::move(name),
+            [&form, control] {
+                forms::Control* c = form.Find(control);
+                return c ? c->Get("Value").value_or("") : std::string();
+            },
+            [&form, control](const std::string& t) {
+                forms::Control* c = form.Find(control);
+                auto v = UnitText::ReadLong(t);
+                if (c && v) c->Set("Value", std::to_string(std::abs(*v)));
+            }};
+}
+
+UnitElement UnitFields::Checked(std::string name, forms::Form& form, std::string menu) {
+    return {std::move(name),
+            [&form, menu] {
+                forms::Control* c = form.Find(menu);
+                return c ? UnitText::YesNo(c->Get("Checked") == "True") : std::string();
+            },
+            [&form, menu](const std::string& t) {
+                forms::Control* c = form.Find(menu);
+                auto v = UnitText::ReadYesNo(t);
+                if (c && v) c->Set("Checked", *v ? "True" : "False");
+            }};
 }
 
 UnitWriter::UnitWriter(const std::string& fileType) {

@@ -16,6 +16,10 @@
 
 #include "heavyglass/common/state/unit_state.h"
 
+namespace forms {
+class Form;
+}
+
 namespace heavyglass {
 
 namespace SharedControls {
@@ -64,6 +68,23 @@ struct UnitElement {
     std::string fallback = {};
 };
 using ElementList = std::vector<UnitElement>;
+
+// Rows for the usual targets: a unit-state field in its value form (a text
+// field as text), and a product-form control by name.
+namespace UnitFields {
+UnitElement Value(std::string name, bool& field);
+UnitElement Value(std::string name, int16_t& field);
+UnitElement Value(std::string name, int32_t& field);
+UnitElement Value(std::string name, double& field);
+UnitElement Value(std::string name, float& field);
+UnitElement Value(std::string name, std::string& field);
+// The control's default value (text, caption, list text) as text.
+UnitElement Control(std::string name, forms::Form& form, std::string control, int index = -1);
+// A check box's state; any whole number read ticks it by its absolute value.
+UnitElement Box(std::string name, forms::Form& form, std::string control);
+// A menu item's checked state, as yes/no.
+UnitElement Checked(std::string name, forms::Form& form, std::string menu);
+}  // namespace UnitFields
 
 // A unit file being written.
 class UnitWriter {
