@@ -90,7 +90,10 @@ void InstallCutSheetSteps() {
     // and leaves the unit without a quote number.
     documents.SaveQuote = [](const std::string&) {
         try {
-            return UnitDBase::SaveQuote("");
+            // The unit file is written again when the preview opens; this
+            // first one means the row never stands without it.
+            return UnitDBase::SaveQuote(
+                "", [](const std::string& id) { return UnitDBase::WriteUnitXml(id); });
         } catch (const std::exception& e) {
             forms::MsgBox(e.what());
             return std::string();
@@ -123,7 +126,7 @@ void InstallProgramSteps() {
     HeaderSteps& header = HeaderHooks();
     header.cmdOrder_Click = OrderLine::SendOrder;
     header.txOrder_GotFocus = OrderLine::TakeAnswer;
-    header.PrintCutSheet = [] { SharedControls::PrintCutSheet(Unit().QuoteNumber); };
+    HeaderPrintCutSheet() = [] { SharedControls::PrintCutSheet(Unit().QuoteNumber); };
 
     // The glass areas are the open form's own job.
     SharedControls::GlassCost().SqFtGlass = [] {

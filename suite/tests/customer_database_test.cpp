@@ -1,36 +1,34 @@
 // The customer database dialog on the delivered schema: deleting the chosen
 // customer only, saving an edit, and the discount boxes and factor code.
-#include "main/library/customer_database.h"
+#include "suite/customer_database.h"
 
 #include <gtest/gtest.h>
 
-#include "main/library/order_header.h"
-#include "main/state/shared_variables.h"
-#include "main/state/testing/program_folder_fixture.h"
-#include "main/state/unit_dbase.h"
 #include "platform/db/connection.h"
+#include "platform/forms/testing/form_checks.h"
 #include "platform/forms/testing/test_host.h"
+#include "platform/ini/ini.h"
+#include "platform/sys/testing/temp_folder.h"
+#include "suite/customers.h"
+#include "suite/factor_code.h"
+#include "suite/order_header.h"
 
-namespace hubara {
+namespace suite {
 namespace {
 
 class CustomerDatabaseTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Unit() = UnitState{};
         db::Connection c = Customer();
         c.Execute("DELETE FROM CustomerData1");
         for (const char* number : {"100", "200"})
             c.Execute("INSERT INTO CustomerData1 VALUES ('ACME GLASS', ?, 'B500', 'TULSA', 'OK')",
                       {number});
     }
-    void TearDown() override { Unit() = UnitState{}; }
     db::Connection Customer() {
-        db::Connection c;
-        c.Open(folder.Path("Customer.db"), db::Mode::ReadWrite, UnitDBase::DatabasePassword());
-        return c;
+        return OpenCustomerDb(folder.path(), DatabasePassword(folder.path()));
     }
-    testing::ProgramFolderFixture folder;
+    sys::testing::TempProgramFolder folder{sys::testing::TempProgramFolder::Fill::FromTemplate};
     forms::testing::TestHost host;
     forms::ScopedHost scoped{host};
 };
@@ -64,6 +62,56 @@ TEST_F(CustomerDatabaseTest, SavingAnEditRebuildsTheFactorCode) {
     EXPECT_THROW(dialog.selectCustomer("999"), basic::RuntimeError);
 }
 
+// A dealer adds a customer from the keyboard alone: each entry typed, then
+// Enter to the next box in tab order, the factor code box left empty.
+TEST_F(CustomerDatabaseTest, AddingFromTheKeyboardKeepsEachDiscountTyped) {
+    frmData dialog;
+    dialog.Show();
+    dialog.mnuAddCustomer.UserClick();
+    for (const char* entry : {"300", "beta", "reno", "nv", "", ".45", ".5", ".4"}) {
+        auto* box = dynamic_cast<forms::TextBox*>(dialog.ActiveControl());
+        ASSERT_NE(box, nullptr) << "before " << entry;
+        box->UserText(entry);
+        dialog.PressKey(nullptr, forms::vbKeyReturn);
+    }
+    EXPECT_EQ(host.Messages(), std::vector<std::string>{});
+    dialog.cmdSave.UserClick();
+    db::RowSet row = Customer().Query(
+        "SELECT CustomerName, FactorCode FROM CustomerData1 WHERE [Customer#] = '300'");
+    ASSERT_EQ(row.RecordCount(), 1);
+    EXPECT_EQ(row.Fields(0).ToString(), "BETA");
+    EXPECT_EQ(row.Fields(1).ToString(), "B450C500S400");
+
+    // Nothing to build the code from: saving says what is missing.
+    dialog.mnuAddCustomer.UserClick();
+    for (forms::TextBox* box :
+         {&dialog.txtNumber, &dialog.txtName, &dialog.txtCity, &dialog.txtState})
+        box->SetText("X");
+    host.Answer("Standard Discount Required", "OK");
+    dialog.cmdSave.UserClick();
+    EXPECT_EQ(Customer().Query("SELECT * FROM CustomerData1").RecordCount(), 3);
+    dialog.Unload();
+}
+
+// Every box of the two dialogs carries its caption; the customer dialog's
+// discounts stand in the order their tab order reaches them.
+TEST_F(CustomerDatabaseTest, EveryBoxHasItsLabel) {
+    frmData dialog;
+    EXPECT_EQ(
+        forms::testing::MissingLabels(
+            dialog, {"Go To Customer #", "Customer Number", "Customer Name", "City", "State",
+                     "Factor Code", "Discount", "Standard ", "Lumora Hinge ", "Tvn Pv / Hng"}),
+        std::vector<std::string>{});
+    EXPECT_LT(dialog.Factor(1).TabIndex(), dialog.Factor(0).TabIndex());
+    EXPECT_LT(dialog.Factor(0).TabIndex(), dialog.Factor(2).TabIndex());
+    frmHeader header;
+    EXPECT_EQ(forms::testing::MissingLabels(
+                  header, {"Customer Number", "Customer Name", "City", "State", "Date Entered",
+                           "Part Number", "Order Number", "Build Date", "Ship Date", "Ship Via",
+                           "Comments", "Lead Time"}),
+              std::vector<std::string>{});
+}
+
 TEST_F(CustomerDatabaseTest, DiscountBoxesAndFactorCodes) {
     struct Case {
         const char *standard, *hinge, *tevana, *code;
@@ -83,7 +131,7 @@ TEST_F(CustomerDatabaseTest, DiscountBoxesAndFactorCodes) {
     EXPECT_DOUBLE_EQ(b->hinge, 0.5);
     EXPECT_FALSE(SplitFactorBoxes(""));
     // No B group: the dealer's standard factor, as the order header takes it.
-    folder.Set("CUSTOMER", "StdFactor", "0.6");
+    modINI::WriteSetting("CUSTOMER", "StdFactor", "0.6", modINI::SettingsFile());
     b = SplitFactorBoxes("C450");
     ASSERT_TRUE(b);
     EXPECT_DOUBLE_EQ(b->standard, 0.6);
@@ -126,4 +174,4 @@ TEST_F(CustomerDatabaseTest, TheHeaderFillsACustomerByNameOrNumber) {
 }
 
 }  // namespace
-}  // namespace hubara
+}  // namespace suite

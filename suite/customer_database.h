@@ -1,35 +1,21 @@
 // The dealer's customer database: table CustomerData1 and the dialog
 // frmData ("Customer Database") that lists, finds, adds, edits and deletes
 // customers and turns the three discount boxes into a factor code. Class
-// data opens it; the main menu and the order header use it.
+// data opens it; Hubara's main menu and the order header of every program
+// use it.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/db/grid.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 
-namespace hubara {
-
-inline constexpr const char* kCustomerTable = "CustomerData1";
-
-// The dialog's discounts of a factor code: standard (B), hinge (C) and
-// heavy glass (S); a missing or zero group falls back as the order header's
-// factors do. Nothing for an empty code.
-struct FactorBoxes {
-    double standard = 0, hinge = 0, tevana = 0;
-};
-std::optional<FactorBoxes> SplitFactorBoxes(const std::string& code);
-// The factor code of three discount box texts; empty when the standard box
-// is empty or exactly one of the other two is.
-std::string BuildFactorCodeOf(const std::string& standard, const std::string& hinge,
-                              const std::string& tevana);
+namespace suite {
 
 class data {
   public:
-    // Shows frmData modally.
+    // Shows frmData modally on the customer database of the program folder.
     void Init(const std::string& programFolder);
 };
 
@@ -61,13 +47,25 @@ class frmData : public forms::Form {
     forms::Menu& mnuExit = AddMenu("mnuExit", "E&xit", &mnuFile);
     forms::Menu& mnuAddCustomer = AddMenu("mnuAddCustomer", "&Add Customer");
     forms::ListView& lv = Add<forms::ListView>("lv", {.width = 7200});
-    forms::TextBox& tStart = Add<forms::TextBox>("tStart", {.width = 1200});
-    forms::TextBox& txtNumber = Add<forms::TextBox>("txtNumber", {.width = 1200});
-    forms::TextBox& txtName = Add<forms::TextBox>("txtName", {.sameRow = true, .width = 3600});
-    forms::TextBox& txtCity = Add<forms::TextBox>("txtCity", {.width = 2400});
-    forms::TextBox& txtState = Add<forms::TextBox>("txtState", {.sameRow = true, .width = 600});
-    forms::TextBox& txtFactor = Add<forms::TextBox>("txtFactor", {.sameRow = true, .width = 1500});
-    forms::ControlArray<forms::TextBox>& Factor = AddArray<forms::TextBox>("Factor", {0, 1, 2});
+    forms::Label& lblStart =
+        Add<forms::Label>("lblStart", {.caption = "Go To Customer #", .width = 1400});
+    forms::TextBox& tStart = Add<forms::TextBox>("tStart", {.sameRow = true, .width = 1200});
+    forms::Label& lblNumber =
+        Add<forms::Label>("lblNumber", {.caption = "Customer Number", .width = 1400});
+    forms::TextBox& txtNumber = Add<forms::TextBox>("txtNumber", {.sameRow = true, .width = 1200});
+    forms::Label& lblName =
+        Add<forms::Label>("lblName", {.caption = "Customer Name", .sameRow = true, .width = 1300});
+    forms::TextBox& txtName = Add<forms::TextBox>("txtName", {.sameRow = true, .width = 3000});
+    forms::Label& lblCity = Add<forms::Label>("lblCity", {.caption = "City", .width = 1400});
+    forms::TextBox& txtCity = Add<forms::TextBox>("txtCity", {.sameRow = true, .width = 2400});
+    forms::Label& lblState =
+        Add<forms::Label>("lblState", {.caption = "State", .sameRow = true, .width = 500});
+    forms::TextBox& txtState = Add<forms::TextBox>("txtState", {.sameRow = true, .width = 500});
+    forms::Label& lblFactorCode = Add<forms::Label>(
+        "lblFactorCode", {.caption = "Factor Code", .sameRow = true, .width = 1000});
+    forms::TextBox& txtFactor = Add<forms::TextBox>("txtFactor", {.sameRow = true, .width = 1200});
+    forms::Label& lblDiscount = Add<forms::Label>("lblDiscount", {.caption = "Discount"});
+    forms::ControlArray<forms::TextBox>& Factor = AddDiscountBoxes();
     forms::CommandButton& cmdSave = Add<forms::CommandButton>("cmdSave", {.caption = "&Save"});
     forms::CommandButton& cmdCancel =
         Add<forms::CommandButton>("cmdCancel", {.caption = "Ca&ncel", .sameRow = true});
@@ -77,6 +75,9 @@ class frmData : public forms::Form {
         Add<forms::CommandButton>("cmdClose", {.caption = "&Close", .sameRow = true});
 
   private:
+    // Factor(1) standard, Factor(0) hinge, Factor(2) Tevana, each behind its
+    // label, in this tab order.
+    forms::ControlArray<forms::TextBox>& AddDiscountBoxes();
     void EnableEdits(bool all);
     void Wire();
     void WireChecks();
@@ -89,4 +90,4 @@ class frmData : public forms::Form {
     bool TakeFactorCode();
 };
 
-}  // namespace hubara
+}  // namespace suite
