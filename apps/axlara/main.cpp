@@ -3,5 +3,9 @@
 #include "platform/qt/run.h"
 
 int main(int argc, char** argv) {
-    return qthost::RunProgram(argc, argv, heavyglass::ProgramSpecOf(heavyglass::kAxlara));
+    forms::ProgramSpec spec = heavyglass::ProgramSpecOf(heavyglass::kAxlara);
+    spec.summary =
+        "Axlara configures heavy-glass doors on pivot hinges, prices them and prints their cut "
+        "sheets.";
+    return qthost::RunProgram(argc, argv, spec);
 }

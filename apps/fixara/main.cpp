@@ -3,5 +3,8 @@
 #include "platform/qt/run.h"
 
 int main(int argc, char** argv) {
-    return qthost::RunProgram(argc, argv, heavyglass::ProgramSpecOf(heavyglass::kFixara));
+    forms::ProgramSpec spec = heavyglass::ProgramSpecOf(heavyglass::kFixara);
+    spec.summary =
+        "Fixara configures fixed heavy-glass panels, prices them and prints their cut sheets.";
+    return qthost::RunProgram(argc, argv, spec);
 }

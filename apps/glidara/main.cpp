@@ -3,5 +3,9 @@
 #include "platform/qt/run.h"
 
 int main(int argc, char** argv) {
-    return qthost::RunProgram(argc, argv, heavyglass::ProgramSpecOf(heavyglass::kGlidara));
+    forms::ProgramSpec spec = heavyglass::ProgramSpecOf(heavyglass::kGlidara);
+    spec.summary =
+        "Glidara configures roller (barn-style) bypass doors of heavy glass, prices them and "
+        "prints their cut sheets.";
+    return qthost::RunProgram(argc, argv, spec);
 }

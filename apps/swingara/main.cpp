@@ -3,5 +3,9 @@
 #include "platform/qt/run.h"
 
 int main(int argc, char** argv) {
-    return qthost::RunProgram(argc, argv, heavyglass::SwingaraProgram());
+    forms::ProgramSpec spec = heavyglass::SwingaraProgram();
+    spec.summary =
+        "Swingara configures hinged heavy-glass doors with panels, transoms and French doors, "
+        "prices them and prints their cut sheets.";
+    return qthost::RunProgram(argc, argv, spec);
 }

@@ -3,5 +3,8 @@
 #include "platform/qt/run.h"
 
 int main(int argc, char** argv) {
-    return qthost::RunProgram(argc, argv, heavyglass::ProgramSpecOf(heavyglass::kTurnara));
+    forms::ProgramSpec spec = heavyglass::ProgramSpecOf(heavyglass::kTurnara);
+    spec.summary =
+        "Turnara configures heavy-glass pivot doors, prices them and prints their cut sheets.";
+    return qthost::RunProgram(argc, argv, spec);
 }

@@ -144,6 +144,10 @@ forms::ProgramSpec ProgramSpecOf(const Program& program) {
     forms::ProgramSpec spec;
     spec.name = program.Title;
     spec.forms = &registry;
+    spec.command = program.Binary;
+    spec.arguments = {{"SA",
+                       "the single argument Hubara starts it with; without it the program "
+                       "says it cannot run standalone and ends"}};
     spec.start = [&program](const std::vector<std::string>& args) {
         SharedControls::Main(program, args);
     };

@@ -237,6 +237,10 @@ forms::ProgramSpec Program() {
     spec.forms = &Forms();
     spec.start = [](const std::vector<std::string>&) { Start(); };
     spec.printState = UnitStateField;
+    spec.command = "hubara";
+    spec.summary =
+        "Hubara configures framed and frameless shower enclosures, prices them and prints "
+        "their cut sheets; it starts the heavy-glass programs.";
     return spec;
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/form.h"
@@ -45,6 +46,11 @@ struct ProgramSpec {
     std::function<void(const std::vector<std::string>& args)> start;
     // Text of a field of the global unit state, nothing for an unknown one.
     std::function<std::optional<std::string>(std::string_view field)> printState;
+    // What --help tells: the command, what the program does, and the
+    // program's own arguments with what each one means.
+    std::string command;
+    std::string summary;
+    std::vector<std::pair<std::string, std::string>> arguments;
 };
 
 // The registry of the running program (set by the runners).

@@ -80,8 +80,13 @@ class OptionsTest : public ::testing::Test {
     int Run(const std::string& name, std::function<std::unique_ptr<forms::Form>()> factory,
             const std::string& scenario) {
         registry_.Add(name, std::move(factory));
-        forms::ProgramSpec spec{
-            .name = "Quorvex", .forms = &registry_, .start = {}, .printState = {}};
+        forms::ProgramSpec spec{.name = "Quorvex",
+                                .forms = &registry_,
+                                .start = {},
+                                .printState = {},
+                                .command = {},
+                                .summary = {},
+                                .arguments = {}};
         std::istringstream in(scenario);
         return host_.Run(in, "options.scenario", spec, {}, err_);
     }

@@ -56,7 +56,13 @@ TEST_F(PreviewTest, ScenarioSavesPdfAndWordAndPrintsEveryPage) {
         f->Box.SetText(SampleCutSheet());
         return std::unique_ptr<forms::Form>(std::move(f));
     });
-    forms::ProgramSpec spec{.name = "Quorvex", .forms = &registry, .start = {}, .printState = {}};
+    forms::ProgramSpec spec{.name = "Quorvex",
+                            .forms = &registry,
+                            .start = {},
+                            .printState = {},
+                            .command = {},
+                            .summary = {},
+                            .arguments = {}};
 
     const fs::path pdf = home_ / "out" / "cut.pdf";
     const fs::path doc = home_ / "out" / "cut.doc";

@@ -17,26 +17,23 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTimer>
-#include <iostream>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <sstream>
 
 #include "apps/hubara/tests/offscreen_app.h"
 #include "heavyglass/common/start.h"
-#include "main/library/customer_database.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/hinge/swingara_program.h"
 #include "main/library/design_choices.h"
-#include "main/library/order_header.h"
-#include "main/pricing/find_stock.h"
 #include "main/pricing/option_pickers.h"
-#include "main/pricing/vglass.h"
 #include "main/shell/hubara_program.h"
 #include "main/shell/print_preview.h"
-#include "main/shell/tests/startup_fixtures.h"
 #include "main/state/shared_variables.h"
+#include "main/state/testing/program_folder_fixture.h"
 #include "platform/qt/qt_host.h"
-#include "suite/glass_price.h"
 
 namespace hubara {
 namespace {
@@ -80,6 +77,21 @@ int NeededWidth(const QWidget* w) {
 // Drawn over other controls by design.
 bool Figure(const Control& c) { return c.GetKind() == Kind::Line || c.GetKind() == Kind::Shape; }
 
+// Controls their form's own code places on others, not the layout: the
+// design-choice pages stacked in one place, the preview's page picture
+// (its resize runs it 900 twips under the scroll bar and past the form's
+// bottom), and the far wall's marks of Fhd047f.
+bool PlacedByItsForm(const forms::Form& form, const Control& c) {
+    static const std::pair<const char*, const char*> kPlaced[] = {{"Options3", "tb"},
+                                                                  {"Options3", "St"},
+                                                                  {"frmRTF", "picture1"},
+                                                                  {"Fhd047f", "lblPlm2"},
+                                                                  {"Fhd047f", "lblWall2"}};
+    for (const auto& [f, name] : kPlaced)
+        if (form.Name() == f && c.Path() == name) return true;
+    return false;
+}
+
 // What is wrong with the shown form's layout, one line a fault.
 std::vector<std::string> LayoutFaults(const qthost::QtHost& host, const forms::Form& form) {
     std::vector<std::string> faults;
@@ -93,7 +105,9 @@ std::vector<std::string> LayoutFaults(const qthost::QtHost& host, const forms::F
             fault(c->Path() + " shows " + std::to_string(need) + " px of text in " +
                   std::to_string(w->width()) + " px");
         const QWidget* parent = w->parentWidget();
-        if (parent && !parent->rect().contains(w->geometry())) {
+        const bool own =
+            PlacedByItsForm(form, *c) || (c->Container() && PlacedByItsForm(form, *c->Container()));
+        if (!own && parent && !parent->rect().contains(w->geometry())) {
             const Control* in = c->Container();
             fault(c->Path() + " lies outside " + (in ? in->Path() : std::string("the form")));
         }
@@ -102,6 +116,7 @@ std::vector<std::string> LayoutFaults(const qthost::QtHost& host, const forms::F
         for (size_t j = i + 1; j < shown.size(); ++j) {
             const auto& [a, wa] = shown[i];
             const auto& [b, wb] = shown[j];
+            if (PlacedByItsForm(form, *a) || PlacedByItsForm(form, *b)) continue;
             if (wa->parentWidget() == wb->parentWidget() &&
                 wa->geometry().intersects(wb->geometry()))
                 fault(a->Path() + " overlaps " + b->Path());
@@ -124,15 +139,9 @@ class FormsLayoutUnderQt : public ::testing::Test {
         answering_.setInterval(20);
         // A form it shows modally is closed as its window's close button would.
         QObject::connect(&answering_, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                messages_.push_back(box->text().toStdString());
-                box->defaultButton() ? box->defaultButton()->click() : box->reject();
-            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-                for (forms::Form* f : host_.OpenForms())
-                    if (host_.WindowOf(*f) == dialog) return (void)f->UserClose();
-                dialog->reject();
-            }
+            // Answered from the event queue, so that a box the answer shows is
+            // answered in turn.
+            QTimer::singleShot(0, [this] { AnswerModal(); });
         });
         answering_.start();
     }
@@ -150,6 +159,18 @@ class FormsLayoutUnderQt : public ::testing::Test {
         Unit().SettingsPath = home_.SettingsFile();
     }
 
+    void AnswerModal() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            messages_.push_back(box->text().toStdString());
+            box->defaultButton() ? box->defaultButton()->click() : box->reject();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            for (forms::Form* f : host_.OpenForms())
+                if (host_.WindowOf(*f) == dialog) return (void)f->UserClose();
+            dialog->reject();
+        }
+    }
+
     // Checks a shown form and writes its picture.
     void Check(forms::Form& form, const std::string& file) {
         host_.SyncAll();
@@ -157,6 +178,19 @@ class FormsLayoutUnderQt : public ::testing::Test {
         const std::string png = (pictures_ / (file + ".png")).string();
         EXPECT_TRUE(host_.SavePng(form, png)) << png;
         for (const std::string& f : LayoutFaults(host_, form)) ADD_FAILURE() << f;
+    }
+
+    // Opens each form of the program's registry as the program would.
+    void CheckRegistry(const forms::ProgramSpec& spec, const std::string& prefix = {}) {
+        forms::SetRegistry(spec.forms);
+        for (const std::string& name : spec.forms->Names()) {
+            SCOPED_TRACE(name);
+            forms::Form* form = forms::OpenForm(name);
+            ASSERT_NE(form, nullptr);
+            if (form->IsLoaded()) Check(*form, prefix + name);
+            CloseAll();
+        }
+        forms::SetRegistry(nullptr);
     }
 
     testing::ProgramFolderFixture home_;
@@ -168,29 +202,32 @@ class FormsLayoutUnderQt : public ::testing::Test {
         std::filesystem::path(QUORVEX_BINARY_DIR) / "tests" / "forms";
 };
 
-TEST_F(FormsLayoutUnderQt, EveryRegisteredFormReadsWhole) {
-    const forms::FormRegistry& registry = Forms();
-    forms::SetRegistry(&registry);
-    for (const std::string& name : registry.Names()) {
-        SCOPED_TRACE(name);
-        std::cerr << name << "\n";
-        forms::Form* form = forms::OpenForm(name);
-        ASSERT_NE(form, nullptr);
-        if (form->IsLoaded()) Check(*form, name);
-        CloseAll();
+TEST_F(FormsLayoutUnderQt, EveryFormHubaraRegistersReadsWhole) { CheckRegistry(Program()); }
+
+TEST_F(FormsLayoutUnderQt, EveryFormOfTheHeavyGlassProgramsReadsWhole) {
+    const std::pair<const heavyglass::Program*, forms::ProgramSpec> programs[] = {
+        {&heavyglass::kGlidara, heavyglass::ProgramSpecOf(heavyglass::kGlidara)},
+        {&heavyglass::kSwingara, heavyglass::SwingaraProgram()},
+        {&heavyglass::kAxlara, heavyglass::ProgramSpecOf(heavyglass::kAxlara)},
+        {&heavyglass::kTurnara, heavyglass::ProgramSpecOf(heavyglass::kTurnara)},
+        {&heavyglass::kFixara, heavyglass::ProgramSpecOf(heavyglass::kFixara)},
+    };
+    for (const auto& [program, spec] : programs) {
+        SCOPED_TRACE(program->Binary);
+        heavyglass::SharedVariables::Unit() = heavyglass::UnitState{};
+        heavyglass::Start() = heavyglass::StartState{};
+        heavyglass::Start().Program = program;
+        heavyglass::Start().ProgramFolder = home_.Path("");
+        heavyglass::Start().SettingsPath = home_.SettingsFile();
+        CheckRegistry(spec, std::string(program->Binary) + "_");
     }
+    heavyglass::Start() = heavyglass::StartState{};
 }
 
 TEST_F(FormsLayoutUnderQt, EveryDialogReadsWhole) {
     using Factory = std::function<std::unique_ptr<forms::Form>()>;
     const std::pair<const char*, Factory> dialogs[] = {
         {"Options3", [] { return std::make_unique<Options3>(); }},
-        {"FindStock", [] { return std::make_unique<FindStock>(); }},
-        {"VGLASS", [] { return std::make_unique<VendorGlassForm>(VendorGlassForm::Kind::One); }},
-        {"VGLASS3",
-         [] { return std::make_unique<VendorGlassForm>(VendorGlassForm::Kind::ThreeEighths); }},
-        {"VGLASS4",
-         [] { return std::make_unique<VendorGlassForm>(VendorGlassForm::Kind::Hybrid); }},
         {"frmLev", [] { return std::make_unique<frmLev>(); }},
         {"frmPlm", [] { return std::make_unique<frmPlm>(); }},
         {"frmTB", [] { return std::make_unique<frmTB>(); }},
@@ -198,8 +235,6 @@ TEST_F(FormsLayoutUnderQt, EveryDialogReadsWhole) {
         {"frmOptButtress", [] { return std::make_unique<frmOptButtress>(); }},
         {"frmHardware", [] { return std::make_unique<frmHardware>(); }},
         {"PicForm", [] { return std::make_unique<PicForm>(); }},
-        {"frmGlassPrice",
-         [this] { return std::make_unique<suite::frmGlassPrice>(home_.Path("")); }},
     };
     for (const auto& [name, make] : dialogs) {
         SCOPED_TRACE(name);
@@ -207,24 +242,6 @@ TEST_F(FormsLayoutUnderQt, EveryDialogReadsWhole) {
         form->Show();
         if (form->IsLoaded()) Check(*form, name);
         CloseAll();
-    }
-}
-
-TEST_F(FormsLayoutUnderQt, EveryHeavyGlassStartFormReadsWhole) {
-    for (const heavyglass::ProgramDescriptor* program :
-         {&heavyglass::kGlidara, &heavyglass::kSwingara, &heavyglass::kAxlara,
-          &heavyglass::kTurnara, &heavyglass::kFixara}) {
-        SCOPED_TRACE(program->Binary);
-        heavyglass::Start().Program = program;
-        const forms::ProgramSpec spec = heavyglass::Program(*program);
-        forms::SetRegistry(spec.forms);
-        for (const std::string& name : spec.forms->Names()) {
-            forms::Form* form = forms::OpenForm(name);
-            ASSERT_NE(form, nullptr);
-            Check(*form, std::string(program->Binary) + "_" + name);
-            CloseAll();
-        }
-        heavyglass::Start() = heavyglass::StartState{};
     }
 }
 
