@@ -1,6 +1,7 @@
 // Swingara's unit file operations: writing, the guarded save, loading in
 // the order the product form's handlers need, and the import.
 #include "heavyglass/common/documents/quote_rows.h"
+#include "heavyglass/common/form/start_form.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
@@ -235,22 +236,19 @@ void LoadUnitXml(const std::string& path) {
 
 bool ImportUnit() {
     UnitState& u = Unit();
-    const StartState& s = Start();
     bool shown = false;
     try {
         bool loaded = false;
         if (!u.CurrentQuote.empty()) {
             const std::string path = QuoteFile(u.CurrentQuote);
             if (!modINI::FileExists(path)) {
-                modINI::WriteIni(kFileType, s.UserName + modINI::kQuoteKeySuffix, "",
-                                 s.SettingsPath);
+                ClearHandOverKey(modINI::kQuoteKeySuffix, u.CurrentQuote);
                 return false;
             }
             loaded = LoadFile(path);
         } else if (!u.PendingImport.empty()) {
             if (!modINI::FileExists(u.PendingImport)) {
-                modINI::WriteIni(kFileType, s.UserName + modINI::kImportKeySuffix, "",
-                                 s.SettingsPath);
+                ClearHandOverKey(modINI::kImportKeySuffix, u.PendingImport);
                 return false;
             }
             loaded = LoadFile(u.PendingImport);
