@@ -110,7 +110,7 @@ void TwoInlineForm::Cutsheet() {
     PanelGlassLines();
     if (heavy) cl::AddHeaderBead(true, u.Inline1 + u.Inline2);
     DoorHardware();
-    cl::AddPanelHardware({{"TwoPanelKit", 1, true}});
+    cl::AddPanelHardware({{"TwoPanelKit", 1, true, true}});
     if (NotchedGlass()) cl::AddPanelHardware({{"NotchedPanel", 2}});
     if (heavy) cl::AddPanelHardware({{"HeavyHeaderHardware", 1}});
     SC::AddCutSheetLine("");
@@ -475,7 +475,7 @@ void Fhd046h::Cutsheet() {
                     .polishText = "Polish Top edge",
                     .polishAmount = static_cast<double>(SC::RoundUpToEvenInch(top))});
     DoorHardware();
-    cl::AddPanelHardware({{"TwoPanelKit", 1, true}, {"NotchedPanel", 2}});
+    cl::AddPanelHardware({{"TwoPanelKit", 1, true, true}, {"NotchedPanel", 2}});
     SC::AddCutSheetLine("");
 }
 
