@@ -82,7 +82,15 @@ TEST_F(PreviewMailTest, CutSheetGoesToTheSmtpServerWithBothAttachmentsIntact) {
     auto parts = mail::testing::ReadMime(mails[0].Data);
     ASSERT_EQ(parts.size(), 4u);
     EXPECT_EQ(parts[0].Headers["subject"], "Door + Inline; Smith; rush; call first");
-    EXPECT_NE(parts[1].Body.find("Quorvex E-mail Express"), std::string::npos);
+    // Single-spaced: one line break a line, the blank lines only where the
+    // message has them.
+    EXPECT_EQ(
+        parts[1].Body,
+        "\r\n\r\nQuorvex E-mail Express\r\n\r\nYou can now import this into Quorvex.\r\n"
+        "Save the QuorvexData attachment somewhere on your pc (MyDocuments is always good. "
+        "Rename it if you like).\r\nOpen Quorvex. From the main menu, Click File - Import and "
+        "navigate to the QuorvexData file just saved.\r\nAll the options will be imported "
+        "and ready to modify, print or save\r\n\r\n\r\n\r\n");
     const std::string pdf = ReadFile(home_ / "CutSheets" / "Quorvex.pdf");
     EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
     EXPECT_EQ(parts[2].Body, pdf);
@@ -132,6 +140,27 @@ TEST_F(PreviewMailTest, NothingLeavesWhenThePdfOrTheDataFileFails) {
     EXPECT_TRUE(Shown("The file " + (home_ / "CutSheets").string()));
     EXPECT_TRUE(Shown("The file " + (home_ / "Quotes" / "QuorvexData.xml").string()));
     EXPECT_FALSE(preview->IsUnloaded());
+}
+
+// The maker's mailboxes are the deployment's: none is built in, and one
+// left unset is neither offered nor kept from deletion.
+TEST_F(PreviewMailTest, OnlyTheMailboxesSetAreOfferedAndKept) {
+    Unit().UseOutlook = true;
+    auto entries = [this] {
+        std::string all;
+        for (int i = 0; i < preview->cmbAddress.ListCount(); ++i)
+            all += preview->cmbAddress.List(i) + "\n";
+        return all;
+    };
+    modOutlook::FillAddressList();
+    EXPECT_EQ(entries(), "orders@example.com\n");
+    Set("OrdersMailbox", "desk@maker.example");
+    Set("MaintainerMailbox", "it@maker.example");
+    modOutlook::FillAddressList();
+    EXPECT_EQ(entries(), "desk@maker.example\norders@example.com\n");
+    preview->cmbAddress.SetText("it@maker.example");
+    modOutlook::cmdDelete_Click(*preview);
+    EXPECT_TRUE(Shown("Not allowed to delete this address"));
 }
 
 // One argument of three ";" fields; the dealer's text reaches no shell and
