@@ -150,6 +150,15 @@ TEST_F(SwingaraUnitFileTest, OlderFilesReadThroughTheirOldElements) {
     EXPECT_EQ(u.AtTop, 6);
     ASSERT_EQ(u.ManualClamps.size(), 1u);
     EXPECT_EQ(u.ManualClamps[0].PanelLoc, "Right panel(0)");
+    EXPECT_EQ(u.ordpart, "NIC1");  // derived, not read
+}
+
+TEST_F(SwingaraUnitFileTest, TheFactorCodeGivesThePriceFactor) {
+    LoadUnitXml(home.Write("Quotes/f.xml",
+                           "<TvnUnit><FileType>Swingara</FileType><ordfactor>B500S450"
+                           "</ordfactor><ordpart>ZZZZ</ordpart></TvnUnit>"));
+    EXPECT_DOUBLE_EQ(Unit().PriceFactor, 0.45);
+    EXPECT_NE(Unit().ordpart, "ZZZZ");
 }
 
 TEST_F(SwingaraUnitFileTest, AReopenedQuoteKeepsItsOwnNotchValues) {
@@ -227,6 +236,19 @@ TEST_F(SwingaraUnitFileTest, AHandedOverQuoteWithKillQuoteLoadsAndLeavesTheStore
     EXPECT_EQ(u.CurrentQuote, "");
     EXPECT_FALSE(u.DeleteAfterLoad);
     EXPECT_FALSE(Form().mnuSave.Enabled());
+}
+
+TEST_F(SwingaraUnitFileTest, AMissingHandedOverQuoteClearsOnlyItsOwnKey) {
+    const std::string settings = Start().SettingsPath;
+    modINI::WriteSetting("Swingara", "dealer_Quote", "1042", settings);
+    Unit().CurrentQuote = "1042";
+    EXPECT_FALSE(ImportUnit());
+    EXPECT_EQ(modINI::ReadIni("Swingara", "dealer_Quote", "<missing>", settings), "");
+    // Hubara handed over a newer quote meanwhile: it waits for the next import.
+    modINI::WriteSetting("Swingara", "dealer_Quote", "1043", settings);
+    EXPECT_FALSE(ImportUnit());
+    EXPECT_EQ(modINI::ReadIni("Swingara", "dealer_Quote", "<missing>", settings), "1043");
+    EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(SwingaraUnitFileTest, AnotherProgramsFileLoadsNothing) {

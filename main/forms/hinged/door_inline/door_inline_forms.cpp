@@ -24,6 +24,15 @@ namespace {
 // the glass 7/16 wider than the entry instead.
 double StrikeSideDeduction() { return Unit().PolyStrike ? -0.4375 : 1.125; }
 
+// The level inline panel of the plan, meeting the wall.
+plan::Panel LevelInline() {
+    return {.kind = "Lev Inline",
+            .width = plan::Value(plan::kInline),
+            .height = plan::Value(plan::kHeight),
+            .direction = SC::OtherSideIndex(),
+            .endCondition = "Wall"};
+}
+
 // The extrusion heading, then the stock panel kit's only line when the
 // dealer takes the kit `ask` offers; true then.
 bool PanelKitTaken(basic::Step<bool()>& ask) {
@@ -53,7 +62,7 @@ void PanelKitHardware(bool kit, bool heavy) {
 }
 
 std::string InlineKey(const char* layout) {
-    return std::string(layout) + SideLetter(Unit().PanelSide) + SideLetter(Unit().HingeSide);
+    return LayoutKeyOf(layout, {Unit().PanelSide, Unit().HingeSide});
 }
 
 }  // namespace
@@ -82,14 +91,7 @@ void Fhd035f::FormEnabling() {
     if (!poly) ckPolyStrike.SetValue(forms::vbUnchecked);
 }
 
-void Fhd035f::AddPanelElements() {
-    AddPlanPanel({.kind = "Lev Inline",
-                  .width = plan::Value(plan::kInline),
-                  .height = plan::Value(plan::kHeight),
-                  .direction = SC::OtherSideIndex(),
-                  .endCondition = "Wall"},
-                 1, Unit().TowelBar1);
-}
+void Fhd035f::AddPanelElements() { AddPlanPanel(LevelInline(), 1, Unit().TowelBar1); }
 
 void Fhd035f::CutList() {
     const UnitState& u = Unit();
@@ -143,9 +145,10 @@ void Fhd044f::SizePanels() {
 void Fhd044f::PanelFindings() { SC::CheckRise(&rise.Entry, Unit().Rise1); }
 
 void Fhd044f::AddPanelElements() {
-    const double rise = plan::Value(plan::kRise1);
-    AddPlanPanel({"But Inline", plan::Value(plan::kInline), plan::Value(plan::kHeight) - rise, rise,
-                  0, SC::OtherSideIndex()});
+    AddPlanPanel({.kind = "But Inline",
+                  .width = plan::Value(plan::kInline),
+                  .rise = plan::Value(plan::kRise1),
+                  .direction = SC::OtherSideIndex()});
 }
 
 void Fhd044f::LayoutNotes() {
@@ -207,14 +210,7 @@ void Fhd035h::SizePanels() {
 
 void Fhd035h::PriceProcedure() { HingedPrices().HybridWithInline(); }
 
-void Fhd035h::AddPanelElements() {
-    AddPlanPanel({.kind = "Lev Inline",
-                  .width = plan::Value(plan::kInline),
-                  .height = plan::Value(plan::kHeight),
-                  .direction = SC::OtherSideIndex(),
-                  .endCondition = "Wall"},
-                 1, Unit().TowelBar1);
-}
+void Fhd035h::AddPanelElements() { AddPlanPanel(LevelInline(), 1, Unit().TowelBar1); }
 
 void Fhd035h::LayoutNotes() {
     const UnitState& u = Unit();

@@ -2,6 +2,7 @@
 // both as one notched lite (see inline_return_forms.h).
 #include "main/forms/hinged/cut_list.h"
 #include "main/forms/hinged/inline_return/inline_return_forms.h"
+#include "main/forms/hinged/notched_lite.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/dimensions.h"
 #include "main/library/entry_checks.h"
@@ -65,27 +66,20 @@ void Fhd056f::FormEnabling() {
 void Fhd056f::PanelFindings() { SC::CheckRise(&rise.Entry, Unit().Rise1); }
 
 void Fhd056f::AddPanelElements() {
-    const UnitState& u = Unit();
-    const auto plan = [&u](int i) { return static_cast<float>(u.PlanCoordinates[i]); };
-    PlanElement e;
-    e.Height = e.FullHeight = plan(8);
-    e.Angle = static_cast<int16_t>(post.optPost90->Value() ? 90 : 45);
-    e.Direction = SC::ReturnSideIndex();
-    e.Width = plan(4);
+    const auto at = [](int i) { return static_cast<float>(plan::Value(i)); };
+    const double full = at(plan::kHeight);
+    const int side = SC::ReturnSideIndex(), angle = post.optPost90->Value() ? 90 : 45;
     if (Notched()) {
-        e.Kind = "Nch Return";
-        e.Rise1 = plan(6);
-        e.Step1 = plan(0);
-        mPanel::AddPlanElement(e);
+        AddPlanPanel({"Nch Return", at(plan::kReturn1), full, at(plan::kRise1), at(plan::kInline),
+                      side, angle});
         return;
     }
-    e.Kind = "Lev Return";
-    mPanel::AddPlanElement(e);
-    e.Kind = "But Inline";
-    e.Width = plan(0);
-    e.Rise1 = plan(6);
-    e.Height = plan(8) - plan(6);
-    mPanel::AddPlanElement(e);
+    AddPlanPanel({"Lev Return", at(plan::kReturn1), full, 0, 0, side, angle});
+    AddPlanPanel({.kind = "But Inline",
+                  .width = at(plan::kInline),
+                  .rise = at(plan::kRise1),
+                  .direction = side,
+                  .angle = angle});
 }
 
 void Fhd056f::LayoutNotes() {
@@ -104,8 +98,7 @@ void Fhd056f::LayoutNotes() {
 
 std::string Fhd056f::LayoutKey() const {
     const UnitState& u = Unit();
-    return "D056" + SideLetter(u.ReturnSide) + SideLetter(u.HingeSide) +
-           (u.PostAngle == "90" ? "9" : "");
+    return LayoutKeyOf("D056", {u.ReturnSide, u.HingeSide}, true);
 }
 
 void Fhd056f::CutList() {
@@ -166,20 +159,16 @@ void Fhd056f::CutList() {
 // The return and the buttress panel in one lite with the notch over the
 // buttress.
 void Fhd056f::NotchedLite() const {
-    UnitState& u = Unit();
-    std::shared_ptr<PanelLite> lite = SC::NewPanelLite(u.ReturnSide);
-    const float g = u.ThresholdPanelAdjust;
-    lite->SetQuantity(u.Qty);
-    lite->SetGlassDesc1(CaptionOf(names::PnBead));
-    lite->SetGlassDesc2(CaptionOf(names::PnGlass1));
-    lite->SetPanelHeight(static_cast<float>(u.UnitHeight - 1.3125 + g));
-    lite->SetPanelWidth(static_cast<float>(u.Return1 - 0.9375));
-    lite->SetPanelRise1(static_cast<float>(u.Rise1 - 0.25 + g - (u.No116 ? 0.3125 : 0)));
-    lite->SetPanelStep1(static_cast<float>(u.Inline1));
-    lite->SetStep1LevelCondition(static_cast<float>(-u.Slope1));
-    lite->SetplumbCondition(static_cast<float>(u.Plumb1));
-    lite->SetRise1PlumbCondition(static_cast<float>(u.Plumb3));
-    lite->ProcessData();
+    const UnitState& u = Unit();
+    const double g = u.ThresholdPanelAdjust;
+    AddNotchedLite({.wallSide = u.ReturnSide,
+                    .height = u.UnitHeight - 1.3125 + g,
+                    .width = u.Return1 - 0.9375,
+                    .rise = u.Rise1 - 0.25 + g - (u.No116 ? 0.3125 : 0),
+                    .step = u.Inline1,
+                    .seatLevel = -u.Slope1,
+                    .wallPlumb = u.Plumb1,
+                    .buttressPlumb = u.Plumb3});
 }
 
 }  // namespace hubara

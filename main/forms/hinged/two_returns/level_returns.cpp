@@ -127,8 +127,7 @@ void Fhd043f::LayoutNotes() {
 
 std::string Fhd043f::LayoutKey() const {
     const UnitState& u = Unit();
-    return "D043" + SideLetter(u.DoorLocation) + SideLetter(u.HingeSide) +
-           (u.PostAngle == "90" ? "9" : "");
+    return LayoutKeyOf("D043", {u.DoorLocation, u.HingeSide}, true);
 }
 
 void Fhd043f::CutList() {
@@ -224,15 +223,17 @@ void Fhd143f::LayoutNotes() {
 
 std::string Fhd143f::LayoutKey() const {
     const UnitState& u = Unit();
-    return "D143" + SideLetter(u.ReturnSide) + SideLetter(u.DoorLocation) + SideLetter(u.HingeSide);
+    return LayoutKeyOf("D143", {u.ReturnSide, u.DoorLocation, u.HingeSide});
 }
 
 void Fhd143f::CutList() {
     const UnitState& u = Unit();
     const int q = Q();
     const double jamb = Jamb();
-    // The cuts follow the chosen post; an unchosen post cuts as the 135.
-    const PostRow& row = returns::CutRow135(u.PostAngle, false);
+    // The center return meets the front at a 135 corner whatever the post,
+    // as the plan and the sketch draw it: only the adjustable post cuts
+    // square. The post hardware still follows the chosen post.
+    const PostRow& row = posts::CutRow(u.PostAngle == "ADJ" ? "ADJ" : "135");
     Headers(BeginExtrusions(q), row, {{u.Opening, true}, {u.Return1, false}, {u.Return2, true}});
     if (u.ThresholdKind == names::kThold119) {
         Thresholds(row,
