@@ -157,13 +157,16 @@ void WireCombo(WidgetEvents& ev, Control& c, QWidget* w) {
 }
 
 // Puts the model's entries into the widget unless it holds them already.
-template <class Model, class Count, class Text, class Clear, class AddItem>
-void SyncEntries(const Model& m, Count count, Text text, Clear clear, AddItem add) {
+template <class Model, class Count, class Text, class Clear, class AddItems>
+void SyncEntries(const Model& m, Count count, Text text, Clear clear, AddItems add) {
     bool same = count() == m.ListCount();
     for (int i = 0; same && i < m.ListCount(); ++i) same = text(i) == Q(m.List(i));
     if (same) return;
     clear();
-    for (int i = 0; i < m.ListCount(); ++i) add(Q(m.List(i)));
+    QStringList entries;
+    entries.reserve(m.ListCount());
+    for (int i = 0; i < m.ListCount(); ++i) entries << Q(m.List(i));
+    add(entries);
 }
 
 void ShowCombo(Control& c, QWidget* w, What) {
@@ -172,7 +175,7 @@ void ShowCombo(Control& c, QWidget* w, What) {
     QSignalBlocker blockEdit(q->lineEdit());
     SyncEntries(
         cb, [q] { return q->count(); }, [q](int i) { return q->itemText(i); }, [q] { q->clear(); },
-        [q](const QString& s) { q->addItem(s); });
+        [q](const QStringList& s) { q->addItems(s); });
     q->setCurrentIndex(cb.ListIndex());
     if (q->isEditable() && q->currentText() != Q(cb.Text())) q->setEditText(Q(cb.Text()));
 }
@@ -195,7 +198,7 @@ void ShowList(Control& c, QWidget* w, What) {
     auto* q = static_cast<QListWidget*>(w);
     SyncEntries(
         lb, [q] { return q->count(); }, [q](int i) { return q->item(i)->text(); },
-        [q] { q->clear(); }, [q](const QString& s) { q->addItem(s); });
+        [q] { q->clear(); }, [q](const QStringList& s) { q->addItems(s); });
     q->setCurrentRow(lb.ListIndex());
 }
 
@@ -239,7 +242,44 @@ void ShowColumnPositions(const forms::ListView& lv, QHeaderView* header) {
     }
 }
 
-void ShowListView(Control& c, QWidget* w, What what) {
+QStringList Cells(const forms::ListView::Item& item) {
+    QStringList cells;
+    cells.reserve(static_cast<qsizetype>(item.subItems.size()) + 1);
+    cells << Q(item.text);
+    for (const auto& s : item.subItems) cells << Q(s);
+    return cells;
+}
+
+// Brings the rows up to the model's: the changed rows in place and the new
+// ones added in one call while no row moved, else all of them afresh. The
+// revisions shown are kept on the widget.
+void ShowRows(const forms::ListView& lv, QTreeWidget& q) {
+    const QVariant layout = q.property("quorvexLayout");
+    const auto shown = q.property("quorvexRevision").toULongLong();
+    const int have = q.topLevelItemCount();
+    const bool afresh = !layout.isValid() || layout.toULongLong() != lv.LayoutRevision() ||
+                        have > lv.ItemCount();
+    if (afresh) q.clear();
+    const int kept = afresh ? 0 : have;
+    for (int i = 1; i <= kept; ++i) {
+        const auto& item = lv.ListItem(i);
+        if (item.revision <= shown) continue;
+        QTreeWidgetItem* row = q.topLevelItem(i - 1);
+        const QStringList cells = Cells(item);
+        for (int j = 0; j < cells.size(); ++j) row->setText(j, cells[j]);
+        for (int j = static_cast<int>(cells.size()); j < row->columnCount(); ++j)
+            row->setText(j, QString());
+    }
+    QList<QTreeWidgetItem*> added;
+    added.reserve(lv.ItemCount() - kept);
+    for (int i = kept + 1; i <= lv.ItemCount(); ++i)
+        added << new QTreeWidgetItem(Cells(lv.ListItem(i)));
+    if (!added.isEmpty()) q.addTopLevelItems(added);
+    q.setProperty("quorvexLayout", QVariant::fromValue(lv.LayoutRevision()));
+    q.setProperty("quorvexRevision", QVariant::fromValue(lv.Revision()));
+}
+
+void ShowListView(Control& c, QWidget* w, What) {
     auto& lv = static_cast<forms::ListView&>(c);
     auto* q = static_cast<QTreeWidget*>(w);
     QSignalBlocker blockHeader(q->header());
@@ -250,16 +290,7 @@ void ShowListView(Control& c, QWidget* w, What what) {
     for (int i = 1; i <= lv.ColumnCount(); ++i)
         q->setColumnWidth(i - 1, Px(lv.ColumnHeader(i).width));
     ShowColumnPositions(lv, q->header());
-    if (what == What::List || what == What::Other || q->topLevelItemCount() != lv.ItemCount()) {
-        q->clear();
-        for (int i = 1; i <= lv.ItemCount(); ++i) {
-            const auto& item = lv.ListItem(i);
-            QStringList cells;
-            cells << Q(item.text);
-            for (const auto& s : item.subItems) cells << Q(s);
-            q->addTopLevelItem(new QTreeWidgetItem(cells));
-        }
-    }
+    ShowRows(lv, *q);
     if (lv.SelectedIndex() > 0)
         q->setCurrentItem(q->topLevelItem(lv.SelectedIndex() - 1));
     else
