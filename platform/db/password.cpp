@@ -3,7 +3,6 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-
 #include <openssl/sha.h>
 
 #include <array>
@@ -103,8 +102,7 @@ class DerivedHashes {
     };
     static Digest DigestOf(const std::string& password) {
         Digest d;
-        SHA256(reinterpret_cast<const unsigned char*>(password.data()), password.size(),
-               d.data());
+        SHA256(reinterpret_cast<const unsigned char*>(password.data()), password.size(), d.data());
         return d;
     }
     std::mutex mutex_;

@@ -8,8 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
-#include <QTreeWidget>
-
+#include <QTreeView>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -181,9 +180,9 @@ void BM_QuoteBrowserUnderQt(benchmark::State& state) {
             hubara::frmQtDetail browser;
             browser.qot = &q;
             browser.Show();
-            headless = ViewAllThenFilter(
-                browser, {[](forms::CommandButton& b) { b.UserClick(); },
-                          [](forms::ComboBox& c, int i) { c.UserPick(i); }});
+            headless =
+                ViewAllThenFilter(browser, {[](forms::CommandButton& b) { b.UserClick(); },
+                                            [](forms::ComboBox& c, int i) { c.UserPick(i); }});
             browser.Unload();
         }
         {
@@ -196,20 +195,19 @@ void BM_QuoteBrowserUnderQt(benchmark::State& state) {
             browser.Show();
             QCoreApplication::processEvents();
             auto settle = [] { QCoreApplication::processEvents(); };
-            qt = ViewAllThenFilter(
-                browser,
-                {[&](forms::CommandButton& b) {
-                     qobject_cast<QPushButton*>(host.WidgetOf(b))->click();
-                     settle();
-                 },
-                 [&](forms::ComboBox& c, int i) {
-                     auto* combo = qobject_cast<QComboBox*>(host.WidgetOf(c));
-                     combo->setCurrentIndex(i);
-                     emit combo->activated(i);
-                     settle();
-                 }});
-            auto* list = qobject_cast<QTreeWidget*>(host.WidgetOf(browser.lv));
-            if (!list || list->topLevelItemCount() != kQuotes / 100)
+            qt = ViewAllThenFilter(browser,
+                                   {[&](forms::CommandButton& b) {
+                                        qobject_cast<QPushButton*>(host.WidgetOf(b))->click();
+                                        settle();
+                                    },
+                                    [&](forms::ComboBox& c, int i) {
+                                        auto* combo = qobject_cast<QComboBox*>(host.WidgetOf(c));
+                                        combo->setCurrentIndex(i);
+                                        emit combo->activated(i);
+                                        settle();
+                                    }});
+            auto* list = qobject_cast<QTreeView*>(host.WidgetOf(browser.lv));
+            if (!list || list->model()->rowCount() != kQuotes / 100)
                 state.SkipWithError("the widget does not show the filtered quotes");
             browser.Unload();
             QCoreApplication::processEvents();
