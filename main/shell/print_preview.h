@@ -27,6 +27,7 @@ class FormRegistry;
 namespace hubara {
 
 class frmRTF;
+class GlassPiece;
 
 // Never shown: a glass lite draws its shop drawing on Doc2, with Label7 for
 // the size text.
@@ -144,8 +145,15 @@ class frmRTF : public forms::Form {
     // The page pictures in page order (text pages, then glass pages).
     const std::vector<std::string>& PagePictures() const { return pages_; }
     int TextPageCount() const { return textPageCount_; }
-    // Text pages of a document text: pages 1, 2, ... as long as the text
-    // holds the marker "Page " + n.
+    // Every page of the last build was written. When one was not, nothing
+    // is printed, saved, e-mailed or submitted from the pages:
+    // RefuseIncomplete tells the dealer which file failed and gives true.
+    bool PagesComplete() const { return unwritten_.empty(); }
+    bool RefuseIncomplete() const;
+    // Text pages of a document text: a page ends at each of the writer's
+    // markers "Page " + n + "~" and a line break (n = 1, 2, ... at the start
+    // of a line), never at the same words typed into a comment; the last
+    // page is the rest of the text.
     static int CountTextPages(const std::string& text);
     // The text drawn on each text page: the text up to and including the
     // page's marker, without its first two characters.
@@ -190,6 +198,11 @@ class frmRTF : public forms::Form {
     // The path of a page picture file in the cut-sheet folder not used by
     // this preview and not on disk. The folder is listed once a build.
     std::string NewPicturePath();
+    // The name of a page picture of `user` with the clock number `n`.
+    static std::string PagePictureName(const std::string& user, long n);
+    // Removes the page pictures of `user` from the cut-sheet folder (those of
+    // a preview that was killed); the number removed.
+    static int RemovePagePicturesOf(const std::string& user);
     // `text` padded on the left with `fill` to `length` characters; a longer
     // text keeps its last `length` characters.
     static std::string PadLeft(const std::string& text, const std::string& fill, long length);
@@ -203,7 +216,11 @@ class frmRTF : public forms::Form {
   private:
     draw::Picture& Page();
     void NewPage(double heightTwips);
-    void SaveAsNextPage();
+    // False (the dealer told) when the page picture cannot be written; the
+    // build then stops, since the page list cannot be made whole.
+    bool SaveAsNextPage();
+    // The glass page's factory copies: its picture and glass-order XML.
+    void WriteGlassCopies(GlassPiece& lite, const std::string& base);
     void ListPictureFolder();
     void DeletePagePictures(bool wait);
     void ShowFirstPage();
@@ -214,6 +231,8 @@ class frmRTF : public forms::Form {
     bool editing_ = false;
     int textPageCount_ = 0;
     std::vector<std::string> pages_;
+    // The page picture of the last build that could not be written.
+    std::string unwritten_;
     // The cut-sheet folder and its entries as listed for this build; empty
     // until the build's first page picture is named.
     std::string pictureFolder_;

@@ -207,7 +207,7 @@ TEST_F(UnitFileTest, ARoundTripRestoresControlsAndFields) {
     EXPECT_EQ(form.coating->ckQXT.Value(), 1);
     EXPECT_TRUE(form.threshold->optThold(6).Value());
     EXPECT_TRUE(form.handle->optCPull.Value());
-    EXPECT_EQ(form.handle->optCPull.Caption(), "8\" C-Pull ");
+    EXPECT_EQ(form.handle->optCPull.Caption(), "8\" C-Pull");
     EXPECT_EQ(form.header->Label21.Caption(), "ONEIL GLASS");
     ASSERT_FALSE(form.calls.empty());
     EXPECT_EQ(form.calls.back(), "Display");
@@ -217,6 +217,50 @@ TEST_F(UnitFileTest, ARoundTripRestoresControlsAndFields) {
         host.TakeMessages(),
         std::vector<std::string>{"Quorvex: The output modified before printing.\r\nCheck printed "
                                  "cutsheet for changes."});
+}
+
+// The handle a dealer chose comes back with what prices it: the C-pull's
+// kit code as its caption, however often the quote is saved again, and a
+// C-pull and towel-bar combination with its bar length.
+TEST_F(UnitFileTest, TheHandleComesBackAsSaved) {
+    struct Case {
+        const char* kind;
+        forms::OptionButton& (*option)(TestProductForm&);
+        const char* caption;  // wanted, after the option's own handler
+        double bar;
+    } cases[] = {
+        {"C-Pull", [](TestProductForm& f) -> forms::OptionButton& { return f.handle->optCPull; },
+         "CK-8M", 0},
+        {"Cp/Tb Combo",
+         [](TestProductForm& f) -> forms::OptionButton& { return f.handle->optCpTb; },
+         "24\" Cp/Tb Combo", 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        for (int save = 1; save <= 3; ++save) {
+            {
+                TestProductForm form("Fhd035f");
+                Unit().ActiveForm = &form;
+                if (save == 1) {
+                    Unit().HandleKind = c.kind;
+                    Unit().TowelBarSize = c.bar;
+                    form.handle->optCPull.SetCaption("CK-8M");
+                } else {
+                    ASSERT_TRUE(UnitDBase::ReadUnitXml(folder.Path("Quotes/10002.xml")));
+                }
+                ASSERT_TRUE(UnitDBase::WriteUnitXml("10002"));
+            }
+            Unit() = UnitState{};
+            TestProductForm form("Fhd035f");
+            Unit().ActiveForm = &form;
+            ASSERT_TRUE(UnitDBase::ReadUnitXml(folder.Path("Quotes/10002.xml")));
+            EXPECT_EQ(Unit().HandleKind, c.kind) << "save " << save;
+            EXPECT_TRUE(c.option(form).Value()) << "save " << save;
+            EXPECT_EQ(c.option(form).Caption(), c.caption) << "save " << save;
+            EXPECT_DOUBLE_EQ(Unit().TowelBarSize, c.bar) << "save " << save;
+            Unit() = UnitState{};
+        }
+    }
 }
 
 TEST_F(UnitFileTest, FilesThatAreNoUnitFileOfHubaraRestoreNothing) {
@@ -316,6 +360,57 @@ TEST_F(UnitFileTest, AQuoteNotToBeKeptIsGoneAfterItsLoad) {
     EXPECT_FALSE(Unit().DeleteAfterLoad);
     EXPECT_EQ(Unit().QuoteNumber, "");
     EXPECT_EQ(Unit().CustomerNumber, "1234");  // the file was read first
+}
+
+// A quote whose file is missing or refused keeps its row and whatever file
+// it has, even when the dealer said it need not be kept; a refused file is
+// not the target of a later save either.
+TEST_F(UnitFileTest, AQuoteWhoseFileIsMissingOrRefusedIsKept) {
+    db::Connection c;
+    c.Open(folder.Path("Customer.db"), db::Mode::ReadWrite, UnitDBase::DatabasePassword());
+    c.Execute("INSERT INTO SavedUnits (ID, Form, Entered) VALUES ('10001', 'Fhd035f', 'x')");
+    c.Execute("INSERT INTO SavedUnits (ID, Form, Entered) VALUES ('10002', 'Fhd035f', 'x')");
+    folder.Write("Quotes/10002.xml", "<QuorvexUnit><FileType>Quor");
+    TestProductForm form("Fhd035f");
+    Configure(form);
+    host.TakeMessages();
+    struct Case {
+        const char *quote, *message;
+    } cases[] = {{"10001", "The unit data file "}, {"10002", "The file "}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.quote);
+        Unit().QuoteNumber = k.quote;
+        Unit().DeleteAfterLoad = true;
+        host.Answer(k.message, "OK");
+        UnitDBase::LoadPendingUnit();
+        EXPECT_EQ(host.TakeMessages().size(), 1u);
+        EXPECT_EQ(
+            c.Query("SELECT ID FROM SavedUnits WHERE ID = ?", {std::string(k.quote)}).RecordCount(),
+            1);
+        EXPECT_FALSE(Unit().DeleteAfterLoad);
+    }
+    EXPECT_EQ(folder.Read("Quotes/10002.xml"), "<QuorvexUnit><FileType>Quor");
+    EXPECT_EQ(Unit().QuoteNumber, "");
+    EXPECT_EQ(Unit().ExportPath, "");
+}
+
+// A link in the quote folder that names nothing holds no quote: its number
+// is free, and the quote saved under it replaces the link instead of making
+// a file where it points.
+TEST_F(UnitFileTest, ALinkThatNamesNothingNeitherHoldsNorRedirectsAQuote) {
+    TestProductForm form("Fhd035f");
+    Configure(form);
+    folder.MakeFolder("Quotes");
+    std::filesystem::create_symlink(folder.Path("elsewhere/10000.xml"),
+                                    folder.Path("Quotes/10000.xml"));
+    host.Answer("Enter Contact Name", "BOB");
+    EXPECT_EQ(
+        UnitDBase::SaveQuote("", [](const std::string& id) { return UnitDBase::WriteUnitXml(id); }),
+        "10000");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.Path("Quotes/10000.xml")));
+    EXPECT_NE(folder.Read("Quotes/10000.xml").find("<QuorvexUnit>"), std::string::npos);
+    EXPECT_FALSE(folder.Exists("elsewhere"));
+    EXPECT_EQ(UnitDBase::NextQuoteId(), "10001");
 }
 
 TEST_F(UnitFileTest, AnImportIsReadOnceAndAQuoteKeepsItsFileAsExportTarget) {
