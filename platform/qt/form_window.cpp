@@ -211,6 +211,10 @@ void FormWindow::Detach() {
     form_->RemoveObserver(this);
     form_ = nullptr;
     pendingLists_.clear();
+    // A list view reads its rows from the control, which goes with the form;
+    // the window itself goes later.
+    for (auto& [control, widget] : widgets_)
+        if (auto* view = qobject_cast<QTreeView*>(widget)) view->setModel(nullptr);
 }
 
 QWidget* FormWindow::WidgetOf(const Control* c) const {

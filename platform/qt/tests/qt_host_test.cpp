@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -343,6 +344,23 @@ TEST_F(QtHostTest, AListChangedByAnEventReachesTheWidgetOnce) {
     f.lv.AddItem("40000");
     EXPECT_EQ(rows->rowCount(), 2);
     f.Unload();
+}
+
+// The window of an unloaded form goes later than the form: its list view
+// no longer reads the form's rows.
+TEST_F(QtHostTest, AListViewOutlivingItsFormReadsNothingOfIt) {
+    QPointer<QTreeView> view;
+    {
+        ListForm f;
+        f.Show();
+        view = Widget<QTreeView>(f.lv);
+        ASSERT_TRUE(view);
+        f.Unload();
+    }
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->model(), nullptr);
+    view->updateGeometry();
+    QCoreApplication::processEvents();
 }
 
 }  // namespace
