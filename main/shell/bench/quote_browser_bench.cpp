@@ -156,6 +156,17 @@ Took ViewAllThenFilter(hubara::frmQtDetail& browser, const Clicks& clicks) {
     return took;
 }
 
+// The browser shown on the current host, as the main menu opens it.
+struct ShownBrowser {
+    ShownBrowser() {
+        q.MyUser = "bench";
+        browser.qot = &q;
+        browser.Show();
+    }
+    hubara::Quote q;
+    hubara::frmQtDetail browser;
+};
+
 void UseOffscreenApplication() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
@@ -175,11 +186,8 @@ void BM_QuoteBrowserUnderQt(benchmark::State& state) {
         {
             QuietHost host;
             forms::ScopedHost scoped(host);
-            hubara::Quote q;
-            q.MyUser = "bench";
-            hubara::frmQtDetail browser;
-            browser.qot = &q;
-            browser.Show();
+            ShownBrowser shown;
+            hubara::frmQtDetail& browser = shown.browser;
             headless =
                 ViewAllThenFilter(browser, {[](forms::CommandButton& b) { b.UserClick(); },
                                             [](forms::ComboBox& c, int i) { c.UserPick(i); }});
@@ -188,11 +196,8 @@ void BM_QuoteBrowserUnderQt(benchmark::State& state) {
         {
             qthost::QtHost host;
             forms::ScopedHost scoped(host);
-            hubara::Quote q;
-            q.MyUser = "bench";
-            hubara::frmQtDetail browser;
-            browser.qot = &q;
-            browser.Show();
+            ShownBrowser shown;
+            hubara::frmQtDetail& browser = shown.browser;
             QCoreApplication::processEvents();
             auto settle = [] { QCoreApplication::processEvents(); };
             qt = ViewAllThenFilter(browser,
