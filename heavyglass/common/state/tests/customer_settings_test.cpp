@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/common/testing/program_run.h"
 #include "platform/forms/host.h"
 #include "platform/forms/testing/test_host.h"
 #include "platform/ini/ini.h"
@@ -15,10 +15,6 @@ namespace {
 class CustomerSettingsTest : public ::testing::Test {
   protected:
     CustomerSettingsTest() {
-        home.MakeFolder("Settings");
-        SharedVariables::Unit() = UnitState{};
-        Start() = StartState{};
-        Start().SettingsPath = home / "Settings/Quorvex.ini";
         for (auto [key, value] : {std::pair{"TvnFactor", "0.6"},
                                   {"Number", "C77"},
                                   {"Name", "Shop"},
@@ -26,10 +22,8 @@ class CustomerSettingsTest : public ::testing::Test {
                                   {"State", "OR"}})
             modINI::WriteSetting("CUSTOMER", key, value, Start().SettingsPath);
     }
-    ~CustomerSettingsTest() override { Start() = StartState{}; }
-    sys::testing::TempProgramFolder home;
-    forms::testing::TestHost host;
-    forms::ScopedHost scoped{host};
+    testing::ProgramRun run;
+    forms::testing::TestHost& host = run.host;
     UnitState& u = SharedVariables::Unit();
 };
 
