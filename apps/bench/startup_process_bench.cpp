@@ -24,8 +24,8 @@
 #include "main/state/settings.h"
 #include "main/state/unit_dbase.h"
 #include "platform/db/connection.h"
-#include "platform/sys/testing/temp_folder.h"
 #include "platform/db/testing/delivered_signing_key.h"
+#include "platform/sys/testing/temp_folder.h"
 
 extern char** environ;
 

@@ -1,10 +1,9 @@
 #include "platform/db/signing_key.h"
 
+#include <fcntl.h>
 #include <openssl/bio.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
-
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -48,8 +47,8 @@ SigningKey SigningKey::FromPem(std::string_view pem) {
 
 std::string SigningKey::Pem() const {
     std::unique_ptr<BIO, decltype(&BIO_free)> out(BIO_new(BIO_s_mem()), BIO_free);
-    if (!out || PEM_write_bio_PrivateKey(out.get(), state_->key.get(), nullptr, nullptr, 0,
-                                         nullptr, nullptr) != 1)
+    if (!out || PEM_write_bio_PrivateKey(out.get(), state_->key.get(), nullptr, nullptr, 0, nullptr,
+                                         nullptr) != 1)
         Fail("Could not write the signing key.");
     char* data = nullptr;
     const long size = BIO_get_mem_data(out.get(), &data);
@@ -70,11 +69,9 @@ std::string SigningKey::Sign(std::string_view message) const {
     MdContext ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     std::string signature(64, '\0');
     std::size_t size = signature.size();
-    if (!ctx ||
-        EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, state_->key.get()) != 1 ||
+    if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, state_->key.get()) != 1 ||
         EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(signature.data()), &size,
-                       reinterpret_cast<const unsigned char*>(message.data()),
-                       message.size()) != 1)
+                       reinterpret_cast<const unsigned char*>(message.data()), message.size()) != 1)
         Fail("Could not sign the database seal.");
     signature.resize(size);
     return signature;

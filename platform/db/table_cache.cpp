@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-
 #include <filesystem>
 
 #include "platform/db/keyed_digest.h"
@@ -214,7 +213,8 @@ std::optional<std::string> TableCache::InstallationKey(const std::string& secret
     std::string secret;
     if (!usable(secret)) {
         std::error_code ec;
-        const bool damaged = std::filesystem::exists(std::filesystem::symlink_status(secretPath, ec));
+        const bool damaged =
+            std::filesystem::exists(std::filesystem::symlink_status(secretPath, ec));
         std::string fresh(kSecretSize, '\0');
         if (RAND_bytes(reinterpret_cast<unsigned char*>(fresh.data()),
                        static_cast<int>(fresh.size())) != 1)

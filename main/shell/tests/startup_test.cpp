@@ -20,10 +20,10 @@
 #include "pdf/my_pdf.h"
 #include "platform/basic/dates.h"
 #include "platform/db/connection.h"
+#include "platform/db/testing/delivered_signing_key.h"
 #include "platform/forms/script_host.h"
 #include "platform/print/printer.h"
 #include "platform/sys/single_instance.h"
-#include "platform/db/testing/delivered_signing_key.h"
 
 namespace hubara {
 namespace {

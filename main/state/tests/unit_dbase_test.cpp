@@ -48,8 +48,7 @@ class UnitDBaseTest : public ::testing::Test {
         std::ofstream(folder_ + "stock.sql") << "CREATE TABLE Control (D TEXT);\n"
                                                 "INSERT INTO Control VALUES ('2049-12-31');\n";
         db::BuildDatabase(folder_ + "Stock.db", {folder_ + "stock.sql"},
-                          UnitDBase::kDefaultDatabasePassword,
-                          &db::testing::DeliveredSigningKey());
+                          UnitDBase::kDefaultDatabasePassword, &db::testing::DeliveredSigningKey());
     }
     void TearDown() override { fs::remove_all(folder_); }
 
@@ -318,9 +317,8 @@ class DeliveredCatalogue : public ::testing::Test {
 
     long OpenError() {
         Connections c;
-        return RaisedError([&] {
-                   UnitDBase::OpenStockDb(c, UnitDBase::kDefaultDatabasePassword, folder_);
-               })
+        return RaisedError(
+                   [&] { UnitDBase::OpenStockDb(c, UnitDBase::kDefaultDatabasePassword, folder_); })
             .Number();
     }
 

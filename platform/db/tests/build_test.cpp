@@ -78,8 +78,9 @@ TEST_F(BuildTest, WithoutPasswordTheDatabaseOpensOnlyWithAnEmptyOne) {
 TEST_F(BuildTest, ToolSealsWithTheSigningKeyItIsGiven) {
     const SigningKey key = SigningKey::Generate();
     const std::string keyFile = WriteFile("signer.pem", key.Pem());
-    const std::string script = WriteFile("s.sql", "CREATE TABLE T (A REAL);\n"
-                                                  "INSERT INTO T VALUES (0.45);\n");
+    const std::string script = WriteFile("s.sql",
+                                         "CREATE TABLE T (A REAL);\n"
+                                         "INSERT INTO T VALUES (0.45);\n");
     const std::string out = PathOf("Stock.db");
     ASSERT_EQ(RunTool("--signing-key " + keyFile + " " + out + " " + script), 0);
     {
@@ -91,9 +92,8 @@ TEST_F(BuildTest, ToolSealsWithTheSigningKeyItIsGiven) {
     // A key that is no Ed25519 private key is refused, and nothing is built.
     const std::string bad = WriteFile("bad.pem", "-----BEGIN PUBLIC KEY-----\n");
     EXPECT_NE(RunTool("--signing-key " + bad + " " + PathOf("new.db") + " " + script), 0);
-    EXPECT_NE(RunTool("--signing-key " + PathOf("none.pem") + " " + PathOf("new.db") + " " +
-                      script),
-              0);
+    EXPECT_NE(
+        RunTool("--signing-key " + PathOf("none.pem") + " " + PathOf("new.db") + " " + script), 0);
     EXPECT_FALSE(std::filesystem::exists(PathOf("new.db")));
 }
 

@@ -24,8 +24,7 @@ class ScratchFolder : public ::testing::Test {
 
     // A database from one SQL script, stamped with `password` and, given a
     // signer, sealed.
-    std::string MakeDb(const std::string& name, const std::string& sql,
-                       const std::string& password,
+    std::string MakeDb(const std::string& name, const std::string& sql, const std::string& password,
                        const SigningKey* signer = nullptr) const {
         std::string script = WriteFile(name + ".sql", sql);
         BuildDatabase(PathOf(name), {script}, password, signer);
