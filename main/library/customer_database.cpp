@@ -79,6 +79,22 @@ frmData::frmData() : Form("frmData", "Customer Database") {
     WireChecks();
 }
 
+forms::ControlArray<forms::TextBox>& frmData::AddDiscountBoxes() {
+    // Standard first: typing it while adding copies it on into the hinge
+    // box, and the hinge box on into the Tevana box, so each box a dealer
+    // reaches next already holds the discount before it.
+    const std::pair<int, const char*> boxes[] = {
+        {1, "Standard "}, {0, "Lumora Hinge "}, {2, "Tvn Pv / Hng"}};
+    bool first = true;
+    for (const auto& [index, caption] : boxes) {
+        Add<forms::Label>("lblFactor" + std::to_string(index),
+                          {.caption = caption, .sameRow = !first});
+        Add<forms::TextBox>("Factor", {.index = index, .sameRow = true});
+        first = false;
+    }
+    return ArrayOf<forms::TextBox>("Factor");
+}
+
 void frmData::Form_Load() {
     ResetFields();
     Reported([this] { loadCustomers(); });
@@ -185,8 +201,10 @@ void frmData::BuildFactorCode() {
 }
 
 void frmData::CheckData() {
+    // Without a standard discount there is nothing to copy: the save names
+    // it as missing instead of refusing the two empty copies first.
     for (int i : {0, 2}) {
-        if (Factor(i).Text().empty()) {
+        if (Factor(i).Text().empty() && !Factor(1).Text().empty()) {
             Factor(i).SetText(Factor(1).Text());
             TakeDiscount(i);
         }
@@ -344,6 +362,8 @@ bool frmData::TakeDiscount(int i) {
 bool frmData::TakeFactorCode() {
     const string code = basic::UCase(txtFactor.Text());
     txtFactor.SetText(code);
+    // Left empty, the discount boxes build it; saving names it if not.
+    if (basic::Trim(code).empty()) return true;
     if (basic::InStr(code, "B") == 0) {
         const double v = basic::IsNumeric(code) ? basic::CDbl(code) : -1;
         string refusal;

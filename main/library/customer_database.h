@@ -61,13 +61,25 @@ class frmData : public forms::Form {
     forms::Menu& mnuExit = AddMenu("mnuExit", "E&xit", &mnuFile);
     forms::Menu& mnuAddCustomer = AddMenu("mnuAddCustomer", "&Add Customer");
     forms::ListView& lv = Add<forms::ListView>("lv", {.width = 7200});
-    forms::TextBox& tStart = Add<forms::TextBox>("tStart", {.width = 1200});
-    forms::TextBox& txtNumber = Add<forms::TextBox>("txtNumber", {.width = 1200});
-    forms::TextBox& txtName = Add<forms::TextBox>("txtName", {.sameRow = true, .width = 3600});
-    forms::TextBox& txtCity = Add<forms::TextBox>("txtCity", {.width = 2400});
-    forms::TextBox& txtState = Add<forms::TextBox>("txtState", {.sameRow = true, .width = 600});
-    forms::TextBox& txtFactor = Add<forms::TextBox>("txtFactor", {.sameRow = true, .width = 1500});
-    forms::ControlArray<forms::TextBox>& Factor = AddArray<forms::TextBox>("Factor", {0, 1, 2});
+    forms::Label& lblStart =
+        Add<forms::Label>("lblStart", {.caption = "Go To Customer #", .width = 1400});
+    forms::TextBox& tStart = Add<forms::TextBox>("tStart", {.sameRow = true, .width = 1200});
+    forms::Label& lblNumber =
+        Add<forms::Label>("lblNumber", {.caption = "Customer Number", .width = 1400});
+    forms::TextBox& txtNumber = Add<forms::TextBox>("txtNumber", {.sameRow = true, .width = 1200});
+    forms::Label& lblName =
+        Add<forms::Label>("lblName", {.caption = "Customer Name", .sameRow = true, .width = 1300});
+    forms::TextBox& txtName = Add<forms::TextBox>("txtName", {.sameRow = true, .width = 3000});
+    forms::Label& lblCity = Add<forms::Label>("lblCity", {.caption = "City", .width = 1400});
+    forms::TextBox& txtCity = Add<forms::TextBox>("txtCity", {.sameRow = true, .width = 2400});
+    forms::Label& lblState =
+        Add<forms::Label>("lblState", {.caption = "State", .sameRow = true, .width = 500});
+    forms::TextBox& txtState = Add<forms::TextBox>("txtState", {.sameRow = true, .width = 500});
+    forms::Label& lblFactorCode = Add<forms::Label>(
+        "lblFactorCode", {.caption = "Factor Code", .sameRow = true, .width = 1000});
+    forms::TextBox& txtFactor = Add<forms::TextBox>("txtFactor", {.sameRow = true, .width = 1200});
+    forms::Label& lblDiscount = Add<forms::Label>("lblDiscount", {.caption = "Discount"});
+    forms::ControlArray<forms::TextBox>& Factor = AddDiscountBoxes();
     forms::CommandButton& cmdSave = Add<forms::CommandButton>("cmdSave", {.caption = "&Save"});
     forms::CommandButton& cmdCancel =
         Add<forms::CommandButton>("cmdCancel", {.caption = "Ca&ncel", .sameRow = true});
@@ -77,6 +89,9 @@ class frmData : public forms::Form {
         Add<forms::CommandButton>("cmdClose", {.caption = "&Close", .sameRow = true});
 
   private:
+    // Factor(1) standard, Factor(0) hinge, Factor(2) Tevana, each behind its
+    // label, in this tab order.
+    forms::ControlArray<forms::TextBox>& AddDiscountBoxes();
     void EnableEdits(bool all);
     void Wire();
     void WireChecks();

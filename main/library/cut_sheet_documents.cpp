@@ -301,11 +301,14 @@ bool IsDoorOnlyForm() {
 
 void ShowPreview() {
     Unit().PrintingQuote = false;
-    // The preview reports its own failures; the document is done either way.
-    basic::IgnoringErrors<basic::RuntimeError>([] {
+    // The preview tells each file it cannot write; anything else that stops
+    // it is told here, so a failure never passes for a finished document.
+    try {
         PaginatePreview(true);
         Documents().ShowPreviewForm(CutSheetText());
-    });
+    } catch (const basic::RuntimeError& e) {
+        forms::MsgBox(e.Description(), forms::vbCritical);
+    }
 }
 
 int PageLineCount() {

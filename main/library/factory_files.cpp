@@ -1,6 +1,5 @@
 #include "main/library/factory_files.h"
 
-#include <fstream>
 #include <vector>
 
 #include "main/state/settings.h"
@@ -9,6 +8,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/host.h"
+#include "platform/sys/file_lock.h"
 #include "platform/sys/paths.h"
 
 namespace hubara::SharedControls {
@@ -26,22 +26,31 @@ void DeleteIfPresent(const std::string& path) { modINI::FileExists(path, true); 
 // Replaces the file of number n with `lines`, retiring the old number's
 // file first; false (after telling the user) when it cannot be written.
 bool WriteFactoryFile(const char* folder, int n, const std::vector<std::string>& lines) {
+    // The old file of number n goes with the rename that replaces it.
     const std::string path = FilePath(folder, n);
-    DeleteIfPresent(path);
     DeleteIfPresent(FilePath(folder, RetiredAllocationNumber(n)));
     // A missing folder is not made here: the factory reads a set place, and
     // a folder made elsewhere would hide the files from it.
-    bool written = false;
-    if (sys::IsFolder(sys::FolderPath(folder))) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        for (const std::string& line : lines) out << line << "\r\n";
-        out.close();
-        written = static_cast<bool>(out);
-    }
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    std::string error = "the folder is missing";
+    const bool written =
+        sys::IsFolder(sys::FolderPath(folder)) && sys::WriteFileAtomic(path, text, &error);
     if (!written)
-        forms::MsgBox("The factory file " + path + " could not be written.", forms::vbExclamation,
-                      kTitle);
+        forms::MsgBox("The factory file " + path + " could not be written (" + error + ").",
+                      forms::vbExclamation, kTitle);
     return written;
+}
+
+// The factory reads one record a line and its fields between ", ": a line
+// break or a comma typed into a field would split the unit's record.
+std::string Field(const std::string& text) {
+    std::string field = text;
+    for (char& c : field) {
+        if (c == '\r' || c == '\n') c = ' ';
+        if (c == ',') c = ';';
+    }
+    return field;
 }
 
 bool WritesFactoryFiles() {
@@ -92,11 +101,12 @@ void WriteAllocationFile() {
     }
     std::vector<std::string> lines;
     if (!u.CustomerNumber.empty() && !u.PartNumber.empty())
-        lines.push_back("!" + u.CustomerNumber + ", " + u.PartNumber);
+        lines.push_back("!" + Field(u.CustomerNumber) + ", " + Field(u.PartNumber));
     for (const AllocationRecord& r : u.AllocationLines) {
         lines.push_back(std::to_string(basic::CLng(basic::Val(r.Index)) + 1) + ", " +
-                        r.AllocationNumber + ", " + r.Quantity + ", " + r.Part + ", " + r.Length +
-                        ", " + r.FinishCode + ", " + r.Comment);
+                        Field(r.AllocationNumber) + ", " + Field(r.Quantity) + ", " +
+                        Field(r.Part) + ", " + Field(r.Length) + ", " + Field(r.FinishCode) +
+                        ", " + Field(r.Comment));
     }
     WriteFactoryFile(sys::kAllocationsFolder, u.AllocationNumber, lines);
 }
@@ -115,8 +125,8 @@ void WriteGlassFile() {
                                        r.Height,
                                        r.Edge};
         std::string line;
-        for (const std::string& f : fields) line += f + ", ";
-        lines.push_back(line + r.DoorMark + " ");
+        for (const std::string& f : fields) line += Field(f) + ", ";
+        lines.push_back(line + Field(r.DoorMark) + " ");
     }
     WriteFactoryFile("CutSheets/glass", u.AllocationNumber, lines);
 }

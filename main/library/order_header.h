@@ -98,19 +98,42 @@ class frmHeader : public forms::Form {
     void ChooseName();
     void ReadCustomers();
 
+    // Each row of boxes stands under a row of their captions, as wide as
+    // the boxes.
+    forms::Label& lblNumber =
+        Add<forms::Label>("lblNumber", {.caption = "Customer Number", .width = 1800});
+    forms::Label& lblName =
+        Add<forms::Label>("lblName", {.caption = "Customer Name", .sameRow = true, .width = 3600});
     forms::ComboBox& cmbNumber = Add<forms::ComboBox>("cmbNumber", {.width = 1800});
     forms::ComboBox& cmbName = Add<forms::ComboBox>("cmbName", {.sameRow = true, .width = 3600});
+    forms::Label& lblCity = Add<forms::Label>("lblCity", {.caption = "City", .width = 2400});
+    forms::Label& lblState =
+        Add<forms::Label>("lblState", {.caption = "State", .sameRow = true, .width = 600});
     forms::TextBox& txCity = Add<forms::TextBox>("txCity", {.width = 2400});
     forms::TextBox& txState = Add<forms::TextBox>("txState", {.sameRow = true, .width = 600});
     forms::Label& Label8 = Add<forms::Label>("Label8", {.sameRow = true, .width = 1800});
+    forms::Label& lblEntered =
+        Add<forms::Label>("lblEntered", {.caption = "Date Entered", .width = 1200});
+    forms::Label& lblPart =
+        Add<forms::Label>("lblPart", {.caption = "Part Number", .sameRow = true, .width = 1500});
+    forms::Label& lblOrder =
+        Add<forms::Label>("lblOrder", {.caption = "Order Number", .sameRow = true, .width = 1500});
     forms::TextBox& txEntered = Add<forms::TextBox>("txEntered", {.width = 1200});
     forms::TextBox& txPart = Add<forms::TextBox>("txPart", {.sameRow = true, .width = 1500});
     forms::TextBox& txOrder = Add<forms::TextBox>("txOrder", {.sameRow = true, .width = 1500});
+    forms::Label& lblBuildDate =
+        Add<forms::Label>("lblBuildDate", {.caption = "Build Date", .width = 1200});
+    forms::Label& lblShipDate =
+        Add<forms::Label>("lblShipDate", {.caption = "Ship Date", .sameRow = true, .width = 1200});
     forms::TextBox& txBuildDate = Add<forms::TextBox>("txBuildDate", {.width = 1200});
     forms::TextBox& txShipDate =
         Add<forms::TextBox>("txShipDate", {.sameRow = true, .width = 1200});
+    forms::Label& lblShipVia =
+        Add<forms::Label>("lblShipVia", {.caption = "Ship Via", .width = 1500});
     forms::TextBox& txShipVia = Add<forms::TextBox>("txShipVia", {.width = 1500});
     forms::ComboBox& mShipVia = Add<forms::ComboBox>("mShipVia", {.sameRow = true, .width = 1800});
+    forms::Label& lblComment =
+        Add<forms::Label>("lblComment", {.caption = "Comments", .width = 5400});
     forms::TextBox& txComment = Add<forms::TextBox>("txComment", {.width = 5400});
     forms::CheckBox& ckComplaint =
         Add<forms::CheckBox>("ckComplaint", {.caption = "Complaint Order"});
@@ -119,8 +142,8 @@ class frmHeader : public forms::Form {
     forms::ComboBox& cmbLeadtime =
         Add<forms::ComboBox>("cmbLeadtime", {.sameRow = true, .width = 2000});
     forms::CommandButton& Command1 = Add<forms::CommandButton>("Command1", {.caption = "Default"});
-    forms::CommandButton& mnuAdd =
-        Add<forms::CommandButton>("mnuAdd", {.caption = "Customer Database", .sameRow = true});
+    forms::CommandButton& mnuAdd = Add<forms::CommandButton>(
+        "mnuAdd", {.caption = "Customer Database", .sameRow = true, .width = 1800});
     forms::CommandButton& cmdOrder =
         Add<forms::CommandButton>("cmdOrder", {.caption = "Order", .sameRow = true});
     forms::CommandButton& Continue =

@@ -297,10 +297,8 @@ bool SaveWhole(const pugi::xml_document& doc, const string& path) {
     const string folder = path.substr(0, path.find_last_of('/') + 1);
     if (!folder.empty() && folder == sys::FolderPath(sys::kQuotesFolder) && !sys::IsFolder(folder))
         basic::IgnoringErrors([&] { modINI::MakeFolder(folder.substr(0, folder.size() - 1)); });
-    std::ostringstream text;
-    doc.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
     string error;
-    if (sys::WriteFileAtomic(path, text.str(), &error)) return true;
+    if (SharedControls::SaveXmlFile(doc, path, &error)) return true;
     ReportUnsaved(path, error);
     return false;
 }

@@ -311,7 +311,9 @@ void ReadHandle(const UnitXml& x) {
     if (ProductForm* form = CurrentProductForm()) form->firstOpen = false;
     if (u.HandleKind == "C-Pull") {
         Step([] { TickOption("optCPull"); });
-        Step([&] { SetCaption("optCPull", x.Text("HandleType")); });
+        // The file keeps the caption with a blank after it; the caption is
+        // the kit code the pricing looks up.
+        Step([&] { SetCaption("optCPull", basic::RTrim(x.Text("HandleType"))); });
     } else if (u.HandleKind == "Standard") {
         Step([] { TickOption("optStdHandle"); });
     } else if (u.HandleKind == "Strike Plate") {

@@ -1,8 +1,12 @@
 #include "main/library/xml_helpers.h"
 
+#include <sstream>
+
+
 #include "main/state/shared_variables.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
+#include "platform/sys/file_lock.h"
 
 namespace hubara::SharedControls {
 namespace {
@@ -104,8 +108,10 @@ bool LoadXmlFile(pugi::xml_document& doc, const std::string& path) {
     return false;
 }
 
-bool SaveXmlFile(const pugi::xml_document& doc, const std::string& path) {
-    return doc.save_file(path.c_str(), "  ", pugi::format_default, pugi::encoding_utf8);
+bool SaveXmlFile(const pugi::xml_document& doc, const std::string& path, std::string* error) {
+    std::ostringstream text;
+    doc.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+    return sys::WriteFileAtomic(path, text.str(), error);
 }
 
 }  // namespace hubara::SharedControls

@@ -76,8 +76,10 @@ void AddAllocationXml(pugi::xml_document& doc, const AllocationRecord& record);
 // does not parse (the document is then empty).
 bool LoadXmlText(pugi::xml_document& doc, const std::string& text);
 bool LoadXmlFile(pugi::xml_document& doc, const std::string& path);
-// Saves with an XML declaration, one element a line, indented by two blanks.
-// False when the file cannot be written.
-bool SaveXmlFile(const pugi::xml_document& doc, const std::string& path);
+// Saves with an XML declaration, one element a line, indented by two blanks,
+// through the atomic writer. False (the old file whole, *error saying why)
+// when the file cannot be written.
+bool SaveXmlFile(const pugi::xml_document& doc, const std::string& path,
+                 std::string* error = nullptr);
 
 }  // namespace hubara::SharedControls

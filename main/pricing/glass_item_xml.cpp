@@ -197,9 +197,10 @@ std::shared_ptr<pugi::xml_document> PanelGlassXml(const PanelLite& p) {
 
 void WriteGlassXmlFile(GlassPiece& lite, const std::string& path) {
     const std::shared_ptr<pugi::xml_document> doc = lite.GlassXml();
-    ::modINI::FileExists(path, true);
-    if (!doc || !SharedControls::SaveXmlFile(*doc, path))
-        throw basic::RuntimeError(75, "Path/File access error: " + path);
+    std::string error;
+    if (!doc) throw basic::RuntimeError(75, "Path/File access error: " + path);
+    if (!SharedControls::SaveXmlFile(*doc, path, &error))
+        throw basic::RuntimeError(75, "Path/File access error: " + error);
 }
 
 }  // namespace hubara

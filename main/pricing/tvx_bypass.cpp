@@ -147,6 +147,9 @@ void FillDoorGlassList() {
 
 void SetTbarLengthForWidth() {
     UnitState& u = Unit();
+    // A form without the length options has no towel-bar length to choose;
+    // the length it has (a C-pull and towel-bar combination's) stays.
+    if (!CurrentControl<OptionButton>(names::t18)) return;
     // Sizes by door width: ticked from `from` up to `to`, offered from `offered`.
     struct Size {
         std::string_view option;

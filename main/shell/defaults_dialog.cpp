@@ -176,6 +176,22 @@ frmDefault::frmDefault() : Form("frmDefault", "Discounts and Defaults") {
     resetDefaults.Click = [this] { resetDefaults_Click(); };
 }
 
+forms::ControlArray<forms::TextBox>& frmDefault::AddCaptionedBoxes(
+    const std::string& name, std::initializer_list<std::pair<int, const char*>> boxes) {
+    bool first = true;
+    for (const auto& [index, caption] : boxes) {
+        Add<forms::Label>("lbl" + name + std::to_string(index),
+                          {.in = &Frame1, .caption = caption, .sameRow = !first});
+        first = false;
+    }
+    first = true;
+    for (const auto& [index, caption] : boxes) {
+        Add<forms::TextBox>(name, {.in = &Frame1, .index = index, .sameRow = !first});
+        first = false;
+    }
+    return ArrayOf<forms::TextBox>(name);
+}
+
 void frmDefault::BuildProductTabs() {
     int n = 1;
     for (const TabSpec& tab : Tabs()) {

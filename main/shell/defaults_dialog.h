@@ -7,7 +7,9 @@
 // "&Discount" button and by the main menu's Discount item.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/form.h"
@@ -32,16 +34,24 @@ class frmDefault : public forms::Form {
     forms::TabStrip& myTab = Add<forms::TabStrip>("myTab", {.width = 7800, .height = 360});
     forms::Frame& Frame1 = Add<forms::Frame>(
         "Frame1", {.caption = "Default information", .width = 7800, .height = 4800});
+    forms::Label& lblNu = Add<forms::Label>("lblNu", {.in = &Frame1, .caption = "Customer #"});
+    forms::Label& lblCu =
+        Add<forms::Label>("lblCu", {.in = &Frame1, .caption = "Customer", .sameRow = true});
+    forms::Label& lblCi =
+        Add<forms::Label>("lblCi", {.in = &Frame1, .caption = "City", .sameRow = true});
+    forms::Label& lblSt =
+        Add<forms::Label>("lblSt", {.in = &Frame1, .caption = "State", .sameRow = true});
     forms::TextBox& tNu = Add<forms::TextBox>("tNu", {.in = &Frame1});
     forms::TextBox& tCu = Add<forms::TextBox>("tCu", {.in = &Frame1, .sameRow = true});
     forms::TextBox& tCi = Add<forms::TextBox>("tCi", {.in = &Frame1, .sameRow = true});
     forms::TextBox& tSt = Add<forms::TextBox>("tSt", {.in = &Frame1, .sameRow = true});
     forms::Label& lblDiscount =
         Add<forms::Label>("lblDiscount", {.in = &Frame1, .caption = "Price Discount"});
+    // Standard, Lumora Hinge, Tvn Pv / Hng: captions over their boxes.
     forms::ControlArray<forms::TextBox>& Factor =
-        AddArray<forms::TextBox>("Factor", {0, 1, 2}, {.in = &Frame1, .sameRow = true});
+        AddCaptionedBoxes("Factor", {{1, "Standard "}, {0, "Lumora Hinge "}, {2, "Tvn Pv / Hng"}});
     forms::ControlArray<forms::TextBox>& Labor =
-        AddArray<forms::TextBox>("Labor", {0, 1}, {.in = &Frame1});
+        AddCaptionedBoxes("Labor", {{0, "Labor % Add-on"}, {1, "Labor $ Add-on"}});
     forms::CheckBox& ckHideList = Add<forms::CheckBox>(
         "ckHideList", {.in = &Frame1,
                        .caption = "Do not display List pricing on cutsheets and quotes",
@@ -73,6 +83,10 @@ class frmDefault : public forms::Form {
     std::vector<forms::Frame*> Frames;
 
   private:
+    // A row of captions over a row of array elements in Frame1, each caption
+    // as wide as its box.
+    forms::ControlArray<forms::TextBox>& AddCaptionedBoxes(
+        const std::string& name, std::initializer_list<std::pair<int, const char*>> boxes);
     void BuildProductTabs();
     void WireGeneralTab();
     bool loading_ = false;

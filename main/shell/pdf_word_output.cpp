@@ -11,7 +11,9 @@
 #include "platform/basic/text.h"
 #include "platform/draw/save_page_jpeg.h"
 #include "platform/forms/host.h"
+#include "platform/sys/file_lock.h"
 #include "platform/sys/paths.h"
+#include "platform/sys/temp_files.h"
 #include "platform/word/rtf_document.h"
 
 namespace hubara {
@@ -62,9 +64,25 @@ std::string ErrorText(const std::exception& e) {
     return e.what();
 }
 
+// The copy under the order number, all or nothing: a full disk leaves the
+// old copy, and a link at its name is replaced, not followed.
+void CopyWhole(const std::string& from, const std::string& to) {
+    std::string bytes, error;
+    if (!sys::ReadWholeFile(from, &bytes)) throw basic::RuntimeError(53, "File not found: " + from);
+    if (!sys::WriteFileAtomic(to, bytes, &error)) throw basic::RuntimeError(61, error);
+}
+
+// A run killed while it wrote a document the dealer chose leaves its
+// temporary file beside it; the next save there clears it.
+void ClearKilledWrites(const std::string& document) {
+    const std::string folder = std::filesystem::path(document).parent_path().string();
+    sys::RemoveStaleTempFiles(folder.empty() ? "." : folder);
+}
+
 }  // namespace
 
 int frmRTF::SavePdf(const std::string& name) {
+    if (RefuseIncomplete()) return 0;
     UnitState& u = Unit();
     forms::Host& host = forms::host();
     std::string orderPath;
@@ -76,16 +94,17 @@ int frmRTF::SavePdf(const std::string& name) {
             target = basic::Trim(
                 SharedVariables::AskSaveFileName("Save", "PDF (*.pdf)|*.pdf", "pdf", this));
             if (target.empty()) return 0;
+            ClearKilledWrites(target);
         }
-        modINI::FileExists(target, true);
+        // The writer renames the finished file over the old one, which a
+        // failed save therefore keeps.
         host.SetMousePointer(forms::vbHourglass);
         PreviewOutput::WritePagesPdf(pages_, target, name);
 
         if (!u.OrderNumber.empty()) {
             orderPath = PreviewOutput::CutSheetPdfPath(u.OrderNumber);
             if (std::filesystem::absolute(orderPath) != std::filesystem::absolute(target)) {
-                modINI::FileExists(orderPath, true);
-                std::filesystem::copy_file(target, orderPath);
+                CopyWhole(target, orderPath);
             }
         }
         host.SetMousePointer(forms::vbDefault);
@@ -110,9 +129,11 @@ int frmRTF::SavePdf(const std::string& name) {
 }
 
 int frmRTF::SaveWordDoc() {
+    if (RefuseIncomplete()) return 0;
     const std::string path =
         basic::Trim(SharedVariables::AskSaveFileName("Save", "Word (*.doc)|*.doc", "doc", this));
     if (path.empty()) return 0;
+    ClearKilledWrites(path);
     forms::host().SetMousePointer(forms::vbHourglass);
     word::PageSetup setup;
     setup.TopMargin = setup.BottomMargin = setup.LeftMargin = setup.RightMargin = 30;

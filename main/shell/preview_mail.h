@@ -41,6 +41,9 @@ std::string SubmitXmlPath();
 std::string DxfXmlPath();
 // The order number up to its first "-".
 std::string OrderNumberBase();
+// The one argument of the submit program: "Quorvex (" + customer name +
+// ") " + comments, the PDF path and the data file path, joined with ";".
+std::string SubmitArgument();
 
 // Writes the PDF and the unit data file a send or submit carries (KD glass
 // when the preview's box is ticked); false when either failed, after the

@@ -3,6 +3,7 @@
 // argument vector; a customer's text never becomes a command or a field of
 // its own).
 #include <exception>
+#include <filesystem>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -88,13 +89,15 @@ bool SaveSubmitFiles(frmRTF& preview) {
 void cmdSubmit_Click(frmRTF& preview) {
     if (!SharedVariables::RequireReturnEmail()) return;
     if (!SaveSubmitFiles(preview)) return;
+    Trapped([] { StartOutsideCommand(modINI::kSubmitProgram, {SubmitArgument()}); });
+}
+
+std::string SubmitArgument() {
     const UnitState& u = Unit();
-    // The title, the PDF and the data file, each one argument.
-    Trapped([&] {
-        StartOutsideCommand(
-            modINI::kSubmitProgram,
-            {"Quorvex (" + u.CustomerName + ") " + u.Comments, SubmitPdfPath(), SubmitXmlPath()});
-    });
+    // One argument of three ";" fields, as the submit program reads it; a
+    // ";" the dealer typed stays inside the title.
+    return "Quorvex (" + LineField(u.CustomerName) + ") " + LineField(u.Comments) + ";" +
+           SubmitPdfPath() + ";" + SubmitXmlPath();
 }
 
 void check_KD_MouseDown(frmRTF& preview) {
@@ -140,9 +143,16 @@ void WriteDxfXml(frmRTF&) {
                 items.append_copy(item);
         });
     }
-    // The hand-off is rewritten on every activation; a folder that cannot
-    // take it leaves the previous one.
-    basic::IgnoringErrors([&] { handOff.save_file(DxfXmlPath().c_str()); });
+    // Rewritten on every activation; one that cannot be written is told
+    // and the previous one stays whole.
+    const std::string path = DxfXmlPath();
+    // In-house installations do not make the quote folder at start-up.
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (!sys::IsFolder(folder)) basic::IgnoringErrors([&] { modINI::MakeFolder(folder); });
+    std::string error;
+    if (!SharedControls::SaveXmlFile(handOff, path, &error))
+        forms::MsgBox("The file " + path + " could not be written: " + error, forms::vbCritical,
+                      "Print Preview");
 }
 
 }  // namespace hubara::PreviewOrders

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 #include "main/pricing/glass_piece.h"
@@ -45,6 +46,22 @@ constexpr modINI::Setting kHideLogo{modINI::kCustomer, "HideLogo", "0"};
 void Wait(int milliseconds) { PreviewHooks().Wait(milliseconds); }
 
 std::string Number(long n) { return std::to_string(n); }
+
+constexpr const char* kTitle = "Print Preview";
+
+// Runs a write of the file at `path` (which the write may name more
+// closely); false, after telling the dealer which file and why, when it
+// fails.
+bool Written(const std::string& path, const std::function<void()>& write) {
+    try {
+        write();
+        return true;
+    } catch (const std::exception& e) {
+        forms::MsgBox("The file " + path + " could not be written: " + e.what(), forms::vbCritical,
+                      kTitle);
+        return false;
+    }
+}
 
 // The logo drawn when the program folder has no CutsheetLogo.bmp.
 std::shared_ptr<const draw::Picture> BuiltInLogo() {
@@ -250,10 +267,25 @@ void frmRTF::NewPage(double heightTwips) {
     pic.SetFontBold(false);
 }
 
-void frmRTF::SaveAsNextPage() {
-    std::string path = NewPicturePath();
-    draw::SavePageAsJpeg(Page(), path, true);
+bool frmRTF::SaveAsNextPage() {
+    std::string path = CutSheetsPath("");
+    if (!Written(path, [&] {
+            path = NewPicturePath();
+            draw::SavePageAsJpeg(Page(), path, true);
+        })) {
+        unwritten_ = path;
+        return false;
+    }
     pages_.push_back(path);
+    return true;
+}
+
+bool frmRTF::RefuseIncomplete() const {
+    if (PagesComplete()) return false;
+    forms::MsgBox("The cut sheet is not complete: its page picture " + unwritten_ +
+                      " could not be written. Nothing was printed, saved or sent.",
+                  forms::vbCritical, kTitle);
+    return true;
 }
 
 void frmRTF::DeletePagePictures(bool wait) {
@@ -275,26 +307,45 @@ std::shared_ptr<draw::Picture> frmRTF::LoadPagePicture(int pageNumber) const {
     }
 }
 
+namespace {
+
+// The end of the writer's marker of a page that more pages follow, at or
+// after s: "Page i" at the start of a line, then "~" and a line break; never
+// the same words inside a line a dealer typed. npos when there is none.
+size_t PageBreakEnd(const std::string& text, int i, size_t s) {
+    const std::string marker = "Page " + Number(i);
+    for (size_t at = text.find(marker, s); at != std::string::npos;
+         at = text.find(marker, at + 1)) {
+        const size_t end = at + marker.size();
+        if ((at == 0 || text[at - 1] == '\n') && text.compare(end, 3, "~\r\n") == 0) return end;
+    }
+    return std::string::npos;
+}
+
+}  // namespace
+
 int frmRTF::CountTextPages(const std::string& text) {
-    int n = 0;
-    while (text.find("Page " + Number(n + 1)) != std::string::npos) ++n;
-    return n;
+    return static_cast<int>(SplitTextPages(text).size());
 }
 
 std::vector<std::string> frmRTF::SplitTextPages(const std::string& text) {
     std::vector<std::string> pages;
-    const int count = CountTextPages(text);
+    // Without the leading empty line of page 1, and the "~" and line break
+    // after the marker of the page before.
+    auto body = [&](size_t from, size_t to) {
+        return to - from > 2 ? text.substr(from + 2, to - from - 2) : std::string();
+    };
     size_t s = 0;
-    for (int i = 1; i <= count; ++i) {
-        const std::string marker = "Page " + Number(i);
-        const size_t at = text.find(marker, s);
-        if (at == std::string::npos) break;  // the marker stands only before page i - 1
-        const size_t end = at + marker.size();
-        // Without the leading empty line of page 1, and the "~" and line
-        // break after the marker of the page before.
-        pages.push_back(end - s > 2 ? text.substr(s + 2, end - s - 2) : std::string());
+    for (int i = 1;; ++i) {
+        const size_t end = PageBreakEnd(text, i, s);
+        if (end == std::string::npos) break;
+        pages.push_back(body(s, end));
         s = end;
     }
+    // The last page runs to the end of the text, its own marker included,
+    // so an edit after the marker or a marker deleted loses no line.
+    std::string last = body(s, text.size());
+    if (last.find_first_not_of("\r\n") != std::string::npos) pages.push_back(std::move(last));
     return pages;
 }
 
@@ -302,6 +353,7 @@ void frmRTF::BuildTextPages() {
     // A rebuild replaces the pictures of the previous build.
     DeletePagePictures(false);
     cmbPage.Clear();
+    unwritten_.clear();
     const std::vector<std::string> bodies = SplitTextPages(Box.Text());
     textPageCount_ = static_cast<int>(bodies.size());
     pictureFolder_.clear();
@@ -315,12 +367,13 @@ void frmRTF::BuildTextPages() {
         pic.DrawText(bodies[static_cast<size_t>(i - 1)], 10, 10, 10 + pic.PixelWidth(),
                      10 + pic.PixelHeight(), draw::DT_WORDBREAK | draw::DT_NOPREFIX);
         if (Unit().InHouse && !Unit().OrderNumber.empty()) PaintOrderStamp();
-        SaveAsNextPage();
+        if (!SaveAsNextPage()) return;
         Label3.SetCaption("of " + Number(textPageCount_));
     }
 }
 
 void frmRTF::BuildGlassPages() {
+    if (!PagesComplete()) return;
     UnitState& u = Unit();
     const bool factoryCopies = u.InHouse && u.AllocationNumber != 0;
     const std::string n = Number(u.AllocationNumber);
@@ -364,7 +417,7 @@ void frmRTF::BuildGlassPages() {
         pic.Print("  Page " + Number(p));
 
         if (u.InHouse && !u.OrderNumber.empty()) PaintOrderStamp();
-        SaveAsNextPage();
+        if (!SaveAsNextPage()) return;
         Label3.SetCaption("of " + Number(p));
 
         if (factoryCopies && lite->GlassDesc2() != "KD" && !lite->StockGlass()) {
@@ -375,16 +428,20 @@ void frmRTF::BuildGlassPages() {
                                               lite->GlassDesc2(), "", "", "pics\\" + base + ".jpg",
                                               lite->Name() == "Door" ? "Y" : "");
             }
-            const std::string jpg = ProgramPath("cutsheets/glass/pics/" + base + ".jpg");
-            const std::string xml = ProgramPath("cutsheets/glass/xml/" + base + ".xml");
-            // A fresh program folder has no factory folders yet.
-            std::error_code ec;
-            std::filesystem::create_directories(std::filesystem::path(jpg).parent_path(), ec);
-            std::filesystem::create_directories(std::filesystem::path(xml).parent_path(), ec);
-            draw::SavePageAsJpeg(pic, jpg);
-            lite->WriteGlassXml(xml);
+            WriteGlassCopies(*lite, base);
         }
     }
+}
+
+void frmRTF::WriteGlassCopies(GlassPiece& lite, const std::string& base) {
+    const std::string jpg = ProgramPath("cutsheets/glass/pics/" + base + ".jpg");
+    const std::string xml = ProgramPath("cutsheets/glass/xml/" + base + ".xml");
+    // A fresh program folder has no factory folders yet.
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(jpg).parent_path(), ec);
+    std::filesystem::create_directories(std::filesystem::path(xml).parent_path(), ec);
+    Written(jpg, [&] { draw::SavePageAsJpeg(Page(), jpg); });
+    Written(xml, [&] { lite.WriteGlassXml(xml); });
 }
 
 std::shared_ptr<const draw::Picture> frmRTF::PageLogo() const {
@@ -485,6 +542,7 @@ void frmRTF::PrintPage(int pageNumber) {
 }
 
 void frmRTF::PrintAllPages() {
+    if (RefuseIncomplete()) return;
     forms::host().SetMousePointer(forms::vbHourglass);
     print::Printer& printer = print::CurrentPrinter();
     printer.SetDocumentName(forms::host().AppTitle());
@@ -497,6 +555,7 @@ void frmRTF::PrintAllPages() {
 }
 
 void frmRTF::PrintCurrentPage() {
+    if (RefuseIncomplete()) return;
     print::Printer& printer = print::CurrentPrinter();
     printer.SetDocumentName(forms::host().AppTitle());
     PrintPage(basic::CInt(basic::Val(cmbPage.Text())));
@@ -504,6 +563,7 @@ void frmRTF::PrintCurrentPage() {
 }
 
 void frmRTF::Command1_Click() {
+    if (RefuseIncomplete()) return;
     if (Unit().AllocationNumber != 0) SavePdf(Number(Unit().AllocationNumber));
     PrintAllPages();
     Unload();

@@ -27,6 +27,7 @@ class FormRegistry;
 namespace hubara {
 
 class frmRTF;
+class GlassPiece;
 
 // Never shown: a glass lite draws its shop drawing on Doc2, with Label7 for
 // the size text.
@@ -144,8 +145,15 @@ class frmRTF : public forms::Form {
     // The page pictures in page order (text pages, then glass pages).
     const std::vector<std::string>& PagePictures() const { return pages_; }
     int TextPageCount() const { return textPageCount_; }
-    // Text pages of a document text: pages 1, 2, ... as long as the text
-    // holds the marker "Page " + n.
+    // Every page of the last build was written. When one was not, nothing
+    // is printed, saved, e-mailed or submitted from the pages:
+    // RefuseIncomplete tells the dealer which file failed and gives true.
+    bool PagesComplete() const { return unwritten_.empty(); }
+    bool RefuseIncomplete() const;
+    // Text pages of a document text: a page ends at each of the writer's
+    // markers "Page " + n + "~" and a line break (n = 1, 2, ... at the start
+    // of a line), never at the same words typed into a comment; the last
+    // page is the rest of the text.
     static int CountTextPages(const std::string& text);
     // The text drawn on each text page: the text up to and including the
     // page's marker, without its first two characters.
@@ -203,7 +211,11 @@ class frmRTF : public forms::Form {
   private:
     draw::Picture& Page();
     void NewPage(double heightTwips);
-    void SaveAsNextPage();
+    // False (the dealer told) when the page picture cannot be written; the
+    // build then stops, since the page list cannot be made whole.
+    bool SaveAsNextPage();
+    // The glass page's factory copies: its picture and glass-order XML.
+    void WriteGlassCopies(GlassPiece& lite, const std::string& base);
     void ListPictureFolder();
     void DeletePagePictures(bool wait);
     void ShowFirstPage();
@@ -214,6 +226,8 @@ class frmRTF : public forms::Form {
     bool editing_ = false;
     int textPageCount_ = 0;
     std::vector<std::string> pages_;
+    // The page picture of the last build that could not be written.
+    std::string unwritten_;
     // The cut-sheet folder and its entries as listed for this build; empty
     // until the build's first page picture is named.
     std::string pictureFolder_;

@@ -55,8 +55,9 @@ std::string OneLine(const std::string& value) {
 template <typename Change>
 bool Rewrite(const std::string& file, Change change) {
     // A link to a shared settings file is written through, and locked where
-    // the shared file lies, so every program that shares it takes one lock.
-    const std::string path = sys::FollowLinks(sys::ResolvePath(file));
+    // the shared file lies, so every program that shares it takes one lock; a
+    // link that names nothing is replaced.
+    const std::string path = sys::ReplaceTarget(sys::ResolvePath(file));
     sys::FileLock lock(path + ".lock");
     if (!lock.Locked()) return false;
     std::string before;

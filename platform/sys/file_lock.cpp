@@ -88,7 +88,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents, std::st
         if (error) *error = what + ": " + std::strerror(errno);
         return false;
     };
-    const std::string target = FollowLinks(path);
+    const std::string target = ReplaceTarget(path);
     std::string temp;
     int fd = CreateTempBeside(target, &temp, true);
     if (fd < 0) return fail("cannot create a file beside " + target);

@@ -34,9 +34,10 @@ bool ReadWholeFile(const std::string& path, std::string* contents);
 // Writes `contents` to a temporary file in the same folder, flushes it to
 // disk and renames it over `path`, so a reader sees the old file or the new
 // one, never a part. A symbolic link at `path` is written through: the file
-// it names is replaced and the link stays. An existing file's permissions
-// are kept. On failure
-// nothing is left behind and *error (when given) says why.
+// it names is replaced and the link stays; a link that names nothing is
+// itself replaced. An existing file's permissions are kept. On failure
+// (a full disk included) the old file stays, nothing is left behind and
+// *error (when given) says why.
 bool WriteFileAtomic(const std::string& path, std::string_view contents,
                      std::string* error = nullptr);
 

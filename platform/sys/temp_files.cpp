@@ -91,4 +91,10 @@ std::string FollowLinks(const std::string& path) {
     return p.lexically_normal().string();
 }
 
+std::string ReplaceTarget(const std::string& path) {
+    const std::string target = FollowLinks(path);
+    std::error_code ec;
+    return target == path || fs::exists(target, ec) ? target : path;
+}
+
 }  // namespace sys

@@ -9,6 +9,7 @@
 #include "main/state/testing/program_folder_fixture.h"
 #include "main/state/unit_dbase.h"
 #include "platform/db/connection.h"
+#include "platform/forms/testing/form_checks.h"
 #include "platform/forms/testing/test_host.h"
 
 namespace hubara {
@@ -62,6 +63,56 @@ TEST_F(CustomerDatabaseTest, SavingAnEditRebuildsTheFactorCode) {
         Customer().Query("SELECT FactorCode FROM CustomerData1 WHERE [Customer#] = '100'");
     EXPECT_EQ(row.Fields(0).ToString(), "B500C450");
     EXPECT_THROW(dialog.selectCustomer("999"), basic::RuntimeError);
+}
+
+// A dealer adds a customer from the keyboard alone: each entry typed, then
+// Enter to the next box in tab order, the factor code box left empty.
+TEST_F(CustomerDatabaseTest, AddingFromTheKeyboardKeepsEachDiscountTyped) {
+    frmData dialog;
+    dialog.Show();
+    dialog.mnuAddCustomer.UserClick();
+    for (const char* entry : {"300", "beta", "reno", "nv", "", ".45", ".5", ".4"}) {
+        auto* box = dynamic_cast<forms::TextBox*>(dialog.ActiveControl());
+        ASSERT_NE(box, nullptr) << "before " << entry;
+        box->UserText(entry);
+        dialog.PressKey(nullptr, forms::vbKeyReturn);
+    }
+    EXPECT_EQ(host.Messages(), std::vector<std::string>{});
+    dialog.cmdSave.UserClick();
+    db::RowSet row = Customer().Query(
+        "SELECT CustomerName, FactorCode FROM CustomerData1 WHERE [Customer#] = '300'");
+    ASSERT_EQ(row.RecordCount(), 1);
+    EXPECT_EQ(row.Fields(0).ToString(), "BETA");
+    EXPECT_EQ(row.Fields(1).ToString(), "B450C500S400");
+
+    // Nothing to build the code from: saving says what is missing.
+    dialog.mnuAddCustomer.UserClick();
+    for (forms::TextBox* box :
+         {&dialog.txtNumber, &dialog.txtName, &dialog.txtCity, &dialog.txtState})
+        box->SetText("X");
+    host.Answer("Standard Discount Required", "OK");
+    dialog.cmdSave.UserClick();
+    EXPECT_EQ(Customer().Query("SELECT * FROM CustomerData1").RecordCount(), 3);
+    dialog.Unload();
+}
+
+// Every box of the two dialogs carries its caption; the customer dialog's
+// discounts stand in the order their tab order reaches them.
+TEST_F(CustomerDatabaseTest, EveryBoxHasItsLabel) {
+    frmData dialog;
+    EXPECT_EQ(
+        forms::testing::MissingLabels(
+            dialog, {"Go To Customer #", "Customer Number", "Customer Name", "City", "State",
+                     "Factor Code", "Discount", "Standard ", "Lumora Hinge ", "Tvn Pv / Hng"}),
+        std::vector<std::string>{});
+    EXPECT_LT(dialog.Factor(1).TabIndex(), dialog.Factor(0).TabIndex());
+    EXPECT_LT(dialog.Factor(0).TabIndex(), dialog.Factor(2).TabIndex());
+    frmHeader header;
+    EXPECT_EQ(forms::testing::MissingLabels(
+                  header, {"Customer Number", "Customer Name", "City", "State", "Date Entered",
+                           "Part Number", "Order Number", "Build Date", "Ship Date", "Ship Via",
+                           "Comments", "Lead Time"}),
+              std::vector<std::string>{});
 }
 
 TEST_F(CustomerDatabaseTest, DiscountBoxesAndFactorCodes) {

@@ -5,6 +5,7 @@
 
 #include "main/forms/testing/test_product_form.h"
 #include "main/library/tests/cut_sheet_fixture.h"
+#include "platform/basic/error.h"
 
 namespace hubara::testing {
 namespace {
@@ -117,6 +118,17 @@ TEST_F(Documents, InvalidHeightEndsBothCommandsAndClearsThePrintingFlag) {
     EXPECT_FALSE(Unit().PrintingQuote);
     EXPECT_EQ(shown_, "");
     EXPECT_EQ(form.Count("CsLayout"), 0);
+}
+
+// A preview that cannot finish is told, never taken for a finished document.
+TEST_F(Documents, APreviewThatFailsIsTold) {
+    SharedControls::Documents().ShowPreviewForm = [](const std::string&) {
+        throw basic::RuntimeError(75, "Path/File access error: /x/CutSheets");
+    };
+    host_.Answer("Path/File access error: /x/CutSheets", "OK");
+    ShowPreview();
+    EXPECT_EQ(host_.TakeMessages().size(), 1u);
+    EXPECT_FALSE(Unit().PrintingQuote);
 }
 
 TEST_F(Documents, PagesArePaddedToTheirMarkers) {

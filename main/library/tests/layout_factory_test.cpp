@@ -126,6 +126,26 @@ TEST_F(FactoryFiles, AllocationAndGlassFilesRetireTheNumber2000Back) {
     EXPECT_EQ(RetiredAllocationNumber(2999), 9999);
 }
 
+// One unit is one record: line breaks and commas typed into the header
+// fields or a comment never make a record or a field of their own. A link
+// at the target that names nothing is replaced, not followed.
+TEST_F(FactoryFiles, TypedLineBreaksAndCommasStayInsideTheirField) {
+    Unit().AllocationNumber = 1500;
+    Unit().CustomerNumber = "C1\r\n2, 1500";
+    Unit().PartNumber = "P,7\n";
+    Unit().AllocationLines = {{"0", "1500", "1", "KVJ201", "72.5", "0", "left\r\n3, 1500, 9"}};
+    AddGlassRecord("1", "1/4", "Clear,\r\nLow", "30", "70", "Pol", "");
+    std::filesystem::create_symlink(folder_.Path("nowhere/1500.txt"),
+                                    folder_.Path("CutSheets/glass/1500.txt"));
+    WriteAllocationFile();
+    WriteGlassFile();
+    EXPECT_EQ(Read("CutSheets/allocations/1500.txt"),
+              "!C1  2; 1500, P;7 \r\n1, 1500, 1, KVJ201, 72.5, 0, left  3; 1500; 9\r\n");
+    EXPECT_EQ(Read("CutSheets/glass/1500.txt"), "1, 1500, 1, 1/4, Clear;  Low, 30, 70, Pol,  \r\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder_.Path("CutSheets/glass/1500.txt")));
+    EXPECT_FALSE(folder_.Exists("nowhere"));
+}
+
 TEST_F(FactoryFiles, EmptyListsAndMissingFolders) {
     Unit().AllocationNumber = 1500;
     host_.Answer("Allocations missing", "OK");

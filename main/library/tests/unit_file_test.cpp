@@ -207,7 +207,7 @@ TEST_F(UnitFileTest, ARoundTripRestoresControlsAndFields) {
     EXPECT_EQ(form.coating->ckQXT.Value(), 1);
     EXPECT_TRUE(form.threshold->optThold(6).Value());
     EXPECT_TRUE(form.handle->optCPull.Value());
-    EXPECT_EQ(form.handle->optCPull.Caption(), "8\" C-Pull ");
+    EXPECT_EQ(form.handle->optCPull.Caption(), "8\" C-Pull");
     EXPECT_EQ(form.header->Label21.Caption(), "ONEIL GLASS");
     ASSERT_FALSE(form.calls.empty());
     EXPECT_EQ(form.calls.back(), "Display");
@@ -217,6 +217,50 @@ TEST_F(UnitFileTest, ARoundTripRestoresControlsAndFields) {
         host.TakeMessages(),
         std::vector<std::string>{"Quorvex: The output modified before printing.\r\nCheck printed "
                                  "cutsheet for changes."});
+}
+
+// The handle a dealer chose comes back with what prices it: the C-pull's
+// kit code as its caption, however often the quote is saved again, and a
+// C-pull and towel-bar combination with its bar length.
+TEST_F(UnitFileTest, TheHandleComesBackAsSaved) {
+    struct Case {
+        const char* kind;
+        forms::OptionButton& (*option)(TestProductForm&);
+        const char* caption;  // wanted, after the option's own handler
+        double bar;
+    } cases[] = {
+        {"C-Pull", [](TestProductForm& f) -> forms::OptionButton& { return f.handle->optCPull; },
+         "CK-8M", 0},
+        {"Cp/Tb Combo",
+         [](TestProductForm& f) -> forms::OptionButton& { return f.handle->optCpTb; },
+         "24\" Cp/Tb Combo", 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        for (int save = 1; save <= 3; ++save) {
+            {
+                TestProductForm form("Fhd035f");
+                Unit().ActiveForm = &form;
+                if (save == 1) {
+                    Unit().HandleKind = c.kind;
+                    Unit().TowelBarSize = c.bar;
+                    form.handle->optCPull.SetCaption("CK-8M");
+                } else {
+                    ASSERT_TRUE(UnitDBase::ReadUnitXml(folder.Path("Quotes/10002.xml")));
+                }
+                ASSERT_TRUE(UnitDBase::WriteUnitXml("10002"));
+            }
+            Unit() = UnitState{};
+            TestProductForm form("Fhd035f");
+            Unit().ActiveForm = &form;
+            ASSERT_TRUE(UnitDBase::ReadUnitXml(folder.Path("Quotes/10002.xml")));
+            EXPECT_EQ(Unit().HandleKind, c.kind) << "save " << save;
+            EXPECT_TRUE(c.option(form).Value()) << "save " << save;
+            EXPECT_EQ(c.option(form).Caption(), c.caption) << "save " << save;
+            EXPECT_DOUBLE_EQ(Unit().TowelBarSize, c.bar) << "save " << save;
+            Unit() = UnitState{};
+        }
+    }
 }
 
 TEST_F(UnitFileTest, FilesThatAreNoUnitFileOfHubaraRestoreNothing) {

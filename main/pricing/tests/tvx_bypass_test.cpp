@@ -123,6 +123,22 @@ TEST_F(TvxBypassTest, NarrowDoorsAndStylesWithoutBars) {
     EXPECT_EQ(host_.TakeMessages().size(), 1u);
 }
 
+// A hinged door's C-pull and towel-bar combination has its own length; a
+// form without the length options leaves it, whatever the style and width.
+TEST_F(TvxBypassTest, AFormWithoutLengthOptionsKeepsItsLength) {
+    TestProductForm hinged("Fhd035f");
+    Unit().ActiveForm = &hinged;
+    Unit().HandleStyle = 0;
+    Unit().FinishIndex = 3;
+    for (double width : {0.0, 30.0, 50.0}) {
+        Unit().DoorWidth = width;
+        Unit().TowelBarSize = 24;
+        SetTbarLengthForWidth();
+        EXPECT_EQ(Unit().TowelBarSize, 24) << width;
+    }
+    EXPECT_TRUE(host_.Messages().empty());
+}
+
 TEST_F(TvxBypassTest, HoleCountsAndBarLengths) {
     const struct {
         int style, knob, bar;

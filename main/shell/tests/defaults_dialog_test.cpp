@@ -8,6 +8,7 @@
 #include "main/state/shared_variables.h"
 #include "main/state/testing/program_folder_fixture.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/testing/form_checks.h"
 #include "platform/forms/testing/test_host.h"
 
 namespace hubara {
@@ -36,6 +37,15 @@ class DefaultsDialogTest : public ::testing::Test {
     forms::ScopedHost scoped{host};
     frmDefault dialog;
 };
+
+TEST_F(DefaultsDialogTest, EveryBoxOfTheGeneralTabHasItsLabel) {
+    EXPECT_EQ(forms::testing::MissingLabels(
+                  dialog, {"Customer #", "Customer", "City", "State", "Price Discount", "Standard ",
+                           "Lumora Hinge ", "Tvn Pv / Hng", "Labor % Add-on", "Labor $ Add-on"}),
+              std::vector<std::string>{});
+    EXPECT_LT(dialog.Factor(1).TabIndex(), dialog.Factor(0).TabIndex());
+    EXPECT_LT(dialog.Factor(0).TabIndex(), dialog.Factor(2).TabIndex());
+}
 
 TEST_F(DefaultsDialogTest, GeneralTabWritesEachFieldAsItIsLeft) {
     dialog.Show();

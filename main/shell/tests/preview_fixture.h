@@ -20,6 +20,7 @@
 #include "main/shell/hubara_program.h"
 #include "main/shell/print_preview.h"
 #include "main/state/shared_variables.h"
+#include "platform/basic/error.h"
 #include "platform/draw/picture.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/script_host.h"
@@ -117,8 +118,11 @@ class FakeLite : public GlassPiece {
         pic.Line(300, 300, 6000, 9000, draw::vbBlack, draw::LineBox::Box);
         return picture.Picture();
     }
+    // Fails as the lites' own writer fails.
     void WriteGlassXml(const std::string& path) override {
-        std::ofstream(path) << "<GlassItem><Name>" << name_ << "</Name></GlassItem>";
+        std::ofstream out(path);
+        out << "<GlassItem><Name>" << name_ << "</Name></GlassItem>";
+        if (!out) throw basic::RuntimeError(75, "Path/File access error: " + path);
     }
     std::shared_ptr<pugi::xml_document> GlassXml() override { return nullptr; }
 

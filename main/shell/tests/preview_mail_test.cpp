@@ -134,13 +134,15 @@ TEST_F(PreviewMailTest, NothingLeavesWhenThePdfOrTheDataFileFails) {
     EXPECT_FALSE(preview->IsUnloaded());
 }
 
-TEST_F(PreviewMailTest, SubmitPassesEachValueAsItsOwnArgument) {
+// One argument of three ";" fields; the dealer's text reaches no shell and
+// its own ";" cannot shift the paths.
+TEST_F(PreviewMailTest, SubmitPassesOneTextJoinedWithSemicolons) {
     const std::string submit = StandIn("submit");
     Set("SubmitProgram", submit);
     Unit().CustomerName = "O'Neil $(touch /tmp/x) \"A\"";
     PreviewOrders::cmdSubmit_Click(*preview);
-    EXPECT_EQ(Got(submit), "Quorvex (O'Neil $(touch /tmp/x) \"A\") rush; call first\n" +
-                               (home_ / "CutSheets" / "Quorvex.pdf").string() + "\n" +
+    EXPECT_EQ(Got(submit), "Quorvex (O'Neil $(touch /tmp/x) \"A\") rush, call first;" +
+                               (home_ / "CutSheets" / "Quorvex.pdf").string() + ";" +
                                (home_ / "Quotes" / "QuorvexData.xml").string() + "\n");
 }
 

@@ -1,7 +1,10 @@
 // The preview's PDF, Word and export outputs: the order copy and its check
 // messages, replacing, cancelled dialogs, unsafe order numbers, failed Word
 // saves.
+#include <sys/time.h>
+
 #include "main/shell/tests/preview_fixture.h"
+#include "platform/sys/testing/no_room.h"
 
 namespace hubara::preview_test {
 namespace {
@@ -102,6 +105,67 @@ TEST_F(PreviewOutputTest, ExportWritesTheUnitFileToTheChosenPath) {
     SharedVariables::UnitFile() = saved;
     EXPECT_EQ(writtenTo, target);
     EXPECT_EQ(Unit().ExportPath, "");
+}
+
+// A page picture that cannot be written (the cut-sheet folder is no folder,
+// the disk has no room) is told by name, and then nothing is printed, saved
+// or sent from the pages that were written.
+TEST_F(PreviewOutputTest, AnUnwrittenPageIsToldAndNothingLeavesTheIncompletePages) {
+    for (const bool noRoom : {false, true}) {
+        SCOPED_TRACE(noRoom);
+        messages.clear();
+        auto f = std::make_unique<frmRTF>();
+        f->Box.SetText(PagedText(3));
+        if (noRoom) {
+            sys::testing::NoRoomBeyond room(4096);
+            f->BuildTextPages();
+        } else {
+            fs::rename(home_ / "CutSheets", home_ / "kept");
+            std::ofstream(home_ / "CutSheets") << "x";
+            f->BuildTextPages();
+            fs::remove(home_ / "CutSheets");
+            fs::rename(home_ / "kept", home_ / "CutSheets");
+        }
+        EXPECT_FALSE(f->PagesComplete());
+        EXPECT_TRUE(Shown("The file " + (home_ / "CutSheets").string()))
+            << ::testing::PrintToString(messages);
+        EXPECT_EQ(f->SavePdf("Quorvex"), 0);
+        EXPECT_TRUE(Shown("The cut sheet is not complete: its page picture "));
+        host_.QueueFile((home_ / "cut.doc").string());
+        EXPECT_EQ(f->SaveWordDoc(), 0);
+        f->Command1_Click();
+        EXPECT_FALSE(fs::exists(home_ / "CutSheets" / "Quorvex.pdf"));
+        EXPECT_FALSE(fs::exists(home_ / "cut.doc"));
+        EXPECT_TRUE(PrintedJobs().empty());
+        EXPECT_TRUE(PagePictureFiles().empty());
+    }
+}
+
+// The copy under the order number replaces a link at its name that points
+// nowhere instead of failing on it for good.
+TEST_F(PreviewOutputTest, TheOrderCopyReplacesALinkThatNamesNothing) {
+    Unit().OrderNumber = "5512-3";
+    const fs::path copy = home_ / "CutSheets" / "5512-3.pdf";
+    fs::create_symlink(home_ / "nowhere" / "5512-3.pdf", copy);
+    EXPECT_EQ(Preview(2)->SavePdf("Quorvex"), 1);
+    EXPECT_FALSE(fs::is_symlink(copy));
+    EXPECT_EQ(Pages(copy), "2\n");
+    EXPECT_FALSE(fs::exists(home_ / "nowhere"));
+    EXPECT_TRUE(Shown("The file was Found !"));
+}
+
+// What a killed save left beside a document the dealer chose is cleared
+// by the next save there.
+TEST_F(PreviewOutputTest, TemporariesOfAKilledSaveBesideTheChosenFileAreCleared) {
+    fs::create_directories(home_ / "docs");
+    const fs::path left = home_ / "docs" / ".cut.pdf.tmp-Ab12Cd";
+    std::ofstream(left) << "half a PDF";
+    const timeval old[2] = {{1000000000, 0}, {1000000000, 0}};
+    utimes(left.c_str(), old);
+    host_.QueueFile((home_ / "docs" / "cut.pdf").string());
+    EXPECT_EQ(Preview(1)->SavePdf(""), 1);
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_TRUE(fs::exists(home_ / "docs" / "cut.pdf"));
 }
 
 }  // namespace

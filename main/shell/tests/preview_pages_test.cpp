@@ -25,7 +25,10 @@ int LoggedCount(const draw::Picture& pic, const std::string& what) {
 
 TEST(PreviewText, PagesSplitAtEveryMarker) {
     EXPECT_EQ(frmRTF::CountTextPages(""), 0);
-    EXPECT_EQ(frmRTF::CountTextPages("no marker here"), 0);
+    EXPECT_EQ(frmRTF::CountTextPages("\r\n"), 0);
+    // A text whose markers an edit removed is still drawn.
+    EXPECT_EQ(frmRTF::SplitTextPages("\r\nno marker here"),
+              std::vector<std::string>{"no marker here"});
     for (int pages : {1, 6, 12}) {
         SCOPED_TRACE(pages);
         const std::vector<std::string> bodies = frmRTF::SplitTextPages(PagedText(pages));
@@ -39,6 +42,21 @@ TEST(PreviewText, PagesSplitAtEveryMarker) {
             EXPECT_EQ(body.rfind(i == 1 ? first : "\n" + first, 0), 0u) << body;
         }
     }
+}
+
+// Only the writer's markers end a page: the same words typed into a
+// comment, on a line of their own or not, and "Page 1" inside "Page 10~",
+// cut nothing.
+TEST(PreviewText, TypedPageWordsDoNotCutThePage) {
+    const std::string typed =
+        "\r\nComments:\r\nsee Page 1 for the wall\r\nPage 2\r\n"
+        "Page 1 again\r\nGlass list\r\n";
+    const std::string text = typed + "Page 1~\r\nHardware Page 2\r\nPage 2";
+    const std::vector<std::string> bodies = frmRTF::SplitTextPages(text);
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[0], typed.substr(2) + "Page 1");
+    EXPECT_EQ(bodies[1], "\nHardware Page 2\r\nPage 2");
+    EXPECT_EQ(frmRTF::CountTextPages("\r\nPage 10~\r\nx\r\nPage 11"), 1);
 }
 
 TEST_F(PreviewTest, SixthTextPageIsDrawnAndListed) {
@@ -328,6 +346,49 @@ TEST_F(PreviewTest, ActivationWritesTheFilesInOrder) {
     EXPECT_EQ(calls,
               (std::vector<std::string>{"dxf", "allocation", "glass", "unit Q77", "unit 5512-3"}));
     f.Unload();
+}
+
+// A page that cannot be written is told and the activation goes on: the
+// factory files and the unit files are written all the same.
+TEST_F(PreviewTest, ActivationGoesOnPastAPageThatCannotBeWritten) {
+    Unit().QuoteNumber = "Q77";
+    std::vector<std::string> calls;
+    PreviewSteps& h = PreviewHooks();
+    h.WriteDxfXml = [&](frmRTF&) { calls.push_back("dxf"); };
+    h.WriteAllocationFile = [&] { calls.push_back("allocation"); };
+    h.WriteGlassFile = [&] { calls.push_back("glass"); };
+    h.WriteUnitXml = [&](const std::string& name) { calls.push_back("unit " + name); };
+    fs::remove_all(home_ / "CutSheets");
+    std::ofstream(home_ / "CutSheets") << "x";
+    frmRTF f;
+    f.Box.SetText(PagedText(2));
+    f.Show();
+    EXPECT_EQ(calls, (std::vector<std::string>{"dxf", "allocation", "glass", "unit Q77"}));
+    EXPECT_FALSE(f.PagesComplete());
+    EXPECT_TRUE(Shown("The file " + (home_ / "CutSheets").string()));
+    f.Unload();
+}
+
+// The glass page's picture copy and glass-order XML that cannot be written
+// are each told by name; the pages themselves are whole.
+TEST_F(PreviewTest, UnwrittenGlassCopiesAreToldByName) {
+    fs::remove_all(home_ / "CutSheets" / "glass");
+    fs::create_directories(home_ / "CutSheets" / "glass");
+    std::ofstream(home_ / "CutSheets" / "glass" / "pics") << "x";
+    std::ofstream(home_ / "CutSheets" / "glass" / "xml") << "x";
+    UnitState& u = Unit();
+    u.InHouse = true;
+    u.AllocationNumber = 1234;
+    u.GlassPieces = {std::make_shared<FakeLite>("Door", false, true)};
+    PreviewHooks().AddGlassRecord = [](auto&&...) {};
+    frmRTF f;
+    f.Box.SetText(PagedText(1));
+    f.BuildTextPages();
+    f.BuildGlassPages();
+    EXPECT_TRUE(f.PagesComplete());
+    EXPECT_EQ(f.PagePictures().size(), 2u);
+    EXPECT_TRUE(Shown("The file " + (home_ / "CutSheets/glass/pics/1234-1.jpg").string()));
+    EXPECT_TRUE(Shown("The file " + (home_ / "CutSheets/glass/xml/1234-1.xml").string()));
 }
 
 TEST_F(PreviewTest, ThisPagePrintsThePageShown) {

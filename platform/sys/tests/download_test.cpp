@@ -7,6 +7,7 @@
 
 #include "platform/sys/paths.h"
 #include "platform/sys/testing/local_http_server.h"
+#include "platform/sys/testing/no_room.h"
 #include "platform/sys/testing/temp_folder.h"
 
 namespace sys {
@@ -68,6 +69,40 @@ TEST(DownloadFile, StallingTricklingOrEndlessServersRunIntoTheLimits) {
     EXPECT_NE(error.find("larger than 1000 bytes"), std::string::npos) << error;
     EXPECT_FALSE(DownloadFile(server.Url("/big"), dir / "update.txt", small, &error));
     EXPECT_NE(error.find("larger than 1000 bytes"), std::string::npos) << error;
+    EXPECT_EQ(dir.Read("update.txt"), "old");
+    EXPECT_EQ(FilesIn(dir), 1);
+}
+
+// The limit counts the whole answer: an endless answer in pieces each far
+// below it still ends at the limit, not at the time limit.
+TEST(DownloadFile, TheSizeLimitCountsEveryPieceOfTheAnswer) {
+    TinyServer server;
+    server.Endless("/endless");
+    TempFolder dir;
+    dir.Write("update.txt", "old");
+    const DownloadLimits limits{std::chrono::seconds(20), 300000};
+    std::string error;
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(DownloadFile(server.Url("/endless"), dir / "update.txt", limits, &error));
+    EXPECT_NE(error.find("larger than 300000 bytes"), std::string::npos) << error;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(dir.Read("update.txt"), "old");
+    EXPECT_EQ(FilesIn(dir), 1);
+}
+
+// A disk that fills part-way through the download fails it and keeps the
+// old file.
+TEST(DownloadFile, AFullDiskLeavesTheOldFileAndIsReported) {
+    TinyServer server;
+    server.Serve("/big", std::string(200000, 'b'));
+    TempFolder dir;
+    dir.Write("update.txt", "old");
+    std::string error;
+    {
+        testing::NoRoomBeyond room(8192);
+        EXPECT_FALSE(DownloadFile(server.Url("/big"), dir / "update.txt", kLimits, &error));
+    }
+    EXPECT_FALSE(error.empty());
     EXPECT_EQ(dir.Read("update.txt"), "old");
     EXPECT_EQ(FilesIn(dir), 1);
 }

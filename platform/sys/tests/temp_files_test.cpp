@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/sys/file_lock.h"
+#include "platform/sys/testing/no_room.h"
 #include "platform/sys/testing/temp_folder.h"
 
 namespace sys {
@@ -91,6 +92,40 @@ TEST(TempFiles, AtomicWritesGoThroughALinkToTheSharedFile) {
     EXPECT_EQ(dir.Read("shared/Quorvex.ini"), "new");
     EXPECT_EQ(FollowLinks(dir / "Settings/Quorvex.ini"), dir / "shared/Quorvex.ini");
     EXPECT_EQ(FollowLinks(dir / "shared/Quorvex.ini"), dir / "shared/Quorvex.ini");
+}
+
+// A link that names nothing is replaced by the file: the write makes no
+// file where the link points.
+TEST(TempFiles, AtomicWritesReplaceALinkThatNamesNothing) {
+    TempFolder dir;
+    dir.MakeFolder("Quotes");
+    fs::create_symlink(dir / "elsewhere/10000.xml", dir / "Quotes/10000.xml");
+    fs::create_symlink("gone.xml", dir / "Quotes/10001.xml");
+    for (const char* name : {"Quotes/10000.xml", "Quotes/10001.xml"}) {
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomic(dir / name, "unit", &error)) << error;
+        EXPECT_FALSE(fs::is_symlink(dir / name));
+        EXPECT_EQ(dir.Read(name), "unit");
+    }
+    EXPECT_FALSE(dir.Exists("elsewhere"));
+    EXPECT_FALSE(dir.Exists("Quotes/gone.xml"));
+}
+
+// A disk that fills part-way leaves the old file whole, no temporary, and
+// says why.
+TEST(TempFiles, AFullDiskLeavesTheOldFileAndIsReported) {
+    TempFolder dir;
+    dir.Write("Quotes/10000.xml", "old unit");
+    std::string error;
+    {
+        testing::NoRoomBeyond room(4096);
+        EXPECT_FALSE(WriteFileAtomic(dir / "Quotes/10000.xml", std::string(100000, 'x'), &error));
+    }
+    EXPECT_NE(error.find(dir / "Quotes/10000.xml"), std::string::npos) << error;
+    EXPECT_EQ(dir.Read("Quotes/10000.xml"), "old unit");
+    int files = 0;
+    for (auto& e : fs::directory_iterator(dir / "Quotes")) files += e.is_regular_file();
+    EXPECT_EQ(files, 1);
 }
 
 // Whole files of any size come back byte for byte; a file whose size the
