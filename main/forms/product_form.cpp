@@ -40,6 +40,14 @@ constexpr std::string_view kPickerLabels[] = {names::lblPlm1, names::lblPlm2, na
                                               names::lblPlm4, names::lblLev1, names::lblLev2,
                                               names::lblTB1,  names::lblTB2};
 
+// A form whose defaults chose no threshold shows the unit's: the cut list
+// and a saved quote read the option, so it must agree with the unit state.
+void ShowUnitThreshold(forms::Form& form) {
+    for (int i = names::kThold116; i <= names::kTholdNone; ++i)
+        if (auto* o = form.Find<OptionButton>(names::optThold, i); o && o->Value()) return;
+    if (auto* o = form.Find<OptionButton>(names::optThold, Unit().ThresholdKind)) o->SetValue(true);
+}
+
 }  // namespace
 
 ProductForm::ProductForm(std::string name, std::string caption)
@@ -58,6 +66,7 @@ void ProductForm::Form_Load() {
     resizer_->InitResizeArray(*this);
     SetUpForm();
     SetDefaults();
+    ShowUnitThreshold(*this);
     if (Unit().QuotePending) SharedVariables::LoadHeaderFromQuote();
     Display();
 }

@@ -1,20 +1,26 @@
-// Every configuration form Hubara registers, configured as a dealer does,
-// saved as a numbered quote from the cut sheet's question and reopened from
-// the main menu's quote browser: the same entries, glass sizes, findings and
-// price come back, and nothing is asked on the way.
+// Every configuration form Hubara registers, configured as a dealer does
+// with each handle it offers, saved as a numbered quote from the cut sheet's
+// question and reopened from the main menu's quote browser and as an
+// imported unit file: the same entries, glass sizes, findings, price,
+// breakdown and cut sheet come back, and nothing is asked on the way.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <regex>
 #include <sstream>
+#include <utility>
 
 #include "main/forms/product_form.h"
 #include "main/library/cut_sheet_documents.h"
+#include "main/library/cut_sheet_text.h"
+#include "main/library/layout_drawings.h"
 #include "main/shell/config_menu.h"
 #include "main/shell/hubara_program.h"
 #include "main/shell/print_preview.h"
 #include "main/shell/splash.h"
+#include "main/shell/tests/preview_fixture.h"
 #include "main/state/shared_variables.h"
 #include "main/state/testing/program_folder_fixture.h"
 #include "main/state/unit_fields.h"
@@ -50,6 +56,20 @@ const std::map<std::string, std::string> kEntries = {
     {"Fhd007f", std::string(kFixedPanel) + "type txtReturn1 24\ntype txtRise 6\nclick optPost90\n"},
 };
 
+// The handles a dealer chooses from, each with what its Design Choices page
+// asks: a mitred C-pull kit, a strike plate at the offered span and a 24"
+// combination.
+struct Handle {
+    const char* option;
+    const char* page;
+};
+constexpr Handle kHandles[] = {
+    {"optStdHandle", ""},
+    {"optCPull", "mouse OptCp(6) move 1 1\nclick OptCp(6)\n"},
+    {"optStrPlate", "click cmdOk(1)\n"},
+    {"optCpTb", "click opt24CPTB\nclick cmdOk(0)\n"},
+};
+
 // The state a quote must bring back: what every entry, list, check box,
 // option, label and frame shows, and whether it is shown (a hidden one by
 // that alone).
@@ -73,6 +93,9 @@ Snapshot Take(const forms::Form& form) {
             case Kind::Label:
             case Kind::Frame:
                 s[c->Path()] = Shown(*c) ? c->Get(c->DefaultProperty()).value_or("") : "(hidden)";
+                break;
+            case Kind::RichTextBox:  // the price breakdown, shown or not
+                s[c->Path()] = c->Get("Text").value_or("");
                 break;
             default:
                 break;
@@ -184,15 +207,100 @@ class QuoteRoundTrip : public ::testing::Test {
         for (const std::string& m : host.TakeMessages()) all += m + "\n";
         return all + out.str();
     }
+    // Opens the form and configures it by its row, or generically (said
+    // once per form, so that a row can be added).
+    bool Configure(const std::string& name, bool tell) {
+        if (!Run("open " + name + "\n") || !Open()) return false;
+        if (auto row = kEntries.find(name); row != kEntries.end()) {
+            if (!Run(row->second)) return false;
+            // A row configures a unit that can be priced.
+            EXPECT_EQ(Take(*Open())["txtError"].find('!'), std::string::npos)
+                << Take(*Open())["txtError"];
+            return true;
+        }
+        // Whatever the generic unit is, errors and all, must come back.
+        if (!ConfigureGenerically()) return false;
+        if (tell)
+            std::cout << name << ": no entry row, configured generically"
+                      << (Take(*Open())["txtError"].find('!') == std::string::npos
+                              ? "\n"
+                              : ", with errors: " + Take(*Open())["txtError"] + "\n");
+        return true;
+    }
+    // The cut sheet as the cut sheet prices and writes it, without what
+    // tells one printing from another: its allocation number, the quote
+    // number (a saved unit has one, the unit before its save none) and the
+    // day the unit file was written.
+    static std::string CutSheet() {
+        ProductForm* form = CurrentProductForm();
+        UnitState& u = Unit();
+        u.PrintingQuote = true;
+        form->Price_Click();
+        u.PrintingQuote = false;
+        if (u.HeightInvalid == 1) return "(not priced)";
+        const std::string quote = std::exchange(u.QuoteNumber, "");
+        SharedControls::StartCutSheet();
+        SharedControls::FormatLayoutDimensions();
+        form->CsLayout();
+        SharedControls::AddUnitDescription();
+        SharedControls::AddCustomerBlock();
+        form->Cutsheet();
+        u.QuoteNumber = quote;
+        static const std::regex kPrinting(
+            "(Allocation Procedure Number )[0-9]+|(Entered\\.{4} )[0-9/ ]{10}");
+        return std::regex_replace(SharedControls::CutSheetText(), kPrinting, "$1$2");
+    }
 
-    // The script host, but a dialog other than the quote browser is closed
-    // at once, as a user would dismiss it, and recorded: a scenario of
-    // entries cannot know which dialogs a form opens.
+    // What the dealer had before saving.
+    struct Saved {
+        Snapshot configured, priced, unit;
+        std::vector<std::string> pricing;
+        std::string cutSheet;
+    };
+    bool PriceAndKeep(Saved& s) {
+        s.configured = Take(*Open());
+        host.TakeMessages();
+        if (!Run("click Price\n")) return false;
+        s.pricing = host.TakeMessages();
+        s.priced = Take(*Open());
+        // A unit with an error line has no price to bring back.
+        if (s.priced["txtError"].find('!') != std::string::npos)
+            for (const char* price : {"Factor", "lList", "Dis", "lBPrice", "Frame8", "frame"})
+                s.priced.erase(price);
+        s.unit = TakeUnit();
+        s.cutSheet = CutSheet();
+        host.TakeMessages();
+        return true;
+    }
+    // The reopened unit, before and after the dealer prices it again.
+    void ExpectAsSaved(const Saved& saved, const Snapshot& reopened) {
+        // The sizes and findings stand before the dealer prices again.
+        Snapshot sizes;
+        for (const auto& [control, text] : saved.configured)
+            if (std::regex_match(control, kSizesAndFindings)) sizes[control] = text;
+        EXPECT_EQ(Differences(sizes, reopened), "");
+        // Pricing asks what it asked before, answered alike.
+        host.SetLenient(true);
+        ASSERT_TRUE(Run("click Price\n"));
+        EXPECT_EQ(host.TakeMessages(), saved.pricing);
+        EXPECT_EQ(Differences(saved.priced, Take(*Open())), "")
+            << "unit state:\n"
+            << Differences(saved.unit, TakeUnit());
+        EXPECT_EQ(CutSheet(), saved.cutSheet);
+        host.TakeMessages();
+    }
+
+    // The script host, but a dialog other than the quote browser (and the
+    // Design Choices while a handle is chosen) is closed at once, as a user
+    // would dismiss it, and recorded: a scenario of entries cannot know
+    // which dialogs a form opens.
     struct DialogHost : forms::ScriptHost {
         using ScriptHost::ScriptHost;
         std::vector<std::string> dialogs;
+        bool designChoices = false;
         void ShowModal(forms::Form& f) override {
-            if (f.Name() == "frmQtDetail") return ScriptHost::ShowModal(f);
+            if (f.Name() == "frmQtDetail" || (designChoices && f.Name() == "Options3"))
+                return ScriptHost::ShowModal(f);
             dialogs.push_back(f.Name());
             f.UserClose();
         }
@@ -205,77 +313,79 @@ class QuoteRoundTrip : public ::testing::Test {
     forms::ProgramSpec spec;
 };
 
-TEST_F(QuoteRoundTrip, EveryFormComesBackAsItWasSaved) {
+TEST_F(QuoteRoundTrip, EveryFormAndHandleComesBackAsItWasSaved) {
     ASSERT_TRUE(Run("click Command1\n"));  // the splash leads to the main menu
+    const std::string imported = home.Path("imported.xml");
     int tripped = 0;
+    std::map<std::string, int> byHandle;
     for (const std::string& name : Forms().Names()) {
         if (!IsConfigurationForm(name)) continue;
-        SCOPED_TRACE(name);
-        // Configuring may ask what the dealer is asked; the reopening may not.
-        host.SetLenient(true);
-        ASSERT_TRUE(Run("open " + name + "\n"));
-        ASSERT_NE(Open(), nullptr);
-        if (auto row = kEntries.find(name); row != kEntries.end()) {
-            ASSERT_TRUE(Run(row->second));
-            // A row configures a unit that can be priced.
-            ASSERT_EQ(Take(*Open())["txtError"].find('!'), std::string::npos)
-                << Take(*Open())["txtError"];
-        } else {
-            // Whatever the generic unit is, errors and all, must come back.
-            ASSERT_TRUE(ConfigureGenerically());
-            std::cout << name << ": no entry row, configured generically"
-                      << (Take(*Open())["txtError"].find('!') == std::string::npos
-                              ? "\n"
-                              : ", with errors: " + Take(*Open())["txtError"] + "\n");
-        }
-        const Snapshot configured = Take(*Open());
-        host.TakeMessages();
-        ASSERT_TRUE(Run("click Price\n"));
-        const std::vector<std::string> pricing = host.TakeMessages();
-        Snapshot saved = Take(*Open());
-        // A unit with an error line has no price to bring back.
-        if (saved["txtError"].find('!') != std::string::npos)
-            for (const char* price : {"Factor", "lList", "Dis", "lBPrice", "Frame8"})
-                saved.erase(price);
-        const Snapshot savedUnit = TakeUnit();
-        // Saved as the cut sheet saves it: its question, then the preview
-        // writes the quote's unit file (cut lists of some forms are still to
-        // come, so the cut sheet itself is left out).
-        host.Answer("Save to Quote database?", "Yes");
-        host.Answer("Enter Contact Name", "PAT");
-        SharedControls::OfferQuoteSave("");
-        PreviewHooks().WriteUnitXml(Unit().QuoteNumber);
-        const std::string quote = Unit().QuoteNumber;
-        ASSERT_FALSE(quote.empty());
-        ASSERT_TRUE(home.Exists("Quotes/" + quote + ".xml"));
+        for (const Handle& handle : kHandles) {
+            SCOPED_TRACE(name + " with " + handle.option);
+            // Configuring may ask what the dealer is asked; the reopening may not.
+            host.SetLenient(true);
+            const bool first = &handle == kHandles;
+            ASSERT_TRUE(Configure(name, first));
+            // A form without the handle is tripped once, with its own.
+            const bool offered = Usable(Open()->Find(handle.option));
+            if (!offered && !first) {
+                ASSERT_TRUE(Run("close " + name + "\n"));
+                continue;
+            }
+            if (offered) {
+                // A chosen handle (the hybrids' C-pull) opens its page on
+                // a double click.
+                auto* option = Open()->Find<forms::OptionButton>(handle.option);
+                host.designChoices = true;
+                const bool chosen =
+                    Run(std::string(option->Value() ? *handle.page ? "dblclick " : "#" : "click ") +
+                        handle.option + "\n" + handle.page);
+                host.designChoices = false;
+                ASSERT_TRUE(chosen);
+            }
+            Saved saved;
+            ASSERT_TRUE(PriceAndKeep(saved));
+            // Saved as the cut sheet saves it: its question, then the
+            // preview writes the quote's unit file.
+            host.Answer("Save to Quote database?", "Yes");
+            host.Answer("Enter Contact Name", "PAT");
+            SharedControls::OfferQuoteSave("");
+            PreviewHooks().WriteUnitXml(Unit().QuoteNumber);
+            const std::string quote = Unit().QuoteNumber;
+            ASSERT_FALSE(quote.empty());
+            ASSERT_TRUE(home.Exists("Quotes/" + quote + ".xml"));
+            std::filesystem::copy_file(home.Path("Quotes/" + quote + ".xml"), imported,
+                                       std::filesystem::copy_options::overwrite_existing);
 
-        host.SetLenient(false);
-        host.TakeMessages();
-        host.dialogs.clear();
-        ASSERT_TRUE(Run("close " + name +
-                        "\nanswer \"Keep this quote on file?\" -> Yes\nclick Quotes\npick lv " +
-                        quote + "\nclick cmdSelect\n"));
-        ASSERT_NE(Open(), nullptr);
-        ASSERT_EQ(Open()->Name(), name);
-        const Snapshot reopened = Take(*Open());
-        EXPECT_EQ(host.TakeMessages(),
-                  std::vector<std::string>{"Quote # " + quote + ": Keep this quote on file? "});
-        EXPECT_EQ(host.dialogs, std::vector<std::string>{}) << "opened on reopening";
-        // Pricing asks what it asked before, answered alike.
-        host.SetLenient(true);
-        ASSERT_TRUE(Run("click Price\n"));
-        EXPECT_EQ(host.TakeMessages(), pricing);
-        EXPECT_EQ(Differences(saved, Take(*Open())), "") << "unit state:\n"
-                                                         << Differences(savedUnit, TakeUnit());
-        // The sizes and findings stand before the dealer prices again.
-        Snapshot sizes;
-        for (const auto& [control, text] : configured)
-            if (std::regex_match(control, kSizesAndFindings)) sizes[control] = text;
-        EXPECT_EQ(Differences(sizes, reopened), "");
-        ASSERT_TRUE(Run("close " + name + "\n"));
-        ++tripped;
+            host.SetLenient(false);
+            host.TakeMessages();
+            host.dialogs.clear();
+            ASSERT_TRUE(Run("close " + name +
+                            "\nanswer \"Keep this quote on file?\" -> Yes\nclick Quotes\npick lv " +
+                            quote + "\nclick cmdSelect\n"));
+            ASSERT_NE(Open(), nullptr);
+            ASSERT_EQ(Open()->Name(), name);
+            EXPECT_EQ(host.TakeMessages(),
+                      std::vector<std::string>{"Quote # " + quote + ": Keep this quote on file? "});
+            EXPECT_EQ(host.dialogs, std::vector<std::string>{}) << "opened on reopening";
+            ExpectAsSaved(saved, Take(*Open()));
+            ASSERT_TRUE(Run("close " + name + "\n"));
+
+            host.SetLenient(false);
+            host.TakeMessages();
+            ASSERT_TRUE(Run("file \"" + imported + "\"\nclick mnuImport\n"));
+            ASSERT_NE(Open(), nullptr);
+            ASSERT_EQ(Open()->Name(), name);
+            EXPECT_EQ(host.TakeMessages(), std::vector<std::string>{});
+            EXPECT_EQ(host.dialogs, std::vector<std::string>{}) << "opened on importing";
+            ExpectAsSaved(saved, Take(*Open()));
+            ASSERT_TRUE(Run("close " + name + "\n"));
+            ++tripped;
+            if (offered) ++byHandle[handle.option];
+        }
     }
     EXPECT_GE(tripped, 8);
+    for (const Handle& handle : kHandles) EXPECT_GE(byHandle[handle.option], 1) << handle.option;
 }
 
 }  // namespace
