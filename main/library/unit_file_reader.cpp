@@ -426,25 +426,36 @@ bool ReadUnitXml(const string& path) {
 void LoadPendingUnit() {
     UnitState& u = Unit();
     try {
-        bool read = false;
+        // A unit file that is missing or was refused is never deleted with
+        // its quote: it may be all that is left of the unit.
+        bool tried = false, read = false;
         if (!u.QuoteNumber.empty()) {
             const string quoteFile = QuoteFilePath(u.QuoteNumber);
             if (sys::IsRegularFile(quoteFile)) {
-                ReadUnitXml(quoteFile);
-                u.ExportPath = quoteFile;
-                read = true;
+                tried = true;
+                read = ReadUnitXml(quoteFile);
+                // A refused file is not saved over: a later save makes a new quote.
+                u.ExportPath = read ? quoteFile : string();
+                if (!read) u.QuoteNumber.clear();
+            } else {
+                u.QuotePending = false;
+                forms::MsgBox("The unit data file " + quoteFile + " of quote " + u.QuoteNumber +
+                                  " is missing. The quote is kept.",
+                              forms::vbExclamation, "Quorvex Data");
             }
         }
-        if (!read && !u.PendingImportPath.empty() && sys::IsRegularFile(u.PendingImportPath)) {
+        if (!tried && !u.PendingImportPath.empty() && sys::IsRegularFile(u.PendingImportPath)) {
             ReadUnitXml(u.PendingImportPath);
             u.PendingImportPath.clear();
         }
         if (u.DeleteAfterLoad) {
-            if (!u.QuoteNumber.empty()) DeleteQuote(u.QuoteNumber);
             u.DeleteAfterLoad = false;
-            // The quote is gone: a later save makes a new one.
-            u.QuoteNumber.clear();
-            u.ExportPath.clear();
+            if (read) {
+                DeleteQuote(u.QuoteNumber);
+                // The quote is gone: a later save makes a new one.
+                u.QuoteNumber.clear();
+                u.ExportPath.clear();
+            }
         }
     } catch (const basic::RuntimeError& e) {
         if (e.Number() != 438) forms::MsgBox(e.what());

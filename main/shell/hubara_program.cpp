@@ -90,7 +90,10 @@ void InstallCutSheetSteps() {
     // and leaves the unit without a quote number.
     documents.SaveQuote = [](const std::string&) {
         try {
-            return UnitDBase::SaveQuote("");
+            // The unit file is written again when the preview opens; this
+            // first one means the row never stands without it.
+            return UnitDBase::SaveQuote(
+                "", [](const std::string& id) { return UnitDBase::WriteUnitXml(id); });
         } catch (const std::exception& e) {
             forms::MsgBox(e.what());
             return std::string();

@@ -1,5 +1,7 @@
 #include "main/shell/print_preview.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -240,9 +242,7 @@ std::string frmRTF::NewPicturePath() {
     // in any case, as the folder listed at the start of the build has it.
     long n = static_cast<long>(basic::CLng(basic::Timer() * 512));
     for (int tries = 0; tries < 0x1000000; ++tries) {
-        char hex[16];
-        std::snprintf(hex, sizeof hex, "%lX", static_cast<unsigned long>(n));
-        std::string name = Unit().UserName + "-LmoHinge-" + PadLeft(hex, "0", 6) + ".jpg";
+        const std::string name = PagePictureName(Unit().UserName, n);
         std::string path = pictureFolder_ + name;
         bool used = sys::PathExists(path);
         for (const std::string& entry : pictureFolderNames_)
@@ -252,6 +252,36 @@ std::string frmRTF::NewPicturePath() {
         n = (n + 1) & 0xFFFFFF;
     }
     throw basic::RuntimeError(75, "Path/File access error");
+}
+
+std::string frmRTF::PagePictureName(const std::string& user, long n) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%lX", static_cast<unsigned long>(n));
+    return user + "-LmoHinge-" + PadLeft(hex, "0", 6) + ".jpg";
+}
+
+int frmRTF::RemovePagePicturesOf(const std::string& user) {
+    // The name with its six hexadecimal digits, whatever their case.
+    const std::string pattern = PagePictureName(user, 0);
+    const size_t digits = pattern.size() - 4 - 6;
+    auto isPicture = [&](const std::string& name) {
+        if (name.size() != pattern.size() || name.compare(0, digits, pattern, 0, digits) != 0 ||
+            name.compare(digits + 6, 4, ".jpg") != 0)
+            return false;
+        return std::all_of(name.begin() + static_cast<long>(digits),
+                           name.begin() + static_cast<long>(digits) + 6,
+                           [](unsigned char c) { return std::isxdigit(c) != 0; });
+    };
+    int removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(CutSheetsPath(""), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code fileEc;
+        if (isPicture(it->path().filename().string()) && it->is_regular_file(fileEc) &&
+            std::filesystem::remove(it->path(), fileEc))
+            ++removed;
+    }
+    return removed;
 }
 
 draw::Picture& frmRTF::Page() { return Document.Canvas(); }

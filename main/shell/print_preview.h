@@ -198,6 +198,11 @@ class frmRTF : public forms::Form {
     // The path of a page picture file in the cut-sheet folder not used by
     // this preview and not on disk. The folder is listed once a build.
     std::string NewPicturePath();
+    // The name of a page picture of `user` with the clock number `n`.
+    static std::string PagePictureName(const std::string& user, long n);
+    // Removes the page pictures of `user` from the cut-sheet folder (those of
+    // a preview that was killed); the number removed.
+    static int RemovePagePicturesOf(const std::string& user);
     // `text` padded on the left with `fill` to `length` characters; a longer
     // text keeps its last `length` characters.
     static std::string PadLeft(const std::string& text, const std::string& fill, long length);

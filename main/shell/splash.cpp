@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -11,6 +13,7 @@
 #include "main/library/price_tables.h"
 #include "main/library/web_update.h"
 #include "main/shell/config_pictures.h"
+#include "main/shell/print_preview.h"
 #include "main/state/settings.h"
 #include "main/state/shared_variables.h"
 #include "main/state/unit_dbase.h"
@@ -80,25 +83,43 @@ std::string StockDatabaseProblem(const std::string& programFolder, const std::ex
            " the database accepts; install the program in a folder with a shorter path";
 }
 
+// Why `folder` cannot take a new file, or "" when it can. A file is made
+// and removed again: that also finds a read-only disk and a full one,
+// which the rights alone do not show.
+std::string WhyNoNewFile(const std::string& folder) {
+    std::string temp;
+    const int fd = sys::CreateTempBeside(folder + "/.probe", &temp, false);
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return {};
+}
+
 // Later saves need these folders; a start without them still prices. What
-// cannot be created, and a settings folder that cannot be written, are told
-// in one message naming the program folder.
+// cannot be created or cannot take a file is told in one message naming
+// the program folder.
 void MakeProgramFolders(const std::string& programFolder) {
-    std::string failed;
+    std::string failed, unwritable;
+    bool canSave = true;
     for (const char* folder : {sys::kSettingsFolder, sys::kQuotesFolder, sys::kCutSheetsFolder}) {
         try {
             modINI::MakeFolder(programFolder + folder);
         } catch (const std::exception& e) {
             failed += std::string(failed.empty() ? "" : ", ") + folder + " (" + Describe(e) + ")";
+            canSave = canSave && folder != sys::kSettingsFolder;
+            continue;
         }
+        const std::string why = WhyNoNewFile(sys::ResolvePath(programFolder + folder));
+        if (why.empty()) continue;
+        unwritable += std::string(unwritable.empty() ? "" : ", ") + folder + " (" + why + ")";
+        canSave = canSave && folder != sys::kSettingsFolder;
     }
-    const std::string settings = sys::ResolvePath(programFolder + sys::kSettingsFolder);
-    std::error_code ec;
-    const bool canSave =
-        std::filesystem::is_directory(settings, ec) && ::access(settings.c_str(), W_OK) == 0;
-    if (failed.empty() && canSave) return;
+    if (failed.empty() && unwritable.empty()) return;
     std::string text = "The program folder " + programFolder + " cannot be written";
-    text += failed.empty() ? "." : ": " + failed + " could not be created.";
+    if (!failed.empty()) text += ": " + failed + " could not be created";
+    if (!unwritable.empty())
+        text += (failed.empty() ? ": " : "; ") + unwritable + " cannot take new files";
+    text += ". Quotes and cut sheets saved there are lost.";
     if (!canSave) text += " Settings cannot be saved.";
     forms::MsgBox(text, forms::vbExclamation);
 }
@@ -213,6 +234,9 @@ void frmSplash1::Form_Load() {
         for (const char* folder :
              {"", sys::kSettingsFolder, sys::kQuotesFolder, sys::kCutSheetsFolder, "Update"})
             sys::RemoveStaleTempFiles(sys::ResolveUnder(u.ProgramFolder, folder));
+        // This user's page pictures of a preview that was killed: no other
+        // copy of the program runs for this user now.
+        frmRTF::RemovePagePicturesOf(u.UserName);
         DefaultAutoUpdate();
     }
 

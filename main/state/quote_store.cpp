@@ -109,11 +109,17 @@ string NextQuoteId() {
     return basic::Str(*drawn);
 }
 
-string SaveQuote(const string& id) {
+string SaveQuote(const string& id, const std::function<bool(const string& id)>& writeUnitFile) {
     const string n = NextQuoteId();
     const string q = id.empty() ? n : id;
     if (id.empty()) Unit().ContactName = forms::InputBox("Enter Contact Name", "Contact Name");
-    InsertQuoteRow(q);
+    if (!writeUnitFile(q)) return {};
+    try {
+        InsertQuoteRow(q);
+    } catch (const basic::RuntimeError&) {
+        modINI::FileExists(QuoteFilePath(q), true);
+        throw;
+    }
     return q;
 }
 

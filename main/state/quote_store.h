@@ -5,6 +5,7 @@
 // heavy-glass programs, which save into the same table.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,9 +36,14 @@ std::string FirstQuoteId();
 std::string NextQuoteId();
 
 // Saves the unit as a quote: draws a number (even when `id` is given),
-// asks the contact for a new quote, appends the row and returns the number
-// used. Errors reach the caller; QuoteNumber is then left as it was.
-std::string SaveQuote(const std::string& id);
+// asks the contact for a new quote, writes the unit data file with
+// `writeUnitFile` (the number; false when it could not be written, which
+// the writer has told) and only then appends the row, so a quote row never
+// stands without its file. The number used, or "" when the file could not
+// be written. A row that cannot be written takes the new file with it; the
+// error reaches the caller and QuoteNumber is left as it was.
+std::string SaveQuote(const std::string& id,
+                      const std::function<bool(const std::string& id)>& writeUnitFile);
 
 // Appends the unit's SavedUnits row under `id` and sets QuoteNumber.
 // RuntimeError naming the quote when the row cannot be written (the

@@ -362,6 +362,57 @@ TEST_F(UnitFileTest, AQuoteNotToBeKeptIsGoneAfterItsLoad) {
     EXPECT_EQ(Unit().CustomerNumber, "1234");  // the file was read first
 }
 
+// A quote whose file is missing or refused keeps its row and whatever file
+// it has, even when the dealer said it need not be kept; a refused file is
+// not the target of a later save either.
+TEST_F(UnitFileTest, AQuoteWhoseFileIsMissingOrRefusedIsKept) {
+    db::Connection c;
+    c.Open(folder.Path("Customer.db"), db::Mode::ReadWrite, UnitDBase::DatabasePassword());
+    c.Execute("INSERT INTO SavedUnits (ID, Form, Entered) VALUES ('10001', 'Fhd035f', 'x')");
+    c.Execute("INSERT INTO SavedUnits (ID, Form, Entered) VALUES ('10002', 'Fhd035f', 'x')");
+    folder.Write("Quotes/10002.xml", "<QuorvexUnit><FileType>Quor");
+    TestProductForm form("Fhd035f");
+    Configure(form);
+    host.TakeMessages();
+    struct Case {
+        const char *quote, *message;
+    } cases[] = {{"10001", "The unit data file "}, {"10002", "The file "}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.quote);
+        Unit().QuoteNumber = k.quote;
+        Unit().DeleteAfterLoad = true;
+        host.Answer(k.message, "OK");
+        UnitDBase::LoadPendingUnit();
+        EXPECT_EQ(host.TakeMessages().size(), 1u);
+        EXPECT_EQ(
+            c.Query("SELECT ID FROM SavedUnits WHERE ID = ?", {std::string(k.quote)}).RecordCount(),
+            1);
+        EXPECT_FALSE(Unit().DeleteAfterLoad);
+    }
+    EXPECT_EQ(folder.Read("Quotes/10002.xml"), "<QuorvexUnit><FileType>Quor");
+    EXPECT_EQ(Unit().QuoteNumber, "");
+    EXPECT_EQ(Unit().ExportPath, "");
+}
+
+// A link in the quote folder that names nothing holds no quote: its number
+// is free, and the quote saved under it replaces the link instead of making
+// a file where it points.
+TEST_F(UnitFileTest, ALinkThatNamesNothingNeitherHoldsNorRedirectsAQuote) {
+    TestProductForm form("Fhd035f");
+    Configure(form);
+    folder.MakeFolder("Quotes");
+    std::filesystem::create_symlink(folder.Path("elsewhere/10000.xml"),
+                                    folder.Path("Quotes/10000.xml"));
+    host.Answer("Enter Contact Name", "BOB");
+    EXPECT_EQ(
+        UnitDBase::SaveQuote("", [](const std::string& id) { return UnitDBase::WriteUnitXml(id); }),
+        "10000");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.Path("Quotes/10000.xml")));
+    EXPECT_NE(folder.Read("Quotes/10000.xml").find("<QuorvexUnit>"), std::string::npos);
+    EXPECT_FALSE(folder.Exists("elsewhere"));
+    EXPECT_EQ(UnitDBase::NextQuoteId(), "10001");
+}
+
 TEST_F(UnitFileTest, AnImportIsReadOnceAndAQuoteKeepsItsFileAsExportTarget) {
     TestProductForm form("Fhd035f");
     Configure(form);

@@ -15,6 +15,7 @@
 #include "main/shell/hubara_program.h"
 #include "main/shell/splash.h"
 #include "main/shell/tests/startup_fixtures.h"
+#include "main/state/settings.h"
 #include "main/state/shared_variables.h"
 #include "main/state/unit_dbase.h"
 #include "pdf/my_pdf.h"
@@ -137,12 +138,21 @@ TEST_F(Startup, TemporariesOfKilledWritersAreCleared) {
         std::filesystem::last_write_time(home.Path(left), old);
     }
     home.Write("CutSheets/.keep.pdf.tmp-QQQQQQ", "a writer at work");
+    // Page pictures of this user's preview that was killed go; another
+    // user's stay.
+    const std::string user = modINI::GetWindowsUser();
+    home.Write("CutSheets/" + user + "-LmoHinge-01A2fF.jpg", "page");
+    home.Write("CutSheets/" + user + "-LmoHinge-keep.jpg", "not a page picture");
+    home.Write("CutSheets/other" + user + "-LmoHinge-01A2FF.jpg", "page of another user");
     ScenarioRun r = RunScenario(kToMainMenu);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_FALSE(home.Exists("Settings/.Quorvex.ini.tmp-a1B2c3"));
     EXPECT_FALSE(home.Exists("CutSheets/.Shower 1.pdf.tmp-Zz9x8Y"));
     EXPECT_FALSE(home.Exists(".Stock.db.tmp-000000"));
     EXPECT_TRUE(home.Exists("CutSheets/.keep.pdf.tmp-QQQQQQ"));
+    EXPECT_FALSE(home.Exists("CutSheets/" + user + "-LmoHinge-01A2fF.jpg"));
+    EXPECT_TRUE(home.Exists("CutSheets/" + user + "-LmoHinge-keep.jpg"));
+    EXPECT_TRUE(home.Exists("CutSheets/other" + user + "-LmoHinge-01A2FF.jpg"));
 }
 
 TEST_F(Startup, OutOfDatePriceTablesAreToldToADealer) {
@@ -366,8 +376,24 @@ TEST_F(Startup, UnwritableProgramFolderIsToldOnce) {
     EXPECT_EQ(r.code, 0) << r.err;
     ASSERT_EQ(r.messages.size(), 1u) << r.messages.back();
     EXPECT_EQ(r.messages[0], "Quorvex: The program folder " + home.Path("") +
-                                 " cannot be written. Settings cannot be saved.");
+                                 " cannot be written: Settings (Not a directory), Quotes (Not a "
+                                 "directory) cannot take new files. Quotes and cut sheets saved "
+                                 "there are lost. Settings cannot be saved.");
     EXPECT_TRUE(home.Exists("CutSheets"));
+}
+
+// A cut-sheet folder that takes no file (a read-only disk) is told at the
+// start, before a cut sheet is lost in it.
+TEST_F(Startup, ACutSheetFolderThatTakesNoFileIsTold) {
+    namespace fs = std::filesystem;
+    fs::remove_all(home.Path("CutSheets"));
+    home.Write("CutSheets", "not a folder");
+    ScenarioRun r = RunScenario("answer \"The program folder\" -> OK\n" + std::string(kToMainMenu));
+    EXPECT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(r.messages.size(), 1u) << r.messages.back();
+    EXPECT_EQ(r.messages[0], "Quorvex: The program folder " + home.Path("") +
+                                 " cannot be written: CutSheets (Not a directory) cannot take new "
+                                 "files. Quotes and cut sheets saved there are lost.");
 }
 
 // A program folder whose path is too long for the database says so.

@@ -93,7 +93,16 @@ TEST_F(QuoteStoreTest, SavingAsksTheContactAndWritesTheRowCut) {
     u.FactorCode = "B500C450S400M123X";  // longer than its column
     u.Comments = std::string(60, 'c');
     host.Answer("Enter Contact Name", "BOB");
-    EXPECT_EQ(UnitDBase::SaveQuote(""), "10000");
+    std::vector<std::string> files;
+    EXPECT_EQ(UnitDBase::SaveQuote("",
+                                   [&](const std::string& id) {
+                                       // The file comes first: no row stands yet.
+                                       EXPECT_EQ(Rows(id), 0);
+                                       files.push_back(id);
+                                       return true;
+                                   }),
+              "10000");
+    EXPECT_EQ(files, std::vector<std::string>{"10000"});
     EXPECT_EQ(u.QuoteNumber, "10000");
     EXPECT_EQ(u.ContactName, "BOB");
     db::Connection c = Customer();
@@ -119,6 +128,31 @@ TEST_F(QuoteStoreTest, ARowThatCannotBeWrittenIsReportedAndNoNumberIsKept) {
     Unit().ActiveForm = nullptr;  // no form name: the row is refused too
     EXPECT_THROW(UnitDBase::InsertQuoteRow("10006"), basic::RuntimeError);
     EXPECT_EQ(Rows("10006"), 0);
+}
+
+// A unit file that cannot be written leaves no row; a row that cannot be
+// written takes its new file with it.
+TEST_F(QuoteStoreTest, NoRowWithoutItsFileAndNoNewFileWithoutItsRow) {
+    forms::Form form("Fhd035f", "Door");
+    Unit().ActiveForm = &form;
+    host.Answer("Enter Contact Name", "BOB");
+    EXPECT_EQ(UnitDBase::SaveQuote("", [](const std::string&) { return false; }), "");
+    EXPECT_EQ(Rows("10000"), 0);
+    EXPECT_EQ(Unit().QuoteNumber, "");
+
+    Unit().ActiveForm = nullptr;  // the row is refused
+    const std::string path = UnitDBase::QuoteFilePath("10001");
+    host.Answer("Enter Contact Name", "BOB");
+    EXPECT_THROW(UnitDBase::SaveQuote("",
+                                      [&](const std::string&) {
+                                          std::filesystem::create_directories(
+                                              std::filesystem::path(path).parent_path());
+                                          std::ofstream(path) << "<QuorvexUnit/>";
+                                          return true;
+                                      }),
+                 basic::RuntimeError);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(Unit().QuoteNumber, "");
 }
 
 TEST_F(QuoteStoreTest, DeletingRemovesRowAndFileButNotTheArchiveOrOthers) {
