@@ -350,7 +350,8 @@ void HingedForm::AddCheckedRise(blocks::RiseEntry& rise, double UnitState::*fiel
     entryChecks_.push_back([box, field] { SC::CheckRise(box, Unit().*field); });
 }
 
-void HingedForm::SetPanelGlass(int n, bool sized, double width, double height) {
+void HingedForm::SetPanelGlass(int n, bool sized, double width, double height,
+                               std::optional<bool> buttGlazed) {
     UnitState& u = Unit();
     u.*kGlassWidths[n - 1] = sized ? width : 0;
     u.*kGlassHeights[n - 1] = sized ? height : 0;
@@ -358,6 +359,8 @@ void HingedForm::SetPanelGlass(int n, bool sized, double width, double height) {
         l->SetCaption(sized ? SC::FormatDimension(width) : "0");
     if (auto* l = Find<Label>(names::PanelGlassHeight(n)))
         l->SetCaption(sized ? SC::FormatDimension(height) : "0");
+    if (auto* l = Find<Label>(names::PanelGlassWidth(n)); l && buttGlazed)
+        l->SetTag(*buttGlazed ? "*" : "");
 }
 
 void HingedForm::AddTowelBarDetail(PlanElement& element, int glass, int length) const {
@@ -368,6 +371,24 @@ void HingedForm::AddTowelBarDetail(PlanElement& element, int glass, int length) 
     if (v.size() != 3) return;
     mPanel::AddElementDetail(element, SC::ParseDimensionOrZero(v[0]),
                              SC::ParseDimensionOrZero(v[1]), SC::ParseDimensionOrZero(v[2]), 1);
+}
+
+void HingedForm::AddPlanPanel(const plan::Panel& panel, int glass, int length) const {
+    PlanElement e = plan::Element(panel);
+    if (glass > 0) AddTowelBarDetail(e, glass, length);
+    mPanel::AddPlanElement(e);
+}
+
+void HingedForm::ShowNotched(int levelGlass, int buttressGlass, bool levelHeight) {
+    for (int n : {levelGlass, buttressGlass}) {
+        for (const std::string& name : {names::PanelGlassWidth(n), names::PanelGlassHeight(n)}) {
+            if (auto* l = Find<Label>(name)) l->SetCaption("N");
+        }
+    }
+    if (auto* l = Find<Label>(names::PanelGlassWidth(levelGlass))) l->SetTag("L");
+    if (auto* l = Find<Label>(names::PanelGlassWidth(buttressGlass))) l->SetTag("B");
+    if (levelHeight)
+        Unit().*kGlassHeights[buttressGlass - 1] = Unit().*kGlassHeights[levelGlass - 1];
 }
 
 void HingedForm::PanelAwayFromHinge(blocks::HingeSideOptions& hinge,

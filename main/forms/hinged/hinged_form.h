@@ -10,12 +10,14 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "main/forms/blocks/entries.h"
 #include "main/forms/blocks/options.h"
+#include "main/forms/hinged/plan_panels.h"
 #include "main/forms/product_form.h"
 #include "main/library/plan_model.h"
 
@@ -135,10 +137,19 @@ class HingedForm : public ProductForm {
     void AddCheckedRise(blocks::RiseEntry& rise, double UnitState::*field);
 
     // Panel glass n: width and height into the unit state and its labels,
-    // or 0 and "0" when it is not `sized`.
-    void SetPanelGlass(int n, bool sized, double width, double height);
+    // or 0 and "0" when it is not `sized`; on forms with butt glazing its
+    // width label is tagged "*" while it carries a butt-glazed allowance.
+    void SetPanelGlass(int n, bool sized, double width, double height,
+                       std::optional<bool> buttGlazed = std::nullopt);
     // A towel-bar detail of panel glass n on a plan element.
     void AddTowelBarDetail(PlanElement& element, int glass, int length) const;
+    // A panel of the plan, with the towel bar of `length` on glass `glass`.
+    void AddPlanPanel(const plan::Panel& panel, int glass = 0, int length = 0) const;
+    // Shows panel glasses `levelGlass` and `buttressGlass` as one notched
+    // glass: all four size labels "N", the width labels tagged "L" and "B".
+    // With `levelHeight` the buttress part takes the level part's height, so
+    // the glass area counts both at full height.
+    void ShowNotched(int levelGlass, int buttressGlass, bool levelHeight);
     // The hybrid's panels stand on the strike side: a hinge side ticks the
     // other panel side.
     void PanelAwayFromHinge(blocks::HingeSideOptions& hinge, blocks::PanelSideOptions& side);

@@ -118,11 +118,11 @@ TEST_F(HandOverTest, WithoutSaTheProgramRefusesAndEnds) {
     EXPECT_EQ(out, "");  // the answer was used: the box was shown, nothing else
 
     const std::string started =
-        dir.Write("started.txt", "print Me.Caption\nprint lblQuote\nclose\n");
+        dir.Write("started.txt", "print Me.Caption\nprint-state CurrentQuote\nclose\n");
     home.Set("Swingara", (Unit().UserName + "_Quote").c_str(), "88");
     out = RunAndRead(kBin + "swingara --script " + started + " SA", &status);
     EXPECT_EQ(status, 0) << out;
-    EXPECT_EQ(out, "Me.Caption=Swingara\nlblQuote=Quote: 88\n");
+    EXPECT_EQ(out, "Me.Caption=Swingara\nCurrentQuote=88\n");
 }
 
 }  // namespace

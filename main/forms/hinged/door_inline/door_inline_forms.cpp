@@ -1,6 +1,7 @@
 // The door with one inline panel: see door_inline_forms.h.
 #include "main/forms/hinged/door_inline/door_inline_forms.h"
 
+#include "main/forms/hinged/cut_list.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/design_choices.h"
 #include "main/library/dimensions.h"
@@ -23,22 +24,6 @@ namespace {
 // the glass 7/16 wider than the entry instead.
 double StrikeSideDeduction() { return Unit().PolyStrike ? -0.4375 : 1.125; }
 
-// The level inline panel of the plan, meeting the wall, with its towel bar.
-PlanElement LevelInline() {
-    const UnitState& u = Unit();
-    PlanElement e;
-    e.Kind = "Lev Inline";
-    e.EndCondition = "Wall";
-    e.Width = static_cast<float>(u.PlanCoordinates[0]);
-    e.Height = e.FullHeight = static_cast<float>(u.PlanCoordinates[8]);
-    e.Direction = SC::OtherSideIndex();
-    return e;
-}
-
-int Feet(const std::string& caption, int edges) {
-    return SharedVariables::LengthInFeet(SC::ParseDimensionOrZero(caption), edges);
-}
-
 // The extrusion heading, then the stock panel kit's only line when the
 // dealer takes the kit `ask` offers; true then.
 bool PanelKitTaken(basic::Step<bool()>& ask) {
@@ -46,37 +31,6 @@ bool PanelKitTaken(basic::Step<bool()>& ask) {
     const bool kit = ask();
     if (kit) SC::AddPartLine(Unit().Qty, Unit().PanelKitCode, "Panel Kit", 0, "");
     return kit;
-}
-
-void TowelBarLine() {
-    const UnitState& u = Unit();
-    if (u.TowelBar1 <= 0) return;
-    SC::AddPartLine(u.Qty, Hardware::TowelBarPart(u.TowelBar1),
-                    std::to_string(u.TowelBar1) + SC::TowelBarKindText(), 0, "");
-}
-
-void SinglePanelKitLine() {
-    SC::AddHardwareLine(SC::PartCode("SinglePanelKit") +
-                        Hardware::FinishDigit(Unit().FinishIndex, -1));
-}
-
-// The header over the opening, `longer` more, with the heavy header's
-// insert when chosen.
-void HeaderLines(bool heavy, double longer) {
-    const UnitState& u = Unit();
-    if (heavy) SC::AddPartLine(u.Qty, SC::PartCode("HeavyHeaderInsert"), "INSERT", 36, "");
-    SC::AddPartLine(u.Qty, SC::PartCode("Header", heavy ? "Heavy" : "Standard"), "HEADER",
-                    u.Opening + 5 + longer, "SQ Cut");
-}
-
-// The 119 or 124 threshold over `run` (none without a threshold).
-void ThresholdLine(double run) {
-    const UnitState& u = Unit();
-    const double length = SC::AddThresholdExtra(run);
-    if (u.ThresholdKind == names::kThold119)
-        SC::AddPartLine(u.Qty, SC::PartCode("Threshold", "119"), "T-HOLD", length, "WEEP HOLES");
-    if (u.ThresholdKind == names::kThold124)
-        SC::AddPartLine(u.Qty, SC::PartCode("Threshold", "124"), "T-HOLD", length, "");
 }
 
 void WallJambLine() {
@@ -90,20 +44,11 @@ void ButtThresholdLine(const char* description) {
                     Unit().Inline1 - 0.875, "");
 }
 
-// The heavy header's bead in whole feet over the panel.
-void HeaderBeadLine(bool heavy) {
-    if (!heavy) return;
-    double feet = Unit().Inline1 / 12;
-    SC::AddCutSheetLine("");
-    SC::AddPartLine(Unit().Qty, SC::PartCode("HeaderBead"), "HDR Bead", SC::RoundUpToInch(feet),
-                    "ft");
-}
-
 // After the door's hardware: the single-panel kit (unless a stock panel kit
 // brings its own) and the heavy header's part.
 void PanelKitHardware(bool kit, bool heavy) {
     if (kit) return;
-    SinglePanelKitLine();
+    cut_list::AddPanelHardware({{"SinglePanelKit", 1, true}});
     if (heavy) SC::AddHardwareLine(SC::PartCode("HeavyHeaderHardware"));
 }
 
@@ -138,9 +83,12 @@ void Fhd035f::FormEnabling() {
 }
 
 void Fhd035f::AddPanelElements() {
-    PlanElement e = LevelInline();
-    AddTowelBarDetail(e, 1, Unit().TowelBar1);
-    mPanel::AddPlanElement(e);
+    AddPlanPanel({.kind = "Lev Inline",
+                  .width = plan::Value(plan::kInline),
+                  .height = plan::Value(plan::kHeight),
+                  .direction = SC::OtherSideIndex(),
+                  .endCondition = "Wall"},
+                 1, Unit().TowelBar1);
 }
 
 void Fhd035f::CutList() {
@@ -148,27 +96,25 @@ void Fhd035f::CutList() {
     HingedPricing& door = HingedPrices();
     const bool kit = PanelKitTaken(door.AskStockPanelKit);
     if (!kit) {
-        HeaderLines(Ticked(names::optHH), Ticked(names::xHeader) ? 6 : 0);
-        ThresholdLine(u.Opening);
+        cut_list::AddHeader(Ticked(names::optHH), Ticked(names::xHeader) ? 6 : 0);
+        cut_list::AddThreshold(u.Opening);
         if (u.ThresholdKind != names::kThold119) ButtThresholdLine("T-HOLD");
         WallJambLine();
         door.StrikeParts();
     }
     SC::AddCutSheetLine("");
-    TowelBarLine();
+    cut_list::AddTowelBarLine(u.TowelBar1);
     door.FramedDoorSection();
     SC::AddMullionParts();
     door.GlassSection();
-    const std::string w = CaptionOf(names::PG1W), h = CaptionOf(names::PG1H);
-    const int across = kit ? 0 : Feet(w, 4) + 1;
-    const int up = kit ? 0 : Feet(h, u.PolyStrike ? 2 : 4) + 1;
-    if (u.Plumb1 == 0 && u.TowelBar1 == 0) {
-        SC::AddPanelGlassLine(w, h, across, up, 0);
-    } else {
-        SC::AddPanelDrawing(u.PanelSide, w, h, 0, static_cast<float>(u.Plumb1), across, up, 0,
-                            SC::TowelBarHoleLayout(w, h, u.TowelBar1));
-    }
-    HeaderBeadLine(Ticked(names::optHH));
+    cut_list::AddGlassLine({.glass = 1,
+                            .up = u.PolyStrike ? 2 : 4,
+                            .bead = !kit,
+                            .drawn = u.Plumb1 != 0 || u.TowelBar1 != 0,
+                            .side = u.PanelSide,
+                            .plumb = u.Plumb1,
+                            .towelBar = u.TowelBar1});
+    cut_list::AddHeaderBead(Ticked(names::optHH), u.Inline1);
     DoorHardware();
     PanelKitHardware(kit, Ticked(names::optHH));
 }
@@ -197,21 +143,14 @@ void Fhd044f::SizePanels() {
 void Fhd044f::PanelFindings() { SC::CheckRise(&rise.Entry, Unit().Rise1); }
 
 void Fhd044f::AddPanelElements() {
-    const UnitState& u = Unit();
-    PlanElement e;
-    e.Kind = "But Inline";
-    e.Width = static_cast<float>(u.PlanCoordinates[0]);
-    e.Rise1 = static_cast<float>(u.PlanCoordinates[6]);
-    e.FullHeight = static_cast<float>(u.PlanCoordinates[8]);
-    e.Height = e.FullHeight - e.Rise1;
-    e.Direction = SC::OtherSideIndex();
-    mPanel::AddPlanElement(e);
+    const double rise = plan::Value(plan::kRise1);
+    AddPlanPanel({"But Inline", plan::Value(plan::kInline), plan::Value(plan::kHeight) - rise, rise,
+                  0, SC::OtherSideIndex()});
 }
 
 void Fhd044f::LayoutNotes() {
     const UnitState& u = Unit();
-    if (u.Slope1 != 0) SC::AddCutSheetText(" Seat Sloped:" + SC::FormatDimension(u.Slope1), false);
-    if (u.Plumb1 != 0) SC::AddCutSheetText(" Wall Out:" + SC::FormatDimension(u.Plumb1), false);
+    cut_list::AddValueNotes({{" Seat Sloped:", u.Slope1}, {" Wall Out:", u.Plumb1}});
     OptionNotes({{Ticked(names::optHH), " Heavy Header-   "},
                  {u.ThresholdKind == names::kThold124, " 124 T-hold-  "},
                  {u.ThresholdKind == names::kTholdNone, " No T-hold-  "},
@@ -225,9 +164,9 @@ void Fhd044f::CutList() {
     const int q = u.Qty;
     const bool kit = PanelKitTaken(door.AskStockButtressPanelKit);
     if (!kit) {
-        HeaderLines(Ticked(names::optHH), 0);
+        cut_list::AddHeader(Ticked(names::optHH), 0);
         // The threshold runs under the door only.
-        ThresholdLine(u.DoorWidth);
+        cut_list::AddThreshold(u.DoorWidth);
         WallJambLine();
         const double panel = u.UnitHeight - u.Rise1 - 0.625;
         SC::AddPartLine(q, SC::PartCode("SnapPost"), "SNAP POST", panel, "");
@@ -238,16 +177,10 @@ void Fhd044f::CutList() {
     SC::AddMullionParts();
     door.FramedDoorSection();
     door.GlassSection();
-    const std::string w = CaptionOf(names::PG1W), h = CaptionOf(names::PG1H);
-    const int across = kit ? 0 : Feet(w, 2) + 1;
-    const int up = kit ? 0 : Feet(h, 4) + Feet(w, 2) + 1;
-    if (u.Slope1 == 0 && u.Plumb1 == 0) {
-        SC::AddPanelGlassLine(w, h, across, up, 0);
-    } else {
-        SC::AddPanelDrawing(u.PanelSide, w, h, static_cast<float>(u.Slope1),
-                            static_cast<float>(u.Plumb1), across, up, 0, "");
-    }
-    HeaderBeadLine(Ticked(names::optHH));
+    cut_list::GlassLine glass = cut_list::SeatGlass(1, u.PanelSide, u.Slope1, u.Plumb1);
+    glass.bead = !kit;
+    cut_list::AddGlassLine(glass);
+    cut_list::AddHeaderBead(Ticked(names::optHH), u.Inline1);
     DoorHardware();
     PanelKitHardware(kit, Ticked(names::optHH));
 }
@@ -275,9 +208,12 @@ void Fhd035h::SizePanels() {
 void Fhd035h::PriceProcedure() { HingedPrices().HybridWithInline(); }
 
 void Fhd035h::AddPanelElements() {
-    PlanElement e = LevelInline();
-    AddTowelBarDetail(e, 1, Unit().TowelBar1);
-    mPanel::AddPlanElement(e);
+    AddPlanPanel({.kind = "Lev Inline",
+                  .width = plan::Value(plan::kInline),
+                  .height = plan::Value(plan::kHeight),
+                  .direction = SC::OtherSideIndex(),
+                  .endCondition = "Wall"},
+                 1, Unit().TowelBar1);
 }
 
 void Fhd035h::LayoutNotes() {
@@ -299,15 +235,16 @@ void Fhd035h::CutList() {
         HybridWallJambsAndStrike();
     }
     SC::AddCutSheetLine("");
-    TowelBarLine();
+    cut_list::AddTowelBarLine(u.TowelBar1);
     SC::AddMullionParts();
     door.HybridDoorSection();
     door.GlassSection();
     const std::string w = CaptionOf(names::PG1W), h = CaptionOf(names::PG1H);
     SC::AddPanelDrawing(u.PanelSide, w, h, 0, static_cast<float>(u.Plumb1), 0,
-                        kit ? 0 : Feet(w, 2) + 1, 5, SC::TowelBarHoleLayout(w, h, u.TowelBar1));
+                        kit ? 0 : cut_list::Feet(w, 2) + 1, 5,
+                        SC::TowelBarHoleLayout(w, h, u.TowelBar1));
     DoorHardware();
-    if (!kit) SinglePanelKitLine();
+    if (!kit) cut_list::AddPanelHardware({{"SinglePanelKit", 1, true}});
 }
 
 std::string Fhd035h::LayoutKey() const { return InlineKey("D035"); }

@@ -1,5 +1,6 @@
 // The inline-and-return forms with a return on a buttress, a step-over and
 // an angled buttress: Fhd037f and Fhd049f (see inline_return_forms.h).
+#include "main/forms/hinged/cut_list.h"
 #include "main/forms/hinged/inline_return/inline_return_forms.h"
 #include "main/forms/product_line.h"
 #include "main/library/cut_sheet_text.h"
@@ -152,14 +153,14 @@ void Fhd037f::AddPanelElements() {
 
 void Fhd037f::LayoutNotes() {
     const UnitState& u = Unit();
-    ConditionNote(" Return Sloped:", u.Slope1);
-    ConditionNote(" Rtn Wall Out:", u.Plumb1);
-    ConditionNote(" Inline Wall Out:", u.Plumb2);
+    cut_list::AddValueNotes({{" Return Sloped:", u.Slope1}});
+    cut_list::AddValueNotes({{" Rtn Wall Out:", u.Plumb1}});
+    cut_list::AddValueNotes({{" Inline Wall Out:", u.Plumb2}});
     TowelBarNote(u.TowelBar1, names::lblTB1);
     if (u.PolyStrike) SC::AddCutSheetText(" Poly Strike-  ", false);
     ButtressOptionNotes(post.Angled(), HeavyHeader(), post.steps.Stepbox.Text());
     NonStandardThresholdNote();
-    if (u.AngledButtress) ReverseButtressLines(true);
+    if (u.AngledButtress) cut_list::AddReverseButtressLines(true);
 }
 
 std::string Fhd037f::LayoutKey() const { return ReturnKey("D037", true); }
@@ -172,7 +173,7 @@ void Fhd037f::CutList() {
     if (kit) {
         SC::AddPartLine(q, u.PanelKitCode, "Panel Kit", 0, "");
     } else {
-        HeavyHeaderInsert();
+        cut_list::AddHeavyHeaderInsert(HeavyHeader());
         const double o = u.Opening;
         if (u.ThresholdKind == names::kThold119)
             SC::AddPartLine(q, SC::PartCode("Threshold", "119"), "T-HOLD", SC::AddThresholdExtra(o),
@@ -184,24 +185,26 @@ void Fhd037f::CutList() {
             SC::AddPartLine(q, SC::PartCode("Threshold", "Butt"), "T-HOLD", u.Inline1 - 0.875, "");
         const posts::PostRow& row = posts::CutRowMatte(u.PostAngle, u.FinishIndex);
         const std::string cut = posts::HeaderCut(row, true);
-        SC::AddPartLine(q, HeaderPart(), "HEADER", posts::Header(row, o + post.StepOver(), true),
-                        cut);
-        SC::AddPartLine(q, HeaderPart(), "HEADER", posts::Header(row, u.Return1, true), cut);
+        SC::AddPartLine(q, cut_list::HeaderPart(HeavyHeader()), "HEADER",
+                        posts::Header(row, o + post.StepOver(), true), cut);
+        SC::AddPartLine(q, cut_list::HeaderPart(HeavyHeader()), "HEADER",
+                        posts::Header(row, u.Return1, true), cut);
         ReturnOnButtress(row, post.Angled(), post.steps.Stepbox.Text(), u.Rise1, u.Slope1, true);
     }
-    TowelBarLine(u.TowelBar1);
-    SC::AddMullionParts();
-    HingedPrices().FramedDoorSection();
-    HingedPrices().GlassSection();
+    cut_list::AddTowelBarLine(u.TowelBar1);
+    cut_list::AddDoorSections();
     // A panel kit brings its own bead.
-    const int bead = kit ? 0 : 1;
-    PanelGlass({1, u.Plumb2 != 0 || u.TowelBar1 != 0, SC::OppositeReturnSide(), 0, u.Plumb2,
-                bead * (Feet(names::PG1W, 4) + 1),
-                bead * (Feet(names::PG1H, u.PolyStrike ? 2 : 4) + 1), 0, u.TowelBar1});
-    PanelGlass({2, u.Slope1 != 0 || u.Plumb1 != 0, u.ReturnSide, u.Slope1, u.Plumb1,
-                bead * (Feet(names::PG2W, 2) + 1),
-                bead * (Feet(names::PG2H, 4) + Feet(names::PG2W, 2) + 1), 0, 0});
-    HeaderBead(u.Inline1 + u.Return1);
+    cut_list::AddGlassLine({.glass = 1,
+                            .up = u.PolyStrike ? 2 : 4,
+                            .bead = !kit,
+                            .drawn = u.Plumb2 != 0 || u.TowelBar1 != 0,
+                            .side = SC::OppositeReturnSide(),
+                            .plumb = u.Plumb2,
+                            .towelBar = u.TowelBar1});
+    cut_list::GlassLine seat = cut_list::SeatGlass(2, u.ReturnSide, u.Slope1, u.Plumb1);
+    seat.bead = !kit;
+    cut_list::AddGlassLine(seat);
+    cut_list::AddHeaderBead(HeavyHeader(), u.Inline1 + u.Return1);
     DoorHardware();
     if (!kit) ReturnHardware(false);
 }
@@ -290,13 +293,13 @@ void Fhd049f::AddPanelElements() {
 
 void Fhd049f::LayoutNotes() {
     const UnitState& u = Unit();
-    ConditionNote(" Seat Sloped:", u.Slope1);
-    ConditionNote(" Rtn Sloped:", u.Slope2);
-    ConditionNote(" Seat Wall Out:", u.Plumb1);
-    ConditionNote(" Rtn Wall Out:", u.Plumb2);
+    cut_list::AddValueNotes({{" Seat Sloped:", u.Slope1}});
+    cut_list::AddValueNotes({{" Rtn Sloped:", u.Slope2}});
+    cut_list::AddValueNotes({{" Seat Wall Out:", u.Plumb1}});
+    cut_list::AddValueNotes({{" Rtn Wall Out:", u.Plumb2}});
     ButtressOptionNotes(post.Angled(), HeavyHeader(), post.steps.Stepbox.Text());
     NonStandardThresholdNote();
-    if (u.AngledButtress) ReverseButtressLines(false);
+    if (u.AngledButtress) cut_list::AddReverseButtressLines(false);
 }
 
 std::string Fhd049f::LayoutKey() const { return ReturnKey("D049", false); }
@@ -314,7 +317,7 @@ void Fhd049f::CutList() {
     const UnitState& u = Unit();
     const int q = u.Qty;
     SC::AddExtrusionHeader();
-    HeavyHeaderInsert();
+    cut_list::AddHeavyHeaderInsert(HeavyHeader());
     if (u.ThresholdKind == names::kThold119)
         SC::AddPartLine(q, SC::PartCode("Threshold", "119"), "T-HOLD",
                         SC::AddThresholdExtra(u.DoorWidth), "Sq Cut & Weep holes");
@@ -323,9 +326,10 @@ void Fhd049f::CutList() {
                         SC::AddThresholdExtra(u.DoorWidth), "");
     const posts::PostRow& row = posts::CutRowMatte(u.PostAngle, u.FinishIndex);
     const std::string cut = posts::HeaderCut(row);
-    SC::AddPartLine(q, HeaderPart(), "HEADER",
+    SC::AddPartLine(q, cut_list::HeaderPart(HeavyHeader()), "HEADER",
                     posts::Header(row, u.Opening + post.StepOver(), true), cut);
-    SC::AddPartLine(q, HeaderPart(), "HEADER", posts::Header(row, u.Return1, true), cut);
+    SC::AddPartLine(q, cut_list::HeaderPart(HeavyHeader()), "HEADER",
+                    posts::Header(row, u.Return1, true), cut);
     SC::AddPartLine(q, SC::PartCode("WallJamb"), "WALL JAMB",
                     u.UnitHeight - u.Rise1 - 0.625 - u.Slope1, "");
     SC::AddPartLine(q, SC::PartCode("Threshold", "Butt"), "BUTT T-HOLD",
@@ -335,18 +339,9 @@ void Fhd049f::CutList() {
     SC::AddMullionParts();
     WithDoorLess(DoorDeduction(), [] { HingedPrices().FramedDoorSection(); });
     HingedPrices().GlassSection();
-    auto feet = [&](int slot) {
-        return std::pair{
-            Feet(names::PanelGlassWidth(slot), 2) + 1,
-            Feet(names::PanelGlassHeight(slot), 4) + Feet(names::PanelGlassWidth(slot), 2) + 1};
-    };
-    const auto [across1, up1] = feet(1);
-    PanelGlass({1, u.Slope1 != 0 || u.Plumb1 != 0, SC::OppositeReturnSide(), u.Slope1, u.Plumb1,
-                across1, up1, 0, 0});
-    const auto [across2, up2] = feet(2);
-    PanelGlass(
-        {2, u.Slope2 != 0 || u.Plumb2 != 0, u.ReturnSide, u.Slope2, u.Plumb2, across2, up2, 0, 0});
-    HeaderBead(u.Inline1 + u.Return1);
+    cut_list::AddGlassLine(cut_list::SeatGlass(1, SC::OppositeReturnSide(), u.Slope1, u.Plumb1));
+    cut_list::AddGlassLine(cut_list::SeatGlass(2, u.ReturnSide, u.Slope2, u.Plumb2));
+    cut_list::AddHeaderBead(HeavyHeader(), u.Inline1 + u.Return1);
     DoorHardware();
     ReturnHardware(false);
 }

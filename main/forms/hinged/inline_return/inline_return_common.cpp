@@ -49,64 +49,8 @@ void InlineReturnForm::SetOpenings() {
 
 double InlineReturnForm::LevelOpeningOf() const { return Unit().DoorWidth + Unit().Inline1; }
 
-void InlineReturnForm::SetTaggedGlass(int n, bool sized, double width, double height, bool butt) {
-    SetPanelGlass(n, sized, width, height);
-    if (auto* label = Find<forms::Label>(names::PanelGlassWidth(n))) label->SetTag(butt ? "*" : "");
-}
-
-void InlineReturnForm::ConditionNote(const char* text, double value) {
-    if (value != 0) SC::AddCutSheetText(text + SC::FormatDimension(value), false);
-}
-
 void InlineReturnForm::TowelBarNote(int length, std::string_view label) const {
     if (length > 0) SC::AddCutSheetLine(CaptionOf(label));
-}
-
-void InlineReturnForm::ReverseButtressLines(bool indented) {
-    if (indented) {
-        SC::AddCutSheetLine(
-            "              This angled buttress option need to be discussed with customer");
-        SC::AddCutSheetLine(
-            "              service, there are multiple ways to address the installation");
-    } else {
-        SC::AddCutSheetLine(
-            "This angled buttress option need to be discussed with customer service, ");
-        SC::AddCutSheetLine("there are multiple ways to address the installation");
-    }
-}
-
-std::string InlineReturnForm::HeaderPart() const {
-    return SC::PartCode("Header", HeavyHeader() ? "Heavy" : "Standard");
-}
-
-void InlineReturnForm::HeavyHeaderInsert() const {
-    if (HeavyHeader())
-        SC::AddPartLine(Unit().Qty, SC::PartCode("HeavyHeaderInsert"), "INSERT", 36, "");
-}
-
-void InlineReturnForm::TowelBarLine(int length) const {
-    if (length <= 0) return;
-    SC::AddPartLine(Unit().Qty, Hardware::TowelBarPart(length),
-                    std::to_string(length) + SC::TowelBarKindText(), 0, "");
-}
-
-void InlineReturnForm::HeaderBead(double run) const {
-    if (!HeavyHeader()) return;
-    double feet = run / 12;
-    SC::AddCutSheetLine("");
-    SC::AddPartLine(Unit().Qty, SC::PartCode("HeaderBead"), "HDR Bead", SC::RoundUpToInch(feet),
-                    "ft");
-}
-
-void InlineReturnForm::PanelGlass(const GlassEntry& e) const {
-    const std::string w = CaptionOf(names::PanelGlassWidth(e.slot));
-    const std::string h = CaptionOf(names::PanelGlassHeight(e.slot));
-    if (!e.drawn) {
-        SC::AddPanelGlassLine(w, h, e.across, e.up, 0);
-        return;
-    }
-    SC::AddPanelDrawing(e.side, w, h, e.level, static_cast<float>(e.plumb), e.across, e.up,
-                        e.polish, e.towelBar > 0 ? SC::TowelBarHoleLayout(w, h, e.towelBar) : "");
 }
 
 void InlineReturnForm::AddLevelElements(int angle) {
@@ -125,11 +69,6 @@ void InlineReturnForm::AddLevelElements(int angle) {
     rtn.Direction = SC::ReturnSideIndex();
     AddTowelBarDetail(rtn, 2, u.TowelBar1);
     mPanel::AddPlanElement(rtn);
-}
-
-int InlineReturnForm::Feet(std::string_view label, int edges) const {
-    return SharedVariables::LengthInFeet(SC::ParseDimensionOrZero(CaptionOf(label)),
-                                         static_cast<int16_t>(edges));
 }
 
 void InlineReturnForm::ReturnHardware(bool levelKits) const {

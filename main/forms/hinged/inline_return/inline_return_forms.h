@@ -43,40 +43,17 @@ class InlineReturnForm : public HingedForm {
     // opening as the form has it.
     void SetOpenings() override;
     virtual double LevelOpeningOf() const;
-    // The inline glass (slot n) and the return glass, with the butt-glazed
-    // width tag "*" set or cleared.
-    void SetTaggedGlass(int n, bool sized, double width, double height, bool butt);
 
     // The far wall's caption and picker show only while its picker is
     // enabled; the poly strike is offered where the return stands on the
     // strike side of a frameless full-height door.
     static void WallAndPolyStrikeEnabling(WallPlumb& wall2, forms::CheckBox& poly);
-    // Layout notes: a condition note when the value is not 0.
-    static void ConditionNote(const char* text, double value);
     void TowelBarNote(int length, std::string_view label) const;
-    // The two customer-service lines of a reversed angled buttress.
-    static void ReverseButtressLines(bool indented);
 
     // Cut list pieces.
-    std::string HeaderPart() const;
-    void HeavyHeaderInsert() const;
-    void TowelBarLine(int length) const;
-    void HeaderBead(double run) const;
-    struct GlassEntry {
-        int slot;
-        bool drawn;
-        std::string side;
-        double level, plumb;
-        int across, up, polish;
-        int towelBar;
-    };
-    // A plain glass line, or its detail drawing.
-    void PanelGlass(const GlassEntry& e) const;
     // The level inline (its side by the door's place, towel bar 2) and the
     // level return at `angle` (towel bar 1).
     void AddLevelElements(int angle);
-    // Whole feet of the caption of glass label `label` with `edges`.
-    int Feet(std::string_view label, int edges) const;
     // The hardware after the door's: the panel fastening part, then with
     // the heavy header its part and the post's heavy-header part (and, on
     // the level forms, the second kit), else the post's kit of the family.

@@ -1,6 +1,9 @@
 // The inline-and-return forms without step-over: Fhd039f (both on one
 // buttress), Fhd042f (both level) and its hybrid door Fhd042h (see
 // inline_return_forms.h).
+#include <tuple>
+
+#include "main/forms/hinged/cut_list.h"
 #include "main/forms/hinged/inline_return/inline_return_forms.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/dimensions.h"
@@ -93,11 +96,11 @@ void Fhd039f::SizePanels() {
     const bool w = u.ButtGlazed;
     const double top = u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction();
     const bool onButtress = u.Rise1 > 0.125;
-    SetTaggedGlass(1, u.Inline1 > 1 && onButtress,
-                   u.Inline1 - 1.125 + (w ? posts::InlineButtAllowance(u.PostAngle) : 0), top, w);
-    SetTaggedGlass(2, u.Return1 > 1 && onButtress,
-                   u.Return1 - 0.9375 + (w ? posts::ReturnButtAllowance(u.PostAngle) : 0),
-                   top - u.Slope1, w);
+    SetPanelGlass(1, u.Inline1 > 1 && onButtress,
+                  u.Inline1 - 1.125 + (w ? posts::InlineButtAllowance(u.PostAngle) : 0), top, w);
+    SetPanelGlass(2, u.Return1 > 1 && onButtress,
+                  u.Return1 - 0.9375 + (w ? posts::ReturnButtAllowance(u.PostAngle) : 0),
+                  top - u.Slope1, w);
 }
 
 double Fhd039f::LevelOpeningOf() const { return Unit().DoorWidth; }
@@ -134,9 +137,9 @@ void Fhd039f::AddPanelElements() {
 
 void Fhd039f::LayoutNotes() {
     const UnitState& u = Unit();
-    ConditionNote(" Seat Sloped:", u.Slope1);
-    ConditionNote(" Return Sloped:", u.Slope2);
-    ConditionNote(" Wall Out:", u.Plumb1);
+    cut_list::AddValueNotes({{" Seat Sloped:", u.Slope1}});
+    cut_list::AddValueNotes({{" Return Sloped:", u.Slope2}});
+    cut_list::AddValueNotes({{" Wall Out:", u.Plumb1}});
     SC::AddCutSheetText(" Post:" + u.PostAngle, false);
     OptionNotes({{u.ButtGlazed, " Butt Glazed-   "},
                  {HeavyHeader(), " Heavy Header-   "},
@@ -153,7 +156,7 @@ void Fhd039f::CutList() {
     const int q = u.Qty;
     const bool w = u.ButtGlazed;
     SC::AddExtrusionHeader();
-    HeavyHeaderInsert();
+    cut_list::AddHeavyHeaderInsert(HeavyHeader());
     if (u.ThresholdKind == names::kThold119)
         SC::AddPartLine(q, SC::PartCode("Threshold", "119"), "T-HOLD",
                         SC::AddThresholdExtra(u.DoorWidth), "Sq Cut & Weep holes");
@@ -162,8 +165,10 @@ void Fhd039f::CutList() {
                         SC::AddThresholdExtra(u.DoorWidth), "");
     const posts::PostRow& row = posts::CutRow(u.PostAngle);
     const std::string cut = posts::HeaderCut(row);
-    SC::AddPartLine(q, HeaderPart(), "HEADER", posts::Header(row, u.Opening, true), cut);
-    SC::AddPartLine(q, HeaderPart(), "HEADER", posts::Header(row, u.Return1, true), cut);
+    SC::AddPartLine(q, cut_list::HeaderPart(HeavyHeader()), "HEADER",
+                    posts::Header(row, u.Opening, true), cut);
+    SC::AddPartLine(q, cut_list::HeaderPart(HeavyHeader()), "HEADER",
+                    posts::Header(row, u.Return1, true), cut);
     SC::AddPartLine(2 * q, SC::PartCode("WallJamb"), "WALL JAMB",
                     u.UnitHeight - 1.25 + u.ThresholdDoorAdjust, "");
     const double post = u.UnitHeight - u.Rise1 - 0.625;
@@ -181,15 +186,17 @@ void Fhd039f::CutList() {
         SC::AddPartLine(q, butt, "BUTT T-HOLD", u.Return1 - (row.mitered ? 0.625 : 0.5), "");
     }
     SC::AddPartLine(q, SC::PartCode("WallJamb"), "WALL JAMB", post - u.Slope1 - u.Slope2, "");
-    SC::AddMullionParts();
-    HingedPrices().FramedDoorSection();
-    HingedPrices().GlassSection();
-    PanelGlass({1, u.Slope1 != 0 || w, u.ReturnSide, u.Slope1, 0, Feet(names::PG1W, 2) + 1,
-                Feet(names::PG1H, w ? 2 : 4) + Feet(names::PG1W, 2) + 1, w ? 3 : 0, 0});
-    PanelGlass({2, u.Slope2 != 0 || u.Plumb1 != 0 || w, u.ReturnSide, u.Slope2, u.Plumb1,
-                Feet(names::PG2W, 2) + 1, Feet(names::PG2H, w ? 2 : 4) + Feet(names::PG2W, 2) + 1,
-                w ? 2 : 0, 0});
-    HeaderBead(u.Inline1 + u.Return1);
+    cut_list::AddDoorSections();
+    // Butt glazing glazes one upright edge of each and polishes it.
+    for (auto [glass, level, plumb, polish] :
+         {std::tuple{1, u.Slope1, 0.0, 3}, std::tuple{2, u.Slope2, u.Plumb1, 2}}) {
+        cut_list::GlassLine line = cut_list::SeatGlass(glass, u.ReturnSide, level, plumb);
+        line.up = w ? 2 : 4;
+        line.drawn = line.drawn || w;
+        line.polish = w ? polish : 0;
+        cut_list::AddGlassLine(line);
+    }
+    cut_list::AddHeaderBead(HeavyHeader(), u.Inline1 + u.Return1);
     DoorHardware();
     ReturnHardware(false);
     if (w) posts::AddButtGlazeParts(u.PostAngle);
@@ -220,12 +227,12 @@ void Fhd042f::SizePanels() {
     const UnitState& u = Unit();
     const bool w = u.ButtGlazed;
     const double h = u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust;
-    SetTaggedGlass(1, u.Inline1 > 1,
-                   u.Inline1 - LmoDoorPrint::StrikeSideDeduction() +
-                       (w ? posts::InlineButtAllowance(u.PostAngle) : 0),
-                   h, w);
-    SetTaggedGlass(2, u.Return1 > 1,
-                   u.Return1 - 0.9375 + (w ? posts::ReturnButtAllowance(u.PostAngle) : 0), h, w);
+    SetPanelGlass(1, u.Inline1 > 1,
+                  u.Inline1 - LmoDoorPrint::StrikeSideDeduction() +
+                      (w ? posts::InlineButtAllowance(u.PostAngle) : 0),
+                  h, w);
+    SetPanelGlass(2, u.Return1 > 1,
+                  u.Return1 - 0.9375 + (w ? posts::ReturnButtAllowance(u.PostAngle) : 0), h, w);
 }
 
 void Fhd042f::SqFtGlass() {
@@ -244,8 +251,8 @@ void Fhd042f::AddPanelElements() { AddLevelElements(Angle(post)); }
 
 void Fhd042f::LayoutNotes() {
     const UnitState& u = Unit();
-    ConditionNote(" Rtn Wall Out:", u.Plumb1);
-    ConditionNote(" Inline Wall Out:", u.Plumb2);
+    cut_list::AddValueNotes({{" Rtn Wall Out:", u.Plumb1}});
+    cut_list::AddValueNotes({{" Inline Wall Out:", u.Plumb2}});
     TowelBarNote(u.TowelBar1, names::lblTB1);
     TowelBarNote(u.TowelBar2, names::lblTB2);
     if (u.PolyStrike) SC::AddCutSheetText(" Poly Strike-  ", false);
@@ -268,11 +275,13 @@ void Fhd042f::CutList() {
         SC::AddPartLine(q, u.PanelKitCode, "Panel Kit", 0, "");
         SC::AddCutSheetLine("");
     } else {
-        HeavyHeaderInsert();
+        cut_list::AddHeavyHeaderInsert(HeavyHeader());
         const posts::PostRow& row = posts::CutRow(u.PostAngle);
         const std::string cut = posts::HeaderCut(row, true);
-        SC::AddPartLine(q, HeaderPart(), "HEADER", posts::Header(row, u.Opening, true), cut);
-        SC::AddPartLine(q, HeaderPart(), "HEADER", posts::Header(row, u.Return1, true), cut);
+        SC::AddPartLine(q, cut_list::HeaderPart(HeavyHeader()), "HEADER",
+                        posts::Header(row, u.Opening, true), cut);
+        SC::AddPartLine(q, cut_list::HeaderPart(HeavyHeader()), "HEADER",
+                        posts::Header(row, u.Return1, true), cut);
         if (u.ThresholdKind == names::kThold119) {
             LevelThresholds(row, u.Opening, u.Return1);
         } else {
@@ -289,21 +298,27 @@ void Fhd042f::CutList() {
         HingedPrices().StrikeParts();
         if (!u.ButtGlazed) posts::AddPost(row, q, j);
     }
-    TowelBarLine(u.TowelBar1);
-    TowelBarLine(u.TowelBar2);
-    SC::AddMullionParts();
-    HingedPrices().FramedDoorSection();
-    HingedPrices().GlassSection();
+    cut_list::AddTowelBarLine(u.TowelBar1);
+    cut_list::AddTowelBarLine(u.TowelBar2);
+    cut_list::AddDoorSections();
     const bool w = u.ButtGlazed;
-    const int bead = kit ? 0 : 1;
-    const int edges = u.PolyStrike && w ? -1 : (u.PolyStrike || w ? 2 : 4);
-    PanelGlass({1, u.Plumb2 != 0 || u.TowelBar2 > 0 || w, SC::OppositeReturnSide(), 0, u.Plumb2,
-                bead * (Feet(names::PG1W, 4) + 1), bead * (Feet(names::PG1H, edges) + 1), w ? 2 : 0,
-                u.TowelBar2});
-    PanelGlass({2, u.Plumb1 != 0 || u.TowelBar1 > 0 || w, u.ReturnSide, 0, u.Plumb1,
-                bead * (Feet(names::PG2W, 4) + 1), bead * (Feet(names::PG2H, w ? 2 : 4) + 1),
-                w ? 2 : 0, u.TowelBar1});
-    HeaderBead(u.Inline1 + u.Return1);
+    cut_list::AddGlassLine({.glass = 1,
+                            .up = u.PolyStrike && w ? -1 : (u.PolyStrike || w ? 2 : 4),
+                            .bead = !kit,
+                            .drawn = u.Plumb2 != 0 || u.TowelBar2 > 0 || w,
+                            .side = SC::OppositeReturnSide(),
+                            .plumb = u.Plumb2,
+                            .polish = w ? 2 : 0,
+                            .towelBar = u.TowelBar2});
+    cut_list::AddGlassLine({.glass = 2,
+                            .up = w ? 2 : 4,
+                            .bead = !kit,
+                            .drawn = u.Plumb1 != 0 || u.TowelBar1 > 0 || w,
+                            .side = u.ReturnSide,
+                            .plumb = u.Plumb1,
+                            .polish = w ? 2 : 0,
+                            .towelBar = u.TowelBar1});
+    cut_list::AddHeaderBead(HeavyHeader(), u.Inline1 + u.Return1);
     DoorHardware();
     if (!kit) ReturnHardware(true);
 }
@@ -342,10 +357,10 @@ void Fhd042h::SizePanels() {
     const UnitState& u = Unit();
     const bool m = u.ButtGlazed;
     const double h = u.UnitHeight - 0.625;
-    SetTaggedGlass(1, u.Inline1 > 1, u.Inline1 - (u.PostAngle == "90" ? 1 : 1.125), h, false);
+    SetPanelGlass(1, u.Inline1 > 1, u.Inline1 - (u.PostAngle == "90" ? 1 : 1.125), h, false);
     const double miter = u.PostAngle == "90" ? 0.375 : 0.1875;
-    SetTaggedGlass(2, u.Return1 > 1,
-                   u.Return1 - 0.625 - (Ticked(names::ck164) ? 0.125 : 0) + (m ? miter : 0), h, m);
+    SetPanelGlass(2, u.Return1 > 1,
+                  u.Return1 - 0.625 - (Ticked(names::ck164) ? 0.125 : 0) + (m ? miter : 0), h, m);
 }
 
 void Fhd042h::SqFtGlass() {
@@ -365,7 +380,7 @@ void Fhd042h::AddPanelElements() { AddLevelElements(Angle(post)); }
 
 void Fhd042h::LayoutNotes() {
     const UnitState& u = Unit();
-    ConditionNote(" Rtn Wall Out:", u.Plumb1);
+    cut_list::AddValueNotes({{" Rtn Wall Out:", u.Plumb1}});
     TowelBarNote(u.TowelBar1, names::lblTB1);
     TowelBarNote(u.TowelBar2, names::lblTB2);
     SC::AddCutSheetText(" Rtn:" + u.PostAngle, false);
@@ -384,14 +399,14 @@ void Fhd042h::CutList() {
                     "SLEEVE OVER", 0, "");
     LevelThresholds(row, u.Opening, u.Return1);
     HybridWallJambsAndStrike();
-    TowelBarLine(u.TowelBar1);
-    TowelBarLine(u.TowelBar2);
+    cut_list::AddTowelBarLine(u.TowelBar1);
+    cut_list::AddTowelBarLine(u.TowelBar2);
     SC::AddMullionParts();
     HingedPrices().HybridDoorSection();
     HingedPrices().GlassSection();
-    SC::AddDetailDrawingLine(0, Feet(names::PG1W, 2) + 1);
+    SC::AddDetailDrawingLine(0, cut_list::Feet(CaptionOf(names::PG1W), 2) + 1);
     MakeLite(1, false);
-    SC::AddDetailDrawingLine(0, Feet(names::PG2W, 2) + 1);
+    SC::AddDetailDrawingLine(0, cut_list::Feet(CaptionOf(names::PG2W), 2) + 1);
     MakeLite(2, true);
     DoorHardware();
     SC::AddHardwareLine(SC::PartCode("PanelFastening") + Hardware::FinishDigit(u.FinishIndex, -1),

@@ -1,5 +1,6 @@
 // Fhd056f: a level return with an inline panel on a buttress beyond it, or
 // both as one notched lite (see inline_return_forms.h).
+#include "main/forms/hinged/cut_list.h"
 #include "main/forms/hinged/inline_return/inline_return_forms.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/dimensions.h"
@@ -42,18 +43,11 @@ void Fhd056f::SizePanels() {
     UnitState& u = Unit();
     const bool notched = Notched();
     u.PanelUnits = notched ? 0 : 1;
-    SetTaggedGlass(1, u.Return1 > 1, u.Return1 - 0.9375,
-                   u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust, false);
-    SetTaggedGlass(2, u.Inline1 > 1 && u.Rise1 > 0.125, u.Inline1 - 1.125,
-                   u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction(), false);
-    if (!notched) return;
-    for (int n : {1, 2}) {
-        Get<forms::Label>(names::PanelGlassWidth(n)).SetCaption("N");
-        Get<forms::Label>(names::PanelGlassHeight(n)).SetCaption("N");
-    }
-    Get<forms::Label>(names::PG1W).SetTag("L");
-    Get<forms::Label>(names::PG2W).SetTag("B");
-    u.PanelGlass2Height = u.PanelGlass1Height;
+    SetPanelGlass(1, u.Return1 > 1, u.Return1 - 0.9375,
+                  u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust, false);
+    SetPanelGlass(2, u.Inline1 > 1 && u.Rise1 > 0.125, u.Inline1 - 1.125,
+                  u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction(), false);
+    if (notched) ShowNotched(1, 2, true);
 }
 
 void Fhd056f::SqFtGlass() {
@@ -96,9 +90,9 @@ void Fhd056f::AddPanelElements() {
 
 void Fhd056f::LayoutNotes() {
     const UnitState& u = Unit();
-    ConditionNote(" Seat Sloped:", u.Slope1);
-    ConditionNote(" Seat Wall Out:", u.Plumb1);
-    ConditionNote(" Butt Out:", u.Plumb3);
+    cut_list::AddValueNotes({{" Seat Sloped:", u.Slope1}});
+    cut_list::AddValueNotes({{" Seat Wall Out:", u.Plumb1}});
+    cut_list::AddValueNotes({{" Butt Out:", u.Plumb3}});
     SC::AddCutSheetText(" Post:" + u.PostAngle, false);
     OptionNotes({{Notched(), " Notched Panel-   "},
                  {HeavyHeader(), " Heavy Header-   "},
@@ -119,12 +113,13 @@ void Fhd056f::CutList() {
     const int q = u.Qty;
     const double r = u.Rise1, j = u.UnitHeight - 1.25 + u.ThresholdDoorAdjust;
     SC::AddExtrusionHeader();
-    HeavyHeaderInsert();
+    cut_list::AddHeavyHeaderInsert(HeavyHeader());
     const posts::PostRow& row = posts::CutRow(u.PostAngle);
     const std::string cut = posts::HeaderCut(row);
-    SC::AddPartLine(q, HeaderPart(), "HEADER", posts::Header(row, u.DoorWidth, true), cut);
-    SC::AddPartLine(q, HeaderPart(), "HEADER", posts::Header(row, u.Return1 + u.Inline1, true),
-                    cut);
+    SC::AddPartLine(q, cut_list::HeaderPart(HeavyHeader()), "HEADER",
+                    posts::Header(row, u.DoorWidth, true), cut);
+    SC::AddPartLine(q, cut_list::HeaderPart(HeavyHeader()), "HEADER",
+                    posts::Header(row, u.Return1 + u.Inline1, true), cut);
     if (u.ThresholdKind == names::kThold119) {
         // The door's piece takes 1/8 more at a mitered end than the return's.
         const std::string part = SC::PartCode("Threshold", "119");
@@ -154,21 +149,15 @@ void Fhd056f::CutList() {
         SC::AddPartLine(q, SC::PartCode("Threshold", "Butt"), "BUTT T-HOLD", u.Inline1 - 0.875, "");
         SC::AddPartLine(q, jamb, "WALL JAMB", seat, "");
     }
-    SC::AddMullionParts();
-    HingedPrices().FramedDoorSection();
-    HingedPrices().GlassSection();
+    cut_list::AddDoorSections();
     if (Notched()) {
-        using SharedVariables::LengthInFeet;
-        SC::AddDetailDrawingLine(LengthInFeet(u.Return1, 4) + LengthInFeet(u.Inline1, 2) + 1,
-                                 LengthInFeet(u.UnitHeight, 4) + LengthInFeet(u.Inline1, 2) + 1);
+        cut_list::AddNotchedDrawingLine(u.Return1, u.Inline1, u.UnitHeight);
         NotchedLite();
     } else {
-        PanelGlass({1, false, "", 0, 0, Feet(names::PG1W, 4) + 1, Feet(names::PG1H, 4) + 1, 0, 0});
-        PanelGlass({2, u.Slope1 != 0 || u.Plumb1 != 0, u.ReturnSide, u.Slope1, u.Plumb1,
-                    Feet(names::PG2W, 2) + 1, Feet(names::PG2H, 4) + Feet(names::PG2W, 2) + 1, 0,
-                    0});
+        cut_list::AddGlassLine({.glass = 1, .side = {}});
+        cut_list::AddGlassLine(cut_list::SeatGlass(2, u.ReturnSide, u.Slope1, u.Plumb1));
     }
-    HeaderBead(u.Inline1 + u.Return1);
+    cut_list::AddHeaderBead(HeavyHeader(), u.Inline1 + u.Return1);
     DoorHardware();
     ReturnHardware(true);
     if (Notched()) SC::AddHardwareLine(SC::PartCode("NotchedPanel"), 2);

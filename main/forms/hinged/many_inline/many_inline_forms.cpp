@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "main/forms/hinged/inline_panels.h"
+#include "main/forms/hinged/cut_list.h"
 #include "main/forms/hinged/notched_lite.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/dimensions.h"
@@ -19,7 +19,7 @@ namespace hubara {
 
 namespace SC = SharedControls;
 using forms::Label;
-namespace ip = inline_panels;
+namespace cl = cut_list;
 
 namespace {
 
@@ -197,7 +197,7 @@ void ManyInlineForm::SizePanels() {
 void ManyInlineForm::MergeNotches() {
     UnitState& u = Unit();
     for (const Notch& n : Notches()) {
-        ip::ShowNotched(*this, n.level->k, n.buttress->k, true);
+        ShowNotched(n.level->k, n.buttress->k, true);
         --u.PanelUnits;
     }
 }
@@ -281,14 +281,14 @@ void ManyInlineForm::CutList() {
     for (const RunPanel& p : Layout().panels) {
         if (p.buttress == 0) levelWidths.push_back(s.I[p.k]);
     }
-    ip::AddHeaderAndThreshold(Ticked(names::optHH), LevelOpeningWidth(), levelWidths);
+    cl::AddHeaderAndThreshold(Ticked(names::optHH), LevelOpeningWidth(), levelWidths);
     PostsAndJambs(s);
     if (Layout().emptyLineAfterPosts) SC::AddCutSheetLine("");
     SC::AddMullionParts();
     door.FramedDoorSection();
     door.GlassSection();
     PanelGlass(s);
-    if (Ticked(names::optHH)) ip::AddHeaderBead(s.I[1] + s.I[2] + s.I[3] + s.I[4]);
+    if (Ticked(names::optHH)) cl::AddHeaderBead(true, s.I[1] + s.I[2] + s.I[3] + s.I[4]);
     PanelHardware();
 }
 
@@ -309,23 +309,21 @@ void ManyInlineForm::PanelGlass(const RunSymbols& s) {
 // A panel meeting an out-of-plumb wall or standing on a sloped seat gets
 // its detail drawing.
 void ManyInlineForm::PanelGlassLine(const RunSymbols& s, const RunPanel& p) {
-    ip::PanelGlass g{
-        .glass = p.k, .seat = ip::Seat::Level, .drawn = false, .side = SideName(SideOf(p))};
+    const std::string side = SideName(SideOf(p));
+    cl::GlassLine g{.glass = p.k, .side = side};
     if (p.buttress != 0) {
-        g.seat = ip::Seat::Buttress;
-        g.level = s.L[p.buttress];
-        g.plumb = s.P[p.buttress];
+        g = cl::SeatGlass(p.k, side, s.L[p.buttress], s.P[p.buttress]);
     } else if (p.farWall && !HasButtressOnSide(SideOf(p))) {
         g.plumb = s.P[2];
+        g.drawn = g.plumb != 0;
     }
-    g.drawn = g.level != 0 || g.plumb != 0;
-    ip::AddPanelGlass(g);
+    cl::AddGlassLine(g);
 }
 
 void ManyInlineForm::NotchedGlass(const RunSymbols& s, const Notch& n) {
     const double level = s.I[n.level->k], step = s.I[n.buttress->k];
     const int seat = n.buttress->buttress;
-    ip::AddNotchedDrawingLine(level, step, s.H);
+    cl::AddNotchedDrawingLine(level, step, s.H);
     NotchedLite lite;
     lite.wallSide = SideName(SideOf(*n.buttress));
     lite.height = s.H - kLevelHeightDeduction + s.g;
@@ -343,15 +341,15 @@ void ManyInlineForm::NotchedGlass(const RunSymbols& s, const Notch& n) {
 void ManyInlineForm::PanelHardware() {
     DoorHardware();
     const RunLayout& layout = Layout();
-    ip::AddPanelHardware({{"PanelFastening", layout.fastenings, true}});
+    cl::AddPanelHardware({{"PanelFastening", layout.fastenings, true}});
     if (layout.secondFastenings > 0)
-        ip::AddPanelHardware({{"SecondPanelFastening", layout.secondFastenings, true}});
+        cl::AddPanelHardware({{"SecondPanelFastening", layout.secondFastenings, true}});
     if (Notched()) {
-        ip::AddPanelHardware({{"NotchedPanel", layout.notchedParts}});
+        cl::AddPanelHardware({{"NotchedPanel", layout.notchedParts}});
         if (layout.buttGlazeClips > 0)
-            ip::AddPanelHardware({{"ButtGlazeClip", layout.buttGlazeClips}});
+            cl::AddPanelHardware({{"ButtGlazeClip", layout.buttGlazeClips}});
     }
-    if (Ticked(names::optHH)) ip::AddPanelHardware({{"HeavyHeaderHardware", 1}});
+    if (Ticked(names::optHH)) cl::AddPanelHardware({{"HeavyHeaderHardware", 1}});
 }
 
 bool ManyInlineForm::HasButtressOnSide(int side) const {
@@ -379,7 +377,7 @@ const char* const kMiterA = "miter type 'A'";
 const char* const kMiterB = "miter type 'B'";
 const char* const kMiterC = "miter type 'C'";
 
-using Row = ip::PartRow;
+using Row = cl::PartRow;
 
 // The wall jamb above buttress b's seat.
 Row SeatJamb(const RunSymbols& s, int b, const char* comment = "") {
@@ -458,11 +456,11 @@ void Fhd047f::FormEnabling() {
 
 void Fhd047f::PostsAndJambs(const RunSymbols& s) const {
     if (Notched()) {
-        return ip::AddPartRows({SeatJamb(s, 1, kMiterC), MiterStep(s, 2, "T-HOLD"),
+        return cl::AddPartRows({SeatJamb(s, 1, kMiterC), MiterStep(s, 2, "T-HOLD"),
                                 MiterRise(s, 1, "WALL JAMB"), FullPost(s, 2, kDescHPost),
                                 FullJamb(s, 1)});
     }
-    return ip::AddPartRows({SeatJamb(s, 1), ButtThreshold(s, 2), SnapPost(s, 1),
+    return cl::AddPartRows({SeatJamb(s, 1), ButtThreshold(s, 2), SnapPost(s, 1),
                             FullPost(s, 2, kDescHPost), FullJamb(s, 2)});
 }
 
@@ -494,17 +492,17 @@ const ManyInlineForm::RunLayout& Fhd060f::Layout() const {
 
 void Fhd060f::PostsAndJambs(const RunSymbols& s) const {
     if (!Notched()) {
-        return ip::AddPartRows({SeatJamb(s, 1), ButtThreshold(s, 1), SnapPost(s, 1), FullJamb(s, 1),
+        return cl::AddPartRows({SeatJamb(s, 1), ButtThreshold(s, 1), SnapPost(s, 1), FullJamb(s, 1),
                                 FullPost(s, 1, kDescHJamb), FullJamb(s, 1), SnapPost(s, 2),
                                 ButtThreshold(s, 2), SeatJamb(s, 2)});
     }
     if (Unit().PanelSide == "Left") {
-        return ip::AddPartRows({SeatJamb(s, 1, kMiterC), MiterStep(s, 1, kDescTholdBlank),
+        return cl::AddPartRows({SeatJamb(s, 1, kMiterC), MiterStep(s, 1, kDescTholdBlank),
                                 MiterRise(s, 1, kDescTholdBlank), FullPost(s, 1, kDescHJamb),
                                 FullJamb(s, 1), SnapPost(s, 2), MiterSeat(s, 2),
                                 SeatJamb(s, 2, kMiterC)});
     }
-    return ip::AddPartRows({SeatJamb(s, 1, kMiterC), MiterSeat(s, 1), SnapPost(s, 1),
+    return cl::AddPartRows({SeatJamb(s, 1, kMiterC), MiterSeat(s, 1), SnapPost(s, 1),
                             FullJamb(s, 1), FullPost(s, 1, kDescHJamb),
                             MiterRise(s, 2, kDescTholdBlank), MiterStep(s, 2, kDescTholdBlank),
                             SeatJamb(s, 2, kMiterC)});
@@ -538,12 +536,12 @@ const ManyInlineForm::RunLayout& Fhd058f::Layout() const {
 
 void Fhd058f::PostsAndJambs(const RunSymbols& s) const {
     if (Notched()) {
-        return ip::AddPartRows({MiterRise(s, 1, "WALL JAMB"), MiterStep(s, 1, "T-HOLD"),
+        return cl::AddPartRows({MiterRise(s, 1, "WALL JAMB"), MiterStep(s, 1, "T-HOLD"),
                                 SeatJamb(s, 1, kMiterC), MiterRise(s, 2, "WALL JAMB"),
                                 MiterStep(s, 4, "T-HOLD"), SeatJamb(s, 2, kMiterC),
                                 FullPost(s, 2, kDescHPost)});
     }
-    return ip::AddPartRows({ButtThreshold(s, 1), ButtThreshold(s, 4), SeatJamb(s, 1),
+    return cl::AddPartRows({ButtThreshold(s, 1), ButtThreshold(s, 4), SeatJamb(s, 1),
                             SnapPost(s, 1), SnapPost(s, 2), SeatJamb(s, 2), FullJamb(s, 2),
                             FullPost(s, 2, kDescHPost)});
 }

@@ -1,7 +1,7 @@
 // The door with two inline panels: see two_inline_forms.h.
 #include "main/forms/hinged/two_inline/two_inline_forms.h"
 
-#include "main/forms/hinged/inline_panels.h"
+#include "main/forms/hinged/cut_list.h"
 #include "main/forms/hinged/notched_lite.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/dimensions.h"
@@ -15,8 +15,7 @@
 namespace hubara {
 
 namespace SC = SharedControls;
-namespace ip = inline_panels;
-using ip::Seat;
+namespace cl = cut_list;
 
 namespace blocks {
 
@@ -80,7 +79,7 @@ std::string Key046() {
 
 void ButtressNotes() {
     const UnitState& u = Unit();
-    ip::AddValueNotes({{" Seat Sloped:", u.Slope1},
+    cl::AddValueNotes({{" Seat Sloped:", u.Slope1},
                        {" Seat Wall Out:", u.Plumb1},
                        {" Inline Wall Out:", u.Plumb2},
                        {" Butt Out:", u.Plumb3}});
@@ -110,18 +109,18 @@ void TwoInlineForm::Cutsheet() {
     const bool heavy = Ticked(names::optHH);
     HingedPricing& door = HingedPrices();
     SC::AddExtrusionHeader();
-    ip::AddHeaderAndThreshold(heavy, ThresholdBase(), LevelWidths());
+    cl::AddHeaderAndThreshold(heavy, ThresholdBase(), LevelWidths());
     JambsAndPosts();
     SC::AddCutSheetLine("");
     SC::AddMullionParts();
     door.FramedDoorSection();
     door.GlassSection();
     PanelGlassLines();
-    if (heavy) ip::AddHeaderBead(u.Inline1 + u.Inline2);
+    if (heavy) cl::AddHeaderBead(true, u.Inline1 + u.Inline2);
     DoorHardware();
-    ip::AddPanelHardware({{"TwoPanelKit", 1, true}});
-    if (NotchedGlass()) ip::AddPanelHardware({{"NotchedPanel", 2}});
-    if (heavy) ip::AddPanelHardware({{"HeavyHeaderHardware", 1}});
+    cl::AddPanelHardware({{"TwoPanelKit", 1, true}});
+    if (NotchedGlass()) cl::AddPanelHardware({{"NotchedPanel", 2}});
+    if (heavy) cl::AddPanelHardware({{"HeavyHeaderHardware", 1}});
     SC::AddCutSheetLine("");
 }
 
@@ -152,7 +151,7 @@ void Fhd036f::AddPanelElements() {
 
 void Fhd036f::LayoutNotes() {
     const UnitState& u = Unit();
-    ip::AddValueNotes({{" L Wall Out:", u.Plumb1}, {" R Wall Out:", u.Plumb2}});
+    cl::AddValueNotes({{" L Wall Out:", u.Plumb1}, {" R Wall Out:", u.Plumb2}});
     OptionNotes({{Ticked(names::optHH), " Heavy Header-   "},
                  {u.ThresholdKind == names::kThold124, " 124 T-hold-  "},
                  {u.ThresholdKind == names::kTholdNone, " No T-hold-  "}});
@@ -164,13 +163,13 @@ std::vector<double> Fhd036f::LevelWidths() const { return {Unit().Inline1, Unit(
 void Fhd036f::JambsAndPosts() {
     const UnitState& u = Unit();
     const double post = u.UnitHeight - 1.25 + u.ThresholdDoorAdjust;
-    ip::AddPartRows({{2, "WallJamb", "", "WALL JAMB", post}, {2, "HPost", "", "H POST   ", post}});
+    cl::AddPartRows({{2, "WallJamb", "", "WALL JAMB", post}, {2, "HPost", "", "H POST   ", post}});
 }
 
 void Fhd036f::PanelGlassLines() {
     const UnitState& u = Unit();
-    ip::AddPanelGlass({1, Seat::Level, u.Plumb1 != 0, "Left", 0, u.Plumb1});
-    ip::AddPanelGlass({2, Seat::Level, u.Plumb2 != 0, "Right", 0, u.Plumb2});
+    cl::AddGlassLine({.glass = 1, .drawn = u.Plumb1 != 0, .side = "Left", .plumb = u.Plumb1});
+    cl::AddGlassLine({.glass = 2, .drawn = u.Plumb2 != 0, .side = "Right", .plumb = u.Plumb2});
 }
 
 std::string Fhd036f::LayoutKey() const { return Unit().HingeSide == "Left" ? "D036L" : "D036R"; }
@@ -215,7 +214,7 @@ void Fhd046f::SizePanels() {
                   ButtressGlassHeight(u.Rise1));
     if (!NotchedGlass()) return;
     u.PanelUnits = 0;
-    ip::ShowNotched(*this, 1, 2, true);
+    ShowNotched(1, 2, true);
 }
 
 void Fhd046f::SetOpenings() {
@@ -276,24 +275,24 @@ void Fhd046f::JambsAndPosts() {
     const double h = u.UnitHeight, r = u.Rise1, ja = u.ThresholdDoorAdjust;
     const double seatJamb = h - r - 0.625 - u.Slope1;
     if (NotchedGlass()) {
-        ip::AddPartRows({{1, "WallJamb", "", "WALL JAMB", seatJamb, "miter type 'C'"},
+        cl::AddPartRows({{1, "WallJamb", "", "WALL JAMB", seatJamb, "miter type 'C'"},
                          {1, "WallJamb", "", "T-HOLD", u.Inline2 + 0.875, "miter type 'B'"},
                          {1, "WallJamb", "", "WALL JAMB", r + 0.25 + ja, "miter type 'A'"}});
         HingedPrices().StrikeParts();
-        ip::AddPartRows({{1, "WallJamb", "", "WALL JAMB", h - 1.25 + ja}});
+        cl::AddPartRows({{1, "WallJamb", "", "WALL JAMB", h - 1.25 + ja}});
         return;
     }
-    ip::AddPartRows({{1, "WallJamb", "", "WALL JAMB", seatJamb},
+    cl::AddPartRows({{1, "WallJamb", "", "WALL JAMB", seatJamb},
                      {1, "Threshold", "Butt", "BUTT T-HOLD", u.Inline2 - 0.875},
                      {1, "SnapPost", "", "SNAP POST", h - r - 0.625}});
     HingedPrices().StrikeParts();
-    ip::AddPartRows({{2, "WallJamb", "", "WALL JAMB", h - 1.25 + ja}});
+    cl::AddPartRows({{2, "WallJamb", "", "WALL JAMB", h - 1.25 + ja}});
 }
 
 void Fhd046f::PanelGlassLines() {
     const UnitState& u = Unit();
     if (NotchedGlass()) {
-        ip::AddNotchedDrawingLine(u.Inline1, u.Inline2, u.UnitHeight);
+        cl::AddNotchedDrawingLine(u.Inline1, u.Inline2, u.UnitHeight);
         const double ga = u.ThresholdPanelAdjust;
         AddNotchedLite({.wallSide = u.PanelSide,
                         .height = LevelGlassHeight(),
@@ -306,10 +305,12 @@ void Fhd046f::PanelGlassLines() {
                         .edgeWork = u.ButtGlazed ? 1.0f : 0.0f});
         return;
     }
-    ip::AddPanelGlass(
-        {1, Seat::Level, u.Plumb2 != 0, SC::OppositeHand(), 0, u.Plumb2, u.PolyStrike ? 2 : 4});
-    ip::AddPanelGlass(
-        {2, Seat::Buttress, u.Slope1 != 0 || u.Plumb1 != 0, u.PanelSide, u.Slope1, u.Plumb1});
+    cl::AddGlassLine({.glass = 1,
+                      .up = u.PolyStrike ? 2 : 4,
+                      .drawn = u.Plumb2 != 0,
+                      .side = SC::OppositeHand(),
+                      .plumb = u.Plumb2});
+    cl::AddGlassLine(cl::SeatGlass(2, u.PanelSide, u.Slope1, u.Plumb1));
 }
 
 std::string Fhd046f::LayoutKey() const { return Key046(); }
@@ -347,7 +348,7 @@ void Fhd048f::AddPanelElements() {
 
 void Fhd048f::LayoutNotes() {
     const UnitState& u = Unit();
-    ip::AddValueNotes({{" L Seat Sloped:", u.Slope1},
+    cl::AddValueNotes({{" L Seat Sloped:", u.Slope1},
                        {" R Seat Sloped:", u.Slope2},
                        {" L Wall Out:", u.Plumb1},
                        {" R Wall Out:", u.Plumb2}});
@@ -365,7 +366,7 @@ std::vector<double> Fhd048f::LevelWidths() const { return {}; }
 void Fhd048f::JambsAndPosts() {
     const UnitState& u = Unit();
     const double h = u.UnitHeight;
-    ip::AddPartRows({{1, "WallJamb", "", "WALL JAMB", h - u.Rise1 - 0.625 - u.Slope1},
+    cl::AddPartRows({{1, "WallJamb", "", "WALL JAMB", h - u.Rise1 - 0.625 - u.Slope1},
                      {1, "Threshold", "Butt", "BUTT T-HOLD", u.Inline1 - 0.875},
                      {1, "SnapPost", "", "SNAP POST", h - u.Rise1 - 0.625},
                      {2, "WallJamb", "", "WALL JAMB", h - 1.25 + u.ThresholdDoorAdjust},
@@ -376,10 +377,8 @@ void Fhd048f::JambsAndPosts() {
 
 void Fhd048f::PanelGlassLines() {
     const UnitState& u = Unit();
-    ip::AddPanelGlass(
-        {1, Seat::Buttress, u.Slope1 != 0 || u.Plumb1 != 0, "Left", u.Slope1, u.Plumb1});
-    ip::AddPanelGlass(
-        {2, Seat::Buttress, u.Slope2 != 0 || u.Plumb2 != 0, "Right", u.Slope2, u.Plumb2});
+    cl::AddGlassLine(cl::SeatGlass(1, "Left", u.Slope1, u.Plumb1));
+    cl::AddGlassLine(cl::SeatGlass(2, "Right", u.Slope2, u.Plumb2));
 }
 
 std::string Fhd048f::LayoutKey() const { return Unit().HingeSide == "Left" ? "D048L" : "D048R"; }
@@ -419,7 +418,7 @@ void Fhd046h::SizePanels() {
     SetPanelGlass(2, u.Inline2 > 0 && u.Rise1 > 0.125, u.Inline2 - SC::ButtressWidthDeduction(),
                   u.UnitHeight - u.Rise1 - SC::ButtressRiseDeduction());
     u.PanelUnits = 0.25;
-    ip::ShowNotched(*this, 1, 2, false);
+    ShowNotched(1, 2, false);
 }
 
 void Fhd046h::SetOpenings() {
@@ -449,19 +448,19 @@ void Fhd046h::Cutsheet() {
     HingedPricing& door = HingedPrices();
     const double h = u.UnitHeight, r = u.Rise1;
     SC::AddExtrusionHeader();
-    ip::AddPartRows(
+    cl::AddPartRows(
         {{1, "Threshold", "119", "T-HOLD", SC::AddThresholdExtra(u.LevelOpening), "WEEP HOLES"}});
     const bool u164 = Ticked(names::ck164);
     const std::string_view channel = u164 ? "UChannel164" : "WallJamb";
     if (Ticked(names::BUTTRESS113)) {
-        ip::AddPartRows(
+        cl::AddPartRows(
             {{1, channel, "", "WALL JAMB", h - r - u.Slope1, "miter type 'C'"},
              {1, channel, "", "T-HOLD", u.Inline2 + (u164 ? 1.125 : 0.875), "miter type 'B'"},
              {1, channel, "", "WALL JAMB", r + (u164 ? 0.5 : 0.25), "miter type 'A'"}});
     } else {
-        ip::AddPartRows({{1, channel, "", "WALL JAMB", h - r - u.Slope1}});
+        cl::AddPartRows({{1, channel, "", "WALL JAMB", h - r - u.Slope1}});
     }
-    ip::AddPartRows({{1, "WallJamb", "", "WALL JAMB", h - 0.625}});
+    cl::AddPartRows({{1, "WallJamb", "", "WALL JAMB", h - 0.625}});
     HybridStrikeParts();
     SC::AddCutSheetLine("");
     SC::AddMullionParts();
@@ -484,7 +483,7 @@ void Fhd046h::Cutsheet() {
                     .polishText = "Polish Top edge",
                     .polishAmount = static_cast<double>(SC::RoundUpToEvenInch(top))});
     DoorHardware();
-    ip::AddPanelHardware({{"TwoPanelKit", 1, true}, {"NotchedPanel", 2}});
+    cl::AddPanelHardware({{"TwoPanelKit", 1, true}, {"NotchedPanel", 2}});
     SC::AddCutSheetLine("");
 }
 

@@ -67,33 +67,30 @@ void Fhd134f::SizePanels() {
     const double butt = bg ? (u.PostAngle == "90" ? 0.3125 : 0.5) : 0;
     const bool seated = u.Rise1 > 0.125;
     const double h = u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction();
-    SetReturnGlass(1, u.Return1 > 0 && seated, u.Return1 - 0.9375 + butt + (Angled() ? 0.1875 : 0),
-                   h, bg);
-    SetReturnGlass(2, u.Return2 > 0 && seated, u.Return2 - 0.9375 + butt, h - u.Slope1, bg);
+    SetPanelGlass(1, u.Return1 > 0 && seated, u.Return1 - 0.9375 + butt + (Angled() ? 0.1875 : 0),
+                  h, bg);
+    SetPanelGlass(2, u.Return2 > 0 && seated, u.Return2 - 0.9375 + butt, h - u.Slope1, bg);
 }
 
 double Fhd134f::ButtGlazedEdge() const { return 2 * GlassHeight(1); }
 
 void Fhd134f::AddPanelElements() {
-    const double h = Plan(returns::kPlanHeight) - Plan(returns::kPlanRise1);
+    const double h = plan::Value(plan::kHeight) - plan::Value(plan::kRise1);
     const int side = SC::ReturnSideIndex();
     const int steps = post.StepOver();
-    double rise = Plan(returns::kPlanRise1);
+    double rise = plan::Value(plan::kRise1);
     // Only the first element carries the rise.
     auto next = [&rise] { return std::exchange(rise, 0.0); };
     for (int i = 0; i < steps; ++i) AddPlanPanel({"But Inline", 1, h, next(), 0, side});
-    AddPlanPanel({"But Return", Plan(returns::kPlanReturn1), h, next(), 0, side, 45});
-    AddPlanPanel({"But Return", Plan(returns::kPlanReturn2), h, next(), 0, side, 90});
+    AddPlanPanel({"But Return", plan::Value(plan::kReturn1), h, next(), 0, side, 45});
+    AddPlanPanel({"But Return", plan::Value(plan::kReturn2), h, next(), 0, side, 90});
 }
 
 void Fhd134f::LayoutNotes() {
     const UnitState& u = Unit();
-    const std::pair<const char*, double> conditions[] = {{" 1st Rtn Seat Slope:", u.Slope1},
-                                                         {" 2nd Rtn Seat Slope:", u.Slope2},
-                                                         {" Wall Out:", u.Plumb1}};
-    for (const auto& [text, value] : conditions) {
-        if (value != 0) SC::AddCutSheetText(LayoutNote(text, value), false);
-    }
+    cut_list::AddValueNotes({{" 1st Rtn Seat Slope:", u.Slope1},
+                             {" 2nd Rtn Seat Slope:", u.Slope2},
+                             {" Wall Out:", u.Plumb1}});
     SC::AddCutSheetText(" Post:" + u.PostAngle, false);
     const std::pair<bool, const char*> notes[] = {
         {Angled() && !u.AngledButtress, " Angled Buttress-   "},
@@ -128,48 +125,49 @@ void Fhd134f::CutList() {
     const bool square = !row.mitered;
     const std::string header = BeginExtrusions(q);
     if (u.ThresholdKind == names::kThold119)
-        Part(q, "Threshold", "119", "T-HOLD", SC::AddThresholdExtra(u.DoorWidth), "SQ Cut");
+        cut_list::AddPart(q, "Threshold", "119", "T-HOLD", SC::AddThresholdExtra(u.DoorWidth),
+                          "SQ Cut");
     if (u.ThresholdKind == names::kThold124)
-        Part(q, "Threshold", "124", "T-HOLD", SC::AddThresholdExtra(u.DoorWidth));
+        cut_list::AddPart(q, "Threshold", "124", "T-HOLD", SC::AddThresholdExtra(u.DoorWidth));
     const double steps = post.StepOver();
     Headers(header, row, {{u.DoorWidth + steps, true}, {u.Return1, false}, {u.Return2, true}});
-    Part(q, "WallJamb", "", "WALL JAMB", jamb);
+    cut_list::AddPart(q, "WallJamb", "", "WALL JAMB", jamb);
     if (Angled()) {
         SC::AddAdjustableParts(u.Rise1);
     } else {
-        Part(q, "WallJamb", "", "WALL JAMB", jamb);
+        cut_list::AddPart(q, "WallJamb", "", "WALL JAMB", jamb);
         SC::AddSnapPost(post.steps.Stepbox.Text(), u.Rise1);
         posts::AddSnapPost(row, q, seat);
     }
     if (u.ButtGlazed) {
-        Part(q, "WallJamb", "", "T-HOLD", u.Return1 + row.returnButtTHold,
-             square ? "" : "22 1/2 " + u.ReturnSide + " end");
-        Part(q, "WallJamb", "", "T-HOLD", u.Return2 + row.returnButtTHold,
-             square ? "" : "22 1/2 " + SC::OppositeReturnSide() + " end");
+        cut_list::AddPart(q, "WallJamb", "", "T-HOLD", u.Return1 + row.returnButtTHold,
+                          square ? "" : "22 1/2 " + u.ReturnSide + " end");
+        cut_list::AddPart(q, "WallJamb", "", "T-HOLD", u.Return2 + row.returnButtTHold,
+                          square ? "" : "22 1/2 " + SC::OppositeReturnSide() + " end");
     } else {
-        Part(q, "Threshold", "Butt", "BUTT T-HOLD", u.Return1 - 0.625);
+        cut_list::AddPart(q, "Threshold", "Butt", "BUTT T-HOLD", u.Return1 - 0.625);
         posts::AddPost(row, q, seat - u.Slope1);
-        Part(q, "Threshold", "Butt", "BUTT T-HOLD", u.Return2 - 0.625);
+        cut_list::AddPart(q, "Threshold", "Butt", "BUTT T-HOLD", u.Return2 - 0.625);
     }
-    Part(q, "WallJamb", "", "WALL JAMB", seat - u.Slope1 - u.Slope2);
+    cut_list::AddPart(q, "WallJamb", "", "WALL JAMB", seat - u.Slope1 - u.Slope2);
     {
         // The door section is built on the door the glass was sized for.
         SavedValue<double> door(Unit().DoorWidth, Unit().DoorWidth - DoorNarrowing());
-        DoorSections();
+        cut_list::AddDoorSections();
     }
     const bool bg = u.ButtGlazed;
     // Butt glazing polishes both returns and counts their bead at 2.
-    returns::GlassLine first = returns::SeatGlass(1, u.ReturnSide, u.Slope1, 0);
-    returns::GlassLine second = returns::SeatGlass(2, u.ReturnSide, u.Slope2, u.Plumb1);
-    for (returns::GlassLine* line : {&first, &second}) {
+    cut_list::GlassLine first = cut_list::SeatGlass(1, u.ReturnSide, u.Slope1, 0);
+    cut_list::GlassLine second = cut_list::SeatGlass(2, u.ReturnSide, u.Slope2, u.Plumb1);
+    for (cut_list::GlassLine* line : {&first, &second}) {
         line->up = bg ? 2 : 4;
         line->drawn = line->drawn || bg;
     }
     first.polish = bg ? 3 : 0;
     second.polish = bg ? 2 : 0;
-    PanelGlass(first);
-    PanelGlass(second);
-    HeaderBead(u.Return1 + u.Return2);
+    cut_list::AddGlassLine(first);
+    cut_list::AddGlassLine(second);
+    cut_list::AddHeaderBead(Ticked(names::optHH), u.Return1 + u.Return2);
     HardwareStart(1);
     PostHardware(0, 1);
     if (bg) posts::AddButtGlazeParts(u.PostAngle);

@@ -10,8 +10,8 @@
 namespace hubara {
 
 namespace SC = SharedControls;
+using cut_list::GlassLine;
 using posts::PostRow;
-using returns::GlassLine;
 
 // --- shared by both ----------------------------------------------------------
 
@@ -55,8 +55,8 @@ double LevelReturnsForm::LevelGlassHeight() const {
 }
 
 void LevelReturnsForm::AddLevelInline() {
-    const double h = Plan(returns::kPlanHeight);
-    AddPlanPanel({"Lev Inline", Plan(returns::kPlanInline), h, 0, 0, SC::OtherSideIndex()});
+    const double h = plan::Value(plan::kHeight);
+    AddPlanPanel({"Lev Inline", plan::Value(plan::kInline), h, 0, 0, SC::OtherSideIndex()});
 }
 
 void LevelReturnsForm::WriteTowelBarNotes() {
@@ -82,9 +82,9 @@ int LevelReturnsForm::InlineVertical(bool polished) const {
 void LevelReturnsForm::FinishCutList(const GlassLine (&glass)[3]) {
     const UnitState& u = Unit();
     TowelBarLines();
-    DoorSections();
-    for (const GlassLine& line : glass) PanelGlass(line);
-    HeaderBead(u.Inline1 + u.Return1 + u.Return2);
+    cut_list::AddDoorSections();
+    for (const GlassLine& line : glass) cut_list::AddGlassLine(line);
+    cut_list::AddHeaderBead(Ticked(names::optHH), u.Inline1 + u.Return1 + u.Return2);
     HardwareStart(2);
     PostHardware(1, 2);
 }
@@ -102,27 +102,26 @@ void Fhd043f::SizePanels() {
     const bool bg = u.ButtGlazed;
     const bool first = bg && u.DoorLocation == "Right", second = bg && u.DoorLocation == "Left";
     const double h = LevelGlassHeight(), butt = posts::ReturnButtAllowance(u.PostAngle);
-    SetReturnGlass(1, u.Inline1 > 1, InlineGlassWidth(bg), h, bg);
-    SetReturnGlass(2, u.Return1 > 1, u.Return1 - 0.9375 + (first ? butt : 0), h, first);
-    SetReturnGlass(3, u.Return2 > 1, u.Return2 - 0.9375 + (second ? butt : 0), h, second);
+    SetPanelGlass(1, u.Inline1 > 1, InlineGlassWidth(bg), h, bg);
+    SetPanelGlass(2, u.Return1 > 1, u.Return1 - 0.9375 + (first ? butt : 0), h, first);
+    SetPanelGlass(3, u.Return2 > 1, u.Return2 - 0.9375 + (second ? butt : 0), h, second);
 }
 
 double Fhd043f::ButtGlazedEdge() const { return GlassHeight(1) + GlassHeight(2); }
 
 void Fhd043f::AddPanelElements() {
-    const double h = Plan(returns::kPlanHeight);
+    const double h = plan::Value(plan::kHeight);
     const int angle = post.optPost90->Value() ? 90 : 45;
     AddLevelInline();
-    AddPlanPanel(
-        {"Lev Return", Plan(returns::kPlanReturn1), h, 0, 0, 1, angle, 2, Unit().TowelBar1});
-    AddPlanPanel(
-        {"Lev Return", Plan(returns::kPlanReturn2), h, 0, 0, 2, angle, 3, Unit().TowelBar2});
+    AddPlanPanel({"Lev Return", plan::Value(plan::kReturn1), h, 0, 0, 1, angle}, 2,
+                 Unit().TowelBar1);
+    AddPlanPanel({"Lev Return", plan::Value(plan::kReturn2), h, 0, 0, 2, angle}, 3,
+                 Unit().TowelBar2);
 }
 
 void Fhd043f::LayoutNotes() {
     const UnitState& u = Unit();
-    if (u.Plumb1 != 0) SC::AddCutSheetText(LayoutNote(" L Wall Out:", u.Plumb1), false);
-    if (u.Plumb2 != 0) SC::AddCutSheetText(LayoutNote(" R Wall Out:", u.Plumb2), false);
+    cut_list::AddValueNotes({{" L Wall Out:", u.Plumb1}, {" R Wall Out:", u.Plumb2}});
     WriteTowelBarNotes();
 }
 
@@ -144,7 +143,7 @@ void Fhd043f::CutList() {
     } else {
         BottomChannels({u.Return1 - 0.5, u.Inline1 - 0.875, u.Return2 - 0.5});
     }
-    Part(2 * q, "WallJamb", "", "WALL JAMB", jamb);
+    cut_list::AddPart(2 * q, "WallJamb", "", "WALL JAMB", jamb);
     HingedPrices().StrikeParts();
     // Butt glazed, one adjustable post per order whatever the quantity.
     posts::AddPost(row, !u.ButtGlazed ? 2 * q : row.mitered ? q : 1, jamb);
@@ -190,12 +189,12 @@ void Fhd143f::SizePanels() {
     const UnitState& u = Unit();
     const bool bg = u.ButtGlazed, beside = ReturnsBesideDoor();
     const double h = LevelGlassHeight(), butt = posts::ReturnButtAllowance(u.PostAngle);
-    SetReturnGlass(1, u.Inline1 > 1, InlineGlassWidth(bg && !beside), h, bg && !beside);
+    SetPanelGlass(1, u.Inline1 > 1, InlineGlassWidth(bg && !beside), h, bg && !beside);
     // Butt glazed beside the inline panel, the center return is cut to its
     // entry.
     const double center = !bg ? u.Return1 - 0.9375 : beside ? u.Return1 - 0.9375 + butt : u.Return1;
-    SetReturnGlass(2, u.Return1 > 1, center, h, bg);
-    SetReturnGlass(3, u.Return2 > 1, u.Return2 - 0.9375 + (bg ? butt : 0), h, bg);
+    SetPanelGlass(2, u.Return1 > 1, center, h, bg);
+    SetPanelGlass(3, u.Return2 > 1, u.Return2 - 0.9375 + (bg ? butt : 0), h, bg);
 }
 
 void Fhd143f::AfterSizes() {
@@ -208,19 +207,18 @@ double Fhd143f::ButtGlazedEdge() const {
 }
 
 void Fhd143f::AddPanelElements() {
-    const double h = Plan(returns::kPlanHeight);
+    const double h = plan::Value(plan::kHeight);
     const int side = SC::ReturnSideIndex();
     AddLevelInline();
-    AddPlanPanel(
-        {"Lev Return", Plan(returns::kPlanReturn1), h, 0, 0, side, 45, 2, Unit().TowelBar1});
-    AddPlanPanel(
-        {"Lev Return", Plan(returns::kPlanReturn2), h, 0, 0, side, 90, 3, Unit().TowelBar2});
+    AddPlanPanel({"Lev Return", plan::Value(plan::kReturn1), h, 0, 0, side, 45}, 2,
+                 Unit().TowelBar1);
+    AddPlanPanel({"Lev Return", plan::Value(plan::kReturn2), h, 0, 0, side, 90}, 3,
+                 Unit().TowelBar2);
 }
 
 void Fhd143f::LayoutNotes() {
     const UnitState& u = Unit();
-    if (u.Plumb1 != 0) SC::AddCutSheetText(LayoutNote(" Rtn Wall Out:", u.Plumb1), false);
-    if (u.Plumb2 != 0) SC::AddCutSheetText(LayoutNote(" Inline Wall Out:", u.Plumb2), false);
+    cut_list::AddValueNotes({{" Rtn Wall Out:", u.Plumb1}, {" Inline Wall Out:", u.Plumb2}});
     WriteTowelBarNotes();
 }
 
@@ -246,7 +244,7 @@ void Fhd143f::CutList() {
         BottomChannels({u.Inline1 - 0.875, u.Return1 - 0.5, u.Return2 - 0.5});
     }
     SC::AddCutSheetLine("");
-    Part(2 * q, "WallJamb", "", "WALL JAMB", jamb);
+    cut_list::AddPart(2 * q, "WallJamb", "", "WALL JAMB", jamb);
     HingedPrices().StrikeParts();
     const bool bg = u.ButtGlazed, beside = ReturnsBesideDoor();
     // Butt glazed beside the inline panel, the mitered posts give way to

@@ -17,8 +17,8 @@
 namespace hubara {
 
 namespace SC = SharedControls;
+using cut_list::GlassLine;
 using forms::Label;
-using returns::GlassLine;
 
 namespace {
 
@@ -51,36 +51,22 @@ void NotchedReturnsForm::FormEnabling() {
     EnablePicker(names::lblPlm3, "", Notched(), &UnitState::Plumb3);
 }
 
-void NotchedReturnsForm::ShowNotched(int full, int step) {
-    UnitState& u = Unit();
-    for (int n : {full, step}) {
-        Get<Label>(names::PanelGlassWidth(n)).SetCaption("N");
-        Get<Label>(names::PanelGlassHeight(n)).SetCaption("N");
-    }
-    Get<Label>(names::PanelGlassWidth(full)).SetTag("L");
-    Get<Label>(names::PanelGlassWidth(step)).SetTag("B");
-    double UnitState::*const heights[] = {&UnitState::PanelGlass1Height,
-                                          &UnitState::PanelGlass2Height,
-                                          &UnitState::PanelGlass3Height};
-    u.*heights[step - 1] = u.*heights[full - 1];
-}
-
 void NotchedReturnsForm::ButtressLines(double buttThreshold) {
     const UnitState& u = Unit();
     const int q = Q();
     const double jamb = Jamb();
     const double seat = u.UnitHeight - u.Rise1 - 0.625;
     if (Notched()) {
-        Part(q, "WallJamb", "", "WALL JAMB", seat - u.Slope1, "miter type 'C'");
-        Part(q, "WallJamb", "", "T-HOLD", u.Inline1 + 0.875, "miter type 'B'");
-        Part(q, "WallJamb", "", "WALL JAMB", u.Rise1 + 0.25 + u.ThresholdDoorAdjust,
-             "miter type 'A'");
+        cut_list::AddPart(q, "WallJamb", "", "WALL JAMB", seat - u.Slope1, "miter type 'C'");
+        cut_list::AddPart(q, "WallJamb", "", "T-HOLD", u.Inline1 + 0.875, "miter type 'B'");
+        cut_list::AddPart(q, "WallJamb", "", "WALL JAMB", u.Rise1 + 0.25 + u.ThresholdDoorAdjust,
+                          "miter type 'A'");
         return;
     }
-    Part(q, "WallJamb", "", "WALL JAMB", seat - u.Slope1);
-    Part(q, "Threshold", "Butt", "BUTT T-HOLD", u.Inline1 - buttThreshold);
-    Part(q, "SnapPost", "", "SNAP POST", seat);
-    Part(q, "WallJamb", "", "WALL JAMB", jamb);
+    cut_list::AddPart(q, "WallJamb", "", "WALL JAMB", seat - u.Slope1);
+    cut_list::AddPart(q, "Threshold", "Butt", "BUTT T-HOLD", u.Inline1 - buttThreshold);
+    cut_list::AddPart(q, "SnapPost", "", "SNAP POST", seat);
+    cut_list::AddPart(q, "WallJamb", "", "WALL JAMB", jamb);
 }
 
 void NotchedReturnsForm::NotchedGlass(double returnWidth, int heightCount, bool withRise,
@@ -107,13 +93,6 @@ void NotchedReturnsForm::NotchedGlass(double returnWidth, int heightCount, bool 
         lite.polishAmount = SC::RoundUpToEvenInch(even);
     }
     AddNotchedLite(lite);
-}
-
-void NotchedReturnsForm::ConditionNotes(
-    std::initializer_list<std::pair<const char*, double>> notes) {
-    for (const auto& [text, value] : notes) {
-        if (value != 0) SC::AddCutSheetText(LayoutNote(text, value), false);
-    }
 }
 
 // --- Fhd131f -------------------------------------------------------------------
@@ -148,13 +127,13 @@ void Fhd131f::SizePanels() {
     u.PanelUnits = 1;
     const double butt = Ticked(names::ckButtGlz) ? 0.5 : 0;
     const double full = u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust;
-    SetReturnGlass(1, u.Return1 > 1, u.Return1 - 0.9375 + butt, full, false);
-    SetReturnGlass(2, u.Return2 > 1, u.Return2 - 0.9375 + butt, full, false);
-    SetReturnGlass(3, u.Inline1 > 1 && u.Rise1 > 0.125, u.Inline1 - 1.125,
-                   u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction(), false);
+    SetPanelGlass(1, u.Return1 > 1, u.Return1 - 0.9375 + butt, full, false);
+    SetPanelGlass(2, u.Return2 > 1, u.Return2 - 0.9375 + butt, full, false);
+    SetPanelGlass(3, u.Inline1 > 1 && u.Rise1 > 0.125, u.Inline1 - 1.125,
+                  u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction(), false);
     if (Notched()) {
         u.PanelUnits = 0;
-        ShowNotched(2, 3);
+        ShowNotched(2, 3, true);
     }
 }
 
@@ -173,26 +152,27 @@ void Fhd131f::SqFtGlass() {
 
 void Fhd131f::AddPanelElements() {
     const UnitState& u = Unit();
-    const double h = Plan(returns::kPlanHeight), rise = Plan(returns::kPlanRise1);
+    const double h = plan::Value(plan::kHeight), rise = plan::Value(plan::kRise1);
     const bool wall = u.DoorLocation == "Wall";
     const int side = SC::ReturnSideIndex(), angle = wall ? 90 : 45;
-    AddPlanPanel({"Lev Return", Plan(returns::kPlanReturn1), h, 0, 0,
-                  wall ? side : SC::ReturnSideIndexReversed(), 45, 1, u.TowelBar1});
+    AddPlanPanel({"Lev Return", plan::Value(plan::kReturn1), h, 0, 0,
+                  wall ? side : SC::ReturnSideIndexReversed(), 45},
+                 1, u.TowelBar1);
     if (Notched()) {
-        AddPlanPanel({"Nch Return", Plan(returns::kPlanReturn2), h, rise,
-                      Plan(returns::kPlanInline), side, angle});
+        AddPlanPanel({"Nch Return", plan::Value(plan::kReturn2), h, rise,
+                      plan::Value(plan::kInline), side, angle});
         return;
     }
-    AddPlanPanel({"Lev Return", Plan(returns::kPlanReturn2), h, 0, 0, side, angle});
-    AddPlanPanel({"But Inline", Plan(returns::kPlanInline), h - rise, rise, 0, side, angle});
+    AddPlanPanel({"Lev Return", plan::Value(plan::kReturn2), h, 0, 0, side, angle});
+    AddPlanPanel({"But Inline", plan::Value(plan::kInline), h - rise, rise, 0, side, angle});
 }
 
 void Fhd131f::LayoutNotes() {
     const UnitState& u = Unit();
-    ConditionNotes({{" Seat Sloped:", u.Slope1},
-                    {" Seat Wall Out:", u.Plumb1},
-                    {" Wall Out:", u.Plumb2},
-                    {" Butt Out:", u.Plumb3}});
+    cut_list::AddValueNotes({{" Seat Sloped:", u.Slope1},
+                             {" Seat Wall Out:", u.Plumb1},
+                             {" Wall Out:", u.Plumb2},
+                             {" Butt Out:", u.Plumb3}});
     if (u.TowelBar1 > 0) SC::AddCutSheetLine(lblTB1.Label.Caption());
     const std::string post = " Post:" + u.PostAngle;
     OptionNotes({{true, post.c_str()},
@@ -239,28 +219,28 @@ void Fhd131f::CutList() {
     ButtressLines(0.875);
     const int posts = (u.ButtGlazed ? 1 : 2) * q;
     posts::AddPost(row, posts, jamb);
-    Part(q, "WallJamb", "", "WALL JAMB", jamb);
+    cut_list::AddPart(q, "WallJamb", "", "WALL JAMB", jamb);
     TowelBarLines();
-    DoorSections();
+    cut_list::AddDoorSections();
     const bool bg = u.ButtGlazed;
-    PanelGlass({.glass = 1,
-                .up = bg ? 2 : 4,
-                .drawn = u.Plumb2 != 0 || u.TowelBar1 > 0 || bg,
-                .side = SC::OppositeReturnSide(),
-                .plumb = u.Plumb2,
-                .polish = bg ? 2 : 0,
-                .towelBar = u.TowelBar1});
+    cut_list::AddGlassLine({.glass = 1,
+                            .up = bg ? 2 : 4,
+                            .drawn = u.Plumb2 != 0 || u.TowelBar1 > 0 || bg,
+                            .side = SC::OppositeReturnSide(),
+                            .plumb = u.Plumb2,
+                            .polish = bg ? 2 : 0,
+                            .towelBar = u.TowelBar1});
     if (Notched()) {
         NotchedGlass(u.Return2, bg ? 2 : 4, true, u.Return2 - 0.9375 + (bg ? 0.5 : 0), bg);
     } else {
-        PanelGlass({.glass = 2,
-                    .up = bg ? 2 : 4,
-                    .drawn = bg,
-                    .side = SC::OppositeReturnSide(),
-                    .polish = 3});
-        PanelGlass(returns::SeatGlass(3, u.ReturnSide, u.Slope1, u.Plumb1));
+        cut_list::AddGlassLine({.glass = 2,
+                                .up = bg ? 2 : 4,
+                                .drawn = bg,
+                                .side = SC::OppositeReturnSide(),
+                                .polish = 3});
+        cut_list::AddGlassLine(cut_list::SeatGlass(3, u.ReturnSide, u.Slope1, u.Plumb1));
     }
-    HeaderBead(u.Inline1 + u.Return1 + u.Return2);
+    cut_list::AddHeaderBead(Ticked(names::optHH), u.Inline1 + u.Return1 + u.Return2);
     HardwareStart(2);
     PostHardware(1, 2);
     if (Notched()) SC::AddHardwareLine(SC::PartCode("NotchedPanel"), 2);
@@ -298,15 +278,15 @@ void Fhd132f::SizePanels() {
     UnitState& u = Unit();
     u.PanelUnits = 2;
     const double d = SC::ButtressPanelHeightDeduction();
-    SetReturnGlass(1, u.Inline1 > 1 && u.Rise1 > 0.125, u.Inline1 - 1.125,
-                   u.UnitHeight - u.Rise1 - d, false);
-    SetReturnGlass(2, u.Return1 > 1, u.Return1 - 0.9375,
-                   u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust, false);
-    SetReturnGlass(3, u.Return2 > 1 && u.Rise2 > 0.125, u.Return2 - 0.9375,
-                   u.UnitHeight - u.Rise2 - d, false);
+    SetPanelGlass(1, u.Inline1 > 1 && u.Rise1 > 0.125, u.Inline1 - 1.125,
+                  u.UnitHeight - u.Rise1 - d, false);
+    SetPanelGlass(2, u.Return1 > 1, u.Return1 - 0.9375,
+                  u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust, false);
+    SetPanelGlass(3, u.Return2 > 1 && u.Rise2 > 0.125, u.Return2 - 0.9375,
+                  u.UnitHeight - u.Rise2 - d, false);
     if (Notched()) {
         u.PanelUnits = 1;
-        ShowNotched(2, 1);
+        ShowNotched(2, 1, true);
     }
 }
 
@@ -316,30 +296,30 @@ void Fhd132f::SqFtGlass() {
 }
 
 void Fhd132f::AddPanelElements() {
-    const double h = Plan(returns::kPlanHeight), rise1 = Plan(returns::kPlanRise1);
-    const double rise2 = Plan(returns::kPlanRise2);
+    const double h = plan::Value(plan::kHeight), rise1 = plan::Value(plan::kRise1);
+    const double rise2 = plan::Value(plan::kRise2);
     const int side = SC::ReturnSideIndex(), reversed = SC::ReturnSideIndexReversed();
     if (Notched()) {
-        AddPlanPanel({"Nch Return", Plan(returns::kPlanReturn1), h, rise1,
-                      Plan(returns::kPlanInline), side, 45});
+        AddPlanPanel({"Nch Return", plan::Value(plan::kReturn1), h, rise1,
+                      plan::Value(plan::kInline), side, 45});
     } else {
-        AddPlanPanel({"Lev Return", Plan(returns::kPlanReturn1), h, 0, 0, side, 45});
-        AddPlanPanel({"But Inline", Plan(returns::kPlanInline), h - rise1, rise1, 0, side, 45});
+        AddPlanPanel({"Lev Return", plan::Value(plan::kReturn1), h, 0, 0, side, 45});
+        AddPlanPanel({"But Inline", plan::Value(plan::kInline), h - rise1, rise1, 0, side, 45});
     }
     const int steps = static_cast<int>(basic::Val(step.Stepbox.Text()));
     for (int i = 0; i < steps; ++i)
         AddPlanPanel({"But Inline", 1, h - rise2, i == 0 ? rise2 : 0, 0, reversed});
-    AddPlanPanel({"But Return", Plan(returns::kPlanReturn2), h - rise2, steps == 0 ? rise2 : 0, 0,
+    AddPlanPanel({"But Return", plan::Value(plan::kReturn2), h - rise2, steps == 0 ? rise2 : 0, 0,
                   reversed, 45});
 }
 
 void Fhd132f::LayoutNotes() {
     const UnitState& u = Unit();
-    ConditionNotes({{" Seat Sloped:", u.Slope1},
-                    {" Return Sloped:", u.Slope2},
-                    {" Seat Wall Out:", u.Plumb1},
-                    {" Rtn Wall Out:", u.Plumb2},
-                    {" Butt Out:", u.Plumb3}});
+    cut_list::AddValueNotes({{" Seat Sloped:", u.Slope1},
+                             {" Return Sloped:", u.Slope2},
+                             {" Seat Wall Out:", u.Plumb1},
+                             {" Rtn Wall Out:", u.Plumb2},
+                             {" Butt Out:", u.Plumb3}});
     const std::pair<bool, const char*> notes[] = {
         {Notched(), " Notched Panel-   "},
         {Ticked(names::optHH), " Heavy Header-   "},
@@ -380,22 +360,22 @@ void Fhd132f::CutList() {
     } else {
         posts::AddPost(row, q, jamb);
     }
-    Part(q, "WallJamb", "", "WALL JAMB", jamb);
+    cut_list::AddPart(q, "WallJamb", "", "WALL JAMB", jamb);
     SC::AddSnapPost(step.Stepbox.Text(), u.Rise2);
     const double onButtress = u.UnitHeight - u.Rise2 - 0.625;
     posts::AddSnapPost(row, q, onButtress);
     // Return 2 is never part of the notched lite: its pieces stay square.
-    Part(q, "Threshold", "Butt", "BUTT T-HOLD", u.Return2 - 0.5);
-    Part(q, "WallJamb", "", "WALL JAMB", onButtress - u.Slope2);
-    DoorSections();
+    cut_list::AddPart(q, "Threshold", "Butt", "BUTT T-HOLD", u.Return2 - 0.5);
+    cut_list::AddPart(q, "WallJamb", "", "WALL JAMB", onButtress - u.Slope2);
+    cut_list::AddDoorSections();
     if (Notched()) {
         NotchedGlass(u.Return1, 4, false, u.Return1 - 0.9375, false);
     } else {
-        PanelGlass(returns::SeatGlass(1, u.ReturnSide, u.Slope1, u.Plumb1));
-        PanelGlass({.glass = 2, .side = {}});
+        cut_list::AddGlassLine(cut_list::SeatGlass(1, u.ReturnSide, u.Slope1, u.Plumb1));
+        cut_list::AddGlassLine({.glass = 2, .side = {}});
     }
-    PanelGlass(returns::SeatGlass(3, SC::OppositeReturnSide(), u.Slope2, u.Plumb2));
-    HeaderBead(u.Inline1 + u.Return1 + u.Return2);
+    cut_list::AddGlassLine(cut_list::SeatGlass(3, SC::OppositeReturnSide(), u.Slope2, u.Plumb2));
+    cut_list::AddHeaderBead(Ticked(names::optHH), u.Inline1 + u.Return1 + u.Return2);
     HardwareStart(2);
     // The second kit comes first without the heavy header.
     const bool heavy = Ticked(names::optHH);

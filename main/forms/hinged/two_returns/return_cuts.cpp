@@ -32,14 +32,4 @@ string ThresholdComment(const posts::PostRow& row, const string& end, bool weep)
     return weep ? text + " & Weep holes" : text;
 }
 
-GlassLine SeatGlass(int glass, const string& side, double level, double plumb) {
-    return {.glass = glass,
-            .across = 2,
-            .verticalWithWidth = true,
-            .drawn = level != 0 || plumb != 0,
-            .side = side,
-            .level = level,
-            .plumb = plumb};
-}
-
 }  // namespace hubara::returns

@@ -1,6 +1,5 @@
 // The pieces of the two-return forms below the form classes: their control
-// groups, the threshold cut comments, and a panel glass line of the cut
-// sheet (plain or a detail drawing).
+// groups and the threshold cut comments.
 #pragma once
 
 #include <string>
@@ -9,14 +8,6 @@
 #include "main/forms/hinged/posts.h"
 
 namespace hubara::returns {
-
-// Places of the plan values (PlanCoordinates).
-inline constexpr int kPlanInline = 0;
-inline constexpr int kPlanReturn1 = 4;
-inline constexpr int kPlanReturn2 = 5;
-inline constexpr int kPlanRise1 = 6;
-inline constexpr int kPlanRise2 = 7;
-inline constexpr int kPlanHeight = 8;
 
 // The seat's slopes along return 1 and 2 and the plumb of its wall.
 struct SeatConditions {
@@ -42,28 +33,5 @@ const posts::PostRow& CutRow135(const std::string& post, bool matteBlackSquare);
 // "22 1/2 deg Left end & Weep holes", "... both ends ...", "Sq Cut & Weep
 // holes"; `end` empty for both ends; `weep` adds the weep holes.
 std::string ThresholdComment(const posts::PostRow& row, const std::string& end, bool weep);
-
-// One panel glass of the cut sheet: slot `glass`, the counts n of its
-// horizontal and vertical bead footage (the vertical one adding the width
-// at 2 when `verticalWithWidth`), drawn or plain, and the drawing's side,
-// conditions, polish mode and towel bar (its length, holes from the slot's
-// own glass).
-struct GlassLine {
-    int glass = 1;
-    int across = 4;
-    int up = 4;
-    bool verticalWithWidth = false;
-    bool drawn = false;
-    std::string side;
-    double level = 0;
-    double plumb = 0;
-    int polish = 0;
-    int towelBar = 0;
-    int plainPolish = 0;
-};
-
-// A glass standing on a seat: its bead counted across at 2 and up with its
-// width, drawn on `side` when its seat slopes or its wall is out of plumb.
-GlassLine SeatGlass(int glass, const std::string& side, double level, double plumb);
 
 }  // namespace hubara::returns

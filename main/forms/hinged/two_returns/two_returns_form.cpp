@@ -86,17 +86,11 @@ void TwoReturnsForm::EnablePicker(std::string_view picker, std::string_view wall
     if (!enabled) Unit().*value = 0;
 }
 
-void TwoReturnsForm::SetReturnGlass(int n, bool sized, double width, double height,
-                                    bool buttGlazed) {
-    SetPanelGlass(n, sized, width, height);
-    if (auto* l = Find<Label>(names::PanelGlassWidth(n))) l->SetTag(buttGlazed ? "*" : "");
-}
-
 std::string TwoReturnsForm::BeginExtrusions(int insertCount) {
     SC::AddExtrusionHeader();
     const bool heavy = Ticked(names::optHH);
-    if (heavy) Part(insertCount, "HeavyHeaderInsert", "", "INSERT", 36);
-    return SC::PartCode("Header", heavy ? "Heavy" : "Standard");
+    if (heavy) cut_list::AddPart(insertCount, "HeavyHeaderInsert", "", "INSERT", 36);
+    return cut_list::HeaderPart(heavy);
 }
 
 double TwoReturnsForm::Jamb() const {
@@ -115,57 +109,18 @@ void TwoReturnsForm::Headers(const std::string& part, const posts::PostRow& row,
 void TwoReturnsForm::Thresholds(const posts::PostRow& row, std::initializer_list<Piece> pieces,
                                 bool weep) {
     for (const Piece& p : pieces) {
-        Part(Q(), "Threshold", "119", "T-HOLD",
-             posts::Threshold(row, p.length, p.wallEnd ? 1 : 2) + p.extra,
-             returns::ThresholdComment(row, p.end, weep));
+        cut_list::AddPart(Q(), "Threshold", "119", "T-HOLD",
+                          posts::Threshold(row, p.length, p.wallEnd ? 1 : 2) + p.extra,
+                          returns::ThresholdComment(row, p.end, weep));
     }
 }
 
 void TwoReturnsForm::BottomChannels(std::initializer_list<double> lengths) {
-    for (double length : lengths) Part(Q(), "Threshold", "Butt", "T-HOLD", length);
-}
-
-void TwoReturnsForm::Part(int quantity, std::string_view role, std::string_view variant,
-                          const std::string& description, double length,
-                          const std::string& comment) {
-    SC::AddPartLine(quantity, SC::PartCode(role, variant), description, length, comment);
+    for (double length : lengths) cut_list::AddPart(Q(), "Threshold", "Butt", "T-HOLD", length);
 }
 
 void TwoReturnsForm::TowelBarLines() {
-    for (int16_t bar : {Unit().TowelBar1, Unit().TowelBar2}) {
-        if (bar > 0)
-            SC::AddPartLine(Q(), Hardware::TowelBarPart(bar),
-                            std::to_string(bar) + SC::TowelBarKindText(), 0, "");
-    }
-}
-
-void TwoReturnsForm::DoorSections() {
-    SC::AddMullionParts();
-    HingedPrices().FramedDoorSection();
-    HingedPrices().GlassSection();
-}
-
-void TwoReturnsForm::PanelGlass(const returns::GlassLine& line) {
-    const std::string w = CaptionOf(names::PanelGlassWidth(line.glass));
-    const std::string h = CaptionOf(names::PanelGlassHeight(line.glass));
-    const double width = SC::ParseDimensionOrZero(w), height = SC::ParseDimensionOrZero(h);
-    const int across = SharedVariables::LengthInFeet(width, static_cast<int16_t>(line.across)) + 1;
-    const int up = SharedVariables::LengthInFeet(height, static_cast<int16_t>(line.up)) +
-                   (line.verticalWithWidth ? SharedVariables::LengthInFeet(width, 2) : 0) + 1;
-    if (!line.drawn) {
-        SC::AddPanelGlassLine(w, h, across, up, line.plainPolish);
-        return;
-    }
-    SC::AddPanelDrawing(line.side, w, h, line.level, static_cast<float>(line.plumb), across, up,
-                        line.polish,
-                        line.towelBar > 0 ? SC::TowelBarHoleLayout(w, h, line.towelBar) : "");
-}
-
-void TwoReturnsForm::HeaderBead(double inches) {
-    if (!Ticked(names::optHH)) return;
-    SC::AddCutSheetLine("");
-    double feet = inches / 12;
-    Part(Q(), "HeaderBead", "", "HDR Bead", SC::RoundUpToInch(feet), "ft");
+    for (int16_t bar : {Unit().TowelBar1, Unit().TowelBar2}) cut_list::AddTowelBarLine(bar);
 }
 
 void TwoReturnsForm::HardwareStart(int fastenings) {
@@ -183,24 +138,6 @@ void TwoReturnsForm::PostHardware(int kitsWithHeavyHeader, int kitsWithout) {
     }
     const int kits = heavy ? kitsWithHeavyHeader : kitsWithout;
     if (kits > 0) posts::AddPostKit(post, kits);
-}
-
-void TwoReturnsForm::AddPlanPanel(const PlanPanel& p) {
-    PlanElement e;
-    e.Kind = p.kind;
-    e.Width = static_cast<float>(p.width);
-    e.Height = static_cast<float>(p.height);
-    e.FullHeight = static_cast<float>(Plan(returns::kPlanHeight));
-    e.Rise1 = static_cast<float>(p.rise);
-    e.Step1 = static_cast<float>(p.step);
-    e.Direction = p.direction;
-    e.Angle = static_cast<int16_t>(p.angle);
-    if (p.glass > 0) AddTowelBarDetail(e, p.glass, p.towelBar);
-    mPanel::AddPlanElement(e);
-}
-
-std::string TwoReturnsForm::LayoutNote(const char* text, double value) const {
-    return text + SC::FormatDimension(value);
 }
 
 }  // namespace hubara

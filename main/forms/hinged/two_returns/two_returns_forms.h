@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "main/forms/blocks/unit.h"
+#include "main/forms/hinged/cut_list.h"
 #include "main/forms/hinged/hinged_form.h"
 #include "main/forms/hinged/two_returns/return_cuts.h"
 #include "main/forms/names.h"
@@ -50,9 +51,6 @@ class TwoReturnsForm : public HingedForm {
     void EnablePicker(std::string_view picker, std::string_view wall, bool enabled,
                       double UnitState::*value);
 
-    // Panel glass n sized as SetPanelGlass, its width label tagged "*"
-    // while it carries a butt-glazed allowance.
-    void SetReturnGlass(int n, bool sized, double width, double height, bool buttGlazed);
     double GlassHeight(int n) const;
 
     // The cut-list pieces.
@@ -77,35 +75,13 @@ class TwoReturnsForm : public HingedForm {
     // The extrusion header and, with a heavy header, its inserts; the
     // header part to use.
     std::string BeginExtrusions(int insertCount);
-    void Part(int quantity, std::string_view role, std::string_view variant,
-              const std::string& description, double length, const std::string& comment = "");
+    // The towel bars of the returns.
     void TowelBarLines();
-    void DoorSections();
-    void PanelGlass(const returns::GlassLine& line);
-    void HeaderBead(double inches);
     // An empty line, the door's hardware and the panel fastening part.
     void HardwareStart(int fastenings);
     // The heavy-header part with the post's heavy-header part (2), and the
     // post kits of PostAngle: `kitsWithHeavyHeader` or `kitsWithout`.
     void PostHardware(int kitsWithHeavyHeader, int kitsWithout);
-    std::string LayoutNote(const char* text, double value) const;
-
-    // A panel of the plan: its size, rise and step in plan values, side
-    // index, angle, and the towel bar of glass `glass`.
-    struct PlanPanel {
-        const char* kind;
-        double width;
-        double height;
-        double rise = 0;
-        double step = 0;
-        int direction = 0;
-        int angle = 0;
-        int glass = 0;
-        int towelBar = 0;
-    };
-    void AddPlanPanel(const PlanPanel& panel);
-    // The plan value i (returns::kPlanHeight ...).
-    static double Plan(int i) { return Unit().PlanCoordinates[static_cast<size_t>(i)]; }
 };
 
 // --- level: Fhd043f, Fhd143f --------------------------------------------------
@@ -146,7 +122,7 @@ class LevelReturnsForm : public TwoReturnsForm {
     void AddLevelInline();
     void WriteTowelBarNotes();
     // The towel bars, door sections, glass, header bead and hardware.
-    void FinishCutList(const returns::GlassLine (&glass)[3]);
+    void FinishCutList(const cut_list::GlassLine (&glass)[3]);
     // Vf count of the inline glass: none with poly strike and butt glazing.
     int InlineVertical(bool polished) const;
 };
@@ -201,9 +177,6 @@ class NotchedReturnsForm : public TwoReturnsForm {
     // The panel bead list has no handler of its own on these forms.
     void SetUpForm() override;
     void FormEnabling() override;
-    // The notched lite's parts as "N" with their tags, and the step's
-    // height the full part's.
-    void ShowNotched(int full, int step);
     bool Notched() const { return Ticked(names::NOTCHED); }
     // The buttress panel's jambs, threshold and snap post, or the three
     // mitred pieces of the notched lite; `buttThreshold` the inline's
@@ -213,7 +186,6 @@ class NotchedReturnsForm : public TwoReturnsForm {
     // `returnWidth` and glass width `glassWidth`, polished when butt glazed.
     void NotchedGlass(double returnWidth, int heightCount, bool withRise, double glassWidth,
                       bool polished);
-    void ConditionNotes(std::initializer_list<std::pair<const char*, double>> notes);
 };
 
 class Fhd131f : public NotchedReturnsForm {

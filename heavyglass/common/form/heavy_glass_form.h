@@ -1,0 +1,57 @@
+// HeavyGlassForm: what the shared heavy-glass modules call on the open
+// product form, and the one reference to it. Shared code never names a
+// product form's type: it reaches the form through ActiveForm(), calls the
+// operations below and reads the named controls through the forms layer
+// (names in form_names.h). A member one program lacks reads as absent and the
+// caller decides what that means.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace forms {
+class Form;
+}
+
+namespace heavyglass {
+
+// The eight notch values of a door-line panel (Glidara).
+struct PanelNotch {
+    double Seat = 0, Seat2 = 0, Rise = 0, Rise2 = 0;
+    double SeatLev = 0, Seat2Lev = 0, RisePlm = 0, Rise2Plm = 0;
+};
+
+class HeavyGlassForm {
+  public:
+    virtual ~HeavyGlassForm() = default;
+
+    // The form's window, whose controls shared code reads by name.
+    virtual forms::Form& Window() = 0;
+
+    // Recomputes the whole unit.
+    virtual void display() = 0;
+    // With an empty number asks whether and how to save the unit as a quote;
+    // with a number saves the unit under it.
+    virtual void AskSaveQuote(std::string& useNumber) = 0;
+    // Paints the unit drawing and shows the cut-sheet viewer.
+    virtual void DisplayCutsheet() = 0;
+
+    // Public values some programs have.
+    virtual std::optional<bool> doubleDoor() const { return std::nullopt; }
+    virtual std::optional<double> D1() const { return std::nullopt; }
+    virtual std::optional<double> D2() const { return std::nullopt; }
+    virtual void SetD1(double) {}
+    virtual void SetD2(double) {}
+    virtual std::optional<double> myFixed() const { return std::nullopt; }
+    virtual std::optional<PanelNotch> FixedNotch() const { return std::nullopt; }
+    virtual std::optional<PanelNotch> ExtraNotch() const { return std::nullopt; }
+};
+
+// The open product form: set when it loads (and when the start form opens
+// a unit into it), cleared when it unloads. Null without one.
+HeavyGlassForm* ActiveForm();
+void SetActiveForm(HeavyGlassForm* form);
+// The active form's window, or null.
+forms::Form* ActiveWindow();
+
+}  // namespace heavyglass

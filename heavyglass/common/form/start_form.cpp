@@ -1,0 +1,130 @@
+#include "heavyglass/common/form/start_form.h"
+
+#include "heavyglass/common/start.h"
+#include "heavyglass/common/state/dimensions.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "platform/basic/error.h"
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+#include "platform/forms/host.h"
+#include "platform/sys/processes.h"
+#include "platform/sys/single_instance.h"
+
+namespace heavyglass {
+
+namespace {
+
+constexpr int kHalfInchColor = 0xC0EEFF;      // light orange
+constexpr int kThreeEighthsColor = 0xC0FFFF;  // light yellow
+constexpr int kEnter = 13;
+
+void SwallowEnter(forms::TextBox& box) {
+    box.KeyPress = [](int& key) {
+        if (key == kEnter) key = 0;
+    };
+}
+
+}  // namespace
+
+forms::ControlArray<forms::CommandButton>& StartFormFrame::AddExitButtons(forms::Form& form) {
+    form.Add<forms::CommandButton>("cmdExit",
+                                   {.caption = "Exit", .index = 0, .sameRow = true, .width = 1200});
+    form.Add<forms::CommandButton>(
+        "cmdExit", {.caption = "&Back to Main Menu", .index = 1, .sameRow = true, .width = 2000});
+    return form.ArrayOf<forms::CommandButton>("cmdExit");
+}
+
+StartFormFrame::StartFormFrame(std::string caption) : Form("StartDoor", std::move(caption)) {
+    EnterMovesFocus();
+    txtError.SetMultiLine(true);
+    txtError.SetLocked(true);
+    txtError.SetForeColor(0x0000FF);
+    txtError.SetFontBold(true);
+    txtError.SetToolTipText("(must be corrected)");
+    txtError.SetText("Errors\r\n");
+    txtError.SetVisible(false);
+    lblNote.SetForeColor(0x0000FF);
+    cmbColor.SetStyle(forms::ComboStyle::DropdownList);
+    cmbDrGlass.SetStyle(forms::ComboStyle::DropdownList);
+    for (forms::TextBox* box : {&txtDoorWidth, &txtDrHeight, &txtUnitHeight}) {
+        SwallowEnter(*box);
+        box->GotFocus = [box] {
+            box->SetSelStart(0);
+            box->SetSelLength(basic::Len(box->Text()));
+        };
+    }
+    txtDoorWidth.LostFocus = [this] { DimensionLeft(txtDoorWidth, "Width Not a valid 16th"); };
+    txtUnitHeight.LostFocus = [this] { DimensionLeft(txtUnitHeight, "Height Not a valid 16th"); };
+    opt38.Click = [this] { ThicknessClicked(true); };
+    opt12.Click = [this] { ThicknessClicked(false); };
+    ckThold.Click = [this] {
+        SharedVariables::Unit().Threshold = ckThold.Value() == forms::vbChecked;
+        ThresholdChanged();
+    };
+    cmdContinue.Click = [this] { Continue(); };
+    for (int i : {0, 1}) cmdExit(i).Click = [this] { Exit(); };
+    mnuExit.Click = [this] { Exit(); };
+    Reprints2.Click = [] {
+        basic::IgnoringErrors(
+            [] { sys::StartProgram({Start().ProgramFolder + "cutsheets/Ostrel.exe"}); });
+    };
+    FillGlassList();
+}
+
+void StartFormFrame::ThicknessClicked(bool check) {
+    UnitState& u = SharedVariables::Unit();
+    u.TvnHalf = u.LPnlHalf = u.RPnlHalf = opt12.Value();
+    RefreshGlassList();
+    if (check) ValidateEntries();
+}
+
+void StartFormFrame::FillGlassList() {
+    cmbDrGlass.Clear();
+    cmbDrGlass.AddItem("KD");
+    cmbDrGlass.AddItem("Clear");
+    if (!opt12.Value()) cmbDrGlass.AddItem("Rain");
+}
+
+void StartFormFrame::RefreshGlassList() {
+    const std::string glass = cmbDrGlass.Text();
+    FillGlassList();
+    Frame1.SetBackColor(opt12.Value() ? kHalfInchColor : kThreeEighthsColor);
+    for (int i = 0; i < cmbDrGlass.ListCount(); ++i)
+        if (cmbDrGlass.List(i) == glass) cmbDrGlass.SetListIndex(i);
+}
+
+void StartFormFrame::DimensionLeft(forms::TextBox& box, const char* message) {
+    SharedControls::CheckFraction(box);
+    if (basic::IsNumeric(box.Text())) {
+        box.SetText(basic::Str(SharedControls::RoundUpTo16th(basic::CDbl(box.Text()))));
+        ValidateEntries();
+        return;
+    }
+    forms::MsgBox(message, forms::Buttons::OK, forms::Icon::Critical, "Error");
+    box.SetText("0");
+    box.SetFocus();
+}
+
+bool StartFormFrame::CheckErrors() {
+    UnitState& u = SharedVariables::Unit();
+    u.EntryErrorFlag = 0;
+    ValidateEntries();
+    if (basic::InStr(txtError.Text(), "!") == 0) return false;
+    u.EntryErrorFlag = 1;
+    forms::MsgBox("Correct errors before continuing");
+    return true;
+}
+
+void StartFormFrame::Continue() {
+    if (CheckErrors()) return;
+    ShowProductForm();
+    Unload();
+}
+
+void StartFormFrame::Exit() {
+    basic::IgnoringErrors(
+        [] { sys::SingleInstance::NotifyRunning("hubara", Start().ProgramFolder); });
+    basic::IgnoringErrors([this] { Unload(); });
+}
+
+}  // namespace heavyglass

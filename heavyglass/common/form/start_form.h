@@ -1,0 +1,84 @@
+// The frame of the heavy-glass start forms (StartDoor): the glass thickness,
+// the door entries with their checks on leaving a box, the finish and door
+// glass lists, the error box, Continue, the exit commands, the import and
+// defaults menus and the reprint button. A product's start form derives
+// from it and adds its own door choices, its entry checks and what
+// Continue opens.
+#pragma once
+
+#include <string>
+
+#include "platform/forms/form.h"
+
+namespace heavyglass {
+
+class StartFormFrame : public forms::Form {
+  public:
+    explicit StartFormFrame(std::string caption);
+
+    // The product's entry checks: rebuild txtError; run by the lists, the
+    // boxes when left with a valid value, 3/8 glass and Continue.
+    virtual void ValidateEntries() = 0;
+    // The threshold box changed.
+    virtual void ThresholdChanged() {}
+    // Opens the product form.
+    virtual void ShowProductForm() = 0;
+
+    // Refills the door glass list for the thickness, keeping the choice.
+    void RefreshGlassList();
+    void FillGlassList();
+    // The entry checks; true when errors stand ("Correct errors before continuing").
+    bool CheckErrors();
+    void Continue();
+    void Exit();
+
+    forms::Frame& fraThickness = Add<forms::Frame>("fraThickness", {.caption = "Glass Thickness"});
+    forms::OptionButton& opt38 = Add<forms::OptionButton>(
+        "opt38", {.in = &fraThickness, .caption = "3/8 Heavy Glass", .width = 2000});
+    forms::OptionButton& opt12 = Add<forms::OptionButton>(
+        "opt12",
+        {.in = &fraThickness, .caption = "1/2 Heavy Glass", .sameRow = true, .width = 2000});
+    forms::Frame& Frame1 = Add<forms::Frame>("Frame1", {.caption = "Enter Door Dimensions"});
+    forms::Label& lblColorList =
+        Add<forms::Label>("lblColorList", {.in = &Frame1, .caption = "Finish"});
+    forms::ComboBox& cmbColor =
+        Add<forms::ComboBox>("cmbColor", {.in = &Frame1, .sameRow = true, .width = 2200});
+    forms::Label& lblDrGlass =
+        Add<forms::Label>("lblDrGlass", {.in = &Frame1, .caption = "Door Glass", .sameRow = true});
+    forms::ComboBox& cmbDrGlass =
+        Add<forms::ComboBox>("cmbDrGlass", {.in = &Frame1, .sameRow = true, .width = 1400});
+    forms::Label& lblDoorWidth =
+        Add<forms::Label>("lblDoorWidth", {.in = &Frame1, .caption = "Door Width"});
+    forms::TextBox& txtDoorWidth =
+        Add<forms::TextBox>("txtDoorWidth", {.in = &Frame1, .sameRow = true});
+    forms::Label& lblDrHeight = Add<forms::Label>(
+        "lblDrHeight", {.in = &Frame1, .caption = "Door Height", .sameRow = true});
+    forms::TextBox& txtDrHeight =
+        Add<forms::TextBox>("txtDrHeight", {.in = &Frame1, .sameRow = true});
+    forms::Label& lblUnitHeight = Add<forms::Label>(
+        "lblUnitHeight", {.in = &Frame1, .caption = "Unit Height", .sameRow = true});
+    forms::TextBox& txtUnitHeight =
+        Add<forms::TextBox>("txtUnitHeight", {.in = &Frame1, .sameRow = true});
+    forms::CheckBox& ckThold =
+        Add<forms::CheckBox>("ckThold", {.in = &Frame1, .caption = "With Threshold"});
+    forms::Label& lblNote = Add<forms::Label>("lblNote", {.in = &Frame1, .width = 7200});
+    forms::TextBox& txtError = Add<forms::TextBox>("txtError", {.width = 7200, .height = 1200});
+    forms::CommandButton& cmdContinue =
+        Add<forms::CommandButton>("cmdContinue", {.caption = "&Continue", .width = 1400});
+    forms::ControlArray<forms::CommandButton>& cmdExit = AddExitButtons(*this);
+    forms::CommandButton& Reprints2 = Add<forms::CommandButton>(
+        "Reprints2", {.caption = "Cutsheet Reprint", .sameRow = true, .width = 1800});
+    forms::Menu& mnuFile = AddMenu("mnuFile", "&File");
+    forms::Menu& mnuOpen = AddMenu("mnuOpen", "&Import", &mnuFile);
+    forms::Menu& mnuExit = AddMenu("mnuExit", "&Exit", &mnuFile);
+    forms::Menu& mnuDefaults = AddMenu("mnuDefaults", "&Defaults");
+
+  private:
+    static forms::ControlArray<forms::CommandButton>& AddExitButtons(forms::Form& form);
+    // A width or height box left: decimal inches on the sixteenth, or the
+    // message, "0" and the focus back.
+    void DimensionLeft(forms::TextBox& box, const char* message);
+    void ThicknessClicked(bool check);
+};
+
+}  // namespace heavyglass

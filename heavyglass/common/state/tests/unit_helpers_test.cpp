@@ -1,0 +1,145 @@
+#include "heavyglass/common/state/unit_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/start.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "platform/forms/form.h"
+#include "platform/forms/host.h"
+#include "platform/forms/testing/test_host.h"
+#include "platform/ini/ini.h"
+#include "platform/sys/testing/temp_folder.h"
+
+namespace heavyglass::SharedVariables {
+namespace {
+
+// The few controls of a product form the helpers read.
+class Product : public forms::Form, public HeavyGlassForm {
+  public:
+    Product() : Form("frmProduct") {}
+    forms::Form& Window() override { return *this; }
+    void display() override {}
+    void AskSaveQuote(std::string&) override {}
+    void DisplayCutsheet() override {}
+    forms::OptionButton& optFrench = Add<forms::OptionButton>("optFrench");
+    forms::ComboBox& cmbDrGlass = Add<forms::ComboBox>("cmbDrGlass");
+    forms::CheckBox& ckKOVglass = Add<forms::CheckBox>("ckKOVglass");
+    forms::CheckBox& ckGlassKD = Add<forms::CheckBox>("ckGlassKD");
+    forms::CheckBox& ckTransom = Add<forms::CheckBox>("ckTransom");
+};
+
+class UnitHelpersTest : public ::testing::Test {
+  protected:
+    UnitHelpersTest() {
+        Unit() = UnitState{};
+        SetActiveForm(&form);
+        form.ckKOVglass.SetValue(1);
+        form.cmbDrGlass.SetText("Clear");
+    }
+    ~UnitHelpersTest() override {
+        SetActiveForm(nullptr);
+        SetOrderCodeLetters({"N", {{13, "H"}}});
+    }
+    void Slot(bool left, int i, const char* kind, bool kd = false) {
+        PanelSlot& s = (left ? u.LeftSlots : u.RightSlots)[i];
+        s.Kind = kind;
+        s.GlassKD = kd;
+    }
+
+    forms::testing::TestHost host;
+    forms::ScopedHost scoped{host};
+    Product form;
+    UnitState& u = Unit();
+};
+
+TEST_F(UnitHelpersTest, GlazedLites) {
+    form.optFrench.SetValue(true);
+    EXPECT_EQ(CountGlazedLites(), 2);
+    Slot(true, 0, "Lev Inline");
+    Slot(false, 0, "Nch Return", true);
+    Slot(false, 1, "Wall");
+    form.ckTransom.SetValue(1);
+    EXPECT_EQ(CountGlazedLites(), 4);  // two leaves, one glazed panel, the transom
+    form.cmbDrGlass.SetText("KD");
+    EXPECT_EQ(CountGlazedLites(), 0);
+    form.cmbDrGlass.SetText("Clear");
+    form.ckKOVglass.SetValue(0);
+    EXPECT_EQ(CountGlazedLites(), 0);
+    form.ckKOVglass.SetValue(1);
+    form.ckTransom.SetValue(0);
+    u.noDoor = true;
+    EXPECT_EQ(CountGlazedLites(), 1);
+}
+
+TEST_F(UnitHelpersTest, PanelCountsAndSupply) {
+    EXPECT_TRUE(AllPanelsKD());
+    u.StockLiteIndex = 1;
+    EXPECT_EQ(GlassSupplyCode(), 0);
+    u.StockLiteIndex = 0;
+    EXPECT_EQ(GlassSupplyCode(), 2);
+    Slot(true, 0, "Lev Inline");
+    Slot(true, 1, "But Return");
+    Slot(true, 2, "Wall  45 deg");
+    EXPECT_EQ(CountPanels(), 2);
+    EXPECT_EQ(CountInlinePanels(), 1);
+    EXPECT_EQ(CountReturnPanels(), 1);
+    EXPECT_FALSE(AllPanelsKD());
+}
+
+TEST_F(UnitHelpersTest, OrderCodes) {
+    u.ColorCode = 13;
+    EXPECT_EQ(OrderCode(), "NHH1");
+    u.noDoor = true;
+    EXPECT_EQ(OrderCode(), "NHH1");  // no panels: the layout letter stays
+    Slot(false, 0, "Lev Inline");
+    EXPECT_EQ(OrderCode(), "NPH1");
+    u.ColorCode = 4;
+    EXPECT_EQ(OrderCode(), "NP1");
+
+    SetOrderCodeLetters({"P", {{7, "X"}}});
+    u.noDoor = false;
+    for (int i = 0; i < 3; ++i) Slot(true, i, "Lev Inline");
+    Slot(false, 0, "Lev Return");
+    Slot(false, 1, "Nch Return");
+    u.ColorCode = 7;
+    form.cmbDrGlass.SetText("KD");
+    EXPECT_EQ(OrderCode(), "PLX0");
+    u.glassOnly = true;
+    EXPECT_EQ(OrderCode(), "PXX1");
+}
+
+TEST_F(UnitHelpersTest, PlumbThresholdAndHingeCutouts) {
+    EXPECT_DOUBLE_EQ(PlumbValue("Plumb"), 0);
+    EXPECT_DOUBLE_EQ(PlumbValue(" 3/8  in"), -0.375);
+    EXPECT_DOUBLE_EQ(PlumbValue(" 1/4  out"), 0.25);
+    EXPECT_DOUBLE_EQ(ThresholdOffset(), 0);
+    u.Threshold = true;
+    EXPECT_DOUBLE_EQ(ThresholdOffset(), 0.5);
+    u.HngType = 3;
+    EXPECT_EQ(GtgHingeType(135), 6);
+    EXPECT_EQ(GtgHingeType(180), 3);
+    EXPECT_EQ(GtgHingeType(90), 8);
+    u.HngType = 1;
+    EXPECT_EQ(GtgHingeType(135), 0);
+    EXPECT_EQ(GtgHingeType(180), 1);
+}
+
+TEST_F(UnitHelpersTest, CancellingTheReturnAddressKeepsTheStoredOne) {
+    sys::testing::TempProgramFolder home;
+    home.MakeFolder("Settings");
+    StartState& s = Start();
+    s.UserName = "dealer";
+    s.SettingsPath = home / "Settings/Quorvex.ini";
+    modINI::WriteSetting("dealer", "Email", "shop@example.com", s.SettingsPath);
+    host.Answer("Enter email address", "Cancel");
+    AskReturnEmail();
+    EXPECT_EQ(ReturnEmail(), "shop@example.com");
+    host.Answer("Enter email address", "a@example.com,b@example.com");
+    AskReturnEmail();
+    EXPECT_EQ(ReturnEmail(), "a@example.com,b@example.com");
+    s = StartState{};
+}
+
+}  // namespace
+}  // namespace heavyglass::SharedVariables

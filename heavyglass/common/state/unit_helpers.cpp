@@ -1,0 +1,169 @@
+#include "heavyglass/common/state/unit_helpers.h"
+
+#include "heavyglass/common/form/form_names.h"
+#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/start.h"
+#include "heavyglass/common/state/dimensions.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "platform/basic/text.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+#include "platform/forms/host.h"
+#include "platform/ini/ini.h"
+
+namespace heavyglass::SharedVariables {
+
+namespace {
+
+OrderCodeLetters& Letters() {
+    static OrderCodeLetters letters{"N", {{13, "H"}}};
+    return letters;
+}
+
+// The default value of a product-form control as text; empty without one.
+std::string FormValue(const char* name) {
+    forms::Form* form = ActiveWindow();
+    forms::Control* c = form ? form->Find(name) : nullptr;
+    return c ? c->Get(c->DefaultProperty()).value_or("") : "";
+}
+
+bool FormTicked(const char* name) {
+    std::string v = FormValue(name);
+    return v == "1" || basic::EqualsNoCase(v, "True");
+}
+
+bool HasTransom() { return FormTicked(names::ckTransom); }
+
+template <class Test>
+int CountSlots(Test test, int last) {
+    const UnitState& u = Unit();
+    int n = 0;
+    for (const auto* side : {&u.LeftSlots, &u.RightSlots})
+        for (int i = 0; i <= last && i < static_cast<int>(side->size()); ++i)
+            if (SlotPresent((*side)[i].Kind) && test((*side)[i])) ++n;
+    return n;
+}
+
+bool Contains(const std::string& text, const char* word) {
+    return text.find(word) != std::string::npos;
+}
+
+std::string FinishLetter(int code) {
+    static const std::pair<int, const char*> shared[] = {{0, "B"}, {2, "C"},  {8, "I"},
+                                                         {9, "E"}, {11, "F"}, {12, "J"}};
+    for (const auto& [c, letter] : shared)
+        if (c == code) return letter;
+    for (const auto& [c, letter] : Letters().ExtraFinishes)
+        if (c == code) return letter;
+    return "";
+}
+
+const char* kEmailKey = "Email";
+
+}  // namespace
+
+void SetOrderCodeLetters(OrderCodeLetters letters) { Letters() = std::move(letters); }
+
+bool SlotPresent(const std::string& kind) {
+    return !kind.empty() && basic::Left(kind, 4) != "Wall";
+}
+
+int DoorCount() { return FormTicked(names::optFrench) ? 2 : 1; }
+
+int CountPanels() {
+    return CountSlots([](const PanelSlot&) { return true; }, kSlotCount - 1);
+}
+int CountInlinePanels() {
+    return CountSlots([](const PanelSlot& s) { return Contains(s.Kind, "Inline"); },
+                      kSlotCount - 1);
+}
+int CountReturnPanels() {
+    return CountSlots([](const PanelSlot& s) { return Contains(s.Kind, "Return"); },
+                      kSlotCount - 1);
+}
+
+bool AllPanelsKD() {
+    return CountSlots([](const PanelSlot& s) { return !s.GlassKD; }, kLastPanelSlot) == 0;
+}
+
+int CountGlazedLites() {
+    if (UsesCustomerGlass() || FormValue(names::cmbDrGlass) == "KD") return 0;
+    const bool noLeaf = Unit().noDoor || FormTicked(names::ckGlassKD);
+    return (noLeaf ? 0 : DoorCount()) +
+           CountSlots([](const PanelSlot& s) { return !s.GlassKD; }, kLastPanelSlot) +
+           (HasTransom() ? 1 : 0);
+}
+
+int GlassSupplyCode() {
+    if (FormValue(names::cmbDrGlass) == "KD") return 0;
+    const UnitState& u = Unit();
+    const bool doorNotGlazed =
+        u.booDoorStockCustom || u.StockLiteIndex > 0 || FormTicked(names::ckGlassKD) || u.noDoor;
+    return AllPanelsKD() && doorNotGlazed ? 0 : 2;
+}
+
+std::string OrderCode() {
+    const UnitState& u = Unit();
+    const int i = CountInlinePanels();
+    const int r = CountReturnPanels();
+    std::string layout;
+    if (i == 0 && r == 0) layout = "H";
+    if (i >= 1 && r == 0) layout = "I";
+    if (i == 0 && r == 1) layout = "J";
+    if (i >= 1 && r == 1) layout = "K";
+    if (r > 1) layout = "L";
+    if (u.noDoor && (i > 0 || r > 0)) layout = "P";
+    std::string finish = FinishLetter(u.ColorCode);
+    std::string digit = FormValue(names::cmbDrGlass) == "KD" ? "0" : "1";
+    if (u.glassOnly) {
+        layout = finish = "X";
+        digit = "1";
+    }
+    return Letters().Product + layout + finish + digit;
+}
+
+double ThresholdOffset() { return Unit().Threshold ? 0.5 : 0; }
+
+double PlumbValue(const std::string& text) {
+    double v = SharedControls::ParseFraction(basic::Left(text, 5));
+    return basic::Right(text, 2) == "in" ? -v : v;
+}
+
+bool UsesCustomerGlass() {
+    forms::Form* form = ActiveWindow();
+    if (form && form->Find(names::ckKOVglass)) return FormValue(names::ckKOVglass) != "1";
+    return !Unit().KOVGlassPricing;
+}
+
+std::string DoorGlassName() {
+    return UsesCustomerGlass() ? Unit().DoorGlass.Description : FormValue(names::cmbDrGlass);
+}
+
+bool ItemizePrices() { return FormTicked(names::ckItemizePrice); }
+
+int GtgHingeType(int angle) {
+    const int type = Unit().HngType;
+    if (type == 3) {
+        if (angle >= 68 && angle <= 112) return 8;
+        if (angle >= 113 && angle <= 157) return 6;
+        if (angle >= 158 && angle <= 202) return 3;
+    }
+    if (type == 1 && angle >= 158 && angle <= 202) return 1;
+    return 0;
+}
+
+std::string ReturnEmail() {
+    const StartState& s = Start();
+    return modINI::ReadIni(s.UserName, kEmailKey, "", s.SettingsPath);
+}
+
+void AskReturnEmail() {
+    const StartState& s = Start();
+    const std::string answer = forms::InputBox(
+        "Enter email address to return order confirmations to.\r\nSeparate multiple "
+        "addresses with a comma (,)",
+        "Return Email", ReturnEmail());
+    if (!answer.empty()) modINI::WriteSetting(s.UserName, kEmailKey, answer, s.SettingsPath);
+}
+
+}  // namespace heavyglass::SharedVariables

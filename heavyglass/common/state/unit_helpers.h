@@ -1,0 +1,51 @@
+// Questions about the configured unit (module SharedVariables): door leaves,
+// panels, glazed lites, customer glass, the four-character order code, the
+// threshold allowance, plumb texts, the return e-mail address, and the
+// glass-to-glass hinge cut-out of Swingara. They read the unit state and,
+// by control name, the open product form (a form that lacks a control
+// reads as the control's empty state).
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace heavyglass::SharedVariables {
+
+// What the order code says of the running program: its product letter and
+// the finish letters beyond the shared ones (code 0 "B", 2 "C", 8 "I",
+// 9 "E", 11 "F", 12 "J").
+struct OrderCodeLetters {
+    std::string Product;
+    std::vector<std::pair<int, std::string>> ExtraFinishes;
+};
+void SetOrderCodeLetters(OrderCodeLetters letters);
+
+// A slot is present when its kind is not empty and does not begin with "Wall".
+bool SlotPresent(const std::string& kind);
+
+int DoorCount();
+int CountPanels();
+int CountInlinePanels();
+int CountReturnPanels();
+bool AllPanelsKD();
+int CountGlazedLites();
+int GlassSupplyCode();
+std::string OrderCode();
+double ThresholdOffset();
+double PlumbValue(const std::string& text);
+bool UsesCustomerGlass();
+std::string DoorGlassName();
+bool ItemizePrices();
+
+// The glass-to-glass hinge cut-out between panels meeting at `angle`
+// degrees: heavy duty (type 3) 8, 6 or 3, standard (type 1) 1, else 0.
+int GtgHingeType(int angle);
+
+// Key Email of the user's own section; may hold several addresses.
+std::string ReturnEmail();
+// Asks for the return address, preset with the current one. An empty
+// answer (Cancel gives one) keeps the address that was stored.
+void AskReturnEmail();
+
+}  // namespace heavyglass::SharedVariables

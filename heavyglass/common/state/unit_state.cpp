@@ -1,0 +1,10 @@
+#include "heavyglass/common/state/unit_state.h"
+
+namespace heavyglass::SharedVariables {
+
+UnitState& Unit() {
+    static UnitState unit;
+    return unit;
+}
+
+}  // namespace heavyglass::SharedVariables

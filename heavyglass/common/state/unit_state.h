@@ -1,0 +1,176 @@
+// The heavy-glass unit state (module SharedVariables): one configured unit
+// of the running program, its codes, panel slots, manual fitting lists,
+// order header and quote bookkeeping. Every heavy-glass module and product
+// reads and writes the fields directly; a product's ResetUnit puts them back
+// for a new unit (see reset.h).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace heavyglass {
+
+// One panel slot beside the door (slot 0 beside it, up to 5 outward).
+struct PanelSlot {
+    std::string Kind;  // "Wall", "Wall  45 deg", "Lev Inline", "Nch Return", or empty
+    double Width = 0;
+    double HeightL = 0;
+    double HeightR = 0;
+    double ButtressWidth = 0;
+    double ButtressHeight = 0;
+    double ButtressWidth2 = 0;
+    double ButtressHeight2 = 0;
+    std::string Plumb1, Plumb2;
+    std::string Level1, Level2, Level3;
+    std::string Soffit;
+    int16_t Post = 0;  // post angle after the panel, signed degrees
+    bool Change = false;
+    bool MiterGlass = false;
+    int32_t MiterStyle = 0;
+    bool GlassKD = false;
+    bool StockCustom = false;
+    bool EntryCancelled = false;  // the panel-entry dialog was cancelled
+};
+
+// Slots 0 to 6: every slot field has one entry more than the last slot, so
+// the entry after a slot can always be read.
+inline constexpr int kSlotCount = 7;
+inline constexpr int kLastKindSlot = 5;
+inline constexpr int kLastPanelSlot = 4;
+
+// The manual fitting records, kept as the texts their dialogs show.
+struct ManualClampRecord {
+    std::string PanelLoc, ClampType, ClampLocation, ClampOffset, OffsetFrom;
+    bool Deleted = false;
+};
+struct ManualTbarRecord {
+    std::string PanelLoc;
+    int16_t Span = 0;
+    double FromSide = 0;
+    double FromBottom = 0;
+    bool BTB = false;
+    bool CS = false;
+    bool Deleted = false;
+};
+struct ManualHookRecord {
+    std::string PanelLoc;
+    double Over = 0;
+    double Down = 0;
+    bool Deleted = false;
+};
+
+// A customer glass price chosen for the door or the panels.
+struct CustomerGlassRecord {
+    float Price = 0;
+    std::string Description;
+    float Hole = 0, Polish = 0, Notch = 0, Miter = 0, OutOfSquare = 0, HingeCutOut = 0,
+          ClipCutOut = 0;
+};
+
+// An allocation line and a glass line of an in-house cut sheet.
+struct AllocationRecord {
+    std::string Line, AllocationNumber, Quantity, Part, Length, Color, Comment;
+};
+struct GlassRecord {
+    std::string Line, AllocationNumber, Quantity, Thickness, GlassType, Extra1, Extra2, Picture;
+};
+
+inline constexpr int kExtraHardwareCount = 16;
+inline constexpr int kPartsColumns = 6;
+
+struct UnitState {
+    // Run values.
+    bool MetricOutput = false;
+    bool BothOutput = false;
+    bool EntryError = false;  // the last CheckFraction could not read its entry
+
+    // Configuration.
+    int16_t Qty = 1;
+    bool TvnHalf = false, LPnlHalf = false, RPnlHalf = false;
+    bool NoInstall = false, NoChannel = false, drDeductInline = false;
+    int32_t ColorCode = -1;
+    int32_t DoorGlassIndex = -1;
+    int32_t StartStockDoor = 0, StartTopChoice = 0, StockLiteIndex = 0;
+    std::string drLevSide = "Right", strDoorLev = " Level Curb ", drLevMove = "Rise";
+    double drLevVal = 0;
+    std::string strHeadrLev = " Level Soffit ", drHeadMove = "Rise";
+    double drHeadVal = 0;
+    int32_t HngType = -1, HngRange = 0;
+    int16_t HngEdge = 8;
+    int32_t BackPlate = 0, HngFace = 0;
+    double drBtmGap = 0, drDeduct = 0.4375, drTopGap = 0;
+    double setbNone = 0, setbLow = 0, setbHigh = 0, setbClip = 0, setbClamp = 0;
+    double walldNone = 0, walldLow = 0, walldHigh = 0, walldClip = 0, walldClamp = 0;
+    int32_t nchType = 0;
+    double nchHole = 0, nchSpan = 0, nchEdge = 0;
+    bool StandardNotch = true;
+    bool DoorDeductsStandard = true;
+    std::string LeftWallPlumb, RightWallPlumb;
+    std::string LeftAngledWall, RightAngledWall;
+    std::vector<PanelSlot> LeftSlots = std::vector<PanelSlot>(kSlotCount);
+    std::vector<PanelSlot> RightSlots = std::vector<PanelSlot>(kSlotCount);
+    int32_t CurrentSlot = 0;
+    int32_t HingeSeal = 0, DoorStrike = 0, DoorSweep = 0;
+    bool AcrylicDam = false, MetalDam = false, Threshold = false;
+    int32_t DoorHandle = 1;
+    int32_t GtgOpenClosed = 0;  // GTG-OpenClosed: 0 open
+    int32_t clampFace = 1;
+    bool booDoorStockCustom = false, DoorKD = false;
+    bool noDoor = false;
+    bool glassOnly = false;
+    double TransomHeight = 0;
+    float cpSpan = 8, tbSpan = 0, cpEdge = 3, cpRise = 32;
+    int32_t PanelInstall = 0;
+    bool OffsetClamps = false, LargeWallClamps = false, MouseEarLarge = false;
+    bool SleeveOverAtWall = false, MiterHeaders = false, ThumbNotch = false;
+    int32_t AtWall = 0, AtTop = 0, AtBtm = 0;
+    double WallGap = 0, BtmGap = 0, TopGap = 0;
+    bool Pellor = false, PellorWash = false;
+    bool manualClamps = false;
+    std::vector<ManualClampRecord> ManualClamps;
+    std::vector<ManualTbarRecord> ManualTbars;
+    std::vector<ManualHookRecord> ManualHooks;
+    std::array<int32_t, kExtraHardwareCount> xHardware{};
+    bool partsLocked = false;
+    std::string LockReason;
+    std::vector<std::array<std::string, kPartsColumns>> Parts;
+    bool KOVGlassPricing = true;
+    CustomerGlassRecord DoorGlass, PanelGlass;
+
+    // Checks.
+    int32_t EntryErrorFlag = 0;
+    std::string OverrideAnswer;
+    bool OptionsConfirmed = false;
+
+    // Order header.
+    std::string customername, customernumb, customercity, customerstat;
+    std::string Entered, ordpart, ordnumber, BuildDate, ShipDate, ordship, Comments;
+    std::string Complaint = "0";
+    std::string ordfactor;
+    double PriceFactor = 1;
+    double TevanaFactor = 1;
+    std::string ReturnEmail;
+    std::string Contact;
+
+    // Quote bookkeeping.
+    std::string CurrentQuote;
+    std::string UnitFilePath;
+    std::string PendingImport;
+    bool DeleteAfterLoad = false;
+
+    // In-house cut sheet.
+    int32_t AllocationNumber = 0;
+    std::vector<AllocationRecord> Allocations;
+    std::vector<GlassRecord> GlassRecords;
+};
+
+namespace SharedVariables {
+
+// The unit of the running program.
+UnitState& Unit();
+
+}  // namespace SharedVariables
+
+}  // namespace heavyglass

@@ -1,0 +1,51 @@
+// Swingara's unit data file (module modSwingara): its element list, the
+// writer, the guarded save, the loading steps, the import of a handed-over
+// quote, a handed-over file or a file the user picks, and the reset of the
+// unit for a new configuration.
+#pragma once
+
+#include <string>
+
+#include "heavyglass/common/state/unit_file.h"
+
+namespace heavyglass {
+class frmSwingara;
+}
+
+namespace heavyglass::modSwingara {
+
+inline constexpr const char* kFileType = "Swingara";
+inline constexpr const char* kDataFileName = "SwingaraData";
+inline constexpr const char* kFileFilter = "Swingara Files|*.xml";
+
+// Every element in writing order, for the unit and the form as they stand
+// (the manual lists with as many records as they hold).
+ElementList UnitElements(frmSwingara& form);
+
+// Parts of the list that the loader applies in its own order: the kind of
+// slot i, its panel values, the manual lists, the extra hardware and the
+// cells of a locked parts list (as many records and rows as the unit holds).
+UnitElement SlotKindElement(frmSwingara& form, bool left, int i);
+ElementList SlotValueElements(frmSwingara& form, bool left, int i);
+ElementList ManualListElements();
+ElementList ExtraHardwareElements();
+ElementList PartsCellElements();
+
+// The unit file as text.
+std::string UnitXml(frmSwingara& form);
+// Writes the unit to quotes/<name>.xml, or to UnitFilePath for an empty
+// name. False when nothing was written (a name that is no plain file name,
+// a file that cannot be written), with a message saying why.
+bool SaveUnitXml(const std::string& name);
+// The guarded save: "Unable to save" unless a name is given or the loaded
+// file is an .xml file.
+void SaveUnit(const std::string& name);
+// Reads a checked file into the product form and the unit state.
+void LoadUnitXml(const std::string& path);
+// Loads the handed-over quote or file, or one the user picks, and shows
+// the product form; true when a unit was loaded.
+bool ImportUnit();
+// The unit state of a new unit.
+void ResetUnit();
+
+}  // namespace heavyglass::modSwingara

@@ -1,0 +1,285 @@
+// Swingara's unit file operations: writing, the guarded save, loading in
+// the order the product form's handlers need, and the import.
+#include "heavyglass/common/documents/quote_rows.h"
+#include "heavyglass/common/start.h"
+#include "heavyglass/common/state/unit_helpers.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/hinge/frm_swingara.h"
+#include "heavyglass/hinge/mod_swingara.h"
+#include "heavyglass/hinge/unit_file.h"
+#include "platform/basic/dates.h"
+#include "platform/basic/error.h"
+#include "platform/basic/format.h"
+#include "platform/basic/text.h"
+#include "platform/forms/host.h"
+#include "platform/ini/ini.h"
+
+namespace heavyglass::modSwingara {
+
+namespace {
+
+using SharedVariables::Unit;
+
+// The product form, loaded when it is not open yet.
+frmSwingara& ProductForm() {
+    if (auto* open = dynamic_cast<frmSwingara*>(ActiveForm())) return *open;
+    for (forms::Form* f : forms::host().OpenForms())
+        if (auto* open = dynamic_cast<frmSwingara*>(f)) return *open;
+    auto& form = static_cast<frmSwingara&>(forms::host().Adopt(std::make_unique<frmSwingara>()));
+    form.Load();
+    return form;
+}
+
+void EnableQuoteMenus(bool on) {
+    if (auto* f = dynamic_cast<frmSwingara*>(ActiveForm())) {
+        f->mnuSave.SetEnabled(on);
+        f->mnuNew.SetEnabled(on);
+    }
+}
+
+// Applies the named elements of the list, each on its own.
+void ApplyAll(const UnitReader& file, const ElementList& list,
+              std::initializer_list<const char*> names) {
+    for (const char* name : names) file.Apply(list, name);
+}
+
+void ApplyAll(const UnitReader& file, const ElementList& list) {
+    for (const UnitElement& row : list) file.Apply(row);
+}
+
+void LoadSizes(const UnitReader& file, const ElementList& list, frmSwingara& f) {
+    ApplyAll(file, list,
+             {"txtDoorWidth", "txtDrHeight", "txtUnitHeight", "txtTotalOpening", "txtDrHeight2",
+              "txtUnitHeight2"});
+    if (f.txtDrHeight2.Text().empty()) f.txtDrHeight2.SetText(f.txtDrHeight.Text());
+    if (f.txtUnitHeight2.Text().empty()) f.txtUnitHeight2.SetText(f.txtUnitHeight.Text());
+}
+
+// Each slot handler clears its slot and those beyond it, so every pass reads
+// all panel values again; after the last pass each slot holds the file's.
+void LoadSlots(const UnitReader& file, frmSwingara& f) {
+    for (int j = 0; j <= kLastKindSlot; ++j)
+        for (bool left : {true, false}) {
+            file.Apply(SlotKindElement(f, left, j));
+            LoadStep([&] { left ? f.FillLeftOfDoorCombo(j) : f.FillRightOfDoorCombo(j); });
+            for (int i = 0; i <= kLastPanelSlot; ++i) ApplyAll(file, SlotValueElements(f, left, i));
+            LoadStep([&] { left ? f.cmbLeftOfDoor_Click(j) : f.cmbRightOfDoor_Click(j); });
+        }
+}
+
+// The hinge kind of the list from the four hinge values; -1 for none.
+int HingeKindIndex(const UnitState& u) {
+    if (u.HngFace == 2) return u.HngType == 3 ? 6 : u.HngType == 1 ? 7 : -1;
+    if (u.HngFace != 1) return -1;
+    if (u.HngType == 3 && (u.BackPlate == 0 || u.BackPlate == 1) &&
+        (u.HngRange == 0 || u.HngRange == 1))
+        return u.BackPlate * 2 + u.HngRange;
+    if (u.HngType == 1 && (u.BackPlate == 0 || u.BackPlate == 1)) return 4 + u.BackPlate;
+    return -1;
+}
+
+template <class Record>
+void LoadRecords(const UnitReader& file, const char* count, std::vector<Record>& records) {
+    records.clear();
+    if (auto n = UnitText::ReadInteger(file.Value(count)); n && *n > 0) records.resize(*n);
+}
+
+void LoadManualLists(const UnitReader& file) {
+    UnitState& u = Unit();
+    LoadRecords(file, "manualClampCount", u.ManualClamps);
+    LoadRecords(file, "manualTbarCount", u.ManualTbars);
+    LoadRecords(file, "manualHooksCount", u.ManualHooks);
+    ApplyAll(file, ManualListElements());
+}
+
+void LoadPartsLock(const UnitReader& file, const ElementList& list) {
+    UnitState& u = Unit();
+    file.Apply(list, "partsLocked");
+    if (!u.partsLocked) return;
+    file.Apply(list, "LockReason");
+    u.Parts.clear();
+    if (auto n = UnitText::ReadInteger(file.Value("partsCount")); n && *n > 0) u.Parts.resize(*n);
+    ApplyAll(file, PartsCellElements());
+}
+
+// An old file's sleeve-over choice stands for the top choice.
+void LoadOldSleeveOver(const UnitReader& file) {
+    auto count = [&](const char* name) { return UnitText::ReadLong(file.Value(name)).value_or(0); };
+    if (count("SleeveOver135") + count("SleeveOver90") > 0) Unit().AtTop = 6;
+}
+
+void LoadOrderHeader(const UnitReader& file, const ElementList& list) {
+    UnitState& u = Unit();
+    ApplyAll(file, list, {"customername", "customernumb", "customercity", "customerstat"});
+    u.Entered = basic::FormatDate(basic::Today(), "mm/dd/yyyy");
+    LoadStep([&] { u.ordpart = SharedVariables::OrderCode(); });
+    ApplyAll(file, list,
+             {"ordnumber", "BuildDate", "ShipDate", "ordship", "ordfactor", "Comments", "Complaint",
+              "ReturnEmail", "CoverText"});
+}
+
+std::string QuoteFile(const std::string& name) { return UnitDBase::QuoteFilePath(name); }
+
+// Loads a checked file; true when it was this program's.
+bool LoadFile(const std::string& path) {
+    CheckUnitFile(path, kFileType);
+    LoadUnitXml(path);
+    Unit().UnitFilePath = path;
+    return true;
+}
+
+}  // namespace
+
+std::string UnitXml(frmSwingara& form) {
+    UnitWriter writer(kFileType);
+    writer.Write(UnitElements(form));
+    writer.WriteAllocations(Unit().Allocations);
+    return writer.Text();
+}
+
+bool SaveUnitXml(const std::string& name) {
+    frmSwingara& form = ProductForm();
+    UnitWriter writer(kFileType);
+    writer.Write(UnitElements(form));
+    writer.WriteAllocations(Unit().Allocations);
+    std::string path = Unit().UnitFilePath;
+    if (!name.empty()) {
+        // The order number is typed by hand: it names a file only when it is
+        // a plain file name, so nothing outside the quote folder is written.
+        if (!UnitDBase::IsPlainFileName(name)) {
+            forms::MsgBox("Unable to save: \"" + name + "\" cannot name a quote file.",
+                          forms::vbOKOnly + forms::vbExclamation);
+            return false;
+        }
+        path = QuoteFile(name);
+    }
+    if (!writer.Save(path)) {
+        forms::MsgBox("Unable to save " + path, forms::vbOKOnly + forms::vbExclamation);
+        return false;
+    }
+    if (name != kDataFileName) EnableQuoteMenus(true);
+    return true;
+}
+
+void SaveUnit(const std::string& name) {
+    const std::string& file = Unit().UnitFilePath;
+    const bool canSave =
+        basic::LCase(basic::Right(file, 3)) == "xml" || (file.empty() && !name.empty());
+    if (!canSave) {
+        forms::MsgBox("Unable to save", forms::vbOKOnly);
+        return;
+    }
+    // The quote's row follows its file: a save that wrote nothing changes no row.
+    if (SaveUnitXml(name) && !Unit().CurrentQuote.empty())
+        UnitDBase::UpdateQuoteRow(Unit().CurrentQuote);
+}
+
+void LoadUnitXml(const std::string& path) {
+    const UnitReader file(path);
+    frmSwingara& f = ProductForm();
+    SetActiveForm(&f);
+    for (forms::Form* open : std::vector<forms::Form*>(forms::host().OpenForms()))
+        if (open->Name() == "StartDoor") basic::IgnoringErrors([&] { open->Unload(); });
+    const ElementList list = UnitElements(f);
+    UnitState& u = Unit();
+    ApplyAll(file, list, {"Qty", "TvnHalf", "LPnlHalf", "RPnlHalf", "scmbColor", "scmbDrGlass"});
+    if (file.Value("OrderAsKD") == "1")
+        forms::MsgBox("Option selected to 'Order as KD' regardless of glass color on cutsheet",
+                      forms::vbOKOnly);
+    LoadSizes(file, list, f);
+    ApplyAll(
+        file, list,
+        {"DoorToSoffit", "Transom", "Operable", "optHinge", "txtD1", "txtD2", "HngEdge", "HngType",
+         "nchType", "nchHole", "nchSpan", "nchEdge", "HngRange", "BackPlate", "HngFace"});
+    // The hinge kind is shown as it stands in the file: choosing it here
+    // would load the duty's notch values over the file's own.
+    LoadStep([&] {
+        const int kind = HingeKindIndex(u);
+        if (kind < 0) return;
+        auto click = std::move(f.cmbHingeType.Click);
+        f.cmbHingeType.SetListIndex(kind);
+        f.cmbHingeType.Click = std::move(click);
+    });
+    ApplyAll(file, list,
+             {"drLevSide", "strDoorLev", "drLevMove", "drLevVal", "strHeadrLev", "drHeadMove",
+              "drHeadVal", "NoInstall", "NoChannel", "drDeductInline", "varLeftWallPlumb",
+              "varRightWallPlumb"});
+    if (u.drLevSide.empty()) u.drLevSide = "Right";
+    if (u.drLevMove.empty()) u.drLevMove = "Rise";
+    if (u.drHeadMove.empty()) u.drHeadMove = "Rise";
+    LoadSlots(file, f);
+    ApplyAll(file, list,
+             {"AcrylicDam", "MetalDam", "Threshold", "DoorHandle", "HingeSeal", "DoorStrike",
+              "DoorSweep", "GTG_ThruGlass", "GTG-OpenClosed", "clampFace", "booDoorGlassKD",
+              "booDoorStockCustom"});
+    f.ckGlassKD.SetCaption(u.booDoorStockCustom ? "Stock-Custom" : "KD Door");
+    if (u.booDoorStockCustom) u.DoorKD = false;
+    ApplyAll(file, list,
+             {"noDoor", "Force3Hinges", "glassOnly", "PanelInstall", "SleeveOverAtWall", "AtWall",
+              "AtBtm", "AtTop"});
+    LoadOldSleeveOver(file);
+    ApplyAll(file, list,
+             {"drBtmGap",      "drDeduct",     "drTopGap",    "setbNone",     "setbLow",
+              "setbHigh",      "setbClip",     "setbClamp",   "walldNone",    "walldLow",
+              "walldHigh",     "walldClip",    "walldClamp",  "OffsetClamps", "LargeWallClamps",
+              "MouseEarLarge", "MiterHeaders", "WallGap",     "BtmGap",       "TopGap",
+              "cpSpan",        "tbSpan",       "cpEdge",      "cpRise",       "Pellor",
+              "PellorWash",    "ThumbNotch",   "manualClamps"});
+    LoadManualLists(file);
+    ApplyAll(file, ExtraHardwareElements());
+    LoadPartsLock(file, list);
+    if (file.Value("txtTotalOpening").empty())
+        LoadStep([&] { f.txtTotal.SetText(basic::Str(DoorAndInlinesWidth())); });
+    LoadOrderHeader(file, list);
+}
+
+bool ImportUnit() {
+    UnitState& u = Unit();
+    const StartState& s = Start();
+    bool shown = false;
+    try {
+        bool loaded = false;
+        if (!u.CurrentQuote.empty()) {
+            const std::string path = QuoteFile(u.CurrentQuote);
+            if (!modINI::FileExists(path)) {
+                modINI::WriteIni(kFileType, s.UserName + modINI::kQuoteKeySuffix, "",
+                                 s.SettingsPath);
+                return false;
+            }
+            loaded = LoadFile(path);
+        } else if (!u.PendingImport.empty()) {
+            if (!modINI::FileExists(u.PendingImport)) {
+                modINI::WriteIni(kFileType, s.UserName + modINI::kImportKeySuffix, "",
+                                 s.SettingsPath);
+                return false;
+            }
+            loaded = LoadFile(u.PendingImport);
+        } else {
+            const std::string path = AskOpenFileName("Open Swingara Data", kFileFilter, "xml");
+            if (path.empty()) return false;
+            loaded = LoadFile(path);
+        }
+        if (!loaded) return false;
+        EnableQuoteMenus(true);
+        u.OptionsConfirmed = true;
+        frmSwingara& f = ProductForm();
+        f.Show();
+        f.display();
+        shown = true;
+        if (u.DeleteAfterLoad) {
+            // The handed-over quote goes from the store (its archive copy
+            // stays); the unit stays on screen as a new, unsaved one.
+            if (!u.CurrentQuote.empty()) UnitDBase::DeleteQuote(u.CurrentQuote);
+            u.CurrentQuote.clear();
+            u.UnitFilePath.clear();
+            u.DeleteAfterLoad = false;
+            EnableQuoteMenus(false);
+        }
+        return true;
+    } catch (const basic::RuntimeError& e) {
+        forms::MsgBox(e.Description(), forms::vbOKOnly);
+        return shown;
+    }
+}
+
+}  // namespace heavyglass::modSwingara
