@@ -87,7 +87,8 @@ void FillAddressList() {
         if (!u.UseOutlook) return;
         forms::ComboBox& list = preview->cmbAddress;
         list.Clear();
-        list.AddItem(Setting(modINI::kOrdersMailbox));
+        if (const std::string orders = Setting(modINI::kOrdersMailbox); !orders.empty())
+            list.AddItem(orders);
         for (long r = 0; r < u.EmailRows.RecordCount(); ++r)
             list.AddItem(u.EmailRows(0, r).ToString());
         if (!u.InHouse) list.SetText(modINI::Read(modINI::kSentToLast, u.SettingsPath));
@@ -161,7 +162,8 @@ void SendE_Click(frmRTF& preview) {
 
 void cmdDelete_Click(frmRTF& preview) {
     const std::string address = basic::Trim(preview.cmbAddress.Text());
-    if (address == Setting(modINI::kMaintainerMailbox)) {
+    if (const std::string kept = Setting(modINI::kMaintainerMailbox);
+        !kept.empty() && address == kept) {
         forms::MsgBox("Not allowed to delete this address", forms::vbOKOnly);
         return;
     }

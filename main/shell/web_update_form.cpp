@@ -17,6 +17,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/host.h"
+#include "platform/print/printer.h"
 #include "platform/sys/checksum.h"
 #include "platform/sys/download.h"
 #include "platform/sys/file_lock.h"
@@ -75,6 +76,7 @@ frmUpdate::frmUpdate() : Form("frmUpdate", "Quorvex Checkup") {
     download.Click = [this] { download_Click(); };
     Download1.Click = [this] { Download1_Click(); };
     cmdCancel.Click = [] { forms::host().End(); };
+    mnuPrint.Click = [this] { mnuPrint_Click(); };
     Label1.Click = [this] {
         basic::IgnoringErrors([] {
             SharedControls::OpenAddress(
@@ -197,6 +199,31 @@ void PrepareDownload(frmUpdate& dialog, const std::string& folder) {
 }
 
 }  // namespace
+
+void frmUpdate::mnuPrint_Click() {
+    print::Printer& printer = print::CurrentPrinter();
+    printer.SetDocumentName("Quorvex change details");
+    printer.Print("");
+    printer.SetFontSize(16);
+    printer.PrintTab(25);
+    printer.Print("Quorvex change details");
+    printer.SetFontSize(10);
+    const std::string details = "\r\n\r\n\r\n" + txtMain.Text() + "\r\n";
+    auto makeRoom = [&printer] {
+        if (printer.CurrentY() + printer.TextHeight("A") > printer.ScaleHeight()) printer.NewPage();
+    };
+    for (const std::string& line : basic::Split(basic::Replace(details, kCrLf, "\n"), "\n")) {
+        makeRoom();
+        printer.Print(line);
+    }
+    printer.SetFontSize(6);
+    makeRoom();
+    printer.PrintTab(150);
+    printer.Print("Programming by Korvane IT Department");
+    if (!printer.EndDoc())
+        forms::MsgBox("The change details were not printed: " + printer.LastError(),
+                      forms::vbExclamation, "Print");
+}
 
 void frmUpdate::download_Click() {
     try {

@@ -33,6 +33,9 @@ class frmUpdate : public forms::Form {
     void RefuseWhileInUse();
     void download_Click();
     void Download1_Click();
+    // Prints the change details on the current printer, a new page where
+    // one is full; a job that cannot be delivered is told.
+    void mnuPrint_Click();
 
     // Scheme and host of the update site: HTTPS, plain HTTP only for a site
     // on this machine.

@@ -14,12 +14,13 @@ inline constexpr Setting kSmtpServer{"General", "SmtpServer", ""};
 inline constexpr Setting kMailOpener{"General", "MailOpener", "xdg-open"};
 // The sender of mail sent over SMTP; empty: the user's return address.
 inline constexpr Setting kMailFrom{"General", "MailFrom", ""};
-// The maker's mailboxes: the orders mailbox offered first; the first four
+// The maker's mailboxes, the deployment's own (none is built in; one left
+// unset is not offered): the orders mailbox offered first; the first four
 // characters of the desk mailboxes, comma-separated, never offered for
 // saving; the one address that may not be deleted from the list.
-inline constexpr Setting kOrdersMailbox{"General", "OrdersMailbox", "orders@korvane.example"};
+inline constexpr Setting kOrdersMailbox{"General", "OrdersMailbox", ""};
 inline constexpr Setting kOwnMailboxPrefixes{"General", "OwnMailboxPrefixes", "ord@,cad@,csr@"};
-inline constexpr Setting kMaintainerMailbox{"General", "MaintainerMailbox", "it@korvane.example"};
+inline constexpr Setting kMaintainerMailbox{"General", "MaintainerMailbox", ""};
 
 // The maker's outside programs: a command, or a path below the program
 // folder when it holds a "/". Started with an argument vector.

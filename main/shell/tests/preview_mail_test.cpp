@@ -134,6 +134,27 @@ TEST_F(PreviewMailTest, NothingLeavesWhenThePdfOrTheDataFileFails) {
     EXPECT_FALSE(preview->IsUnloaded());
 }
 
+// The maker's mailboxes are the deployment's: none is built in, and one
+// left unset is neither offered nor kept from deletion.
+TEST_F(PreviewMailTest, OnlyTheMailboxesSetAreOfferedAndKept) {
+    Unit().UseOutlook = true;
+    auto entries = [this] {
+        std::string all;
+        for (int i = 0; i < preview->cmbAddress.ListCount(); ++i)
+            all += preview->cmbAddress.List(i) + "\n";
+        return all;
+    };
+    modOutlook::FillAddressList();
+    EXPECT_EQ(entries(), "orders@example.com\n");
+    Set("OrdersMailbox", "desk@maker.example");
+    Set("MaintainerMailbox", "it@maker.example");
+    modOutlook::FillAddressList();
+    EXPECT_EQ(entries(), "desk@maker.example\norders@example.com\n");
+    preview->cmbAddress.SetText("it@maker.example");
+    modOutlook::cmdDelete_Click(*preview);
+    EXPECT_TRUE(Shown("Not allowed to delete this address"));
+}
+
 // One argument of three ";" fields; the dealer's text reaches no shell and
 // its own ";" cannot shift the paths.
 TEST_F(PreviewMailTest, SubmitPassesOneTextJoinedWithSemicolons) {

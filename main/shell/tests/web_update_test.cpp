@@ -11,6 +11,7 @@
 #include "main/state/shared_variables.h"
 #include "main/state/testing/program_folder_fixture.h"
 #include "platform/forms/testing/test_host.h"
+#include "platform/print/printer.h"
 #include "platform/sys/checksum.h"
 #include "platform/sys/testing/local_http_server.h"
 #include "platform/sys/testing/temp_folder.h"
@@ -119,6 +120,55 @@ TEST_F(WebUpdateTest, ProgramWithAnotherChecksumIsRefusedAndRemoved) {
         EXPECT_FALSE(home.Exists("Update/setup.sh"));
         EXPECT_TRUE(dialog.cmdCancel.Enabled());
     }
+}
+
+}  // namespace
+}  // namespace hubara
+
+namespace hubara {
+namespace {
+
+// The change details go to the printer: the heading, every line of the
+// changes (on as many pages as they fill) and the footer.
+TEST_F(WebUpdateTest, PrintPutsTheChangeDetailsOnPaper) {
+    server.Serve("/updates/Update.txt", UpdateText("12/01/26", Sha()));
+    print::Printer& printer = print::CurrentPrinter();
+    printer.Configure({.fileFolder = home.Path("Printed"), .fallbackFolder = {}});
+    printer.EnableLog(true);
+    printer.ClearLog();
+    frmUpdate dialog;
+    dialog.Show();
+    auto printed = [&] {
+        std::vector<std::string> texts;
+        int pages = 1;
+        for (const std::string& call : printer.Log()) {
+            if (call == "NewPage") ++pages;
+            if (call.rfind("Print \"", 0) == 0 && call.find("Print \"\"") != 0)
+                texts.push_back(call.substr(0, call.find(" at ")) + " p" + std::to_string(pages));
+        }
+        printer.ClearLog();
+        return texts;
+    };
+    dialog.mnuPrint.Click();
+    EXPECT_EQ(printed(), (std::vector<std::string>{
+                             "Print \"Quorvex change details\" p1",
+                             "Print \"12/01/26 Release\" p1",
+                             "Print \"New glass list\" p1",
+                             "Print \"Programming by Korvane IT Department\" p1",
+                         }));
+    ASSERT_TRUE(std::filesystem::exists(printer.LastOutput())) << printer.LastOutput();
+
+    std::string many;
+    for (int i = 1; i <= 150; ++i) many += "change " + std::to_string(i) + "\r\n";
+    dialog.txtMain.SetText(many);
+    dialog.mnuPrint.Click();
+    const std::vector<std::string> lines = printed();
+    ASSERT_EQ(lines.size(), 152u);
+    EXPECT_EQ(lines[150].substr(0, 17), "Print \"change 150");
+    EXPECT_NE(lines[150].substr(lines[150].size() - 3), " p1");
+    EXPECT_TRUE(host.Messages().empty());
+    printer.EnableLog(false);
+    printer.Configure({});
 }
 
 }  // namespace
