@@ -85,7 +85,7 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     forms::CheckBox& ckGlassKD =
         Add<forms::CheckBox>("ckGlassKD", {.in = &fraDoor, .caption = "KD Door", .sameRow = true});
     forms::CheckBox& ck3Hinges = Add<forms::CheckBox>(
-        "ck3Hinges", {.in = &fraDoor, .caption = "Force 3 hinges", .sameRow = true});
+        "ck3Hinges", {.in = &fraDoor, .caption = "Force 3 hinges", .sameRow = true, .width = 1800});
     forms::CheckBox& ckToSoffit =
         Add<forms::CheckBox>("ckToSoffit", {.in = &fraDoor, .caption = "To soffit"});
     forms::CheckBox& ckTransom =

@@ -202,6 +202,8 @@ void NormalizeDimension(forms::Control& box) {
 }
 
 double RoundUpToSixteenth(double value, bool announce) {
+    // Beyond this the ten-thousandths no longer fit the count below.
+    if (!(std::fabs(value) < 1e14)) basic::RaiseError(basic::kOverflow);
     auto n = static_cast<int64_t>(basic::Round(value * 10000));
     while (n % 625 != 0) ++n;
     double result = static_cast<double>(n) / 10000;
@@ -214,6 +216,19 @@ double RoundUpToSixteenth(double value, bool announce) {
 double RoundUpToSixteenth(std::string& value, bool announce) {
     if (Contains(value, "/")) value = Str(ParseDimension(value));
     return RoundUpToSixteenth(basic::CDbl(value), announce);
+}
+
+std::optional<double> EntryLength(const std::string& text, bool negativeAllowed) {
+    if (!basic::IsNumeric(text)) return std::nullopt;
+    double value = 0;
+    try {
+        value = basic::CDbl(text);
+    } catch (const basic::RuntimeError&) {
+        return std::nullopt;  // more digits than a number holds
+    }
+    if (!(std::fabs(value) <= kLongestEntry) || (value < 0 && !negativeAllowed))
+        return std::nullopt;
+    return RoundUpToSixteenth(value);
 }
 
 int RoundUpToInch(double& value, bool announce) {

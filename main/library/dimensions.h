@@ -7,6 +7,7 @@
 // on their arguments and the unit state's MetricOutput.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,9 +50,21 @@ void NormalizeDimension(forms::Control& box);
 // 1/20000 below a sixteenth counts as that sixteenth). With `announce` a
 // changed value is told in a message box. The text form first replaces a
 // text holding "/" with its ParseDimension; a text that is then no number
-// raises RuntimeError 13. Neither form stores the result.
+// raises RuntimeError 13; a value beyond what the rounding holds (not a
+// number, or of 10^14 inches and more) raises 6 "Overflow". Neither form
+// stores the result.
 double RoundUpToSixteenth(double value, bool announce = false);
 double RoundUpToSixteenth(std::string& value, bool announce = false);
+
+// The longest length an entry box takes, in inches: the sixteenth rounding
+// of the system's own arithmetic holds ten-thousandths of an inch in a Long.
+inline constexpr double kLongestEntry = 214748;
+
+// The length a dealer typed into an entry box, once normalised: a number
+// no longer than kLongestEntry either way (not negative unless
+// `negativeAllowed`), taken up to the next sixteenth. Nothing for any other
+// text, 1e308 or ten thousand digits included.
+std::optional<double> EntryLength(const std::string& text, bool negativeAllowed);
 
 // Whole inches at or above the sixteenth (towards zero for negatives),
 // stored in `value` too; with `announce` a change is told.

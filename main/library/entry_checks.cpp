@@ -43,20 +43,23 @@ void ZeroAndRefocus(Entry& box) {
 enum class Taken { Empty, Stored, Refused };
 
 // The typed length of a box up to the next sixteenth, written back as a
-// number text and stored in `field`; an empty box stores 0.
+// number text and stored in `field`; an empty box stores 0. What is no
+// length the box can take (no number, beyond the longest entry, negative
+// where a negative means nothing) is refused with the box's own message.
 template <class Entry>
-Taken TakeLength(Entry& box, double& field, const char* refusal) {
+Taken TakeLength(Entry& box, double& field, const char* refusal, bool negativeAllowed = true) {
     if (box.Text().empty()) {
         field = 0;
         return Taken::Empty;
     }
     NormalizeDimension(box);
-    if (!basic::IsNumeric(box.Text())) {
+    const std::optional<double> length = EntryLength(box.Text(), negativeAllowed);
+    if (!length) {
         forms::MsgBox(refusal, forms::vbCritical, "Error");
         ZeroAndRefocus(box);
         return Taken::Refused;
     }
-    box.SetText(basic::Str(RoundUpToSixteenth(basic::CDbl(box.Text()))));
+    box.SetText(basic::Str(*length));
     field = basic::CDbl(box.Text());
     return Taken::Stored;
 }
@@ -131,7 +134,8 @@ void CheckDoorEntry(bool askOpening) {
     auto* box = CurrentControl<forms::TextBox>(names::txtDoorWidth);
     if (!box) return;
     basic::IgnoringErrors<basic::RuntimeError>([&] {
-        if (TakeLength(*box, Unit().DoorWidth, "Door Entry Not Accepted") != Taken::Stored) return;
+        if (TakeLength(*box, Unit().DoorWidth, "Door Entry Not Accepted", false) != Taken::Stored)
+            return;
         if (askOpening) CurrentProductForm()->lblOpen_Click();
         RedrawForm();
     });
@@ -141,7 +145,8 @@ void CheckHeightEntry() {
     auto* box = CurrentControl<forms::ComboBox>(names::cmbUnitHeight);
     if (!box) return;
     basic::IgnoringErrors<basic::RuntimeError>([&] {
-        if (TakeLength(*box, Unit().UnitHeight, "Height Not a valid 16th") == Taken::Stored) {
+        if (TakeLength(*box, Unit().UnitHeight, "Height Not a valid 16th", false) ==
+            Taken::Stored) {
             RedrawForm();
         }
     });

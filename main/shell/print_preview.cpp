@@ -51,6 +51,10 @@ std::string Number(long n) { return std::to_string(n); }
 
 constexpr const char* kTitle = "Print Preview";
 
+// Where the logo stands on a page, in twips: its right edge and its top.
+constexpr double kLogoRight = 10040;
+constexpr double kLogoTop = 550;
+
 // Runs a write of the file at `path` (which the write may name more
 // closely); false, after telling the dealer which file and why, when it
 // fails.
@@ -477,10 +481,27 @@ void frmRTF::WriteGlassCopies(GlassPiece& lite, const std::string& base) {
 std::shared_ptr<const draw::Picture> frmRTF::PageLogo() const {
     if (modINI::Read(kHideLogo, SettingsPath()) != "0") return nullptr;
     const std::string path = ProgramPath("CutsheetLogo.bmp");
+    // A logo larger than a page can show would cost seconds on every page:
+    // it is refused once, and not read again while the file stays as it is.
+    static std::string refused;
+    std::error_code ec;
+    const std::string identity =
+        path + "|" + std::to_string(std::filesystem::file_size(path, ec)) + "|" +
+        std::to_string(std::filesystem::last_write_time(path, ec).time_since_epoch().count());
+    if (identity == refused) return BuiltInLogo();
     std::shared_ptr<const draw::Picture> file;
     // A logo file that cannot be read leaves the built-in one.
     if (sys::IsRegularFile(path))
         basic::IgnoringErrors<basic::RuntimeError>([&] { file = draw::Picture::Load(path); });
+    if (file && (file->HiMetricWidth() * 0.57 > kLogoRight ||
+                 file->HiMetricHeight() * 0.57 > kTextPageHeight - kLogoTop)) {
+        refused = identity;
+        forms::MsgBox("The logo " + path + " (" + Number(file->PixelWidth()) + " x " +
+                          Number(file->PixelHeight()) +
+                          " pixels) is larger than a page can show. The built-in logo is used.",
+                      forms::vbExclamation, kTitle);
+        file.reset();
+    }
     return file ? file : BuiltInLogo();
 }
 
@@ -488,7 +509,7 @@ void frmRTF::PaintLogo(const draw::Picture* logo) {
     if (!logo) return;
     const double w = logo->HiMetricWidth() * 0.57;
     const double h = logo->HiMetricHeight() * 0.57;
-    Page().PaintPicture(*logo, 10040 - w, 550, w, h);
+    Page().PaintPicture(*logo, kLogoRight - w, kLogoTop, w, h);
 }
 
 void frmRTF::PaintPlanPicture() {

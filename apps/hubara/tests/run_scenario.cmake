@@ -1,4 +1,4 @@
-# Runs PROGRAM --script SCENARIO on the fresh program folder HOME (filled from
+# Runs PROGRAM --script SCENARIO [ARGS] on the fresh program folder HOME (filled from
 # the build's template at the start) and compares what it prints with EXPECTED.
 # The scenario runs in the fresh folder HOME.files, where its relative file
 # answers land; every PDF it saves there ("file NAME.pdf") must then pass
@@ -6,7 +6,7 @@
 file(REMOVE_RECURSE ${HOME} ${HOME}.files)
 file(MAKE_DIRECTORY ${HOME}.files)
 set(ENV{QUORVEX_HOME} ${HOME})
-execute_process(COMMAND ${PROGRAM} --script ${SCENARIO}
+execute_process(COMMAND ${PROGRAM} --script ${SCENARIO} ${ARGS}
   WORKING_DIRECTORY ${HOME}.files
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
 if(NOT code EQUAL 0)

@@ -118,7 +118,7 @@ void InsertQuoteRow(const string& number) {
         Cut(u.customernumb, 7),
         word,
         Cut(NoApostrophes(u.customername), 30),
-        u.ordfactor,
+        Cut(u.ordfactor, 15),
         Cut(u.customercity, 25),
         Cut(u.customerstat, 2),
         u.BuildDate,
@@ -127,6 +127,8 @@ void InsertQuoteRow(const string& number) {
         Cut(u.ordnumber, 10),
         Cut(u.ordship, 10),
         Cut(u.Comments, 50),
+        "Quotes\\" + number + ".xml",
+        // Hubara's quote browser finds the file by this column.
         number + ".xml",
         Cut(u.Contact, 10),
     };
@@ -134,8 +136,8 @@ void InsertQuoteRow(const string& number) {
         WithCustomerDb([&](db::Connection& c) {
             return c.Execute(
                 "INSERT INTO SavedUnits (ID, Form, [User], Customer, FormDesc, CustomerN, Factor, "
-                "City, State, Due, Entered, Part, [Order], Ship, StrComment, XmlRef, Contact) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                "City, State, Due, Entered, Part, [Order], Ship, StrComment, QtAddress, XmlRef, "
+                "Contact) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                 values);
         });
     } catch (const std::exception& e) {

@@ -59,8 +59,8 @@ class StartFormFrame : public forms::Form {
         "lblUnitHeight", {.in = &Frame1, .caption = "Unit Height", .sameRow = true});
     forms::TextBox& txtUnitHeight =
         Add<forms::TextBox>("txtUnitHeight", {.in = &Frame1, .sameRow = true});
-    forms::CheckBox& ckThold =
-        Add<forms::CheckBox>("ckThold", {.in = &Frame1, .caption = "With Threshold"});
+    forms::CheckBox& ckThold = Add<forms::CheckBox>(
+        "ckThold", {.in = &Frame1, .caption = "With Threshold", .width = 1800});
     forms::Label& lblNote = Add<forms::Label>("lblNote", {.in = &Frame1, .width = 7200});
     forms::TextBox& txtError = Add<forms::TextBox>("txtError", {.width = 7200, .height = 1200});
     forms::CommandButton& cmdContinue =

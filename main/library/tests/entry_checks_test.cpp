@@ -170,6 +170,45 @@ TEST_F(EntryChecksTest, AUnitHeightGoesThroughTheSameSteps) {
     EXPECT_DOUBLE_EQ(Unit().UnitHeight, 72.5);
 }
 
+// A negative height or width, a length beyond any opening, 1e308 and ten
+// thousand digits are each refused with the box's own message (after the
+// conversion's own error where the text fails to convert), and the field
+// keeps its value. A panel length may be negative (out-of-plumb, slopes).
+TEST_F(EntryChecksTest, LengthsNoEntryCanHoldAreRefusedWithTheBoxsOwnMessage) {
+    const std::string digits(10000, '7');
+    struct Case {
+        std::string typed;
+        const char* conversion;  // the conversion's own message, if any
+        bool panelTakesIt;
+    } cases[] = {{"-72", "13  Type mismatch", true},
+                 {"-0.5", "13  Type mismatch", true},
+                 {"1e308", "6  Overflow", false},
+                 {"300000", nullptr, false},
+                 {digits, "6  Overflow", false},
+                 {"-1e308", "13  Type mismatch", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.substr(0, 12));
+        Elsewhere().SetFocus();  // the box refused last stores its "0"
+        Unit().UnitHeight = 72;
+        Unit().DoorWidth = 30;
+        Unit().Inline1 = 12;
+        auto check = [&](auto& box, const char* refusal, const double& field, double kept) {
+            if (c.conversion) host_.Answer(c.conversion, "OK");
+            host_.Answer(refusal, "OK");
+            Type(box, c.typed);
+            const std::vector<std::string> shown = Messages();
+            ASSERT_EQ(shown.size(), c.conversion ? 2u : 1u) << refusal;
+            EXPECT_EQ(shown.back(), std::string("Error: ") + refusal);
+            EXPECT_EQ(box.Text(), "0");
+            EXPECT_DOUBLE_EQ(field, kept);
+            Elsewhere().SetFocus();
+        };
+        check(Height(), "Height Not a valid 16th", Unit().UnitHeight, 72);
+        check(DoorWidth(), "Door Entry Not Accepted", Unit().DoorWidth, 30);
+        if (!c.panelTakesIt) check(Inline(0), "Panel Entry Not Accepted", Unit().Inline1, 12);
+    }
+}
+
 TEST_F(EntryChecksTest, ARiseStatesTheLimitItBroke) {
     Unit().UnitHeight = 72;
     struct Case {

@@ -217,6 +217,33 @@ TEST_F(PreviewTest, LogoFollowsTheSettingAndTheLogoFile) {
     }
 }
 
+// A 58-byte bitmap claiming the largest picture the reader takes would be
+// scaled onto every page: it is refused once, by name, and the built-in
+// logo stands in.
+TEST_F(PreviewTest, ALogoLargerThanAPageIsRefusedOnce) {
+    unsigned char bmp[58] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40};
+    const auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) bmp[at + i] = static_cast<unsigned char>(v >> (8 * i));
+    };
+    put32(18, 6324);  // width
+    put32(22, 6324);  // height: 40 million pixels, white where the data runs short
+    bmp[26] = 1;
+    bmp[28] = 24;
+    std::ofstream(home_ / "CutsheetLogo.bmp", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bmp), sizeof bmp);
+    frmRTF f;
+    f.Document.Canvas().EnableLog(true);
+    f.Box.SetText(PagedText(2));
+    f.BuildTextPages();
+    f.BuildTextPages();
+    EXPECT_EQ(LoggedCount(f.Document.Canvas(), "PaintPicture 220x64"), 4);
+    const std::vector<std::string> shown = host_.AllMessages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Print Preview: The logo " + (home_ / "CutsheetLogo.bmp").string() +
+                            " (6324 x 6324 pixels) is larger than a page can show. The built-in "
+                            "logo is used.");
+}
+
 TEST_F(PreviewTest, InHouseOrderPagesCarryTheStampAndModified) {
     UnitState& u = Unit();
     u.InHouse = true;

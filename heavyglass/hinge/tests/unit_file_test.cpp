@@ -1,0 +1,244 @@
+#include "heavyglass/hinge/unit_file.h"
+
+#include <gtest/gtest.h>
+
+#include "heavyglass/common/documents/quote_rows.h"
+#include "heavyglass/hinge/tests/swingara_fixture.h"
+#include "platform/db/connection.h"
+#include "platform/db/rowset.h"
+#include "platform/sys/paths.h"
+
+namespace heavyglass::modSwingara {
+namespace {
+
+using SharedVariables::Unit;
+
+// Where two unit files part, for a short failure message.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    if (i == a.size() && i == b.size()) return "";
+    const size_t from = i > 40 ? i - 40 : 0;
+    return a.substr(from, 100) + "\n  vs\n" + b.substr(from, 100);
+}
+
+class SwingaraUnitFileTest : public testing::SwingaraTest {
+  protected:
+    // A unit with a value other than a new unit's in every element.
+    void FillUnit(frmSwingara& f) {
+        UnitState& u = Unit();
+        u.Qty = 2;
+        u.TvnHalf = u.RPnlHalf = true;
+        u.NoInstall = u.NoChannel = u.drDeductInline = true;
+        f.cmbColor.SetListIndex(5);
+        f.cmbDrGlass.SetText("Clear");
+        f.txtDoorWidth.SetText("28.4375");
+        f.txtTotal.SetText("64.5");
+        f.txtDrHeight.SetText("72");
+        f.txtDrHeight2.SetText("72.5");
+        f.ckToSoffit.SetValue(1);
+        f.ckTransom.SetValue(1);
+        f.mnuOperable.SetChecked(true);
+        f.txtUnitHeight.SetText("80");
+        f.txtUnitHeight2.SetText("80.25");
+        f.optFrench.SetValue(true);
+        f.SetD1(14.25);
+        f.SetD2(14.1875);
+        u.drLevSide = "Left", u.strDoorLev = " 1/4  rise", u.drLevMove = "Fall", u.drLevVal = 0.25;
+        u.strHeadrLev = " 1/8  drop", u.drHeadMove = "Fall", u.drHeadVal = 0.125;
+        u.HngType = 3, u.HngRange = 1, u.HngEdge = 9, u.BackPlate = 1, u.HngFace = 1;
+        u.drBtmGap = 0.5, u.drDeduct = 0.375, u.drTopGap = 0.25;
+        u.setbNone = 0.1, u.setbLow = 0.2, u.setbHigh = 0.3, u.setbClip = 0.4, u.setbClamp = 0.5;
+        u.walldNone = 0.6, u.walldLow = 0.7, u.walldHigh = 0.8, u.walldClip = 0.9,
+        u.walldClamp = 1.1;
+        u.nchType = 1, u.nchHole = 0.75, u.nchSpan = 2.5, u.nchEdge = 1.625;
+        f.cmbLeftWallPlumb.SetText(" 1/8  in");
+        f.cmbRightWallPlumb.SetText(" 3/16 out");
+        const char* left[] = {"Lev Inline", "Nch Return", "Wall  45 deg", "Wall"};
+        for (int i = 0; i < 4; ++i) {
+            f.cmbLeftOfDoor(i).SetText(left[i]);
+            u.LeftSlots[i].Kind = left[i];
+        }
+        f.cmbRightOfDoor(0).SetText("But Inline");
+        f.cmbRightOfDoor(1).SetText("Wall");
+        for (int i = 0; i < 3; ++i) {
+            PanelSlot& s = u.LeftSlots[i];
+            s.Width = 10 + i, s.HeightL = 70 + i, s.HeightR = 71 + i;
+            s.ButtressWidth = 1, s.ButtressHeight = 2, s.ButtressWidth2 = 3, s.ButtressHeight2 = 4;
+            s.Plumb1 = " 1/16 in", s.Plumb2 = "Plumb", s.Level1 = " 3/8  drop", s.Level2 = "Level";
+            s.Level3 = "15/16 rise", s.Soffit = " 1/2  rise";
+            s.Post = static_cast<int16_t>(i == 0 ? 180 : -90);
+            s.Change = s.MiterGlass = s.GlassKD = s.StockCustom = true;
+            s.MiterStyle = 2;
+            f.PostLeftOfDoor(i).SetCaption(i == 0 ? "Inline" : "-90 Deg");
+        }
+        u.RightSlots[0].Width = 12.5;
+        u.HingeSeal = 3, u.AcrylicDam = u.MetalDam = u.Threshold = true;
+        u.DoorHandle = 26, u.DoorStrike = 5, u.DoorSweep = 2;
+        f.mnuIncludeGTG.SetChecked(true);
+        u.GtgOpenClosed = 1, u.clampFace = 2;
+        f.ckGlassKD.SetValue(1);
+        u.booDoorStockCustom = false;
+        f.optNoDoor.SetValue(1);
+        f.ck3Hinges.SetValue(1);
+        u.glassOnly = true;
+        u.cpSpan = 8.5f, u.tbSpan = 24, u.cpEdge = 2.5f, u.cpRise = 36;
+        u.PanelInstall = 3;
+        u.OffsetClamps = u.LargeWallClamps = u.MouseEarLarge = u.SleeveOverAtWall = true;
+        u.MiterHeaders = u.Pellor = u.PellorWash = u.ThumbNotch = u.manualClamps = true;
+        u.AtWall = 4, u.AtTop = 5, u.AtBtm = 1, u.WallGap = 0.0625, u.BtmGap = 0.125,
+        u.TopGap = 0.1875;
+        u.ManualClamps = {{"Left panel(0)", "Clamp", "Top(3)", "4", "Left(1)"},
+                          {"Left panel(1)", "Clip", "Left(1)", "6.5", "Top(3)"}};
+        u.ManualTbars = {{"Left panel(0)", 24, 3.5, 40, true, false}};
+        u.ManualHooks = {{"Left panel(1)", 2, 5.5}};
+        u.xHardware[2] = 3;
+        u.partsLocked = true;
+        u.LockReason = "Special by dealer";
+        u.Parts = {{"P-1", "2", "2", "72 in", "10.5", "5.25"}, {"P-2", "1", "1", "", "3", "3"}};
+        u.customername = "Dale's Glass", u.customernumb = "C1234", u.customercity = "Lorn";
+        u.customerstat = "OR", u.Comments = "Rush", u.Complaint = "1", u.ReturnEmail = "a@b.c";
+        u.ordnumber = "A-77", u.BuildDate = "01/02/2027", u.ShipDate = "01/09/2027",
+        u.ordship = "UPS";
+        u.ordfactor = "B500";
+        u.ordpart = "NXX1";  // the reader derives it again
+        f.CoverText.SetText("First line\r\nSecond line");
+    }
+};
+
+TEST_F(SwingaraUnitFileTest, AQuoteSavedAndReopenedKeepsEveryElement) {
+    frmSwingara& f = Form();
+    FillUnit(f);
+    const std::string written = UnitXml(f);
+    EXPECT_NE(written.find("<CoverText>First line&lt;br&gt;Second line</CoverText>"),
+              std::string::npos);
+    EXPECT_NE(written.find("<varLeftOfDoor3>Wall</varLeftOfDoor3><varRightOfDoor0>"),
+              std::string::npos)
+        << "a wall keeps only its kind";
+    EXPECT_EQ(written.find("xHardware0"), std::string::npos);
+    ASSERT_TRUE(SaveUnitXml("12345"));
+    f.Unload();
+    EXPECT_EQ(Unit().Qty, 1);
+
+    LoadUnitXml(home / "Quotes/12345.xml");
+    frmSwingara& again = Form();
+    EXPECT_NE(&again, &f);
+    EXPECT_EQ(FirstDifference(UnitXml(again), written), "");
+    EXPECT_EQ(again.CoverText.Text(), "First line\r\nSecond line");
+    EXPECT_EQ(Unit().LeftSlots[2].Kind, "Wall  45 deg");
+    EXPECT_FALSE(Unit().ManualClamps[1].Deleted);
+}
+
+TEST_F(SwingaraUnitFileTest, OlderFilesReadThroughTheirOldElements) {
+    const std::string path = home.Write(
+        "Quotes/old.xml",
+        "<TvnUnit><FileType>Swingara</FileType><TvnPnlHalf>True</TvnPnlHalf>"
+        "<LPnlHalf>False</LPnlHalf><scmbColor>Polished Brass</scmbColor>"
+        "<txtDoorWidth>30</txtDoorWidth><txtDrHeight>72</txtDrHeight><varRightOfDoor0>Lev Inline"
+        "</varRightOfDoor0><dblRightPanelWidth0>12</dblRightPanelWidth0><strRightLevel10>3/8  drop"
+        "</strRightLevel10><AtTop>2</AtTop><SleeveOver90>1</SleeveOver90>"
+        "<manualClampCount>1</manualClampCount><mPanelLoc1>Right panel(0)</mPanelLoc1></TvnUnit>");
+    LoadUnitXml(path);
+    frmSwingara& f = Form();
+    const UnitState& u = Unit();
+    EXPECT_FALSE(u.LPnlHalf);
+    EXPECT_TRUE(u.RPnlHalf);
+    EXPECT_EQ(f.cmbColor.ListIndex(), 1);
+    EXPECT_EQ(f.txtDrHeight2.Text(), "72");
+    EXPECT_EQ(f.txtTotal.Text(), "42");  // the door and the first inline panel
+    EXPECT_EQ(u.RightSlots[0].Level1, " 3/8  drop");
+    EXPECT_EQ(u.AtTop, 6);
+    ASSERT_EQ(u.ManualClamps.size(), 1u);
+    EXPECT_EQ(u.ManualClamps[0].PanelLoc, "Right panel(0)");
+}
+
+TEST_F(SwingaraUnitFileTest, AReopenedQuoteKeepsItsOwnNotchValues) {
+    bool handlerRan = false;
+    Form().cmbHingeType.Click = [&] { handlerRan = true; };
+    const std::string path = home.Write(
+        "Quotes/n.xml",
+        "<TvnUnit><FileType>Swingara</FileType><HngType>3</HngType><HngFace>1</HngFace>"
+        "<BackPlate>1</BackPlate><HngRange>0</HngRange><nchHole>0.75</nchHole></TvnUnit>");
+    LoadUnitXml(path);
+    EXPECT_EQ(Form().cmbHingeType.ListIndex(), 2);
+    EXPECT_FALSE(handlerRan);
+    EXPECT_DOUBLE_EQ(Unit().nchHole, 0.75);
+}
+
+TEST_F(SwingaraUnitFileTest, ATypedOrderNumberNamesAQuoteFileOnly) {
+    Form();
+    host.AnswerOthers("OK");
+    for (const char* name : {"../../Settings/x", "a/b", ".."}) {
+        EXPECT_FALSE(SaveUnitXml(name)) << name;
+        EXPECT_FALSE(home.Exists("Settings/x.xml"));
+    }
+    EXPECT_TRUE(SaveUnitXml("A-77"));
+    EXPECT_TRUE(home.Exists("Quotes/A-77.xml"));
+}
+
+// Rows of SavedUnits with this ID.
+int Rows(const std::string& id) {
+    db::Connection c;
+    c.Open(sys::ResolvePath("Customer.db"), db::Mode::ReadWrite, "vusk");
+    int n = 0;
+    for (db::RowSet r = c.Query("SELECT ID FROM SavedUnits WHERE ID = ?", {id}); !r.Eof();
+         r.MoveNext())
+        ++n;
+    return n;
+}
+
+TEST_F(SwingaraUnitFileTest, UnableToSaveLeavesTheQuoteRowAlone) {
+    Form();
+    UnitState& u = Unit();
+    u.customername = "First";
+    UnitDBase::InsertQuoteRow("20001");
+    u.customername = "Changed";
+    u.UnitFilePath = home / "Quotes/unit.dat";
+    host.Answer("Unable to save", "OK");
+    SaveUnit("");
+    db::Connection c;
+    c.Open(sys::ResolvePath("Customer.db"), db::Mode::ReadOnly, "vusk");
+    EXPECT_EQ(c.Query("SELECT CustomerN FROM SavedUnits WHERE ID = '20001'").Fields(0).ToString(),
+              "First");
+    u.UnitFilePath.clear();
+    SaveUnit("20001");
+    db::Connection again;
+    again.Open(sys::ResolvePath("Customer.db"), db::Mode::ReadOnly, "vusk");
+    EXPECT_EQ(
+        again.Query("SELECT CustomerN FROM SavedUnits WHERE ID = '20001'").Fields(0).ToString(),
+        "Changed");
+}
+
+TEST_F(SwingaraUnitFileTest, AHandedOverQuoteWithKillQuoteLoadsAndLeavesTheStore) {
+    Form();
+    FillUnit(Form());
+    UnitDBase::InsertQuoteRow("20002");
+    ASSERT_TRUE(SaveUnitXml("20002"));
+    const std::string written = UnitXml(Form());
+    Form().Unload();
+    UnitState& u = Unit();
+    u.CurrentQuote = "20002";
+    u.DeleteAfterLoad = true;
+    ASSERT_TRUE(ImportUnit());
+    EXPECT_EQ(FirstDifference(UnitXml(Form()), written), "");
+    EXPECT_EQ(Rows("20002"), 0);
+    EXPECT_FALSE(home.Exists("Quotes/20002.xml"));
+    EXPECT_EQ(u.UnitFilePath, "");
+    EXPECT_EQ(u.CurrentQuote, "");
+    EXPECT_FALSE(u.DeleteAfterLoad);
+    EXPECT_FALSE(Form().mnuSave.Enabled());
+}
+
+TEST_F(SwingaraUnitFileTest, AnotherProgramsFileLoadsNothing) {
+    Form().txtDoorWidth.SetText("30");
+    Unit().PendingImport = home.Write("other.xml",
+                                      "<TvnUnit><FileType>Axlara</FileType>"
+                                      "<txtDoorWidth>40</txtDoorWidth></TvnUnit>");
+    host.Answer("Invalid XML Format", "OK");
+    EXPECT_FALSE(ImportUnit());
+    EXPECT_EQ(Form().txtDoorWidth.Text(), "30");
+    EXPECT_EQ(Unit().UnitFilePath, "");
+}
+
+}  // namespace
+}  // namespace heavyglass::modSwingara
