@@ -258,41 +258,48 @@ void AddOrderHeader(ElementList& list, frmSwingara& f) {
 
 }  // namespace
 
+namespace {
+
+// A manual list: its count, then per record its panel location (an old
+// file's mPanelLoc<i> standing in) and the record's own fields.
+template <class Record, class Fields>
+void AddRecords(ElementList& list, const char* count, const char* location,
+                std::vector<Record>& records, Fields fields) {
+    list.push_back(CountOf(count, records));
+    for (size_t k = 0; k < records.size(); ++k) {
+        const std::string i = std::to_string(k + 1);
+        list.push_back(Value(location + i, records[k].PanelLoc));
+        list.back().fallback = "mPanelLoc" + i;
+        fields(records[k], i);
+    }
+}
+
+}  // namespace
+
 ElementList ManualListElements() {
     UnitState& u = Unit();
     ElementList list;
-    list.push_back(CountOf("manualClampCount", u.ManualClamps));
-    for (size_t k = 0; k < u.ManualClamps.size(); ++k) {
-        ManualClampRecord& r = u.ManualClamps[k];
-        const std::string i = std::to_string(k + 1);
-        list.push_back(Value("cPanelLoc" + i, r.PanelLoc));
-        list.back().fallback = "mPanelLoc" + i;
-        list.push_back(Value("mClampType" + i, r.ClampType));
-        list.push_back(Value("mClampLocation" + i, r.ClampLocation));
-        list.push_back(Value("mClampOffset" + i, r.ClampOffset));
-        list.push_back(Value("mOffsetFrom" + i, r.OffsetFrom));
-    }
-    list.push_back(CountOf("manualTbarCount", u.ManualTbars));
-    for (size_t k = 0; k < u.ManualTbars.size(); ++k) {
-        ManualTbarRecord& r = u.ManualTbars[k];
-        const std::string i = std::to_string(k + 1);
-        list.push_back(Value("tPanelLoc" + i, r.PanelLoc));
-        list.back().fallback = "mPanelLoc" + i;
-        list.push_back(Value("mSpan" + i, r.Span));
-        list.push_back(Value("mFromSide" + i, r.FromSide));
-        list.push_back(Value("mFromBottom" + i, r.FromBottom));
-        list.push_back(Value("mBTB" + i, r.BTB));
-        list.push_back(Value("mCS" + i, r.CS));
-    }
-    list.push_back(CountOf("manualHooksCount", u.ManualHooks));
-    for (size_t k = 0; k < u.ManualHooks.size(); ++k) {
-        ManualHookRecord& r = u.ManualHooks[k];
-        const std::string i = std::to_string(k + 1);
-        list.push_back(Value("hPanelLoc" + i, r.PanelLoc));
-        list.back().fallback = "mPanelLoc" + i;
-        list.push_back(Value("mOver" + i, r.Over));
-        list.push_back(Value("mDown" + i, r.Down));
-    }
+    auto add = [&list](UnitElement row) { list.push_back(std::move(row)); };
+    AddRecords(list, "manualClampCount", "cPanelLoc", u.ManualClamps,
+               [&](ManualClampRecord& r, const std::string& i) {
+                   add(Value("mClampType" + i, r.ClampType));
+                   add(Value("mClampLocation" + i, r.ClampLocation));
+                   add(Value("mClampOffset" + i, r.ClampOffset));
+                   add(Value("mOffsetFrom" + i, r.OffsetFrom));
+               });
+    AddRecords(list, "manualTbarCount", "tPanelLoc", u.ManualTbars,
+               [&](ManualTbarRecord& r, const std::string& i) {
+                   add(Value("mSpan" + i, r.Span));
+                   add(Value("mFromSide" + i, r.FromSide));
+                   add(Value("mFromBottom" + i, r.FromBottom));
+                   add(Value("mBTB" + i, r.BTB));
+                   add(Value("mCS" + i, r.CS));
+               });
+    AddRecords(list, "manualHooksCount", "hPanelLoc", u.ManualHooks,
+               [&](ManualHookRecord& r, const std::string& i) {
+                   add(Value("mOver" + i, r.Over));
+                   add(Value("mDown" + i, r.Down));
+               });
     return list;
 }
 

@@ -1,57 +1,27 @@
-// The order header of a unit: class Header, which carries the header into
-// and out of the dialog frmHeader ("Header") and splits a factor code into
-// its price factors, ApplyFactorCode for the unit state, EditOrderHeader
-// behind every configuration form's Header menu, the glass lead-time class,
-// and frmCustomer ("Select Customer") for an account number that several
-// customers share. The heavy-glass programs reach the same classes.
+// Hubara's side of the order header (the dialog and class Header are
+// shared, in suite/): EditOrderHeader behind every configuration form's
+// Header menu, ApplyFactorCode for the unit state, the glass lead-time
+// class and the header unit they hand the dialog.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "platform/basic/step.h"
-#include "platform/db/grid.h"
-#include "platform/forms/controls.h"
-#include "platform/forms/form.h"
-#include "platform/forms/program.h"
+#include "suite/customer_database.h"
+#include "suite/customers.h"
+#include "suite/factor_code.h"
+#include "suite/order_header.h"
 
 namespace hubara {
 
-// The standard factor a missing or zero factor group falls back to: the
-// dealer's own [CUSTOMER] StdFactor, 1 when it is not set.
-double StandardFactorFallback();
-
-// Value of one factor group ("B500" -> 0.5); nothing for a missing or zero
-// group.
-std::optional<double> FactorGroupValue(const std::string& group);
-
-// The last group of each letter among the four groups of a factor code
-// (characters 1-4, 5-8, 9-12 and the last four); empty when none.
-std::string FactorGroup(const std::string& code, char letter);
-
-class Header {
-  public:
-    std::string CustomerName, CustomerNumber, FactorCode, City, State;
-    std::string PartNumber, Comments, Complaint, OrderNumber, ShipVia;
-    double HvnFactor = 1, LmFactor = 1, TvxFactor = 1;
-
-    // Dates are read back as "mm/dd/yy" (a text that is no date as it is).
-    std::string Entered() const;
-    std::string ShipDate() const;
-    std::string BuildDate() const;
-    void SetEntered(std::string v) { entered_ = std::move(v); }
-    void SetShipDate(std::string v) { shipDate_ = std::move(v); }
-    void SetBuildDate(std::string v) { buildDate_ = std::move(v); }
-
-    // Splits FactorCode into the three factors; nothing for an empty code.
-    void FCode();
-
-    // Fills and shows the dialog modally; the edited header comes back.
-    Header Init(const std::string& programFolder);
-
-  private:
-    std::string entered_, shipDate_, buildDate_;
-};
+using suite::data;
+using suite::FactorBoxes;
+using suite::frmCustomer;
+using suite::frmData;
+using suite::frmHeader;
+using suite::Header;
+using suite::HeaderHooks;
+using suite::HeaderSteps;
+using suite::HeaderUnit;
+using suite::kCustomerTable;
 
 // HvnFactor and LmFactor of the unit state from its FactorCode; an empty
 // code leaves them. Errors are shown with their description.
@@ -63,115 +33,14 @@ void EditOrderHeader();
 // 2 special glass, 1 factory glass, 0 neither (the lead-time list).
 int GlassLeadClass();
 
-// Steps of the order line to the order-import program, which the program
-// installs (in-house users).
-struct HeaderSteps {
-    basic::Step<void(class frmHeader&)> cmdOrder_Click{"Header.cmdOrder_Click"};
-    // The order box got the focus: a waiting answer of the import is read.
-    basic::Step<void(class frmHeader&)> txOrder_GotFocus{"Header.txOrder_GotFocus"};
-    // The cut sheet printed at once for an order with an allocation number.
-    basic::Step<void()> PrintCutSheet{"Header.PrintCutSheet"};
-};
-HeaderSteps& HeaderHooks();
+// What the header dialog takes of the unit being configured.
+HeaderUnit HeaderUnitOfUnit();
 
-class frmHeader : public forms::Form {
-  public:
-    frmHeader();
+// The cut sheet printed at once for an order with an allocation number:
+// the preview's, which the program installs.
+basic::Step<void()>& HeaderPrintCutSheet();
 
-    // The header the dialog edits; Init fills the boxes from it.
-    Header header;
-    // The answer number of the order line sent last; 0 when no answer is
-    // waiting. The import's task number shows in txOrder meanwhile.
-    long AnswerNumber = 0;
-    std::string ImportTask;
-    // CustomerData1 whole: 0 name, 1 number, 2 factor code, 3 city, 4 state.
-    db::Grid customers;
-
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Unload(bool& cancel) override;
-
-    // Boxes from the header's values.
-    void ShowHeader();
-    void FindCustomerByNumber();
-    void FillHeaderLists();
-    void ChooseName();
-    void ReadCustomers();
-
-    // Each row of boxes stands under a row of their captions, as wide as
-    // the boxes.
-    forms::Label& lblNumber =
-        Add<forms::Label>("lblNumber", {.caption = "Customer Number", .width = 1800});
-    forms::Label& lblName =
-        Add<forms::Label>("lblName", {.caption = "Customer Name", .sameRow = true, .width = 3600});
-    forms::ComboBox& cmbNumber = Add<forms::ComboBox>("cmbNumber", {.width = 1800});
-    forms::ComboBox& cmbName = Add<forms::ComboBox>("cmbName", {.sameRow = true, .width = 3600});
-    forms::Label& lblCity = Add<forms::Label>("lblCity", {.caption = "City", .width = 2400});
-    forms::Label& lblState =
-        Add<forms::Label>("lblState", {.caption = "State", .sameRow = true, .width = 600});
-    forms::TextBox& txCity = Add<forms::TextBox>("txCity", {.width = 2400});
-    forms::TextBox& txState = Add<forms::TextBox>("txState", {.sameRow = true, .width = 600});
-    forms::Label& Label8 = Add<forms::Label>("Label8", {.sameRow = true, .width = 1800});
-    forms::Label& lblEntered =
-        Add<forms::Label>("lblEntered", {.caption = "Date Entered", .width = 1200});
-    forms::Label& lblPart =
-        Add<forms::Label>("lblPart", {.caption = "Part Number", .sameRow = true, .width = 1500});
-    forms::Label& lblOrder =
-        Add<forms::Label>("lblOrder", {.caption = "Order Number", .sameRow = true, .width = 1500});
-    forms::TextBox& txEntered = Add<forms::TextBox>("txEntered", {.width = 1200});
-    forms::TextBox& txPart = Add<forms::TextBox>("txPart", {.sameRow = true, .width = 1500});
-    forms::TextBox& txOrder = Add<forms::TextBox>("txOrder", {.sameRow = true, .width = 1500});
-    forms::Label& lblBuildDate =
-        Add<forms::Label>("lblBuildDate", {.caption = "Build Date", .width = 1200});
-    forms::Label& lblShipDate =
-        Add<forms::Label>("lblShipDate", {.caption = "Ship Date", .sameRow = true, .width = 1200});
-    forms::TextBox& txBuildDate = Add<forms::TextBox>("txBuildDate", {.width = 1200});
-    forms::TextBox& txShipDate =
-        Add<forms::TextBox>("txShipDate", {.sameRow = true, .width = 1200});
-    forms::Label& lblShipVia =
-        Add<forms::Label>("lblShipVia", {.caption = "Ship Via", .width = 1500});
-    forms::TextBox& txShipVia = Add<forms::TextBox>("txShipVia", {.width = 1500});
-    forms::ComboBox& mShipVia = Add<forms::ComboBox>("mShipVia", {.sameRow = true, .width = 1800});
-    forms::Label& lblComment =
-        Add<forms::Label>("lblComment", {.caption = "Comments", .width = 5400});
-    forms::TextBox& txComment = Add<forms::TextBox>("txComment", {.width = 5400});
-    forms::CheckBox& ckComplaint =
-        Add<forms::CheckBox>("ckComplaint", {.caption = "Complaint Order"});
-    forms::Label& lblLeadTime =
-        Add<forms::Label>("lblLeadTime", {.caption = "Lead Time", .sameRow = true});
-    forms::ComboBox& cmbLeadtime =
-        Add<forms::ComboBox>("cmbLeadtime", {.sameRow = true, .width = 2000});
-    forms::CommandButton& Command1 = Add<forms::CommandButton>("Command1", {.caption = "Default"});
-    forms::CommandButton& mnuAdd = Add<forms::CommandButton>(
-        "mnuAdd", {.caption = "Customer Database", .sameRow = true, .width = 1800});
-    forms::CommandButton& cmdOrder =
-        Add<forms::CommandButton>("cmdOrder", {.caption = "Order", .sameRow = true});
-    forms::CommandButton& Continue =
-        Add<forms::CommandButton>("Continue", {.caption = "&Continue", .sameRow = true});
-
-  private:
-    void WireEdits();
-    void TypedCustomer(forms::ComboBox& box, std::string& value);
-    void DefaultCustomer();
-    void OpenCustomerDatabase();
-    void TakeBoxes();
-    void ContinueClick();
-};
-
-// "Select Customer": myName holds the comma-separated names on entry and
-// the chosen name on exit.
-class frmCustomer : public forms::Form {
-  public:
-    frmCustomer();
-    std::string myName;
-    void Form_Load() override;
-    forms::Label& Label1 = Add<forms::Label>(
-        "Label1", {.caption = "More than one customer name in database with this account number",
-                   .width = 5400});
-    forms::ComboBox& cmbCustomer = Add<forms::ComboBox>("cmbCustomer", {.width = 5400});
-};
-
-// Adds frmHeader, frmCustomer and frmData to a program's forms.
+// Adds frmHeader, frmCustomer and frmData to Hubara's forms.
 void RegisterHeaderForms(forms::FormRegistry& registry);
 
 }  // namespace hubara

@@ -12,31 +12,11 @@
 #include "main/state/unit_dbase.h"
 #include "platform/basic/error.h"
 #include "platform/forms/host.h"
+#include "suite/customers.h"
 
 namespace hubara::SharedControls {
 
 namespace {
-
-db::GridValue ToGridValue(const db::Value& v) {
-    switch (v.GetType()) {
-        case db::Value::Type::Null:
-            return db::GridValue();
-        case db::Value::Type::Integer:
-            return db::GridValue(static_cast<double>(v.AsInteger()));
-        case db::Value::Type::Double:
-            return db::GridValue(v.AsDouble());
-        case db::Value::Type::Text:
-            return db::GridValue(v.AsText());
-    }
-    return db::GridValue();
-}
-
-// "[E-Mail]" names the table E-Mail.
-std::string BareName(const std::string& table) {
-    if (table.size() >= 2 && table.front() == '[' && table.back() == ']')
-        return table.substr(1, table.size() - 2);
-    return table;
-}
 
 // Runs one table read; a failure raises the error the loader reports,
 // naming the table.
@@ -55,25 +35,15 @@ void Reading(const std::string& table, F&& read) {
 
 void ReadTable(const std::string& table, db::Grid& target, db::Connection& connection,
                const std::string& tail) {
-    const std::string name = connection.CheckedTable(BareName(table));
-    db::RowSet rows = connection.Query("Select * from " + db::QuoteName(name) + tail);
-    if (rows.RecordCount() < 1) return;
-    db::Grid grid;
-    grid.Records.reserve(rows.Rows().size());
-    for (const auto& row : rows.Rows()) {
-        std::vector<db::GridValue> fields;
-        fields.reserve(row.size());
-        for (const auto& v : row) fields.push_back(ToGridValue(v));
-        grid.AddRecord(std::move(fields));
-    }
-    target = std::move(grid);
+    suite::ReadGrid(table, target, connection, tail);
 }
 
 namespace {
 
 std::string LoadQuery(const std::string& table, db::Connection& connection,
                       const std::string& tail) {
-    return "Select * from " + db::QuoteName(connection.CheckedTable(BareName(table))) + tail;
+    return "Select * from " + db::QuoteName(connection.CheckedTable(suite::BareTableName(table))) +
+           tail;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <exception>
 #include <map>
 
-#include "main/library/customer_database.h"
+#include "suite/customer_database.h"
 #include "main/library/help_web.h"
 #include "main/library/price_tables.h"
 #include "main/library/web_update.h"
@@ -251,7 +251,7 @@ Config::Config() : Form("Config", "Product Configurator") {
     cmdTvnSystem2.Click = showHeavyGlass;
 
     mnuImport.Click = [this] { mnuImport_Click(); };
-    mnuAdd.Click = [this] { Trapped([] { data().Init(sys::ProgramFolder()); }); };
+    mnuAdd.Click = [this] { Trapped([] { suite::data().Init(sys::ProgramFolder()); }); };
     Refresh.Click = [this] { Trapped([] { SharedControls::LoadPriceTables(); }); };
     mnuOutlook.Click = [this] { mnuOutlook_Click(); };
     mnuReturnEmail.Click = [this] { Trapped(SharedVariables::AskReturnEmail); };

@@ -126,7 +126,7 @@ void InstallProgramSteps() {
     HeaderSteps& header = HeaderHooks();
     header.cmdOrder_Click = OrderLine::SendOrder;
     header.txOrder_GotFocus = OrderLine::TakeAnswer;
-    header.PrintCutSheet = [] { SharedControls::PrintCutSheet(Unit().QuoteNumber); };
+    HeaderPrintCutSheet() = [] { SharedControls::PrintCutSheet(Unit().QuoteNumber); };
 
     // The glass areas are the open form's own job.
     SharedControls::GlassCost().SqFtGlass = [] {

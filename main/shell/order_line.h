@@ -10,11 +10,13 @@
 #include <optional>
 #include <string>
 
-namespace hubara {
+namespace suite {
 class frmHeader;
 }
 
 namespace hubara::OrderLine {
+
+using suite::frmHeader;
 
 inline constexpr int kFieldCount = 16;
 using Fields = std::array<std::string, kFieldCount>;

@@ -1,39 +1,25 @@
-// The quote store of module UnitDBase: quote numbers from the shared
-// counter, saving the unit as a SavedUnits row, deleting a quote, and the
-// paths of a quote's unit data file. Used by the cut-sheet and quote
-// prints, the quote browser, the unit data file and its reader, and the
-// heavy-glass programs, which save into the same table.
+// Hubara's quote store of module UnitDBase: saving the unit being
+// configured as a quote. The counter, the SavedUnits rows and the quote
+// file paths are shared with the heavy-glass programs (suite/quote_rows.h)
+// and reachable here under their names. Used by the cut-sheet and quote
+// prints, the quote browser, the unit data file and its reader.
 #pragma once
 
 #include <functional>
 #include <string>
-#include <string_view>
+
+#include "suite/quote_rows.h"
 
 namespace hubara::UnitDBase {
 
-inline constexpr long kFirstQuoteNumber = 10000;
-inline constexpr long kLastQuoteNumber = 99999;
-
-// A name that may stand as a file name in the quote folder: not empty, no
-// path separator, no "." or "..", nothing below a blank.
-bool IsPlainFileName(std::string_view name);
-
-// "Quotes/<name>.xml" and "Quotes/Archive/<name>.xml" below the program
-// folder, resolved without case. RuntimeError 52 "Bad file name" for a name
-// that is not a plain file name, so no file outside the folder is touched.
-std::string QuoteFilePath(const std::string& name);
-std::string ArchivedQuoteFilePath(const std::string& name);
-
-// The ID of the first IDcontrol row (the seed of a fresh counter).
-// RuntimeError 3021 when the table has no row.
-std::string FirstQuoteId();
-
-// The quote number to use now, advanced under the settings lock so two
-// programs never draw one number. A number still held by a SavedUnits row
-// or a Quotes file (the counter wrapped) is passed over. RuntimeError 13
-// for a counter that is no number, 67 when every number is in use or the
-// settings file cannot be locked.
-std::string NextQuoteId();
+using suite::ArchivedQuoteFilePath;
+using suite::DeleteQuote;
+using suite::FirstQuoteId;
+using suite::IsPlainFileName;
+using suite::kFirstQuoteNumber;
+using suite::kLastQuoteNumber;
+using suite::NextQuoteId;
+using suite::QuoteFilePath;
 
 // Saves the unit as a quote: draws a number (even when `id` is given),
 // asks the contact for a new quote, writes the unit data file with
@@ -49,8 +35,5 @@ std::string SaveQuote(const std::string& id,
 // RuntimeError naming the quote when the row cannot be written (the
 // database is unavailable, the number is taken); QuoteNumber stays.
 void InsertQuoteRow(const std::string& id);
-
-// Deletes the quote's row and Quotes/<id>.xml; the archive copy stays.
-void DeleteQuote(const std::string& id);
 
 }  // namespace hubara::UnitDBase

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "platform/ini/ini.h"
+#include "suite/customers.h"
+#include "suite/quote_rows.h"
 
 namespace hubara::modINI {
 
@@ -68,7 +70,7 @@ inline constexpr Setting kOrderKD{kGeneral, "OrderKD", "0"};
 inline constexpr Setting kSentToLast{kGeneral, "SentToLast", ""};
 inline constexpr Setting kQtRule{kGeneral, "QtRule", "45"};
 inline constexpr Setting kQtLastDelete{kGeneral, "QtLastDelete", ""};
-inline constexpr Setting kQuoteID{kGeneral, ::modINI::kQuoteID, "NEW"};
+inline constexpr Setting kQuoteID{kGeneral, ::modINI::kQuoteID, suite::kNewQuoteCounter};
 inline constexpr Setting kAllocN{kGeneral, ::modINI::kAllocN, "1000"};
 inline constexpr Setting kWarehouse{kGeneral, ::modINI::kWarehouse, "07"};
 // Folder the file printer writes its jobs to; when set, it is the default
@@ -76,7 +78,8 @@ inline constexpr Setting kWarehouse{kGeneral, ::modINI::kWarehouse, "07"};
 // below CutSheets only where no print server exists.
 inline constexpr Setting kFilePrinter{kGeneral, "FilePrinter", ""};
 // The password both databases carry; a setting so a dealer's databases can differ.
-inline constexpr Setting kDbPassword{kGeneral, "DbPassword", "vusk"};
+inline constexpr Setting kDbPassword{kGeneral, suite::kDbPasswordKey,
+                                     suite::kDefaultDatabasePassword};
 // Section "CUSTOMER".
 inline constexpr Setting kOutSqCalc{kCustomer, "OutSqCalc", "0"};
 

@@ -7,14 +7,13 @@
 #include "platform/basic/error.h"
 #include "platform/db/seal.h"
 #include "platform/sys/program_folder.h"
+#include "suite/customers.h"
 
 namespace hubara::UnitDBase {
 
 std::string DatabaseFolder() { return sys::ProgramFolder(); }
 
-std::string DatabasePassword(const std::string& folder) {
-    return modINI::Read(modINI::kDbPassword, modINI::SettingsPathFor(folder));
-}
+std::string DatabasePassword(const std::string& folder) { return suite::DatabasePassword(folder); }
 
 namespace {
 
@@ -29,8 +28,7 @@ void OpenCustomerDb(Connections& connections, const std::string& password,
                     const std::string& folder) {
     // A new connection replaces the old one even when the open fails.
     connections.CustomerConnection = db::Connection();
-    connections.CustomerConnection.Open(InFolder(folder, kCustomerDbFile), db::Mode::ReadWrite,
-                                        password);
+    connections.CustomerConnection = suite::OpenCustomerDb(folder, password);
 }
 
 void CloseCustomerDb(Connections& connections) {

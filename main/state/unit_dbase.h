@@ -11,6 +11,7 @@
 #include "main/state/settings.h"
 #include "platform/db/connection.h"
 #include "platform/db/table_cache.h"
+#include "suite/customers.h"
 
 namespace hubara {
 
@@ -29,7 +30,7 @@ namespace UnitDBase {
 // databases carry.
 inline constexpr const char* kDefaultDatabasePassword = modINI::kDbPassword.defaultValue;
 
-inline constexpr const char* kCustomerDbFile = "Customer.db";
+inline constexpr const char* kCustomerDbFile = suite::kCustomerDbFile;
 inline constexpr const char* kStockDbFile = "Stock.db";
 // Beside Stock.db: its loaded tables, once its seal has been checked.
 inline constexpr const char* kStockTablesFile = "StockTables.cache";

@@ -20,10 +20,7 @@ namespace {
 using basic::CDbl;
 using basic::InStr;
 using basic::Left;
-using basic::Len;
 using basic::Mid;
-using basic::Str;
-using basic::Trim;
 
 FractionRules& Rules() {
     static FractionRules rules = FractionRules::Standard;
@@ -59,7 +56,7 @@ std::string FormatNumber(double value) {
     if (glidara && value == 0) return "0";
     if (Metric()) {
         double mm = basic::Round(value, 2) * 25.4;
-        return mm > 0 ? Str(basic::Round(mm)) + "mm" : "";
+        return mm > 0 ? basic::Str(basic::Round(mm)) + "mm" : "";
     }
     // Glidara brings a value with more than four decimals onto the grid first.
     if (glidara && basic::Round(value, 4) != value) value = RoundUpTo16th(value);
@@ -68,8 +65,8 @@ std::string FormatNumber(double value) {
     int fraction = std::atoi(basic::Right(four, 4).c_str());
     double whole = std::fabs(value) - fraction / 10000.0;
     std::string text = FractionText(fraction);
-    if (whole >= 1) text = Str(std::round(whole)) + text;
-    return (negative ? "-" : "") + Trim(text);
+    if (whole >= 1) text = basic::Str(std::round(whole)) + text;
+    return (negative ? "-" : "") + basic::Trim(text);
 }
 
 // Whole + numerator / denominator, each part read as a 16-bit integer.
@@ -106,11 +103,12 @@ FractionRules CurrentFractionRules() { return Rules(); }
 
 double ParseFraction(std::string_view text) {
     if (text.empty()) return 0;
-    std::string t = Trim(text);
-    if (Metric() && InStr(t, "mm") > 0) return basic::Round(CDbl(Left(t, Len(t) - 2)) / 25.4);
+    std::string t = basic::Trim(text);
+    if (Metric() && InStr(t, "mm") > 0)
+        return basic::Round(CDbl(Left(t, basic::Len(t) - 2)) / 25.4);
     if (InStr(t, ".") > 0) return CDbl(t);
     std::string whole = t;
-    if (Len(t) > 3 || InStr(t, "/") > 0) {
+    if (basic::Len(t) > 3 || InStr(t, "/") > 0) {
         whole = "0";
         t = " " + t;
     }
@@ -130,13 +128,13 @@ void CheckFraction(std::string& entry) {
     const bool glidara = Rules() == FractionRules::Glidara;
     UnitState& unit = SharedVariables::Unit();
     if (!glidara) unit.EntryError = false;
-    entry = Trim(entry);
+    entry = basic::Trim(entry);
     const long w = glidara ? 0 : InStr(entry, "w");
     if (w > 0) entry = Left(entry, w - 1);
     try {
         std::optional<double> value = ReadEntry(entry, glidara);
         if (w > 0) value = value.value_or(CDbl(entry)) + unit.drDeduct;
-        if (value) entry = Str(*value);
+        if (value) entry = basic::Str(*value);
     } catch (const basic::RuntimeError& e) {
         if (!glidara) unit.EntryError = true;
         forms::MsgBox(std::to_string(e.Number()) + "  " + e.Description());
@@ -160,7 +158,8 @@ double RoundUpTo16th(double value, bool showMessage) {
     });
     if (!ok) return 0;
     if (showMessage && result != old)
-        forms::MsgBox(Str(old) + " is being rounded to the nearest 16th - " + Str(result));
+        forms::MsgBox(basic::Str(old) + " is being rounded to the nearest 16th - " +
+                      basic::Str(result));
     return result;
 }
 
@@ -182,7 +181,7 @@ int RoundUpToInch(double value) {
 int RoundUpEven(double value) {
     int result = 0;
     basic::IgnoringErrors<basic::RuntimeError>([&] {
-        std::string text = Str(value);
+        std::string text = basic::Str(value);
         long point = InStr(text, ".");
         long n = point > 0 ? basic::CLng(CDbl(Left(text, point - 1)) + 1) : basic::CLng(value);
         while (n % 2 != 0) ++n;
@@ -192,9 +191,9 @@ int RoundUpEven(double value) {
 }
 
 std::string ParseDashSixteenths(std::string& text) {
-    text = Trim(text);
+    text = basic::Trim(text);
     long dash = InStr(text, "-");
-    return Str(CDbl(Left(text, dash - 1)) + CDbl(Mid(text, dash + 1)) / 16);
+    return basic::Str(CDbl(Left(text, dash - 1)) + CDbl(Mid(text, dash + 1)) / 16);
 }
 
 }  // namespace heavyglass::SharedControls

@@ -149,6 +149,7 @@ class OrderButtonTest : public OrderLineTest {
         u.UserName = "clerk";
         home.Set("General", "OrderImportProgram", program);
         home.Set("clerk", "Email", "clerk@factory.test");
+        dialog.unit = HeaderUnitOfUnit();
     }
     void TearDown() override {
         Unit().ActiveForm = nullptr;

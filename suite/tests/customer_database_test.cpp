@@ -1,37 +1,34 @@
 // The customer database dialog on the delivered schema: deleting the chosen
 // customer only, saving an edit, and the discount boxes and factor code.
-#include "main/library/customer_database.h"
+#include "suite/customer_database.h"
 
 #include <gtest/gtest.h>
 
-#include "main/library/order_header.h"
-#include "main/state/shared_variables.h"
-#include "main/state/testing/program_folder_fixture.h"
-#include "main/state/unit_dbase.h"
 #include "platform/db/connection.h"
 #include "platform/forms/testing/form_checks.h"
 #include "platform/forms/testing/test_host.h"
+#include "platform/ini/ini.h"
+#include "platform/sys/testing/temp_folder.h"
+#include "suite/customers.h"
+#include "suite/factor_code.h"
+#include "suite/order_header.h"
 
-namespace hubara {
+namespace suite {
 namespace {
 
 class CustomerDatabaseTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Unit() = UnitState{};
         db::Connection c = Customer();
         c.Execute("DELETE FROM CustomerData1");
         for (const char* number : {"100", "200"})
             c.Execute("INSERT INTO CustomerData1 VALUES ('ACME GLASS', ?, 'B500', 'TULSA', 'OK')",
                       {number});
     }
-    void TearDown() override { Unit() = UnitState{}; }
     db::Connection Customer() {
-        db::Connection c;
-        c.Open(folder.Path("Customer.db"), db::Mode::ReadWrite, UnitDBase::DatabasePassword());
-        return c;
+        return OpenCustomerDb(folder.path(), DatabasePassword(folder.path()));
     }
-    testing::ProgramFolderFixture folder;
+    sys::testing::TempProgramFolder folder{sys::testing::TempProgramFolder::Fill::FromTemplate};
     forms::testing::TestHost host;
     forms::ScopedHost scoped{host};
 };
@@ -134,7 +131,7 @@ TEST_F(CustomerDatabaseTest, DiscountBoxesAndFactorCodes) {
     EXPECT_DOUBLE_EQ(b->hinge, 0.5);
     EXPECT_FALSE(SplitFactorBoxes(""));
     // No B group: the dealer's standard factor, as the order header takes it.
-    folder.Set("CUSTOMER", "StdFactor", "0.6");
+    modINI::WriteSetting("CUSTOMER", "StdFactor", "0.6", modINI::SettingsFile());
     b = SplitFactorBoxes("C450");
     ASSERT_TRUE(b);
     EXPECT_DOUBLE_EQ(b->standard, 0.6);
@@ -177,4 +174,4 @@ TEST_F(CustomerDatabaseTest, TheHeaderFillsACustomerByNameOrNumber) {
 }
 
 }  // namespace
-}  // namespace hubara
+}  // namespace suite

@@ -1,17 +1,14 @@
-// The customer database dialog: see customer_database.h.
-#include "main/library/customer_database.h"
+#include "suite/customer_database.h"
 
-#include "main/library/order_header.h"
-#include "main/library/price_tables.h"
-#include "main/state/shared_variables.h"
-#include "main/state/unit_dbase.h"
 #include "platform/basic/error.h"
 #include "platform/basic/format.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/host.h"
+#include "suite/customers.h"
+#include "suite/factor_code.h"
 
-namespace hubara {
+namespace suite {
 
 using std::string;
 
@@ -19,18 +16,6 @@ namespace {
 
 constexpr double kListHeight = 3735;
 constexpr double kShortListHeight = 2175;
-
-// The dialog's groups: characters 1-4, 5-8 and the last four.
-string DialogGroup(const string& code, char letter) {
-    string found;
-    for (const string& g : {basic::Mid(code, 1, 4), basic::Mid(code, 5, 4), basic::Right(code, 4)})
-        if (!g.empty() && std::toupper(static_cast<unsigned char>(g[0])) == letter) found = g;
-    return found;
-}
-
-string Group(char letter, const string& box) {
-    return string(1, letter) + basic::Right(basic::Format(basic::Val(box), ".000"), 3);
-}
 
 // Runs a step of the dialog that reports its errors with their text.
 template <class Body>
@@ -44,27 +29,7 @@ void Reported(Body&& body) {
 
 }  // namespace
 
-std::optional<FactorBoxes> SplitFactorBoxes(const string& code) {
-    if (code.empty()) return std::nullopt;
-    FactorBoxes f;
-    f.standard = FactorGroupValue(DialogGroup(code, 'B')).value_or(StandardFactorFallback());
-    f.hinge = FactorGroupValue(DialogGroup(code, 'C')).value_or(f.standard);
-    f.tevana = FactorGroupValue(DialogGroup(code, 'S')).value_or(f.standard);
-    return f;
-}
-
-string BuildFactorCodeOf(const string& standard, const string& hinge, const string& tevana) {
-    if (standard.empty()) return {};
-    if (hinge.empty() != tevana.empty()) return {};
-    string code = Group('B', standard);
-    const double s = basic::Val(standard);
-    if (!hinge.empty() && basic::Val(hinge) != s) code += Group('C', hinge);
-    if (!tevana.empty() && basic::Val(tevana) != s) code += Group('S', tevana);
-    return code;
-}
-
-void data::Init(const string& programFolder) {
-    Unit().ProgramFolder = programFolder;
+void data::Init(const string& /*programFolder*/) {
     frmData dialog;
     dialog.Show(forms::vbModal);
     if (dialog.IsLoaded()) dialog.Unload();
@@ -104,16 +69,12 @@ void frmData::Form_Load() {
 }
 
 void frmData::loadCustomers() {
-    UnitState& u = Unit();
     customers.Clear();
-    UnitDBase::OpenCustomerDb(u, UnitDBase::DatabasePassword());
     try {
-        SharedControls::ReadTable(kCustomerTable, customers, u.CustomerConnection);
-    } catch (...) {
-        UnitDBase::CloseCustomerDb(u);
+        customers = ReadCustomers();
+    } catch (const std::exception&) {
         throw basic::RuntimeError(3024, "Database not available for " + string(kCustomerTable));
     }
-    UnitDBase::CloseCustomerDb(u);
     const bool sorted = lv.Sorted();
     lv.SetSorted(false);
     lv.ClearItems();
@@ -220,51 +181,33 @@ void frmData::CheckData() {
 }
 
 void frmData::AddToDatabase() {
-    UnitState& u = Unit();
-    UnitDBase::OpenCustomerDb(u, UnitDBase::DatabasePassword());
-    try {
-        u.CustomerConnection.Execute(
+    WithCustomerDb([&](db::Connection& c) {
+        return c.Execute(
             "INSERT INTO CustomerData1 ([Customer#], CustomerName, City, State, FactorCode) "
             "VALUES (?, ?, ?, ?, ?)",
             {basic::Trim(txtNumber.Text()), basic::Trim(txtName.Text()),
              basic::Trim(txtCity.Text()), basic::Trim(txtState.Text()), txtFactor.Text()});
-    } catch (...) {
-        UnitDBase::CloseCustomerDb(u);
-        throw;
-    }
-    UnitDBase::CloseCustomerDb(u);
+    });
 }
 
 void frmData::EditRecord() {
-    UnitState& u = Unit();
-    UnitDBase::OpenCustomerDb(u, UnitDBase::DatabasePassword());
-    try {
-        u.CustomerConnection.Execute(
+    WithCustomerDb([&](db::Connection& c) {
+        return c.Execute(
             "UPDATE CustomerData1 SET City = ?, State = ?, FactorCode = ? WHERE rowid = "
             "(SELECT rowid FROM CustomerData1 WHERE trim([Customer#]) = ? AND trim(CustomerName) "
             "= ? LIMIT 1)",
             {basic::Trim(txtCity.Text()), basic::Trim(txtState.Text()), txtFactor.Text(),
              basic::Trim(txtNumber.Text()), basic::Trim(txtName.Text())});
-    } catch (...) {
-        UnitDBase::CloseCustomerDb(u);
-        throw;
-    }
-    UnitDBase::CloseCustomerDb(u);
+    });
 }
 
 void frmData::DeleteFromDatabase() {
-    UnitState& u = Unit();
-    UnitDBase::OpenCustomerDb(u, UnitDBase::DatabasePassword());
-    try {
+    WithCustomerDb([&](db::Connection& c) {
         // The chosen customer only: others of the same name stay.
-        u.CustomerConnection.Execute(
+        return c.Execute(
             "DELETE FROM CustomerData1 WHERE trim([Customer#]) = ? AND trim(CustomerName) = ?",
             {basic::Trim(txtNumber.Text()), basic::Trim(txtName.Text())});
-    } catch (...) {
-        UnitDBase::CloseCustomerDb(u);
-        throw;
-    }
-    UnitDBase::CloseCustomerDb(u);
+    });
 }
 
 void frmData::Save() {
@@ -419,4 +362,4 @@ void frmData::WireChecks() {
     }
 }
 
-}  // namespace hubara
+}  // namespace suite

@@ -1,35 +1,21 @@
 // The dealer's customer database: table CustomerData1 and the dialog
 // frmData ("Customer Database") that lists, finds, adds, edits and deletes
 // customers and turns the three discount boxes into a factor code. Class
-// data opens it; the main menu and the order header use it.
+// data opens it; Hubara's main menu and the order header of every program
+// use it.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/db/grid.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 
-namespace hubara {
-
-inline constexpr const char* kCustomerTable = "CustomerData1";
-
-// The dialog's discounts of a factor code: standard (B), hinge (C) and
-// heavy glass (S); a missing or zero group falls back as the order header's
-// factors do. Nothing for an empty code.
-struct FactorBoxes {
-    double standard = 0, hinge = 0, tevana = 0;
-};
-std::optional<FactorBoxes> SplitFactorBoxes(const std::string& code);
-// The factor code of three discount box texts; empty when the standard box
-// is empty or exactly one of the other two is.
-std::string BuildFactorCodeOf(const std::string& standard, const std::string& hinge,
-                              const std::string& tevana);
+namespace suite {
 
 class data {
   public:
-    // Shows frmData modally.
+    // Shows frmData modally on the customer database of the program folder.
     void Init(const std::string& programFolder);
 };
 
@@ -104,4 +90,4 @@ class frmData : public forms::Form {
     bool TakeFactorCode();
 };
 
-}  // namespace hubara
+}  // namespace suite

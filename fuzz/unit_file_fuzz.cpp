@@ -1,0 +1,28 @@
+// A heavy-glass unit data file from a dealer or another program: checked,
+// then loaded into Swingara's product form.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/hinge/unit_file.h"
+#include "platform/basic/error.h"
+#include "platform/forms/host.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::string path = "/tmp/unit_file_fuzz_" + std::to_string(getpid()) + ".xml";
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), size);
+    heavyglass::SharedVariables::Unit() = heavyglass::UnitState{};
+    basic::IgnoringErrors<basic::RuntimeError>(
+        [] { heavyglass::CheckUnitFile(path, heavyglass::modSwingara::kFileType); });
+    basic::IgnoringErrors<basic::RuntimeError>([] { heavyglass::modSwingara::LoadUnitXml(path); });
+    for (forms::Form* f : std::vector<forms::Form*>(forms::host().OpenForms()))
+        basic::IgnoringErrors<basic::RuntimeError>([f] { f->Unload(); });
+    heavyglass::SetActiveForm(nullptr);
+    forms::host().CollectUnloaded();
+    return 0;
+}

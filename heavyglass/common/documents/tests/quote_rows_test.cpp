@@ -1,0 +1,138 @@
+#include "heavyglass/common/documents/quote_rows.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <set>
+
+#include "heavyglass/common/start.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "platform/db/connection.h"
+#include "platform/db/rowset.h"
+#include "platform/forms/host.h"
+#include "platform/forms/testing/test_host.h"
+#include "platform/ini/ini.h"
+#include "platform/sys/paths.h"
+#include "platform/sys/testing/temp_folder.h"
+
+namespace heavyglass::UnitDBase {
+namespace {
+
+class QuoteRowsTest : public ::testing::Test {
+  protected:
+    QuoteRowsTest() {
+        home.MakeFolder("Quotes");
+        SharedVariables::Unit() = UnitState{};
+        StartState& s = Start();
+        s = StartState{};
+        s.Program = &kSwingara;
+        s.UserName = "dealer";
+        s.ProgramFolder = home.path() + "/";
+        s.SettingsPath = home / "Settings/Quorvex.ini";
+    }
+    ~QuoteRowsTest() override { Start() = StartState{}; }
+    void Counter(const std::string& v) {
+        modINI::WriteSetting("general", "QuoteID", v, Start().SettingsPath);
+    }
+    std::string Counter() {
+        return modINI::ReadIni("general", "QuoteID", "<missing>", Start().SettingsPath);
+    }
+    std::string Column(const std::string& id, const std::string& column) {
+        db::Connection c;
+        c.Open(sys::ResolvePath("Customer.db"), db::Mode::ReadOnly, "vusk");
+        db::RowSet r = c.Query("SELECT " + column + " FROM SavedUnits WHERE ID = ?", {id});
+        return r.Eof() ? "<no row>" : r.Fields(0).ToString();
+    }
+
+    sys::testing::TempProgramFolder home{sys::testing::TempProgramFolder::Fill::FromTemplate};
+    forms::testing::TestHost host;
+    forms::ScopedHost scoped{host};
+};
+
+TEST_F(QuoteRowsTest, NumbersComeFromTheSharedCounter) {
+    const std::pair<const char*, std::pair<const char*, const char*>> cases[] = {
+        {"12345", {"12345", "12346"}}, {"99999", {"99999", "10000"}}, {"NEW", {"10000", "10001"}}};
+    for (const auto& [stored, drawn] : cases) {
+        Counter(stored);
+        EXPECT_EQ(NewQuoteId(), drawn.first) << stored;
+        EXPECT_EQ(Counter(), drawn.second) << stored;
+    }
+}
+
+TEST_F(QuoteRowsTest, ANumberARowOrAFileStillHoldsIsPassedOver) {
+    Counter("30000");
+    InsertQuoteRow("30000");
+    home.Write("Quotes/30001.xml", "<TvnUnit/>");
+    EXPECT_EQ(NewQuoteId(), "30002");
+    EXPECT_EQ(Counter(), "30003");
+}
+
+TEST_F(QuoteRowsTest, TwoProgramsDrawingAtOnceNeverShareANumber) {
+    Counter("40000");
+    const std::string out = home / "drawn";
+    constexpr int kEach = 15;
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = fork();
+        if (children[c] == 0) {
+            std::ofstream file(out + std::to_string(c));
+            for (int i = 0; i < kEach; ++i) file << NewQuoteId() << "\n";
+            file.close();
+            _exit(0);
+        }
+    }
+    for (pid_t child : children) waitpid(child, nullptr, 0);
+    std::set<std::string> numbers;
+    for (int c = 0; c < 2; ++c) {
+        std::ifstream file(out + std::to_string(c));
+        for (std::string n; std::getline(file, n);) numbers.insert(n);
+    }
+    EXPECT_EQ(numbers.size(), 2u * kEach);
+    EXPECT_EQ(Counter(), std::to_string(40000 + 2 * kEach));
+}
+
+TEST_F(QuoteRowsTest, RowsCarryTheProgramAndTheCutFields) {
+    UnitState& u = SharedVariables::Unit();
+    u.customername = "O'Brien's Shower and Glass Company Ltd";
+    u.customernumb = "C12345678";
+    host.Answer("Enter Contact", "Ann O'Hara");
+    Counter("20000");
+    EXPECT_EQ(SaveQuote(""), "20000");
+    EXPECT_EQ(u.CurrentQuote, "20000");
+    EXPECT_EQ(u.Contact, "Ann OHara");
+    EXPECT_EQ(Column("20000", "Form"), "Swingara");
+    EXPECT_EQ(Column("20000", "CustomerN"), "OBriens Shower and Glass Compa");
+    EXPECT_EQ(Column("20000", "Customer"), "C123456");
+    EXPECT_EQ(Column("20000", "QtAddress"), "Quotes\\20000.xml");
+    // With a given number no contact is asked for.
+    EXPECT_EQ(SaveQuote("A-77"), "A-77");
+    EXPECT_EQ(Column("A-77", "Form"), "Swingara");
+}
+
+TEST_F(QuoteRowsTest, AFailedInsertIsToldAndLeavesTheQuoteNumber) {
+    SharedVariables::Unit().CurrentQuote = "88";
+    InsertQuoteRow("20005");
+    SharedVariables::Unit().CurrentQuote = "88";
+    host.Answer("Quote 20005 could not be saved", "OK");
+    EXPECT_EQ(SaveQuote("20005"), "");
+    EXPECT_EQ(SharedVariables::Unit().CurrentQuote, "88");
+}
+
+TEST_F(QuoteRowsTest, UpdatesAndDeletes) {
+    UnitState& u = SharedVariables::Unit();
+    InsertQuoteRow("20010");
+    home.Write("Quotes/20010.xml", "<TvnUnit/>");
+    u.ordnumber = "A-1";
+    UpdateQuoteRow("20010");
+    EXPECT_EQ(Column("20010", "[Order]"), "A-1");
+    UpdateQuoteRow("29999");  // no row: nothing changes, nothing told
+    DeleteQuote("20010");
+    EXPECT_EQ(Column("20010", "ID"), "<no row>");
+    EXPECT_FALSE(home.Exists("Quotes/20010.xml"));
+    DeleteQuote("20010");  // the file already gone: only the row, which is gone too
+}
+
+}  // namespace
+}  // namespace heavyglass::UnitDBase
