@@ -3,5 +3,5 @@
 #include "platform/qt/run.h"
 
 int main(int argc, char** argv) {
-    return qthost::RunProgram(argc, argv, heavyglass::Program(heavyglass::kTurnara));
+    return qthost::RunProgram(argc, argv, heavyglass::ProgramSpecOf(heavyglass::kTurnara));
 }

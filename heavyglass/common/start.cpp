@@ -35,7 +35,7 @@ void HandOverArrived(const std::string& message) {
 }
 
 // False when another copy of this program holds the installation.
-bool TakeRunningCopy(const ProgramDescriptor& program) {
+bool TakeRunningCopy(const Program& program) {
     auto& lock = RunningCopy();
     lock = std::make_unique<sys::SingleInstance>(program.Binary, Start().ProgramFolder);
     if (!lock->Acquire()) {
@@ -83,7 +83,7 @@ void SharedControls::TakeHandOver() {
     modINI::WriteSetting(section, kKillQuote, "False", s.SettingsPath);
 }
 
-void SharedControls::Main(const ProgramDescriptor& program, const std::vector<std::string>& args) {
+void SharedControls::Main(const Program& program, const std::vector<std::string>& args) {
     if (args.size() != 1 || args[0] != "SA") {
         forms::MsgBox("This program cannot be run standalone.", forms::vbOKOnly);
         forms::host().End();
@@ -103,7 +103,7 @@ void SharedControls::Main(const ProgramDescriptor& program, const std::vector<st
     TakeHandOver();
     s.CoatingTip = std::string("Vessor") + "\xE2\x84\xA2" + " Hydrophobic coating";
     forms::host().SetAppTitle(program.Title);
-    forms::OpenForm("StartDoor");
+    forms::OpenForm(program.StartForm);
 }
 
 int SharedControls::ProcessHandOvers() {
@@ -138,9 +138,9 @@ void StartDoor::ShowHandOver() {
     lblKill.SetCaption("Delete after load: " + YesNo(s.DeleteAfterLoad));
 }
 
-forms::ProgramSpec Program(const ProgramDescriptor& program) {
+forms::ProgramSpec ProgramSpecOf(const Program& program) {
     static forms::FormRegistry registry;
-    if (!registry.Has("StartDoor")) registry.Add<StartDoor>("StartDoor");
+    if (!registry.Has(program.StartForm)) registry.Add<StartDoor>(program.StartForm);
     forms::ProgramSpec spec;
     spec.name = program.Title;
     spec.forms = &registry;

@@ -14,18 +14,90 @@
 
 namespace heavyglass {
 
-// What differs between the five programs at their start.
-struct ProgramDescriptor {
-    const char* Binary;   // the executable's name in the bin folder
-    const char* Section;  // settings section, unit files' FileType, quote rows' Form
-    const char* Title;    // the start form's caption
+// The profile of one heavy-glass program: what the five programs' shared
+// code takes as plain data instead of testing a program's name. Fields
+// that no built module reads yet stay null until their module comes.
+struct Program {
+    const char* Binary;       // the executable's name in the bin folder, its running-copy name
+    const char* Word;         // program word: PDF subject, page-picture and mailed file names
+    const char* Section;      // settings section
+    const char* FileType;     // unit data files' FileType, quote rows' Form
+    const char* Module;       // the unit-file module (modSwingara)
+    const char* StartForm;    // the form the start opens
+    const char* Title;        // the start form's caption
+    const char* MailSubject;  // e-mail subject, ahead of the unit
+    const char* SubmitLabel;  // submit argument, ahead of the unit
+    const char* ExportTitle;  // the export dialog's title and filter
+    const char* ExportFilter;
+    const char* PdfFile;  // mailed and submitted files below the program folder
+    const char* DataFile;
 };
 
-inline constexpr ProgramDescriptor kGlidara{"glidara", "DereVevo", "Roller Bypass"};
-inline constexpr ProgramDescriptor kSwingara{"swingara", "Swingara", "Swingara"};
-inline constexpr ProgramDescriptor kAxlara{"axlara", "Axlara", "Axlara"};
-inline constexpr ProgramDescriptor kTurnara{"turnara", "Turnara", "Turnara"};
-inline constexpr ProgramDescriptor kFixara{"fixara", "Fixara", "Fixara"};
+inline constexpr Program kGlidara{"glidara",
+                                  "Glidara",
+                                  "DereVevo",
+                                  "DereVevo",
+                                  "modDereVevo",
+                                  "StartDoor",
+                                  "Roller Bypass",
+                                  "Glidara; ",
+                                  "Glidara (",
+                                  "Save DereVevo Data",
+                                  "DereVevo Files|*.xml",
+                                  "cutsheets/Glidara.pdf",
+                                  "Quotes/GlidaraData.xml"};
+inline constexpr Program kSwingara{"swingara",
+                                   "Swingara",
+                                   "Swingara",
+                                   "Swingara",
+                                   "modSwingara",
+                                   "StartDoor",
+                                   "Swingara",
+                                   "Tevana Hinge; ",
+                                   "Swingara (",
+                                   "Save Swingara Data",
+                                   "Swingara Files|*.xml",
+                                   "cutsheets/Swingara.pdf",
+                                   "Quotes/SwingaraData.xml"};
+inline constexpr Program kAxlara{"axlara",
+                                 "Axlara",
+                                 "Axlara",
+                                 "Axlara",
+                                 nullptr,
+                                 "StartDoor",
+                                 "Axlara",
+                                 "Tevana Axlara; ",
+                                 "Axlara (",
+                                 "Save Axlara Data",
+                                 "Axlara Files|*.xml",
+                                 "cutsheets/Axlara.pdf",
+                                 "Quotes/AxlaraData.xml"};
+inline constexpr Program kTurnara{"turnara",
+                                  "Turnara",
+                                  "Turnara",
+                                  "Turnara",
+                                  nullptr,
+                                  "StartDoor",
+                                  "Turnara",
+                                  "Tevana Pivot ; ",
+                                  "Turnara (",
+                                  "Save Turnara Data",
+                                  "Turnara Files|*.xml",
+                                  "cutsheets/Turnara.pdf",
+                                  "Quotes/TurnaraData.xml"};
+inline constexpr Program kFixara{"fixara",
+                                 "Fixara",
+                                 "Fixara",
+                                 "Fixara",
+                                 nullptr,
+                                 "StartDoor",
+                                 "Fixara",
+                                 "Tevana Hinge; ",
+                                 "Fixara (",
+                                 "Save PanelOnly Data",
+                                 "PanelOnly Files|*.xml",
+                                 "cutsheets/Fixara.pdf",
+                                 "Quotes/FixaraData.xml"};
 
 // The knock message that tells a running copy to take the hand-over keys
 // again.
@@ -33,7 +105,7 @@ inline constexpr const char* kHandOverMessage = "handover";
 
 // Values of the heavy-glass unit state that the start sets for the run.
 struct StartState {
-    const ProgramDescriptor* Program = nullptr;
+    const heavyglass::Program* Program = nullptr;
     std::string UserName;
     std::string ProgramFolder;  // ends in "/"
     std::string SettingsPath;
@@ -54,7 +126,7 @@ std::string AppFolder();
 // "SA" shows "This program cannot be run standalone." and ends the program
 // before anything is read or written. A copy already running gets this
 // start's knock (it takes the hand-over) and this one ends.
-void Main(const ProgramDescriptor& program, const std::vector<std::string>& args);
+void Main(const Program& program, const std::vector<std::string>& args);
 
 // Reads the user's hand-over keys and KillQuote of the program's section
 // into Start(), then stores "False" under KillQuote.
@@ -86,6 +158,6 @@ class StartDoor : public forms::Form {
 };
 
 // The program for the runners: its forms and its start.
-forms::ProgramSpec Program(const ProgramDescriptor& program);
+forms::ProgramSpec ProgramSpecOf(const Program& program);
 
 }  // namespace heavyglass

@@ -15,7 +15,7 @@ forms::ProgramSpec SwingaraProgram() {
         registry.Add<SwingaraStartDoor>("StartDoor");
         registry.Add<frmSwingara>("frmSwingara");
     }
-    forms::ProgramSpec spec = Program(kSwingara);
+    forms::ProgramSpec spec = ProgramSpecOf(kSwingara);
     spec.forms = &registry;
     auto start = spec.start;
     spec.start = [start](const std::vector<std::string>& args) {

@@ -1,7 +1,5 @@
 #include "heavyglass/common/documents/quote_rows.h"
 
-#include <optional>
-
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
@@ -15,6 +13,8 @@
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
 #include "platform/sys/paths.h"
+#include "suite/customers.h"
+#include "suite/quote_rows.h"
 
 namespace heavyglass::UnitDBase {
 
@@ -23,77 +23,18 @@ namespace {
 using SharedVariables::Unit;
 using std::string;
 
-constexpr long kFirst = 10000;
-constexpr long kLast = 99999;
-
 string Cut(const string& text, long width) { return basic::Left(text, width); }
 string NoApostrophes(const string& text) { return basic::Replace(text, "'", ""); }
 
-// The customer database, opened for one piece of work.
-template <class Work>
-auto WithCustomerDb(Work&& work) {
-    const StartState& s = Start();
-    db::Connection c;
-    c.Open(sys::ResolvePath("Customer.db"), db::Mode::ReadWrite,
-           modINI::ReadIni(modINI::kGeneral, "DbPassword", "vusk", s.SettingsPath));
-    return work(c);
-}
-
-bool InUse(db::Connection& c, long n) {
-    const string id = basic::Str(n);
-    if (modINI::FileExists(QuoteFilePath(id))) return true;
-    return !c.Query("SELECT ID FROM SavedUnits WHERE trim(ID) = ?", {id}).Eof();
-}
-
-long After(long n) { return n >= kLast ? kFirst : n + 1; }
-
-string FirstQuoteId() {
-    return WithCustomerDb([](db::Connection& c) {
-        db::RowSet rows = c.Query("SELECT ID FROM IDcontrol");
-        if (rows.Eof()) throw basic::RuntimeError(3021, "Table IDcontrol holds no quote number");
-        return basic::Trim(rows.Fields(0).ToString());
-    });
-}
+using suite::WithCustomerDb;
 
 }  // namespace
 
-bool IsPlainFileName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    for (unsigned char c : name)
-        if (c < ' ' || c == '/' || c == '\\' || c == ':') return false;
-    return true;
-}
+bool IsPlainFileName(std::string_view name) { return suite::IsPlainFileName(name); }
 
-string QuoteFilePath(const string& name) {
-    if (!IsPlainFileName(name)) throw basic::RuntimeError(52, "Bad file name: " + name);
-    return sys::ResolvePath(string(sys::kQuotesFolder) + "/" + name + ".xml");
-}
+string QuoteFilePath(const string& name) { return suite::QuoteFilePath(name); }
 
-string NewQuoteId() {
-    std::optional<long> drawn;
-    const string file = Start().SettingsPath;
-    const bool written = modINI::UpdateIni(
-        modINI::kGeneral, modINI::kQuoteID, "NEW", file,
-        [&](const string& stored) -> std::optional<string> {
-            const string text = stored == "NEW" ? FirstQuoteId() : stored;
-            if (!basic::IsNumeric(text))
-                throw basic::RuntimeError(
-                    13, "Settings key QuoteID holds \"" + text + "\", which is not a quote number");
-            long n = basic::CLng(text);
-            if (n < kFirst || n > kLast) n = kFirst;
-            WithCustomerDb([&](db::Connection& c) {
-                for (long tries = 0; InUse(c, n); ++tries, n = After(n))
-                    if (tries > kLast - kFirst)
-                        throw basic::RuntimeError(67, "Every quote number is in use");
-                return 0;
-            });
-            drawn = n;
-            return basic::Str(After(n));
-        });
-    if (!written || !drawn)
-        throw basic::RuntimeError(67, "The quote counter in " + file + " cannot be written");
-    return basic::Str(*drawn);
-}
+string NewQuoteId() { return suite::NextQuoteId(); }
 
 string SaveQuote(const string& number) {
     try {

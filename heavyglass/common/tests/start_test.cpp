@@ -17,7 +17,7 @@ class StartTest : public ::testing::Test {
   protected:
     StartTest() {
         home.MakeFolder("Settings");
-        spec = Program(kSwingara);
+        spec = ProgramSpecOf(kSwingara);
         forms::SetRegistry(spec.forms);
     }
     ~StartTest() override {

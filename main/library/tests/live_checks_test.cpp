@@ -151,6 +151,21 @@ TEST_F(LiveChecksTest, EachUnitCheckWritesItsLine) {
              Unit().PullEdge = 2;
          },
          {"E ! Cp/Tb combo too wide for door glass."}},
+        {"combo as wide as the door glass",
+         [](auto&) {
+             Unit().HandleKind = "Cp/Tb Combo";
+             Unit().TowelBarSize = 20;
+             Unit().PullEdge = 3;  // 20 + 3 + 3 = 26, the glass width
+         },
+         {}},
+        {"combo a sixteenth wider than the door glass",
+         [](auto& t) {
+             Unit().HandleKind = "Cp/Tb Combo";
+             Unit().TowelBarSize = 20;
+             Unit().PullEdge = 3;
+             t.DoorGlassSize("25 15/16", "67 1/16");
+         },
+         {"E ! Cp/Tb combo too wide for door glass."}},
         {"combo in satin",
          [](auto&) {
              Unit().HandleKind = "Cp/Tb Combo";
@@ -327,6 +342,34 @@ TEST_F(LiveChecksTest, EachPanelGlassCheckWritesItsLine) {
         Open("Fhd035f", 2);
         c.change(*this);
         EXPECT_EQ(Run(CheckPanelGlass), c.findings) << c.what;
+    }
+}
+
+// Every panel of a four-panel unit is held to the glass maximum, the last
+// one as much as the first.
+TEST_F(LiveChecksTest, TheFourthPanelIsHeldToTheGlassMaximum) {
+    struct Case {
+        const char* width;
+        const char* height;
+        Lines findings;
+    } cases[] = {
+        {"108", "144", {}},
+        {"108 1/16",
+         "60",
+         {"E ! Glass not available for one or more panels. Max width for Clear is 108"}},
+        {"30",
+         "144 1/16",
+         {"E ! Glass not available for one or more panels. Max height for Clear is 144"}},
+    };
+    for (const Case& c : cases) {
+        Open("Fhd150f", 4);
+        for (int i = 0; i < 3; ++i) {
+            PanelWidth(i).SetCaption("20");
+            PanelHeight(i).SetCaption("70");
+        }
+        PanelWidth(3).SetCaption(c.width);
+        PanelHeight(3).SetCaption(c.height);
+        EXPECT_EQ(Run(CheckPanelGlassMaximum), c.findings) << c.width << " x " << c.height;
     }
 }
 

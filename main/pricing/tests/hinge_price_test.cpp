@@ -92,6 +92,61 @@ TEST_F(HingePriceTest, ExtraPanelsAndWideUnitsCarryMarkups) {
     EXPECT_DOUBLE_EQ(u.SizeMarkup, 0.4);
 }
 
+// Each size and extra-panel markup starts a sixteenth past its boundary:
+// at the boundary itself the unit has none. The door is 30 wide.
+TEST_F(HingePriceTest, MarkupsStartJustPastTheirBoundaryWidths) {
+    struct Case {
+        const char* layout;
+        double i1, i2, i3, r1, r2;
+        const char* panelGlass;
+        double size, panel;
+    } cases[] = {
+        // One inline: W = 30 + I1 - 1 above 60 and above 72.
+        {"inline", 31, 0, 0, 0, 0, "Clear", 0, 0},
+        {"inline", 31.0625, 0, 0, 0, 0, "Clear", 0.2, 0},
+        {"inline", 43, 0, 0, 0, 0, "KD", 0.2, 0},
+        {"inline", 43.0625, 0, 0, 0, 0, "KD", 0.4, 0},
+        // Inlines: the third panel above 1 and above 9, KD or not.
+        {"inlines", 20, 11, 1, 0, 0, "Clear", 0, 0},
+        {"inlines", 20, 11.0625, 1.0625, 0, 0, "Clear", 0.2, 0.1},
+        {"inlines", 20, 11, 9, 0, 0, "KD", 0, 0.1},
+        {"inlines", 20, 11, 9.0625, 0, 0, "KD", 0, 0.25},
+        // One return: R1 - 1 above 36 and above 54.
+        {"return", 0, 0, 0, 37, 0, "Clear", 0, 0},
+        {"return", 0, 0, 0, 37.0625, 0, "Clear", 0.15, 0},
+        {"return", 0, 0, 0, 37.0625, 0, "KD", 0.1, 0},
+        {"return", 0, 0, 0, 55, 0, "Clear", 0.15, 0},
+        {"return", 0, 0, 0, 55.0625, 0, "KD", 0.2, 0},
+        // Two returns: their mean less 1 above 30, 36 and 42; an inline's
+        // panel markup from 1, 9 and 19.
+        {"returns", 0, 0, 0, 31, 31, "Clear", 0, 0},
+        {"returns", 0, 0, 0, 31.0625, 31.0625, "Clear", 0.15, 0},
+        {"returns", 19, 0, 0, 43, 43, "KD", 0.2, 0.1},
+        {"returns", 19.0625, 0, 0, 43.0625, 43.0625, "Clear", 0.45, 0.4},
+        // An inline and a return: W - 1 above 60; R1 - 1 above 60, or 48 in KD.
+        {"inline and return", 32, 0, 0, 49, 0, "KD", 0, 0},
+        {"inline and return", 32.0625, 0, 0, 49.0625, 0, "KD", 0.2, 0},
+        {"inline and return", 32, 0, 0, 61, 0, "Clear", 0, 0},
+        {"inline and return", 32.0625, 0, 0, 61.0625, 0, "Clear", 0.4, 0},
+    };
+    TestFormBlocks blocks;
+    blocks.inlines = 3;
+    blocks.returns = 2;
+    for (const Case& c : cases) {
+        Configure("Fhd150f", blocks);
+        Glass("Clear", c.panelGlass, "1/4", "1/4");
+        UnitState& u = Unit();
+        u.Inline1 = c.i1;
+        u.Inline2 = c.i2;
+        u.Inline3 = c.i3;
+        u.Return1 = c.r1;
+        u.Return2 = c.r2;
+        PriceUnit();
+        EXPECT_DOUBLE_EQ(u.SizeMarkup, c.size) << c.layout << " " << c.i1 << " " << c.r1;
+        EXPECT_DOUBLE_EQ(u.PanelMarkup, c.panel) << c.layout << " " << c.i2 << " " << c.i3;
+    }
+}
+
 TEST_F(HingePriceTest, MissingPriceRowCallsForQuoteDespiteTheHandleLookups) {
     Configure("Fhd035f");
     UnitState& u = Unit();

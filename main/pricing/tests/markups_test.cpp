@@ -322,6 +322,32 @@ TEST_F(MarkupTest, SteamTallDoorAndPanelCredits) {
     EXPECT_EQ(u.BasePrice, 838 - 326 + 101);
 }
 
+// The frameless door's glass adder: a stock door in patterned glass takes
+// the stock glass price, every made-to-measure door the plain adder, and a
+// framed door or the dealer's own glass none.
+TEST_F(MarkupTest, FramelessDoorGlassAdderByStockAndGlass) {
+    struct Case {
+        int style, stock;
+        const char* glass;
+        double adder;
+    } cases[] = {
+        {2, 0, "Rain", 47.96},  {2, 0, "Pattern 62", 47.96}, {2, 0, "Aquatex", 47.96},
+        {2, 0, "Clear", 47.96}, {2, 1, "Rain", 101},         {2, 1, "Pattern 62", 101},
+        {2, 1, "Aquatex", 101}, {2, 1, "Clear", 47.96},      {2, 0, "KD", 0},
+        {1, 0, "Rain", 0},      {1, 1, "Aquatex", 0},
+    };
+    Open("Fhd010f");
+    UnitState& u = Unit();
+    for (const Case& c : cases) {
+        Glass(c.glass);
+        u.DoorStyle = static_cast<int16_t>(c.style);
+        u.IsStockSize = static_cast<int16_t>(c.stock);
+        u.BasePrice = 500;
+        FramelessDoorGlassAdder();
+        EXPECT_DOUBLE_EQ(u.BasePrice, 500 + c.adder) << c.style << " " << c.stock << " " << c.glass;
+    }
+}
+
 TEST_F(MarkupTest, BypassStyleWithoutKnockOnHandle) {
     Open("Lmb010f");
     Glass("KD");

@@ -82,7 +82,15 @@ TEST_F(PreviewMailTest, CutSheetGoesToTheSmtpServerWithBothAttachmentsIntact) {
     auto parts = mail::testing::ReadMime(mails[0].Data);
     ASSERT_EQ(parts.size(), 4u);
     EXPECT_EQ(parts[0].Headers["subject"], "Door + Inline; Smith; rush; call first");
-    EXPECT_NE(parts[1].Body.find("Quorvex E-mail Express"), std::string::npos);
+    // Single-spaced: one line break a line, the blank lines only where the
+    // message has them.
+    EXPECT_EQ(
+        parts[1].Body,
+        "\r\n\r\nQuorvex E-mail Express\r\n\r\nYou can now import this into Quorvex.\r\n"
+        "Save the QuorvexData attachment somewhere on your pc (MyDocuments is always good. "
+        "Rename it if you like).\r\nOpen Quorvex. From the main menu, Click File - Import and "
+        "navigate to the QuorvexData file just saved.\r\nAll the options will be imported "
+        "and ready to modify, print or save\r\n\r\n\r\n\r\n");
     const std::string pdf = ReadFile(home_ / "CutSheets" / "Quorvex.pdf");
     EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
     EXPECT_EQ(parts[2].Body, pdf);

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "main/forms/product_form.h"
+#include "main/forms/product_line.h"
 #include "main/library/cut_sheet_documents.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/layout_drawings.h"
@@ -386,6 +387,49 @@ TEST_F(QuoteRoundTrip, EveryFormAndHandleComesBackAsItWasSaved) {
     }
     EXPECT_GE(tripped, 8);
     for (const Handle& handle : kHandles) EXPECT_GE(byHandle[handle.option], 1) << handle.option;
+}
+
+// The dealer's own glass on every standard form with panels: knock-down
+// panels bring their area, and a knock-down frameless door its area, its
+// C-pull's two holes and its polished edge, into the figures the "KD +
+// Glass?" calculator shows; a panel towel bar adds its two holes.
+TEST_F(QuoteRoundTrip, KnockDownPanelsCountInTheGlassCalculator) {
+    ASSERT_TRUE(Run("click Command1\n"));
+    host.SetLenient(true);
+    int counted = 0;
+    for (const std::string& name : Forms().Names()) {
+        if (!IsConfigurationForm(name) || IsHybridDoorForm(name) || IsPanelOnlyForm(name)) continue;
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Configure(name, false));
+        if (!Usable(Open()->Find("PnGlass1"))) {
+            ASSERT_TRUE(Run("close " + name + "\n"));
+            continue;
+        }
+        ASSERT_TRUE(Run("focus PnGlass1\npick PnGlass1 KD\npick DrGlass1 Clear\n"));
+        UnitState& u = Unit();
+        u.HandleKind = "C-Pull";
+        u.TowelBar1 = 18;
+        const int barHoles = Open()->Find("lblTB1") ? 2 : 0;
+        CurrentProductForm()->SqFtGlass();
+        EXPECT_GT(u.PanelSqFt, 0);
+        EXPECT_DOUBLE_EQ(u.KdSqFt, u.PanelSqFt);
+        EXPECT_EQ(u.DoorHoleCount, barHoles);
+        EXPECT_EQ(u.DoorEdgeLength, 0);
+        if (Usable(Open()->Find("optFrameless"))) {
+            ASSERT_TRUE(Run("click optFrameless\n"));
+        }
+        ASSERT_TRUE(Run("pick DrGlass1 KD\n"));
+        u.HandleKind = "C-Pull";
+        u.TowelBar1 = 18;
+        CurrentProductForm()->SqFtGlass();
+        EXPECT_GT(u.DoorSqFt, 0);
+        EXPECT_DOUBLE_EQ(u.KdSqFt, u.PanelSqFt + u.DoorSqFt);
+        EXPECT_EQ(u.DoorHoleCount, 2 + barHoles);
+        EXPECT_DOUBLE_EQ(u.DoorEdgeLength, 2 * (u.DoorGlassWidth + u.DoorGlassHeight));
+        ASSERT_TRUE(Run("close " + name + "\n"));
+        ++counted;
+    }
+    EXPECT_GE(counted, 8);
 }
 
 }  // namespace

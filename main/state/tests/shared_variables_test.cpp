@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,14 +96,134 @@ TEST(UnitFieldsTest, TheTableListsEveryMemberOfTheStateOnceByAName) {
     EXPECT_EQ(FindUnitField("NoSuchField"), nullptr);
 }
 
-TEST_F(SharedVariablesTest, ResetPutsBackWhatTheTableSaysAndKeepsTheRest) {
+// What a new configuration starts with, stated here rather than read from
+// the field table under test: these values, the kept fields below, and
+// zero, an empty text or False for every other field.
+const std::map<std::string, std::string> kResetNotZero = {
+    {"Qty", "1"},           {"DoorCount", "1"},     {"FinishIndex", "-1"},
+    {"ThresholdKind", "5"}, {"Complaint", "0"},     {"HvnFactor", "1"},
+    {"LmFactor", "1"},      {"LeftWallPlumb", "0"}, {"RightWallPlumb", "0"},
+};
+// Kept over a reset: the program run, the quote hand-over and the output
+// counters, the glass-cost totals, the pricing state (cleared before each
+// pricing instead) and the plan view's size, distance and scale.
+const std::set<std::string> kKeptOverReset = {
+    "ProgramFolder",
+    "SettingsPath",
+    "UserName",
+    "InHouse",
+    "NetworkInstall",
+    "ShowModel",
+    "MetricOutput",
+    "BothOutput",
+    "OutOfSquareMode",
+    "UseOutlook",
+    "DefaultStdFactor",
+    "DefaultLmoFactor",
+    "DefaultTvnFactor",
+    "ContactName",
+    "PendingImportPath",
+    "DeleteAfterLoad",
+    "QuotePending",
+    "LoadingUnit",
+    "LastFilterField",
+    "LastFilterValue",
+    "AllocationNumber",
+    "PageNumber",
+    "PartLineCount",
+    "ConfirmationSent",
+    "GlassCostOfferArmed",
+    "UpdateAnswer",
+    "AllocationLineCount",
+    "GlassLineCount",
+    "LayoutMarkTexts(0)",
+    "LayoutMarkTexts(1)",
+    "LayoutMarkTexts(2)",
+    "LayoutMarkTexts(3)",
+    "LayoutMarkTexts(4)",
+    "LayoutMarkTexts(5)",
+    "LayoutMarkTexts(6)",
+    "LayoutMarkTexts(7)",
+    "LayoutMarkTexts(8)",
+    "DrawingMarkTexts(0)",
+    "DrawingMarkTexts(1)",
+    "DrawingMarkTexts(2)",
+    "DrawingMarkTexts(3)",
+    "DrawingMarkTexts(4)",
+    "DrawingMarkTexts(5)",
+    "DrawingMarkTexts(6)",
+    "Plumb3",
+    "Plumb4",
+    "FrontTholdExtra",
+    "KnobChoice",
+    "MiterSide",
+    "DoorSqFt",
+    "PanelSqFt",
+    "KdSqFt",
+    "DoorHoleCount",
+    "DoorEdgeLength",
+    "GlassNotchCount",
+    "PanelPolishedEdge",
+    "PanelMiterEdge",
+    "StockGlassCode",
+    "DoorKitCode",
+    "PanelKitCode",
+    "SealPart",
+    "BasePrice",
+    "BasePriceText",
+    "NoDoorCredit",
+    "AdaptorAdder",
+    "StepboxAdder",
+    "GlassMarkup",
+    "SizeMarkup",
+    "PanelMarkup",
+    "OptionAdder",
+    "FabAdder",
+    "EdgeAdder",
+    "PanelGlassAdder",
+    "TransomAdder",
+    "HeaderAdder",
+    "QtAdder",
+    "HoleAdder",
+    "ContractPriceUsed",
+    "PriceLookupFailures",
+    "PriceRowMaxWidth",
+    "PriceModelLetters",
+    "PriceModelFinish",
+    "PriceModelGlass",
+    "PriceTraceA",
+    "PriceTraceB",
+    "PlanView.Width",
+    "PlanView.Height",
+    "PlanView.Distance",
+    "PlanView.Scale",
+    "PlanCoordinates(0)",
+    "PlanCoordinates(1)",
+    "PlanCoordinates(2)",
+    "PlanCoordinates(3)",
+    "PlanCoordinates(4)",
+    "PlanCoordinates(5)",
+    "PlanCoordinates(6)",
+    "PlanCoordinates(7)",
+    "PlanCoordinates(8)",
+    "DragStart.X",
+    "DragStart.Y",
+};
+
+TEST_F(SharedVariablesTest, ResetStartsANewConfigurationAndKeepsTheRun) {
+    for (const auto& [name, value] : kResetNotZero) EXPECT_NE(FindUnitField(name), nullptr) << name;
+    for (const std::string& name : kKeptOverReset) EXPECT_NE(FindUnitField(name), nullptr) << name;
     UnitState& u = Unit();
     Dirty(u);
     u.FactorCode.clear();  // no question
     SV::ResetUnit();
     for (const UnitField& f : UnitFields()) {
         if (!f.assign) continue;
-        const std::string expected = f.onReset == OnReset::Kept ? DirtyText(f) : f.resetText;
+        std::string expected = f.kind == FieldKind::Switch   ? "False"
+                               : f.kind == FieldKind::Number ? "0"
+                                                             : "";
+        if (auto it = kResetNotZero.find(f.name); it != kResetNotZero.end()) expected = it->second;
+        if (kKeptOverReset.count(f.name)) expected = DirtyText(f);
         EXPECT_EQ(f.text(u), expected) << f.name;
     }
     EXPECT_TRUE(u.GlassPieces.empty());
@@ -110,31 +232,6 @@ TEST_F(SharedVariablesTest, ResetPutsBackWhatTheTableSaysAndKeepsTheRest) {
     EXPECT_EQ(u.PriceRows.RecordCount(), 1);
     EXPECT_EQ(u.EmailRows.RecordCount(), 1);
     EXPECT_TRUE(host.Boxes().empty()) << "no customer chosen: nothing asked";
-}
-
-TEST_F(SharedVariablesTest, ResetValuesThatAreNotZeroOrEmpty) {
-    // What a new configuration starts with, where the shared code relies on it.
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Qty", "1"},           {"DoorCount", "1"},         {"FinishIndex", "-1"},
-        {"ThresholdKind", "5"}, {"Complaint", "0"},         {"HvnFactor", "1"},
-        {"LmFactor", "1"},      {"LeftWallPlumb", "0"},     {"RightWallPlumb", "0"},
-        {"ListPrice", "0"},     {"PrintingQuote", "False"}, {"IsStockSize", "0"},
-    };
-    for (const auto& [name, value] : cases) {
-        const UnitField* f = FindUnitField(name);
-        ASSERT_NE(f, nullptr) << name;
-        EXPECT_EQ(f->resetText, value) << name;
-    }
-    // Kept over a reset: the program run, the output counters, the glass-cost
-    // totals, the zoom of the plan view and the front-threshold extra.
-    for (const char* kept :
-         {"ProgramFolder", "InHouse", "ContactName", "PendingImportPath", "AllocationNumber",
-          "PageNumber", "FrontTholdExtra", "Plumb3", "KnobChoice", "DoorSqFt", "StockGlassCode",
-          "BasePrice", "PlanView.Distance", "PlanCoordinates(8)", "DragStart.X"}) {
-        const UnitField* f = FindUnitField(kept);
-        ASSERT_NE(f, nullptr) << kept;
-        EXPECT_EQ(f->onReset, OnReset::Kept) << kept;
-    }
 }
 
 TEST_F(SharedVariablesTest, ANewStateHoldsZerosAndEmptyTextsUntilTheFirstReset) {

@@ -280,6 +280,34 @@ TEST_F(PictureFiles, RefusesBmpHeadersItDoesNotSupport) {
     for (const auto& c : cases) ExpectInvalidPicture(c.bytes, c.what);
 }
 
+// A file cut short (a logo copied half-way) shows what it holds and white
+// where its rows are missing, reading nothing past its end.
+TEST_F(PictureFiles, BmpShorterThanItsHeaderShowsWhatItHolds) {
+    auto px = [](const std::shared_ptr<Picture>& p, int x, int y) {
+        p->SetScaleMode(ScaleMode::Pixels);
+        return p->Point(x, y);
+    };
+    // 24 bits, 2 x 3 bottom-up: the bottom row red, blue; half the next row.
+    const std::string bottom = std::string("\x00\x00\xFF\xFF\x00\x00", 6) + std::string(2, '\0');
+    std::string cut = Bmp(2, 3, 24, "", bottom + std::string("\x00\xFF\x00", 3));
+    auto b24 = Picture::FromBytes(cut);
+    ASSERT_EQ(b24->PixelWidth(), 2);
+    ASSERT_EQ(b24->PixelHeight(), 3);
+    EXPECT_EQ(px(b24, 0, 2), vbRed);
+    EXPECT_EQ(px(b24, 1, 2), vbBlue);
+    for (int y : {0, 1})
+        for (int x : {0, 1}) EXPECT_EQ(px(b24, x, y), vbWhite) << x << "," << y;
+
+    // RLE8, 4 x 2, ending inside an absolute run of four indices.
+    const std::string palette =
+        std::string("\x00\x00\x00\x00", 4) + std::string("\x00\x00\xFF\x00", 4);
+    auto rle = Picture::FromBytes(Bmp(4, -2, 8, palette, std::string("\x00\x04\x01\x00", 4), 1));
+    EXPECT_EQ(px(rle, 0, 0), vbRed);
+    EXPECT_EQ(px(rle, 1, 0), vbBlack);
+    EXPECT_EQ(px(rle, 2, 0), vbWhite);
+    EXPECT_EQ(px(rle, 0, 1), vbWhite);
+}
+
 TEST_F(PictureFiles, RefusesPicturesFarBeyondAPageBeforeReadingThem) {
     // Tiny files that claim 30000 x 30000 pixels, or a very long strip.
     ExpectInvalidPicture(Bmp(30000, 30000, 24, "", std::string(4, '\0')), "bmp 30000 x 30000");

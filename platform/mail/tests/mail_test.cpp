@@ -61,6 +61,22 @@ TEST_F(MailTest, SmtpDeliversRecipientsSubjectBodyAndBothAttachmentsIntact) {
     EXPECT_NE(parts[3].Headers["content-type"].find("QuorvexData.xml"), std::string::npos);
 }
 
+// Every line break of the body, however typed, is one CRLF: the message is
+// not double-spaced and no line runs into the next.
+TEST_F(MailTest, BodyLineBreaksAreOneCrLfEach) {
+    const std::pair<const char*, const char*> bodies[] = {
+        {"a\r\nb\r\n", "a\r\nb\r\n"}, {"a\nb\n", "a\r\nb\r\n"},   {"a\rb\r", "a\r\nb\r\n"},
+        {"a\r\n\r\nb", "a\r\n\r\nb"}, {"a\n\r\nb", "a\r\n\r\nb"},
+    };
+    for (const auto& [typed, sent] : bodies) {
+        MailItem item = Item();
+        item.Body = typed;
+        auto parts = ReadMime(MimeMessage(item));
+        ASSERT_EQ(parts.size(), 4u);
+        EXPECT_EQ(parts[1].Body, sent) << ::testing::PrintToString(std::string(typed));
+    }
+}
+
 TEST_F(MailTest, SubjectLineBreaksCannotAddHeaders) {
     MailItem item = Item();
     item.Subject = "Fhd035f; Smith\r\nBcc: thief@example.com; note";
