@@ -11,6 +11,7 @@
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/unit_file.h"
 #include "platform/basic/error.h"
+#include "platform/forms/form.h"
 #include "platform/forms/host.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -179,10 +179,11 @@ void SwingaraStartDoor::Form_Activate() {
 void SwingaraStartDoor::ShowProductForm() { forms::OpenForm("frmSwingara"); }
 
 void SwingaraStartDoor::Import() {
+    const std::string quote = Unit().CurrentQuote;
+    const std::string file = Unit().PendingImport;
     if (!modSwingara::ImportUnit()) return;
-    const StartState& s = Start();
-    modINI::WriteIni(kSection, s.UserName + modINI::kQuoteKeySuffix, "", s.SettingsPath);
-    modINI::WriteIni(kSection, s.UserName + modINI::kImportKeySuffix, "", s.SettingsPath);
+    ClearHandOverKey(modINI::kQuoteKeySuffix, quote);
+    ClearHandOverKey(modINI::kImportKeySuffix, file);
     basic::IgnoringErrors([this] { Unload(); });
 }
 

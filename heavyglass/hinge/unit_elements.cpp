@@ -234,8 +234,9 @@ void AddOrderHeader(ElementList& list, frmSwingara& f) {
                                {"customernumb", &u.customernumb},
                                {"customercity", &u.customercity},
                                {"customerstat", &u.customerstat}}) {
-        UnitElement row = Value(name, *field);
-        row.apply = [field](const std::string& t) { *field = basic::Trim(t); };
+        std::string* target = field;
+        UnitElement row = Value(name, *target);
+        row.apply = [target](const std::string& t) { *target = basic::Trim(t); };
         list.push_back(row);
     }
     list.push_back(Value("Comments", u.Comments));

@@ -1,6 +1,8 @@
 // Swingara's unit file operations: writing, the guarded save, loading in
 // the order the product form's handlers need, and the import.
 #include "heavyglass/common/documents/quote_rows.h"
+#include "suite/quote_rows.h"
+#include "heavyglass/common/form/start_form.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
@@ -118,7 +120,7 @@ void LoadOrderHeader(const UnitReader& file, const ElementList& list) {
               "ReturnEmail", "CoverText"});
 }
 
-std::string QuoteFile(const std::string& name) { return UnitDBase::QuoteFilePath(name); }
+std::string QuoteFile(const std::string& name) { return suite::QuoteFilePath(name); }
 
 // Loads a checked file; true when it was this program's.
 bool LoadFile(const std::string& path) {
@@ -146,7 +148,7 @@ bool SaveUnitXml(const std::string& name) {
     if (!name.empty()) {
         // The order number is typed by hand: it names a file only when it is
         // a plain file name, so nothing outside the quote folder is written.
-        if (!UnitDBase::IsPlainFileName(name)) {
+        if (!suite::IsPlainFileName(name)) {
             forms::MsgBox("Unable to save: \"" + name + "\" cannot name a quote file.",
                           forms::vbOKOnly + forms::vbExclamation);
             return false;
@@ -235,22 +237,19 @@ void LoadUnitXml(const std::string& path) {
 
 bool ImportUnit() {
     UnitState& u = Unit();
-    const StartState& s = Start();
     bool shown = false;
     try {
         bool loaded = false;
         if (!u.CurrentQuote.empty()) {
             const std::string path = QuoteFile(u.CurrentQuote);
             if (!modINI::FileExists(path)) {
-                modINI::WriteIni(kFileType, s.UserName + modINI::kQuoteKeySuffix, "",
-                                 s.SettingsPath);
+                ClearHandOverKey(modINI::kQuoteKeySuffix, u.CurrentQuote);
                 return false;
             }
             loaded = LoadFile(path);
         } else if (!u.PendingImport.empty()) {
             if (!modINI::FileExists(u.PendingImport)) {
-                modINI::WriteIni(kFileType, s.UserName + modINI::kImportKeySuffix, "",
-                                 s.SettingsPath);
+                ClearHandOverKey(modINI::kImportKeySuffix, u.PendingImport);
                 return false;
             }
             loaded = LoadFile(u.PendingImport);

@@ -7,6 +7,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/host.h"
+#include "platform/ini/ini.h"
 #include "platform/sys/processes.h"
 #include "platform/sys/single_instance.h"
 
@@ -25,6 +26,16 @@ void SwallowEnter(forms::TextBox& box) {
 }
 
 }  // namespace
+
+void ClearHandOverKey(const char* suffix, const std::string& taken) {
+    const StartState& s = Start();
+    if (!s.Program || taken.empty()) return;
+    modINI::UpdateIni(s.Program->Section, s.UserName + suffix, "", s.SettingsPath,
+                      [&](const std::string& current) -> std::optional<std::string> {
+                          if (current != taken) return std::nullopt;
+                          return std::string();
+                      });
+}
 
 forms::ControlArray<forms::CommandButton>& StartFormFrame::AddExitButtons(forms::Form& form) {
     form.Add<forms::CommandButton>("cmdExit",

@@ -12,6 +12,12 @@
 
 namespace heavyglass {
 
+// Empties the user's hand-over key of the program's section (suffix
+// "_Quote" or "_Import") while it still holds `taken`, under the settings
+// lock: a newer hand-over that Hubara wrote meanwhile stays for the next
+// import.
+void ClearHandOverKey(const char* suffix, const std::string& taken);
+
 class StartFormFrame : public forms::Form {
   public:
     explicit StartFormFrame(std::string caption);

@@ -229,6 +229,19 @@ TEST_F(SwingaraUnitFileTest, AHandedOverQuoteWithKillQuoteLoadsAndLeavesTheStore
     EXPECT_FALSE(Form().mnuSave.Enabled());
 }
 
+TEST_F(SwingaraUnitFileTest, AMissingHandedOverQuoteClearsOnlyItsOwnKey) {
+    const std::string settings = Start().SettingsPath;
+    modINI::WriteSetting("Swingara", "dealer_Quote", "1042", settings);
+    Unit().CurrentQuote = "1042";
+    EXPECT_FALSE(ImportUnit());
+    EXPECT_EQ(modINI::ReadIni("Swingara", "dealer_Quote", "<missing>", settings), "");
+    // Hubara handed over a newer quote meanwhile: it waits for the next import.
+    modINI::WriteSetting("Swingara", "dealer_Quote", "1043", settings);
+    EXPECT_FALSE(ImportUnit());
+    EXPECT_EQ(modINI::ReadIni("Swingara", "dealer_Quote", "<missing>", settings), "1043");
+    EXPECT_TRUE(Shown().empty());
+}
+
 TEST_F(SwingaraUnitFileTest, AnotherProgramsFileLoadsNothing) {
     Form().txtDoorWidth.SetText("30");
     Unit().PendingImport = home.Write("other.xml",

@@ -105,7 +105,7 @@ TEST_F(QuoteRowsTest, RowsCarryTheProgramAndTheCutFields) {
     EXPECT_EQ(Column("20000", "Form"), "Swingara");
     EXPECT_EQ(Column("20000", "CustomerN"), "OBriens Shower and Glass Compa");
     EXPECT_EQ(Column("20000", "Customer"), "C123456");
-    EXPECT_EQ(Column("20000", "QtAddress"), "Quotes\\20000.xml");
+    EXPECT_EQ(Column("20000", "XmlRef"), "20000.xml");
     // With a given number no contact is asked for.
     EXPECT_EQ(SaveQuote("A-77"), "A-77");
     EXPECT_EQ(Column("A-77", "Form"), "Swingara");
