@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-
 #include "main/state/shared_variables.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
@@ -53,13 +52,13 @@ void SetXmlNodeText(pugi::xml_document& doc, const std::string& name, const XmlV
     if (e) e.text().set(value.Text().c_str());
 }
 
-void SetXmlValue(const std::string& path, const std::string& name, const XmlValueText& value) {
+bool SetXmlValue(const std::string& path, const std::string& name, const XmlValueText& value) {
     pugi::xml_document doc;
     // A file that does not load is left as it is rather than overwritten
     // with an empty document.
-    if (!LoadXmlFile(doc, path)) return;
+    if (!LoadXmlFile(doc, path)) return false;
     SetXmlNodeText(doc, name, value);
-    SaveXmlFile(doc, path);
+    return SaveXmlFile(doc, path);
 }
 
 std::string GetXmlValue(const std::string& xmlText, const std::string& name,

@@ -55,8 +55,9 @@ pugi::xml_node FirstElementNamed(const pugi::xml_node& root, const std::string& 
 void SetXmlNodeText(pugi::xml_document& doc, const std::string& name, const XmlValueText& value);
 // Loads the file, sets the text of its first element of that name and saves
 // it back. A missing element leaves the content as it was; a file that is
-// missing or does not parse is left untouched.
-void SetXmlValue(const std::string& path, const std::string& name, const XmlValueText& value);
+// missing or does not parse is left untouched. False when the file could
+// not be read or written back.
+bool SetXmlValue(const std::string& path, const std::string& name, const XmlValueText& value);
 // The text of the first element of that name in the XML text, with every
 // "amp;" removed (an ampersand escaped twice comes back plain). Without such
 // an element (or when the text does not parse) the default.

@@ -78,10 +78,13 @@ bool SaveSubmitFiles(frmRTF& preview) {
         Refused(xml);
         return false;
     }
-    if (preview.check_KD.Value() == forms::vbChecked) {
-        SharedControls::SetXmlValue(xml, "DrGlass", "KD");
-        SharedControls::SetXmlValue(xml, "pnglass", "KD");
-        SharedControls::SetXmlValue(xml, "OrderAsKD", "1");
+    // An order meant as KD must not leave with its glass.
+    if (preview.check_KD.Value() == forms::vbChecked &&
+        !(SharedControls::SetXmlValue(xml, "DrGlass", "KD") &&
+          SharedControls::SetXmlValue(xml, "pnglass", "KD") &&
+          SharedControls::SetXmlValue(xml, "OrderAsKD", "1"))) {
+        Refused(xml);
+        return false;
     }
     return true;
 }

@@ -315,6 +315,14 @@ bool frmRTF::SaveAsNextPage() {
 }
 
 bool frmRTF::RefuseIncomplete() const {
+    // Modify deletes the pictures until Done draws the edited text again.
+    if (editing_) {
+        forms::MsgBox(
+            "The cut sheet is being modified. Choose Done before it is printed, saved "
+            "or sent.",
+            forms::vbExclamation, kTitle);
+        return true;
+    }
     if (PagesComplete()) return false;
     forms::MsgBox("The cut sheet is not complete: its page picture " + unwritten_ +
                       " could not be written. Nothing was printed, saved or sent.",

@@ -145,9 +145,10 @@ class frmRTF : public forms::Form {
     // The page pictures in page order (text pages, then glass pages).
     const std::vector<std::string>& PagePictures() const { return pages_; }
     int TextPageCount() const { return textPageCount_; }
-    // Every page of the last build was written. When one was not, nothing
+    // Every page of the last build was written. When one was not, or while
+    // the text is being modified (the pictures are gone until Done), nothing
     // is printed, saved, e-mailed or submitted from the pages:
-    // RefuseIncomplete tells the dealer which file failed and gives true.
+    // RefuseIncomplete tells the dealer why and gives true.
     bool PagesComplete() const { return unwritten_.empty(); }
     bool RefuseIncomplete() const;
     // Text pages of a document text: a page ends at each of the writer's

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/sys/temp_files.h"
+#include "platform/sys/file_lock.h"
 
 namespace word {
 
@@ -220,39 +220,13 @@ bool SaveDocument(const std::string& path, const Document& doc, std::string& err
         error = "No file name given";
         return false;
     }
-    // The shared temporary name, so the start-up clears one a killed
-    // writer left behind.
-    std::string tmp;
-    int fd = sys::CreateTempBeside(path, &tmp, false);
-    if (fd < 0) {
-        error = ErrnoText("Cannot write", path);
-        return false;
-    }
-    auto fail = [&](const std::string& what) {
-        error = ErrnoText(what, path);
-        if (fd >= 0) ::close(fd);
-        ::unlink(tmp.c_str());
-        return false;
-    };
-
-    std::string rtf = doc.ToRtf();
-    const char* p = rtf.data();
-    std::size_t left = rtf.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail("Cannot write");
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) return fail("Cannot write");
-    int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) return fail("Cannot write");
-    if (::rename(tmp.c_str(), path.c_str()) != 0) return fail("Cannot save");
-    return true;
+    // The one atomic writer: a failed save (a full disk) leaves the old
+    // document whole, and its temporary name is one that is cleared after a
+    // killed run.
+    std::string why;
+    if (sys::WriteFileAtomic(path, doc.ToRtf(), &why)) return true;
+    error = "Cannot write " + path + ": " + why;
+    return false;
 }
 
 bool SaveDocument(const std::string& path, const std::vector<std::string>& pagePictures,

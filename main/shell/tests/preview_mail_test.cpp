@@ -163,6 +163,21 @@ TEST_F(PreviewMailTest, OnlyTheMailboxesSetAreOfferedAndKept) {
     EXPECT_TRUE(Shown("Not allowed to delete this address"));
 }
 
+// A KD order whose data file cannot be marked KD would go out with its
+// glass: it does not go.
+TEST_F(PreviewMailTest, AKdOrderWhoseDataFileCannotBeMarkedIsNotSubmitted) {
+    const std::string submit = StandIn("submit");
+    Set("SubmitProgram", submit);
+    SharedVariables::UnitFile().SaveUnitFile = [] {
+        std::ofstream(Unit().ExportPath) << "<QuorvexUnit><DrGlass>Clear";
+    };
+    preview->check_KD.SetValue(forms::vbChecked);
+    PreviewOrders::cmdSubmit_Click(*preview);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(fs::exists(submit + ".got"));
+    EXPECT_TRUE(Shown("The file " + (home_ / "Quotes" / "QuorvexData.xml").string()));
+}
+
 // One argument of three ";" fields; the dealer's text reaches no shell and
 // its own ";" cannot shift the paths.
 TEST_F(PreviewMailTest, SubmitPassesOneTextJoinedWithSemicolons) {

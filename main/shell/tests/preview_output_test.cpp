@@ -141,6 +141,19 @@ TEST_F(PreviewOutputTest, AnUnwrittenPageIsToldAndNothingLeavesTheIncompletePage
     }
 }
 
+// While the text is being modified its pictures are gone: nothing is saved
+// from them until Done has drawn the pages again.
+TEST_F(PreviewOutputTest, NothingIsSavedWhileTheTextIsBeingModified) {
+    auto f = Preview(2);
+    f->cmdModify_Click();
+    EXPECT_EQ(f->SavePdf("Quorvex"), 0);
+    EXPECT_TRUE(Shown("The cut sheet is being modified. Choose Done"));
+    EXPECT_FALSE(fs::exists(home_ / "CutSheets" / "Quorvex.pdf"));
+    f->cmdDone_Click();
+    EXPECT_EQ(f->SavePdf("Quorvex"), 1);
+    EXPECT_EQ(Pages(home_ / "CutSheets" / "Quorvex.pdf"), "2\n");
+}
+
 // The copy under the order number replaces a link at its name that points
 // nowhere instead of failing on it for good.
 TEST_F(PreviewOutputTest, TheOrderCopyReplacesALinkThatNamesNothing) {

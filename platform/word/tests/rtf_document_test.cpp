@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "platform/sys/temp_files.h"
+#include "platform/sys/testing/no_room.h"
 #include "platform/sys/testing/temp_folder.h"
 #include "platform/sys/testing/text_pattern.h"
 
@@ -270,6 +271,14 @@ TEST_F(RtfFiles, FailedSaveKeepsTheEarlierFileAndASecondSaveReplacesIt) {
 
     EXPECT_FALSE(
         word::SaveDocument(doc.string(), {(dir_ / "gone.jpg").string()}, word::PageSetup{}, error));
+    EXPECT_EQ(ReadText(doc), first);
+    {
+        // A disk that fills part-way through the document.
+        sys::testing::NoRoomBeyond room(first.size() / 2);
+        EXPECT_FALSE(word::SaveDocument(doc.string(), {good.string(), good.string()},
+                                        word::PageSetup{}, error));
+    }
+    EXPECT_NE(error.find(doc.string()), std::string::npos) << error;
     EXPECT_EQ(ReadText(doc), first);
 
     ASSERT_TRUE(
