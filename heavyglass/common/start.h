@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "heavyglass/common/state/dimensions.h"
 #include "platform/forms/form.h"
 #include "platform/forms/program.h"
 
@@ -31,7 +32,17 @@ struct Program {
     const char* ExportFilter;
     const char* PdfFile;  // mailed and submitted files below the program folder
     const char* DataFile;
+    // The shared modules' variation points.
+    SharedControls::FractionRules Fractions;  // dimension texts
+    const char* OrderCodeLetter;              // first letter of the order code
+    int OwnFinishCode;                        // a finish code beyond the shared ones, -1 none
+    const char* OwnFinishLetter;              // and its order-code letter
+    const char* const* AllocationColors;      // by finish list position; null: always "0"
+    int AllocationColorCount;
 };
+
+// Glidara's allocation colour codes of its three finishes' first two.
+inline constexpr const char* kGlidaraAllocationColors[] = {"0", "9"};
 
 inline constexpr Program kGlidara{"glidara",
                                   "Glidara",
@@ -45,7 +56,13 @@ inline constexpr Program kGlidara{"glidara",
                                   "Save DereVevo Data",
                                   "DereVevo Files|*.xml",
                                   "cutsheets/Glidara.pdf",
-                                  "Quotes/GlidaraData.xml"};
+                                  "Quotes/GlidaraData.xml",
+                                  SharedControls::FractionRules::Glidara,
+                                  nullptr,
+                                  -1,
+                                  nullptr,
+                                  kGlidaraAllocationColors,
+                                  2};
 inline constexpr Program kSwingara{"swingara",
                                    "Swingara",
                                    "Swingara",
@@ -58,7 +75,13 @@ inline constexpr Program kSwingara{"swingara",
                                    "Save Swingara Data",
                                    "Swingara Files|*.xml",
                                    "cutsheets/Swingara.pdf",
-                                   "Quotes/SwingaraData.xml"};
+                                   "Quotes/SwingaraData.xml",
+                                   SharedControls::FractionRules::Standard,
+                                   "N",
+                                   13,
+                                   "H",
+                                   nullptr,
+                                   0};
 inline constexpr Program kAxlara{"axlara",
                                  "Axlara",
                                  "Axlara",
@@ -71,7 +94,13 @@ inline constexpr Program kAxlara{"axlara",
                                  "Save Axlara Data",
                                  "Axlara Files|*.xml",
                                  "cutsheets/Axlara.pdf",
-                                 "Quotes/AxlaraData.xml"};
+                                 "Quotes/AxlaraData.xml",
+                                 SharedControls::FractionRules::Standard,
+                                 "P",
+                                 7,
+                                 "X",
+                                 nullptr,
+                                 0};
 inline constexpr Program kTurnara{"turnara",
                                   "Turnara",
                                   "Turnara",
@@ -84,7 +113,13 @@ inline constexpr Program kTurnara{"turnara",
                                   "Save Turnara Data",
                                   "Turnara Files|*.xml",
                                   "cutsheets/Turnara.pdf",
-                                  "Quotes/TurnaraData.xml"};
+                                  "Quotes/TurnaraData.xml",
+                                  SharedControls::FractionRules::Standard,
+                                  nullptr,
+                                  -1,
+                                  nullptr,
+                                  nullptr,
+                                  0};
 inline constexpr Program kFixara{"fixara",
                                  "Fixara",
                                  "Fixara",
@@ -97,7 +132,13 @@ inline constexpr Program kFixara{"fixara",
                                  "Save PanelOnly Data",
                                  "PanelOnly Files|*.xml",
                                  "cutsheets/Fixara.pdf",
-                                 "Quotes/FixaraData.xml"};
+                                 "Quotes/FixaraData.xml",
+                                 SharedControls::FractionRules::Standard,
+                                 nullptr,
+                                 -1,
+                                 nullptr,
+                                 nullptr,
+                                 0};
 
 // The knock message that tells a running copy to take the hand-over keys
 // again.

@@ -1,8 +1,6 @@
 #include "heavyglass/hinge/swingara_program.h"
 
 #include "heavyglass/common/start.h"
-#include "heavyglass/common/state/dimensions.h"
-#include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
 #include "heavyglass/hinge/start_door.h"
@@ -17,12 +15,6 @@ forms::ProgramSpec SwingaraProgram() {
     }
     forms::ProgramSpec spec = ProgramSpecOf(kSwingara);
     spec.forms = &registry;
-    auto start = spec.start;
-    spec.start = [start](const std::vector<std::string>& args) {
-        SharedControls::SetFractionRules(SharedControls::FractionRules::Standard);
-        SharedVariables::SetOrderCodeLetters({"N", {{13, "H"}}});
-        start(args);
-    };
     auto shared = spec.printState;
     spec.printState = [shared](std::string_view field) -> std::optional<std::string> {
         const UnitState& u = SharedVariables::Unit();

@@ -1,6 +1,5 @@
-// Swingara for the runners: its start form, its product form and the
-// program-wide choices of the shared modules (fraction rules, order-code
-// letters). Used by apps/swingara.
+// Swingara for the runners: the shared start with Swingara's start form and
+// product form. Used by apps/swingara.
 #pragma once
 
 #include "platform/forms/program.h"

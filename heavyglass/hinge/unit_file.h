@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_file.h"
 
 namespace heavyglass {
@@ -14,9 +15,9 @@ class frmSwingara;
 
 namespace heavyglass::modSwingara {
 
-inline constexpr const char* kFileType = "Swingara";
+inline constexpr const char* kFileType = kSwingara.FileType;
 inline constexpr const char* kDataFileName = "SwingaraData";
-inline constexpr const char* kFileFilter = "Swingara Files|*.xml";
+inline constexpr const char* kFileFilter = kSwingara.ExportFilter;
 
 // Every element in writing order, for the unit and the form as they stand
 // (the manual lists with as many records as they hold).

@@ -1,7 +1,6 @@
 // Swingara's unit file operations: writing, the guarded save, loading in
 // the order the product form's handlers need, and the import.
 #include "heavyglass/common/documents/quote_rows.h"
-#include "suite/quote_rows.h"
 #include "heavyglass/common/form/start_form.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_helpers.h"
@@ -15,6 +14,7 @@
 #include "platform/basic/text.h"
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
+#include "suite/quote_rows.h"
 
 namespace heavyglass::modSwingara {
 

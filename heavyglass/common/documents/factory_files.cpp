@@ -21,11 +21,6 @@ namespace {
 
 using SharedVariables::Unit;
 
-std::vector<std::string>& Colors() {
-    static std::vector<std::string> byFinish;
-    return byFinish;
-}
-
 bool WritesFiles() { return Start().InHouse && Unit().AllocationNumber != 0; }
 
 std::string FileOf(const char* folder, int n) {
@@ -100,15 +95,12 @@ void AddGlassRecord(const std::string& quantity, const std::string& thickness,
 }
 
 std::string AllocationColor() {
-    if (Colors().empty()) return "0";
+    const Program* program = Start().Program;
+    if (!program || !program->AllocationColors) return "0";
     forms::Form* form = ActiveWindow();
     auto* finish = form ? form->Find<forms::ComboBox>(names::cmbColor) : nullptr;
     const int i = finish ? finish->ListIndex() : -1;
-    return i >= 0 && i < static_cast<int>(Colors().size()) ? Colors()[i] : "";
-}
-
-void SetAllocationColors(std::vector<std::string> byFinishIndex) {
-    Colors() = std::move(byFinishIndex);
+    return i >= 0 && i < program->AllocationColorCount ? program->AllocationColors[i] : "";
 }
 
 void WriteAllocationFile() {

@@ -26,9 +26,8 @@ void AddGlassRecord(const std::string& quantity, const std::string& thickness,
                     const std::string& extra2, const std::string& picture);
 
 // The allocation colour code of the unit: "0", or by the finish list's
-// position where the program gives codes for it (Glidara).
+// position where the program's profile gives codes for it (Glidara).
 std::string AllocationColor();
-void SetAllocationColors(std::vector<std::string> byFinishIndex);
 
 // The number whose files go when number n is written (2000 back in the cycle).
 int RetiredAllocationNumber(int n);

@@ -27,7 +27,8 @@ string SaveQuote(const string& number) {
     try {
         const string n = number.empty() ? NewQuoteId() : number;
         if (number.empty())
-            Unit().Contact = basic::Replace(forms::InputBox("Enter Contact", "Quote Save"), "'", "");
+            Unit().Contact =
+                basic::Replace(forms::InputBox("Enter Contact", "Quote Save"), "'", "");
         InsertQuoteRow(n);
         return n;
     } catch (const basic::RuntimeError& e) {
@@ -59,16 +60,12 @@ void InsertQuoteRow(const string& number) {
 
 void UpdateQuoteRow(const string& number) {
     const UnitState& u = Unit();
-    const db::Params values{Cut(u.customernumb, 7),
-                            Cut(basic::Replace(u.customername, "'", ""), 30),
-                            Cut(u.ordfactor, 15),
-                            Cut(u.customercity, 25),
-                            Cut(u.customerstat, 2),
-                            Cut(u.BuildDate, 10),
-                            Cut(u.ordnumber, 10),
-                            Cut(u.ordship, 10),
-                            Cut(u.Comments, 50),
-                            number};
+    const db::Params values{
+        Cut(u.customernumb, 7), Cut(basic::Replace(u.customername, "'", ""), 30),
+        Cut(u.ordfactor, 15),   Cut(u.customercity, 25),
+        Cut(u.customerstat, 2), Cut(u.BuildDate, 10),
+        Cut(u.ordnumber, 10),   Cut(u.ordship, 10),
+        Cut(u.Comments, 50),    number};
     try {
         suite::WithCustomerDb([&](db::Connection& c) {
             return c.Execute(

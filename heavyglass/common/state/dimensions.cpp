@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/error.h"
 #include "platform/basic/format.h"
@@ -22,9 +23,9 @@ using basic::InStr;
 using basic::Left;
 using basic::Mid;
 
-FractionRules& Rules() {
-    static FractionRules rules = FractionRules::Standard;
-    return rules;
+FractionRules Rules() {
+    const Program* program = Start().Program;
+    return program ? program->Fractions : FractionRules::Standard;
 }
 
 // Fifteen sixteenths in lowest terms, each with its blank in front.
@@ -97,9 +98,6 @@ std::optional<double> ReadEntry(const std::string& entry, bool glidara) {
 }
 
 }  // namespace
-
-void SetFractionRules(FractionRules rules) { Rules() = rules; }
-FractionRules CurrentFractionRules() { return Rules(); }
 
 double ParseFraction(std::string_view text) {
     if (text.empty()) return 0;

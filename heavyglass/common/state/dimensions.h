@@ -3,7 +3,7 @@
 // output switch), the entry normaliser with the door-deduct marker "w", and
 // the rounding up to the sixteenth, the inch and the even inch. Lites, parts,
 // dialogs and cut-sheet pages use them. Glidara writes zero and normalises
-// entries its own way: the running program picks its rules once at start.
+// entries its own way: the running program's profile names its rules.
 #pragma once
 
 #include <string>
@@ -19,8 +19,6 @@ enum class FractionRules {
     Standard,  // Swingara, Axlara and the others
     Glidara,   // zero is "0"; entries always come back on the sixteenth grid
 };
-void SetFractionRules(FractionRules rules);
-FractionRules CurrentFractionRules();
 
 // Inches of a dimension text: "28 7/16", "7/16", "28", "28.5", with the
 // metric switch "711mm" (whole inches). A fraction that is no sixteenth adds

@@ -15,11 +15,6 @@ namespace heavyglass::SharedVariables {
 
 namespace {
 
-OrderCodeLetters& Letters() {
-    static OrderCodeLetters letters{"N", {{13, "H"}}};
-    return letters;
-}
-
 // The default value of a product-form control as text; empty without one.
 std::string FormValue(const char* name) {
     forms::Form* form = ActiveWindow();
@@ -53,16 +48,15 @@ std::string FinishLetter(int code) {
                                                          {9, "E"}, {11, "F"}, {12, "J"}};
     for (const auto& [c, letter] : shared)
         if (c == code) return letter;
-    for (const auto& [c, letter] : Letters().ExtraFinishes)
-        if (c == code) return letter;
+    const Program* program = Start().Program;
+    if (program && program->OwnFinishLetter && program->OwnFinishCode == code)
+        return program->OwnFinishLetter;
     return "";
 }
 
 const char* kEmailKey = "Email";
 
 }  // namespace
-
-void SetOrderCodeLetters(OrderCodeLetters letters) { Letters() = std::move(letters); }
 
 bool SlotPresent(const std::string& kind) {
     return !kind.empty() && basic::Left(kind, 4) != "Wall";
@@ -119,7 +113,9 @@ std::string OrderCode() {
         layout = finish = "X";
         digit = "1";
     }
-    return Letters().Product + layout + finish + digit;
+    const Program* program = Start().Program;
+    const std::string product = program && program->OrderCodeLetter ? program->OrderCodeLetter : "";
+    return product + layout + finish + digit;
 }
 
 double ThresholdOffset() { return Unit().Threshold ? 0.5 : 0; }

@@ -12,15 +12,6 @@
 
 namespace heavyglass::SharedVariables {
 
-// What the order code says of the running program: its product letter and
-// the finish letters beyond the shared ones (code 0 "B", 2 "C", 8 "I",
-// 9 "E", 11 "F", 12 "J").
-struct OrderCodeLetters {
-    std::string Product;
-    std::vector<std::pair<int, std::string>> ExtraFinishes;
-};
-void SetOrderCodeLetters(OrderCodeLetters letters);
-
 // A slot is present when its kind is not empty and does not begin with "Wall".
 bool SlotPresent(const std::string& kind);
 
@@ -31,6 +22,8 @@ int CountReturnPanels();
 bool AllPanelsKD();
 int CountGlazedLites();
 int GlassSupplyCode();
+// Product letter (the profile's), layout letter, finish letter (code 0 "B",
+// 2 "C", 8 "I", 9 "E", 11 "F", 12 "J", and the profile's own), glass digit.
 std::string OrderCode();
 double ThresholdOffset();
 double PlumbValue(const std::string& text);

@@ -134,7 +134,10 @@ void AddNotchedDrawingLine(double levelWidth, double stepWidth, double height) {
 void AddPanelHardware(std::initializer_list<HardwareRow> rows) {
     for (const HardwareRow& r : rows) {
         std::string part = SC::PartCode(r.role);
-        if (r.finished) part += Hardware::FinishDigit(Unit().FinishIndex, -1);
+        if (r.finished) {
+            const std::string digit = Hardware::FinishDigit(Unit().FinishIndex, -1);
+            part = r.digitFirst ? digit + part : part + digit;
+        }
         SC::AddHardwareLine(part, r.count);
     }
 }

@@ -87,11 +87,13 @@ GlassLine SeatGlass(int glass, const std::string& side, double level, double plu
 void AddNotchedDrawingLine(double levelWidth, double stepWidth, double height);
 
 // Hardware cells after the door's: each role's part with the finish
-// digit where `finished`, `count` pieces a unit.
+// digit where `finished` (before the code where `digitFirst`), `count`
+// pieces a unit.
 struct HardwareRow {
     std::string_view role;
     int count;
     bool finished = false;
+    bool digitFirst = false;
 };
 void AddPanelHardware(std::initializer_list<HardwareRow> rows);
 

@@ -53,6 +53,12 @@ HingedPricing& HingedPrices() {
 
 std::string SideLetter(const std::string& side) { return side == "Left" ? "L" : "R"; }
 
+std::string LayoutKeyOf(std::string code, std::initializer_list<std::string> sides, bool post90) {
+    for (const std::string& side : sides) code += SideLetter(side);
+    if (post90 && Unit().PostAngle == "90") code += "9";
+    return code;
+}
+
 void HingedForm::HybridStrikeParts() const {
     HingedPrices().HybridStrikeParts(SC::ParseDimensionOrZero(CaptionOf(names::DGH)) + 0.4375);
 }

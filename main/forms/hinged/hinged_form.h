@@ -178,5 +178,9 @@ class HingedForm : public ProductForm {
 
 // "L" for the side "Left", else "R": the side letters of the layout keys.
 std::string SideLetter(const std::string& side);
+// A layout key: `code` followed by the letter of each side, and "9" after
+// them for a unit on the 90 post where `post90` says the key marks it.
+std::string LayoutKeyOf(std::string code, std::initializer_list<std::string> sides,
+                        bool post90 = false);
 
 }  // namespace hubara

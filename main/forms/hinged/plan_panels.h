@@ -2,6 +2,7 @@
 // plan values (PlanCoordinates) by name, and one builder of a panel element.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "main/library/plan_model.h"
@@ -19,11 +20,12 @@ inline constexpr int kHeight = 8;
 double Value(int i);
 
 // A panel of the plan: its size, rise and step in plan values, side index,
-// angle and end condition, standing in the full plan height.
+// angle and end condition, in the full plan height; without a height it
+// stands in the full height less its rise.
 struct Panel {
     const char* kind;
     double width;
-    double height;
+    std::optional<double> height = std::nullopt;
     double rise = 0;
     double step = 0;
     int direction = 0;
@@ -31,5 +33,7 @@ struct Panel {
     const char* endCondition = "";
 };
 PlanElement Element(const Panel& panel);
+// The panel's element added to the plan.
+void Add(const Panel& panel);
 
 }  // namespace hubara::plan

@@ -43,7 +43,6 @@ class FactoryFilesTest : public ::testing::Test {
     }
     ~FactoryFilesTest() override {
         Start() = StartState{};
-        SetAllocationColors({});
         SetActiveForm(nullptr);
     }
     std::string Counter() {
@@ -112,7 +111,7 @@ TEST_F(FactoryFilesTest, GlidaraCodesItsFinishes) {
     EXPECT_EQ(AllocationColor(), "0");
     Finishes form;
     SetActiveForm(&form);
-    SetAllocationColors({"0", "9"});
+    Start().Program = &kGlidara;
     const std::pair<int, const char*> codes[] = {{0, "0"}, {1, "9"}, {2, ""}, {-1, ""}};
     for (const auto& [index, code] : codes) {
         form.cmbColor.SetListIndex(index);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/testing/raised_error.h"
 #include "platform/forms/host.h"
@@ -12,15 +13,15 @@ namespace {
 
 using forms::testing::TestHost;
 
-class DimensionTest : public ::testing::TestWithParam<FractionRules> {
+class DimensionTest : public ::testing::TestWithParam<const Program*> {
   protected:
     DimensionTest() {
-        SetFractionRules(GetParam());
+        Start().Program = GetParam();
         SharedVariables::Unit() = UnitState{};
         host.AnswerOthers("OK");
     }
-    ~DimensionTest() override { SetFractionRules(FractionRules::Standard); }
-    bool Glidara() const { return GetParam() == FractionRules::Glidara; }
+    ~DimensionTest() override { Start().Program = nullptr; }
+    bool Glidara() const { return GetParam()->Fractions == FractionRules::Glidara; }
     void Metric(bool on) { SharedVariables::Unit().MetricOutput = on; }
     std::vector<std::string> Shown() const {
         std::vector<std::string> texts;
@@ -128,11 +129,8 @@ TEST_P(DimensionTest, RoundingUp) {
     EXPECT_EQ(dash, "3-8");
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, DimensionTest,
-                         ::testing::Values(FractionRules::Standard, FractionRules::Glidara),
-                         [](const auto& info) {
-                             return info.param == FractionRules::Glidara ? "Glidara" : "Swingara";
-                         });
+INSTANTIATE_TEST_SUITE_P(Programs, DimensionTest, ::testing::Values(&kSwingara, &kGlidara),
+                         [](const auto& info) { return std::string(info.param->Word); });
 
 }  // namespace
 }  // namespace heavyglass::SharedControls

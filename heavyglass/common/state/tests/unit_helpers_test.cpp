@@ -33,13 +33,14 @@ class UnitHelpersTest : public ::testing::Test {
   protected:
     UnitHelpersTest() {
         Unit() = UnitState{};
+        Start().Program = &kSwingara;
         SetActiveForm(&form);
         form.ckKOVglass.SetValue(1);
         form.cmbDrGlass.SetText("Clear");
     }
     ~UnitHelpersTest() override {
         SetActiveForm(nullptr);
-        SetOrderCodeLetters({"N", {{13, "H"}}});
+        Start() = StartState{};
     }
     void Slot(bool left, int i, const char* kind, bool kd = false) {
         PanelSlot& s = (left ? u.LeftSlots : u.RightSlots)[i];
@@ -97,7 +98,7 @@ TEST_F(UnitHelpersTest, OrderCodes) {
     u.ColorCode = 4;
     EXPECT_EQ(OrderCode(), "NP1");
 
-    SetOrderCodeLetters({"P", {{7, "X"}}});
+    Start().Program = &kAxlara;
     u.noDoor = false;
     for (int i = 0; i < 3; ++i) Slot(true, i, "Lev Inline");
     Slot(false, 0, "Lev Return");

@@ -251,7 +251,7 @@ void Fhd011f::CutList() {
 
 std::string Fhd011f::ThresholdNote() const { return UnitDBase::ThresholdPart() + " Thold"; }
 
-std::string Fhd011f::LayoutKey() const { return "D010" + SideLetter(Unit().HingeSide); }
+std::string Fhd011f::LayoutKey() const { return LayoutKeyOf("D010", {Unit().HingeSide}); }
 
 // --- Fhd011Ff -----------------------------------------------------------------
 
@@ -436,7 +436,7 @@ std::string Fhd011Sf::ThresholdNote() const {
     return DoorAloneForm::ThresholdNote() + UnitDBase::TopChannelPart() + " Piece Header";
 }
 
-std::string Fhd011Sf::LayoutKey() const { return "D010" + SideLetter(Unit().HingeSide); }
+std::string Fhd011Sf::LayoutKey() const { return LayoutKeyOf("D010", {Unit().HingeSide}); }
 
 void RegisterDoorAloneForms(forms::FormRegistry& registry) {
     registry.Add<Fhd011f>("Fhd011f");

@@ -53,7 +53,7 @@ void PanelKitHardware(bool kit, bool heavy) {
 }
 
 std::string InlineKey(const char* layout) {
-    return std::string(layout) + SideLetter(Unit().PanelSide) + SideLetter(Unit().HingeSide);
+    return LayoutKeyOf(layout, {Unit().PanelSide, Unit().HingeSide});
 }
 
 }  // namespace
@@ -143,9 +143,10 @@ void Fhd044f::SizePanels() {
 void Fhd044f::PanelFindings() { SC::CheckRise(&rise.Entry, Unit().Rise1); }
 
 void Fhd044f::AddPanelElements() {
-    const double rise = plan::Value(plan::kRise1);
-    AddPlanPanel({"But Inline", plan::Value(plan::kInline), plan::Value(plan::kHeight) - rise, rise,
-                  0, SC::OtherSideIndex()});
+    AddPlanPanel({.kind = "But Inline",
+                  .width = plan::Value(plan::kInline),
+                  .rise = plan::Value(plan::kRise1),
+                  .direction = SC::OtherSideIndex()});
 }
 
 void Fhd044f::LayoutNotes() {

@@ -9,7 +9,7 @@ namespace hubara {
 
 namespace SC = SharedControls;
 
-std::string DoorKitForm::LayoutKey() const { return "D010" + SideLetter(Unit().HingeSide); }
+std::string DoorKitForm::LayoutKey() const { return LayoutKeyOf("D010", {Unit().HingeSide}); }
 
 void DoorKitForm::Price_Click() {
     UnitState& u = Unit();

@@ -325,8 +325,7 @@ void CornerPanelForm::CornerNotes() {
 
 std::string CornerPanelForm::LayoutKey() const {
     const UnitState& u = Unit();
-    return std::string(Name() == "Fhd007f" ? "D007" : "D008") + SideLetter(u.ReturnSide) +
-           (u.PostAngle == "90" ? "9" : "");
+    return LayoutKeyOf(Name() == "Fhd007f" ? "D007" : "D008", {u.ReturnSide}, true);
 }
 
 CornerPanelForm::Post CornerPanelForm::PostKind() const {

@@ -235,7 +235,7 @@ void Fhd035gfForm::CsLayout() {
 }
 
 std::string Fhd035gfForm::LayoutKey() const {
-    return "D035" + SideLetter(Unit().PanelSide) + SideLetter(Unit().HingeSide);
+    return LayoutKeyOf("D035", {Unit().PanelSide, Unit().HingeSide});
 }
 
 void Fhd035gfForm::Cutsheet() {

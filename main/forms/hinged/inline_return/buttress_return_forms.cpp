@@ -20,32 +20,17 @@ namespace SC = SharedControls;
 
 namespace {
 
-float Plan(int i) { return static_cast<float>(Unit().PlanCoordinates[i]); }
-
-PlanElement Element(const char* kind, float width, float rise, int side) {
-    PlanElement e;
-    e.Kind = kind;
-    e.Width = width;
-    e.Rise1 = rise;
-    e.FullHeight = Plan(8);
-    e.Height = e.FullHeight - rise;
-    e.Direction = side;
-    return e;
-}
+float Plan(int i) { return static_cast<float>(plan::Value(i)); }
 
 // The 1-inch step-over pieces and the return on the buttress of `rise`
 // (plan index), the first piece carrying the rise.
 void StepsAndReturn(int steps, int rise, bool post90) {
     const float r = Plan(rise);
-    for (int i = 0; i < steps; ++i) {
-        PlanElement e = Element("But Inline", 1, i == 0 ? r : 0, SC::ReturnSideIndex());
-        e.Height = Plan(8) - r;
-        mPanel::AddPlanElement(e);
-    }
-    PlanElement e = Element("But Return", Plan(4), steps == 0 ? r : 0, SC::ReturnSideIndex());
-    e.Height = Plan(8) - r;
-    e.Angle = post90 ? 90 : 45;
-    mPanel::AddPlanElement(e);
+    const double height = Plan(plan::kHeight) - r;
+    const int side = SC::ReturnSideIndex();
+    for (int i = 0; i < steps; ++i) plan::Add({"But Inline", 1, height, i == 0 ? r : 0, 0, side});
+    plan::Add({"But Return", Plan(plan::kReturn1), height, steps == 0 ? r : 0, 0, side,
+               post90 ? 90 : 45});
 }
 
 // The notes every buttress-return form closes its option line with.
@@ -64,7 +49,7 @@ void ButtressOptionNotes(bool angled, bool heavyHeader, const std::string& steps
 
 std::string ReturnKey(const char* layout, bool doorLetter) {
     const UnitState& u = Unit();
-    std::string key = layout + SideLetter(u.ReturnSide);
+    std::string key = LayoutKeyOf(layout, {u.ReturnSide});
     if (doorLetter) key += u.DoorLocation == "Center" ? "C" : "W";
     key += SideLetter(u.HingeSide);
     if (u.PostAngle == "90") key += "9";
@@ -143,12 +128,12 @@ void Fhd037f::PanelFindings() { SC::CheckRise(&rise.Entry, Unit().Rise1); }
 
 void Fhd037f::AddPanelElements() {
     const UnitState& u = Unit();
-    PlanElement e =
-        Element("Lev Inline", Plan(0), 0,
-                u.DoorLocation == "Wall" ? SC::ReturnSideIndex() : SC::ReturnSideIndexReversed());
-    AddTowelBarDetail(e, 1, u.TowelBar1);
-    mPanel::AddPlanElement(e);
-    StepsAndReturn(post.StepOver(), 6, post.post.optPost90->Value());
+    AddPlanPanel({.kind = "Lev Inline",
+                  .width = Plan(plan::kInline),
+                  .direction = u.DoorLocation == "Wall" ? SC::ReturnSideIndex()
+                                                        : SC::ReturnSideIndexReversed()},
+                 1, u.TowelBar1);
+    StepsAndReturn(post.StepOver(), plan::kRise1, post.post.optPost90->Value());
 }
 
 void Fhd037f::LayoutNotes() {
@@ -286,9 +271,11 @@ void Fhd049f::LiveErrors() {
 }
 
 void Fhd049f::AddPanelElements() {
-    PlanElement e = Element("But Inline", Plan(0), Plan(6), SC::ReturnSideIndexReversed());
-    mPanel::AddPlanElement(e);
-    StepsAndReturn(post.StepOver(), 7, post.post.optPost90->Value());
+    AddPlanPanel({.kind = "But Inline",
+                  .width = Plan(plan::kInline),
+                  .rise = Plan(plan::kRise1),
+                  .direction = SC::ReturnSideIndexReversed()});
+    StepsAndReturn(post.StepOver(), plan::kRise2, post.post.optPost90->Value());
 }
 
 void Fhd049f::LayoutNotes() {

@@ -55,20 +55,16 @@ void InlineReturnForm::TowelBarNote(int length, std::string_view label) const {
 
 void InlineReturnForm::AddLevelElements(int angle) {
     const UnitState& u = Unit();
-    PlanElement in;
-    in.Kind = "Lev Inline";
-    in.Width = static_cast<float>(u.PlanCoordinates[0]);
-    in.Height = in.FullHeight = static_cast<float>(u.PlanCoordinates[8]);
-    in.Direction = u.DoorLocation == "Wall" ? SC::ReturnSideIndex() : SC::ReturnSideIndexReversed();
-    AddTowelBarDetail(in, 1, u.TowelBar2);
-    mPanel::AddPlanElement(in);
-    PlanElement rtn = in;
-    rtn.Kind = "Lev Return";
-    rtn.Width = static_cast<float>(u.PlanCoordinates[4]);
-    rtn.Angle = static_cast<int16_t>(angle);
-    rtn.Direction = SC::ReturnSideIndex();
-    AddTowelBarDetail(rtn, 2, u.TowelBar1);
-    mPanel::AddPlanElement(rtn);
+    const double height = plan::Value(plan::kHeight);
+    AddPlanPanel({.kind = "Lev Inline",
+                  .width = plan::Value(plan::kInline),
+                  .height = height,
+                  .direction = u.DoorLocation == "Wall" ? SC::ReturnSideIndex()
+                                                        : SC::ReturnSideIndexReversed()},
+                 1, u.TowelBar2);
+    AddPlanPanel(
+        {"Lev Return", plan::Value(plan::kReturn1), height, 0, 0, SC::ReturnSideIndex(), angle}, 2,
+        u.TowelBar1);
 }
 
 void InlineReturnForm::ReturnHardware(bool levelKits) const {

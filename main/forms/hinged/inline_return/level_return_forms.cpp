@@ -26,18 +26,17 @@ namespace SC = SharedControls;
 
 namespace {
 
-float PlanCoordinate(int i) { return static_cast<float>(Unit().PlanCoordinates[i]); }
+float PlanCoordinate(int i) { return static_cast<float>(plan::Value(i)); }
 
 std::string PostKey(const char* layout) {
     const UnitState& u = Unit();
-    return layout + SideLetter(u.ReturnSide) + SideLetter(u.HingeSide) +
-           (u.PostAngle == "90" ? "9" : "");
+    return LayoutKeyOf(layout, {u.ReturnSide, u.HingeSide}, true);
 }
 
 std::string LevelKey() {
     const UnitState& u = Unit();
-    return "D042" + SideLetter(u.ReturnSide) + (u.DoorLocation == "Center" ? "C" : "W") +
-           SideLetter(u.HingeSide) + (u.PostAngle == "90" ? "9" : "");
+    return LayoutKeyOf("D042" + SideLetter(u.ReturnSide) + (u.DoorLocation == "Center" ? "C" : "W"),
+                       {u.HingeSide}, true);
 }
 
 int Angle(const posts::PostChoice& post) {
@@ -119,20 +118,15 @@ void Fhd039f::SqFtGlass() {
 void Fhd039f::PanelFindings() { SC::CheckRise(&rise.Entry, Unit().Rise1); }
 
 void Fhd039f::AddPanelElements() {
-    PlanElement in;
-    in.Kind = "But Inline";
-    in.Width = PlanCoordinate(0);
-    in.Rise1 = PlanCoordinate(6);
-    in.FullHeight = PlanCoordinate(8);
-    in.Height = PlanCoordinate(8) - PlanCoordinate(6);
-    in.Direction = SC::ReturnSideIndex();
-    mPanel::AddPlanElement(in);
-    PlanElement rtn = in;
-    rtn.Kind = "But Return";
-    rtn.Width = PlanCoordinate(4);
-    rtn.Rise1 = 0;
-    rtn.Angle = static_cast<int16_t>(Angle(post));
-    mPanel::AddPlanElement(rtn);
+    const float rise = PlanCoordinate(plan::kRise1);
+    const int side = SC::ReturnSideIndex();
+    AddPlanPanel({.kind = "But Inline",
+                  .width = PlanCoordinate(plan::kInline),
+                  .rise = rise,
+                  .direction = side});
+    // The return stands on the buttress beside it, as high as the inline.
+    AddPlanPanel({"But Return", PlanCoordinate(plan::kReturn1),
+                  PlanCoordinate(plan::kHeight) - rise, 0, 0, side, Angle(post)});
 }
 
 void Fhd039f::LayoutNotes() {

@@ -65,27 +65,20 @@ void Fhd056f::FormEnabling() {
 void Fhd056f::PanelFindings() { SC::CheckRise(&rise.Entry, Unit().Rise1); }
 
 void Fhd056f::AddPanelElements() {
-    const UnitState& u = Unit();
-    const auto plan = [&u](int i) { return static_cast<float>(u.PlanCoordinates[i]); };
-    PlanElement e;
-    e.Height = e.FullHeight = plan(8);
-    e.Angle = static_cast<int16_t>(post.optPost90->Value() ? 90 : 45);
-    e.Direction = SC::ReturnSideIndex();
-    e.Width = plan(4);
+    const auto at = [](int i) { return static_cast<float>(plan::Value(i)); };
+    const double full = at(plan::kHeight);
+    const int side = SC::ReturnSideIndex(), angle = post.optPost90->Value() ? 90 : 45;
     if (Notched()) {
-        e.Kind = "Nch Return";
-        e.Rise1 = plan(6);
-        e.Step1 = plan(0);
-        mPanel::AddPlanElement(e);
+        AddPlanPanel({"Nch Return", at(plan::kReturn1), full, at(plan::kRise1), at(plan::kInline),
+                      side, angle});
         return;
     }
-    e.Kind = "Lev Return";
-    mPanel::AddPlanElement(e);
-    e.Kind = "But Inline";
-    e.Width = plan(0);
-    e.Rise1 = plan(6);
-    e.Height = plan(8) - plan(6);
-    mPanel::AddPlanElement(e);
+    AddPlanPanel({"Lev Return", at(plan::kReturn1), full, 0, 0, side, angle});
+    AddPlanPanel({.kind = "But Inline",
+                  .width = at(plan::kInline),
+                  .rise = at(plan::kRise1),
+                  .direction = side,
+                  .angle = angle});
 }
 
 void Fhd056f::LayoutNotes() {
@@ -104,8 +97,7 @@ void Fhd056f::LayoutNotes() {
 
 std::string Fhd056f::LayoutKey() const {
     const UnitState& u = Unit();
-    return "D056" + SideLetter(u.ReturnSide) + SideLetter(u.HingeSide) +
-           (u.PostAngle == "90" ? "9" : "");
+    return LayoutKeyOf("D056", {u.ReturnSide, u.HingeSide}, true);
 }
 
 void Fhd056f::CutList() {

@@ -113,9 +113,9 @@ void ManyInlineForm::SetDefaults() {
 }
 
 std::string ManyInlineForm::LayoutKey() const {
-    std::string key = Layout().layoutKey;
-    if (Find(names::optPnlLeft)) key += SideLetter(Unit().PanelSide);
-    return key + SideLetter(Unit().HingeSide);
+    if (Find(names::optPnlLeft))
+        return LayoutKeyOf(Layout().layoutKey, {Unit().PanelSide, Unit().HingeSide});
+    return LayoutKeyOf(Layout().layoutKey, {Unit().HingeSide});
 }
 
 void ManyInlineForm::lblOpen_Click() {
@@ -225,20 +225,14 @@ void ManyInlineForm::SqFtGlass() {
 }
 
 void ManyInlineForm::AddPanelElements() {
-    const UnitState& u = Unit();
-    auto planned = [&u](int index) { return static_cast<float>(u.PlanCoordinates[index]); };
-    const float height = planned(8);
+    auto planned = [](int index) { return static_cast<float>(plan::Value(index)); };
+    const float height = planned(plan::kHeight);
     std::vector<int> done;  // panels drawn as part of a notched glass
     if (Notched()) {
         for (const Notch& n : Notches()) {
-            PlanElement e;
-            e.Kind = "Nch Inline";
-            e.Width = planned(n.level->k - 1);
-            e.Rise1 = planned(5 + n.buttress->buttress);
-            e.Step1 = planned(n.buttress->k - 1);
-            e.Height = e.FullHeight = height;
-            e.Direction = SideOf(*n.buttress);
-            mPanel::AddPlanElement(e);
+            AddPlanPanel({"Nch Inline", planned(n.level->k - 1), height,
+                          planned(5 + n.buttress->buttress), planned(n.buttress->k - 1),
+                          SideOf(*n.buttress)});
             done.insert(done.end(), {n.level->k, n.buttress->k});
         }
     }
@@ -247,14 +241,10 @@ void ManyInlineForm::AddPanelElements() {
         for (const RunPanel& p : Layout().panels) {
             if ((p.buttress != 0) != buttress) continue;
             if (std::find(done.begin(), done.end(), p.k) != done.end()) continue;
-            PlanElement e;
-            e.Kind = buttress ? "But Inline" : "Lev Inline";
-            e.Width = planned(p.k - 1);
-            e.FullHeight = height;
-            e.Rise1 = buttress ? planned(5 + p.buttress) : 0;
-            e.Height = height - e.Rise1;
-            e.Direction = SideOf(p);
-            mPanel::AddPlanElement(e);
+            AddPlanPanel({.kind = buttress ? "But Inline" : "Lev Inline",
+                          .width = planned(p.k - 1),
+                          .rise = buttress ? planned(5 + p.buttress) : 0,
+                          .direction = SideOf(p)});
         }
     }
 }

@@ -52,16 +52,9 @@ bool IsWall() { return Unit().DoorLocation != "Center"; }
 // Adds a panel to the plan after the door, at the full planned height less
 // its rise (a notched glass, with its step, stands full height).
 void AddInline(const char* kind, double width, int side, double rise = 0, double step = 0) {
-    const UnitState& u = Unit();
-    PlanElement e;
-    e.Kind = kind;
-    e.Width = static_cast<float>(width);
-    e.Rise1 = static_cast<float>(rise);
-    e.Step1 = static_cast<float>(step);
-    e.FullHeight = static_cast<float>(u.PlanCoordinates[8]);
-    e.Height = e.FullHeight - (step > 0 ? 0 : e.Rise1);
-    e.Direction = side;
-    mPanel::AddPlanElement(e);
+    plan::Panel panel{kind, width, std::nullopt, rise, step, side};
+    if (step > 0) panel.height = plan::Value(plan::kHeight);
+    plan::Add(panel);
 }
 
 // The notched glass over the buttress, on the side away from the door.
@@ -73,8 +66,7 @@ void AddNotchedElement() {
 // "D046" with the door's place, the buttress side and the hinge side.
 std::string Key046() {
     const UnitState& u = Unit();
-    return std::string("D046") + (IsWall() ? "W" : "C") + SideLetter(u.PanelSide) +
-           SideLetter(u.HingeSide);
+    return LayoutKeyOf(std::string("D046") + (IsWall() ? "W" : "C"), {u.PanelSide, u.HingeSide});
 }
 
 void ButtressNotes() {
@@ -118,7 +110,7 @@ void TwoInlineForm::Cutsheet() {
     PanelGlassLines();
     if (heavy) cl::AddHeaderBead(true, u.Inline1 + u.Inline2);
     DoorHardware();
-    cl::AddPanelHardware({{"TwoPanelKit", 1, true}});
+    cl::AddPanelHardware({{"TwoPanelKit", 1, true, true}});
     if (NotchedGlass()) cl::AddPanelHardware({{"NotchedPanel", 2}});
     if (heavy) cl::AddPanelHardware({{"HeavyHeaderHardware", 1}});
     SC::AddCutSheetLine("");
@@ -483,7 +475,7 @@ void Fhd046h::Cutsheet() {
                     .polishText = "Polish Top edge",
                     .polishAmount = static_cast<double>(SC::RoundUpToEvenInch(top))});
     DoorHardware();
-    cl::AddPanelHardware({{"TwoPanelKit", 1, true}, {"NotchedPanel", 2}});
+    cl::AddPanelHardware({{"TwoPanelKit", 1, true, true}, {"NotchedPanel", 2}});
     SC::AddCutSheetLine("");
 }
 

@@ -113,7 +113,7 @@ void Fhd134f::LayoutNotes() {
 }
 
 std::string Fhd134f::LayoutKey() const {
-    return "D134" + SideLetter(Unit().ReturnSide) + SideLetter(Unit().HingeSide);
+    return LayoutKeyOf("D134", {Unit().ReturnSide, Unit().HingeSide});
 }
 
 void Fhd134f::CutList() {

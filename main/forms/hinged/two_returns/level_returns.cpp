@@ -127,8 +127,7 @@ void Fhd043f::LayoutNotes() {
 
 std::string Fhd043f::LayoutKey() const {
     const UnitState& u = Unit();
-    return "D043" + SideLetter(u.DoorLocation) + SideLetter(u.HingeSide) +
-           (u.PostAngle == "90" ? "9" : "");
+    return LayoutKeyOf("D043", {u.DoorLocation, u.HingeSide}, true);
 }
 
 void Fhd043f::CutList() {
@@ -224,7 +223,7 @@ void Fhd143f::LayoutNotes() {
 
 std::string Fhd143f::LayoutKey() const {
     const UnitState& u = Unit();
-    return "D143" + SideLetter(u.ReturnSide) + SideLetter(u.DoorLocation) + SideLetter(u.HingeSide);
+    return LayoutKeyOf("D143", {u.ReturnSide, u.DoorLocation, u.HingeSide});
 }
 
 void Fhd143f::CutList() {

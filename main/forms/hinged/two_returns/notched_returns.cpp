@@ -187,8 +187,8 @@ void Fhd131f::LayoutNotes() {
 
 std::string Fhd131f::LayoutKey() const {
     const UnitState& u = Unit();
-    return "D131" + SideLetter(u.ReturnSide) + (u.DoorLocation == "Wall" ? "W" : "C") +
-           SideLetter(u.HingeSide);
+    return LayoutKeyOf("D131" + SideLetter(u.ReturnSide) + (u.DoorLocation == "Wall" ? "W" : "C"),
+                       {u.HingeSide});
 }
 
 void Fhd131f::CutList() {
@@ -335,7 +335,7 @@ void Fhd132f::LayoutNotes() {
 }
 
 std::string Fhd132f::LayoutKey() const {
-    return "D132" + SideLetter(Unit().ReturnSide) + SideLetter(Unit().HingeSide);
+    return LayoutKeyOf("D132", {Unit().ReturnSide, Unit().HingeSide});
 }
 
 void Fhd132f::CutList() {

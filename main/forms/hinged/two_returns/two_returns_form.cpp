@@ -125,8 +125,7 @@ void TwoReturnsForm::TowelBarLines() {
 
 void TwoReturnsForm::HardwareStart(int fastenings) {
     DoorHardware();
-    SC::AddHardwareLine(
-        SC::PartCode("SinglePanelKit") + Hardware::FinishDigit(Unit().FinishIndex, -1), fastenings);
+    cut_list::AddPanelHardware({{"PanelFastening", fastenings, true}});
 }
 
 void TwoReturnsForm::PostHardware(int kitsWithHeavyHeader, int kitsWithout) {

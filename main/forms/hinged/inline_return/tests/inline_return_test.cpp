@@ -191,6 +191,23 @@ TEST_F(InlineReturnTest, The90PostAddsAStepOverToThePlanAndTheHeader) {
     EXPECT_EQ(key, "D037LCL9");
 }
 
+// The return beside the inline panel stands as high as it in the plan,
+// scaled once; it carries its own towel bar only.
+TEST_F(InlineReturnTest, PlanReturnIsAsHighAsItsInlineAndCarriesItsOwnTowelBar) {
+    for (auto [form, rise] : {std::pair{"Fhd039f", "type txtRise 6\n"}, std::pair{"Fhd042f", ""}}) {
+        HingedRun r = Open(form, Unit70(std::string("type txtInline 30\ntype txtReturn1 24\n") +
+                                        rise + "click optPost135\n"));
+        ASSERT_EQ(r.code, 0) << form << r.err;
+        const PlanModel& plan = mShower::Plan();
+        ASSERT_EQ(plan.Elements.size(), 3u) << form;
+        const PlanElement &panel = plan.Elements[1], &ret = plan.Elements[2];
+        EXPECT_GT(panel.Height, 0) << form;
+        EXPECT_EQ(ret.Height, panel.Height) << form;
+        EXPECT_EQ(ret.FullHeight, panel.FullHeight) << form;
+        EXPECT_TRUE(ret.TowelBars.empty()) << form;
+    }
+}
+
 TEST_F(InlineReturnTest, LayoutKeys) {
     struct Case {
         const char* form;

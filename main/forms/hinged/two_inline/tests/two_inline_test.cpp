@@ -7,9 +7,11 @@
 #include "main/forms/hinged/two_inline/two_inline_forms.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/glass_lines.h"
+#include "main/library/part_codes.h"
 #include "main/library/plan_model.h"
 #include "main/pricing/draw_panel.h"
 #include "main/pricing/glass_lite.h"
+#include "main/pricing/hardware.h"
 #include "main/state/testing/program_folder_fixture.h"
 #include "main/state/unit_dbase.h"
 
@@ -302,6 +304,23 @@ TEST_F(TwoInlineTest, CutListsByFormAndOption) {
             EXPECT_FALSE(Has(cutSheet, text))
                 << c.form << " " << c.options << " has " << text << "\n"
                 << cutSheet;
+    }
+}
+
+// The two-panel kit carries the finish digit before its code, as the
+// fixed-panel forms write their kit.
+TEST_F(TwoInlineTest, TwoPanelKitIsWrittenDigitFirst) {
+    const std::string kit = SharedControls::PartCode("TwoPanelKit");
+    ASSERT_FALSE(kit.empty());
+    for (const char* form : {"Fhd046f", "Fhd046h"}) {
+        Unit() = UnitState{};
+        OpenCatalogue();
+        cutSheet.clear();
+        Open(form, std::string(kUnit) + "type txtRise 10\nclick Command1\n");
+        const std::string digit = Hardware::FinishDigit(Unit().FinishIndex, -1);
+        ASSERT_FALSE(digit.empty());
+        EXPECT_TRUE(Has(cutSheet, digit + kit + " (1)")) << form << "\n" << cutSheet;
+        EXPECT_FALSE(Has(cutSheet, kit + digit)) << form << "\n" << cutSheet;
     }
 }
 

@@ -6,9 +6,13 @@
 #include "main/forms/hinged/testing/hinged_scenario.h"
 #include "main/forms/hinged/two_returns/two_returns_forms.h"
 #include "main/library/cut_sheet_text.h"
+#include "main/library/part_codes.h"
 #include "main/library/plan_model.h"
 #include "main/pricing/draw_panel.h"
 #include "main/pricing/glass_lite.h"
+#include "main/pricing/hardware.h"
+#include "main/state/testing/program_folder_fixture.h"
+#include "main/state/unit_dbase.h"
 #include "platform/basic/text.h"
 
 namespace hubara {
@@ -250,6 +254,52 @@ TEST_F(TwoReturnsTest, Fhd134fAngledButtressSizesANarrowerDoorButCutsTheHeaderOn
     EXPECT_EQ(r.out, "PG1W=23 3/4\nPG1W.Tag=*\nStepbox.Enabled=False\n");
     EXPECT_EQ(Unit().DoorWidth, 30);
     EXPECT_TRUE(Has(sheet, "35 3/4")) << sheet;  // W + 5 3/4
+}
+
+// With the sample catalogue: the part numbers the hardware cells carry.
+class TwoReturnsCatalogueTest : public TwoReturnsTest {
+  protected:
+    void SetUp() override {
+        TwoReturnsTest::SetUp();
+        UnitDBase::OpenStockDb(Unit(), UnitDBase::kDefaultDatabasePassword);
+    }
+
+  private:
+    hubara::testing::ProgramFolderFixture folder;
+};
+
+// Every two-return form fastens its panels with the panel fastening part,
+// never the single-panel kit of the door with one inline panel.
+TEST_F(TwoReturnsCatalogueTest, PanelsAreFastenedWithThePanelFasteningPart) {
+    const std::string fastening = SharedControls::PartCode("PanelFastening");
+    const std::string singleKit = SharedControls::PartCode("SinglePanelKit");
+    ASSERT_FALSE(fastening.empty());
+    ASSERT_FALSE(singleKit.empty());
+    const std::string returns = "type txtReturn1 24\ntype txtReturn2 20\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"Fhd043f", "type txtInline 20\n" + returns},
+        {"Fhd143f", "type txtInline 20\n" + returns},
+        {"Fhd131f", "type txtInline 20\ntype txtRise 6\n" + returns},
+        {"Fhd132f", "type txtInline 20\ntype txtRise 6\ntype txtRise2 4\n" + returns},
+        {"Fhd134f", "type txtRise 6\n" + returns},
+    };
+    for (const auto& [form, entries] : cases) {
+        Unit() = UnitState{};
+        UnitDBase::OpenStockDb(Unit(), UnitDBase::kDefaultDatabasePassword);
+        sheet.clear();
+        HingedRun r = Open(form,
+                           "answer \"Enter Level Opening\" -> 60\n"
+                           "type txtDoorWidth 30\ntype cmbUnitHeight 70\n" +
+                               entries + "click optPost135\nclick Command1\n");
+        ASSERT_EQ(r.code, 0) << form << r.err;
+        const size_t start = sheet.find("HARDWARE (QTY):");
+        ASSERT_NE(start, std::string::npos) << form << "\n" << sheet;
+        const std::string hardware = sheet.substr(start);
+        EXPECT_TRUE(Has(hardware, fastening + Hardware::FinishDigit(Unit().FinishIndex, -1) + " ("))
+            << form << "\n"
+            << hardware;
+        EXPECT_FALSE(Has(hardware, singleKit)) << form << "\n" << hardware;
+    }
 }
 
 }  // namespace
