@@ -66,11 +66,7 @@ StartState& Start() {
     return state;
 }
 
-std::string SharedControls::AppFolder() {
-    std::string folder = sys::ProgramFolder();
-    if (folder.empty() || folder.back() != '/') folder += '/';
-    return folder;
-}
+std::string SharedControls::AppFolder() { return sys::ProgramFolder(); }
 
 void SharedControls::TakeHandOver() {
     StartState& s = Start();

@@ -66,6 +66,10 @@ frmSwingara::frmSwingara() : Form("frmSwingara", "Swingara") {
         cmbLeftOfDoor(i).Click = [this, i] { cmbLeftOfDoor_Click(i); };
         cmbRightOfDoor(i).Click = [this, i] { cmbRightOfDoor_Click(i); };
     }
+    cmbColor.Click = [this] {
+        const int i = cmbColor.ListIndex();
+        if (i >= 0) Unit().ColorCode = modSwingara::kColorCodes[i];
+    };
     mnuSave.SetEnabled(false);
     mnuNew.SetEnabled(false);
     mnuSave.Click = [] { modSwingara::SaveUnit(Unit().CurrentQuote); };

@@ -3,6 +3,7 @@
 #include "heavyglass/common/documents/quote_rows.h"
 #include "heavyglass/common/form/start_form.h"
 #include "heavyglass/common/start.h"
+#include "heavyglass/common/state/customer_settings.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
@@ -233,6 +234,7 @@ void LoadUnitXml(const std::string& path) {
     if (file.Value("txtTotalOpening").empty())
         LoadStep([&] { f.txtTotal.SetText(basic::Str(DoorAndInlinesWidth())); });
     LoadOrderHeader(file, list);
+    LoadStep([] { SharedControls::LoadPriceFactor(); });
 }
 
 bool ImportUnit() {

@@ -23,6 +23,13 @@ bool IsBypassLayout060(std::string_view formName) {
     return formName.size() >= 6 && formName.substr(2, 4) == "b060";
 }
 
+bool HasTwoDoorLites(std::string_view formName) {
+    const std::string line = ProductLineOf(formName);
+    for (const char* bypass : {"Lqb", "Oxb", "Lmb", "Hvb", "Tvb"})
+        if (line == bypass) return true;
+    return formName == "Fhd011Ff";
+}
+
 std::string StockLineOf(std::string_view formName) {
     return IsHybridDoorForm(formName) ? std::string("Hyb") : ProductLineOf(formName);
 }

@@ -24,6 +24,9 @@ std::string LayoutDigitsOf(std::string_view formName);
 // A form of the layouts "060" of a bypass line: "b060" at positions 3 to 6
 // (Lqb060f, Hvb060f).
 bool IsBypassLayout060(std::string_view formName);
+// A form whose door is two sliding lites: the five bypass lines (Lqb, Oxb,
+// Lmb, Hvb, Tvb) and the hinged double door Fhd011Ff.
+bool HasTwoDoorLites(std::string_view formName);
 // The line the stock test is run for: "Hyb" for a hybrid-door form, else the
 // line prefix.
 std::string StockLineOf(std::string_view formName);

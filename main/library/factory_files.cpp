@@ -8,8 +8,8 @@
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/host.h"
-#include "platform/sys/file_lock.h"
 #include "platform/sys/paths.h"
+#include "suite/factory_records.h"
 
 namespace hubara::SharedControls {
 
@@ -31,26 +31,13 @@ bool WriteFactoryFile(const char* folder, int n, const std::vector<std::string>&
     DeleteIfPresent(FilePath(folder, RetiredAllocationNumber(n)));
     // A missing folder is not made here: the factory reads a set place, and
     // a folder made elsewhere would hide the files from it.
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
     std::string error = "the folder is missing";
     const bool written =
-        sys::IsFolder(sys::FolderPath(folder)) && sys::WriteFileAtomic(path, text, &error);
+        sys::IsFolder(sys::FolderPath(folder)) && suite::WriteFactoryRecords(path, lines, &error);
     if (!written)
         forms::MsgBox("The factory file " + path + " could not be written (" + error + ").",
                       forms::vbExclamation, kTitle);
     return written;
-}
-
-// The factory reads one record a line and its fields between ", ": a line
-// break or a comma typed into a field would split the unit's record.
-std::string Field(const std::string& text) {
-    std::string field = text;
-    for (char& c : field) {
-        if (c == '\r' || c == '\n') c = ' ';
-        if (c == ',') c = ';';
-    }
-    return field;
 }
 
 bool WritesFactoryFiles() {
@@ -101,12 +88,11 @@ void WriteAllocationFile() {
     }
     std::vector<std::string> lines;
     if (!u.CustomerNumber.empty() && !u.PartNumber.empty())
-        lines.push_back("!" + Field(u.CustomerNumber) + ", " + Field(u.PartNumber));
+        lines.push_back("!" + suite::FactoryRecord({u.CustomerNumber, u.PartNumber}));
     for (const AllocationRecord& r : u.AllocationLines) {
-        lines.push_back(std::to_string(basic::CLng(basic::Val(r.Index)) + 1) + ", " +
-                        Field(r.AllocationNumber) + ", " + Field(r.Quantity) + ", " +
-                        Field(r.Part) + ", " + Field(r.Length) + ", " + Field(r.FinishCode) +
-                        ", " + Field(r.Comment));
+        lines.push_back(suite::FactoryRecord({std::to_string(basic::CLng(basic::Val(r.Index)) + 1),
+                                              r.AllocationNumber, r.Quantity, r.Part, r.Length,
+                                              r.FinishCode, r.Comment}));
     }
     WriteFactoryFile(sys::kAllocationsFolder, u.AllocationNumber, lines);
 }
@@ -116,17 +102,11 @@ void WriteGlassFile() {
     const UnitState& u = Unit();
     std::vector<std::string> lines;
     for (const GlassRecord& r : u.GlassLines) {
-        const std::string fields[8] = {std::to_string(basic::CLng(basic::Val(r.Index)) + 1),
-                                       r.AllocationNumber,
-                                       r.Quantity,
-                                       r.Thickness,
-                                       r.GlassType,
-                                       r.Width,
-                                       r.Height,
-                                       r.Edge};
-        std::string line;
-        for (const std::string& f : fields) line += Field(f) + ", ";
-        lines.push_back(line + Field(r.DoorMark) + " ");
+        // The door mark ends the record with a blank.
+        lines.push_back(suite::FactoryRecord({std::to_string(basic::CLng(basic::Val(r.Index)) + 1),
+                                              r.AllocationNumber, r.Quantity, r.Thickness,
+                                              r.GlassType, r.Width, r.Height, r.Edge, r.DoorMark}) +
+                        " ");
     }
     WriteFactoryFile("CutSheets/glass", u.AllocationNumber, lines);
 }

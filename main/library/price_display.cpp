@@ -98,11 +98,7 @@ int CoatedDoorLiteCount() {
     if (u.NoDoor || detail::ControlText("DrGlass1") == "KD") return 0;
     const std::string name = detail::ActiveFormName();
     if (IsPanelOnlyForm(name)) return 0;
-    const std::string prefix = ProductLineOf(name);
-    if (prefix == "Lqb" || prefix == "Oxb" || prefix == "Lmb" || prefix == "Hvb" ||
-        prefix == "Tvb" || name == "Fhd011Ff")
-        return 2;
-    return 1;
+    return HasTwoDoorLites(name) ? 2 : 1;
 }
 
 int CoatedLiteCount() {

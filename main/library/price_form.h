@@ -1,7 +1,7 @@
-// Late-bound access to the active configuration form for the price lookup
-// and the price display: texts, captions and values of controls by name,
-// where a control the form lacks reads as empty and takes no write. Used
-// only by the price_*.cpp files of the library.
+// Late-bound reads of the active configuration form: texts and properties
+// of controls by name, where a control the form lacks reads as empty. The
+// library's price lookup and price display read through it, and
+// form_access.h adds the writes its sizing, checking and stock steps make.
 #pragma once
 
 #include <optional>

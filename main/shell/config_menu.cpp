@@ -5,7 +5,6 @@
 #include <exception>
 #include <map>
 
-#include "suite/customer_database.h"
 #include "main/library/help_web.h"
 #include "main/library/price_tables.h"
 #include "main/library/web_update.h"
@@ -26,6 +25,7 @@
 #include "platform/sys/paths.h"
 #include "platform/sys/processes.h"
 #include "platform/sys/program_folder.h"
+#include "suite/customer_database.h"
 #include "suite/glass_price.h"
 
 namespace hubara {

@@ -20,14 +20,8 @@ namespace hubara {
 
 namespace PreviewOutput {
 
-std::string ProgramFolder() {
-    std::string folder = sys::ToSlashes(SharedVariables::ProgramFolder());
-    if (folder.back() != '/') folder += '/';
-    return folder;
-}
-
 std::string ProgramPath(const std::string& relative) {
-    return sys::ResolveUnder(ProgramFolder(), relative);
+    return sys::ResolveUnder(SharedVariables::ProgramFolder(), relative);
 }
 
 std::string CutSheetsPath(const std::string& fileName) {
@@ -36,7 +30,7 @@ std::string CutSheetsPath(const std::string& fileName) {
 
 std::string SettingsPath() {
     const std::string& path = Unit().SettingsPath;
-    return path.empty() ? modINI::SettingsPathFor(ProgramFolder()) : path;
+    return path.empty() ? modINI::SettingsPathFor(SharedVariables::ProgramFolder()) : path;
 }
 
 std::string CutSheetPdfPath(const std::string& name) {

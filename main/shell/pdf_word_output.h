@@ -11,9 +11,6 @@
 
 namespace hubara::PreviewOutput {
 
-// The program folder of the unit state (sys::ProgramFolder() before start-up
-// has set it), ending in "/".
-std::string ProgramFolder();
 // A path below the program folder, resolved without regard to case.
 std::string ProgramPath(const std::string& relative);
 // A file of the cutsheets folder.

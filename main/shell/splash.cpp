@@ -155,11 +155,6 @@ UpdateDates ReadUpdateDates() {
     return dates;
 }
 
-std::string WithTrailingSeparator(const std::string& folder) {
-    if (!folder.empty() && folder.back() == '/') return folder;
-    return folder + "/";
-}
-
 void ReleaseRunningCopy() {
     auto& lock = RunningCopy();
     if (lock) forms::host().WatchDescriptor(lock->KnockDescriptor(), nullptr);
@@ -190,8 +185,6 @@ frmSplash1::frmSplash1() : Form("frmSplash1", "Quorvex -") {
     Frame1.Click = [this] { Frame1_Click(); };
 }
 
-std::string frmSplash1::ProgramFolder() { return WithTrailingSeparator(sys::ProgramFolder()); }
-
 void frmSplash1::DefaultAutoUpdate() {
     const std::string& file = Unit().SettingsPath;
     if (modINI::ReadIni("GENERAL", modINI::kAutoUpdate.key, "", file).empty())
@@ -213,7 +206,7 @@ void frmSplash1::AutoUpdateCheck() {
 
 void frmSplash1::Form_Load() {
     UnitState& u = Unit();
-    u.ProgramFolder = ProgramFolder();
+    u.ProgramFolder = sys::ProgramFolder();
     u.SettingsPath = modINI::SettingsPathFor(u.ProgramFolder);
     u.UserName = modINI::GetWindowsUser();
 

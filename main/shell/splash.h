@@ -34,9 +34,6 @@ basic::Date ReleaseDate(const std::string& text);
 // RuntimeError.
 UpdateDates ReadUpdateDates();
 
-// The folder text with one trailing "/" added unless it ends in one.
-std::string WithTrailingSeparator(const std::string& folder);
-
 // Gives up the running-copy lock the start took (at the end of the run, and
 // between runs of one test process).
 void ReleaseRunningCopy();
@@ -45,8 +42,6 @@ class frmSplash1 : public forms::Form {
   public:
     frmSplash1();
 
-    // The program folder, ending in "/".
-    static std::string ProgramFolder();
     // Stores "True" under AutoUpdate of section "GENERAL" when it reads empty.
     static void DefaultAutoUpdate();
     // The automatic update check of a start with AutoUpdate set.

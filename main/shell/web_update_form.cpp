@@ -188,7 +188,7 @@ void PrepareDownload(frmUpdate& dialog, const std::string& folder) {
     modINI::Write(kInstallDir, folder, UnitSettingsFile());
     std::string standard =
         basic::Trim(modINI::Read(modINI::kDefaultInstallFolder, UnitSettingsFile()));
-    if (standard.empty()) standard = frmSplash1::ProgramFolder();
+    if (standard.empty()) standard = sys::ProgramFolder();
     if (basic::LCase(folder) != basic::LCase(standard)) {
         forms::MsgBox(
             "Program is installed in a Non-Default location" + std::string(kCrLf) + folder,

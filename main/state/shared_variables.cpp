@@ -126,7 +126,8 @@ std::string ExtraHardwareName(int16_t index) {
 
 std::string ProgramFolder() {
     const std::string& folder = Unit().ProgramFolder;
-    return folder.empty() ? sys::ProgramFolder() : folder;
+    if (folder.empty()) return sys::ProgramFolder();
+    return folder.back() == '/' ? folder : folder + "/";
 }
 
 int16_t LengthInFeet(double inches, int16_t edges) {

@@ -1,6 +1,5 @@
 #include "heavyglass/common/documents/factory_files.h"
 
-#include <fstream>
 #include <optional>
 
 #include "heavyglass/common/form/form_names.h"
@@ -14,6 +13,7 @@
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
 #include "platform/sys/paths.h"
+#include "suite/factory_records.h"
 
 namespace heavyglass::SharedControls {
 
@@ -27,23 +27,15 @@ std::string FileOf(const char* folder, int n) {
     return sys::FolderPath(folder) + std::to_string(n) + ".txt";
 }
 
-std::string Joined(const std::vector<std::string>& fields) {
-    std::string line;
-    for (size_t i = 0; i < fields.size(); ++i) line += (i ? ", " : "") + fields[i];
-    return line;
-}
-
-// Writes the lines under the number, after deleting this number's file and
-// the retired number's.
+// Writes the lines under the number, after deleting the retired number's
+// file; the rename of the atomic writer replaces this number's.
 void WriteFactoryFile(const char* folder, const std::vector<std::string>& lines) {
     const int n = Unit().AllocationNumber;
-    modINI::FileExists(FileOf(folder, n), true);
     modINI::FileExists(FileOf(folder, RetiredAllocationNumber(n)), true);
     const std::string path = FileOf(folder, n);
-    std::ofstream out(path, std::ios::binary);
-    for (const std::string& line : lines) out << line << "\r\n";
-    out.close();
-    if (!out) throw basic::RuntimeError(75, "The factory file " + path + " cannot be written");
+    std::string error;
+    if (!suite::WriteFactoryRecords(path, lines, &error))
+        throw basic::RuntimeError(75, "The factory file " + path + " cannot be written: " + error);
 }
 
 }  // namespace
@@ -112,11 +104,11 @@ void WriteAllocationFile() {
     }
     std::vector<std::string> lines;
     if (!u.customernumb.empty() && !u.ordpart.empty())
-        lines.push_back("!" + u.customernumb + ", " + u.ordpart);
+        lines.push_back("!" + suite::FactoryRecord({u.customernumb, u.ordpart}));
     for (const AllocationRecord& r : u.Allocations)
-        lines.push_back(
-            Joined({std::to_string(basic::CLng(basic::Val(r.Line)) + 1), r.AllocationNumber,
-                    r.Quantity, r.Part, r.Length, r.Color, r.Comment}));
+        lines.push_back(suite::FactoryRecord({std::to_string(basic::CLng(basic::Val(r.Line)) + 1),
+                                              r.AllocationNumber, r.Quantity, r.Part, r.Length,
+                                              r.Color, r.Comment}));
     WriteFactoryFile(sys::kAllocationsFolder, lines);
 }
 
@@ -124,9 +116,9 @@ void WriteGlassFile() {
     if (!WritesFiles() || Unit().GlassRecords.empty()) return;
     std::vector<std::string> lines;
     for (const GlassRecord& r : Unit().GlassRecords)
-        lines.push_back(
-            Joined({std::to_string(basic::CLng(basic::Val(r.Line)) + 1), r.AllocationNumber,
-                    r.Quantity, r.Thickness, r.GlassType, r.Extra1, r.Extra2, r.Picture}));
+        lines.push_back(suite::FactoryRecord({std::to_string(basic::CLng(basic::Val(r.Line)) + 1),
+                                              r.AllocationNumber, r.Quantity, r.Thickness,
+                                              r.GlassType, r.Extra1, r.Extra2, r.Picture}));
     WriteFactoryFile("CutSheets/glass", lines);
 }
 

@@ -10,9 +10,7 @@ namespace heavyglass::SharedVariables {
 
 namespace {
 
-// A comma and five blanks end the phrases that run on in the unit line.
-#define ON_ ",     "
-
+// The phrases that run on in the unit line end in a comma and five blanks.
 struct EdgePhrase {
     const char* top;
     const char* bottom;
@@ -20,20 +18,19 @@ struct EdgePhrase {
 };
 // Plain phrases, then the offset wording of codes 3 and 4.
 constexpr std::array<EdgePhrase, 8> kEdgePhrases = {{
-    {"No Channel on Top", "No Channel on Bottom" ON_, "No Channel at Wall" ON_},
-    {"Low Channel on Top", "Low Channel on Bottom" ON_, "Low Channel at Wall" ON_},
-    {"Hi Channel on Top", "Hi Channel on Bottom" ON_, "Hi Channel at Wall" ON_},
-    {"Panel clips on Top", "Panel clips on Bottom" ON_, "Panel clips at Wall" ON_},
-    {"Clamps on Top" ON_, "Clamps on Bottom" ON_, "Clamps at Wall" ON_},
+    {"No Channel on Top", "No Channel on Bottom,     ", "No Channel at Wall,     "},
+    {"Low Channel on Top", "Low Channel on Bottom,     ", "Low Channel at Wall,     "},
+    {"Hi Channel on Top", "Hi Channel on Bottom,     ", "Hi Channel at Wall,     "},
+    {"Panel clips on Top", "Panel clips on Bottom,     ", "Panel clips at Wall,     "},
+    {"Clamps on Top,     ", "Clamps on Bottom,     ", "Clamps at Wall,     "},
     {"Header on Top", "", ""},
     {"Sleeve Over clamps on Top", "", ""},
-    {"ExtraHi Channel on Top", "ExtraHi Channel on Bottom" ON_, "ExtraHi Channel at Wall" ON_},
+    {"ExtraHi Channel on Top", "ExtraHi Channel on Bottom,     ", "ExtraHi Channel at Wall,     "},
 }};
 constexpr std::array<EdgePhrase, 2> kOffsetPhrases = {{
-    {"Offset Clips on Top" ON_, "Offset Clips on Bottom" ON_, "Offset Clips at Wall" ON_},
-    {"Offset Clamps on Top" ON_, "Offset Clamps on Bottom" ON_, "Offset Clamps at Wall" ON_},
+    {"Offset Clips on Top,     ", "Offset Clips on Bottom,     ", "Offset Clips at Wall,     "},
+    {"Offset Clamps on Top,     ", "Offset Clamps on Bottom,     ", "Offset Clamps at Wall,     "},
 }};
-#undef ON_
 
 const EdgePhrase* Phrase(int choice) {
     if (choice < 0 || choice >= static_cast<int>(kEdgePhrases.size())) return nullptr;

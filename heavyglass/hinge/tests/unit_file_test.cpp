@@ -150,6 +150,15 @@ TEST_F(SwingaraUnitFileTest, OlderFilesReadThroughTheirOldElements) {
     EXPECT_EQ(u.AtTop, 6);
     ASSERT_EQ(u.ManualClamps.size(), 1u);
     EXPECT_EQ(u.ManualClamps[0].PanelLoc, "Right panel(0)");
+    EXPECT_EQ(u.ordpart, "NIC1");  // derived, not read
+}
+
+TEST_F(SwingaraUnitFileTest, TheFactorCodeGivesThePriceFactor) {
+    LoadUnitXml(home.Write("Quotes/f.xml",
+                           "<TvnUnit><FileType>Swingara</FileType><ordfactor>B500S450"
+                           "</ordfactor><ordpart>ZZZZ</ordpart></TvnUnit>"));
+    EXPECT_DOUBLE_EQ(Unit().PriceFactor, 0.45);
+    EXPECT_NE(Unit().ordpart, "ZZZZ");
 }
 
 TEST_F(SwingaraUnitFileTest, AReopenedQuoteKeepsItsOwnNotchValues) {

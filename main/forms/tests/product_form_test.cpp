@@ -80,14 +80,16 @@ TEST(ProductLine, RulesKeyedOnTheFormName) {
         const char* line;
         bool hybrid, panelOnly, hingeFactor;
         const char* stockLine;
+        bool twoDoorLites;
     };
     const Case cases[] = {
-        {"Fhd035f", "Fhd", false, false, true, "Fhd"},
-        {"Fhd042h", "Fhd", true, false, true, "Hyb"},
-        {"Fhd009f", "Fhd", false, true, true, "Fhd"},
-        {"Hvh010f", "Hvh", false, false, false, "Hvh"},
-        {"Lqb060f", "Lqb", false, false, false, "Lqb"},
-        {"Fhd011Ff", "Fhd", false, false, true, "Fhd"},
+        {"Fhd035f", "Fhd", false, false, true, "Fhd", false},
+        {"Fhd042h", "Fhd", true, false, true, "Hyb", false},
+        {"Fhd009f", "Fhd", false, true, true, "Fhd", false},
+        {"Hvh010f", "Hvh", false, false, false, "Hvh", false},
+        {"Lqb060f", "Lqb", false, false, false, "Lqb", true},
+        {"Tvb020f", "Tvb", false, false, false, "Tvb", true},
+        {"Fhd011Ff", "Fhd", false, false, true, "Fhd", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,6 +98,7 @@ TEST(ProductLine, RulesKeyedOnTheFormName) {
         EXPECT_EQ(IsPanelOnlyForm(c.name), c.panelOnly);
         EXPECT_EQ(ShowsHingeFactor(c.name), c.hingeFactor);
         EXPECT_EQ(StockLineOf(c.name), c.stockLine);
+        EXPECT_EQ(HasTwoDoorLites(c.name), c.twoDoorLites);
     }
     EXPECT_TRUE(IsBypassLayout060("Hvb060f"));
     EXPECT_FALSE(IsBypassLayout060("Xb060f"));  // "b060" one place early

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -22,6 +21,7 @@
 #include "main/state/shared_variables.h"
 #include "platform/forms/program.h"
 #include "platform/forms/script_host.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace hubara::testing {
 
@@ -50,17 +50,10 @@ class SetUpTestForm : public TestProductForm {
 
 class OptionsTest : public ::testing::Test {
   protected:
-    OptionsTest() : host_(out_) {
-        char name[] = "/tmp/quorvex_options_XXXXXX";
-        dir_ = mkdtemp(name);
-    }
-    ~OptionsTest() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
+    OptionsTest() : host_(out_) {}
     void SetUp() override {
         hubara::testing::ResetProgramState();
-        Unit().SettingsPath = dir_ + "/Quorvex.ini";
+        Unit().SettingsPath = folder_ / "Quorvex.ini";
         Unit().FinishIndex = -1;
         Unit().ThresholdKind = 5;
         SharedControls::SetPanelCounter(SharedControls::PanelsOfUnit);
@@ -86,7 +79,7 @@ class OptionsTest : public ::testing::Test {
         return host_.Run(in, "options.scenario", spec, {}, err_);
     }
 
-    std::string dir_;
+    sys::testing::TempFolder folder_;
     std::ostringstream out_, err_;
     forms::ScriptHost host_;
     forms::ScopedHost scoped_{host_};

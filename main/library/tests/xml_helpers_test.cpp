@@ -1,13 +1,13 @@
 #include "main/library/xml_helpers.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "main/state/shared_variables.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace hubara::SharedControls {
 namespace {
@@ -91,8 +91,8 @@ TEST(XmlHelpers, SetXmlNodeTextChangesOnlyTheFirst) {
 }
 
 TEST(XmlHelpers, SetXmlValueEditsAFileAndLeavesBadFilesAlone) {
-    const fs::path dir = fs::temp_directory_path() / ("quorvex-xml-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const sys::testing::TempFolder temp;
+    const fs::path dir = temp.path();
     const std::string good = (dir / "unit.xml").string();
     std::ofstream(good) << "<QuorvexUnit><Door>30</Door></QuorvexUnit>";
     SetXmlValue(good, "Door", 32.5);
@@ -113,7 +113,6 @@ TEST(XmlHelpers, SetXmlValueEditsAFileAndLeavesBadFilesAlone) {
               "<QuorvexUnit><Door>30</QuorvexUnit>");
     SetXmlValue((dir / "none.xml").string(), "Door", "1");
     EXPECT_FALSE(fs::exists(dir / "none.xml"));
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/db/testing/delivered_signing_key.h"
 #include "platform/forms/script_host.h"
 #include "platform/print/printer.h"
+#include "platform/sys/program_folder.h"
 #include "platform/sys/single_instance.h"
 
 namespace hubara {
@@ -428,9 +429,15 @@ TEST_F(Startup, ClickOnTheFrameEndsTheProgramAndClosesTheDatabase) {
 }
 
 TEST(StartupHelpers, ProgramFolderGetsExactlyOneTrailingSeparator) {
-    EXPECT_EQ(WithTrailingSeparator("/"), "/");
-    EXPECT_EQ(WithTrailingSeparator("/home/dealer/quorvex"), "/home/dealer/quorvex/");
-    EXPECT_EQ(WithTrailingSeparator("/home/dealer/quorvex/"), "/home/dealer/quorvex/");
+    for (const auto& [kept, folder] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"/", "/"},
+             {"/home/dealer/quorvex", "/home/dealer/quorvex/"},
+             {"/home/dealer/quorvex/", "/home/dealer/quorvex/"}}) {
+        Unit().ProgramFolder = kept;
+        EXPECT_EQ(SharedVariables::ProgramFolder(), folder);
+    }
+    Unit().ProgramFolder.clear();
+    EXPECT_EQ(SharedVariables::ProgramFolder(), sys::ProgramFolder());
 }
 
 TEST(StartupHelpers, ReleaseDateIsTheFirstEightCharacters) {

@@ -107,108 +107,31 @@ const std::map<std::string, std::string> kResetNotZero = {
 // Kept over a reset: the program run, the quote hand-over and the output
 // counters, the glass-cost totals, the pricing state (cleared before each
 // pricing instead) and the plan view's size, distance and scale.
-const std::set<std::string> kKeptOverReset = {
-    "ProgramFolder",
-    "SettingsPath",
-    "UserName",
-    "InHouse",
-    "NetworkInstall",
-    "ShowModel",
-    "MetricOutput",
-    "BothOutput",
-    "OutOfSquareMode",
-    "UseOutlook",
-    "DefaultStdFactor",
-    "DefaultLmoFactor",
-    "DefaultTvnFactor",
-    "ContactName",
-    "PendingImportPath",
-    "DeleteAfterLoad",
-    "QuotePending",
-    "LoadingUnit",
-    "LastFilterField",
-    "LastFilterValue",
-    "AllocationNumber",
-    "PageNumber",
-    "PartLineCount",
-    "ConfirmationSent",
-    "GlassCostOfferArmed",
-    "UpdateAnswer",
-    "AllocationLineCount",
-    "GlassLineCount",
-    "LayoutMarkTexts(0)",
-    "LayoutMarkTexts(1)",
-    "LayoutMarkTexts(2)",
-    "LayoutMarkTexts(3)",
-    "LayoutMarkTexts(4)",
-    "LayoutMarkTexts(5)",
-    "LayoutMarkTexts(6)",
-    "LayoutMarkTexts(7)",
-    "LayoutMarkTexts(8)",
-    "DrawingMarkTexts(0)",
-    "DrawingMarkTexts(1)",
-    "DrawingMarkTexts(2)",
-    "DrawingMarkTexts(3)",
-    "DrawingMarkTexts(4)",
-    "DrawingMarkTexts(5)",
-    "DrawingMarkTexts(6)",
-    "Plumb3",
-    "Plumb4",
-    "FrontTholdExtra",
-    "KnobChoice",
-    "MiterSide",
-    "DoorSqFt",
-    "PanelSqFt",
-    "KdSqFt",
-    "DoorHoleCount",
-    "DoorEdgeLength",
-    "GlassNotchCount",
-    "PanelPolishedEdge",
-    "PanelMiterEdge",
-    "StockGlassCode",
-    "DoorKitCode",
-    "PanelKitCode",
-    "SealPart",
-    "BasePrice",
-    "BasePriceText",
-    "NoDoorCredit",
-    "AdaptorAdder",
-    "StepboxAdder",
-    "GlassMarkup",
-    "SizeMarkup",
-    "PanelMarkup",
-    "OptionAdder",
-    "FabAdder",
-    "EdgeAdder",
-    "PanelGlassAdder",
-    "TransomAdder",
-    "HeaderAdder",
-    "QtAdder",
-    "HoleAdder",
-    "ContractPriceUsed",
-    "PriceLookupFailures",
-    "PriceRowMaxWidth",
-    "PriceModelLetters",
-    "PriceModelFinish",
-    "PriceModelGlass",
-    "PriceTraceA",
-    "PriceTraceB",
-    "PlanView.Width",
-    "PlanView.Height",
-    "PlanView.Distance",
-    "PlanView.Scale",
-    "PlanCoordinates(0)",
-    "PlanCoordinates(1)",
-    "PlanCoordinates(2)",
-    "PlanCoordinates(3)",
-    "PlanCoordinates(4)",
-    "PlanCoordinates(5)",
-    "PlanCoordinates(6)",
-    "PlanCoordinates(7)",
-    "PlanCoordinates(8)",
-    "DragStart.X",
-    "DragStart.Y",
-};
+const std::set<std::string> kKeptOverReset = [] {
+    const std::vector<std::string> names = basic::Split(
+        "ProgramFolder SettingsPath UserName InHouse NetworkInstall ShowModel MetricOutput "
+        "BothOutput OutOfSquareMode UseOutlook DefaultStdFactor DefaultLmoFactor "
+        "DefaultTvnFactor ContactName PendingImportPath DeleteAfterLoad QuotePending "
+        "LoadingUnit LastFilterField LastFilterValue AllocationNumber PageNumber PartLineCount "
+        "ConfirmationSent GlassCostOfferArmed UpdateAnswer AllocationLineCount GlassLineCount "
+        "LayoutMarkTexts(0) LayoutMarkTexts(1) LayoutMarkTexts(2) LayoutMarkTexts(3) "
+        "LayoutMarkTexts(4) LayoutMarkTexts(5) LayoutMarkTexts(6) LayoutMarkTexts(7) "
+        "LayoutMarkTexts(8) DrawingMarkTexts(0) DrawingMarkTexts(1) DrawingMarkTexts(2) "
+        "DrawingMarkTexts(3) DrawingMarkTexts(4) DrawingMarkTexts(5) DrawingMarkTexts(6) "
+        "Plumb3 Plumb4 FrontTholdExtra KnobChoice MiterSide DoorSqFt PanelSqFt KdSqFt "
+        "DoorHoleCount DoorEdgeLength GlassNotchCount PanelPolishedEdge PanelMiterEdge "
+        "StockGlassCode DoorKitCode PanelKitCode SealPart BasePrice BasePriceText NoDoorCredit "
+        "AdaptorAdder StepboxAdder GlassMarkup SizeMarkup PanelMarkup OptionAdder FabAdder "
+        "EdgeAdder PanelGlassAdder TransomAdder HeaderAdder QtAdder HoleAdder "
+        "ContractPriceUsed PriceLookupFailures PriceRowMaxWidth PriceModelLetters "
+        "PriceModelFinish PriceModelGlass PriceTraceA PriceTraceB PlanView.Width "
+        "PlanView.Height PlanView.Distance PlanView.Scale PlanCoordinates(0) "
+        "PlanCoordinates(1) PlanCoordinates(2) PlanCoordinates(3) PlanCoordinates(4) "
+        "PlanCoordinates(5) PlanCoordinates(6) PlanCoordinates(7) PlanCoordinates(8) "
+        "DragStart.X DragStart.Y",
+        " ");
+    return std::set<std::string>(names.begin(), names.end());
+}();
 
 TEST_F(SharedVariablesTest, ResetStartsANewConfigurationAndKeepsTheRun) {
     for (const auto& [name, value] : kResetNotZero) EXPECT_NE(FindUnitField(name), nullptr) << name;

@@ -17,6 +17,7 @@
 #include "platform/db/seal.h"
 #include "platform/db/table_cache.h"
 #include "platform/db/testing/delivered_signing_key.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace hubara {
 namespace {
@@ -39,9 +40,7 @@ std::vector<std::string> SqlFiles(const fs::path& dir) {
 class UnitDBaseTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "qvudb_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        folder_ = tmpl + "/";
+        folder_ = temp_.path();
         db::BuildDatabase(folder_ + "Customer.db",
                           SqlFiles(fs::path(QUORVEX_SOURCE_DIR) / "data/sql/customer"),
                           UnitDBase::kDefaultDatabasePassword);
@@ -50,7 +49,6 @@ class UnitDBaseTest : public ::testing::Test {
         db::BuildDatabase(folder_ + "Stock.db", {folder_ + "stock.sql"},
                           UnitDBase::kDefaultDatabasePassword, &db::testing::DeliveredSigningKey());
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     void OpenCustomer() {
         UnitDBase::OpenCustomerDb(c_, UnitDBase::kDefaultDatabasePassword, folder_);
@@ -72,6 +70,7 @@ class UnitDBaseTest : public ::testing::Test {
 
     static constexpr const char* kControlQuery = "SELECT * FROM Control";
 
+    sys::testing::TempFolder temp_;
     std::string folder_;
     Connections c_;
 };

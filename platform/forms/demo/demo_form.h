@@ -1,8 +1,8 @@
 // The demonstration forms of the forms layer: a small door entry form and an
 // about dialog that exercise entry boxes, option frames, lists, a picture
 // box, menus with a popup, a message box, a save dialog and a modal dialog.
-// Hubara's runner registers them until its real forms arrive; the script
-// host and Qt host tests drive them.
+// The forms layer's own tests drive them through the script host and the Qt
+// host; no program registers them.
 #pragma once
 
 #include "platform/forms/form.h"
@@ -59,8 +59,8 @@ class frmDemo : public Form {
     void Display();
 };
 
-// A registry with both forms, and the program description Hubara runs
-// until its own forms are there.
+// A registry with both forms, and a program of them for the script host's
+// tests.
 const FormRegistry& DemoRegistry();
 ProgramSpec DemoProgram(std::string name);
 

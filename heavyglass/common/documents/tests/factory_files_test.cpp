@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "heavyglass/common/form/heavy_glass_form.h"
-#include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/common/testing/program_run.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/forms/host.h"
@@ -32,19 +32,11 @@ class Finishes : public forms::Form, public HeavyGlassForm {
 class FactoryFilesTest : public ::testing::Test {
   protected:
     FactoryFilesTest() {
-        home.MakeFolder("Settings");
-        home.MakeFolder("CutSheets");
         home.MakeFolder("CutSheets/allocations");
         home.MakeFolder("CutSheets/glass");
-        SharedVariables::Unit() = UnitState{};
-        Start() = StartState{};
         Start().InHouse = true;
-        Start().SettingsPath = home / "Settings/Quorvex.ini";
     }
-    ~FactoryFilesTest() override {
-        Start() = StartState{};
-        SetActiveForm(nullptr);
-    }
+    ~FactoryFilesTest() override { SetActiveForm(nullptr); }
     std::string Counter() {
         return modINI::ReadIni("general", "AllocN", "<missing>", Start().SettingsPath);
     }
@@ -52,9 +44,9 @@ class FactoryFilesTest : public ::testing::Test {
         modINI::WriteSetting("general", "AllocN", v, Start().SettingsPath);
     }
 
-    sys::testing::TempProgramFolder home;
-    forms::testing::TestHost host;
-    forms::ScopedHost scoped{host};
+    testing::ProgramRun run;
+    sys::testing::TempProgramFolder& home = run.home;
+    forms::testing::TestHost& host = run.host;
     UnitState& u = SharedVariables::Unit();
 };
 

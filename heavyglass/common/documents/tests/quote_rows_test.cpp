@@ -7,8 +7,8 @@
 #include <fstream>
 #include <set>
 
-#include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/common/testing/program_run.h"
 #include "platform/db/connection.h"
 #include "platform/db/rowset.h"
 #include "platform/forms/host.h"
@@ -22,17 +22,6 @@ namespace {
 
 class QuoteRowsTest : public ::testing::Test {
   protected:
-    QuoteRowsTest() {
-        home.MakeFolder("Quotes");
-        SharedVariables::Unit() = UnitState{};
-        StartState& s = Start();
-        s = StartState{};
-        s.Program = &kSwingara;
-        s.UserName = "dealer";
-        s.ProgramFolder = home.path() + "/";
-        s.SettingsPath = home / "Settings/Quorvex.ini";
-    }
-    ~QuoteRowsTest() override { Start() = StartState{}; }
     void Counter(const std::string& v) {
         modINI::WriteSetting("general", "QuoteID", v, Start().SettingsPath);
     }
@@ -46,9 +35,9 @@ class QuoteRowsTest : public ::testing::Test {
         return r.Eof() ? "<no row>" : r.Fields(0).ToString();
     }
 
-    sys::testing::TempProgramFolder home{sys::testing::TempProgramFolder::Fill::FromTemplate};
-    forms::testing::TestHost host;
-    forms::ScopedHost scoped{host};
+    testing::ProgramRun run{kSwingara, testing::ProgramRun::Fill::FromTemplate};
+    sys::testing::TempProgramFolder& home = run.home;
+    forms::testing::TestHost& host = run.host;
 };
 
 TEST_F(QuoteRowsTest, NumbersComeFromTheSharedCounter) {

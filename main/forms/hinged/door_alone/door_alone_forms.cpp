@@ -120,6 +120,13 @@ void DoorAloneForm::LayoutNotes() {
     NonStandardThresholdNote();
 }
 
+void DoorWithHeightsForm::LayoutNotes() {
+    SC::AddCutSheetLine(ThresholdNote());
+    SC::AddCutSheetLine("");
+    if (Unit().ThresholdKind == kThold119)
+        SC::AddIndentedText("NON STANDARD THRESHOLD OPTION", 20, true);
+}
+
 std::string DoorAloneForm::ThresholdNote() const {
     return UnitDBase::ThresholdPart() + " Thold      ";
 }

@@ -65,6 +65,9 @@ class DoorWithHeightsForm : public DoorAloneForm {
     virtual void AfterNoThreshold() = 0;
     void ThresholdClick(int index);
     void ThresholdLine();
+    // These doors open on the 124 threshold: the 119 is their non-standard
+    // choice, and only it is noted.
+    void LayoutNotes() override;
     // The threshold height added last: 0 (119), 1 1/16 (124), 1 3/16 (none).
     double addedThreshold_ = 0;
 };

@@ -24,6 +24,15 @@ namespace {
 // the glass 7/16 wider than the entry instead.
 double StrikeSideDeduction() { return Unit().PolyStrike ? -0.4375 : 1.125; }
 
+// The level inline panel of the plan, meeting the wall.
+plan::Panel LevelInline() {
+    return {.kind = "Lev Inline",
+            .width = plan::Value(plan::kInline),
+            .height = plan::Value(plan::kHeight),
+            .direction = SC::OtherSideIndex(),
+            .endCondition = "Wall"};
+}
+
 // The extrusion heading, then the stock panel kit's only line when the
 // dealer takes the kit `ask` offers; true then.
 bool PanelKitTaken(basic::Step<bool()>& ask) {
@@ -82,14 +91,7 @@ void Fhd035f::FormEnabling() {
     if (!poly) ckPolyStrike.SetValue(forms::vbUnchecked);
 }
 
-void Fhd035f::AddPanelElements() {
-    AddPlanPanel({.kind = "Lev Inline",
-                  .width = plan::Value(plan::kInline),
-                  .height = plan::Value(plan::kHeight),
-                  .direction = SC::OtherSideIndex(),
-                  .endCondition = "Wall"},
-                 1, Unit().TowelBar1);
-}
+void Fhd035f::AddPanelElements() { AddPlanPanel(LevelInline(), 1, Unit().TowelBar1); }
 
 void Fhd035f::CutList() {
     const UnitState& u = Unit();
@@ -208,14 +210,7 @@ void Fhd035h::SizePanels() {
 
 void Fhd035h::PriceProcedure() { HingedPrices().HybridWithInline(); }
 
-void Fhd035h::AddPanelElements() {
-    AddPlanPanel({.kind = "Lev Inline",
-                  .width = plan::Value(plan::kInline),
-                  .height = plan::Value(plan::kHeight),
-                  .direction = SC::OtherSideIndex(),
-                  .endCondition = "Wall"},
-                 1, Unit().TowelBar1);
-}
+void Fhd035h::AddPanelElements() { AddPlanPanel(LevelInline(), 1, Unit().TowelBar1); }
 
 void Fhd035h::LayoutNotes() {
     const UnitState& u = Unit();

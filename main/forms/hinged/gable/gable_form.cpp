@@ -98,6 +98,19 @@ Fhd035gfForm::Fhd035gfForm()
     };
     value(txtTop, &Fhd035gfValues::TopOpen);
     value(txtShort, &Fhd035gfValues::ShortSide);
+    // A short side below the floor is refused as the other entries refuse
+    // a length they cannot take.
+    txtShort.LostFocus = [this] {
+        double& shortSide = Fhd035gf().ShortSide;
+        if (SC::ParseDimensionOrZero(txtShort.Text()) >= 0) {
+            SC::CheckPanelEntry(txtShort, shortSide);
+            return;
+        }
+        forms::MsgBox("Panel Entry Not Accepted", forms::vbCritical, "Error");
+        shortSide = 0;
+        txtShort.SetText("0");
+        Display();
+    };
     // The threshold stays the new unit's 119: the hidden choice does nothing.
     threshold.optThold.OnClick(nullptr);
     for (int i : {names::kThold119, names::kThold124, names::kTholdNone})
@@ -116,6 +129,9 @@ void Fhd035gfForm::Form_Activate() {
 }
 
 void Fhd035gfForm::Display() {
+    // A new panel size draws the form again from inside the sizing; that
+    // run lists the findings, so this one stops after the sizes.
+    const int run = ++displayRuns_;
     UnitState& u = Unit();
     u.IsStockSize = 1;
     SC::ResetErrorBoxes();
@@ -125,6 +141,7 @@ void Fhd035gfForm::Display() {
     if (!poly) ckPolyStrike.SetValue(forms::vbUnchecked);
     DisplayStockCheck();
     CalcGlassSizes();
+    if (run != displayRuns_) return;
     LiveErrors();
 }
 
@@ -181,11 +198,16 @@ void Fhd035gfForm::OwnFindings() {
     const UnitState& u = Unit();
     if (Missing(txtShort)) SC::AddError("! Enter short side.");
     if (Missing(txtOpen)) SC::AddError("! Enter bottom width.");
+    // A width the entry holds but the sizes cannot read (four digits or
+    // more) is the bottom width's own finding, not the top width's.
+    const bool unreadable = !Missing(txtOpen) && u.Opening <= 0;
+    if (unreadable) SC::AddError("! Bottom width not accepted.");
     if (Missing(txtTop)) SC::AddError("! Enter top width.");
     const double top = Fhd035gf().TopOpen;
     if (top - u.DoorWidth < kPanelAtTop)
         SC::AddError("! Make door smaller. Max " + basic::Str(top - kPanelAtTop));
-    if (Missing(txtShort) || Missing(txtOpen) || Missing(txtTop) || u.UnitHeight <= 0) return;
+    if (Missing(txtShort) || Missing(txtOpen) || Missing(txtTop) || unreadable || u.UnitHeight <= 0)
+        return;
     if (top >= u.Opening) SC::AddError("! Top width must be less than bottom width.");
     if (Fhd035gf().ShortSide >= u.UnitHeight)
         SC::AddError("! Short side must be lower than unit height.");

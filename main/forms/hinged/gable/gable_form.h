@@ -77,6 +77,8 @@ class Fhd035gfForm : public HingedForm {
 
   private:
     void ShowPanelSize();
+    // Display runs begun, nested ones counted too.
+    int displayRuns_ = 0;
     void ShowSketch();
     std::optional<GableCut> Cut() const;
     void AddGableLite(const GableCut& cut) const;

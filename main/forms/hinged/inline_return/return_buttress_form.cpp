@@ -2,6 +2,7 @@
 // both as one notched lite (see inline_return_forms.h).
 #include "main/forms/hinged/cut_list.h"
 #include "main/forms/hinged/inline_return/inline_return_forms.h"
+#include "main/forms/hinged/notched_lite.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/dimensions.h"
 #include "main/library/entry_checks.h"
@@ -158,20 +159,16 @@ void Fhd056f::CutList() {
 // The return and the buttress panel in one lite with the notch over the
 // buttress.
 void Fhd056f::NotchedLite() const {
-    UnitState& u = Unit();
-    std::shared_ptr<PanelLite> lite = SC::NewPanelLite(u.ReturnSide);
-    const float g = u.ThresholdPanelAdjust;
-    lite->SetQuantity(u.Qty);
-    lite->SetGlassDesc1(CaptionOf(names::PnBead));
-    lite->SetGlassDesc2(CaptionOf(names::PnGlass1));
-    lite->SetPanelHeight(static_cast<float>(u.UnitHeight - 1.3125 + g));
-    lite->SetPanelWidth(static_cast<float>(u.Return1 - 0.9375));
-    lite->SetPanelRise1(static_cast<float>(u.Rise1 - 0.25 + g - (u.No116 ? 0.3125 : 0)));
-    lite->SetPanelStep1(static_cast<float>(u.Inline1));
-    lite->SetStep1LevelCondition(static_cast<float>(-u.Slope1));
-    lite->SetplumbCondition(static_cast<float>(u.Plumb1));
-    lite->SetRise1PlumbCondition(static_cast<float>(u.Plumb3));
-    lite->ProcessData();
+    const UnitState& u = Unit();
+    const double g = u.ThresholdPanelAdjust;
+    AddNotchedLite({.wallSide = u.ReturnSide,
+                    .height = u.UnitHeight - 1.3125 + g,
+                    .width = u.Return1 - 0.9375,
+                    .rise = u.Rise1 - 0.25 + g - (u.No116 ? 0.3125 : 0),
+                    .step = u.Inline1,
+                    .seatLevel = -u.Slope1,
+                    .wallPlumb = u.Plumb1,
+                    .buttressPlumb = u.Plumb3});
 }
 
 }  // namespace hubara

@@ -230,8 +230,10 @@ void Fhd143f::CutList() {
     const UnitState& u = Unit();
     const int q = Q();
     const double jamb = Jamb();
-    // The cuts follow the chosen post; an unchosen post cuts as the 135.
-    const PostRow& row = returns::CutRow135(u.PostAngle, false);
+    // The center return meets the front at a 135 corner whatever the post,
+    // as the plan and the sketch draw it: only the adjustable post cuts
+    // square. The post hardware still follows the chosen post.
+    const PostRow& row = posts::CutRow(u.PostAngle == "ADJ" ? "ADJ" : "135");
     Headers(BeginExtrusions(q), row, {{u.Opening, true}, {u.Return1, false}, {u.Return2, true}});
     if (u.ThresholdKind == names::kThold119) {
         Thresholds(row,

@@ -94,15 +94,24 @@ TEST_F(DoorAloneTest, FrenchDoorsArePricedAsOneLeafAndKeepTheirOpening) {
     EXPECT_EQ(Unit().DoorWidth, 60);
 }
 
-TEST_F(DoorAloneTest, TheNonStandardThresholdNoteStandsUnlessThe119IsChosen) {
+// The stand-alone and steam doors open on the 124, so their note marks the
+// 119 they offer besides it.
+TEST_F(DoorAloneTest, TheNonStandardThresholdNoteByForm) {
     Commands().PrintCutSheet = [](const std::string&) {
         SharedControls::CutSheetText().clear();
         CurrentProductForm()->CsLayout();
     };
     const char* const kNote = "NON STANDARD THRESHOLD OPTION";
-    for (const char* form : {"Fhd011f", "Fhd011Sf"}) {
-        for (const auto& [threshold, noted] :
-             {std::pair{"5", false}, std::pair{"6", true}, std::pair{"7", true}}) {
+    struct Case {
+        const char* form;
+        const char* threshold;
+        bool noted;
+    } cases[] = {
+        {"Fhd011f", "5", true},  {"Fhd011f", "6", false},  {"Fhd011f", "7", false},
+        {"Fhd011Sf", "5", true}, {"Fhd011Sf", "6", false}, {"Fhd011Sf", "7", false},
+    };
+    for (const auto& [form, threshold, noted] : cases) {
+        {
             Unit() = UnitState{};
             HingedRun r = Open(form, std::string("click optThold(") + threshold +
                                          ")\n"

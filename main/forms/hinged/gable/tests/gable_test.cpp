@@ -4,6 +4,7 @@
 // and not failing, and the cut sheet's angled panel lite.
 #include "main/forms/hinged/gable/gable_form.h"
 #include "main/forms/hinged/testing/hinged_scenario.h"
+#include "main/library/unit_file.h"
 #include "main/pricing/draw_panel.h"
 #include "main/pricing/glass_lite.h"
 
@@ -51,6 +52,34 @@ TEST_F(GableTest, TheDoorMustLeaveTheTopWidthAPanel) {
     HingedRun r = Open(std::string(kUnit) + "type txtTop 24\nprint txtError\n");
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("! Make door smaller. Max 23.3125\\n"), std::string::npos) << r.out;
+}
+
+// Each finding once, also after the panel size drew the form again.
+TEST_F(GableTest, FindingsAreListedOnceAfterANewBottomOrDoorWidth) {
+    HingedRun r = Open(std::string(kUnit) +
+                       "type txtTop 24\ntype txtOpen 62\n"
+                       "type txtDoorWidth 26\nprint txtError\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string finding = "! Make door smaller. Max 23.3125";
+    ASSERT_NE(r.out.find(finding), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(finding), r.out.rfind(finding)) << r.out;
+}
+
+TEST_F(GableTest, ANegativeShortSideIsRefused) {
+    HingedRun r = Open("answer \"Panel Entry Not Accepted\" -> OK\n" + std::string(kUnit) +
+                       "type txtTop 40\ntype txtShort -5\nprint txtShort\nprint txtError\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Fhd035gf().ShortSide, 0);
+    EXPECT_NE(r.out.find("txtShort=0\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("! Enter short side."), std::string::npos) << r.out;
+}
+
+TEST_F(GableTest, ABottomWidthOfFourDigitsHasItsOwnFinding) {
+    HingedRun r = Open(std::string(kUnit) + "type txtTop 40\ntype txtOpen 1000\nprint txtError\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("! Bottom width not accepted."), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("! Top width must be less than bottom width."), std::string::npos)
+        << r.out;
 }
 
 TEST_F(GableTest, WithoutASlopeTheFormRefusesThePriceAndGoesOn) {

@@ -11,6 +11,7 @@
 #include "main/library/cut_sheet_text.h"
 #include "main/library/glass_lines.h"
 #include "main/library/plan_model.h"
+#include "main/pricing/draw_panel.h"
 #include "main/pricing/glass_lite.h"
 #include "main/state/testing/program_folder_fixture.h"
 
@@ -309,6 +310,28 @@ TEST_F(InlineReturnTest, Fhd056fNotchedLiteAndMiteredJambs) {
     const PlanModel& plan = mShower::Plan();
     ASSERT_EQ(plan.Elements.size(), 2u);
     EXPECT_EQ(plan.Elements[1].Kind, "Nch Return");
+}
+
+// The glass order of the notched lite: the out-of-plumb over the notch is
+// the buttress's, and the edge work is named as on every notched lite.
+TEST_F(InlineReturnTest, Fhd056fNotchedLiteTakesTheButtressPlumbAndTheSharedPolishText) {
+    // The buttress is picked first, then the wall.
+    std::vector<double> picks = {0.25, 0.5};
+    Commands().PickPlumb = [&picks](double& v) {
+        v = picks.front();
+        picks.erase(picks.begin());
+    };
+    HingedRun r = Open("Fhd056f", Unit70("type txtInline 30\ntype txtReturn1 24\ntype txtRise 6\n"
+                                         "click optPost135\nclick NOTCHED\nclick lblPlm3\n"
+                                         "click lblPlm1\nclick Command1\n"));
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(Unit().Plumb3, 0.25);
+    ASSERT_EQ(Unit().Plumb1, 0.5);
+    ASSERT_EQ(Unit().GlassPieces.size(), 1u);
+    auto lite = std::dynamic_pointer_cast<PanelLite>(Unit().GlassPieces[0]);
+    ASSERT_NE(lite, nullptr);
+    EXPECT_EQ(lite->Rise1PlumbCondition(), 0.25f);
+    EXPECT_EQ(lite->PolishText(), "Swiped Edges");
 }
 
 TEST_F(InlineReturnTest, Fhd042fStockPanelKitReplacesThePanelExtrusionsBeadAndHardware) {

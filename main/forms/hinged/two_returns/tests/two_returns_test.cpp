@@ -149,12 +149,13 @@ TEST_F(TwoReturnsTest, CutsAndPostLinesFollowThePost) {
         const char* form;
         const char* options;
         std::vector<const char*> lines;
+        std::vector<const char*> absent = {};
     } cases[] = {
         {"Fhd043f", "click optPost90\n", {"45 deg both ends", "90 POST", "45 deg Right end"}},
         {"Fhd043f", "click optPost135\n", {"22 1/2 deg both", "135 POST"}},
         {"Fhd043f", "click optPostAdj\n", {"Sq Cut", "ADJ POST", "Sq Cut & Weep holes"}},
-        // The 90 post of Fhd143f cuts as a 90 post.
-        {"Fhd143f", "click optPost90\n", {"45 deg both ends", "90 POST"}},
+        // Fhd143f's center return meets the front at 135 also on the 90 post.
+        {"Fhd143f", "click optPost90\n", {"22 1/2 deg both", "135 POST"}, {"45 deg", "90 POST"}},
         {"Fhd143f", "click optPostAdj\n", {"Sq Cut", "ADJ POST"}},
         // Matte Black squares the 135 cuts where the form says so.
         {"Fhd134f", "pick cmbColors \"Matte Black\"\nclick optPost135\n", {"Sq Cut", "ADJ POST"}},
@@ -175,6 +176,9 @@ TEST_F(TwoReturnsTest, CutsAndPostLinesFollowThePost) {
         for (const char* line : c.lines)
             EXPECT_TRUE(Has(sheet, line)) << c.form << " " << c.options << " lacks " << line << "\n"
                                           << sheet;
+        for (const char* line : c.absent)
+            EXPECT_FALSE(Has(sheet, line)) << c.form << " " << c.options << " has " << line << "\n"
+                                           << sheet;
     }
 }
 

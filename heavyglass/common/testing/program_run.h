@@ -1,0 +1,40 @@
+// A heavy-glass program run for tests of every heavy-glass folder: a fresh
+// program folder (empty, or filled from the delivered data), the start
+// values of the run for one program's profile, a new unit, and the test
+// host that answers its boxes. Everything goes back when it ends.
+#pragma once
+
+#include <string>
+
+#include "heavyglass/common/start.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "platform/forms/host.h"
+#include "platform/forms/testing/test_host.h"
+#include "platform/sys/testing/temp_folder.h"
+
+namespace heavyglass::testing {
+
+class ProgramRun {
+  public:
+    using Fill = sys::testing::TempProgramFolder::Fill;
+    explicit ProgramRun(const Program& program = kSwingara, Fill fill = Fill::Empty) : home(fill) {
+        for (const char* folder : {"Settings", "Quotes", "CutSheets"})
+            if (!home.Exists(folder)) home.MakeFolder(folder);
+        SharedVariables::Unit() = UnitState{};
+        StartState& s = Start();
+        s = StartState{};
+        s.Program = &program;
+        s.UserName = "dealer";
+        s.ProgramFolder = home.path() + "/";
+        s.SettingsPath = home / "Settings/Quorvex.ini";
+    }
+    ~ProgramRun() { Start() = StartState{}; }
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    sys::testing::TempProgramFolder home;
+    forms::testing::TestHost host;
+    forms::ScopedHost scoped{host};
+};
+
+}  // namespace heavyglass::testing
