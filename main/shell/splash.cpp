@@ -84,8 +84,8 @@ std::string StockDatabaseProblem(const std::string& programFolder, const std::ex
 }
 
 // Why `folder` cannot take a new file, or "" when it can. A file is made
-// and removed again: that also finds a read-only disk and a full one,
-// which the rights alone do not show.
+// and removed again: that also finds a read-only disk, which the rights
+// alone do not show.
 std::string WhyNoNewFile(const std::string& folder) {
     std::string temp;
     const int fd = sys::CreateTempBeside(folder + "/.probe", &temp, false);
@@ -100,26 +100,29 @@ std::string WhyNoNewFile(const std::string& folder) {
 // the program folder.
 void MakeProgramFolders(const std::string& programFolder) {
     std::string failed, unwritable;
-    bool canSave = true;
+    bool canSave = true, outputsLost = false;
     for (const char* folder : {sys::kSettingsFolder, sys::kQuotesFolder, sys::kCutSheetsFolder}) {
         try {
             modINI::MakeFolder(programFolder + folder);
         } catch (const std::exception& e) {
             failed += std::string(failed.empty() ? "" : ", ") + folder + " (" + Describe(e) + ")";
-            canSave = canSave && folder != sys::kSettingsFolder;
+            canSave = canSave && std::string_view(folder) != sys::kSettingsFolder;
+            outputsLost = outputsLost || std::string_view(folder) != sys::kSettingsFolder;
             continue;
         }
         const std::string why = WhyNoNewFile(sys::ResolvePath(programFolder + folder));
         if (why.empty()) continue;
         unwritable += std::string(unwritable.empty() ? "" : ", ") + folder + " (" + why + ")";
-        canSave = canSave && folder != sys::kSettingsFolder;
+        canSave = canSave && std::string_view(folder) != sys::kSettingsFolder;
+        outputsLost = outputsLost || std::string_view(folder) != sys::kSettingsFolder;
     }
     if (failed.empty() && unwritable.empty()) return;
     std::string text = "The program folder " + programFolder + " cannot be written";
     if (!failed.empty()) text += ": " + failed + " could not be created";
     if (!unwritable.empty())
         text += (failed.empty() ? ": " : "; ") + unwritable + " cannot take new files";
-    text += ". Quotes and cut sheets saved there are lost.";
+    text += ".";
+    if (outputsLost) text += " Quotes and cut sheets saved there are lost.";
     if (!canSave) text += " Settings cannot be saved.";
     forms::MsgBox(text, forms::vbExclamation);
 }
