@@ -32,72 +32,122 @@ void Assign(T& field, const std::string& text) {
 }
 
 template <class T>
-constexpr FieldKind KindOf() {
-    if constexpr (std::is_same_v<T, std::string>) return FieldKind::Text;
-    if constexpr (std::is_same_v<T, bool>) return FieldKind::Switch;
-    return FieldKind::Number;
+constexpr FieldType TypeOf() {
+    if constexpr (std::is_same_v<T, std::string>) return FieldType::String;
+    if constexpr (std::is_same_v<T, bool>) return FieldType::Bool;
+    if constexpr (std::is_same_v<T, float>) return FieldType::Single;
+    if constexpr (std::is_same_v<T, double>) return FieldType::Double;
+    if constexpr (std::is_same_v<T, int16_t>) return FieldType::Int16;
+    if constexpr (std::is_same_v<T, int32_t>) return FieldType::Int32;
+    return FieldType::Other;
 }
 
-// Offset and size of the member `get` names, measured on a probe state.
-template <class Get>
-void Place(UnitField& f, Get get) {
-    static const UnitState probe;
-    const auto& member = get(probe);
-    f.offset = static_cast<std::size_t>(reinterpret_cast<const char*>(&member) -
-                                        reinterpret_cast<const char*>(&probe));
-    f.size = sizeof(member);
+constexpr FieldKind KindOf(FieldType t) {
+    switch (t) {
+        case FieldType::String:
+            return FieldKind::Text;
+        case FieldType::Bool:
+            return FieldKind::Switch;
+        case FieldType::Other:
+            return FieldKind::Other;
+        default:
+            return FieldKind::Number;
+    }
 }
 
-// A field that reads and sets as text; `get` takes the state (const or not)
-// and returns the member.
-template <class Get>
-UnitField Field(std::string name, Get get, OnReset when,
-                std::remove_cvref_t<decltype(get(std::declval<UnitState&>()))> value = {}) {
-    using T = decltype(value);
+// The value a new configuration gets when the table names none.
+const char* ZeroText(FieldType t) {
+    return t == FieldType::String ? "" : t == FieldType::Bool ? "False" : "0";
+}
+
+// Runs `fn` on the field's member as its own type.
+template <class F>
+decltype(auto) Visit(const UnitField& f, UnitState& u, F&& fn) {
+    void* at = f.at(u);
+    switch (f.type) {
+        case FieldType::String:
+            return fn(static_cast<std::string*>(at)[f.element]);
+        case FieldType::Bool:
+            return fn(static_cast<bool*>(at)[f.element]);
+        case FieldType::Single:
+            return fn(static_cast<float*>(at)[f.element]);
+        case FieldType::Double:
+            return fn(static_cast<double*>(at)[f.element]);
+        case FieldType::Int16:
+            return fn(static_cast<int16_t*>(at)[f.element]);
+        case FieldType::Int32:
+        case FieldType::Other:
+            break;
+    }
+    return fn(static_cast<int32_t*>(at)[f.element]);
+}
+
+using At = void* (*)(UnitState&);
+
+// Offset and size of the member `at` gives, measured on a probe state.
+void Place(UnitField& f, std::size_t size) {
+    static UnitState probe;
+    f.offset = static_cast<std::size_t>(static_cast<const char*>(f.at(probe)) -
+                                        reinterpret_cast<const char*>(&probe)) +
+               f.element * size;
+    f.size = size;
+}
+
+// A field that reads and sets as text; `value` is its text after a reset
+// (null: zero, empty or False).
+UnitField Field(std::string name, FieldType type, std::size_t size, OnReset when, At at,
+                const char* value = nullptr, std::size_t element = 0) {
     UnitField f;
     f.name = std::move(name);
-    f.kind = KindOf<T>();
+    f.type = type;
+    f.kind = KindOf(type);
     f.onReset = when;
-    f.text = [get](const UnitState& u) { return Text(get(u)); };
-    f.assign = [get](UnitState& u, const std::string& text) { Assign(get(u), text); };
-    if (when != OnReset::Kept) {
-        f.reset = [get, value](UnitState& u) { get(u) = value; };
-        f.resetText = Text(value);
-    }
-    Place(f, get);
+    f.at = at;
+    f.element = element;
+    if (when != OnReset::Kept) f.resetText = value ? value : ZeroText(type);
+    Place(f, size);
     return f;
 }
 
-// A field that only reads; `text` gets the member.
-template <class Get, class Show>
-UnitField Other(std::string name, Get get, Show text, OnReset when = OnReset::Kept,
-                std::function<void(UnitState&)> reset = {}) {
+// A field that only reads; `show` gives its text, `clear` (when set) puts
+// a new configuration's value back.
+UnitField Other(std::string name, std::size_t size, At at, std::string (*show)(const UnitState&),
+                OnReset when = OnReset::Kept, void (*clear)(UnitState&) = nullptr) {
     UnitField f;
     f.name = std::move(name);
     f.onReset = when;
-    f.text = [get, text](const UnitState& u) { return text(get(u)); };
-    f.reset = std::move(reset);
-    Place(f, get);
+    f.at = at;
+    f.show = show;
+    f.clear = clear;
+    Place(f, size);
     return f;
 }
 
 // Every element of an array member, named NAME(i).
-template <class Get>
-void Elements(std::vector<UnitField>& out, const std::string& name, Get get, OnReset when) {
-    const std::size_t n =
-        std::tuple_size_v<std::remove_cvref_t<decltype(get(std::declval<UnitState&>()))>>;
-    for (std::size_t i = 0; i < n; ++i) {
-        out.push_back(Field(
-            name + "(" + std::to_string(i) + ")",
-            [ get, i ](auto& u) -> auto& { return get(u)[i]; }, when));
-    }
+template <class Array>
+void Elements(std::vector<UnitField>& out, const std::string& name, At at, OnReset when) {
+    using T = typename Array::value_type;
+    for (std::size_t i = 0; i < std::tuple_size_v<Array>; ++i)
+        out.push_back(Field(name + "(" + std::to_string(i) + ")", TypeOf<T>(), sizeof(T), when, at,
+                            nullptr, i));
 }
 
 std::string Count(std::size_t n) { return std::to_string(n); }
 
-#define MEMBER(path) \
-    [](auto& u) -> auto& { return u.path; }
-#define FIELD(path, ...) Field(#path, MEMBER(path), __VA_ARGS__)
+#define TYPE(path) std::remove_cvref_t<decltype(std::declval<UnitState&>().path)>
+#define AT(path) [](UnitState& u) -> void* { return &u.path; }
+#define FIELD(path, when) Field(#path, TypeOf<TYPE(path)>(), sizeof(TYPE(path)), when, AT(path))
+#define FIELD_IS(path, when, value) \
+    Field(#path, TypeOf<TYPE(path)>(), sizeof(TYPE(path)), when, AT(path), value)
+// A read-only field whose text is `expr` of `v`, the member.
+#define OTHER(path, expr, ...)                                                         \
+    Other(#path, sizeof(TYPE(path)), AT(path), [](const UnitState& u) -> std::string { \
+        [[maybe_unused]] const auto& v = u.path;                                       \
+        return expr;                                                                   \
+    } __VA_OPT__(, ) __VA_ARGS__)
+#define ELEMENTS(path, when) \
+    Elements<TYPE(path)>(    \
+        f, #path, [](UnitState& u) -> void* { return u.path.data(); }, when)
 
 using enum OnReset;
 
@@ -109,52 +159,63 @@ void ProgramRunFields(std::vector<UnitField>& f) {
           FIELD(UseOutlook, Kept), FIELD(DefaultStdFactor, Kept), FIELD(DefaultLmoFactor, Kept),
           FIELD(DefaultTvnFactor, Kept)})
         f.push_back(std::move(x));
-    const auto open = [](const db::Connection& c) { return Text(c.IsOpen()); };
-    f.push_back(Other("StockConnection", MEMBER(StockConnection), open));
-    f.push_back(Other("CustomerConnection", MEMBER(CustomerConnection), open));
-    f.push_back(Other("StockTables", MEMBER(StockTables),
-                      [](const db::TableCache& c) { return Text(c.Trusted()); }));
-    f.push_back(Other("ActiveForm", MEMBER(ActiveForm),
-                      [](const forms::Form* form) { return form ? form->Name() : std::string(); }));
+    f.push_back(OTHER(StockConnection, Text(v.IsOpen())));
+    f.push_back(OTHER(CustomerConnection, Text(v.IsOpen())));
+    f.push_back(OTHER(StockTables, Text(v.Trusted())));
+    f.push_back(OTHER(ActiveForm, v ? v->Name() : std::string()));
     // A loaded table reads as its record count.
-    const auto records = [](const auto& g) { return std::to_string(g.RecordCount()); };
-    f.push_back(Other("ControlRows", MEMBER(ControlRows), records));
-    f.push_back(Other("PriceRows", MEMBER(PriceRows), records));
-    f.push_back(Other("ContractPriceRows", MEMBER(ContractPriceRows), records));
-    f.push_back(Other("StockSizeRows", MEMBER(StockSizeRows), records));
-    f.push_back(Other("GlassPriceRows", MEMBER(GlassPriceRows), records));
-    f.push_back(Other("EmailRows", MEMBER(EmailRows), records));
+    f.push_back(OTHER(ControlRows, std::to_string(v.RecordCount())));
+    f.push_back(OTHER(PriceRows, std::to_string(v.RecordCount())));
+    f.push_back(OTHER(ContractPriceRows, std::to_string(v.RecordCount())));
+    f.push_back(OTHER(StockSizeRows, std::to_string(v.RecordCount())));
+    f.push_back(OTHER(GlassPriceRows, std::to_string(v.RecordCount())));
+    f.push_back(OTHER(EmailRows, std::to_string(v.RecordCount())));
 }
 
 void CustomerAndQuoteFields(std::vector<UnitField>& f) {
     for (UnitField x : {
-             FIELD(CustomerName, Customer),  FIELD(CustomerNumber, Customer),
-             FIELD(City, Customer),          FIELD(State, Customer),
-             FIELD(Entered, Customer),       FIELD(FactorCode, Customer),
-             FIELD(HvnFactor, Customer, 1),  FIELD(LmFactor, Customer, 1),
-             FIELD(PartNumber, Reset),       FIELD(OrderNumber, Reset),
-             FIELD(BuildDate, Reset),        FIELD(ShipDate, Reset),
-             FIELD(ShipVia, Reset),          FIELD(Comments, Reset),
-             FIELD(Complaint, Reset, "0"),   FIELD(ReturnEmail, Reset),
-             FIELD(ContactName, Kept),       FIELD(QuoteNumber, Reset),
-             FIELD(PendingImportPath, Kept), FIELD(ExportPath, Reset),
-             FIELD(DeleteAfterLoad, Kept),   FIELD(QuotePending, Kept),
-             FIELD(LoadingUnit, Kept),       FIELD(QuoteForm, First),
-             FIELD(LastFilterField, Kept),   FIELD(LastFilterValue, Kept),
-             FIELD(AllocationNumber, Kept),  FIELD(PrintingQuote, First),
-             FIELD(PageNumber, Kept),        FIELD(PartLineCount, Kept),
-             FIELD(ConfirmationSent, Kept),  FIELD(GlassCostOfferArmed, Kept),
+             FIELD(CustomerName, Customer),
+             FIELD(CustomerNumber, Customer),
+             FIELD(City, Customer),
+             FIELD(State, Customer),
+             FIELD(Entered, Customer),
+             FIELD(FactorCode, Customer),
+             FIELD_IS(HvnFactor, Customer, "1"),
+             FIELD_IS(LmFactor, Customer, "1"),
+             FIELD(PartNumber, Reset),
+             FIELD(OrderNumber, Reset),
+             FIELD(BuildDate, Reset),
+             FIELD(ShipDate, Reset),
+             FIELD(ShipVia, Reset),
+             FIELD(Comments, Reset),
+             FIELD_IS(Complaint, Reset, "0"),
+             FIELD(ReturnEmail, Reset),
+             FIELD(ContactName, Kept),
+             FIELD(QuoteNumber, Reset),
+             FIELD(PendingImportPath, Kept),
+             FIELD(ExportPath, Reset),
+             FIELD(DeleteAfterLoad, Kept),
+             FIELD(QuotePending, Kept),
+             FIELD(LoadingUnit, Kept),
+             FIELD(QuoteForm, First),
+             FIELD(LastFilterField, Kept),
+             FIELD(LastFilterValue, Kept),
+             FIELD(AllocationNumber, Kept),
+             FIELD(PrintingQuote, First),
+             FIELD(PageNumber, Kept),
+             FIELD(PartLineCount, Kept),
+             FIELD(ConfirmationSent, Kept),
+             FIELD(GlassCostOfferArmed, Kept),
              FIELD(UpdateAnswer, Kept),
          })
         f.push_back(std::move(x));
     // Lists read as their length.
-    const auto length = [](const auto& list) { return Count(list.size()); };
-    f.push_back(Other("AllocationLines", MEMBER(AllocationLines), length));
+    f.push_back(OTHER(AllocationLines, Count(v.size())));
     f.push_back(FIELD(AllocationLineCount, Kept));
-    f.push_back(Other("GlassLines", MEMBER(GlassLines), length));
+    f.push_back(OTHER(GlassLines, Count(v.size())));
     f.push_back(FIELD(GlassLineCount, Kept));
-    Elements(f, "LayoutMarkTexts", MEMBER(LayoutMarkTexts), Kept);
-    Elements(f, "DrawingMarkTexts", MEMBER(DrawingMarkTexts), Kept);
+    ELEMENTS(LayoutMarkTexts, Kept);
+    ELEMENTS(DrawingMarkTexts, Kept);
 }
 
 void DimensionFields(std::vector<UnitField>& f) {
@@ -180,8 +241,8 @@ void DimensionFields(std::vector<UnitField>& f) {
              FIELD(Plumb2, Reset),
              FIELD(Plumb3, Kept),
              FIELD(Plumb4, Kept),
-             FIELD(LeftWallPlumb, Reset, "0"),
-             FIELD(RightWallPlumb, Reset, "0"),
+             FIELD_IS(LeftWallPlumb, Reset, "0"),
+             FIELD_IS(RightWallPlumb, Reset, "0"),
              FIELD(TowelBarUp, Reset),
              FIELD(UnitHeightText, Reset),
              FIELD(ThresholdPanelAdjust, Reset),
@@ -197,9 +258,9 @@ void OptionFields(std::vector<UnitField>& f) {
              FIELD(HingeSide, Reset),    FIELD(PanelSide, Reset),
              FIELD(ReturnSide, Reset),   FIELD(DoorLocation, Reset),
              FIELD(PostAngle, Reset),    FIELD(HandleKind, Reset),
-             FIELD(KnobChoice, Kept),    FIELD(FinishIndex, Reset, -1),
-             FIELD(CustomColor, Reset),  FIELD(Qty, Reset, 1),
-             FIELD(TJambs, Reset),       FIELD(ThresholdKind, Reset, 5),
+             FIELD(KnobChoice, Kept),    FIELD_IS(FinishIndex, Reset, "-1"),
+             FIELD(CustomColor, Reset),  FIELD_IS(Qty, Reset, "1"),
+             FIELD(TJambs, Reset),       FIELD_IS(ThresholdKind, Reset, "5"),
              FIELD(HeaderPiece, Reset),  FIELD(TransomOption, Reset),
              FIELD(HandleStyle, Reset),  FIELD(TowelBarSize, Reset),
              FIELD(TowelBar1, Reset),    FIELD(TowelBar2, Reset),
@@ -209,13 +270,13 @@ void OptionFields(std::vector<UnitField>& f) {
              FIELD(PolyStrike, Reset),   FIELD(AngledButtress, Reset),
          })
         f.push_back(std::move(x));
-    Elements(f, "ExtraHardware", MEMBER(ExtraHardware), Reset);
+    ELEMENTS(ExtraHardware, Reset);
     for (UnitField x : {
              FIELD(OnePanel, Reset),
              FIELD(NoDoor, Reset),
              FIELD(DoorStyle, Reset),
              FIELD(IsHybrid, Reset),
-             FIELD(DoorCount, Reset, 1),
+             FIELD_IS(DoorCount, Reset, "1"),
              FIELD(NotchCount, Reset),
              FIELD(ButtressCount, Reset),
              FIELD(PanelUnits, Reset),
@@ -255,9 +316,8 @@ void GlassAndStockFields(std::vector<UnitField>& f) {
              FIELD(PanelMiterEdge, Kept),
          })
         f.push_back(std::move(x));
-    f.push_back(Other(
-        "GlassPieces", MEMBER(GlassPieces), [](const auto& list) { return Count(list.size()); },
-        First, [](UnitState& u) { u.GlassPieces.clear(); }));
+    f.push_back(
+        OTHER(GlassPieces, Count(v.size()), First, [](UnitState& u) { u.GlassPieces.clear(); }));
     for (UnitField x : {
              FIELD(GlassPieceCount, First),
              FIELD(DoorBeadChosen, First),
@@ -266,7 +326,7 @@ void GlassAndStockFields(std::vector<UnitField>& f) {
              FIELD(StockCode, Reset),
          })
         f.push_back(std::move(x));
-    Elements(f, "StockCodeParts", MEMBER(StockCodeParts), Reset);
+    ELEMENTS(StockCodeParts, Reset);
     for (UnitField x : {
              FIELD(StockGlassCode, Kept),
              FIELD(StockBead, Reset),
@@ -317,17 +377,20 @@ void PricingAndPlanFields(std::vector<UnitField>& f) {
              FIELD(PlanView.Yaw, Reset),
              FIELD(PlanView.Roll, Reset),
              FIELD(PlanView.Scale, Kept),
-             Other("PlanView.Target", MEMBER(PlanView.Target),
-                   [](const forms::PictureBox* p) { return Text(p != nullptr); }),
+             OTHER(PlanView.Target, Text(v != nullptr)),
          })
         f.push_back(std::move(x));
-    Elements(f, "PlanCoordinates", MEMBER(PlanCoordinates), Kept);
+    ELEMENTS(PlanCoordinates, Kept);
     f.push_back(FIELD(DragStart.X, Kept));
     f.push_back(FIELD(DragStart.Y, Kept));
 }
 
+#undef ELEMENTS
+#undef OTHER
+#undef FIELD_IS
 #undef FIELD
-#undef MEMBER
+#undef AT
+#undef TYPE
 
 std::vector<UnitField> MakeFields() {
     std::vector<UnitField> f;
@@ -353,9 +416,26 @@ const UnitField* FindUnitField(std::string_view name) {
     return nullptr;
 }
 
+std::string UnitField::text(const UnitState& u) const {
+    if (show) return show(u);
+    return Visit(*this, const_cast<UnitState&>(u), [](const auto& v) { return Text(v); });
+}
+
+void UnitField::assign(UnitState& u, const std::string& value) const {
+    if (CanAssign()) Visit(*this, u, [&](auto& v) { Assign(v, value); });
+}
+
+void UnitField::reset(UnitState& u) const {
+    if (onReset == OnReset::Kept) return;
+    if (clear)
+        clear(u);
+    else
+        assign(u, resetText);
+}
+
 void ResetUnitFields(UnitState& state, OnReset when) {
     for (const UnitField& f : UnitFields())
-        if (f.onReset == when && f.reset) f.reset(state);
+        if (f.onReset == when) f.reset(state);
 }
 
 }  // namespace hubara

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,22 +25,35 @@ enum class OnReset {
 // Text, switch ("True"/"False") and number fields can be set from text;
 // tables, lists, connections and the active form only read.
 enum class FieldKind { Text, Switch, Number, Other };
+// The member's own type; Other for a field that only reads.
+enum class FieldType : unsigned char { String, Bool, Single, Double, Int16, Int32, Other };
 
+// One row of plain data; text, assign and reset work on every row alike.
 struct UnitField {
     std::string name;
     FieldKind kind = FieldKind::Other;
+    FieldType type = FieldType::Other;
     OnReset onReset = OnReset::Kept;
-    std::function<std::string(const UnitState&)> text;
-    // Puts the value of a new configuration back; empty for a kept field.
-    std::function<void(UnitState&)> reset;
     // The field's text after reset (for a field that is reset).
     std::string resetText;
-    // Sets the field from its text; empty for FieldKind::Other.
-    std::function<void(UnitState&, const std::string&)> assign;
+    // The member (an array's first element, `element` the index into it).
+    void* (*at)(UnitState&) = nullptr;
+    std::size_t element = 0;
+    // For FieldKind::Other: its text, and what a reset does (null: nothing).
+    std::string (*show)(const UnitState&) = nullptr;
+    void (*clear)(UnitState&) = nullptr;
     // Where the member lies in UnitState, so a test can tell that the table
     // lists every member.
     std::size_t offset = 0;
     std::size_t size = 0;
+
+    std::string text(const UnitState& u) const;
+    // Whether the field can be set from text (not FieldKind::Other).
+    bool CanAssign() const { return kind != FieldKind::Other; }
+    // Sets the field from its text; nothing for FieldKind::Other.
+    void assign(UnitState& u, const std::string& value) const;
+    // Puts the value of a new configuration back; nothing for a kept field.
+    void reset(UnitState& u) const;
 };
 
 // Every field, in the order of the struct.

@@ -3,7 +3,10 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 
+#include <array>
+#include <mutex>
 #include <vector>
 
 #include "platform/basic/error.h"
@@ -62,6 +65,55 @@ std::optional<std::vector<unsigned char>> Derive(const std::string& password,
     return out;
 }
 
+// Derivations done in this process: opening the same file again (every
+// quote reopened, every filter of the browser) checks its password without
+// deriving anew. An entry holds the SHA-256 of the password, never the
+// password; it is found by salt, count and that digest, and it answers only
+// for the hash derived from them.
+class DerivedHashes {
+  public:
+    std::optional<std::vector<unsigned char>> Get(const std::string& password,
+                                                  const std::vector<unsigned char>& salt,
+                                                  long long iterations) {
+        const Digest digest = DigestOf(password);
+        {
+            std::lock_guard lock(mutex_);
+            for (const Entry& e : entries_)
+                if (e.iterations == iterations && e.salt == salt &&
+                    CRYPTO_memcmp(e.password.data(), digest.data(), digest.size()) == 0)
+                    return e.hash;
+        }
+        auto hash = Derive(password, salt, iterations);
+        if (!hash) return hash;
+        std::lock_guard lock(mutex_);
+        if (entries_.size() >= kEntries) entries_.erase(entries_.begin());
+        entries_.push_back(Entry{digest, salt, iterations, *hash});
+        return hash;
+    }
+
+  private:
+    using Digest = std::array<unsigned char, SHA256_DIGEST_LENGTH>;
+    static constexpr std::size_t kEntries = 8;  // the few files a program opens
+    struct Entry {
+        Digest password;
+        std::vector<unsigned char> salt;
+        long long iterations;
+        std::vector<unsigned char> hash;
+    };
+    static Digest DigestOf(const std::string& password) {
+        Digest d;
+        SHA256(reinterpret_cast<const unsigned char*>(password.data()), password.size(), d.data());
+        return d;
+    }
+    std::mutex mutex_;
+    std::vector<Entry> entries_;
+};
+
+DerivedHashes& Derived() {
+    static DerivedHashes derived;
+    return derived;
+}
+
 }  // namespace
 
 std::optional<StoredHash> ReadStoredHash(const std::shared_ptr<sqlite3>& db,
@@ -86,7 +138,7 @@ bool PasswordMatches(const std::optional<StoredHash>& stored, const std::string&
     if (!salt || !expected || expected->size() != static_cast<std::size_t>(kHashBytes)) {
         return false;
     }
-    auto actual = Derive(password, *salt, stored->Iterations);
+    auto actual = Derived().Get(password, *salt, stored->Iterations);
     return actual && CRYPTO_memcmp(actual->data(), expected->data(), kHashBytes) == 0;
 }
 

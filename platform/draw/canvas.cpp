@@ -179,10 +179,6 @@ void Canvas::PrepareContext(cairo_t* cr, bool raster) {
     if (raster) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
 }
 
-void Canvas::Record(const std::string& line) {
-    if (logging_) log_.push_back(line);
-}
-
 // ---- scale -------------------------------------------------------------
 
 double Canvas::UnitsPerPixel(ScaleMode mode, bool horizontal) const {
@@ -441,8 +437,10 @@ void Canvas::DrawTextLine(double xPx, double yPx, const std::string& text) {
 }
 
 void Canvas::Print(const std::string& text, bool newline) {
-    Record("Print " + Quote(text) + " at " + Num(currentX_) + "," + Num(currentY_) +
-           " font=" + FontDescription() + " color=" + ColorText(foreColor_));
+    Record([&] {
+        return std::string("Print " + Quote(text) + " at " + Num(currentX_) + "," + Num(currentY_) +
+                           " font=" + FontDescription() + " color=" + ColorText(foreColor_));
+    });
     auto lines = SplitLines(text);
     double lineHeight = LineHeightPixels() * UnitsPerPixel(scaleMode_, false);
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -469,9 +467,11 @@ void Canvas::PrintTab(int column) {
 
 void Canvas::TextOut(double x, double y, const std::string& text, TextAlign align) {
     const char* names[] = {"left", "center", "right"};
-    Record("TextOut " + Num(x) + "," + Num(y) + " " + Quote(text) +
-           " align=" + names[static_cast<int>(align)] + " font=" + FontDescription() +
-           " color=" + ColorText(foreColor_));
+    Record([&] {
+        return std::string("TextOut " + Num(x) + "," + Num(y) + " " + Quote(text) +
+                           " align=" + names[static_cast<int>(align)] +
+                           " font=" + FontDescription() + " color=" + ColorText(foreColor_));
+    });
     double w = TextWidthPixels(text);
     double shift = align == TextAlign::Center ? w / 2 : align == TextAlign::Right ? w : 0;
     // The alignment shift runs along the turned baseline.
@@ -481,9 +481,12 @@ void Canvas::TextOut(double x, double y, const std::string& text, TextAlign alig
 
 int Canvas::DrawText(const std::string& text, int left, int top, int right, int bottom,
                      unsigned flags) {
-    Record("DrawText " + Quote(text) + " rect=" + std::to_string(left) + "," + std::to_string(top) +
-           "," + std::to_string(right) + "," + std::to_string(bottom) +
-           " flags=" + std::to_string(flags) + " font=" + FontDescription());
+    Record([&] {
+        return std::string("DrawText " + Quote(text) + " rect=" + std::to_string(left) + "," +
+                           std::to_string(top) + "," + std::to_string(right) + "," +
+                           std::to_string(bottom) + " flags=" + std::to_string(flags) +
+                           " font=" + FontDescription());
+    });
     std::string body = text;
     if (!(flags & DT_NOPREFIX)) {  // "&x" marks a mnemonic, "&&" is "&"
         std::string out;
@@ -720,15 +723,17 @@ void Canvas::Cls() {
 
 void Canvas::Line(double x1, double y1, double x2, double y2, Color color, LineBox box) {
     if (color == -1) color = foreColor_;
-    Record("Line " + Num(x1) + "," + Num(y1) + "-" + Num(x2) + "," + Num(y2) +
-           " color=" + ColorText(color) +
-           (box == LineBox::Box       ? " B"
-            : box == LineBox::BoxFill ? " BF"
-                                      : "") +
-           (drawWidth_ != 1 ? " width=" + std::to_string(drawWidth_) : "") +
-           (drawStyle_ != draw::DrawStyle::Solid
-                ? " style=" + std::to_string(static_cast<int>(drawStyle_))
-                : ""));
+    Record([&] {
+        return std::string("Line " + Num(x1) + "," + Num(y1) + "-" + Num(x2) + "," + Num(y2) +
+                           " color=" + ColorText(color) +
+                           (box == LineBox::Box       ? " B"
+                            : box == LineBox::BoxFill ? " BF"
+                                                      : "") +
+                           (drawWidth_ != 1 ? " width=" + std::to_string(drawWidth_) : "") +
+                           (drawStyle_ != draw::DrawStyle::Solid
+                                ? " style=" + std::to_string(static_cast<int>(drawStyle_))
+                                : ""));
+    });
     double px1 = Snap(ToPixelX(x1)), py1 = Snap(ToPixelY(y1));
     double px2 = Snap(ToPixelX(x2)), py2 = Snap(ToPixelY(y2));
     currentX_ = x2;
@@ -764,11 +769,13 @@ void Canvas::LineTo(double x, double y, Color color, LineBox box) {
 void Canvas::Circle(double x, double y, double radius, Color color, double start, double end,
                     double aspect) {
     if (color == -1) color = foreColor_;
-    std::string rec =
-        "Circle " + Num(x) + "," + Num(y) + " r=" + Num(radius) + " color=" + ColorText(color);
-    if (!std::isnan(start) || !std::isnan(end)) rec += " arc=" + Num(start) + ".." + Num(end);
-    if (aspect != 1.0) rec += " aspect=" + Num(aspect);
-    Record(rec);
+    Record([&] {
+        std::string rec =
+            "Circle " + Num(x) + "," + Num(y) + " r=" + Num(radius) + " color=" + ColorText(color);
+        if (!std::isnan(start) || !std::isnan(end)) rec += " arc=" + Num(start) + ".." + Num(end);
+        if (aspect != 1.0) rec += " aspect=" + Num(aspect);
+        return rec;
+    });
     currentX_ = x;
     currentY_ = y;
     double off = PenOffset();
@@ -806,7 +813,9 @@ void Canvas::Circle(double x, double y, double radius, Color color, double start
 
 void Canvas::PSet(double x, double y, Color color) {
     if (color == -1) color = foreColor_;
-    Record("PSet " + Num(x) + "," + Num(y) + " color=" + ColorText(color));
+    Record([&] {
+        return std::string("PSet " + Num(x) + "," + Num(y) + " color=" + ColorText(color));
+    });
     currentX_ = x;
     currentY_ = y;
     double px = Snap(ToPixelX(x)), py = Snap(ToPixelY(y));
@@ -844,9 +853,11 @@ void Canvas::PaintPicture(const Picture& pic, double x, double y, double w, doub
     double sh = std::isnan(srcH) ? pic.PixelHeight() - sy : srcH / upy;
     double dw = std::isnan(w) ? sw : w / upx;
     double dh = std::isnan(h) ? sh : h / upy;
-    Record("PaintPicture " + std::to_string(pic.PixelWidth()) + "x" +
-           std::to_string(pic.PixelHeight()) + " at " + Num(x) + "," + Num(y) + " size " +
-           Num(dw * upx) + "x" + Num(dh * upy));
+    Record([&] {
+        return std::string("PaintPicture " + std::to_string(pic.PixelWidth()) + "x" +
+                           std::to_string(pic.PixelHeight()) + " at " + Num(x) + "," + Num(y) +
+                           " size " + Num(dw * upx) + "x" + Num(dh * upy));
+    });
     if (sw == 0 || sh == 0 || dw == 0 || dh == 0) return;
     cairo_t* cr = Context();
     if (!cr) return;
@@ -880,8 +891,10 @@ std::string PointsText(const std::vector<PointF>& pts) {
 }  // namespace
 
 void Canvas::FillPolygonRegion(const std::vector<PointF>& pts, Color color, bool alternate) {
-    Record("FillPolygonRegion " + PointsText(pts) + " color=" + ColorText(color) +
-           (alternate ? " alternate" : " winding"));
+    Record([&] {
+        return std::string("FillPolygonRegion " + PointsText(pts) + " color=" + ColorText(color) +
+                           (alternate ? " alternate" : " winding"));
+    });
     if (pts.size() < 3) return;
     // A region holds the pixels whose centres lie inside the polygon.
     draw::DrawMode saved = drawMode_;
@@ -897,9 +910,12 @@ void Canvas::FillPolygonRegion(const std::vector<PointF>& pts, Color color, bool
 }
 
 void Canvas::Polygon(const std::vector<PointF>& pts, bool alternate) {
-    Record(
-        "Polygon " + PointsText(pts) + " color=" + ColorText(foreColor_) + " fill=" +
-        (fillStyle_ == draw::FillStyle::Transparent ? std::string("none") : ColorText(fillColor_)));
+    Record([&] {
+        return std::string("Polygon " + PointsText(pts) + " color=" + ColorText(foreColor_) +
+                           " fill=" +
+                           (fillStyle_ == draw::FillStyle::Transparent ? std::string("none")
+                                                                       : ColorText(fillColor_)));
+    });
     if (pts.size() < 2) return;
     auto path = [&](cairo_t* cr) {
         double off = PenOffset();
@@ -912,8 +928,10 @@ void Canvas::Polygon(const std::vector<PointF>& pts, bool alternate) {
 }
 
 void Canvas::SetPixel(int x, int y, Color color) {
-    Record("SetPixel " + std::to_string(x) + "," + std::to_string(y) +
-           " color=" + ColorText(color));
+    Record([&] {
+        return std::string("SetPixel " + std::to_string(x) + "," + std::to_string(y) +
+                           " color=" + ColorText(color));
+    });
     draw::DrawMode saved = drawMode_;
     drawMode_ = draw::DrawMode::CopyPen;
     Fill([&](cairo_t* cr) { cairo_rectangle(cr, x, y, 1, 1); }, color, draw::FillStyle::Solid,
@@ -927,9 +945,11 @@ void Canvas::DeviceMoveTo(double x, double y) {
 }
 
 void Canvas::DeviceLineTo(double x, double y) {
-    Record("LineTo " + Num(deviceX_) + "," + Num(deviceY_) + "-" + Num(x) + "," + Num(y) +
-           " color=" + ColorText(foreColor_) +
-           (drawWidth_ != 1 ? " width=" + std::to_string(drawWidth_) : ""));
+    Record([&] {
+        return std::string("LineTo " + Num(deviceX_) + "," + Num(deviceY_) + "-" + Num(x) + "," +
+                           Num(y) + " color=" + ColorText(foreColor_) +
+                           (drawWidth_ != 1 ? " width=" + std::to_string(drawWidth_) : ""));
+    });
     double x0 = deviceX_, y0 = deviceY_, off = PenOffset();
     Stroke(
         [&](cairo_t* cr) {
@@ -987,14 +1007,18 @@ bool Canvas::Flood(int x, int y, Color color, bool stopAtBorder) {
 }
 
 bool Canvas::FloodFill(int x, int y, Color border) {
-    Record("FloodFill " + std::to_string(x) + "," + std::to_string(y) +
-           " border=" + ColorText(border) + " fill=" + ColorText(fillColor_));
+    Record([&] {
+        return std::string("FloodFill " + std::to_string(x) + "," + std::to_string(y) +
+                           " border=" + ColorText(border) + " fill=" + ColorText(fillColor_));
+    });
     return Flood(x, y, border, true);
 }
 
 bool Canvas::FloodFillSurface(int x, int y, Color surface) {
-    Record("FloodFillSurface " + std::to_string(x) + "," + std::to_string(y) +
-           " surface=" + ColorText(surface) + " fill=" + ColorText(fillColor_));
+    Record([&] {
+        return std::string("FloodFillSurface " + std::to_string(x) + "," + std::to_string(y) +
+                           " surface=" + ColorText(surface) + " fill=" + ColorText(fillColor_));
+    });
     return Flood(x, y, surface, false);
 }
 

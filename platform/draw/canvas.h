@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -249,7 +250,15 @@ class Canvas {
     virtual double ExtentY() const { return PixelHeight(); }
     void Touch() { ++revision_; }
     bool Raster() const { return ImageSurface() != nullptr; }
-    void Record(const std::string& line);
+    // Formats its line only when a test asked for the log: the plan and
+    // the cut sheets draw thousands of primitives that nothing logs.
+    template <std::invocable Line>
+    void Record(Line&& line) {
+        if (logging_) log_.push_back(line());
+    }
+    void Record(const char* line) {
+        if (logging_) log_.push_back(line);
+    }
     // Font options every context gets, so text measures alike everywhere.
     static void PrepareContext(cairo_t* cr, bool raster);
 

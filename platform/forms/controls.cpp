@@ -761,6 +761,7 @@ const ListView::Item& ListView::ListItem(int i) const {
 
 int ListView::AddItem(std::string text, std::string key) {
     items_.push_back(Item{std::move(text), {}, std::move(key), {}});
+    RowChanged(items_.back());
     int at = ItemCount();
     if (sorted_) {
         Sort();
@@ -774,6 +775,7 @@ int ListView::AddItem(std::string text, std::string key) {
 void ListView::SetItemText(int i, std::string text) {
     CheckNumber(i, ItemCount());
     items_[static_cast<size_t>(i - 1)].text = std::move(text);
+    RowChanged(items_[static_cast<size_t>(i - 1)]);
     Notify(What::List);
 }
 
@@ -790,6 +792,7 @@ void ListView::SetSubItem(int i, int j, std::string text) {
     auto& subs = items_[static_cast<size_t>(i - 1)].subItems;
     if (static_cast<int>(subs.size()) < j) subs.resize(static_cast<size_t>(j));
     subs[static_cast<size_t>(j - 1)] = std::move(text);
+    RowChanged(items_[static_cast<size_t>(i - 1)]);
     Notify(What::List);
 }
 
@@ -801,6 +804,7 @@ void ListView::SetItemTag(int i, std::string tag) {
 void ListView::RemoveItem(int i) {
     CheckNumber(i, ItemCount());
     items_.erase(items_.begin() + (i - 1));
+    ++layoutRevision_;
     if (selected_ == i)
         selected_ = 0;
     else if (selected_ > i)
@@ -810,6 +814,7 @@ void ListView::RemoveItem(int i) {
 
 void ListView::ClearItems() {
     items_.clear();
+    ++layoutRevision_;
     selected_ = 0;
     Notify(What::List);
 }
@@ -850,6 +855,7 @@ void ListView::Sort() {
     std::stable_sort(items_.begin(), items_.end(), [&](const Item& a, const Item& b) {
         return sortDescending_ ? text(b) < text(a) : text(a) < text(b);
     });
+    ++layoutRevision_;
     if (chosen) {
         for (int i = 0; i < ItemCount(); ++i) {
             const Item& it = items_[static_cast<size_t>(i)];

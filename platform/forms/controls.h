@@ -6,6 +6,7 @@
 // changes); the User* members are what a person's action does.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -405,6 +406,7 @@ class ListView : public Control {
         std::string text;
         std::vector<std::string> subItems;  // column 2 onward
         std::string key, tag;
+        std::uint64_t revision = 0;  // the list's Revision() when the row last changed
     };
 
     int ColumnCount() const { return static_cast<int>(columns_.size()); }
@@ -438,6 +440,15 @@ class ListView : public Control {
     bool SortDescending() const { return sortDescending_; }
     void SetSortDescending(bool v);
 
+    // For an observer that shows the rows: Revision() grows with every
+    // change of a row; LayoutRevision() with every change that moves rows
+    // (clear, remove, sort). Rows shown at some pair of the two stand as
+    // they were while the layout revision holds, except rows whose own
+    // revision is newer; rows past them are new. A host so brings a filled
+    // list up to date in one pass instead of once a cell.
+    std::uint64_t Revision() const { return revision_; }
+    std::uint64_t LayoutRevision() const { return layoutRevision_; }
+
     // The user clicks a row (ItemClick) or a column header (ColumnClick).
     void UserItemClick(int i);
     void UserColumnClick(int column);
@@ -451,8 +462,10 @@ class ListView : public Control {
 
   private:
     void Sort();
+    void RowChanged(Item& row) { row.revision = ++revision_; }
     std::vector<Column> columns_;
     std::vector<Item> items_;
+    std::uint64_t revision_ = 0, layoutRevision_ = 0;
     int selected_ = 0;
     bool sorted_ = false, sortDescending_ = false;
     int sortKey_ = 0;

@@ -98,7 +98,9 @@ int AsciiFor(int keyCode, int shift) {
 
 int DispatchDepth() { return dispatchDepth; }
 DispatchScope::DispatchScope() { ++dispatchDepth; }
-DispatchScope::~DispatchScope() { --dispatchDepth; }
+DispatchScope::~DispatchScope() {
+    if (--dispatchDepth == 0) host().EventsDone();
+}
 
 Form::Form(std::string name, std::string caption)
     : name_(std::move(name)), caption_(std::move(caption)) {

@@ -126,6 +126,9 @@ class Host {
 
     // Lets windows repaint and pending input run (DoEvents).
     virtual void DoEvents() {}
+    // The outermost handler has returned: a host that holds changes back
+    // (the Qt host fills a list's widget once an event) shows them now.
+    virtual void EventsDone() {}
     virtual void Beep() {}
 
     // Runs `ready` from the event loop, on the UI thread, whenever the

@@ -23,7 +23,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -210,6 +210,11 @@ void FormWindow::Detach() {
     if (!form_) return;
     form_->RemoveObserver(this);
     form_ = nullptr;
+    pendingLists_.clear();
+    // A list view reads its rows from the control, which goes with the form;
+    // the window itself goes later.
+    for (auto& [control, widget] : widgets_)
+        if (auto* view = qobject_cast<QTreeView*>(widget)) view->setModel(nullptr);
 }
 
 QWidget* FormWindow::WidgetOf(const Control* c) const {
@@ -250,6 +255,9 @@ void FormWindow::Build(Control& c) {
 void FormWindow::Act(Control& c, const std::function<void()>& call) {
     if (!form_ || syncing_) return;
     host_.Guard(call);
+    // Inside a modal dialog's loop the outer handler still runs: the event
+    // is done for the person all the same.
+    host_.EventsDone();
     // The model may have refused the change (an option clicked again, a
     // locked entry): show what it holds.
     if (form_ && WidgetOf(&c)) Sync(c, What::Value);
@@ -355,10 +363,30 @@ void FormWindow::SyncWindow() {
 void FormWindow::SyncAll() {
     if (!form_) return;
     SyncWindow();
+    pendingLists_.clear();
     for (Control* c : form_->Controls()) Sync(*c, What::Other);
     RebuildMenus();
     RefreshPictures();
     SyncFocus();
+}
+
+namespace {
+// A list's content changed while handlers run: held back until the event
+// is done. Place, visibility, font and colours show at once.
+bool HeldBack(const Control& c, What what) {
+    const Kind k = c.GetKind();
+    if (k != Kind::ListView && k != Kind::ListBox && k != Kind::ComboBox) return false;
+    if (what == What::Place || what == What::Visible || what == What::Enabled ||
+        what == What::Font || what == What::Color)
+        return false;
+    return forms::DispatchDepth() > 0;
+}
+}  // namespace
+
+void FormWindow::FlushLists() {
+    std::vector<Control*> pending;
+    pending.swap(pendingLists_);
+    for (Control* c : pending) Sync(*c, What::List);
 }
 
 void FormWindow::SyncFocus() {
@@ -457,6 +485,20 @@ void FormWindow::Changed(forms::Form&, Control* c, What what) {
     }
     if (what == What::Refresh) {
         if (QWidget* w = WidgetOf(c)) w->update();
+        return;
+    }
+    if (HeldBack(*c, what)) {
+        if (std::find(pendingLists_.begin(), pendingLists_.end(), c) == pendingLists_.end())
+            pendingLists_.push_back(c);
+        // The host shows them when the outermost handler returns; a modal
+        // dialog's event loop started inside a handler shows them from here.
+        if (!listFlushPosted_) {
+            listFlushPosted_ = true;
+            QTimer::singleShot(0, this, [this] {
+                listFlushPosted_ = false;
+                FlushLists();
+            });
+        }
         return;
     }
     Sync(*c, what);

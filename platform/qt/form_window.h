@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "platform/forms/form.h"
 #include "platform/qt/widget_kinds.h"
@@ -55,6 +56,8 @@ class FormWindow : public QDialog, public forms::FormObserver, public WidgetEven
     QWidget* WidgetOf(const forms::Control* c) const;
     forms::Control* ControlOf(const QObject* o) const;
     void SyncAll();
+    // Shows the lists whose changes were held back while handlers ran.
+    void FlushLists();
     void SyncFocus();
     void RefreshPictures();
     void BuildPopup(QMenu& into, forms::Menu& menu);
@@ -95,6 +98,10 @@ class FormWindow : public QDialog, public forms::FormObserver, public WidgetEven
     std::map<const forms::Control*, int> z_;
     bool syncing_ = false;
     bool menusPending_ = false;
+    // Lists changed by running handlers, shown once the event is done: a
+    // list filled a row at a time is then built once, not once a cell.
+    std::vector<forms::Control*> pendingLists_;
+    bool listFlushPosted_ = false;
 };
 
 }  // namespace qthost

@@ -364,7 +364,12 @@ std::shared_ptr<draw::Picture> QtHost::ClipboardGetPicture() {
     return pic;
 }
 
+void QtHost::EventsDone() {
+    for (auto& [form, window] : windows_) window->FlushLists();
+}
+
 void QtHost::DoEvents() {
+    EventsDone();
     for (auto& [form, window] : windows_) window->RefreshPictures();
     QCoreApplication::processEvents();
 }

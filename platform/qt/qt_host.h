@@ -43,6 +43,7 @@ class QtHost : public forms::Host {
     void ClipboardSetPicture(std::shared_ptr<draw::Picture> picture) override;
     std::shared_ptr<draw::Picture> ClipboardGetPicture() override;
     void DoEvents() override;
+    void EventsDone() override;
     void Beep() override;
     void WatchDescriptor(int fd, std::function<void()> ready) override;
     void BringToFront() override;

@@ -1,5 +1,6 @@
 #include "platform/qt/widget_kinds.h"
 
+#include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,7 +16,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -157,13 +158,16 @@ void WireCombo(WidgetEvents& ev, Control& c, QWidget* w) {
 }
 
 // Puts the model's entries into the widget unless it holds them already.
-template <class Model, class Count, class Text, class Clear, class AddItem>
-void SyncEntries(const Model& m, Count count, Text text, Clear clear, AddItem add) {
+template <class Model, class Count, class Text, class Clear, class AddItems>
+void SyncEntries(const Model& m, Count count, Text text, Clear clear, AddItems add) {
     bool same = count() == m.ListCount();
     for (int i = 0; same && i < m.ListCount(); ++i) same = text(i) == Q(m.List(i));
     if (same) return;
     clear();
-    for (int i = 0; i < m.ListCount(); ++i) add(Q(m.List(i)));
+    QStringList entries;
+    entries.reserve(m.ListCount());
+    for (int i = 0; i < m.ListCount(); ++i) entries << Q(m.List(i));
+    add(entries);
 }
 
 void ShowCombo(Control& c, QWidget* w, What) {
@@ -172,7 +176,7 @@ void ShowCombo(Control& c, QWidget* w, What) {
     QSignalBlocker blockEdit(q->lineEdit());
     SyncEntries(
         cb, [q] { return q->count(); }, [q](int i) { return q->itemText(i); }, [q] { q->clear(); },
-        [q](const QString& s) { q->addItem(s); });
+        [q](const QStringList& s) { q->addItems(s); });
     q->setCurrentIndex(cb.ListIndex());
     if (q->isEditable() && q->currentText() != Q(cb.Text())) q->setEditText(Q(cb.Text()));
 }
@@ -195,27 +199,91 @@ void ShowList(Control& c, QWidget* w, What) {
     auto* q = static_cast<QListWidget*>(w);
     SyncEntries(
         lb, [q] { return q->count(); }, [q](int i) { return q->item(i)->text(); },
-        [q] { q->clear(); }, [q](const QString& s) { q->addItem(s); });
+        [q] { q->clear(); }, [q](const QStringList& s) { q->addItems(s); });
     q->setCurrentRow(lb.ListIndex());
 }
 
-QWidget* CreateListView(Control&, QWidget* parent) {
-    auto* tv = new QTreeWidget(parent);
+// The rows of a list view as Qt's view reads them: straight from the forms
+// list, so showing 20,000 rows costs no copy of them. The model counts the
+// rows it has announced to the view; Show brings that up to the list.
+class ListViewRows : public QAbstractTableModel {
+  public:
+    ListViewRows(const forms::ListView& lv, QObject* parent)
+        : QAbstractTableModel(parent), lv_(lv) {}
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : columns_;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || index.row() >= lv_.ItemCount()) return {};
+        const auto& item = lv_.ListItem(index.row() + 1);
+        if (index.column() == 0) return Q(item.text);
+        const auto j = static_cast<size_t>(index.column() - 1);
+        return j < item.subItems.size() ? Q(item.subItems[j]) : QString();
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (o != Qt::Horizontal || role != Qt::DisplayRole || section >= lv_.ColumnCount())
+            return {};
+        return Q(lv_.ColumnHeader(section + 1).text);
+    }
+
+    // Rows changed in place are repainted, new rows added, and everything
+    // is read afresh when rows moved or went (see ListView::Revision).
+    void Show() {
+        const int columns = std::max(1, lv_.ColumnCount());
+        const int count = lv_.ItemCount();
+        if (columns != columns_ || layout_ != lv_.LayoutRevision() || count < rows_) {
+            beginResetModel();
+            columns_ = columns;
+            rows_ = count;
+            endResetModel();
+        } else {
+            int from = -1;
+            for (int i = 0; i <= rows_; ++i) {
+                const bool changed = i < rows_ && lv_.ListItem(i + 1).revision > revision_;
+                if (changed && from < 0) from = i;
+                if (!changed && from >= 0) {
+                    emit dataChanged(index(from, 0), index(i - 1, columns_ - 1));
+                    from = -1;
+                }
+            }
+            if (count > rows_) {
+                beginInsertRows({}, rows_, count - 1);
+                rows_ = count;
+                endInsertRows();
+            }
+            emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
+        }
+        layout_ = lv_.LayoutRevision();
+        revision_ = lv_.Revision();
+    }
+
+  private:
+    const forms::ListView& lv_;
+    int rows_ = 0, columns_ = 1;
+    std::uint64_t layout_ = 0, revision_ = 0;
+};
+
+QWidget* CreateListView(Control& c, QWidget* parent) {
+    auto* tv = new QTreeView(parent);
     tv->setRootIsDecorated(false);
     tv->setSortingEnabled(false);
+    tv->setUniformRowHeights(true);
     tv->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tv->setModel(new ListViewRows(static_cast<forms::ListView&>(c), tv));
     return tv;
 }
 
 void WireListView(WidgetEvents& ev, Control& c, QWidget* w) {
     auto& lv = static_cast<forms::ListView&>(c);
-    auto* q = static_cast<QTreeWidget*>(w);
+    auto* q = static_cast<QTreeView*>(w);
     ev.Watch(q->viewport(), c);
-    QObject::connect(q, &QTreeWidget::itemClicked, q, [&ev, &lv, q](QTreeWidgetItem* it, int) {
-        ev.Act(lv, [&] { lv.UserItemClick(q->indexOfTopLevelItem(it) + 1); });
+    QObject::connect(q, &QTreeView::clicked, q, [&ev, &lv](const QModelIndex& at) {
+        ev.Act(lv, [&] { lv.UserItemClick(at.row() + 1); });
     });
-    QObject::connect(q, &QTreeWidget::itemDoubleClicked, q,
-                     [&ev, &c](QTreeWidgetItem*, int) { ev.Act(c, [&c] { c.Fire(c.DblClick); }); });
+    QObject::connect(q, &QTreeView::doubleClicked, q,
+                     [&ev, &c](const QModelIndex&) { ev.Act(c, [&c] { c.Fire(c.DblClick); }); });
     QObject::connect(q->header(), &QHeaderView::sectionClicked, q,
                      [&ev, &lv](int col) { ev.Act(lv, [&] { lv.UserColumnClick(col + 1); }); });
     // A column the user drags to another place keeps it in the model, so
@@ -239,29 +307,16 @@ void ShowColumnPositions(const forms::ListView& lv, QHeaderView* header) {
     }
 }
 
-void ShowListView(Control& c, QWidget* w, What what) {
+void ShowListView(Control& c, QWidget* w, What) {
     auto& lv = static_cast<forms::ListView&>(c);
-    auto* q = static_cast<QTreeWidget*>(w);
+    auto* q = static_cast<QTreeView*>(w);
     QSignalBlocker blockHeader(q->header());
-    QStringList headers;
-    for (int i = 1; i <= lv.ColumnCount(); ++i) headers << Q(lv.ColumnHeader(i).text);
-    q->setColumnCount(std::max(1, lv.ColumnCount()));
-    q->setHeaderLabels(headers);
+    static_cast<ListViewRows*>(q->model())->Show();
     for (int i = 1; i <= lv.ColumnCount(); ++i)
         q->setColumnWidth(i - 1, Px(lv.ColumnHeader(i).width));
     ShowColumnPositions(lv, q->header());
-    if (what == What::List || what == What::Other || q->topLevelItemCount() != lv.ItemCount()) {
-        q->clear();
-        for (int i = 1; i <= lv.ItemCount(); ++i) {
-            const auto& item = lv.ListItem(i);
-            QStringList cells;
-            cells << Q(item.text);
-            for (const auto& s : item.subItems) cells << Q(s);
-            q->addTopLevelItem(new QTreeWidgetItem(cells));
-        }
-    }
     if (lv.SelectedIndex() > 0)
-        q->setCurrentItem(q->topLevelItem(lv.SelectedIndex() - 1));
+        q->setCurrentIndex(q->model()->index(lv.SelectedIndex() - 1, 0));
     else
         q->clearSelection();
 }

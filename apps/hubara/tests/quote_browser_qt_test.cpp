@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <fstream>
 
 #include "apps/hubara/tests/offscreen_app.h"
@@ -47,13 +47,13 @@ TEST(QuoteBrowserUnderQt, ColumnsFollowTheLayoutFileAndADraggedColumnIsSaved) {
     frmQtDetail browser;
     browser.Show();
     host.SyncAll();
-    auto* list = dynamic_cast<QTreeWidget*>(host.WidgetOf(browser.lv));
+    auto* list = dynamic_cast<QTreeView*>(host.WidgetOf(browser.lv));
     ASSERT_NE(list, nullptr);
     QHeaderView* header = list->header();
     EXPECT_EQ(header->logicalIndex(0), 1);
     EXPECT_EQ(header->logicalIndex(1), 2);
     EXPECT_EQ(header->logicalIndex(2), 0);
-    EXPECT_EQ(list->topLevelItem(0)->text(0), "10000");
+    EXPECT_EQ(list->model()->index(0, 0).data().toString(), "10000");
 
     header->moveSection(2, 0);  // the user drags ID to the front
     browser.Unload();

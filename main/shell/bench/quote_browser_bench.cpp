@@ -1,12 +1,19 @@
 // Opening the quote browser on 20,000 saved quotes and filtering it by a
-// customer, against the floor of reading the same rows from the database.
+// customer, against the floor of reading the same rows from the database;
+// and the same browser under the Qt host (offscreen), where View All and a
+// filter picked from the lists are timed against the same clicks headless.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTreeView>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "main/shell/quote_browser.h"
@@ -17,12 +24,18 @@
 #include "platform/basic/format.h"
 #include "platform/db/connection.h"
 #include "platform/forms/host.h"
+#include "platform/qt/qt_host.h"
 #include "platform/sys/program_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-constexpr int kQuotes = 20000;
+// QUORVEX_BENCH_QUOTES makes the folder smaller (a slow list is measured
+// at a size it finishes).
+const int kQuotes = [] {
+    const char* n = std::getenv("QUORVEX_BENCH_QUOTES");
+    return n && std::atoi(n) >= 100 ? std::atoi(n) : 20000;
+}();
 
 // A program folder of its own with 20,000 quotes of 100 customers.
 class QuoteFolder {
@@ -118,5 +131,110 @@ BENCHMARK(BM_OpenAndFilterQuoteBrowser)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Repetitions(5);
+
+// The clicks a dealer makes in the browser: View All, then a customer
+// picked as the filter (field, then value). `click` presses a button,
+// `pick` chooses an entry of a list; both as the host under test does.
+struct Clicks {
+    std::function<void(forms::CommandButton&)> click;
+    std::function<void(forms::ComboBox&, int)> pick;
+};
+
+struct Took {
+    double viewAll = 0, filter = 0;
+};
+
+Took ViewAllThenFilter(hubara::frmQtDetail& browser, const Clicks& clicks) {
+    auto start = std::chrono::steady_clock::now();
+    clicks.click(browser.ViewAllButton);
+    Took took;
+    took.viewAll = Seconds(start);
+    start = std::chrono::steady_clock::now();
+    clicks.pick(browser.Fields, browser.Fields.FindEntry("Customer"));
+    clicks.pick(browser.Values, browser.Values.FindEntry("C0042"));
+    took.filter = Seconds(start);
+    return took;
+}
+
+// The browser shown on the current host, as the main menu opens it.
+struct ShownBrowser {
+    ShownBrowser() {
+        q.MyUser = "bench";
+        browser.qot = &q;
+        browser.Show();
+    }
+    hubara::Quote q;
+    hubara::frmQtDetail browser;
+};
+
+void UseOffscreenApplication() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "quote_browser_bench";
+    static char* argv[] = {name, nullptr};
+    if (!qApp) new QApplication(argc, argv);
+}
+
+// View All and a filter under the Qt host against the same clicks on the
+// headless browser in the same iteration (the floor: the forms alone).
+void BM_QuoteBrowserUnderQt(benchmark::State& state) {
+    Folder();
+    UseOffscreenApplication();
+    double headlessAll = 0, headlessFilter = 0, qtAll = 0, qtFilter = 0;
+    for (auto _ : state) {
+        Took headless, qt;
+        {
+            QuietHost host;
+            forms::ScopedHost scoped(host);
+            ShownBrowser shown;
+            hubara::frmQtDetail& browser = shown.browser;
+            headless =
+                ViewAllThenFilter(browser, {[](forms::CommandButton& b) { b.UserClick(); },
+                                            [](forms::ComboBox& c, int i) { c.UserPick(i); }});
+            browser.Unload();
+        }
+        {
+            qthost::QtHost host;
+            forms::ScopedHost scoped(host);
+            ShownBrowser shown;
+            hubara::frmQtDetail& browser = shown.browser;
+            QCoreApplication::processEvents();
+            auto settle = [] { QCoreApplication::processEvents(); };
+            qt = ViewAllThenFilter(browser,
+                                   {[&](forms::CommandButton& b) {
+                                        qobject_cast<QPushButton*>(host.WidgetOf(b))->click();
+                                        settle();
+                                    },
+                                    [&](forms::ComboBox& c, int i) {
+                                        auto* combo = qobject_cast<QComboBox*>(host.WidgetOf(c));
+                                        combo->setCurrentIndex(i);
+                                        emit combo->activated(i);
+                                        settle();
+                                    }});
+            auto* list = qobject_cast<QTreeView*>(host.WidgetOf(browser.lv));
+            if (!list || list->model()->rowCount() != kQuotes / 100)
+                state.SkipWithError("the widget does not show the filtered quotes");
+            browser.Unload();
+            QCoreApplication::processEvents();
+        }
+        headlessAll += headless.viewAll;
+        headlessFilter += headless.filter;
+        qtAll += qt.viewAll;
+        qtFilter += qt.filter;
+        state.SetIterationTime(qt.viewAll + qt.filter);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["quotes"] = kQuotes;
+    state.counters["floor_view_all_ms"] = headlessAll / n * 1000;
+    state.counters["floor_filter_ms"] = headlessFilter / n * 1000;
+    state.counters["view_all_ratio"] = qtAll / headlessAll;
+    state.counters["filter_ratio"] = qtFilter / headlessFilter;
+    state.counters["target_ratio"] = 2;
+}
+BENCHMARK(BM_QuoteBrowserUnderQt)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Repetitions(3);
 
 }  // namespace

@@ -62,7 +62,7 @@ std::string DirtyText(const UnitField& f) {
 // Every field set to a value unlike its reset value, and a chosen customer.
 void Dirty(UnitState& u) {
     for (const UnitField& f : UnitFields())
-        if (f.assign) f.assign(u, DirtyText(f));
+        if (f.CanAssign()) f.assign(u, DirtyText(f));
     u.PriceRows.AddRecord({1, "Clear"});
     u.EmailRows.AddRecord({"a@b.c"});
     u.AllocationLines.push_back({"0", "1500", "1", "KVJ 119", "36", "S", ""});
@@ -141,7 +141,7 @@ TEST_F(SharedVariablesTest, ResetStartsANewConfigurationAndKeepsTheRun) {
     u.FactorCode.clear();  // no question
     SV::ResetUnit();
     for (const UnitField& f : UnitFields()) {
-        if (!f.assign) continue;
+        if (!f.CanAssign()) continue;
         std::string expected = f.kind == FieldKind::Switch   ? "False"
                                : f.kind == FieldKind::Number ? "0"
                                                              : "";

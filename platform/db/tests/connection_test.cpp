@@ -73,6 +73,22 @@ TEST_F(ConnectionTest, WrongPasswordClosesAConnectionThatWasOpen) {
     EXPECT_FALSE(c.IsOpen());
 }
 
+// A password checked once is not derived again on the next open, but what
+// the process remembers answers only for the hash it was derived for: a
+// stored hash changed under the same salt refuses the password it took.
+TEST_F(ConnectionTest, ARememberedPasswordStillMeetsTheStoredHash) {
+    OpenRw().Close();
+    {
+        Connection c = OpenRw();
+        c.Execute("UPDATE QuorvexAccess SET Hash = ?", {std::string(64, '0')});
+    }
+    Connection c;
+    EXPECT_EQ(RaisedError([&] { c.Open(path_, Mode::ReadOnly, "vusk"); }).Description(),
+              kNotAValidPassword);
+    EXPECT_EQ(RaisedError([&] { c.Open(path_, Mode::ReadOnly, "vusk2"); }).Description(),
+              kNotAValidPassword);
+}
+
 TEST_F(ConnectionTest, PasswordCanBeChangedOrRemoved) {
     {
         Connection c = OpenRw();

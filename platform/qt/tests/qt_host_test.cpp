@@ -18,10 +18,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -238,6 +239,10 @@ TEST_F(QtHostTest, BringToFrontActivatesTheTopmostFormsWindow) {
     EXPECT_FALSE(host_.WindowOf(f)->isMinimized());
 }
 
+QString Cell(const QTreeView& view, int row, int column) {
+    return view.model()->index(row, column).data().toString();
+}
+
 // A form of one list, as the quote browser shows its quotes.
 class ListForm : public forms::Form {
   public:
@@ -253,7 +258,7 @@ TEST_F(QtHostTest, ListColumnsStandAtTheirDisplayPositionsBothWays) {
     ListForm f;
     f.lv.SetColumnPosition(3, 1);  // Customer first, as a saved layout has it
     f.Show();
-    QHeaderView* header = Widget<QTreeWidget>(f.lv)->header();
+    QHeaderView* header = Widget<QTreeView>(f.lv)->header();
     EXPECT_EQ(header->visualIndex(2), 0);
     EXPECT_EQ(header->visualIndex(0), 1);
     EXPECT_EQ(header->visualIndex(1), 2);
@@ -265,8 +270,97 @@ TEST_F(QtHostTest, ListColumnsStandAtTheirDisplayPositionsBothWays) {
     EXPECT_EQ(f.lv.ColumnHeader(1).position, 1);
     EXPECT_EQ(f.lv.ColumnHeader(3).position, 2);
     EXPECT_EQ(f.lv.ColumnHeader(2).position, 3);
-    EXPECT_EQ(Widget<QTreeWidget>(f.lv)->topLevelItem(0)->text(1), "Fhd035f");
+    EXPECT_EQ(Cell(*Widget<QTreeView>(f.lv), 0, 1), "Fhd035f");
     f.Unload();
+}
+
+// A form whose button fills its list a cell at a time, as the quote
+// browser's View All does.
+class FillingForm : public forms::Form {
+  public:
+    FillingForm() : Form("FillingForm", "Fill") {
+        for (const char* c : {"ID", "Form"}) lv.AddColumn(c);
+        fill.Click = [this] { onClick(); };
+    }
+    forms::ListView& lv = Add<forms::ListView>("lv", {.width = 6000});
+    forms::CommandButton& fill = Add<forms::CommandButton>("fill", {.caption = "Fill"});
+    std::function<void()> onClick;
+};
+
+TEST_F(QtHostTest, AListChangedByAnEventReachesTheWidgetOnce) {
+    FillingForm f;
+    f.Show();
+    auto* view = Widget<QTreeView>(f.lv);
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel* rows = view->model();
+    int inserted = 0, resets = 0, changed = 0;
+    QObject::connect(rows, &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int, int) { ++inserted; });
+    QObject::connect(rows, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(rows, &QAbstractItemModel::dataChanged, [&] { ++changed; });
+    auto click = [&](std::function<void()> handler) {
+        f.onClick = std::move(handler);
+        inserted = resets = changed = 0;
+        Widget<QPushButton>(f.fill)->click();
+    };
+
+    click([&] {
+        for (int i = 0; i < 500; ++i) {
+            const int row = f.lv.AddItem(std::to_string(10000 + i));
+            f.lv.SetSubItem(row, 1, "F" + std::to_string(i));
+        }
+    });
+    ASSERT_EQ(rows->rowCount(), 500);
+    EXPECT_EQ(inserted + resets, 1);
+    EXPECT_EQ(Cell(*view, 499, 0), "10499");
+    EXPECT_EQ(Cell(*view, 499, 1), "F499");
+
+    // A cell set and a row added: one repaint of that row and one insert,
+    // the rows shown stay.
+    click([&] {
+        f.lv.SetSubItem(2, 1, "changed");
+        f.lv.AddItem("20000");
+    });
+    EXPECT_EQ(inserted, 1);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(Cell(*view, 1, 1), "changed");
+    EXPECT_EQ(Cell(*view, 500, 0), "20000");
+
+    // Cleared and filled again in one event: only the new rows show.
+    click([&] {
+        f.lv.ClearItems();
+        f.lv.AddItem("30000");
+        f.lv.SetSelectedIndex(1);
+    });
+    ASSERT_EQ(rows->rowCount(), 1);
+    EXPECT_EQ(Cell(*view, 0, 0), "30000");
+    EXPECT_EQ(Cell(*view, 0, 1), "");
+    EXPECT_EQ(view->currentIndex().row(), 0);
+
+    // Changed from code outside any event, the list shows at once.
+    f.lv.SetSubItem(1, 1, "now");
+    EXPECT_EQ(Cell(*view, 0, 1), "now");
+    f.lv.AddItem("40000");
+    EXPECT_EQ(rows->rowCount(), 2);
+    f.Unload();
+}
+
+// The window of an unloaded form goes later than the form: its list view
+// no longer reads the form's rows.
+TEST_F(QtHostTest, AListViewOutlivingItsFormReadsNothingOfIt) {
+    QPointer<QTreeView> view;
+    {
+        ListForm f;
+        f.Show();
+        view = Widget<QTreeView>(f.lv);
+        ASSERT_TRUE(view);
+        f.Unload();
+    }
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->model(), nullptr);
+    view->updateGeometry();
+    QCoreApplication::processEvents();
 }
 
 }  // namespace
