@@ -59,12 +59,25 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+std::string_view WithoutBlanks(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
 std::vector<std::string> ReadItems(std::string_view text) {
     std::vector<std::string> items;
     size_t i = 0;
     const size_t n = text.size();
     while (i < n) {
-        while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
+        while (i < n && IsBlank(text[i])) ++i;
         std::string item;
         bool quoted = false;
         if (i < n && text[i] == '"') {
@@ -83,20 +96,22 @@ std::vector<std::string> ReadItems(std::string_view text) {
         }
         // Up to the end of the item; after a quoted item only blanks follow.
         size_t end = i;
-        while (end < n && text[end] != ',' && text[end] != '\r' && text[end] != '\n') ++end;
-        if (!quoted) item = basic::Trim(text.substr(i, end - i));
-        const bool lineEnd = end < n && text[end] != ',';
+        while (end < n && text[end] != ',' && !IsLineEnd(text[end])) ++end;
+        if (!quoted) item = WithoutBlanks(text.substr(i, end - i));
+        const bool comma = end < n && text[end] == ',';
         i = end;
         if (i < n && text[i] == '\r') ++i;
         if (i < n && (text[i] == '\n' || text[i] == ',')) ++i;
-        // An empty line is no item.
-        if (quoted || !item.empty() || !lineEnd) items.push_back(item);
+        // An empty line, or blanks ending the text, is no item.
+        if (quoted || !item.empty() || comma) items.push_back(item);
     }
     return items;
 }
 
 std::string WriteItem(const std::string& item) {
-    if (item.find_first_of(",\"") == std::string::npos && basic::Trim(item) == item) return item;
+    const bool plain = !item.empty() && item.find_first_of(",\"\r\n") == std::string::npos &&
+                       !IsBlank(item.front()) && !IsBlank(item.back());
+    if (plain) return item;
     return "\"" + basic::Replace(item, "\"", "\"\"") + "\"";
 }
 
@@ -318,6 +333,18 @@ void frmGlassPrice::Choose(int row) {
     prc.ClipCutOut = cost("vTvnClip");
 }
 
+// A comma would end the description's item when the file is read.
+bool frmGlassPrice::ValidateDescriptions() {
+    for (int i = 0; i < kGlassRows; ++i) {
+        forms::TextBox& box = Get<forms::TextBox>("Desc", i);
+        if (box.Text().find(',') == std::string::npos) continue;
+        box.SetFocus();
+        forms::MsgBox("Remove comma from description");
+        return false;
+    }
+    return true;
+}
+
 bool frmGlassPrice::ValidatePrices() {
     std::vector<forms::TextBox*> boxes;
     for (int i = 0; i < kGlassRows; ++i) boxes.push_back(&Get<forms::TextBox>("Price", i));
@@ -343,7 +370,7 @@ void frmGlassPrice::SavePriceFile() {
                       "Disallowed characters   " + chars);
         return;
     }
-    if (!ValidatePrices()) return;
+    if (!ValidateDescriptions() || !ValidatePrices()) return;
     const bool existed = PriceFileExists(name);
     if (!existed) {
         if (forms::MsgBox("Glass File '" + name + "' does not exist. Save It Now? ", forms::vbYesNo,
@@ -379,7 +406,8 @@ void frmGlassPrice::WriteFileList() {
     for (int i = 0; i < FileName.ListCount(); ++i)
         hasDefault = hasDefault || FileName.List(i) == kDefaultGlassFile;
     if (!hasDefault) FileName.AddItem(kDefaultGlassFile);
-    std::vector<std::string> lines{WriteItem(fileInUse_)};
+    // No file in use yet is an empty first line, which reads as no item.
+    std::vector<std::string> lines{fileInUse_.empty() ? std::string() : WriteItem(fileInUse_)};
     for (int i = 0; i < FileName.ListCount(); ++i) lines.push_back(WriteItem(FileName.List(i)));
     const std::string path = programFolder_ + kGlassListFile;
     std::error_code ec;
@@ -412,8 +440,13 @@ void frmGlassPrice::Form_QueryUnload(bool& cancel, int /*unloadMode*/) {
         SavePriceFile();
     WriteFileList();
     if (!Continue.Visible()) return;
-    for (int i = 0; i < kGlassRows; ++i)
-        if (Get<forms::OptionButton>("opt", i).Value()) return;
+    for (int i = 0; i < kGlassRows; ++i) {
+        if (!Get<forms::OptionButton>("opt", i).Value()) continue;
+        // Ticking copied the row as it stood then; the dealer may have
+        // edited it, or its frame's costs, since.
+        Choose(i);
+        return;
+    }
     forms::MsgBox("Select a glass option");
     cancel = true;
 }

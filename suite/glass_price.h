@@ -40,9 +40,14 @@ struct GlassPriceFile {
     std::vector<std::pair<std::string, std::string>> Costs;  // box, value
 };
 // The items of a file read the comma-separated way: a comma or a line end
-// ends an item; an item in double quotes keeps its commas ("" is a quote).
+// (CR, LF or CR LF) ends an item, and the blanks (spaces and tabs) around an
+// item are dropped. An item in double quotes keeps everything up to its
+// closing quote, commas, blanks and line ends included ("" is a quote); what
+// follows it up to the next comma or line end is dropped. An empty line is
+// no item.
 std::vector<std::string> ReadItems(std::string_view text);
-// An item written so that ReadItems gives it back whole.
+// An item written so that ReadItems gives it back whole: quoted when it is
+// empty, holds a comma, a quote or a line end, or begins or ends with a blank.
 std::string WriteItem(const std::string& item);
 GlassPriceFile ParseGlassPriceFile(std::string_view text);
 // A price-file name holds none of \ / : * ? " < > |.
@@ -104,6 +109,7 @@ class frmGlassPrice : public forms::Form {
     void Choose(int row);
     void SetDeleteEnabled();
     void DeleteFile();
+    bool ValidateDescriptions();
     bool ValidatePrices();
     std::optional<std::string> ReadListFile();
     std::string PricePath(const std::string& name) const;

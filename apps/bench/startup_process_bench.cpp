@@ -24,6 +24,7 @@
 #include "main/state/settings.h"
 #include "main/state/unit_dbase.h"
 #include "platform/db/connection.h"
+#include "platform/db/testing/delivered_signing_key.h"
 #include "platform/sys/testing/temp_folder.h"
 
 extern char** environ;
@@ -115,7 +116,8 @@ class Home {
         std::sort(scripts.begin(), scripts.end());
         scripts.push_back(folder_.Write("tenfold.sql", TenfoldSql()));
         db::BuildDatabase(folder_ / hubara::UnitDBase::kStockDbFile, scripts,
-                          hubara::UnitDBase::DatabasePassword(folder_.path()));
+                          hubara::UnitDBase::DatabasePassword(folder_.path()),
+                          &db::testing::DeliveredSigningKey());
     }
     const std::string& path() const { return folder_.path(); }
 

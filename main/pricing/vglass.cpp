@@ -220,7 +220,9 @@ void VendorGlassForm::ComputeExtended() {
     txtExtended.SetText(basic::Format(extended, "#.00"));
 }
 
-void VendorGlassForm::Form_Unload(bool& /*cancel*/) {
+void VendorGlassForm::Form_Unload(bool& /*cancel*/) { SaveCustomerSettings(); }
+
+void VendorGlassForm::SaveCustomerSettings() {
     // A value that is no number keeps the last good one.
     const std::pair<const char*, forms::TextBox*> keys[] = {
         {kMarkupKey, &txtMarkup}, {kTaxKey, &txtTax}, {kLaborKey, &txtLabor}};
@@ -290,6 +292,9 @@ void VendorGlassForm::PrintPreview() {
         SharedControls::AddConfirmationBlock();
         SharedControls::AddInternalUseBlock();
     }
+    // Closing the preview activates this dialog again, which reads the
+    // settings back into its boxes: they must hold what was typed.
+    SaveCustomerSettings();
     SharedControls::ShowPreview();
     Unload();
 }

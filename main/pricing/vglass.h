@@ -73,6 +73,7 @@ class VendorGlassForm : public forms::Form {
     void ComputeTotals();
     void ComputeExtended();
     void PrintPreview();
+    void SaveCustomerSettings();
     void WriteQuoteBlock();
     void WriteFigureLines(const std::vector<Item>& items, bool onlyAboveZero);
     std::string CostText(double cost) const;

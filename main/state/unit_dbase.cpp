@@ -39,11 +39,11 @@ void CloseCustomerDb(Connections& connections) {
 namespace {
 
 // Raises kErrCatalogueNotAsDelivered unless the seal of `stock` matches.
-void CheckDelivered(const db::Connection& stock, const std::string& password,
-                    const std::string& path) {
+void CheckDelivered(const db::Connection& stock, const std::string& path) {
     // SQLite's own checks pass a flipped bit in a price, and anyone can edit
-    // the file with another tool: only the seal tells the delivered catalogue.
-    const db::SealState seal = db::CheckSeal(stock, password);
+    // the file with another tool: only the signed seal tells the delivered
+    // catalogue.
+    const db::SealState seal = db::CheckSeal(stock, db::DeliveredCatalogueKey());
     if (seal == db::SealState::Matches) return;
     const std::string why = seal == db::SealState::Missing
                                 ? " carries no seal of a delivered catalogue"
@@ -69,13 +69,18 @@ void OpenStockDb(Connections& connections, const std::string& password, const st
     db::Connection stock;
     stock.Open(path, db::Mode::ReadOnly, password);
     const std::optional<std::string> seal = db::StoredSeal(stock);
+    // Keyed by this installation's own secret: the password every copy
+    // carries would let anyone forge a cache of edited rows.
+    const std::optional<std::string> cacheKey = db::TableCache::InstallationKey(
+        InFolder(folder, kStockTablesKeyFile), db::DeliveredCatalogueKey());
+    const bool cacheable = before && seal && cacheKey;
     db::TableCache cache;
-    if (before && seal) cache = db::TableCache::Read(cachePath, *before, *seal, password);
+    if (cacheable) cache = db::TableCache::Read(cachePath, *before, *seal, *cacheKey);
     if (!cache.Trusted() || db::FileStamp::Of(path) != before) {
         cache = db::TableCache();
-        CheckDelivered(stock, password, path);
-        if (before && seal && db::FileStamp::Of(path) == before)
-            cache = db::TableCache::Checked(cachePath, *before, *seal, password);
+        CheckDelivered(stock, path);
+        if (cacheable && db::FileStamp::Of(path) == before)
+            cache = db::TableCache::Checked(cachePath, *before, *seal, *cacheKey);
     }
     connections.StockConnection = std::move(stock);
     connections.StockTables = std::move(cache);

@@ -34,6 +34,8 @@ inline constexpr const char* kCustomerDbFile = suite::kCustomerDbFile;
 inline constexpr const char* kStockDbFile = "Stock.db";
 // Beside Stock.db: its loaded tables, once its seal has been checked.
 inline constexpr const char* kStockTablesFile = "StockTables.cache";
+// Beside it: this installation's secret that the table cache is keyed by.
+inline constexpr const char* kStockTablesKeyFile = "StockTables.key";
 
 // The folder the databases lie in: the program folder, ending in "/".
 std::string DatabaseFolder();
@@ -53,8 +55,9 @@ void CloseCustomerDb(Connections& connections);
 // Error number of a stock database that is not as delivered.
 inline constexpr long kErrCatalogueNotAsDelivered = 3343;
 
-// Opens Stock.db of `folder` read-only into StockConnection, once its seal
-// matches its content under `password`: a damaged or edited catalogue
+// Opens Stock.db of `folder` read-only with `password` into StockConnection,
+// once its seal matches its content and is signed by the key the programs
+// carry (db::DeliveredCatalogueKey): a damaged or edited catalogue
 // raises kErrCatalogueNotAsDelivered with a description naming the file,
 // and the field is then a closed connection. The seal is checked in full
 // unless the table cache beside the file was written for this very file

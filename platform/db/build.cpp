@@ -10,7 +10,7 @@
 namespace db {
 
 void BuildDatabase(const std::string& path, const std::vector<std::string>& sqlFiles,
-                   const std::string& password) {
+                   const std::string& password, const SigningKey* signer) {
     namespace fs = std::filesystem;
     fs::path target(path);
     if (target.has_parent_path()) fs::create_directories(target.parent_path());
@@ -39,7 +39,7 @@ void BuildDatabase(const std::string& path, const std::vector<std::string>& sqlF
             transaction.Commit();
         }
         SetPassword(connection, password);
-        SealDatabase(connection, password);
+        if (signer) SealDatabase(connection, *signer);
         connection.Close();
         fs::rename(temp, target);
     } catch (...) {

@@ -115,12 +115,14 @@ std::string UnfinishedChangeAdvice(const std::string& path);
 // replacing the one it carried; an empty password removes it.
 void SetPassword(Connection& connection, const std::string& password);
 
+class SigningKey;
+
 // Creates the database file `path` from SQL script files run in the order
-// given, in one transaction, stamps the password, seals the result with the
-// password as key (db/seal.h; checked only where a file must stay as
-// delivered), and replaces `path` only when everything succeeded. Raises RuntimeError with the file
-// name and the engine's message otherwise.
+// given, in one transaction, stamps the password, seals the result signed
+// with `signer` when one is given (db/seal.h; checked only where a file must
+// stay as delivered), and replaces `path` only when everything succeeded.
+// Raises RuntimeError with the file name and the engine's message otherwise.
 void BuildDatabase(const std::string& path, const std::vector<std::string>& sqlFiles,
-                   const std::string& password);
+                   const std::string& password, const SigningKey* signer = nullptr);
 
 }  // namespace db

@@ -12,7 +12,7 @@ namespace db::detail {
 namespace {
 
 [[noreturn]] void Fail() {
-    throw basic::RuntimeError(kErrProvider, "Could not compute the database seal.");
+    throw basic::RuntimeError(kErrProvider, "Could not compute a keyed digest.");
 }
 
 }  // namespace

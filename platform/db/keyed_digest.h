@@ -1,6 +1,6 @@
-// Keyed digests through the crypto library: HMAC-SHA-256 for the seal of a
-// delivered database, GMAC (AES-256) for the table cache kept beside it,
-// which is large and read on every start.
+// Keyed digests through the crypto library: HMAC-SHA-256 to draw the table
+// cache's key from the installation's secret, GMAC (AES-256) for the table
+// cache itself, which is large and read on every start.
 #pragma once
 
 #include <cstddef>

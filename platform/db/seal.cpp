@@ -1,33 +1,39 @@
 #include "platform/db/seal.h"
 
 #include <openssl/crypto.h>
+#include <openssl/evp.h>
 #include <sqlite3.h>
 
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/basic/error.h"
 #include "platform/db/errors.h"
-#include "platform/db/keyed_digest.h"
 #include "platform/db/statement.h"
 
 namespace db {
 
 namespace {
 
-constexpr long long kSealVersion = 1;
-// The MAC is fed in pieces of this size: one call per value would cost more
-// than the reading.
+// Version 1 was an HMAC keyed by the database password, which every copy
+// carries; it is refused like a changed seal.
+constexpr long long kSealVersion = 2;
+// The digest is fed in pieces of this size: one call per value would cost
+// more than the reading.
 constexpr std::size_t kFlushBytes = 1 << 16;
+// What is signed: this text, then the raw digest, so that a signature made
+// with the same key for anything else never passes for a seal.
+constexpr std::string_view kSignedPrefix = "quorvex catalogue seal 2\n";
 
-// HMAC-SHA-256 over a stream of tagged, length-prefixed values, so that no
-// two different contents give the same stream.
+// SHA-256 over a stream of tagged, length-prefixed values, so that no two
+// different contents give the same stream.
 class Digest {
   public:
-    // Prefixed, so that an empty password still makes a key.
-    explicit Digest(const std::string& key) : mac_("quorvex seal:" + key) {
+    Digest() : ctx_(EVP_MD_CTX_new(), EVP_MD_CTX_free) {
+        if (!ctx_ || EVP_DigestInit_ex(ctx_.get(), EVP_sha256(), nullptr) != 1) Fail();
         buffer_.reserve(kFlushBytes + 256);
     }
 
@@ -47,27 +53,32 @@ class Digest {
 
     void Text(const std::string& text) { Bytes(text.data(), text.size()); }
 
-    std::string Hex() {
+    // The raw digest; the digest is spent afterwards.
+    std::string Final() {
         Flush();
-        static const char digits[] = "0123456789abcdef";
-        std::string hex;
-        for (const char c : mac_.Final()) {
-            const auto b = static_cast<unsigned char>(c);
-            hex += digits[b >> 4];
-            hex += digits[b & 0x0f];
-        }
-        return hex;
+        unsigned char out[EVP_MAX_MD_SIZE];
+        unsigned int size = 0;
+        if (EVP_DigestFinal_ex(ctx_.get(), out, &size) != 1) Fail();
+        return std::string(reinterpret_cast<const char*>(out), size);
     }
 
   private:
+    [[noreturn]] static void Fail() {
+        throw basic::RuntimeError(kErrProvider, "Could not compute the database seal.");
+    }
     void Flush() {
-        mac_.Update(buffer_.data(), buffer_.size());
+        if (!buffer_.empty() && EVP_DigestUpdate(ctx_.get(), buffer_.data(), buffer_.size()) != 1)
+            Fail();
         buffer_.clear();
     }
 
-    detail::KeyedDigest mac_;
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx_;
     std::string buffer_;
 };
+
+std::string SignedMessage(std::string_view digest) {
+    return std::string(kSignedPrefix) + std::string(digest);
+}
 
 using Stmt = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -149,8 +160,9 @@ void AddTable(Digest& digest, sqlite3* db, const std::string& table, const std::
     AddRows(digest, db, rows.get(), path);
 }
 
-std::string ComputeSeal(sqlite3* db, const std::string& key, const std::string& path) {
-    Digest digest(key);
+// The raw digest of everything the seal covers.
+std::string ComputeDigest(sqlite3* db, const std::string& path) {
+    Digest digest;
     Stmt schema = Prepare(db,
                           "SELECT type, name, tbl_name, sql FROM sqlite_master "
                           "WHERE name <> 'QuorvexSeal' ORDER BY type, name",
@@ -167,55 +179,72 @@ std::string ComputeSeal(sqlite3* db, const std::string& key, const std::string& 
     }
     if (rc != SQLITE_DONE) detail::RaiseEngineError(db, rc, path);
     for (const std::string& table : tables) AddTable(digest, db, table, path);
-    return digest.Hex();
+    return digest.Final();
 }
-
-}  // namespace
-
-void SealDatabase(Connection& connection, const std::string& key) {
-    Transaction transaction(connection);
-    connection.Execute("DROP TABLE IF EXISTS QuorvexSeal");
-    const std::string seal =
-        ComputeSeal(detail::SharedHandle(connection).get(), key, connection.Path());
-    connection.Execute("CREATE TABLE QuorvexSeal (Version INTEGER NOT NULL, Digest TEXT NOT NULL)");
-    connection.Execute("INSERT INTO QuorvexSeal (Version, Digest) VALUES (?, ?)",
-                       {kSealVersion, seal});
-    transaction.Commit();
-}
-
-namespace {
 
 struct Stored {
     bool present = false;
     long long version = 0;
-    std::string digest;
+    std::string digest, signature;
 };
+
+std::string BlobOf(sqlite3_stmt* s, int i) {
+    const void* data = sqlite3_column_blob(s, i);
+    const int size = sqlite3_column_bytes(s, i);
+    return data ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size))
+                : std::string();
+}
 
 Stored ReadStored(sqlite3* db) {
     Stored stored;
-    Stmt row = TryPrepare(db, "SELECT Version, Digest FROM QuorvexSeal");
+    Stmt row = TryPrepare(db, "SELECT Version, Digest, Signature FROM QuorvexSeal");
+    if (!row) row = TryPrepare(db, "SELECT Version, Digest, NULL FROM QuorvexSeal");
     if (!row || sqlite3_step(row.get()) != SQLITE_ROW) return stored;
     stored.present = true;
     stored.version = sqlite3_column_int64(row.get(), 0);
-    const auto* text = sqlite3_column_text(row.get(), 1);
-    if (text) stored.digest = reinterpret_cast<const char*>(text);
+    stored.digest = BlobOf(row.get(), 1);
+    stored.signature = BlobOf(row.get(), 2);
     return stored;
 }
 
 }  // namespace
 
+void SealDatabase(Connection& connection, const SigningKey& key) {
+    Transaction transaction(connection);
+    connection.Execute("DROP TABLE IF EXISTS QuorvexSeal");
+    sqlite3* db = detail::SharedHandle(connection).get();
+    const std::string digest = ComputeDigest(db, connection.Path());
+    const std::string signature = key.Sign(SignedMessage(digest));
+    connection.Execute(
+        "CREATE TABLE QuorvexSeal (Version INTEGER NOT NULL, Digest BLOB NOT NULL, "
+        "Signature BLOB NOT NULL)");
+    Stmt insert = Prepare(db, "INSERT INTO QuorvexSeal VALUES (?, ?, ?)", connection.Path());
+    sqlite3_bind_int64(insert.get(), 1, kSealVersion);
+    sqlite3_bind_blob(insert.get(), 2, digest.data(), static_cast<int>(digest.size()),
+                      SQLITE_TRANSIENT);
+    sqlite3_bind_blob(insert.get(), 3, signature.data(), static_cast<int>(signature.size()),
+                      SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(insert.get());
+    if (rc != SQLITE_DONE) detail::RaiseEngineError(db, rc, connection.Path());
+    transaction.Commit();
+}
+
 std::optional<std::string> StoredSeal(const Connection& connection) {
     Stored stored = ReadStored(detail::SharedHandle(connection).get());
     if (!stored.present || stored.version != kSealVersion) return std::nullopt;
-    return std::move(stored.digest);
+    return stored.digest + stored.signature;
 }
 
-SealState CheckSeal(const Connection& connection, const std::string& key) {
+SealState CheckSeal(const Connection& connection, std::string_view publicKey) {
     std::shared_ptr<sqlite3> db = detail::SharedHandle(connection);
     const Stored stored = ReadStored(db.get());
     if (!stored.present) return SealState::Missing;
-    if (stored.version != kSealVersion) return SealState::Differs;
-    const std::string actual = ComputeSeal(db.get(), key, connection.Path());
+    // The signature first: it is cheap, and a forged seal fails it without
+    // a read of every row.
+    if (stored.version != kSealVersion ||
+        !SignatureHolds(publicKey, SignedMessage(stored.digest), stored.signature))
+        return SealState::Differs;
+    const std::string actual = ComputeDigest(db.get(), connection.Path());
     if (stored.digest.size() != actual.size() ||
         CRYPTO_memcmp(stored.digest.data(), actual.data(), actual.size()) != 0) {
         return SealState::Differs;

@@ -1,20 +1,25 @@
-// The seal of a delivered database: a keyed digest (HMAC-SHA-256, keyed by
-// the database password) of everything the file holds, stored in the file's
-// table QuorvexSeal when the data step builds it and checked when a program
-// opens a database that must stay as delivered (the stock catalogue). A
-// flipped bit in a price or an edit made with another tool changes the
-// digest, and without the password nobody can compute the new one.
+// The seal of a delivered database: a SHA-256 digest of everything the file
+// holds, signed (Ed25519) with the private key of whoever delivers it, stored
+// in the file's table QuorvexSeal when the data step builds it and checked,
+// with the public key the programs carry, when a program opens a database
+// that must stay as delivered (the stock catalogue). A flipped bit in a price
+// or an edit made with another tool changes the digest, and without the
+// private key nobody can sign the new one: neither the database password nor
+// anything else a delivered copy holds will do.
 //
 // Covered: every schema entry (tables, indexes, views, triggers) but the
 // seal's own, and every row of every table in row-id order (key order for a
-// table without row ids), with the row ids. The page layout is not covered,
+// table without row ids), with the row ids; each value exactly as stored
+// (a real by its bits, a text by its bytes). The page layout is not covered,
 // so a copy or a rebuild of the same content keeps its seal.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/db/connection.h"
+#include "platform/db/signing_key.h"
 
 namespace db {
 
@@ -22,15 +27,17 @@ inline constexpr const char* kSealTable = "QuorvexSeal";
 
 enum class SealState { Matches, Missing, Differs };
 
-// Records the seal of the open read-write database, replacing the one it had.
-void SealDatabase(Connection& connection, const std::string& key);
+// Records the seal of the open read-write database, signed with `key`,
+// replacing the one it had.
+void SealDatabase(Connection& connection, const SigningKey& key);
 
-// Whether the database carries a seal that matches its content under `key`.
-// Engine errors while reading (a damaged page) reach the caller.
-SealState CheckSeal(const Connection& connection, const std::string& key);
+// Whether the database carries a seal that matches its content and is signed
+// by the key whose raw public key is `publicKey`. Engine errors while reading
+// (a damaged page) reach the caller.
+SealState CheckSeal(const Connection& connection, std::string_view publicKey);
 
-// The digest the database's seal records, unchecked; none without a seal of
-// this version.
+// The digest and signature the database's seal records, unchecked; none
+// without a seal of this version.
 std::optional<std::string> StoredSeal(const Connection& connection);
 
 }  // namespace db

@@ -17,8 +17,11 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 
 #include "platform/db/keyed_digest.h"
+#include "platform/db/signing_key.h"
+#include "platform/sys/file_lock.h"
 
 namespace db {
 
@@ -33,6 +36,7 @@ constexpr std::size_t kMacSize = 16;
 constexpr std::uint32_t kMaxSeal = 1024;
 constexpr std::uint32_t kMaxTables = 256;
 constexpr std::uint32_t kMaxQuery = 1 << 16;
+constexpr std::size_t kSecretSize = 32;
 
 // The cache's own 32-byte key, drawn from the database key.
 std::string MacKey(const std::string& key) {
@@ -199,6 +203,31 @@ std::optional<FileStamp> FileStamp::Of(const std::string& path) {
     stamp.modifiedNs = Nanoseconds(st.st_mtim);
     stamp.changedNs = Nanoseconds(st.st_ctim);
     return stamp;
+}
+
+std::optional<std::string> TableCache::InstallationKey(const std::string& secretPath,
+                                                       std::string_view publicKey) {
+    auto usable = [&](std::string& secret) {
+        return sys::ReadWholeFile(secretPath, &secret) && secret.size() == kSecretSize;
+    };
+    std::string secret;
+    if (!usable(secret)) {
+        std::error_code ec;
+        const bool damaged =
+            std::filesystem::exists(std::filesystem::symlink_status(secretPath, ec));
+        std::string fresh(kSecretSize, '\0');
+        if (RAND_bytes(reinterpret_cast<unsigned char*>(fresh.data()),
+                       static_cast<int>(fresh.size())) != 1)
+            return std::nullopt;
+        if (WriteSecretFile(secretPath, fresh, damaged)) {
+            secret = std::move(fresh);
+        } else if (!usable(secret)) {  // another program may have made it meanwhile
+            return std::nullopt;
+        }
+    }
+    detail::KeyedDigest key(secret);
+    key.Update(publicKey.data(), publicKey.size());
+    return key.Final();
 }
 
 TableCache TableCache::Checked(const std::string& path, const FileStamp& database,

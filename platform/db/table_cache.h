@@ -5,7 +5,9 @@
 // The file is trusted only for the very database file it was written for
 // (device, inode, size, modification and change times: any write to the
 // database moves its change time, which no user can set back) and for the
-// seal that file carries, and only when its MAC under the database key holds.
+// seal that file carries, and only when its MAC holds under this
+// installation's cache key (InstallationKey), which nothing delivered with
+// the programs gives away.
 // A cache that is missing, damaged, stale or foreign is passed over: it
 // costs the time of a full check, never a wrong row.
 #pragma once
@@ -40,6 +42,15 @@ class TableCache {
   public:
     // Trusts nothing and writes nothing.
     TableCache() = default;
+
+    // The key this installation's caches are written and read under: drawn
+    // from a random secret of its own kept at `secretPath` (made on first
+    // use, readable by its owner only) and from `publicKey`, the key the
+    // catalogue's signature is checked with, so a cache never outlives a
+    // change of signer. None when the secret can neither be read nor made;
+    // no cache is read or written then.
+    static std::optional<std::string> InstallationKey(const std::string& secretPath,
+                                                      std::string_view publicKey);
 
     // The cache at `path`, trusted when it was written under `key` for the
     // database file `database` carrying `seal`; untrusted otherwise.

@@ -12,6 +12,7 @@
 
 #include "platform/forms/host.h"
 #include "platform/forms/testing/test_host.h"
+#include "platform/sys/file_lock.h"
 #include "platform/sys/testing/temp_folder.h"
 
 namespace suite {
@@ -85,6 +86,10 @@ TEST_F(GlassPriceTest, SavingUnderANewNameAsksAndMakesItTheFileInUse) {
         Type(Price(d, 1), "9.25");
         Type(d.Get<forms::TextBox>("vTvnClip"), "3");
         d.FileName.UserText("dealer");
+        // A comma would split the row when the file is read.
+        d.Save.UserClick();
+        EXPECT_EQ(d.ActiveControl(), &Desc(d, 1));
+        Type(Desc(d, 1), "Low iron tempered");
         EXPECT_EQ(d.lblFileName.Caption(), "dealer (temp)");
         EXPECT_TRUE(d.bDelete.Enabled());
         d.Save.UserClick();
@@ -93,17 +98,18 @@ TEST_F(GlassPriceTest, SavingUnderANewNameAsksAndMakesItTheFileInUse) {
         d.UserClose();  // saved: no question
     });
     EXPECT_EQ(host_.TakeMessages(),
-              std::vector<std::string>{"File error: Glass File 'dealer' does not exist. Save It "
-                                       "Now? "});
+              (std::vector<std::string>{"Quorvex: Remove comma from description",
+                                        "File error: Glass File 'dealer' does not exist. Save It "
+                                        "Now? "}));
     EXPECT_EQ(List(), "dealer\r\nglass\r\ndealer\r\n");
     const std::string file = folder_.Read("dealer.dat");
-    EXPECT_EQ(file.find("Clear=4.5\r\n\"Low iron, tempered=9.25\"\r\nDesc=0\r\n"), 0u);
+    EXPECT_EQ(file.find("Clear=4.5\r\nLow iron tempered=9.25\r\nDesc=0\r\n"), 0u);
     EXPECT_NE(file.find("\r\nHoles =0\r\n"), std::string::npos);
     EXPECT_NE(file.find("\r\nvCLIP=3\r\n"), std::string::npos);
 
-    // The comma reads back whole, and a second save says so.
+    // It reads back as saved, and a second save says so.
     Run([](frmGlassPrice& d) {
-        EXPECT_EQ(Desc(d, 1).Text(), "Low iron, tempered");
+        EXPECT_EQ(Desc(d, 1).Text(), "Low iron tempered");
         EXPECT_EQ(Price(d, 1).Text(), "9.25");
         EXPECT_EQ(Desc(d, 2).Text(), "Desc");
         d.Save.UserClick();
@@ -164,6 +170,24 @@ TEST_F(GlassPriceTest, ChooserCannotCloseUntilARowIsTicked) {
     EXPECT_EQ(picked.Miter, "1.5");
     EXPECT_EQ(picked.HingeCutOut, "12");
     EXPECT_EQ(picked.ClipCutOut, "11");
+}
+
+// The record holds the row as the dealer leaves it, not as it stood when
+// his first click ticked it.
+TEST_F(GlassPriceTest, ARowEditedAfterItWasTickedIsPickedAsEdited) {
+    folder_.Write("glass.dat", "Clear=4.5\r\nRain=6\r\nHoles=2\r\n");
+    host_.Answer("Do you want to save", "No");
+    const GlassPrice picked = Run(
+        [](frmGlassPrice& d) {
+            Type(Desc(d, 1), "Rain tempered");  // ticks row 1
+            Type(Price(d, 1), "6.75");
+            Type(d.Get<forms::TextBox>("vHoles"), "2.5");
+            d.Continue.UserClick();
+        },
+        true);
+    EXPECT_EQ(picked.Description, "Rain tempered");
+    EXPECT_EQ(picked.Price, "6.75");
+    EXPECT_EQ(picked.Hole, "2.5");
 }
 
 TEST_F(GlassPriceTest, HandWrittenFileWithCostsFirstLoadsTheSame) {
@@ -255,11 +279,51 @@ TEST_F(GlassPriceTest, TooManyRowsAreReportedAndTheFileKept) {
     EXPECT_EQ(folder_.Read("big.dat"), rows);
 }
 
+// The delivered sample is a file the dialog itself would write: saved
+// unchanged, it stays byte for byte the same.
+TEST_F(GlassPriceTest, TheDeliveredSampleLoadsAndSavesUnchanged) {
+    std::string sample;
+    ASSERT_TRUE(
+        sys::ReadWholeFile(std::string(QUORVEX_SOURCE_DIR) + "/data/files/glass.dat", &sample));
+    ASSERT_EQ(ParseGlassPriceFile(sample).Rows.size(), static_cast<size_t>(kGlassRows));
+    EXPECT_EQ(ParseGlassPriceFile(sample).Costs.size(), kGlassCostKeys.size());
+    folder_.Write("glass.dat", sample);
+    Run([](frmGlassPrice& d) {
+        EXPECT_EQ(Desc(d, 0).Text(), "Clear 1/4");
+        EXPECT_EQ(Desc(d, 11).Text(), "Clear 3/8");
+        EXPECT_EQ(Desc(d, 19).Text(), "Clear 1/2");
+        d.Save.UserClick();
+        d.UserClose();
+    });
+    EXPECT_EQ(folder_.Read("glass.dat"), sample);
+}
+
 TEST(GlassPriceItems, CommaSeparatedReading) {
-    EXPECT_EQ(ReadItems("a=1, b=2\r\n\r\n\"c, d=3\"\r\n\"e \"\"x\"\"=4\"\n  f = 5 "),
+    EXPECT_EQ(ReadItems("a=1, b=2\r\n\r\n\"c, d=3\"\r\n\"e \"\"x\"\"=4\"\n\t f = 5 \t\r\n  "),
               (std::vector<std::string>{"a=1", "b=2", "c, d=3", "e \"x\"=4", "f = 5"}));
-    for (const std::string item : {"plain=1", "with, comma=2", "quote \"q\"=3", " padded=4"})
+}
+
+// What the writer writes, the reader gives back: one item or many, on lines
+// of their own as the files hold them.
+TEST(GlassPriceItems, EveryItemWrittenReadsBackUnchanged) {
+    const std::vector<std::string> items = {"plain=1",
+                                            "with, comma=2",
+                                            "quote \"q\"=3",
+                                            " padded=4",
+                                            "\tleading tab",
+                                            "trailing tab\t",
+                                            "",
+                                            "two\r\nlines",
+                                            "lone\rreturn",
+                                            "\"",
+                                            ",",
+                                            "  "};
+    std::string all;
+    for (const std::string& item : items) {
         EXPECT_EQ(ReadItems(WriteItem(item) + "\r\n"), std::vector<std::string>{item}) << item;
+        all += WriteItem(item) + "\r\n";
+    }
+    EXPECT_EQ(ReadItems(all), items);
 }
 
 }  // namespace

@@ -123,6 +123,34 @@ TEST_F(VendorGlassTest, MarkupTaxAndLabourOnKdPlusGlass) {
     EXPECT_FALSE(Unit().PrintingQuote);
 }
 
+// The preview is modal: closing it activates the calculator again, which
+// reads its three settings back before it closes.
+TEST_F(VendorGlassTest, MarkupTaxAndLabourTypedBeforePrintPreviewAreKept) {
+    Open("Lmb010f");
+    SetCustomer("Markup", "10");
+    SharedControls::Documents().ShowPreviewForm = [this](const std::string& text) {
+        preview_ = text;
+        forms::Form preview("frmRTF", "Print Preview");
+        preview.Show(forms::vbModal);
+    };
+    drive_ = [](VendorGlassForm& c) {
+        c.txtMarkup.SetText("12.5");
+        c.txtTax.SetText("8");
+        c.txtLabor.SetText("45");
+        c.Print.UserClick();
+    };
+    auto calculatorDrive = host_.onModal;
+    host_.onModal = [&](forms::Form& f) {
+        if (f.Name() != "frmRTF") return calculatorDrive(f);
+        f.UserClose();
+    };
+    ShowGlassCalculator("VGLASS", 0.5);
+    EXPECT_NE(preview_.find("Times Mark up 12.5 %"), std::string::npos);
+    EXPECT_EQ(Customer("Markup"), "12.5");
+    EXPECT_EQ(Customer("myTax"), "8");
+    EXPECT_EQ(Customer("myLabor"), "45");
+}
+
 TEST_F(VendorGlassTest, FiguresOfOneGlassAndTheMissingDoor) {
     Open("Lmb030f");
     UnitState& u = Unit();

@@ -21,6 +21,7 @@
 #include "pdf/my_pdf.h"
 #include "platform/basic/dates.h"
 #include "platform/db/connection.h"
+#include "platform/db/testing/delivered_signing_key.h"
 #include "platform/forms/script_host.h"
 #include "platform/print/printer.h"
 #include "platform/sys/program_folder.h"
@@ -61,7 +62,8 @@ class Startup : public ::testing::Test {
         std::sort(scripts.begin(), scripts.end());
         home.Write("outdated.sql", "UPDATE Control SET ControlDate = '2020-01-01' WHERE Seq = 1;");
         scripts.push_back(home.Path("outdated.sql"));
-        db::BuildDatabase(home.Path("Stock.db"), scripts, UnitDBase::kDefaultDatabasePassword);
+        db::BuildDatabase(home.Path("Stock.db"), scripts, UnitDBase::kDefaultDatabasePassword,
+                          &db::testing::DeliveredSigningKey());
     }
     int UpdateRequests() const {
         int n = 0;

@@ -17,6 +17,7 @@
 
 #include "main/state/unit_dbase.h"
 #include "platform/db/connection.h"
+#include "platform/db/testing/delivered_signing_key.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ std::string Catalogue(const std::string& name, int extraPriceRows) {
         scripts.push_back(more.string());
     }
     db::BuildDatabase((folder / "Stock.db").string(), scripts,
-                      hubara::UnitDBase::kDefaultDatabasePassword);
+                      hubara::UnitDBase::kDefaultDatabasePassword,
+                      &db::testing::DeliveredSigningKey());
     return folder.string() + "/";
 }
 

@@ -14,6 +14,9 @@
 #include "platform/basic/error.h"
 #include "platform/basic/testing/raised_error.h"
 #include "platform/db/errors.h"
+#include "platform/db/seal.h"
+#include "platform/db/table_cache.h"
+#include "platform/db/testing/delivered_signing_key.h"
 #include "platform/sys/testing/temp_folder.h"
 
 namespace hubara {
@@ -44,7 +47,7 @@ class UnitDBaseTest : public ::testing::Test {
         std::ofstream(folder_ + "stock.sql") << "CREATE TABLE Control (D TEXT);\n"
                                                 "INSERT INTO Control VALUES ('2049-12-31');\n";
         db::BuildDatabase(folder_ + "Stock.db", {folder_ + "stock.sql"},
-                          UnitDBase::kDefaultDatabasePassword);
+                          UnitDBase::kDefaultDatabasePassword, &db::testing::DeliveredSigningKey());
     }
 
     void OpenCustomer() {
@@ -281,5 +284,95 @@ TEST(DeliveredDatabases, OpenWithTheDefaultPassword) {
     UnitDBase::CloseStockDb(c);
 }
 
+// A copy of the delivered sample catalogue in a folder of its own.
+class DeliveredCatalogue : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const std::string share = std::string(QUORVEX_BINARY_DIR) + "/share/quorvex/";
+        if (!fs::exists(share + "Stock.db")) GTEST_SKIP() << "data step not built";
+        std::string tmpl = (fs::temp_directory_path() / "qvcat_XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        folder_ = tmpl + "/";
+        fs::copy_file(share + "Stock.db", folder_ + "Stock.db");
+        fs::copy_file(share + "Stock.db", folder_ + "delivered.db");
+    }
+    void TearDown() override {
+        if (!folder_.empty()) fs::remove_all(folder_);
+    }
+
+    // Stock.db as delivered, then `sql` run on it by another tool.
+    void EditOutside(const std::string& sql) {
+        fs::copy_file(folder_ + "delivered.db", folder_ + "Stock.db",
+                      fs::copy_options::overwrite_existing);
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open((folder_ + "Stock.db").c_str(), &raw), SQLITE_OK);
+        char* error = nullptr;
+        const int rc = sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, &error);
+        const std::string message = error ? error : "";
+        sqlite3_free(error);
+        sqlite3_close(raw);
+        ASSERT_EQ(rc, SQLITE_OK) << message;
+    }
+
+    long OpenError() {
+        Connections c;
+        return RaisedError(
+                   [&] { UnitDBase::OpenStockDb(c, UnitDBase::kDefaultDatabasePassword, folder_); })
+            .Number();
+    }
+
+    std::string folder_;
+};
+
+// Whatever a copy carries (the database password, the programs, the public
+// key) does not let anyone seal an edited catalogue the programs accept.
+TEST_F(DeliveredCatalogue, AnEditResealedWithAnyoneElsesKeyIsRefused) {
+    {
+        db::Connection c;
+        c.Open(folder_ + "Stock.db", db::Mode::ReadWrite, UnitDBase::kDefaultDatabasePassword);
+        c.Execute("UPDATE PriceTable SET Silver = Silver * 2");
+        db::SealDatabase(c, db::SigningKey::Generate());
+    }
+    EXPECT_EQ(OpenError(), UnitDBase::kErrCatalogueNotAsDelivered);
+}
+
+TEST_F(DeliveredCatalogue, TheSealCoversEveryValueToTheCent) {
+    const char* edits[] = {
+        "UPDATE Markups SET Rain = Rain + 0.01 WHERE Model = 19 AND Bead = '1/4'",
+        "UPDATE PriceTable SET Silver = Silver + 0.01 WHERE rowid = 1",
+        "UPDATE PriceTable SET Silver = Silver - 0.01 WHERE rowid = (SELECT max(rowid) FROM "
+        "PriceTable)",
+    };
+    for (const char* sql : edits) {
+        EditOutside(sql);
+        EXPECT_EQ(OpenError(), UnitDBase::kErrCatalogueNotAsDelivered) << sql;
+    }
+    EditOutside("UPDATE Markups SET Rain = Rain WHERE Model = 19");  // no value changed
+    EXPECT_EQ(OpenError(), 0);
+}
+
+// A table cache whose key came from the password would let anyone hand the
+// programs edited rows beside an untouched catalogue.
+TEST_F(DeliveredCatalogue, ACacheMadeWithoutThisInstallationsSecretIsNotRead) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    const std::string path = folder_ + "Stock.db";
+    std::string seal;
+    {
+        db::Connection c;
+        c.Open(path, db::Mode::ReadOnly, UnitDBase::kDefaultDatabasePassword);
+        seal = db::StoredSeal(c).value();
+    }
+    db::LoadedTable forged;
+    forged.AddRecord({db::GridValue(std::string("2099-12-31"))});
+    const char* query = "SELECT * FROM Control";
+    ASSERT_TRUE(db::TableCache::Checked(folder_ + UnitDBase::kStockTablesFile,
+                                        db::FileStamp::Of(path).value(), seal,
+                                        UnitDBase::kDefaultDatabasePassword)
+                    .Write({{query, &forged}}));
+    Connections c;
+    UnitDBase::OpenStockDb(c, UnitDBase::kDefaultDatabasePassword, folder_);
+    db::LoadedTable taken;
+    EXPECT_FALSE(c.StockTables.Take(query, taken));
+}
 }  // namespace
 }  // namespace hubara

@@ -7,6 +7,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
+#include "platform/db/seal.h"
 #include "platform/db/tests/db_fixture.h"
 
 namespace db {
@@ -72,6 +73,28 @@ TEST_F(BuildTest, WithoutPasswordTheDatabaseOpensOnlyWithAnEmptyOne) {
               kNotAValidPassword);
     c.Open(out, Mode::ReadOnly, "");
     EXPECT_TRUE(c.HasTable("T"));
+}
+
+TEST_F(BuildTest, ToolSealsWithTheSigningKeyItIsGiven) {
+    const SigningKey key = SigningKey::Generate();
+    const std::string keyFile = WriteFile("signer.pem", key.Pem());
+    const std::string script = WriteFile("s.sql",
+                                         "CREATE TABLE T (A REAL);\n"
+                                         "INSERT INTO T VALUES (0.45);\n");
+    const std::string out = PathOf("Stock.db");
+    ASSERT_EQ(RunTool("--signing-key " + keyFile + " " + out + " " + script), 0);
+    {
+        Connection c;
+        c.Open(out, Mode::ReadOnly, "");
+        EXPECT_EQ(CheckSeal(c, key.PublicKey()), SealState::Matches);
+    }
+
+    // A key that is no Ed25519 private key is refused, and nothing is built.
+    const std::string bad = WriteFile("bad.pem", "-----BEGIN PUBLIC KEY-----\n");
+    EXPECT_NE(RunTool("--signing-key " + bad + " " + PathOf("new.db") + " " + script), 0);
+    EXPECT_NE(
+        RunTool("--signing-key " + PathOf("none.pem") + " " + PathOf("new.db") + " " + script), 0);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("new.db")));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/basic/error.h"
 #include "platform/basic/testing/raised_error.h"
 #include "platform/db/connection.h"
+#include "platform/db/signing_key.h"
 #include "platform/sys/testing/temp_folder.h"
 
 namespace db::testing {
@@ -21,11 +22,12 @@ class ScratchFolder : public ::testing::Test {
         return folder_.Write(name, text);
     }
 
-    // A database from one SQL script, stamped with `password`.
-    std::string MakeDb(const std::string& name, const std::string& sql,
-                       const std::string& password) const {
+    // A database from one SQL script, stamped with `password` and, given a
+    // signer, sealed.
+    std::string MakeDb(const std::string& name, const std::string& sql, const std::string& password,
+                       const SigningKey* signer = nullptr) const {
         std::string script = WriteFile(name + ".sql", sql);
-        BuildDatabase(PathOf(name), {script}, password);
+        BuildDatabase(PathOf(name), {script}, password, signer);
         return PathOf(name);
     }
 

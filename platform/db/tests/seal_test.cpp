@@ -23,13 +23,14 @@ class SealTest : public testing::ScratchFolder {
                    "CREATE TABLE Codes (Code TEXT PRIMARY KEY, Part TEXT) WITHOUT ROWID;\n"
                    "INSERT INTO Codes VALUES ('HNG', 'HNG-37'), ('CLP', 'CLP-90');\n"
                    "CREATE INDEX ByGlass ON PriceTable (Glass);\n",
-                   "vusk");
+                   "vusk", &key_);
     }
 
-    SealState Check(const std::string& key = "vusk") {
+    SealState Check() { return Check(key_.PublicKey()); }
+    SealState Check(std::string_view publicKey) {
         Connection c;
         c.Open(path_, Mode::ReadOnly, "vusk");
-        return CheckSeal(c, key);
+        return CheckSeal(c, publicKey);
     }
 
     // An edit with another tool, which knows nothing of the password.
@@ -44,12 +45,34 @@ class SealTest : public testing::ScratchFolder {
         ASSERT_EQ(rc, SQLITE_OK) << message;
     }
 
+    const SigningKey key_ = SigningKey::Generate();
+    static std::string Hex(const std::string& bytes) {
+        std::string hex;
+        for (const char c : bytes) {
+            static const char digits[] = "0123456789abcdef";
+            hex += digits[static_cast<unsigned char>(c) >> 4];
+            hex += digits[static_cast<unsigned char>(c) & 0x0f];
+        }
+        return hex;
+    }
+
     std::string path_;
 };
 
-TEST_F(SealTest, BuiltDatabaseMatchesOnlyUnderItsKey) {
+TEST_F(SealTest, BuiltDatabaseMatchesOnlyUnderItsSignersPublicKey) {
     EXPECT_EQ(Check(), SealState::Matches);
+    EXPECT_EQ(Check(SigningKey::Generate().PublicKey()), SealState::Differs);
     EXPECT_EQ(Check("wxyz"), SealState::Differs);
+}
+
+TEST(SealBuild, ADatabaseBuiltWithoutASignerCarriesNoSeal) {
+    sys::testing::TempFolder folder;
+    const std::string path = folder / "T.db";
+    BuildDatabase(path, {folder.Write("t.sql", "CREATE TABLE T (A TEXT);")}, "");
+    Connection c;
+    c.Open(path, Mode::ReadOnly, "");
+    EXPECT_EQ(CheckSeal(c, SigningKey::Generate().PublicKey()), SealState::Missing);
+    EXPECT_FALSE(StoredSeal(c));
 }
 
 TEST_F(SealTest, EveryEditWithAnotherToolBreaksTheSeal) {
@@ -64,7 +87,9 @@ TEST_F(SealTest, EveryEditWithAnotherToolBreaksTheSeal) {
         {"a keyed row", "UPDATE Codes SET Part = 'HNG-38' WHERE Code = 'HNG'", SealState::Differs},
         {"a view", "CREATE VIEW Cheap AS SELECT * FROM PriceTable", SealState::Differs},
         {"an index", "DROP INDEX ByGlass", SealState::Differs},
-        {"the seal itself", "UPDATE QuorvexSeal SET Digest = upper(Digest)", SealState::Differs},
+        {"the digest", "UPDATE QuorvexSeal SET Digest = zeroblob(32)", SealState::Differs},
+        {"the signature", "UPDATE QuorvexSeal SET Signature = zeroblob(64)", SealState::Differs},
+        {"the version", "UPDATE QuorvexSeal SET Version = 1", SealState::Differs},
         {"the seal removed", "DROP TABLE QuorvexSeal", SealState::Missing},
     };
     const std::string delivered = PathOf("delivered.db");
@@ -92,16 +117,60 @@ TEST_F(SealTest, FlippedBitInTheFileBreaksTheSeal) {
     Connection c;
     c.Open(path_, Mode::ReadOnly, "vusk");
     EXPECT_EQ(c.Query("PRAGMA integrity_check").Fields(0).ToString(), "ok");
-    EXPECT_EQ(CheckSeal(c, "vusk"), SealState::Differs);
+    EXPECT_EQ(CheckSeal(c, key_.PublicKey()), SealState::Differs);
+}
+
+// Everything a forger can do without the private key: seal the edit with a
+// key of his own, or put the edited content's true digest beside the
+// delivered signature.
+TEST_F(SealTest, AnEditResealedWithoutTheSignersKeyIsRefused) {
+    std::string delivered;
+    {
+        Connection c;
+        c.Open(path_, Mode::ReadWrite, "vusk");
+        delivered = StoredSeal(c).value();
+        c.Execute("UPDATE PriceTable SET Price = Price * 2");
+        SealDatabase(c, SigningKey::Generate());
+    }
+    EXPECT_EQ(Check(), SealState::Differs);
+
+    const std::string digest = delivered.substr(0, 32);
+    std::string forged;
+    {
+        Connection c;
+        c.Open(path_, Mode::ReadOnly, "vusk");
+        forged = StoredSeal(c).value();
+    }
+    ASSERT_NE(forged.substr(0, 32), digest);  // the digest follows the content
+    EditOutside("UPDATE QuorvexSeal SET Signature = x'" + Hex(delivered.substr(32)) + "'");
+    EXPECT_EQ(Check(), SealState::Differs);
 }
 
 TEST_F(SealTest, ResealingAfterALegitimateChangeMatchesAgain) {
     Connection c;
     c.Open(path_, Mode::ReadWrite, "vusk");
     c.Execute("UPDATE PriceTable SET Price = Price + 1");
-    EXPECT_EQ(CheckSeal(c, "vusk"), SealState::Differs);
-    SealDatabase(c, "vusk");
-    EXPECT_EQ(CheckSeal(c, "vusk"), SealState::Matches);
+    EXPECT_EQ(CheckSeal(c, key_.PublicKey()), SealState::Differs);
+    SealDatabase(c, key_);
+    EXPECT_EQ(CheckSeal(c, key_.PublicKey()), SealState::Matches);
+}
+
+// Each value is covered exactly as stored: a real by its bits, a text by
+// its bytes.
+TEST_F(SealTest, TheSmallestChangeOfAValueBreaksTheSeal) {
+    const char* edits[] = {
+        "UPDATE PriceTable SET Price = 2731.01 WHERE Glass = 'Clear'",
+        "UPDATE PriceTable SET Price = 2800.500000001 WHERE Glass = 'Rain'",
+        "UPDATE Codes SET Part = 'HNG-37 ' WHERE Code = 'HNG'",
+    };
+    const std::string delivered = PathOf("delivered.db");
+    std::filesystem::copy_file(path_, delivered);
+    for (const char* sql : edits) {
+        std::filesystem::copy_file(delivered, path_,
+                                   std::filesystem::copy_options::overwrite_existing);
+        EditOutside(sql);
+        EXPECT_EQ(Check(), SealState::Differs) << sql;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/db/signing_key.h"
 #include "platform/db/tests/db_fixture.h"
 
 namespace db {
@@ -145,6 +146,36 @@ TEST_F(TableCacheTest, ARewriteOfTheSameSizeChangesTheStampEvenWithItsTimeSetBac
     EXPECT_EQ(after.size, stamp_.size);
     EXPECT_EQ(after.modifiedNs, stamp_.modifiedNs);
     EXPECT_NE(after, stamp_);
+}
+
+// The cache key rests on a secret of this installation, not on anything a
+// delivered copy carries, and on the signer's public key.
+TEST_F(TableCacheTest, TheInstallationKeyIsItsOwnSecretKeptForItsOwnerOnly) {
+    const std::string secret = PathOf("StockTables.key");
+    const std::string signer(kPublicKeySize, 'p');
+    const std::optional<std::string> key = TableCache::InstallationKey(secret, signer);
+    ASSERT_TRUE(key);
+    struct stat st {};
+    ASSERT_EQ(::stat(secret.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(TableCache::InstallationKey(secret, signer), key);
+    EXPECT_NE(TableCache::InstallationKey(secret, std::string(kPublicKeySize, 'q')), key);
+
+    // Another installation, with the same catalogue and signer, cannot read
+    // this one's caches.
+    const std::optional<std::string> other =
+        TableCache::InstallationKey(PathOf("other.key"), signer);
+    ASSERT_TRUE(other);
+    EXPECT_NE(other, key);
+
+    // A damaged secret is replaced; its caches are merely read again.
+    WriteFile("StockTables.key", "short");
+    const std::optional<std::string> renewed = TableCache::InstallationKey(secret, signer);
+    ASSERT_TRUE(renewed);
+    EXPECT_NE(renewed, key);
+    EXPECT_EQ(TableCache::InstallationKey(secret, signer), renewed);
+
+    EXPECT_FALSE(TableCache::InstallationKey(PathOf("no/such/folder/StockTables.key"), signer));
 }
 
 }  // namespace

@@ -1,49 +1,80 @@
 // quorvex_builddb: the data step's tool. Builds one SQLite database from SQL
 // script files, in the order given, stamps it with the salted hash of the
-// database password read from a file (kept off the command line) and seals
-// its content with that password as key.
+// database password read from a file (kept off the command line) and, given
+// a signing key (an Ed25519 private key in PEM form), seals its content
+// signed with that key.
 //
-//   quorvex_builddb [--password-file FILE] OUTPUT.db SCRIPT.sql...
+//   quorvex_builddb [--password-file FILE] [--signing-key FILE] OUTPUT.db SCRIPT.sql...
 
-#include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/basic/error.h"
 #include "platform/db/connection.h"
+#include "platform/db/signing_key.h"
+#include "platform/sys/file_lock.h"
 
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+namespace {
+
+constexpr const char* kUsage =
+    "usage: quorvex_builddb [--password-file FILE] [--signing-key FILE] OUTPUT.db "
+    "SCRIPT.sql...\n";
+
+struct Options {
     std::string password;
+    std::optional<db::SigningKey> signer;
+    std::string output;
+    std::vector<std::string> scripts;
+};
+
+// The options, or none after saying what is wrong.
+std::optional<Options> Parse(const std::vector<std::string>& args) {
+    Options options;
     std::size_t i = 0;
-    if (i < args.size() && args[i] == "--password-file") {
-        if (i + 1 >= args.size()) {
-            std::cerr << "quorvex_builddb: --password-file needs a file\n";
-            return 2;
+    for (; i < args.size() && args[i].rfind("--", 0) == 0; i += 2) {
+        std::string text;
+        if (i + 1 >= args.size() || !sys::ReadWholeFile(args[i + 1], &text)) {
+            std::cerr << "quorvex_builddb: " << args[i] << " needs a file it can read\n";
+            return std::nullopt;
         }
-        std::ifstream in(args[i + 1]);
-        if (!in) {
-            std::cerr << "quorvex_builddb: cannot read " << args[i + 1] << "\n";
-            return 2;
+        if (args[i] == "--password-file") {
+            options.password = text.substr(0, text.find_first_of("\r\n"));
+        } else if (args[i] == "--signing-key") {
+            try {
+                options.signer = db::SigningKey::FromPem(text);
+            } catch (const basic::RuntimeError& e) {
+                std::cerr << "quorvex_builddb: " << args[i + 1] << ": " << e.Description() << "\n";
+                return std::nullopt;
+            }
+        } else {
+            std::cerr << kUsage;
+            return std::nullopt;
         }
-        std::getline(in, password);
-        if (!password.empty() && password.back() == '\r') password.pop_back();
-        i += 2;
     }
     if (i >= args.size()) {
-        std::cerr << "usage: quorvex_builddb [--password-file FILE] OUTPUT.db SCRIPT.sql...\n";
-        return 2;
+        std::cerr << kUsage;
+        return std::nullopt;
     }
-    std::string output = args[i++];
-    std::vector<std::string> scripts(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+    options.output = args[i++];
+    options.scripts.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Options> options = Parse({argv + 1, argv + argc});
+    if (!options) return 2;
     try {
-        db::BuildDatabase(output, scripts, password);
+        db::BuildDatabase(options->output, options->scripts, options->password,
+                          options->signer ? &*options->signer : nullptr);
     } catch (const basic::RuntimeError& e) {
-        std::cerr << "quorvex_builddb: " << output << ": " << e.Description() << "\n";
+        std::cerr << "quorvex_builddb: " << options->output << ": " << e.Description() << "\n";
         return 1;
     } catch (const std::exception& e) {
-        std::cerr << "quorvex_builddb: " << output << ": " << e.what() << "\n";
+        std::cerr << "quorvex_builddb: " << options->output << ": " << e.what() << "\n";
         return 1;
     }
     return 0;

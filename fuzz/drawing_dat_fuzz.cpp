@@ -1,0 +1,43 @@
+// Drawing.dat, the layout sketches a program folder holds: the sketch named
+// by the input's first line, and a delivered key, put into a cut sheet.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "main/library/cut_sheet_text.h"
+#include "main/library/layout_drawings.h"
+#include "main/state/shared_variables.h"
+
+namespace {
+
+std::string folder;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    folder =
+        std::filesystem::temp_directory_path() / ("drawing_dat_fuzz_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    setenv("QUORVEX_HOME", folder.c_str(), 1);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::ofstream(folder + "/Drawing.dat", std::ios::binary | std::ios::trunc) << text;
+    hubara::UnitState& u = hubara::Unit();
+    u = hubara::UnitState{};
+    u.DoorWidth = 28.5;
+    u.Inline1 = 30.25;
+    u.UnitHeight = 74.875;
+    hubara::SharedControls::CutSheetText().clear();
+    hubara::SharedControls::FormatLayoutDimensions();
+    hubara::SharedControls::AddLayoutDrawing(text.substr(0, text.find_first_of("\r\n,")));
+    hubara::SharedControls::AddLayoutDrawing("D007L");
+    return 0;
+}

@@ -1,0 +1,53 @@
+// A unit data file of Hubara from a dealer or another program: restored into
+// a configuration form with every block the reader writes to.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "main/forms/testing/test_product_form.h"
+#include "main/library/price_display.h"
+#include "main/library/unit_file.h"
+#include "main/state/shared_variables.h"
+#include "platform/basic/error.h"
+#include "platform/forms/host.h"
+
+namespace {
+
+// A dealer who takes every message box's default answer.
+class Dealer : public forms::Host {
+  public:
+    forms::MsgBoxResult MsgBox(const forms::MessageBox& box) override {
+        return box.DefaultResult();
+    }
+    std::string InputBox(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::string path =
+        "/tmp/hubara_unit_file_fuzz_" + std::to_string(getpid()) + ".xml";
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    static Dealer dealer;
+    forms::ScopedHost scope(dealer);
+    hubara::testing::TestFormBlocks blocks;
+    blocks.inlines = 2;
+    blocks.returns = 2;
+    blocks.post = blocks.slopes = blocks.wallPlumb = blocks.stepbox = blocks.tjambs = true;
+    blocks.towelBarLabels = 2;
+    blocks.no116 = true;
+    hubara::testing::TestProductForm form("Fhd035f", blocks);
+    hubara::Unit() = hubara::UnitState{};
+    hubara::Unit().ActiveForm = &form;
+    hubara::UnitDBase::Reader().FillDoorGlassList = [] {};
+    hubara::SharedControls::SetPanelCounter(hubara::SharedControls::PanelsOfUnit);
+    basic::IgnoringErrors<basic::RuntimeError>([] { hubara::UnitDBase::ReadUnitXml(path); });
+    hubara::Unit() = hubara::UnitState{};
+    return 0;
+}
