@@ -141,7 +141,9 @@ class FormsLayoutUnderQt : public ::testing::Test {
         QObject::connect(&answering_, &QTimer::timeout, [this] {
             // Answered from the event queue, so that a box the answer shows is
             // answered in turn.
-            QTimer::singleShot(0, [this] { AnswerModal(); });
+            // The timer is the context: a call still queued when the test
+            // ends is dropped with it instead of reaching a gone fixture.
+            QTimer::singleShot(0, &answering_, [this] { AnswerModal(); });
         });
         answering_.start();
     }
