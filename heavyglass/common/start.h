@@ -19,126 +19,97 @@ namespace heavyglass {
 // code takes as plain data instead of testing a program's name. Fields
 // that no built module reads yet stay null until their module comes.
 struct Program {
-    const char* Binary;       // the executable's name in the bin folder, its running-copy name
-    const char* Word;         // program word: PDF subject, page-picture and mailed file names
-    const char* Section;      // settings section
-    const char* FileType;     // unit data files' FileType, quote rows' Form
-    const char* Module;       // the unit-file module (modSwingara)
-    const char* StartForm;    // the form the start opens
-    const char* Title;        // the start form's caption
-    const char* MailSubject;  // e-mail subject, ahead of the unit
-    const char* SubmitLabel;  // submit argument, ahead of the unit
-    const char* ExportTitle;  // the export dialog's title and filter
+    const char* Binary;            // the executable's name in the bin folder, its running-copy name
+    const char* Word;              // program word: PDF subject, page-picture and mailed file names
+    const char* Section;           // settings section
+    const char* FileType;          // unit data files' FileType, quote rows' Form
+    const char* Module = nullptr;  // the unit-file module (modSwingara)
+    const char* StartForm = "StartDoor";  // the form the start opens
+    const char* Title;                    // the start form's caption
+    const char* MailSubject;              // e-mail subject, ahead of the unit
+    const char* SubmitLabel;              // submit argument, ahead of the unit
+    const char* ExportTitle;              // the export dialog's title and filter
     const char* ExportFilter;
     const char* PdfFile;  // mailed and submitted files below the program folder
     const char* DataFile;
-    // The shared modules' variation points.
-    SharedControls::FractionRules Fractions;  // dimension texts
-    const char* OrderCodeLetter;              // first letter of the order code
-    int OwnFinishCode;                        // a finish code beyond the shared ones, -1 none
-    const char* OwnFinishLetter;              // and its order-code letter
-    const char* const* AllocationColors;      // by finish list position; null: always "0"
-    int AllocationColorCount;
+    // The shared modules' variation points; a program states only where it differs.
+    SharedControls::FractionRules Fractions = SharedControls::FractionRules::Standard;
+    const char* OrderCodeLetter = nullptr;          // first letter of the order code
+    int OwnFinishCode = -1;                         // a finish code beyond the shared ones, -1 none
+    const char* OwnFinishLetter = nullptr;          // and its order-code letter
+    const char* const* AllocationColors = nullptr;  // by finish list position; null: always "0"
+    int AllocationColorCount = 0;
 };
 
 // Glidara's allocation colour codes of its three finishes' first two.
 inline constexpr const char* kGlidaraAllocationColors[] = {"0", "9"};
 
-inline constexpr Program kGlidara{"glidara",
-                                  "Glidara",
-                                  "DereVevo",
-                                  "DereVevo",
-                                  "modDereVevo",
-                                  "StartDoor",
-                                  "Roller Bypass",
-                                  "Glidara; ",
-                                  "Glidara (",
-                                  "Save DereVevo Data",
-                                  "DereVevo Files|*.xml",
-                                  "cutsheets/Glidara.pdf",
-                                  "Quotes/GlidaraData.xml",
-                                  SharedControls::FractionRules::Glidara,
-                                  nullptr,
-                                  -1,
-                                  nullptr,
-                                  kGlidaraAllocationColors,
-                                  2};
-inline constexpr Program kSwingara{"swingara",
-                                   "Swingara",
-                                   "Swingara",
-                                   "Swingara",
-                                   "modSwingara",
-                                   "StartDoor",
-                                   "Swingara",
-                                   "Tevana Hinge; ",
-                                   "Swingara (",
-                                   "Save Swingara Data",
-                                   "Swingara Files|*.xml",
-                                   "cutsheets/Swingara.pdf",
-                                   "Quotes/SwingaraData.xml",
-                                   SharedControls::FractionRules::Standard,
-                                   "N",
-                                   13,
-                                   "H",
-                                   nullptr,
-                                   0};
-inline constexpr Program kAxlara{"axlara",
-                                 "Axlara",
-                                 "Axlara",
-                                 "Axlara",
-                                 nullptr,
-                                 "StartDoor",
-                                 "Axlara",
-                                 "Tevana Axlara; ",
-                                 "Axlara (",
-                                 "Save Axlara Data",
-                                 "Axlara Files|*.xml",
-                                 "cutsheets/Axlara.pdf",
-                                 "Quotes/AxlaraData.xml",
-                                 SharedControls::FractionRules::Standard,
-                                 "P",
-                                 7,
-                                 "X",
-                                 nullptr,
-                                 0};
-inline constexpr Program kTurnara{"turnara",
-                                  "Turnara",
-                                  "Turnara",
-                                  "Turnara",
-                                  nullptr,
-                                  "StartDoor",
-                                  "Turnara",
-                                  "Tevana Pivot ; ",
-                                  "Turnara (",
-                                  "Save Turnara Data",
-                                  "Turnara Files|*.xml",
-                                  "cutsheets/Turnara.pdf",
-                                  "Quotes/TurnaraData.xml",
-                                  SharedControls::FractionRules::Standard,
-                                  nullptr,
-                                  -1,
-                                  nullptr,
-                                  nullptr,
-                                  0};
-inline constexpr Program kFixara{"fixara",
-                                 "Fixara",
-                                 "Fixara",
-                                 "Fixara",
-                                 nullptr,
-                                 "StartDoor",
-                                 "Fixara",
-                                 "Tevana Hinge; ",
-                                 "Fixara (",
-                                 "Save PanelOnly Data",
-                                 "PanelOnly Files|*.xml",
-                                 "cutsheets/Fixara.pdf",
-                                 "Quotes/FixaraData.xml",
-                                 SharedControls::FractionRules::Standard,
-                                 nullptr,
-                                 -1,
-                                 nullptr,
-                                 nullptr,
-                                 0};
+inline constexpr Program kGlidara{.Binary = "glidara",
+                                  .Word = "Glidara",
+                                  .Section = "DereVevo",
+                                  .FileType = "DereVevo",
+                                  .Module = "modDereVevo",
+                                  .Title = "Roller Bypass",
+                                  .MailSubject = "Glidara; ",
+                                  .SubmitLabel = "Glidara (",
+                                  .ExportTitle = "Save DereVevo Data",
+                                  .ExportFilter = "DereVevo Files|*.xml",
+                                  .PdfFile = "cutsheets/Glidara.pdf",
+                                  .DataFile = "Quotes/GlidaraData.xml",
+                                  .Fractions = SharedControls::FractionRules::Glidara,
+                                  .AllocationColors = kGlidaraAllocationColors,
+                                  .AllocationColorCount = 2};
+inline constexpr Program kSwingara{.Binary = "swingara",
+                                   .Word = "Swingara",
+                                   .Section = "Swingara",
+                                   .FileType = "Swingara",
+                                   .Module = "modSwingara",
+                                   .Title = "Swingara",
+                                   .MailSubject = "Tevana Hinge; ",
+                                   .SubmitLabel = "Swingara (",
+                                   .ExportTitle = "Save Swingara Data",
+                                   .ExportFilter = "Swingara Files|*.xml",
+                                   .PdfFile = "cutsheets/Swingara.pdf",
+                                   .DataFile = "Quotes/SwingaraData.xml",
+                                   .OrderCodeLetter = "N",
+                                   .OwnFinishCode = 13,
+                                   .OwnFinishLetter = "H"};
+inline constexpr Program kAxlara{.Binary = "axlara",
+                                 .Word = "Axlara",
+                                 .Section = "Axlara",
+                                 .FileType = "Axlara",
+                                 .Title = "Axlara",
+                                 .MailSubject = "Tevana Axlara; ",
+                                 .SubmitLabel = "Axlara (",
+                                 .ExportTitle = "Save Axlara Data",
+                                 .ExportFilter = "Axlara Files|*.xml",
+                                 .PdfFile = "cutsheets/Axlara.pdf",
+                                 .DataFile = "Quotes/AxlaraData.xml",
+                                 .OrderCodeLetter = "P",
+                                 .OwnFinishCode = 7,
+                                 .OwnFinishLetter = "X"};
+inline constexpr Program kTurnara{.Binary = "turnara",
+                                  .Word = "Turnara",
+                                  .Section = "Turnara",
+                                  .FileType = "Turnara",
+                                  .Title = "Turnara",
+                                  .MailSubject = "Tevana Pivot ; ",
+                                  .SubmitLabel = "Turnara (",
+                                  .ExportTitle = "Save Turnara Data",
+                                  .ExportFilter = "Turnara Files|*.xml",
+                                  .PdfFile = "cutsheets/Turnara.pdf",
+                                  .DataFile = "Quotes/TurnaraData.xml"};
+inline constexpr Program kFixara{.Binary = "fixara",
+                                 .Word = "Fixara",
+                                 .Section = "Fixara",
+                                 .FileType = "Fixara",
+                                 .Title = "Fixara",
+                                 .MailSubject = "Tevana Hinge; ",
+                                 .SubmitLabel = "Fixara (",
+                                 .ExportTitle = "Save PanelOnly Data",
+                                 .ExportFilter = "PanelOnly Files|*.xml",
+                                 .PdfFile = "cutsheets/Fixara.pdf",
+                                 .DataFile = "Quotes/FixaraData.xml"};
 
 // The knock message that tells a running copy to take the hand-over keys
 // again.
