@@ -20,6 +20,10 @@
 #include <string_view>
 #include <vector>
 
+#include "main/library/cut_sheet_documents.h"
+#include "main/library/order_header.h"
+#include "main/pricing/find_stock.h"
+#include "main/pricing/option_pickers.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/step.h"
 #include "platform/forms/form.h"
@@ -119,21 +123,28 @@ class ProductForm : public forms::Form {
     std::unique_ptr<forms::ReSizer> resizer_;
 };
 
-// Commands of the configuration forms that open modules this version holds
-// elsewhere (pricing's pickers and dialogs, the cut sheet and quote
-// printers, the order header). The program installs them at its start.
+// Commands of the configuration forms: the library's cut sheet and quote
+// printers and order header, pricing's pickers and dialogs, and the
+// program's defaults dialog, which the program installs at its start. A
+// test may put other bodies in.
 struct FormCommands {
-    basic::Step<void(const std::string& text)> PrintCutSheet{"SharedControls.PrintCutSheet"};
-    basic::Step<void()> PrintQuote{"SharedControls.PrintQuote"};
-    basic::Step<void()> EditOrderHeader{"SharedControls.EditOrderHeader"};
-    basic::Step<void()> ShowStockFinder{"frmStockFinder"};
+    basic::Step<void(const std::string& text)> PrintCutSheet{"SharedControls.PrintCutSheet",
+                                                             SharedControls::PrintCutSheet};
+    basic::Step<void()> PrintQuote{"SharedControls.PrintQuote", SharedControls::PrintQuote};
+    basic::Step<void()> EditOrderHeader{"SharedControls.EditOrderHeader", hubara::EditOrderHeader};
+    basic::Step<void()> ShowStockFinder{"frmStockFinder", SharedControls::FindStockDoor};
     basic::Step<void()> ShowDefaults{"Settings.Init"};
-    basic::Step<void()> ShowExtraHardware{"frmHardware"};
-    basic::Step<void()> ShowSteamOptions{"frmSteamOptions"};
+    basic::Step<void()> ShowExtraHardware{"frmHardware", SharedControls::EditExtraHardware};
+    basic::Step<void()> ShowSteamOptions{"frmSteamOptions", SharedControls::ShowSteamOptions};
     // The pickers store the chosen value back into their argument.
-    basic::Step<void(double& plumb)> PickPlumb{"frmPlumb"};
-    basic::Step<void(double& level)> PickLevel{"frmLevel"};
-    basic::Step<void(int16_t& length, double glassWidth)> PickTowelBar{"frmTowelBar"};
+    basic::Step<void(double& plumb)> PickPlumb{
+        "frmPlumb", [](double& plumb) { plumb = SharedControls::PickPlumb(plumb); }};
+    basic::Step<void(double& level)> PickLevel{
+        "frmLevel", [](double& level) { level = SharedControls::PickLevel(level); }};
+    basic::Step<void(int16_t& length, double glassWidth)> PickTowelBar{
+        "frmTowelBar", [](int16_t& length, double glassWidth) {
+            length = static_cast<int16_t>(SharedControls::PickTowelBar(length, glassWidth));
+        }};
 };
 FormCommands& Commands();
 

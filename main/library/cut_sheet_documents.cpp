@@ -14,6 +14,7 @@
 #include "main/library/layout_drawings.h"
 #include "main/library/unit_file.h"
 #include "main/pricing/stock_status.h"
+#include "main/state/quote_store.h"
 #include "main/state/settings.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/error.h"
@@ -106,6 +107,18 @@ size_t LineStart(const std::string& text, long index) {
 DocumentSteps& Documents() {
     static DocumentSteps steps;
     return steps;
+}
+
+std::string SaveAsNewQuote(const std::string&) {
+    try {
+        // The unit file is written again when the preview opens; this
+        // first one means the row never stands without it.
+        return UnitDBase::SaveQuote(
+            "", [](const std::string& id) { return UnitDBase::WriteUnitXml(id); });
+    } catch (const std::exception& e) {
+        forms::MsgBox(e.what());
+        return std::string();
+    }
 }
 
 std::string UnitStyleText() {

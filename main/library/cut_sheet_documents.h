@@ -4,8 +4,8 @@
 // compose the document through the text writers (head, the form's layout
 // notes and sketch, unit description, customer block, then the form's cut
 // list or the quote's prices and sign-and-return blocks), page it and open
-// the print preview. The quote store and the preview window are the
-// program's: the documents reach them through DocumentSteps.
+// the print preview. The documents save through the quote store; the
+// preview window is the program's, reached through DocumentSteps.
 #pragma once
 
 #include <string>
@@ -14,10 +14,15 @@
 
 namespace hubara::SharedControls {
 
+// Saves the unit as a quote under a new number, whatever `id` says, with its
+// unit data file; the number, or empty after telling why the save failed.
+std::string SaveAsNewQuote(const std::string& id);
+
 struct DocumentSteps {
     // Saves the unit as a quote (an empty id draws a new number); the
     // number used, empty when nothing was saved.
-    basic::Step<std::string(const std::string& id)> SaveQuote{"Documents.SaveQuote"};
+    basic::Step<std::string(const std::string& id)> SaveQuote{"Documents.SaveQuote",
+                                                              SaveAsNewQuote};
     // Shows the print preview of the composed text modally.
     basic::Step<void(const std::string& text)> ShowPreviewForm{"Documents.ShowPreviewForm"};
 };

@@ -5,6 +5,7 @@
 #include "main/forms/names.h"
 #include "main/forms/product_form.h"
 #include "main/library/dimensions.h"
+#include "main/pricing/option_pickers.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
@@ -96,7 +97,7 @@ bool AskToKeepOpening(const std::string& question) {
 }
 
 std::function<void()>& SteamUnitDialog() {
-    static std::function<void()> show;
+    static std::function<void()> show = ShowSteamUnitDialog;
     return show;
 }
 

@@ -58,8 +58,8 @@ std::string TowelBarHoleLayout(const std::string& widthText, const std::string& 
                                int length, std::optional<double> rise = std::nullopt);
 
 // The steam-unit dialog (shown modally; it sets the transom option and the
-// door height). Pricing installs it; SelectSteamUnit raises RuntimeError
-// when nobody did.
+// door height): pricing's Steamf unless another is put in; SelectSteamUnit
+// raises RuntimeError when it was taken out (nullptr).
 void InstallSteamUnitDialog(std::function<void()> show);
 // Click of Check1 ("Steam Unit").
 void SelectSteamUnit();

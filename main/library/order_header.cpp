@@ -2,6 +2,7 @@
 #include "main/library/order_header.h"
 
 #include "main/forms/product_form.h"
+#include "main/library/cut_sheet_documents.h"
 #include "main/library/door_options.h"
 #include "main/library/form_setup.h"
 #include "main/library/price_tables.h"
@@ -73,7 +74,9 @@ void EditOrderHeader() {
         u.HvnFactor = h.HvnFactor;
         u.LmFactor = h.LmFactor;
         SharedControls::InitFormHeader();
-        if (!u.OrderNumber.empty() && u.AllocationNumber != 0) HeaderPrintCutSheet()();
+        // An order with an allocation number has its cut sheet printed at once.
+        if (!u.OrderNumber.empty() && u.AllocationNumber != 0)
+            SharedControls::PrintCutSheet(u.QuoteNumber);
     } catch (const std::exception& e) {
         forms::MsgBox(e.what());
     }
@@ -126,11 +129,6 @@ HeaderUnit HeaderUnitOfUnit() {
     unit.ConfirmationSent = &u.ConfirmationSent;
     unit.AllocationNumber = &u.AllocationNumber;
     return unit;
-}
-
-basic::Step<void()>& HeaderPrintCutSheet() {
-    static basic::Step<void()> step{"Header.PrintCutSheet"};
-    return step;
 }
 
 void RegisterHeaderForms(forms::FormRegistry& registry) {

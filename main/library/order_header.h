@@ -4,7 +4,6 @@
 // class and the header unit they hand the dialog.
 #pragma once
 
-#include "platform/basic/step.h"
 #include "suite/customer_database.h"
 #include "suite/customers.h"
 #include "suite/factor_code.h"
@@ -35,10 +34,6 @@ int GlassLeadClass();
 
 // What the header dialog takes of the unit being configured.
 HeaderUnit HeaderUnitOfUnit();
-
-// The cut sheet printed at once for an order with an allocation number:
-// the preview's, which the program installs.
-basic::Step<void()>& HeaderPrintCutSheet();
 
 // Adds frmHeader, frmCustomer and frmData to Hubara's forms.
 void RegisterHeaderForms(forms::FormRegistry& registry);

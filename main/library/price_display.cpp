@@ -1,10 +1,12 @@
 // Price display: see price_display.h.
 #include "main/library/price_display.h"
 
+#include "main/forms/product_form.h"
 #include "main/forms/product_line.h"
 #include "main/library/price_form.h"
 #include "main/library/price_tables.h"
 #include "main/library/web_update.h"
+#include "main/pricing/hinge_price.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/dates.h"
 #include "platform/basic/error.h"
@@ -30,8 +32,13 @@ void SetBoxText(std::string_view name, const std::string& text) {
 
 bool IsShown(const Addendum& value) { return value.has_value() && *value != 0; }
 
+PanelCount HingedPanelCount() {
+    LmoHingePrice::CollectPanels();
+    return PanelCount{LmoHingePrice::InlineCount(), LmoHingePrice::ReturnCount()};
+}
+
 basic::Step<PanelCount()>& PanelCounter() {
-    static basic::Step<PanelCount()> counter("SharedControls.PanelCounter");
+    static basic::Step<PanelCount()> counter("SharedControls.PanelCounter", HingedPanelCount);
     return counter;
 }
 
@@ -59,6 +66,10 @@ void SetPanelCounter(std::function<PanelCount()> counter) { PanelCounter() = std
 GlassCostSteps& GlassCost() {
     static GlassCostSteps steps;
     return steps;
+}
+
+void OpenFormGlassAreas() {
+    if (ProductForm* form = CurrentProductForm()) form->SqFtGlass();
 }
 
 void ClearPriceState() {

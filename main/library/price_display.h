@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "main/pricing/vglass.h"
 #include "platform/basic/step.h"
 
 namespace hubara::SharedControls {
@@ -53,9 +54,9 @@ int CoatedDoorLiteCount();
 std::string CoatingCode();
 
 // The inline and return panels that carry glass, for the coated-lite
-// count: a step the program installs. PanelsOfUnit counts the panels of the
-// unit state with a width above 0; the hinge price module's count merges
-// notched panels.
+// count: the hinge price module's count, which takes a notched glass as one
+// panel, unless another counter is set. PanelsOfUnit counts the panels of
+// the unit state with a width above 0.
 struct PanelCount {
     int Inlines = 0;
     int Returns = 0;
@@ -63,13 +64,16 @@ struct PanelCount {
 PanelCount PanelsOfUnit();
 void SetPanelCounter(std::function<PanelCount()> counter);
 
-// The steps of the glass-cost offer, installed by the program: the current
-// form's SqFtGlass, and showing the calculator of that name ("VGLASS",
-// "VGLASS3", "VGLASS4") modally with its factor.
+// The glass areas of the open form (its SqFtGlass); nothing without one.
+void OpenFormGlassAreas();
+
+// The steps of the glass-cost offer: the open form's glass areas, and
+// showing the calculator of that name ("VGLASS", "VGLASS3", "VGLASS4")
+// modally with its factor.
 struct GlassCostSteps {
-    basic::Step<void()> SqFtGlass{"GlassCost.SqFtGlass"};
+    basic::Step<void()> SqFtGlass{"GlassCost.SqFtGlass", OpenFormGlassAreas};
     basic::Step<void(const std::string& calculator, double factor)> ShowCalculator{
-        "GlassCost.ShowCalculator"};
+        "GlassCost.ShowCalculator", ShowGlassCalculator};
 };
 GlassCostSteps& GlassCost();
 

@@ -11,6 +11,7 @@
 #include "main/library/dimensions.h"
 #include "main/library/door_options.h"
 #include "main/library/form_access.h"
+#include "main/pricing/stock_status.h"
 #include "main/pricing/tvx_bypass.h"
 #include "main/state/shared_variables.h"
 #include "main/state/unit_dbase.h"
@@ -27,8 +28,16 @@ namespace {
 
 using detail::ControlText;
 
+std::map<std::string, StockRule> LineStockRules() {
+    return {{"Fhd", StockSizes::CheckHingeStock}, {"Hyb", StockSizes::CheckHybridStock},
+            {"Lmb", StockSizes::CheckLmbStock},   {"Lqb", StockSizes::CheckLqbStock},
+            {"Oxb", StockSizes::CheckOxbStock},   {"Hvb", StockSizes::CheckHvbStock},
+            {"Tvb", StockSizes::CheckTvbStock},   {"Hvh", StockSizes::CheckHvhStock},
+            {"Hvp", StockSizes::CheckHvpStock}};
+}
+
 std::map<std::string, StockRule>& Rules() {
-    static std::map<std::string, StockRule> rules;
+    static std::map<std::string, StockRule> rules = LineStockRules();
     return rules;
 }
 
@@ -212,6 +221,8 @@ std::string StockGlassCode(const std::string& width, const std::string& height,
 void InstallStockRule(const std::string& line, StockRule rule) { Rules()[line] = std::move(rule); }
 
 void RemoveStockRules() { Rules().clear(); }
+
+void RestoreStockRules() { Rules() = LineStockRules(); }
 
 void CheckStockSize(const std::string& line, float widthDeduction, float heightDeduction) {
     UnitState& u = Unit();

@@ -14,12 +14,15 @@ namespace hubara {
 namespace SharedControls {
 
 // The stock rule of a product line ("Fhd", "Hyb", "Lmb", "Lqb", "Oxb",
-// "Hvb", "Hvh", "Hvp", "Tvb"): sets IsStockSize and StockBead. Pricing
-// installs the rules; CheckStockSize raises RuntimeError for a line whose
-// rule nobody installed.
+// "Hvb", "Hvh", "Hvp", "Tvb"): sets IsStockSize and StockBead. Each line
+// has pricing's stock test of its own from the start; a test may put
+// another rule in, or remove them all, and CheckStockSize raises
+// RuntimeError for a line without a rule.
 using StockRule = std::function<void()>;
 void InstallStockRule(const std::string& line, StockRule rule);
 void RemoveStockRules();
+// Puts every line's own stock test back.
+void RestoreStockRules();
 
 // The first step of a form's Display: runs the line's stock rule on the
 // door less the deductions, then sets DrBead to the stock bead, or to the

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "main/pricing/tvx_bypass.h"
 #include "platform/basic/step.h"
 
 namespace pugi {
@@ -54,7 +55,8 @@ bool SaveUnitFile(const std::string& name, bool modified = false);
 // Steps of the bypass lines the reader runs; forms of other lines have
 // nothing to do there.
 struct ReaderSteps {
-    basic::Step<void()> FillDoorGlassList{"TvxBypass.FillDoorGlassList"};
+    basic::Step<void()> FillDoorGlassList{"TvxBypass.FillDoorGlassList",
+                                          TvxBypass::FillDoorGlassList};
 };
 ReaderSteps& Reader();
 

@@ -50,6 +50,12 @@ int PlumbOffset(float condition) { return condition < 0 ? -9 : condition > 0 ? 9
 
 }  // namespace lite
 
+std::string LibraryStockGlass(const std::string& width, const std::string& height,
+                              const std::string& bead, const std::string& glass,
+                              const std::string& polished) {
+    return SharedControls::FindStockGlass(width, height, bead, glass, polished == "True");
+}
+
 LiteServices& GlassLiteServices() {
     static LiteServices services;
     return services;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "main/library/glass_lines.h"
+#include "main/library/stock_sizes.h"
 #include "main/pricing/glass_piece.h"
 #include "main/pricing/lite_drawing_kit.h"
 
@@ -38,18 +40,23 @@ int PlumbOffset(float condition);
 
 }  // namespace lite
 
+// The library's stock-glass search, with the lites' "True" for polished.
+std::string LibraryStockGlass(const std::string& width, const std::string& height,
+                              const std::string& bead, const std::string& glass,
+                              const std::string& polished);
+
 // What the lites ask of the product-form library: the stock glass look-ups
-// (a stock code or empty) and the glazing part of a glass thickness. The
-// program installs them; a look-up nobody installed is an error.
+// (a stock code or empty) and the glazing part of a glass thickness. A test
+// may put others in; a look-up taken out (empty) is an error.
 struct LiteServices {
     std::function<std::string(const std::string& width, const std::string& height,
                               const std::string& bead, const std::string& glass,
                               const std::string& polished)>
-        FindStockGlass;
+        FindStockGlass = LibraryStockGlass;
     std::function<std::string(const std::string& width, const std::string& height,
                               const std::string& bead, const std::string& glass)>
-        FindStockDoorGlass;
-    std::function<std::string(const std::string& bead)> BeadPart;
+        FindStockDoorGlass = SharedControls::FindStockDoorGlass;
+    std::function<std::string(const std::string& bead)> BeadPart = SharedControls::BeadPart;
 };
 LiteServices& GlassLiteServices();
 // The stock codes of a lite's size, thickness and glass ("" when none).

@@ -252,12 +252,14 @@ void frmHardware::ShowItemPicture(int index) {
 
 namespace SharedControls {
 
-void InstallSteamPicker() {
-    InstallSteamUnitDialog([] {
-        Steamf dialog;
-        dialog.Show(forms::vbModal);
-    });
+void ShowSteamUnitDialog() {
+    Steamf dialog;
+    dialog.Show(forms::vbModal);
 }
+
+void InstallSteamPicker() { InstallSteamUnitDialog(ShowSteamUnitDialog); }
+
+void ShowSteamOptions() { forms::host().Adopt(std::make_unique<Steamf>()).Show(forms::vbModeless); }
 
 double PickTowelBar(double length, double glassWidth) {
     frmTB dialog;

@@ -108,7 +108,11 @@ class frmHardware : public forms::Form {
 };
 
 namespace SharedControls {
-// Installs Steamf as the steam-unit dialog of the library.
+// Steamf shown modally: the library's steam-unit dialog.
+void ShowSteamUnitDialog();
+// Steamf shown modeless, held by the host: a form's transom options.
+void ShowSteamOptions();
+// Puts ShowSteamUnitDialog back as the steam-unit dialog.
 void InstallSteamPicker();
 // Shows the pickers modally; the amount pickers return the value chosen.
 double PickTowelBar(double length, double glassWidth);

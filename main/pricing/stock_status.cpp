@@ -245,17 +245,7 @@ void CheckHvpStock() {
     Finish();
 }
 
-void InstallStockRules() {
-    SharedControls::InstallStockRule("Fhd", CheckHingeStock);
-    SharedControls::InstallStockRule("Hyb", CheckHybridStock);
-    SharedControls::InstallStockRule("Lmb", CheckLmbStock);
-    SharedControls::InstallStockRule("Lqb", CheckLqbStock);
-    SharedControls::InstallStockRule("Oxb", CheckOxbStock);
-    SharedControls::InstallStockRule("Hvb", CheckHvbStock);
-    SharedControls::InstallStockRule("Tvb", CheckTvbStock);
-    SharedControls::InstallStockRule("Hvh", CheckHvhStock);
-    SharedControls::InstallStockRule("Hvp", CheckHvpStock);
-}
+void InstallStockRules() { SharedControls::RestoreStockRules(); }
 
 namespace {
 

@@ -21,8 +21,9 @@ void CheckTvbStock();
 void CheckHvhStock();
 void CheckHvpStock();
 
-// Installs the tests above as the library's stock rules ("Fhd", "Hyb",
-// "Lmb", "Lqb", "Oxb", "Hvb", "Tvb", "Hvh", "Hvp").
+// The tests above are the library's stock rules from the start; this puts
+// them back (SharedControls::RestoreStockRules), for callers that still
+// install them.
 void InstallStockRules();
 
 // Handle codes of the two doors (TowelBarLeft, TowelBarRight).

@@ -87,8 +87,8 @@ class VendorGlassForm : public forms::Form {
     double kdPrice_ = 0, totalGlass_ = 0, kdPlusGlass_ = 0;
 };
 
-// Shows the calculator of that name modally with the form's factor; the
-// program installs it as the glass-cost offer's calculator.
+// Shows the calculator of that name modally with the form's factor: the
+// glass-cost offer's calculator.
 void ShowGlassCalculator(const std::string& name, double factor);
 
 }  // namespace hubara

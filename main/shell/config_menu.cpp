@@ -11,6 +11,7 @@
 #include "main/shell/config_pictures.h"
 #include "main/shell/defaults_dialog.h"
 #include "main/shell/outside_programs.h"
+#include "main/shell/preview_mail.h"
 #include "main/shell/splash.h"
 #include "main/state/outside_settings.h"
 #include "main/state/return_email.h"

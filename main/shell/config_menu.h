@@ -28,12 +28,6 @@ bool IsConfigurationForm(std::string_view name);
 // when the name is none of them.
 std::string HeavyGlassProgram(std::string_view section);
 
-namespace modOutlook {
-// In-house users always mail through the mail program; others as the
-// settings say (UseOutlook).
-void ReadOutlookOption();
-}  // namespace modOutlook
-
 // The outside programs the main menu starts (in-house users only): a
 // command or a path below the program folder. Both are delivered beside
 // the program's files, not looked up on the search path.

@@ -24,10 +24,9 @@ forms::ProgramSpec Program();
 // messages at the host, and sets up the printer from the settings.
 void ConnectOutputLayers();
 
-// Installs every step the lower modules call up into (the unit file, the
-// glass-cost offer, the panel count, the preview's e-mail, factory-file and
-// drawing steps); a module this version lacks is installed as doing nothing
-// or, for a command, as saying it is not available yet.
+// Installs every step a lower module calls up into: the unit state's unit
+// data file, the order header's order line, the documents' print preview
+// and the forms' defaults dialog; and the hinged frame's price steps.
 void InstallProgramSteps();
 
 // Installs the program steps, fills the program folder from the template

@@ -1,8 +1,8 @@
 // E-mail and the outside programs of the print preview: the address list,
 // sending the cut sheet's PDF and unit data file through the mail layer
 // (module modOutlook), submitting the order, the order confirmation and the
-// drawing hand-off file with its export program. InstallProgramSteps puts
-// these into the preview's steps.
+// drawing hand-off file with its export program: the preview's buttons and
+// menus call them.
 #pragma once
 
 #include <string>
@@ -14,6 +14,9 @@ class frmRTF;
 
 namespace modOutlook {
 
+// In-house users always mail through the mail program; others as the
+// settings say (UseOutlook).
+void ReadOutlookOption();
 // The preview's address list: the orders mailbox, then the saved addresses;
 // shown only while e-mail is on. A dealer's box starts with the last
 // recipient.

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <functional>
 #include <system_error>
+#include <thread>
 
+#include "main/library/unit_file.h"
 #include "main/pricing/glass_piece.h"
 #include "main/shell/pdf_word_output.h"
 #include "main/state/settings.h"
@@ -97,6 +100,14 @@ PreviewSteps& PreviewHooks() {
     return steps;
 }
 
+void WritePreviewUnitXml(const std::string& name) {
+    UnitDBase::WriteUnitXml(name, LoadedPreviewModified());
+}
+
+void SleepMilliseconds(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
 PicForm::PicForm() : Form("PicForm", "Form1") {}
 
 frmRTF::frmRTF() : Form("frmRTF", "Print Preview") {
@@ -129,16 +140,16 @@ frmRTF::frmRTF() : Form("frmRTF", "Print Preview") {
     mnuPDFSave.Click = [this] { mnuPDFSave_Click(); };
     SaveCSw.Click = [this] { SaveCSw_Click(); };
     mnuExport.Click = [this] { mnuExport_Click(); };
-    SendE.Click = [this] { PreviewHooks().SendE_Click(*this); };
-    cmdDelete.Click = [this] { PreviewHooks().cmdDelete_Click(*this); };
-    mnuOutlook.Click = [this] { PreviewHooks().mnuOutlook_Click(*this); };
-    mnuReturnAddress.Click = [this] { PreviewHooks().mnuReturnAddress_Click(*this); };
-    cmdSubmit.Click = [this] { PreviewHooks().cmdSubmit_Click(*this); };
+    SendE.Click = [this] { modOutlook::SendE_Click(*this); };
+    cmdDelete.Click = [this] { modOutlook::cmdDelete_Click(*this); };
+    mnuOutlook.Click = [this] { modOutlook::mnuOutlook_Click(*this); };
+    mnuReturnAddress.Click = [this] { modOutlook::mnuReturnAddress_Click(*this); };
+    cmdSubmit.Click = [this] { PreviewOrders::cmdSubmit_Click(*this); };
     check_KD.MouseDown = [this](int, int, double, double) {
-        PreviewHooks().check_KD_MouseDown(*this);
+        PreviewOrders::check_KD_MouseDown(*this);
     };
-    Confirm.Click = [this] { PreviewHooks().Confirm_Click(*this); };
-    mnuDXF.Click = [this] { PreviewHooks().mnuDXF_Click(*this); };
+    Confirm.Click = [this] { PreviewOrders::Confirm_Click(*this); };
+    mnuDXF.Click = [this] { PreviewOrders::mnuDXF_Click(*this); };
 
     frmRTF*& def = DefaultInstance();
     if (!def || def->IsUnloaded()) def = this;
@@ -173,7 +184,7 @@ void frmRTF::Form_Activate() {
     steps.ReadOutlookOption();
     mnuOutlook.SetChecked(u.UseOutlook);
     mnuOutlook.SetEnabled(!u.InHouse);
-    steps.FillAddressList();
+    modOutlook::FillAddressList();
 
     BuildTextPages();
     BuildGlassPages();
@@ -686,7 +697,6 @@ void frmRTF::Form_Unload(bool& /*cancel*/) {
     }
     DeletePagePictures(true);
     Page().Cls();
-    PreviewHooks().ReleaseOutlook();
     u.AllocationNumber = 0;
     if (modified_) {
         PreviewHooks().WriteUnitXml(u.QuoteNumber);
@@ -709,6 +719,8 @@ frmRTF& DefaultPreview() {
 }
 
 frmRTF* LoadedPreview() { return LoadedInstance(); }
+
+bool LoadedPreviewModified() { return LoadedInstance() && LoadedInstance()->Modified(); }
 
 void RegisterPreviewForms(forms::FormRegistry& registry) { registry.Add<frmRTF>("frmRTF"); }
 

@@ -3,8 +3,9 @@
 // then one page per drawn glass lite), shows them one at a time, prints them,
 // lets the user edit the text, and saves them as PDF or Word
 // (pdf_word_output.cpp). ShowPreview of the text writers opens it modally;
-// e-mail, submit, confirmation, the factory files and the unit data file
-// plug their steps in through PreviewHooks(). Also the scratch form PicForm
+// e-mail, submit and confirmation are preview_mail.cpp's; the factory files
+// and the unit data file are written through PreviewHooks(), which tests
+// replace. Also the scratch form PicForm
 // the glass lites draw their shop drawings on.
 #pragma once
 
@@ -14,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "main/library/factory_files.h"
+#include "main/shell/preview_mail.h"
 #include "platform/basic/step.h"
 #include "platform/forms/form.h"
 
@@ -38,40 +41,36 @@ class PicForm : public forms::Form {
     forms::Label& Label7 = Add<forms::Label>("Label7", {.caption = "Panel Size"});
 };
 
-// Steps of the preview that other modules supply, installed by the program
-// at its start (InstallProgramSteps).
+// The unit data file under a quote or order number, with the hand-edit
+// mark of the loaded preview.
+void WritePreviewUnitXml(const std::string& name);
+// Sleeps the fixed waits of closing and confirming.
+void SleepMilliseconds(int milliseconds);
+
+// The preview's writes of the files a cut sheet leaves behind and its
+// waits: the library's and the mail module's, which a test may replace.
 struct PreviewSteps {
-    using Command = basic::Step<void(frmRTF& preview)>;
     // In-house factory files of the allocation number.
-    basic::Step<void()> WriteAllocationFile{"Preview.WriteAllocationFile"};
-    basic::Step<void()> WriteGlassFile{"Preview.WriteGlassFile"};
+    basic::Step<void()> WriteAllocationFile{"Preview.WriteAllocationFile",
+                                            SharedControls::WriteAllocationFile};
+    basic::Step<void()> WriteGlassFile{"Preview.WriteGlassFile", SharedControls::WriteGlassFile};
     // One glass line: quantity, thickness, glass type, width, height, edge
     // text (the picture path of a glass page), door mark.
     basic::Step<void(const std::string& quantity, const std::string& thickness,
                      const std::string& glassType, const std::string& width,
                      const std::string& height, const std::string& edge,
                      const std::string& doorMark)>
-        AddGlassRecord{"Preview.AddGlassRecord"};
-    // The unit data file under a quote or order number.
-    basic::Step<void(const std::string& name)> WriteUnitXml{"Preview.WriteUnitXml"};
+        AddGlassRecord{"Preview.AddGlassRecord", SharedControls::AddGlassRecord};
+    basic::Step<void(const std::string& name)> WriteUnitXml{"Preview.WriteUnitXml",
+                                                            WritePreviewUnitXml};
     // The drawing hand-off file, written on every activation.
-    Command WriteDxfXml{"Preview.WriteDxfXml"};
-    // E-mail: sets UseOutlook; fills the preview's address list; lets the
-    // mail program go.
-    basic::Step<void()> ReadOutlookOption{"Preview.ReadOutlookOption"};
-    basic::Step<void()> FillAddressList{"Preview.FillAddressList"};
-    basic::Step<void()> ReleaseOutlook{"Preview.ReleaseOutlook"};
-    // Buttons and menus of e-mail, submit, confirmation and the drawing.
-    Command SendE_Click{"Preview.SendE_Click"};
-    Command cmdDelete_Click{"Preview.cmdDelete_Click"};
-    Command mnuOutlook_Click{"Preview.mnuOutlook_Click"};
-    Command mnuReturnAddress_Click{"Preview.mnuReturnAddress_Click"};
-    Command cmdSubmit_Click{"Preview.cmdSubmit_Click"};
-    Command check_KD_MouseDown{"Preview.check_KD_MouseDown"};
-    Command Confirm_Click{"Preview.Confirm_Click"};
-    Command mnuDXF_Click{"Preview.mnuDXF_Click"};
+    basic::Step<void(frmRTF& preview)> WriteDxfXml{"Preview.WriteDxfXml",
+                                                   PreviewOrders::WriteDxfXml};
+    // E-mail: sets UseOutlook.
+    basic::Step<void()> ReadOutlookOption{"Preview.ReadOutlookOption",
+                                          modOutlook::ReadOutlookOption};
     // The fixed waits of closing, in milliseconds.
-    basic::Step<void(int milliseconds)> Wait{"Preview.Wait"};
+    basic::Step<void(int milliseconds)> Wait{"Preview.Wait", SleepMilliseconds};
 };
 PreviewSteps& PreviewHooks();
 
@@ -249,6 +248,8 @@ frmRTF& DefaultPreview();
 // The preview that registered itself at its load (the e-mail address list
 // fills it); null when none is loaded.
 frmRTF* LoadedPreview();
+// The loaded preview's text was edited by hand; false without one.
+bool LoadedPreviewModified();
 
 // Adds "frmRTF" to a program's form registry.
 void RegisterPreviewForms(forms::FormRegistry& registry);

@@ -330,8 +330,8 @@ TEST_F(LiteMeasures, BypassHolesPolishAndName) {
     EXPECT_EQ(b.Name(), "ByPass");
 }
 
-TEST_F(LiteMeasures, ALookUpNobodyInstalledIsAnError) {
-    GlassLiteServices() = {};
+TEST_F(LiteMeasures, ALookUpTakenOutIsAnError) {
+    GlassLiteServices() = {nullptr, nullptr, nullptr};
     DrawDoor d = Door(30, 72);
     EXPECT_THROW(d.ProcessData(), basic::RuntimeError);
 }

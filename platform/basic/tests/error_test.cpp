@@ -36,5 +36,16 @@ TEST(Step, AnInstalledStepRunsAMissingOneFailsAloudEvenWhereErrorsAreDropped) {
     EXPECT_FALSE(twice.Installed());
 }
 
+TEST(Step, ADefaultBodyRunsUntilAnotherIsPutIn) {
+    struct Holder {
+        Step<int(int)> twice{"Sample.Twice", [](int n) { return 2 * n; }};
+    } holder;
+    EXPECT_EQ(holder.twice(4), 8);
+    holder.twice = [](int n) { return -n; };
+    EXPECT_EQ(holder.twice(4), -4);
+    holder = {};
+    EXPECT_EQ(holder.twice(4), 8);
+}
+
 }  // namespace
 }  // namespace basic
