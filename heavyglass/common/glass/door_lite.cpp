@@ -12,20 +12,21 @@ namespace heavyglass {
 
 namespace {
 
-
 // The hinge-notch settings are the standard ones of the hinge kind.
 bool StandardNotch(int32_t type) {
     const UnitState& u = SharedVariables::Unit();
-    if (type == 1) return u.nchType == 0 && u.nchHole == 0.625 && u.nchSpan == 2.25 && u.nchEdge == 1.5;
+    if (type == 1)
+        return u.nchType == 0 && u.nchHole == 0.625 && u.nchSpan == 2.25 && u.nchEdge == 1.5;
     if (type == 3)
         return u.nchType == 0 && u.nchHole == 0.625 && u.nchSpan == 2.75 && u.nchEdge == 1.5625;
     return true;
 }
 
-
 }  // namespace
 
-double DrawDoor::HangerHoleDown() { return Settings::Number(glass::ProgramSection(), "NchDown", "4") - 1.6875; }
+double DrawDoor::HangerHoleDown() {
+    return Settings::Number(glass::ProgramSection(), "NchDown", "4") - 1.6875;
+}
 
 double DrawDoor::LowerHangerHoleDown() {
     return HangerHoleDown() + Settings::Number(glass::ProgramSection(), "NchSpan", "3.4375");
@@ -51,8 +52,7 @@ const StockDoorRow* DrawDoor::StockRow() const {
     const UnitState& u = SharedVariables::Unit();
     const int32_t firstHinge = hinges_.empty() ? 0 : hinges_.front().Type;
     const auto row = std::find_if(rules.StockDoors.begin(), rules.StockDoors.end(), [&](auto& r) {
-        return r.Width == PanelWidth && r.Height == PanelHeight &&
-               r.FirstHingeType == firstHinge &&
+        return r.Width == PanelWidth && r.Height == PanelHeight && r.FirstHingeType == firstHinge &&
                (!r.Warehouse07Only || Settings::Text("General", "Warehouse", "07") == "07");
     });
     if (row == rules.StockDoors.end()) return nullptr;
@@ -62,10 +62,11 @@ const StockDoorRow* DrawDoor::StockRow() const {
         !glass::StandardPull(u.cpSpan, u.cpEdge, u.cpRise, towelBar))
         return nullptr;
     const bool standard =
-        rules.RollerDoor ? Settings::Number(glass::ProgramSection(), "NchDown", "4") == 4 &&
-                               Settings::Number(glass::ProgramSection(), "NchEdge", "4.375") == 4.375
-                         : !KdThisPanel && TopLevelCondition == 0 && hinges_.size() == 2 &&
-                               hinges_.front().Distance == 8 && StandardNotch(firstHinge);
+        rules.RollerDoor
+            ? Settings::Number(glass::ProgramSection(), "NchDown", "4") == 4 &&
+                  Settings::Number(glass::ProgramSection(), "NchEdge", "4.375") == 4.375
+            : !KdThisPanel && TopLevelCondition == 0 && hinges_.size() == 2 &&
+                  hinges_.front().Distance == 8 && StandardNotch(firstHinge);
     return standard ? &*row : nullptr;
 }
 
@@ -86,11 +87,11 @@ void DrawDoor::ProcessData() {
     PriceSize(PanelWidth + glass::Positive(PlumbConditionL) + glass::Positive(PlumbConditionR),
               PanelHeight + glass::Positive(BottomLevelCondition), trueArea);
     PriceEdges(0);
-    outOfSquare_ = rules.HingedDoor
-                       ? glass::OutOfSquareCount({PlumbConditionL, PlumbConditionR,
-                                                  BottomLevelCondition, TopLevelCondition})
-                       : glass::OutOfSquareCount({PlumbConditionL, BottomLevelCondition,
-                                                  PlumbConditionR});
+    outOfSquare_ =
+        rules.HingedDoor
+            ? glass::OutOfSquareCount(
+                  {PlumbConditionL, PlumbConditionR, BottomLevelCondition, TopLevelCondition})
+            : glass::OutOfSquareCount({PlumbConditionL, BottomLevelCondition, PlumbConditionR});
     for (const LiteHandle& h : handles_) holes_ += HandleHoles(h);
     if (rules.RollerDoor && DoorPart == "Door") holes_ += 4;
     hingeCutouts_ = static_cast<int16_t>(hinges_.size());

@@ -3,12 +3,12 @@
 #include <charconv>
 #include <sstream>
 
+#include "heavyglass/common/form/form_names.h"
+#include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/glass/door_lite.h"
 #include "heavyglass/common/glass/lite_rules.h"
 #include "heavyglass/common/glass/panel_lite.h"
 #include "heavyglass/common/glass/transom_lite.h"
-#include "heavyglass/common/form/form_names.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/shape_number.h"
 #include "heavyglass/common/state/unit_file.h"
@@ -29,16 +29,25 @@ using SharedVariables::SideName;
 std::string SharedVariables::ClampHoleInset(int32_t type, bool half) {
     const bool open = Unit().GtgOpenClosed == 0;
     switch (type) {
-        case 11: return "1";
-        case 12: return open && !half ? "1.375" : "1.5";
-        case 13: return open ? "1" : half ? "1.0625" : "1.1875";
-        case 14: return open ? (half ? "1.5" : "1.375") : "1.625";
-        case 15: return open ? (half ? "1.25" : "1.1875") : "1.4375";
-        case 16: return open ? "1" : half ? "1.25" : "1.3125";
+        case 11:
+            return "1";
+        case 12:
+            return open && !half ? "1.375" : "1.5";
+        case 13:
+            return open ? "1" : half ? "1.0625" : "1.1875";
+        case 14:
+            return open ? (half ? "1.5" : "1.375") : "1.625";
+        case 15:
+            return open ? (half ? "1.25" : "1.1875") : "1.4375";
+        case 16:
+            return open ? "1" : half ? "1.25" : "1.3125";
         case 17:
-        case 18: return "1.3125";
-        case 20: return open ? "1" : "1.5625";
-        default: return "";
+        case 18:
+            return "1.3125";
+        case 20:
+            return open ? "1" : "1.5625";
+        default:
+            return "";
     }
 }
 

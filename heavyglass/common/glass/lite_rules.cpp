@@ -23,9 +23,9 @@ constexpr StockDoorRow kRollerStock[] = {
     {.Width = 31, .Height = 79.625f, .Part = "DV31796C38"},
 };
 constexpr StockDoorRow kHingedStock[] = {
-    {27.5625f, 71.625f, 1, true, "TV27571S38"},  {28, 71.625f, 1, false, "TV28716S38"},
-    {28, 71.625f, 3, false, "TV28716H38"},       {26, 75.625f, 3, false, "TV26756H38"},
-    {28, 77.625f, 3, false, "TV28776H38"},       {28, 79.625f, 3, false, "TV28796H38"},
+    {27.5625f, 71.625f, 1, true, "TV27571S38"}, {28, 71.625f, 1, false, "TV28716S38"},
+    {28, 71.625f, 3, false, "TV28716H38"},      {26, 75.625f, 3, false, "TV26756H38"},
+    {28, 77.625f, 3, false, "TV28776H38"},      {28, 79.625f, 3, false, "TV28796H38"},
 };
 
 }  // namespace

@@ -12,11 +12,16 @@ namespace heavyglass {
 namespace {
 const char* HingeCutout(int32_t type) {
     switch (type) {
-        case 1: return "Standard_Notch";
-        case 3: return "Heavy_Notch";
-        case 6: return "GTG45_HD";
-        case 8: return "GTG90_HD";
-        default: return "";
+        case 1:
+            return "Standard_Notch";
+        case 3:
+            return "Heavy_Notch";
+        case 6:
+            return "GTG45_HD";
+        case 8:
+            return "GTG90_HD";
+        default:
+            return "";
     }
 }
 }  // namespace
@@ -99,15 +104,15 @@ void PanelLite::ProcessData() {
                         : Step1LevelCondition > 0 ? Step1LevelCondition
                                                   : glass::Positive(BottomLevelCondition);
     const double body = PanelWidth + PanelStep1 + PanelStep2;
-    const double area = body * PanelHeight - PanelStep1 * PanelRise1 -
-                        PanelStep2 * (PanelRise1 + PanelRise2);
+    const double area =
+        body * PanelHeight - PanelStep1 * PanelRise1 - PanelStep2 * (PanelRise1 + PanelRise2);
     const int h = PriceSize(body + plumb, PanelHeight + level, area);
     const float wallMiter = side_ == Side::Left ? miterL_ : miterR_;
     const float doorMiter = side_ == Side::Left ? miterR_ : miterL_;
     PriceEdges((wallMiter != 0 ? h - PanelRise1 - PanelRise2 : 0.0) + (doorMiter != 0 ? h : 0));
-    outOfSquare_ = glass::OutOfSquareCount(
-        {BottomLevelCondition, Step1LevelCondition, Step2LevelCondition, PlumbConditionL,
-         PlumbConditionR, Rise1PlumbCondition, Rise2PlumbCondition, top});
+    outOfSquare_ = glass::OutOfSquareCount({BottomLevelCondition, Step1LevelCondition,
+                                            Step2LevelCondition, PlumbConditionL, PlumbConditionR,
+                                            Rise1PlumbCondition, Rise2PlumbCondition, top});
     notches_ = static_cast<int16_t>((PanelRise1 > 0 ? 1 : 0) + (PanelRise2 > 0 ? 1 : 0));
     CountCutouts();
 }
@@ -123,16 +128,24 @@ void PanelLite::CountCutouts() {
     }
     for (const LiteFitting& c : clamps_) {
         switch (c.Type) {
-            case 1: ++clampCutouts_; break;
-            case 17: holes_ += 2; break;
-            case 18: ++hingeCutouts_; break;
+            case 1:
+                ++clampCutouts_;
+                break;
+            case 17:
+                holes_ += 2;
+                break;
+            case 18:
+                ++hingeCutouts_;
+                break;
             case 8:
             case 9:
-            case 10: break;
+            case 10:
+                break;
             case 19:
                 if (rules.OffsetClipDrilled) ++holes_;
                 break;
-            default: ++holes_;
+            default:
+                ++holes_;
         }
     }
     if (hookOver_ > 0 && hookDown_ > 0) ++holes_;

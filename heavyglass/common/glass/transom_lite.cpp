@@ -14,7 +14,8 @@ bool OnEdge(const std::vector<LiteFitting>& list, size_t i, int32_t edge) {
 
 void DrawTrans::AddClip(int32_t type, int32_t edge, int32_t from, float distance) {
     clamps_.push_back({type, edge, from, distance});
-    AddCutoutAt(SharedVariables::ClampCutoutName(type, edge, SharedVariables::Unit().TvnHalf), edge);
+    AddCutoutAt(SharedVariables::ClampCutoutName(type, edge, SharedVariables::Unit().TvnHalf),
+                edge);
 }
 
 void DrawTrans::AddHinge(int32_t type, int32_t edge, int32_t from, float distance) {
@@ -34,9 +35,10 @@ void DrawTrans::ProcessData() {
     monolithic_ = EdgeWork() == 0 && TopLevelCondition == 0 && BottomLevelCondition == 0 &&
                   PlumbConditionL == 0 && PlumbConditionR == 0 && hinges_.empty() &&
                   handles_.empty() && clamps_.empty();
-    PriceSize(PanelWidth + glass::Positive(PlumbConditionL) + glass::Positive(PlumbConditionR),
-              PanelHeight + glass::Positive(TopLevelCondition) + glass::Positive(BottomLevelCondition),
-              static_cast<double>(PanelWidth) * PanelHeight);
+    PriceSize(
+        PanelWidth + glass::Positive(PlumbConditionL) + glass::Positive(PlumbConditionR),
+        PanelHeight + glass::Positive(TopLevelCondition) + glass::Positive(BottomLevelCondition),
+        static_cast<double>(PanelWidth) * PanelHeight);
     PriceEdges(0);
     outOfSquare_ = glass::OutOfSquareCount({PlumbConditionL, TopLevelCondition, PlumbConditionR});
     // A knob on a transom is not drilled here; a pull or bar is.

@@ -38,7 +38,8 @@ std::vector<std::string> Details(const pugi::xml_document& doc, const char* cont
     std::vector<std::string> out;
     for (pugi::xml_node d : doc.child("GlassItem").child(container).children()) {
         std::string line;
-        for (pugi::xml_node c : d.children()) line += std::string(line.empty() ? "" : " ") + c.text().get();
+        for (pugi::xml_node c : d.children())
+            line += std::string(line.empty() ? "" : " ") + c.text().get();
         out.push_back(line);
     }
     return out;
@@ -159,8 +160,9 @@ TEST_F(HingedGlassItem, Type8HingeHolesAndTheHingeDetail) {
     auto doc = Doc(p);
     EXPECT_EQ(Details(*doc, "Holes"), (std::vector<std::string>{"0.625 11.0625 Top 1.4375 Left",
                                                                 "0.625 8.9375 Top 1.4375 Left"}));
-    EXPECT_EQ(Details(*doc, "Hinges"), (std::vector<std::string>{"Left 10 Top M 0.625 2.75 1.5625",
-                                                                 "Right 6 Top M 0.625 2.75 1.5625"}));
+    EXPECT_EQ(Details(*doc, "Hinges"),
+              (std::vector<std::string>{"Left 10 Top M 0.625 2.75 1.5625",
+                                        "Right 6 Top M 0.625 2.75 1.5625"}));
 }
 
 TEST_F(HingedGlassItem, TaperedDoorAndTheStockGate) {

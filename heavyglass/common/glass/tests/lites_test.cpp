@@ -39,7 +39,8 @@ TEST_P(SharedLites, DoorNotStockPricesEvenInchesAndTheMinimumArea) {
     struct Case {
         float w, h;
         float sqft, polished, wgt;
-    } cases[] = {{31, 79.625f, 17.78f, 224, 17.14f}, {10, 12, 2, 44, 0.83f}, {20, 20, 2.78f, 80, 2.78f}};
+    } cases[] = {
+        {31, 79.625f, 17.78f, 224, 17.14f}, {10, 12, 2, 44, 0.83f}, {20, 20, 2.78f, 80, 2.78f}};
     for (const Case& c : cases) {
         DrawDoor door = Plain<DrawDoor>(c.w, c.h, "1/2");  // 1/2 glass is never stock
         door.ProcessData();
@@ -150,8 +151,8 @@ TEST_P(SharedLites, ClipOnAMissingSecondNotchMovesToTheFirstAndTheCallerKeepsIts
     p.PanelRise1 = 10;
     const LiteFitting unitRecord{8, 8, 7, 3};
     for (int build = 0; build < 2; ++build) {
-        LiteFitting kept = p.AddClip(unitRecord.Type, unitRecord.Location, unitRecord.From,
-                                     unitRecord.Distance);
+        LiteFitting kept =
+            p.AddClip(unitRecord.Type, unitRecord.Location, unitRecord.From, unitRecord.Distance);
         EXPECT_EQ(kept.Location, 6);
         EXPECT_EQ(kept.From, 5);
     }
