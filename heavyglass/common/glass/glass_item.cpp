@@ -177,29 +177,35 @@ bool FormTicked(const char* name) {
     return v == "1" || v == "True";
 }
 
-void DoorDocument(Writer& w, const DrawDoor& d) {
-    const bool hinged = Rules().HingedDoor;
-    const float B = d.BottomLevelCondition, T = d.TopLevelCondition;
-    const float L = d.PlumbConditionL, R = d.PlumbConditionR;
-    const float tl = hinged ? d.TaperHeightL : 0, tr = hinged ? d.TaperHeightR : 0;
-    w.Text("Logo", hinged ? (d.HingeIsOnSide(1, 2) ? "Btm-Right" : "Btm-Left")
-                          : (FormTicked(names::OptHandleLeft) ? "Btm-Right" : "Btm-Left"));
+// The outline of a door or transom: a rectangle whose sides may be out of
+// true, a door's also tapered.
+void Outline(Writer& w, const GlassPiece& g, const char* logo, float tl, float tr) {
+    const float B = g.BottomLevelCondition, T = g.TopLevelCondition;
+    const float L = g.PlumbConditionL, R = g.PlumbConditionR;
+    w.Text("Logo", logo);
     w.Text("ShapeNumber", std::to_string(SharedVariables::ShapeNumber(B, L, R, T, tl, tr)));
     w.Text("WithCutout", "N");
     w.Text("Orientation", "R");
-    w.Value("Bottom", d.PanelWidth);
-    w.Value("Left", d.PanelHeight);
-    w.Value("Right", d.PanelHeight + B + T);
-    w.Value("Top", L + d.PanelWidth + R);
-    if (tl > 0) w.Set("Left", d.PanelHeight - tl);
-    if (tr > 0) w.Set("Right", d.PanelHeight - tr);
+    w.Value("Bottom", g.PanelWidth);
+    w.Value("Left", g.PanelHeight);
+    w.Value("Right", g.PanelHeight + B + T);
+    w.Value("Top", L + g.PanelWidth + R);
+    if (tl > 0) w.Set("Left", g.PanelHeight - tl);
+    if (tr > 0) w.Set("Right", g.PanelHeight - tr);
     w.Value("BottomOutage", B);
     w.Value(tl > 0 ? "LeftTaperedOutage" : "LeftOutage", L);
     if (tl > 0) w.Value("LeftTaperedOutageHeight", tl);
     w.Value(tr > 0 ? "RightTaperedOutage" : "RightOutage", R);
     if (tr > 0) w.Value("RightTaperedOutageHeight", tr);
     w.Value("TopOutage", T);
-    Edges(w, d, 0, 0);
+    Edges(w, g, 0, 0);
+}
+
+void DoorDocument(Writer& w, const DrawDoor& d) {
+    const bool hinged = Rules().HingedDoor;
+    const bool logoRight = hinged ? d.HingeIsOnSide(1, 2) : FormTicked(names::OptHandleLeft);
+    Outline(w, d, logoRight ? "Btm-Right" : "Btm-Left", hinged ? d.TaperHeightL : 0,
+            hinged ? d.TaperHeightR : 0);
     if (d.prcFabHoles() > 0) {
         w.Count("HoleCount", d.prcFabHoles());
         pugi::xml_node holes = w.Container("Holes");
@@ -216,21 +222,7 @@ void DoorDocument(Writer& w, const DrawDoor& d) {
 }
 
 void TransomDocument(Writer& w, const DrawTrans& t) {
-    const float B = t.BottomLevelCondition, T = t.TopLevelCondition;
-    const float L = t.PlumbConditionL, R = t.PlumbConditionR;
-    w.Text("Logo", t.HingeIsOnSide(1, 2) ? "Btm-Right" : "Btm-Left");
-    w.Text("ShapeNumber", std::to_string(SharedVariables::ShapeNumber(B, L, R, T, 0, 0)));
-    w.Text("WithCutout", "N");
-    w.Text("Orientation", "R");
-    w.Value("Bottom", t.PanelWidth);
-    w.Value("Left", t.PanelHeight);
-    w.Value("Right", t.PanelHeight + B + T);
-    w.Value("Top", L + t.PanelWidth + R);
-    w.Value("BottomOutage", B);
-    w.Value("LeftOutage", L);
-    w.Value("RightOutage", R);
-    w.Value("TopOutage", T);
-    Edges(w, t, 0, 0);
+    Outline(w, t, t.HingeIsOnSide(1, 2) ? "Btm-Right" : "Btm-Left", 0, 0);
     if (t.prcFabHoles() > 0) {
         w.Count("HoleCount", t.prcFabHoles());
         pugi::xml_node holes = w.Container("Holes");

@@ -6,6 +6,7 @@
 
 #include "heavyglass/common/glass/door_lite.h"
 #include "heavyglass/common/glass/panel_lite.h"
+#include "heavyglass/common/glass/tests/plain_lite.h"
 #include "heavyglass/common/glass/transom_lite.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "platform/ini/ini.h"
@@ -15,16 +16,7 @@ namespace {
 
 using testing::ProgramRun;
 
-template <class Lite>
-Lite Plain(float w, float h) {
-    Lite lite;
-    lite.GlassDesc1 = "3/8";
-    lite.GlassDesc2 = "Clear";
-    lite.SetEdgeWork("1");
-    lite.PanelWidth = w;
-    lite.PanelHeight = h;
-    return lite;
-}
+using testing::Plain;
 
 // The text of each child of GlassItem, "name=text" in document order.
 std::vector<std::string> Elements(const pugi::xml_document& doc) {

@@ -3,6 +3,7 @@
 #include "heavyglass/common/glass/door_lite.h"
 #include "heavyglass/common/glass/lite_rules.h"
 #include "heavyglass/common/glass/panel_lite.h"
+#include "heavyglass/common/glass/tests/plain_lite.h"
 #include "heavyglass/common/glass/transom_lite.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "platform/basic/error.h"
@@ -13,17 +14,7 @@ namespace {
 
 using testing::ProgramRun;
 
-// A lite of the given size in 3/8 clear, polished, nothing else.
-template <class Lite>
-Lite Plain(float w, float h, const char* thickness = "3/8") {
-    Lite lite;
-    lite.GlassDesc1 = thickness;
-    lite.GlassDesc2 = "Clear";
-    lite.SetEdgeWork("1");
-    lite.PanelWidth = w;
-    lite.PanelHeight = h;
-    return lite;
-}
+using testing::Plain;
 
 // The shared measures hold for the canonical program's lites and the
 // hinged program's alike.
