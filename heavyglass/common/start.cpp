@@ -85,6 +85,9 @@ void SharedControls::Main(const Program& program, const std::vector<std::string>
         forms::MsgBox("This program cannot be run standalone.", forms::vbOKOnly);
         forms::host().End();
     }
+    // A first start fills the program folder from the delivered data, as
+    // Hubara's does.
+    sys::EnsureProgramFolder();
     StartState& s = Start();
     s = StartState{};
     s.Program = &program;
