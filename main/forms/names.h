@@ -148,8 +148,8 @@ inline constexpr std::string_view Price = "Price";
 
 // Stock status, order header, plan.
 inline constexpr std::string_view Label8 = "Label8";
-inline constexpr std::string_view HTL = "HTL";        // the unit height as a dimension
-inline constexpr std::string_view lblmsg = "lblmsg";  // notice line, in red
+inline constexpr std::string_view HTL = "HTL";          // the unit height as a dimension
+inline constexpr std::string_view lblmsg = "lblmsg";    // notice line, in red
 inline constexpr std::string_view Label21 = "Label21";  // customer name
 inline constexpr std::string_view Label22 = "Label22";  // order number
 inline constexpr std::string_view Label23 = "Label23";  // ship via

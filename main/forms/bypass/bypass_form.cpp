@@ -98,8 +98,8 @@ BypassForm::BypassForm(const BypassLine& l, const char* layoutDigits)
       mKnob(Add<ComboBox>(std::string(names::mKnob))),
       lblmsg(Add<Label>(std::string(names::lblmsg), {.width = 9000})) {
     SetTag(Caption());
-    for (ComboBox* list : {&doorGlass.DrGlass1, &finish.cmbColors, &tjambs.cmbTjambs,
-                           &towelBars.TBoptions, &mKnob})
+    for (ComboBox* list :
+         {&doorGlass.DrGlass1, &finish.cmbColors, &tjambs.cmbTjambs, &towelBars.TBoptions, &mKnob})
         list->SetStyle(forms::ComboStyle::DropdownList);
     mKnob.AddItem("Single Knob/Pull Left");
     mKnob.AddItem("Single Knob/Pull Right");
@@ -231,12 +231,11 @@ void BypassForm::SetUpForm() {
 }
 
 void BypassForm::StoreOutage(ComboBox& list, std::string UnitState::*field) {
-    list.Click = [&list, field] {
-        Unit().*field = list.Text() == "Plumb" ? "0" : list.Text();
-    };
+    list.Click = [&list, field] { Unit().*field = list.Text() == "Plumb" ? "0" : list.Text(); };
 }
 
 void BypassForm::SetDefaults() {
+    if (tjambs.cmbTjambs.Text().empty()) tjambs.cmbTjambs.SetText("0");
     if (auto* o = Find<OptionButton>(names::optPnlLeft)) o->SetValue(true);
     if (auto* o = Find<OptionButton>(names::optPost90)) o->SetValue(true);
 }
@@ -301,9 +300,8 @@ void BypassForm::SqFtGlass() {
     UnitState& u = Unit();
     SC::RoundGlassSizes();
     u.DoorSqFt = u.DoorGlassWidth * u.DoorGlassHeight * 2 / 144;
-    u.PanelSqFt = (u.PanelGlass1Width * u.PanelGlass1Height +
-                   u.PanelGlass2Width * u.PanelGlass2Height) /
-                  144;
+    u.PanelSqFt =
+        (u.PanelGlass1Width * u.PanelGlass1Height + u.PanelGlass2Width * u.PanelGlass2Height) / 144;
     bool doorCounted = Kind() == PriceKind::DoorOnly;
     if (doorCounted) {
         u.KdSqFt = u.DoorSqFt;
@@ -444,8 +442,7 @@ void BypassForm::Cutsheet() {
     u.GlassPieces.clear();
     u.GlassPieceCount = 0;
     TvxBypass::AddBypassGlassPieces(u.LeftWallPlumb, u.RightWallPlumb);
-    const bool suppliedStockDoor =
-        TextOf(names::DrGlass1) != "KD" && u.SizeClass == "Stock Door";
+    const bool suppliedStockDoor = TextOf(names::DrGlass1) != "KD" && u.SizeClass == "Stock Door";
     if (line.stockDoorKeepsGlass || !suppliedStockDoor)
         TvxBypass::AddDoorGlassLines(TextOf(names::DGW), TextOf(names::DGH),
                                      doorGlass.DrBead.Text());
@@ -526,7 +523,9 @@ void BypassForm::PostFindings() const {
         SC::AddError("! 135 post not available in this color.");
 }
 
-void BypassForm::Entry(forms::TextBox& box, double UnitState::*field) { AddLengthEntry(box, field); }
+void BypassForm::Entry(forms::TextBox& box, double UnitState::*field) {
+    AddLengthEntry(box, field);
+}
 
 std::string BypassForm::TextOf(std::string_view name) const {
     forms::Control* c = Find(name);

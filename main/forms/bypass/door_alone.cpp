@@ -45,6 +45,8 @@ class DoorAlone : public BypassForm {
 
 }  // namespace
 
-void RegisterDoorAlone(forms::FormRegistry& registry) { RegisterLayout<DoorAlone>(registry, "010"); }
+void RegisterDoorAlone(forms::FormRegistry& registry) {
+    RegisterLayout<DoorAlone>(registry, "010");
+}
 
 }  // namespace hubara::bypass

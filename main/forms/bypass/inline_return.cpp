@@ -40,7 +40,7 @@ class InlineReturn : public BypassForm {
         }
     }
 
-    forms::Frame& fraPanel = Add<forms::Frame>("fraPanel", {.caption = "Inline and Return"});
+    forms::Frame& fraPanel = Add<forms::Frame>("fraPanels", {.caption = "Inline and Return"});
     blocks::InlinePanel inline1{*this, 1, 1, &fraPanel};
     blocks::ReturnPanel return1{*this, 1, 2, &fraPanel};
     blocks::RiseEntry rise1{*this, 1, &fraPanel};
@@ -56,9 +56,7 @@ class InlineReturn : public BypassForm {
 
   protected:
     PriceKind Kind() const override { return PriceKind::WithReturn; }
-    std::optional<double> ExtraPercent() const override {
-        return Unit().Inline1 <= 37 ? 0.2 : 0.4;
-    }
+    std::optional<double> ExtraPercent() const override { return Unit().Inline1 <= 37 ? 0.2 : 0.4; }
 
     void SizePanels() override {
         const UnitState& u = Unit();
@@ -151,9 +149,15 @@ class InlineReturn : public BypassForm {
                 {"T-HOLD", 1, {.k = 0.6875, .inline1 = 1}, Note::MiterNear, Butt},
                 {"T-HOLD", 1, {.k = -0.3125, .return1 = 1}, Note::MiterFar, Butt},
                 // The inline glass width and 1 1/4, worked from the entries.
-                {"T-HOLD", 1, {.k = -1.5625, .inline1 = 1}, Note::None,
+                {"T-HOLD",
+                 1,
+                 {.k = -1.5625, .inline1 = 1},
+                 Note::None,
                  [] { return Posted() && OneRise(); }},
-                {"T-HOLD", 1, {.k = -0.9375, .inline1 = 1}, Note::None,
+                {"T-HOLD",
+                 1,
+                 {.k = -0.9375, .inline1 = 1},
+                 Note::None,
                  [] { return Posted() && SecondRise(); }},
                 {"SNAP JAMB", 1, {.k = j - 0.375, .height = 1, .rise1 = -1, .level1 = -1}},
                 {"PANEL JAMB", 1, {.k = j, .height = 1, .rise1 = -1}},

@@ -90,8 +90,9 @@ const BypassLine kLmb{
     .handleLineWithLength = {1, 2, 5},
     .knobOnlyForOneKnob = false,
     .cornerPostChoice = false,
-    .notice = "We have begun the process of phasing out Acrylic towel bars. The new standard "
-              "towel bar will be Metal TB. ORB is the only color still available with Acrylic TB",
+    .notice =
+        "We have begun the process of phasing out Acrylic towel bars. The new standard "
+        "towel bar will be Metal TB. ORB is the only color still available with Acrylic TB",
     .thicknessCaption = false,
     .inlineGlass = 2.1875,
     .headerAllowance = 1,

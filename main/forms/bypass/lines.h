@@ -67,8 +67,8 @@ struct BypassLine {
     bool snapJambs;
     // The layout note of a level panel's wall out of plumb.
     std::string_view levelPanelWallNote;
-    double sillDeduction;    // sill = door width - this
-    double jambDeduction;    // wall and panel jambs = their height - this
+    double sillDeduction;  // sill = door width - this
+    double jambDeduction;  // wall and panel jambs = their height - this
 };
 
 const std::vector<const BypassLine*>& Lines();

@@ -27,7 +27,7 @@ class OneInline : public BypassForm {
     }
     bool OffersLevelOpening() const override { return !buttress_; }
 
-    forms::Frame& fraPanel = Add<forms::Frame>("fraPanel", {.caption = "Inline"});
+    forms::Frame& fraPanel = Add<forms::Frame>("fraPanels", {.caption = "Inline"});
     blocks::InlinePanel panel{*this, 1, 1, &fraPanel};
     blocks::PanelGlassList glass{*this, &fraPanel};
     blocks::PickerLabel lblPlm1{*this, names::lblPlm1, "Plumb", &fraPanel};
@@ -54,8 +54,8 @@ class OneInline : public BypassForm {
     void AddPanelElements() override {
         const auto& p = Unit().PlanCoordinates;
         const double r = buttress_ ? p[6] : 0;
-        PlanElement e = Element(buttress_ ? "But Inline" : "Lev Inline", p[0], p[8] - r,
-                                PanelDirection(), r);
+        PlanElement e =
+            Element(buttress_ ? "But Inline" : "Lev Inline", p[0], p[8] - r, PanelDirection(), r);
         mPanel::AddPlanElement(e);
     }
     void NotesAfterHandle() override {
@@ -70,9 +70,8 @@ class OneInline : public BypassForm {
     }
     std::vector<Row> Rows() const override {
         const double j = -line.jambDeduction;
-        const Row header{"HEADER",
-                         1,
-                         {.k = line.headerAllowance, .opening = 1, .outages = 1, .plumb1 = 1}};
+        const Row header{
+            "HEADER", 1, {.k = line.headerAllowance, .opening = 1, .outages = 1, .plumb1 = 1}};
         const Row sill{"SILL", 1, {.k = -line.sillDeduction, .width = 1}};
         if (line.snapJambs) {
             std::vector<Row> rows{header,

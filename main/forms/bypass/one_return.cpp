@@ -6,12 +6,12 @@
 #include "main/forms/names.h"
 #include "main/library/bypass_checks.h"
 #include "main/library/cut_sheet_text.h"
+#include "main/library/dimensions.h"
 #include "main/library/entry_checks.h"
 #include "main/library/plan_builders.h"
 #include "main/pricing/stock_kits.h"
 #include "main/pricing/tvx_bypass.h"
 #include "platform/basic/text.h"
-#include "main/library/dimensions.h"
 
 namespace hubara::bypass {
 
@@ -37,8 +37,8 @@ class OneReturn : public BypassForm {
             Entry(rise->Entry, &UnitState::Rise1);
             lblLev1.emplace(*this, names::lblLev1, "Level", &fraPanel);
             if (line.snapJambs)
-                ckStepover = &blocks::Check(*this, names::ckStepover, "Leave out metal stepover",
-                                            &fraPanel);
+                ckStepover =
+                    &blocks::Check(*this, names::ckStepover, "Leave out metal stepover", &fraPanel);
         } else {
             lblTB1.emplace(*this, 1,
                            line.cornerPostChoice ? "Add Return Towel Bar" : "Add Towel Bar",
@@ -53,7 +53,7 @@ class OneReturn : public BypassForm {
         }
     }
 
-    forms::Frame& fraPanel = Add<forms::Frame>("fraPanel", {.caption = "Return"});
+    forms::Frame& fraPanel = Add<forms::Frame>("fraPanels", {.caption = "Return"});
     blocks::ReturnPanel panel{*this, 1, 1, &fraPanel};
     blocks::PanelGlassList glass{*this, &fraPanel};
     blocks::PickerLabel lblPlm1{*this, names::lblPlm1, "Plumb", &fraPanel};
@@ -120,7 +120,9 @@ class OneReturn : public BypassForm {
         if (buttress_ && StockDoor() && !StepoverLeftOut()) u.SizeClass = "Non-Stock Door";
         SC::AskStockDoorKit();
     }
-    std::vector<Row> Rows() const override { return line.snapJambs ? FramelessRows() : HeavyRows(); }
+    std::vector<Row> Rows() const override {
+        return line.snapJambs ? FramelessRows() : HeavyRows();
+    }
 
     std::vector<Row> FramelessRows() const {
         const double j = -line.jambDeduction;
@@ -133,17 +135,20 @@ class OneReturn : public BypassForm {
         } else {
             rows = {{"HEADER", 1, {.k = 1.5625, .width = 1, .outages = 1}, Note::None, BuiltDoor},
                     {"SILL", 1, {.k = -line.sillDeduction, .width = 1}, Note::None, BuiltDoor},
-                    {"WALL JAMB", 1, {.k = j, .height = 1}, Note::None,
+                    {"WALL JAMB",
+                     1,
+                     {.k = j, .height = 1},
+                     Note::None,
                      [] { return BuiltDoor() && StepoverKept(); }},
-                    {"WALL JAMB", 2, {.k = j, .height = 1}, Note::None,
-                     [] { return BuiltDoor() && StepoverLeftOut(); }}};
+                    {"WALL JAMB", 2, {.k = j, .height = 1}, Note::None, [] {
+                         return BuiltDoor() && StepoverLeftOut();
+                     }}};
         }
-        const std::vector<Row> more{
-            {kHandleRows, 1, {}, Note::None, BuiltDoor},
-            {kStockDoor, 1, {}, Note::None, StockDoor},
-            {kTaperedJambs},
-            {kMullion},
-            {""}};
+        const std::vector<Row> more{{kHandleRows, 1, {}, Note::None, BuiltDoor},
+                                    {kStockDoor, 1, {}, Note::None, StockDoor},
+                                    {kTaperedJambs},
+                                    {kMullion},
+                                    {""}};
         rows.insert(rows.end(), more.begin(), more.end());
         if (!buttress_) {
             const std::vector<Row> ret{{"T-HOLD", 1, {.k = -1.25, .return1 = 1}},
@@ -205,8 +210,8 @@ class OneReturn : public BypassForm {
                  .level = level,
                  .plumb = u.Plumb1,
                  .drawn = level != 0 || u.Plumb1 != 0 || bar,
-                 .towelBar = bar ? SC::TowelBarHoleLayout(TextOf(names::PG1W),
-                                                         TextOf(names::PG1H), u.TowelBar1)
+                 .towelBar = bar ? SC::TowelBarHoleLayout(TextOf(names::PG1W), TextOf(names::PG1H),
+                                                          u.TowelBar1)
                                  : std::string()}};
     }
     void PanelHardware() override {
