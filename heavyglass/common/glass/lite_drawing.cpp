@@ -101,6 +101,7 @@ void LiteDrawing::Picture(const std::string& key, double x, double y) {
     if (!pts.empty()) {
         pic_.Polygon(pts);
     } else {
+        pic_.SetFillStyle(draw::FillStyle::Transparent);
         pic_.Line(x, y, x + w - 1, y + h - 1, draw::vbBlack, draw::LineBox::Box);
         pic_.Line(x + w / 2.0 - 2, y + h / 2.0 - 2, x + w / 2.0 + 2, y + h / 2.0 + 2, draw::vbBlack,
                   draw::LineBox::BoxFill);
