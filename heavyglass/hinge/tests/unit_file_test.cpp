@@ -26,6 +26,8 @@ class SwingaraUnitFileTest : public testing::SwingaraTest {
   protected:
     // A unit with a value other than a new unit's in every element.
     void FillUnit(frmSwingara& f) {
+        host.Answer("Only the Beveled-HD Adj", "OK");
+        host.Answer("Is this an OPERABLE Transom?", "Yes");
         UnitState& u = Unit();
         u.Qty = 2;
         u.TvnHalf = u.RPnlHalf = true;
@@ -221,11 +223,17 @@ TEST_F(SwingaraUnitFileTest, UnableToSaveLeavesTheQuoteRowAlone) {
 TEST_F(SwingaraUnitFileTest, AHandedOverQuoteWithKillQuoteLoadsAndLeavesTheStore) {
     Form();
     FillUnit(Form());
+    // The shown form applies its edge choices again when it opens: their
+    // deducts follow the choices, and the angled wall takes wall None.
+    UnitState& u = Unit();
+    u.SleeveOverAtWall = false;
+    u.AtWall = 0;
+    u.WallGap = 0.6, u.BtmGap = 0.2625, u.TopGap = 0.75;
+    host.Answer("Parts Locked flag is ON.", "OK");
     UnitDBase::InsertQuoteRow("20002");
     ASSERT_TRUE(SaveUnitXml("20002"));
     const std::string written = UnitXml(Form());
     Form().Unload();
-    UnitState& u = Unit();
     u.CurrentQuote = "20002";
     u.DeleteAfterLoad = true;
     ASSERT_TRUE(ImportUnit());
