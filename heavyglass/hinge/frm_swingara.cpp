@@ -9,6 +9,7 @@
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/settings_values.h"
+#include "heavyglass/common/state/stock_tables.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/finishes.h"
 #include "heavyglass/hinge/mod_swingara.h"
@@ -206,6 +207,7 @@ void frmSwingara::WireHandlers() {
 
 void frmSwingara::Form_Load() {
     SetActiveForm(this);
+    SharedControls::LoadTables();
     ckDeductInline.SetEnabled(Start().InHouse);
     lbl1.SetCaption(
         "Control image with mouse. Left click to Rotate. Right click to Pan. Hold down Shift key "
