@@ -110,6 +110,18 @@ class SwingaraUnitFileTest : public testing::SwingaraTest {
         u.ordpart = "NXX1";  // the reader derives it again
         f.CoverText.SetText("First line\r\nSecond line");
     }
+    // The unit as the opened form shows it: it applies its edge choices
+    // again, so their deducts follow them and the angled wall takes wall
+    // None; the first activation tells of the locked parts list and the
+    // finish's hinges.
+    void AsOpenedAgain() {
+        UnitState& u = Unit();
+        u.SleeveOverAtWall = false;
+        u.AtWall = 0;
+        u.WallGap = 0.6, u.BtmGap = 0.2625, u.TopGap = 0.75;
+        host.Answer("Parts Locked flag is ON.", "OK");
+        host.Answer("Only the Beveled-HD Adj", "OK");
+    }
 };
 
 TEST_F(SwingaraUnitFileTest, AQuoteSavedAndReopenedKeepsEveryElement) {
@@ -227,13 +239,8 @@ TEST_F(SwingaraUnitFileTest, UnableToSaveLeavesTheQuoteRowAlone) {
 TEST_F(SwingaraUnitFileTest, AHandedOverQuoteWithKillQuoteLoadsAndLeavesTheStore) {
     Form();
     FillUnit(Form());
-    // The shown form applies its edge choices again when it opens: their
-    // deducts follow the choices, and the angled wall takes wall None.
+    AsOpenedAgain();
     UnitState& u = Unit();
-    u.SleeveOverAtWall = false;
-    u.AtWall = 0;
-    u.WallGap = 0.6, u.BtmGap = 0.2625, u.TopGap = 0.75;
-    host.Answer("Parts Locked flag is ON.", "OK");
     UnitDBase::InsertQuoteRow("20002");
     ASSERT_TRUE(SaveUnitXml("20002"));
     const std::string written = UnitXml(Form());
@@ -276,6 +283,7 @@ TEST_F(SwingaraUnitFileTest, AnotherProgramsFileLoadsNothing) {
 
 TEST_F(SwingaraUnitFileTest, AQuoteHandedToTheRunningCopyOpensSavesAndReopensWhole) {
     FillUnit(Form());
+    AsOpenedAgain();
     UnitDBase::InsertQuoteRow("20003");
     ASSERT_TRUE(SaveUnitXml("20003"));
     const std::string written = UnitXml(Form());
