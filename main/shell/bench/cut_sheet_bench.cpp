@@ -22,15 +22,13 @@
 
 #include "main/forms/product_form.h"
 #include "main/library/cut_sheet_documents.h"
+#include "main/shell/bench/dealer_session.h"
 #include "main/shell/bench/jpeg_encode_floor.h"
-#include "main/shell/hubara_program.h"
 #include "main/shell/print_preview.h"
-#include "main/shell/splash.h"
 #include "main/state/shared_variables.h"
 #include "main/state/testing/program_folder_fixture.h"
 #include "main/state/unit_dbase.h"
 #include "platform/draw/picture.h"
-#include "platform/forms/controls.h"
 #include "platform/forms/host.h"
 #include "platform/forms/testing/test_host.h"
 
@@ -40,30 +38,9 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-forms::Control& Named(forms::Form& f, const char* name, int index = -1) {
-    forms::Control* c = f.Find(name, index);
-    if (!c) throw std::runtime_error(f.Name() + " has no " + name);
-    return *c;
-}
-
-// As a dealer types: focus in, the text, focus out.
-void Type(forms::Form& f, const char* name, const std::string& text) {
-    forms::Control& box = Named(f, name);
-    f.MoveFocus(&box);
-    if (auto* t = dynamic_cast<forms::TextBox*>(&box)) t->UserText(text);
-    if (auto* c = dynamic_cast<forms::ComboBox*>(&box)) c->UserText(text);
-    f.MoveFocus(&Named(f, "Price"));
-}
-
-void Pick(forms::Form& f, const char* name, const std::string& entry) {
-    auto& list = dynamic_cast<forms::ComboBox&>(Named(f, name));
-    f.MoveFocus(&list);
-    const int i = list.FindEntry(entry);
-    if (i < 0) throw std::runtime_error(std::string(name) + " has no entry " + entry);
-    list.UserPick(i);
-}
-
-void Click(forms::Form& f, const char* name, int index = -1) { Named(f, name, index).UserClick(); }
+using bench::Click;
+using bench::Pick;
+using bench::Type;
 
 std::string SampleSheet() {
     std::ifstream in(std::string(QUORVEX_SOURCE_DIR) + "/main/shell/tests/preview_cutsheet.txt",
@@ -103,7 +80,6 @@ class Session {
         Pick(f, "cmbColors", "Silver");
         Pick(f, "DrGlass1", "Clear");
         if (framed) Pick(f, "DrBead", "1/4");
-        f.MoveFocus(&Named(f, "PnGlass1"));
         Pick(f, "PnGlass1", "Clear");
         Click(f, "Price");
         return f;
@@ -128,16 +104,10 @@ class Session {
 
   private:
     Session() {
-        home_.Set("General", "AutoUpdate", "False");
-        home_.Set("General", "UpdateSite", "127.0.0.1:1");
         host_.AnswerOthers(std::string("No"));
         host_.onModal = [this](forms::Form& f) { Answer(f); };
-        forms::SetRegistry(&hubara::Forms());
-        hubara::Start();
+        bench::StartToMainMenu(home_);
         hubara::PreviewHooks().Wait = [](int) {};
-        auto* splash = dynamic_cast<hubara::frmSplash1*>(host_.ActiveForm());
-        if (!splash) throw std::runtime_error("no start form");
-        splash->Command1.UserClick();
     }
 
     void Answer(forms::Form& f) {

@@ -20,12 +20,11 @@
 #include <QPushButton>
 #include <chrono>
 #include <string>
+#include <utility>
 
-#include "main/shell/hubara_program.h"
-#include "main/shell/splash.h"
+#include "main/shell/bench/dealer_session.h"
 #include "main/state/shared_variables.h"
 #include "main/state/testing/program_folder_fixture.h"
-#include "platform/forms/controls.h"
 #include "platform/forms/host.h"
 #include "platform/qt/qt_host.h"
 
@@ -89,34 +88,20 @@ void Key(QWidget* w, int key, const QString& text) {
 class Session {
   public:
     Session() {
-        home_.Set("General", "AutoUpdate", "False");
-        home_.Set("General", "UpdateSite", "127.0.0.1:1");
-        forms::SetRegistry(&hubara::Forms());
-        hubara::Start();
-        auto* splash = dynamic_cast<hubara::frmSplash1*>(host_.ActiveForm());
-        if (!splash) throw std::runtime_error("no start form");
-        splash->Command1.UserClick();
+        bench::StartToMainMenu(home_);
         forms::OpenForm("Fhd058f");
         form = host_.ActiveForm();
-        Type("txtDoorWidth", "30");
-        Type("cmbUnitHeight", "70.9375");
-        for (const char* name : {"txtInline1", "txtInline2", "txtInline3", "txtInline4"})
-            Type(name, "20");
+        const std::pair<const char*, const char*> entries[] = {
+            {"txtDoorWidth", "30"}, {"cmbUnitHeight", "70.9375"}, {"txtInline1", "20"},
+            {"txtInline2", "20"},   {"txtInline3", "20"},         {"txtInline4", "20"}};
+        for (const auto& [name, text] : entries)
+            if (form->Find(name)) bench::Type(*form, name, text);
         Settle();
         window = host_.WindowOf(*form);
     }
     ~Session() {
         form->Unload();
         Settle();
-    }
-    void Type(const char* name, const std::string& text) {
-        auto* box = form->Find<forms::TextBox>(name);
-        auto* list = form->Find<forms::ComboBox>(name);
-        forms::Control* c = box ? static_cast<forms::Control*>(box) : list;
-        if (!c) return;
-        form->MoveFocus(c);
-        if (box) box->UserText(text);
-        if (list) list->UserText(text);
     }
     QWidget* Widget(const char* name) { return host_.WidgetOf(*form->Find(name)); }
 

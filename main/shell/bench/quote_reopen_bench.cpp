@@ -10,14 +10,12 @@
 #include <string>
 
 #include "main/library/cut_sheet_documents.h"
+#include "main/shell/bench/dealer_session.h"
 #include "main/shell/config_menu.h"
-#include "main/shell/hubara_program.h"
-#include "main/shell/splash.h"
 #include "main/state/quote_store.h"
 #include "main/state/shared_variables.h"
 #include "main/state/testing/program_folder_fixture.h"
 #include "main/state/unit_dbase.h"
-#include "platform/forms/controls.h"
 #include "platform/forms/host.h"
 #include "platform/forms/testing/test_host.h"
 #include "platform/sys/file_lock.h"
@@ -28,48 +26,26 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-forms::Control& Named(forms::Form& f, const char* name) {
-    forms::Control* c = f.Find(name);
-    if (!c) throw std::runtime_error(f.Name() + " has no " + name);
-    return *c;
-}
-
-void Type(forms::Form& f, const char* name, const std::string& text) {
-    forms::Control& box = Named(f, name);
-    f.MoveFocus(&box);
-    if (auto* t = dynamic_cast<forms::TextBox*>(&box)) t->UserText(text);
-    if (auto* c = dynamic_cast<forms::ComboBox*>(&box)) c->UserText(text);
-}
-
-void Pick(forms::Form& f, const char* name, const std::string& entry) {
-    auto& list = dynamic_cast<forms::ComboBox&>(Named(f, name));
-    f.MoveFocus(&list);
-    list.UserPick(list.FindEntry(entry));
-}
+using bench::Click;
+using bench::Pick;
+using bench::Type;
 
 class Session {
   public:
     Session() {
-        home_.Set("General", "AutoUpdate", "False");
-        home_.Set("General", "UpdateSite", "127.0.0.1:1");
         host_.AnswerOthers(std::string("No"));
-        forms::SetRegistry(&hubara::Forms());
-        hubara::Start();
-        auto* splash = dynamic_cast<hubara::frmSplash1*>(host_.ActiveForm());
-        if (!splash) throw std::runtime_error("no start form");
-        splash->Command1.UserClick();
-        menu = dynamic_cast<hubara::Config*>(host_.ActiveForm());
+        menu = dynamic_cast<hubara::Config*>(&bench::StartToMainMenu(home_));
         host_.Answer("Enter Level Opening", "50");
         forms::OpenForm("Fhd035f");
         forms::Form& f = *host_.ActiveForm();
         Type(f, "txtDoorWidth", "30");
         Type(f, "cmbUnitHeight", "70.9375");
-        Named(f, "optFramed").UserClick();
+        Click(f, "optFramed");
         Pick(f, "cmbColors", "Silver");
         Pick(f, "DrGlass1", "Clear");
         Pick(f, "DrBead", "1/4");
         Pick(f, "PnGlass1", "Clear");
-        Named(f, "Price").UserClick();
+        Click(f, "Price");
         id = hubara::SharedControls::Documents().SaveQuote("");
         if (id.empty()) throw std::runtime_error("the quote was not saved");
         f.Unload();
