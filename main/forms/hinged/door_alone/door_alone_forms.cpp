@@ -22,7 +22,6 @@ namespace SC = SharedControls;
 using namespace door_alone;
 using names::kThold119;
 using names::kThold124;
-using names::kTholdNone;
 
 namespace {
 

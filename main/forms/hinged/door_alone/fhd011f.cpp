@@ -22,7 +22,6 @@ namespace SC = SharedControls;
 using door_alone::WallJambLine;
 using names::kThold119;
 using names::kThold124;
-using names::kTholdNone;
 
 class Fhd011f : public DoorWithHeightsForm {
   public:

@@ -23,7 +23,6 @@ using door_alone::StandardHeaderLine;
 using door_alone::WallJambLine;
 using names::kThold119;
 using names::kThold124;
-using names::kTholdNone;
 
 class Fhd011Sf : public DoorWithHeightsForm {
   public:

@@ -6,8 +6,6 @@
 
 namespace hubara {
 
-namespace SC = SharedControls;
-
 class Fhd010h : public DoorKitForm {
   public:
     Fhd010h();

@@ -26,9 +26,7 @@ namespace hubara {
 
 namespace SC = SharedControls;
 using fixed_panels::kChannelExtra;
-using forms::ComboBox;
 using forms::Label;
-using forms::OptionButton;
 
 namespace {
 

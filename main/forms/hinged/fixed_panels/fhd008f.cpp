@@ -25,9 +25,7 @@ namespace hubara {
 
 namespace SC = SharedControls;
 using fixed_panels::kChannelExtra;
-using forms::ComboBox;
 using forms::Label;
-using forms::OptionButton;
 
 class Fhd008f : public CornerPanelForm {
   public:

@@ -26,9 +26,6 @@ namespace hubara {
 namespace SC = SharedControls;
 using fixed_panels::Feet;
 using fixed_panels::kChannelExtra;
-using forms::ComboBox;
-using forms::Label;
-using forms::OptionButton;
 
 class Fhd009f : public FixedPanelForm {
   public:

@@ -17,7 +17,6 @@
 
 namespace hubara {
 
-namespace SC = SharedControls;
 using forms::Label;
 namespace cl = cut_list;
 
@@ -28,11 +27,9 @@ using inline_run::kDescHPost;
 using inline_run::kMiterC;
 using inline_run::MiterRise;
 using inline_run::MiterStep;
-using inline_run::RunPanelEntry;
 using inline_run::RunSymbols;
 using inline_run::SeatJamb;
 using inline_run::SnapPost;
-using inline_run::Symbols;
 
 class Fhd047f : public ManyInlineForm {
   public:

@@ -16,8 +16,6 @@
 
 namespace hubara {
 
-namespace SC = SharedControls;
-using forms::Label;
 namespace cl = cut_list;
 
 using inline_run::ButtThreshold;
@@ -32,7 +30,6 @@ using inline_run::RunPanelEntry;
 using inline_run::RunSymbols;
 using inline_run::SeatJamb;
 using inline_run::SnapPost;
-using inline_run::Symbols;
 
 class Fhd058f : public ManyInlineForm {
   public:

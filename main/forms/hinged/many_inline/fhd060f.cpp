@@ -16,8 +16,6 @@
 
 namespace hubara {
 
-namespace SC = SharedControls;
-using forms::Label;
 namespace cl = cut_list;
 
 using inline_run::ButtThreshold;
@@ -27,11 +25,9 @@ using inline_run::kMiterC;
 using inline_run::kTwoSeatNotes;
 using inline_run::MiterRise;
 using inline_run::MiterStep;
-using inline_run::RunPanelEntry;
 using inline_run::RunSymbols;
 using inline_run::SeatJamb;
 using inline_run::SnapPost;
-using inline_run::Symbols;
 
 namespace {
 

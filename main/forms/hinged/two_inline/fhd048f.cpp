@@ -13,7 +13,6 @@
 
 namespace hubara {
 
-namespace SC = SharedControls;
 namespace cl = cut_list;
 
 using two_inline::AddInline;

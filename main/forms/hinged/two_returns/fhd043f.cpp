@@ -23,10 +23,6 @@
 
 namespace hubara {
 
-namespace SC = SharedControls;
-using cut_list::GlassLine;
-using forms::ComboBox;
-using forms::Label;
 using posts::PostRow;
 
 class Fhd043f : public LevelReturnsForm {

@@ -24,8 +24,6 @@
 namespace hubara {
 
 namespace SC = SharedControls;
-using cut_list::GlassLine;
-using forms::ComboBox;
 using forms::Label;
 using posts::PostRow;
 

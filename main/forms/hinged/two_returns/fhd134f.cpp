@@ -26,8 +26,6 @@ namespace hubara {
 
 namespace SC = SharedControls;
 using cut_list::GlassLine;
-using forms::ComboBox;
-using forms::Label;
 using posts::PostRow;
 
 namespace {
