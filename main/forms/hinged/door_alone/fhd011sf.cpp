@@ -50,7 +50,9 @@ class Fhd011Sf : public DoorWithHeightsForm {
     std::string ThresholdNote() const override;
 };
 
-Fhd011Sf::Fhd011Sf() : DoorWithHeightsForm("Fhd011Sf", "Lumora Hinge Fhd011s") {
+Fhd011Sf::Fhd011Sf()
+    : DoorWithHeightsForm("Fhd011Sf", "Lumora Hinge Fhd011s",
+                          {.loadDefaults = {"optThold(6)", "optHngLeft"}, .thresholds = true}) {
     ExitUnloadsOnly(results.menus.mnuExit);
     Command5.Click = [this] {
         CheckErrors();
@@ -62,8 +64,7 @@ Fhd011Sf::Fhd011Sf() : DoorWithHeightsForm("Fhd011Sf", "Lumora Hinge Fhd011s") {
 
 void Fhd011Sf::SetDefaults() {
     Unit().HeaderPiece = 1;
-    threshold.optThold(kThold124).SetValue(true);
-    hinge.optHngLeft.SetValue(true);
+    HingedForm::SetDefaults();
 }
 
 void Fhd011Sf::Form_Activate() {

@@ -47,7 +47,9 @@ class Fhd008f : public CornerPanelForm {
     std::string ConnectorSet() const override;
 };
 
-Fhd008f::Fhd008f() : CornerPanelForm("Fhd008f", "Lumora Fixed Panel Fhd008") {}
+Fhd008f::Fhd008f()
+    : CornerPanelForm("Fhd008f", "Lumora Fixed Panel Fhd008",
+                      {.loadDefaults = {"optRtnLeft"}, .thresholds = true}) {}
 
 void Fhd008f::SizePanels() {
     const UnitState& u = Unit();

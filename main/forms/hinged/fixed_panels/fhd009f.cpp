@@ -41,7 +41,8 @@ class Fhd009f : public FixedPanelForm {
     void GlassLines() override;
 };
 
-Fhd009f::Fhd009f() : FixedPanelForm("Fhd009f", "Lumora Fixed Panel Fhd009", 1) {}
+Fhd009f::Fhd009f()
+    : FixedPanelForm("Fhd009f", "Lumora Fixed Panel Fhd009", 1, {.thresholds = true}) {}
 
 void Fhd009f::SizePanels() {
     const UnitState& u = Unit();

@@ -50,7 +50,8 @@ class Fhd047f : public ManyInlineForm {
 };
 
 Fhd047f::Fhd047f()
-    : ManyInlineForm("Fhd047f", "Lumora Hinge Fhd047"),
+    : ManyInlineForm("Fhd047f", "Lumora Hinge Fhd047",
+                     {.loadDefaults = {"optHngLeft", "optPnlLeft"}, .doorWidthChains = true}),
       lblWall2(Add<Label>(std::string(names::lblWall2), {.caption = "Wall"})) {
     AddRunPanel(run.inline1, 1);
     AddRunPanel(run.inline2, 2);

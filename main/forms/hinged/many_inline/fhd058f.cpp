@@ -48,7 +48,9 @@ class Fhd058f : public ManyInlineForm {
     void PostsAndJambs(const RunSymbols& s) const override;
 };
 
-Fhd058f::Fhd058f() : ManyInlineForm("Fhd058f", "Lumora Hinge Fhd058") {
+Fhd058f::Fhd058f()
+    : ManyInlineForm("Fhd058f", "Lumora Hinge Fhd058",
+                     {.loadDefaults = {"optHngLeft"}, .doorWidthChains = true}) {
     AddRunPanel(run.inline1, 1);
     AddRunPanel(run.inline2, 2);
     AddRunRise(run.rise1, 1);

@@ -58,7 +58,9 @@ class Fhd060f : public ManyInlineForm {
     void PostsAndJambs(const RunSymbols& s) const override;
 };
 
-Fhd060f::Fhd060f() : ManyInlineForm("Fhd060f", "Lumora Hinge Fhd060") {
+Fhd060f::Fhd060f()
+    : ManyInlineForm("Fhd060f", "Lumora Hinge Fhd060",
+                     {.loadDefaults = {"optHngLeft", "optPnlLeft"}, .doorWidthChains = true}) {
     AddRunPanel(run.inline1, 1);
     AddRunRise(run.rise1, 1);
     AddRunPanel(run.inline2, 2);

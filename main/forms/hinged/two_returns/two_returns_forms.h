@@ -89,8 +89,7 @@ class TwoReturnsForm : public HingedForm {
 class LevelReturnsForm : public TwoReturnsForm {
   public:
     LevelReturnsForm(std::string name, std::string caption, const char* towelBar1,
-                     const char* towelBar2);
-    bool OffersLevelOpening() const override { return true; }
+                     const char* towelBar2, FrameRow row);
 
     blocks::DoorUnit unit{*this};
     blocks::InlinePanel inline1{*this, 1, 1};
@@ -112,10 +111,10 @@ class LevelReturnsForm : public TwoReturnsForm {
     blocks::UnitResults results{*this};
 
   protected:
-    void SetDefaults() override;
+    // What both forms' rows hold besides their load defaults.
+    static FrameRow WithLevelReturns(FrameRow row);
     void FormEnabling() override;
     bool SetsOpening() const override { return true; }
-    int TowelBarGlass(int bar) const override { return bar + 1; }
     // B and R: the butt allowances of the inline panel and of a return.
     double InlineGlassWidth(bool buttGlazed) const;
     double LevelGlassHeight() const;
@@ -134,14 +133,12 @@ class LevelReturnsForm : public TwoReturnsForm {
 // notched lite.
 class NotchedReturnsForm : public TwoReturnsForm {
   public:
-    void Form_Activate() override;
-
     blocks::DoorUnit unit{*this};
     // Hidden: the forms have no total opening, but shared code finds it.
     blocks::OpeningLabels opening{*this};
 
   protected:
-    NotchedReturnsForm(std::string name, std::string caption);
+    NotchedReturnsForm(std::string name, std::string caption, FrameRow row);
     // The panel bead list has no handler of its own on these forms.
     void SetUpForm() override;
     void FormEnabling() override;
