@@ -97,6 +97,11 @@ void HingedForm::SetUpForm() {
     }
     if (!Find(names::optPost90)) Unit().PostAngle = "NONE";
     SetToolTips();
+    // The return-location options stand in the frame the row names.
+    if (auto* side = Find(names::optRtnLeft); side && !row_.locationCaption.empty()) {
+        if (auto* frame = dynamic_cast<forms::Frame*>(side->Container()))
+            frame->SetCaption(std::string(row_.locationCaption));
+    }
 }
 
 void HingedForm::SetToolTips() {
@@ -208,6 +213,8 @@ void HingedForm::ShowConditionCaptions() {
         {names::lblPlm4, "Plumb", "P ", &UnitState::Plumb4},
         {names::lblLev1, "Level", "S ", &UnitState::Slope1},
         {names::lblLev2, "Level", "S ", &UnitState::Slope2},
+        {names::lblLev3, "Level", "S ", &UnitState::Slope3},
+        {names::lblLev4, "Level", "S ", &UnitState::Slope4},
     };
     const UnitState& u = Unit();
     for (const Condition& c : kConditions) {

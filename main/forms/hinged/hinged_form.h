@@ -68,11 +68,13 @@ class HingedForm : public ProductForm {
     void Form_Activate() override;
     bool OffersLevelOpening() const override { return row_.doorWidthChains; }
     bool KeepsAdjustablePost() const override { return row_.KeepsAdjustablePost; }
+    int TowelBarGlass(int bar) const override;
 
     // The Drawing.dat section of the unit's sketch ("D035LR").
     virtual std::string LayoutKey() const = 0;
 
     bool IsHybrid() const;
+    const FrameRow& Row() const { return row_; }
 
   protected:
     // InitHingeForm, or the hybrid set-up; PostAngle "NONE" on forms without
@@ -170,7 +172,6 @@ class HingedForm : public ProductForm {
         int kind;
     };
     const std::vector<Panel>& Panels() const { return panels_; }
-    const FrameRow& Row() const { return row_; }
 
   private:
     void AddPanel(const Panel& panel);
@@ -178,8 +179,6 @@ class HingedForm : public ProductForm {
     void UpdateTowelBars();
     void SetUpHybrid();
     void SetToolTips();
-    // The panel glass whose width bounds towel bar 1 or 2.
-    int TowelBarGlass(int bar) const;
     FrameRow row_;
     std::vector<Panel> panels_;
     using EntryCheck = std::function<void()>;

@@ -73,7 +73,9 @@ std::optional<GableCut> GableCutOf(double h, double s, double t, double o, doubl
 
 Fhd035gfForm::Fhd035gfForm()
     : HingedForm("Fhd035gf", "Lumora Hinge Fhd035g",
-                 {.loadDefaults = {"optHngLeft", "optPnlLeft"}, .thresholds = false}),
+                 {.loadDefaults = {"optHngLeft", "optPnlLeft"},
+                  .opening = FrameRow::Opening::NoHandler,
+                  .thresholds = false}),
       txtOpen(Entry(*this, names::txtOpen, "Bottom Width")),
       txtTop(Entry(*this, names::txtTop, "Top Width")),
       txtShort(Entry(*this, names::txtShort, "Short Side Height")),

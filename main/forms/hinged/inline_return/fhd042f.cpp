@@ -29,7 +29,6 @@ namespace SC = SharedControls;
 using inline_return::Angle;
 using inline_return::LevelKey;
 using inline_return::LevelThresholds;
-using inline_return::WireSwappedTowelBars;
 
 class Fhd042f : public InlineReturnForm {
   public:
@@ -72,7 +71,6 @@ Fhd042f::Fhd042f()
         wall2.plumb.Label.SetEnabled(!wall);
         if (wall) Unit().Plumb2 = 0;
     };
-    WireSwappedTowelBars(*this, lblTB1.Label, lblTB2.Label);
 }
 
 void Fhd042f::SizePanels() {

@@ -29,7 +29,6 @@ namespace SC = SharedControls;
 using inline_return::Angle;
 using inline_return::LevelKey;
 using inline_return::LevelThresholds;
-using inline_return::WireSwappedTowelBars;
 
 class Fhd042h : public InlineReturnForm {
   public:
@@ -84,7 +83,6 @@ Fhd042h::Fhd042h()
     panels.hinge.optHngRight.Click = hinge(panels.side.optRtnLeft, "Right");
     // "Center" keeps the wall layout: the hybrid door always meets the wall.
     panels.door.first.Click = nullptr;
-    WireSwappedTowelBars(*this, lblTB1.Label, lblTB2.Label);
 }
 
 void Fhd042h::SizePanels() {

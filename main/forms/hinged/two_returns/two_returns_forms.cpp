@@ -86,14 +86,6 @@ void TwoReturnsForm::WireButtGlazing(forms::CheckBox& box) {
     };
 }
 
-void TwoReturnsForm::WireTowelBar(Label& label, int16_t UnitState::*bar, int glass) {
-    label.Click = [this, bar, glass] {
-        Commands().PickTowelBar(Unit().*bar,
-                                SC::ParseDimensionOrZero(CaptionOf(names::PanelGlassWidth(glass))));
-        Display();
-    };
-}
-
 void TwoReturnsForm::EnablePicker(std::string_view picker, std::string_view wall, bool enabled,
                                   double UnitState::*value) {
     auto* label = Find<Label>(picker);
@@ -168,8 +160,6 @@ LevelReturnsForm::LevelReturnsForm(std::string name, std::string caption, const 
     // The inline panel takes the other side of the front.
     doorLocation.then = [] { Unit().PanelSide = Unit().DoorLocation == "Left" ? "Right" : "Left"; };
     WireButtGlazing(options.ckButtGlz);
-    WireTowelBar(lblTB1.Label, &UnitState::TowelBar1, 2);
-    WireTowelBar(lblTB2.Label, &UnitState::TowelBar2, 3);
 }
 
 // The towel bars hang on the returns (glass 2 and 3).

@@ -44,8 +44,6 @@ class TwoReturnsForm : public HingedForm {
 
     // Butt glazing takes the 1/4 panel bead with the heavier door glasses.
     void WireButtGlazing(forms::CheckBox& box);
-    // A towel-bar picker limited by the width of panel glass `glass`.
-    void WireTowelBar(forms::Label& label, int16_t UnitState::*bar, int glass);
     // Enables a condition picker; a disabled one is hidden and cleared,
     // with its wall label.
     void EnablePicker(std::string_view picker, std::string_view wall, bool enabled,
