@@ -2,8 +2,9 @@
 // "SA" check, the values that hold for the whole run, the hand-over Hubara
 // left in the program's settings section, the one running copy (a later
 // start, or Hubara with new work, reaches it and it takes the new
-// hand-over), and the start form StartDoor. Until a product's own start form
-// exists, StartDoor reports what was handed over. Used by apps/<program>.
+// hand-over), and the start form StartDoor. A program without a start form
+// of its own yet shows StartDoor, which reports what was handed over. Used by
+// apps/<program>.
 #pragma once
 
 #include <string>
@@ -14,6 +15,10 @@
 #include "platform/forms/program.h"
 
 namespace heavyglass {
+
+struct LiteRules;
+extern const LiteRules kRollerLites;
+extern const LiteRules kHingedLites;
 
 // The profile of one heavy-glass program: what the five programs' shared
 // code takes as plain data instead of testing a program's name. Fields
@@ -39,6 +44,7 @@ struct Program {
     const char* OwnFinishLetter = nullptr;          // and its order-code letter
     const char* const* AllocationColors = nullptr;  // by finish list position; null: always "0"
     int AllocationColorCount = 0;
+    const LiteRules* Lites = nullptr;  // the version of the glass lites (glass/lite_rules.h)
 };
 
 // Glidara's allocation colour codes of its three finishes' first two.
@@ -58,7 +64,8 @@ inline constexpr Program kGlidara{.Binary = "glidara",
                                   .DataFile = "Quotes/GlidaraData.xml",
                                   .Fractions = SharedControls::FractionRules::Glidara,
                                   .AllocationColors = kGlidaraAllocationColors,
-                                  .AllocationColorCount = 2};
+                                  .AllocationColorCount = 2,
+                                  .Lites = &kRollerLites};
 inline constexpr Program kSwingara{.Binary = "swingara",
                                    .Word = "Swingara",
                                    .Section = "Swingara",
@@ -73,7 +80,8 @@ inline constexpr Program kSwingara{.Binary = "swingara",
                                    .DataFile = "Quotes/SwingaraData.xml",
                                    .OrderCodeLetter = "N",
                                    .OwnFinishCode = 13,
-                                   .OwnFinishLetter = "H"};
+                                   .OwnFinishLetter = "H",
+                                   .Lites = &kHingedLites};
 inline constexpr Program kAxlara{.Binary = "axlara",
                                  .Word = "Axlara",
                                  .Section = "Axlara",
@@ -153,12 +161,24 @@ void ReleaseRunningCopy();
 
 }  // namespace SharedControls
 
-// The start form: caption the program's title; reports the hand-over.
-class StartDoor : public forms::Form {
+// A start form: a hand-over that reaches the running copy while it is shown
+// is taken at once, as one handed over at the start. While the product form
+// is open the work waits in Start() (and in the settings) and the start form
+// takes it when it shows again: the unit on the counter is not thrown away.
+class HandOverReceiver {
+  public:
+    virtual ~HandOverReceiver() = default;
+    virtual void HandOverArrived() = 0;
+};
+
+// The start form of a program without its own yet: caption the program's
+// title; reports the hand-over.
+class StartDoor : public forms::Form, public HandOverReceiver {
   public:
     StartDoor();
     // Shows what Start() holds.
     void ShowHandOver();
+    void HandOverArrived() override { ShowHandOver(); }
     void Form_Activate() override;
 
     forms::Label& lblProduct = Add<forms::Label>("lblProduct", {.width = 6000});

@@ -46,6 +46,8 @@ class HeavyGlassForm {
     virtual std::optional<double> myFixed() const { return std::nullopt; }
     virtual std::optional<PanelNotch> FixedNotch() const { return std::nullopt; }
     virtual std::optional<PanelNotch> ExtraNotch() const { return std::nullopt; }
+    // Hinges a door leaf hangs on (the product's count by door weight).
+    virtual int HingeCount() const { return 2; }
 
     // The steps of the one recompute (Recompute runs them in its order).
     // The layout pass walks the unit's line of glass: it fills the automatic

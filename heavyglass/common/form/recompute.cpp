@@ -1,10 +1,11 @@
 #include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/glass/glass_builder.h"
 
 namespace heavyglass {
 
-// The glass and parts builders of common/glass and common/parts take these
-// steps over; until then a unit has no lites and no parts rows.
-void HeavyGlassForm::BuildGlass() {}
+void HeavyGlassForm::BuildGlass() { mGlass::BuildGlassPieces(); }
+// The parts builder of common/parts takes this step over; until then a unit
+// has no parts rows.
 void HeavyGlassForm::BuildParts() {}
 
 void Recompute(HeavyGlassForm& form) {

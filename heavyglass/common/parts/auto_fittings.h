@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace heavyglass {
@@ -30,6 +31,8 @@ struct TowelBarRecord {
 struct AutoFittingLists {
     std::vector<AutoClampEntry> LeftAutoClamps, RightAutoClamps, TransomClips;
     std::vector<TowelBarRecord> LeftTowelBars, RightTowelBars;
+    // Warning lines of the pass: manual records it had to leave out.
+    std::vector<std::string> Warnings;
 };
 
 // The lists of the running program's unit.
