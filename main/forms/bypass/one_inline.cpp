@@ -18,10 +18,10 @@ class OneInline : public BypassForm {
   public:
     OneInline(const BypassLine& l, const char* digits)
         : BypassForm(l, digits), buttress_(layout == "030") {
-        Entry(panel.Entry, &UnitState::Inline1);
+        AddLengthEntry(panel.Entry, &UnitState::Inline1);
         if (buttress_) {
             rise.emplace(*this, 1, &fraPanel);
-            Entry(rise->Entry, &UnitState::Rise1);
+            AddLengthEntry(rise->Entry, &UnitState::Rise1);
             lblLev1.emplace(*this, names::lblLev1, "Level", &fraPanel);
         }
     }
@@ -29,6 +29,8 @@ class OneInline : public BypassForm {
 
     forms::Frame& fraPanel = Add<forms::Frame>("fraPanels", {.caption = "Inline"});
     blocks::InlinePanel panel{*this, 1, 1, &fraPanel};
+    forms::Label& Label33 = CaptionLabel(*this, "Label33", "Inline Glass", &fraPanel, true);
+    int captions = (PanelGlassCaptions(*this, &fraPanel), 0);
     blocks::PanelGlassList glass{*this, &fraPanel};
     blocks::PickerLabel lblPlm1{*this, names::lblPlm1, "Plumb", &fraPanel};
     blocks::OpeningLabels opening{*this, &fraPanel};

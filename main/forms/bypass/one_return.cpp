@@ -31,10 +31,10 @@ class OneReturn : public BypassForm {
   public:
     OneReturn(const BypassLine& l, const char* digits)
         : BypassForm(l, digits), buttress_(layout == "050") {
-        Entry(panel.Entry, &UnitState::Return1);
+        AddLengthEntry(panel.Entry, &UnitState::Return1);
         if (buttress_) {
             rise.emplace(*this, 1, &fraPanel);
-            Entry(rise->Entry, &UnitState::Rise1);
+            AddLengthEntry(rise->Entry, &UnitState::Rise1);
             lblLev1.emplace(*this, names::lblLev1, "Level", &fraPanel);
             if (line.snapJambs)
                 ckStepover =
@@ -55,6 +55,8 @@ class OneReturn : public BypassForm {
 
     forms::Frame& fraPanel = Add<forms::Frame>("fraPanels", {.caption = "Return"});
     blocks::ReturnPanel panel{*this, 1, 1, &fraPanel};
+    forms::Label& Label30 = CaptionLabel(*this, "Label30", "Return Glass", &fraPanel, true);
+    int captions = (PanelGlassCaptions(*this, &fraPanel), 0);
     blocks::PanelGlassList glass{*this, &fraPanel};
     blocks::PickerLabel lblPlm1{*this, names::lblPlm1, "Plumb", &fraPanel};
     blocks::OpeningLabels opening{*this, &fraPanel};
