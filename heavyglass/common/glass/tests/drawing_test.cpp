@@ -159,6 +159,14 @@ TEST_F(DrawingTest, RollerLitesSlantLess) {
     d.PlumbConditionR = 0.25f;
     Drawn out(d);
     EXPECT_TRUE(out.Has("Line 264.8,110-260,542", {"width=2"}));
+    EXPECT_FALSE(out.Has("Circle 106,124"));
+    DrawDoor leaf = Plain<DrawDoor>(31, 79.625f);
+    leaf.DoorPart = "Door";
+    Drawn hung(leaf);
+    EXPECT_TRUE(hung.Has("Circle 106,124"));  // 4 3/8 in, 14 below the top
+    EXPECT_TRUE(hung.Has("Circle 106,145"));  // 3 7/16 lower
+    EXPECT_TRUE(hung.Has("Circle 234,124"));
+    EXPECT_TRUE(hung.Has("Print \"5/8\" holes\""));
 }
 
 }  // namespace
