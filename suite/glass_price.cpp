@@ -140,6 +140,7 @@ GlassPrice GlassPrice::Init(const std::string& programFolder) {
     dialog->ShowOne = ShowOne;
     dialog->ShowTwo = ShowTwo;
     dialog->ShowThr = ShowThr;
+    if (!Info.empty()) dialog->lblInfo.SetCaption(Info);
     dialog->Show(forms::vbModal);
     GlassPrice picked = dialog->prc;
     if (dialog->IsLoaded()) dialog->Unload();

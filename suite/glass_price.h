@@ -61,6 +61,8 @@ class GlassPrice {
     GlassPrice Init(const std::string& programFolder);
 
     std::string CallingFrom;
+    // The chooser's heading ("Select Door Glass"); empty: none.
+    std::string Info;
     bool ShowAll = false, ShowOne = false, ShowTwo = false, ShowThr = false;
     std::string Price, Description, Hole, Polish, Notch, Miter, OutOfSquare, HingeCutOut,
         ClipCutOut;
