@@ -18,15 +18,10 @@
 #include "main/pricing/door_print.h"
 #include "main/pricing/hardware.h"
 #include "main/pricing/option_pickers.h"
-#include "main/pricing/saved_value.h"
 #include "platform/basic/numbers.h"
 
 namespace hubara {
 
-namespace SC = SharedControls;
-using cut_list::GlassLine;
-using forms::ComboBox;
-using forms::Label;
 using posts::PostRow;
 
 class Fhd043f : public LevelReturnsForm {
@@ -44,7 +39,7 @@ class Fhd043f : public LevelReturnsForm {
 
 Fhd043f::Fhd043f()
     : LevelReturnsForm("Fhd043f", "Lumora Hinge Fhd043", "Add Rtn-L Towel Bar",
-                       "Add Rtn-R Towel Bar") {}
+                       "Add Rtn-R Towel Bar", {.loadDefaults = {"optDrLeft", "optHngLeft"}}) {}
 
 // Butt glazing polishes the inline panel and the return it meets: return 1
 // with the door on the right, return 2 with the door on the left.

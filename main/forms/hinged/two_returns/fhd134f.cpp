@@ -19,15 +19,12 @@
 #include "main/pricing/door_print.h"
 #include "main/pricing/hardware.h"
 #include "main/pricing/option_pickers.h"
-#include "main/pricing/saved_value.h"
 #include "platform/basic/numbers.h"
 
 namespace hubara {
 
 namespace SC = SharedControls;
 using cut_list::GlassLine;
-using forms::ComboBox;
-using forms::Label;
 using posts::PostRow;
 
 namespace {
@@ -41,8 +38,6 @@ class Fhd134f : public TwoReturnsForm {
   public:
     Fhd134f();
     std::string LayoutKey() const override;
-    void Form_Activate() override;
-    void StockTest() override;
 
     blocks::DoorUnit unit{*this};
     blocks::ReturnPanel return1{*this, 1, 1};
@@ -57,9 +52,6 @@ class Fhd134f : public TwoReturnsForm {
     blocks::UnitResults results{*this};
 
   protected:
-    void SetDefaults() override;
-    void DisplayStockCheck() override;
-    void PriceProcedure() override;
     double DoorNarrowing() const override;
     void SizePanels() override;
     double ButtGlazedEdge() const override;
@@ -69,7 +61,9 @@ class Fhd134f : public TwoReturnsForm {
     bool Angled() const { return post.Angled(); }
 };
 
-Fhd134f::Fhd134f() : TwoReturnsForm("Fhd134f", "Lumora Hinge Fhd134") {
+Fhd134f::Fhd134f()
+    : TwoReturnsForm("Fhd134f", "Lumora Hinge Fhd134",
+                     {.loadDefaults = {"optRtnLeft", "optHngLeft"}, .ButtressCount = 1}) {
     AddPanel(return1, &UnitState::Return1, 1);
     AddPanel(return2, &UnitState::Return2, 2);
     AddCheckedRise(rise, &UnitState::Rise1);
@@ -78,30 +72,7 @@ Fhd134f::Fhd134f() : TwoReturnsForm("Fhd134f", "Lumora Hinge Fhd134") {
     buttress.options.NOTCHED.Click = [] {};
 }
 
-void Fhd134f::SetDefaults() {
-    returnSide.optRtnLeft.SetValue(true);
-    buttress.hinge.optHngLeft.SetValue(true);
-}
-
-void Fhd134f::Form_Activate() {
-    Unit().ButtressCount = 1;
-    TwoReturnsForm::Form_Activate();
-}
-
 double Fhd134f::DoorNarrowing() const { return Angled() ? kAngledDoor : 0; }
-
-void Fhd134f::DisplayStockCheck() { SC::CheckStockSize(StockLineOf(Name()), DoorNarrowing(), 0); }
-
-void Fhd134f::StockTest() {
-    SavedValue<double> door(Unit().DoorWidth, Unit().DoorWidth - DoorNarrowing());
-    HingedPrices().CheckHingeStock();
-}
-
-// Priced on the door that is built, as it is sized and cut.
-void Fhd134f::PriceProcedure() {
-    SavedValue<double> door(Unit().DoorWidth, Unit().DoorWidth - DoorNarrowing());
-    HingedPrices().PriceUnit();
-}
 
 void Fhd134f::SizePanels() {
     UnitState& u = Unit();
@@ -195,7 +166,7 @@ void Fhd134f::CutList() {
     cut_list::AddPart(q, "WallJamb", "", "WALL JAMB", seat - u.Slope1 - u.Slope2);
     {
         // The door section is built on the door the glass was sized for.
-        SavedValue<double> door(Unit().DoorWidth, Unit().DoorWidth - DoorNarrowing());
+        const auto door = NarrowedDoor();
         cut_list::AddDoorSections();
     }
     const bool bg = u.ButtGlazed;

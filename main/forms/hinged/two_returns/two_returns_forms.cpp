@@ -19,7 +19,6 @@
 #include "main/pricing/door_print.h"
 #include "main/pricing/hardware.h"
 #include "main/pricing/option_pickers.h"
-#include "main/pricing/saved_value.h"
 #include "platform/basic/numbers.h"
 
 namespace hubara {
@@ -49,16 +48,16 @@ void TwoReturnsForm::SetUpForm() {
 
 void TwoReturnsForm::CalcGlassSizes() {
     UnitState& u = Unit();
-    const double narrowing = DoorNarrowing();
-    u.DoorWidth -= narrowing;
-    SC::ComputeHingeGlassSizes();
-    SizePanels();
-    if (SetsOpening()) {
-        u.Opening = u.LevelOpening = u.DoorWidth + u.Inline1;
-        if (auto* open = Find<Label>(names::OPEN1))
-            open->SetCaption(SC::FormatDimension(u.Opening));
+    {
+        const auto door = NarrowedDoor();
+        SC::ComputeHingeGlassSizes();
+        SizePanels();
+        if (SetsOpening()) {
+            u.Opening = u.LevelOpening = u.DoorWidth + u.Inline1;
+            if (auto* open = Find<Label>(names::OPEN1))
+                open->SetCaption(SC::FormatDimension(u.Opening));
+        }
     }
-    u.DoorWidth += narrowing;
     AfterSizes();
     SqFtGlass();
 }
@@ -82,14 +81,6 @@ void TwoReturnsForm::WireButtGlazing(forms::CheckBox& box) {
         auto* door = Find<ComboBox>(names::DrGlass1);
         auto* bead = Find<ComboBox>(names::PnBead);
         if (door && bead && door->ListIndex() > 5) bead->SetText("1/4");
-        Display();
-    };
-}
-
-void TwoReturnsForm::WireTowelBar(Label& label, int16_t UnitState::*bar, int glass) {
-    label.Click = [this, bar, glass] {
-        Commands().PickTowelBar(Unit().*bar,
-                                SC::ParseDimensionOrZero(CaptionOf(names::PanelGlassWidth(glass))));
         Display();
     };
 }
@@ -158,8 +149,8 @@ void TwoReturnsForm::PostHardware(int kitsWithHeavyHeader, int kitsWithout) {
 }
 
 LevelReturnsForm::LevelReturnsForm(std::string name, std::string caption, const char* towelBar1,
-                                   const char* towelBar2)
-    : TwoReturnsForm(std::move(name), std::move(caption)),
+                                   const char* towelBar2, FrameRow row)
+    : TwoReturnsForm(std::move(name), std::move(caption), WithLevelReturns(std::move(row))),
       lblTB1(*this, 1, towelBar1),
       lblTB2(*this, 2, towelBar2) {
     AddPanel(inline1, &UnitState::Inline1, 1);
@@ -168,16 +159,15 @@ LevelReturnsForm::LevelReturnsForm(std::string name, std::string caption, const 
     // The inline panel takes the other side of the front.
     doorLocation.then = [] { Unit().PanelSide = Unit().DoorLocation == "Left" ? "Right" : "Left"; };
     WireButtGlazing(options.ckButtGlz);
-    WireTowelBar(lblTB1.Label, &UnitState::TowelBar1, 2);
-    WireTowelBar(lblTB2.Label, &UnitState::TowelBar2, 3);
-    lblPlm1.Label.SetToolTipText("Wall Condition");
-    lblPlm2.Label.SetToolTipText("Wall Condition");
-    opening.lblOpen.SetToolTipText("Enter Door Size then Click here!");
 }
 
-void LevelReturnsForm::SetDefaults() {
-    doorLocation.first.SetValue(true);
-    hinge.optHngLeft.SetValue(true);
+// The towel bars hang on the returns (glass 2 and 3).
+FrameRow LevelReturnsForm::WithLevelReturns(FrameRow row) {
+    row.plumbs = {{"lblPlm1", "Wall Condition"}, {"lblPlm2", "Wall Condition"}};
+    row.towelBars = {{"lblTB1", 2}, {"lblTB2", 3}};
+    row.toolTips.push_back({"lblOpen", "Enter Door Size then Click here!"});
+    row.doorWidthChains = true;
+    return row;
 }
 
 void LevelReturnsForm::FormEnabling() {
@@ -231,8 +221,8 @@ void LevelReturnsForm::FinishCutList(const GlassLine (&glass)[3]) {
     PostHardware(1, 2);
 }
 
-NotchedReturnsForm::NotchedReturnsForm(std::string name, std::string caption)
-    : TwoReturnsForm(std::move(name), std::move(caption)) {
+NotchedReturnsForm::NotchedReturnsForm(std::string name, std::string caption, FrameRow row)
+    : TwoReturnsForm(std::move(name), std::move(caption), std::move(row)) {
     opening.lblOpen.SetVisible(false);
     opening.OPEN1.SetVisible(false);
 }
@@ -240,11 +230,6 @@ NotchedReturnsForm::NotchedReturnsForm(std::string name, std::string caption)
 void NotchedReturnsForm::SetUpForm() {
     TwoReturnsForm::SetUpForm();
     if (auto* bead = Find<forms::ComboBox>(names::PnBead)) bead->LostFocus = nullptr;
-}
-
-void NotchedReturnsForm::Form_Activate() {
-    Unit().NotchCount = 1;
-    TwoReturnsForm::Form_Activate();
 }
 
 void NotchedReturnsForm::FormEnabling() {
