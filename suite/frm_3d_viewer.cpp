@@ -17,19 +17,20 @@ void TakeInside(float& field, double value, double lo, double hi) {
 
 }  // namespace
 
-void TurnLargerView(PlanView& view, int button, int shift, double x0, double y0, double x,
-                    double y) {
+void TurnView(PlanView& view, const TurnRanges& r, int button, int shift, double x0, double y0,
+              double x, double y) {
     if (button == forms::vbLeftButton && shift == 0) {
         TakeInside(view.Pitch, 0.02 * (y - y0), -0.3, 1.2);
         TakeInside(view.Yaw, 0.04 * (x0 - x), -3, 3);
     }
     if (button == forms::vbRightButton) {
-        TakeInside(view.PanX, 10 * (x - x0), -2600, 2600);
-        TakeInside(view.PanY, 10 * (y - y0), -1500, 1200);
+        TakeInside(view.PanX, r.PanFactor * (x - x0), -r.PanX, r.PanX);
+        TakeInside(view.PanY, r.PanFactor * (y - y0), r.PanYLow, r.PanYHigh);
     }
     if (shift == forms::vbShiftMask) {
-        const double zoom = 30 * (y - y0);
-        if (zoom > -3000 && zoom < 1000) view.Distance = static_cast<float>(kStartDistance + zoom);
+        const double zoom = r.ZoomFactor * (y - y0);
+        if (zoom > r.ZoomLow && zoom < r.ZoomHigh)
+            view.Distance = static_cast<float>(kStartDistance + zoom);
     }
 }
 

@@ -15,10 +15,29 @@ namespace suite {
 // Scale and picture size of the larger view.
 inline constexpr int32_t kLargerViewScale = 400;
 
-// A mouse move over the larger view, from the press point (x0, y0) to (x, y):
-// each value is taken over only strictly inside its range.
-void TurnLargerView(PlanView& view, int button, int shift, double x0, double y0, double x,
-                    double y);
+// How far a mouse move turns, pans and zooms a view: pan and zoom factors
+// per unit moved and the open ranges a value must lie in to be taken.
+struct TurnRanges {
+    double PanFactor, PanX, PanYLow, PanYHigh;
+    double ZoomFactor, ZoomLow, ZoomHigh;
+};
+inline constexpr TurnRanges kLargerViewTurn{.PanFactor = 10,
+                                            .PanX = 2600,
+                                            .PanYLow = -1500,
+                                            .PanYHigh = 1200,
+                                            .ZoomFactor = 30,
+                                            .ZoomLow = -3000,
+                                            .ZoomHigh = 1000};
+
+// A mouse move from the press point (x0, y0) to (x, y): the left button
+// turns, the right one pans, Shift zooms; each value is taken over only
+// strictly inside its range.
+void TurnView(PlanView& view, const TurnRanges& ranges, int button, int shift, double x0, double y0,
+              double x, double y);
+inline void TurnLargerView(PlanView& view, int button, int shift, double x0, double y0, double x,
+                           double y) {
+    TurnView(view, kLargerViewTurn, button, shift, x0, y0, x, y);
+}
 
 class frm3DViewer : public forms::Form {
   public:

@@ -15,6 +15,10 @@
 
 namespace heavyglass {
 
+struct LiteRules;
+extern const LiteRules kRollerLites;
+extern const LiteRules kHingedLites;
+
 // The profile of one heavy-glass program: what the five programs' shared
 // code takes as plain data instead of testing a program's name. Fields
 // that no built module reads yet stay null until their module comes.
@@ -39,6 +43,7 @@ struct Program {
     const char* OwnFinishLetter = nullptr;          // and its order-code letter
     const char* const* AllocationColors = nullptr;  // by finish list position; null: always "0"
     int AllocationColorCount = 0;
+    const LiteRules* Lites = nullptr;  // the version of the glass lites (glass/lite_rules.h)
 };
 
 // Glidara's allocation colour codes of its three finishes' first two.
@@ -58,7 +63,8 @@ inline constexpr Program kGlidara{.Binary = "glidara",
                                   .DataFile = "Quotes/GlidaraData.xml",
                                   .Fractions = SharedControls::FractionRules::Glidara,
                                   .AllocationColors = kGlidaraAllocationColors,
-                                  .AllocationColorCount = 2};
+                                  .AllocationColorCount = 2,
+                                  .Lites = &kRollerLites};
 inline constexpr Program kSwingara{.Binary = "swingara",
                                    .Word = "Swingara",
                                    .Section = "Swingara",
@@ -73,7 +79,8 @@ inline constexpr Program kSwingara{.Binary = "swingara",
                                    .DataFile = "Quotes/SwingaraData.xml",
                                    .OrderCodeLetter = "N",
                                    .OwnFinishCode = 13,
-                                   .OwnFinishLetter = "H"};
+                                   .OwnFinishLetter = "H",
+                                   .Lites = &kHingedLites};
 inline constexpr Program kAxlara{.Binary = "axlara",
                                  .Word = "Axlara",
                                  .Section = "Axlara",

@@ -12,7 +12,7 @@
 #include <set>
 
 #include "apps/hubara/tests/offscreen_app.h"
-#include "main/forms/hinged/door_inline/door_inline_forms.h"
+#include "main/forms/hinged/door_inline/fhd035f.h"
 #include "main/library/entry_checks.h"
 #include "main/shell/hubara_program.h"
 #include "main/shell/tests/startup_fixtures.h"

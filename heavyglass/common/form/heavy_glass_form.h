@@ -28,7 +28,8 @@ class HeavyGlassForm {
     // The form's window, whose controls shared code reads by name.
     virtual forms::Form& Window() = 0;
 
-    // Recomputes the whole unit.
+    // Recomputes the whole unit: the product's own preparations, then
+    // Recompute(*this).
     virtual void display() = 0;
     // With an empty number asks whether and how to save the unit as a quote;
     // with a number saves the unit under it.
@@ -45,7 +46,31 @@ class HeavyGlassForm {
     virtual std::optional<double> myFixed() const { return std::nullopt; }
     virtual std::optional<PanelNotch> FixedNotch() const { return std::nullopt; }
     virtual std::optional<PanelNotch> ExtraNotch() const { return std::nullopt; }
+    // Hinges a door leaf hangs on (the product's count by door weight).
+    virtual int HingeCount() const { return 2; }
+
+    // The steps of the one recompute (Recompute runs them in its order).
+    // The layout pass walks the unit's line of glass: it fills the automatic
+    // clamp and towel-bar lists (common/parts) and builds the 3-D scene.
+    virtual void LayoutPass() {}
+    // The live checks into the warning and error boxes.
+    virtual void UnitChecks() {}
+    // The unit's lites, then its parts list with the price summary; each
+    // reads the lists of the layout pass. Shared steps: a product overrides
+    // them only where its builder differs.
+    virtual void BuildGlass();
+    virtual void BuildParts();
+    // What the form shows of the new lites before the second pass.
+    virtual void AfterParts() {}
+    // Paints the scene into the preview picture.
+    virtual void PaintPreview() {}
 };
+
+// The one recompute: the layout pass; the lites and the parts list from its
+// lists; the layout pass again (now with the lites and parts) with the unit
+// checks, which run once so that the boxes show the final state; the
+// preview. Nothing while no form is given.
+void Recompute(HeavyGlassForm& form);
 
 // The open product form: set when it loads (and when the start form opens
 // a unit into it), cleared when it unloads. Null without one.

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/forms/host.h"
@@ -21,6 +22,7 @@ class ProgramRun {
         for (const char* folder : {"Settings", "Quotes", "CutSheets"})
             if (!home.Exists(folder)) home.MakeFolder(folder);
         SharedVariables::Unit() = UnitState{};
+        AutoFittings() = AutoFittingLists{};
         StartState& s = Start();
         s = StartState{};
         s.Program = &program;

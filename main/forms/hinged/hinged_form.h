@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "main/forms/hinged/plan_panels.h"
 #include "main/forms/product_form.h"
 #include "main/library/plan_model.h"
+#include "platform/forms/program.h"
 
 namespace hubara {
 
@@ -184,3 +186,14 @@ std::string LayoutKeyOf(std::string code, std::initializer_list<std::string> sid
                         bool post90 = false);
 
 }  // namespace hubara
+
+// A form lives in the file named by its code and ends it with its factory,
+// QUORVEX_FORM(Fhd057f); its family's Register...Forms adds it with one line,
+// QUORVEX_REGISTER(registry, Fhd057f), so no header carries the class.
+#define QUORVEX_FORM(Code) \
+    std::unique_ptr<forms::Form> New##Code() { return std::make_unique<Code>(); }
+#define QUORVEX_REGISTER(registry, Code)                 \
+    do {                                                 \
+        extern std::unique_ptr<forms::Form> New##Code(); \
+        (registry).Add(#Code, New##Code);                \
+    } while (false)

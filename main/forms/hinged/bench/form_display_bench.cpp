@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "main/forms/hinged/door_inline/door_inline_forms.h"
+#include "main/forms/hinged/door_inline/fhd035f.h"
 #include "main/library/plan_sketch.h"
 #include "main/pricing/stock_status.h"
 #include "main/state/shared_variables.h"

@@ -72,75 +72,17 @@ class DoorWithHeightsForm : public DoorAloneForm {
     double addedThreshold_ = 0;
 };
 
-class Fhd011f : public DoorWithHeightsForm {
-  public:
-    Fhd011f();
-    std::string LayoutKey() const override;
+// Helpers of the family's forms.
+namespace door_alone {
 
-    blocks::HingeSideOptions hinge{*this};
-    blocks::UnitResults results{*this};
+// Heights 124 and none add to a door, beside the 119 threshold's.
+constexpr double k124Height = 1.0625;
 
-    void Price_Click() override;
+void StandardHeaderLine();
 
-  protected:
-    void SetDefaults() override;
-    bool DisplaysOnActivate() const override { return false; }
-    void CalcGlassSizes() override;
-    double ThresholdAmount() const override;
-    const Heights& HeightsFor(int threshold) const override;
-    void AfterNoThreshold() override;
-    void CutList() override;
-    std::string ThresholdNote() const override;
-};
+void WallJambLine(double length);
 
-class Fhd011Ff : public DoorAloneForm {
-  public:
-    Fhd011Ff();
-    std::string LayoutKey() const override { return "D010F"; }
-    void Form_Activate() override;
-    void Price_Click() override;
-    void SqFtGlass() override;
-
-    forms::CheckBox& ckSeal = blocks::Check(*this, names::ckSeal, "Include seal between doors");
-    blocks::PanelGlassList panelGlass{*this};
-    blocks::UnitResults results{*this};
-
-  protected:
-    void SetDefaults() override;
-    bool DisplaysOnActivate() const override { return false; }
-    void CalcGlassSizes() override;
-    void FormEnabling() override;
-    double ThresholdAmount() const override { return 1.0625; }
-    double PricedWidth(double width) const override;
-    double RestoredWidth(double leaf) const override;
-    void CutList() override;
-};
-
-class Fhd011Sf : public DoorWithHeightsForm {
-  public:
-    Fhd011Sf();
-    std::string LayoutKey() const override;
-    void Form_Activate() override;
-    void Price_Click() override;
-    void SqFtGlass() override;
-
-    blocks::HingeSideOptions hinge{*this};
-    forms::CommandButton& Command5 =
-        Add<forms::CommandButton>("Command5", {.caption = "Steam Options", .width = 1800});
-    blocks::TransomGlassLabels transom{*this};
-    blocks::PanelGlassList panelGlass{*this};
-    blocks::UnitResults results{*this};
-
-  protected:
-    void SetDefaults() override;
-    void FormEnabling() override { MirrorPanelGlass(); }
-    double ThresholdAmount() const override;
-    bool GrowsDoorHeight() const override { return true; }
-    const Heights& HeightsFor(int threshold) const override;
-    void AfterNoThreshold() override;
-    void CutList() override;
-    std::string ThresholdNote() const override;
-};
+}  // namespace door_alone
 
 void RegisterDoorAloneForms(forms::FormRegistry& registry);
 

@@ -10,71 +10,27 @@
 
 namespace hubara {
 
-class Fhd035f : public HingedForm {
-  public:
-    Fhd035f();
-    std::string LayoutKey() const override;
-    bool OffersLevelOpening() const override { return true; }
+// Helpers of the family's forms.
+namespace door_inline {
 
-    blocks::DoorUnit unit{*this};
-    blocks::OneInline inline1{*this};
-    blocks::TowelBarLabel lblTB1{*this, 1, "Add Inline Towel Bar"};
-    forms::CheckBox& ckPolyStrike = blocks::Check(*this, names::ckPolyStrike, "Poly Strike");
-    forms::CheckBox& xHeader = blocks::Check(*this, names::xHeader, "Longer Header");
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
+// The level inline panel of the plan, meeting the wall.
+plan::Panel LevelInline();
 
-  protected:
-    void SetDefaults() override;
-    void SizePanels() override;
-    void FormEnabling() override;
-    void AddPanelElements() override;
-    void CutList() override;
-};
+// The extrusion heading, then the stock panel kit's only line when the
+// dealer takes the kit `ask` offers; true then.
+bool PanelKitTaken(basic::Step<bool()>& ask);
 
-class Fhd044f : public HingedForm {
-  public:
-    Fhd044f();
-    std::string LayoutKey() const override;
+void WallJambLine();
 
-    blocks::DoorUnit unit{*this};
-    blocks::OneInline inline1{*this};
-    blocks::RiseEntry rise{*this, 1};
-    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
-    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
+void ButtThresholdLine(const char* description);
 
-  protected:
-    void SetDefaults() override;
-    void SizePanels() override;
-    void PanelFindings() override;
-    void AddPanelElements() override;
-    void LayoutNotes() override;
-    void CutList() override;
-};
+// After the door's hardware: the single-panel kit (unless a stock panel kit
+// brings its own) and the heavy header's part.
+void PanelKitHardware(bool kit, bool heavy);
 
-class Fhd035h : public HingedForm {
-  public:
-    Fhd035h();
-    std::string LayoutKey() const override;
-    bool OffersLevelOpening() const override { return true; }
+std::string InlineKey(const char* layout);
 
-    blocks::DoorUnit unit{*this};
-    blocks::OneInline inline1{*this};
-    blocks::TowelBarLabel lblTB1{*this, 1, "Add Inline Towel Bar"};
-    forms::CheckBox& optHH = blocks::Check(*this, names::optHH, "Heavy Header");
-    forms::CheckBox& ck164 = blocks::Check(*this, names::ck164, "KVJ 164 XHI U-Channel");
-    blocks::UnitResults results{*this};
-
-  protected:
-    void SetDefaults() override;
-    void SizePanels() override;
-    void PriceProcedure() override;
-    void AddPanelElements() override;
-    void LayoutNotes() override;
-    void CutList() override;
-};
+}  // namespace door_inline
 
 void RegisterDoorInlineForms(forms::FormRegistry& registry);
 

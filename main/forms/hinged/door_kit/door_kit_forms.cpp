@@ -1,4 +1,4 @@
-// The door kits: see door_kit_forms.h.
+// What the forms of the family share: see door_kit_forms.h.
 #include "main/forms/hinged/door_kit/door_kit_forms.h"
 
 #include "main/library/cut_sheet_text.h"
@@ -37,19 +37,9 @@ void DoorKitForm::CutList() {
 
 void DoorKitForm::LayoutNotes() { SC::AddCutSheetLine(""); }
 
-Fhd010f::Fhd010f() : DoorKitForm("Fhd010f", "Lumora Hinge Door Kit Fhd010") {
-    StmOptions.Click = [] {};
-    StmOptions.SetVisible(false);
-}
-
-Fhd010h::Fhd010h() : DoorKitForm("Fhd010h", "Lumora Hybrid Door Kit Fhd010") {
-    // The style stays frameless.
-    unit.style.optFramed.Click = [] {};
-}
-
 void RegisterDoorKitForms(forms::FormRegistry& registry) {
-    registry.Add<Fhd010f>("Fhd010f");
-    registry.Add<Fhd010h>("Fhd010h");
+    QUORVEX_REGISTER(registry, Fhd010f);
+    QUORVEX_REGISTER(registry, Fhd010h);
 }
 
 }  // namespace hubara

@@ -27,30 +27,6 @@ class DoorKitForm : public HingedForm {
     void LayoutNotes() override;
 };
 
-class Fhd010f : public DoorKitForm {
-  public:
-    Fhd010f();
-    // Shown without a handler: only a unit read from a file has a transom.
-    forms::CommandButton& StmOptions = Add<forms::CommandButton>(
-        std::string(names::StmOptions), {.caption = "Change Steam Options", .width = 2000});
-    blocks::UnitResults results{*this};
-
-  protected:
-    bool DisplaysOnActivate() const override { return false; }
-};
-
-class Fhd010h : public DoorKitForm {
-  public:
-    Fhd010h();
-    blocks::UnitResults results{*this};
-
-  protected:
-    // The hybrid door's height limit stands after the availability check.
-    void UnitFindings() override {}
-    void OwnFindings() override { HingedForm::UnitFindings(); }
-    void PriceProcedure() override { HingedPrices().HybridDoorOnly(); }
-};
-
 void RegisterDoorKitForms(forms::FormRegistry& registry);
 
 }  // namespace hubara

@@ -93,20 +93,6 @@ class FixedPanelForm : public HingedForm {
     int panels_;
 };
 
-class Fhd009f : public FixedPanelForm {
-  public:
-    Fhd009f();
-    std::string LayoutKey() const override { return "D009"; }
-
-    blocks::UnitResults results{*this};
-
-  protected:
-    void SizePanels() override;
-    void AddPanelElements() override;
-    void ChannelPieces() override;
-    void GlassLines() override;
-};
-
 // The two forms with a return panel at a corner post.
 class CornerPanelForm : public FixedPanelForm {
   public:
@@ -142,54 +128,15 @@ class CornerPanelForm : public FixedPanelForm {
     void AddGlassLine(int glass, double feetAcross, double feetUp, int drawingPolish) const;
 };
 
-class Fhd008f : public CornerPanelForm {
-  public:
-    Fhd008f();
+// Helpers of the family's forms.
+namespace fixed_panels {
 
-    forms::CheckBox& ckButtGlz = blocks::Check(*this, names::ckButtGlz, "Butt Gla&zed");
-    blocks::UnitResults results{*this};
+constexpr double kChannelExtra = 0.1875;
 
-  protected:
-    void SizePanels() override;
-    const char* ColorFinding() const override { return "! Select color option."; }
-    void EdgeMeasures() override;
-    void AddPanelElements() override;
-    void CornerNotes() override;
-    void ChannelPieces() override;
-    void PostPieces() override;
-    bool MullionsAfterGlass() const override { return true; }
-    void GlassLines() override;
-    std::string ConnectorSet() const override;
-};
+// The nearest whole foot count of bead: length ÷ 3 + 1, halves to even.
+int Feet(double length);
 
-class Fhd007f : public CornerPanelForm {
-  public:
-    Fhd007f();
-    void Form_Activate() override;
-
-    blocks::RiseEntry rise{*this, 1};
-    blocks::StepBox step{*this};
-    blocks::UnitResults results{*this};
-
-  protected:
-    void SetUpForm() override;
-    void SizePanels() override;
-    void PanelFindings() override;
-    double StepDollars() const override;
-    bool ShowsStepDollars() const override { return true; }
-    void AddPanelElements() override;
-    void CornerNotes() override;
-    void ChannelPieces() override;
-    void PostPieces() override;
-    void GlassLines() override;
-    std::string ConnectorSet() const override;
-
-  private:
-    int StepOver() const;
-    // The ADJ post, or the 135 post in Matte Black, takes square headers
-    // and the adjustable post pieces.
-    bool SquarePost() const;
-};
+}  // namespace fixed_panels
 
 void RegisterFixedPanelForms(forms::FormRegistry& registry);
 

@@ -21,6 +21,7 @@
 #include "main/pricing/price_run.h"
 #include "platform/basic/numbers.h"
 #include "platform/draw/picture.h"
+#include "platform/forms/host.h"
 
 namespace hubara {
 

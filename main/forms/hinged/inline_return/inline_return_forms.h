@@ -61,200 +61,39 @@ class InlineReturnForm : public HingedForm {
     bool HeavyHeader() const { return Ticked(names::optHH); }
 };
 
-class Fhd037f : public InlineReturnForm {
-  public:
-    Fhd037f();
-    std::string LayoutKey() const override;
-    bool OffersLevelOpening() const override { return true; }
+// Helpers of the family's forms.
+namespace inline_return {
 
-    blocks::DoorUnit unit{*this};
-    InlineAndReturn panels{*this, 1, 2};
-    blocks::RiseEntry rise{*this, 1};
-    posts::ButtressPostChoice post{*this, false};
-    forms::CheckBox& ckPolyStrike = blocks::Check(*this, names::ckPolyStrike, "Poly Strike");
-    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
-    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
-    WallPlumb wall1{*this, 1};
-    WallPlumb wall2{*this, 2};
-    blocks::TowelBarLabel lblTB1{*this, 1};
-    blocks::OpeningLabels opening{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
+float Plan(int i);
 
-  protected:
-    void Form_Activate() override;
-    void SetDefaults() override;
-    void SizePanels() override;
-    void FormEnabling() override;
-    void PanelFindings() override;
-    void AddPanelElements() override;
-    void LayoutNotes() override;
-    void CutList() override;
-};
+// The 1-inch step-over pieces and the return on the buttress of `rise`
+// (plan index), the first piece carrying the rise.
+void StepsAndReturn(int steps, int rise, bool post90);
 
-class Fhd049f : public InlineReturnForm {
-  public:
-    Fhd049f();
-    std::string LayoutKey() const override;
-    void LiveErrors() override;
+// The notes every buttress-return form closes its option line with.
+void ButtressOptionNotes(bool angled, bool heavyHeader, const std::string& steps);
 
-    blocks::DoorUnit unit{*this};
-    InlineAndReturn panels{*this, 1, 2};
-    blocks::RiseEntry rise{*this, 1};
-    blocks::RiseEntry rise2{*this, 2};
-    posts::ButtressPostChoice post{*this, true};
-    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
-    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
-    blocks::PickerLabel lblLev2{*this, names::lblLev2, "Level"};
-    WallPlumb wall1{*this, 1};
-    WallPlumb wall2{*this, 2};
-    blocks::OpeningLabels opening{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
+std::string ReturnKey(const char* layout, bool doorLetter);
 
-  protected:
-    void Form_Activate() override;
-    void SetDefaults() override;
-    void DisplayStockCheck() override;
-    void CalcGlassSizes() override;
-    void SizePanels() override;
-    double LevelOpeningOf() const override;
-    void AddPanelElements() override;
-    void LayoutNotes() override;
-    void CutList() override;
-    void StockTest() override;
-    void PriceProcedure() override;
+// The post on the buttress of `rise` and the return's buttress lines: the
+// door jambs, the angled buttress's parts or the second jamb, step-over
+// and post, then the return's bottom channel and wall jamb.
+void ReturnOnButtress(const posts::PostRow& row, bool angled, const std::string& steps, double rise,
+                      double slope, bool strikeParts);
 
-  private:
-    // The angled buttress takes 5/16 off the door that is built.
-    double DoorDeduction() const { return post.Angled() ? 0.3125 : 0; }
-};
+std::string LevelKey();
 
-class Fhd039f : public InlineReturnForm {
-  public:
-    Fhd039f();
-    std::string LayoutKey() const override;
-    bool KeepsAdjustablePost() const override { return true; }
+int Angle(const posts::PostChoice& post);
 
-    blocks::DoorUnit unit{*this};
-    InlineAndReturn panels{*this, 1, 2};
-    blocks::RiseEntry rise{*this, 1};
-    posts::PostChoice post{*this};
-    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
-    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
-    blocks::PickerLabel lblLev2{*this, names::lblLev2, "Level"};
-    WallPlumb wall1{*this, 1};
-    blocks::OpeningLabels opening{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
+// The two 119 threshold pieces under the front and the return, mitered
+// at the post (square cut 2 longer on these forms).
+void LevelThresholds(const posts::PostRow& row, double front, double back);
 
-  protected:
-    void SetDefaults() override;
-    void SizePanels() override;
-    double LevelOpeningOf() const override;
-    void SqFtGlass() override;
-    void PanelFindings() override;
-    void AddPanelElements() override;
-    void LayoutNotes() override;
-    void CutList() override;
-};
+// The towel-bar pickers of the level forms: bar 1 on the return glass,
+// bar 2 on the inline glass.
+void WireSwappedTowelBars(ProductForm& form, forms::Label& tb1, forms::Label& tb2);
 
-class Fhd042f : public InlineReturnForm {
-  public:
-    Fhd042f();
-    std::string LayoutKey() const override;
-    bool OffersLevelOpening() const override { return true; }
-    bool KeepsAdjustablePost() const override { return true; }
-
-    blocks::DoorUnit unit{*this};
-    InlineAndReturn panels{*this, 1, 2};
-    posts::PostChoice post{*this};
-    forms::CheckBox& ckPolyStrike = blocks::Check(*this, names::ckPolyStrike, "Poly Strike");
-    WallPlumb wall1{*this, 1};
-    WallPlumb wall2{*this, 2};
-    blocks::TowelBarLabel lblTB1{*this, 1};
-    blocks::TowelBarLabel lblTB2{*this, 2};
-    blocks::OpeningLabels opening{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
-
-  protected:
-    void SetDefaults() override;
-    void SizePanels() override;
-    void SqFtGlass() override;
-    void FormEnabling() override;
-    void AddPanelElements() override;
-    void LayoutNotes() override;
-    void CutList() override;
-    int TowelBarGlass(int bar) const override { return bar == 1 ? 2 : 1; }
-};
-
-class Fhd042h : public InlineReturnForm {
-  public:
-    Fhd042h();
-    std::string LayoutKey() const override;
-    bool OffersLevelOpening() const override { return true; }
-
-    blocks::DoorUnit unit{*this};
-    InlineAndReturn panels{*this, 1, 2};
-    posts::PostChoice post{*this};
-    forms::CheckBox& optHH = blocks::Check(*this, names::optHH, "Heavy Header");
-    forms::CheckBox& ckButtGlz = blocks::Check(*this, names::ckButtGlz, "Miter Glass Corners");
-    forms::CheckBox& ck164 = blocks::Check(*this, names::ck164, "KVJ 164 XHI U-Channel");
-    WallPlumb wall1{*this, 1};
-    blocks::TowelBarLabel lblTB1{*this, 1};
-    blocks::TowelBarLabel lblTB2{*this, 2};
-    blocks::OpeningLabels opening{*this};
-    blocks::UnitResults results{*this};
-
-  protected:
-    void SetDefaults() override;
-    void SizePanels() override;
-    void SqFtGlass() override;
-    void PriceProcedure() override;
-    void AddPanelElements() override;
-    void LayoutNotes() override;
-    void CutList() override;
-    int TowelBarGlass(int bar) const override { return bar == 1 ? 2 : 1; }
-
-  private:
-    void MakeLite(int slot, bool isReturn) const;
-};
-
-class Fhd056f : public InlineReturnForm {
-  public:
-    Fhd056f();
-    std::string LayoutKey() const override;
-    bool KeepsAdjustablePost() const override { return true; }
-
-    blocks::DoorUnit unit{*this};
-    InlineAndReturn panels{*this, 2, 1};
-    blocks::RiseEntry rise{*this, 1};
-    posts::PostChoice post{*this};
-    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
-    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
-    WallPlumb wall1{*this, 1};
-    blocks::PickerLabel lblPlm3{*this, names::lblPlm3, "Plumb"};
-    blocks::OpeningLabels opening{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
-
-  protected:
-    void Form_Activate() override;
-    void SetDefaults() override;
-    void SizePanels() override;
-    void SetOpenings() override {}
-    void SqFtGlass() override;
-    void FormEnabling() override;
-    void PanelFindings() override;
-    void AddPanelElements() override;
-    void LayoutNotes() override;
-    void CutList() override;
-
-  private:
-    bool Notched() const { return Ticked(names::NOTCHED); }
-    void NotchedLite() const;
-};
+}  // namespace inline_return
 
 void RegisterInlineReturnForms(forms::FormRegistry& registry);
 

@@ -1,4 +1,4 @@
-// The doors with three or four inline panels: see many_inline_forms.h.
+// What the forms of the family share: see many_inline_forms.h.
 #include "main/forms/hinged/many_inline/many_inline_forms.h"
 
 #include <algorithm>
@@ -18,25 +18,9 @@
 namespace hubara {
 
 namespace SC = SharedControls;
+using namespace inline_run;
 using forms::Label;
 namespace cl = cut_list;
-
-namespace {
-
-double UnitState::*const kInlines[] = {&UnitState::Inline1, &UnitState::Inline2,
-                                       &UnitState::Inline3, &UnitState::Inline4};
-
-// A buttress panel's glass stops clear of a rise of 1/8 or less.
-constexpr double kMinimumRise = 0.125;
-// Glass of a panel: 1 1/8 narrower than its entry; a level panel
-// 1 5/16 lower than the unit.
-constexpr double kPanelWidthDeduction = 1.125;
-constexpr double kLevelHeightDeduction = 1.3125;
-
-const char* SideName(int side) { return side == 1 ? "Left" : "Right"; }
-
-}  // namespace
-
 namespace inline_run {
 
 RunSymbols Symbols() {
@@ -87,12 +71,65 @@ SecondSeat::SecondSeat(ProductForm& f)
     : rise2(f, 2), lblLev2(f, names::lblLev2, "Level"), lblPlm4(f, names::lblPlm4, "Plumb") {}
 
 }  // namespace inline_run
-
-// --- the family --------------------------------------------------------------
-
 using inline_run::RunPanelEntry;
 using inline_run::RunSymbols;
 using inline_run::Symbols;
+
+namespace {
+
+double UnitState::*const kInlines[] = {&UnitState::Inline1, &UnitState::Inline2,
+                                       &UnitState::Inline3, &UnitState::Inline4};
+
+// A buttress panel's glass stops clear of a rise of 1/8 or less.
+constexpr double kMinimumRise = 0.125;
+
+// Glass of a panel: 1 1/8 narrower than its entry; a level panel
+// 1 5/16 lower than the unit.
+constexpr double kPanelWidthDeduction = 1.125;
+
+constexpr double kLevelHeightDeduction = 1.3125;
+
+const char* SideName(int side) { return side == 1 ? "Left" : "Right"; }
+
+const char* const kMiterA = "miter type 'A'";
+
+const char* const kMiterB = "miter type 'B'";
+
+using Row = cl::PartRow;
+
+}  // namespace
+
+namespace inline_run {
+
+Row SeatJamb(const RunSymbols& s, int b, const char* comment) {
+    return {1, "WallJamb", "", "WALL JAMB", s.H - s.R[b] - 0.625 - s.L[b], comment};
+}
+
+Row SnapPost(const RunSymbols& s, int b) {
+    return {1, "SnapPost", "", "SNAP POST", s.H - s.R[b] - 0.625};
+}
+
+Row ButtThreshold(const RunSymbols& s, int k) {
+    return {1, "Threshold", "Butt", "BUTT T-HOLD", s.I[k] - 0.875};
+}
+
+Row FullJamb(const RunSymbols& s, int per) {
+    return {per, "WallJamb", "", "WALL JAMB", s.H - 1.25 + s.j};
+}
+
+Row FullPost(const RunSymbols& s, int per, const char* description) {
+    return {per, "HPost", "", description, s.H - 1.25 + s.j};
+}
+
+Row MiterRise(const RunSymbols& s, int b, const char* description) {
+    return {1, "WallJamb", "", description, s.R[b] + 0.25 + s.j, kMiterA};
+}
+
+Row MiterStep(const RunSymbols& s, int k, const char* description) {
+    return {1, "WallJamb", "", description, s.I[k] + 0.875, kMiterB};
+}
+
+}  // namespace inline_run
 
 void ManyInlineForm::AddRunPanel(RunPanelEntry& entry, int k) {
     AddPanel(entry.Panel, kInlines[k - 1], k);
@@ -356,190 +393,10 @@ const ManyInlineForm::RunPanel& ManyInlineForm::PanelOf(int k) const {
     throw basic::RuntimeError(5, "Panel " + std::to_string(k) + " is not part of " + Name() + ".");
 }
 
-// --- posts and jambs -----------------------------------------------------------
-
-namespace {
-
-const char* const kDescHPost = "H POST   ";
-const char* const kDescHJamb = "H JAMB   ";
-const char* const kDescTholdBlank = "T-HOLD   ";
-const char* const kMiterA = "miter type 'A'";
-const char* const kMiterB = "miter type 'B'";
-const char* const kMiterC = "miter type 'C'";
-
-using Row = cl::PartRow;
-
-// The wall jamb above buttress b's seat.
-Row SeatJamb(const RunSymbols& s, int b, const char* comment = "") {
-    return {1, "WallJamb", "", "WALL JAMB", s.H - s.R[b] - 0.625 - s.L[b], comment};
-}
-Row SnapPost(const RunSymbols& s, int b) {
-    return {1, "SnapPost", "", "SNAP POST", s.H - s.R[b] - 0.625};
-}
-// The bottom channel under the buttress panel on inline k.
-Row ButtThreshold(const RunSymbols& s, int k) {
-    return {1, "Threshold", "Butt", "BUTT T-HOLD", s.I[k] - 0.875};
-}
-Row FullJamb(const RunSymbols& s, int per) {
-    return {per, "WallJamb", "", "WALL JAMB", s.H - 1.25 + s.j};
-}
-Row FullPost(const RunSymbols& s, int per, const char* description) {
-    return {per, "HPost", "", description, s.H - 1.25 + s.j};
-}
-// The mitred wall-jamb pieces around a notch: up the rise of buttress b,
-// along the step of inline k, and along a seat of inline k.
-Row MiterRise(const RunSymbols& s, int b, const char* description) {
-    return {1, "WallJamb", "", description, s.R[b] + 0.25 + s.j, kMiterA};
-}
-Row MiterStep(const RunSymbols& s, int k, const char* description) {
-    return {1, "WallJamb", "", description, s.I[k] + 0.875, kMiterB};
-}
-Row MiterSeat(const RunSymbols& s, int k) {
-    return {1, "WallJamb", "", "T-HOLD", s.I[k] - 1, kMiterC};
-}
-
-// Both seats named by their side, as on the forms with two buttresses.
-const std::vector<std::pair<const char*, double UnitState::*>> kTwoSeatNotes = {
-    {" L Seat Sloped:", &UnitState::Slope1}, {" R Seat Sloped:", &UnitState::Slope2},
-    {" L Wall Out:", &UnitState::Plumb1},    {" R Wall Out:", &UnitState::Plumb2},
-    {" L Butt Out:", &UnitState::Plumb3},    {" R Butt Out:", &UnitState::Plumb4}};
-
-}  // namespace
-
-// --- Fhd047f -------------------------------------------------------------------
-
-Fhd047f::Fhd047f()
-    : ManyInlineForm("Fhd047f", "Lumora Hinge Fhd047"),
-      lblWall2(Add<Label>(std::string(names::lblWall2), {.caption = "Wall"})) {
-    AddRunPanel(run.inline1, 1);
-    AddRunPanel(run.inline2, 2);
-    AddRunPanel(run.inline3, 3);
-    AddRunRise(run.rise1, 1);
-    if (auto* l = Find<Label>("lbltxtRise")) l->SetCaption("Buttress");
-    side.Frame.SetCaption("Buttress Location");
-}
-
-const ManyInlineForm::RunLayout& Fhd047f::Layout() const {
-    static const RunLayout layout{.layoutKey = "D047",
-                                  .panels = {{1, 0, 1, true}, {2, 1, 0}, {3, 0, 2, true}},
-                                  .openingPanels = {1, 3},
-                                  .glassOrder = {1, 2, 3},
-                                  .valueNotes = {{" Seat Sloped:", &UnitState::Slope1},
-                                                 {" Seat Wall Out:", &UnitState::Plumb1},
-                                                 {" Wall Out:", &UnitState::Plumb2},
-                                                 {" Butt Out:", &UnitState::Plumb3}},
-                                  .notchedNote = " Notched Panel",
-                                  .emptyLineAfterPosts = true,
-                                  .fastenings = 1,
-                                  .secondFastenings = 1,
-                                  .notchedParts = 2,
-                                  .buttGlazeClips = 0};
-    return layout;
-}
-
-// The far wall's marks stand beside the level panel away from the buttress.
-void Fhd047f::FormEnabling() {
-    const double top = (Unit().PanelSide == "Left" ? run.inline3 : run.inline1).Panel.Entry.Top();
-    lblWall2.SetTop(top + 300);
-    run.lblPlm2.Label.SetTop(top + 300);
-}
-
-void Fhd047f::PostsAndJambs(const RunSymbols& s) const {
-    if (Notched()) {
-        return cl::AddPartRows({SeatJamb(s, 1, kMiterC), MiterStep(s, 2, "T-HOLD"),
-                                MiterRise(s, 1, "WALL JAMB"), FullPost(s, 2, kDescHPost),
-                                FullJamb(s, 1)});
-    }
-    return cl::AddPartRows({SeatJamb(s, 1), ButtThreshold(s, 2), SnapPost(s, 1),
-                            FullPost(s, 2, kDescHPost), FullJamb(s, 2)});
-}
-
-// --- Fhd060f -------------------------------------------------------------------
-
-Fhd060f::Fhd060f() : ManyInlineForm("Fhd060f", "Lumora Hinge Fhd060") {
-    AddRunPanel(run.inline1, 1);
-    AddRunRise(run.rise1, 1);
-    AddRunPanel(run.inline2, 2);
-    AddRunPanel(run.inline3, 3);
-    AddRunRise(seat2.rise2, 2);
-    side.Frame.SetCaption("Lev Pnl Location");
-}
-
-const ManyInlineForm::RunLayout& Fhd060f::Layout() const {
-    static const RunLayout layout{.layoutKey = "D060",
-                                  .panels = {{1, 1, 1}, {2, 2, 2}, {3, 0, 0}},
-                                  .openingPanels = {3},
-                                  .glassOrder = {1, 3, 2},
-                                  .valueNotes = kTwoSeatNotes,
-                                  .notchedNote = " Notched Panel-   ",
-                                  .emptyLineAfterPosts = false,
-                                  .fastenings = 1,
-                                  .secondFastenings = 1,
-                                  .notchedParts = 3,
-                                  .buttGlazeClips = 1};
-    return layout;
-}
-
-void Fhd060f::PostsAndJambs(const RunSymbols& s) const {
-    if (!Notched()) {
-        return cl::AddPartRows({SeatJamb(s, 1), ButtThreshold(s, 1), SnapPost(s, 1), FullJamb(s, 1),
-                                FullPost(s, 1, kDescHJamb), FullJamb(s, 1), SnapPost(s, 2),
-                                ButtThreshold(s, 2), SeatJamb(s, 2)});
-    }
-    if (Unit().PanelSide == "Left") {
-        return cl::AddPartRows({SeatJamb(s, 1, kMiterC), MiterStep(s, 1, kDescTholdBlank),
-                                MiterRise(s, 1, kDescTholdBlank), FullPost(s, 1, kDescHJamb),
-                                FullJamb(s, 1), SnapPost(s, 2), MiterSeat(s, 2),
-                                SeatJamb(s, 2, kMiterC)});
-    }
-    return cl::AddPartRows({SeatJamb(s, 1, kMiterC), MiterSeat(s, 1), SnapPost(s, 1),
-                            FullJamb(s, 1), FullPost(s, 1, kDescHJamb),
-                            MiterRise(s, 2, kDescTholdBlank), MiterStep(s, 2, kDescTholdBlank),
-                            SeatJamb(s, 2, kMiterC)});
-}
-
-// --- Fhd058f -------------------------------------------------------------------
-
-Fhd058f::Fhd058f() : ManyInlineForm("Fhd058f", "Lumora Hinge Fhd058") {
-    AddRunPanel(run.inline1, 1);
-    AddRunPanel(run.inline2, 2);
-    AddRunRise(run.rise1, 1);
-    AddRunPanel(run.inline3, 3);
-    AddRunPanel(inline4, 4);
-    AddRunRise(seat2.rise2, 2);
-}
-
-const ManyInlineForm::RunLayout& Fhd058f::Layout() const {
-    static const RunLayout layout{.layoutKey = "D058",
-                                  .panels = {{1, 1, 1}, {2, 0, 1}, {3, 0, 2}, {4, 2, 2}},
-                                  .openingPanels = {3, 2},
-                                  .glassOrder = {1, 2, 3, 4},
-                                  .valueNotes = kTwoSeatNotes,
-                                  .notchedNote = " Notched Panel-   ",
-                                  .emptyLineAfterPosts = false,
-                                  .fastenings = 2,
-                                  .secondFastenings = 0,
-                                  .notchedParts = 4,
-                                  .buttGlazeClips = 0};
-    return layout;
-}
-
-void Fhd058f::PostsAndJambs(const RunSymbols& s) const {
-    if (Notched()) {
-        return cl::AddPartRows({MiterRise(s, 1, "WALL JAMB"), MiterStep(s, 1, "T-HOLD"),
-                                SeatJamb(s, 1, kMiterC), MiterRise(s, 2, "WALL JAMB"),
-                                MiterStep(s, 4, "T-HOLD"), SeatJamb(s, 2, kMiterC),
-                                FullPost(s, 2, kDescHPost)});
-    }
-    return cl::AddPartRows({ButtThreshold(s, 1), ButtThreshold(s, 4), SeatJamb(s, 1),
-                            SnapPost(s, 1), SnapPost(s, 2), SeatJamb(s, 2), FullJamb(s, 2),
-                            FullPost(s, 2, kDescHPost)});
-}
-
 void RegisterManyInlineForms(forms::FormRegistry& registry) {
-    registry.Add<Fhd047f>("Fhd047f");
-    registry.Add<Fhd060f>("Fhd060f");
-    registry.Add<Fhd058f>("Fhd058f");
+    QUORVEX_REGISTER(registry, Fhd047f);
+    QUORVEX_REGISTER(registry, Fhd060f);
+    QUORVEX_REGISTER(registry, Fhd058f);
 }
 
 }  // namespace hubara

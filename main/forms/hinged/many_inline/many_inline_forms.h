@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "main/forms/blocks/unit.h"
+#include "main/forms/hinged/cut_list.h"
 #include "main/forms/hinged/hinged_form.h"
 #include "main/forms/names.h"
 #include "platform/forms/program.h"
@@ -147,57 +148,38 @@ class ManyInlineForm : public HingedForm {
     bool HasButtressOnSide(int side) const;
 };
 
-class Fhd047f : public ManyInlineForm {
-  public:
-    Fhd047f();
+// Helpers of the family's forms.
+namespace inline_run {
 
-    blocks::DoorUnit unit{*this};
-    inline_run::RunEntries run{
-        *this,
-        {{{"L Inline", "L Level Pnl"}, {"Inline", "Buttress Pnl"}, {"R Inline", "R Level Pnl"}}}};
-    forms::Label& lblWall2;
-    blocks::PanelSideOptions side{*this};
-    blocks::UnitResults results{*this};
+inline const char* const kDescHPost = "H POST   ";
 
-  protected:
-    void FormEnabling() override;
-    const RunLayout& Layout() const override;
-    void PostsAndJambs(const RunSymbols& s) const override;
-};
+inline const char* const kMiterC = "miter type 'C'";
 
-class Fhd060f : public ManyInlineForm {
-  public:
-    Fhd060f();
+// The wall jamb above buttress b's seat.
+cut_list::PartRow SeatJamb(const RunSymbols& s, int b, const char* comment = "");
 
-    blocks::DoorUnit unit{*this};
-    inline_run::RunEntries run{
-        *this,
-        {{{"Inline", "L Buttress Pnl"}, {"Inline", "R Buttress Pnl"}, {"Inline", "Level Panel"}}}};
-    inline_run::SecondSeat seat2{*this};
-    blocks::PanelSideOptions side{*this};
-    blocks::UnitResults results{*this};
+cut_list::PartRow SnapPost(const RunSymbols& s, int b);
 
-  protected:
-    const RunLayout& Layout() const override;
-    void PostsAndJambs(const RunSymbols& s) const override;
-};
+// The bottom channel under the buttress panel on inline k.
+cut_list::PartRow ButtThreshold(const RunSymbols& s, int k);
 
-class Fhd058f : public ManyInlineForm {
-  public:
-    Fhd058f();
+cut_list::PartRow FullJamb(const RunSymbols& s, int per);
 
-    blocks::DoorUnit unit{*this};
-    inline_run::RunEntries run{
-        *this,
-        {{{"Inline", "L Buttress Pnl"}, {"Inline", "L Level Panel"}, {"Inline", "R Level Panel"}}}};
-    inline_run::RunPanelEntry inline4{*this, 4, "Inline", "R Buttress Pnl"};
-    inline_run::SecondSeat seat2{*this};
-    blocks::UnitResults results{*this};
+cut_list::PartRow FullPost(const RunSymbols& s, int per, const char* description);
 
-  protected:
-    const RunLayout& Layout() const override;
-    void PostsAndJambs(const RunSymbols& s) const override;
-};
+// The mitred wall-jamb pieces around a notch: up the rise of buttress b,
+// along the step of inline k, and along a seat of inline k.
+cut_list::PartRow MiterRise(const RunSymbols& s, int b, const char* description);
+
+cut_list::PartRow MiterStep(const RunSymbols& s, int k, const char* description);
+
+// Both seats named by their side, as on the forms with two buttresses.
+inline const std::vector<std::pair<const char*, double UnitState::*>> kTwoSeatNotes = {
+    {" L Seat Sloped:", &UnitState::Slope1}, {" R Seat Sloped:", &UnitState::Slope2},
+    {" L Wall Out:", &UnitState::Plumb1},    {" R Wall Out:", &UnitState::Plumb2},
+    {" L Butt Out:", &UnitState::Plumb3},    {" R Butt Out:", &UnitState::Plumb4}};
+
+}  // namespace inline_run
 
 void RegisterManyInlineForms(forms::FormRegistry& registry);
 

@@ -63,112 +63,31 @@ class TwoInlineForm : public HingedForm {
     virtual bool NotchedGlass() const { return false; }
 };
 
-class Fhd036f : public TwoInlineForm {
-  public:
-    Fhd036f();
-    std::string LayoutKey() const override;
-    bool OffersLevelOpening() const override { return true; }
-    void lblOpen_Click() override;
+// Helpers of the family's forms.
+namespace two_inline {
 
-    blocks::DoorUnit unit{*this};
-    blocks::TwoInline inlines{*this, "Left Panel", "Right Panel"};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
+constexpr double kPanelWidthDeduction = 1.125;  // 1 1/8
 
-  protected:
-    void SetDefaults() override;
-    void SizePanels() override;
-    void AddPanelElements() override;
-    void LayoutNotes() override;
-    std::vector<double> LevelWidths() const override;
-    void JambsAndPosts() override;
-    void PanelGlassLines() override;
-};
+bool IsWall();
 
-class Fhd046f : public TwoInlineForm {
-  public:
-    Fhd046f();
-    std::string LayoutKey() const override;
-    bool OffersLevelOpening() const override { return true; }
-    void Form_Activate() override;
-    void SqFtGlass() override;
+// Adds a panel to the plan after the door, at the full planned height less
+// its rise (a notched glass, with its step, stands full height).
+void AddInline(const char* kind, double width, int side, double rise = 0, double step = 0);
 
-    blocks::DoorUnit unit{*this};
-    blocks::TwoInline inlines{*this, "Level Panel", "Buttress Pnl"};
-    blocks::ButtressBeside buttress{*this};
-    forms::CheckBox& ckPolyStrike = blocks::Check(*this, names::ckPolyStrike, "Poly Strike");
-    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
+// The notched glass over the buttress, on the side away from the door.
+void AddNotchedElement();
 
-  protected:
-    void SetDefaults() override;
-    void SizePanels() override;
-    void SetOpenings() override;
-    void FormEnabling() override;
-    void AddPanelElements() override;
-    void LayoutNotes() override;
-    double ThresholdBase() const override;
-    std::vector<double> LevelWidths() const override;
-    void JambsAndPosts() override;
-    void PanelGlassLines() override;
-    bool NotchedGlass() const override;
-};
+// "D046" with the door's place, the buttress side and the hinge side.
+std::string Key046();
 
-class Fhd048f : public TwoInlineForm {
-  public:
-    Fhd048f();
-    std::string LayoutKey() const override;
+void ButtressNotes();
 
-    blocks::DoorUnit unit{*this};
-    blocks::TwoInline inlines{*this, "Left Panel", "Right Panel"};
-    blocks::RiseEntry rise1{*this, 1};
-    blocks::RiseEntry rise2{*this, 2};
-    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
-    blocks::PickerLabel lblLev2{*this, names::lblLev2, "Level"};
-    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
+// The panel glass on a buttress of `rise`.
+double ButtressGlassHeight(double rise);
 
-  protected:
-    void SetDefaults() override;
-    void SizePanels() override;
-    void SetOpenings() override;
-    void AddPanelElements() override;
-    void LayoutNotes() override;
-    double ThresholdBase() const override;
-    std::vector<double> LevelWidths() const override;
-    void JambsAndPosts() override;
-    void PanelGlassLines() override;
-};
+double LevelGlassHeight();
 
-class Fhd046h : public HingedForm {
-  public:
-    Fhd046h();
-    std::string LayoutKey() const override;
-    bool OffersLevelOpening() const override { return true; }
-    void Form_Activate() override;
-    void SqFtGlass() override;
-    void Cutsheet() override;
-
-    blocks::DoorUnit unit{*this};
-    blocks::TwoInline inlines{*this, "Level Panel", "Buttress Pnl"};
-    blocks::ButtressBeside buttress{*this};
-    forms::CheckBox& BUTTRESS113 = blocks::Check(*this, names::BUTTRESS113, "Channel on Buttress");
-    forms::CheckBox& ck164 = blocks::Check(*this, names::ck164, "KVJ 164 XHI U-Channel");
-    forms::CheckBox& NOTCHED = blocks::Check(*this, names::NOTCHED, "N&otched Panel");
-    forms::CheckBox& optHH = blocks::Check(*this, names::optHH, "Heavy Header");
-    blocks::UnitResults results{*this};
-
-  protected:
-    void SetDefaults() override;
-    void SizePanels() override;
-    void SetOpenings() override;
-    bool ShowsCondition(std::string_view label) const override;
-    void PriceProcedure() override;
-    void AddPanelElements() override;
-    void LayoutNotes() override;
-};
+}  // namespace two_inline
 
 void RegisterTwoInlineForms(forms::FormRegistry& registry);
 

@@ -1,16 +1,23 @@
 // Fhd134f: a door with two consecutive returns on one buttress, with an
 // optional step-over and an angled buttress face.
+#include "main/forms/hinged/notched_lite.h"
 #include "main/forms/hinged/two_returns/two_returns_forms.h"
 #include "main/forms/product_line.h"
 #include "main/library/cut_sheet_text.h"
+#include "main/library/design_choices.h"
 #include "main/library/dimensions.h"
 #include "main/library/entry_checks.h"
 #include "main/library/finishes.h"
+#include "main/library/glass_lines.h"
 #include "main/library/glass_sizes.h"
 #include "main/library/hardware_lines.h"
+#include "main/library/live_checks.h"
 #include "main/library/part_codes.h"
 #include "main/library/plan_builders.h"
+#include "main/library/plan_model.h"
 #include "main/library/stock_sizes.h"
+#include "main/pricing/door_print.h"
+#include "main/pricing/hardware.h"
 #include "main/pricing/option_pickers.h"
 #include "main/pricing/saved_value.h"
 #include "platform/basic/numbers.h"
@@ -18,6 +25,10 @@
 namespace hubara {
 
 namespace SC = SharedControls;
+using cut_list::GlassLine;
+using forms::ComboBox;
+using forms::Label;
+using posts::PostRow;
 
 namespace {
 
@@ -25,6 +36,38 @@ namespace {
 constexpr double kAngledDoor = 0.3125;
 
 }  // namespace
+
+class Fhd134f : public TwoReturnsForm {
+  public:
+    Fhd134f();
+    std::string LayoutKey() const override;
+    void Form_Activate() override;
+    void StockTest() override;
+
+    blocks::DoorUnit unit{*this};
+    blocks::ReturnPanel return1{*this, 1, 1};
+    blocks::ReturnPanel return2{*this, 2, 2};
+    blocks::RiseEntry rise{*this, 1};
+    blocks::PanelGlassList glass{*this};
+    posts::ReturnSideOptions returnSide{*this};
+    // No 90 post; the angled buttress and the step box follow the post.
+    posts::ButtressPostChoice post{*this, true, nullptr, false};
+    returns::SeatConditions seat{*this};
+    returns::ButtressOptions buttress{*this};
+    blocks::UnitResults results{*this};
+
+  protected:
+    void SetDefaults() override;
+    void DisplayStockCheck() override;
+    void PriceProcedure() override;
+    double DoorNarrowing() const override;
+    void SizePanels() override;
+    double ButtGlazedEdge() const override;
+    void AddPanelElements() override;
+    void LayoutNotes() override;
+    void CutList() override;
+    bool Angled() const { return post.Angled(); }
+};
 
 Fhd134f::Fhd134f() : TwoReturnsForm("Fhd134f", "Lumora Hinge Fhd134") {
     AddPanel(return1, &UnitState::Return1, 1);
@@ -172,5 +215,7 @@ void Fhd134f::CutList() {
     PostHardware(0, 1);
     if (bg) posts::AddButtGlazeParts(u.PostAngle);
 }
+
+QUORVEX_FORM(Fhd134f)
 
 }  // namespace hubara

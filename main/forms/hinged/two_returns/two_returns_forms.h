@@ -127,38 +127,6 @@ class LevelReturnsForm : public TwoReturnsForm {
     int InlineVertical(bool polished) const;
 };
 
-class Fhd043f : public LevelReturnsForm {
-  public:
-    Fhd043f();
-    std::string LayoutKey() const override;
-
-  protected:
-    void SizePanels() override;
-    double ButtGlazedEdge() const override;
-    void AddPanelElements() override;
-    void LayoutNotes() override;
-    void CutList() override;
-};
-
-class Fhd143f : public LevelReturnsForm {
-  public:
-    Fhd143f();
-    std::string LayoutKey() const override;
-
-    posts::ReturnSideOptions returnSide{*this};
-
-  protected:
-    void SetDefaults() override;
-    void SizePanels() override;
-    void AfterSizes() override;
-    double ButtGlazedEdge() const override;
-    void AddPanelElements() override;
-    void LayoutNotes() override;
-    void CutList() override;
-    // The returns stand beside the door (the inline panel reaches the wall).
-    bool ReturnsBesideDoor() const;
-};
-
 // --- on a buttress: Fhd131f, Fhd132f -------------------------------------------
 
 // Two returns and an inline panel on a buttress, where "N&otched Panel"
@@ -188,102 +156,7 @@ class NotchedReturnsForm : public TwoReturnsForm {
                       bool polished);
 };
 
-class Fhd131f : public NotchedReturnsForm {
-  public:
-    Fhd131f();
-    std::string LayoutKey() const override;
-
-    blocks::ReturnPanel return1{*this, 1, 1};
-    blocks::ReturnPanel return2{*this, 2, 2};
-    blocks::InlinePanel inline1{*this, 1, 3};
-    blocks::RiseEntry rise{*this, 1};
-    blocks::PanelGlassList glass{*this};
-    posts::DoorLocationOptions doorLocation{*this};
-    posts::ReturnSideOptions returnSide{*this, "Buttress Location"};
-    posts::PostChoice post{*this, false};
-    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
-    blocks::PickerLabel lblPlm1{*this, names::lblPlm1, "Plumb"};
-    blocks::PickerLabel lblWall2{*this, names::lblWall2, "Wall"};
-    blocks::PickerLabel lblPlm2{*this, names::lblPlm2, "Plumb"};
-    blocks::PickerLabel lblPlm3{*this, names::lblPlm3, "Plumb"};
-    blocks::TowelBarLabel lblTB1{*this, 1, "Add Return Towel Bar"};
-    returns::ButtressOptions buttress{*this};
-    blocks::UnitResults results{*this};
-
-  protected:
-    void SetDefaults() override;
-    void SizePanels() override;
-    void AfterSizes() override;
-    double ButtGlazedEdge() const override;
-    void SqFtGlass() override;
-    void AddPanelElements() override;
-    void LayoutNotes() override;
-    void CutList() override;
-};
-
-class Fhd132f : public NotchedReturnsForm {
-  public:
-    Fhd132f();
-    std::string LayoutKey() const override;
-    void SqFtGlass() override;
-
-    blocks::InlinePanel inline1{*this, 1, 1};
-    blocks::ReturnPanel return1{*this, 1, 2};
-    blocks::ReturnPanel return2{*this, 2, 3};
-    blocks::RiseEntry rise1{*this, 1};
-    blocks::RiseEntry rise2{*this, 2};
-    blocks::PanelGlassList glass{*this};
-    posts::ReturnSideOptions returnSide{*this, "Lev Return Loc"};
-    posts::PostChoice post{*this, false};
-    forms::Label& steplabel = Add<forms::Label>("steplabel", {.caption = "Buttress step over"});
-    blocks::StepBox step{*this};
-    returns::SeatConditions seat{*this};
-    blocks::PickerLabel lblPlm2{*this, names::lblPlm2, "Plumb"};
-    blocks::PickerLabel lblPlm3{*this, names::lblPlm3, "Plumb"};
-    returns::ButtressOptions buttress{*this};
-    blocks::UnitResults results{*this};
-
-  protected:
-    void SetDefaults() override;
-    void SizePanels() override;
-    void AddPanelElements() override;
-    void LayoutNotes() override;
-    void CutList() override;
-};
-
 // --- Fhd134f --------------------------------------------------------------------
-
-class Fhd134f : public TwoReturnsForm {
-  public:
-    Fhd134f();
-    std::string LayoutKey() const override;
-    void Form_Activate() override;
-    void StockTest() override;
-
-    blocks::DoorUnit unit{*this};
-    blocks::ReturnPanel return1{*this, 1, 1};
-    blocks::ReturnPanel return2{*this, 2, 2};
-    blocks::RiseEntry rise{*this, 1};
-    blocks::PanelGlassList glass{*this};
-    posts::ReturnSideOptions returnSide{*this};
-    // No 90 post; the angled buttress and the step box follow the post.
-    posts::ButtressPostChoice post{*this, true, nullptr, false};
-    returns::SeatConditions seat{*this};
-    returns::ButtressOptions buttress{*this};
-    blocks::UnitResults results{*this};
-
-  protected:
-    void SetDefaults() override;
-    void DisplayStockCheck() override;
-    void PriceProcedure() override;
-    double DoorNarrowing() const override;
-    void SizePanels() override;
-    double ButtGlazedEdge() const override;
-    void AddPanelElements() override;
-    void LayoutNotes() override;
-    void CutList() override;
-    bool Angled() const { return post.Angled(); }
-};
 
 void RegisterTwoReturnsForms(forms::FormRegistry& registry);
 

@@ -1,21 +1,67 @@
 // Fhd056f: a level return with an inline panel on a buttress beyond it, or
-// both as one notched lite (see inline_return_forms.h).
+// both as one notched lite.
+#include <tuple>
+
 #include "main/forms/hinged/cut_list.h"
 #include "main/forms/hinged/inline_return/inline_return_forms.h"
 #include "main/forms/hinged/notched_lite.h"
+#include "main/forms/product_line.h"
 #include "main/library/cut_sheet_text.h"
+#include "main/library/design_choices.h"
 #include "main/library/dimensions.h"
 #include "main/library/entry_checks.h"
 #include "main/library/glass_lines.h"
 #include "main/library/glass_sizes.h"
 #include "main/library/hardware_lines.h"
+#include "main/library/live_checks.h"
 #include "main/library/part_codes.h"
 #include "main/library/plan_builders.h"
+#include "main/library/stock_sizes.h"
+#include "main/pricing/door_print.h"
 #include "main/pricing/draw_panel.h"
+#include "main/pricing/hardware.h"
+#include "main/pricing/stock_kits.h"
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
 
 namespace hubara {
 
 namespace SC = SharedControls;
+
+class Fhd056f : public InlineReturnForm {
+  public:
+    Fhd056f();
+    std::string LayoutKey() const override;
+    bool KeepsAdjustablePost() const override { return true; }
+
+    blocks::DoorUnit unit{*this};
+    InlineAndReturn panels{*this, 2, 1};
+    blocks::RiseEntry rise{*this, 1};
+    posts::PostChoice post{*this};
+    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
+    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
+    WallPlumb wall1{*this, 1};
+    blocks::PickerLabel lblPlm3{*this, names::lblPlm3, "Plumb"};
+    blocks::OpeningLabels opening{*this};
+    blocks::StandardDoorOptions options{*this};
+    blocks::UnitResults results{*this};
+
+  protected:
+    void Form_Activate() override;
+    void SetDefaults() override;
+    void SizePanels() override;
+    void SetOpenings() override {}
+    void SqFtGlass() override;
+    void FormEnabling() override;
+    void PanelFindings() override;
+    void AddPanelElements() override;
+    void LayoutNotes() override;
+    void CutList() override;
+
+  private:
+    bool Notched() const { return Ticked(names::NOTCHED); }
+    void NotchedLite() const;
+};
 
 Fhd056f::Fhd056f() : InlineReturnForm("Fhd056f", "Lumora Hinge Fhd056") {
     AddPanel(panels.return1, &UnitState::Return1, 1);
@@ -170,5 +216,7 @@ void Fhd056f::NotchedLite() const {
                     .wallPlumb = u.Plumb1,
                     .buttressPlumb = u.Plumb3});
 }
+
+QUORVEX_FORM(Fhd056f)
 
 }  // namespace hubara

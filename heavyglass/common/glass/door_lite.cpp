@@ -1,0 +1,100 @@
+#include "heavyglass/common/glass/door_lite.h"
+
+#include <algorithm>
+
+#include "heavyglass/common/glass/lite_rules.h"
+#include "heavyglass/common/start.h"
+#include "heavyglass/common/state/settings_values.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "platform/basic/text.h"
+
+namespace heavyglass {
+
+namespace {
+
+// The hinge-notch settings are the standard ones of the hinge kind.
+bool StandardNotch(int32_t type) {
+    const UnitState& u = SharedVariables::Unit();
+    if (type == 1)
+        return u.nchType == 0 && u.nchHole == 0.625 && u.nchSpan == 2.25 && u.nchEdge == 1.5;
+    if (type == 3)
+        return u.nchType == 0 && u.nchHole == 0.625 && u.nchSpan == 2.75 && u.nchEdge == 1.5625;
+    return true;
+}
+
+}  // namespace
+
+double DrawDoor::HangerHoleDown() {
+    return Settings::Number(glass::ProgramSection(), "NchDown", "4") - 1.6875;
+}
+
+double DrawDoor::LowerHangerHoleDown() {
+    return HangerHoleDown() + Settings::Number(glass::ProgramSection(), "NchSpan", "3.4375");
+}
+
+void DrawDoor::AddHandle(int32_t side, float span, float edge, float rise, float towelBar) {
+    if (edge == 0) return;
+    if (glass::Rules().HingedDoor) side = side == 1 ? 2 : 1;
+    handles_.push_back({side, span, edge, rise, towelBar});
+}
+
+void DrawDoor::AddHinge(int32_t type, int32_t side, int32_t from, float distance) {
+    hinges_.push_back({type, side, from, distance});
+    AddCutoutAt(type == 1 ? "Standard_Notch" : type == 3 ? "Heavy_Notch" : "", side);
+}
+
+bool DrawDoor::HingeIsOnSide(size_t i, int32_t side) const {
+    return i >= 1 && i <= hinges_.size() && hinges_[i - 1].Location == side;
+}
+
+const StockDoorRow* DrawDoor::StockRow() const {
+    const LiteRules& rules = glass::Rules();
+    const UnitState& u = SharedVariables::Unit();
+    const int32_t firstHinge = hinges_.empty() ? 0 : hinges_.front().Type;
+    const auto row = std::find_if(rules.StockDoors.begin(), rules.StockDoors.end(), [&](auto& r) {
+        return r.Width == PanelWidth && r.Height == PanelHeight && r.FirstHingeType == firstHinge &&
+               (!r.Warehouse07Only || Settings::Text("General", "Warehouse", "07") == "07");
+    });
+    if (row == rules.StockDoors.end()) return nullptr;
+    const float towelBar = handles_.empty() ? 0 : handles_.front().TowelBar;
+    if (!glass::StockLitesPriced() || basic::UCase(GlassDesc2) != "CLEAR" || GlassDesc1 != "3/8" ||
+        BottomLevelCondition != 0 || PlumbConditionL != 0 || PlumbConditionR != 0 ||
+        !glass::StandardPull(u.cpSpan, u.cpEdge, u.cpRise, towelBar))
+        return nullptr;
+    const bool standard =
+        rules.RollerDoor
+            ? Settings::Number(glass::ProgramSection(), "NchDown", "4") == 4 &&
+                  Settings::Number(glass::ProgramSection(), "NchEdge", "4.375") == 4.375
+            : !KdThisPanel && TopLevelCondition == 0 && hinges_.size() == 2 &&
+                  hinges_.front().Distance == 8 && StandardNotch(firstHinge);
+    return standard ? &*row : nullptr;
+}
+
+void DrawDoor::ProcessData() {
+    const LiteRules& rules = glass::Rules();
+    ClearResults();
+    const StockDoorRow* stock = StockRow();
+    stockGlass_ = stock != nullptr;
+    stockPart_ = stock ? stock->Part : "";
+    monolithic_ = EdgeWork() == 0 && BottomLevelCondition == 0 && PlumbConditionL == 0 &&
+                  PlumbConditionR == 0 && handles_.empty() && hinges_.empty();
+    const double trueArea = static_cast<double>(PanelWidth) * PanelHeight;
+    // A stock lite comes off the shelf: only its weight area counts.
+    if (stockGlass_) {
+        trueArea_ = trueArea;
+        return;
+    }
+    PriceSize(PanelWidth + glass::Positive(PlumbConditionL) + glass::Positive(PlumbConditionR),
+              PanelHeight + glass::Positive(BottomLevelCondition), trueArea);
+    PriceEdges(0);
+    outOfSquare_ =
+        rules.HingedDoor
+            ? glass::OutOfSquareCount(
+                  {PlumbConditionL, PlumbConditionR, BottomLevelCondition, TopLevelCondition})
+            : glass::OutOfSquareCount({PlumbConditionL, BottomLevelCondition, PlumbConditionR});
+    for (const LiteHandle& h : handles_) holes_ += HandleHoles(h);
+    if (rules.RollerDoor && DoorPart == "Door") holes_ += 4;
+    hingeCutouts_ = static_cast<int16_t>(hinges_.size());
+}
+
+}  // namespace heavyglass

@@ -1,0 +1,500 @@
+#include "heavyglass/common/glass/glass_builder.h"
+
+#include <cmath>
+
+#include "heavyglass/common/form/form_names.h"
+#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/glass/door_lite.h"
+#include "heavyglass/common/glass/glass_pricing.h"
+#include "heavyglass/common/glass/panel_lite.h"
+#include "heavyglass/common/glass/transom_lite.h"
+#include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/state/dimensions.h"
+#include "heavyglass/common/state/unit_helpers.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "platform/basic/error.h"
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+#include "platform/forms/control.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+
+namespace heavyglass {
+
+namespace {
+
+using SharedControls::RoundUpTo16th;
+
+std::string FormValue(const char* name) {
+    forms::Form* form = ActiveWindow();
+    forms::Control* c = form ? form->Find(name) : nullptr;
+    return c ? c->Get(c->DefaultProperty()).value_or("") : "";
+}
+bool FormTicked(const char* name) {
+    const std::string v = FormValue(name);
+    return v == "1" || basic::EqualsNoCase(v, "True");
+}
+double FormNumber(const char* name) { return basic::Val(FormValue(name)); }
+
+// The standard towel-bar span of a handle code.
+float StandardTowelBar(int code) {
+    switch (code) {
+        case 3:
+        case 16:
+        case 22:
+        case 24:
+        case 26:
+            return 18;
+        case 4:
+        case 17:
+        case 27:
+            return 20;
+        case 5:
+        case 18:
+        case 20:
+        case 23:
+        case 25:
+        case 28:
+            return 24;
+        case 19:
+            return 27;
+        case 21:
+            return 30;
+        default:
+            return 0;
+    }
+}
+
+// A signed dimension text: the keyword reads 0, an amount is negative when
+// the text ends in `negative`; anything else reads 0.
+float Signed(const std::string& text, const char* keyword, const char* negative) {
+    if (text.empty() || text == keyword) return 0;
+    double v = 0;
+    basic::IgnoringErrors<basic::RuntimeError>(
+        [&] { v = SharedControls::ParseFraction(basic::Trim(basic::Left(text, 5))); });
+    return static_cast<float>(
+        basic::Right(text, static_cast<long>(std::string_view(negative).size())) == negative ? -v
+                                                                                             : v);
+}
+float PlumbOf(const std::string& t) { return Signed(t, "Plumb", "in"); }
+float LevelOf(const std::string& t) { return Signed(t, "Level", "rise"); }
+float SoffitOf(const std::string& t) { return Signed(t, "Level", "drop"); }
+
+bool Has(const std::string& kind, const char* word) { return kind.find(word) != std::string::npos; }
+bool IsWall(const std::string& kind) { return kind.rfind("Wall", 0) == 0; }
+bool DeductInline(const std::string& kind) { return kind == "Lev Inline" || kind == "Nch Inline"; }
+
+// One door leaf's glass measures after its conditions and deducts.
+struct DoorMeasures {
+    double width = 0, height = 0;
+    float left = 0, right = 0, bottom = 0, top = 0;
+    float transomLeft = 0, transomRight = 0;  // the transom's share of the wall plumbs
+    double heightAtLeft = 0, heightAtRight = 0;
+};
+
+// The sides of a unit, left or right, as the builder walks them.
+struct SideView {
+    const std::vector<PanelSlot>& slots;
+    const std::string& wallPlumb;
+    bool half;
+    bool left;
+};
+SideView LeftSide() {
+    const UnitState& u = SharedVariables::Unit();
+    return {u.LeftSlots, u.LeftWallPlumb, u.LPnlHalf, true};
+}
+SideView RightSide() {
+    const UnitState& u = SharedVariables::Unit();
+    return {u.RightSlots, u.RightWallPlumb, u.RPnlHalf, false};
+}
+const PanelSlot& SlotOf(const SideView& s, size_t i) {
+    static const PanelSlot none;
+    return i < s.slots.size() ? s.slots[i] : none;
+}
+
+class Builder {
+  public:
+    Builder(const GlassFormValues& form, mGlass::GlassBuild& out)
+        : f_(form), u_(SharedVariables::Unit()), out_(out) {}
+
+    void Run() {
+        out_.Pieces.clear();
+        out_.Errors.clear();
+        out_.Warnings.clear();
+        const int leaves = u_.noDoor ? 0 : (f_.French ? 2 : 1);
+        firstLeaf_ = Door(1);
+        lastLeaf_ = leaves == 2 ? Door(2) : firstLeaf_;
+        transomHeight_ = TransomGlassHeight();
+        for (int slot = kLastKindSlot; slot >= 0; --slot)
+            if (SharedVariables::SlotPresent(u_.LeftSlots[slot].Kind)) Panel(LeftSide(), slot);
+        for (int leaf = 1; leaf <= leaves; ++leaf) DoorLite(leaf);
+        if (f_.Transom) TransomLite();
+        for (int slot = 0; slot <= kLastKindSlot; ++slot)
+            if (SharedVariables::SlotPresent(u_.RightSlots[slot].Kind)) Panel(RightSide(), slot);
+    }
+
+  private:
+    template <class Lite>
+    Lite& Add() {
+        out_.Pieces.push_back(std::make_unique<Lite>());
+        return static_cast<Lite&>(*out_.Pieces.back());
+    }
+    void Price(GlassPiece& lite, bool priced) {
+        mGlass::PriceGlassPieces(lite, priced || f_.CustomerGlass, out_.Warnings);
+        if (!lite.Weight())
+            out_.Errors.push_back("! " + lite.Name() + " " + std::to_string(out_.Pieces.size()) +
+                                  ": the glass thickness \"" + lite.GlassDesc1 +
+                                  "\" has no weight");
+    }
+    bool InlineTakesDeduct() const {
+        return u_.drDeductInline &&
+               (DeductInline(u_.LeftSlots[0].Kind) || DeductInline(u_.RightSlots[0].Kind));
+    }
+
+    float WallShare(const SideView& s, float& doorPart) const {
+        if (SlotOf(s, 0).Kind != "Wall" || s.wallPlumb == "Plumb") return doorPart = 0;
+        const float a = PlumbOf(s.wallPlumb);
+        float transom = 0;
+        if (f_.Transom)
+            transom =
+                a - static_cast<float>(
+                        f_.UnitHeight == 0 ? 0 : RoundUpTo16th(a * f_.DoorHeight / f_.UnitHeight));
+        doorPart = a - transom;
+        return transom;
+    }
+
+    DoorMeasures Door(int leaf) const {
+        DoorMeasures m;
+        m.width = f_.DoorWidth;
+        m.height = f_.DoorHeight - (u_.Threshold ? 0.5 : 0);
+        m.transomLeft = WallShare(LeftSide(), m.left);
+        m.transomRight = WallShare(RightSide(), m.right);
+        const bool atTop = f_.UnitHeight == f_.DoorHeight;
+        m.top = f_.Transom || !atTop ? 0 : static_cast<float>(u_.drHeadVal);
+        m.bottom = static_cast<float>(u_.drLevVal);
+        if (f_.French) {
+            (leaf == 1 ? m.right : m.left) = 0;
+            m.bottom = static_cast<float>(RoundUpTo16th(m.bottom / 2));
+            m.top = static_cast<float>(RoundUpTo16th(m.top / 2));
+        }
+        const double g = u_.drBtmGap, t = u_.drTopGap;
+        if (!InlineTakesDeduct()) m.width -= u_.drDeduct;
+        const bool panelBeside = SharedVariables::SlotPresent(u_.LeftSlots[0].Kind) ||
+                                 SharedVariables::SlotPresent(u_.RightSlots[0].Kind);
+        if (!panelBeside)
+            m.height -= g + (f_.Transom || f_.ToSoffit ? t : 0);
+        else if (u_.PanelInstall != 0 || (u_.AtTop != 0 && u_.AtTop != 6)) {
+            if (u_.PanelInstall != 0 || u_.AtTop != 5)
+                m.height -= g + (atTop || f_.Transom ? t : 0);
+            else
+                m.height -= atTop ? g + t + 1.25 : g + (f_.Transom ? t : 0);
+        } else
+            m.height -= g + (!atTop && f_.Transom ? t : 0);
+        if (f_.French && leaf == 2) m.height += m.bottom;
+        m.heightAtLeft = m.height;
+        m.heightAtRight = m.height + m.bottom;
+        const bool squareLeft = std::abs(u_.LeftSlots[0].Post) == 90;
+        const bool squareRight = std::abs(u_.RightSlots[0].Post) == 90;
+        if (squareLeft) m.width -= (u_.LPnlHalf ? 0.25 : 0.1875) - 0.0625;
+        if (squareRight) m.width -= (u_.RPnlHalf ? 0.25 : 0.1875) - 0.0625;
+        if (f_.French)
+            m.width = leaf == 1 ? f_.D1 - 0.3125 - (squareLeft ? 0.125 : 0)
+                                : f_.D2 - 0.3125 - (squareRight ? 0.125 : 0);
+        return m;
+    }
+
+    int HingeSide(int leaf) const {
+        if (f_.French) return leaf == 1 ? 1 : 2;
+        if (f_.HingeRight) return 2;
+        return f_.HingeLeft ? 1 : 0;
+    }
+
+    void DoorLite(int leaf) {
+        const DoorMeasures m = leaf == 1 ? firstLeaf_ : lastLeaf_;
+        DrawDoor& d = Add<DrawDoor>();
+        d.GlassDesc1 = u_.TvnHalf ? "1/2" : "3/8";
+        d.GlassDesc2 = f_.GlassName;
+        d.SetEdgeWork("1");
+        d.PanelWidth = static_cast<float>(m.width);
+        d.PanelHeight = static_cast<float>(m.height);
+        d.BottomLevelCondition = m.bottom;
+        d.TopLevelCondition = m.top;
+        d.PlumbConditionL = m.left;
+        d.PlumbConditionR = m.right;
+        d.KdThisPanel = f_.DoorKD || u_.booDoorStockCustom;
+        d.CustomerSupplied = f_.CustomerGlass;
+        const PanelSlot& l0 = u_.LeftSlots[0];
+        const PanelSlot& r0 = u_.RightSlots[0];
+        if ((!f_.French || leaf == 1) && Has(l0.Kind, "But") && PlumbOf(l0.Plumb1) != 0) {
+            d.PlumbConditionL = PlumbOf(l0.Plumb1);
+            d.TaperHeightL = static_cast<float>(l0.ButtressHeight - u_.drBtmGap);
+        }
+        if ((!f_.French || leaf == 2) && Has(r0.Kind, "But") && PlumbOf(r0.Plumb1) != 0) {
+            d.PlumbConditionR = PlumbOf(r0.Plumb1);
+            d.TaperHeightR = static_cast<float>(r0.ButtressHeight - u_.drBtmGap);
+        }
+        const int s = HingeSide(leaf);
+        d.AddHinge(u_.HngType, s, 3, u_.HngEdge);
+        if (f_.HingeCount == 3) {
+            double middle = m.height / 2;
+            if (s == 1 && Has(l0.Kind, "But") && l0.ButtressHeight >= f_.DoorHeight / 2)
+                middle = l0.ButtressHeight - 6;
+            else if (s == 2 && Has(r0.Kind, "But") && r0.ButtressHeight >= f_.DoorHeight / 2)
+                middle = r0.ButtressHeight - 6;
+            d.AddHinge(u_.HngType, s, 4, static_cast<float>(middle));
+        }
+        d.AddHinge(u_.HngType, s, 4, u_.HngEdge);
+        d.AddHandle(s, u_.cpSpan, u_.cpEdge, u_.cpRise, f_.TowelBarSpan);
+        Price(d, !f_.DoorKD);
+        out_.StockDoorPart = d.StockPart();
+        out_.StockDoorGlass = d.StockGlass();
+    }
+
+    double TransomGlassHeight() const {
+        if (u_.AtTop == 5) return u_.TransomHeight - 1.25;
+        return u_.TransomHeight - (f_.Operable ? 0.125 : 0);
+    }
+
+    void TransomLite() {
+        const DoorMeasures& m = lastLeaf_;
+        DrawTrans& t = Add<DrawTrans>();
+        t.GlassDesc1 = u_.TvnHalf ? "1/2" : "3/8";
+        t.GlassDesc2 = f_.GlassName;
+        t.SetEdgeWork("1");
+        t.PanelWidth = static_cast<float>(f_.DoorWidth + m.left + m.right -
+                                          (f_.Operable ? u_.drDeduct : 0.25) +
+                                          (InlineTakesDeduct() ? u_.drDeduct : 0));
+        t.PanelHeight = static_cast<float>(transomHeight_);
+        t.TopLevelCondition = static_cast<float>(u_.drHeadVal);
+        t.PlumbConditionL = m.transomLeft;
+        t.PlumbConditionR = m.transomRight;
+        t.CustomerSupplied = f_.CustomerGlass;
+        // Its own two clamps are the list's first two, when the layout gave them.
+        const auto& clips = AutoFittings().TransomClips;
+        const float d = static_cast<float>(RoundUpTo16th(transomHeight_ / 2));
+        for (size_t i = 0; i < 2 && i < clips.size(); ++i)
+            t.AddClip(clips[i].ClampType, clips[i].Edge, clips[i].MeasuredFrom, d);
+        Price(t, true);
+    }
+
+    float MiterShare(const SideView& s, size_t slot, int angle, int end) const {
+        const int style = SlotOf(s, slot).MiterStyle;
+        const double share = style == 0 ? 2 : (style == 1) == (end == 0) ? 1 : 0;
+        return share == 0 ? 0 : static_cast<float>((180 - angle) / share);
+    }
+    static float Capped(float v) { return v > 45 ? 45 : v; }
+
+    void Panel(const SideView& s, int i) {
+        const size_t slot = static_cast<size_t>(i);
+        const PanelSlot& p = SlotOf(s, slot);
+        const PanelSlot& next = SlotOf(s, slot + 1);
+        PanelLite& lite = s.left ? static_cast<PanelLite&>(Add<DrawLeftPanel>())
+                                 : static_cast<PanelLite&>(Add<DrawRightPanel>());
+        const float T = u_.Threshold ? 0.5f : 0;
+        const double doorSideHeight = s.left ? p.HeightR : p.HeightL;
+        double w = 0, h = 0, s1 = 0, r1 = 0, s2 = 0, r2 = 0;
+        float r1p = 0, r2p = 0, bl = 0, l1 = 0, l2 = 0;
+        const bool dbl = Has(p.Kind, "Dbl"), nch = Has(p.Kind, "Nch"), but = Has(p.Kind, "But");
+        if (dbl) {
+            w = p.Width, h = doorSideHeight - T, s1 = p.ButtressWidth, r1 = p.ButtressHeight - T;
+            s2 = p.ButtressWidth2, r2 = p.ButtressHeight2;
+            r1p = PlumbOf(p.Plumb1), r2p = PlumbOf(p.Plumb2);
+            bl = LevelOf(p.Level1), l1 = LevelOf(p.Level2), l2 = LevelOf(p.Level3);
+        } else if (nch && but) {
+            w = p.ButtressWidth, h = doorSideHeight, s1 = p.ButtressWidth2, r1 = p.ButtressHeight2;
+            bl = LevelOf(p.Level2), l1 = LevelOf(p.Level3), r1p = PlumbOf(p.Plumb2);
+        } else if (nch) {
+            w = p.Width, h = doorSideHeight - T, s1 = p.ButtressWidth, r1 = p.ButtressHeight - T;
+            bl = LevelOf(p.Level1), l1 = LevelOf(p.Level2), r1p = PlumbOf(p.Plumb1);
+        } else if (but) {
+            w = p.ButtressWidth, h = doorSideHeight, bl = LevelOf(p.Level2);
+        } else {
+            w = p.Width, h = doorSideHeight - T, bl = LevelOf(p.Level1);
+        }
+        const float outer = IsWall(next.Kind) && s.wallPlumb != "Plumb" ? PlumbOf(s.wallPlumb) : 0;
+
+        // Miters at the door-side post and the far one.
+        const int a = std::abs(p.Post);
+        float doorMiter = slot == 0 ? (a == 90 ? 0.0f : 180.0f - a) : MiterShare(s, slot, a, 0);
+        doorMiter = p.MiterGlass ? Capped(doorMiter) * (p.Post < 0 ? -1 : 1) : 0;
+        const int b = std::abs(next.Post);
+        float farMiter =
+            next.MiterGlass ? Capped(MiterShare(s, slot + 1, b, 1)) * (next.Post < 0 ? -1 : 1) : 0;
+        if (next.Kind == "Wall  45 deg") farMiter = 45;
+        if (next.Kind == "Wall -45 deg") farMiter = -45;
+        if (next.Kind == "Wall  22 deg") farMiter = 22.5f;
+        if (next.Kind == "Wall -22 deg") farMiter = -22.5f;
+
+        // Deducts: the square corner, the miters, the wall and seat gaps.
+        const double hh = s.half ? 0.25 : 0.1875;
+        double near = 0, far = 0;
+        if (a >= 90 && a <= 95 && doorMiter == 0) near = slot == 0 ? hh : -hh;
+        if (b >= 90 && b <= 95 && farMiter == 0) far = hh;
+        if (doorMiter != 0) near += MiterAddition(doorMiter, s.half);
+        if (farMiter != 0) far += MiterAddition(farMiter, s.half);
+        const double wallGap = next.Kind == "Wall" ? u_.WallGap : 0;
+        const double seatGap = SeatGap();
+        if (dbl) {
+            w += near - seatGap;
+            s2 += far + seatGap - wallGap;
+        } else if (nch) {
+            w += near - seatGap;
+            s1 += far + seatGap - wallGap;
+        } else
+            w += near + far - wallGap;
+        const PanelSlot& other0 = (s.left ? RightSide() : LeftSide()).slots[0];
+        if (slot == 0 && u_.drDeductInline && DeductInline(p.Kind))
+            w -= DeductInline(other0.Kind) ? RoundUpTo16th(u_.drDeduct / 2) : u_.drDeduct;
+        h -= u_.BtmGap + u_.TopGap;
+
+        lite.SetPanelIndex(std::to_string(i));
+        lite.GlassDesc1 = s.half ? "1/2" : "3/8";
+        lite.GlassDesc2 = f_.GlassName;
+        lite.SetEdgeWork("1");
+        lite.PanelWidth = static_cast<float>(w);
+        lite.PanelHeight = static_cast<float>(h);
+        lite.BottomLevelCondition = bl;
+        lite.TopLevelCondition = SoffitOf(p.Soffit);
+        lite.Step1LevelCondition = l1;
+        lite.Step2LevelCondition = l2;
+        lite.Rise1PlumbCondition = r1p;
+        lite.Rise2PlumbCondition = r2p;
+        (s.left ? lite.PlumbConditionL : lite.PlumbConditionR) = outer;
+        lite.PanelStep1 = static_cast<float>(s1);
+        lite.PanelRise1 = static_cast<float>(r1);
+        lite.PanelStep2 = static_cast<float>(s2);
+        lite.PanelRise2 = static_cast<float>(r2);
+        if (s.left) {
+            lite.SetMiterConditionR(doorMiter);
+            lite.SetMiterConditionL(farMiter);
+        } else {
+            lite.SetMiterConditionL(doorMiter);
+            lite.SetMiterConditionR(farMiter);
+        }
+        lite.KdThisPanel = p.GlassKD || p.StockCustom;
+        lite.CustomerSupplied = f_.CustomerGlass;
+        if (slot == 0) DoorHinges(s, lite, but ? p.ButtressHeight : 0, doorSideHeight, h);
+        Fittings(s, lite, i);
+        Price(lite, !(p.GlassKD || p.StockCustom));
+    }
+
+    static double MiterAddition(float miter, bool half) {
+        const float m = std::abs(miter);
+        if (m >= 45) return half ? 0.25 : 0.1875;
+        if (m >= 30) return half ? 0.1875 : 0.125;
+        return half ? 0.125 : 0.0625;
+    }
+
+    double SeatGap() const {
+        if (u_.AtWall == u_.AtBtm) return u_.WallGap;
+        switch (u_.AtBtm) {
+            case 0:
+                return u_.walldNone;
+            case 1:
+                return u_.walldLow;
+            case 2:
+                return u_.walldHigh;
+            case 3:
+                return u_.walldClip;
+            case 4:
+                return u_.walldClamp;
+            default:
+                return 0;
+        }
+    }
+
+    // The door's hinges on the panel beside it, on the door's hinge side.
+    void DoorHinges(const SideView& s, PanelLite& lite, double b, double doorSideHeight, double P) {
+        if (u_.noDoor || !(f_.French || (s.left ? f_.HingeLeft : f_.HingeRight))) return;
+        const int type = mGlass::HingeTypeForPost(SlotOf(s, 0).Post);
+        const int edge = s.left ? 2 : 1;
+        const double D = s.left ? firstLeaf_.heightAtLeft : lastLeaf_.heightAtRight;
+        const double E = u_.HngEdge;
+        auto hinge = [&](int from, double at) {
+            lite.AddHinge(type, edge, from, static_cast<float>(at));
+        };
+        if (doorSideHeight - 5 > E + (f_.UnitHeight - f_.DoorHeight))
+            hinge(3, P + b + u_.BtmGap - (D + u_.drBtmGap) + E);
+        if (f_.HingeCount == 3 && b == 0) hinge(4, D * 0.5 + u_.drBtmGap - u_.BtmGap);
+        if (b == 0)
+            hinge(4, E + u_.drBtmGap - u_.BtmGap);
+        else if (b <= E - 4)
+            hinge(4, E + u_.drBtmGap - u_.BtmGap - b);
+    }
+
+    void Fittings(const SideView& s, PanelLite& lite, int slot) {
+        const AutoFittingLists& lists = AutoFittings();
+        for (const AutoClampEntry& c : s.left ? lists.LeftAutoClamps : lists.RightAutoClamps)
+            if (c.Panel == slot) lite.AddClip(c.ClampType, c.Edge, c.MeasuredFrom, c.Offset);
+        if (slot == 0) {
+            const int edge = s.left ? 2 : 1;
+            const double d = (u_.AtTop == 5 ? 1.25 - u_.TopGap : -u_.TopGap) + transomHeight_ / 2;
+            for (size_t i = 2; i < lists.TransomClips.size(); ++i)
+                if (lists.TransomClips[i].Edge == edge)
+                    lite.AddClip(lists.TransomClips[i].ClampType, edge,
+                                 lists.TransomClips[i].MeasuredFrom, static_cast<float>(d));
+        }
+        for (const TowelBarRecord& t : s.left ? lists.LeftTowelBars : lists.RightTowelBars)
+            if (t.Panel == slot)
+                lite.AddTbar(t.Span, static_cast<float>(t.FromSide),
+                             static_cast<float>(t.FromBottom));
+        const std::string key = (s.left ? "L" : "R") + std::to_string(slot);
+        for (const ManualHookRecord& h : u_.ManualHooks)
+            if (!h.Deleted && h.PanelLoc == key)
+                lite.AddHook(static_cast<float>(h.Over), static_cast<float>(h.Down));
+    }
+
+    const GlassFormValues& f_;
+    const UnitState& u_;
+    mGlass::GlassBuild& out_;
+    DoorMeasures firstLeaf_, lastLeaf_;
+    double transomHeight_ = 0;
+};
+
+}  // namespace
+
+GlassFormValues ReadGlassFormValues() {
+    GlassFormValues v;
+    HeavyGlassForm* form = ActiveForm();
+    if (!form) return v;
+    v.DoorWidth = FormNumber(names::txtDoorWidth);
+    v.DoorHeight = FormNumber(names::txtDrHeight);
+    v.UnitHeight = FormNumber(names::txtUnitHeight);
+    v.HingeLeft = FormTicked("OptHngLeft");
+    v.HingeRight = FormTicked("OptHngRight");
+    v.French = FormTicked(names::optFrench);
+    v.D1 = form->D1().value_or(0);
+    v.D2 = form->D2().value_or(0);
+    v.DoorKD = FormTicked(names::ckGlassKD);
+    v.CustomerGlass = SharedVariables::UsesCustomerGlass();
+    const auto* operable =
+        dynamic_cast<const forms::Menu*>(form->Window().Find(names::mnuOperable));
+    v.Operable = operable && operable->Checked();
+    v.ToSoffit = FormTicked("ckToSoffit");
+    v.Transom = FormTicked(names::ckTransom);
+    v.GlassName = SharedVariables::DoorGlassName();
+    v.HingeCount = form->HingeCount();
+    const UnitState& u = SharedVariables::Unit();
+    v.TowelBarSpan = u.tbSpan != 0 ? std::round(u.tbSpan) : StandardTowelBar(u.DoorHandle);
+    return v;
+}
+
+namespace mGlass {
+
+GlassBuild& GlassPieces() {
+    static GlassBuild build;
+    return build;
+}
+
+int HingeTypeForPost(int postAngle) { return SharedVariables::GtgHingeType(std::abs(postAngle)); }
+
+void BuildGlassPieces() { BuildGlassLites(ReadGlassFormValues()); }
+
+void BuildGlassLites(const GlassFormValues& form) {
+    ResetPriceTable();
+    Builder(form, GlassPieces()).Run();
+}
+
+}  // namespace mGlass
+
+}  // namespace heavyglass

@@ -1,0 +1,113 @@
+#include "heavyglass/common/glass/lite_rules.h"
+
+#include <cmath>
+
+#include "heavyglass/common/form/form_names.h"
+#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/start.h"
+#include "heavyglass/common/state/settings_values.h"
+#include "heavyglass/common/state/unit_helpers.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "platform/basic/error.h"
+#include "platform/basic/numbers.h"
+#include "platform/forms/control.h"
+#include "platform/forms/form.h"
+
+namespace heavyglass {
+
+namespace {
+
+// The clear 3/8 stock lites; the part numbers are the stock tables' codes.
+constexpr StockDoorRow kRollerStock[] = {
+    {.Width = 31, .Height = 75.625f, .Part = "DV31756C38"},
+    {.Width = 31, .Height = 79.625f, .Part = "DV31796C38"},
+};
+constexpr StockDoorRow kHingedStock[] = {
+    {27.5625f, 71.625f, 1, true, "TV27571S38"}, {28, 71.625f, 1, false, "TV28716S38"},
+    {28, 71.625f, 3, false, "TV28716H38"},      {26, 75.625f, 3, false, "TV26756H38"},
+    {28, 77.625f, 3, false, "TV28776H38"},      {28, 79.625f, 3, false, "TV28796H38"},
+};
+
+}  // namespace
+
+const LiteRules kRollerLites{.StockDoors = kRollerStock,
+                             .StockPullSpan = 18,
+                             .StockPullEdge = 3,
+                             .StockPullRise = 28,
+                             .RollerDoor = true,
+                             .RailHoles = true};
+const LiteRules kHingedLites{.StockDoors = kHingedStock,
+                             .StockPullSpan = 8,
+                             .StockPullEdge = 3,
+                             .StockPullRise = 32,
+                             .HingedDoor = true,
+                             .OffsetClipDrilled = true,
+                             .PanelHinges = true};
+
+namespace glass {
+
+const LiteRules& Rules() {
+    const Program* p = Start().Program;
+    return p && p->Lites ? *p->Lites : kHingedLites;
+}
+
+std::string ProgramSection() {
+    const Program* p = Start().Program;
+    return p ? p->Section : "Swingara";
+}
+
+double ApplyMinSqFt(double squareFeet) {
+    const double least = Settings::Number(ProgramSection(), "SqFtMin", "2");
+    return squareFeet < least ? least : squareFeet;
+}
+
+int16_t OutOfSquareCount(std::initializer_list<float> conditions) {
+    int16_t out = 0;
+    for (float c : conditions)
+        if (c != 0) ++out;
+    if (SharedVariables::UsesCustomerGlass()) {
+        const int32_t mode = Settings::WholeNumber("CUSTOMER", "OutSqCalc", "0");
+        if (mode == 1) return out;
+        if (mode != 0) return 0;
+    }
+    return out > 0 ? 1 : 0;
+}
+
+int WeightFactor(const std::string& thickness) {
+    if (thickness == "3/16") return 18;
+    if (thickness == "1/4") return 29;
+    if (thickness == "3/8") return 35;
+    if (thickness == "1/2") return 46;
+    return 0;
+}
+
+std::string EdgeWorkText(float code) {
+    if (code == 0) return "Swiped Edges";
+    if (code == 1) return "Polished";
+    if (code == 2) return "Polish 3 sides...No Polish on long edge, BUG side";
+    return "";
+}
+
+float EdgeWorkCode(const std::string& text) {
+    if (!basic::IsNumeric(text)) throw basic::RuntimeError(13, "Type mismatch");
+    return static_cast<float>(basic::CDbl(text));
+}
+
+float Round2(double value) { return static_cast<float>(basic::Round(value, 2)); }
+
+bool StockLitesPriced() {
+    if (!SharedVariables::UsesCustomerGlass()) return true;
+    forms::Form* form = ActiveWindow();
+    forms::Control* box = form ? form->Find(names::ckVGuseSD) : nullptr;
+    return box && box->Get(box->DefaultProperty()).value_or("") == "1";
+}
+
+bool StandardPull(float span, float edge, float rise, float towelBar) {
+    const LiteRules& r = Rules();
+    return span == r.StockPullSpan && edge == r.StockPullEdge && rise == r.StockPullRise &&
+           towelBar == 0;
+}
+
+}  // namespace glass
+
+}  // namespace heavyglass

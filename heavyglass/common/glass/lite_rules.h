@@ -1,0 +1,78 @@
+// What the heavy-glass lites take from the running program: the version
+// rules of its lite classes (stock door sizes, roller or hinged door, rail
+// holes, which clamp kinds are drilled) as one row of data per program,
+// and the unit-wide reads every lite makes while it computes (the minimum
+// priced area, the out-of-square mode, the maker's-glass switch). Used by
+// the lite classes, their glass-order documents and the lite builder.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+
+namespace heavyglass {
+
+// A ready-made door lite of the maker's stock: its size, the kind of its
+// first hinge (0: a door without hinges) and whether only the warehouse
+// "07" stocks it.
+struct StockDoorRow {
+    float Width = 0, Height = 0;
+    int32_t FirstHingeType = 0;
+    bool Warehouse07Only = false;
+    const char* Part = "";
+};
+
+struct LiteRules {
+    std::span<const StockDoorRow> StockDoors;
+    // The pull options of a stock door.
+    float StockPullSpan = 0, StockPullEdge = 0, StockPullRise = 0;
+    // Roller doors hang from two hanger holes at each top corner; their
+    // stock test also asks for the standard hanger options.
+    bool RollerDoor = false;
+    // Hinged doors: hinges and their notches, the handle on the edge away
+    // from the hinges, a top out-of-level edge.
+    bool HingedDoor = false;
+    // Panels of the roller bypass carry the running rail's holes.
+    bool RailHoles = false;
+    // An offset clip (type 19) is drilled.
+    bool OffsetClipDrilled = false;
+    // Panels take hinges and a top out-of-level edge.
+    bool PanelHinges = false;
+};
+
+extern const LiteRules kRollerLites;
+extern const LiteRules kHingedLites;
+
+namespace glass {
+
+// The rules of the running program (the hinged lites when none is set).
+const LiteRules& Rules();
+// The running program's settings section.
+std::string ProgramSection();
+inline float Positive(float v) { return v > 0 ? v : 0; }
+
+// Priced square feet raised to the program's SqFtMin (default 2).
+double ApplyMinSqFt(double squareFeet);
+// Out-of-square units of a lite's conditions: with customer glass and
+// [CUSTOMER] OutSqCalc 1 one per condition out of true, with another
+// non-zero mode none, otherwise one when any is out.
+int16_t OutOfSquareCount(std::initializer_list<float> conditions);
+// Pounds per thousand square inches of a thickness text; 0 for a text
+// that is none of "3/16", "1/4", "3/8", "1/2".
+int WeightFactor(const std::string& thickness);
+// "Swiped Edges", "Polished", "Polish 3 sides..." by edge-work code.
+std::string EdgeWorkText(float code);
+// The edge-work text of a lite's input: a number, else RuntimeError 13.
+float EdgeWorkCode(const std::string& text);
+// Rounded to two decimals, halves to even.
+float Round2(double value);
+// The maker's glass prices the unit; or a stock lite with customer glass
+// is allowed by the product form's box.
+bool StockLitesPriced();
+// The door's pull is the standard one of the running program, no towel bar.
+bool StandardPull(float span, float edge, float rise, float towelBar);
+
+}  // namespace glass
+
+}  // namespace heavyglass

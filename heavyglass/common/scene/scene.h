@@ -1,0 +1,143 @@
+// The 3-D scene of a heavy-glass unit (modules mPanel and mShower): the door
+// leaves, transom and panels as flat glass outlines standing on one floor,
+// chained outward from the door, with their clamps, hinges, pulls, towel
+// bars, robe hooks, U-channels and header as faces and polylines. The
+// product form's layout pass fills each element in inches, appends its
+// fitting records and adds it; the preview, the larger view and the cut-sheet
+// picture paint the same scene (scene_paint.h). Scene units are 1/45 inch:
+// X across the front, Y up, Z away from the viewer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace heavyglass::scene {
+
+// Scene units an inch.
+inline constexpr float kScale = 45;
+
+struct Point3 {
+    float X = 0, Y = 0, Z = 0;
+};
+using ScenePolygon = std::vector<Point3>;
+
+// Fitting records, lengths in inches.
+struct HingeRecord {
+    int32_t Location = 0;  // 1: the left edge of a door leaf, 2: its right edge
+    int32_t Where = 0;     // 3 measured from the top, 4 from the bottom
+    float Offset = 0;
+};
+struct PullRecord {
+    int32_t Location = 0;  // 1 measured from the leaf's right edge, 2 from its left
+    int16_t PullSpan = 0, EdgeDistance = 0, Rise = 0, BarSpan = 0;
+};
+struct HookRecord {
+    int32_t Location = 0;
+    int16_t Over = 0, Down = 0;
+};
+struct ClampRecord {
+    int32_t ClampType = 0, Location = 0, MeasuredFrom = 0;  // ClampTypeCode, EdgeLocation
+    float Offset = 0;
+};
+struct TbarRecord {
+    int32_t Location = 0;
+    int16_t FromSide = 0, FromBottom = 0, Span = 0, BackToBack = 0;
+};
+
+// One door leaf, transom or panel. The caller fills it in inches; adding it
+// scales Width, Height, the rises and seats (and a transom's heights).
+struct PlanElement {
+    std::string Kind;
+    float Width = 0, Height = 0;
+    float HeightInches = 0;   // never scaled
+    float SecondHeight = 0;   // inches: the unit height (door), the panel height
+    float LevelTotal = 0;     // door: the door-and-inlines width, shown as "Lev Total "
+    float TransomWidth = 0;   // transom: the width of the door it stands on
+    float TransomHeight = 0;  // transom: its height
+    double DoorRightLevel = 0, HeadLevel = 0;
+    double LeftLevel1 = 0, LeftLevel2 = 0, LeftLevel3 = 0, LeftLevel4 = 0;
+    double RightLevel1 = 0, RightLevel2 = 0, RightLevel3 = 0, RightLevel4 = 0;
+    float Rise1 = 0, Seat1 = 0, Rise2 = 0, Seat2 = 0;
+    float NextRise = 0;
+    std::string NextKind;
+    int16_t Angle = 0;    // plan angle, whole degrees
+    int32_t RunMode = 0;  // 1 runs left, 2 right, 3 door leaf left (mirrored), 4 door leaf right
+    int16_t Scale = 0;    // 45 once added
+    bool LeftAtWall = false, RightAtWall = false;
+    std::vector<HingeRecord> Hinges;
+    std::vector<PullRecord> Pulls;
+    std::vector<HookRecord> Hooks;
+    std::vector<ClampRecord> Clamps;
+    std::vector<TbarRecord> Tbars;
+};
+
+// What a program's scene does its own way; the hinged programs share one.
+struct SceneRules {
+    float DoorDepth = 0;               // Z of a door outline behind the panel line
+    bool ButtressStandsOnStep = true;  // a "But" panel and the rest of its chain rise on the step
+    bool NotchedButtressFullHeight = true;  // a "But Nch" glass is drawn Rise1 taller
+    bool HeaderNeedsPanels = true;          // a header only with a panel beside the door
+    bool FittingsOverLabels = true;         // paint order: labels before fittings
+};
+inline constexpr SceneRules kHingedScene{};
+inline constexpr SceneRules kRollerScene{.DoorDepth = 90,
+                                         .ButtressStandsOnStep = false,
+                                         .NotchedButtressFullHeight = false,
+                                         .HeaderNeedsPanels = false,
+                                         .FittingsOverLabels = false};
+
+// The unit's values the builders read, set by the product before a build.
+struct SceneUnit {
+    int AtTop = 0, AtBtm = 0, AtWall = 0;  // ChannelChoice
+    bool NoDoor = false;
+    bool HasPanels = false;  // a panel stands beside the door
+};
+
+struct PlanModel {
+    SceneRules Rules = kHingedScene;
+    SceneUnit Unit;
+    int16_t PanelCount = -1;               // index of the last element
+    std::vector<ScenePolygon> Outlines;    // eight points each
+    std::vector<PlanElement> Elements;     // as stored: scaled, rises kept
+    std::vector<ScenePolygon> LineShapes;  // eight-point polylines: pulls, bars, hooks
+    std::vector<ScenePolygon> Fittings;    // four-point faces: clamps, hinges, channels
+    // Where the next left-running and right-running element starts; set by
+    // the first element of a build.
+    Point3 LeftEnd, RightEnd;
+    float FloorY = 0;
+};
+
+// The program's one scene.
+PlanModel& Scene();
+
+// mShower.ClearScene: no elements or shapes.
+void ClearScene(PlanModel& model);
+// mPanel.AddPanelToScene: scales the element (in the caller's hands too),
+// stores it, builds its outline from its chain's end and its fittings, and
+// moves the chain's end to its far edge.
+void AddPanelToScene(PlanModel& model, PlanElement& e);
+// mPanel.AddTransomToScene: a transom standing on top of the door, from
+// x = -Width/2, with its clamps on vertical edges; the chains stay.
+void AddTransomToScene(PlanModel& model, PlanElement& e);
+
+// The record adders. Lengths are rounded to whole inches (halves to even).
+void AddClamp(PlanElement& e, int clampType, int location, double offset, int measuredFrom);
+void AddHinge(PlanElement& e, int location, int where, double offset);
+// Nothing when over or down is 0.
+void AddHook(PlanElement& e, int location, double over, double down);
+// Nothing when span and edge distance are both 0.
+void AddHandle(PlanElement& e, int location, double span, double edgeDistance, double rise,
+               double barSpan);
+// Nothing when span or from-side is 0.
+void AddTbar(PlanElement& e, int location, double span, double fromSide, double fromBottom,
+             bool backToBack);
+
+double DegToRad(double degrees);
+// length x sin / cos of the angle in degrees, in single precision.
+float LengthSin(double length, double angle);
+float LengthCos(double length, double angle);
+// "Door", "Door1" or "Door2".
+bool IsDoorName(const std::string& kind);
+
+}  // namespace heavyglass::scene
