@@ -21,17 +21,18 @@ std::unique_ptr<sys::SingleInstance>& RunningCopy() {
     return lock;
 }
 
-StartDoor* OpenStartDoor() {
+HandOverReceiver* OpenStartForm() {
     for (forms::Form* f : forms::host().OpenForms())
-        if (auto* door = dynamic_cast<StartDoor*>(f)) return door;
+        if (auto* door = dynamic_cast<HandOverReceiver*>(f)) return door;
     return nullptr;
 }
 
 // A later start or Hubara knocked: new work may wait in the settings.
 void HandOverArrived(const std::string& message) {
-    if (message == kHandOverMessage) SharedControls::TakeHandOver();
-    if (StartDoor* door = OpenStartDoor()) door->ShowHandOver();
     forms::host().BringToFront();
+    if (message != kHandOverMessage) return;
+    SharedControls::TakeHandOver();
+    if (HandOverReceiver* door = OpenStartForm()) door->HandOverArrived();
 }
 
 // False when another copy of this program holds the installation.
@@ -84,6 +85,9 @@ void SharedControls::Main(const Program& program, const std::vector<std::string>
         forms::MsgBox("This program cannot be run standalone.", forms::vbOKOnly);
         forms::host().End();
     }
+    // A first start fills the program folder from the delivered data, as
+    // Hubara's does.
+    sys::EnsureProgramFolder();
     StartState& s = Start();
     s = StartState{};
     s.Program = &program;

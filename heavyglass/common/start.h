@@ -2,8 +2,9 @@
 // "SA" check, the values that hold for the whole run, the hand-over Hubara
 // left in the program's settings section, the one running copy (a later
 // start, or Hubara with new work, reaches it and it takes the new
-// hand-over), and the start form StartDoor. Until a product's own start form
-// exists, StartDoor reports what was handed over. Used by apps/<program>.
+// hand-over), and the start form StartDoor. A program without a start form
+// of its own yet shows StartDoor, which reports what was handed over. Used by
+// apps/<program>.
 #pragma once
 
 #include <string>
@@ -160,12 +161,24 @@ void ReleaseRunningCopy();
 
 }  // namespace SharedControls
 
-// The start form: caption the program's title; reports the hand-over.
-class StartDoor : public forms::Form {
+// A start form: a hand-over that reaches the running copy while it is shown
+// is taken at once, as one handed over at the start. While the product form
+// is open the work waits in Start() (and in the settings) and the start form
+// takes it when it shows again: the unit on the counter is not thrown away.
+class HandOverReceiver {
+  public:
+    virtual ~HandOverReceiver() = default;
+    virtual void HandOverArrived() = 0;
+};
+
+// The start form of a program without its own yet: caption the program's
+// title; reports the hand-over.
+class StartDoor : public forms::Form, public HandOverReceiver {
   public:
     StartDoor();
     // Shows what Start() holds.
     void ShowHandOver();
+    void HandOverArrived() override { ShowHandOver(); }
     void Form_Activate() override;
 
     forms::Label& lblProduct = Add<forms::Label>("lblProduct", {.width = 6000});

@@ -1,5 +1,6 @@
 #include "heavyglass/hinge/frm_swingara.h"
 
+#include "heavyglass/common/state/stock_tables.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/finishes.h"
 #include "heavyglass/hinge/mod_swingara.h"
@@ -82,6 +83,7 @@ frmSwingara::~frmSwingara() {
 void frmSwingara::Form_Load() {
     SetActiveForm(this);
     loading = true;
+    SharedControls::LoadTables();
     if (!Unit().TvnHalf) cmbDrGlass.AddItem("Rain");
     CopyStartEntries();
 }

@@ -1,7 +1,6 @@
 // The price tables held in memory: see price_tables.h.
 #include "main/library/price_tables.h"
 
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,47 +50,6 @@ std::string LoadQuery(const std::string& table, db::Connection& connection,
 void ReadTable(const std::string& table, db::LoadedTable& target, db::Connection& connection,
                const std::string& tail) {
     db::ReadLoadedTable(connection, LoadQuery(table, connection, tail), target);
-}
-
-basic::Date GridDate(const db::GridValue& value) {
-    if (value.IsNumber()) return value.Number();
-    return basic::DateValue(value.Text());
-}
-
-namespace {
-
-// Field 0 of a Control record as a date; a value that is no date is told,
-// naming the table and column, once a run, and the fallback applies.
-basic::Date ControlDate(const db::Grid& controlRows, long record, basic::Date fallback) {
-    const db::GridValue& value = controlRows(0, record);
-    try {
-        return GridDate(value);
-    } catch (const basic::RuntimeError&) {
-        const std::string text = value.IsNull() ? "Null" : "\"" + value.Text() + "\"";
-        static std::set<std::string> told;
-        if (told.insert(std::to_string(record) + text).second)
-            forms::MsgBox("The catalogue's table " + std::string(kControlTable) +
-                              ", column ControlDate, record " + std::to_string(record + 1) +
-                              ", holds " + text + ", which is no date.",
-                          forms::vbExclamation, "Catalogue");
-        return fallback;
-    }
-}
-
-}  // namespace
-
-// Without a valid date the price tables never run out of date and the
-// current list is in force.
-basic::Date MustUpdateByDate(const db::Grid& controlRows) {
-    return ControlDate(controlRows, 0, basic::DateSerial(9999, 12, 31));
-}
-
-basic::Date PriceListSwitchDate(const db::Grid& controlRows) {
-    return ControlDate(controlRows, 1, 0);
-}
-
-bool CurrentPriceListInForce(const db::Grid& controlRows, basic::Date today) {
-    return today >= PriceListSwitchDate(controlRows);
 }
 
 void LoadPriceTablesFrom(db::Connection& stock, db::Connection& customer, db::TableCache* cache) {

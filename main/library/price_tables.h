@@ -13,11 +13,12 @@
 #include "platform/db/grid.h"
 #include "platform/db/loaded_table.h"
 #include "platform/db/table_cache.h"
+#include "suite/catalogue.h"
 
 namespace hubara::SharedControls {
 
 // Tables read by LoadPriceTables.
-inline constexpr const char* kControlTable = "Control";
+inline constexpr const char* kControlTable = suite::kControlTable;
 inline constexpr const char* kPriceTable = "PriceTable";
 inline constexpr const char* kEarlierPriceTable = "PriceTable1";
 inline constexpr const char* kStockSizeTable = "Stock_Sizes";
@@ -38,19 +39,11 @@ void ReadTable(const std::string& table, db::Grid& target, db::Connection& conne
 void ReadTable(const std::string& table, db::LoadedTable& target, db::Connection& connection,
                const std::string& tail = {});
 
-// A date field of a loaded table: a serial number as it stands, a text
-// such as "2049-12-31" or "12/31/2049" read as a date.
-basic::Date GridDate(const db::GridValue& value);
-
-// Dates of the loaded Control table: field 0 of record 0 and of record 1.
-// Error 9 when the table holds fewer records. A field that is no date is
-// told (table and column named) and reads as no limit: the tables are not
-// out of date and the current list is in force.
-basic::Date MustUpdateByDate(const db::Grid& controlRows);
-basic::Date PriceListSwitchDate(const db::Grid& controlRows);
-
-// True from the switch date on (PriceTable and Stock_Sizes are in force).
-bool CurrentPriceListInForce(const db::Grid& controlRows, basic::Date today);
+// The dates of the loaded Control table (suite/catalogue.h).
+using suite::CurrentPriceListInForce;
+using suite::GridDate;
+using suite::MustUpdateByDate;
+using suite::PriceListSwitchDate;
 
 // Clears the six loaded tables and reads them: Control, the price table and
 // the stock-size table of the list in force today, GlassPrices and

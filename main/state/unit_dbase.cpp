@@ -1,12 +1,12 @@
 #include "main/state/unit_dbase.h"
 
-#include <filesystem>
 #include <optional>
 
 #include "main/state/settings.h"
 #include "platform/basic/error.h"
 #include "platform/db/seal.h"
 #include "platform/sys/program_folder.h"
+#include "suite/catalogue.h"
 #include "suite/customers.h"
 
 namespace hubara::UnitDBase {
@@ -36,28 +36,6 @@ void CloseCustomerDb(Connections& connections) {
     connections.CustomerConnection = db::Connection();
 }
 
-namespace {
-
-// Raises kErrCatalogueNotAsDelivered unless the seal of `stock` matches.
-void CheckDelivered(const db::Connection& stock, const std::string& path) {
-    // SQLite's own checks pass a flipped bit in a price, and anyone can edit
-    // the file with another tool: only the signed seal tells the delivered
-    // catalogue.
-    const db::SealState seal = db::CheckSeal(stock, db::DeliveredCatalogueKey());
-    if (seal == db::SealState::Matches) return;
-    const std::string why = seal == db::SealState::Missing
-                                ? " carries no seal of a delivered catalogue"
-                                : " has been changed or damaged since it was delivered (its "
-                                  "tables do not match their seal)";
-    throw basic::RuntimeError(kErrCatalogueNotAsDelivered,
-                              std::string(kStockDbFile) + why +
-                                  ", so its prices cannot be used. Copy the delivered " +
-                                  kStockDbFile + " into " +
-                                  std::filesystem::path(path).parent_path().string() + " again.");
-}
-
-}  // namespace
-
 void OpenStockDb(Connections& connections, const std::string& password, const std::string& folder) {
     connections.StockConnection = db::Connection();
     connections.StockTables = db::TableCache();
@@ -78,7 +56,7 @@ void OpenStockDb(Connections& connections, const std::string& password, const st
     if (cacheable) cache = db::TableCache::Read(cachePath, *before, *seal, *cacheKey);
     if (!cache.Trusted() || db::FileStamp::Of(path) != before) {
         cache = db::TableCache();
-        CheckDelivered(stock, path);
+        suite::CheckDeliveredCatalogue(stock, path);
         if (cacheable && db::FileStamp::Of(path) == before)
             cache = db::TableCache::Checked(cachePath, *before, *seal, *cacheKey);
     }

@@ -11,6 +11,7 @@
 #include "main/state/settings.h"
 #include "platform/db/connection.h"
 #include "platform/db/table_cache.h"
+#include "suite/catalogue.h"
 #include "suite/customers.h"
 
 namespace hubara {
@@ -31,7 +32,7 @@ namespace UnitDBase {
 inline constexpr const char* kDefaultDatabasePassword = modINI::kDbPassword.defaultValue;
 
 inline constexpr const char* kCustomerDbFile = suite::kCustomerDbFile;
-inline constexpr const char* kStockDbFile = "Stock.db";
+inline constexpr const char* kStockDbFile = suite::kStockDbFile;
 // Beside Stock.db: its loaded tables, once its seal has been checked.
 inline constexpr const char* kStockTablesFile = "StockTables.cache";
 // Beside it: this installation's secret that the table cache is keyed by.
@@ -53,7 +54,7 @@ void OpenCustomerDb(Connections& connections, const std::string& password,
 // Closes CustomerConnection when it is open; never fails.
 void CloseCustomerDb(Connections& connections);
 // Error number of a stock database that is not as delivered.
-inline constexpr long kErrCatalogueNotAsDelivered = 3343;
+inline constexpr long kErrCatalogueNotAsDelivered = suite::kErrCatalogueNotAsDelivered;
 
 // Opens Stock.db of `folder` read-only with `password` into StockConnection,
 // once its seal matches its content and is signed by the key the programs

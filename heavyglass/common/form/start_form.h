@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "heavyglass/common/start.h"
 #include "platform/forms/form.h"
 
 namespace heavyglass {
@@ -18,9 +19,13 @@ namespace heavyglass {
 // import.
 void ClearHandOverKey(const char* suffix, const std::string& taken);
 
-class StartFormFrame : public forms::Form {
+class StartFormFrame : public forms::Form, public HandOverReceiver {
   public:
     explicit StartFormFrame(std::string caption);
+
+    // New work handed to the running copy: the start form begins again as
+    // when it shows, and so opens the work.
+    void HandOverArrived() override { Form_Activate(); }
 
     // The product's entry checks: rebuild txtError; run by the lists, the
     // boxes when left with a valid value, 3/8 glass and Continue.

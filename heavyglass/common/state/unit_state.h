@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/grid.h"
+
 namespace heavyglass {
 
 // One panel slot beside the door (slot 0 beside it, up to 5 outward).
@@ -159,6 +161,10 @@ struct UnitState {
     std::string UnitFilePath;
     std::string PendingImport;
     bool DeleteAfterLoad = false;
+
+    // Tables of the stock catalogue and the customer database, loaded for
+    // the run (stock_tables.h), indexed field, then record.
+    db::Grid ControlRows, PartsRows, GlassPriceRows, EmailRows;
 
     // In-house cut sheet.
     int32_t AllocationNumber = 0;

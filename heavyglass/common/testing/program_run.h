@@ -27,7 +27,7 @@ class ProgramRun {
         s = StartState{};
         s.Program = &program;
         s.UserName = "dealer";
-        s.ProgramFolder = home.path() + "/";
+        s.ProgramFolder = home.path();
         s.SettingsPath = home / "Settings/Quorvex.ini";
     }
     ~ProgramRun() { Start() = StartState{}; }

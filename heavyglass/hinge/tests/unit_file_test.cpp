@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "heavyglass/common/documents/quote_rows.h"
+#include "heavyglass/hinge/swingara_program.h"
 #include "heavyglass/hinge/tests/swingara_fixture.h"
+#include "platform/basic/text.h"
 #include "platform/db/connection.h"
 #include "platform/db/rowset.h"
 #include "platform/sys/paths.h"
+#include "platform/sys/single_instance.h"
+#include "suite/quote_rows.h"
 
 namespace heavyglass::modSwingara {
 namespace {
@@ -260,6 +264,53 @@ TEST_F(SwingaraUnitFileTest, AnotherProgramsFileLoadsNothing) {
     EXPECT_FALSE(ImportUnit());
     EXPECT_EQ(Form().txtDoorWidth.Text(), "30");
     EXPECT_EQ(Unit().UnitFilePath, "");
+}
+
+TEST_F(SwingaraUnitFileTest, AQuoteHandedToTheRunningCopyOpensSavesAndReopensWhole) {
+    FillUnit(Form());
+    UnitDBase::InsertQuoteRow("20003");
+    ASSERT_TRUE(SaveUnitXml("20003"));
+    const std::string written = UnitXml(Form());
+    Form().Unload();
+    SetActiveForm(nullptr);
+
+    // Swingara runs at its start form; Hubara then hands it the quote.
+    sys::testing::TempFolder runtime;
+    sys::testing::ScopedEnv r{"XDG_RUNTIME_DIR", runtime.path()};
+    const forms::ProgramSpec spec = SwingaraProgram();
+    forms::SetRegistry(spec.forms);
+    SharedControls::Main(kSwingara, {"SA"});
+    ASSERT_EQ(ActiveForm(), nullptr);
+    const std::string settings = Start().SettingsPath;
+    const std::string key = Start().UserName + "_Quote";
+    modINI::WriteSetting("Swingara", key, "20003", settings);
+    modINI::WriteSetting("Swingara", "KillQuote", "True", settings);
+    sys::SingleInstance::NotifyRunning("swingara", SharedControls::AppFolder(), kHandOverMessage);
+    EXPECT_EQ(SharedControls::ProcessHandOvers(), 1);
+    ASSERT_NE(ActiveForm(), nullptr);
+    const std::string loaded = UnitXml(Form());
+    // The file names the user who saves it.
+    EXPECT_EQ(FirstDifference(basic::Replace(loaded, "<User>" + Start().UserName + "</User>",
+                                             "<User>dealer</User>"),
+                              written),
+              "");
+    EXPECT_EQ(Rows("20003"), 0);
+    EXPECT_EQ(modINI::ReadIni("Swingara", key, "<missing>", settings), "");
+    EXPECT_EQ(modINI::ReadIni("Swingara", "KillQuote", "<missing>", settings), "False");
+    for (forms::Form* f : host.OpenForms()) EXPECT_NE(f->Name(), "StartDoor");
+
+    // Saved as a new quote, it reopens with every element as it came.
+    host.Answer("Enter Contact", "");
+    const std::string number = UnitDBase::SaveQuote("");
+    ASSERT_FALSE(number.empty());
+    ASSERT_TRUE(SaveUnitXml(number));
+    Form().Unload();
+    LoadUnitXml(suite::QuoteFilePath(number));
+    EXPECT_EQ(FirstDifference(UnitXml(Form()), loaded), "");
+    EXPECT_EQ(Rows(number), 1);
+
+    SharedControls::ReleaseRunningCopy();
+    forms::SetRegistry(nullptr);
 }
 
 }  // namespace

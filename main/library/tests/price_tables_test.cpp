@@ -274,12 +274,16 @@ TEST_F(PriceTables, ControlDatesThatAreNoDatesAreToldAndSetNoLimit) {
     EXPECT_TRUE(CurrentPriceListInForce(control, basic::DateSerial(2030, 6, 15)));
     EXPECT_GT(MustUpdateByDate(control), basic::DateSerial(9000, 1, 1));  // told once
     ASSERT_EQ(host_.Messages().size(), 2u);
-    EXPECT_EQ(host_.Messages()[0],
-              "Catalogue: The catalogue's table Control, column ControlDate, record 1, holds "
-              "\"someday\", which is no date.");
-    EXPECT_EQ(host_.Messages()[1],
-              "Catalogue: The catalogue's table Control, column ControlDate, record 2, holds "
-              "Null, which is no date.");
+    EXPECT_EQ(host_.Messages()[0].rfind(
+                  "Catalogue: The catalogue's table Control, column ControlDate, record 1, holds "
+                  "\"someday\", which is no date. Copy the delivered Stock.db into ",
+                  0),
+              0u);
+    EXPECT_EQ(host_.Messages()[1].rfind(
+                  "Catalogue: The catalogue's table Control, column ControlDate, record 2, holds "
+                  "Null, which is no date. Copy the delivered Stock.db into ",
+                  0),
+              0u);
 }
 
 // The delivered catalogue, built from data/sql/stock as the data step does,

@@ -1,0 +1,83 @@
+#include "heavyglass/common/state/stock_tables.h"
+
+#include <exception>
+
+#include "heavyglass/common/start.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "platform/basic/error.h"
+#include "platform/forms/host.h"
+#include "suite/catalogue.h"
+#include "suite/customers.h"
+
+namespace heavyglass::SharedControls {
+
+namespace {
+
+using SharedVariables::Unit;
+
+// What to do about Customer.db of `folder`.
+std::string CustomerRemedy(const std::string& folder) {
+    return std::string("Check that ") + suite::kCustomerDbFile + " is in " + folder +
+           " and that no other program holds it, then open the unit again.";
+}
+
+// Runs the reads of one database; a failure is told, naming the database,
+// the table being read (or the opening) and the remedy.
+template <class Reads>
+bool Reading(const char* database, const std::string& remedy, Reads&& reads) {
+    std::string table;
+    try {
+        reads(table);
+        return true;
+    } catch (const std::exception& e) {
+        const std::string what = table.empty()
+                                     ? std::string(database) + " could not be opened"
+                                     : "Database not available for " + table + " of " + database;
+        // A catalogue not as delivered says what to do itself.
+        const auto* raised = dynamic_cast<const basic::RuntimeError*>(&e);
+        const bool toldRemedy = raised && raised->Number() == suite::kErrCatalogueNotAsDelivered;
+        forms::MsgBox(what + ": " + e.what() + (toldRemedy ? "" : "\r\n" + remedy),
+                      forms::vbCritical, "Error");
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string PartsTableFor(const db::Grid& controlRows, basic::Date today) {
+    return suite::CurrentPriceListInForce(controlRows, today) ? kPartsTable : kEarlierPartsTable;
+}
+
+void ReadTable(const std::string& table, db::Grid& target, db::Connection& connection) {
+    suite::ReadGrid(table, target, connection);
+}
+
+bool LoadTables() {
+    UnitState& u = Unit();
+    u.ControlRows.Clear();
+    u.PartsRows.Clear();
+    u.GlassPriceRows.Clear();
+    u.EmailRows.Clear();
+    const std::string folder = AppFolder();
+    const std::string password = suite::DatabasePassword(folder);
+    const bool stock =
+        Reading(suite::kStockDbFile, suite::CatalogueRemedy(folder), [&](std::string& table) {
+            db::Connection c = suite::OpenStockDb(folder, password);
+            table = suite::kControlTable;
+            ReadTable(table, u.ControlRows, c);
+            table = PartsTableFor(u.ControlRows, basic::Today());
+            ReadTable(table, u.PartsRows, c);
+            table = kGlassPriceTable;
+            ReadTable(table, u.GlassPriceRows, c);
+        });
+    const bool customer =
+        Reading(suite::kCustomerDbFile, CustomerRemedy(folder), [&](std::string& table) {
+            db::Connection c = suite::OpenCustomerDb(folder, password);
+            table = kEmailTable;
+            ReadTable(table, u.EmailRows, c);
+        });
+    u.KOVGlassPricing = true;
+    return stock && customer;
+}
+
+}  // namespace heavyglass::SharedControls

@@ -1,0 +1,37 @@
+// The tables the heavy-glass programs price from, held in the unit state
+// for the run (module SharedControls): Control, the parts table of the list
+// in force (TvnParts from the switch date of Control on, TvnParts1 before
+// it) and GlassPrices of the stock catalogue, and the e-mail list of the
+// customer database. Loaded by the product form's load and after the e-mail
+// list changed.
+#pragma once
+
+#include <string>
+
+#include "platform/basic/dates.h"
+#include "platform/db/connection.h"
+#include "platform/db/grid.h"
+
+namespace heavyglass::SharedControls {
+
+inline constexpr const char* kPartsTable = "TvnParts";
+inline constexpr const char* kEarlierPartsTable = "TvnParts1";
+inline constexpr const char* kGlassPriceTable = "GlassPrices";
+inline constexpr const char* kEmailTable = "[E-Mail]";
+
+// The parts table in force on `today` by the switch date of `controlRows`.
+// A switch date that is no date is told and the current table applies.
+std::string PartsTableFor(const db::Grid& controlRows, basic::Date today);
+
+// A whole table into `target` ("Select * from" the table, checked against the
+// database's own tables); an empty table leaves `target` as it was. Errors
+// of the database reach the caller.
+void ReadTable(const std::string& table, db::Grid& target, db::Connection& connection);
+
+// Empties the four tables and reads them again, then ticks "Calculate Price
+// Using KOV Glass". A database or table that cannot be read is told in a
+// message naming the database, the table and what to do; the tables read
+// so far stay, the unit and the program go on, and the result is false.
+bool LoadTables();
+
+}  // namespace heavyglass::SharedControls

@@ -1,0 +1,110 @@
+#include "heavyglass/common/state/stock_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/common/testing/program_run.h"
+#include "platform/db/connection.h"
+
+namespace heavyglass::SharedControls {
+namespace {
+
+using testing::ProgramRun;
+
+db::Grid Control(const db::GridValue& switchDate) {
+    db::Grid control;
+    control.AddRecord({"2049-12-31", "valid through", 1});
+    control.AddRecord({switchDate, "switch", 2});
+    return control;
+}
+
+TEST(PartsTableFor, TheSwitchDateChoosesTheList) {
+    ProgramRun run;
+    const basic::Date today = basic::DateSerial(2027, 3, 1);
+    EXPECT_EQ(PartsTableFor(Control("2027-03-01"), today), "TvnParts");
+    EXPECT_EQ(PartsTableFor(Control("03/02/2027"), today), "TvnParts1");
+    EXPECT_EQ(PartsTableFor(Control(today - 400), today), "TvnParts");
+    // No date: told, naming the catalogue's table and what to do; the current list.
+    run.host.Answer("The catalogue's table Control", "OK");
+    EXPECT_EQ(PartsTableFor(Control("someday"), today), "TvnParts");
+    ASSERT_EQ(run.host.Messages().size(), 1u);
+    EXPECT_NE(run.host.Messages()[0].find("record 2, holds \"someday\", which is no date. Copy "
+                                          "the delivered Stock.db into "),
+              std::string::npos);
+}
+
+class StockTablesTest : public ::testing::TestWithParam<const Program*> {
+  protected:
+    // A change made to a database of the program folder with another tool.
+    void Edit(const std::string& file, const std::string& sql) {
+        db::Connection c;
+        c.Open(run.home / file, db::Mode::ReadWrite, "vusk");
+        c.Execute(sql);
+    }
+    ProgramRun run{*GetParam(), ProgramRun::Fill::FromTemplate};
+    UnitState& u = SharedVariables::Unit();
+};
+
+TEST_P(StockTablesTest, TheDeliveredSampleHoldsEveryTable) {
+    u.KOVGlassPricing = false;
+    ASSERT_TRUE(LoadTables());
+    EXPECT_TRUE(run.host.Messages().empty());
+    ASSERT_EQ(u.ControlRows.RecordCount(), 2);
+    ASSERT_GT(u.PartsRows.RecordCount(), 20);
+    EXPECT_EQ(u.PartsRows.FieldCount(), 19);
+    EXPECT_GT(u.GlassPriceRows.RecordCount(), 0);
+    EXPECT_TRUE(u.KOVGlassPricing);
+    // The current list: a hinge at its chrome price, its finish suffix, no length.
+    EXPECT_EQ(u.PartsRows(0, 0).Text(), "TVH100");
+    EXPECT_DOUBLE_EQ(u.PartsRows(2, 0).Number(), 58);
+    EXPECT_EQ(u.PartsRows(3, 0).Text(), "-CH");
+    // Every glass and glass-work row has its 1/2-inch twin.
+    std::set<std::string> keys;
+    for (long r = 0; r < u.PartsRows.RecordCount(); ++r) keys.insert(u.PartsRows(0, r).Text());
+    for (const char* k :
+         {"CLEAR", "RAIN", "EDGE", "MITER", "HOLES", "NOTCH", "OUTSQ", "HINGE", "CLIP"}) {
+        EXPECT_TRUE(keys.count(k)) << k;
+        EXPECT_TRUE(keys.count(std::string(k) + "-2")) << k;
+    }
+}
+
+TEST_P(StockTablesTest, AMissingTableIsToldAndTheUnitAndProgramGoOn) {
+    // A customer database without its e-mail list.
+    Edit("Customer.db", "DROP TABLE [E-Mail]");
+    u.customername = "Dale's Glass";
+    run.host.Answer("Database not available for [E-Mail] of Customer.db", "OK");
+    EXPECT_FALSE(LoadTables());
+    ASSERT_EQ(run.host.Messages().size(), 1u);
+    EXPECT_NE(run.host.Messages()[0].find("Check that Customer.db is in " + run.home.path()),
+              std::string::npos);
+    EXPECT_GT(u.PartsRows.RecordCount(), 0);
+    EXPECT_EQ(u.customername, "Dale's Glass");
+}
+
+TEST_P(StockTablesTest, ACatalogueThatIsGoneOrChangedIsToldWithTheRemedy) {
+    std::filesystem::remove(run.home / "Stock.db");
+    run.host.Answer("Stock.db could not be opened", "OK");
+    EXPECT_FALSE(LoadTables());
+    EXPECT_NE(run.host.Messages()[0].find("Copy the delivered Stock.db into " + run.home.path()),
+              std::string::npos);
+    EXPECT_EQ(u.PartsRows.RecordCount(), 0);
+
+    std::filesystem::copy_file(sys::testing::TempProgramFolder::TemplateFolder() + "/Stock.db",
+                               run.home / "Stock.db");
+    Edit("Stock.db", "UPDATE TvnParts SET Price0 = 1 WHERE PartNumber = 'TVH100'");
+    run.host.Answer("Stock.db could not be opened", "OK");
+    EXPECT_FALSE(LoadTables());
+    ASSERT_EQ(run.host.Messages().size(), 2u);
+    EXPECT_NE(run.host.Messages()[1].find("changed or damaged"), std::string::npos);
+    EXPECT_NE(run.host.Messages()[1].find("Copy the delivered Stock.db into"), std::string::npos);
+    EXPECT_EQ(u.PartsRows.RecordCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, StockTablesTest, ::testing::Values(&kSwingara, &kGlidara),
+                         [](const auto& info) { return std::string(info.param->Word); });
+
+}  // namespace
+}  // namespace heavyglass::SharedControls

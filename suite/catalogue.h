@@ -1,0 +1,47 @@
+// The stock database Stock.db that all six programs price from: opening it
+// read-only with its seal checked, and the two dates of its table Control
+// (up to when the prices hold, and from when the current lists apply). Used
+// by Hubara's start-up and price tables and by the heavy-glass stock tables.
+#pragma once
+
+#include <string>
+
+#include "platform/basic/dates.h"
+#include "platform/db/connection.h"
+#include "platform/db/grid.h"
+
+namespace suite {
+
+inline constexpr const char* kStockDbFile = "Stock.db";
+inline constexpr const char* kControlTable = "Control";
+// Error number of a stock database that is not as delivered.
+inline constexpr long kErrCatalogueNotAsDelivered = 3343;
+
+// What a dealer does about a catalogue in `folder` that cannot be used.
+std::string CatalogueRemedy(const std::string& folder);
+
+// Raises kErrCatalogueNotAsDelivered, naming the file at `path` and the
+// remedy, unless the seal of `stock` matches its content and is signed by
+// the key the programs carry.
+void CheckDeliveredCatalogue(const db::Connection& stock, const std::string& path);
+
+// Stock.db of `folder` opened read-only with `password`, its seal checked in
+// full. Errors (a missing file, a wrong password, a catalogue not as
+// delivered) reach the caller.
+db::Connection OpenStockDb(const std::string& folder, const std::string& password);
+
+// A date field of a loaded table: a serial number as it stands, a text
+// such as "2049-12-31" or "12/31/2049" read as a date.
+basic::Date GridDate(const db::GridValue& value);
+
+// Dates of the loaded Control table: field 0 of record 0 and of record 1.
+// Error 9 when the table holds fewer records. A field that is no date is
+// told (catalogue, table, column, record, value and remedy, once a run) and
+// reads as no limit: the prices do not run out and the current lists apply.
+basic::Date MustUpdateByDate(const db::Grid& controlRows);
+basic::Date PriceListSwitchDate(const db::Grid& controlRows);
+
+// True from the switch date on (the current price lists are in force).
+bool CurrentPriceListInForce(const db::Grid& controlRows, basic::Date today);
+
+}  // namespace suite
