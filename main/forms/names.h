@@ -75,6 +75,8 @@ inline constexpr std::string_view cmbSlope1 = "cmbSlope1";
 inline constexpr std::string_view cmbSlope2 = "cmbSlope2";
 inline constexpr std::string_view cmbLeftWallPlumb = "cmbLeftWallPlumb";
 inline constexpr std::string_view cmbRightWallPlumb = "cmbRightWallPlumb";
+inline constexpr std::string_view lblLeftWallPlumb = "lblLeftWallPlumb";
+inline constexpr std::string_view lblRightWallPlumb = "lblRightWallPlumb";
 inline constexpr std::string_view ckNo116 = "ckNo116";
 inline constexpr std::string_view ckPolyStrike = "ckPolyStrike";
 inline constexpr std::string_view ckButtGlz = "ckButtGlz";
@@ -97,6 +99,7 @@ inline constexpr std::string_view t18 = "t18";
 inline constexpr std::string_view t20 = "t20";
 inline constexpr std::string_view t24 = "t24";
 inline constexpr std::string_view t27 = "t27";
+inline constexpr std::string_view mKnob = "mKnob";  // door of a single knob or pull
 
 // Results: findings, glass sizes, opening, towel-bar labels.
 inline constexpr std::string_view txtWarn = "txtWarn";
@@ -145,6 +148,8 @@ inline constexpr std::string_view Price = "Price";
 
 // Stock status, order header, plan.
 inline constexpr std::string_view Label8 = "Label8";
+inline constexpr std::string_view HTL = "HTL";          // the unit height as a dimension
+inline constexpr std::string_view lblmsg = "lblmsg";    // notice line, in red
 inline constexpr std::string_view Label21 = "Label21";  // customer name
 inline constexpr std::string_view Label22 = "Label22";  // order number
 inline constexpr std::string_view Label23 = "Label23";  // ship via

@@ -109,7 +109,7 @@ void WithInline(int model) {
     u.SizeMarkup = u.Inline1 > wideInline ? 0.2 : 0;
     PanelUnitMarkup();
     PanelUnitAdders(model);
-    FinishBypassRun();
+    PriceRun::FinishRun();
 }
 
 void WithReturn(int model) {
@@ -129,7 +129,7 @@ void WithReturn(int model) {
         throw;
     }
     u.Return1 = entered;
-    FinishBypassRun();
+    PriceRun::FinishRun();
 }
 
 void TJambAdder(int model) {
@@ -145,16 +145,21 @@ void TJambAdder(int model) {
     u.OptionAdder += u.TJambs * each;
 }
 
+bool ApplyContractPrice() {
+    UnitState& u = Unit();
+    u.ContractPriceUsed = false;
+    if (u.SizeClass != "Stock Door") return false;
+    std::optional<double> contract = ContractPrice();
+    if (!contract) return false;
+    u.BasePrice = *contract;
+    u.ContractPriceUsed = true;
+    return true;
+}
+
 void DisplayPrice() {
     UnitState& u = Unit();
     SharedControls::ShowListPriceCaption();
-    u.ContractPriceUsed = false;
-    if (u.SizeClass == "Stock Door") {
-        if (std::optional<double> contract = ContractPrice()) {
-            u.BasePrice = *contract;
-            u.ContractPriceUsed = true;
-        }
-    }
+    ApplyContractPrice();
     const double glass = u.BasePrice * (1 + u.GlassMarkup);
     if (u.ContractPriceUsed) {
         u.OptionAdder = 0;

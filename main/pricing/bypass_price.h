@@ -9,12 +9,17 @@
 
 namespace hubara::BypassPrice {
 
-// `model`: the price model of the form's line and layout.
+// `model`: the price model of the form's line and layout. The door alone
+// shows its list and net price; the panel units leave them to the form,
+// which adds its own percentages.
 void DoorOnly(int model);
 void WithInline(int model);
 void WithReturn(int model);
 // Contract price, list and net price and the breakdown.
 void DisplayPrice();
+// A stock door with a contract price of the customer: that price becomes
+// BasePrice and ContractPriceUsed is set. False when none applies.
+bool ApplyContractPrice();
 // The tapered jambs' price added to OptionAdder.
 void TJambAdder(int model);
 

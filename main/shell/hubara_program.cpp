@@ -5,6 +5,7 @@
 #include <map>
 #include <thread>
 
+#include "main/forms/bypass/layouts.h"
 #include "main/forms/hinged/door_alone/door_alone_forms.h"
 #include "main/forms/hinged/door_inline/door_inline_forms.h"
 #include "main/forms/hinged/door_kit/door_kit_forms.h"
@@ -75,6 +76,7 @@ forms::FormRegistry MakeRegistry() {
     RegisterManyInlineForms(r);
     RegisterTwoReturnsForms(r);
     RegisterTwoInlineForms(r);
+    RegisterBypassForms(r);
     return r;
 }
 

@@ -17,6 +17,7 @@ class DrawDoor : public GlassPiece {
     // The stock lite's part number after ProcessData, else empty.
     const std::string& StockPart() const { return stockPart_; }
     void ProcessData() override;
+    void DrawPanel(draw::Picture& picture) const override;
 
     // Ignored when the edge distance is 0. A hinged door is given its hinge
     // side and keeps the handle on the other edge.

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace draw {
+class Picture;
+}
+
 namespace heavyglass {
 
 // A hinge, clamp or clip on an edge: its kind, the edge it sits on, the
@@ -39,6 +43,8 @@ class GlassPiece {
     virtual bool StockGlass() const { return false; }
     // Computes every measure from the inputs; run after the last input.
     virtual void ProcessData() = 0;
+    // Draws the lite's shop drawing into the picture (after ProcessData).
+    virtual void DrawPanel(draw::Picture& picture) const = 0;
 
     // Inputs.
     std::string GlassDesc1;  // "3/16", "1/4", "3/8", "1/2"

@@ -21,6 +21,7 @@ class PanelLite : public GlassPiece {
     int32_t DoorEdge() const { return side_ == Side::Left ? 2 : 1; }
     int32_t WallEdge() const { return side_ == Side::Left ? 1 : 2; }
     void ProcessData() override;
+    void DrawPanel(draw::Picture& picture) const override;
 
     // The slot index, set and read as text.
     void SetPanelIndex(const std::string& text);

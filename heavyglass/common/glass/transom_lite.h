@@ -11,6 +11,7 @@ class DrawTrans : public GlassPiece {
   public:
     std::string Name() const override { return "Trans"; }
     void ProcessData() override;
+    void DrawPanel(draw::Picture& picture) const override;
 
     // A clamp and its cut-out at its edge (names by the unit's glass).
     void AddClip(int32_t type, int32_t edge, int32_t from, float distance);

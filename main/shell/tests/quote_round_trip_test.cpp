@@ -57,6 +57,25 @@ const std::map<std::string, std::string> kEntries = {
     {"Fhd007f", std::string(kFixedPanel) + "type txtReturn1 24\ntype txtRise 6\nclick optPost90\n"},
 };
 
+// A bypass unit of either frameless line: 48 by 70 in Clear with its panels
+// of 24 (inline) and 30 (return) on seats of 10.
+std::optional<std::string> BypassEntries(const std::string& name) {
+    const std::string line = ProductLineOf(name);
+    if (line != "Lmb" && line != "Tvb") return std::nullopt;
+    const std::string layout = LayoutDigitsOf(name);
+    std::string s = layout == "020" ? "answer \"Enter Level Opening\" -> 72\n" : "";
+    s += "type txtDoorWidth 48\ntype cmbUnitHeight 70\npick cmbColors Silver\n";
+    if (line == "Tvb") s += "pick DrBead 1/4\n";
+    s += "pick DrGlass1 Clear\n";
+    if (layout == "030" || layout == "060" || layout == "070") s += "type txtRise 10\n";
+    if (layout == "050") s += "type txtRise 10\n";
+    if (layout == "070") s += "type txtRise2 8\ntype txtInline 20\ntype txtInline2 30\n";
+    if (layout == "030" || layout == "060") s += "type txtInline 24\n";
+    if (layout == "040" || layout == "050" || layout == "060") s += "type txtReturn1 30\n";
+    if (layout != "010") s += "focus PnGlass1\npick PnGlass1 Clear\n";
+    return s;
+}
+
 // The handles a dealer chooses from, each with what its Design Choices page
 // asks: a mitred C-pull kit, a strike plate at the offered span and a 24"
 // combination.
@@ -212,8 +231,10 @@ class QuoteRoundTrip : public ::testing::Test {
     // once per form, so that a row can be added).
     bool Configure(const std::string& name, bool tell) {
         if (!Run("open " + name + "\n") || !Open()) return false;
-        if (auto row = kEntries.find(name); row != kEntries.end()) {
-            if (!Run(row->second)) return false;
+        std::optional<std::string> entries = BypassEntries(name);
+        if (auto row = kEntries.find(name); row != kEntries.end()) entries = row->second;
+        if (entries) {
+            if (!Run(*entries)) return false;
             // A row configures a unit that can be priced.
             EXPECT_EQ(Take(*Open())["txtError"].find('!'), std::string::npos)
                 << Take(*Open())["txtError"];
@@ -398,7 +419,10 @@ TEST_F(QuoteRoundTrip, KnockDownPanelsCountInTheGlassCalculator) {
     host.SetLenient(true);
     int counted = 0;
     for (const std::string& name : Forms().Names()) {
-        if (!IsConfigurationForm(name) || IsHybridDoorForm(name) || IsPanelOnlyForm(name)) continue;
+        // The bypass forms count their doors' glass by their own rules.
+        if (!IsConfigurationForm(name) || !IsHingedForm(name) || IsHybridDoorForm(name) ||
+            IsPanelOnlyForm(name))
+            continue;
         SCOPED_TRACE(name);
         ASSERT_TRUE(Configure(name, false));
         if (!Usable(Open()->Find("PnGlass1"))) {

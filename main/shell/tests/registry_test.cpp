@@ -53,8 +53,13 @@ TEST(FormRegistry, EveryConfigurationFormOpensWithTheControlsSharedCodeReads) {
             ExpectControl<forms::TextBox>(*form, n::txtDoorWidth);
             for (auto list : {n::DrGlass1, n::DrBead}) ExpectControl<forms::ComboBox>(*form, list);
             for (auto label : {n::DGW, n::DGH}) ExpectControl<forms::Label>(*form, label);
-            for (auto option : {n::optFramed, n::optFrameless, n::optStdHandle, n::optCPull})
-                ExpectControl<forms::OptionButton>(*form, option);
+            // The sliding doors' handles are their towel-bar styles.
+            if (IsHingedForm(name)) {
+                for (auto option : {n::optFramed, n::optFrameless, n::optStdHandle, n::optCPull})
+                    ExpectControl<forms::OptionButton>(*form, option);
+            } else {
+                ExpectControl<forms::ComboBox>(*form, n::TBoptions);
+            }
         }
         ExpectControl<forms::PictureBox>(*form, n::pic1s);
         ExpectControl<forms::Frame>(*form, n::Frame8);

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "heavyglass/common/glass/door_lite.h"
+#include "heavyglass/common/glass/glass_piece.h"
+#include "heavyglass/common/glass/panel_lite.h"
+#include "heavyglass/common/glass/tests/plain_lite.h"
+#include "heavyglass/common/glass/transom_lite.h"
+#include "heavyglass/common/testing/program_run.h"
+#include "platform/draw/picture.h"
+
+namespace heavyglass {
+namespace {
+
+using testing::Plain;
+using testing::ProgramRun;
+
+// The drawing's log of a lite after ProcessData.
+struct Drawn {
+    explicit Drawn(GlassPiece& lite) {
+        lite.ProcessData();
+        picture.EnableLog(true);
+        lite.DrawPanel(picture);
+    }
+    // A logged call that begins with `start` and holds every one of `parts`.
+    bool Has(const std::string& start, std::initializer_list<const char*> parts = {}) const {
+        return std::any_of(picture.Log().begin(), picture.Log().end(), [&](const std::string& l) {
+            if (l.rfind(start, 0) != 0) return false;
+            for (const char* p : parts)
+                if (l.find(p) == std::string::npos) return false;
+            return true;
+        });
+    }
+    draw::Picture picture;
+};
+
+class DrawingTest : public ::testing::Test {
+  protected:
+    ProgramRun run{kSwingara};
+};
+
+TEST_F(DrawingTest, PlainDoorIsTheFixedRectangleWithBothWidths) {
+    DrawDoor d = Plain<DrawDoor>(30, 80);
+    Drawn out(d);
+    EXPECT_EQ(out.picture.PixelWidth(), 345);
+    EXPECT_EQ(out.picture.PixelHeight(), 622);
+    for (const char* edge : {"Line 80,110-260,110", "Line 80,110-80,542", "Line 80,542-260,542",
+                             "Line 260,110-260,542"})
+        EXPECT_TRUE(out.Has(edge, {"width=2"})) << edge;
+    EXPECT_TRUE(out.Has("Line 80,70-260,70"));
+    EXPECT_TRUE(out.Has("Line 80,582-260,582"));
+    EXPECT_TRUE(out.Has("Print \"Not to scale\""));
+    EXPECT_TRUE(out.Has("Print \"3/8 Clear tempered\"", {"/8/bold"}));
+    EXPECT_TRUE(out.Has("Print \"Bug\" at 83,524"));
+}
+
+TEST_F(DrawingTest, DoorConditionsSlantTheirEdges) {
+    DrawDoor d = Plain<DrawDoor>(30, 80);
+    d.PlumbConditionL = -0.25f;
+    d.TopLevelCondition = 0.25f;
+    d.GlassDesc2 = "Rain";
+    Drawn out(d);
+    EXPECT_TRUE(out.Has("Line 89,110-80,542", {"width=2"}));  // the top corner moved in
+    EXPECT_TRUE(out.Has("Print \"-1/4\""));
+    EXPECT_FALSE(out.Has("Line 89,110-251,110", {"width=2"}));  // no straight top
+    EXPECT_TRUE(out.Has("Line 260,101-260,542", {"width=2"}));
+    EXPECT_TRUE(out.Has("Print \"80 1/4\""));
+    EXPECT_TRUE(out.Has("Print \"3/8 Rain tempered\"", {"/10/bold"}));
+}
+
+TEST_F(DrawingTest, DoorHandleAndHinges) {
+    DrawDoor d = Plain<DrawDoor>(30, 80);
+    d.AddHinge(3, 1, 3, 8);
+    d.AddHinge(3, 1, 4, 8);
+    d.AddHandle(1, 8, 3, 32, 0);  // drawn on the free right edge
+    Drawn out(d);
+    EXPECT_TRUE(out.Has("Circle 242,362"));
+    EXPECT_TRUE(out.Has("Circle 242,320"));
+    EXPECT_TRUE(out.Has("Print \"1/2\" holes\""));
+    EXPECT_GE(std::count_if(out.picture.Log().begin(), out.picture.Log().end(),
+                            [](const std::string& l) { return l.find("Print \"8\"") == 0; }),
+              3);  // two hinge distances and the pull span
+}
+
+TEST_F(DrawingTest, MetricOutputWritesMillimetres) {
+    DrawDoor d = Plain<DrawDoor>(30, 80);
+    SharedVariables::Unit().BothOutput = true;
+    Drawn both(d);
+    EXPECT_TRUE(both.Has("Print \"30\""));
+    EXPECT_TRUE(both.Has("Print \"762\"", {"/7"}));
+    SharedVariables::Unit().MetricOutput = true;
+    Drawn metric(d);
+    EXPECT_TRUE(metric.Has("Print \"762mm\""));
+    EXPECT_FALSE(metric.Has("Print \"762\"", {"/7"}));
+}
+
+TEST_F(DrawingTest, TransomOutlineClampsAndLogo) {
+    DrawTrans t = Plain<DrawTrans>(36, 12);
+    t.AddClip(1, 1, 3, 6);
+    t.AddClip(8, 2, 3, 7);
+    Drawn plain(t);
+    EXPECT_EQ(plain.picture.PixelHeight(), 340);
+    EXPECT_TRUE(plain.Has("Line 80,260-260,260", {"width=2"}));
+    EXPECT_TRUE(plain.Has("Line 80,300-260,300"));
+    EXPECT_TRUE(plain.Has("Line 55,185-55,260"));
+    EXPECT_TRUE(plain.Has("Line 285,185-285,260"));
+    EXPECT_TRUE(plain.Has("Print \"Bug\" at 83,242"));
+    t.TopLevelCondition = 0.25f;
+    Drawn raised(t);
+    EXPECT_TRUE(raised.Has("Line 260,101-260,260", {"width=2"}));
+    EXPECT_TRUE(raised.Has("Print \"12 1/4\""));
+}
+
+TEST_F(DrawingTest, PanelOutlinesByTheirNotches) {
+    DrawLeftPanel plain = Plain<DrawLeftPanel>(30, 72);
+    Drawn p(plain);
+    EXPECT_EQ(p.picture.PixelWidth(), 345);
+    EXPECT_TRUE(p.Has("Line 80,542-260,542", {"width=2"}));
+    EXPECT_TRUE(p.Has("Line 260,110-260,542", {"width=2"}));
+
+    DrawLeftPanel two = Plain<DrawLeftPanel>(20, 70);
+    two.PanelStep1 = 10, two.PanelRise1 = 8, two.PanelStep2 = 6, two.PanelRise2 = 4;
+    Drawn n(two);
+    EXPECT_TRUE(n.Has("Line 80,362-140,362", {"width=2"}));   // second seat
+    EXPECT_TRUE(n.Has("Line 140,362-140,452", {"width=2"}));  // second rise
+    EXPECT_TRUE(n.Has("Line 140,452-200,452", {"width=2"}));  // first seat
+    EXPECT_TRUE(n.Has("Line 200,542-260,542", {"width=2"}));  // the body's bottom
+
+    DrawLeftPanel low = Plain<DrawLeftPanel>(30, 72);
+    low.BottomLevelCondition = -0.25f;
+    Drawn l(low);
+    EXPECT_TRUE(l.Has("Line 80,533-260,542", {"width=2"}));
+    EXPECT_TRUE(l.Has("Line 80,110-80,533", {"width=2"}));
+    EXPECT_TRUE(l.Has("Print \"-1/4\""));
+}
+
+TEST_F(DrawingTest, PanelFittingsAndTheTopDownView) {
+    DrawRightPanel p = Plain<DrawRightPanel>(30, 72);
+    p.AddClip(1, 4, 1, 3);
+    p.AddClip(1, 4, 1, 20);
+    p.SetMiterConditionL(90);
+    p.SetMiterConditionR(60);
+    p.AddTbar(24, 4, 40);
+    Drawn out(p);
+    // 6 px an inch below the spacing of a third; the farther one doubled.
+    EXPECT_EQ(std::count_if(out.picture.Log().begin(), out.picture.Log().end(),
+                            [](const std::string& l) { return l.find("Line 97,554-97,530") == 0; }),
+              1);
+    EXPECT_TRUE(out.Has("Line 80,30-80,35"));    // 90 draws square
+    EXPECT_TRUE(out.Has("Line 260,35-251,30"));  // 60 draws as 45
+    EXPECT_TRUE(out.Has("Circle 98,320"));
+    EXPECT_TRUE(out.Has("Print \"1/2\" Holes\""));
+}
+
+TEST_F(DrawingTest, RollerLitesSlantLess) {
+    ProgramRun roller{kGlidara};
+    DrawDoor d = Plain<DrawDoor>(31, 79.625f);
+    d.PlumbConditionR = 0.25f;
+    Drawn out(d);
+    EXPECT_TRUE(out.Has("Line 264.8,110-260,542", {"width=2"}));
+}
+
+}  // namespace
+}  // namespace heavyglass

@@ -1,0 +1,209 @@
+// BypassForm: the frame every sliding-door configuration form of the
+// frameless lines shares on top of ProductForm: the door unit's controls and
+// handlers, the order of work of Display, the findings, the glass areas, the
+// price run and the cut sheet's frame around the layout's rows. What a
+// product line changes is its BypassLine (lines.h); what a layout changes
+// is its leaf class (one file per layout), built for every line.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "main/forms/blocks/unit.h"
+#include "main/forms/bypass/lines.h"
+#include "main/forms/product_form.h"
+#include "main/library/plan_model.h"
+#include "platform/forms/program.h"
+
+namespace hubara::bypass {
+
+// A cut length as the sum of the unit's measures, each with its factor.
+// `outages` counts the two wall outages and `plumb1`, `plumb2` the panel
+// walls' plumbs, each only when above 0.
+struct Cut {
+    double k = 0;
+    double width = 0;
+    double height = 0;
+    double opening = 0;
+    double inline1 = 0;
+    double inline2 = 0;
+    double return1 = 0;
+    double rise1 = 0;
+    double rise2 = 0;
+    double level1 = 0;
+    double level2 = 0;
+    double outages = 0;
+    double plumb1 = 0;
+    double plumb2 = 0;
+    double tjambs = 0;
+    double longer = 0;  // the "Longer Header" allowance
+};
+double LengthOf(const Cut& cut);
+
+// Where a row's comment comes from.
+enum class Note { None, MiterNear, MiterFar };
+
+// One row of a cut list: the role text, pieces a unit, the cut length and
+// the comment; `when` (none: always) says whether the unit has the row.
+// The roles "@handles" (the handle rows), "@tjambs" (the tapered jambs), "@mullion"
+// (the mullion parts) and "" (an empty line) stand for those blocks.
+struct Row {
+    const char* role;
+    int per = 1;
+    Cut cut = {};
+    Note note = Note::None;
+    bool (*when)() = nullptr;
+};
+inline constexpr const char* kHandleRows = "@handles";
+inline constexpr const char* kMullion = "@mullion";
+inline constexpr const char* kTaperedJambs = "@tjambs";
+// A stock door in place of the door rows, and a return's towel bar.
+inline constexpr const char* kStockDoor = "@stockdoor";
+inline constexpr const char* kReturnBar = "@returnbar";
+
+// One panel glass of the cut sheet: slot `glass` (PG<n>W/H), the counts'
+// width and rise, its side and conditions, drawn when `drawn`.
+struct PanelGlass {
+    int glass;
+    double countWidth;
+    double countRise;
+    std::string side;
+    double level = 0;
+    double plumb = 0;
+    bool drawn = false;
+    int edge = 0;
+    std::string towelBar = {};
+};
+
+class BypassForm : public ProductForm {
+  public:
+    BypassForm(const BypassLine& line, const char* layout);
+
+    void Display() override;
+    void LiveErrors() override;
+    void Price_Click() override;
+    void SqFtGlass() override;
+    void setPanels() override;
+    void CsLayout() override;
+    void Cutsheet() override;
+    void lblOpen_Click() override;
+    void StockTest() override;
+    void Form_MouseMove(int button, int shift, double x, double y) override;
+
+    const BypassLine& line;
+    const std::string layout;  // "010" .. "070"
+
+  protected:
+    void SetUpForm() override;
+    void SetDefaults() override;
+
+    // --- what a layout states ---------------------------------------------------
+    // The price routine's kind.
+    virtual PriceKind Kind() const = 0;
+    // Panel glass sizes after the door glass (PG<n>W/H through SetPanelGlass).
+    virtual void SizePanels() {}
+    // The panel checks between the unit check and the panel glass check.
+    virtual void PanelFindings() {}
+    // The extra percentage of the layout (XP); none by default.
+    virtual std::optional<double> ExtraPercent() const { return std::nullopt; }
+    // The plan's panels after the two doors.
+    virtual void AddPanelElements() {}
+    // The notes before the handle line (the post), after it, and the key.
+    virtual void NotesBeforeHandle() {}
+    virtual void NotesAfterHandle() = 0;
+    virtual std::string LayoutKey() const = 0;
+    // The rows of the cut list, the panel glasses and the hardware after
+    // the line's own.
+    virtual std::vector<Row> Rows() const = 0;
+    virtual std::vector<PanelGlass> PanelGlasses() const { return {}; }
+    virtual void PanelHardware() {}
+    // The stock step before the rows: the door is cut, not taken from
+    // stock, unless the line keeps its stock status (or a layout asks).
+    virtual void StockKit();
+    // Findings after the availability check.
+    virtual void LastFindings() {}
+    // Glass-cost totals beyond the door's and the panels' areas.
+    virtual void MoreGlassTotals() {}
+    // The handle line ends the notes' line (else it runs on).
+    virtual bool HandleLineBreaks() const { return true; }
+
+    // --- helpers for the layouts -------------------------------------------------
+    // Panel glass n: sized or "0".
+    void SetPanelGlass(int n, bool sized, double width, double height);
+    // A panel element of the plan.
+    PlanElement Element(const char* kind, double width, double height, int direction,
+                        double rise1 = 0, double rise2 = 0, int angle = 0) const;
+    // Registers a length entry whose lost focus stores into `field`.
+    void Entry(forms::TextBox& box, double UnitState::*field);
+    // The 135-post finding of the lines with a choice of corner post.
+    void PostFindings() const;
+    // The hardware part of a role (and the line's variant), finish-coded
+    // with the "0" variant where `finished`.
+    void HardwarePart(const char* role, bool finished, int count = 0);
+    // " Wall Out:" style notes: text and the value as a dimension, when not 0.
+    static void ValueNote(const char* text, double value);
+    // " L Wall Out:" and " R Wall Out:" with the outages that are not "0".
+    static void OutageNotes();
+    std::string TextOf(std::string_view control) const;
+    bool Ticked(std::string_view checkBox) const;
+    // The side index of the panels' elements: 1 left, 2 right.
+    static int PanelDirection();
+
+  private:
+    void WireDoorUnit();
+    void DoorGlass();
+    void ShowWallOutages();
+    void StoreOutage(forms::ComboBox& list, std::string UnitState::*field);
+    void ShowListPrice();
+    void HandleLine();
+    void WriteRows(const std::vector<Row>& rows);
+    void WriteGlass();
+    void TowelBarRow();
+
+  public:
+    // The door unit every bypass form has.
+    blocks::OrderHeader header{*this};
+    blocks::StockStatus stock{*this};
+    blocks::DoorEntries door{*this};
+    forms::Label& HTL;
+    blocks::DoorGlassList doorGlass{*this};
+    blocks::DoorGlassLabels doorGlassSize{*this};
+    forms::Frame& fraColor;
+    blocks::FinishOptions finish{*this, &fraColor};
+    forms::Frame& fraQty;
+    blocks::QuantityBox quantity{*this, &fraQty};
+    blocks::TjambOptions tjambs{*this};
+    blocks::BypassTowelBars towelBars{*this};
+    forms::ComboBox& mKnob;
+    blocks::CoatingBox coating{*this};
+    forms::Label& lblmsg;
+};
+
+// The frame "Wall Conditions" with the two wall-outage lists and their
+// labels; the forms that have it store and use the outages.
+struct WallOutages {
+    explicit WallOutages(ProductForm& form);
+    forms::Frame& Frame;
+    forms::Label& lblLeftWallPlumb;
+    forms::Label& lblRightWallPlumb;
+    blocks::WallPlumbLists lists;
+};
+
+// The results every form ends with (findings, plan, price, buttons, menus).
+struct BypassResults {
+    explicit BypassResults(ProductForm& form);
+    blocks::UnitResults results;
+};
+
+// Registers the layout's form of every line as "<prefix><digits>f".
+template <class Layout>
+void RegisterLayout(forms::FormRegistry& registry, const char* digits) {
+    for (const BypassLine* l : Lines()) {
+        registry.Add(std::string(l->prefix) + digits + "f",
+                     [l, digits] { return std::unique_ptr<forms::Form>(new Layout(*l, digits)); });
+    }
+}
+
+}  // namespace hubara::bypass

@@ -1,0 +1,155 @@
+// The frameless bypass lines: see lines.h.
+#include "main/forms/bypass/lines.h"
+
+#include "main/forms/names.h"
+#include "main/forms/product_form.h"
+#include "main/library/bypass_setup.h"
+#include "main/library/dimensions.h"
+#include "main/library/glass_sizes.h"
+#include "main/library/hardware_lines.h"
+#include "main/library/plan_builders.h"
+#include "main/library/stock_sizes.h"
+#include "main/pricing/bypass_price.h"
+#include "main/pricing/hardware.h"
+#include "main/pricing/height_convert.h"
+#include "main/pricing/stock_status.h"
+#include "main/pricing/tvx_bypass.h"
+#include "main/state/shared_variables.h"
+
+namespace hubara::bypass {
+
+namespace {
+
+namespace SC = SharedControls;
+
+// The Lmb door alone is priced by its handle style's model.
+int LmbDoorModel() {
+    const UnitState& u = Unit();
+    switch (u.HandleStyle) {
+        case 0:
+            return 5;
+        case 4:
+            return 51;
+        case 6:
+            return 48;
+        case 8:
+            return u.FinishIndex == 2 ? 5 : 48;
+        case 5:
+            return 49;
+        default:
+            return 50;
+    }
+}
+
+// Each Tvb lite is half the run and 1/2 wide, 3 (1/4) or 2 3/4 (3/8) less
+// than the unit high; no other thickness sizes a door.
+void TvbDoorGlass() {
+    UnitState& u = Unit();
+    auto* bead = CurrentControl<forms::ComboBox>(names::DrBead);
+    const std::string thickness = bead ? bead->Text() : std::string();
+    const bool known = thickness == "1/4" || thickness == "3/8";
+    const bool sized = u.DoorWidth > 0 && u.UnitHeight > 0 && known;
+    u.DoorGlassWidth = sized ? SC::RoundUpToSixteenth((u.DoorWidth + 1) / 2) : 0;
+    u.DoorGlassHeight = sized ? u.UnitHeight - (thickness == "3/8" ? 2.75 : 3) : 0;
+    WithControl<forms::Label>(names::DGW, [&](forms::Label& l) {
+        l.SetCaption(sized ? SC::FormatDimension(u.DoorGlassWidth) : "0");
+    });
+    WithControl<forms::Label>(names::DGH, [&](forms::Label& l) {
+        l.SetCaption(sized ? SC::FormatDimension(u.DoorGlassHeight) : "0");
+    });
+}
+
+// 3/8 glass and the customer's own handles take four holes more each.
+int TvbDoorHoles() {
+    auto* bead = CurrentControl<forms::ComboBox>(names::DrBead);
+    return TvxBypass::BarHoleCount() + TvxBypass::KnobHoleCount() +
+           (bead && bead->Text() == "3/8" ? 4 : 0) + (Unit().HandleStyle == 4 ? 4 : 0);
+}
+
+const BypassLine kLmb{
+    .prefix = "Lmb",
+    .caption = "Lumora Bypass",
+    .init = SC::InitLmbForm,
+    .convertHeight = HeightConvert::ConvertLmbHeight,
+    .stockCheck = StockSizes::CheckLmbStock,
+    .displayStock = [] { SC::CheckStockSize("Lmb", 0, 0); },
+    .doorGlass = SC::ComputeLmbGlassSizes,
+    .price = {[] { BypassPrice::DoorOnly(LmbDoorModel()); }, [] { BypassPrice::WithInline(14); },
+              [] { BypassPrice::WithReturn(15); }},
+    .formPricesDoorAlone = false,
+    .contractPrice = true,
+    .holeAdder = false,
+    .doorHoles = [] { return TvxBypass::BarHoleCount() + TvxBypass::KnobHoleCount(); },
+    .holesOnlyWithDoorGlass = false,
+    .handleParts = SC::AddLmbHandleParts,
+    .hardware = Hardware::AddLmbHardware,
+    .plan = SC::BuildLmbPlan,
+    .stockDoorKeepsGlass = false,
+    .beadSwitchesHeight = false,
+    .handleStyles = {4, 8, 6, 0, 5, 3, 1, 2, 9, 10, 11, 12, 13, 14, 15, 16, 17},
+    .handleLineWithLength = {1, 2, 5},
+    .knobOnlyForOneKnob = false,
+    .cornerPostChoice = false,
+    .notice =
+        "We have begun the process of phasing out Acrylic towel bars. The new standard "
+        "towel bar will be Metal TB. ORB is the only color still available with Acrylic TB",
+    .thicknessCaption = false,
+    .inlineGlass = 2.1875,
+    .headerAllowance = 1,
+    .snapJambs = true,
+    .levelPanelWallNote = " Panel Wall Out:",
+    .sillDeduction = 0.375,
+    .jambDeduction = 1.1875,
+};
+
+const BypassLine kTvb{
+    .prefix = "Tvb",
+    .caption = "Tevana Bypass",
+    .init =
+        [] {
+            TvxBypass::FillDoorGlassList();
+            SC::InitTvbForm();
+        },
+    .convertHeight = HeightConvert::ConvertTvbHeight,
+    .stockCheck = StockSizes::CheckTvbStock,
+    .displayStock =
+        [] {
+            if (Unit().DoorWidth > 1 && Unit().UnitHeight > 1) StockSizes::CheckTvbStock();
+        },
+    .doorGlass = TvbDoorGlass,
+    .price = {TvxBypassPrice::DoorOnly, TvxBypassPrice::WithInline, TvxBypassPrice::WithReturn},
+    .formPricesDoorAlone = true,
+    .contractPrice = false,
+    .holeAdder = true,
+    .doorHoles = TvbDoorHoles,
+    .holesOnlyWithDoorGlass = true,
+    .handleParts = TvxBypass::AddHandleParts,
+    .hardware = Hardware::AddTvbHardware,
+    .plan = SC::BuildTvbPlan,
+    .stockDoorKeepsGlass = true,
+    .beadSwitchesHeight = true,
+    .handleStyles = {4, 1, 2, 3, 9, 10, 11, 12, 13, 14, 15, 16, 17},
+    .handleLineWithLength = {1, 2, 4},
+    .knobOnlyForOneKnob = true,
+    .cornerPostChoice = true,
+    .notice = "",
+    .thicknessCaption = true,
+    .inlineGlass = 1.125,
+    .headerAllowance = 2,
+    .snapJambs = false,
+    .levelPanelWallNote = " Wall Out:",
+    .sillDeduction = 0,
+    .jambDeduction = 1.625,
+};
+
+}  // namespace
+
+const BypassLine& Lmb() { return kLmb; }
+const BypassLine& Tvb() { return kTvb; }
+
+const std::vector<const BypassLine*>& Lines() {
+    static const std::vector<const BypassLine*> lines{&kLmb, &kTvb};
+    return lines;
+}
+
+}  // namespace hubara::bypass

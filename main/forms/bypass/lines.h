@@ -1,0 +1,78 @@
+// The frameless bypass lines as data: what each product line plugs into the
+// bypass form (its set-up, height codes, door glass, stock test, price
+// routines, handle, hardware and plan writers) and the constants in which
+// the lines' forms differ. A layout's form is built for every line listed
+// in Lines().
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace hubara::bypass {
+
+// The price routine a layout calls: the door alone, with inline panels,
+// with a return.
+enum class PriceKind { DoorOnly, WithInline, WithReturn };
+
+struct BypassLine {
+    std::string_view prefix;   // "Lmb"
+    std::string_view caption;  // "Lumora Bypass": the forms' caption before the layout
+    // Form_Load's set-up of the line.
+    void (*init)();
+    void (*convertHeight)();
+    // The stock test of the price run and the door bead's focus; and the
+    // one Display runs.
+    void (*stockCheck)();
+    void (*displayStock)();
+    // Door glass into DoorGlassWidth/Height and DGW/DGH.
+    void (*doorGlass)();
+    // BasePrice and the addenda (list and net of the door alone too, where
+    // `formPricesDoorAlone` is false).
+    void (*price[3])();
+    bool formPricesDoorAlone;
+    // The line prices a stock door at the customer's contract price.
+    bool contractPrice;
+    // The price breakdown's dollar line: "Qt" (QtAdder) or "Hl" (HoleAdder).
+    bool holeAdder;
+    // The door's holes for the glass-cost calculator, counted only with the
+    // door's glass where `holesOnlyWithDoorGlass`.
+    int (*doorHoles)();
+    bool holesOnlyWithDoorGlass;
+    void (*handleParts)();
+    void (*hardware)();
+    void (*plan)();
+    // The door glass lines are left out for a stock door with supplied glass.
+    bool stockDoorKeepsGlass;
+    // A change of the door bead switches the height code and refills the
+    // door glass list.
+    bool beadSwitchesHeight;
+    // The handle list's style codes by list position.
+    std::vector<int16_t> handleStyles;
+    // Styles whose handle line carries the towel-bar length.
+    std::array<int16_t, 3> handleLineWithLength;
+    // mKnob is shown only for the single-knob styles (else always).
+    bool knobOnlyForOneKnob;
+    // The return layouts choose a 90 or a 135 corner post.
+    bool cornerPostChoice;
+    // The notice line in red (empty: none).
+    std::string_view notice;
+    // The window caption leads with the door thickness.
+    bool thicknessCaption;
+    // Glass, header and jamb allowances of the panel layouts.
+    double inlineGlass;      // inline glass width = inline - this
+    double headerAllowance;  // an inline layout's header over the opening
+    // The panel layouts cut snap jambs beside the panels (else connectors).
+    bool snapJambs;
+    // The layout note of a level panel's wall out of plumb.
+    std::string_view levelPanelWallNote;
+    double sillDeduction;  // sill = door width - this
+    double jambDeduction;  // wall and panel jambs = their height - this
+};
+
+const std::vector<const BypassLine*>& Lines();
+const BypassLine& Lmb();
+const BypassLine& Tvb();
+
+}  // namespace hubara::bypass

@@ -1,0 +1,251 @@
+// Layouts 040 and 050: the bypass door with one return panel at its end,
+// on the level floor (040, which can carry a towel bar on the return) or on
+// a buttress (050).
+#include "main/forms/bypass/bypass_form.h"
+#include "main/forms/bypass/layouts.h"
+#include "main/forms/names.h"
+#include "main/library/bypass_checks.h"
+#include "main/library/cut_sheet_text.h"
+#include "main/library/dimensions.h"
+#include "main/library/entry_checks.h"
+#include "main/library/plan_builders.h"
+#include "main/pricing/stock_kits.h"
+#include "main/pricing/tvx_bypass.h"
+#include "platform/basic/text.h"
+
+namespace hubara::bypass {
+
+namespace {
+
+namespace SC = SharedControls;
+
+bool StockDoor() { return Unit().SizeClass == "Stock Door"; }
+bool BuiltDoor() { return !StockDoor(); }
+bool StepoverLeftOut() {
+    auto* c = CurrentControl<forms::CheckBox>(names::ckStepover);
+    return c && c->Value() == forms::vbChecked;
+}
+bool StepoverKept() { return !StepoverLeftOut(); }
+
+class OneReturn : public BypassForm {
+  public:
+    OneReturn(const BypassLine& l, const char* digits)
+        : BypassForm(l, digits), buttress_(layout == "050") {
+        Entry(panel.Entry, &UnitState::Return1);
+        if (buttress_) {
+            rise.emplace(*this, 1, &fraPanel);
+            Entry(rise->Entry, &UnitState::Rise1);
+            lblLev1.emplace(*this, names::lblLev1, "Level", &fraPanel);
+            if (line.snapJambs)
+                ckStepover =
+                    &blocks::Check(*this, names::ckStepover, "Leave out metal stepover", &fraPanel);
+        } else {
+            lblTB1.emplace(*this, 1,
+                           line.cornerPostChoice ? "Add Return Towel Bar" : "Add Towel Bar",
+                           &fraPanel);
+        }
+        if (line.cornerPostChoice) {
+            fraPost = &Add<forms::Frame>("Frame9", {.caption = "Post"});
+            Add<forms::OptionButton>(std::string(names::optPost90),
+                                     {.in = fraPost, .caption = "&90 post"});
+            Add<forms::OptionButton>(std::string(names::optPost135),
+                                     {.in = fraPost, .caption = "&135 post", .sameRow = true});
+        }
+    }
+
+    forms::Frame& fraPanel = Add<forms::Frame>("fraPanels", {.caption = "Return"});
+    blocks::ReturnPanel panel{*this, 1, 1, &fraPanel};
+    blocks::PanelGlassList glass{*this, &fraPanel};
+    blocks::PickerLabel lblPlm1{*this, names::lblPlm1, "Plumb", &fraPanel};
+    blocks::OpeningLabels opening{*this, &fraPanel};
+    blocks::PanelSideOptions side{*this};
+    WallOutages walls{*this};
+    std::optional<blocks::RiseEntry> rise;
+    std::optional<blocks::PickerLabel> lblLev1;
+    std::optional<blocks::TowelBarLabel> lblTB1;
+    forms::CheckBox* ckStepover = nullptr;
+    forms::Frame* fraPost = nullptr;
+    BypassResults results{*this};
+
+  protected:
+    PriceKind Kind() const override { return PriceKind::WithReturn; }
+    double Rise() const { return buttress_ ? Unit().Rise1 : 0; }
+
+    void SizePanels() override {
+        const UnitState& u = Unit();
+        const bool sized = u.Return1 > 0 && (buttress_ ? u.Rise1 > 0.125 : u.UnitHeight > 0);
+        // The frameless line's return stands in a U-channel, the heavy
+        // glass's between connectors.
+        const double width = line.snapJambs ? 2.25 : 2.0625;
+        const double height = line.snapJambs ? 1.3125 : 1.625;
+        SetPanelGlass(1, sized, u.Return1 - width, u.UnitHeight - Rise() - height);
+    }
+    void PanelFindings() override {
+        if (line.cornerPostChoice) PostFindings();
+        SC::CheckBypassPanelWidths(panel.Entry, panel.Glass.Width, 1);
+        if (buttress_) SC::CheckRise(&rise->Entry, Unit().Rise1);
+    }
+    void AddPanelElements() override {
+        const UnitState& u = Unit();
+        const auto& p = u.PlanCoordinates;
+        const double r = buttress_ ? p[6] : 0;
+        const int angle = u.PostAngle == "135" ? 45 : 90;
+        PlanElement e = Element(buttress_ ? "But Return" : "Lev Return", p[4], p[8] - r,
+                                PanelDirection(), r, 0, angle);
+        if (!buttress_) AddTowelBarDetail(e);
+        mPanel::AddPlanElement(e);
+    }
+    void NotesBeforeHandle() override {
+        if (line.cornerPostChoice) SC::AddCutSheetText(Unit().PostAngle + " Post-   ", false);
+    }
+    bool HandleLineBreaks() const override { return !(buttress_ && line.snapJambs); }
+    void NotesAfterHandle() override {
+        const UnitState& u = Unit();
+        if (buttress_) ValueNote(" Return Sloped:", u.Slope1);
+        ValueNote(" Wall Out:", u.Plumb1);
+        if (!buttress_ && u.TowelBar1 > 0) SC::AddCutSheetLine(TextOf(names::lblTB1));
+        if (StepoverLeftOut()) SC::AddCutSheetText(" Leave out metal stepover- ", false);
+        OutageNotes();
+        if (buttress_ && line.snapJambs) SC::AddCutSheetLine("");
+    }
+    std::string LayoutKey() const override {
+        return "B" + layout + (Unit().PanelSide == "Left" ? "L" : "R") +
+               (Unit().PostAngle == "135" ? "135" : "");
+    }
+    // A stock door comes as a kit when the dealer stocks it; on a buttress
+    // only without the metal stepover.
+    void StockKit() override {
+        if (!line.snapJambs) return;
+        UnitState& u = Unit();
+        if (buttress_ && StockDoor() && !StepoverLeftOut()) u.SizeClass = "Non-Stock Door";
+        SC::AskStockDoorKit();
+    }
+    std::vector<Row> Rows() const override {
+        return line.snapJambs ? FramelessRows() : HeavyRows();
+    }
+
+    std::vector<Row> FramelessRows() const {
+        const double j = -line.jambDeduction;
+        const double r = buttress_ ? -1 : 0;
+        std::vector<Row> rows;
+        if (!buttress_) {
+            rows = {{"HEADER", 1, {.k = 1, .width = 1, .outages = 1}, Note::None, BuiltDoor},
+                    {"SILL", 1, {.k = -1, .width = 1}, Note::None, BuiltDoor},
+                    {"WALL JAMB", 2, {.k = j, .height = 1}, Note::None, BuiltDoor}};
+        } else {
+            rows = {{"HEADER", 1, {.k = 1.5625, .width = 1, .outages = 1}, Note::None, BuiltDoor},
+                    {"SILL", 1, {.k = -line.sillDeduction, .width = 1}, Note::None, BuiltDoor},
+                    {"WALL JAMB",
+                     1,
+                     {.k = j, .height = 1},
+                     Note::None,
+                     [] { return BuiltDoor() && StepoverKept(); }},
+                    {"WALL JAMB", 2, {.k = j, .height = 1}, Note::None, [] {
+                         return BuiltDoor() && StepoverLeftOut();
+                     }}};
+        }
+        const std::vector<Row> more{{kHandleRows, 1, {}, Note::None, BuiltDoor},
+                                    {kStockDoor, 1, {}, Note::None, StockDoor},
+                                    {kTaperedJambs},
+                                    {kMullion},
+                                    {""}};
+        rows.insert(rows.end(), more.begin(), more.end());
+        if (!buttress_) {
+            const std::vector<Row> ret{{"T-HOLD", 1, {.k = -1.25, .return1 = 1}},
+                                       {"HEADER", 1, {.k = 5, .return1 = 1}},
+                                       {"CORNER POST", 1, {.k = 0.0625, .height = 1}},
+                                       {"WALL JAMB", 2, {.k = -1.125, .height = 1}},
+                                       {kReturnBar}};
+            rows.insert(rows.end(), ret.begin(), ret.end());
+            return rows;
+        }
+        const std::vector<Row> ret{
+            {"HEADER", 1, {.k = 5, .return1 = 1}},
+            {"PANEL JAMB", 1, {.k = j, .height = 1}, Note::None, StepoverKept},
+            {"PANEL JAMB", 1, {.k = j, .height = 1, .rise1 = r}, Note::None, StepoverKept},
+            {"CORNER POST", 1, {.k = 0.0625, .height = 1, .rise1 = r}},
+            {"WALL JAMB", 1, {.k = -1.125, .height = 1, .rise1 = r}},
+            {"T-HOLD", 1, {.k = -1.25, .return1 = 1}},
+            {"WALL JAMB", 1, {.k = -1.125, .height = 1, .rise1 = r, .level1 = -1}}};
+        rows.insert(rows.end(), ret.begin(), ret.end());
+        return rows;
+    }
+    std::vector<Row> HeavyRows() const {
+        const double j = -line.jambDeduction;
+        const double r = buttress_ ? -1 : 0;
+        const double l = buttress_ ? -1 : 0;
+        std::vector<Row> rows{
+            {"HEADER", 1, {.k = 3.5625, .opening = 1, .outages = 1}, Note::MiterNear},
+            {"HEADER", 1, {.k = 3.5625, .return1 = 1}, Note::MiterFar},
+            {"SILL", 1, {.width = 1}},
+            {kHandleRows},
+            {kTaperedJambs}};
+        const Row thold{"T-HOLD", 1, {.k = -2.8125, .return1 = 1}};
+        const Row post{"CORNER POST", 1, {.k = j, .height = 1, .rise1 = r}};
+        if (!buttress_) rows.push_back(thold);
+        rows.push_back({""});
+        rows.push_back({"WALL JAMB", 2, {.k = j, .height = 1}});
+        if (buttress_) {
+            rows.push_back(post);
+            rows.push_back(thold);
+        }
+        rows.push_back({"PANEL JAMB", 1, {.k = j, .height = 1, .rise1 = r, .level1 = l}});
+        rows.push_back({"CONNECTOR", 1, {.k = j, .height = 1, .rise1 = r, .level1 = l}});
+        if (!buttress_) {
+            rows.push_back(post);
+            rows.push_back({kReturnBar});
+        }
+        rows.push_back({kMullion});
+        rows.push_back({""});
+        return rows;
+    }
+    std::vector<PanelGlass> PanelGlasses() const override {
+        const UnitState& u = Unit();
+        const double level = buttress_ ? u.Slope1 : 0;
+        const bool bar = !buttress_ && u.TowelBar1 > 0;
+        return {{.glass = 1,
+                 .countWidth = u.Return1,
+                 .countRise = Rise(),
+                 .side = u.PanelSide,
+                 .level = level,
+                 .plumb = u.Plumb1,
+                 .drawn = level != 0 || u.Plumb1 != 0 || bar,
+                 .towelBar = bar ? SC::TowelBarHoleLayout(TextOf(names::PG1W), TextOf(names::PG1H),
+                                                          u.TowelBar1)
+                                 : std::string()}};
+    }
+    void PanelHardware() override {
+        HardwarePart("Bypass Panel Hardware", true);
+        if (line.snapJambs) {
+            HardwarePart("Bypass Return Hardware", false);
+            return;
+        }
+        HardwarePart(Unit().PostAngle == "135" ? "Bypass Post 135" : "Bypass Post 90", false);
+        HardwarePart("Bypass Panel Hardware Bare", false);
+    }
+
+  private:
+    // The towel bar of the return on the plan, from its hole layout.
+    void AddTowelBarDetail(PlanElement& e) const;
+    bool buttress_;
+};
+
+void OneReturn::AddTowelBarDetail(PlanElement& e) const {
+    const int length = Unit().TowelBar1;
+    if (length <= 0) return;
+    const std::string layout =
+        SC::TowelBarHoleLayout(TextOf(names::PG1W), TextOf(names::PG1H), length);
+    const std::vector<std::string> v = basic::Split(layout, ",");
+    if (v.size() != 3) return;
+    mPanel::AddElementDetail(e, SC::ParseDimensionOrZero(v[0]), SC::ParseDimensionOrZero(v[1]),
+                             SC::ParseDimensionOrZero(v[2]), 1);
+}
+
+}  // namespace
+
+void RegisterOneReturn(forms::FormRegistry& registry) {
+    RegisterLayout<OneReturn>(registry, "040");
+    RegisterLayout<OneReturn>(registry, "050");
+}
+
+}  // namespace hubara::bypass

@@ -1,0 +1,202 @@
+// The bypass forms of both lines driven as a dealer drives them over the
+// delivered catalogue: entries, height code, handle style, the price with
+// its breakdown and the cut sheet with its sketch key, cut list and glass.
+#include "main/forms/bypass/testing/bypass_scenario.h"
+
+namespace hubara::testing {
+namespace {
+
+class BypassForms : public BypassFormTest {
+  protected:
+    // Runs the scenario, which must end cleanly; its printed lines.
+    std::string Out(const std::string& scenario) {
+        BypassRun r = Run(scenario);
+        EXPECT_EQ(r.code, 0) << r.err << r.out;
+        return r.out;
+    }
+    // A cut-list row as the cut sheet lays it out: description, length.
+    static std::string RowText(const std::string& role, const std::string& length) {
+        std::string text = role;
+        text.resize(14, ' ');
+        return text + length;
+    }
+    void ExpectRows(const std::vector<std::pair<const char*, const char*>>& rows) {
+        for (const auto& [role, length] : rows)
+            EXPECT_TRUE(Has(cutSheet, RowText(role, length))) << role << " " << length << "\n"
+                                                              << cutSheet;
+    }
+};
+
+const char* const kPrint = "answer \"Save to Quote database?\" -> No\nclick Command1\n";
+
+TEST_F(BypassForms, Lmb020fDoorWithInlinePricedAndCut) {
+    const std::string out =
+        Out("open Lmb020f\n"
+            "answer \"Enter Level Opening\" -> 72\n"
+            "type txtDoorWidth 48\n"
+            "pick cmbUnitHeight JR\n"
+            "pick cmbColors Silver\n"
+            "pick DrGlass1 Clear\n"
+            "pick TBoptions \"Metal TB\"\n"
+            "focus PnGlass1\npick PnGlass1 Clear\n"
+            "print DGW\nprint DGH\nprint PG1W\nprint PG1H\nprint OPEN1\nprint txtError\n"
+            "print lblmsg\n"
+            "click Price\n"
+            "print lList\nprint lBPrice\nprint frame\n" +
+            std::string(kPrint));
+    for (const char* shown :
+         {"DGW=24\n", "DGH=68\n", "PG1W=21 13/16\n", "PG1H=68 7/8\n", "OPEN1=72\n",
+          "txtError=Errors: \\n\n", "lblmsg=We have begun", "lList=$1,120.80\n", "lBPrice=934\n",
+          "frame=Base times Percent Addendums\\nOS  0.2\\nPlus Dollar Addendums"})
+        EXPECT_TRUE(Has(out, shown)) << shown << "\n" << out;
+    EXPECT_EQ(Unit().HandleStyle, 6);
+    ExpectRows({{"HEADER", "73"},
+                {"SILL", "47 5/8"},
+                {"WALL JAMB", "69 5/16"},
+                {"T-BAR", "18 11/16"},
+                {"T-HOLD", "23 1/16"},
+                {"PANEL JAMB", "69 5/16"},
+                {"SNAP JAMB", "68 15/16"}});
+    EXPECT_TRUE(Has(cutSheet, "[B020L]"));
+    EXPECT_TRUE(Has(cutSheet, "Metal TB"));
+    EXPECT_TRUE(Has(cutSheet, "21 13/16  68 7/8")) << cutSheet;
+}
+
+TEST_F(BypassForms, Tvb010fDoorAloneInBothThicknesses) {
+    const std::string out =
+        Out("open Tvb010f\n"
+            "type txtDoorWidth 48\n"
+            "pick cmbUnitHeight UR\n"
+            "pick cmbColors Silver\n"
+            "pick DrGlass1 Clear\n"
+            "print DrBead\nprint DGW\nprint DGH\nprint txtError\n"
+            "click xHeader\n"
+            "click Price\n"
+            "print lList\nprint lBPrice\nprint frame\n" +
+            std::string(kPrint) +
+            "pick DrBead 3/8\n"
+            "print cmbUnitHeight\nprint DGH\n");
+    for (const char* shown : {"DrBead=1/4\n", "DGW=24 1/2\n", "DGH=68\n", "txtError=Errors: \\n\n",
+                              "cmbUnitHeight=ZUR\n", "DGH=68 1/4\n"})
+        EXPECT_TRUE(Has(out, shown)) << shown << "\n" << out;
+    // The door alone has no size markup, and the form shows one price.
+    EXPECT_FALSE(Has(out, "OS  ")) << out;
+    EXPECT_GT(Unit().BasePrice, 0);
+    ExpectRows({{"HEADER", "54 1/2"}, {"SILL", "48"}, {"WALL JAMB", "69 3/8"}});
+    EXPECT_TRUE(Has(cutSheet, "[B010]"));
+    EXPECT_TRUE(Has(cutSheet, " Longer Header-  "));
+}
+
+// The numbers of the layouts, each from a dealer's entries.
+TEST_F(BypassForms, LayoutNumbers) {
+    const struct {
+        const char* scenario;
+        std::vector<const char*> shown;
+        std::vector<std::pair<const char*, const char*>> rows;
+        const char* key;
+    } cases[] = {
+        {"open Tvb020f\nanswer \"Enter Level Opening\" -> 72\ntype txtDoorWidth 48\n"
+         "pick cmbUnitHeight UR\npick cmbColors Silver\npick DrGlass1 Clear\n"
+         "focus PnGlass1\npick PnGlass1 Clear\nprint PG1W\nprint PG1H\nprint DGW\n",
+         {"PG1W=22 7/8\n", "PG1H=69 3/8\n", "DGW=24 1/2\n"},
+         {{"HEADER", "74"}, {"T-HOLD", "22 1/8"}, {"CONNECTOR", "69 3/8"}},
+         "[B020L]"},
+        {"open Tvb040f\ntype txtDoorWidth 48\ntype txtReturn1 30\npick cmbUnitHeight UR\n"
+         "pick cmbColors Silver\npick DrGlass1 Clear\nfocus PnGlass1\npick PnGlass1 Clear\n"
+         "print PG1W\nprint PG1H\n",
+         {"PG1W=27 15/16\n", "PG1H=69 3/8\n"},
+         {{"HEADER", "51 9/16   45 deg Left end"},
+          {"HEADER", "33 9/16   45 deg Right end"},
+          {"T-HOLD", "27 3/16"},
+          {"CORNER POST", "69 3/8"}},
+         "[B040L]"},
+        {"open Tvb060f\ntype txtDoorWidth 48\ntype txtInline 24\ntype txtReturn1 30\n"
+         "type txtRise 10\npick cmbUnitHeight UR\npick cmbColors Silver\npick DrGlass1 Clear\n"
+         "focus PnGlass1\npick PnGlass1 Clear\nprint PG1W\nprint PG2W\nprint PG2H\n"
+         "click Price\nprint frame\n",
+         {"PG1W=22 3/8\n", "PG2W=27 3/16\n", "PG2H=59 3/8\n", "XP  0.2\\n"},
+         {{"HEADER", "76 7/8"}, {"T-HOLD", "21 5/8"}, {"T-HOLD", "26 7/16"}},
+         "[B060L]"},
+        {"open Tvb070f\ntype txtDoorWidth 48\ntype txtInline 20\ntype txtInline2 30\n"
+         "type txtRise 10\ntype txtRise2 8\npick cmbUnitHeight UR\npick cmbColors Silver\n"
+         "pick DrGlass1 Clear\nfocus PnGlass1\npick PnGlass1 Clear\nprint OPEN1\n"
+         "print PG1W\nprint PG2H\nclick Price\nprint frame\n",
+         {"OPEN1=98\n", "PG1W=18 7/8\n", "PG2H=61 3/8\n", "XP  0.25\\n"},
+         {{"HEADER", "100"}, {"T-HOLD", "18 1/8"}, {"T-HOLD", "28 1/8"}},
+         "[B070]"},
+        {"open Lmb060f\ntype txtDoorWidth 48\ntype txtInline 37\ntype txtReturn1 30\n"
+         "type txtRise 10\npick cmbUnitHeight JR\npick cmbColors Silver\npick DrGlass1 Clear\n"
+         "focus PnGlass1\npick PnGlass1 Clear\nclick Price\nprint frame\n"
+         "type txtInline 37.0625\nclick Price\nprint frame\n",
+         {"XP  0.2\\n", "XP  0.4\\n"},
+         {},
+         "[B060L]"},
+        {"open Lmb070f\ntype txtDoorWidth 48\ntype txtInline 30\ntype txtInline2 40\n"
+         "type txtRise 10\ntype txtRise2 8\npick cmbUnitHeight JR\npick cmbColors Silver\n"
+         "pick DrGlass1 Clear\nfocus PnGlass1\npick PnGlass1 Clear\nclick Price\nprint frame\n",
+         {"XP  0.25\\n"},
+         {{"HEADER", "119"}},
+         "[B070]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        cutSheet.clear();
+        const std::string out = Out(c.scenario + std::string(kPrint) + "close\n");
+        for (const char* shown : c.shown) EXPECT_TRUE(Has(out, shown)) << shown << "\n" << out;
+        ExpectRows(c.rows);
+        EXPECT_TRUE(Has(cutSheet, c.key)) << cutSheet;
+    }
+}
+
+// Faults the forms must not have: a price from cleared values, a door
+// glass kept for a thickness the line has not, a quantity that is no
+// number, an unchecked second rise, outage lists that do nothing.
+TEST_F(BypassForms, RefusesWhatIsWrong) {
+    // An error stops the price run: no list price and no extra percentage.
+    std::string out =
+        Out("open Lmb060f\ntype txtDoorWidth 48\ntype txtInline 24\ntype txtReturn1 30\n"
+            "type txtRise 10\npick cmbUnitHeight JR\npick DrGlass1 Clear\n"
+            "answer \"Correct errors before continuing\" -> OK\nclick Price\nprint frame\n");
+    EXPECT_FALSE(Has(out, "XP")) << out;
+    EXPECT_EQ(Unit().ListPrice, 0);
+    EXPECT_EQ(Unit().PanelMarkup, 0);
+
+    // A thickness the line has not sizes no door glass.
+    out =
+        Out("open Tvb010f\ntype txtDoorWidth 48\npick cmbUnitHeight UR\n"
+            "type DrBead 1/2\nprint DGH\nprint txtError\n");
+    EXPECT_TRUE(Has(out, "DGH=0\n")) << out;
+    EXPECT_TRUE(Has(out, "! Select 1/4 or 3/8 door glass thickness .")) << out;
+
+    // A quantity is a whole number of at least one.
+    for (const char* typed : {"abc", "00", "1.5"}) {
+        BypassRun r = Run(std::string("open Lmb010f\nanswer \"Quantity Entry Not Accepted\" -> OK\n"
+                                      "type cmbQty ") +
+                          typed + "\nprint cmbQty\n");
+        EXPECT_EQ(r.code, 0) << typed << r.err;
+        EXPECT_TRUE(Has(r.out, "cmbQty=1\n")) << typed << r.out;
+        EXPECT_EQ(Unit().Qty, 1) << typed;
+    }
+
+    // The second buttress is checked like the first.
+    out =
+        Out("open Tvb060f\ntype txtDoorWidth 48\ntype txtInline 24\ntype txtReturn1 30\n"
+            "type txtRise 10\ntype txtRise2 70\npick cmbUnitHeight UR\nprint txtError\n");
+    EXPECT_TRUE(Has(out, "! Rise dimension not accepted")) << out;
+
+    // A wall outage chosen on a buttress form lengthens the header and is
+    // noted; the panel's own wall stays plumb.
+    cutSheet.clear();
+    out =
+        Out("open Lmb030f\ntype txtDoorWidth 48\ntype txtInline 24\ntype txtRise 10\n"
+            "pick cmbUnitHeight JR\npick cmbColors Silver\npick DrGlass1 Clear\n"
+            "focus PnGlass1\npick PnGlass1 Clear\npick cmbRightWallPlumb 1/4\n"
+            "print cmbLeftWallPlumb.Visible\n" +
+            std::string(kPrint));
+    EXPECT_TRUE(Has(out, "cmbLeftWallPlumb.Visible=False")) << out;
+    ExpectRows({{"HEADER", "73 1/4"}});
+    EXPECT_TRUE(Has(cutSheet, " R Wall Out:1/4")) << cutSheet;
+}
+
+}  // namespace
+}  // namespace hubara::testing
