@@ -140,6 +140,8 @@ GlassPrice GlassPrice::Init(const std::string& programFolder) {
     dialog->ShowOne = ShowOne;
     dialog->ShowTwo = ShowTwo;
     dialog->ShowThr = ShowThr;
+    dialog->KeepMissingFiles = KeepMissingFiles;
+    if (!Info.empty()) dialog->lblInfo.SetCaption(Info);
     dialog->Show(forms::vbModal);
     GlassPrice picked = dialog->prc;
     if (dialog->IsLoaded()) dialog->Unload();
@@ -419,6 +421,8 @@ void frmGlassPrice::WriteFileList() {
 void frmGlassPrice::DeleteFile() {
     const std::string name = FileName.Text();
     if (!IsValidGlassFileName(name)) return;
+    if (KeepMissingFiles && (basic::LCase(name) == kDefaultGlassFile || !PriceFileExists(name)))
+        return;
     if (forms::MsgBox("Are you sure that you want to delete the glass data file '" + name + "'?",
                       forms::vbYesNo) != forms::vbYes)
         return;

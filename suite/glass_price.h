@@ -62,6 +62,11 @@ class GlassPrice {
 
     std::string CallingFrom;
     bool ShowAll = false, ShowOne = false, ShowTwo = false, ShowThr = false;
+    // The instruction over the lists; the dialog's own when empty.
+    std::string Info;
+    // The heavy-glass programs delete only a price file that exists and
+    // keep a listed name whose file is gone.
+    bool KeepMissingFiles = false;
     std::string Price, Description, Hole, Polish, Notch, Miter, OutOfSquare, HingeCutOut,
         ClipCutOut;
 };
@@ -71,6 +76,7 @@ class frmGlassPrice : public forms::Form {
     explicit frmGlassPrice(std::string programFolder);
 
     bool ShowAll = false, ShowOne = false, ShowTwo = false, ShowThr = false;
+    bool KeepMissingFiles = false;
     // The record being filled by the ticked row.
     GlassPrice prc;
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "heavyglass/common/glass/glass_builder.h"
 #include "platform/basic/error.h"
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
@@ -157,6 +158,7 @@ forms::ProgramSpec ProgramSpecOf(const Program& program) {
         if (field == "PendingImport") return s.PendingImport;
         if (field == "DeleteAfterLoad") return s.DeleteAfterLoad ? "True" : "False";
         if (field == "InHouse") return s.InHouse ? "True" : "False";
+        if (field == "GlassPieces") return mGlass::Describe();
         return std::nullopt;
     };
     return spec;

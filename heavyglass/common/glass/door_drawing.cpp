@@ -111,12 +111,9 @@ class DoorPainter {
     }
 
     void HingeDimension(double x1, double y1, double x2, double y2, double value, bool nearLower) {
-        if (value == 0) return;
         k_.Font(9);
+        if (!k_.VerticalArrows(x1, y1, x2, y2, value)) return;
         const std::string text = LiteDrawing::DimensionText(value);
-        k_.Line(x1, y1, x2, y2);
-        if (std::nearbyint(value) > 6) k_.Picture("UP", x1 - 2, y1);
-        k_.Picture("DW", x2 - 2, y2 - 10);
         const double h = k_.TextHeight(), w = k_.TextWidth(text);
         const double top = nearLower ? y2 - 1.75 * h : y1 + h;
         k_.WhiteBox(x1 - 2, top, x1 + 2, top + h);

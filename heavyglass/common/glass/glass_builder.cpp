@@ -1,10 +1,12 @@
 #include "heavyglass/common/glass/glass_builder.h"
 
 #include <cmath>
+#include <sstream>
 
 #include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/glass/door_lite.h"
+#include "heavyglass/common/glass/glass_item.h"
 #include "heavyglass/common/glass/glass_pricing.h"
 #include "heavyglass/common/glass/panel_lite.h"
 #include "heavyglass/common/glass/transom_lite.h"
@@ -487,6 +489,28 @@ GlassBuild& GlassPieces() {
 }
 
 int HingeTypeForPost(int postAngle) { return SharedVariables::GtgHingeType(std::abs(postAngle)); }
+
+std::string Describe() {
+    std::string out;
+    const GlassBuild& build = GlassPieces();
+    const auto& table = GlassPriceTable();
+    for (size_t i = 0; i < build.Pieces.size(); ++i) {
+        const GlassPiece& lite = *build.Pieces[i];
+        out += std::to_string(i + 1) + " " + lite.Name() + " " +
+               glass::NumberText(lite.PanelWidth) + " x " + glass::NumberText(lite.PanelHeight) +
+               " price row:";
+        if (i + 1 < table.size())
+            for (const std::string& cell : table[i + 1]) out += " " + (cell.empty() ? "-" : cell);
+        std::string error;
+        std::ostringstream xml;
+        if (auto doc = glass::GlassXml(lite, &error))
+            doc->save(xml, "", pugi::format_raw | pugi::format_no_declaration);
+        out += "\n  " + (error.empty() ? xml.str() : error) + "\n";
+    }
+    for (const std::string& line : build.Errors) out += line + "\n";
+    for (const std::string& line : build.Warnings) out += line + "\n";
+    return out;
+}
 
 void BuildGlassPieces() { BuildGlassLites(ReadGlassFormValues()); }
 

@@ -44,6 +44,10 @@ void BuildGlassPieces();
 // The same from given values.
 void BuildGlassLites(const GlassFormValues& form);
 
+// Each lite of the last build: its index, name and size, its price row
+// and its glass-order document, for the scenarios' print-state.
+std::string Describe();
+
 // The hinge notch of a door hung on a panel at a post angle (the angle's
 // size: a post turned either way takes the same hinge).
 int HingeTypeForPost(int postAngle);

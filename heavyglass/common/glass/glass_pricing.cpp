@@ -1,6 +1,6 @@
 #include "heavyglass/common/glass/glass_pricing.h"
 
-#include <charconv>
+#include <cstdio>
 
 #include "heavyglass/common/glass/glass_item.h"
 #include "heavyglass/common/glass/glass_piece.h"
@@ -18,11 +18,12 @@ PartPriceLookup& Lookup() {
     return lookup;
 }
 
-// Prices keep their double precision: the shortest text that reads back.
+// Prices as ten significant digits: enough for any amount, without the
+// tails of binary fractions.
 std::string Text(double v) {
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc{} ? std::string(buf, end) : "0";
+    std::snprintf(buf, sizeof buf, "%.10g", v);
+    return buf;
 }
 
 double Number(const std::string& text) { return basic::IsNumeric(text) ? basic::CDbl(text) : 0; }
@@ -123,8 +124,9 @@ void PriceGlassPieces(GlassPiece& lite, bool priced, std::vector<std::string>& w
         for (auto [measure, quantity] : measures) {
             const double r =
                 measure == Measure::SquareFoot ? *rate : GlassRate(lite, measure).value_or(0);
+            // The quantity as the row shows it prices, not its float's tail.
             row[column] = glass::NumberText(quantity);
-            row[column + 1] = Text(r * quantity);
+            row[column + 1] = Text(r * Number(row[column]));
             column += 2;
         }
         row[17] = glass::NumberText(lite.wgtSqArea());

@@ -163,14 +163,19 @@ void LiteDrawing::DimensionH(double x1, double y1, double x2, double y2, double 
     Metric(left + 4, top + h, value, true);
 }
 
-void LiteDrawing::DimensionV(double x1, double y1, double x2, double y2, double value,
-                             double boxTop, double middle) {
-    if (value == 0) return;
-    Font(9, pic_.FontBold());
-    const std::string text = DimensionText(value);
+bool LiteDrawing::VerticalArrows(double x1, double y1, double x2, double y2, double value) {
+    if (value == 0) return false;
     Line(x1, y1, x2, y2);
     if (basic::Round(value) > 6) Picture("UP", x1 - 2, y1);
     Picture("DW", x2 - 2, y2 - 10);
+    return true;
+}
+
+void LiteDrawing::DimensionV(double x1, double y1, double x2, double y2, double value,
+                             double boxTop, double middle) {
+    Font(9, pic_.FontBold());
+    if (!VerticalArrows(x1, y1, x2, y2, value)) return;
+    const std::string text = DimensionText(value);
     const double w = TextWidth(text), h = TextHeight();
     const double mid = middle < 0 ? (y1 + y2) / 2 : middle;
     const double left = (x1 + x2) / 2 - 10;

@@ -58,6 +58,9 @@ class LiteDrawing {
     // a white box with the text `raise` label heights above the middle.
     void DimensionH(double x1, double y1, double x2, double y2, double value, bool labelOnly,
                     double raise = 0.8);
+    // The line of a vertical dimension with its arrowheads ("UP" only for
+    // a value above 6); false for 0, which draws nothing.
+    bool VerticalArrows(double x1, double y1, double x2, double y2, double value);
     // Vertical dimension with its box `boxTop` label heights above the
     // middle (the middle taken as `middle`, default halfway).
     void DimensionV(double x1, double y1, double x2, double y2, double value, double boxTop,

@@ -288,12 +288,9 @@ class PanelPainter {
     }
 
     void VerticalDimension(double a, double b, double c, double d, double value) {
-        if (value == 0) return;
         k_.Font(9);
+        if (!k_.VerticalArrows(a, b, c, d, value)) return;
         const std::string text = LiteDrawing::DimensionText(value);
-        k_.Line(a, b, c, d);
-        if (basic::Round(value) > 6) k_.Picture("UP", a - 2, b);
-        k_.Picture("DW", c - 2, d - 10);
         const double w = k_.TextWidth(text), t = k_.TextHeight();
         const double x1 = (a + c) / 2 - 10, y1 = (b + d) / 2 - (hinged_ ? t : t / 2);
         k_.WhiteBox(x1, y1, x1 + 20, y1 + 1.75 * t);

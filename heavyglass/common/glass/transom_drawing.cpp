@@ -85,11 +85,8 @@ class TransomPainter {
     }
 
     void ClampDimension(double x1, double y1, double x2, double y2, double value) {
-        if (value == 0) return;
+        if (!k_.VerticalArrows(x1, y1, x2, y2, value)) return;
         const std::string text = LiteDrawing::DimensionText(value);
-        k_.Line(x1, y1, x2, y2);
-        if (basic::Round(value) > 6) k_.Picture("UP", x1 - 2, y1);
-        k_.Picture("DW", x2 - 2, y2 - 10);
         const double h = k_.TextHeight(), top = basic::Round(y1 + h);
         k_.WhiteBox(x1 - 2, top, x1 + 2, top + h);
         const double left = x1 - 2 - k_.TextWidth(text) / 2;

@@ -67,6 +67,16 @@ std::string MiterText() { return Unit().PostAngle == "135" ? "22 1/2 deg " : "45
 
 }  // namespace
 
+forms::Label& CaptionLabel(ProductForm& f, const char* name, const char* caption,
+                           forms::Control* in, bool sameRow) {
+    return f.Add<Label>(name, {.in = in, .caption = caption, .sameRow = sameRow});
+}
+
+void PanelGlassCaptions(ProductForm& f, forms::Control* in) {
+    CaptionLabel(f, "lblPanelGlass", "Panel Glass", in);
+    CaptionLabel(f, "lblPanelBead", "Thickness", in, true);
+}
+
 double LengthOf(const Cut& c) {
     const UnitState& u = Unit();
     return c.k + c.width * u.DoorWidth + c.height * u.UnitHeight + c.opening * u.Opening +
@@ -92,7 +102,7 @@ BypassForm::BypassForm(const BypassLine& l, const char* layoutDigits)
                   std::string(l.caption) + " " + std::string(l.prefix) + layoutDigits),
       line(l),
       layout(layoutDigits),
-      HTL(Add<Label>(std::string(names::HTL), {.caption = "HEIGHT"})),
+      HTL(Add<Label>(std::string(names::HTL), {.caption = "HEIGHT", .sameRow = true})),
       fraColor(Add<forms::Frame>("fraColor", {.caption = "Color"})),
       fraQty(Add<forms::Frame>("fraQty", {.caption = "Quantity", .sameRow = true})),
       mKnob(Add<ComboBox>(std::string(names::mKnob))),

@@ -19,6 +19,12 @@
 
 namespace hubara::bypass {
 
+// A caption label: on its own row, or beside the control before it.
+forms::Label& CaptionLabel(ProductForm& form, const char* name, const char* caption,
+                           forms::Control* in = nullptr, bool sameRow = false);
+// The captions of a panel's glass lists, on the row before them.
+void PanelGlassCaptions(ProductForm& form, forms::Control* in);
+
 // A cut length as the sum of the unit's measures, each with its factor.
 // `outages` counts the two wall outages and `plumb1`, `plumb2` the panel
 // walls' plumbs, each only when above 0.
@@ -168,13 +174,17 @@ class BypassForm : public ProductForm {
     blocks::StockStatus stock{*this};
     blocks::DoorEntries door{*this};
     forms::Label& HTL;
+    forms::Label& Label6 = CaptionLabel(*this, "Label6", "Glass");
+    forms::Label& Label7 = CaptionLabel(*this, "Label7", "Thickness", nullptr, true);
     blocks::DoorGlassList doorGlass{*this};
     blocks::DoorGlassLabels doorGlassSize{*this};
+    forms::Label& Label15 = CaptionLabel(*this, "Label15", "Door Glass", nullptr, true);
     forms::Frame& fraColor;
     blocks::FinishOptions finish{*this, &fraColor};
     forms::Frame& fraQty;
     blocks::QuantityBox quantity{*this, &fraQty};
     blocks::TjambOptions tjambs{*this};
+    forms::Label& lblTBoptions = CaptionLabel(*this, "lblTBoptions", "Handle / Towel Bar");
     blocks::BypassTowelBars towelBars{*this};
     forms::ComboBox& mKnob;
     blocks::CoatingBox coating{*this};

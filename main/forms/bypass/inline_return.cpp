@@ -42,12 +42,15 @@ class InlineReturn : public BypassForm {
 
     forms::Frame& fraPanel = Add<forms::Frame>("fraPanels", {.caption = "Inline and Return"});
     blocks::InlinePanel inline1{*this, 1, 1, &fraPanel};
+    forms::Label& Label33 = CaptionLabel(*this, "Label33", "Inline Glass", &fraPanel, true);
     blocks::ReturnPanel return1{*this, 1, 2, &fraPanel};
+    forms::Label& Label30 = CaptionLabel(*this, "Label30", "Return Glass", &fraPanel, true);
     blocks::RiseEntry rise1{*this, 1, &fraPanel};
     blocks::RiseEntry rise2{*this, 2, &fraPanel};
     blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level", &fraPanel};
     blocks::PickerLabel lblLev2{*this, names::lblLev2, "Level", &fraPanel};
     blocks::PickerLabel lblPlm1{*this, names::lblPlm1, "Plumb", &fraPanel};
+    int captions = (PanelGlassCaptions(*this, &fraPanel), 0);
     blocks::PanelGlassList glass{*this, &fraPanel};
     blocks::OpeningLabels opening{*this, &fraPanel};
     blocks::PanelSideOptions side{*this};

@@ -29,6 +29,8 @@ class OneInline : public BypassForm {
 
     forms::Frame& fraPanel = Add<forms::Frame>("fraPanels", {.caption = "Inline"});
     blocks::InlinePanel panel{*this, 1, 1, &fraPanel};
+    forms::Label& Label33 = CaptionLabel(*this, "Label33", "Inline Glass", &fraPanel, true);
+    int captions = (PanelGlassCaptions(*this, &fraPanel), 0);
     blocks::PanelGlassList glass{*this, &fraPanel};
     blocks::PickerLabel lblPlm1{*this, names::lblPlm1, "Plumb", &fraPanel};
     blocks::OpeningLabels opening{*this, &fraPanel};

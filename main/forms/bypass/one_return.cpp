@@ -55,6 +55,8 @@ class OneReturn : public BypassForm {
 
     forms::Frame& fraPanel = Add<forms::Frame>("fraPanels", {.caption = "Return"});
     blocks::ReturnPanel panel{*this, 1, 1, &fraPanel};
+    forms::Label& Label30 = CaptionLabel(*this, "Label30", "Return Glass", &fraPanel, true);
+    int captions = (PanelGlassCaptions(*this, &fraPanel), 0);
     blocks::PanelGlassList glass{*this, &fraPanel};
     blocks::PickerLabel lblPlm1{*this, names::lblPlm1, "Plumb", &fraPanel};
     blocks::OpeningLabels opening{*this, &fraPanel};

@@ -27,14 +27,17 @@ class TwoInlines : public BypassForm {
 
     forms::Frame& fraLeft = Add<forms::Frame>("fraLeft", {.caption = "Left"});
     blocks::InlinePanel left{*this, 1, 1, &fraLeft};
+    forms::Label& Label33 = CaptionLabel(*this, "Label33", "Inline Glass", &fraLeft, true);
     blocks::RiseEntry leftRise{*this, 1, &fraLeft};
     blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level", &fraLeft};
     blocks::PickerLabel lblPlm1{*this, names::lblPlm1, "Plumb", &fraLeft};
     forms::Frame& fraRight = Add<forms::Frame>("fraRight", {.caption = "Right", .sameRow = true});
     blocks::InlinePanel right{*this, 2, 2, &fraRight};
+    forms::Label& Label9 = CaptionLabel(*this, "Label9", "Inline Glass", &fraRight, true);
     blocks::RiseEntry rightRise{*this, 2, &fraRight};
     blocks::PickerLabel lblLev2{*this, names::lblLev2, "Level", &fraRight};
     blocks::PickerLabel lblPlm2{*this, names::lblPlm2, "Plumb", &fraRight};
+    int captions = (PanelGlassCaptions(*this, nullptr), 0);
     blocks::PanelGlassList glass{*this};
     blocks::OpeningLabels opening{*this};
     BypassResults results{*this};

@@ -86,6 +86,8 @@ TEST_F(BypassPriceTest, InlineSizeMarkupByModel) {
         BypassPrice::WithInline(c.model);
         EXPECT_EQ(Unit().SizeMarkup, c.markup);
         EXPECT_EQ(Unit().BasePrice, c.base);
+        // The form adds its own percentages and shows the one price.
+        EXPECT_EQ(Unit().ListPrice, 0);
     }
 }
 
@@ -103,6 +105,7 @@ TEST_F(BypassPriceTest, ReturnIsPricedOneInchNarrower) {
         EXPECT_EQ(Unit().SizeMarkup, c.markup);
         EXPECT_EQ(Unit().BasePrice, c.base);
         EXPECT_EQ(Unit().Return1, c.entered);
+        EXPECT_EQ(Unit().ListPrice, 0);
     }
 }
 

@@ -250,5 +250,15 @@ TEST_F(GlassBuilderTest, CustomerGlassPricesEveryLiteIntoColumnTwo) {
     EXPECT_EQ(table[0][2], table[1][0]);
 }
 
+TEST_F(GlassBuilderTest, EachLiteIsDescribedWithItsRowAndDocument) {
+    form.Transom = true;
+    SharedVariables::Unit().TransomHeight = 12;
+    Names();
+    const std::string text = Describe();
+    EXPECT_NE(text.find("1 Door 29.5625 x 79.4375 price row: 276.7 16.67 166.7 220 110"), std::string::npos) << text;
+    EXPECT_NE(text.find("2 Trans 29.75 x 12 price row:"), std::string::npos) << text;
+    EXPECT_NE(text.find("<GlassItem><LineNumber>~</LineNumber>"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace heavyglass::mGlass

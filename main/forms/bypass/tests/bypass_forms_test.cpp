@@ -198,5 +198,73 @@ TEST_F(BypassForms, RefusesWhatIsWrong) {
     EXPECT_TRUE(Has(cutSheet, " R Wall Out:1/4")) << cutSheet;
 }
 
+// A stock door of the customer's contract is priced at the contract: the
+// form adds no size markup to it and takes no factor, and shows one price.
+TEST_F(BypassForms, StockDoorAtTheContractPrice) {
+    const std::string scenario =
+        "open Lmb020f\nanswer \"Enter Level Opening\" -> 72\ntype txtDoorWidth 48\n"
+        "pick cmbUnitHeight JR\npick cmbColors Silver\npick DrGlass1 Clear\n"
+        "pick TBoptions \"Metal TB\"\nfocus PnGlass1\npick PnGlass1 Clear\nprint Label8\n"
+        "click Price\nprint lList\nprint Dis\nprint frame\n";
+    auto stockRow = [] {
+        Unit().StockSizeRows.AddRecord({48, 48, 70.5, "Clear", "Lmb door", "Frameless", "Metal", 0,
+                                        "X", "X", "X", "X", "", "X", "", "3/16"});
+        Unit().CustomerNumber = "C1";
+    };
+    stockRow();
+    std::string out = Out(scenario);
+    ASSERT_TRUE(Has(out, "Label8=Stock Door\n")) << out;
+    const std::string code = Unit().StockCode;
+    ASSERT_FALSE(code.empty());
+
+    TearDown();
+    SetUp();
+    stockRow();
+    Unit().ContractPriceRows.AddRecord({"C1", code, "700"});
+    out = Out(scenario);
+    EXPECT_TRUE(Has(out, "lList=$700.00\n")) << out;
+    EXPECT_TRUE(Has(out, "Dis=$700.00\n")) << out;
+    EXPECT_TRUE(Unit().ContractPriceUsed);
+    EXPECT_EQ(Unit().OptionAdder, 0);
+}
+
+// The lines' own numbers: the Lmb door glass and bar, its height classes
+// and special heights, the Tevana towel bars by width.
+TEST_F(BypassForms, LineNumbers) {
+    const std::string out =
+        Out("open Lmb010f\ntype txtDoorWidth 48\npick cmbUnitHeight JR\npick cmbColors Silver\n"
+            "pick DrGlass1 Clear\npick TBoptions \"Metal TB\"\nprint DGW\n" +
+            std::string(kPrint));
+    EXPECT_TRUE(Has(out, "DGW=24\n")) << out;
+    ExpectRows({{"T-BAR", "18 11/16"}, {"HEADER", "48 1/2"}});
+
+    // The default Metal towel bar marks its class with "K".
+    for (const auto& [height, heightClass] :
+         std::vector<std::pair<const char*, const char*>>{{"58.25", "JNK"}, {"58.3125", "JMK"}}) {
+        Out(std::string("open Lmb010f\ntype txtDoorWidth 48\ntype cmbUnitHeight ") + height +
+            "\npick cmbColors Silver\n");
+        EXPECT_EQ(Unit().StockCodeParts[0], heightClass) << height;
+    }
+
+    // The special height is asked once for a code and width, and again
+    // after another code.
+    BypassRun r =
+        Run("open Lmb010f\ntype txtDoorWidth 56\n"
+            "answer \"JN units 56 wide\" -> Yes\npick cmbUnitHeight JN\nprint HTL\n"
+            "type cmbUnitHeight JN\nprint HTL\npick cmbUnitHeight JR\n"
+            "answer \"JN units 56 wide\" -> No\npick cmbUnitHeight JN\nprint HTL\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(Has(r.out, "HTL=55 1/2\nHTL=55 1/2\nHTL=57 1/2\n")) << r.out;
+    EXPECT_EQ(std::count_if(r.messages.begin(), r.messages.end(),
+                            [](const std::string& m) { return Has(m, "JN units 56 wide"); }),
+              2);
+
+    for (const auto& [width, bar] : std::vector<std::pair<const char*, double>>{
+             {"51", 18}, {"51.0625", 20}, {"57", 20}, {"61", 24}, {"61.0625", 27}}) {
+        Out(std::string("open Tvb010f\npick cmbUnitHeight UR\ntype txtDoorWidth ") + width + "\n");
+        EXPECT_EQ(Unit().TowelBarSize, bar) << width;
+    }
+}
+
 }  // namespace
 }  // namespace hubara::testing
