@@ -134,6 +134,7 @@ struct StartState {
     std::string PendingImport;
     bool DeleteAfterLoad = false;
     std::string CoatingTip;
+    bool MatteBlackNoticeShown = false;  // Swingara tells it once a run
 };
 StartState& Start();
 

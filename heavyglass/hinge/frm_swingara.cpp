@@ -1,12 +1,26 @@
+// frmSwingara's life: load, activation, unload and the recompute that every
+// change ends in.
 #include "heavyglass/hinge/frm_swingara.h"
 
+#include "heavyglass/common/form/edge_choices.h"
+#include "heavyglass/common/glass/glass_builder.h"
+#include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/scene/scene_paint.h"
+#include "heavyglass/common/start.h"
+#include "heavyglass/common/state/dimensions.h"
+#include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/stock_tables.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/finishes.h"
 #include "heavyglass/hinge/mod_swingara.h"
 #include "heavyglass/hinge/unit_file.h"
 #include "platform/basic/error.h"
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+#include "platform/draw/picture.h"
 #include "platform/forms/host.h"
+#include "platform/ini/ini.h"
+#include "suite/frm_3d_viewer.h"
 
 namespace heavyglass {
 
@@ -14,78 +28,209 @@ namespace {
 
 using SharedVariables::Unit;
 
-constexpr const char* kHingeKinds[] = {
-    "Beveled-Heavy Duty", "Beveled-HD Adj",     "Beveled-HD Offset", "Beveled-HD Adj Offset",
-    "Beveled-Standard",   "Beveled-Std Offset", "Square-HD Adj",     "Square-Standard"};
-constexpr const char* kSlotKinds[] = {
-    "Wall",       "Wall  45 deg", "Wall -45 deg", "Wall  22 deg", "Wall -22 deg",
-    "Lev Inline", "Lev Return",   "But Inline",   "But Return",   "Nch Inline",
-    "Nch Return", "Dbl Inline",   "Dbl Return"};
+const char* const kSection = kSwingara.Section;
+
+// Model code, padded to four characters, and description.
+constexpr const char* kHingeKinds[] = {"H10  Beveled-Heavy Duty", "H11  Beveled-HD Adj",
+                                       "H12  Beveled-HD Offset",  "H13  Beveled-HD Adj Offset",
+                                       "S10  Beveled-Standard",   "S12  Beveled-Std Offset",
+                                       "Q11  Square-HD Adj",      "Q10  Square-Standard"};
+constexpr const char* kInstallStyles[] = {
+    "Not to Soffit", "To Soffit with U-Channels Slide-in  Method",
+    "To Soffit with U-Channels Lift-Drop Method", "To Soffit with Panel Clamps",
+    "To Soffit with Panel Clips"};
+constexpr const char* kStockLites[] = {"Hide Help",
+                                       "3/8 Clear 28 x 71 5/8, 8\" pull, standard hinge",
+                                       "3/8 Clear 28 x 71 5/8, 8\" pull, heavy duty hinge",
+                                       "3/8 Clear 26 x 75 5/8, 8\" pull, heavy duty hinge",
+                                       "3/8 Clear 28 x 77 5/8, 8\" pull, heavy duty hinge",
+                                       "3/8 Clear 28 x 79 5/8, 8\" pull, heavy duty hinge"};
+constexpr int kHalfInchColour = 0x00C0EEFF, kThreeEighthsColour = 0x00C0FFFF;
 
 template <class List>
 void Fill(forms::ComboBox& combo, const List& items) {
     for (const char* item : items) combo.AddItem(item);
 }
 
+double Number(const forms::TextBox& box) { return modSwingara::ToNumber(box.Text()); }
+
 }  // namespace
 
 forms::ControlArray<forms::ComboBox>& frmSwingara::AddSlotRows(forms::Form& form,
-                                                               forms::Frame& frame,
-                                                               const char* kinds,
-                                                               const char* posts) {
-    for (int i = 0; i <= kLastKindSlot; ++i) {
-        form.Add<forms::ComboBox>(kinds, {.in = &frame, .index = i, .width = 1800});
-        if (i <= kLastPanelSlot)
-            form.Add<forms::Label>(posts,
-                                   {.in = &frame, .index = i, .sameRow = true, .width = 1200});
-    }
-    return form.ArrayOf<forms::ComboBox>(kinds);
+                                                               forms::Frame& frame) {
+    for (int i = 0; i <= kLastKindSlot; ++i)
+        for (const char* side : {"Left", "Right"}) {
+            const bool first = std::string(side) == "Left";
+            form.Add<forms::ComboBox>(std::string("cmb") + side + "OfDoor",
+                                      {.in = &frame, .index = i, .sameRow = !first, .width = 1800});
+            form.Add<forms::Label>(std::string("Post") + side + "OfDoor",
+                                   {.in = &frame, .index = i, .sameRow = true, .width = 1400});
+        }
+    // Slot 5 can only be a wall: it has no post.
+    form.FindArray("PostLeftOfDoor")->Element(kLastKindSlot)->SetVisible(false);
+    return form.ArrayOf<forms::ComboBox>("cmbLeftOfDoor");
 }
 
 frmSwingara::frmSwingara() : Form("frmSwingara", "Swingara") {
     SetKeyPreview(true);
     EnterMovesFocus();
-    txtWarn.SetMultiLine(true);
-    txtWarn.SetLocked(true);
-    txtError.SetMultiLine(true);
-    txtError.SetLocked(true);
+    for (forms::TextBox* box : {&txtWarn, &txtError}) {
+        box->SetMultiLine(true);
+        box->SetLocked(true);
+    }
     CoverText.SetMultiLine(true);
     pic2.SetVisible(false);
     nchPic.SetVisible(false);
-    cmbDrGlass.SetStyle(forms::ComboStyle::DropdownList);
-    cmbColor.SetStyle(forms::ComboStyle::DropdownList);
-    cmbHingeType.SetStyle(forms::ComboStyle::DropdownList);
+    for (forms::ComboBox* c : {&cmbDrGlass, &cmbColor, &cmbHingeType, &cmbPanelInstallStyle, &cmbSG,
+                               &cmbLeftWallPlumb, &cmbRightWallPlumb})
+        c->SetStyle(forms::ComboStyle::DropdownList);
     Fill(cmbColor, modSwingara::kColorNames);
     Fill(cmbHingeType, kHingeKinds);
+    cmbHingeType.SetFontName("Courier New");
     cmbDrGlass.AddItem("KD");
     cmbDrGlass.AddItem("Clear");
     modSwingara::FillPlumbList(cmbLeftWallPlumb);
     modSwingara::FillPlumbList(cmbRightWallPlumb);
-    for (int i = 0; i <= kLastKindSlot; ++i) {
-        Fill(cmbLeftOfDoor(i), kSlotKinds);
-        Fill(cmbRightOfDoor(i), kSlotKinds);
-        cmbLeftOfDoor(i).Click = [this, i] { cmbLeftOfDoor_Click(i); };
-        cmbRightOfDoor(i).Click = [this, i] { cmbRightOfDoor_Click(i); };
-    }
-    cmbColor.Click = [this] {
-        const int i = cmbColor.ListIndex();
-        if (i >= 0) Unit().ColorCode = modSwingara::kColorCodes[i];
-    };
+    lblHngType.SetFontBold(true);
+    lblNote.SetForeColor(0x0000C0);
+    lblNote.SetWordWrap(true);
+    lbl1.SetWordWrap(true);
+    cmdFrench.SetVisible(false);
+    cmdFrench.SetToolTipText("Adjust Individual French Door Sizes");
+    ckTransom.SetToolTipText("Right Click For Option");
+    txtTotal.SetToolTipText("Total Level Opening / Dbl Click to Correct");
+    mnuClamp.SetVisible(false);
+    mnuTransom.SetVisible(false);
+    mnuSleeveWall.SetVisible(false);
+    // Their placement dialogs come with the hardware step.
+    for (forms::Menu* m : {&mnuAddClamp, &mnuAddTbar, &mnuRobeHook, &mnuAddSupport, &mnuXHardware})
+        m->SetEnabled(false);
     mnuSave.SetEnabled(false);
     mnuNew.SetEnabled(false);
-    mnuSave.Click = [] { modSwingara::SaveUnit(Unit().CurrentQuote); };
+    pic1s.Canvas().SetScaleMode(draw::ScaleMode::Pixels);
+    WireHandlers();
 }
 
 frmSwingara::~frmSwingara() {
+    if (scene::View().Target == &pic1s || scene::View().Target == &pic2)
+        scene::View().Target = nullptr;
     if (ActiveForm() == this) SetActiveForm(nullptr);
+}
+
+void frmSwingara::WireHandlers() {
+    WireSlots();
+    WireEdges();
+    mnuSave.Click = [] { modSwingara::SaveUnit(Unit().CurrentQuote); };
+    cmbColor.Click = [this] { cmbColor_Click(); };
+    cmbHingeType.Click = [this] { cmbHingeType_Click(); };
+    ck3Hinges.Click = [this] { display(); };
+    OptHngLeft.Click = OptHngRight.Click = [this] {
+        cmdFrench.SetVisible(false);
+        D1_ = D2_ = 0;
+        display();
+    };
+    optFrench.Click = [this] { optFrench_Click(); };
+    optNoDoor.Click = [this] { optNoDoor_Click(); };
+    ckTransom.Click = [this] { ckTransom_Click(); };
+    ckTransom.MouseUp = [this](int button, int, double, double) {
+        if (button == forms::vbRightButton) PopupMenu(mnuTransom);
+    };
+    mnuOperable.Click = [this] {
+        mnuOperable.SetChecked(!mnuOperable.Checked());
+        display();
+    };
+    ckToSoffit.Click = [this] { ckToSoffit_Click(); };
+    ckDeductInline.Click = [this] {
+        Unit().drDeductInline = ckDeductInline.Value() == forms::vbChecked;
+        display();
+    };
+    txtTotal.DblClick = [this] {
+        txtTotal.SetText(basic::Str(modSwingara::DoorAndInlinesWidth()));
+        display();
+    };
+    cmbSG.Click = [this] {
+        if (StockLiteBusy || cmbSG.ListIndex() <= 0) return;
+        StockLiteBusy = true;
+        Unit().StockLiteIndex = cmbSG.ListIndex();
+        FitDoorToStockLite();
+        StockLiteBusy = false;
+        display();
+    };
+    for (forms::TextBox* box : {&txtDoorWidth, &txtDrHeight, &txtUnitHeight, &txtTotal}) {
+        // An entry that is no length keeps the focus until it is mended.
+        box->Validate = [box](bool& cancel) {
+            std::string text = box->Text();
+            Unit().EntryError = false;
+            SharedControls::CheckFraction(text);
+            if (Unit().EntryError) {
+                cancel = true;
+                return;
+            }
+            box->SetText(text);
+        };
+        box->LostFocus = [this] { display(); };
+    }
+    cmbLeftWallPlumb.Click = cmbRightWallPlumb.Click = [this] { display(); };
+    pic1s.MouseDown = [this](int, int, double x, double y) { pressX_ = x, pressY_ = y; };
+    pic1s.MouseMove = [this](int button, int shift, double x, double y) {
+        if (!scene::TurnPreview(scene::View(), button, shift, pressX_, pressY_, x, y)) return;
+        pic1s.Canvas().Cls();
+        scene::DrawScene(scene::Scene(), scene::View());
+        forms::DoEvents();
+    };
+    auto larger = [this] {
+        scene::HeavyGlassScene s;
+        {
+            suite::frm3DViewer viewer(s);
+            viewer.Show(forms::vbModal);
+        }
+        scene::TargetPreview(pic1s);
+        scene::DrawScene(scene::Scene(), scene::View());
+    };
+    pic1s.DblClick = larger;
+    cmdLargeView.Click = larger;
+    cmdReset.MouseDown = [this](int, int, double, double) {
+        my3d();
+        scene::ResetPreview(scene::View());
+        pic1s.Canvas().Cls();
+        scene::DrawScene(scene::Scene(), scene::View());
+        forms::DoEvents();
+    };
+    cmdCopyImage.MouseDown = [this](int, int, double, double) {
+        forms::Host& h = forms::host();
+        h.ClipboardClear();
+        auto copy = std::make_shared<draw::Picture>();
+        copy->Assign(pic1s.Canvas());
+        h.ClipboardSetPicture(copy);
+    };
 }
 
 void frmSwingara::Form_Load() {
     SetActiveForm(this);
-    loading = true;
     SharedControls::LoadTables();
+    ckDeductInline.SetEnabled(Start().InHouse);
+    lbl1.SetCaption(
+        "Control image with mouse. Left click to Rotate. Right click to Pan. Hold down Shift key "
+        "to Zoom. Double click to open Large view");
+    loading = true;
+    Fill(cmbPanelInstallStyle, kInstallStyles);
+    cmbPanelInstallStyle.SetListIndex(0);
     if (!Unit().TvnHalf) cmbDrGlass.AddItem("Rain");
+    Fill(cmbSG, kStockLites);
     CopyStartEntries();
+    PreselectHinge();
+    ReadLoadSettings();
+    mnuOperable.SetEnabled(true);
+    mnuOffsetClamps.SetVisible(true);
+    FillLeftOfDoorCombo(-1);
+    FillRightOfDoorCombo(-1);
+    if (!Start().InHouse && Settings::WholeNumber(kSection, "Itemize", "0") != 0)
+        ckItemizePrice.SetValue(forms::vbChecked);
+    ShowGlassThickness();
+    if (!Unit().CurrentQuote.empty()) {
+        mnuSave.SetEnabled(true);
+        mnuNew.SetEnabled(true);
+    }
 }
 
 void frmSwingara::CopyStartEntries() {
@@ -112,9 +257,108 @@ void frmSwingara::CopyStartEntries() {
     OptHngLeft.SetValue(true);
 }
 
+void frmSwingara::PreselectHinge() {
+    const int n = Settings::WholeNumber(kSection, "HingeType", "0") - 1;
+    const int stock = Unit().StartStockDoor;
+    if (stock == 0) {
+        if (n >= 0 && n < cmbHingeType.ListCount()) cmbHingeType.SetListIndex(n);
+        return;
+    }
+    // The first stock door suits the standard hinges, the others the heavy duty ones.
+    const bool heavy = stock != 1;
+    const bool suits = heavy ? (n >= 0 && n <= 3) || n == 6 : n == 4 || n == 5 || n == 7;
+    if (suits) {
+        cmbHingeType.SetListIndex(n);
+        return;
+    }
+    forms::MsgBox(std::string("Select a hinge of the ") +
+                      (heavy ? "Heavy Duty Hinge Series" : "Standard Hinge Series") +
+                      " for this stock door.",
+                  forms::vbOKOnly + forms::vbInformation);
+}
+
+void frmSwingara::ReadLoadSettings() {
+    UnitState& u = Unit();
+    using Settings::Number;
+    using Settings::WholeNumber;
+    if (WholeNumber(kSection, "VGuseSD_" + Start().UserName, "0") != 0)
+        ckVGuseSD.SetValue(forms::vbChecked);
+    ckKOVglass.SetValue(WholeNumber(kSection, "KOVGlass", "1") != 0 ? forms::vbChecked
+                                                                    : forms::vbUnchecked);
+    u.NoInstall = Settings::Switch(kSection, "NoInstall", "0");
+    u.NoChannel = Settings::Switch(kSection, "NoChannel", "0");
+    u.drDeductInline = Settings::Switch(kSection, "drDeductInline", "0");
+    u.ThumbNotch = WholeNumber(kSection, "ThumbNotch", "0") == 1;
+    u.LargeWallClamps = WholeNumber(kSection, "LargeWallClamps", "0") == 1;
+    u.GtgOpenClosed = WholeNumber(kSection, "gtgOpt", "0");
+    u.drBtmGap = Number(kSection, "drBtmGap", ".375");
+    u.drDeduct = Number(kSection, "drDeduct", ".4375");
+    u.drTopGap = Number(kSection, "drTopGap", ".1875");
+    for (auto [key, field, fallback] : {std::tuple{"setbNone", &UnitState::setbNone, ".0625"},
+                                        {"setbLow", &UnitState::setbLow, ".125"},
+                                        {"setbHigh", &UnitState::setbHigh, ".125"},
+                                        {"setbClip", &UnitState::setbClip, ".0625"},
+                                        {"setbClamp", &UnitState::setbClamp, ".0625"}})
+        u.*field = Number(kSection, key, fallback);
+    optBtm_Click(u.AtBtm);
+    for (auto [key, field, fallback] : {std::tuple{"walldNone", &UnitState::walldNone, ".0625"},
+                                        {"walldLow", &UnitState::walldLow, ".1875"},
+                                        {"walldHigh", &UnitState::walldHigh, ".3125"},
+                                        {"walldClip", &UnitState::walldClip, ".125"},
+                                        {"walldClamp", &UnitState::walldClamp, ".0625"}})
+        u.*field = Number(kSection, key, fallback);
+    optWall_Click(u.AtWall);
+}
+
+void frmSwingara::ShowGlassThickness() {
+    const bool half = Unit().TvnHalf;
+    SetCaption(half ? "Tevana Hinge 1/2\" glass" : "Tevana Hinge 3/8\" glass");
+    ckKOVglass.SetBackColor(half ? kHalfInchColour : kThreeEighthsColour);
+}
+
+bool frmSwingara::AllPanelsKD() const {
+    for (const auto* side : {&Unit().LeftSlots, &Unit().RightSlots})
+        for (const PanelSlot& s : *side)
+            if (isPanel(s.Kind) && !s.GlassKD) return false;
+    return true;
+}
+
 void frmSwingara::Form_Activate() {
+    UnitState& u = Unit();
+    const bool first = loading;
+    if (u.partsLocked && first)
+        forms::MsgBox("Parts Locked flag is ON. \r\n" + u.LockReason,
+                      forms::vbOKOnly + forms::vbExclamation);
+    if (first && Start().InHouse && cmbDrGlass.Text() != "KD" &&
+        ckGlassKD.Value() == forms::vbChecked && AllPanelsKD() && !u.booDoorStockCustom) {
+        ckGlassKD.SetValue(forms::vbUnchecked);
+        basic::IgnoringErrors([&] { cmbDrGlass.SetText("KD"); });
+    }
     loading = false;
     display();
+    if (modSwingara::HasPanels()) {
+        if (u.PanelInstall >= 0 && u.PanelInstall < cmbPanelInstallStyle.ListCount())
+            cmbPanelInstallStyle.SetListIndex(u.PanelInstall);
+        // Off and on again, so that each choice's handler runs; asking about
+        // manual clamps is for the dealer's own choices.
+        quietChoice_ = true;
+        for (auto [buttons, choice] :
+             {std::pair{&optWall, u.AtWall}, {&optBtm, u.AtBtm}, {&optTop, u.AtTop}}) {
+            if (forms::OptionButton* b = buttons->Find(choice)) {
+                b->SetValue(false);
+                b->SetValue(true);
+            }
+        }
+        quietChoice_ = false;
+    }
+    mnuOffsetClamps.SetChecked(u.OffsetClamps);
+    mnuManualClamp.SetChecked(u.manualClamps);
+    mnuThumb.SetChecked(u.ThumbNotch);
+    u.MetricOutput = Settings::Switch(modINI::kGeneral, "MetricOutput", "0");
+    u.BothOutput = Settings::Switch(modINI::kGeneral, "BothOutput", "0");
+    ckDeductInline.SetValue(u.drDeductInline ? forms::vbChecked : forms::vbUnchecked);
+    if (u.StartTopChoice == 1) optTop(kHeader).SetValue(true);
+    if (u.StartTopChoice == 2) ckToSoffit.SetValue(forms::vbChecked);
 }
 
 void frmSwingara::Form_Unload(bool& /*cancel*/) {
@@ -126,11 +370,103 @@ void frmSwingara::Form_Unload(bool& /*cancel*/) {
     if (ActiveForm() == this) SetActiveForm(nullptr);
 }
 
+void frmSwingara::Form_Resize() { pic1s.SetLeft((Frame2.Width() - pic1s.Width()) / 2); }
+
 void frmSwingara::display() {
     if (loading) return;
-    txtWarn.SetText("Warnings: (no warranty if ignored)");
-    txtError.SetText("Errors: ");
+    UnitState& u = Unit();
+    frameNotes.SetVisible(Settings::WholeNumber(kSection, "CoverQuote", "1") == 1 ||
+                          Settings::WholeNumber(kSection, "CoverCutsheet", "1") == 1);
+    const double rise = Number(txtUnitHeight) - Number(txtDrHeight);
+    if (rise >= 4 && rise <= 30) {
+        ckTransom.SetVisible(true);
+        if (ckTransom.Value() == forms::vbChecked) u.TransomHeight = rise;
+    } else {
+        ckTransom.SetVisible(false);
+        ckTransom.SetValue(forms::vbUnchecked);
+        u.TransomHeight = 0;
+    }
+    if (u.ColorCode == 13 && !Start().MatteBlackNoticeShown) {
+        Start().MatteBlackNoticeShown = true;
+        forms::MsgBox(
+            "Only the Beveled-HD Adj, Beveled-HD Adj Offset and Square-HD Adj hinges are "
+            "available in Matte Black.",
+            forms::vbOKOnly + forms::vbInformation);
+    }
+    ckGlassKD.SetVisible(cmbDrGlass.Text() != "KD");
+    txtDrHeight2.SetVisible(u.drLevVal != 0 || u.drHeadVal != 0);
+    txtUnitHeight2.SetVisible(u.drLevVal != 0 || u.drHeadVal != 0);
+    u.LeftWallPlumb = cmbLeftWallPlumb.Text();
+    u.RightWallPlumb = cmbRightWallPlumb.Text();
+    const bool panels = modSwingara::HasPanels();
+    if (!panels && cmbPanelInstallStyle.ListIndex() != 0) cmbPanelInstallStyle.SetListIndex(0);
+    ckToSoffit.SetVisible(!panels);
+    std::string hinge = u.HngFace == 2 ? "Square Hinge:" : "Hinge:";
+    if (u.HngRange == 1 && !modSwingara::HingesOnGlass()) hinge += " Adjustable";
+    if (u.BackPlate == 1)
+        hinge += " Offset Back ";
+    else if (u.HngFace == 1)
+        hinge += " H-Back";
+    else if (u.HngFace == 2)
+        hinge += " Full Back";
+    lblHngType.SetCaption(hinge);
+    if (ApplyAngledWalls())
+        lblNote.SetCaption(
+            "Wall channel/clamp selections are ignored for panels meeting angled walls");
+    if (u.ColorCode == 11 && u.xHardware[4] > 0) u.xHardware[4] = 0;
+    if (optFrench.Value()) {
+        const double width = Number(txtDoorWidth);
+        if (width != D1_ + D2_) {
+            D1_ = SharedControls::RoundUpTo16th(width / 2);
+            D2_ = width - D1_;
+        }
+    }
+    Recompute(*this);
+    const std::string& stockPart = mGlass::GlassPieces().StockDoorPart;
+    if (u.StockLiteIndex > 0 && stockPart.empty() && !StockLiteBusy &&
+        modSwingara::DoorBesideLevelOrNotchInline()) {
+        const int index = u.StockLiteIndex;
+        const auto answer = forms::MsgBox(
+            "Configuration changes make this door glass no longer stock.\r\nChange "
+            "door dimensions to accomodate stock lite?",
+            forms::vbYesNo, cmbSG.List(index));
+        if (answer == forms::vbYes) {
+            cmbSG.SetListIndex(-1);
+            cmbSG.SetListIndex(index);
+        } else {
+            u.StockLiteIndex = 0;
+        }
+    }
 }
+
+void frmSwingara::UnitChecks() {
+    std::string warnings, errors;
+    auto add = [](std::string& box, const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) box += "\r\n" + line;
+    };
+    add(warnings, AutoFittings().Warnings);
+    add(warnings, mGlass::GlassPieces().Warnings);
+    add(warnings, slotWarnings_);
+    add(errors, mGlass::GlassPieces().Errors);
+    txtWarn.SetText("Warnings: (no warranty if ignored)" + warnings);
+    txtError.SetText("Errors: " + errors);
+    txtWarn.SetVisible(basic::InStr(warnings, "!") > 0);
+    txtError.SetVisible(basic::InStr(errors, "!") > 0);
+}
+
+void frmSwingara::PaintPreview() {
+    scene::TargetPreview(pic1s);
+    scene::DrawScene(scene::Scene(), scene::View());
+    pic1s.Refresh();
+}
+
+void frmSwingara::my3d() {
+    scene::TargetPreview(pic1s);
+    LayoutPass();
+    scene::DrawScene(scene::Scene(), scene::View());
+}
+
+int frmSwingara::HingeCount() const { return modSwingara::HingeCount(); }
 
 void frmSwingara::AskSaveQuote(std::string& useNumber) {
     if (!useNumber.empty()) modSwingara::SaveUnit(useNumber);
@@ -139,25 +475,5 @@ void frmSwingara::AskSaveQuote(std::string& useNumber) {
 void frmSwingara::DisplayCutsheet() {
     throw basic::StepNotInstalled("frmSwingara.DisplayCutsheet");
 }
-
-void frmSwingara::PrepareNextSlot(bool left, int j) {
-    if (j >= kLastKindSlot) return;
-    forms::ComboBox& next = (left ? cmbLeftOfDoor : cmbRightOfDoor)(j + 1);
-    next.SetText("Wall");
-    TakeKind(left, j + 1);
-}
-
-void frmSwingara::TakeKind(bool left, int j) {
-    std::vector<PanelSlot>& side = left ? Unit().LeftSlots : Unit().RightSlots;
-    const std::string kind = (left ? cmbLeftOfDoor : cmbRightOfDoor)(j).Text();
-    if (j < kLastKindSlot)
-        for (int k = j; k < kSlotCount; ++k) side[k] = PanelSlot{};
-    side[j].Kind = kind;
-}
-
-void frmSwingara::FillLeftOfDoorCombo(int j) { PrepareNextSlot(true, j); }
-void frmSwingara::FillRightOfDoorCombo(int j) { PrepareNextSlot(false, j); }
-void frmSwingara::cmbLeftOfDoor_Click(int j) { TakeKind(true, j); }
-void frmSwingara::cmbRightOfDoor_Click(int j) { TakeKind(false, j); }
 
 }  // namespace heavyglass

@@ -1,14 +1,17 @@
 // frmSwingara: Swingara's product form. It holds the entries of one hinged
 // heavy-glass unit under the names the shared modules and the unit data file
-// read (door sizes, hinge side or French door, panel slots and their post
-// labels, glass, finish, hinge kind, edge and transom boxes, menus, the
-// warning and error boxes, the notes and the preview pictures) and offers
-// the HeavyGlassForm operations. The start form and the unit import open it.
+// read (door sizes, hinge kind and side or French door, panel slots and
+// their post labels, edge choices and install style, glass, finish, transom,
+// menus, the warning and error boxes, the notes and the preview), answers
+// every change with the one recompute, and offers the HeavyGlassForm
+// operations. The start form and the unit import open it.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/scene/scene.h"
 #include "platform/forms/form.h"
 
 namespace heavyglass {
@@ -27,32 +30,82 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     std::optional<double> D2() const override { return D2_; }
     void SetD1(double v) override { D1_ = v; }
     void SetD2(double v) override { D2_ = v; }
+    int HingeCount() const override;
+    void LayoutPass() override;
+    void UnitChecks() override;
+    void AfterParts() override { ShowGlassThickness(); }
+    void PaintPreview() override;
 
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(bool& cancel) override;
+    void Form_Resize() override;
     // The start form's entries: door glass, finish, door width (and total),
     // door and unit heights on both sides; the hinge on the left.
     void CopyStartEntries();
+    void ShowGlassThickness();
+    // Every glass panel on either side is ordered knocked down.
+    bool AllPanelsKD() const;
 
-    // Slot j of a side: prepares the list of slot j + 1 (its handler runs
-    // with "Wall"), and takes the kind text of slot j, clearing the panel
-    // values of slot j and every slot beyond it.
+    // Panel slots. FillLeftOfDoorCombo(j) offers the kinds of slot j + 1
+    // (shown, "Wall" taken); cmbLeftOfDoor_Click(j) takes slot j's kind:
+    // a wall ends the side there, a panel opens its entry and the next slot.
     void FillLeftOfDoorCombo(int j);
     void FillRightOfDoorCombo(int j);
     void cmbLeftOfDoor_Click(int j);
     void cmbRightOfDoor_Click(int j);
+    // The first character is "L", "B", "D" or "N": a panel kind.
+    static bool isPanel(const std::string& kind);
+    void FitDoorToStockLite();
+
+    // Edge choices and the install style.
+    void optTop_Click(int i);
+    void optBtm_Click(int i);
+    void optWall_Click(int i);
+    void cmbPanelInstallStyle_Click();
+    // Panels meeting an angled wall take the wall choice None; true when one does.
+    bool ApplyAngledWalls();
+    // Manual clamps of panel `index` on a side (loc 1 left) and edge.
+    int manualClampOnTop(int loc, int index) const;
+    int manualClampOnBtm(int loc, int index) const;
+    int manualClampOnWall(int loc, int index) const;
+
+    // Hinges, finish, transom, French doors.
+    void cmbHingeType_Click();
+    void cmbColor_Click();
+    int HingeSideNumber() const { return OptHngLeft.Value() ? 1 : 2; }
+    void ckTransom_Click();
+    void ckToSoffit_Click();
+    void optFrench_Click();
+    void optNoDoor_Click();
+    int RightTransomJoinClampType() const;
+    int LeftTransomJoinClampType() const;
+
+    // The preview: clears the scene, lays the unit out and paints it.
+    void my3d();
+    void setPanels();
 
     // True from the load to the first activation: no dialogs, no display.
     bool loading = false;
+    // Set by the panels' Panel Clips wall choice; the checks read it.
+    int wallOpt = 0;
 
     forms::Menu& mnuFile = AddMenu("mnuFile", "&File");
     forms::Menu& mnuSave = AddMenu("mnuSave", "&Save changes to this quote", &mnuFile);
     forms::Menu& mnuNew = AddMenu("mnuNew", "&Stop maintaining this quote", &mnuFile);
-    forms::Menu& mnuOptions = AddMenu("mnuOptions", "&Options");
-    forms::Menu& mnuIncludeGTG = AddMenu("mnuIncludeGTG", "Include GTG Clamps", &mnuOptions);
-    forms::Menu& mnuOperable = AddMenu("mnuOperable", "Operable", &mnuOptions);
-    forms::Menu& ckItemizePrice = AddMenu("ckItemizePrice", "Itemize Price", &mnuOptions);
+    forms::Menu& mnuXHardware = AddMenu("mnuXHardware", "Extra Hardware");
+    forms::Menu& mnuClamp = AddMenu("mnuClamp", "PanelOptions");
+    forms::Menu& mnuOffsetClamps = AddMenu("mnuOffsetClamps", "Use Offset Clamps", &mnuClamp);
+    forms::Menu& mnuIncludeGTG = AddMenu("mnuIncludeGTG", "Include GTG Clamps", &mnuClamp);
+    forms::Menu& mnuSleeveWall = AddMenu("mnuSleeveWall", "Sleeve Over at Wall", &mnuClamp);
+    forms::Menu& mnuManualClamp = AddMenu("mnuManualClamp", "Locate Clamps Manually", &mnuClamp);
+    forms::Menu& mnuThumb = AddMenu("mnuThumb", "U- vrs. V-Notch", &mnuClamp);
+    forms::Menu& mnuAddClamp = AddMenu("mnuAddClamp", "Locate Clamp or Clip", &mnuClamp);
+    forms::Menu& mnuAddTbar = AddMenu("mnuAddTbar", "Locate T-bar", &mnuClamp);
+    forms::Menu& mnuRobeHook = AddMenu("mnuRobeHook", "Locate Robe Hook", &mnuClamp);
+    forms::Menu& mnuAddSupport = AddMenu("mnuAddSupport", "Add Extra Hardware", &mnuClamp);
+    forms::Menu& mnuTransom = AddMenu("mnuTransom", "trans");
+    forms::Menu& mnuOperable = AddMenu("mnuOperable", "Operable", &mnuTransom);
 
     forms::Frame& fraDoor = Add<forms::Frame>("fraDoor", {.caption = "Door"});
     forms::Label& lblDoorWidth =
@@ -74,22 +127,35 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
         Add<forms::TextBox>("txtUnitHeight", {.in = &fraDoor, .sameRow = true});
     forms::TextBox& txtUnitHeight2 =
         Add<forms::TextBox>("txtUnitHeight2", {.in = &fraDoor, .sameRow = true});
-    forms::OptionButton& OptHngLeft =
-        Add<forms::OptionButton>("OptHngLeft", {.in = &fraDoor, .caption = "Hinge Left"});
-    forms::OptionButton& OptHngRight = Add<forms::OptionButton>(
-        "OptHngRight", {.in = &fraDoor, .caption = "Hinge Right", .sameRow = true});
-    forms::OptionButton& optFrench = Add<forms::OptionButton>(
-        "optFrench", {.in = &fraDoor, .caption = "French Door", .sameRow = true});
     forms::CheckBox& optNoDoor =
         Add<forms::CheckBox>("optNoDoor", {.in = &fraDoor, .caption = "No Door"});
     forms::CheckBox& ckGlassKD =
         Add<forms::CheckBox>("ckGlassKD", {.in = &fraDoor, .caption = "KD Door", .sameRow = true});
-    forms::CheckBox& ck3Hinges = Add<forms::CheckBox>(
-        "ck3Hinges", {.in = &fraDoor, .caption = "Force 3 hinges", .sameRow = true, .width = 1800});
     forms::CheckBox& ckToSoffit =
         Add<forms::CheckBox>("ckToSoffit", {.in = &fraDoor, .caption = "To soffit"});
     forms::CheckBox& ckTransom =
         Add<forms::CheckBox>("ckTransom", {.in = &fraDoor, .caption = "Transom", .sameRow = true});
+    forms::CheckBox& ckDeductInline = Add<forms::CheckBox>(
+        "ckDeductInline",
+        {.in = &fraDoor, .caption = "Apply Door deduct to Inline panels", .width = 3600});
+
+    forms::Frame& FrameHingeOpt =
+        Add<forms::Frame>("FrameHingeOpt", {.caption = "Hinges", .sameRow = true});
+    forms::Label& lblHngType = Add<forms::Label>(
+        "lblHngType", {.in = &FrameHingeOpt, .caption = "Hinge Type", .width = 4200});
+    forms::ComboBox& cmbHingeType =
+        Add<forms::ComboBox>("cmbHingeType", {.in = &FrameHingeOpt, .width = 3000});
+    forms::CheckBox& ck3Hinges = Add<forms::CheckBox>(
+        "ck3Hinges",
+        {.in = &FrameHingeOpt, .caption = "Force 3 hinges", .sameRow = true, .width = 1800});
+    forms::OptionButton& OptHngLeft =
+        Add<forms::OptionButton>("OptHngLeft", {.in = &FrameHingeOpt, .caption = "Hinge Left"});
+    forms::OptionButton& OptHngRight = Add<forms::OptionButton>(
+        "OptHngRight", {.in = &FrameHingeOpt, .caption = "Hinge Right", .sameRow = true});
+    forms::OptionButton& optFrench = Add<forms::OptionButton>(
+        "optFrench", {.in = &FrameHingeOpt, .caption = "French Door", .sameRow = true});
+    forms::CommandButton& cmdFrench = Add<forms::CommandButton>(
+        "cmdFrench", {.in = &FrameHingeOpt, .caption = "...", .sameRow = true, .width = 360});
 
     forms::Frame& fraGlass = Add<forms::Frame>("fraGlass", {.caption = "Glass and Finish"});
     forms::Label& lblDrGlass =
@@ -99,11 +165,10 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     forms::Label& lblColor =
         Add<forms::Label>("lblColor", {.in = &fraGlass, .caption = "Finish", .sameRow = true});
     forms::ComboBox& cmbColor =
-        Add<forms::ComboBox>("cmbColor", {.in = &fraGlass, .sameRow = true});
-    forms::Label& lblHingeType =
-        Add<forms::Label>("lblHingeType", {.in = &fraGlass, .caption = "Hinge"});
-    forms::ComboBox& cmbHingeType =
-        Add<forms::ComboBox>("cmbHingeType", {.in = &fraGlass, .sameRow = true, .width = 3000});
+        Add<forms::ComboBox>("cmbColor", {.in = &fraGlass, .sameRow = true, .width = 2000});
+    forms::Label& lblSG = Add<forms::Label>("lblSG", {.in = &fraGlass, .caption = "Stock Lite"});
+    forms::ComboBox& cmbSG =
+        Add<forms::ComboBox>("cmbSG", {.in = &fraGlass, .sameRow = true, .width = 5400});
     forms::CheckBox& ckKOVglass = Add<forms::CheckBox>(
         "ckKOVglass",
         {.in = &fraGlass, .caption = "Calculate Price Using KOV Glass", .width = 3600});
@@ -111,44 +176,138 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
         "ckVGuseSD", {.in = &fraGlass,
                       .caption = "Use StockLite with CustomerGlass pricing option",
                       .width = 4800});
+    forms::CheckBox& ckItemizePrice =
+        Add<forms::CheckBox>("ckItemizePrice", {.in = &fraGlass, .caption = "Itemize Price"});
 
-    forms::Frame& fraLeft = Add<forms::Frame>("fraLeft", {.caption = "Left of Door"});
-    forms::ControlArray<forms::ComboBox>& cmbLeftOfDoor =
-        AddSlotRows(*this, fraLeft, "cmbLeftOfDoor", "PostLeftOfDoor");
-    forms::ControlArray<forms::Label>& PostLeftOfDoor = ArrayOf<forms::Label>("PostLeftOfDoor");
-    forms::Label& lblLeftWallPlumb =
-        Add<forms::Label>("lblLeftWallPlumb", {.in = &fraLeft, .caption = "Wall Plumb"});
-    forms::ComboBox& cmbLeftWallPlumb =
-        Add<forms::ComboBox>("cmbLeftWallPlumb", {.in = &fraLeft, .sameRow = true});
+    forms::Frame& fraInstall =
+        Add<forms::Frame>("fraInstall", {.caption = "Panel Install", .sameRow = true});
+    forms::ComboBox& cmbPanelInstallStyle =
+        Add<forms::ComboBox>("cmbPanelInstallStyle", {.in = &fraInstall, .width = 4200});
+    forms::Label& lblNote =
+        Add<forms::Label>("lblNote", {.in = &fraInstall, .width = 4200, .height = 900});
 
-    forms::Frame& fraRight =
-        Add<forms::Frame>("fraRight", {.caption = "Right of Door", .sameRow = true});
+    forms::Frame& fraPanels = Add<forms::Frame>("fraPanels", {.caption = "Add or Change Panels"});
+    forms::Label& lblLeftOfDoor = Add<forms::Label>(
+        "lblLeftOfDoor", {.in = &fraPanels, .caption = "Left of Door", .width = 1800});
+    forms::Label& lblLeftAngle = Add<forms::Label>(
+        "lblLeftAngle",
+        {.in = &fraPanels, .caption = "Angle of Panels", .sameRow = true, .width = 1400});
+    forms::Label& lblRightOfDoor = Add<forms::Label>(
+        "lblRightOfDoor",
+        {.in = &fraPanels, .caption = "Right of Door", .sameRow = true, .width = 1800});
+    forms::Label& lblRightAngle = Add<forms::Label>(
+        "lblRightAngle",
+        {.in = &fraPanels, .caption = "Angle of Panels", .sameRow = true, .width = 1400});
+    forms::ControlArray<forms::ComboBox>& cmbLeftOfDoor = AddSlotRows(*this, fraPanels);
     forms::ControlArray<forms::ComboBox>& cmbRightOfDoor =
-        AddSlotRows(*this, fraRight, "cmbRightOfDoor", "PostRightOfDoor");
+        ArrayOf<forms::ComboBox>("cmbRightOfDoor");
+    forms::ControlArray<forms::Label>& PostLeftOfDoor = ArrayOf<forms::Label>("PostLeftOfDoor");
     forms::ControlArray<forms::Label>& PostRightOfDoor = ArrayOf<forms::Label>("PostRightOfDoor");
-    forms::Label& lblRightWallPlumb =
-        Add<forms::Label>("lblRightWallPlumb", {.in = &fraRight, .caption = "Wall Plumb"});
-    forms::ComboBox& cmbRightWallPlumb =
-        Add<forms::ComboBox>("cmbRightWallPlumb", {.in = &fraRight, .sameRow = true});
+    forms::Label& lblPanelsNote = Add<forms::Label>(
+        "lblPanelsNote",
+        {.in = &fraPanels,
+         .caption = "Add Panels to left and right of door using the dropdown boxes. Max of 5 "
+                    "panels either direction.",
+         .width = 6400});
 
-    forms::TextBox& txtWarn = Add<forms::TextBox>("txtWarn", {.width = 4800, .height = 900});
+    forms::Frame& fraWalls =
+        Add<forms::Frame>("fraWalls", {.caption = "Wall Conditions", .sameRow = true});
+    forms::Label& lblLeftWallPlumb =
+        Add<forms::Label>("lblLeftWallPlumb", {.in = &fraWalls, .caption = " Left Wall"});
+    forms::ComboBox& cmbLeftWallPlumb =
+        Add<forms::ComboBox>("cmbLeftWallPlumb", {.in = &fraWalls, .sameRow = true});
+    forms::Label& lblRightWallPlumb =
+        Add<forms::Label>("lblRightWallPlumb", {.in = &fraWalls, .caption = "Right Wall"});
+    forms::ComboBox& cmbRightWallPlumb =
+        Add<forms::ComboBox>("cmbRightWallPlumb", {.in = &fraWalls, .sameRow = true});
+
+    forms::Frame& fraTop = Add<forms::Frame>("fraTop", {.caption = "Top"});
+    forms::ControlArray<forms::OptionButton>& optTop =
+        AddEdgeButtons(*this, fraTop, "optTop", {0, 1, 2, 7, 3, 4, 5, 6});
+    forms::Frame& fraBottom =
+        Add<forms::Frame>("fraBottom", {.caption = "Bottom", .sameRow = true});
+    forms::ControlArray<forms::OptionButton>& optBtm =
+        AddEdgeButtons(*this, fraBottom, "optBtm", {0, 1, 2, 7, 3, 4});
+    forms::Frame& fraWallChoice =
+        Add<forms::Frame>("fraWallChoice", {.caption = "Walls", .sameRow = true});
+    forms::ControlArray<forms::OptionButton>& optWall =
+        AddEdgeButtons(*this, fraWallChoice, "optWall", {0, 1, 2, 7, 3, 4});
+    forms::CommandButton& cmdClamps = Add<forms::CommandButton>(
+        "cmdClamps",
+        {.caption = "Clamps / Clips / T-Bars / Hardware", .sameRow = true, .width = 3000});
+
+    forms::TextBox& txtWarn = Add<forms::TextBox>("txtWarn", {.width = 5400, .height = 1200});
     forms::TextBox& txtError =
-        Add<forms::TextBox>("txtError", {.sameRow = true, .width = 4800, .height = 900});
-    forms::Label& lblCoverText = Add<forms::Label>("lblCoverText", {.caption = "Notes"});
-    forms::TextBox& CoverText = Add<forms::TextBox>("CoverText", {.width = 9600, .height = 900});
-    forms::PictureBox& pic1s = Add<forms::PictureBox>("pic1s", {.width = 4800, .height = 3600});
-    forms::PictureBox& pic2 =
-        Add<forms::PictureBox>("pic2", {.sameRow = true, .width = 600, .height = 600});
+        Add<forms::TextBox>("txtError", {.sameRow = true, .width = 5400, .height = 1200});
+
+    forms::Frame& Frame2 = Add<forms::Frame>("Frame2", {.caption = "3D Viewer"});
+    forms::PictureBox& pic1s =
+        Add<forms::PictureBox>("pic1s", {.in = &Frame2, .width = 5400, .height = 3600});
+    forms::Label& lbl1 = Add<forms::Label>("lbl1", {.in = &Frame2, .width = 5400, .height = 450});
+    forms::CommandButton& cmdLargeView = Add<forms::CommandButton>(
+        "cmdLargeView", {.in = &Frame2, .caption = "Larger View", .width = 1400});
+    forms::CommandButton& cmdCopyImage = Add<forms::CommandButton>(
+        "Command1",
+        {.in = &Frame2, .caption = "Copy Image", .index = 0, .sameRow = true, .width = 1400});
+    forms::CommandButton& cmdReset = Add<forms::CommandButton>(
+        "Command1",
+        {.in = &Frame2, .caption = "Reset", .index = 1, .sameRow = true, .width = 1400});
+    forms::Frame& frameNotes =
+        Add<forms::Frame>("frameNotes", {.caption = "Notes", .sameRow = true});
+    forms::TextBox& CoverText =
+        Add<forms::TextBox>("CoverText", {.in = &frameNotes, .width = 5000, .height = 3600});
+    forms::PictureBox& pic2 = Add<forms::PictureBox>("pic2", {.width = 600, .height = 600});
     forms::PictureBox& nchPic =
         Add<forms::PictureBox>("nchPic", {.sameRow = true, .width = 600, .height = 600});
 
   private:
-    // Kind lists 0 to 5, each but the last with its post label beside it.
-    static forms::ControlArray<forms::ComboBox>& AddSlotRows(forms::Form& form, forms::Frame& frame,
-                                                             const char* kinds, const char* posts);
-    void TakeKind(bool left, int j);
-    void PrepareNextSlot(bool left, int j);
+    // Kind lists 0 to 5 of both sides, each but the last with its post label.
+    static forms::ControlArray<forms::ComboBox>& AddSlotRows(forms::Form& form,
+                                                             forms::Frame& frame);
+    static forms::ControlArray<forms::OptionButton>& AddEdgeButtons(forms::Form& form,
+                                                                    forms::Frame& frame,
+                                                                    const char* name,
+                                                                    std::vector<int> order);
+    void WireHandlers();
+    void WireSlots();
+    void WireEdges();
+    // The slot handlers of one side.
+    void FillSlotList(bool left, int index);
+    void SlotClicked(bool left, int i);
+    void ClearSlot(bool left, int i);
+    void ClearSlotsFrom(bool left, int i);
+    void ClearNoteAndUnlockHeights();
+    void EnterPanel(bool left, int i);
+    void EditPanel(bool left, int i);
+    bool SideHasButtressNotch(bool left) const;
+    void ApplyEdgeChoice(int edge, int i);
+    void ClampNote();
+    void SetupInstallStyle(int style);
+    void ApplyChannelDefaults();
+    void SelectEdge(forms::ControlArray<forms::OptionButton>& buttons, int i);
+    int ManualClampCount(int loc, int index, std::initializer_list<int> edges) const;
+    // The layout pass: the door leaves, the transom, the panels of a side.
+    void AddDoorElements();
+    void AddTransomElement();
+    void AddSidePanels(bool left);
+    scene::PlanElement PanelElement(bool left, int j, int previousAngle) const;
+    void AddHingesToScene(scene::PlanElement& e, int side) const;
+    void AddDoorHandleToScene(scene::PlanElement& e, int side) const;
+    void AddSleeveOverFittings(scene::PlanElement& e, bool left, int j) const;
+    void AddTransomClip(bool left);
+    int TransomJoinClampType(bool left) const;
+    void ReadLoadSettings();
+    void PreselectHinge();
+    void ShowSlotWarnings(std::string& warnings) const;
+
     double D1_ = 0, D2_ = 0;
+    int lastHingeIndex_ = -1;
+    // While set, an edge choice made by the recompute asks nothing.
+    bool quietChoice_ = false;
+    bool StockLiteBusy = false;
+    double pressX_ = 0, pressY_ = 0;
+    // Kinds from a file that no slot list offers, shown as warning lines.
+    std::vector<std::string> slotWarnings_;
 };
 
 }  // namespace heavyglass

@@ -1,5 +1,6 @@
 #include "heavyglass/hinge/mod_swingara.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -7,6 +8,7 @@
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/dimensions.h"
+#include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/numbers.h"
@@ -272,6 +274,157 @@ std::string AskSaveFileName(const std::string& title, const std::string& filter,
 std::string AskOpenFileName(const std::string& title, const std::string& filter,
                             const std::string& defaultExt) {
     return AskFileName(false, title, filter, defaultExt);
+}
+
+}  // namespace heavyglass::modSwingara
+
+namespace heavyglass::modSwingara {
+
+namespace {
+
+bool Ticked(const char* name) {
+    const std::string v = FormText(name);
+    return v == "True" || v == "1";
+}
+
+// The sides the door hangs on: left for hinge left or French, right for
+// hinge right or French.
+bool HingedLeft() { return Ticked("OptHngLeft") || Ticked(names::optFrench); }
+bool HingedRight() { return Ticked("OptHngRight") || Ticked(names::optFrench); }
+
+template <class Test>
+bool OnHingedSide(Test test) {
+    return (HingedLeft() && test(SlotAt(true, 0))) || (HingedRight() && test(SlotAt(false, 0)));
+}
+
+int Handle() { return Unit().DoorHandle; }
+bool HandleIn(std::initializer_list<int> codes) {
+    return std::find(codes.begin(), codes.end(), Handle()) != codes.end();
+}
+
+// The duty's standard notch: hole, span and edge.
+struct StandardNotchOf {
+    double Hole, Span, Edge;
+};
+std::optional<StandardNotchOf> DutyNotch() {
+    if (Unit().HngType == 1) return StandardNotchOf{0.625, 2.25, 1.5};
+    if (Unit().HngType == 3) return StandardNotchOf{0.625, 2.75, 1.5625};
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool HingesOnGlass() {
+    return OnHingedSide([](const PanelSlot& s) { return s.Kind != "Wall"; });
+}
+bool HingeSideIsButtress() {
+    return OnHingedSide([](const PanelSlot& s) { return IsButtress(s.Kind); });
+}
+bool ButtressBelowDoorMiddle() {
+    const float half = static_cast<float>(ToNumber(FormText(names::txtDrHeight)) / 2);
+    return OnHingedSide([half](const PanelSlot& s) {
+        return IsButtress(s.Kind) && static_cast<float>(s.ButtressHeight) < half;
+    });
+}
+bool LowerHingeNearButtress() {
+    const double e = Unit().HngEdge;
+    return OnHingedSide([e](const PanelSlot& s) {
+        return IsButtress(s.Kind) && e - 5 < s.ButtressHeight && s.ButtressHeight < e + 3;
+    });
+}
+bool UpperHingeNearButtress() {
+    const float x = static_cast<float>(ToNumber(FormText(names::txtUnitHeight)) -
+                                       ToNumber(FormText(names::txtDrHeight)) + Unit().HngEdge);
+    return OnHingedSide([x](const PanelSlot& s) {
+        const float h = static_cast<float>(s.HeightR);
+        return IsButtress(s.Kind) && h - 5 <= x && x <= h + 3;
+    });
+}
+bool HingeSidePanelIsHalfInch() {
+    return (Unit().LPnlHalf && HingedLeft()) || (Unit().RPnlHalf && HingedRight());
+}
+bool StrikeSidePanelIsHalfInch() {
+    if (Ticked(names::optFrench)) return false;
+    return (Unit().RPnlHalf && Ticked("OptHngLeft")) || (Unit().LPnlHalf && Ticked("OptHngRight"));
+}
+
+bool IsDeluxeHandle() { return HandleIn({2, 12, 14, 20, 21}); }
+bool IsLadderHandle() { return HandleIn({9, 13, 15, 22, 23}); }
+bool IsSquareHandle() { return Handle() == 29; }
+bool UsesSupportBars() {
+    const auto& x = Unit().xHardware;
+    return x[0] > 0 && x[1] + x[2] + x[9] + x[10] > 1;
+}
+
+bool IsNonStandardNotchHole() {
+    return !DutyNotch() || Unit().nchType != 0 || Unit().nchHole != DutyNotch()->Hole;
+}
+bool IsNonStandardNotchSpan() {
+    return !DutyNotch() || Unit().nchType != 0 || Unit().nchSpan != DutyNotch()->Span;
+}
+bool IsNonStandardNotchEdge() {
+    return !DutyNotch() || Unit().nchType != 0 || Unit().nchEdge != DutyNotch()->Edge;
+}
+
+bool IsStandardNotch(bool quiet) {
+    UnitState& u = Unit();
+    const bool standard = !DutyNotch() || (!IsNonStandardNotchHole() && !IsNonStandardNotchSpan() &&
+                                           !IsNonStandardNotchEdge());
+    if (!standard && !quiet && Settings::WholeNumber(kSwingara.Section, "NS_Warning", "0") == 0)
+        forms::MsgBox("Non-standard notch dimensions being used",
+                      forms::vbOKOnly + forms::vbExclamation);
+    u.StandardNotch = standard;
+    return standard;
+}
+
+bool HasPanels() {
+    auto panel = [](const std::string& k) { return !k.empty() && k[0] != 'W'; };
+    return panel(SlotAt(true, 0).Kind) || panel(SlotAt(false, 0).Kind);
+}
+
+double DoorWeight() {
+    const UnitState& u = Unit();
+    const double w = ToNumber(FormText(names::txtDoorWidth)) - 0.375;
+    double deduct = 0.375;
+    if (HasPanels()) {
+        if (u.PanelInstall != 0)
+            deduct = 0.75;
+        else if (u.AtTop == 5)
+            deduct = 2;
+    }
+    const double h = ToNumber(FormText(names::txtDrHeight)) - deduct;
+    const double area = basic::Round(w * h);
+    return basic::Round(area * (u.TvnHalf ? 0.046 : 0.035), 2);
+}
+
+int HingeCount() {
+    const int n = Ticked(names::optFrench) ? 2 : 1;
+    if (Ticked("ck3Hinges")) return 3;
+    double width, weight;
+    if (Unit().HngType == 1)
+        width = 30.75 * n, weight = 80.0 * n;
+    else if (Unit().HngType == 3)
+        width = 36.75 * n, weight = 110.0 * n;
+    else
+        return 0;
+    return DoorWeight() > weight || ToNumber(FormText(names::txtDoorWidth)) > width ? 3 : 2;
+}
+
+std::optional<int> TowelBarSpan() {
+    UnitState& u = Unit();
+    if (Ticked("optNoDoor")) return std::nullopt;
+    if (u.tbSpan != 0) return static_cast<int>(basic::Round(u.tbSpan));
+    static const std::pair<int, std::initializer_list<int>> spans[] = {
+        {18, {3, 16, 22, 24, 26}},
+        {20, {4, 17, 27}},
+        {24, {5, 18, 20, 23, 25, 28}},
+        {27, {19}},
+        {30, {21}}};
+    int span = 0;
+    for (const auto& [length, codes] : spans)
+        if (HandleIn(codes)) span = length;
+    u.tbSpan = static_cast<float>(span);
+    return span;
 }
 
 }  // namespace heavyglass::modSwingara

@@ -6,6 +6,7 @@
 // unit file and checks, and through the product steps by the shared modules.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace forms {
@@ -82,6 +83,43 @@ std::string RestoreLeadingBlank(const std::string& text);
 // A finish of an older file: "Chrome" 0, "Polished Brass" 1, "Nickel" 2,
 // "ORBz" 3, a number as it stands; -1 for any other text.
 int ColorIndexFromText(const std::string& text);
+
+// The door's hinge side against the panels beside it: the hinges stand on
+// glass (slot 0 of a hinged side is no plain wall), that panel is a
+// buttress, its step stands below the door's middle, or within reach of the
+// lower (e - 5 < h < e + 3) or the upper hinge (inclusive).
+bool HingesOnGlass();
+bool HingeSideIsButtress();
+bool ButtressBelowDoorMiddle();
+bool LowerHingeNearButtress();
+bool UpperHingeNearButtress();
+bool HingeSidePanelIsHalfInch();
+bool StrikeSidePanelIsHalfInch();
+
+// Pull families and the extra hardware.
+bool IsDeluxeHandle();
+bool IsLadderHandle();
+bool IsSquareHandle();
+bool UsesSupportBars();
+
+// The hinge notch against the standard of the duty (type 1 standard, 3
+// heavy duty; any other type is non-standard by each single measure).
+bool IsNonStandardNotchHole();
+bool IsNonStandardNotchSpan();
+bool IsNonStandardNotchEdge();
+// True for the duty's standard notch; with `quiet` false and NS_Warning 0
+// a non-standard one is told once. The result is the unit's StandardNotch.
+bool IsStandardNotch(bool quiet);
+
+// A panel stands in slot 0 on either side.
+bool HasPanels();
+// The door glass weight in pounds, and the hinges each leaf takes (2 or 3;
+// 0 for a series of no duty).
+double DoorWeight();
+int HingeCount();
+// The towel-bar span in whole inches: the stored span, else the handle's
+// standard bar (then stored); nothing without a door.
+std::optional<int> TowelBarSpan();
 
 // The save and open dialogs; the empty text when the user cancels.
 std::string AskSaveFileName(const std::string& title, const std::string& filter,

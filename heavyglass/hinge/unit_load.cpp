@@ -181,6 +181,13 @@ void LoadUnitXml(const std::string& path) {
     const UnitReader file(path);
     frmSwingara& f = ProductForm();
     SetActiveForm(&f);
+    // The form's handlers take the file's values as they come: no dialogs.
+    struct Restore {
+        bool& flag;
+        bool was;
+        ~Restore() { flag = was; }
+    } restore{f.loading, f.loading};
+    f.loading = true;
     for (forms::Form* open : std::vector<forms::Form*>(forms::host().OpenForms()))
         if (open->Name() == "StartDoor") basic::IgnoringErrors([&] { open->Unload(); });
     const ElementList list = UnitElements(f);

@@ -30,6 +30,8 @@ class SwingaraUnitFileTest : public testing::SwingaraTest {
   protected:
     // A unit with a value other than a new unit's in every element.
     void FillUnit(frmSwingara& f) {
+        host.Answer("Only the Beveled-HD Adj", "OK");
+        host.Answer("Is this an OPERABLE Transom?", "Yes");
         UnitState& u = Unit();
         u.Qty = 2;
         u.TvnHalf = u.RPnlHalf = true;
@@ -107,6 +109,18 @@ class SwingaraUnitFileTest : public testing::SwingaraTest {
         u.ordfactor = "B500";
         u.ordpart = "NXX1";  // the reader derives it again
         f.CoverText.SetText("First line\r\nSecond line");
+    }
+    // The unit as the opened form shows it: it applies its edge choices
+    // again, so their deducts follow them and the angled wall takes wall
+    // None; the first activation tells of the locked parts list and the
+    // finish's hinges.
+    void AsOpenedAgain() {
+        UnitState& u = Unit();
+        u.SleeveOverAtWall = false;
+        u.AtWall = 0;
+        u.WallGap = 0.6, u.BtmGap = 0.2625, u.TopGap = 0.75;
+        host.Answer("Parts Locked flag is ON.", "OK");
+        host.Answer("Only the Beveled-HD Adj", "OK");
     }
 };
 
@@ -225,11 +239,12 @@ TEST_F(SwingaraUnitFileTest, UnableToSaveLeavesTheQuoteRowAlone) {
 TEST_F(SwingaraUnitFileTest, AHandedOverQuoteWithKillQuoteLoadsAndLeavesTheStore) {
     Form();
     FillUnit(Form());
+    AsOpenedAgain();
+    UnitState& u = Unit();
     UnitDBase::InsertQuoteRow("20002");
     ASSERT_TRUE(SaveUnitXml("20002"));
     const std::string written = UnitXml(Form());
     Form().Unload();
-    UnitState& u = Unit();
     u.CurrentQuote = "20002";
     u.DeleteAfterLoad = true;
     ASSERT_TRUE(ImportUnit());
@@ -268,6 +283,7 @@ TEST_F(SwingaraUnitFileTest, AnotherProgramsFileLoadsNothing) {
 
 TEST_F(SwingaraUnitFileTest, AQuoteHandedToTheRunningCopyOpensSavesAndReopensWhole) {
     FillUnit(Form());
+    AsOpenedAgain();
     UnitDBase::InsertQuoteRow("20003");
     ASSERT_TRUE(SaveUnitXml("20003"));
     const std::string written = UnitXml(Form());

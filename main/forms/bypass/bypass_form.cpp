@@ -120,6 +120,12 @@ BypassForm::BypassForm(const BypassLine& l, const char* layoutDigits)
 
 void BypassForm::WireDoorUnit() {
     UnitState& u = Unit();
+    if (line.finderSetsTowelBar) {
+        stock.Command2.Click = [] {
+            Commands().ShowStockFinder();
+            TvxBypass::SetTbarLengthForWidth();
+        };
+    }
     door.txtDoorWidth.LostFocus = [this] {
         SC::CheckDoorEntry(OffersLevelOpening());
         line.convertHeight();
@@ -531,10 +537,6 @@ void BypassForm::PostFindings() const {
     const int f = Unit().FinishIndex;
     if (Unit().PostAngle == "135" && f != 0 && f != 2 && f != 6)
         SC::AddError("! 135 post not available in this color.");
-}
-
-void BypassForm::Entry(forms::TextBox& box, double UnitState::*field) {
-    AddLengthEntry(box, field);
 }
 
 std::string BypassForm::TextOf(std::string_view name) const {

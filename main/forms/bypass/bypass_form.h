@@ -141,8 +141,6 @@ class BypassForm : public ProductForm {
     // A panel element of the plan.
     PlanElement Element(const char* kind, double width, double height, int direction,
                         double rise1 = 0, double rise2 = 0, int angle = 0) const;
-    // Registers a length entry whose lost focus stores into `field`.
-    void Entry(forms::TextBox& box, double UnitState::*field);
     // The 135-post finding of the lines with a choice of corner post.
     void PostFindings() const;
     // The hardware part of a role (and the line's variant), finish-coded

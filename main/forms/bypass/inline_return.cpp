@@ -24,10 +24,10 @@ bool Posted() { return !Unit().ButtGlazed; }
 class InlineReturn : public BypassForm {
   public:
     InlineReturn(const BypassLine& l, const char* digits) : BypassForm(l, digits) {
-        Entry(inline1.Entry, &UnitState::Inline1);
-        Entry(return1.Entry, &UnitState::Return1);
-        Entry(rise1.Entry, &UnitState::Rise1);
-        Entry(rise2.Entry, &UnitState::Rise2);
+        AddLengthEntry(inline1.Entry, &UnitState::Inline1);
+        AddLengthEntry(return1.Entry, &UnitState::Return1);
+        AddLengthEntry(rise1.Entry, &UnitState::Rise1);
+        AddLengthEntry(rise2.Entry, &UnitState::Rise2);
         rise2.Entry.SetText("0");
         if (line.cornerPostChoice) {
             auto& frame = Add<forms::Frame>("Frame9", {.caption = "Post"});

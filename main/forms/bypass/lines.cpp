@@ -89,6 +89,7 @@ const BypassLine kLmb{
     .handleStyles = {4, 8, 6, 0, 5, 3, 1, 2, 9, 10, 11, 12, 13, 14, 15, 16, 17},
     .handleLineWithLength = {1, 2, 5},
     .knobOnlyForOneKnob = false,
+    .finderSetsTowelBar = false,
     .cornerPostChoice = false,
     .notice =
         "We have begun the process of phasing out Acrylic towel bars. The new standard "
@@ -131,6 +132,7 @@ const BypassLine kTvb{
     .handleStyles = {4, 1, 2, 3, 9, 10, 11, 12, 13, 14, 15, 16, 17},
     .handleLineWithLength = {1, 2, 4},
     .knobOnlyForOneKnob = true,
+    .finderSetsTowelBar = true,
     .cornerPostChoice = true,
     .notice = "",
     .thicknessCaption = true,

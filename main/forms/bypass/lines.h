@@ -54,6 +54,8 @@ struct BypassLine {
     std::array<int16_t, 3> handleLineWithLength;
     // mKnob is shown only for the single-knob styles (else always).
     bool knobOnlyForOneKnob;
+    // The stock finder is followed by the towel-bar length of the width.
+    bool finderSetsTowelBar;
     // The return layouts choose a 90 or a 135 corner post.
     bool cornerPostChoice;
     // The notice line in red (empty: none).

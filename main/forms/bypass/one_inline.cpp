@@ -18,10 +18,10 @@ class OneInline : public BypassForm {
   public:
     OneInline(const BypassLine& l, const char* digits)
         : BypassForm(l, digits), buttress_(layout == "030") {
-        Entry(panel.Entry, &UnitState::Inline1);
+        AddLengthEntry(panel.Entry, &UnitState::Inline1);
         if (buttress_) {
             rise.emplace(*this, 1, &fraPanel);
-            Entry(rise->Entry, &UnitState::Rise1);
+            AddLengthEntry(rise->Entry, &UnitState::Rise1);
             lblLev1.emplace(*this, names::lblLev1, "Level", &fraPanel);
         }
     }

@@ -31,10 +31,10 @@ class OneReturn : public BypassForm {
   public:
     OneReturn(const BypassLine& l, const char* digits)
         : BypassForm(l, digits), buttress_(layout == "050") {
-        Entry(panel.Entry, &UnitState::Return1);
+        AddLengthEntry(panel.Entry, &UnitState::Return1);
         if (buttress_) {
             rise.emplace(*this, 1, &fraPanel);
-            Entry(rise->Entry, &UnitState::Rise1);
+            AddLengthEntry(rise->Entry, &UnitState::Rise1);
             lblLev1.emplace(*this, names::lblLev1, "Level", &fraPanel);
             if (line.snapJambs)
                 ckStepover =

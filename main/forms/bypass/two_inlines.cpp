@@ -19,10 +19,10 @@ namespace SC = SharedControls;
 class TwoInlines : public BypassForm {
   public:
     TwoInlines(const BypassLine& l, const char* digits) : BypassForm(l, digits) {
-        Entry(left.Entry, &UnitState::Inline1);
-        Entry(leftRise.Entry, &UnitState::Rise1);
-        Entry(right.Entry, &UnitState::Inline2);
-        Entry(rightRise.Entry, &UnitState::Rise2);
+        AddLengthEntry(left.Entry, &UnitState::Inline1);
+        AddLengthEntry(leftRise.Entry, &UnitState::Rise1);
+        AddLengthEntry(right.Entry, &UnitState::Inline2);
+        AddLengthEntry(rightRise.Entry, &UnitState::Rise2);
     }
 
     forms::Frame& fraLeft = Add<forms::Frame>("fraLeft", {.caption = "Left"});
