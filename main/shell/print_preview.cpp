@@ -338,12 +338,17 @@ void frmRTF::DeletePagePictures(bool wait) {
         if (wait) Wait(250);
     }
     pages_.clear();
+    firstPage_.reset();
 }
 
-std::shared_ptr<draw::Picture> frmRTF::LoadPagePicture(int pageNumber) const {
+std::shared_ptr<const draw::Picture> frmRTF::LoadPagePicture(int pageNumber) const {
     if (pageNumber < 1 || pageNumber > static_cast<int>(pages_.size())) return nullptr;
+    const std::string& path = pages_[static_cast<size_t>(pageNumber - 1)];
     try {
-        return draw::Picture::Load(pages_[static_cast<size_t>(pageNumber - 1)]);
+        // The bytes this preview wrote, while the file is as it wrote it.
+        if (const std::shared_ptr<const std::string> kept = draw::SavedPageBytes(path))
+            return draw::Picture::FromBytes(*kept);
+        return draw::Picture::Load(path);
     } catch (const basic::RuntimeError&) {
         return nullptr;
     }
@@ -410,6 +415,11 @@ void frmRTF::BuildTextPages() {
                      10 + pic.PixelHeight(), draw::DT_WORDBREAK | draw::DT_NOPREFIX);
         if (Unit().InHouse && !Unit().OrderNumber.empty()) PaintOrderStamp();
         if (!SaveAsNextPage()) return;
+        // The page shown first, kept as drawn: showing it needs no decode.
+        if (i == 1) {
+            if (!firstPage_) firstPage_ = std::make_shared<draw::Picture>();
+            firstPage_->Assign(pic);
+        }
         Label3.SetCaption("of " + Number(textPageCount_));
     }
 }
@@ -562,15 +572,22 @@ void frmRTF::PaintDates() {
 }
 
 void frmRTF::ShowFirstPage() {
-    if (cmbPage.FindEntry("1") >= 0) {
-        cmbPage.SetText("1");
-        // Already showing "1": paint it all the same.
+    if (cmbPage.FindEntry("1") < 0) return;
+    // A new text runs Click, which paints the page; already showing "1",
+    // it is painted all the same.
+    if (cmbPage.Text() == "1") {
         cmbPage_Click();
+    } else {
+        cmbPage.SetText("1");
     }
 }
 
 void frmRTF::cmbPage_Click() {
-    std::shared_ptr<draw::Picture> pic = LoadPagePicture(basic::CInt(basic::Val(cmbPage.Text())));
+    const int page = basic::CInt(basic::Val(cmbPage.Text()));
+    // Paper and files take the page picture itself; the screen may take
+    // page 1 as it was drawn.
+    std::shared_ptr<const draw::Picture> pic =
+        page == 1 && firstPage_ ? firstPage_ : LoadPagePicture(page);
     draw::Picture& doc = Page();
     doc.Cls();
     if (pic) doc.PaintPicture(*pic, 0, 0);
@@ -595,7 +612,7 @@ void frmRTF::SelectPrinter(const std::string& deviceName) {
 void frmRTF::cmbMyPrinters_Click() { SelectPrinter(cmbMyPrinters.Text()); }
 
 void frmRTF::PrintPage(int pageNumber) {
-    std::shared_ptr<draw::Picture> pic = LoadPagePicture(pageNumber);
+    std::shared_ptr<const draw::Picture> pic = LoadPagePicture(pageNumber);
     if (pic)
         print::CurrentPrinter().PaintPicture(*pic, kPrintLeft, kPrintTop, kPageWidth, kPrintHeight);
 }

@@ -226,12 +226,14 @@ class frmRTF : public forms::Form {
     void DeletePagePictures(bool wait);
     void ShowFirstPage();
     void PrintPage(int pageNumber);
-    std::shared_ptr<draw::Picture> LoadPagePicture(int pageNumber) const;
+    std::shared_ptr<const draw::Picture> LoadPagePicture(int pageNumber) const;
 
     bool modified_ = false;
     bool editing_ = false;
     int textPageCount_ = 0;
     std::vector<std::string> pages_;
+    // Page 1 as drawn, while its picture file stands.
+    std::shared_ptr<draw::Picture> firstPage_;
     // The page picture of the last build that could not be written.
     std::string unwritten_;
     // The cut-sheet folder and its entries as listed for this build; empty

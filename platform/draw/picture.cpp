@@ -6,46 +6,67 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace draw {
 
 namespace {
 
-// The pixel memory of the last page-sized picture that went, kept for the
-// next one: the preview makes a new page picture each time it opens, and
-// memory fresh from the system is zeroed by it and faulted in page by page
-// on the first paint.
+// The pixel memory of the last page-sized pictures that went, kept for the
+// next ones: a cut sheet makes its page, the glass drawings and the decoded
+// pages it shows anew each time, and memory fresh from the system is zeroed
+// by it and faulted in page by page on the first paint.
 class SparePixels {
   public:
     static SparePixels& Instance() {
         static SparePixels* spare = new SparePixels;  // pictures may go at exit
         return *spare;
     }
-    // A block of at least `bytes`: the kept one when it fits without leaving
-    // more than half of itself unused.
+    // A block of at least `bytes`: the smallest kept one that fits without
+    // leaving more than half of itself unused.
     std::unique_ptr<unsigned char[]> Take(std::size_t bytes, std::size_t* capacity) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            if (block_ && bytes <= bytes_ && bytes_ <= 2 * bytes) {
-                *capacity = bytes_;
-                return std::move(block_);
+            auto best = blocks_.end();
+            for (auto it = blocks_.begin(); it != blocks_.end(); ++it)
+                if (bytes <= it->bytes && it->bytes <= 2 * bytes &&
+                    (best == blocks_.end() || it->bytes < best->bytes))
+                    best = it;
+            if (best != blocks_.end()) {
+                *capacity = best->bytes;
+                std::unique_ptr<unsigned char[]> block = std::move(best->data);
+                kept_ -= best->bytes;
+                blocks_.erase(best);
+                return block;
             }
         }
         *capacity = bytes;
         return std::unique_ptr<unsigned char[]>(new unsigned char[bytes]);
     }
+    // Keeps a block; the oldest go beyond the bound.
     void Give(std::unique_ptr<unsigned char[]> block, std::size_t bytes) {
-        if (bytes < kSmallest) return;
+        if (bytes < kSmallest || bytes > kMostKept) return;
         std::lock_guard<std::mutex> lock(mutex_);
-        block_ = std::move(block);
-        bytes_ = bytes;
+        blocks_.push_back({std::move(block), bytes});
+        kept_ += bytes;
+        while (kept_ > kMostKept) {
+            kept_ -= blocks_.front().bytes;
+            blocks_.erase(blocks_.begin());
+        }
     }
 
   private:
     static constexpr std::size_t kSmallest = 1 << 20;
+    // A few pages' worth: the page, the glass drawing and a decoded page
+    // live at once.
+    static constexpr std::size_t kMostKept = 24u << 20;
+    struct Block {
+        std::unique_ptr<unsigned char[]> data;
+        std::size_t bytes;
+    };
     std::mutex mutex_;
-    std::unique_ptr<unsigned char[]> block_;
-    std::size_t bytes_ = 0;
+    std::vector<Block> blocks_;
+    std::size_t kept_ = 0;
 };
 
 }  // namespace
@@ -99,12 +120,13 @@ Picture::~Picture() {
 }
 
 // The caller has released or keeps the old surface and context.
-void Picture::Create(int w, int h, int width, int rows) {
+void Picture::Create(int w, int h, int width, int rows, bool paintBack) {
     cr_ = nullptr;
     surface_ = nullptr;
     pixels_ = std::make_shared<Pixels>(
         cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, std::max(w, width)), std::max(h, rows));
     Adopt(SurfaceOverPixels(w, h));
+    if (!paintBack) return;
     Color c = BackColor();
     cairo_set_source_rgb(cr_, RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0);
     cairo_paint(cr_);
@@ -165,11 +187,15 @@ void Picture::ResizeTwips(double widthTwips, double heightTwips) {
            static_cast<int>(std::lround(heightTwips / kTwipsPerPixel)));
 }
 
-void Picture::Assign(const Picture& other) {
-    if (&other == this) return;
+void Picture::CreateForOverwrite(int w, int h) {
     if (cr_) cairo_destroy(cr_);
     if (surface_) cairo_surface_destroy(surface_);
-    Create(other.width_, other.height_);
+    Create(w, h, 0, 0, false);
+}
+
+void Picture::Assign(const Picture& other) {
+    if (&other == this) return;
+    CreateForOverwrite(other.width_, other.height_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr_, other.surface_, 0, 0);
     cairo_paint(cr_);

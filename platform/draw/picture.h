@@ -54,9 +54,13 @@ class Picture : public Canvas {
 
   private:
     struct Pixels;
-    // A fresh surface of w x h on the back colour, over pixel memory for at
-    // least `rows` rows of `width` pixels.
-    void Create(int w, int h, int width = 0, int rows = 0);
+    // A fresh surface of w x h on the back colour (unpainted without
+    // `paintBack`), over pixel memory for at least `rows` rows of `width`
+    // pixels.
+    void Create(int w, int h, int width = 0, int rows = 0, bool paintBack = true);
+    // Replaces the surface with an unpainted one of w x h, for a caller that
+    // writes every pixel.
+    void CreateForOverwrite(int w, int h);
     // A surface of w x h over the kept pixel memory.
     cairo_surface_t* SurfaceOverPixels(int w, int h);
     // Takes over a surface (and its size) in place of the current one.

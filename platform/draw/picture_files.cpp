@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <system_error>
@@ -61,19 +62,19 @@ void JpegErrorExit(j_common_ptr info) {
 
 void JpegSilent(j_common_ptr, int) {}
 
-// Decodes into a new ARGB32 surface; null on a damaged file. Only plain
-// locals live across the jump.
-cairo_surface_t* DecodeJpeg(const unsigned char* bytes, size_t size) {
+// Decodes into the surface that `target` makes for the picture's size (the
+// picture's own pixel memory); false on a damaged file or a size refused.
+// Only plain locals live across the jump.
+bool DecodeJpeg(const unsigned char* bytes, size_t size,
+                const std::function<cairo_surface_t*(long w, long h)>& target) {
     jpeg_decompress_struct info;
     JpegError err;
-    cairo_surface_t* volatile surface = nullptr;
     info.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = JpegErrorExit;
     err.mgr.emit_message = JpegSilent;
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&info);
-        if (surface) cairo_surface_destroy(surface);
-        return nullptr;
+        return false;
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
@@ -81,13 +82,13 @@ cairo_surface_t* DecodeJpeg(const unsigned char* bytes, size_t size) {
     info.out_color_space = JCS_EXT_BGRA;  // Cairo's byte order on little-endian
     if (!SizeFits(info.image_width, info.image_height)) {
         jpeg_destroy_decompress(&info);
-        return nullptr;
+        return false;
     }
     jpeg_start_decompress(&info);
-    surface = NewSurface(info.output_width, info.output_height);
+    cairo_surface_t* surface = target(info.output_width, info.output_height);
     if (!surface) {
         jpeg_destroy_decompress(&info);
-        return nullptr;
+        return false;
     }
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
@@ -99,7 +100,7 @@ cairo_surface_t* DecodeJpeg(const unsigned char* bytes, size_t size) {
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     cairo_surface_mark_dirty(surface);
-    return surface;
+    return true;
 }
 
 // Encoded bytes go to the file as libjpeg hands them over, through one
@@ -440,17 +441,27 @@ cairo_surface_t* DecodeBmp(const unsigned char* b, size_t size) {
 std::shared_ptr<Picture> Picture::FromBytes(const std::string& bytes) {
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     size_t n = bytes.size();
-    cairo_surface_t* s = nullptr;
     bool jpeg = n > 3 && b[0] == 0xFF && b[1] == 0xD8;
-    if (jpeg)
-        s = DecodeJpeg(b, n);
-    else if (n > 8 && std::memcmp(b, "\x89PNG", 4) == 0)
-        s = DecodePng(b, n);
-    else if (n > 2 && b[0] == 'B' && b[1] == 'M')
-        s = DecodeBmp(b, n);
-    if (!s) InvalidPicture();
-    auto pic = std::make_shared<Picture>();
-    pic->Adopt(s);
+    std::shared_ptr<Picture> pic;
+    if (jpeg) {
+        // Into pixel memory of the picture's own, which a page shown and let
+        // go hands on to the next.
+        if (!DecodeJpeg(b, n, [&](long w, long h) {
+                pic = std::make_shared<Picture>();
+                pic->CreateForOverwrite(static_cast<int>(w), static_cast<int>(h));
+                return pic->surface_;
+            }))
+            InvalidPicture();
+    } else {
+        cairo_surface_t* s = nullptr;
+        if (n > 8 && std::memcmp(b, "\x89PNG", 4) == 0)
+            s = DecodePng(b, n);
+        else if (n > 2 && b[0] == 'B' && b[1] == 'M')
+            s = DecodeBmp(b, n);
+        if (!s) InvalidPicture();
+        pic = std::make_shared<Picture>();
+        pic->Adopt(s);
+    }
     if (jpeg) {
         // A page drawn from this picture embeds the file's own JPEG data;
         // Cairo drops it as soon as the picture is drawn on.

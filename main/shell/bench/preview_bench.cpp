@@ -6,21 +6,16 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-// jpeglib.h needs <cstdio> before it.
-#include <jpeglib.h>
-
+#include "main/shell/bench/jpeg_encode_floor.h"
 #include "main/shell/pdf_word_output.h"
 #include "main/shell/print_preview.h"
 #include "main/state/shared_variables.h"
 #include "platform/draw/picture.h"
-#include "platform/draw/save_page_jpeg.h"
 
 namespace {
 
@@ -67,34 +62,6 @@ void CutSheetToPdf(const std::string& text, const std::string& pdf) {
     for (const std::string& page : preview.PagePictures()) fs::remove(page);
 }
 
-// libjpeg-turbo's own encode of one opaque BGRX page into memory.
-size_t EncodeFloor(const draw::Picture& page) {
-    jpeg_compress_struct info;
-    jpeg_error_mgr err;
-    info.err = jpeg_std_error(&err);
-    jpeg_create_compress(&info);
-    unsigned char* mem = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &mem, &size);
-    info.image_width = static_cast<JDIMENSION>(page.PixelWidth());
-    info.image_height = static_cast<JDIMENSION>(page.PixelHeight());
-    info.input_components = 4;
-    info.in_color_space = JCS_EXT_BGRX;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, draw::kPageJpegQuality, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    const unsigned char* data = page.Data();
-    while (info.next_scanline < info.image_height) {
-        auto row =
-            const_cast<JSAMPROW>(data + static_cast<size_t>(info.next_scanline) * page.Stride());
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::free(mem);
-    return size;
-}
-
 // The five pages as the path draws them: each page's text on a page-sized
 // picture in the preview's font.
 std::vector<std::shared_ptr<draw::Picture>> FloorPages(const std::string& text) {
@@ -126,7 +93,7 @@ void BM_FivePageCutSheetToPdf(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         CutSheetToPdf(text, home.pdf);
         const auto t1 = std::chrono::steady_clock::now();
-        for (const auto& page : floorPages) benchmark::DoNotOptimize(EncodeFloor(*page));
+        for (const auto& page : floorPages) benchmark::DoNotOptimize(bench::EncodePageFloor(*page));
         const auto t2 = std::chrono::steady_clock::now();
         pathTotal += Seconds(t1 - t0);
         floorTotal += Seconds(t2 - t1);

@@ -244,6 +244,28 @@ TEST_F(PreviewTest, ALogoLargerThanAPageIsRefusedOnce) {
                             "logo is used.");
 }
 
+// Opening paints page 1 once, as it was drawn, without reading its picture
+// back; choosing it again later shows the same page.
+TEST_F(PreviewTest, OpeningShowsPageOneOnceAsDrawn) {
+    frmRTF f;
+    f.Document.Canvas().EnableLog(true);
+    f.Box.SetText(PagedText(2));
+    f.Show();
+    const draw::Picture& doc = f.Document.Canvas();
+    EXPECT_EQ(f.cmbPage.Text(), "1");
+    EXPECT_EQ(LoggedCount(doc, "PaintPicture 768x1018 at 0,0"), 1);
+    const auto shown = [&] {
+        return std::string(reinterpret_cast<const char*>(doc.Data()),
+                           static_cast<size_t>(doc.Stride()) * doc.PixelHeight());
+    };
+    const std::string first = shown();
+    f.cmbPage.SetText("2");
+    EXPECT_NE(shown(), first);
+    f.cmbPage.SetText("1");
+    EXPECT_EQ(shown(), first);
+    f.Unload();
+}
+
 TEST_F(PreviewTest, InHouseOrderPagesCarryTheStampAndModified) {
     UnitState& u = Unit();
     u.InHouse = true;

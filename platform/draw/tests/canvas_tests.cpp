@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/draw/picture.h"
 
@@ -513,4 +518,37 @@ TEST(DrawPictures, ANewPageShowsNoneOfAnEarlierPagesPixels) {
         EXPECT_TRUE(white) << grow;
         fresh.Line(0, 0, fresh.PixelWidth() - 1, 999, vbRed, LineBox::BoxFill);
     }
+}
+
+// The pictures of one cut sheet (the page, a glass drawing, a page read back)
+// live at once: when they go, each hands its memory to one of the next, and
+// a picture that overwrites every pixel (a decoded page, a copy) shows
+// nothing of what the memory held.
+TEST(DrawPictures, PicturesThatWentTogetherAreMadeAgainInTheirMemory) {
+    std::vector<const unsigned char*> before;
+    std::string jpeg;
+    {
+        PixelPicture page(768, 1018), drawing(660, 733), shown(768, 1008);
+        for (PixelPicture* p : {&page, &drawing, &shown}) {
+            p->Line(0, 0, p->PixelWidth() - 1, p->PixelHeight() - 1, vbRed, LineBox::BoxFill);
+            before.push_back(p->Data());
+        }
+        const PixelPicture white(768, 1018);
+        const std::string path = ::testing::TempDir() + "/kept_memory_page.jpg";
+        white.SaveJpeg(path, 100, &jpeg);
+        std::remove(path.c_str());
+    }
+    PixelPicture page(768, 1018), drawing(660, 733);
+    std::shared_ptr<Picture> read = Picture::FromBytes(jpeg);
+    Picture copy;
+    copy.Assign(page);
+    std::vector<const unsigned char*> after = {page.Data(), drawing.Data(), read->Data(),
+                                               copy.Data()};
+    int reused = 0;
+    for (const unsigned char* p : after) reused += std::count(before.begin(), before.end(), p) > 0;
+    EXPECT_GE(reused, 3);
+    EXPECT_EQ(read->Point(0, 0), vbWhite);
+    EXPECT_EQ(read->Point(767, 1017), vbWhite);
+    EXPECT_EQ(copy.Point(100, 100), vbWhite);
+    EXPECT_EQ(page.Point(767, 1017), vbWhite);
 }

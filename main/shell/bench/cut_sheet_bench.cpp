@@ -1,0 +1,189 @@
+// Real cut sheets as a dealer pays for them: on a configured form, Print Cut
+// Sheet (the price again, the text composed, the preview drawing and saving
+// its page pictures), then Save as PDF in the preview. Three sheets on the
+// delivered sample catalogue: the framed door and inline (one page), the
+// frameless door with a C-pull and its wall out of plumb (three pages: the
+// text and the door's and the panel's drawings), and the seven-page sample
+// (six text pages of the preview test's sheet and the drawn C-pull door).
+// The floor, measured in the same iterations, is libjpeg-turbo encoding the
+// same pages into memory; "ratio" is path time over floor time. The pauses
+// of the preview as it closes come after the PDF and are not timed.
+//
+//   build/bench/cut_sheet_bench --benchmark_repetitions=5
+//       --benchmark_report_aggregates_only=true
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "main/forms/product_form.h"
+#include "main/library/cut_sheet_documents.h"
+#include "main/shell/bench/dealer_session.h"
+#include "main/shell/bench/jpeg_encode_floor.h"
+#include "main/shell/print_preview.h"
+#include "main/state/shared_variables.h"
+#include "main/state/testing/program_folder_fixture.h"
+#include "main/state/unit_dbase.h"
+#include "platform/draw/picture.h"
+#include "platform/forms/host.h"
+#include "platform/forms/testing/test_host.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+using bench::Click;
+using bench::Pick;
+using bench::Type;
+
+std::string SampleSheet() {
+    std::ifstream in(std::string(QUORVEX_SOURCE_DIR) + "/main/shell/tests/preview_cutsheet.txt",
+                     std::ios::binary);
+    std::ostringstream lf;
+    lf << in.rdbuf();
+    // Lines end as the text writers end them.
+    std::string crlf;
+    for (char c : lf.str()) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    return crlf;
+}
+
+// Hubara started once on a program folder of its own, the main menu shown;
+// the dialogs the configurations open are answered as a dealer answers them.
+class Session {
+  public:
+    static Session& Get() {
+        static Session* session = new Session;  // lives to the end of the run
+        return *session;
+    }
+
+    // Opens `form` and enters a door and inline panel 30 + 20 wide.
+    forms::Form& Open(const char* form, bool framed, bool plumb) {
+        if (open_) open_->Unload();
+        host_.Answer("Enter Level Opening", "50");
+        forms::OpenForm(form);
+        forms::Form& f = *host_.ActiveForm();
+        open_ = &f;
+        Type(f, "txtDoorWidth", "30");
+        Type(f, "cmbUnitHeight", "70.9375");
+        Click(f, framed ? "optFramed" : "optFrameless");
+        if (!framed) Click(f, "optCPull");
+        if (plumb) Click(f, "lblPlm1");
+        Pick(f, "cmbColors", "Silver");
+        Pick(f, "DrGlass1", "Clear");
+        if (framed) Pick(f, "DrBead", "1/4");
+        Pick(f, "PnGlass1", "Clear");
+        Click(f, "Price");
+        return f;
+    }
+
+    // One run of `path`, which ends in the preview; the time from its start
+    // to the saved PDF. With `floor` the pages are kept as pictures.
+    double Run(const std::function<void()>& path,
+               std::vector<std::shared_ptr<draw::Picture>>* floor = nullptr) {
+        floor_ = floor;
+        const auto t0 = Clock::now();
+        path();
+        // As the hosts do once an event is done: the closed preview goes.
+        host_.CollectUnloaded();
+        if (!saved_) throw std::runtime_error("the preview saved no PDF");
+        const double s = Seconds(*saved_ - t0);
+        saved_.reset();
+        return s;
+    }
+
+    forms::Form& Form() { return *open_; }
+
+  private:
+    Session() {
+        host_.AnswerOthers(std::string("No"));
+        host_.onModal = [this](forms::Form& f) { Answer(f); };
+        bench::StartToMainMenu(home_);
+        hubara::PreviewHooks().Wait = [](int) {};
+    }
+
+    void Answer(forms::Form& f) {
+        if (f.Name() == "Options3") {
+            Click(f, "OptCp", 0);
+        } else if (f.Name() == "frmPlm") {
+            Pick(f, "cmbSlope1", "1/4");
+            Click(f, "Command1");
+        } else if (auto* preview = dynamic_cast<hubara::frmRTF*>(&f)) {
+            host_.QueueFile(pdf_);
+            preview->mnuPDFSave.UserClick();
+            saved_ = Clock::now();
+            if (floor_) {
+                floor_->clear();
+                for (const std::string& page : preview->PagePictures())
+                    floor_->push_back(draw::Picture::Load(page));
+            }
+            preview->Close.UserClick();
+        }
+    }
+
+    hubara::testing::ProgramFolderFixture home_;
+    const std::string pdf_ = home_.Path("cut.pdf");
+    forms::testing::TestHost host_;
+    forms::ScopedHost scope_{host_};
+    forms::Form* open_ = nullptr;
+    std::optional<Clock::time_point> saved_;
+    std::vector<std::shared_ptr<draw::Picture>>* floor_ = nullptr;
+};
+
+void Measure(benchmark::State& state, const std::function<void()>& path) {
+    Session& s = Session::Get();
+    std::vector<std::shared_ptr<draw::Picture>> pages;
+    s.Run(path, &pages);
+    double pathTotal = 0, floorTotal = 0;
+    for (auto _ : state) {
+        const double walk = s.Run(path);
+        const auto t0 = Clock::now();
+        for (const auto& page : pages) benchmark::DoNotOptimize(bench::EncodePageFloor(*page));
+        floorTotal += Seconds(Clock::now() - t0);
+        pathTotal += walk;
+        state.SetIterationTime(walk);
+    }
+    state.counters["pages"] = static_cast<double>(pages.size());
+    state.counters["floor_ms"] =
+        benchmark::Counter(floorTotal * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = floorTotal > 0 ? pathTotal / floorTotal : 0;
+}
+
+void PrintCutSheet() { Click(Session::Get().Form(), "Command1"); }
+
+void BM_OnePageCutSheet(benchmark::State& state) {
+    Session::Get().Open("Fhd035f", true, false);
+    Measure(state, PrintCutSheet);
+}
+
+void BM_ThreePageCutSheet(benchmark::State& state) {
+    Session::Get().Open("Fhd035f", false, true);
+    Measure(state, PrintCutSheet);
+}
+
+// The sample's text in place of the form's, as the text writers hand it to
+// the preview, beside the form's drawn door.
+void BM_SevenPageSample(benchmark::State& state) {
+    Session::Get().Open("Fhd035f", false, false);
+    auto& show = hubara::SharedControls::Documents().ShowPreviewForm;
+    const auto formText = show;
+    const std::string text = SampleSheet();
+    show = [&](const std::string&) { formText(text); };
+    Measure(state, PrintCutSheet);
+    show = formText;
+}
+
+// A warm-up first: the first sheet of a run loads fonts and settings.
+BENCHMARK(BM_OnePageCutSheet)->Unit(benchmark::kMillisecond)->UseManualTime()->MinWarmUpTime(0.3);
+BENCHMARK(BM_ThreePageCutSheet)->Unit(benchmark::kMillisecond)->UseManualTime()->MinWarmUpTime(0.3);
+BENCHMARK(BM_SevenPageSample)->Unit(benchmark::kMillisecond)->UseManualTime()->MinWarmUpTime(0.3);
+
+}  // namespace
