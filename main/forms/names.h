@@ -120,6 +120,8 @@ inline constexpr std::string_view lblPlm3 = "lblPlm3";
 inline constexpr std::string_view lblPlm4 = "lblPlm4";
 inline constexpr std::string_view lblLev1 = "lblLev1";
 inline constexpr std::string_view lblLev2 = "lblLev2";
+inline constexpr std::string_view lblLev3 = "lblLev3";
+inline constexpr std::string_view lblLev4 = "lblLev4";
 inline constexpr std::string_view lblWall1 = "lblWall1";
 inline constexpr std::string_view lblWall2 = "lblWall2";
 
@@ -135,6 +137,8 @@ inline constexpr std::string_view PG3W = "PG3W";
 inline constexpr std::string_view PG3H = "PG3H";
 inline constexpr std::string_view PG4W = "PG4W";
 inline constexpr std::string_view PG4H = "PG4H";
+inline constexpr std::string_view PG5W = "PG5W";
+inline constexpr std::string_view PG5H = "PG5H";
 
 // Prices.
 inline constexpr std::string_view Frame8 = "Frame8";

@@ -223,15 +223,15 @@ void ProductForm::WirePickers() {
     picked(names::lblLev1, [] { Commands().PickLevel(Unit().Slope1); });
     picked(names::lblLev2, [] { Commands().PickLevel(Unit().Slope2); });
     // The towel bar must fit the glass of the panel that carries it.
-    picked(names::lblTB1, [this] {
-        Commands().PickTowelBar(Unit().TowelBar1,
-                                SC::ParseDimensionOrZero(Get<Label>(names::PG1W).Caption()));
-    });
-    picked(names::lblTB2, [this] {
-        Label* glass = Find<Label>(names::PG2W);
-        Commands().PickTowelBar(Unit().TowelBar2,
-                                SC::ParseDimensionOrZero(glass ? glass->Caption() : ""));
-    });
+    auto towelBar = [this](int bar, int16_t UnitState::*length) {
+        return [this, bar, length] {
+            Label* glass = Find<Label>(names::PanelGlassWidth(TowelBarGlass(bar)));
+            Commands().PickTowelBar(Unit().*length,
+                                    SC::ParseDimensionOrZero(glass ? glass->Caption() : ""));
+        };
+    };
+    picked(names::lblTB1, towelBar(1, &UnitState::TowelBar1));
+    picked(names::lblTB2, towelBar(2, &UnitState::TowelBar2));
     for (std::string_view name : kPickerLabels) {
         if (auto* label = Find<Label>(name)) {
             Default(label->MouseMove, [label](int, int, double, double) {

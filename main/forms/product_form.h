@@ -57,6 +57,8 @@ class ProductForm : public forms::Form {
     // The adjustable-post flag the colour handler passes: True keeps the
     // adjustable post available with Satin Silver.
     virtual bool KeepsAdjustablePost() const { return false; }
+    // The panel glass (PG<n>W) whose width bounds towel bar 1 or 2.
+    virtual int TowelBarGlass(int bar) const { return bar; }
 
     // The line's stock test (the door bead's GotFocus runs it too).
     virtual void StockTest() {}

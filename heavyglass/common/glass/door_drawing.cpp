@@ -10,6 +10,7 @@
 #include "heavyglass/common/glass/door_lite.h"
 #include "heavyglass/common/glass/lite_drawing.h"
 #include "heavyglass/common/glass/lite_rules.h"
+#include "heavyglass/common/state/settings_values.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
 
@@ -50,6 +51,7 @@ class DoorPainter {
         Vertical(260, 110 - to_, false, rightLength,
                  d_.PanelHeight + d_.BottomLevelCondition + (hinged_ ? d_.TopLevelCondition : 0));
         if (!hinged_) {
+            if (d_.DoorPart == "Door") HangerHoles();
             Notes();
             k_.TopDownView(across, 0, 0);
             return;
@@ -210,6 +212,43 @@ class DoorPainter {
         }
         k_.Font(8);
         k_.Centred(170, yU + th, "1/2\" holes");
+    }
+
+    // The roller leaf's hanger holes at both top corners, with their
+    // distances on the handle's side.
+    void HangerHoles() {
+        const std::string section = glass::ProgramSection();
+        const double down = Settings::Number(section, "NchDown", "4");
+        const double span = Settings::Number(section, "NchSpan", "3.4375");
+        const double edge = Settings::Number(section, "NchEdge", "4.375");
+        const double hole = Settings::Number(section, "NchHole", "0.625");
+        const double g = down > 6 ? 20 : 14, h = g + std::round(span * 6), l = std::round(edge * 6);
+        const bool handleLeft = HandleLeftChosen();
+        k_.Font(8);
+        const double th = k_.TextHeight();
+        for (const bool left : {true, false}) {
+            const double x0 = left ? 80 : 260, dir = left ? 1 : -1, hx = x0 + dir * l;
+            k_.Circle(hx, 110 + g);
+            k_.Circle(hx, 110 + h);
+            k_.Line(x0, 110 + g, x0, 95, 1, LiteDrawing::Dot);
+            k_.Line(hx, 110 + g, hx, 95, 1, LiteDrawing::Dot);
+            k_.Line(x0, 95, hx, 95, 1, LiteDrawing::Dot);
+            const std::string e = LiteDrawing::DimensionText(edge);
+            k_.Print(left ? hx - k_.TextWidth(e) : hx + 5, 85 - th / 2, e);
+            k_.Line(hx, 110 + h, hx, 110 + h - 20, 1, LiteDrawing::Dot);
+            if (left != handleLeft) continue;
+            const double side = x0 - dir * 15, spanX = x0 - dir * (left ? 8 : 7);
+            k_.Line(x0, 110, side, 110, 1, LiteDrawing::Dot);
+            k_.Line(hx, 110 + g, side, 110 + g, 1, LiteDrawing::Dot);
+            const std::string d = LiteDrawing::DimensionText(DrawDoor::HangerHoleDown());
+            k_.Print(left ? side - k_.TextWidth(d) : side + 5, 110 + g - 6 - th, d);
+            k_.Line(side, 110, side, 110 + g);
+            k_.Line(hx, 110 + h, spanX, 110 + h, 1, LiteDrawing::Dot);
+            const std::string sp = LiteDrawing::DimensionText(span);
+            k_.Print(left ? spanX - 1 - k_.TextWidth(sp) : spanX + 1 + 5, 110 + h - 2 - th, sp);
+            k_.Line(spanX, 110 + h, spanX, 110 + h - 20);
+        }
+        k_.Centred(170, 110 + g + span / 2, LiteDrawing::DimensionText(hole) + "\" holes");
     }
 
     void Notes() {

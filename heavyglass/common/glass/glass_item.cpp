@@ -284,7 +284,7 @@ bool PanelDocument(Writer& w, const PanelLite& p, std::string* error) {
         pugi::xml_node holes = w.Container("Holes");
         if (Rules().RailHoles) {
             const std::string doorSide = SideName(p.DoorEdge());
-            const double drop = Settings::Number(ProgramSection(), "NchDown", "4");
+            const double drop = p.RailHoleDrop();
             const double edge = Settings::Number(ProgramSection(), "PnlEdge", "1.25");
             const double span = Settings::Number(ProgramSection(), "PnlSpan", "18");
             const int rail = p.CarriesRail() ? p.RailHoleCount() : 0;

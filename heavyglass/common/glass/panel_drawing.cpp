@@ -3,6 +3,7 @@
 // toward its sign, the cut sizes, miters, clamps, hinges, towel-bar and
 // robe-hook holes, the notes and the top-down view. Told for the left lite;
 // the right lite is its mirror, with the door-side edge on its left.
+#include <algorithm>
 #include <cmath>
 
 #include "heavyglass/common/glass/lite_drawing.h"
@@ -198,10 +199,11 @@ class PanelPainter {
             if (hinged_) {
                 const double spacing = n / (count + 1);
                 P = 6 * c.Distance > spacing ? spacing : 6 * c.Distance;
-                for (const LiteFitting& o : p_.Clamps())
-                    if (&o != &c && o.Location == edge && o.From == c.From &&
-                        o.Distance < c.Distance)
-                        P *= 2;
+                const bool behind =
+                    std::any_of(p_.Clamps().begin(), p_.Clamps().end(), [&](const LiteFitting& o) {
+                        return o.Location == edge && o.From == c.From && o.Distance < c.Distance;
+                    });
+                if (behind) P *= 2;
             } else {
                 const double fallback = edge == Bottom  ? b_ / 3
                                         : edge == Seat1 ? s1_ - 20

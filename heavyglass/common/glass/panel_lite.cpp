@@ -1,11 +1,15 @@
 #include "heavyglass/common/glass/panel_lite.h"
 
+#include "heavyglass/common/form/form_names.h"
+#include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/glass/lite_rules.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/state/vocabulary.h"
 #include "platform/basic/numbers.h"
+#include "platform/forms/control.h"
+#include "platform/forms/form.h"
 
 namespace heavyglass {
 
@@ -88,6 +92,16 @@ int PanelLite::RailHoleCount() const {
     const double b = PanelWidth + PanelStep1;
     if (b > edge + span + 6 - wallPlumb) return 2;
     return b > edge + 1 ? 1 : 0;
+}
+
+double PanelLite::RailHoleDrop() const {
+    auto formNumber = [](const char* name) {
+        forms::Form* form = ActiveWindow();
+        forms::Control* c = form ? form->Find(name) : nullptr;
+        return c ? basic::Val(c->Get(c->DefaultProperty()).value_or("")) : 0.0;
+    };
+    return formNumber(names::txtUnitHeight) - formNumber(names::txtDrHeight) +
+           Settings::Number(glass::ProgramSection(), "NchDown", "4") - SharedVariables::Unit().TopGap;
 }
 
 void PanelLite::ProcessData() {

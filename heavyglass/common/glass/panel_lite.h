@@ -55,6 +55,7 @@ class PanelLite : public GlassPiece {
     // The roller bypass's rail holes through the fixed, extra and return
     // panels, and their drop below the top of the glass.
     int RailHoleCount() const;
+    double RailHoleDrop() const;
     bool CarriesRail() const;
 
   private:

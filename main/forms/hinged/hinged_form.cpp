@@ -44,6 +44,15 @@ std::string ConditionCaption(const char* plain, const char* prefix, double value
     return value == 0 ? std::string(plain) : prefix + SC::FormatDimension(value);
 }
 
+// A control of `form` named as a row names it: "optHngLeft", or a member of
+// a control array, "optThold(6)".
+forms::Control* RowControl(const forms::Form& form, std::string_view name) {
+    const size_t open = name.find('(');
+    if (open == std::string_view::npos || name.back() != ')') return form.Find(name);
+    const std::string index(name.substr(open + 1, name.size() - open - 2));
+    return form.Find(name.substr(0, open), std::stoi(index));
+}
+
 }  // namespace
 
 HingedPricing& HingedPrices() {
@@ -75,6 +84,9 @@ void HingedForm::HybridWallJambsAndStrike() const {
     HybridStrikeParts();
 }
 
+HingedForm::HingedForm(std::string name, std::string caption, FrameRow row)
+    : ProductForm(std::move(name), std::move(caption)), row_(std::move(row)) {}
+
 bool HingedForm::IsHybrid() const { return IsHybridDoorForm(Name()); }
 
 void HingedForm::SetUpForm() {
@@ -84,6 +96,29 @@ void HingedForm::SetUpForm() {
         SC::InitHingeForm();
     }
     if (!Find(names::optPost90)) Unit().PostAngle = "NONE";
+    SetToolTips();
+    // The return-location options stand in the frame the row names.
+    if (auto* side = Find(names::optRtnLeft); side && !row_.locationCaption.empty()) {
+        if (auto* frame = dynamic_cast<forms::Frame*>(side->Container()))
+            frame->SetCaption(std::string(row_.locationCaption));
+    }
+}
+
+void HingedForm::SetToolTips() {
+    for (const auto* list : {&row_.levels, &row_.plumbs, &row_.toolTips}) {
+        for (const FrameRow::Tipped& t : *list) {
+            if (t.toolTip.empty()) continue;
+            if (forms::Control* c = Find(t.label)) c->SetToolTipText(std::string(t.toolTip));
+        }
+    }
+}
+
+void HingedForm::SetDefaults() {
+    for (std::string_view name : row_.loadDefaults) {
+        forms::Control* c = RowControl(*this, name);
+        if (auto* option = dynamic_cast<OptionButton*>(c)) option->SetValue(true);
+        if (auto* box = dynamic_cast<CheckBox*>(c)) box->SetValue(forms::vbChecked);
+    }
 }
 
 // The hybrid door is frameless, in four finishes set directly, with 3/8
@@ -109,7 +144,12 @@ void HingedForm::SetUpHybrid() {
 }
 
 void HingedForm::Form_Activate() {
+    UnitState& u = Unit();
+    if (row_.NotchCount) u.NotchCount = *row_.NotchCount;
+    if (row_.ButtressCount) u.ButtressCount = *row_.ButtressCount;
     ProductForm::Form_Activate();
+    if (auto* frame = Find(names::Tholds); frame && row_.thresholds)
+        frame->SetVisible(*row_.thresholds);
     if (IsHybrid() && firstOpen) {
         firstOpen = false;
         // Opens the handle dialog on its C-pull page.
@@ -173,6 +213,8 @@ void HingedForm::ShowConditionCaptions() {
         {names::lblPlm4, "Plumb", "P ", &UnitState::Plumb4},
         {names::lblLev1, "Level", "S ", &UnitState::Slope1},
         {names::lblLev2, "Level", "S ", &UnitState::Slope2},
+        {names::lblLev3, "Level", "S ", &UnitState::Slope3},
+        {names::lblLev4, "Level", "S ", &UnitState::Slope4},
     };
     const UnitState& u = Unit();
     for (const Condition& c : kConditions) {
@@ -180,6 +222,14 @@ void HingedForm::ShowConditionCaptions() {
         if (l && ShowsCondition(c.label))
             l->SetCaption(ConditionCaption(c.plain, c.prefix, u.*c.value));
     }
+}
+
+int HingedForm::TowelBarGlass(int bar) const {
+    const std::string_view label = bar == 1 ? names::lblTB1 : names::lblTB2;
+    for (const FrameRow::TowelBar& t : row_.towelBars) {
+        if (t.label == label) return t.glass;
+    }
+    return bar;
 }
 
 void HingedForm::UpdateTowelBars() {
@@ -255,7 +305,22 @@ void HingedForm::setPanels() {
 }
 
 void HingedForm::lblOpen_Click() {
-    if (auto* box = Find<forms::TextBox>(names::txtInline)) SC::AskLevelOpening(*box);
+    using forms::TextBox;
+    const std::vector<std::string_view>& boxes = row_.openingBoxes;
+    switch (row_.opening) {
+        case FrameRow::Opening::One:
+            if (auto* box = boxes.empty() ? nullptr : Find<TextBox>(boxes[0]))
+                SC::AskLevelOpening(*box);
+            break;
+        case FrameRow::Opening::Split:
+            if (boxes.size() < 2) break;
+            if (auto* a = Find<TextBox>(boxes[0]), *b = Find<TextBox>(boxes[1]); a && b)
+                SC::AskLevelOpeningEqual(*a, *b);
+            break;
+        case FrameRow::Opening::NoHandler:
+        case FrameRow::Opening::None:
+            break;
+    }
 }
 
 void HingedForm::StockTest() {

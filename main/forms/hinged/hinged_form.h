@@ -18,6 +18,7 @@
 
 #include "main/forms/blocks/entries.h"
 #include "main/forms/blocks/options.h"
+#include "main/forms/hinged/frame_row.h"
 #include "main/forms/hinged/plan_panels.h"
 #include "main/forms/product_form.h"
 #include "main/library/plan_model.h"
@@ -53,7 +54,7 @@ HingedPricing& HingedPrices();
 
 class HingedForm : public ProductForm {
   public:
-    using ProductForm::ProductForm;
+    HingedForm(std::string name, std::string caption, FrameRow row = {});
 
     void Display() override;
     void LiveErrors() override;
@@ -65,16 +66,22 @@ class HingedForm : public ProductForm {
     void lblOpen_Click() override;
     void StockTest() override;
     void Form_Activate() override;
+    bool OffersLevelOpening() const override { return row_.doorWidthChains; }
+    bool KeepsAdjustablePost() const override { return row_.KeepsAdjustablePost; }
+    int TowelBarGlass(int bar) const override;
 
     // The Drawing.dat section of the unit's sketch ("D035LR").
     virtual std::string LayoutKey() const = 0;
 
     bool IsHybrid() const;
+    const FrameRow& Row() const { return row_; }
 
   protected:
     // InitHingeForm, or the hybrid set-up; PostAngle "NONE" on forms without
     // a post.
     void SetUpForm() override;
+    // The row's load defaults, in order.
+    void SetDefaults() override;
     // A unit not yet reset (the first of a run) has no threshold chosen; the
     // forms that call this size and cut it for the standard one, as every
     // later unit after the reset.
@@ -95,8 +102,6 @@ class HingedForm : public ProductForm {
     // with the prompt, the level opening.
     virtual void SetOpenings();
     void ShowOpening();
-    // The panel glass that towel bar 1 or 2 hangs on (its width limits it).
-    virtual int TowelBarGlass(int bar) const { return bar; }
     // Whether Display shows the picked value in a condition label's caption.
     virtual bool ShowsCondition(std::string_view /*label*/) const { return true; }
     // Enabling that depends on the options (after the sizes).
@@ -173,6 +178,8 @@ class HingedForm : public ProductForm {
     void ShowConditionCaptions();
     void UpdateTowelBars();
     void SetUpHybrid();
+    void SetToolTips();
+    FrameRow row_;
     std::vector<Panel> panels_;
     using EntryCheck = std::function<void()>;
     std::vector<EntryCheck> entryChecks_;

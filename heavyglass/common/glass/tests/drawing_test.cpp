@@ -153,12 +153,31 @@ TEST_F(DrawingTest, PanelFittingsAndTheTopDownView) {
     EXPECT_TRUE(out.Has("Print \"1/2\" Holes\""));
 }
 
+TEST_F(DrawingTest, ClampsAlongAnEdgeShareItsLength) {
+    DrawRightPanel p = Plain<DrawRightPanel>(36, 72);
+    for (float d : {10.0f, 20.0f, 30.0f}) p.AddClip(1, 4, 1, d);
+    Drawn out(p);
+    // Each at most 180 / 4 = 45 pixels in; the later two doubled once.
+    EXPECT_TRUE(out.Has("Line 124,554-124,530"));
+    EXPECT_EQ(std::count_if(out.picture.Log().begin(), out.picture.Log().end(),
+                            [](const std::string& l) { return l.find("Line 169,554") == 0; }),
+              2);
+}
+
 TEST_F(DrawingTest, RollerLitesSlantLess) {
     ProgramRun roller{kGlidara};
     DrawDoor d = Plain<DrawDoor>(31, 79.625f);
     d.PlumbConditionR = 0.25f;
     Drawn out(d);
     EXPECT_TRUE(out.Has("Line 264.8,110-260,542", {"width=2"}));
+    EXPECT_FALSE(out.Has("Circle 106,124"));
+    DrawDoor leaf = Plain<DrawDoor>(31, 79.625f);
+    leaf.DoorPart = "Door";
+    Drawn hung(leaf);
+    EXPECT_TRUE(hung.Has("Circle 106,124"));  // 4 3/8 in, 14 below the top
+    EXPECT_TRUE(hung.Has("Circle 106,145"));  // 3 7/16 lower
+    EXPECT_TRUE(hung.Has("Circle 234,124"));
+    EXPECT_TRUE(hung.Has("Print \"5/8\" holes\""));
 }
 
 }  // namespace

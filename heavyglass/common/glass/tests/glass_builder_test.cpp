@@ -181,6 +181,21 @@ TEST_F(GlassBuilderTest, ADoorHungBehindANegativePostStillGetsItsNotches) {
     EXPECT_EQ(p.prcFabHoles(), 2 * static_cast<int>(p.Hinges().size()));
 }
 
+// The left panels are built before the door: the first build already
+// hangs the door on the panel by the door's own glass height.
+TEST_F(GlassBuilderTest, ADoorHungOnALeftPanelAtTheFirstBuild) {
+    UnitState& u = SharedVariables::Unit();
+    u.LeftSlots[0] = Slot("Lev Inline", 20, 180);
+    u.LeftSlots[1].Kind = "Wall";
+    Names();
+    const PanelLite& p = At<PanelLite>(0);
+    ASSERT_EQ(p.Hinges().size(), 2u);
+    EXPECT_EQ(p.Hinges()[0].From, 3);
+    EXPECT_FLOAT_EQ(p.Hinges()[0].Distance, 8);  // 80 - (79.625 + 0.375) + 8
+    EXPECT_FLOAT_EQ(p.Hinges()[1].Distance, 8.375f);
+    EXPECT_EQ(p.Hinges()[0].Type, 3);
+}
+
 TEST_F(GlassBuilderTest, TransomWithoutItsClampsBuildsWithout) {
     UnitState& u = SharedVariables::Unit();
     form.Transom = true;

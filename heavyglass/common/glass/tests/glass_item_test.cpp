@@ -135,6 +135,15 @@ TEST_P(GlassItemTest, AFailedSaveNamesTheFileAndLeavesNoHalfFile) {
     EXPECT_STREQ(back.child("GlassItem").child_value("Top"), "36");
 }
 
+TEST(RollerGlassItem, TheFixedPanelsRailHoles) {
+    ProgramRun run{kGlidara};
+    DrawLeftPanel p = Plain<DrawLeftPanel>(30, 72);
+    p.PanelType = "Fixed";
+    auto doc = Doc(p);
+    EXPECT_EQ(Details(*doc, "Holes"), (std::vector<std::string>{"0.625 4 Top 1.25 Right",
+                                                                "0.625 4 Top 19.25 Right"}));
+}
+
 class HingedGlassItem : public ::testing::Test {
   protected:
     ProgramRun run{kSwingara};
@@ -178,6 +187,17 @@ TEST_F(HingedGlassItem, TaperedDoorAndTheStockGate) {
     EXPECT_FALSE(gated->child("GlassItem").first_child());
     modINI::WriteIni("Swingara", "StockDxf", "1", Start().SettingsPath);
     EXPECT_TRUE(Doc(kd)->child("GlassItem").child("LineNumber"));
+}
+
+// An offset clip is priced as a hole but is not drilled: the vocabulary
+// gives it neither a hole nor an inset, so the factory gets no position.
+TEST_F(HingedGlassItem, AnOffsetClipCountsButHasNoPosition) {
+    DrawRightPanel p = Plain<DrawRightPanel>(36, 72);
+    p.AddClip(19, 4, 1, 6);
+    p.AddClip(11, 4, 1, 20);
+    auto doc = Doc(p);
+    EXPECT_STREQ(doc->child("GlassItem").child_value("HoleCount"), "2");
+    EXPECT_EQ(Details(*doc, "Holes"), (std::vector<std::string>{"0.75 20 Left 1 Bottom"}));
 }
 
 TEST_F(HingedGlassItem, TransomClampsAndLargeWallHoles) {

@@ -22,7 +22,6 @@ namespace SC = SharedControls;
 using namespace door_alone;
 using names::kThold119;
 using names::kThold124;
-using names::kTholdNone;
 
 namespace {
 
@@ -71,11 +70,6 @@ void WallJambLine(double length) {
 }
 
 }  // namespace door_alone
-
-void DoorAloneForm::Form_Activate() {
-    HingedForm::Form_Activate();
-    if (auto* frame = Find(names::Tholds)) frame->SetVisible(true);
-}
 
 void DoorAloneForm::DisplayStockCheck() {
     UnitState& u = Unit();
@@ -137,8 +131,8 @@ void DoorAloneForm::AdaptorHardware(int count) {
         SC::PartCode("DoorAdaptorHardware") + Hardware::FinishDigit(Unit().FinishIndex, -1), count);
 }
 
-DoorWithHeightsForm::DoorWithHeightsForm(std::string name, std::string caption)
-    : DoorAloneForm(std::move(name), std::move(caption)) {
+DoorWithHeightsForm::DoorWithHeightsForm(std::string name, std::string caption, FrameRow row)
+    : DoorAloneForm(std::move(name), std::move(caption), std::move(row)) {
     threshold.optThold.OnClick([this](int index) { ThresholdClick(index); });
 }
 

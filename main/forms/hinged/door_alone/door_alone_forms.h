@@ -21,7 +21,6 @@ namespace hubara {
 class DoorAloneForm : public HingedForm {
   public:
     using HingedForm::HingedForm;
-    void Form_Activate() override;
 
     blocks::DoorUnit unit{*this};
     forms::CheckBox& optHH = blocks::Check(*this, names::optHH, "Heavy Header");
@@ -55,7 +54,7 @@ class DoorAloneForm : public HingedForm {
 // that keeps a stock height when the threshold changes.
 class DoorWithHeightsForm : public DoorAloneForm {
   public:
-    DoorWithHeightsForm(std::string name, std::string caption);
+    DoorWithHeightsForm(std::string name, std::string caption, FrameRow row);
 
   protected:
     using Heights = std::array<double, 5>;

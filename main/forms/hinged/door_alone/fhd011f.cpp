@@ -22,7 +22,6 @@ namespace SC = SharedControls;
 using door_alone::WallJambLine;
 using names::kThold119;
 using names::kThold124;
-using names::kTholdNone;
 
 class Fhd011f : public DoorWithHeightsForm {
   public:
@@ -45,7 +44,9 @@ class Fhd011f : public DoorWithHeightsForm {
     std::string ThresholdNote() const override;
 };
 
-Fhd011f::Fhd011f() : DoorWithHeightsForm("Fhd011f", "Lumora Hinge  Fhd011") {}
+Fhd011f::Fhd011f()
+    : DoorWithHeightsForm("Fhd011f", "Lumora Hinge  Fhd011",
+                          {.loadDefaults = {"optThold(6)", "optHngLeft"}, .thresholds = true}) {}
 
 void Fhd011f::SetDefaults() {
     UnitState& u = Unit();
@@ -54,8 +55,7 @@ void Fhd011f::SetDefaults() {
         u.UnitHeight -= 1.1875;
         unit.door.cmbUnitHeight.SetText(basic::Str(u.UnitHeight));
     }
-    threshold.optThold(kThold124).SetValue(true);
-    hinge.optHngLeft.SetValue(true);
+    HingedForm::SetDefaults();
 }
 
 double Fhd011f::ThresholdAmount() const {

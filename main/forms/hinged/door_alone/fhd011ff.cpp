@@ -23,7 +23,6 @@ using door_alone::StandardHeaderLine;
 using door_alone::WallJambLine;
 using names::kThold119;
 using names::kThold124;
-using names::kTholdNone;
 
 class Fhd011Ff : public DoorAloneForm {
   public:
@@ -48,7 +47,9 @@ class Fhd011Ff : public DoorAloneForm {
     void CutList() override;
 };
 
-Fhd011Ff::Fhd011Ff() : DoorAloneForm("Fhd011Ff", "Lumora Hinge Fhd011f") {
+Fhd011Ff::Fhd011Ff()
+    : DoorAloneForm("Fhd011Ff", "Lumora Hinge Fhd011f",
+                    {.loadDefaults = {"optThold(6)"}, .thresholds = true}) {
     // The 119 threshold changes nothing on French doors.
     threshold.optThold.OnClick([this](int index) {
         if (index != kThold119) Unit().ThresholdKind = static_cast<int16_t>(index);
@@ -61,7 +62,7 @@ Fhd011Ff::Fhd011Ff() : DoorAloneForm("Fhd011Ff", "Lumora Hinge Fhd011f") {
 
 void Fhd011Ff::SetDefaults() {
     Unit().DoorCount = 2;
-    threshold.optThold(kThold124).SetValue(true);
+    HingedForm::SetDefaults();
 }
 
 void Fhd011Ff::Form_Activate() {

@@ -23,7 +23,6 @@ using door_alone::StandardHeaderLine;
 using door_alone::WallJambLine;
 using names::kThold119;
 using names::kThold124;
-using names::kTholdNone;
 
 class Fhd011Sf : public DoorWithHeightsForm {
   public:
@@ -51,7 +50,9 @@ class Fhd011Sf : public DoorWithHeightsForm {
     std::string ThresholdNote() const override;
 };
 
-Fhd011Sf::Fhd011Sf() : DoorWithHeightsForm("Fhd011Sf", "Lumora Hinge Fhd011s") {
+Fhd011Sf::Fhd011Sf()
+    : DoorWithHeightsForm("Fhd011Sf", "Lumora Hinge Fhd011s",
+                          {.loadDefaults = {"optThold(6)", "optHngLeft"}, .thresholds = true}) {
     ExitUnloadsOnly(results.menus.mnuExit);
     Command5.Click = [this] {
         CheckErrors();
@@ -63,8 +64,7 @@ Fhd011Sf::Fhd011Sf() : DoorWithHeightsForm("Fhd011Sf", "Lumora Hinge Fhd011s") {
 
 void Fhd011Sf::SetDefaults() {
     Unit().HeaderPiece = 1;
-    threshold.optThold(kThold124).SetValue(true);
-    hinge.optHngLeft.SetValue(true);
+    HingedForm::SetDefaults();
 }
 
 void Fhd011Sf::Form_Activate() {

@@ -33,13 +33,10 @@ double StrikeSideDeduction() { return Unit().PolyStrike ? -0.4375 : 1.125; }
 
 }  // namespace
 
-Fhd035f::Fhd035f() : HingedForm("Fhd035f", "Lumora Hinge Fhd035") {
+Fhd035f::Fhd035f()
+    : HingedForm("Fhd035f", "Lumora Hinge Fhd035",
+                 {.loadDefaults = {"optHngLeft", "optPnlLeft"}, .doorWidthChains = true}) {
     AddPanel(inline1.panel, &UnitState::Inline1, 1);
-}
-
-void Fhd035f::SetDefaults() {
-    inline1.hinge.optHngLeft.SetValue(true);
-    inline1.side.optPnlLeft.SetValue(true);
 }
 
 void Fhd035f::SizePanels() {

@@ -12,7 +12,6 @@ class Fhd035f : public HingedForm {
   public:
     Fhd035f();
     std::string LayoutKey() const override;
-    bool OffersLevelOpening() const override { return true; }
 
     blocks::DoorUnit unit{*this};
     blocks::OneInline inline1{*this};
@@ -23,7 +22,6 @@ class Fhd035f : public HingedForm {
     blocks::UnitResults results{*this};
 
   protected:
-    void SetDefaults() override;
     void SizePanels() override;
     void FormEnabling() override;
     void AddPanelElements() override;

@@ -24,7 +24,6 @@ class Fhd035h : public HingedForm {
   public:
     Fhd035h();
     std::string LayoutKey() const override;
-    bool OffersLevelOpening() const override { return true; }
 
     blocks::DoorUnit unit{*this};
     blocks::OneInline inline1{*this};
@@ -34,7 +33,6 @@ class Fhd035h : public HingedForm {
     blocks::UnitResults results{*this};
 
   protected:
-    void SetDefaults() override;
     void SizePanels() override;
     void PriceProcedure() override;
     void AddPanelElements() override;
@@ -42,14 +40,11 @@ class Fhd035h : public HingedForm {
     void CutList() override;
 };
 
-Fhd035h::Fhd035h() : HingedForm("Fhd035h", "Lumora Hybrid Fhd035") {
+Fhd035h::Fhd035h()
+    : HingedForm("Fhd035h", "Lumora Hybrid Fhd035",
+                 {.loadDefaults = {"optHngLeft", "optPnlRight"}, .doorWidthChains = true}) {
     AddPanel(inline1.panel, &UnitState::Inline1, 1);
     PanelAwayFromHinge(inline1.hinge, inline1.side);
-}
-
-void Fhd035h::SetDefaults() {
-    inline1.hinge.optHngLeft.SetValue(true);
-    inline1.side.optPnlRight.SetValue(true);
 }
 
 void Fhd035h::SizePanels() {

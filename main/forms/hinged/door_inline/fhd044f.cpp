@@ -36,7 +36,6 @@ class Fhd044f : public HingedForm {
     blocks::UnitResults results{*this};
 
   protected:
-    void SetDefaults() override;
     void SizePanels() override;
     void PanelFindings() override;
     void AddPanelElements() override;
@@ -44,14 +43,10 @@ class Fhd044f : public HingedForm {
     void CutList() override;
 };
 
-Fhd044f::Fhd044f() : HingedForm("Fhd044f", "Lumora Hinge Fhd044") {
+Fhd044f::Fhd044f()
+    : HingedForm("Fhd044f", "Lumora Hinge Fhd044", {.loadDefaults = {"optHngLeft", "optPnlLeft"}}) {
     AddPanel(inline1.panel, &UnitState::Inline1, 1);
     AddRise(rise, &UnitState::Rise1);
-}
-
-void Fhd044f::SetDefaults() {
-    inline1.hinge.optHngLeft.SetValue(true);
-    inline1.side.optPnlLeft.SetValue(true);
 }
 
 void Fhd044f::SizePanels() {

@@ -21,7 +21,6 @@ class DoorKitForm : public HingedForm {
     blocks::TransomGlassLabels transom{*this};
 
   protected:
-    void SetDefaults() override { hinge.optHngLeft.SetValue(true); }
     void CutList() override;
     // The sketch alone, after an empty line.
     void LayoutNotes() override;

@@ -6,8 +6,6 @@
 
 namespace hubara {
 
-namespace SC = SharedControls;
-
 class Fhd010f : public DoorKitForm {
   public:
     Fhd010f();
@@ -20,7 +18,8 @@ class Fhd010f : public DoorKitForm {
     bool DisplaysOnActivate() const override { return false; }
 };
 
-Fhd010f::Fhd010f() : DoorKitForm("Fhd010f", "Lumora Hinge Door Kit Fhd010") {
+Fhd010f::Fhd010f()
+    : DoorKitForm("Fhd010f", "Lumora Hinge Door Kit Fhd010", {.loadDefaults = {"optHngLeft"}}) {
     StmOptions.Click = [] {};
     StmOptions.SetVisible(false);
 }

@@ -6,8 +6,6 @@
 
 namespace hubara {
 
-namespace SC = SharedControls;
-
 class Fhd010h : public DoorKitForm {
   public:
     Fhd010h();
@@ -20,7 +18,8 @@ class Fhd010h : public DoorKitForm {
     void PriceProcedure() override { HingedPrices().HybridDoorOnly(); }
 };
 
-Fhd010h::Fhd010h() : DoorKitForm("Fhd010h", "Lumora Hybrid Door Kit Fhd010") {
+Fhd010h::Fhd010h()
+    : DoorKitForm("Fhd010h", "Lumora Hybrid Door Kit Fhd010", {.loadDefaults = {"optHngLeft"}}) {
     // The style stays frameless.
     unit.style.optFramed.Click = [] {};
 }

@@ -26,9 +26,7 @@ namespace hubara {
 
 namespace SC = SharedControls;
 using fixed_panels::kChannelExtra;
-using forms::ComboBox;
 using forms::Label;
-using forms::OptionButton;
 
 namespace {
 
@@ -41,7 +39,6 @@ constexpr double kButtressGlassBottom = 0.375;
 class Fhd007f : public CornerPanelForm {
   public:
     Fhd007f();
-    void Form_Activate() override;
 
     blocks::RiseEntry rise{*this, 1};
     blocks::StepBox step{*this};
@@ -67,7 +64,9 @@ class Fhd007f : public CornerPanelForm {
     bool SquarePost() const;
 };
 
-Fhd007f::Fhd007f() : CornerPanelForm("Fhd007f", "Lumora Fixed Panel Fhd007") {
+Fhd007f::Fhd007f()
+    : CornerPanelForm("Fhd007f", "Lumora Fixed Panel Fhd007",
+                      {.loadDefaults = {"optRtnLeft"}, .ButtressCount = 1, .thresholds = true}) {
     Get<Label>("lbltxtRise").SetCaption("Buttress Height");
     AddRise(rise, &UnitState::Rise1);
     step.Stepbox.Click = [this] { Display(); };
@@ -77,12 +76,6 @@ void Fhd007f::SetUpForm() {
     CornerPanelForm::SetUpForm();
     for (int i = 0; i <= 5; ++i) step.Stepbox.AddItem(std::to_string(i));
     step.Stepbox.SetText("0");
-}
-
-void Fhd007f::Form_Activate() {
-    // The step-box charge counts the one buttress.
-    Unit().ButtressCount = 1;
-    CornerPanelForm::Form_Activate();
 }
 
 int Fhd007f::StepOver() const { return static_cast<int>(SC::ToNumber(step.Stepbox.Text())); }

@@ -25,9 +25,7 @@ namespace hubara {
 
 namespace SC = SharedControls;
 using fixed_panels::kChannelExtra;
-using forms::ComboBox;
 using forms::Label;
-using forms::OptionButton;
 
 class Fhd008f : public CornerPanelForm {
   public:
@@ -49,7 +47,9 @@ class Fhd008f : public CornerPanelForm {
     std::string ConnectorSet() const override;
 };
 
-Fhd008f::Fhd008f() : CornerPanelForm("Fhd008f", "Lumora Fixed Panel Fhd008") {}
+Fhd008f::Fhd008f()
+    : CornerPanelForm("Fhd008f", "Lumora Fixed Panel Fhd008",
+                      {.loadDefaults = {"optRtnLeft"}, .thresholds = true}) {}
 
 void Fhd008f::SizePanels() {
     const UnitState& u = Unit();

@@ -26,9 +26,6 @@ namespace hubara {
 namespace SC = SharedControls;
 using fixed_panels::Feet;
 using fixed_panels::kChannelExtra;
-using forms::ComboBox;
-using forms::Label;
-using forms::OptionButton;
 
 class Fhd009f : public FixedPanelForm {
   public:
@@ -44,7 +41,8 @@ class Fhd009f : public FixedPanelForm {
     void GlassLines() override;
 };
 
-Fhd009f::Fhd009f() : FixedPanelForm("Fhd009f", "Lumora Fixed Panel Fhd009", 1) {}
+Fhd009f::Fhd009f()
+    : FixedPanelForm("Fhd009f", "Lumora Fixed Panel Fhd009", 1, {.thresholds = true}) {}
 
 void Fhd009f::SizePanels() {
     const UnitState& u = Unit();

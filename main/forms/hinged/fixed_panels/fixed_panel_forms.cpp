@@ -64,8 +64,8 @@ PanelChannels::PanelChannels(ProductForm& f)
     });
 }
 
-FixedPanelForm::FixedPanelForm(std::string name, std::string caption, int panels)
-    : HingedForm(std::move(name), std::move(caption)),
+FixedPanelForm::FixedPanelForm(std::string name, std::string caption, int panels, FrameRow row)
+    : HingedForm(std::move(name), std::move(caption), std::move(row)),
       cmbUnitHeight([this]() -> ComboBox& {
           Add<Label>("lblUnitHeight", {.caption = "Panel Height"});
           return Add<ComboBox>(std::string(names::cmbUnitHeight), {.sameRow = true});
@@ -105,11 +105,9 @@ void FixedPanelForm::SetUpForm() {
     for (const char* bead : {"3/16", "1/4"}) glass.PnBead.AddItem(bead);
 }
 
-void FixedPanelForm::SetDefaults() { Unit().ThresholdKind = 0; }
-
-void FixedPanelForm::Form_Activate() {
-    SC::InitFormHeader();
-    channels.Tholds.SetVisible(true);
+void FixedPanelForm::SetDefaults() {
+    Unit().ThresholdKind = 0;
+    HingedForm::SetDefaults();
 }
 
 void FixedPanelForm::Display() {
@@ -233,8 +231,8 @@ PlanElement FixedPanelForm::Element(const char* kind, double width, double heigh
     return e;
 }
 
-CornerPanelForm::CornerPanelForm(std::string name, std::string caption)
-    : FixedPanelForm(std::move(name), std::move(caption), 2),
+CornerPanelForm::CornerPanelForm(std::string name, std::string caption, FrameRow row)
+    : FixedPanelForm(std::move(name), std::move(caption), 2, std::move(row)),
       fraReturn(Add<forms::Frame>("fraReturn", {.caption = "Return Location"})),
       optRtnLeft(
           Add<OptionButton>(std::string(names::optRtnLeft), {.in = &fraReturn, .caption = "Left"})),
@@ -261,11 +259,6 @@ CornerPanelForm::CornerPanelForm(std::string name, std::string caption)
     optPost90.Click = post("90");
     optPost135.Click = post("135");
     optPostAdj.Click = post("ADJ");
-}
-
-void CornerPanelForm::SetDefaults() {
-    FixedPanelForm::SetDefaults();
-    optRtnLeft.SetValue(true);
 }
 
 void CornerPanelForm::PostFinding() {

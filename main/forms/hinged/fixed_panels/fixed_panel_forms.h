@@ -27,7 +27,7 @@ struct PanelChannels {
 class FixedPanelForm : public HingedForm {
   public:
     // `panels`: the number of panels the price run is given.
-    FixedPanelForm(std::string name, std::string caption, int panels);
+    FixedPanelForm(std::string name, std::string caption, int panels, FrameRow row);
 
     void Display() override;
     void LiveErrors() override;
@@ -36,7 +36,6 @@ class FixedPanelForm : public HingedForm {
     void CsLayout() override;
     void Cutsheet() override;
     void StockTest() override {}
-    void Form_Activate() override;
 
     blocks::OrderHeader header{*this};
     blocks::StockStatus stock{*this};
@@ -51,7 +50,10 @@ class FixedPanelForm : public HingedForm {
 
   protected:
     void SetUpForm() override;
+    // No threshold chosen yet, then the row's defaults.
     void SetDefaults() override;
+    // The header only: the defaults and every entry show the form.
+    bool DisplaysOnActivate() const override { return false; }
     void CalcGlassSizes() override;
     // Panels only, priced by their count; list and net are the form's own.
     void PriceProcedure() override;
@@ -96,7 +98,7 @@ class FixedPanelForm : public HingedForm {
 // The two forms with a return panel at a corner post.
 class CornerPanelForm : public FixedPanelForm {
   public:
-    CornerPanelForm(std::string name, std::string caption);
+    CornerPanelForm(std::string name, std::string caption, FrameRow row);
     std::string LayoutKey() const override;
 
     blocks::ReturnPanel return1{*this, 1, 2};
@@ -109,7 +111,6 @@ class CornerPanelForm : public FixedPanelForm {
     forms::OptionButton& optPostAdj;
 
   protected:
-    void SetDefaults() override;
     void PostFinding() override;
     void EdgeMeasures() override;
     void CornerNotes() override;

@@ -72,7 +72,10 @@ std::optional<GableCut> GableCutOf(double h, double s, double t, double o, doubl
 }
 
 Fhd035gfForm::Fhd035gfForm()
-    : HingedForm("Fhd035gf", "Lumora Hinge Fhd035g"),
+    : HingedForm("Fhd035gf", "Lumora Hinge Fhd035g",
+                 {.loadDefaults = {"optHngLeft", "optPnlLeft"},
+                  .opening = FrameRow::Opening::NoHandler,
+                  .thresholds = false}),
       txtOpen(Entry(*this, names::txtOpen, "Bottom Width")),
       txtTop(Entry(*this, names::txtTop, "Top Width")),
       txtShort(Entry(*this, names::txtShort, "Short Side Height")),
@@ -117,16 +120,6 @@ Fhd035gfForm::Fhd035gfForm()
     for (int i : {names::kThold119, names::kThold124, names::kTholdNone})
         threshold.optThold(i).Click = nullptr;
     results.plan.pic1s.SetVisible(false);
-}
-
-void Fhd035gfForm::SetDefaults() {
-    hinge.optHngLeft.SetValue(true);
-    side.optPnlLeft.SetValue(true);
-}
-
-void Fhd035gfForm::Form_Activate() {
-    HingedForm::Form_Activate();
-    threshold.Tholds.SetVisible(false);
 }
 
 void Fhd035gfForm::Display() {

@@ -46,7 +46,6 @@ class Fhd035gfForm : public HingedForm {
     void setPanels() override {}
     void CsLayout() override;
     void Cutsheet() override;
-    void Form_Activate() override;
 
     // The sketch's resource name for the chosen sides.
     std::string SketchName() const;
@@ -66,7 +65,6 @@ class Fhd035gfForm : public HingedForm {
     blocks::UnitResults results{*this};
 
   protected:
-    void SetDefaults() override;
     void CalcGlassSizes() override;
     void PanelFindings() override;
     void OwnFindings() override;

@@ -37,7 +37,6 @@ class Fhd037f : public InlineReturnForm {
   public:
     Fhd037f();
     std::string LayoutKey() const override;
-    bool OffersLevelOpening() const override { return true; }
 
     blocks::DoorUnit unit{*this};
     InlineAndReturn panels{*this, 1, 2};
@@ -54,8 +53,6 @@ class Fhd037f : public InlineReturnForm {
     blocks::UnitResults results{*this};
 
   protected:
-    void Form_Activate() override;
-    void SetDefaults() override;
     void SizePanels() override;
     void FormEnabling() override;
     void PanelFindings() override;
@@ -64,7 +61,11 @@ class Fhd037f : public InlineReturnForm {
     void CutList() override;
 };
 
-Fhd037f::Fhd037f() : InlineReturnForm("Fhd037f", "Lumora Hinge Fhd037") {
+Fhd037f::Fhd037f()
+    : InlineReturnForm("Fhd037f", "Lumora Hinge Fhd037",
+                       {.loadDefaults = {"optHngLeft", "optDrCenter", "optRtnLeft"},
+                        .ButtressCount = 1,
+                        .doorWidthChains = true}) {
     AddPanel(panels.inline1, &UnitState::Inline1, 1);
     AddPanel(panels.return1, &UnitState::Return1, 2);
     AddRise(rise, &UnitState::Rise1);
@@ -77,17 +78,6 @@ Fhd037f::Fhd037f() : InlineReturnForm("Fhd037f", "Lumora Hinge Fhd037") {
             options.ckButtGlz.SetValue(forms::vbUnchecked);
         }
     };
-}
-
-void Fhd037f::Form_Activate() {
-    Unit().ButtressCount = 1;
-    InlineReturnForm::Form_Activate();
-}
-
-void Fhd037f::SetDefaults() {
-    panels.hinge.optHngLeft.SetValue(true);
-    panels.door.first.SetValue(true);
-    panels.side.optRtnLeft.SetValue(true);
 }
 
 void Fhd037f::SizePanels() {

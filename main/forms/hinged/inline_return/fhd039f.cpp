@@ -43,7 +43,6 @@ class Fhd039f : public InlineReturnForm {
   public:
     Fhd039f();
     std::string LayoutKey() const override;
-    bool KeepsAdjustablePost() const override { return true; }
 
     blocks::DoorUnit unit{*this};
     InlineAndReturn panels{*this, 1, 2};
@@ -58,7 +57,6 @@ class Fhd039f : public InlineReturnForm {
     blocks::UnitResults results{*this};
 
   protected:
-    void SetDefaults() override;
     void SizePanels() override;
     double LevelOpeningOf() const override;
     void SqFtGlass() override;
@@ -68,17 +66,14 @@ class Fhd039f : public InlineReturnForm {
     void CutList() override;
 };
 
-Fhd039f::Fhd039f() : InlineReturnForm("Fhd039f", "Lumora Hinge Fhd039") {
+Fhd039f::Fhd039f()
+    : InlineReturnForm("Fhd039f", "Lumora Hinge Fhd039",
+                       {.loadDefaults = {"optRtnLeft", "optHngLeft", "optDrWall"},
+                        .KeepsAdjustablePost = true}) {
     AddPanel(panels.inline1, &UnitState::Inline1, 1);
     AddPanel(panels.return1, &UnitState::Return1, 2);
     AddRise(rise, &UnitState::Rise1);
     panels.door.first.SetEnabled(false);
-}
-
-void Fhd039f::SetDefaults() {
-    panels.side.optRtnLeft.SetValue(true);
-    panels.hinge.optHngLeft.SetValue(true);
-    panels.door.second.SetValue(true);
 }
 
 void Fhd039f::SizePanels() {

@@ -29,14 +29,11 @@ namespace SC = SharedControls;
 using inline_return::Angle;
 using inline_return::LevelKey;
 using inline_return::LevelThresholds;
-using inline_return::WireSwappedTowelBars;
 
 class Fhd042f : public InlineReturnForm {
   public:
     Fhd042f();
     std::string LayoutKey() const override;
-    bool OffersLevelOpening() const override { return true; }
-    bool KeepsAdjustablePost() const override { return true; }
 
     blocks::DoorUnit unit{*this};
     InlineAndReturn panels{*this, 1, 2};
@@ -51,17 +48,20 @@ class Fhd042f : public InlineReturnForm {
     blocks::UnitResults results{*this};
 
   protected:
-    void SetDefaults() override;
     void SizePanels() override;
     void SqFtGlass() override;
     void FormEnabling() override;
     void AddPanelElements() override;
     void LayoutNotes() override;
     void CutList() override;
-    int TowelBarGlass(int bar) const override { return bar == 1 ? 2 : 1; }
 };
 
-Fhd042f::Fhd042f() : InlineReturnForm("Fhd042f", "Lumora Hinge Fhd042") {
+Fhd042f::Fhd042f()
+    : InlineReturnForm("Fhd042f", "Lumora Hinge Fhd042",
+                       {.loadDefaults = {"optRtnLeft", "optDrCenter", "optHngLeft"},
+                        .towelBars = {{"lblTB1", 2}, {"lblTB2", 1}},
+                        .doorWidthChains = true,
+                        .KeepsAdjustablePost = true}) {
     AddPanel(panels.inline1, &UnitState::Inline1, 1);
     AddPanel(panels.return1, &UnitState::Return1, 2);
     panels.door.then = [this] {
@@ -71,13 +71,6 @@ Fhd042f::Fhd042f() : InlineReturnForm("Fhd042f", "Lumora Hinge Fhd042") {
         wall2.plumb.Label.SetEnabled(!wall);
         if (wall) Unit().Plumb2 = 0;
     };
-    WireSwappedTowelBars(*this, lblTB1.Label, lblTB2.Label);
-}
-
-void Fhd042f::SetDefaults() {
-    panels.side.optRtnLeft.SetValue(true);
-    panels.door.first.SetValue(true);
-    panels.hinge.optHngLeft.SetValue(true);
 }
 
 void Fhd042f::SizePanels() {

@@ -29,13 +29,11 @@ namespace SC = SharedControls;
 using inline_return::Angle;
 using inline_return::LevelKey;
 using inline_return::LevelThresholds;
-using inline_return::WireSwappedTowelBars;
 
 class Fhd042h : public InlineReturnForm {
   public:
     Fhd042h();
     std::string LayoutKey() const override;
-    bool OffersLevelOpening() const override { return true; }
 
     blocks::DoorUnit unit{*this};
     InlineAndReturn panels{*this, 1, 2};
@@ -50,20 +48,22 @@ class Fhd042h : public InlineReturnForm {
     blocks::UnitResults results{*this};
 
   protected:
-    void SetDefaults() override;
     void SizePanels() override;
     void SqFtGlass() override;
     void PriceProcedure() override;
     void AddPanelElements() override;
     void LayoutNotes() override;
     void CutList() override;
-    int TowelBarGlass(int bar) const override { return bar == 1 ? 2 : 1; }
 
   private:
     void MakeLite(int slot, bool isReturn) const;
 };
 
-Fhd042h::Fhd042h() : InlineReturnForm("Fhd042h", "Lumora Hybrid Fhd042") {
+Fhd042h::Fhd042h()
+    : InlineReturnForm("Fhd042h", "Lumora Hybrid Fhd042",
+                       {.loadDefaults = {"optHngLeft", "optDrWall"},
+                        .towelBars = {{"lblTB1", 2}, {"lblTB2", 1}},
+                        .doorWidthChains = true}) {
     AddPanel(panels.inline1, &UnitState::Inline1, 1);
     AddPanel(panels.return1, &UnitState::Return1, 2);
     post.optPost90->SetCaption("&90 deg");
@@ -83,12 +83,6 @@ Fhd042h::Fhd042h() : InlineReturnForm("Fhd042h", "Lumora Hybrid Fhd042") {
     panels.hinge.optHngRight.Click = hinge(panels.side.optRtnLeft, "Right");
     // "Center" keeps the wall layout: the hybrid door always meets the wall.
     panels.door.first.Click = nullptr;
-    WireSwappedTowelBars(*this, lblTB1.Label, lblTB2.Label);
-}
-
-void Fhd042h::SetDefaults() {
-    panels.hinge.optHngLeft.SetValue(true);
-    panels.door.second.SetValue(true);
 }
 
 void Fhd042h::SizePanels() {

@@ -72,8 +72,6 @@ class Fhd049f : public InlineReturnForm {
     blocks::UnitResults results{*this};
 
   protected:
-    void Form_Activate() override;
-    void SetDefaults() override;
     void DisplayStockCheck() override;
     void CalcGlassSizes() override;
     void SizePanels() override;
@@ -89,7 +87,10 @@ class Fhd049f : public InlineReturnForm {
     double DoorDeduction() const { return post.Angled() ? 0.3125 : 0; }
 };
 
-Fhd049f::Fhd049f() : InlineReturnForm("Fhd049f", "Lumora Hinge Fhd049") {
+Fhd049f::Fhd049f()
+    : InlineReturnForm(
+          "Fhd049f", "Lumora Hinge Fhd049",
+          {.loadDefaults = {"optRtnLeft", "optDrCenter", "optHngLeft"}, .ButtressCount = 1}) {
     AddPanel(panels.inline1, &UnitState::Inline1, 1);
     AddPanel(panels.return1, &UnitState::Return1, 2);
     AddRise(rise, &UnitState::Rise1);
@@ -99,17 +100,6 @@ Fhd049f::Fhd049f() : InlineReturnForm("Fhd049f", "Lumora Hinge Fhd049") {
         options.ckButtGlz.SetEnabled(false);
         options.ckButtGlz.SetValue(forms::vbUnchecked);
     };
-}
-
-void Fhd049f::Form_Activate() {
-    Unit().ButtressCount = 1;
-    InlineReturnForm::Form_Activate();
-}
-
-void Fhd049f::SetDefaults() {
-    panels.side.optRtnLeft.SetValue(true);
-    panels.door.first.SetValue(true);
-    panels.hinge.optHngLeft.SetValue(true);
 }
 
 void Fhd049f::DisplayStockCheck() {

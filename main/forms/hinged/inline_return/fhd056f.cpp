@@ -32,7 +32,6 @@ class Fhd056f : public InlineReturnForm {
   public:
     Fhd056f();
     std::string LayoutKey() const override;
-    bool KeepsAdjustablePost() const override { return true; }
 
     blocks::DoorUnit unit{*this};
     InlineAndReturn panels{*this, 2, 1};
@@ -47,8 +46,6 @@ class Fhd056f : public InlineReturnForm {
     blocks::UnitResults results{*this};
 
   protected:
-    void Form_Activate() override;
-    void SetDefaults() override;
     void SizePanels() override;
     void SetOpenings() override {}
     void SqFtGlass() override;
@@ -63,7 +60,11 @@ class Fhd056f : public InlineReturnForm {
     void NotchedLite() const;
 };
 
-Fhd056f::Fhd056f() : InlineReturnForm("Fhd056f", "Lumora Hinge Fhd056") {
+Fhd056f::Fhd056f()
+    : InlineReturnForm("Fhd056f", "Lumora Hinge Fhd056",
+                       {.loadDefaults = {"optRtnLeft", "optDrWall", "optHngLeft"},
+                        .NotchCount = 1,
+                        .KeepsAdjustablePost = true}) {
     AddPanel(panels.return1, &UnitState::Return1, 1);
     AddPanel(panels.inline1, &UnitState::Inline1, 2);
     AddRise(rise, &UnitState::Rise1);
@@ -73,17 +74,6 @@ Fhd056f::Fhd056f() : InlineReturnForm("Fhd056f", "Lumora Hinge Fhd056") {
         if (unit.doorGlass.DrGlass1.ListIndex() > 5) panels.glass.PnBead.SetText("1/4");
         Display();
     };
-}
-
-void Fhd056f::Form_Activate() {
-    Unit().NotchCount = 1;
-    InlineReturnForm::Form_Activate();
-}
-
-void Fhd056f::SetDefaults() {
-    panels.side.optRtnLeft.SetValue(true);
-    panels.door.second.SetValue(true);
-    panels.hinge.optHngLeft.SetValue(true);
 }
 
 void Fhd056f::SizePanels() {

@@ -108,19 +108,6 @@ void LevelThresholds(const posts::PostRow& row, double front, double back) {
     piece(back, SC::OppositeReturnSide());
 }
 
-void WireSwappedTowelBars(ProductForm& form, forms::Label& tb1, forms::Label& tb2) {
-    auto pick = [&form](int16_t UnitState::*bar, std::string_view glass) {
-        return [&form, bar, glass] {
-            auto* width = form.Find<forms::Label>(glass);
-            Commands().PickTowelBar(Unit().*bar,
-                                    SC::ParseDimensionOrZero(width ? width->Caption() : ""));
-            form.Display();
-        };
-    };
-    tb1.Click = pick(&UnitState::TowelBar1, names::PG2W);
-    tb2.Click = pick(&UnitState::TowelBar2, names::PG1W);
-}
-
 }  // namespace inline_return
 
 InlineAndReturn::InlineAndReturn(ProductForm& f, int inlineGlass, int returnGlass)

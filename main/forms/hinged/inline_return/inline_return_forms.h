@@ -89,10 +89,6 @@ int Angle(const posts::PostChoice& post);
 // at the post (square cut 2 longer on these forms).
 void LevelThresholds(const posts::PostRow& row, double front, double back);
 
-// The towel-bar pickers of the level forms: bar 1 on the return glass,
-// bar 2 on the inline glass.
-void WireSwappedTowelBars(ProductForm& form, forms::Label& tb1, forms::Label& tb2);
-
 }  // namespace inline_return
 
 void RegisterInlineReturnForms(forms::FormRegistry& registry);

@@ -17,7 +17,6 @@
 
 namespace hubara {
 
-namespace SC = SharedControls;
 using forms::Label;
 namespace cl = cut_list;
 
@@ -28,11 +27,9 @@ using inline_run::kDescHPost;
 using inline_run::kMiterC;
 using inline_run::MiterRise;
 using inline_run::MiterStep;
-using inline_run::RunPanelEntry;
 using inline_run::RunSymbols;
 using inline_run::SeatJamb;
 using inline_run::SnapPost;
-using inline_run::Symbols;
 
 class Fhd047f : public ManyInlineForm {
   public:
@@ -53,7 +50,8 @@ class Fhd047f : public ManyInlineForm {
 };
 
 Fhd047f::Fhd047f()
-    : ManyInlineForm("Fhd047f", "Lumora Hinge Fhd047"),
+    : ManyInlineForm("Fhd047f", "Lumora Hinge Fhd047",
+                     {.loadDefaults = {"optHngLeft", "optPnlLeft"}, .doorWidthChains = true}),
       lblWall2(Add<Label>(std::string(names::lblWall2), {.caption = "Wall"})) {
     AddRunPanel(run.inline1, 1);
     AddRunPanel(run.inline2, 2);

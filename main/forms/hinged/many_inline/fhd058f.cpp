@@ -16,8 +16,6 @@
 
 namespace hubara {
 
-namespace SC = SharedControls;
-using forms::Label;
 namespace cl = cut_list;
 
 using inline_run::ButtThreshold;
@@ -32,7 +30,6 @@ using inline_run::RunPanelEntry;
 using inline_run::RunSymbols;
 using inline_run::SeatJamb;
 using inline_run::SnapPost;
-using inline_run::Symbols;
 
 class Fhd058f : public ManyInlineForm {
   public:
@@ -51,7 +48,9 @@ class Fhd058f : public ManyInlineForm {
     void PostsAndJambs(const RunSymbols& s) const override;
 };
 
-Fhd058f::Fhd058f() : ManyInlineForm("Fhd058f", "Lumora Hinge Fhd058") {
+Fhd058f::Fhd058f()
+    : ManyInlineForm("Fhd058f", "Lumora Hinge Fhd058",
+                     {.loadDefaults = {"optHngLeft"}, .doorWidthChains = true}) {
     AddRunPanel(run.inline1, 1);
     AddRunPanel(run.inline2, 2);
     AddRunRise(run.rise1, 1);

@@ -16,8 +16,6 @@
 
 namespace hubara {
 
-namespace SC = SharedControls;
-using forms::Label;
 namespace cl = cut_list;
 
 using inline_run::ButtThreshold;
@@ -27,11 +25,9 @@ using inline_run::kMiterC;
 using inline_run::kTwoSeatNotes;
 using inline_run::MiterRise;
 using inline_run::MiterStep;
-using inline_run::RunPanelEntry;
 using inline_run::RunSymbols;
 using inline_run::SeatJamb;
 using inline_run::SnapPost;
-using inline_run::Symbols;
 
 namespace {
 
@@ -62,7 +58,9 @@ class Fhd060f : public ManyInlineForm {
     void PostsAndJambs(const RunSymbols& s) const override;
 };
 
-Fhd060f::Fhd060f() : ManyInlineForm("Fhd060f", "Lumora Hinge Fhd060") {
+Fhd060f::Fhd060f()
+    : ManyInlineForm("Fhd060f", "Lumora Hinge Fhd060",
+                     {.loadDefaults = {"optHngLeft", "optPnlLeft"}, .doorWidthChains = true}) {
     AddRunPanel(run.inline1, 1);
     AddRunRise(run.rise1, 1);
     AddRunPanel(run.inline2, 2);

@@ -144,11 +144,6 @@ void ManyInlineForm::SetUpForm() {
     StandardThresholdUnlessChosen();
 }
 
-void ManyInlineForm::SetDefaults() {
-    if (auto* hinge = Find<forms::OptionButton>(names::optHngLeft)) hinge->SetValue(true);
-    if (auto* side = Find<forms::OptionButton>(names::optPnlLeft)) side->SetValue(true);
-}
-
 std::string ManyInlineForm::LayoutKey() const {
     if (Find(names::optPnlLeft))
         return LayoutKeyOf(Layout().layoutKey, {Unit().PanelSide, Unit().HingeSide});

@@ -76,7 +76,6 @@ class ManyInlineForm : public HingedForm {
     using RunSymbols = inline_run::RunSymbols;
     using HingedForm::HingedForm;
 
-    bool OffersLevelOpening() const override { return true; }
     void Form_Activate() override;
     void SqFtGlass() override;
     // The layout's name, then the panel side's letter where the form offers
@@ -126,8 +125,6 @@ class ManyInlineForm : public HingedForm {
     void AddRunRise(blocks::RiseEntry& rise, int buttress);
 
     void SetUpForm() override;
-    // Hinge left and, where the form has the choice, the panel side left.
-    void SetDefaults() override;
     void SizePanels() override;
     // The level opening is the door and the level panels.
     void SetOpenings() override;

@@ -24,8 +24,6 @@ class Fhd036f : public TwoInlineForm {
   public:
     Fhd036f();
     std::string LayoutKey() const override;
-    bool OffersLevelOpening() const override { return true; }
-    void lblOpen_Click() override;
 
     blocks::DoorUnit unit{*this};
     blocks::TwoInline inlines{*this, "Left Panel", "Right Panel"};
@@ -33,7 +31,6 @@ class Fhd036f : public TwoInlineForm {
     blocks::UnitResults results{*this};
 
   protected:
-    void SetDefaults() override;
     void SizePanels() override;
     void AddPanelElements() override;
     void LayoutNotes() override;
@@ -42,15 +39,14 @@ class Fhd036f : public TwoInlineForm {
     void PanelGlassLines() override;
 };
 
-Fhd036f::Fhd036f() : TwoInlineForm("Fhd036f", "Lumora Hinge Fhd036") {
+Fhd036f::Fhd036f()
+    : TwoInlineForm("Fhd036f", "Lumora Hinge Fhd036",
+                    {.loadDefaults = {"optHngLeft"},
+                     .opening = FrameRow::Opening::Split,
+                     .openingBoxes = {"txtInline", "txtInline2"},
+                     .doorWidthChains = true}) {
     AddPanel(inlines.panel1, &UnitState::Inline1, 1);
     AddPanel(inlines.panel2, &UnitState::Inline2, 2);
-}
-
-void Fhd036f::SetDefaults() { inlines.hinge.optHngLeft.SetValue(true); }
-
-void Fhd036f::lblOpen_Click() {
-    SC::AskLevelOpeningEqual(inlines.panel1.Entry, inlines.panel2.Entry);
 }
 
 void Fhd036f::SizePanels() {

@@ -30,8 +30,6 @@ class Fhd046f : public TwoInlineForm {
   public:
     Fhd046f();
     std::string LayoutKey() const override;
-    bool OffersLevelOpening() const override { return true; }
-    void Form_Activate() override;
     void SqFtGlass() override;
 
     blocks::DoorUnit unit{*this};
@@ -43,7 +41,6 @@ class Fhd046f : public TwoInlineForm {
     blocks::UnitResults results{*this};
 
   protected:
-    void SetDefaults() override;
     void SizePanels() override;
     void SetOpenings() override;
     void FormEnabling() override;
@@ -56,7 +53,11 @@ class Fhd046f : public TwoInlineForm {
     bool NotchedGlass() const override;
 };
 
-Fhd046f::Fhd046f() : TwoInlineForm("Fhd046f", "Lumora Hinge Fhd046") {
+Fhd046f::Fhd046f()
+    : TwoInlineForm("Fhd046f", "Lumora Hinge Fhd046",
+                    {.loadDefaults = {"optHngLeft", "optPnlLeft", "optDrWall"},
+                     .NotchCount = 1,
+                     .doorWidthChains = true}) {
     AddPanel(inlines.panel1, &UnitState::Inline1, 1);
     AddPanel(inlines.panel2, &UnitState::Inline2, 2);
     AddCheckedRise(buttress.rise, &UnitState::Rise1);
@@ -69,17 +70,6 @@ Fhd046f::Fhd046f() : TwoInlineForm("Fhd046f", "Lumora Hinge Fhd046") {
         options.NOTCHED.SetEnabled(wall);
         inlines.lblPlm2.Label.SetEnabled(!wall);
     };
-}
-
-void Fhd046f::SetDefaults() {
-    inlines.hinge.optHngLeft.SetValue(true);
-    buttress.side.optPnlLeft.SetValue(true);
-    buttress.location.second.SetValue(true);
-}
-
-void Fhd046f::Form_Activate() {
-    Unit().NotchCount = 1;
-    TwoInlineForm::Form_Activate();
 }
 
 bool Fhd046f::NotchedGlass() const { return Ticked(names::NOTCHED); }

@@ -24,8 +24,6 @@ class Fhd046h : public HingedForm {
   public:
     Fhd046h();
     std::string LayoutKey() const override;
-    bool OffersLevelOpening() const override { return true; }
-    void Form_Activate() override;
     void SqFtGlass() override;
     void Cutsheet() override;
 
@@ -48,7 +46,11 @@ class Fhd046h : public HingedForm {
     void LayoutNotes() override;
 };
 
-Fhd046h::Fhd046h() : HingedForm("Fhd046h", "Lumora Hybrid Fhd046") {
+Fhd046h::Fhd046h()
+    : HingedForm("Fhd046h", "Lumora Hybrid Fhd046",
+                 {.loadDefaults = {"optPnlLeft", "optDrWall", "optHngLeft"},
+                  .NotchCount = 1,
+                  .doorWidthChains = true}) {
     AddPanel(inlines.panel1, &UnitState::Inline1, 1);
     AddPanel(inlines.panel2, &UnitState::Inline2, 2);
     AddCheckedRise(buttress.rise, &UnitState::Rise1);
@@ -61,14 +63,7 @@ Fhd046h::Fhd046h() : HingedForm("Fhd046h", "Lumora Hybrid Fhd046") {
 
 void Fhd046h::SetDefaults() {
     StandardThresholdUnlessChosen();
-    buttress.side.optPnlLeft.SetValue(true);
-    buttress.location.second.SetValue(true);
-    inlines.hinge.optHngLeft.SetValue(true);
-}
-
-void Fhd046h::Form_Activate() {
-    Unit().NotchCount = 1;
-    HingedForm::Form_Activate();
+    HingedForm::SetDefaults();
 }
 
 bool Fhd046h::ShowsCondition(std::string_view label) const { return label != names::lblPlm2; }

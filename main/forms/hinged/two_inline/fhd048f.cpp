@@ -13,7 +13,6 @@
 
 namespace hubara {
 
-namespace SC = SharedControls;
 namespace cl = cut_list;
 
 using two_inline::AddInline;
@@ -36,7 +35,6 @@ class Fhd048f : public TwoInlineForm {
     blocks::UnitResults results{*this};
 
   protected:
-    void SetDefaults() override;
     void SizePanels() override;
     void SetOpenings() override;
     void AddPanelElements() override;
@@ -47,14 +45,13 @@ class Fhd048f : public TwoInlineForm {
     void PanelGlassLines() override;
 };
 
-Fhd048f::Fhd048f() : TwoInlineForm("Fhd048f", "Lumora Hinge Fhd048") {
+Fhd048f::Fhd048f()
+    : TwoInlineForm("Fhd048f", "Lumora Hinge Fhd048", {.loadDefaults = {"optHngLeft"}}) {
     AddPanel(inlines.panel1, &UnitState::Inline1, 1);
     AddCheckedRise(rise1, &UnitState::Rise1);
     AddPanel(inlines.panel2, &UnitState::Inline2, 2);
     AddCheckedRise(rise2, &UnitState::Rise2);
 }
-
-void Fhd048f::SetDefaults() { inlines.hinge.optHngLeft.SetValue(true); }
 
 void Fhd048f::SizePanels() {
     UnitState& u = Unit();

@@ -23,10 +23,6 @@
 
 namespace hubara {
 
-namespace SC = SharedControls;
-using cut_list::GlassLine;
-using forms::ComboBox;
-using forms::Label;
 using posts::PostRow;
 
 class Fhd043f : public LevelReturnsForm {
@@ -44,7 +40,7 @@ class Fhd043f : public LevelReturnsForm {
 
 Fhd043f::Fhd043f()
     : LevelReturnsForm("Fhd043f", "Lumora Hinge Fhd043", "Add Rtn-L Towel Bar",
-                       "Add Rtn-R Towel Bar") {}
+                       "Add Rtn-R Towel Bar", {.loadDefaults = {"optDrLeft", "optHngLeft"}}) {}
 
 // Butt glazing polishes the inline panel and the return it meets: return 1
 // with the door on the right, return 2 with the door on the left.

@@ -26,8 +26,6 @@
 namespace hubara {
 
 namespace SC = SharedControls;
-using cut_list::GlassLine;
-using forms::ComboBox;
 using forms::Label;
 using posts::PostRow;
 
@@ -54,7 +52,6 @@ class Fhd131f : public NotchedReturnsForm {
     blocks::UnitResults results{*this};
 
   protected:
-    void SetDefaults() override;
     void SizePanels() override;
     void AfterSizes() override;
     double ButtGlazedEdge() const override;
@@ -64,7 +61,11 @@ class Fhd131f : public NotchedReturnsForm {
     void CutList() override;
 };
 
-Fhd131f::Fhd131f() : NotchedReturnsForm("Fhd131f", "Lumora Hinge Fhd131") {
+Fhd131f::Fhd131f()
+    : NotchedReturnsForm("Fhd131f", "Lumora Hinge Fhd131",
+                         {.loadDefaults = {"optRtnLeft", "optDrCenter", "optHngLeft"},
+                          .levels = {{"lblLev1", "Seat Slope"}},
+                          .NotchCount = 1}) {
     AddPanel(return1, &UnitState::Return1, 1);
     AddPanel(return2, &UnitState::Return2, 2);
     AddPanel(inline1, &UnitState::Inline1, 3);
@@ -80,13 +81,6 @@ Fhd131f::Fhd131f() : NotchedReturnsForm("Fhd131f", "Lumora Hinge Fhd131") {
         if (!center) Unit().Plumb2 = 0;
     };
     WireButtGlazing(buttress.options.ckButtGlz);
-    lblLev1.Label.SetToolTipText("Seat Slope");
-}
-
-void Fhd131f::SetDefaults() {
-    returnSide.optRtnLeft.SetValue(true);
-    doorLocation.first.SetValue(true);
-    buttress.hinge.optHngLeft.SetValue(true);
 }
 
 void Fhd131f::SizePanels() {

@@ -24,8 +24,6 @@
 namespace hubara {
 
 namespace SC = SharedControls;
-using cut_list::GlassLine;
-using forms::ComboBox;
 using forms::Label;
 using posts::PostRow;
 
@@ -52,14 +50,17 @@ class Fhd132f : public NotchedReturnsForm {
     blocks::UnitResults results{*this};
 
   protected:
-    void SetDefaults() override;
     void SizePanels() override;
     void AddPanelElements() override;
     void LayoutNotes() override;
     void CutList() override;
 };
 
-Fhd132f::Fhd132f() : NotchedReturnsForm("Fhd132f", "Lumora Hinge Fhd132") {
+Fhd132f::Fhd132f()
+    : NotchedReturnsForm("Fhd132f", "Lumora Hinge Fhd132",
+                         {.loadDefaults = {"optRtnLeft", "optHngLeft"},
+                          .levels = {{"lblLev1", "Seat Slope"}, {"lblLev2", "Return Slope"}},
+                          .NotchCount = 1}) {
     // Each rise is checked after the return that its buttress carries.
     AddPanel(inline1, &UnitState::Inline1, 1);
     AddPanel(return1, &UnitState::Return1, 2);
@@ -76,13 +77,6 @@ Fhd132f::Fhd132f() : NotchedReturnsForm("Fhd132f", "Lumora Hinge Fhd132") {
     // The box is there to be read by the unit file; it sets nothing here.
     buttress.options.ckButtGlz.Click = [] {};
     step.Stepbox.Click = [this] { Display(); };
-    seat.lblLev1.Label.SetToolTipText("Seat Slope");
-    seat.lblLev2.Label.SetToolTipText("Return Slope");
-}
-
-void Fhd132f::SetDefaults() {
-    returnSide.optRtnLeft.SetValue(true);
-    buttress.hinge.optHngLeft.SetValue(true);
 }
 
 void Fhd132f::SizePanels() {

@@ -26,8 +26,6 @@ namespace hubara {
 
 namespace SC = SharedControls;
 using cut_list::GlassLine;
-using forms::ComboBox;
-using forms::Label;
 using posts::PostRow;
 
 namespace {
@@ -41,7 +39,6 @@ class Fhd134f : public TwoReturnsForm {
   public:
     Fhd134f();
     std::string LayoutKey() const override;
-    void Form_Activate() override;
     void StockTest() override;
 
     blocks::DoorUnit unit{*this};
@@ -57,7 +54,6 @@ class Fhd134f : public TwoReturnsForm {
     blocks::UnitResults results{*this};
 
   protected:
-    void SetDefaults() override;
     void DisplayStockCheck() override;
     void PriceProcedure() override;
     double DoorNarrowing() const override;
@@ -69,23 +65,15 @@ class Fhd134f : public TwoReturnsForm {
     bool Angled() const { return post.Angled(); }
 };
 
-Fhd134f::Fhd134f() : TwoReturnsForm("Fhd134f", "Lumora Hinge Fhd134") {
+Fhd134f::Fhd134f()
+    : TwoReturnsForm("Fhd134f", "Lumora Hinge Fhd134",
+                     {.loadDefaults = {"optRtnLeft", "optHngLeft"}, .ButtressCount = 1}) {
     AddPanel(return1, &UnitState::Return1, 1);
     AddPanel(return2, &UnitState::Return2, 2);
     AddCheckedRise(rise, &UnitState::Rise1);
     WireButtGlazing(buttress.options.ckButtGlz);
     // "N&otched Panel" only matters to the notch adder; nothing here reads it.
     buttress.options.NOTCHED.Click = [] {};
-}
-
-void Fhd134f::SetDefaults() {
-    returnSide.optRtnLeft.SetValue(true);
-    buttress.hinge.optHngLeft.SetValue(true);
-}
-
-void Fhd134f::Form_Activate() {
-    Unit().ButtressCount = 1;
-    TwoReturnsForm::Form_Activate();
 }
 
 double Fhd134f::DoorNarrowing() const { return Angled() ? kAngledDoor : 0; }

@@ -25,9 +25,6 @@
 namespace hubara {
 
 namespace SC = SharedControls;
-using cut_list::GlassLine;
-using forms::ComboBox;
-using forms::Label;
 using posts::PostRow;
 
 class Fhd143f : public LevelReturnsForm {
@@ -38,7 +35,6 @@ class Fhd143f : public LevelReturnsForm {
     posts::ReturnSideOptions returnSide{*this};
 
   protected:
-    void SetDefaults() override;
     void SizePanels() override;
     void AfterSizes() override;
     double ButtGlazedEdge() const override;
@@ -51,15 +47,9 @@ class Fhd143f : public LevelReturnsForm {
 
 Fhd143f::Fhd143f()
     : LevelReturnsForm("Fhd143f", "Lumora Hinge Fhd143", "Add Rtn-C Towel Bar",
-                       "Add Rtn-W Towel Bar") {
-    return1.Glass.Width.SetToolTipText("Center Return");
-    return2.Glass.Width.SetToolTipText("Wall Return");
-}
-
-void Fhd143f::SetDefaults() {
-    returnSide.optRtnLeft.SetValue(true);
-    LevelReturnsForm::SetDefaults();
-}
+                       "Add Rtn-W Towel Bar",
+                       {.loadDefaults = {"optRtnLeft", "optDrLeft", "optHngLeft"},
+                        .toolTips = {{"PG2W", "Center Return"}, {"PG3W", "Wall Return"}}}) {}
 
 bool Fhd143f::ReturnsBesideDoor() const { return Unit().ReturnSide == Unit().DoorLocation; }
 

@@ -86,14 +86,6 @@ void TwoReturnsForm::WireButtGlazing(forms::CheckBox& box) {
     };
 }
 
-void TwoReturnsForm::WireTowelBar(Label& label, int16_t UnitState::*bar, int glass) {
-    label.Click = [this, bar, glass] {
-        Commands().PickTowelBar(Unit().*bar,
-                                SC::ParseDimensionOrZero(CaptionOf(names::PanelGlassWidth(glass))));
-        Display();
-    };
-}
-
 void TwoReturnsForm::EnablePicker(std::string_view picker, std::string_view wall, bool enabled,
                                   double UnitState::*value) {
     auto* label = Find<Label>(picker);
@@ -158,8 +150,8 @@ void TwoReturnsForm::PostHardware(int kitsWithHeavyHeader, int kitsWithout) {
 }
 
 LevelReturnsForm::LevelReturnsForm(std::string name, std::string caption, const char* towelBar1,
-                                   const char* towelBar2)
-    : TwoReturnsForm(std::move(name), std::move(caption)),
+                                   const char* towelBar2, FrameRow row)
+    : TwoReturnsForm(std::move(name), std::move(caption), WithLevelReturns(std::move(row))),
       lblTB1(*this, 1, towelBar1),
       lblTB2(*this, 2, towelBar2) {
     AddPanel(inline1, &UnitState::Inline1, 1);
@@ -168,16 +160,15 @@ LevelReturnsForm::LevelReturnsForm(std::string name, std::string caption, const 
     // The inline panel takes the other side of the front.
     doorLocation.then = [] { Unit().PanelSide = Unit().DoorLocation == "Left" ? "Right" : "Left"; };
     WireButtGlazing(options.ckButtGlz);
-    WireTowelBar(lblTB1.Label, &UnitState::TowelBar1, 2);
-    WireTowelBar(lblTB2.Label, &UnitState::TowelBar2, 3);
-    lblPlm1.Label.SetToolTipText("Wall Condition");
-    lblPlm2.Label.SetToolTipText("Wall Condition");
-    opening.lblOpen.SetToolTipText("Enter Door Size then Click here!");
 }
 
-void LevelReturnsForm::SetDefaults() {
-    doorLocation.first.SetValue(true);
-    hinge.optHngLeft.SetValue(true);
+// The towel bars hang on the returns (glass 2 and 3).
+FrameRow LevelReturnsForm::WithLevelReturns(FrameRow row) {
+    row.plumbs = {{"lblPlm1", "Wall Condition"}, {"lblPlm2", "Wall Condition"}};
+    row.towelBars = {{"lblTB1", 2}, {"lblTB2", 3}};
+    row.toolTips.push_back({"lblOpen", "Enter Door Size then Click here!"});
+    row.doorWidthChains = true;
+    return row;
 }
 
 void LevelReturnsForm::FormEnabling() {
@@ -231,8 +222,8 @@ void LevelReturnsForm::FinishCutList(const GlassLine (&glass)[3]) {
     PostHardware(1, 2);
 }
 
-NotchedReturnsForm::NotchedReturnsForm(std::string name, std::string caption)
-    : TwoReturnsForm(std::move(name), std::move(caption)) {
+NotchedReturnsForm::NotchedReturnsForm(std::string name, std::string caption, FrameRow row)
+    : TwoReturnsForm(std::move(name), std::move(caption), std::move(row)) {
     opening.lblOpen.SetVisible(false);
     opening.OPEN1.SetVisible(false);
 }
@@ -240,11 +231,6 @@ NotchedReturnsForm::NotchedReturnsForm(std::string name, std::string caption)
 void NotchedReturnsForm::SetUpForm() {
     TwoReturnsForm::SetUpForm();
     if (auto* bead = Find<forms::ComboBox>(names::PnBead)) bead->LostFocus = nullptr;
-}
-
-void NotchedReturnsForm::Form_Activate() {
-    Unit().NotchCount = 1;
-    TwoReturnsForm::Form_Activate();
 }
 
 void NotchedReturnsForm::FormEnabling() {

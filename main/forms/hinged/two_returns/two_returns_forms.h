@@ -44,8 +44,6 @@ class TwoReturnsForm : public HingedForm {
 
     // Butt glazing takes the 1/4 panel bead with the heavier door glasses.
     void WireButtGlazing(forms::CheckBox& box);
-    // A towel-bar picker limited by the width of panel glass `glass`.
-    void WireTowelBar(forms::Label& label, int16_t UnitState::*bar, int glass);
     // Enables a condition picker; a disabled one is hidden and cleared,
     // with its wall label.
     void EnablePicker(std::string_view picker, std::string_view wall, bool enabled,
@@ -89,8 +87,7 @@ class TwoReturnsForm : public HingedForm {
 class LevelReturnsForm : public TwoReturnsForm {
   public:
     LevelReturnsForm(std::string name, std::string caption, const char* towelBar1,
-                     const char* towelBar2);
-    bool OffersLevelOpening() const override { return true; }
+                     const char* towelBar2, FrameRow row);
 
     blocks::DoorUnit unit{*this};
     blocks::InlinePanel inline1{*this, 1, 1};
@@ -112,10 +109,10 @@ class LevelReturnsForm : public TwoReturnsForm {
     blocks::UnitResults results{*this};
 
   protected:
-    void SetDefaults() override;
+    // What both forms' rows hold besides their load defaults.
+    static FrameRow WithLevelReturns(FrameRow row);
     void FormEnabling() override;
     bool SetsOpening() const override { return true; }
-    int TowelBarGlass(int bar) const override { return bar + 1; }
     // B and R: the butt allowances of the inline panel and of a return.
     double InlineGlassWidth(bool buttGlazed) const;
     double LevelGlassHeight() const;
@@ -134,14 +131,12 @@ class LevelReturnsForm : public TwoReturnsForm {
 // notched lite.
 class NotchedReturnsForm : public TwoReturnsForm {
   public:
-    void Form_Activate() override;
-
     blocks::DoorUnit unit{*this};
     // Hidden: the forms have no total opening, but shared code finds it.
     blocks::OpeningLabels opening{*this};
 
   protected:
-    NotchedReturnsForm(std::string name, std::string caption);
+    NotchedReturnsForm(std::string name, std::string caption, FrameRow row);
     // The panel bead list has no handler of its own on these forms.
     void SetUpForm() override;
     void FormEnabling() override;
