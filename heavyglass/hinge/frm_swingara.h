@@ -168,7 +168,7 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
         Add<forms::ComboBox>("cmbColor", {.in = &fraGlass, .sameRow = true, .width = 2000});
     forms::Label& lblSG = Add<forms::Label>("lblSG", {.in = &fraGlass, .caption = "Stock Lite"});
     forms::ComboBox& cmbSG =
-        Add<forms::ComboBox>("cmbSG", {.in = &fraGlass, .sameRow = true, .width = 5400});
+        Add<forms::ComboBox>("cmbSG", {.in = &fraGlass, .sameRow = true, .width = 4400});
     forms::CheckBox& ckKOVglass = Add<forms::CheckBox>(
         "ckKOVglass",
         {.in = &fraGlass, .caption = "Calculate Price Using KOV Glass", .width = 3600});
@@ -185,6 +185,32 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
         Add<forms::ComboBox>("cmbPanelInstallStyle", {.in = &fraInstall, .width = 4200});
     forms::Label& lblNote =
         Add<forms::Label>("lblNote", {.in = &fraInstall, .width = 4200, .height = 900});
+
+    forms::Frame& fraTop = Add<forms::Frame>("fraTop", {.caption = "Top"});
+    forms::ControlArray<forms::OptionButton>& optTop =
+        AddEdgeButtons(*this, fraTop, "optTop", {0, 1, 2, 7, 3, 4, 5, 6});
+    forms::Frame& fraBottom =
+        Add<forms::Frame>("fraBottom", {.caption = "Bottom", .sameRow = true});
+    forms::ControlArray<forms::OptionButton>& optBtm =
+        AddEdgeButtons(*this, fraBottom, "optBtm", {0, 1, 2, 7, 3, 4});
+    forms::Frame& fraWallChoice =
+        Add<forms::Frame>("fraWallChoice", {.caption = "Walls", .sameRow = true});
+    forms::ControlArray<forms::OptionButton>& optWall =
+        AddEdgeButtons(*this, fraWallChoice, "optWall", {0, 1, 2, 7, 3, 4});
+    forms::CommandButton& cmdClamps = Add<forms::CommandButton>(
+        "cmdClamps",
+        {.caption = "Clamps / Clips / T-Bars / Hardware", .sameRow = true, .width = 3000});
+
+    forms::Frame& fraWalls =
+        Add<forms::Frame>("fraWalls", {.caption = "Wall Conditions", .sameRow = true});
+    forms::Label& lblLeftWallPlumb =
+        Add<forms::Label>("lblLeftWallPlumb", {.in = &fraWalls, .caption = " Left Wall"});
+    forms::ComboBox& cmbLeftWallPlumb =
+        Add<forms::ComboBox>("cmbLeftWallPlumb", {.in = &fraWalls, .sameRow = true});
+    forms::Label& lblRightWallPlumb =
+        Add<forms::Label>("lblRightWallPlumb", {.in = &fraWalls, .caption = "Right Wall"});
+    forms::ComboBox& cmbRightWallPlumb =
+        Add<forms::ComboBox>("cmbRightWallPlumb", {.in = &fraWalls, .sameRow = true});
 
     forms::Frame& fraPanels = Add<forms::Frame>("fraPanels", {.caption = "Add or Change Panels"});
     forms::Label& lblLeftOfDoor = Add<forms::Label>(
@@ -210,40 +236,10 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
                     "panels either direction.",
          .width = 6400});
 
-    forms::Frame& fraWalls =
-        Add<forms::Frame>("fraWalls", {.caption = "Wall Conditions", .sameRow = true});
-    forms::Label& lblLeftWallPlumb =
-        Add<forms::Label>("lblLeftWallPlumb", {.in = &fraWalls, .caption = " Left Wall"});
-    forms::ComboBox& cmbLeftWallPlumb =
-        Add<forms::ComboBox>("cmbLeftWallPlumb", {.in = &fraWalls, .sameRow = true});
-    forms::Label& lblRightWallPlumb =
-        Add<forms::Label>("lblRightWallPlumb", {.in = &fraWalls, .caption = "Right Wall"});
-    forms::ComboBox& cmbRightWallPlumb =
-        Add<forms::ComboBox>("cmbRightWallPlumb", {.in = &fraWalls, .sameRow = true});
-
-    forms::Frame& fraTop = Add<forms::Frame>("fraTop", {.caption = "Top"});
-    forms::ControlArray<forms::OptionButton>& optTop =
-        AddEdgeButtons(*this, fraTop, "optTop", {0, 1, 2, 7, 3, 4, 5, 6});
-    forms::Frame& fraBottom =
-        Add<forms::Frame>("fraBottom", {.caption = "Bottom", .sameRow = true});
-    forms::ControlArray<forms::OptionButton>& optBtm =
-        AddEdgeButtons(*this, fraBottom, "optBtm", {0, 1, 2, 7, 3, 4});
-    forms::Frame& fraWallChoice =
-        Add<forms::Frame>("fraWallChoice", {.caption = "Walls", .sameRow = true});
-    forms::ControlArray<forms::OptionButton>& optWall =
-        AddEdgeButtons(*this, fraWallChoice, "optWall", {0, 1, 2, 7, 3, 4});
-    forms::CommandButton& cmdClamps = Add<forms::CommandButton>(
-        "cmdClamps",
-        {.caption = "Clamps / Clips / T-Bars / Hardware", .sameRow = true, .width = 3000});
-
-    forms::TextBox& txtWarn = Add<forms::TextBox>("txtWarn", {.width = 5400, .height = 1200});
-    forms::TextBox& txtError =
-        Add<forms::TextBox>("txtError", {.sameRow = true, .width = 5400, .height = 1200});
-
     forms::Frame& Frame2 = Add<forms::Frame>("Frame2", {.caption = "3D Viewer"});
     forms::PictureBox& pic1s =
-        Add<forms::PictureBox>("pic1s", {.in = &Frame2, .width = 5400, .height = 3600});
-    forms::Label& lbl1 = Add<forms::Label>("lbl1", {.in = &Frame2, .width = 5400, .height = 450});
+        Add<forms::PictureBox>("pic1s", {.in = &Frame2, .width = 4500, .height = 2800});
+    forms::Label& lbl1 = Add<forms::Label>("lbl1", {.in = &Frame2, .width = 4500, .height = 700});
     forms::CommandButton& cmdLargeView = Add<forms::CommandButton>(
         "cmdLargeView", {.in = &Frame2, .caption = "Larger View", .width = 1400});
     forms::CommandButton& cmdCopyImage = Add<forms::CommandButton>(
@@ -255,7 +251,11 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     forms::Frame& frameNotes =
         Add<forms::Frame>("frameNotes", {.caption = "Notes", .sameRow = true});
     forms::TextBox& CoverText =
-        Add<forms::TextBox>("CoverText", {.in = &frameNotes, .width = 5000, .height = 3600});
+        Add<forms::TextBox>("CoverText", {.in = &frameNotes, .width = 4200, .height = 2800});
+    forms::TextBox& txtWarn = Add<forms::TextBox>("txtWarn", {.width = 4500, .height = 1200});
+    forms::TextBox& txtError =
+        Add<forms::TextBox>("txtError", {.sameRow = true, .width = 4500, .height = 1200});
+
     forms::PictureBox& pic2 = Add<forms::PictureBox>("pic2", {.width = 600, .height = 600});
     forms::PictureBox& nchPic =
         Add<forms::PictureBox>("nchPic", {.sameRow = true, .width = 600, .height = 600});

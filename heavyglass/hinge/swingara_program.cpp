@@ -1,11 +1,47 @@
 #include "heavyglass/hinge/swingara_program.h"
 
+#include <algorithm>
+#include <sstream>
+
+#include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/scene/scene.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
 #include "heavyglass/hinge/start_door.h"
 
 namespace heavyglass {
+
+namespace {
+
+// "panel type edge offset from" of each entry, entries apart by " | ".
+std::string ClampListText(const std::vector<AutoClampEntry>& list) {
+    std::ostringstream s;
+    for (const AutoClampEntry& c : list)
+        s << (s.tellp() > 0 ? " | " : "") << c.Panel << " " << c.ClampType << " " << c.Edge << " "
+          << c.Offset << " " << c.MeasuredFrom;
+    return s.str();
+}
+
+// Each element of the scene: its kind and the span of its outline in scene units.
+std::string SceneText() {
+    const scene::PlanModel& m = scene::Scene();
+    std::ostringstream s;
+    for (size_t i = 0; i < m.Elements.size() && i < m.Outlines.size(); ++i) {
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f, z0 = 1e9f, z1 = -1e9f;
+        for (const scene::Point3& p : m.Outlines[i]) {
+            x0 = std::min(x0, p.X), x1 = std::max(x1, p.X);
+            y0 = std::min(y0, p.Y), y1 = std::max(y1, p.Y);
+            z0 = std::min(z0, p.Z), z1 = std::max(z1, p.Z);
+        }
+        // Adding 0 writes a negative zero as 0.
+        s << (i ? " | " : "") << m.Elements[i].Kind << " x " << x0 + 0.0f << ".." << x1 + 0.0f
+          << " y " << y0 + 0.0f << ".." << y1 + 0.0f << " z " << z0 + 0.0f << ".." << z1 + 0.0f;
+    }
+    return s.str();
+}
+
+}  // namespace
 
 forms::ProgramSpec SwingaraProgram() {
     static forms::FormRegistry registry;
@@ -23,6 +59,12 @@ forms::ProgramSpec SwingaraProgram() {
         if (field == "ColorCode") return std::to_string(u.ColorCode);
         if (field == "HngType") return std::to_string(u.HngType);
         if (field == "StockLiteIndex") return std::to_string(u.StockLiteIndex);
+        if (field == "LeftAutoClamps") return ClampListText(AutoFittings().LeftAutoClamps);
+        if (field == "RightAutoClamps") return ClampListText(AutoFittings().RightAutoClamps);
+        if (field == "TransomClips") return ClampListText(AutoFittings().TransomClips);
+        if (field == "Scene") return SceneText();
+        if (field == "AtTop") return std::to_string(u.AtTop);
+        if (field == "BtmGap") return std::to_string(u.BtmGap);
         return shared(field);
     };
     return spec;

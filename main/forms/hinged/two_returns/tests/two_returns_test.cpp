@@ -13,6 +13,7 @@
 #include "main/pricing/hardware.h"
 #include "main/state/testing/program_folder_fixture.h"
 #include "main/state/unit_dbase.h"
+#include "platform/basic/error.h"
 #include "platform/basic/text.h"
 
 namespace hubara {
@@ -304,6 +305,28 @@ TEST_F(TwoReturnsCatalogueTest, PanelsAreFastenedWithThePanelFasteningPart) {
             << hardware;
         EXPECT_FALSE(Has(hardware, singleKit)) << form << "\n" << hardware;
     }
+}
+
+// A form of the family narrowed for an angled buttress whose panel sizing
+// fails part way, as an overflow in a handler would.
+class FailingNarrowedForm : public TwoReturnsForm {
+  public:
+    FailingNarrowedForm() : TwoReturnsForm("Fhd134f", "Lumora Hinge Fhd134") {}
+    std::string LayoutKey() const override { return "D134LL"; }
+    void Size() { CalcGlassSizes(); }
+
+  protected:
+    double DoorNarrowing() const override { return 0.3125; }
+    void SizePanels() override { throw basic::RuntimeError(6, "Overflow"); }
+};
+
+TEST(TwoReturnsNarrowing, AFailedSizingLeavesTheDoorAsEntered) {
+    Unit() = UnitState{};
+    Unit().DoorWidth = 30;
+    FailingNarrowedForm form;
+    EXPECT_THROW(form.Size(), basic::RuntimeError);
+    EXPECT_EQ(Unit().DoorWidth, 30);
+    Unit() = UnitState{};
 }
 
 }  // namespace
