@@ -61,65 +61,6 @@ constexpr std::array<Template, 8> kTemplates{{
     {"NCH_BTM_B", [](draw::Canvas& c) { NotchOutline(c, 200, 200, -1, 0); }},
 }};
 
-void PrintAt(draw::Canvas& c, double x, double y, const std::string& text, bool bold = false) {
-    c.SetFontBold(bold);
-    c.SetCurrentX(x);
-    c.SetCurrentY(y);
-    c.Print(text);
-    c.SetFontBold(false);
-}
-
-void PrintMeasure(draw::Canvas& c, double x, double y, double inches, bool bold = false) {
-    PrintAt(c, x, y, SharedControls::FormatFraction(inches), bold);
-}
-
-void Heading(draw::Canvas& c, double x, double y, const char* text, double points) {
-    c.SetFontSize(points);
-    PrintAt(c, x, y, text, true);
-    c.SetFontSize(8);
-}
-
-// Starts a template on the box: regular 8 point, the template painted.
-draw::Canvas& Begin(forms::PictureBox& box, const std::string& name) {
-    draw::Canvas& c = box.Canvas();
-    c.SetFontSize(8);
-    c.SetFontBold(false);
-    PaintTemplate(c, name);
-    return c;
-}
-
-// Swingara's hinge series: their standard notch and cut-out label.
-struct HingeSeries {
-    int type;
-    double hole, span, edge;
-    const char* label;
-};
-constexpr HingeSeries kHingeSeries[] = {{1, 0.625, 2.25, 1.5, "TVH100 Cutout"},
-                                        {3, 0.625, 2.75, 1.5625, "TVH300 Cutout"}};
-
-const HingeSeries* SeriesOf(int type) {
-    for (const HingeSeries& s : kHingeSeries)
-        if (s.type == type) return &s;
-    return nullptr;
-}
-
-// The five measures of Swingara's door notch templates; which are bold.
-void DoorNotchMeasures(draw::Canvas& c, bool hole, bool span, bool edge) {
-    const UnitState& u = Unit();
-    const double a = u.nchType == 0 ? u.nchHole / 2 - 0.0625 : u.nchType == 1 ? u.nchHole : 0;
-    const double b = u.nchType == 0 ? u.nchHole / 2 - 0.0625 : u.nchType == 1 ? u.nchHole / 2 : 0;
-    PrintMeasure(c, 182, 15, u.nchHole, hole);
-    PrintMeasure(c, 165, 132, u.nchSpan, span);
-    PrintMeasure(c, 34, 132, u.nchSpan + a, span);
-    PrintMeasure(c, 76, 233, u.nchEdge, edge);
-    PrintMeasure(c, 80, 253, u.nchEdge + b, edge);
-}
-
-bool AnyMeasureZero() {
-    const UnitState& u = Unit();
-    return u.nchHole == 0 || u.nchSpan == 0 || u.nchEdge == 0;
-}
-
 // The pivot-hinge series: their standard notch, hinge distance and label.
 struct PivotSeries {
     int type;
@@ -143,8 +84,8 @@ std::shared_ptr<draw::Picture> PivotNotch(forms::PictureBox& box, double hinge, 
     const UnitState& u = Unit();
     const char* name = top ? (u.nchType == 1 ? "NCH_TOP_B" : "NCH_TOP_A")
                            : (u.nchType == 1 ? "NCH_BTM_B" : "NCH_BTM_A");
-    draw::Canvas& c = Begin(box, name);
-    if (AnyMeasureZero()) return box.Picture();
+    draw::Canvas& c = BeginTemplate(box, name);
+    if (AnyNotchMeasureZero()) return box.Picture();
     const PivotPlaces& p = top ? kTopPlaces : kBottomPlaces;
     const PivotSeries* s = nullptr;
     for (const PivotSeries& series : kPivotSeries)
@@ -155,7 +96,7 @@ std::shared_ptr<draw::Picture> PivotNotch(forms::PictureBox& box, double hinge, 
     const bool hingeEdge = !s || u.HngEdge != s->hingeEdge;
     const bool inHouse = Start().InHouse;
     PrintMeasure(c, p.hole[0], p.hole[1], u.nchHole, hole);
-    PrintAt(c, kHoleWordX, c.CurrentY(), "hole dia", hole);
+    PrintText(c, kHoleWordX, c.CurrentY(), "hole dia", hole);
     if (!inHouse) PrintMeasure(c, p.span[0], p.span[1], u.nchSpan, span);
     PrintMeasure(c, p.spanHole[0], p.spanHole[1], u.nchSpan + u.nchHole, span);
     if (!inHouse) PrintMeasure(c, p.edge[0], p.edge[1], u.nchEdge, edge);
@@ -165,14 +106,45 @@ std::shared_ptr<draw::Picture> PivotNotch(forms::PictureBox& box, double hinge, 
     const bool standard = s && !hole && !span && !edge;
     Unit().StandardNotch = standard;
     if (standard)
-        PrintAt(c, 42, 210, s->label);
+        PrintText(c, 42, 210, s->label);
     else
-        Heading(c, 20, 210, "Non-Standard Cutout", 12);
-    if (hingeEdge) Heading(c, 20, c.CurrentY(), "Cutout Non-Standard distance from edge", 12);
+        PrintHeading(c, 20, 210, "Non-Standard Cutout", 12);
+    if (hingeEdge) PrintHeading(c, 20, c.CurrentY(), "Cutout Non-Standard distance from edge", 12);
     return box.Picture();
 }
 
 }  // namespace
+
+void PrintText(draw::Canvas& c, double x, double y, const std::string& text, bool bold) {
+    c.SetFontBold(bold);
+    c.SetCurrentX(x);
+    c.SetCurrentY(y);
+    c.Print(text);
+    c.SetFontBold(false);
+}
+
+void PrintMeasure(draw::Canvas& c, double x, double y, double inches, bool bold) {
+    PrintText(c, x, y, SharedControls::FormatFraction(inches), bold);
+}
+
+void PrintHeading(draw::Canvas& c, double x, double y, const char* text, double points) {
+    c.SetFontSize(points);
+    PrintText(c, x, y, text, true);
+    c.SetFontSize(8);
+}
+
+draw::Canvas& BeginTemplate(forms::PictureBox& box, const std::string& name) {
+    draw::Canvas& c = box.Canvas();
+    c.SetFontSize(8);
+    c.SetFontBold(false);
+    PaintTemplate(c, name);
+    return c;
+}
+
+bool AnyNotchMeasureZero() {
+    const UnitState& u = Unit();
+    return u.nchHole == 0 || u.nchSpan == 0 || u.nchEdge == 0;
+}
 
 bool PaintTemplate(draw::Canvas& canvas, const std::string& name) {
     for (const Template& t : kTemplates)
@@ -181,37 +153,6 @@ bool PaintTemplate(draw::Canvas& canvas, const std::string& name) {
             return true;
         }
     return false;
-}
-
-std::shared_ptr<draw::Picture> DrawNotchPicture(forms::PictureBox& box) {
-    const UnitState& u = Unit();
-    draw::Canvas& c = Begin(box, u.nchType == 0 ? "M_GTW" : "R_GTW");
-    if (AnyMeasureZero()) return box.Picture();
-    const HingeSeries* s = u.nchType == 0 ? SeriesOf(u.HngType) : nullptr;
-    const bool hole = !s || u.nchHole != s->hole;
-    const bool span = !s || u.nchSpan != s->span;
-    const bool edge = !s || u.nchEdge != s->edge;
-    DoorNotchMeasures(c, hole, span, edge);
-    const bool standard = !hole && !span && !edge;
-    Unit().StandardNotch = standard;
-    if (standard)
-        PrintAt(c, 75, 280, s->label);
-    else
-        Heading(c, 15, 270, "Non-Standard Cutout", 14);
-    return box.Picture();
-}
-
-std::shared_ptr<draw::Picture> DrawGtg45Picture() {
-    forms::Form* form = ActiveWindow();
-    auto* box = form ? dynamic_cast<forms::PictureBox*>(form->Find(names::nchPic)) : nullptr;
-    if (!box || AnyMeasureZero()) return nullptr;
-    draw::Canvas& c = box->Canvas();
-    c.Cls();
-    c.SetFontSize(8);
-    c.SetFontBold(false);
-    PaintTemplate(c, Unit().nchType == 0 ? "M_GTG45" : "R_GTG45");
-    DoorNotchMeasures(c, false, false, false);
-    return box->Picture();
 }
 
 std::shared_ptr<draw::Picture> DrawNotchPictureTop(forms::PictureBox& box, double hingeDistance) {
