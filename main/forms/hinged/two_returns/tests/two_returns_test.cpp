@@ -27,32 +27,14 @@ class TwoReturnsTest : public testing::HingedFormTest {
     void SetUp() override {
         HingedFormTest::SetUp();
         // No stock glass and no door sections: the panels' own lines.
-        GlassLiteServices() = {
-            .FindStockGlass = [](auto&&...) { return std::string(); },
-            .FindStockDoorGlass = [](auto&&...) { return std::string(); },
-            .BeadPart = [](const std::string&) { return std::string(); },
-        };
-        for (auto* step : {&HingedPrices().FramedDoorSection, &HingedPrices().GlassSection,
-                           &HingedPrices().StrikeParts})
-            *step = [] {};
+        NoStockGlass([](const std::string&) { return std::string(); });
+        FakeDoorSections(Sections::Silent);
         // The cut list alone: the layout sketch needs the program folder.
-        Commands().PrintCutSheet = [this](const std::string&) {
-            SharedControls::CutSheetText().clear();
-            auto* form = dynamic_cast<HingedForm*>(CurrentProductForm());
-            ASSERT_NE(form, nullptr);
-            key = form->LayoutKey();
-            form->Cutsheet();
-            sheet = SharedControls::CutSheetText();
-        };
-    }
-    void TearDown() override {
-        GlassLiteServices() = {};
-        HingedFormTest::TearDown();
+        CaptureCutSheet(false);
     }
     HingedRun Open(const std::string& form, const std::string& scenario) {
         return Run("open " + form + "\n" + scenario, RegisterTwoReturnsForms);
     }
-    std::string sheet, key;
 };
 
 constexpr const char* kLevelUnit =
