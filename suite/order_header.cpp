@@ -65,6 +65,39 @@ Header Header::Init(const string& /*programFolder*/, const HeaderUnit& unit) {
     return dialog.header;
 }
 
+Header EditHeader(const HeaderFields& f, const string& programFolder, const HeaderUnit& unit,
+                  bool fromFactorCode) {
+    Header h;
+    h.CustomerName = f.CustomerName;
+    h.CustomerNumber = f.CustomerNumber;
+    h.City = f.City;
+    h.State = f.State;
+    h.SetEntered(f.Entered);
+    h.PartNumber = f.PartNumber;
+    h.OrderNumber = f.OrderNumber;
+    h.SetBuildDate(f.BuildDate);
+    h.SetShipDate(f.ShipDate);
+    h.ShipVia = f.ShipVia;
+    h.Comments = f.Comments;
+    h.Complaint = f.Complaint;
+    if (fromFactorCode) h.FactorCode = f.FactorCode;
+    const Header edited = h.Init(programFolder, unit);
+    f.CustomerName = edited.CustomerName;
+    f.CustomerNumber = edited.CustomerNumber;
+    f.City = edited.City;
+    f.State = edited.State;
+    f.Entered = edited.Entered();
+    f.PartNumber = edited.PartNumber;
+    f.OrderNumber = edited.OrderNumber;
+    f.BuildDate = edited.BuildDate();
+    f.ShipDate = edited.ShipDate();
+    f.ShipVia = edited.ShipVia;
+    f.Comments = edited.Comments;
+    f.Complaint = edited.Complaint;
+    f.FactorCode = edited.FactorCode;
+    return edited;
+}
+
 HeaderSteps& HeaderHooks() {
     static HeaderSteps steps;
     return steps;

@@ -52,6 +52,18 @@ class Header {
     std::string entered_, shipDate_, buildDate_;
 };
 
+// The header fields of a unit as the program keeps them.
+struct HeaderFields {
+    std::string &CustomerName, &CustomerNumber, &City, &State, &Entered, &PartNumber, &OrderNumber,
+        &BuildDate, &ShipDate, &ShipVia, &Comments, &Complaint, &FactorCode;
+};
+// Shows the order header on the unit's fields and copies the edited values
+// back; the edited header (with its factors) comes back. With
+// `fromFactorCode` the dialog starts from the unit's factor code, else from
+// none until a customer is chosen.
+Header EditHeader(const HeaderFields& fields, const std::string& programFolder,
+                  const HeaderUnit& unit, bool fromFactorCode);
+
 // Steps of the order line to the order-import program, which the program
 // installs (in-house users).
 struct HeaderSteps {

@@ -13,6 +13,7 @@
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
+#include "platform/forms/host.h"
 #include "platform/forms/program.h"
 #include "platform/ini/ini.h"
 

@@ -197,10 +197,12 @@ void LoadUnitXml(const std::string& path) {
         forms::MsgBox("Option selected to 'Order as KD' regardless of glass color on cutsheet",
                       forms::vbOKOnly);
     LoadSizes(file, list, f);
-    ApplyAll(
-        file, list,
-        {"DoorToSoffit", "Transom", "Operable", "optHinge", "txtD1", "txtD2", "HngEdge", "HngType",
-         "nchType", "nchHole", "nchSpan", "nchEdge", "HngRange", "BackPlate", "HngFace"});
+    ApplyAll(file, list,
+             {"DoorToSoffit", "Transom", "Operable", "optHinge", "txtD1", "txtD2", "HngEdge",
+              "HngType", "nchType", "nchHole", "nchSpan", "nchEdge"});
+    // The file's notch against its duty's standard, with the warning.
+    LoadStep([] { modSwingara::IsStandardNotch(false); });
+    ApplyAll(file, list, {"HngRange", "BackPlate", "HngFace"});
     // The hinge kind is shown as it stands in the file: choosing it here
     // would load the duty's notch values over the file's own.
     LoadStep([&] {

@@ -40,36 +40,14 @@ void EditOrderHeader() {
         u.GlassCostOfferArmed = false;
         if (form) form->Price_Click();
         if (u.HeightInvalid == 1) return;
-        Header h;
-        h.CustomerName = u.CustomerName;
-        h.CustomerNumber = u.CustomerNumber;
-        h.City = u.City;
-        h.State = u.State;
-        h.SetEntered(u.Entered);
-        h.PartNumber = u.PartNumber;
-        h.OrderNumber = u.OrderNumber;
-        h.SetBuildDate(u.BuildDate);
-        h.SetShipDate(u.ShipDate);
-        h.ShipVia = u.ShipVia;
-        h.Comments = u.Comments;
-        h.Complaint = u.Complaint;
         // The header's Init names the program folder the unit state keeps.
         u.ProgramFolder = SharedVariables::ProgramFolder();
         u.SettingsPath = modINI::SettingsPathFor(u.ProgramFolder);
-        h = h.Init(u.ProgramFolder, HeaderUnitOfUnit());
-        u.CustomerName = h.CustomerName;
-        u.CustomerNumber = h.CustomerNumber;
-        u.City = h.City;
-        u.State = h.State;
-        u.Entered = h.Entered();
-        u.PartNumber = h.PartNumber;
-        u.OrderNumber = h.OrderNumber;
-        u.BuildDate = h.BuildDate();
-        u.ShipDate = h.ShipDate();
-        u.ShipVia = h.ShipVia;
-        u.Comments = h.Comments;
-        u.Complaint = h.Complaint;
-        u.FactorCode = h.FactorCode;
+        const Header h =
+            suite::EditHeader({u.CustomerName, u.CustomerNumber, u.City, u.State, u.Entered,
+                               u.PartNumber, u.OrderNumber, u.BuildDate, u.ShipDate, u.ShipVia,
+                               u.Comments, u.Complaint, u.FactorCode},
+                              u.ProgramFolder, HeaderUnitOfUnit(), false);
         u.HvnFactor = h.HvnFactor;
         u.LmFactor = h.LmFactor;
         SharedControls::InitFormHeader();

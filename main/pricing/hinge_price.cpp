@@ -14,9 +14,9 @@
 #include "main/library/price_lookup.h"
 #include "main/pricing/markups.h"
 #include "main/pricing/price_run.h"
-#include "main/pricing/saved_value.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/numbers.h"
+#include "platform/basic/saved_value.h"
 #include "platform/basic/text.h"
 
 namespace hubara::LmoHingePrice {
@@ -336,7 +336,7 @@ void PriceDoorOnly() {
     if (u.TransomOption != 1) return DoorOnly();
     // A full-height steam door is priced at the height its threshold adds.
     const double extra = u.ThresholdKind == 6 ? 1.0625 : u.ThresholdKind == 7 ? 1.1875 : 0;
-    SavedValue<double> height(u.UnitHeight, u.UnitHeight + extra);
+    basic::SavedValue<double> height(u.UnitHeight, u.UnitHeight + extra);
     DoorOnly();
 }
 

@@ -12,9 +12,9 @@
 #include "main/library/form_access.h"
 #include "main/library/glass_sizes.h"
 #include "main/library/price_lookup.h"
-#include "main/pricing/saved_value.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/numbers.h"
+#include "platform/basic/saved_value.h"
 #include "platform/basic/text.h"
 #include "platform/db/connection.h"
 #include "platform/forms/host.h"
@@ -127,7 +127,7 @@ double ComparedDoorPrice(int model, const std::string& lookupGlass, double extra
 double PriceInSameWidthClass(int model, const std::string& lookupGlass, double extra,
                              const std::function<void()>& readMarkup) {
     UnitState& u = Unit();
-    SavedValue<double> width(u.DoorWidth, u.PriceRowMaxWidth);
+    basic::SavedValue<double> width(u.DoorWidth, u.PriceRowMaxWidth);
     return ComparedDoorPrice(model, lookupGlass, extra, readMarkup);
 }
 
@@ -202,9 +202,9 @@ double HingeHandleAdder() {
     UnitState& u = Unit();
     if (u.HandleKind == "Standard") return 0;
     const double h = u.UnitHeight;
-    SavedValue<double> height(u.UnitHeight, h <= 70.9375 ? 70.9375 : 74.9375);
+    basic::SavedValue<double> height(u.UnitHeight, h <= 70.9375 ? 70.9375 : 74.9375);
     // A retry prices the door as a stock door; that holds for this adder only.
-    SavedValue<int16_t> stock(u.IsStockSize);
+    basic::SavedValue<int16_t> stock(u.IsStockSize);
     std::string g = ControlText(names::DrGlass1);
     double t = 0;
     double amount = 0;
@@ -235,7 +235,7 @@ double BypassHandleAdder() {
     UnitState& u = Unit();
     const int style = u.HandleStyle;
     if (style == 0 || style == 5) return 0;
-    SavedValue<int16_t> stock(u.IsStockSize);
+    basic::SavedValue<int16_t> stock(u.IsStockSize);
     std::string g = ControlText(names::DrGlass1) == "KD" ? "KD" : "Clear";
     double t = 0;
     double amount = 0;

@@ -35,38 +35,16 @@ void LoadPriceFactor() {
 
 void EditOrderHeader() {
     UnitState& u = Unit();
-    suite::Header h;
-    h.CustomerName = u.customername;
-    h.CustomerNumber = u.customernumb;
-    h.City = u.customercity;
-    h.State = u.customerstat;
-    h.SetEntered(u.Entered);
-    h.PartNumber = SharedVariables::OrderCode();
-    h.OrderNumber = u.ordnumber;
-    h.SetBuildDate(u.BuildDate);
-    h.SetShipDate(u.ShipDate);
-    h.ShipVia = u.ordship;
-    h.Comments = u.Comments;
-    h.Complaint = u.Complaint;
-    h.FactorCode = u.ordfactor;
+    u.ordpart = SharedVariables::OrderCode();
     suite::HeaderUnit unit;
     unit.InHouse = Start().InHouse;
     unit.GlassLeadClass = SharedVariables::GlassSupplyCode();
-    const suite::Header edited = h.Init(Start().ProgramFolder, unit);
-    u.customername = edited.CustomerName;
-    u.customernumb = edited.CustomerNumber;
-    u.customercity = edited.City;
-    u.customerstat = edited.State;
-    u.Entered = edited.Entered();
-    u.ordpart = edited.PartNumber;
-    u.ordnumber = edited.OrderNumber;
-    u.BuildDate = edited.BuildDate();
-    u.ShipDate = edited.ShipDate();
-    u.ordship = edited.ShipVia;
-    u.Comments = edited.Comments;
-    u.Complaint = edited.Complaint;
-    u.ordfactor = edited.FactorCode;
-    u.PriceFactor = edited.TvxFactor;
+    u.PriceFactor =
+        suite::EditHeader(
+            {u.customername, u.customernumb, u.customercity, u.customerstat, u.Entered, u.ordpart,
+             u.ordnumber, u.BuildDate, u.ShipDate, u.ordship, u.Comments, u.Complaint, u.ordfactor},
+            Start().ProgramFolder, unit, true)
+            .TvxFactor;
     HeavyGlassForm* form = ActiveForm();
     if (form && u.AllocationNumber != 0 && !u.ordnumber.empty()) {
         std::string number = u.ordnumber;

@@ -48,6 +48,18 @@ std::string PartsTableFor(const db::Grid& controlRows, basic::Date today) {
     return suite::CurrentPriceListInForce(controlRows, today) ? kPartsTable : kEarlierPartsTable;
 }
 
+double PartMaxLength(const std::string& part) {
+    constexpr long kMaxLengthField = 18;
+    const db::Grid& parts = Unit().PartsRows;
+    for (long r = 0; r < parts.RecordCount(); ++r) {
+        if (parts(0, r).IsNull() || parts(0, r).Text() != part) continue;
+        if (parts.FieldCount() <= kMaxLengthField) return 0;
+        const db::GridValue& v = parts(kMaxLengthField, r);
+        return v.IsNumber() ? v.Number() : 0;
+    }
+    return 0;
+}
+
 void ReadTable(const std::string& table, db::Grid& target, db::Connection& connection) {
     suite::ReadGrid(table, target, connection);
 }

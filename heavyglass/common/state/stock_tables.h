@@ -23,6 +23,10 @@ inline constexpr const char* kEmailTable = "[E-Mail]";
 // A switch date that is no date is told and the current table applies.
 std::string PartsTableFor(const db::Grid& controlRows, basic::Date today);
 
+// The longest piece of the part (field 19 of its first row of the loaded
+// parts table); 0 for a part the table lacks or a cell that is no number.
+double PartMaxLength(const std::string& part);
+
 // A whole table into `target` ("Select * from" the table, checked against the
 // database's own tables); an empty table leaves `target` as it was. Errors
 // of the database reach the caller.

@@ -1,5 +1,6 @@
 #include "heavyglass/common/state/unit_file.h"
 
+#include <memory>
 #include <sstream>
 
 #include "platform/basic/error.h"
@@ -65,6 +66,20 @@ std::string SharedControls::GetXmlValue(const std::string& xmlText, const std::s
     pugi::xml_document doc;
     if (!doc.load_string(xmlText.c_str(), kParseOptions)) return fallback;
     return TextOf(doc, name, fallback);
+}
+
+pugi::xml_document& SharedControls::NewItemsDocument() {
+    auto doc = std::make_shared<pugi::xml_document>();
+    doc->append_child("Items");
+    SharedVariables::Unit().ItemsDocument = doc;
+    return *doc;
+}
+
+void SharedControls::AppendGlassItem(pugi::xml_document& items, const pugi::xml_document& lite) {
+    if (TextOf(lite, "LineNumber", "").empty()) return;
+    pugi::xml_node item = FirstNamed(lite, "GlassItem");
+    pugi::xml_node root = FirstNamed(items, "Items");
+    if (item && root) root.append_copy(item);
 }
 
 void SharedControls::AddAllocationXml(pugi::xml_document& doc, const AllocationRecord& r) {

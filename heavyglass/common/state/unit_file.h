@@ -36,6 +36,12 @@ void SetNodeText(pugi::xml_document& doc, const std::string& name, const std::st
 // A text that does not parse gives the fallback. Never raises.
 std::string GetXmlValue(const std::string& xmlText, const std::string& name,
                         const std::string& fallback);
+// A new drawing-export document (root Items), kept in the unit state in place
+// of the one before.
+pugi::xml_document& NewItemsDocument();
+// The lite's GlassItem under the first Items element of `items`; nothing
+// when the lite's LineNumber is empty or it holds no GlassItem.
+void AppendGlassItem(pugi::xml_document& items, const pugi::xml_document& lite);
 // An Allocation element (Line, Quantity, KVJ-Part, Length, Color, Comment;
 // empty values left out) under TvnUnit/Allocations.
 void AddAllocationXml(pugi::xml_document& doc, const AllocationRecord& record);

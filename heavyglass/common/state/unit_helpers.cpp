@@ -1,15 +1,21 @@
 #include "heavyglass/common/state/unit_helpers.h"
 
+#include <filesystem>
+
 #include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "platform/basic/error.h"
+#include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
+#include "platform/draw/picture.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
+#include "suite/glass_price.h"
 
 namespace heavyglass::SharedVariables {
 
@@ -160,6 +166,59 @@ void AskReturnEmail() {
         "addresses with a comma (,)",
         "Return Email", ReturnEmail());
     if (!answer.empty()) modINI::WriteSetting(s.UserName, kEmailKey, answer, s.SettingsPath);
+}
+
+namespace {
+
+// The chosen row's values; a value that is no number reads as 0.
+void TakeGlass(const suite::GlassPrice& g, CustomerGlassRecord& r) {
+    auto number = [](const std::string& v) {
+        float f = 0;
+        basic::IgnoringErrors<basic::RuntimeError>([&] { f = basic::CSng(basic::CDbl(v)); });
+        return f;
+    };
+    r.Price = number(g.Price);
+    r.Description = g.Description;
+    r.Hole = number(g.Hole);
+    r.Polish = number(g.Polish);
+    r.Notch = number(g.Notch);
+    r.Miter = number(g.Miter);
+    r.OutOfSquare = number(g.OutOfSquare);
+    r.HingeCutOut = number(g.HingeCutOut);
+    r.ClipCutOut = number(g.ClipCutOut);
+}
+
+suite::GlassPrice Choose(const char* info, bool halfInch) {
+    suite::GlassPrice chooser;
+    (halfInch ? chooser.ShowThr : chooser.ShowTwo) = true;
+    chooser.Info = info;
+    return chooser.Init(Start().ProgramFolder);
+}
+
+}  // namespace
+
+void SelectCustomerGlass() {
+    if (!UsesCustomerGlass()) return;
+    UnitState& u = Unit();
+    try {
+        TakeGlass(Choose(u.TvnHalf ? "Select Unit Glass" : "Select Door Glass", u.TvnHalf),
+                  u.DoorGlass);
+        if (!u.TvnHalf && (u.LPnlHalf || u.RPnlHalf))
+            TakeGlass(Choose("Select Panel Glass", true), u.PanelGlass);
+        else
+            u.PanelGlass = u.DoorGlass;
+    } catch (const std::exception& e) {
+        forms::MsgBox(e.what());
+    }
+}
+
+void SavePictureAsJpeg(const draw::Picture& picture, const std::string& target) {
+    std::filesystem::remove(target);
+    picture.SaveJpeg(target, 100);
+}
+
+std::string ItemOrEmpty(const std::vector<std::string>& items, long index) {
+    return index >= 0 && index < static_cast<long>(items.size()) ? items[index] : "";
 }
 
 }  // namespace heavyglass::SharedVariables

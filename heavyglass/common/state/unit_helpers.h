@@ -6,9 +6,14 @@
 // reads as the control's empty state).
 #pragma once
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace draw {
+class Picture;
+}
 
 namespace heavyglass::SharedVariables {
 
@@ -30,6 +35,24 @@ double PlumbValue(const std::string& text);
 bool UsesCustomerGlass();
 std::string DoorGlassName();
 bool ItemizePrices();
+
+// Priced with customer glass: asks for the door glass (the unit glass in
+// 1/2-inch glass) and, when only the panels are 1/2 inch, for the panel glass;
+// else the panel record is the door's. An error is shown; what was chosen
+// until then stays.
+void SelectCustomerGlass();
+
+// The picture as a JPEG of the best quality at `target`, over a file that
+// was there. Errors reach the caller.
+void SavePictureAsJpeg(const draw::Picture& picture, const std::string& target);
+
+// The element, or the empty text outside the list.
+std::string ItemOrEmpty(const std::vector<std::string>& items, long index);
+// The table grows by one empty row.
+template <size_t N>
+void AddTableRow(std::vector<std::array<std::string, N>>& table) {
+    table.emplace_back();
+}
 
 // The glass-to-glass hinge cut-out between panels meeting at `angle`
 // degrees: heavy duty (type 3) 8, 6 or 3, standard (type 1) 1, else 0.

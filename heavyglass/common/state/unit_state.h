@@ -7,10 +7,15 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/db/grid.h"
+
+namespace pugi {
+class xml_document;
+}
 
 namespace heavyglass {
 
@@ -165,6 +170,9 @@ struct UnitState {
     // Tables of the stock catalogue and the customer database, loaded for
     // the run (stock_tables.h), indexed field, then record.
     db::Grid ControlRows, PartsRows, GlassPriceRows, EmailRows;
+
+    // The drawing-export document (root Items) of the last cut sheet built.
+    std::shared_ptr<pugi::xml_document> ItemsDocument;
 
     // In-house cut sheet.
     int32_t AllocationNumber = 0;

@@ -138,6 +138,7 @@ TEST_F(SwingaraUnitFileTest, AQuoteSavedAndReopenedKeepsEveryElement) {
     f.Unload();
     EXPECT_EQ(Unit().Qty, 1);
 
+    host.Answer("Non-standard notch dimensions", "OK");
     LoadUnitXml(home / "Quotes/12345.xml");
     frmSwingara& again = Form();
     EXPECT_NE(&again, &f);
@@ -186,10 +187,20 @@ TEST_F(SwingaraUnitFileTest, AReopenedQuoteKeepsItsOwnNotchValues) {
         "Quotes/n.xml",
         "<TvnUnit><FileType>Swingara</FileType><HngType>3</HngType><HngFace>1</HngFace>"
         "<BackPlate>1</BackPlate><HngRange>0</HngRange><nchHole>0.75</nchHole></TvnUnit>");
+    host.Answer("Non-standard notch dimensions", "OK");
     LoadUnitXml(path);
     EXPECT_EQ(Form().cmbHingeType.ListIndex(), 2);
     EXPECT_FALSE(handlerRan);
     EXPECT_DOUBLE_EQ(Unit().nchHole, 0.75);
+    // Told once while loading, and kept.
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Non-standard notch dimensions being used"});
+    EXPECT_FALSE(Unit().StandardNotch);
+    // Without the warning setting: kept, not told.
+    modINI::WriteSetting("Swingara", "NS_Warning", "1", Start().SettingsPath);
+    Form().Unload();
+    LoadUnitXml(path);
+    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_FALSE(Unit().StandardNotch);
 }
 
 TEST_F(SwingaraUnitFileTest, ATypedOrderNumberNamesAQuoteFileOnly) {
@@ -247,6 +258,7 @@ TEST_F(SwingaraUnitFileTest, AHandedOverQuoteWithKillQuoteLoadsAndLeavesTheStore
     Form().Unload();
     u.CurrentQuote = "20002";
     u.DeleteAfterLoad = true;
+    host.Answer("Non-standard notch dimensions", "OK");
     ASSERT_TRUE(ImportUnit());
     EXPECT_EQ(FirstDifference(UnitXml(Form()), written), "");
     EXPECT_EQ(Rows("20002"), 0);
@@ -302,6 +314,7 @@ TEST_F(SwingaraUnitFileTest, AQuoteHandedToTheRunningCopyOpensSavesAndReopensWho
     modINI::WriteSetting("Swingara", key, "20003", settings);
     modINI::WriteSetting("Swingara", "KillQuote", "True", settings);
     sys::SingleInstance::NotifyRunning("swingara", SharedControls::AppFolder(), kHandOverMessage);
+    host.Answer("Non-standard notch dimensions", "OK");
     EXPECT_EQ(SharedControls::ProcessHandOvers(), 1);
     ASSERT_NE(ActiveForm(), nullptr);
     const std::string loaded = UnitXml(Form());
@@ -321,6 +334,7 @@ TEST_F(SwingaraUnitFileTest, AQuoteHandedToTheRunningCopyOpensSavesAndReopensWho
     ASSERT_FALSE(number.empty());
     ASSERT_TRUE(SaveUnitXml(number));
     Form().Unload();
+    host.Answer("Non-standard notch dimensions", "OK");
     LoadUnitXml(suite::QuoteFilePath(number));
     EXPECT_EQ(FirstDifference(UnitXml(Form()), loaded), "");
     EXPECT_EQ(Rows(number), 1);

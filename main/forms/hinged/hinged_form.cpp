@@ -174,9 +174,17 @@ void HingedForm::StandardThresholdUnlessChosen() {
     if (Unit().ThresholdKind == 0) Unit().ThresholdKind = names::kThold119;
 }
 
-void HingedForm::DisplayStockCheck() { SC::CheckStockSize(StockLineOf(Name()), 0, 0); }
+basic::SavedValue<double> HingedForm::NarrowedDoor() const {
+    UnitState& u = Unit();
+    return basic::SavedValue<double>(u.DoorWidth, u.DoorWidth - DoorNarrowing());
+}
+
+void HingedForm::DisplayStockCheck() {
+    SC::CheckStockSize(StockLineOf(Name()), static_cast<float>(DoorNarrowing()), 0);
+}
 
 void HingedForm::CalcGlassSizes() {
+    const auto door = NarrowedDoor();
     if (IsHybrid()) {
         SC::ComputeHybridGlassSizes();
     } else {
@@ -324,6 +332,7 @@ void HingedForm::lblOpen_Click() {
 }
 
 void HingedForm::StockTest() {
+    const auto door = NarrowedDoor();
     if (IsHybrid()) {
         HingedPrices().CheckHybridStock();
     } else {
@@ -343,6 +352,8 @@ void HingedForm::Price_Click() {
     CheckErrors();
     if (u.HeightInvalid != 1) {
         StockTest();
+        // Priced on the door that is built, as it is sized and cut.
+        const auto door = NarrowedDoor();
         PriceProcedure();
     }
     RecomputeListPrice();

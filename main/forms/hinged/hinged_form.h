@@ -22,6 +22,7 @@
 #include "main/forms/hinged/plan_panels.h"
 #include "main/forms/product_form.h"
 #include "main/library/plan_model.h"
+#include "platform/basic/saved_value.h"
 #include "platform/forms/program.h"
 
 namespace hubara {
@@ -93,6 +94,12 @@ class HingedForm : public ProductForm {
     // when that box is ticked, then the strike parts.
     void HybridWallJambsAndStrike() const;
 
+    // Inches an angled buttress narrows the door that is built. The door is
+    // that much narrower while it is sized, stock-tested, priced and cut
+    // (NarrowedDoor), and Display's stock step deducts it.
+    virtual double DoorNarrowing() const { return 0; }
+    // DoorWidth less DoorNarrowing until the guard goes, also on an error.
+    [[nodiscard]] basic::SavedValue<double> NarrowedDoor() const;
     // Display's stock step (forms that measure another door override it).
     virtual void DisplayStockCheck();
     // The door glass, the panels, the opening, then SqFtGlass.

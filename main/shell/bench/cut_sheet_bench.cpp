@@ -6,12 +6,14 @@
 // text and the door's and the panel's drawings), and the seven-page sample
 // (six text pages of the preview test's sheet and the drawn C-pull door).
 // The floor, measured in the same iterations, is libjpeg-turbo encoding the
-// same pages into memory; "ratio" is path time over floor time. The pauses
+// same pages into memory; "ratio" is path time over floor time on the wall
+// clock, "cpu_ratio" in the thread's processor time. The pauses
 // of the preview as it closes come after the PDF and are not timed.
 //
 //   build/bench/cut_sheet_bench --benchmark_repetitions=5
 //       --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <chrono>
 #include <fstream>
@@ -37,6 +39,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The processor time this thread has had: on a busy machine the wall clock
+// counts the waits for a processor as well.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 using bench::Click;
 using bench::Pick;
@@ -86,18 +96,23 @@ class Session {
     }
 
     // One run of `path`, which ends in the preview; the time from its start
-    // to the saved PDF. With `floor` the pages are kept as pictures.
-    double Run(const std::function<void()>& path,
-               std::vector<std::shared_ptr<draw::Picture>>* floor = nullptr) {
+    // to the saved PDF, on the wall clock and in processor time. With
+    // `floor` the pages are kept as pictures.
+    struct Took {
+        double wall, cpu;
+    };
+    Took Run(const std::function<void()>& path,
+             std::vector<std::shared_ptr<draw::Picture>>* floor = nullptr) {
         floor_ = floor;
         const auto t0 = Clock::now();
+        cpuStart_ = ThreadSeconds();
         path();
         // As the hosts do once an event is done: the closed preview goes.
         host_.CollectUnloaded();
         if (!saved_) throw std::runtime_error("the preview saved no PDF");
-        const double s = Seconds(*saved_ - t0);
+        const Took took{Seconds(*saved_ - t0), cpuSaved_ - cpuStart_};
         saved_.reset();
-        return s;
+        return took;
     }
 
     forms::Form& Form() { return *open_; }
@@ -120,6 +135,7 @@ class Session {
             host_.QueueFile(pdf_);
             preview->mnuPDFSave.UserClick();
             saved_ = Clock::now();
+            cpuSaved_ = ThreadSeconds();
             if (floor_) {
                 floor_->clear();
                 for (const std::string& page : preview->PagePictures())
@@ -135,6 +151,7 @@ class Session {
     forms::ScopedHost scope_{host_};
     forms::Form* open_ = nullptr;
     std::optional<Clock::time_point> saved_;
+    double cpuStart_ = 0, cpuSaved_ = 0;
     std::vector<std::shared_ptr<draw::Picture>>* floor_ = nullptr;
 };
 
@@ -142,19 +159,23 @@ void Measure(benchmark::State& state, const std::function<void()>& path) {
     Session& s = Session::Get();
     std::vector<std::shared_ptr<draw::Picture>> pages;
     s.Run(path, &pages);
-    double pathTotal = 0, floorTotal = 0;
+    double pathTotal = 0, floorTotal = 0, pathCpu = 0, floorCpu = 0;
     for (auto _ : state) {
-        const double walk = s.Run(path);
+        const Session::Took walk = s.Run(path);
         const auto t0 = Clock::now();
+        const double c0 = ThreadSeconds();
         for (const auto& page : pages) benchmark::DoNotOptimize(bench::EncodePageFloor(*page));
+        floorCpu += ThreadSeconds() - c0;
         floorTotal += Seconds(Clock::now() - t0);
-        pathTotal += walk;
-        state.SetIterationTime(walk);
+        pathTotal += walk.wall;
+        pathCpu += walk.cpu;
+        state.SetIterationTime(walk.wall);
     }
     state.counters["pages"] = static_cast<double>(pages.size());
     state.counters["floor_ms"] =
         benchmark::Counter(floorTotal * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = floorTotal > 0 ? pathTotal / floorTotal : 0;
+    state.counters["cpu_ratio"] = floorCpu > 0 ? pathCpu / floorCpu : 0;
 }
 
 void PrintCutSheet() { Click(Session::Get().Form(), "Command1"); }

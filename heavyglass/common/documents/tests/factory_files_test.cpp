@@ -4,6 +4,7 @@
 
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/common/testing/product_form.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
@@ -16,16 +17,12 @@ namespace heavyglass::SharedControls {
 namespace {
 
 // A product form with a finish list, for the program that codes its finishes.
-class Finishes : public forms::Form, public HeavyGlassForm {
+class Finishes : public testing::ProductForm {
   public:
-    Finishes() : Form("frmFinishes") {
+    Finishes() : ProductForm("frmFinishes") {
         for (const char* c : {"Polished Stainless", "Brushed Stainless", "Oil-Rubbed Bronze"})
             cmbColor.AddItem(c);
     }
-    forms::Form& Window() override { return *this; }
-    void display() override {}
-    void AskSaveQuote(std::string&) override {}
-    void DisplayCutsheet() override {}
     forms::ComboBox& cmbColor = Add<forms::ComboBox>("cmbColor");
 };
 

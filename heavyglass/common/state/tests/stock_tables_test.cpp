@@ -61,6 +61,9 @@ TEST_P(StockTablesTest, TheDeliveredSampleHoldsEveryTable) {
     EXPECT_EQ(u.PartsRows(0, 0).Text(), "TVH100");
     EXPECT_DOUBLE_EQ(u.PartsRows(2, 0).Number(), 58);
     EXPECT_EQ(u.PartsRows(3, 0).Text(), "-CH");
+    EXPECT_DOUBLE_EQ(PartMaxLength("TVU038"), 144);
+    EXPECT_DOUBLE_EQ(PartMaxLength("TVH100"), 0);
+    EXPECT_DOUBLE_EQ(PartMaxLength("NOPART"), 0);
     // Every glass and glass-work row has its 1/2-inch twin.
     std::set<std::string> keys;
     for (long r = 0; r < u.PartsRows.RecordCount(); ++r) keys.insert(u.PartsRows(0, r).Text());

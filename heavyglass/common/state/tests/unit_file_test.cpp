@@ -111,5 +111,29 @@ TEST(XmlWritersTest, TextNonZeroAndNodeText) {
     EXPECT_EQ(SharedControls::GetXmlValue("<a", "D", "f"), "f");
 }
 
+TEST(XmlWritersTest, TheDrawingExportDocumentTakesEveryLiteWithALineNumber) {
+    SharedVariables::Unit() = UnitState{};
+    pugi::xml_document& items = SharedControls::NewItemsDocument();
+    EXPECT_EQ(SharedVariables::Unit().ItemsDocument.get(), &items);
+    auto lite = [](const char* line) {
+        pugi::xml_document doc;
+        doc.load_string((std::string("<GlassItem><LineNumber>") + line +
+                         "</LineNumber><Width>28</Width></GlassItem>")
+                            .c_str());
+        return doc;
+    };
+    SharedControls::AppendGlassItem(items, lite("1"));
+    SharedControls::AppendGlassItem(items, lite(""));
+    SharedControls::AppendGlassItem(items, lite("3"));
+    std::ostringstream out;
+    items.save(out, "", pugi::format_raw | pugi::format_no_declaration);
+    EXPECT_EQ(out.str(),
+              "<Items><GlassItem><LineNumber>1</LineNumber><Width>28</Width></GlassItem>"
+              "<GlassItem><LineNumber>3</LineNumber><Width>28</Width></GlassItem></Items>");
+    // The next cut sheet starts a new one.
+    EXPECT_NE(&SharedControls::NewItemsDocument(), &items);
+    EXPECT_EQ(SharedVariables::Unit().ItemsDocument->first_child().first_child(), pugi::xml_node());
+}
+
 }  // namespace
 }  // namespace heavyglass

@@ -5,23 +5,21 @@
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/common/testing/product_form.h"
+#include "platform/draw/picture.h"
 #include "platform/forms/form.h"
 #include "platform/forms/host.h"
 #include "platform/forms/testing/test_host.h"
 #include "platform/ini/ini.h"
 #include "platform/sys/testing/temp_folder.h"
+#include "suite/glass_price.h"
 
 namespace heavyglass::SharedVariables {
 namespace {
 
 // The few controls of a product form the helpers read.
-class Product : public forms::Form, public HeavyGlassForm {
+class Product : public testing::ProductForm {
   public:
-    Product() : Form("frmProduct") {}
-    forms::Form& Window() override { return *this; }
-    void display() override {}
-    void AskSaveQuote(std::string&) override {}
-    void DisplayCutsheet() override {}
     forms::OptionButton& optFrench = Add<forms::OptionButton>("optFrench");
     forms::ComboBox& cmbDrGlass = Add<forms::ComboBox>("cmbDrGlass");
     forms::CheckBox& ckKOVglass = Add<forms::CheckBox>("ckKOVglass");
@@ -140,6 +138,61 @@ TEST_F(UnitHelpersTest, CancellingTheReturnAddressKeepsTheStoredOne) {
     AskReturnEmail();
     EXPECT_EQ(ReturnEmail(), "a@example.com,b@example.com");
     s = StartState{};
+}
+
+TEST_F(UnitHelpersTest, CustomerGlassIsChosenForTheDoorAndForHalfInchPanels) {
+    sys::testing::TempProgramFolder home(sys::testing::TempProgramFolder::Fill::FromTemplate);
+    Start().ProgramFolder = home.path();
+    std::vector<std::string> shown;
+    host.onModal = [&](forms::Form& f) {
+        auto& d = dynamic_cast<suite::frmGlassPrice&>(f);
+        const bool half = d.TvnFrame2.Visible() && !d.TvnFrame.Visible();
+        shown.push_back(d.lblInfo.Caption() + (half ? " in 1/2" : " in 3/8"));
+        d.Get<forms::OptionButton>("opt", half ? 19 : 11).UserClick();
+        d.Continue.UserClick();
+    };
+    SelectCustomerGlass();
+    EXPECT_TRUE(shown.empty()) << "priced with the maker's glass";
+
+    form.ckKOVglass.SetValue(0);
+    u.LPnlHalf = true;
+    SelectCustomerGlass();
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"Select Door Glass in 3/8", "Select Panel Glass in 1/2"}));
+    EXPECT_EQ(u.DoorGlass.Description, "Clear 3/8");
+    EXPECT_FLOAT_EQ(u.DoorGlass.Price, 16.5);
+    EXPECT_NE(u.PanelGlass.Description, u.DoorGlass.Description);
+
+    // The whole unit in 1/2 glass: one chooser, both records alike.
+    shown.clear();
+    u.TvnHalf = true;
+    SelectCustomerGlass();
+    EXPECT_EQ(shown, (std::vector<std::string>{"Select Unit Glass in 1/2"}));
+    EXPECT_EQ(u.PanelGlass.Description, u.DoorGlass.Description);
+    EXPECT_FLOAT_EQ(u.PanelGlass.Hole, u.DoorGlass.Hole);
+}
+
+TEST_F(UnitHelpersTest, PicturesBecomeJpegFilesOverWhatWasThere) {
+    sys::testing::TempFolder folder;
+    const std::string target = folder.Write("pics/1000-1.jpg", "an older cut sheet's picture");
+    draw::Picture picture(40, 30);
+    picture.Line(0, 0, 20, 20, 0x0000FF);
+    SavePictureAsJpeg(picture, target);
+    const auto loaded = draw::Picture::Load(target);
+    EXPECT_EQ(loaded->PixelWidth(), 40);
+    EXPECT_EQ(folder.Read("pics/1000-1.jpg").substr(0, 2), "\xFF\xD8");
+}
+
+TEST(SmallHelpers, ItemsOutsideAListAreEmpty) {
+    const std::vector<std::string> items{"a", "b"};
+    EXPECT_EQ(ItemOrEmpty(items, 1), "b");
+    EXPECT_EQ(ItemOrEmpty(items, 2), "");
+    EXPECT_EQ(ItemOrEmpty(items, -1), "");
+    std::vector<std::array<std::string, kPartsColumns>> parts{{"P-1"}};
+    AddTableRow(parts);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0][0], "P-1");
+    EXPECT_EQ(parts[1][0], "");
 }
 
 }  // namespace

@@ -32,25 +32,6 @@ using inline_return::ReturnKey;
 using inline_return::ReturnOnButtress;
 using inline_return::StepsAndReturn;
 
-namespace {
-
-// The door narrowed for what is built while `f` runs.
-template <class F>
-void WithDoorLess(double deduction, F&& f) {
-    UnitState& u = Unit();
-    const double entered = u.DoorWidth;
-    u.DoorWidth = entered - deduction;
-    try {
-        f();
-    } catch (...) {
-        u.DoorWidth = entered;
-        throw;
-    }
-    u.DoorWidth = entered;
-}
-
-}  // namespace
-
 class Fhd049f : public InlineReturnForm {
   public:
     Fhd049f();
@@ -72,19 +53,13 @@ class Fhd049f : public InlineReturnForm {
     blocks::UnitResults results{*this};
 
   protected:
-    void DisplayStockCheck() override;
-    void CalcGlassSizes() override;
     void SizePanels() override;
     double LevelOpeningOf() const override;
     void AddPanelElements() override;
     void LayoutNotes() override;
     void CutList() override;
-    void StockTest() override;
-    void PriceProcedure() override;
-
-  private:
     // The angled buttress takes 5/16 off the door that is built.
-    double DoorDeduction() const { return post.Angled() ? 0.3125 : 0; }
+    double DoorNarrowing() const override { return post.Angled() ? 0.3125 : 0; }
 };
 
 Fhd049f::Fhd049f()
@@ -100,14 +75,6 @@ Fhd049f::Fhd049f()
         options.ckButtGlz.SetEnabled(false);
         options.ckButtGlz.SetValue(forms::vbUnchecked);
     };
-}
-
-void Fhd049f::DisplayStockCheck() {
-    SC::CheckStockSize(StockLineOf(Name()), static_cast<float>(DoorDeduction()), 0);
-}
-
-void Fhd049f::CalcGlassSizes() {
-    WithDoorLess(DoorDeduction(), [this] { InlineReturnForm::CalcGlassSizes(); });
 }
 
 void Fhd049f::SizePanels() {
@@ -155,15 +122,6 @@ void Fhd049f::LayoutNotes() {
 
 std::string Fhd049f::LayoutKey() const { return ReturnKey("D049", false); }
 
-// The door that is built is the one stock-tested and priced.
-void Fhd049f::StockTest() {
-    WithDoorLess(DoorDeduction(), [this] { InlineReturnForm::StockTest(); });
-}
-
-void Fhd049f::PriceProcedure() {
-    WithDoorLess(DoorDeduction(), [this] { InlineReturnForm::PriceProcedure(); });
-}
-
 void Fhd049f::CutList() {
     const UnitState& u = Unit();
     const int q = u.Qty;
@@ -188,7 +146,10 @@ void Fhd049f::CutList() {
     SC::AddPartLine(q, SC::PartCode("SnapPost"), "SNAP POST", u.UnitHeight - u.Rise1 - 0.625, "");
     ReturnOnButtress(row, post.Angled(), post.steps.Stepbox.Text(), u.Rise2, u.Slope2, false);
     SC::AddMullionParts();
-    WithDoorLess(DoorDeduction(), [] { HingedPrices().FramedDoorSection(); });
+    {
+        const auto door = NarrowedDoor();
+        HingedPrices().FramedDoorSection();
+    }
     HingedPrices().GlassSection();
     cut_list::AddGlassLine(cut_list::SeatGlass(1, SC::OppositeReturnSide(), u.Slope1, u.Plumb1));
     cut_list::AddGlassLine(cut_list::SeatGlass(2, u.ReturnSide, u.Slope2, u.Plumb2));

@@ -18,7 +18,6 @@
 #include "main/pricing/door_print.h"
 #include "main/pricing/hardware.h"
 #include "main/pricing/option_pickers.h"
-#include "main/pricing/saved_value.h"
 #include "platform/basic/numbers.h"
 
 namespace hubara {

@@ -19,7 +19,6 @@
 #include "main/pricing/door_print.h"
 #include "main/pricing/hardware.h"
 #include "main/pricing/option_pickers.h"
-#include "main/pricing/saved_value.h"
 #include "platform/basic/numbers.h"
 
 namespace hubara {
@@ -39,7 +38,6 @@ class Fhd134f : public TwoReturnsForm {
   public:
     Fhd134f();
     std::string LayoutKey() const override;
-    void StockTest() override;
 
     blocks::DoorUnit unit{*this};
     blocks::ReturnPanel return1{*this, 1, 1};
@@ -54,8 +52,6 @@ class Fhd134f : public TwoReturnsForm {
     blocks::UnitResults results{*this};
 
   protected:
-    void DisplayStockCheck() override;
-    void PriceProcedure() override;
     double DoorNarrowing() const override;
     void SizePanels() override;
     double ButtGlazedEdge() const override;
@@ -77,19 +73,6 @@ Fhd134f::Fhd134f()
 }
 
 double Fhd134f::DoorNarrowing() const { return Angled() ? kAngledDoor : 0; }
-
-void Fhd134f::DisplayStockCheck() { SC::CheckStockSize(StockLineOf(Name()), DoorNarrowing(), 0); }
-
-void Fhd134f::StockTest() {
-    SavedValue<double> door(Unit().DoorWidth, Unit().DoorWidth - DoorNarrowing());
-    HingedPrices().CheckHingeStock();
-}
-
-// Priced on the door that is built, as it is sized and cut.
-void Fhd134f::PriceProcedure() {
-    SavedValue<double> door(Unit().DoorWidth, Unit().DoorWidth - DoorNarrowing());
-    HingedPrices().PriceUnit();
-}
 
 void Fhd134f::SizePanels() {
     UnitState& u = Unit();
@@ -183,7 +166,7 @@ void Fhd134f::CutList() {
     cut_list::AddPart(q, "WallJamb", "", "WALL JAMB", seat - u.Slope1 - u.Slope2);
     {
         // The door section is built on the door the glass was sized for.
-        SavedValue<double> door(Unit().DoorWidth, Unit().DoorWidth - DoorNarrowing());
+        const auto door = NarrowedDoor();
         cut_list::AddDoorSections();
     }
     const bool bg = u.ButtGlazed;

@@ -19,7 +19,6 @@
 #include "main/pricing/door_print.h"
 #include "main/pricing/hardware.h"
 #include "main/pricing/option_pickers.h"
-#include "main/pricing/saved_value.h"
 #include "platform/basic/numbers.h"
 
 namespace hubara {
@@ -49,16 +48,16 @@ void TwoReturnsForm::SetUpForm() {
 
 void TwoReturnsForm::CalcGlassSizes() {
     UnitState& u = Unit();
-    const double narrowing = DoorNarrowing();
-    u.DoorWidth -= narrowing;
-    SC::ComputeHingeGlassSizes();
-    SizePanels();
-    if (SetsOpening()) {
-        u.Opening = u.LevelOpening = u.DoorWidth + u.Inline1;
-        if (auto* open = Find<Label>(names::OPEN1))
-            open->SetCaption(SC::FormatDimension(u.Opening));
+    {
+        const auto door = NarrowedDoor();
+        SC::ComputeHingeGlassSizes();
+        SizePanels();
+        if (SetsOpening()) {
+            u.Opening = u.LevelOpening = u.DoorWidth + u.Inline1;
+            if (auto* open = Find<Label>(names::OPEN1))
+                open->SetCaption(SC::FormatDimension(u.Opening));
+        }
     }
-    u.DoorWidth += narrowing;
     AfterSizes();
     SqFtGlass();
 }

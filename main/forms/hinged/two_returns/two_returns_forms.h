@@ -31,8 +31,6 @@ class TwoReturnsForm : public HingedForm {
     // also on the forms without a 90 post.
     void SetUpForm() override;
     void CalcGlassSizes() override;
-    // Inches the door is narrowed by while its glass is sized.
-    virtual double DoorNarrowing() const { return 0; }
     // TotalOpening and LevelOpening (door and inline panel), when the form
     // sets them.
     virtual bool SetsOpening() const { return false; }

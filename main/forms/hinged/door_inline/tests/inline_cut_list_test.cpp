@@ -18,23 +18,17 @@ class InlineCutListTest : public testing::HingedFormTest {
   protected:
     void SetUp() override {
         HingedFormTest::SetUp();
+        FakeDoorSections(Sections::Silent);
         HingedPricing& p = HingedPrices();
-        for (basic::Step<void()>* s :
-             {&p.FramedDoorSection, &p.HybridDoorSection, &p.GlassSection, &p.StrikeParts})
-            *s = [] {};
-        p.HybridStrikeParts = [](double) {};
         p.AskStockPanelKit = p.AskStockButtressPanelKit = [this] { return kit; };
-        Commands().PrintCutSheet = [](const std::string&) {
-            SharedControls::CutSheetText().clear();
-            CurrentProductForm()->Cutsheet();
-        };
+        CaptureCutSheet(false);
     }
     // The cut list of `form` after `entries`, one string.
     std::string CutList(const std::string& form, const std::string& entries) {
         HingedRun r =
             Run("open " + form + "\n" + entries + "click Command1\n", RegisterDoorInlineForms);
         EXPECT_EQ(r.code, 0) << r.err;
-        return SharedControls::CutSheetText();
+        return sheet;
     }
     bool kit = false;
 };

@@ -123,8 +123,7 @@ TEST_F(GableTest, APriceTheRunWithheldStaysWithheld) {
 }
 
 TEST_F(GableTest, TheCutSheetMakesTheAngledPanelLite) {
-    HingedPricing& p = HingedPrices();
-    for (auto* step : {&p.StrikeParts, &p.FramedDoorSection, &p.GlassSection}) *step = [] {};
+    FakeDoorSections(Sections::Silent);
     GlassLiteServices().BeadPart = [](const std::string&) { return std::string(); };
     std::shared_ptr<GlassPiece> lite;
     Commands().PrintCutSheet = [&lite](const std::string&) {
@@ -143,7 +142,6 @@ TEST_F(GableTest, TheCutSheetMakesTheAngledPanelLite) {
     EXPECT_FLOAT_EQ(panel->DogEarWidth(), 34.875f - 15.6875f);
     EXPECT_FLOAT_EQ(panel->DogEarHeight(), 69.625f - 59.125f);
     EXPECT_EQ(panel->PolishText(), "Swiped Edges");
-    GlassLiteServices().BeadPart = nullptr;
 }
 
 }  // namespace

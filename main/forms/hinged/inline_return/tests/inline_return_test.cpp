@@ -25,33 +25,11 @@ class InlineReturnTest : public testing::HingedFormTest {
   protected:
     void SetUp() override {
         HingedFormTest::SetUp();
-        HingedPricing& p = HingedPrices();
-        p.FramedDoorSection = [this] { calls.push_back("FramedDoorSection"); };
-        p.HybridDoorSection = [this] { calls.push_back("HybridDoorSection"); };
-        p.GlassSection = [this] { calls.push_back("GlassSection"); };
-        p.StrikeParts = [this] { calls.push_back("StrikeParts"); };
-        p.HybridStrikeParts = [this](double) { calls.push_back("HybridStrikeParts"); };
-        p.AskStockLevelReturnKit = [] { return false; };
-        p.AskStockReturnButtressKit = [] { return false; };
-        GlassLiteServices() = {
-            .FindStockGlass = [](auto&&...) { return std::string(); },
-            .FindStockDoorGlass = [](auto&&...) { return std::string(); },
-            .BeadPart = SharedControls::BeadPart,
-        };
-        // The cut sheet's layout notes and cut list, kept for the test.
-        Commands().PrintCutSheet = [this](const std::string&) {
-            SharedControls::CutSheetText().clear();
-            ProductForm* form = CurrentProductForm();
-            form->CsLayout();
-            form->Cutsheet();
-            sheet = SharedControls::CutSheetText();
-            key = dynamic_cast<HingedForm&>(*form).LayoutKey();
-        };
-    }
-    void TearDown() override {
-        SharedControls::CutSheetText().clear();
-        GlassLiteServices() = {};
-        HingedFormTest::TearDown();
+        FakeDoorSections(Sections::Recorded);
+        HingedPrices().AskStockLevelReturnKit = [] { return false; };
+        HingedPrices().AskStockReturnButtressKit = [] { return false; };
+        NoStockGlass(SharedControls::BeadPart);
+        CaptureCutSheet();
     }
 
     HingedRun Open(const std::string& form, const std::string& scenario) {
@@ -85,7 +63,6 @@ class InlineReturnTest : public testing::HingedFormTest {
         return sheet.substr(start == std::string::npos ? 0 : start + 2,
                             end - (start == std::string::npos ? 0 : start + 2));
     }
-    std::string sheet, key;
     testing::ProgramFolderFixture folder_;
 };
 

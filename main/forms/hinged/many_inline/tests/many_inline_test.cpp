@@ -20,21 +20,11 @@ class ManyInlineTest : public testing::HingedFormTest {
   protected:
     void SetUp() override {
         HingedFormTest::SetUp();
-        HingedPricing& p = HingedPrices();
-        p.FramedDoorSection = [] {};
-        p.GlassSection = [] {};
+        FakeDoorSections(Sections::Silent);
         LiteServices& lites = GlassLiteServices();
         lites.FindStockGlass = [](auto&...) { return std::string(); };
         lites.BeadPart = [](const std::string&) { return std::string(); };
-        // "Print Cut Sheet" keeps the text the form writes.
-        Commands().PrintCutSheet = [this](const std::string&) {
-            SharedControls::CutSheetText().clear();
-            ProductForm* f = CurrentProductForm();
-            f->CsLayout();
-            f->Cutsheet();
-            sheet = SharedControls::CutSheetText();
-            key = dynamic_cast<HingedForm*>(f)->LayoutKey();
-        };
+        CaptureCutSheet();
     }
 
     HingedRun RunForm(const std::string& form, const std::string& scenario) {
@@ -62,8 +52,6 @@ class ManyInlineTest : public testing::HingedFormTest {
         }
         return count;
     }
-
-    std::string sheet, key;
 };
 
 // Three units of a framed door 30 wide, 70 high.

@@ -26,24 +26,10 @@ class TwoInlineTest : public testing::HingedFormTest {
     void SetUp() override {
         HingedFormTest::SetUp();
         OpenCatalogue();
-        savedLites = GlassLiteServices();
         GlassLiteServices().BeadPart = SharedControls::BeadPart;
-        HingedPricing& p = HingedPrices();
-        p.FramedDoorSection = Marker("[framed door]");
-        p.HybridDoorSection = Marker("[hybrid door]");
-        p.GlassSection = Marker("[glass]");
-        p.StrikeParts = Marker("[strike]");
-        p.HybridStrikeParts = [](double length) {
-            SharedControls::AddCutSheetLine("[hybrid strike " + std::to_string(length) + "]");
-        };
+        FakeDoorSections(Sections::Marked);
         // The printer's own order: the layout, then the cut list.
-        Commands().PrintCutSheet = [this](const std::string&) {
-            SharedControls::CutSheetText().clear();
-            ProductForm* form = CurrentProductForm();
-            form->CsLayout();
-            form->Cutsheet();
-            cutSheet = SharedControls::CutSheetText();
-        };
+        CaptureCutSheet();
     }
 
     // The hybrid opens on its C-pull designs: the first is taken.
@@ -54,22 +40,11 @@ class TwoInlineTest : public testing::HingedFormTest {
         return r;
     }
 
-    void TearDown() override {
-        GlassLiteServices() = savedLites;
-        HingedFormTest::TearDown();
-    }
-
     // The sample catalogue gives the cut list its part numbers.
     void OpenCatalogue() { UnitDBase::OpenStockDb(Unit(), UnitDBase::kDefaultDatabasePassword); }
 
-    std::string cutSheet;
-
   private:
     hubara::testing::ProgramFolderFixture folder;
-    LiteServices savedLites;
-    static std::function<void()> Marker(const char* text) {
-        return [text] { SharedControls::AddCutSheetLine(text); };
-    }
 };
 
 constexpr const char* kSizes = "print PG1W\nprint PG1H\nprint PG2W\nprint PG2H\nprint OPEN1\n";
@@ -294,16 +269,14 @@ TEST_F(TwoInlineTest, CutListsByFormAndOption) {
         Unit() = UnitState{};
         OpenCatalogue();
         Unit().InHouse = true;  // in-house users see the threshold choice
-        cutSheet.clear();
+        sheet.clear();
         Open(c.form, std::string(kUnit) + c.options + "click Command1\n");
         for (const char* text : c.present)
-            EXPECT_TRUE(Has(cutSheet, text))
-                << c.form << " " << c.options << " lacks " << text << "\n"
-                << cutSheet;
+            EXPECT_TRUE(Has(sheet, text)) << c.form << " " << c.options << " lacks " << text << "\n"
+                                          << sheet;
         for (const char* text : c.absent)
-            EXPECT_FALSE(Has(cutSheet, text))
-                << c.form << " " << c.options << " has " << text << "\n"
-                << cutSheet;
+            EXPECT_FALSE(Has(sheet, text)) << c.form << " " << c.options << " has " << text << "\n"
+                                           << sheet;
     }
 }
 
@@ -315,12 +288,12 @@ TEST_F(TwoInlineTest, TwoPanelKitIsWrittenDigitFirst) {
     for (const char* form : {"Fhd046f", "Fhd046h"}) {
         Unit() = UnitState{};
         OpenCatalogue();
-        cutSheet.clear();
+        sheet.clear();
         Open(form, std::string(kUnit) + "type txtRise 10\nclick Command1\n");
         const std::string digit = Hardware::FinishDigit(Unit().FinishIndex, -1);
         ASSERT_FALSE(digit.empty());
-        EXPECT_TRUE(Has(cutSheet, digit + kit + " (1)")) << form << "\n" << cutSheet;
-        EXPECT_FALSE(Has(cutSheet, kit + digit)) << form << "\n" << cutSheet;
+        EXPECT_TRUE(Has(sheet, digit + kit + " (1)")) << form << "\n" << sheet;
+        EXPECT_FALSE(Has(sheet, kit + digit)) << form << "\n" << sheet;
     }
 }
 
@@ -328,8 +301,8 @@ TEST_F(TwoInlineTest, NegativeSeatSlopeStillDrawsTheButtressGlass) {
     pickedLevel = -0.25;
     Open("Fhd048f",
          std::string(kUnit) + "type txtRise 10\ntype txtRise2 8\nclick lblLev2\nclick Command1\n");
-    EXPECT_TRUE(Has(cutSheet, " R Seat Sloped:-1/4")) << cutSheet;
-    EXPECT_TRUE(Has(cutSheet, "Detail Drawing")) << cutSheet;
+    EXPECT_TRUE(Has(sheet, " R Seat Sloped:-1/4")) << sheet;
+    EXPECT_TRUE(Has(sheet, "Detail Drawing")) << sheet;
     ASSERT_FALSE(Unit().GlassPieces.empty());
 }
 

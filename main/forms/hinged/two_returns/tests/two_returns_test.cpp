@@ -13,6 +13,7 @@
 #include "main/pricing/hardware.h"
 #include "main/state/testing/program_folder_fixture.h"
 #include "main/state/unit_dbase.h"
+#include "platform/basic/error.h"
 #include "platform/basic/text.h"
 
 namespace hubara {
@@ -26,32 +27,14 @@ class TwoReturnsTest : public testing::HingedFormTest {
     void SetUp() override {
         HingedFormTest::SetUp();
         // No stock glass and no door sections: the panels' own lines.
-        GlassLiteServices() = {
-            .FindStockGlass = [](auto&&...) { return std::string(); },
-            .FindStockDoorGlass = [](auto&&...) { return std::string(); },
-            .BeadPart = [](const std::string&) { return std::string(); },
-        };
-        for (auto* step : {&HingedPrices().FramedDoorSection, &HingedPrices().GlassSection,
-                           &HingedPrices().StrikeParts})
-            *step = [] {};
+        NoStockGlass([](const std::string&) { return std::string(); });
+        FakeDoorSections(Sections::Silent);
         // The cut list alone: the layout sketch needs the program folder.
-        Commands().PrintCutSheet = [this](const std::string&) {
-            SharedControls::CutSheetText().clear();
-            auto* form = dynamic_cast<HingedForm*>(CurrentProductForm());
-            ASSERT_NE(form, nullptr);
-            key = form->LayoutKey();
-            form->Cutsheet();
-            sheet = SharedControls::CutSheetText();
-        };
-    }
-    void TearDown() override {
-        GlassLiteServices() = {};
-        HingedFormTest::TearDown();
+        CaptureCutSheet(false);
     }
     HingedRun Open(const std::string& form, const std::string& scenario) {
         return Run("open " + form + "\n" + scenario, RegisterTwoReturnsForms);
     }
-    std::string sheet, key;
 };
 
 constexpr const char* kLevelUnit =
@@ -304,6 +287,28 @@ TEST_F(TwoReturnsCatalogueTest, PanelsAreFastenedWithThePanelFasteningPart) {
             << hardware;
         EXPECT_FALSE(Has(hardware, singleKit)) << form << "\n" << hardware;
     }
+}
+
+// A form of the family narrowed for an angled buttress whose panel sizing
+// fails part way, as an overflow in a handler would.
+class FailingNarrowedForm : public TwoReturnsForm {
+  public:
+    FailingNarrowedForm() : TwoReturnsForm("Fhd134f", "Lumora Hinge Fhd134") {}
+    std::string LayoutKey() const override { return "D134LL"; }
+    void Size() { CalcGlassSizes(); }
+
+  protected:
+    double DoorNarrowing() const override { return 0.3125; }
+    void SizePanels() override { throw basic::RuntimeError(6, "Overflow"); }
+};
+
+TEST(TwoReturnsNarrowing, AFailedSizingLeavesTheDoorAsEntered) {
+    Unit() = UnitState{};
+    Unit().DoorWidth = 30;
+    FailingNarrowedForm form;
+    EXPECT_THROW(form.Size(), basic::RuntimeError);
+    EXPECT_EQ(Unit().DoorWidth, 30);
+    Unit() = UnitState{};
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
-// Puts a shared value back when the scope ends, also when an error leaves
-// it: the price lookups change door sizes and the stock flag of the unit
-// state for a comparison and must never leave them changed.
+// SavedValue: puts a shared value back when the scope ends, also when an
+// error leaves it. The price lookups change door sizes and the stock flag of
+// the unit state for a comparison, and the hinged forms narrow the door for
+// an angled buttress; neither may leave the value changed.
 #pragma once
 
 #include <utility>
 
-namespace hubara {
+namespace basic {
 
 template <class T>
 class SavedValue {
@@ -25,4 +26,4 @@ class SavedValue {
     T saved_;
 };
 
-}  // namespace hubara
+}  // namespace basic

@@ -1,0 +1,25 @@
+// Reads of one settings key as the kind of value it holds, for all six
+// programs: a number, a whole number, a switch. An empty or missing value is
+// the default; a value of the wrong kind is told once a run in a message
+// naming the file, the section, the key and the value, and the default
+// applies.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace suite {
+
+double SettingNumber(const std::string& file, const std::string& section, const std::string& key,
+                     const std::string& fallback);
+// A 32-bit whole number (halves to even).
+int32_t SettingWholeNumber(const std::string& file, const std::string& section,
+                           const std::string& key, const std::string& fallback);
+// A 16-bit whole number.
+int16_t SettingInteger(const std::string& file, const std::string& section, const std::string& key,
+                       const std::string& fallback);
+// "True", "False" or a number (true when it is not zero).
+bool SettingSwitch(const std::string& file, const std::string& section, const std::string& key,
+                   const std::string& fallback);
+
+}  // namespace suite
