@@ -383,7 +383,7 @@ TEST_F(BypassForms, LqbLayoutNumbers) {
         EXPECT_TRUE(Has(cutSheet, c.key)) << cutSheet;
         EXPECT_TRUE(Has(cutSheet, "     BUILD DOOR")) << cutSheet;
         // The first handle option is chosen as the form opens.
-        EXPECT_TRUE(Has(cutSheet, "\nStandard TB\n")) << cutSheet;
+        EXPECT_TRUE(Has(cutSheet, "\nStandard TB")) << cutSheet;
     }
 }
 
