@@ -171,6 +171,7 @@ void frmSwingara::EditPanel(bool left, int i) {
     auto& posts = left ? PostLeftOfDoor : PostRightOfDoor;
     if (posts(i).Caption().empty()) return;
     Unit().CurrentSlot = i;
+    // The flag marks the slot the panel-entry dialog edits while it is open.
     PanelSlot& s = Slots(left)[i];
     s.Change = true;
     s.Change = false;

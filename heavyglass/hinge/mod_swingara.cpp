@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "heavyglass/common/form/form_names.h"
@@ -414,15 +415,12 @@ std::optional<int> TowelBarSpan() {
     UnitState& u = Unit();
     if (Ticked("optNoDoor")) return std::nullopt;
     if (u.tbSpan != 0) return static_cast<int>(basic::Round(u.tbSpan));
-    static const std::pair<int, std::initializer_list<int>> spans[] = {
-        {18, {3, 16, 22, 24, 26}},
-        {20, {4, 17, 27}},
-        {24, {5, 18, 20, 23, 25, 28}},
-        {27, {19}},
-        {30, {21}}};
-    int span = 0;
-    for (const auto& [length, codes] : spans)
-        if (HandleIn(codes)) span = length;
+    // The standard bar of each handle code that has one.
+    static const std::map<int, int> spans{
+        {3, 18}, {16, 18}, {22, 18}, {24, 18}, {26, 18}, {4, 20},  {17, 20}, {27, 20},
+        {5, 24}, {18, 24}, {20, 24}, {23, 24}, {25, 24}, {28, 24}, {19, 27}, {21, 30}};
+    const auto found = spans.find(Handle());
+    const int span = found == spans.end() ? 0 : found->second;
     u.tbSpan = static_cast<float>(span);
     return span;
 }

@@ -230,6 +230,21 @@ TEST_F(FrmSwingaraTest, AThirdHingeStandsAtTheMiddleOrAboveTheButtress) {
     }
 }
 
+TEST_F(FrmSwingaraTest, TheTowelBarSpanComesFromTheHandleAndIsKept) {
+    frmSwingara& f = Door("30", "80", "80");
+    UnitState& u = Unit();
+    for (auto [code, span] : {std::pair{21, 30}, {6, 0}, {5, 24}, {3, 18}}) {
+        u.DoorHandle = code;
+        u.tbSpan = 0;
+        EXPECT_EQ(modSwingara::TowelBarSpan(), span) << code;
+        EXPECT_FLOAT_EQ(u.tbSpan, static_cast<float>(span));
+    }
+    u.tbSpan = 0;
+    f.optNoDoor.SetValue(1);
+    EXPECT_EQ(modSwingara::TowelBarSpan(), std::nullopt);
+    EXPECT_FLOAT_EQ(u.tbSpan, 0);
+}
+
 TEST_F(FrmSwingaraTest, TheTransomMeetsTheFirstPanelWithClipsOfItsAngle) {
     frmSwingara& f = Door("36", "80", "90");
     host.Answer("Is this an OPERABLE Transom?", "No");

@@ -77,8 +77,9 @@ namespace door_alone {
 // Heights 124 and none add to a door, beside the 119 threshold's.
 constexpr double k124Height = 1.0625;
 
+// The standard header, 5 longer than the door.
 void StandardHeaderLine();
-
+// The two wall jambs of `length`.
 void WallJambLine(double length);
 
 }  // namespace door_alone

@@ -20,14 +20,16 @@ plan::Panel LevelInline();
 // dealer takes the kit `ask` offers; true then.
 bool PanelKitTaken(basic::Step<bool()>& ask);
 
+// The two wall jambs of the unit's height.
 void WallJambLine();
-
+// The butt threshold under the inline panel.
 void ButtThresholdLine(const char* description);
 
 // After the door's hardware: the single-panel kit (unless a stock panel kit
 // brings its own) and the heavy header's part.
 void PanelKitHardware(bool kit, bool heavy);
 
+// `layout` with the panel side and the hinge side letters.
 std::string InlineKey(const char* layout);
 
 }  // namespace door_inline

@@ -132,6 +132,7 @@ class CornerPanelForm : public FixedPanelForm {
 // Helpers of the family's forms.
 namespace fixed_panels {
 
+// What a channel piece is cut longer than its panel.
 constexpr double kChannelExtra = 0.1875;
 
 // The nearest whole foot count of bead: length ÷ 3 + 1, halves to even.

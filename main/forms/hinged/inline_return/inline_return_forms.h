@@ -64,6 +64,7 @@ class InlineReturnForm : public HingedForm {
 // Helpers of the family's forms.
 namespace inline_return {
 
+// Plan coordinate `i` as the plan elements hold it.
 float Plan(int i);
 
 // The 1-inch step-over pieces and the return on the buttress of `rise`
@@ -73,6 +74,8 @@ void StepsAndReturn(int steps, int rise, bool post90);
 // The notes every buttress-return form closes its option line with.
 void ButtressOptionNotes(bool angled, bool heavyHeader, const std::string& steps);
 
+// `layout` with the return side, the door's place when `doorLetter`, the
+// hinge side and the 90 post's "9".
 std::string ReturnKey(const char* layout, bool doorLetter);
 
 // The post on the buttress of `rise` and the return's buttress lines: the
@@ -81,8 +84,9 @@ std::string ReturnKey(const char* layout, bool doorLetter);
 void ReturnOnButtress(const posts::PostRow& row, bool angled, const std::string& steps, double rise,
                       double slope, bool strikeParts);
 
+// The layout key of the level forms.
 std::string LevelKey();
-
+// The return's plan angle: 90 on the 90 post, else 45.
 int Angle(const posts::PostChoice& post);
 
 // The two 119 threshold pieces under the front and the return, mitered

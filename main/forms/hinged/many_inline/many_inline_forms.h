@@ -148,20 +148,21 @@ class ManyInlineForm : public HingedForm {
 // Helpers of the family's forms.
 namespace inline_run {
 
+// The H post's description and the third mitre's comment.
 inline const char* const kDescHPost = "H POST   ";
-
 inline const char* const kMiterC = "miter type 'C'";
 
 // The wall jamb above buttress b's seat.
 cut_list::PartRow SeatJamb(const RunSymbols& s, int b, const char* comment = "");
 
+// The snap post on buttress b's seat.
 cut_list::PartRow SnapPost(const RunSymbols& s, int b);
 
 // The bottom channel under the buttress panel on inline k.
 cut_list::PartRow ButtThreshold(const RunSymbols& s, int k);
 
+// A full-height wall jamb and H post, `per` to a unit.
 cut_list::PartRow FullJamb(const RunSymbols& s, int per);
-
 cut_list::PartRow FullPost(const RunSymbols& s, int per, const char* description);
 
 // The mitred wall-jamb pieces around a notch: up the rise of buttress b,

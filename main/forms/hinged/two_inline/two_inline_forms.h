@@ -68,6 +68,7 @@ namespace two_inline {
 
 constexpr double kPanelWidthDeduction = 1.125;  // 1 1/8
 
+// The door stands at the wall (not in the center).
 bool IsWall();
 
 // Adds a panel to the plan after the door, at the full planned height less
@@ -80,11 +81,13 @@ void AddNotchedElement();
 // "D046" with the door's place, the buttress side and the hinge side.
 std::string Key046();
 
+// The buttress's seat and wall notes.
 void ButtressNotes();
 
 // The panel glass on a buttress of `rise`.
 double ButtressGlassHeight(double rise);
 
+// The panel glass standing level.
 double LevelGlassHeight();
 
 }  // namespace two_inline
