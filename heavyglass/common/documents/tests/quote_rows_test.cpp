@@ -20,7 +20,7 @@
 namespace heavyglass::UnitDBase {
 namespace {
 
-class QuoteRowsTest : public ::testing::Test {
+class QuoteRowsTest : public ::testing::TestWithParam<const Program*> {
   protected:
     void Counter(const std::string& v) {
         modINI::WriteSetting("general", "QuoteID", v, Start().SettingsPath);
@@ -35,12 +35,12 @@ class QuoteRowsTest : public ::testing::Test {
         return r.Eof() ? "<no row>" : r.Fields(0).ToString();
     }
 
-    testing::ProgramRun run{kSwingara, testing::ProgramRun::Fill::FromTemplate};
+    testing::ProgramRun run{*GetParam(), testing::ProgramRun::Fill::FromTemplate};
     sys::testing::TempProgramFolder& home = run.home;
     forms::testing::TestHost& host = run.host;
 };
 
-TEST_F(QuoteRowsTest, NumbersComeFromTheSharedCounter) {
+TEST_P(QuoteRowsTest, NumbersComeFromTheSharedCounter) {
     const std::pair<const char*, std::pair<const char*, const char*>> cases[] = {
         {"12345", {"12345", "12346"}}, {"99999", {"99999", "10000"}}, {"NEW", {"10000", "10001"}}};
     for (const auto& [stored, drawn] : cases) {
@@ -50,7 +50,7 @@ TEST_F(QuoteRowsTest, NumbersComeFromTheSharedCounter) {
     }
 }
 
-TEST_F(QuoteRowsTest, ANumberARowOrAFileStillHoldsIsPassedOver) {
+TEST_P(QuoteRowsTest, ANumberARowOrAFileStillHoldsIsPassedOver) {
     Counter("30000");
     InsertQuoteRow("30000");
     home.Write("Quotes/30001.xml", "<TvnUnit/>");
@@ -58,7 +58,7 @@ TEST_F(QuoteRowsTest, ANumberARowOrAFileStillHoldsIsPassedOver) {
     EXPECT_EQ(Counter(), "30003");
 }
 
-TEST_F(QuoteRowsTest, TwoProgramsDrawingAtOnceNeverShareANumber) {
+TEST_P(QuoteRowsTest, TwoProgramsDrawingAtOnceNeverShareANumber) {
     Counter("40000");
     const std::string out = home / "drawn";
     constexpr int kEach = 15;
@@ -82,7 +82,7 @@ TEST_F(QuoteRowsTest, TwoProgramsDrawingAtOnceNeverShareANumber) {
     EXPECT_EQ(Counter(), std::to_string(40000 + 2 * kEach));
 }
 
-TEST_F(QuoteRowsTest, RowsCarryTheProgramAndTheCutFields) {
+TEST_P(QuoteRowsTest, RowsCarryTheProgramAndTheCutFields) {
     UnitState& u = SharedVariables::Unit();
     u.customername = "O'Brien's Shower and Glass Company Ltd";
     u.customernumb = "C12345678";
@@ -91,16 +91,16 @@ TEST_F(QuoteRowsTest, RowsCarryTheProgramAndTheCutFields) {
     EXPECT_EQ(SaveQuote(""), "20000");
     EXPECT_EQ(u.CurrentQuote, "20000");
     EXPECT_EQ(u.Contact, "Ann OHara");
-    EXPECT_EQ(Column("20000", "Form"), "Swingara");
+    EXPECT_EQ(Column("20000", "Form"), GetParam()->Section);
     EXPECT_EQ(Column("20000", "CustomerN"), "OBriens Shower and Glass Compa");
     EXPECT_EQ(Column("20000", "Customer"), "C123456");
     EXPECT_EQ(Column("20000", "XmlRef"), "20000.xml");
     // With a given number no contact is asked for.
     EXPECT_EQ(SaveQuote("A-77"), "A-77");
-    EXPECT_EQ(Column("A-77", "Form"), "Swingara");
+    EXPECT_EQ(Column("A-77", "Form"), GetParam()->Section);
 }
 
-TEST_F(QuoteRowsTest, AFailedInsertIsToldAndLeavesTheQuoteNumber) {
+TEST_P(QuoteRowsTest, AFailedInsertIsToldAndLeavesTheQuoteNumber) {
     SharedVariables::Unit().CurrentQuote = "88";
     InsertQuoteRow("20005");
     SharedVariables::Unit().CurrentQuote = "88";
@@ -109,7 +109,7 @@ TEST_F(QuoteRowsTest, AFailedInsertIsToldAndLeavesTheQuoteNumber) {
     EXPECT_EQ(SharedVariables::Unit().CurrentQuote, "88");
 }
 
-TEST_F(QuoteRowsTest, UpdatesAndDeletes) {
+TEST_P(QuoteRowsTest, UpdatesAndDeletes) {
     UnitState& u = SharedVariables::Unit();
     InsertQuoteRow("20010");
     home.Write("Quotes/20010.xml", "<TvnUnit/>");
@@ -122,6 +122,9 @@ TEST_F(QuoteRowsTest, UpdatesAndDeletes) {
     EXPECT_FALSE(home.Exists("Quotes/20010.xml"));
     DeleteQuote("20010");  // the file already gone: only the row, which is gone too
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, QuoteRowsTest, ::testing::Values(&kSwingara, &kGlidara),
+                         [](const auto& info) { return std::string(info.param->Word); });
 
 }  // namespace
 }  // namespace heavyglass::UnitDBase

@@ -12,7 +12,7 @@
 namespace heavyglass::SharedControls {
 namespace {
 
-class CustomerSettingsTest : public ::testing::Test {
+class CustomerSettingsTest : public ::testing::TestWithParam<const Program*> {
   protected:
     CustomerSettingsTest() {
         for (auto [key, value] : {std::pair{"TvnFactor", "0.6"},
@@ -22,12 +22,12 @@ class CustomerSettingsTest : public ::testing::Test {
                                   {"State", "OR"}})
             modINI::WriteSetting("CUSTOMER", key, value, Start().SettingsPath);
     }
-    testing::ProgramRun run;
+    testing::ProgramRun run{*GetParam()};
     forms::testing::TestHost& host = run.host;
     UnitState& u = SharedVariables::Unit();
 };
 
-TEST_F(CustomerSettingsTest, TheDealersCustomerFillsAUnitWithoutOne) {
+TEST_P(CustomerSettingsTest, TheDealersCustomerFillsAUnitWithoutOne) {
     ReadCustomerSettings();
     EXPECT_DOUBLE_EQ(u.TevanaFactor, 0.6);
     EXPECT_DOUBLE_EQ(u.PriceFactor, 0.6);
@@ -36,7 +36,7 @@ TEST_F(CustomerSettingsTest, TheDealersCustomerFillsAUnitWithoutOne) {
     EXPECT_EQ(u.customerstat, "OR");
 }
 
-TEST_F(CustomerSettingsTest, AFactorCodeChangesOnlyTheTevanaFactor) {
+TEST_P(CustomerSettingsTest, AFactorCodeChangesOnlyTheTevanaFactor) {
     u.ordfactor = "B500";
     u.PriceFactor = 0.5;
     ReadCustomerSettings();
@@ -45,14 +45,14 @@ TEST_F(CustomerSettingsTest, AFactorCodeChangesOnlyTheTevanaFactor) {
     EXPECT_EQ(u.customernumb, "");
 }
 
-TEST_F(CustomerSettingsTest, ABadTevanaFactorIsNamedAndOneApplies) {
+TEST_P(CustomerSettingsTest, ABadTevanaFactorIsNamedAndOneApplies) {
     modINI::WriteSetting("CUSTOMER", "TvnFactor", "six", Start().SettingsPath);
     host.Answer("The settings file", "OK");
     ReadCustomerSettings();
     EXPECT_DOUBLE_EQ(u.TevanaFactor, 1);
 }
 
-TEST_F(CustomerSettingsTest, ThePriceFactorIsTheHeavyGlassGroup) {
+TEST_P(CustomerSettingsTest, ThePriceFactorIsTheHeavyGlassGroup) {
     const std::pair<const char*, double> codes[] = {{"B500S450", 0.45}, {"B500", 0.5}, {"", 1}};
     for (const auto& [code, factor] : codes) {
         u.ordfactor = code;
@@ -60,6 +60,9 @@ TEST_F(CustomerSettingsTest, ThePriceFactorIsTheHeavyGlassGroup) {
         EXPECT_DOUBLE_EQ(u.PriceFactor, factor) << code;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, CustomerSettingsTest, ::testing::Values(&kSwingara, &kGlidara),
+                         [](const auto& info) { return std::string(info.param->Word); });
 
 }  // namespace
 }  // namespace heavyglass::SharedControls
