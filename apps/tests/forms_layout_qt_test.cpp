@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -71,6 +72,9 @@ int NeededWidth(const QWidget* w) {
     }
     if (auto* g = qobject_cast<const QGroupBox*>(w))
         return g->title().isEmpty() ? 0 : g->minimumSizeHint().width();
+    // A tab strip shows every tab whole, without scroll arrows.
+    if (auto* bar = w->findChild<QTabBar*>("tabs", Qt::FindDirectChildrenOnly))
+        return bar->count() ? bar->sizeHint().width() : 0;
     return 0;
 }
 
@@ -78,15 +82,12 @@ int NeededWidth(const QWidget* w) {
 bool Figure(const Control& c) { return c.GetKind() == Kind::Line || c.GetKind() == Kind::Shape; }
 
 // Controls their form's own code places on others, not the layout: the
-// design-choice pages stacked in one place, the preview's page picture
+// preview's page picture
 // (its resize runs it 900 twips under the scroll bar and past the form's
 // bottom), and the far wall's marks of Fhd047f.
 bool PlacedByItsForm(const forms::Form& form, const Control& c) {
-    static const std::pair<const char*, const char*> kPlaced[] = {{"Options3", "tb"},
-                                                                  {"Options3", "St"},
-                                                                  {"frmRTF", "picture1"},
-                                                                  {"Fhd047f", "lblPlm2"},
-                                                                  {"Fhd047f", "lblWall2"}};
+    static const std::pair<const char*, const char*> kPlaced[] = {
+        {"frmRTF", "picture1"}, {"Fhd047f", "lblPlm2"}, {"Fhd047f", "lblWall2"}};
     for (const auto& [f, name] : kPlaced)
         if (form.Name() == f && c.Path() == name) return true;
     return false;
@@ -126,6 +127,13 @@ std::vector<std::string> LayoutFaults(const qthost::QtHost& host, const forms::F
         (window->frameGeometry().width() > 1366 || window->frameGeometry().height() > 768))
         fault("its window is larger than 1366 x 768");
     return faults;
+}
+
+// The design choices on one of their pages, as a handle option opens them.
+std::unique_ptr<forms::Form> DesignChoices(int page) {
+    auto form = std::make_unique<Options3>();
+    form->ShowOption = page;
+    return form;
 }
 
 class FormsLayoutUnderQt : public ::testing::Test {
@@ -173,8 +181,21 @@ class FormsLayoutUnderQt : public ::testing::Test {
         }
     }
 
-    // Checks a shown form and writes its picture.
+    // Checks a shown form and writes its picture; each further tab of a tab
+    // strip as well, as a click on it shows it.
     void Check(forms::Form& form, const std::string& file) {
+        CheckAsShown(form, file);
+        for (Control* c : form.Controls()) {
+            auto* tabs = dynamic_cast<forms::TabStrip*>(c);
+            if (!tabs || !tabs->Shown()) continue;
+            for (int i = 2; i <= tabs->TabCount(); ++i) {
+                SCOPED_TRACE(tabs->TabCaption(i));
+                tabs->UserSelect(i);
+                CheckAsShown(form, file + "_" + tabs->Name() + std::to_string(i));
+            }
+        }
+    }
+    void CheckAsShown(forms::Form& form, const std::string& file) {
         host_.SyncAll();
         QApplication::processEvents();
         const std::string png = (pictures_ / (file + ".png")).string();
@@ -229,7 +250,9 @@ TEST_F(FormsLayoutUnderQt, EveryFormOfTheHeavyGlassProgramsReadsWhole) {
 TEST_F(FormsLayoutUnderQt, EveryDialogReadsWhole) {
     using Factory = std::function<std::unique_ptr<forms::Form>()>;
     const std::pair<const char*, Factory> dialogs[] = {
-        {"Options3", [] { return std::make_unique<Options3>(); }},
+        {"Options3_designs", [] { return DesignChoices(1); }},
+        {"Options3_size", [] { return DesignChoices(2); }},
+        {"Options3_combination", [] { return DesignChoices(3); }},
         {"frmLev", [] { return std::make_unique<frmLev>(); }},
         {"frmPlm", [] { return std::make_unique<frmPlm>(); }},
         {"frmTB", [] { return std::make_unique<frmTB>(); }},

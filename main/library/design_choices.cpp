@@ -60,10 +60,6 @@ Options3::Options3() : Form("Options3", "Design Choices") {
         Add<forms::Label>("OptCp", {.in = &cp, .caption = kCPullDesigns[i].caption, .index = i});
     Add<forms::CommandButton>("cmdOk", {.in = &tb, .caption = "OK", .index = 0});
     Add<forms::CommandButton>("cmdOk", {.in = &St, .caption = "OK", .index = 1});
-    // The three pages lie on one another; loading brings one to the front.
-    tb.Move(cp.Left(), cp.Top());
-    St.Move(cp.Left(), cp.Top());
-
     OptCp.OnMouseMove([this](int i, int, int, double, double) { PointAt(i); });
     OptCp.OnClick([this](int) { PickDesign(); });
     Image2.Click = [this] { PickDesign(); };
@@ -79,9 +75,14 @@ void Options3::Form_Load() {
     if (ShowOption == 3) LoadCombination();
 }
 
+void Options3::ShowPage(forms::Frame& page) {
+    for (forms::Frame* f : {&cp, &tb, &St}) f->SetVisible(f == &page);
+    page.ZOrder(0);
+}
+
 void Options3::LoadDesigns() {
     UnitState& u = Unit();
-    cp.ZOrder(0);
+    ShowPage(cp);
     u.TowelBarSize = 0;
     SetFormCaption(names::optCpTb, "Cp/Tb Combo");
     u.PullSpan = 6;
@@ -93,7 +94,7 @@ void Options3::LoadDesigns() {
 
 void Options3::LoadUserSize() {
     UnitState& u = Unit();
-    St.ZOrder(0);
+    ShowPage(St);
     SetFormCaption(names::optCPull, "C-Pull");
     u.TowelBarSize = 0;
     SetFormCaption(names::optCpTb, "Cp/Tb Combo");
@@ -105,7 +106,7 @@ void Options3::LoadUserSize() {
 void Options3::LoadCombination() {
     UnitState& u = Unit();
     SetFormCaption(names::optCPull, "C-Pull");
-    tb.ZOrder(0);
+    ShowPage(tb);
     if (u.TowelBarSize == 18) opt18CPTB.SetValue(true);
     if (u.TowelBarSize == 20) opt20CPTB.SetValue(true);
     if (u.TowelBarSize == 24) opt24CPTB.SetValue(true);

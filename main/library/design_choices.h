@@ -59,7 +59,8 @@ class Options3 : public forms::Form {
         Add<forms::Label>("lblCpull", {.in = &cp, .caption = "Click a design"});
     forms::Image& Image2 = Add<forms::Image>("Image2", {.in = &cp, .width = 1800, .height = 1200});
 
-    forms::Frame& tb = Add<forms::Frame>("tb", {.caption = "CPull Tbar Combo Choices"});
+    forms::Frame& tb =
+        Add<forms::Frame>("tb", {.caption = "CPull Tbar Combo Choices", .over = &cp});
     forms::OptionButton& opt18CPTB =
         Add<forms::OptionButton>("opt18CPTB", {.in = &tb, .caption = "18\" Cp/Tb Combo"});
     forms::OptionButton& opt20CPTB =
@@ -67,7 +68,7 @@ class Options3 : public forms::Form {
     forms::OptionButton& opt24CPTB =
         Add<forms::OptionButton>("opt24CPTB", {.in = &tb, .caption = "24\" Cp/Tb Combo"});
 
-    forms::Frame& St = Add<forms::Frame>("St", {.caption = "User Defined CPull Size"});
+    forms::Frame& St = Add<forms::Frame>("St", {.caption = "User Defined CPull Size", .over = &cp});
     forms::Label& lblSpan = Add<forms::Label>("lblSpan", {.in = &St, .caption = "Span of C-Pull"});
     forms::TextBox& txtSpan =
         Add<forms::TextBox>("txtSpan", {.in = &St, .caption = "6", .sameRow = true});
@@ -81,6 +82,8 @@ class Options3 : public forms::Form {
     void Form_Unload(bool& cancel) override;
 
   private:
+    // The page in front is the one shown: Qt draws frames see-through.
+    void ShowPage(forms::Frame& page);
     void LoadDesigns();
     void LoadUserSize();
     void LoadCombination();

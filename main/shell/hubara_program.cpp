@@ -47,7 +47,7 @@ forms::FormRegistry MakeRegistry() {
     r.Add<frmSplash1>("frmSplash1");
     r.Add<Config>("Config");
     r.Add<frmUpdate>("frmUpdate");
-    r.Add<frmDefault>("frmDefault");
+    r.Add("frmDefault", [] { return std::unique_ptr<forms::Form>(MakeDefaultsDialog()); });
     r.Add<frmAbout>("frmAbout");
     RegisterPreviewForms(r);
     RegisterQuoteForms(r);

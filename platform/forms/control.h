@@ -186,10 +186,11 @@ class Control {
     void Fire(const Handler& h);
 
     // What the layout helper keeps of the control's declaration: the row it
-    // joins, the sizes its form gave, and which measures code has set since
-    // (the layout leaves those as code set them).
+    // joins or the page it lies on, the sizes its form gave, and which
+    // measures code has set since (the layout leaves those as code set them).
     struct Placement {
         bool sameRow = false;
+        const Control* over = nullptr;
         double width = 0, height = 0;  // given; 0 = the kind's default
         bool left = false, top = false, widthSet = false, heightSet = false;
     };

@@ -142,7 +142,9 @@ void Form::Register(std::unique_ptr<Control> c, const Opt& opt) {
     }
     ref.container_ = opt.in;
     ref.tabIndex_ = tabCounter_++;
+    if (opt.over && opt.over->Container() != opt.in) detail::Raise(5);
     ref.placement_.sameRow = opt.sameRow;
+    ref.placement_.over = opt.over;
     ref.placement_.width = opt.width;
     ref.placement_.height = opt.height;
     if (!opt.caption.empty()) {

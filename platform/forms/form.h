@@ -59,6 +59,10 @@ struct Opt {
     bool sameRow = false;      // beside the previous control of the container
     double width = 0;          // twips; 0 = the kind's default
     double height = 0;         // twips; 0 = the kind's default
+    // A page stacked on this earlier control of the container (tab pages,
+    // pages a dialog brings to the front): its place, and the size of the
+    // stack's largest page.
+    const Control* over = nullptr;
 };
 
 class Form {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "platform/draw/picture.h"
 #include "platform/forms/form.h"
@@ -72,6 +74,7 @@ constexpr double kIndicatorPad = 28;
 constexpr double kButtonPad = 16;
 constexpr double kComboPad = 34;
 constexpr double kFramePad = 30;
+constexpr double kTabPad = 24;
 
 // The one measuring picture, set to the control's font.
 draw::Picture& MeasureFor(const Control& c) {
@@ -106,7 +109,32 @@ bool GrowsDown(const Control& c) {
     return !p.heightSet && (c.GetKind() == Kind::Frame || p.height <= 0);
 }
 
+// The first page of the stack a page lies on.
+const Control* StackOf(const Control& c) {
+    const Control* base = &c;
+    while (base->Placed().over) base = base->Placed().over;
+    return base;
+}
+
 }  // namespace
+
+// Every page of a stack as large as its largest, so the one in front hides
+// the others whole.
+void Layout::EqualizeStacks(const std::vector<Control*>& children) {
+    std::map<const Control*, std::pair<double, double>> largest;
+    for (const Control* c : children) {
+        auto& [w, h] = largest[StackOf(*c)];
+        w = std::max(w, c->Width());
+        h = std::max(h, c->Height());
+    }
+    for (Control* c : children) {
+        const auto& [w, h] = largest[StackOf(*c)];
+        const Control::Placement kept = c->Placed();
+        if (GrowsAcross(*c)) c->SetWidth(w);
+        if (GrowsDown(*c)) c->SetHeight(h);
+        c->placement_ = kept;
+    }
+}
 
 std::string Layout::DrawnCaption(const std::string& caption) {
     std::string out;
@@ -145,6 +173,12 @@ double Layout::ContentWidth(const Control& c) {
         case Kind::Frame:
             w = Padded(c, DrawnCaption(static_cast<const Frame&>(c).Caption()), kFramePad);
             break;
+        case Kind::TabStrip: {
+            const auto& ts = static_cast<const TabStrip&>(c);
+            for (int i = 1; i <= ts.TabCount(); ++i)
+                w += Padded(c, DrawnCaption(ts.TabCaption(i)), kTabPad);
+            break;
+        }
         default:
             break;
     }
@@ -188,6 +222,15 @@ void Layout::Put(Control& c, const std::vector<Control*>& before, Column& column
     const double top0 = InsideTop(in);
     const Control* prev = column.last;
     double left = column.left, top = top0;
+    if (const Control* base = c.Placed().over) {
+        // A page takes its stack's place and is no row of the column.
+        base = StackOf(*base);
+        const Control::Placement kept = c.Placed();
+        if (!kept.left) c.SetLeft(base->Left());
+        if (!kept.top) c.SetTop(base->Top());
+        c.placement_ = kept;
+        return;
+    }
     if (prev && c.Placed().sameRow) {
         left = prev->Left() + prev->Width() + kGapX;
         top = prev->Top();
@@ -236,11 +279,18 @@ void Layout::PlaceNew(Form& form, Control& c) {
 void Layout::ArrangeIn(Form& form, Control* container) {
     Column column;
     std::vector<Control*> before;
+    std::vector<Control*> placed;
     const std::vector<Control*> children = form.ChildrenOf(container);
     for (Control* c : children) {
         if (c->GetKind() == Kind::Line) continue;
         Size(*c, c->Width(), c->Height());
         if (c->IsContainer()) ArrangeIn(form, c);
+        placed.push_back(c);
+    }
+    // Sizes first: a control declared after a stack's first page goes below
+    // its largest page.
+    EqualizeStacks(placed);
+    for (Control* c : placed) {
         Put(*c, before, column);
         before.push_back(c);
     }

@@ -1,7 +1,8 @@
 // The layout helper: gives every control of a form its place from its
 // container and its row in declaration order (a control starts a new row
 // below the ones before it unless it joins the row of the previous one; the
-// form's controls run on in a new column once a column is full), makes it
+// form's controls run on in a new column once a column is full; a page of a
+// stack takes the place of the stack's first page), makes it
 // wide enough for what it shows (its caption, its text, a combo's longest
 // entry, measured with the drawing layer's fonts, which the Qt host draws
 // with too) and each frame as large as what it holds. Form places a control
@@ -60,6 +61,7 @@ class Layout {
     static void Put(Control& c, const std::vector<Control*>& before, Column& column);
     static void ArrangeIn(Form& form, Control* container);
     static void FitContainer(Control& container, const std::vector<Control*>& children);
+    static void EqualizeStacks(const std::vector<Control*>& children);
 };
 
 }  // namespace forms

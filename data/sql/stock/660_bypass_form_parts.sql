@@ -35,4 +35,32 @@ INSERT INTO PartCodes (Role, Variant, Part, Description) VALUES
     ('Bypass Post 135', 'Tvb', 'KVT505', 'Tevana bypass 135 corner post hardware'),
     ('Bypass Butt Glaze 1', 'Tvb', 'KVT506', 'Tevana bypass butt-glaze clip'),
     ('Bypass Butt Glaze 2', 'Tvb', 'KVT507', 'Tevana bypass butt-glaze seal'),
-    ('Bypass Two Panel Hardware', 'Tvb', 'KVT508', 'Tevana bypass hardware of the two-panel layouts (finish digit appended)');
+    ('Bypass Two Panel Hardware', 'Tvb', 'KVT508', 'Tevana bypass hardware of the two-panel layouts (finish digit appended)'),
+    ('Bypass HEADER', 'Lqb', 'KVQ401', 'Lumora framed bypass header'),
+    ('Bypass SILL', 'Lqb', 'KVQ402', 'Lumora framed bypass sill'),
+    ('Bypass WALL JAMB', 'Lqb', 'KVQ403', 'Lumora framed bypass wall jamb'),
+    ('Bypass PANEL JAMB', 'Lqb', 'KVQ404', 'Lumora framed bypass panel jamb'),
+    ('Bypass SNAP JAMB', 'Lqb', 'KVQ405', 'Lumora framed bypass snap jamb'),
+    ('Bypass T-HOLD', 'Lqb', 'KVQ406', 'Lumora framed bypass threshold'),
+    ('Bypass CORNER POST', 'Lqb', 'KVQ407', 'Lumora framed bypass corner post'),
+    ('Bypass TAPERED JAMB', 'Lqb', 'KVQ409', 'Lumora framed bypass tapered jamb'),
+    ('Bypass T-BAR', 'Lqb', 'KVQ410', 'Lumora framed bypass T-bar across the door frame'),
+    ('Bypass Sill Vinyl', 'Lqb', 'WQV420', 'Lumora framed bypass sill vinyl insert'),
+    ('Bypass Panel Hardware', 'Lqb', 'KVQ501', 'Lumora framed bypass panel hardware (finish digit appended)'),
+    ('Bypass Return Hardware', 'Lqb', 'KVQ503', 'Lumora framed bypass return hardware'),
+    ('Bypass Two Panel Hardware', 'Lqb', 'KVQ508', 'Lumora framed bypass hardware of the two-panel layouts (finish digit appended)');
+
+-- The framed bypass panels come in KD glass only: the panel units of the
+-- line are priced for a door in its own glass or in Clear beside KD panels.
+INSERT INTO PriceTable
+SELECT ModelIndex, d.glass, 'KD', HeightLow, HeightHigh, WidthLow, WidthHigh, PanelLow, PanelHigh,
+       Silver, Gold, FinishBase, FinishBaseAlt, BrushedNickel, Description, Revision, SatinSilver,
+       ORBronze, BrushedBronze, MatteBlack
+FROM PriceTable CROSS JOIN (SELECT 'Aquatex' AS glass UNION ALL SELECT 'Clear') AS d
+WHERE ModelIndex IN (44, 45) AND Field1 = 'Aquatex' AND Description = 'bypass sample';
+INSERT INTO PriceTable1
+SELECT ModelIndex, d.glass, 'KD', HeightLow, HeightHigh, WidthLow, WidthHigh, PanelLow, PanelHigh,
+       Silver, Gold, FinishBase, FinishBaseAlt, BrushedNickel, Description, Revision, SatinSilver,
+       ORBronze, BrushedBronze, MatteBlack
+FROM PriceTable1 CROSS JOIN (SELECT 'Aquatex' AS glass UNION ALL SELECT 'Clear') AS d
+WHERE ModelIndex IN (44, 45) AND Field1 = 'Aquatex' AND Description = 'bypass sample';

@@ -25,6 +25,7 @@
 #include "main/pricing/stock_status.h"
 #include "main/pricing/tvx_bypass.h"
 #include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
 #include "platform/draw/canvas.h"
 #include "platform/forms/host.h"
 
@@ -95,6 +96,11 @@ WallOutages::WallOutages(ProductForm& f)
                                      {.in = &Frame, .caption = "Right Outage", .sameRow = true})),
       lists(f, &Frame) {}
 
+std::optional<WallOutages> WallOutagesOf(BypassForm& f) {
+    if (!f.line.wallOutages) return std::nullopt;
+    return std::optional<WallOutages>(std::in_place, f);
+}
+
 BypassResults::BypassResults(ProductForm& f) : results(f) {}
 
 BypassForm::BypassForm(const BypassLine& l, const char* layoutDigits)
@@ -115,6 +121,11 @@ BypassForm::BypassForm(const BypassLine& l, const char* layoutDigits)
     mKnob.AddItem("Single Knob/Pull Right");
     lblmsg.SetForeColor(draw::vbRed);
     coating.ckQXT.SetToolTipText("Vessor\xC2\xAE Hydrophobic coating");
+    if (line.stilesButton) {
+        cmdStiles = &Add<forms::CommandButton>("cmdStiles", {.sameRow = true});
+        cmdStiles->SetToolTipText("Adjust width so door panel stiles line up in the center");
+        cmdStiles->Click = [this] { AdjustStiles(); };
+    }
     WireDoorUnit();
 }
 
@@ -129,7 +140,8 @@ void BypassForm::WireDoorUnit() {
     door.txtDoorWidth.LostFocus = [this] {
         SC::CheckDoorEntry(OffersLevelOpening());
         line.convertHeight();
-        TvxBypass::SetTbarLengthForWidth();
+        if (cmdStiles) cmdStiles->SetEnabled(true);
+        line.towelBarForWidth();
     };
     door.cmbUnitHeight.Click = [this] {
         line.convertHeight();
@@ -137,7 +149,7 @@ void BypassForm::WireDoorUnit() {
     };
     door.cmbUnitHeight.LostFocus = [this] {
         line.convertHeight();
-        TvxBypass::SetTbarLengthForWidth();
+        if (!Framed()) line.towelBarForWidth();
     };
     doorGlass.DrGlass1.Click = [this, &u] {
         u.DoorBeadChosen = false;
@@ -189,8 +201,13 @@ void BypassForm::WireDoorUnit() {
         }
         mKnob.SetListIndex(u.KnobChoice > 0 ? u.KnobChoice - 1 : 0);
         if (line.knobOnlyForOneKnob) line.convertHeight();
+        if (Framed()) {
+            line.towelBarForWidth();
+            Display();
+            return;
+        }
         Display();
-        TvxBypass::SetTbarLengthForWidth();
+        line.towelBarForWidth();
     };
     mKnob.Click = [this, &u] {
         u.KnobChoice = static_cast<int16_t>(mKnob.ListIndex() + 1);
@@ -206,8 +223,27 @@ void BypassForm::WireDoorUnit() {
     }
 }
 
+// The stiles line up in the centre with the door 7/8 narrower; once per
+// width entered.
+void BypassForm::AdjustStiles() {
+    UnitState& u = Unit();
+    if (u.DoorWidth > 1) {
+        forms::TextBox& width = door.txtDoorWidth;
+        width.SetText(basic::Trim(basic::CStr(u.DoorWidth - 0.875)));
+        SC::CheckDoorEntry(false);
+        line.convertHeight();
+        cmdStiles->SetEnabled(false);
+    }
+    line.towelBarForWidth();
+}
+
 void BypassForm::SetUpForm() {
     if (!line.notice.empty()) lblmsg.SetCaption(std::string(line.notice));
+    // Only a form that asks for the level opening invites the click.
+    if (OffersLevelOpening()) {
+        if (auto* open = Find<Label>(names::lblOpen))
+            open->SetToolTipText("Enter Door Size then Click here!");
+    }
     line.init();
     auto* left = Find<ComboBox>(names::cmbLeftWallPlumb);
     auto* right = Find<ComboBox>(names::cmbRightWallPlumb);
@@ -244,6 +280,8 @@ void BypassForm::SetUpForm() {
     post(names::optPost135, "135");
     if (auto* one = Find<forms::CheckBox>(names::ckOnePanel))
         one->Click = [one] { Unit().OnePanel = one->Value() == forms::vbChecked; };
+    // A framed door starts on its first handle option.
+    if (Framed()) towelBars.TBoptions.SetListIndex(0);
 }
 
 void BypassForm::StoreOutage(ComboBox& list, std::string UnitState::*field) {
@@ -328,7 +366,7 @@ void BypassForm::SqFtGlass() {
             doorCounted = true;
         }
     }
-    if (doorCounted) u.DoorEdgeLength = 4 * u.DoorGlassWidth + 4 * u.DoorGlassHeight;
+    if (doorCounted && !Framed()) u.DoorEdgeLength = 4 * u.DoorGlassWidth + 4 * u.DoorGlassHeight;
     if (doorCounted || !line.holesOnlyWithDoorGlass) u.DoorHoleCount += line.doorHoles();
     if (Find(names::lblTB1)) u.DoorHoleCount += TvxBypass::TowelBarHoleCount();
     MoreGlassTotals();
@@ -454,20 +492,43 @@ void BypassForm::Cutsheet() {
     SC::AddExtrusionHeader();
     StockKit();
     WriteRows(Rows());
-    SC::AddGlassHeader();
-    u.GlassPieces.clear();
-    u.GlassPieceCount = 0;
-    TvxBypass::AddBypassGlassPieces(u.LeftWallPlumb, u.RightWallPlumb);
-    const bool suppliedStockDoor = TextOf(names::DrGlass1) != "KD" && u.SizeClass == "Stock Door";
-    if (line.stockDoorKeepsGlass || !suppliedStockDoor)
-        TvxBypass::AddDoorGlassLines(TextOf(names::DGW), TextOf(names::DGH),
-                                     doorGlass.DrBead.Text());
+    const int leaves = OnePanel() ? 1 : 2;
+    const bool stockDoor = u.SizeClass == "Stock Door";
+    const bool suppliedStockDoor = TextOf(names::DrGlass1) != "KD" && stockDoor;
+    if (Framed()) {
+        if (!stockDoor) {
+            line.buildDoor(leaves);
+            SC::AddCutSheetLine("");
+        }
+        SC::AddGlassHeader();
+        u.GlassPieces.clear();
+        u.GlassPieceCount = 0;
+        TvxBypass::AddBypassGlassPieces("0", "0");
+        if (!suppliedStockDoor) FramedDoorGlassLine(leaves);
+    } else {
+        SC::AddGlassHeader();
+        u.GlassPieces.clear();
+        u.GlassPieceCount = 0;
+        TvxBypass::AddBypassGlassPieces(u.LeftWallPlumb, u.RightWallPlumb);
+        if (line.stockDoorKeepsGlass || !suppliedStockDoor)
+            TvxBypass::AddDoorGlassLines(TextOf(names::DGW), TextOf(names::DGH),
+                                         doorGlass.DrBead.Text());
+    }
     WriteGlass();
     SC::AddCutSheetLine("");
     SC::AddCutSheetLine("HARDWARE (QTY):");
-    line.hardware();
+    if (!OnePanel()) line.hardware();
     PanelHardware();
     SC::AddCutSheetLine("");
+}
+
+// One lite a leaf; a replacement panel glazes half the vinyl.
+void BypassForm::FramedDoorGlassLine(int leaves) {
+    const std::string w = TextOf(names::DGW), h = TextOf(names::DGH);
+    const double perimeter = SC::ParseDimensionOrZero(w) + SC::ParseDimensionOrZero(h);
+    const int feet = static_cast<int>(perimeter / (leaves == 1 ? 6 : 3) + 1);
+    SC::AddDoorGlassLine(Unit().Qty * leaves, w, h, doorGlass.DrBead.Text(), feet,
+                         Unit().HandleStyle == 0 ? 0 : 2, "");
 }
 
 void BypassForm::StockKit() {
@@ -507,9 +568,34 @@ void BypassForm::WriteRows(const std::vector<Row>& rows) {
             std::string note;
             if (r.note == Note::MiterNear) note = MiterText() + u.PanelSide + " end";
             if (r.note == Note::MiterFar) note = MiterText() + SC::OppositeHand() + " end";
+            if (r.note == Note::SillVinyl)
+                note = "Insert sill vinyl " + SC::PartCode("Bypass Sill Vinyl", line.prefix);
             SC::AddPartLine(r.per * u.Qty, part(role), role, LengthOf(r.cut), note);
         }
     }
+}
+
+Row BypassForm::SillRow() const {
+    return {
+        "SILL", 1, {.k = -line.sillDeduction, .width = 1}, Framed() ? Note::SillVinyl : Note::None};
+}
+
+std::vector<Row> BypassForm::DoorThenPanels(std::vector<Row> rows,
+                                            const std::vector<Row>& panels) const {
+    if (!Framed()) rows.push_back({kMullion});
+    rows.push_back({""});
+    rows.insert(rows.end(), panels.begin(), panels.end());
+    if (Framed()) {
+        rows.push_back({kMullion});
+        rows.push_back({""});
+    }
+    return rows;
+}
+
+void BypassForm::MoveToFront(std::vector<Row>& rows, std::string_view role) {
+    auto it =
+        std::find_if(rows.begin(), rows.end(), [role](const Row& r) { return r.role == role; });
+    if (it != rows.end()) std::rotate(rows.begin(), it, it + 1);
 }
 
 void BypassForm::WriteGlass() {

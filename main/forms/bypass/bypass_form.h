@@ -13,6 +13,7 @@
 
 #include "main/forms/blocks/unit.h"
 #include "main/forms/bypass/lines.h"
+#include "main/forms/names.h"
 #include "main/forms/product_form.h"
 #include "main/library/plan_model.h"
 #include "platform/forms/program.h"
@@ -49,7 +50,7 @@ struct Cut {
 double LengthOf(const Cut& cut);
 
 // Where a row's comment comes from.
-enum class Note { None, MiterNear, MiterFar };
+enum class Note { None, MiterNear, MiterFar, SillVinyl };
 
 // One row of a cut list: the role text, pieces a unit, the cut length and
 // the comment; `when` (none: always) says whether the unit has the row.
@@ -154,6 +155,17 @@ class BypassForm : public ProductForm {
     bool Ticked(std::string_view checkBox) const;
     // The side index of the panels' elements: 1 left, 2 right.
     static int PanelDirection();
+    // The door's sill row: a framed door's sill takes its vinyl insert.
+    Row SillRow() const;
+    // The door rows, then the panel rows; the mullion parts come after the
+    // door rows (frameless) or after the panel rows (framed).
+    std::vector<Row> DoorThenPanels(std::vector<Row> door, const std::vector<Row>& panels) const;
+    // Moves the first row of `role` to the front.
+    static void MoveToFront(std::vector<Row>& rows, std::string_view role);
+    // A framed line: its doors are built of rails and stiles.
+    bool Framed() const { return line.buildDoor != nullptr; }
+    // The framed door alone ordered as one replacement panel.
+    bool OnePanel() const { return Framed() && Ticked(names::ckOnePanel); }
 
   private:
     void WireDoorUnit();
@@ -165,6 +177,8 @@ class BypassForm : public ProductForm {
     void WriteRows(const std::vector<Row>& rows);
     void WriteGlass();
     void TowelBarRow();
+    void AdjustStiles();
+    void FramedDoorGlassLine(int leaves);
 
   public:
     // The door unit every bypass form has.
@@ -187,6 +201,8 @@ class BypassForm : public ProductForm {
     forms::ComboBox& mKnob;
     blocks::CoatingBox coating{*this};
     forms::Label& lblmsg;
+    // The framed lines' stile adjustment (none on the others).
+    forms::CommandButton* cmdStiles = nullptr;
 };
 
 // The frame "Wall Conditions" with the two wall-outage lists and their
@@ -198,6 +214,9 @@ struct WallOutages {
     forms::Label& lblRightWallPlumb;
     blocks::WallPlumbLists lists;
 };
+
+// The wall outages of the lines that store them.
+std::optional<WallOutages> WallOutagesOf(BypassForm& form);
 
 // The results every form ends with (findings, plan, price, buttons, menus).
 struct BypassResults {

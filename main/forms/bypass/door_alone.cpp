@@ -18,7 +18,7 @@ class DoorAlone : public BypassForm {
 
     forms::CheckBox& ckOnePanel = blocks::Check(*this, names::ckOnePanel, "One replacement panel");
     forms::CheckBox& xHeader = blocks::Check(*this, names::xHeader, "Longer Header");
-    WallOutages walls{*this};
+    std::optional<WallOutages> walls = WallOutagesOf(*this);
     BypassResults results{*this};
 
   protected:
@@ -32,14 +32,25 @@ class DoorAlone : public BypassForm {
     }
     std::string LayoutKey() const override { return "B010"; }
     std::vector<Row> Rows() const override {
-        // Both lines cut the header alike; sill and jambs are the line's.
-        return {{"HEADER", 1, {.k = 0.5, .width = 1, .outages = 1, .tjambs = 1, .longer = 1}},
-                {"SILL", 1, {.k = -line.sillDeduction, .width = 1}},
-                {"WALL JAMB", 2, {.k = -line.jambDeduction, .height = 1}},
-                {kHandleRows},
-                {kTaperedJambs},
-                {kMullion},
-                {""}};
+        // The lines cut the header alike, over their own allowance.
+        std::vector<Row> door{
+            {"HEADER",
+             1,
+             {.k = line.doorHeaderAllowance, .width = 1, .outages = 1, .tjambs = 1, .longer = 1}},
+            SillRow(),
+            {"WALL JAMB", 2, {.k = -line.jambDeduction, .height = 1}},
+            {kHandleRows},
+            {kTaperedJambs}};
+        if (!Framed()) {
+            door.push_back({kMullion});
+            door.push_back({""});
+            return door;
+        }
+        // A replacement panel is a door frame alone.
+        if (OnePanel()) return {{kMullion}};
+        door.insert(door.begin(), {kMullion});
+        door.push_back({""});
+        return door;
     }
 };
 

@@ -35,7 +35,7 @@ class InlineReturn : public BypassForm {
                                      {.in = &frame, .caption = "&90 post"});
             Add<forms::OptionButton>(std::string(names::optPost135),
                                      {.in = &frame, .caption = "&135 post", .sameRow = true});
-        } else {
+        } else if (!Framed()) {
             blocks::Check(*this, names::ckButtGlz, "Butt Gla&zed", &fraPanel);
         }
     }
@@ -54,7 +54,7 @@ class InlineReturn : public BypassForm {
     blocks::PanelGlassList glass{*this, &fraPanel};
     blocks::OpeningLabels opening{*this, &fraPanel};
     blocks::PanelSideOptions side{*this};
-    WallOutages walls{*this};
+    std::optional<WallOutages> walls = WallOutagesOf(*this);
     BypassResults results{*this};
 
   protected:
@@ -137,16 +137,10 @@ class InlineReturn : public BypassForm {
     std::vector<Row> Rows() const override {
         const double j = -line.jambDeduction;
         if (line.snapJambs) {
-            return {
-                {"HEADER", 1, {.k = 5, .opening = 1, .outages = 1}, Note::MiterNear, Butt},
-                {"HEADER", 1, {.k = 5, .return1 = 1}, Note::MiterFar, Butt},
-                {"HEADER", 1, {.k = 1.5, .opening = 1, .outages = 1}, Note::None, Posted},
-                {"SILL", 1, {.k = -line.sillDeduction, .width = 1}},
-                {"WALL JAMB", 1, {.k = j, .height = 1}},
-                {kHandleRows},
-                {kTaperedJambs},
-                {kMullion},
-                {""},
+            // The framed door's header runs over the opening by the line's
+            // allowance; the frameless one's, unless butt glazed, by 1 1/2.
+            const double header = Framed() ? line.headerAllowance : 1.5;
+            std::vector<Row> panels{
                 {"PANEL JAMB", 1, {.k = j, .height = 1}},
                 {"SNAP JAMB", 1, {.k = j - 0.375, .height = 1, .rise1 = -1}},
                 {"T-HOLD", 1, {.k = 0.6875, .inline1 = 1}, Note::MiterNear, Butt},
@@ -181,6 +175,17 @@ class InlineReturn : public BypassForm {
                  {.k = -1.25, .height = 1, .rise1 = -1, .rise2 = -1, .level1 = -1, .level2 = -1},
                  Note::None,
                  Posted}};
+            // The framed return's header leads its rows.
+            if (Framed()) MoveToFront(panels, "HEADER");
+            return DoorThenPanels(
+                {{"HEADER", 1, {.k = 5, .opening = 1, .outages = 1}, Note::MiterNear, Butt},
+                 {"HEADER", 1, {.k = 5, .return1 = 1}, Note::MiterFar, Butt},
+                 {"HEADER", 1, {.k = header, .opening = 1, .outages = 1}, Note::None, Posted},
+                 SillRow(),
+                 {"WALL JAMB", 1, {.k = j, .height = 1}},
+                 {kHandleRows},
+                 {kTaperedJambs}},
+                panels);
         }
         const Cut seat{.k = j, .height = 1, .rise1 = -1, .level1 = -1};
         const Cut ret{.k = j, .height = 1, .rise1 = -1, .rise2 = -1, .level1 = -1, .level2 = -1};
@@ -225,6 +230,11 @@ class InlineReturn : public BypassForm {
     }
     void PanelHardware() override {
         const UnitState& u = Unit();
+        if (Framed()) {
+            HardwarePart("Bypass Two Panel Hardware", true);
+            HardwarePart("Bypass Return Hardware", false);
+            return;
+        }
         if (line.snapJambs) {
             HardwarePart("Bypass Panel Hardware", true);
             if (u.ButtGlazed) {

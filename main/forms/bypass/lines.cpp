@@ -1,14 +1,18 @@
-// The frameless bypass lines: see lines.h.
+// The bypass lines: see lines.h.
 #include "main/forms/bypass/lines.h"
 
 #include "main/forms/names.h"
 #include "main/forms/product_form.h"
 #include "main/library/bypass_setup.h"
+#include "main/library/cut_sheet_text.h"
 #include "main/library/dimensions.h"
+#include "main/library/door_options.h"
 #include "main/library/glass_sizes.h"
 #include "main/library/hardware_lines.h"
+#include "main/library/part_codes.h"
 #include "main/library/plan_builders.h"
 #include "main/library/stock_sizes.h"
+#include "main/pricing/bypas_print.h"
 #include "main/pricing/bypass_price.h"
 #include "main/pricing/hardware.h"
 #include "main/pricing/height_convert.h"
@@ -101,6 +105,12 @@ const BypassLine kLmb{
     .levelPanelWallNote = " Panel Wall Out:",
     .sillDeduction = 0.375,
     .jambDeduction = 1.1875,
+    .doorHeaderAllowance = 0.5,
+    .headerPlumb = 1,
+    .towelBarForWidth = TvxBypass::SetTbarLengthForWidth,
+    .wallOutages = true,
+    .buildDoor = nullptr,
+    .stilesButton = false,
 };
 
 const BypassLine kTvb{
@@ -142,15 +152,81 @@ const BypassLine kTvb{
     .levelPanelWallNote = " Wall Out:",
     .sillDeduction = 0,
     .jambDeduction = 1.625,
+    .doorHeaderAllowance = 0.5,
+    .headerPlumb = 1,
+    .towelBarForWidth = TvxBypass::SetTbarLengthForWidth,
+    .wallOutages = true,
+    .buildDoor = nullptr,
+    .stilesButton = false,
+};
+
+// The Lqb door carries a T-bar across each frame, or a towel bar through
+// each glass.
+void LqbHandleParts() {
+    const UnitState& u = Unit();
+    if (u.HandleStyle == 0) {
+        const std::string code = SC::PartCode("Bypass T-BAR", "Lqb");
+        // From the glass as cut: the glass area rounds DoorGlassWidth up.
+        auto* dgw = CurrentControl<forms::Label>(names::DGW);
+        const double glass = dgw ? SC::ParseDimensionOrZero(dgw->Caption()) : 0;
+        SC::AddPartLine(2 * u.Qty,
+                        code.empty() ? code : code + Hardware::FinishDigit(u.FinishIndex), "T-BAR",
+                        glass - 4.3125, "");
+        return;
+    }
+    SC::AddPartLine(2 * u.Qty, Hardware::TowelBarPart(u.TowelBarSize),
+                    std::to_string(static_cast<int>(u.TowelBarSize)) + "\" TBar", 0, "");
+}
+
+const BypassLine kLqb{
+    .prefix = "Lqb",
+    .caption = "Lumora Framed Bypass",
+    .init = SC::InitLqbForm,
+    .convertHeight = HeightConvert::ConvertLqbHeight,
+    .stockCheck = StockSizes::CheckLqbStock,
+    .displayStock = [] { SC::CheckStockSize("Lqb", 0, 0); },
+    .doorGlass = SC::ComputeLqbGlassSizes,
+    .price = {[] { BypassPrice::DoorOnly(43); }, [] { BypassPrice::WithInline(44); },
+              [] { BypassPrice::WithReturn(45); }},
+    .formPricesDoorAlone = false,
+    .contractPrice = true,
+    .holeAdder = false,
+    .doorHoles = [] { return 0; },
+    .holesOnlyWithDoorGlass = false,
+    .handleParts = LqbHandleParts,
+    .hardware = Hardware::AddLqbHardware,
+    .plan = SC::BuildBypassPlan,
+    .stockDoorKeepsGlass = false,
+    .beadSwitchesHeight = false,
+    .handleStyles = {0, 7},
+    .handleLineWithLength = {7, 7, 7},
+    .knobOnlyForOneKnob = true,
+    .finderSetsTowelBar = false,
+    .cornerPostChoice = false,
+    .notice = "",
+    .thicknessCaption = false,
+    .inlineGlass = 2.1875,
+    .headerAllowance = 2.5,
+    .snapJambs = true,
+    .levelPanelWallNote = " Wall Out:",
+    .sillDeduction = -1.625,
+    .jambDeduction = 1.1875,
+    .doorHeaderAllowance = 2.5,
+    .headerPlumb = 0,
+    .towelBarForWidth = SC::SetTbarLengthForWidth,
+    .wallOutages = false,
+    .buildDoor = BypasPrint::LqbBuildDoor,
+    .stilesButton = true,
 };
 
 }  // namespace
 
 const BypassLine& Lmb() { return kLmb; }
 const BypassLine& Tvb() { return kTvb; }
+const BypassLine& Lqb() { return kLqb; }
 
 const std::vector<const BypassLine*>& Lines() {
-    static const std::vector<const BypassLine*> lines{&kLmb, &kTvb};
+    static const std::vector<const BypassLine*> lines{&kLmb, &kTvb, &kLqb};
     return lines;
 }
 

@@ -1,4 +1,4 @@
-// The frameless bypass lines as data: what each product line plugs into the
+// The bypass lines as data: what each product line plugs into the
 // bypass form (its set-up, height codes, door glass, stock test, price
 // routines, handle, hardware and plan writers) and the constants in which
 // the lines' forms differ. A layout's form is built for every line listed
@@ -71,10 +71,23 @@ struct BypassLine {
     std::string_view levelPanelWallNote;
     double sillDeduction;  // sill = door width - this
     double jambDeduction;  // wall and panel jambs = their height - this
+    // The door-alone header over the door width; the share of the panel
+    // walls' plumb in an inline layout's header.
+    double doorHeaderAllowance;
+    double headerPlumb;
+    // The towel-bar length and the lengths offered by the door width.
+    void (*towelBarForWidth)();
+    // The forms store the two wall outages (frameless lines).
+    bool wallOutages;
+    // The framed lines: the door frames' block for so many leaves (none:
+    // frameless) and the button that lines the stiles up in the centre.
+    void (*buildDoor)(int leaves);
+    bool stilesButton;
 };
 
 const std::vector<const BypassLine*>& Lines();
 const BypassLine& Lmb();
 const BypassLine& Tvb();
+const BypassLine& Lqb();
 
 }  // namespace hubara::bypass

@@ -35,7 +35,7 @@ class OneInline : public BypassForm {
     blocks::PickerLabel lblPlm1{*this, names::lblPlm1, "Plumb", &fraPanel};
     blocks::OpeningLabels opening{*this, &fraPanel};
     blocks::PanelSideOptions side{*this};
-    WallOutages walls{*this};
+    std::optional<WallOutages> walls = WallOutagesOf(*this);
     std::optional<blocks::RiseEntry> rise;
     std::optional<blocks::PickerLabel> lblLev1;
     BypassResults results{*this};
@@ -73,28 +73,32 @@ class OneInline : public BypassForm {
     std::vector<Row> Rows() const override {
         const double j = -line.jambDeduction;
         const Row header{
-            "HEADER", 1, {.k = line.headerAllowance, .opening = 1, .outages = 1, .plumb1 = 1}};
-        const Row sill{"SILL", 1, {.k = -line.sillDeduction, .width = 1}};
+            "HEADER",
+            1,
+            {.k = line.headerAllowance, .opening = 1, .outages = 1, .plumb1 = line.headerPlumb}};
+        const Row sill = SillRow();
         if (line.snapJambs) {
-            std::vector<Row> rows{header,
-                                  sill,
-                                  {"WALL JAMB", 1, {.k = j, .height = 1}},
-                                  {kHandleRows},
-                                  {kTaperedJambs},
-                                  {kMullion},
-                                  {""},
-                                  {"T-HOLD", 1, {.k = -0.9375, .inline1 = 1}}};
+            const Row thold{"T-HOLD", 1, {.k = -0.9375, .inline1 = 1}};
+            std::vector<Row> panels;
             if (!buttress_) {
-                rows.push_back({"PANEL JAMB", 2, {.k = j, .height = 1}});
-                rows.push_back({"SNAP JAMB", 2, {.k = j - 0.375, .height = 1}});
-                return rows;
+                panels = {thold,
+                          {"PANEL JAMB", 2, {.k = j, .height = 1}},
+                          {"SNAP JAMB", 2, {.k = j - 0.375, .height = 1}}};
+            } else {
+                panels = {
+                    {"PANEL JAMB", 1, {.k = j, .height = 1}},
+                    {"SNAP JAMB", 1, {.k = j - 0.375, .height = 1, .rise1 = -1}},
+                    {"SNAP JAMB", 1, {.k = j - 0.375, .height = 1, .rise1 = -1, .level1 = -1}},
+                    {"PANEL JAMB", 1, {.k = j, .height = 1, .rise1 = -1, .level1 = -1}}};
+                // The framed panel's threshold sits between its snap jambs.
+                panels.insert(panels.begin() + (Framed() ? 2 : 0), thold);
             }
-            rows.push_back({"PANEL JAMB", 1, {.k = j, .height = 1}});
-            rows.push_back({"SNAP JAMB", 1, {.k = j - 0.375, .height = 1, .rise1 = -1}});
-            rows.push_back(
-                {"SNAP JAMB", 1, {.k = j - 0.375, .height = 1, .rise1 = -1, .level1 = -1}});
-            rows.push_back({"PANEL JAMB", 1, {.k = j, .height = 1, .rise1 = -1, .level1 = -1}});
-            return rows;
+            return DoorThenPanels({header,
+                                   sill,
+                                   {"WALL JAMB", 1, {.k = j, .height = 1}},
+                                   {kHandleRows},
+                                   {kTaperedJambs}},
+                                  panels);
         }
         std::vector<Row> rows{header,
                               sill,

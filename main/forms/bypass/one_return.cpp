@@ -61,7 +61,7 @@ class OneReturn : public BypassForm {
     blocks::PickerLabel lblPlm1{*this, names::lblPlm1, "Plumb", &fraPanel};
     blocks::OpeningLabels opening{*this, &fraPanel};
     blocks::PanelSideOptions side{*this};
-    WallOutages walls{*this};
+    std::optional<WallOutages> walls = WallOutagesOf(*this);
     std::optional<blocks::RiseEntry> rise;
     std::optional<blocks::PickerLabel> lblLev1;
     std::optional<blocks::TowelBarLabel> lblTB1;
@@ -99,6 +99,8 @@ class OneReturn : public BypassForm {
     }
     void NotesBeforeHandle() override {
         if (line.cornerPostChoice) SC::AddCutSheetText(Unit().PostAngle + " Post-   ", false);
+        if (Framed() && StepoverLeftOut())
+            SC::AddCutSheetText(" Leave out metal stepover- ", false);
     }
     bool HandleLineBreaks() const override { return !(buttress_ && line.snapJambs); }
     void NotesAfterHandle() override {
@@ -106,7 +108,8 @@ class OneReturn : public BypassForm {
         if (buttress_) ValueNote(" Return Sloped:", u.Slope1);
         ValueNote(" Wall Out:", u.Plumb1);
         if (!buttress_ && u.TowelBar1 > 0) SC::AddCutSheetLine(TextOf(names::lblTB1));
-        if (StepoverLeftOut()) SC::AddCutSheetText(" Leave out metal stepover- ", false);
+        if (!Framed() && StepoverLeftOut())
+            SC::AddCutSheetText(" Leave out metal stepover- ", false);
         OutageNotes();
         if (buttress_ && line.snapJambs) SC::AddCutSheetLine("");
     }
@@ -129,48 +132,47 @@ class OneReturn : public BypassForm {
     std::vector<Row> FramelessRows() const {
         const double j = -line.jambDeduction;
         const double r = buttress_ ? -1 : 0;
-        std::vector<Row> rows;
+        // The framed return's wall jambs stand 1/8 shorter.
+        const double rw = Framed() ? -1.25 : -1.125;
+        std::vector<Row> door;
+        const double header = Framed() ? line.doorHeaderAllowance : buttress_ ? 1.5625 : 1;
+        door.push_back(
+            {"HEADER", 1, {.k = header, .width = 1, .outages = 1}, Note::None, BuiltDoor});
+        Row sill = SillRow();
+        if (!buttress_ && !Framed()) sill.cut.k = -1;
+        sill.when = BuiltDoor;
+        door.push_back(sill);
         if (!buttress_) {
-            rows = {{"HEADER", 1, {.k = 1, .width = 1, .outages = 1}, Note::None, BuiltDoor},
-                    {"SILL", 1, {.k = -1, .width = 1}, Note::None, BuiltDoor},
-                    {"WALL JAMB", 2, {.k = j, .height = 1}, Note::None, BuiltDoor}};
+            door.push_back({"WALL JAMB", 2, {.k = j, .height = 1}, Note::None, BuiltDoor});
         } else {
-            rows = {{"HEADER", 1, {.k = 1.5625, .width = 1, .outages = 1}, Note::None, BuiltDoor},
-                    {"SILL", 1, {.k = -line.sillDeduction, .width = 1}, Note::None, BuiltDoor},
-                    {"WALL JAMB",
-                     1,
-                     {.k = j, .height = 1},
-                     Note::None,
-                     [] { return BuiltDoor() && StepoverKept(); }},
-                    {"WALL JAMB", 2, {.k = j, .height = 1}, Note::None, [] {
-                         return BuiltDoor() && StepoverLeftOut();
-                     }}};
+            door.push_back({"WALL JAMB", 1, {.k = j, .height = 1}, Note::None, [] {
+                                return BuiltDoor() && StepoverKept();
+                            }});
+            door.push_back({"WALL JAMB", 2, {.k = j, .height = 1}, Note::None, [] {
+                                return BuiltDoor() && StepoverLeftOut();
+                            }});
         }
-        const std::vector<Row> more{{kHandleRows, 1, {}, Note::None, BuiltDoor},
-                                    {kStockDoor, 1, {}, Note::None, StockDoor},
-                                    {kTaperedJambs},
-                                    {kMullion},
-                                    {""}};
-        rows.insert(rows.end(), more.begin(), more.end());
+        door.push_back({kHandleRows, 1, {}, Note::None, BuiltDoor});
+        door.push_back({kStockDoor, 1, {}, Note::None, StockDoor});
+        door.push_back({kTaperedJambs});
         if (!buttress_) {
-            const std::vector<Row> ret{{"T-HOLD", 1, {.k = -1.25, .return1 = 1}},
-                                       {"HEADER", 1, {.k = 5, .return1 = 1}},
-                                       {"CORNER POST", 1, {.k = 0.0625, .height = 1}},
-                                       {"WALL JAMB", 2, {.k = -1.125, .height = 1}},
-                                       {kReturnBar}};
-            rows.insert(rows.end(), ret.begin(), ret.end());
-            return rows;
+            return DoorThenPanels(door, {{"T-HOLD", 1, {.k = -1.25, .return1 = 1}},
+                                         {"HEADER", 1, {.k = 5, .return1 = 1}},
+                                         {"CORNER POST", 1, {.k = 0.0625, .height = 1}},
+                                         {"WALL JAMB", 2, {.k = rw, .height = 1}},
+                                         {kReturnBar}});
         }
-        const std::vector<Row> ret{
+        std::vector<Row> ret{
             {"HEADER", 1, {.k = 5, .return1 = 1}},
             {"PANEL JAMB", 1, {.k = j, .height = 1}, Note::None, StepoverKept},
             {"PANEL JAMB", 1, {.k = j, .height = 1, .rise1 = r}, Note::None, StepoverKept},
             {"CORNER POST", 1, {.k = 0.0625, .height = 1, .rise1 = r}},
-            {"WALL JAMB", 1, {.k = -1.125, .height = 1, .rise1 = r}},
+            {"WALL JAMB", 1, {.k = rw, .height = 1, .rise1 = r}},
             {"T-HOLD", 1, {.k = -1.25, .return1 = 1}},
-            {"WALL JAMB", 1, {.k = -1.125, .height = 1, .rise1 = r, .level1 = -1}}};
-        rows.insert(rows.end(), ret.begin(), ret.end());
-        return rows;
+            {"WALL JAMB", 1, {.k = rw, .height = 1, .rise1 = r, .level1 = -1}}};
+        // The framed return starts from its threshold.
+        if (Framed()) MoveToFront(ret, "T-HOLD");
+        return DoorThenPanels(door, ret);
     }
     std::vector<Row> HeavyRows() const {
         const double j = -line.jambDeduction;

@@ -78,26 +78,25 @@ class TwoInlines : public BypassForm {
     std::string LayoutKey() const override { return "B070"; }
     std::vector<Row> Rows() const override {
         const double j = -line.jambDeduction;
-        const Cut header{.k = line.headerAllowance, .opening = 1, .plumb1 = 1, .plumb2 = 1};
+        const Cut header{.k = line.headerAllowance,
+                         .opening = 1,
+                         .plumb1 = line.headerPlumb,
+                         .plumb2 = line.headerPlumb};
         const Cut leftSeat{.k = j, .height = 1, .rise1 = -1, .level1 = -1};
         const Cut rightSeat{.k = j, .height = 1, .rise2 = -1, .level2 = -1};
         if (line.snapJambs) {
             const double s = j - 0.375;
-            return {{"HEADER", 1, header},
-                    {"SILL", 1, {.k = -line.sillDeduction, .width = 1}},
-                    {kHandleRows},
-                    {kTaperedJambs},
-                    {kMullion},
-                    {""},
-                    {"PANEL JAMB", 1, leftSeat},
-                    {"SNAP JAMB", 1, {.k = s, .height = 1, .rise1 = -1, .level1 = -1}},
-                    {"T-HOLD", 1, {.k = -0.9375, .inline1 = 1}},
-                    {"SNAP JAMB", 1, {.k = s, .height = 1, .rise1 = -1}},
-                    {"PANEL JAMB", 2, {.k = j, .height = 1}},
-                    {"SNAP JAMB", 1, {.k = s, .height = 1, .rise2 = -1}},
-                    {"T-HOLD", 1, {.k = -0.9375, .inline2 = 1}},
-                    {"SNAP JAMB", 1, {.k = s, .height = 1, .rise2 = -1, .level2 = -1}},
-                    {"PANEL JAMB", 1, rightSeat}};
+            return DoorThenPanels(
+                {{"HEADER", 1, header}, SillRow(), {kHandleRows}, {kTaperedJambs}},
+                {{"PANEL JAMB", 1, leftSeat},
+                 {"SNAP JAMB", 1, {.k = s, .height = 1, .rise1 = -1, .level1 = -1}},
+                 {"T-HOLD", 1, {.k = -0.9375, .inline1 = 1}},
+                 {"SNAP JAMB", 1, {.k = s, .height = 1, .rise1 = -1}},
+                 {"PANEL JAMB", 2, {.k = j, .height = 1}},
+                 {"SNAP JAMB", 1, {.k = s, .height = 1, .rise2 = -1}},
+                 {"T-HOLD", 1, {.k = -0.9375, .inline2 = 1}},
+                 {"SNAP JAMB", 1, {.k = s, .height = 1, .rise2 = -1, .level2 = -1}},
+                 {"PANEL JAMB", 1, rightSeat}});
         }
         return {{"HEADER", 1, header},
                 {"SILL", 1, {.width = 1}},
@@ -135,7 +134,7 @@ class TwoInlines : public BypassForm {
     }
     void PanelHardware() override {
         if (line.snapJambs) {
-            HardwarePart("Bypass Panel Hardware", true);
+            HardwarePart(Framed() ? "Bypass Two Panel Hardware" : "Bypass Panel Hardware", true);
             return;
         }
         HardwarePart("Bypass Two Panel Hardware", true);

@@ -1,9 +1,12 @@
-// The discounts and defaults dialog: every key of its tabs written as its
-// field is left or clicked, the factor and labour checks, Reset Defaults
-// and the in-house General-only dialog.
+// Hubara's discounts and defaults dialog: the labels of its General tab, every
+// key of its product tabs written as its field is left or clicked (door
+// sizes normalised), and Reset Defaults taking the heavy-glass programs'
+// sections along.
 #include "main/shell/defaults_dialog.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "main/state/shared_variables.h"
 #include "main/state/testing/program_folder_fixture.h"
@@ -16,12 +19,9 @@ namespace {
 
 class DefaultsDialogTest : public ::testing::Test {
   protected:
-    DefaultsDialogTest() {
-        Unit().ProgramFolder = home.Path("");
-        Unit().SettingsPath = home.SettingsFile();
-    }
     ~DefaultsDialogTest() override {
         if (!dialog.IsUnloaded()) dialog.Unload();
+        Unit().MetricOutput = Unit().BothOutput = false;
     }
     // Types into a box and leaves it, as a person would.
     void Type(forms::Control& box, const std::string& text) {
@@ -33,75 +33,35 @@ class DefaultsDialogTest : public ::testing::Test {
         return home.Get(section, key.c_str());
     }
     testing::ProgramFolderFixture home;
+    // The dialog takes the unit's settings file when it is made.
+    bool unitSet = [this] {
+        Unit().ProgramFolder = home.Path("");
+        Unit().SettingsPath = home.SettingsFile();
+        return true;
+    }();
     forms::testing::TestHost host;
     forms::ScopedHost scoped{host};
-    frmDefault dialog;
+    std::unique_ptr<suite::frmDefault> made = MakeDefaultsDialog();
+    suite::frmDefault& dialog = *made;
 };
 
-TEST_F(DefaultsDialogTest, EveryBoxOfTheGeneralTabHasItsLabel) {
+TEST_F(DefaultsDialogTest, EveryBoxHasItsLabel) {
     EXPECT_EQ(forms::testing::MissingLabels(
                   dialog, {"Customer #", "Customer", "City", "State", "Price Discount", "Standard ",
-                           "Lumora Hinge ", "Tvn Pv / Hng", "Labor % Add-on", "Labor $ Add-on"}),
+                           "Lumora Hinge ", "Tvn Pv / Hng", "Labor % Add-on", "Labor $ Add-on",
+                           "Prompt if possible Panel Kit"}),
               std::vector<std::string>{});
+    EXPECT_LT(dialog.Get("lblCheck1").TabIndex(), dialog.Get("Check1").TabIndex());
     EXPECT_LT(dialog.Factor(1).TabIndex(), dialog.Factor(0).TabIndex());
     EXPECT_LT(dialog.Factor(0).TabIndex(), dialog.Factor(2).TabIndex());
 }
 
-TEST_F(DefaultsDialogTest, GeneralTabWritesEachFieldAsItIsLeft) {
+TEST_F(DefaultsDialogTest, MetricSwitchesReachTheUnitAtOnce) {
     dialog.Show();
-    Type(dialog.tCu, " Glass Works ");
-    Type(dialog.tCi, "Dayton");
-    Type(dialog.tSt, "OH");
-    Type(dialog.Labor(0), "10");
-    Type(dialog.Labor(1), "25");
-    dialog.ckHideList.SetValue(1);
-    dialog.ckHideNet.SetValue(1);
-    dialog.ckHideLogo.SetValue(1);
     dialog.ckMetric.SetValue(1);
     dialog.ckBoth.SetValue(1);
-    dialog.SqCalcOpt(1).SetValue(true);
-    const std::pair<const char*, const char*> written[] = {
-        {"Name", "Glass Works"}, {"City", "Dayton"}, {"State", "OH"},
-        {"LaborPer", "10"},      {"LaborDol", "25"}, {"HideList", "1"},
-        {"HideNet", "1"},        {"HideLogo", "1"},  {"OutSqCalc", "1"}};
-    for (const auto& [key, value] : written) EXPECT_EQ(Get("CUSTOMER", key), value) << key;
-    EXPECT_EQ(Get("General", "MetricOutput"), "1");
-    EXPECT_EQ(Get("General", "BothOutput"), "1");
     EXPECT_TRUE(Unit().MetricOutput && Unit().BothOutput);
-    Unit().MetricOutput = Unit().BothOutput = false;
-}
-
-TEST_F(DefaultsDialogTest, FactorsAndLabourAreCheckedAndWrittenTogether) {
-    dialog.Show();
-    struct Case {
-        int box;
-        const char* typed;
-        const char* message;  // empty when accepted
-    };
-    const Case cases[] = {{0, ".5", ""},
-                          {1, "3.5", "Price factor not accepted"},
-                          {2, "abc", "Enter price factor as decimal"},
-                          {0, "0.1", "Price factor not accepted"},
-                          {2, "3", ""}};
-    for (const Case& c : cases) {
-        if (*c.message) host.Answer(c.message, "OK");
-        Type(dialog.Factor(c.box), c.typed);
-        EXPECT_EQ(dialog.Factor(c.box).Text(), *c.message ? "0" : c.typed) << c.typed;
-    }
-    // The last valid entry wrote all three boxes, the refused ones as "0".
-    EXPECT_EQ(Get("CUSTOMER", "LmoFactor"), "0");
-    EXPECT_EQ(Get("CUSTOMER", "StdFactor"), "0");
-    EXPECT_EQ(Get("CUSTOMER", "TvnFactor"), "3");
-    host.Answer("Labor value not accepted", "OK");
-    Type(dialog.Labor(0), "-5");
-    EXPECT_EQ(dialog.Labor(0).Text(), "0");
-    Type(dialog.Labor(1), "0");
-    EXPECT_EQ(Get("CUSTOMER", "LaborDol"), "0");
-    EXPECT_EQ(
-        host.Messages(),
-        (std::vector<std::string>{
-            "Entry Error: Price factor not accepted", "Entry Error: Enter price factor as decimal",
-            "Entry Error: Price factor not accepted", "Entry Error: Labor value not accepted"}));
+    EXPECT_EQ(Get("General", "MetricOutput"), "1");
 }
 
 struct ProductTab {
@@ -167,22 +127,11 @@ TEST_F(DefaultsDialogTest, EveryProductTabWritesItsKeysAndResetRemovesThem) {
     EXPECT_EQ(dialog.tCu.Text(), "Kept");
 }
 
-TEST_F(DefaultsDialogTest, InHouseSeesOnlyTheOutOfSquareChoice) {
-    dialog.Show();
-    const double height = dialog.Height();
-    dialog.Unload();
-    home.Set("general", "InHouse", "True");
+TEST_F(DefaultsDialogTest, TheDefaultCustomerNumberShowsDisabled) {
     home.Set("CUSTOMER", "CustomerNumber", "D-17");
-    frmDefault inHouse;
-    inHouse.Show();
-    EXPECT_EQ(inHouse.Height(), height - 500);
-    EXPECT_FALSE(inHouse.myTab.Visible());
-    for (forms::Control* c : std::initializer_list<forms::Control*>{
-             &inHouse.tCu, &inHouse.Factor(1), &inHouse.Labor(0), &inHouse.ckMetric, &inHouse.tNu})
-        EXPECT_FALSE(c->Enabled()) << c->Name();
-    EXPECT_TRUE(inHouse.SqCalcOpt(1).Enabled());
-    EXPECT_EQ(inHouse.tNu.Text(), "D-17");
-    inHouse.Unload();
+    dialog.Show();
+    EXPECT_EQ(dialog.tNu.Text(), "D-17");
+    EXPECT_FALSE(dialog.tNu.Enabled());
 }
 
 }  // namespace

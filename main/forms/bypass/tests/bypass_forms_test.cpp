@@ -266,5 +266,156 @@ TEST_F(BypassForms, LineNumbers) {
     }
 }
 
+// The framed door alone: its frames, the stile adjustment and the
+// replacement panel.
+TEST_F(BypassForms, Lqb010fFramedDoorAlone) {
+    const std::string out =
+        Out("open Lqb010f\ntype txtDoorWidth 60\npick cmbUnitHeight VR\npick cmbColors Silver\n"
+            "pick DrGlass1 Clear\nprint HTL\nprint DGW\nprint DGH\nprint txtError\n"
+            "click Price\nprint lList\nprint frame\n" +
+            std::string(kPrint) + "type txtDoorWidth 60.0625\nprint DGW\n");
+    for (const char* shown : {"HTL=70 1/4\n", "DGW=29\n", "DGH=66\n", "txtError=Errors: \\n\n",
+                              "lList=$", "DGW=29 1/16\n"})
+        EXPECT_TRUE(Has(out, shown)) << shown << "\n" << out;
+    ExpectRows({{"HEADER", "62 1/2"},
+                {"SILL", "61 5/8    Insert sill vinyl "},
+                {"WALL JAMB", "69 1/16"},
+                {"T-BAR", "24 11/16"},
+                {"RAILS", "30 3/16"},
+                {"STILES", "67 3/16"}});
+    EXPECT_TRUE(Has(cutSheet, "[B010]"));
+    EXPECT_TRUE(Has(cutSheet, "     BUILD DOOR"));
+    const double wholeUnit = Unit().BasePrice;
+    EXPECT_TRUE(Has(cutSheet, "2    3/16 Clear                  29        66        ")) << cutSheet;
+
+    // The stiles come in 7/8 once per width entered.
+    const std::string stiles =
+        Out("open Lqb010f\ntype txtDoorWidth 60\npick cmbUnitHeight VR\nclick cmdStiles\n"
+            "print txtDoorWidth\nprint DGW\ntype txtDoorWidth 60\nclick cmdStiles\n"
+            "print txtDoorWidth\n");
+    EXPECT_TRUE(Has(stiles, "txtDoorWidth=59.125\nDGW=28 9/16\ntxtDoorWidth=59.125\n")) << stiles;
+    BypassRun twice =
+        Run("open Lqb010f\ntype txtDoorWidth 60\npick cmbUnitHeight VR\nclick cmdStiles\n"
+            "click cmdStiles\n");
+    EXPECT_TRUE(Has(twice.err, "cmdStiles is disabled")) << twice.err;
+
+    // One replacement panel: one frame, its lite with half the vinyl, no
+    // door rows and no hardware.
+    cutSheet.clear();
+    Out("open Lqb010f\ntype txtDoorWidth 60\npick cmbUnitHeight VR\npick cmbColors Silver\n"
+        "pick DrGlass1 Clear\nclick ckOnePanel\nclick Price\n" +
+        std::string(kPrint));
+    EXPECT_NEAR(Unit().BasePrice, 0.4 * wholeUnit, 0.01);
+    EXPECT_FALSE(Has(cutSheet, "HEADER")) << cutSheet;
+    ExpectRows({{"RAILS", "30 3/16"}});
+    EXPECT_TRUE(Has(cutSheet, "     2    KVB201")) << cutSheet;
+    EXPECT_TRUE(Has(cutSheet, "1    3/16 Clear                  29        66        KVV423(16')"))
+        << cutSheet;
+    EXPECT_FALSE(Has(cutSheet, "WQX3")) << cutSheet;
+}
+
+// The numbers of the framed layouts, each from a dealer's entries.
+TEST_F(BypassForms, LqbLayoutNumbers) {
+    const char* const unit =
+        "pick cmbUnitHeight VR\npick cmbColors Silver\npick DrGlass1 Clear\n"
+        "focus PnGlass1\npick PnGlass1 Clear\n";
+    const struct {
+        std::string scenario;
+        std::vector<const char*> shown;
+        std::vector<std::pair<const char*, const char*>> rows;
+        const char* key;
+    } cases[] = {
+        {"open Lqb020f\nanswer \"Enter Level Opening\" -> 84\ntype txtDoorWidth 60\n"
+         "type txtInline 24\n" +
+             std::string(unit) + "print PG1W\nprint PG1H\nprint OPEN1\n",
+         {"PG1W=21 13/16\n", "PG1H=68 5/8\n", "OPEN1=84\n"},
+         {{"HEADER", "86 1/2"},
+          {"SILL", "61 5/8"},
+          {"WALL JAMB", "69 1/16"},
+          {"T-HOLD", "23 1/16"},
+          {"PANEL JAMB", "69 1/16"},
+          {"SNAP JAMB", "68 11/16"}},
+         "[B020L]"},
+        {"open Lqb030f\ntype txtDoorWidth 60\ntype txtInline 24\ntype txtRise 12\n" +
+             std::string(unit) + "click lblLev1\nprint PG1H\n",
+         {"PG1H=56 5/8\n"},
+         {{"SNAP JAMB", "56 11/16"}, {"SNAP JAMB", "56 7/16"}, {"PANEL JAMB", "56 13/16"}},
+         "[B030L]"},
+        {"open Lqb040f\ntype txtDoorWidth 60\ntype txtReturn1 30\n" + std::string(unit) +
+             "print PG1W\nprint PG1H\n",
+         {"PG1W=27 3/4\n", "PG1H=68 15/16\n"},
+         {{"T-HOLD", "28 3/4"}, {"HEADER", "35"}, {"CORNER POST", "70 5/16"}, {"WALL JAMB", "69 "}},
+         "[B040L]"},
+        {"open Lqb060f\ntype txtDoorWidth 60\ntype txtInline 24\ntype txtReturn1 30\n"
+         "type txtRise 12\n" +
+             std::string(unit) +
+             "print PG1W\nprint PG1H\nprint PG2W\nprint PG2H\nclick Price\nprint frame\n",
+         {"PG1W=21 3/16\n", "PG1H=56 5/8\n", "PG2W=27 3/4\n", "PG2H=56 15/16\n", "XP  0.2\\n"},
+         {{"HEADER", "86 1/2"},
+          {"HEADER", "35"},
+          {"T-HOLD", "22 7/16"},
+          {"CORNER POST", "58 5/16"}},
+         "[B060L]"},
+        {"open Lqb060f\ntype txtDoorWidth 60\ntype txtInline 24\ntype txtReturn1 30\n"
+         "type txtRise 12\ntype txtRise2 6\n" +
+             std::string(unit) + "print PG1W\nprint PG2H\n",
+         {"PG1W=21 13/16\n", "PG2H=50 15/16\n"},
+         // The inline threshold is worked from the entries, not from PG1W.
+         {{"CORNER POST", "52 5/16"}, {"T-HOLD", "23 1/16"}},
+         "[B080L]"},
+        {"open Lqb070f\ntype txtDoorWidth 60\ntype txtInline 20\ntype txtInline2 24\n"
+         "type txtRise 12\ntype txtRise2 8\n" +
+             std::string(unit) +
+             "print PG1W\nprint PG1H\nprint PG2W\nprint PG2H\nprint OPEN1\nclick Price\n"
+             "print frame\n",
+         {"PG1W=17 13/16\n", "PG1H=56 5/8\n", "PG2W=21 13/16\n", "PG2H=60 5/8\n", "OPEN1=104\n",
+          "XP  0.25\\n"},
+         {{"HEADER", "106 1/2"}, {"T-HOLD", "19 1/16"}, {"T-HOLD", "23 1/16"}},
+         "[B070]"},
+    };
+    pickedLevel = 0.25;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        cutSheet.clear();
+        const std::string out = Out(c.scenario + std::string(kPrint) + "close\n");
+        for (const char* shown : c.shown) EXPECT_TRUE(Has(out, shown)) << shown << "\n" << out;
+        ExpectRows(c.rows);
+        EXPECT_TRUE(Has(cutSheet, c.key)) << cutSheet;
+        EXPECT_TRUE(Has(cutSheet, "     BUILD DOOR")) << cutSheet;
+        // The first handle option is chosen as the form opens.
+        EXPECT_TRUE(Has(cutSheet, "\nStandard TB")) << cutSheet;
+    }
+}
+
+// The second buttress is checked like the first.
+TEST_F(BypassForms, Lqb060fSecondRiseChecked) {
+    const std::string out =
+        Out("open Lqb060f\ntype txtDoorWidth 60\ntype txtInline 24\ntype txtReturn1 30\n"
+            "type txtRise 12\npick cmbUnitHeight VR\npick cmbColors Silver\n"
+            "pick DrGlass1 Clear\nfocus PnGlass1\npick PnGlass1 Clear\nprint txtError\n"
+            "type txtRise2 0.125\nprint txtError\n");
+    EXPECT_TRUE(Has(out, "txtError=Errors: \\n\ntxtError=Errors: \\n! Rise dimension not accepted"))
+        << out;
+}
+
+// The through-glass towel bars by door width.
+TEST_F(BypassForms, LqbTowelBarsByWidth) {
+    for (const auto& [width, bar] :
+         std::vector<std::pair<const char*, int>>{{"45", 18}, {"57", 20}, {"61", 24}, {"64", 27}}) {
+        Out(std::string("open Lqb010f\npick cmbUnitHeight VR\npick TBoptions \"2 Thru Gls TBs\"\n"
+                        "type txtDoorWidth ") +
+            width + "\n");
+        EXPECT_EQ(Unit().HandleStyle, 7);
+        EXPECT_EQ(Unit().TowelBarSize, bar) << width;
+    }
+    BypassRun r =
+        Run("open Lqb010f\npick cmbUnitHeight VR\npick TBoptions \"2 Thru Gls TBs\"\n"
+            "type txtDoorWidth 41\n");
+    EXPECT_TRUE(std::any_of(r.messages.begin(), r.messages.end(), [](const std::string& m) {
+        return Has(m, "Door opening is too small for T-bar option");
+    }));
+    EXPECT_EQ(Unit().TowelBarSize, 0);
+}
+
 }  // namespace
 }  // namespace hubara::testing
