@@ -292,4 +292,43 @@ forms::Control* CurrentControl(std::string_view name, int index) {
     return form ? form->Find(name, index) : nullptr;
 }
 
+std::string ActiveFormName() {
+    forms::Form* form = Unit().ActiveForm;
+    return form ? form->Name() : std::string();
+}
+
+namespace {
+
+std::string PropertyOf(std::string_view name, std::string_view property) {
+    forms::Control* c = CurrentControl(name);
+    return c ? c->Get(property).value_or(std::string()) : std::string();
+}
+
+void SetPropertyOf(std::string_view name, std::string_view property, const std::string& value) {
+    if (forms::Control* c = CurrentControl(name)) c->Set(property, value);
+}
+
+}  // namespace
+
+std::string ControlText(std::string_view name) { return PropertyOf(name, "Text"); }
+
+std::string ControlCaption(std::string_view name) { return PropertyOf(name, "Caption"); }
+
+bool IsTicked(std::string_view name) {
+    auto* box = CurrentControl<forms::CheckBox>(name);
+    return box && box->Value() == forms::vbChecked;
+}
+
+void SetControlText(std::string_view name, const std::string& text) {
+    SetPropertyOf(name, "Text", text);
+}
+
+void SetControlCaption(std::string_view name, const std::string& caption) {
+    SetPropertyOf(name, "Caption", caption);
+}
+
+void SetControlVisible(std::string_view name, bool visible) {
+    if (forms::Control* c = CurrentControl(name)) c->SetVisible(visible);
+}
+
 }  // namespace hubara

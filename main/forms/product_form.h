@@ -175,4 +175,15 @@ bool WithControl(std::string_view name, F&& f) {
     return true;
 }
 
+// Reads and writes of the open form's controls by name, over CurrentControl:
+// a control the form lacks (or the property it lacks) reads as empty or
+// unticked and takes no write.
+std::string ActiveFormName();
+std::string ControlText(std::string_view name);
+std::string ControlCaption(std::string_view name);
+bool IsTicked(std::string_view name);  // a check box holding 1
+void SetControlText(std::string_view name, const std::string& text);
+void SetControlCaption(std::string_view name, const std::string& caption);
+void SetControlVisible(std::string_view name, bool visible);
+
 }  // namespace hubara

@@ -9,7 +9,6 @@
 #include "main/library/dimensions.h"
 #include "main/library/door_options.h"
 #include "main/library/entry_checks.h"
-#include "main/library/form_access.h"
 #include "main/library/live_checks.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/numbers.h"
@@ -20,16 +19,13 @@ namespace hubara::SharedControls {
 
 namespace {
 
-using detail::ControlCaption;
-using detail::ControlText;
-
 bool In(int value, std::initializer_list<int> values) {
     for (int v : values)
         if (v == value) return true;
     return false;
 }
 
-std::string Line() { return ProductLineOf(detail::ActiveFormName()); }
+std::string Line() { return ProductLineOf(ActiveFormName()); }
 
 // Quantity, colour, height, width, glass and bead; the bead loses its inch
 // marks first.

@@ -10,7 +10,6 @@
 #include "main/library/dimensions.h"
 #include "main/library/factory_files.h"
 #include "main/library/finishes.h"
-#include "main/library/form_access.h"
 #include "main/library/layout_drawings.h"
 #include "main/library/unit_file.h"
 #include "main/pricing/stock_status.h"
@@ -35,7 +34,7 @@ constexpr const char* kFramedTransomNote =
     "The Fixed Transom option used with a Framed door will NOT have a steam seal between the top "
     "rail of the door and bottom of the transom panel.";
 
-std::string Caption(std::string_view control) { return detail::ControlCaption(control); }
+std::string Caption(std::string_view control) { return ControlCaption(control); }
 
 // " 6\" ", " 8\" Crescent " and so on, from the kit code in optCPull.
 std::string PullSizeText() {
@@ -202,7 +201,7 @@ void StartCutSheet() {
              : std::string());
     if (!u.QuoteNumber.empty()) Line("Quote Number " + u.QuoteNumber);
     if (u.TransomOption == 1) AddCutSheetText("STEAM  ", false);
-    forms::Form* form = detail::ActiveForm();
+    forms::Form* form = Unit().ActiveForm;
     Line(form ? form->Caption() : std::string());
 }
 
@@ -210,11 +209,11 @@ void AddUnitDescription() {
     const UnitState& u = Unit();
     const std::string style = UnitStyleText();
     Line("");
-    if (auto* warn = detail::FindControl<forms::Control>(names::txtWarn);
-        warn && detail::ControlText(names::txtWarn).find('!') != std::string::npos)
+    if (auto* warn = CurrentControl<forms::Control>(names::txtWarn);
+        warn && ControlText(names::txtWarn).find('!') != std::string::npos)
         AddIndentedText("Has Warnings", 2, true);
     if (u.CoatingPrice != 0) {
-        if (auto* coating = detail::FindControl<forms::Control>(names::ckQXT))
+        if (auto* coating = CurrentControl<forms::Control>(names::ckQXT))
             AddIndentedText(
                 coating->ToolTipText() + (u.CoatingWashPrice != 0 ? " - INCLUDE QXT Wash" : ""), 2,
                 true);
@@ -253,11 +252,9 @@ void AddQuoteTable() {
     Line("");
     Line(u.StockCode.find('.') != std::string::npos ? std::string()
                                                     : u.SizeClass + " Size   " + u.StockCode);
-    Line("  Door   " + detail::ControlText(names::DrBead) + " " +
-         detail::ControlText(names::DrGlass1));
+    Line("  Door   " + ControlText(names::DrBead) + " " + ControlText(names::DrGlass1));
     if (!IsDoorOnlyForm())
-        Line("  Panels " + detail::ControlText(names::PnBead) + " " +
-             detail::ControlText(names::PnGlass1));
+        Line("  Panels " + ControlText(names::PnBead) + " " + ControlText(names::PnGlass1));
     Line("");
     const std::string number = OfferQuoteSave("");
     Line("Quote# ...... " + number + " / " + u.UserName);
@@ -307,7 +304,7 @@ bool IsDoorOnlyForm() {
     static constexpr std::array<std::string_view, 10> kDoorOnly = {
         "Fhd010f", "Fhd011f", "Fhd011Ff", "Lmb010f", "Lqb010f",
         "Oxb010f", "Hvb010f", "Hvh010f",  "Hvp010f", "Tvb010f"};
-    const std::string name = detail::ActiveFormName();
+    const std::string name = ActiveFormName();
     if (std::find(kDoorOnly.begin(), kDoorOnly.end(), name) != kDoorOnly.end()) return true;
     return name == "Fhd011Sf" && Unit().TransomOption <= 1 && Unit().TransomOption >= 0;
 }

@@ -1,9 +1,9 @@
 #include "main/library/cut_sheet_text.h"
 
 #include "main/forms/names.h"
+#include "main/forms/product_form.h"
 #include "main/forms/product_line.h"
 #include "main/library/dimensions.h"
-#include "main/library/form_access.h"
 #include "main/library/part_codes.h"
 #include "main/library/price_display.h"
 #include "main/pricing/hardware.h"
@@ -33,13 +33,13 @@ std::string LengthText(double length) {
 }
 
 std::string GlassOnForm() {
-    const std::string name = detail::ActiveFormName();
-    if (IsPanelOnlyForm(name)) return basic::Trim(detail::ControlText(names::PnGlass1));
-    return detail::ControlText(names::DrGlass1);
+    const std::string name = ActiveFormName();
+    if (IsPanelOnlyForm(name)) return basic::Trim(ControlText(names::PnGlass1));
+    return ControlText(names::DrGlass1);
 }
 
 std::string CoatingName() {
-    forms::Control* box = detail::FindControl<forms::Control>(names::ckQXT);
+    forms::Control* box = CurrentControl<forms::Control>(names::ckQXT);
     return box ? box->ToolTipText() : std::string();
 }
 

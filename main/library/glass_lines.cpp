@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "main/forms/names.h"
+#include "main/forms/product_form.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/dimensions.h"
 #include "main/library/factory_files.h"
-#include "main/library/form_access.h"
 #include "main/library/stock_sizes.h"
 #include "main/pricing/draw_panel.h"
 #include "main/pricing/stock_kits.h"
@@ -18,7 +18,7 @@ namespace hubara::SharedControls {
 
 namespace {
 
-std::string Text(std::string_view control) { return detail::ControlText(control); }
+std::string Text(std::string_view control) { return ControlText(control); }
 
 double EvenInches(const std::string& dimension) {
     double inches = ParseDimensionOrZero(dimension);

@@ -1,6 +1,6 @@
 #include "main/forms/names.h"
+#include "main/forms/product_form.h"
 #include "main/forms/product_line.h"
-#include "main/library/form_access.h"
 #include "main/library/glass_lines.h"
 #include "main/library/part_codes.h"
 #include "main/state/shared_variables.h"
@@ -9,7 +9,7 @@
 namespace hubara::SharedControls {
 
 std::string OutOfSquarePart(const std::string& direction) {
-    const std::string bead = detail::ControlText(names::PnBead);
+    const std::string bead = ControlText(names::PnBead);
     if (bead == "3/16" || bead == "3/8") return PartCode("OutOfSquare", bead + " " + direction);
     return PartCode("OutOfSquare", direction);
 }
@@ -17,8 +17,8 @@ std::string OutOfSquarePart(const std::string& direction) {
 std::string BeadPart(const std::string& bead) { return PartCode("GlazingBead", bead); }
 
 std::string DoorGlazingPart() {
-    const std::string line = ProductLineOf(detail::ActiveFormName());
-    const std::string bead = detail::ControlText(names::DrBead);
+    const std::string line = ProductLineOf(ActiveFormName());
+    const std::string bead = ControlText(names::DrBead);
     if (line == "Fhd" && Unit().DoorStyle == 1)
         return PartCode("DoorGlazing", "Fhd framed " + bead);
     if (line.empty() || bead.empty()) return {};
@@ -26,7 +26,7 @@ std::string DoorGlazingPart() {
 }
 
 bool IsFramelessBypassForm() {
-    const std::string line = ProductLineOf(detail::ActiveFormName());
+    const std::string line = ProductLineOf(ActiveFormName());
     return line == "Lmb" || line == "Tvb";
 }
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "main/forms/names.h"
+#include "main/forms/product_form.h"
 #include "main/library/dimensions.h"
-#include "main/library/form_access.h"
 #include "main/state/settings.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/text.h"
@@ -14,9 +14,6 @@
 namespace hubara::SharedControls {
 
 namespace {
-
-using detail::IsTicked;
-using detail::SetControlCaption;
 
 constexpr const char* kGableForm = "Fhd035gf";
 constexpr modINI::Setting kExact119{modINI::kLmoHinge, "Exact119", "0"};
@@ -69,11 +66,11 @@ void ComputeTransomGlass() {
 }
 
 void ShowSteamControls() {
-    if (basic::EqualsNoCase(detail::ActiveFormName(), kGableForm)) return;
+    if (basic::EqualsNoCase(ActiveFormName(), kGableForm)) return;
     for (std::string_view name : {names::lblTransGlass, names::TGW, names::TGH}) {
-        detail::SetControlVisible(name, HasTransomGlass());
+        SetControlVisible(name, HasTransomGlass());
     }
-    detail::SetControlVisible(names::StmOptions, Unit().TransomOption > 0);
+    SetControlVisible(names::StmOptions, Unit().TransomOption > 0);
 }
 
 double Half(double value) { return RoundUpToSixteenth(value / 2); }
@@ -102,7 +99,7 @@ void ComputeHingeGlassSizes() {
         if (u.DoorStyle != 0) u.DoorGlassHeight = HingeDoorGlassHeight();
         SetControlCaption(names::DGH, FormatDimension(u.DoorGlassHeight));
         if (HasTransomGlass()) ComputeTransomGlass();
-        if (detail::ControlText(names::cmbUnitHeight).empty()) ZeroDoorGlassLabels();
+        if (ControlText(names::cmbUnitHeight).empty()) ZeroDoorGlassLabels();
     }
     ShowSteamControls();
 }

@@ -3,10 +3,10 @@
 #include <initializer_list>
 
 #include "main/forms/names.h"
+#include "main/forms/product_form.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/design_choices.h"
 #include "main/library/dimensions.h"
-#include "main/library/form_access.h"
 #include "main/library/part_codes.h"
 #include "main/pricing/hardware.h"
 #include "main/state/shared_variables.h"
@@ -36,14 +36,14 @@ void PostPair(int quantity, const char* series, const char* postName, const char
 // The framed bypass sets are built by the factory only for a glazed door
 // that is not a stock kit.
 bool RecordsDoorSet() {
-    return Unit().SizeClass != "Stock Door" && detail::ControlText(names::DrGlass1) != "KD";
+    return Unit().SizeClass != "Stock Door" && ControlText(names::DrGlass1) != "KD";
 }
 
 void RecordPieces(double quantity, const char* variant) {
     AddAllocationRecord(quantity, PartCode("BypassDoorPart", variant), 0, "");
 }
 
-double DoorGlassWidth() { return ParseDimensionOrZero(detail::ControlCaption(names::DGW)); }
+double DoorGlassWidth() { return ParseDimensionOrZero(ControlCaption(names::DGW)); }
 
 std::string AcrylicBarPart(double cutLength) {
     if (cutLength <= 0) return {};

@@ -14,7 +14,6 @@
 #include "main/library/dimensions.h"
 #include "main/library/entry_checks.h"
 #include "main/library/finishes.h"
-#include "main/library/form_access.h"
 #include "main/library/price_lookup.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/numbers.h"
@@ -24,9 +23,6 @@
 namespace hubara::SharedControls {
 
 namespace {
-
-using detail::ControlCaption;
-using detail::ControlText;
 
 struct GlassMaxima {
     double width, width38, height, height38;
@@ -133,7 +129,7 @@ void CheckDoorSize() {
     if (u.TransomOption != 0 && u.FinishIndex == 7) {
         AddError("! Steam options not available in " + FinishName());
     }
-    if (detail::IsTicked(names::optHH) && SatinOrMatteBlack()) {
+    if (IsTicked(names::optHH) && SatinOrMatteBlack()) {
         AddError("! Heavy Header not available in " + FinishName());
     }
 }
@@ -302,7 +298,7 @@ void CheckAvailability() {
     if (u.ExtraHardware[0] > 0 && ModelFinishPrice(140) <= 0) {
         AddError("! Mullion not available in " + FinishName());
     }
-    std::string glass = IsPanelOnlyForm(detail::ActiveFormName())
+    std::string glass = IsPanelOnlyForm(ActiveFormName())
                             ? basic::Trim(ControlText(names::PnGlass1))
                             : ControlText(names::DrGlass1);
     for (const char* priced : {"Pattern 62", "Aquatex", "Rain"}) {

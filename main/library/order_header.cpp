@@ -1,7 +1,9 @@
 // The order header: see order_header.h.
 #include "main/library/order_header.h"
 
+#include "main/forms/names.h"
 #include "main/forms/product_form.h"
+#include "main/forms/product_line.h"
 #include "main/library/cut_sheet_documents.h"
 #include "main/library/door_options.h"
 #include "main/library/form_setup.h"
@@ -62,17 +64,14 @@ void EditOrderHeader() {
 
 namespace {
 
-string ControlText(std::string_view name) {
-    forms::Control* c = CurrentControl(name);
-    return c ? c->Get("Text").value_or(string()) : string();
+bool PanelGlassFactory() {
+    return CurrentControl(names::PnGlass1) && ControlText(names::PnGlass1) != "KD";
 }
-
-bool PanelGlassFactory() { return CurrentControl("PnGlass1") && ControlText("PnGlass1") != "KD"; }
 
 bool PanelGlassSpecial() {
     const UnitState& u = Unit();
     if (!PanelGlassFactory()) return false;
-    auto* notched = CurrentControl<forms::CheckBox>("NOTCHED");
+    auto* notched = CurrentControl<forms::CheckBox>(names::NOTCHED);
     for (double v : {double(u.TowelBar1), double(u.TowelBar2), u.Slope1, u.Slope2, u.Slope3,
                      u.Slope4, u.Plumb1, u.Plumb2})
         if (v != 0) return true;
@@ -80,15 +79,16 @@ bool PanelGlassSpecial() {
 }
 
 bool DoorGlassMade() {
-    return CurrentControl("DrGlass1") && ControlText("DrGlass1") != "KD" && Unit().IsStockSize == 0;
+    return CurrentControl(names::DrGlass1) && ControlText(names::DrGlass1) != "KD" &&
+           Unit().IsStockSize == 0;
 }
 
 bool DoorGlassSpecial() {
     const UnitState& u = Unit();
     if (!DoorGlassMade()) return false;
-    const bool tvb = u.ActiveForm && basic::Left(u.ActiveForm->Name(), 3) == "Tvb";
+    const bool tvb = u.ActiveForm && ProductLineOf(u.ActiveForm->Name()) == "Tvb";
     return u.PullSpan != 0 || u.TowelBarSize != 0 ||
-           (tvb && !SharedControls::IsNonKnockOnHandle()) || ControlText("DrBead") == "3/8";
+           (tvb && !SharedControls::IsNonKnockOnHandle()) || ControlText(names::DrBead) == "3/8";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // plan_sketch.h.
 #include <string>
 
+#include "main/forms/names.h"
 #include "main/library/dimensions.h"
 #include "main/library/plan_builders.h"
 #include "main/library/plan_sketch.h"
@@ -134,7 +135,7 @@ void ResetLabelCounts() { leftLabelCount = rightLabelCount = 0; }
 
 void DrawElementLabels(const PlanModel& model, int i) {
     forms::PictureBox* target = PlanViewState().Target;
-    if (!target || basic::EqualsNoCase(target->Name(), "pic1s")) return;
+    if (!target || basic::EqualsNoCase(target->Name(), names::pic1s)) return;
     if (i < 0 || i >= static_cast<int>(model.Elements.size()) ||
         i >= static_cast<int>(model.Outlines.size()))
         return;

@@ -1,9 +1,9 @@
 // Price display: see price_display.h.
 #include "main/library/price_display.h"
 
+#include "main/forms/names.h"
 #include "main/forms/product_form.h"
 #include "main/forms/product_line.h"
-#include "main/library/price_form.h"
 #include "main/library/price_tables.h"
 #include "main/library/web_update.h"
 #include "main/pricing/hinge_price.h"
@@ -23,11 +23,11 @@ namespace {
 const char* const kCrLf = "\r\n";
 
 void SetLabel(std::string_view name, const std::string& caption) {
-    if (auto* label = detail::FindControl<forms::Label>(name)) label->SetCaption(caption);
+    if (auto* label = CurrentControl<forms::Label>(name)) label->SetCaption(caption);
 }
 
 void SetBoxText(std::string_view name, const std::string& text) {
-    if (auto* box = detail::FindControl<forms::TextBox>(name)) box->SetText(text);
+    if (auto* box = CurrentControl<forms::TextBox>(name)) box->SetText(text);
 }
 
 bool IsShown(const Addendum& value) { return value.has_value() && *value != 0; }
@@ -73,7 +73,7 @@ void OpenFormGlassAreas() {
 }
 
 void ClearPriceState() {
-    if (forms::Form* form = detail::ActiveForm()) form->Refresh();
+    if (forms::Form* form = Unit().ActiveForm) form->Refresh();
     UnitState& u = Unit();
     u.ListPrice = 0;
     u.NetPrice = 0;
@@ -93,7 +93,7 @@ void ClearPriceState() {
 void UpdateCoatingPrice() {
     UnitState& u = Unit();
     u.CoatingPrice = 0;
-    auto* coating = detail::FindControl<forms::CheckBox>("ckQXT");
+    auto* coating = CurrentControl<forms::CheckBox>(names::ckQXT);
     if (!coating || coating->Value() != forms::vbChecked) return;
     const int lites = CoatedLiteCount();
     if (lites >= 3)
@@ -106,16 +106,16 @@ void UpdateCoatingPrice() {
 
 int CoatedDoorLiteCount() {
     const UnitState& u = Unit();
-    if (u.NoDoor || detail::ControlText("DrGlass1") == "KD") return 0;
-    const std::string name = detail::ActiveFormName();
+    if (u.NoDoor || ControlText(names::DrGlass1) == "KD") return 0;
+    const std::string name = ActiveFormName();
     if (IsPanelOnlyForm(name)) return 0;
     return HasTwoDoorLites(name) ? 2 : 1;
 }
 
 int CoatedLiteCount() {
     int lites = CoatedDoorLiteCount();
-    auto panelGlass = detail::ControlProperty("PnGlass1", "Text");
-    if (panelGlass && *panelGlass != "KD") {
+    forms::Control* panelGlass = CurrentControl(names::PnGlass1);
+    if (panelGlass && panelGlass->Get("Text").value_or("KD") != "KD") {
         PanelCount panels = CountPanels();
         lites += panels.Inlines + panels.Returns;
     }
@@ -137,27 +137,27 @@ std::string CoatingCode() {
 
 void ShowListPriceCaption() {
     const UnitState& u = Unit();
-    if (auto* frame = detail::FindControl<forms::Frame>("Frame8"))
+    if (auto* frame = CurrentControl<forms::Frame>(names::Frame8))
         frame->SetCaption(u.BasePrice != 0 ? "Suggested List Price" : "Call for Quote");
-    for (const char* button : {"Command1", "Command4"})
-        if (auto* b = detail::FindControl<forms::Control>(button)) b->SetEnabled(true);
+    for (std::string_view button : {names::Command1, names::Command4})
+        if (auto* b = CurrentControl<forms::Control>(button)) b->SetEnabled(true);
 }
 
 void ShowPrice(const PriceBreakdown& b) {
-    forms::Form* form = detail::ActiveForm();
+    forms::Form* form = Unit().ActiveForm;
     if (!form) return;
     UnitState& u = Unit();
 
     const double factor = ShowsHingeFactor(form->Name()) ? u.LmFactor : u.HvnFactor;
-    SetLabel("Factor", basic::Str(factor));
-    SetLabel("lList", FormatCurrency(u.ListPrice));
+    SetLabel(names::Factor, basic::Str(factor));
+    SetLabel(names::lList, FormatCurrency(u.ListPrice));
 
     u.NetPrice = u.ContractPriceUsed ? u.ListPrice : u.ListPrice * factor;
     u.NetPrice = u.NetPrice + u.CoatingPrice + u.CoatingWashPrice;
-    SetLabel("Dis", FormatCurrency(u.NetPrice));
+    SetLabel(names::Dis, FormatCurrency(u.NetPrice));
 
-    SetLabel("lBPrice", basic::Str(u.BasePrice));
-    if (auto* base = form->Find("lBPrice"))
+    SetLabel(names::lBPrice, basic::Str(u.BasePrice));
+    if (auto* base = form->Find(names::lBPrice))
         base->Parent().NotifyChanged(base, forms::What::Refresh);
 
     std::string text = std::string("Base times Percent Addendums") + kCrLf;
@@ -179,15 +179,15 @@ void ShowPrice(const PriceBreakdown& b) {
     if (u.FinishIndex == 6) text += "NET ADDON  " + std::to_string(kCustomColorAddOn) + kCrLf;
     if (u.CoatingPrice > 0)
         text += "NET ADDON  " + std::to_string(u.CoatingPrice + u.CoatingWashPrice) + kCrLf;
-    SetBoxText("frame", text);
+    SetBoxText(names::frame, text);
 }
 
 void ClearPriceDisplay() {
-    SetLabel("lList", "0");
-    SetLabel("Dis", "0");
-    SetBoxText("frame", "");
-    SetLabel("lBPrice", "0");
-    SetLabel("Factor", "");
+    SetLabel(names::lList, "0");
+    SetLabel(names::Dis, "0");
+    SetBoxText(names::frame, "");
+    SetLabel(names::lBPrice, "0");
+    SetLabel(names::Factor, "");
 }
 
 void OfferGlassCostCalculation() {
@@ -209,13 +209,13 @@ void OfferGlassCostCalculation() {
 
         GlassCostSteps& steps = GlassCost();
         steps.SqFtGlass();
-        const std::string name = detail::ActiveFormName();
+        const std::string name = ActiveFormName();
         std::string calculator = "VGLASS";
         if (IsHybridDoorForm(name))
             calculator = "VGLASS4";
-        else if (detail::ControlText("DrBead") == "3/8")
+        else if (ControlText(names::DrBead) == "3/8")
             calculator = "VGLASS3";
-        const double factor = basic::Val(detail::ControlProperty("Factor", "Caption").value_or(""));
+        const double factor = basic::Val(ControlCaption(names::Factor));
         steps.ShowCalculator(calculator, factor);
     });
 }

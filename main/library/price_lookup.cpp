@@ -1,8 +1,9 @@
 // Price lookup: see price_lookup.h.
 #include "main/library/price_lookup.h"
 
+#include "main/forms/names.h"
+#include "main/forms/product_form.h"
 #include "main/forms/product_line.h"
-#include "main/library/price_form.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
@@ -137,7 +138,7 @@ double GetFinishPrice(long row, double& price) {
 
 void LookupDoorBasePrice(int model, const std::string& glassOverride) {
     UnitState& u = Unit();
-    const std::string d = detail::ControlText("DrGlass1");
+    const std::string d = ControlText(names::DrGlass1);
     const int m = model;
 
     std::string p;
@@ -166,8 +167,8 @@ void LookupDoorBasePrice(int model, const std::string& glassOverride) {
 
 void LookupUnitBasePrice(int& model, double width, double height, double panelSize) {
     UnitState& u = Unit();
-    std::string d = detail::ControlText("DrGlass1");
-    std::string e = detail::ControlText("PnGlass1");
+    std::string d = ControlText(names::DrGlass1);
+    std::string e = ControlText(names::PnGlass1);
     PriceModelCode(model, d);
 
     int& m = model;
@@ -223,10 +224,10 @@ void LookupUnitBasePrice(int& model, double width, double height, double panelSi
 
 void LookupTvbBasePrice(int& model) {
     UnitState& u = Unit();
-    const std::string d = detail::ControlText("DrGlass1");
+    const std::string d = ControlText(names::DrGlass1);
     int& m = model;
     if (d != "KD") {
-        const std::string bead = detail::ControlText("DrBead");
+        const std::string bead = ControlText(names::DrBead);
         if (bead == "1/4")
             m = 21;
         else if (bead == "3/8")
@@ -273,7 +274,7 @@ void PriceModelCode(int model, const std::string& doorGlass) {
         if (u.PriceModelLetters.size() >= 2 && !letter.empty())
             u.PriceModelLetters.replace(1, 1, letter, 0, 1);
     };
-    if (IsBypassLayout060(detail::ActiveFormName())) replaceSecond(codes.LayoutLetter);
+    if (IsBypassLayout060(ActiveFormName())) replaceSecond(codes.LayoutLetter);
     if (u.TransomOption != 0) replaceSecond(codes.TransomLetter);
 
     auto finish = codes.FinishLetters.find(std::to_string(u.FinishIndex));
@@ -297,7 +298,7 @@ void PriceModelCode(int model, const std::string& doorGlass) {
 }
 
 int TvbModelNumber() {
-    const bool quarter = detail::ControlText("DrBead") == "1/4";
+    const bool quarter = ControlText(names::DrBead) == "1/4";
     switch (Unit().HandleStyle) {
         case 2:
         case 10:

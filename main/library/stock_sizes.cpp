@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "main/forms/names.h"
+#include "main/forms/product_form.h"
 #include "main/library/dimensions.h"
 #include "main/library/door_options.h"
-#include "main/library/form_access.h"
 #include "main/pricing/stock_status.h"
 #include "main/pricing/tvx_bypass.h"
 #include "main/state/shared_variables.h"
@@ -25,8 +25,6 @@ namespace hubara {
 namespace SharedControls {
 
 namespace {
-
-using detail::ControlText;
 
 std::map<std::string, StockRule> LineStockRules() {
     return {{"Fhd", StockSizes::CheckHingeStock}, {"Hyb", StockSizes::CheckHybridStock},
@@ -44,7 +42,7 @@ std::map<std::string, StockRule>& Rules() {
 // The stock rule of the line; the Lmb rule serves only the forms whose name
 // ends in "f".
 void RunStockRule(const std::string& line) {
-    if (line == "Lmb" && basic::Right(detail::ActiveFormName(), 1) != "f") return;
+    if (line == "Lmb" && basic::Right(ActiveFormName(), 1) != "f") return;
     auto rule = Rules().find(line);
     if (rule == Rules().end() || !rule->second) {
         throw basic::RuntimeError(5, "No stock rule is installed for the line " + line);
@@ -154,7 +152,7 @@ std::string StockSuffix() {
     const UnitState& u = Unit();
     if (u.HandleKind == "Strike Plate" || u.HandleKind == "Cp/Tb Combo") return "X";
     if (u.HandleKind != "C-Pull") return {};
-    if (u.PullSpan == 8 || IsNeverStockCPull(detail::ControlCaption(names::optCPull))) return "X";
+    if (u.PullSpan == 8 || IsNeverStockCPull(ControlCaption(names::optCPull))) return "X";
     return CatalogueText(
         "SELECT Code FROM StockSuffixes WHERE Line = ? AND Kind = 'Suffix' AND KeyValue = ?",
         {StockLine(), "C-Pull"});
@@ -242,9 +240,9 @@ void CheckStockSize(const std::string& line, float widthDeduction, float heightD
     }
     if (u.DoorBeadChosen) return;
     if (u.IsStockSize == 1) {
-        detail::SetControlText(names::DrBead, u.StockBead);
+        SetControlText(names::DrBead, u.StockBead);
     } else if (auto bead = DefaultDoorBead(line, ControlText(names::DrGlass1))) {
-        detail::SetControlText(names::DrBead, *bead);
+        SetControlText(names::DrBead, *bead);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <vector>
 
+#include "main/forms/names.h"
+#include "main/forms/product_form.h"
 #include "main/library/dimensions.h"
 #include "main/library/xml_helpers.h"
 #include "main/state/quote_store.h"
@@ -108,29 +110,24 @@ namespace {
 // An element's value, or nothing when the form lacks its control.
 using Value = std::optional<XmlValueText>;
 
-forms::Control* FormControl(std::string_view name) {
-    forms::Form* form = Unit().ActiveForm;
-    return form ? form->Find(name) : nullptr;
-}
-
 // A check box's state 0/1; an option button standing in a check box's
 // place counts as ticked when it is set.
 Value CheckValue(std::string_view name) {
-    forms::Control* c = FormControl(name);
+    forms::Control* c = CurrentControl(name);
     if (auto* box = dynamic_cast<forms::CheckBox*>(c)) return XmlValueText(box->Value());
     if (auto* opt = dynamic_cast<forms::OptionButton*>(c))
         return XmlValueText(opt->Value() ? 1 : 0);
     return std::nullopt;
 }
 
-Value ControlText(std::string_view name) {
-    forms::Control* c = FormControl(name);
+Value TextValue(std::string_view name) {
+    forms::Control* c = CurrentControl(name);
     if (!c) return std::nullopt;
     return XmlValueText(c->Get("Text").value_or(string()));
 }
 
-Value ControlCaption(std::string_view name) {
-    forms::Control* c = FormControl(name);
+Value CaptionValue(std::string_view name) {
+    forms::Control* c = CurrentControl(name);
     if (!c) return std::nullopt;
     return XmlValueText(c->Get("Caption").value_or(string()));
 }
@@ -191,12 +188,12 @@ const std::vector<Element>& OptionElements() {
     static const std::vector<Element> elements{
         {"Qty", [](const UnitState& u) { return Whole(u.Qty); }},
         {"Style", [](const UnitState&) { return XmlValueText(StyleText()); }},
-        {"noDoor", [](const UnitState&) { return CheckValue("optNoDoor"); }},
-        {"KVJ164", [](const UnitState&) { return CheckValue("ck164"); }},
-        {"onePanel", [](const UnitState&) { return CheckValue("ckOnePanel"); }},
-        {"ckQXT", [](const UnitState&) { return CheckValue("ckQXT"); }},
+        {"noDoor", [](const UnitState&) { return CheckValue(names::optNoDoor); }},
+        {"KVJ164", [](const UnitState&) { return CheckValue(names::ck164); }},
+        {"onePanel", [](const UnitState&) { return CheckValue(names::ckOnePanel); }},
+        {"ckQXT", [](const UnitState&) { return CheckValue(names::ckQXT); }},
         {"ckQXTW", [](const UnitState& u) { return Whole(u.CoatingWashPrice > 0 ? 2 : 1); }},
-        {"CapEdge", [](const UnitState&) { return CheckValue("ckCapEdge"); }},
+        {"CapEdge", [](const UnitState&) { return CheckValue(names::ckCapEdge); }},
         {"Tjambs", [](const UnitState& u) { return Whole(u.TJambs); }},
         {"THold", [](const UnitState&) { return XmlValueText(ThresholdPart()); }},
         {"DLoc", [](const UnitState& u) { return XmlValueText(u.DoorLocation); }},
@@ -206,21 +203,21 @@ const std::vector<Element>& OptionElements() {
         {"Post", [](const UnitState& u) { return XmlValueText(u.PostAngle); }},
         {"Color", [](const UnitState&) { return XmlValueText(FinishName()); }},
         {"CusColor", [](const UnitState& u) { return First(u.CustomColor, 15); }},
-        {"DrGlass", [](const UnitState&) { return ControlText("DrGlass1"); }},
-        {"pnglass", [](const UnitState&) { return ControlText("PnGlass1"); }},
+        {"DrGlass", [](const UnitState&) { return TextValue(names::DrGlass1); }},
+        {"pnglass", [](const UnitState&) { return TextValue(names::PnGlass1); }},
         {"OrderAsKD", [](const UnitState&) { return XmlValueText("0"); }},
-        {"DrBead", [](const UnitState&) { return ControlText("DrBead"); }},
-        {"PnBead", [](const UnitState&) { return ControlText("PnBead"); }},
+        {"DrBead", [](const UnitState&) { return TextValue(names::DrBead); }},
+        {"PnBead", [](const UnitState&) { return TextValue(names::PnBead); }},
         {"No116", [](const UnitState& u) { return YesNo(u.No116); }},
         {"BGlaze", [](const UnitState& u) { return YesNo(u.ButtGlazed); }},
-        {"NOTCHED", [](const UnitState&) { return CheckValue("NOTCHED"); }},
-        {"xHeader", [](const UnitState&) { return CheckValue("xHeader"); }},
+        {"NOTCHED", [](const UnitState&) { return CheckValue(names::NOTCHED); }},
+        {"xHeader", [](const UnitState&) { return CheckValue(names::xHeader); }},
         {"PolyStrike", [](const UnitState& u) { return YesNo(u.PolyStrike); }},
-        {"BUTTRESS113", [](const UnitState&) { return CheckValue("BUTTRESS113"); }},
-        {"H-Seal", [](const UnitState&) { return CheckValue("ckSeal"); }},
+        {"BUTTRESS113", [](const UnitState&) { return CheckValue(names::BUTTRESS113); }},
+        {"H-Seal", [](const UnitState&) { return CheckValue(names::ckSeal); }},
         {"Steam", [](const UnitState& u) { return Whole(u.TransomOption); }},
         {"SteamType", [](const UnitState& u) { return Whole(u.TransomOption); }},
-        {"STEP", [](const UnitState&) { return ControlText("Stepbox"); }},
+        {"STEP", [](const UnitState&) { return TextValue(names::Stepbox); }},
         {"LmoTbList", [](const UnitState&) { return XmlValueText("New"); }},
         {"tb", [](const UnitState& u) { return Whole(u.HandleStyle); }},
         {"TBW", [](const UnitState& u) { return Real(u.TowelBarSize); }},
@@ -228,13 +225,13 @@ const std::vector<Element>& OptionElements() {
         {"Handle", [](const UnitState& u) { return XmlValueText(u.HandleKind); }},
         {"HandleType",
          [](const UnitState&) -> Value {
-             Value caption = ControlCaption("optCPull");
+             Value caption = CaptionValue(names::optCPull);
              if (!caption) return std::nullopt;
              return XmlValueText(caption->Text() + " ");
          }},
         {"HeaderPiece", [](const UnitState& u) { return Whole(u.HeaderPiece); }},
-        {"HeavyHeader", [](const UnitState&) { return CheckValue("optHH"); }},
-        {"BypassStepover", [](const UnitState&) { return CheckValue("ckStepover"); }},
+        {"HeavyHeader", [](const UnitState&) { return CheckValue(names::optHH); }},
+        {"BypassStepover", [](const UnitState&) { return CheckValue(names::ckStepover); }},
         {"cpSpan", [](const UnitState& u) { return Whole(u.PullSpan); }},
         {"cpEdge", [](const UnitState& u) { return Whole(u.PullEdge); }},
         {"AngButtOpt2", [](const UnitState& u) { return YesNo(u.AngledButtress); }},
@@ -256,7 +253,7 @@ const std::vector<Element>& MeasureElements() {
         {"Return2", [](const UnitState& u) { return Real(u.Return2); }},
         {"Rise", [](const UnitState& u) { return Real(u.Rise1); }},
         {"Rise2", [](const UnitState& u) { return Real(u.Rise2); }},
-        {"AngBut", [](const UnitState&) { return CheckValue("ckAngButt"); }},
+        {"AngBut", [](const UnitState&) { return CheckValue(names::ckAngButt); }},
         {"ShortSide", [](const UnitState&) { return Real(Fhd035gf().ShortSide); }},
         {"TopOpen", [](const UnitState&) { return Real(Fhd035gf().TopOpen); }},
         {"Opening", [](const UnitState& u) { return Real(u.Opening); }},

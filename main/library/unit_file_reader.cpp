@@ -7,7 +7,9 @@
 #include <string>
 #include <tuple>
 
+#include "main/forms/names.h"
 #include "main/forms/product_form.h"
+#include "main/forms/product_line.h"
 #include "main/library/dimensions.h"
 #include "main/library/order_header.h"
 #include "main/library/unit_file.h"
@@ -57,11 +59,6 @@ void Step(Body&& body) {
     basic::IgnoringErrors(body);
 }
 
-forms::Control* ActiveControl(std::string_view name, int index = -1) {
-    forms::Form* form = Unit().ActiveForm;
-    return form ? form->Find(name, index) : nullptr;
-}
-
 void SetNumber(const string& text, double& field) {
     if (basic::IsNumeric(text)) field = basic::CDbl(text);
 }
@@ -79,16 +76,16 @@ double DimensionOf(const string& text) {
 // A check box's state; an option button in its place is ticked by any
 // state but 0.
 void SetCheck(std::string_view name, int value) {
-    forms::Control* c = ActiveControl(name);
+    forms::Control* c = CurrentControl(name);
     if (auto* box = dynamic_cast<forms::CheckBox*>(c)) box->SetValue(value);
     if (auto* opt = dynamic_cast<forms::OptionButton*>(c)) opt->SetValue(value != 0);
 }
 void TickOption(std::string_view name, int index = -1) {
-    if (auto* opt = dynamic_cast<forms::OptionButton*>(ActiveControl(name, index)))
+    if (auto* opt = dynamic_cast<forms::OptionButton*>(CurrentControl(name, index)))
         opt->SetValue(true);
 }
-void SetControlText(std::string_view name, const string& text) {
-    forms::Control* c = ActiveControl(name);
+void EnterText(std::string_view name, const string& text) {
+    forms::Control* c = CurrentControl(name);
     if (auto* box = dynamic_cast<forms::TextBox*>(c)) box->SetText(text);
     if (auto* combo = dynamic_cast<forms::ComboBox*>(c)) {
         // Picked as a person picks it: the list's Click runs once, also for
@@ -101,22 +98,22 @@ void SetControlText(std::string_view name, const string& text) {
     }
 }
 bool BoxIsEmpty(std::string_view name) {
-    forms::Control* c = ActiveControl(name);
+    forms::Control* c = CurrentControl(name);
     return c && c->Get("Text").value_or(string()).empty();
 }
 void SetCaption(std::string_view name, const string& caption) {
-    forms::Control* c = ActiveControl(name);
+    forms::Control* c = CurrentControl(name);
     if (auto* label = dynamic_cast<forms::Label*>(c)) label->SetCaption(caption);
     if (auto* button = dynamic_cast<forms::ButtonControl*>(c)) button->SetCaption(caption);
 }
 void SetListIndex(std::string_view name, int index) {
-    if (auto* list = dynamic_cast<forms::ListControl*>(ActiveControl(name)))
+    if (auto* list = dynamic_cast<forms::ListControl*>(CurrentControl(name)))
         list->SetListIndex(index);
 }
 
 // Ticks the option the text names, from pairs of text and option name.
 void TickNamed(const string& text,
-               std::initializer_list<std::pair<const char*, const char*>> pairs) {
+               std::initializer_list<std::pair<const char*, std::string_view>> pairs) {
     for (const auto& [value, option] : pairs)
         if (text == value) Step([&] { TickOption(option); });
 }
@@ -157,101 +154,106 @@ void ReadHeader(const UnitXml& x) {
         u.ExtraHardware[i] = 0;
         Step([&] { SetWhole(t, u.ExtraHardware[i]); });
     }
-    SetCaption("Label21", u.CustomerName);
-    SetCaption("Label22", u.OrderNumber);
-    SetCaption("Label23", u.ShipVia);
-    SetCaption("Label24", u.BuildDate);
+    SetCaption(names::Label21, u.CustomerName);
+    SetCaption(names::Label22, u.OrderNumber);
+    SetCaption(names::Label23, u.ShipVia);
+    SetCaption(names::Label24, u.BuildDate);
 }
 
 void ReadOptions(const UnitXml& x) {
     UnitState& u = Unit();
     Step([&] { SetWhole(x.Text("Qty"), u.Qty); });
-    Step([&] { SetControlText("cmbQty", basic::Str(u.Qty)); });
+    Step([&] { EnterText(names::cmbQty, basic::Str(u.Qty)); });
     const string style = x.Text("Style");
-    if (style == "Framed") Step([] { TickOption("optFramed"); });
-    if (style == "Frameless" || style == "Semi-Frameless") Step([] { TickOption("optFrameless"); });
-    CheckFromElement(x, "KVJ164", "ck164");
-    CheckFromElement(x, "noDoor", "optNoDoor");
-    CheckFromElement(x, "onePanel", "ckOnePanel");
+    if (style == "Framed") Step([] { TickOption(names::optFramed); });
+    if (style == "Frameless" || style == "Semi-Frameless")
+        Step([] { TickOption(names::optFrameless); });
+    CheckFromElement(x, "KVJ164", names::ck164);
+    CheckFromElement(x, "noDoor", names::optNoDoor);
+    CheckFromElement(x, "onePanel", names::ckOnePanel);
     Step([&] { SetWhole(x.Text("ckQXTW"), u.CoatingWashChoice); });
-    CheckFromElement(x, "ckQXT", "ckQXT");
-    CheckFromElement(x, "CapEdge", "ckCapEdge");
+    CheckFromElement(x, "ckQXT", names::ckQXT);
+    CheckFromElement(x, "CapEdge", names::ckCapEdge);
     Step([&] { SetWhole(x.Text("Tjambs"), u.TJambs); });
-    Step([&] { SetControlText("cmbTjambs", basic::Str(u.TJambs)); });
+    Step([&] { EnterText(names::cmbTjambs, basic::Str(u.TJambs)); });
     const string thold = x.Text("THold");
-    const std::pair<const char*, int> tholds[] = {{"116", 4}, {"119", 5}, {"124", 6}, {"No", 7}};
+    const std::pair<const char*, int> tholds[] = {{"116", names::kThold116},
+                                                  {"119", names::kThold119},
+                                                  {"124", names::kThold124},
+                                                  {"No", names::kTholdNone}};
     for (const auto& [code, index] : tholds)
-        if (thold == code) Step([&] { TickOption("optThold", index); });
+        if (thold == code) Step([&] { TickOption(names::optThold, index); });
     const string header = x.Text("HeaderPiece");
     if (header == "1" || header == "2" || header == "4")
-        Step([&] { TickOption("OptHeader", basic::CInt(header)); });
-    TickNamed(x.Text("Hinge"), {{"Right", "optHngRight"}, {"Left", "optHngLeft"}});
-    TickNamed(x.Text("DLoc"), {{"Right", "optDrRight"},
-                               {"Left", "optDrLeft"},
-                               {"Center", "optDrCenter"},
-                               {"Wall", "optDrWall"}});
-    TickNamed(x.Text("RtnLoc"), {{"Left", "optRtnLeft"}, {"Right", "optRtnRight"}});
-    TickNamed(x.Text("Panel"), {{"Right", "optPnlRight"}, {"Left", "optPnlLeft"}});
-    TickNamed(x.Text("Post"), {{"90", "optPost90"}, {"135", "optPost135"}, {"ADJ", "optPostAdj"}});
-    Step([&] { SetCheck("ckAngButt", x.Text("AngBut") == "1" ? 1 : 0); });
-    if (x.Has("Color")) Step([&] { SetControlText("cmbColors", x.Text("Color")); });
+        Step([&] { TickOption(names::OptHeader, basic::CInt(header)); });
+    TickNamed(x.Text("Hinge"), {{"Right", names::optHngRight}, {"Left", names::optHngLeft}});
+    TickNamed(x.Text("DLoc"), {{"Right", names::optDrRight},
+                               {"Left", names::optDrLeft},
+                               {"Center", names::optDrCenter},
+                               {"Wall", names::optDrWall}});
+    TickNamed(x.Text("RtnLoc"), {{"Left", names::optRtnLeft}, {"Right", names::optRtnRight}});
+    TickNamed(x.Text("Panel"), {{"Right", names::optPnlRight}, {"Left", names::optPnlLeft}});
+    TickNamed(x.Text("Post"),
+              {{"90", names::optPost90}, {"135", names::optPost135}, {"ADJ", names::optPostAdj}});
+    Step([&] { SetCheck(names::ckAngButt, x.Text("AngBut") == "1" ? 1 : 0); });
+    if (x.Has("Color")) Step([&] { EnterText(names::cmbColors, x.Text("Color")); });
     if (u.FinishIndex == 6) {
         u.CustomColor = x.Text("CusColor");
-        Step([&] { SetControlText("txtColor", u.CustomColor); });
+        Step([&] { EnterText(names::txtColor, u.CustomColor); });
     }
 }
 
 void ReadMeasures(const UnitXml& x) {
     UnitState& u = Unit();
     if (x.Has("UnitHeight")) {
-        Step([&] { SetControlText("cmbUnitHeight", x.Text("UnitHeight")); });
+        Step([&] { EnterText(names::cmbUnitHeight, x.Text("UnitHeight")); });
         u.UnitHeight = basic::Val(x.Text("UnitHeight"));
     }
     if (x.Has("DoorHt")) u.DoorHeight = basic::Val(x.Text("DoorHt"));
-    const std::tuple<const char*, const char*, double*> measures[] = {
-        {"Door", "txtDoorWidth", &u.DoorWidth},
-        {"Inline", "txtInline", &u.Inline1},
-        {"Inline2", "txtInline2", &u.Inline2},
-        {"Inline3", "txtInline3", &u.Inline3},
-        {"Inline4", "txtInline4", &u.Inline4},
-        {"Return1", "txtReturn1", &u.Return1},
-        {"Return2", "txtReturn2", &u.Return2},
-        {"Rise", "txtRise", &u.Rise1},
-        {"Rise2", "txtRise2", &u.Rise2},
-        {"ShortSide", "txtShort", &Fhd035gf().ShortSide},
-        {"TopOpen", "txtTop", &Fhd035gf().TopOpen},
-        {"Opening", "txtOpen", &u.Opening},
+    const std::tuple<const char*, std::string_view, double*> measures[] = {
+        {"Door", names::txtDoorWidth, &u.DoorWidth},
+        {"Inline", names::txtInline, &u.Inline1},
+        {"Inline2", names::txtInline2, &u.Inline2},
+        {"Inline3", names::txtInline3, &u.Inline3},
+        {"Inline4", names::txtInline4, &u.Inline4},
+        {"Return1", names::txtReturn1, &u.Return1},
+        {"Return2", names::txtReturn2, &u.Return2},
+        {"Rise", names::txtRise, &u.Rise1},
+        {"Rise2", names::txtRise2, &u.Rise2},
+        {"ShortSide", names::txtShort, &Fhd035gf().ShortSide},
+        {"TopOpen", names::txtTop, &Fhd035gf().TopOpen},
+        {"Opening", names::txtOpen, &u.Opening},
     };
     for (const auto& [element, box, field] : measures) {
         if (!x.Has(element)) continue;
         const string t = x.Text(element);
         // The file holds 0 for a box left empty; the box stays empty.
         if (!(basic::IsNumeric(t) && basic::CDbl(t) == 0 && BoxIsEmpty(box)))
-            Step([&] { SetControlText(box, t); });
+            Step([&] { EnterText(box, t); });
         SetNumber(t, *field);
     }
-    const std::tuple<const char*, const char*, string*> plumbs[] = {
-        {"Lplumb", "cmbLeftWallPlumb", &u.LeftWallPlumb},
-        {"Rplumb", "cmbRightWallPlumb", &u.RightWallPlumb},
+    const std::tuple<const char*, std::string_view, string*> plumbs[] = {
+        {"Lplumb", names::cmbLeftWallPlumb, &u.LeftWallPlumb},
+        {"Rplumb", names::cmbRightWallPlumb, &u.RightWallPlumb},
     };
     for (const auto& [element, list, field] : plumbs) {
         *field = x.Text(element).empty() ? "0" : x.Text(element);
-        Step([&] { SetControlText(list, *field); });
+        Step([&] { EnterText(list, *field); });
     }
 }
 
 void ReadGlass(const UnitXml& x) {
     UnitState& u = Unit();
-    if (x.Has("DrBead")) Step([&] { SetControlText("DrBead", x.Text("DrBead")); });
-    if (x.Has("PnBead")) Step([&] { SetControlText("PnBead", x.Text("PnBead")); });
+    if (x.Has("DrBead")) Step([&] { EnterText(names::DrBead, x.Text("DrBead")); });
+    if (x.Has("PnBead")) Step([&] { EnterText(names::PnBead, x.Text("PnBead")); });
     Step([] { Reader().FillDoorGlassList(); });
-    if (x.Has("DrGlass")) Step([&] { SetControlText("DrGlass1", x.Text("DrGlass")); });
+    if (x.Has("DrGlass")) Step([&] { EnterText(names::DrGlass1, x.Text("DrGlass")); });
     if (x.Text("OrderAsKD") == "1")
         forms::MsgBox("Option selected to 'Order as KD' regardless of glass color on cutsheet",
                       forms::vbOKOnly);
     if (x.Has("pnglass")) {
         Step([&] {
-            auto* list = dynamic_cast<forms::ComboBox*>(ActiveControl("PnGlass1"));
+            auto* list = dynamic_cast<forms::ComboBox*>(CurrentControl(names::PnGlass1));
             if (!list) return;
             list->Clear();
             list->AddItem(x.Text("pnglass"));
@@ -260,10 +262,10 @@ void ReadGlass(const UnitXml& x) {
     }
     u.DoorBeadChosen = true;
     if (x.Text("Form") == "Fhd009f" && basic::Val(x.Text("Inline")) == 0) {
-        Step([&] { SetControlText("txtInline", x.Text("Door")); });
+        Step([&] { EnterText(names::txtInline, x.Text("Door")); });
         SetNumber(x.Text("Door"), u.Inline1);
-        Step([&] { SetControlText("PnGlass1", x.Text("DrGlass")); });
-        Step([&] { SetControlText("PnBead", x.Text("DrBead")); });
+        Step([&] { EnterText(names::PnGlass1, x.Text("DrGlass")); });
+        Step([&] { EnterText(names::PnBead, x.Text("DrBead")); });
     }
 }
 
@@ -299,7 +301,7 @@ void AskStockHeight() {
                               " ?";
         if (forms::MsgBox(prompt, forms::vbYesNo) == forms::vbYes) {
             u.UnitHeight += 0.125;
-            Step([&] { SetControlText("cmbUnitHeight", basic::Str(u.UnitHeight)); });
+            Step([&] { EnterText(names::cmbUnitHeight, basic::Str(u.UnitHeight)); });
         }
         return;
     }
@@ -310,51 +312,55 @@ void ReadHandle(const UnitXml& x) {
     u.HandleKind = x.Text("Handle");
     if (ProductForm* form = CurrentProductForm()) form->firstOpen = false;
     if (u.HandleKind == "C-Pull") {
-        Step([] { TickOption("optCPull"); });
+        Step([] { TickOption(names::optCPull); });
         // The file keeps the caption with a blank after it; the caption is
         // the kit code the pricing looks up.
-        Step([&] { SetCaption("optCPull", basic::RTrim(x.Text("HandleType"))); });
+        Step([&] { SetCaption(names::optCPull, basic::RTrim(x.Text("HandleType"))); });
     } else if (u.HandleKind == "Standard") {
-        Step([] { TickOption("optStdHandle"); });
+        Step([] { TickOption(names::optStdHandle); });
     } else if (u.HandleKind == "Strike Plate") {
-        Step([] { TickOption("optStrPlate"); });
+        Step([] { TickOption(names::optStrPlate); });
     } else if (u.HandleKind == "Cp/Tb Combo") {
-        Step([] { TickOption("optCpTb"); });
+        Step([] { TickOption(names::optCpTb); });
         SetNumber(x.Text("TBW"), u.TowelBarSize);
-        Step([&] { SetCaption("optCpTb", basic::Str(u.TowelBarSize) + "\" Cp/Tb Combo"); });
+        Step([&] { SetCaption(names::optCpTb, basic::Str(u.TowelBarSize) + "\" Cp/Tb Combo"); });
     }
     Step([&] { SetWhole(x.Text("tb"), u.HandleStyle); });
-    const string prefix = u.ActiveForm ? basic::Left(u.ActiveForm->Name(), 3) : string();
+    const string prefix = u.ActiveForm ? ProductLineOf(u.ActiveForm->Name()) : string();
     const int index = TbIndex(prefix, x.Text("LmoTbList") == "New", u.HandleStyle);
-    if (index >= 0) Step([&] { SetListIndex("TBoptions", index); });
+    if (index >= 0) Step([&] { SetListIndex(names::TBoptions, index); });
     if (prefix == "Tvb") AskStockHeight();
     Step([] { TvxBypass::SetTbarLengthForWidth(); });
-    TickNamed(x.Text("TBW"), {{"18", "t18"}, {"20", "t20"}, {"24", "t24"}, {"27", "t27"}});
+    TickNamed(x.Text("TBW"),
+              {{"18", names::t18}, {"20", names::t20}, {"24", names::t24}, {"27", names::t27}});
     Step([&] { SetWhole(x.Text("sHead"), u.KnobChoice); });
     SetYesNo(x.Text("AngButtOpt2"), u.AngledButtress);
 }
 
 void ReadRest(const UnitXml& x) {
     UnitState& u = Unit();
-    if (x.Has("STEP")) Step([&] { SetControlText("Stepbox", x.Text("STEP")); });
+    if (x.Has("STEP")) Step([&] { EnterText(names::Stepbox, x.Text("STEP")); });
     if (x.Has("Steam")) {
-        Step([&] { SetCheck("Check1", x.Text("Steam") == "0" ? 0 : 1); });
+        Step([&] { SetCheck(names::Check1, x.Text("Steam") == "0" ? 0 : 1); });
         Step([&] { SetWhole(x.Text("Steam"), u.TransomOption); });
         Step([&] { SetWhole(x.Text("SteamType"), u.TransomOption); });
     }
     auto leading = [&](const char* element) {
         return static_cast<int>(basic::Val(x.Text(element)));
     };
-    const std::pair<const char*, const char*> byLeading[] = {{"NOTCHED", "NOTCHED"},
-                                                             {"xHeader", "xHeader"}};
+    const std::pair<const char*, std::string_view> byLeading[] = {{"NOTCHED", names::NOTCHED},
+                                                                  {"xHeader", names::xHeader}};
     for (const auto& [element, box] : byLeading) Step([&] { SetCheck(box, leading(element)); });
-    const std::pair<const char*, const char*> byMagnitude[] = {
-        {"BGlaze", "ckButtGlz"}, {"No116", "ckNo116"}, {"PolyStrike", "ckPolyStrike"}};
+    const std::pair<const char*, std::string_view> byMagnitude[] = {
+        {"BGlaze", names::ckButtGlz},
+        {"No116", names::ckNo116},
+        {"PolyStrike", names::ckPolyStrike}};
     for (const auto& [element, box] : byMagnitude)
         Step([&] { SetCheck(box, std::abs(leading(element))); });
-    Step([&] { SetCheck("BUTTRESS113", x.Has("BUTTRESS113") ? leading("BUTTRESS113") : 1); });
-    const std::pair<const char*, const char*> more[] = {
-        {"H-Seal", "ckSeal"}, {"HeavyHeader", "optHH"}, {"BypassStepover", "ckStepover"}};
+    Step([&] { SetCheck(names::BUTTRESS113, x.Has("BUTTRESS113") ? leading("BUTTRESS113") : 1); });
+    const std::pair<const char*, std::string_view> more[] = {{"H-Seal", names::ckSeal},
+                                                             {"HeavyHeader", names::optHH},
+                                                             {"BypassStepover", names::ckStepover}};
     for (const auto& [element, box] : more) Step([&] { SetCheck(box, leading(element)); });
     Step([&] { SetWhole(x.Text("cpSpan"), u.PullSpan); });
     Step([&] { SetWhole(x.Text("cpEdge"), u.PullEdge); });
@@ -370,9 +376,9 @@ void ReadRest(const UnitXml& x) {
         else
             Step([&] { SetWhole(t, *field); });
     }
-    if (x.Has("TB_L")) Step([&] { SetListIndex("mTB_L", leading("TB_L")); });
-    if (x.Has("TB_R")) Step([&] { SetListIndex("mTB_R", leading("TB_R")); });
-    if (x.Has("TB_Up")) Step([&] { SetControlText("txtUp", x.Text("TB_Up")); });
+    if (x.Has("TB_L")) Step([&] { SetListIndex(names::mTB_L, leading("TB_L")); });
+    if (x.Has("TB_R")) Step([&] { SetListIndex(names::mTB_R, leading("TB_R")); });
+    if (x.Has("TB_Up")) Step([&] { EnterText(names::txtUp, x.Text("TB_Up")); });
     if (x.Text("Modified") == "Y")
         forms::MsgBox("The output modified before printing.\r\nCheck printed cutsheet for changes.",
                       forms::vbOKOnly);

@@ -7,7 +7,6 @@
 #include "main/library/cut_sheet_documents.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/dimensions.h"
-#include "main/library/form_access.h"
 #include "main/library/form_setup.h"
 #include "main/library/glass_lines.h"
 #include "main/library/hardware_lines.h"
@@ -35,15 +34,15 @@ struct Glass {
 };
 
 double Caption(std::string_view label) {
-    return SharedControls::ParseDimensionOrZero(SharedControls::detail::ControlCaption(label));
+    return SharedControls::ParseDimensionOrZero(ControlCaption(label));
 }
 Glass GlassSizes() {
     return {Caption(names::DGW), Caption(names::DGH), Caption(names::TGW), Caption(names::TGH)};
 }
-std::string FormName() { return SharedControls::detail::ActiveFormName(); }
+std::string FormName() { return ActiveFormName(); }
 bool OnFrenchForm() { return FormName() == kFrenchForm; }
-std::string DoorGlass() { return SharedControls::detail::ControlText(names::DrGlass1); }
-std::string DoorBead() { return SharedControls::detail::ControlText(names::DrBead); }
+std::string DoorGlass() { return ControlText(names::DrGlass1); }
+std::string DoorBead() { return ControlText(names::DrBead); }
 bool StockDoor() { return Unit().SizeClass == "Stock Door"; }
 int Q() { return Unit().Qty; }
 // Stock lengths are whole feet, a half to the even foot.
@@ -457,8 +456,8 @@ void GlassSection() {
     u.GlassPieceCount = 0;
     MakeDoorGlassPiece();
     SharedControls::AddGlassHeader();
-    const std::string dgw = SharedControls::detail::ControlCaption(names::DGW);
-    const std::string dgh = SharedControls::detail::ControlCaption(names::DGH);
+    const std::string dgw = ControlCaption(names::DGW);
+    const std::string dgh = ControlCaption(names::DGH);
     if (!u.NoDoor) {
         if (StockDoor() && DoorGlass() != "KD")
             AddCutSheetLine("");
@@ -466,8 +465,8 @@ void GlassSection() {
             SharedControls::AddDoorGlassLine(OnFrenchForm() ? 2 * Q() : Q(), dgw, dgh, DoorBead(),
                                              GlazingFootage(), DoorEdgeKind(), "");
     }
-    const std::string tgw = SharedControls::detail::ControlCaption(names::TGW);
-    const std::string tgh = SharedControls::detail::ControlCaption(names::TGH);
+    const std::string tgw = ControlCaption(names::TGW);
+    const std::string tgh = ControlCaption(names::TGH);
     if (u.TransomOption == 2) {
         const int horizontal = static_cast<int>(basic::Int(u.DoorWidth * 2.1 / 12 + 1));
         const int vertical = static_cast<int>(

@@ -5,7 +5,6 @@
 #include "main/forms/product_form.h"
 #include "main/forms/product_line.h"
 #include "main/library/dimensions.h"
-#include "main/library/form_access.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/host.h"
@@ -13,9 +12,6 @@
 namespace hubara {
 
 namespace {
-
-using SharedControls::detail::ActiveFormName;
-using SharedControls::detail::ControlText;
 
 const char* const kCrLf = "\r\n";
 
@@ -186,10 +182,10 @@ void FindStock::Select() {
             box->SetText(basic::Str(width));
             if (box->LostFocus) box->LostFocus();
         }
-        SharedControls::detail::SetControlText(names::cmbUnitHeight, basic::Str(height));
-        SharedControls::detail::SetControlText(names::DrGlass1, glass_);
+        SetControlText(names::cmbUnitHeight, basic::Str(height));
+        SetControlText(names::DrGlass1, glass_);
         if (ProductForm* form = CurrentProductForm()) form->Display();
-        SharedControls::detail::SetControlText(names::DrBead, lv.SubItem(row, 4));
+        SetControlText(names::DrBead, lv.SubItem(row, 4));
     }
     Unload();
 }

@@ -3,9 +3,9 @@
 #include <initializer_list>
 
 #include "main/forms/names.h"
+#include "main/forms/product_form.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/design_choices.h"
-#include "main/library/form_access.h"
 #include "main/library/part_codes.h"
 #include "main/pricing/stock_kits.h"
 #include "main/state/shared_variables.h"
@@ -26,7 +26,7 @@ bool OneOf(int value, std::initializer_list<int> values) {
 
 std::string F() { return FinishDigit(Unit().FinishIndex); }
 std::string Fs() { return FinishDigit(Unit().FinishIndex, -1); }
-std::string DoorGlass() { return SharedControls::detail::ControlText(names::DrGlass1); }
+std::string DoorGlass() { return ControlText(names::DrGlass1); }
 bool KnockDownOrPainted() { return DoorGlass() == "KD" || Unit().FinishIndex == 6; }
 
 // A column of a part with its finish; nothing when the catalogue lacks it.
@@ -45,7 +45,7 @@ void FramedDoorColumns() {
 void FramelessDoorColumns() {
     if (SharedControls::DoorKitCode() || SharedControls::HybridDoorKitCode()) return;
     const UnitState& u = Unit();
-    const std::string bead = SharedControls::detail::ControlText(names::DrBead);
+    const std::string bead = ControlText(names::DrBead);
     if (u.HandleKind == "Standard" && (bead == "1/4" || bead == "3/16"))
         Column(PartCode("FramelessStandardHandle", bead), F());
     if (u.HandleKind == "Strike Plate") Column(PartCode("StrikePlate"), F());
@@ -123,7 +123,7 @@ void AddHingedDoorHardware() {
 }
 
 void AddCPullKitParts() {
-    const std::string kit = SharedControls::detail::ControlCaption(names::optCPull);
+    const std::string kit = ControlCaption(names::optCPull);
     const std::string part = PartCode("CPullKit", kit);
     if (kit.empty() || part.empty()) return;
     const int f = Unit().FinishIndex;
@@ -183,7 +183,7 @@ void AddLqbHardware() {
 
 // The heavy-glass frameless line writes its hardware for stock doors too.
 void AddTvbHardware() {
-    const std::string bead = SharedControls::detail::ControlText(names::DrBead);
+    const std::string bead = ControlText(names::DrBead);
     if (bead != "1/4" && bead != "3/8") return;
     Column(PartCode("TvbHardware1", bead), Fs());
     Column(PartCode("TvbHardware2", bead), F());

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "main/forms/names.h"
+#include "main/forms/product_form.h"
 #include "main/forms/product_line.h"
-#include "main/library/form_access.h"
 #include "main/library/glass_sizes.h"
 #include "main/library/price_display.h"
 #include "main/library/price_lookup.h"
@@ -22,9 +22,6 @@
 namespace hubara::LmoHingePrice {
 
 namespace {
-
-using SharedControls::detail::ActiveFormName;
-using SharedControls::detail::ControlText;
 
 // Slots 1..4 of the inline and return lists (index 0 unused).
 struct Panels {
@@ -372,7 +369,7 @@ void CollectPanels() {
         p.returns[i + 1] = returns[i];
         ++p.returnCount;
     }
-    if (SharedControls::detail::IsTicked(names::NOTCHED)) MergeNotchedPanels();
+    if (IsTicked(names::NOTCHED)) MergeNotchedPanels();
 }
 
 int InlineCount() { return State().inlineCount; }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "main/forms/names.h"
-#include "main/library/form_access.h"
+#include "main/forms/product_form.h"
 #include "main/library/price_display.h"
 #include "main/library/price_lookup.h"
 #include "main/pricing/markups.h"
@@ -15,8 +15,6 @@
 namespace hubara::LmoHybridPrice {
 
 namespace {
-
-using SharedControls::detail::ControlText;
 
 void PriceWithPanels(bool withReturn) {
     UnitState& u = Unit();

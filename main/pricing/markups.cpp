@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "main/forms/names.h"
+#include "main/forms/product_form.h"
 #include "main/forms/product_line.h"
 #include "main/library/design_choices.h"
 #include "main/library/dimensions.h"
-#include "main/library/form_access.h"
 #include "main/library/glass_sizes.h"
 #include "main/library/price_lookup.h"
 #include "main/state/shared_variables.h"
@@ -22,11 +22,6 @@
 namespace hubara::GetMarkUp {
 
 namespace {
-
-using SharedControls::detail::ActiveFormName;
-using SharedControls::detail::ControlCaption;
-using SharedControls::detail::ControlText;
-using SharedControls::detail::IsTicked;
 
 constexpr const char* kMarkupTable = "Markups";
 constexpr const char* kNoPriceData = "Price data not available for this configuration";

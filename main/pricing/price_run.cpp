@@ -3,7 +3,6 @@
 
 #include "main/forms/names.h"
 #include "main/forms/product_form.h"
-#include "main/library/form_access.h"
 #include "main/library/price_display.h"
 #include "main/pricing/markups.h"
 #include "main/state/shared_variables.h"
@@ -52,7 +51,7 @@ void Guarded(const std::function<void()>& price) {
         u.NetPrice = 0;
         u.BasePrice = 0;
         SharedControls::ClearPriceDisplay();
-        SharedControls::detail::SetControlCaption(names::Frame8, "Call for Quote");
+        SetControlCaption(names::Frame8, "Call for Quote");
         forms::MsgBox(e.Description() + "\r\nNo price can be shown.", forms::vbCritical,
                       "Price Not Available");
     }

@@ -8,7 +8,6 @@
 #include "main/forms/product_form.h"
 #include "main/forms/product_line.h"
 #include "main/library/finishes.h"
-#include "main/library/form_access.h"
 #include "main/library/glass_sizes.h"
 #include "main/pricing/catalogue.h"
 #include "main/pricing/stock_status.h"
@@ -41,7 +40,7 @@ std::string FinishCharacter() {
 }
 
 bool ShowsBaseCPullKit() {
-    return detail::ControlCaption(names::optCPull) == Catalogue::KitCode("CPullBase");
+    return ControlCaption(names::optCPull) == Catalogue::KitCode("CPullBase");
 }
 
 std::string CPullSuffix() { return Catalogue::KitCode("DoorCPullSuffix"); }
@@ -69,7 +68,7 @@ constexpr double kAboveDoor = -1;
 
 std::string FindKit(const std::vector<KitRow>& rows, double w) {
     const UnitState& u = Unit();
-    const std::string bead = detail::ControlText(names::PnBead);
+    const std::string bead = ControlText(names::PnBead);
     for (const KitRow& r : rows) {
         const double above = r.above < 0 ? u.DoorWidth : r.above;
         if (bead != r.bead || u.UnitHeight != r.height || !(w > above && w <= r.upTo)) continue;
@@ -87,7 +86,7 @@ double KitOpening() { return Unit().Opening + ExtraHeaderWidth(); }
 
 bool LevelThreshold() {
     const UnitState& u = Unit();
-    return !detail::IsTicked(names::optHH) && (u.ThresholdKind == 5 || u.ThresholdKind == 0);
+    return !IsTicked(names::optHH) && (u.ThresholdKind == 5 || u.ThresholdKind == 0);
 }
 
 bool SwitchOn(const char* key) {
@@ -139,7 +138,7 @@ void AskStockDoorKit() {
             (heightClass.empty() ? "x " + basic::Str(u.UnitHeight) : heightClass);
         const std::string text = std::string("Do You Stock This Door Kit ?    ") + kCrLf + kCrLf +
                                  "        " + u.StockCode + kCrLf + kCrLf + size + "     " +
-                                 detail::ControlText(names::DrGlass1) + " / " +
+                                 ControlText(names::DrGlass1) + " / " +
                                  FinishTextOf(u.FinishIndex) + "   " + u.StockCodeParts[4];
         if (forms::MsgBox(text, forms::vbYesNo, "Stock Door Kit Available") == forms::vbYes) {
             u.SizeClass = "Stock Door";
@@ -159,7 +158,7 @@ bool DoorKitCode() {
     UnitState& u = Unit();
     u.DoorKitCode.clear();
     if (!u.InHouse || u.IsHybrid || u.PolyStrike) return false;
-    if (detail::ControlText(names::DrGlass1) != "KD" || !(u.DoorWidth > 0 && u.DoorWidth <= 36))
+    if (ControlText(names::DrGlass1) != "KD" || !(u.DoorWidth > 0 && u.DoorWidth <= 36))
         return false;
     static const DoorKitRow kRows[] = {
         {"63 11/16", kThreeFinishes, 1, true, false, {}},
@@ -168,7 +167,7 @@ bool DoorKitCode() {
         {"76 11/16", kThreeFinishes, 4, false, true, {}},
         {"80 11/16", kLevelFinishes, 5, true, true, {1, 2}},
     };
-    const std::string glassHeight = detail::ControlCaption(names::DGH);
+    const std::string glassHeight = ControlCaption(names::DGH);
     for (const DoorKitRow& r : kRows) {
         if (glassHeight != r.glassHeight || !FinishIn(r.finishes)) continue;
         std::string suffix;
@@ -191,9 +190,9 @@ bool HybridDoorKitCode() {
     UnitState& u = Unit();
     u.DoorKitCode.clear();
     if (!u.InHouse || !u.IsHybrid) return false;
-    if (detail::ControlText(names::DrGlass1) != "KD" || !(u.DoorWidth > 0 && u.DoorWidth <= 36))
+    if (ControlText(names::DrGlass1) != "KD" || !(u.DoorWidth > 0 && u.DoorWidth <= 36))
         return false;
-    const std::string glassHeight = detail::ControlCaption(names::DGH);
+    const std::string glassHeight = ControlCaption(names::DGH);
     const int family = glassHeight == "67 11/16" ? 1 : glassHeight == "71 11/16" ? 2 : 0;
     if (!family || !FinishIn(kThreeFinishes) || !ShowsBaseCPullKit()) return false;
     const std::string text = Catalogue::KitCode("HybridDoor", family);
@@ -272,7 +271,7 @@ bool AskStockPanelKit217() {
     if (!LevelThreshold() || u.PostAngle != "135") return false;
     const bool small = u.DoorWidth <= 30 && u.Return1 <= 24 && u.Return2 <= 24;
     const bool large = u.DoorWidth <= 36 && u.Return1 <= 30 && u.Return2 <= 30;
-    const std::string bead = detail::ControlText(names::PnBead);
+    const std::string bead = ControlText(names::PnBead);
     const bool quarter = bead == "1/4";
     if (!quarter && bead != "3/16") return false;
     // Finishes of the 3/16 kits in order; the 1/4 kits come in 0, 8 and 9.
@@ -294,7 +293,7 @@ bool AskStockPanelKit217() {
 bool AskStockHybridPanelKit() {
     UnitState& u = Unit();
     u.PanelKitCode.clear();
-    if (detail::IsTicked(names::ck164) || detail::ControlText(names::PnBead) != "3/8") return false;
+    if (IsTicked(names::ck164) || ControlText(names::PnBead) != "3/8") return false;
     if (!(u.Opening > 0 && u.Opening <= 60) || !FinishIn(kThreeFinishes)) return false;
     const int height = u.UnitHeight == 69.3125 ? 1 : u.UnitHeight == 73.3125 ? 2 : 0;
     std::string code = height ? Catalogue::KitCode("HybridInline", height) : std::string();

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "main/forms/names.h"
-#include "main/library/form_access.h"
+#include "main/forms/product_form.h"
 #include "main/library/glass_sizes.h"
 #include "main/library/price_lookup.h"
 #include "main/library/stock_sizes.h"
@@ -23,8 +23,6 @@ namespace hubara {
 namespace StockSizes {
 
 namespace {
-
-using SharedControls::detail::ControlText;
 
 std::string& HeightClass() { return Unit().StockCodeParts[0]; }
 std::string& Suffix() { return Unit().StockCodeParts[4]; }
@@ -293,12 +291,12 @@ namespace {
 
 bool DemotedFromStock() {
     const UnitState& u = Unit();
-    const std::string glass = detail::ControlText(names::DrGlass1);
+    const std::string glass = ControlText(names::DrGlass1);
     if (u.TransomOption == 3) return true;
-    if (ExtraHeaderWidth() > 0 && basic::Left(detail::ActiveFormName(), 1) != "F") return true;
+    if (ExtraHeaderWidth() > 0 && basic::Left(ActiveFormName(), 1) != "F") return true;
     if (u.FinishIndex == 6) return true;
     if (u.HandleKind == "C-Pull" &&
-        Catalogue::HasKitCode("CPullNeverStock", detail::ControlCaption(names::optCPull))) {
+        Catalogue::HasKitCode("CPullNeverStock", ControlCaption(names::optCPull))) {
         return true;
     }
     if (u.HandleStyle == 4 && glass != "KD") return true;
@@ -321,7 +319,7 @@ void SetStockDoorStatus(int isStock) {
             u.StockCode.clear();
         }
     }
-    if (auto* label = detail::FindControl<forms::Control>(names::Label8)) {
+    if (auto* label = CurrentControl<forms::Control>(names::Label8)) {
         label->Set("Caption", u.SizeClass);
         label->SetToolTipText(u.StockCode);
     }
@@ -378,7 +376,7 @@ void BuildCode() {
     auto& parts = u.StockCodeParts;
     parts[1] = WidthDigits(u);
     parts[3] = FinishCode(u.FinishIndex);
-    parts[2] = GlassCode(SharedControls::detail::ControlText(names::DrGlass1));
+    parts[2] = GlassCode(ControlText(names::DrGlass1));
     u.StockCode.clear();
     if (u.SizeClass == "Stock Door" && !parts[0].empty())
         u.StockCode = parts[0] + parts[1] + "-" + parts[2] + parts[3] + parts[4];

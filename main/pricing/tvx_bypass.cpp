@@ -7,6 +7,7 @@
 
 #include "main/forms/names.h"
 #include "main/forms/product_form.h"
+#include "main/forms/product_line.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/design_choices.h"
 #include "main/library/dimensions.h"
@@ -128,7 +129,7 @@ void FillHeightCodes() {
 
 void FillDoorGlassList() {
     forms::Form* form = Unit().ActiveForm;
-    if (!form || basic::Left(form->Name(), 3) != "Tvb") return;
+    if (!form || ProductLineOf(form->Name()) != "Tvb") return;
     auto* list = CurrentControl<ComboBox>(names::DrGlass1);
     if (!list) return;
     const std::string previous = list->Text();

@@ -179,7 +179,7 @@ std::string NetPriceText() {
 Fields OrderFields(const frmHeader& dialog, long answerNumber, int lites) {
     UnitState& u = Unit();
     const ProductForm* form = CurrentProductForm();
-    const bool hinged = form && basic::Left(form->Name(), 3) == "Fhd";
+    const bool hinged = form && IsHingedForm(form->Name());
     Fields f;
     f[0] = dialog.cmbNumber.Text();
     f[1] = dialog.txShipVia.Text();

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <thread>
 
+#include "main/forms/names.h"
 #include "main/library/unit_file.h"
 #include "main/pricing/glass_piece.h"
 #include "main/shell/pdf_word_output.h"
@@ -544,7 +545,7 @@ void frmRTF::PaintLogo(const draw::Picture* logo) {
 void frmRTF::PaintPlanPicture() {
     forms::Form* form = Unit().ActiveForm;
     if (!form) return;
-    auto* plan = form->Find<forms::PictureBox>("pic1s");
+    auto* plan = form->Find<forms::PictureBox>(names::pic1s);
     if (!plan || !plan->Picture()) return;
     Page().PaintPicture(*plan->Picture(), 100, 1200);
 }

@@ -1,7 +1,6 @@
 // Speed of the cut-sheet PDF: five Letter pages, each one 768 x 1024 JPEG
 // page picture, written the way the print previews save them.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -9,26 +8,21 @@
 
 #include "pdf/my_pdf.h"
 #include "pdf/tests/test_jpeg.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 struct Pictures {
-    fs::path folder;
+    sys::testing::TempFolder folder;
     std::vector<std::string> files;
     Pictures() {
-        std::string tmpl = (fs::temp_directory_path() / "pdf_bench_XXXXXX").string();
-        folder = mkdtemp(tmpl.data());
         for (int i = 1; i <= 5; ++i) {
-            std::string path = (folder / ("page" + std::to_string(i) + ".jpg")).string();
+            std::string path = folder / ("page" + std::to_string(i) + ".jpg");
             pdftest::WriteJpeg(path, {768, 1024, 3, 100, false});
             files.push_back(path);
         }
-    }
-    ~Pictures() {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
     }
 };
 
@@ -39,7 +33,7 @@ const Pictures& PagePictures() {
 
 void BM_FivePagePictureDocument(benchmark::State& state) {
     const Pictures& pictures = PagePictures();
-    const std::string out = (pictures.folder / "Quorvex.pdf").string();
+    const std::string out = pictures.folder / "Quorvex.pdf";
     int64_t bytes = 0;
     for (auto _ : state) {
         myPDF pdf;

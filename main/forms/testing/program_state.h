@@ -4,9 +4,16 @@
 
 namespace hubara::testing {
 
-// The unit state, the held quote row, the unit-file and glass-cost steps,
-// the price codes, the panel counter (back to the unit's own count), the
-// form registry, the current printer and the PDF writer's message sink.
+// The singletons of the library, pricing and the form contract: the form
+// commands, the documents' and glass-cost steps, the price codes, the panel
+// counter (the unit's own count), the stock rules and the steam-unit
+// dialog, the cut-sheet text, the plan, the reader's steps, the lites'
+// look-ups and the values Fhd035gf keeps.
+void ResetFormsFloor();
+
+// The unit state, the held quote row and the unit-file steps, then
+// ResetFormsFloor, the form registry, the current printer and the PDF
+// writer's message sink.
 void ResetProgramState();
 
 }  // namespace hubara::testing

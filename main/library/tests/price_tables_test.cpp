@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <thread>
 
 #include "main/forms/testing/program_state.h"
@@ -15,6 +17,7 @@
 #include "main/library/tests/price_test_fixture.h"
 #include "platform/basic/numbers.h"
 #include "platform/db/connection.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace hubara::testing {
 namespace {
@@ -61,13 +64,10 @@ class PriceTables : public PriceTest {
   protected:
     void SetUp() override {
         PriceTest::SetUp();
-        dir_ = fs::temp_directory_path() /
-               ("price_tables_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        folder_.emplace();
+        dir_ = fs::path(folder_->path()).parent_path();
         // Nothing here may start the desktop's help viewer.
-        ::setenv("QUORVEX_HOME", dir_.c_str(), 1);
+        home_.emplace("QUORVEX_HOME", dir_.string());
         Unit().ProgramFolder = dir_.string() + "/";
         BuildFrom("Customer.db", {"CREATE TABLE \"E-Mail\" (Address TEXT);"
                                   "INSERT INTO \"E-Mail\" VALUES ('a@example.com'), "
@@ -78,7 +78,8 @@ class PriceTables : public PriceTest {
         customer_ = db::Connection();
         stock_ = db::Connection();
         hubara::testing::ResetProgramState();
-        fs::remove_all(dir_);
+        home_.reset();
+        folder_.reset();
         PriceTest::TearDown();
     }
 
@@ -104,6 +105,8 @@ class PriceTables : public PriceTest {
         return stock_;
     }
 
+    std::optional<sys::testing::TempFolder> folder_;
+    std::optional<sys::testing::ScopedEnv> home_;
     fs::path dir_;
     db::Connection stock_;
     db::Connection customer_;
@@ -290,10 +293,13 @@ TEST_F(PriceTables, ControlDatesThatAreNoDatesAreToldAndSetNoLimit) {
 // once for the suite.
 class SampleCatalogue : public PriceTables {
   protected:
-    static fs::path BuiltCatalogue() {
-        return fs::temp_directory_path() / ("sample_stock_" + std::to_string(::getpid()) + ".db");
+    static std::unique_ptr<sys::testing::TempFolder>& CatalogueFolder() {
+        static std::unique_ptr<sys::testing::TempFolder> folder;
+        return folder;
     }
+    static fs::path BuiltCatalogue() { return CatalogueFolder()->path() + "Stock.db"; }
     static void SetUpTestSuite() {
+        CatalogueFolder() = std::make_unique<sys::testing::TempFolder>();
         std::vector<std::string> files;
         for (const auto& e :
              fs::directory_iterator(fs::path(QUORVEX_SOURCE_DIR) / "data/sql/stock"))
@@ -301,7 +307,7 @@ class SampleCatalogue : public PriceTables {
         std::sort(files.begin(), files.end());
         db::BuildDatabase(BuiltCatalogue().string(), files, "");
     }
-    static void TearDownTestSuite() { fs::remove(BuiltCatalogue()); }
+    static void TearDownTestSuite() { CatalogueFolder().reset(); }
 
     void SetUp() override {
         PriceTables::SetUp();

@@ -4,7 +4,6 @@
 #include "main/library/stock_sizes.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include "main/state/shared_variables.h"
 #include "platform/basic/testing/raised_error.h"
 #include "platform/db/connection.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace hubara::SharedControls {
 namespace {
@@ -252,10 +252,7 @@ class SuggestStockDoorTest : public StockSizesTest {
   protected:
     void SetUp() override {
         StockSizesTest::SetUp();
-        dir_ = fs::temp_directory_path() /
-               ("stock_door_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
+        dir_ = fs::path(folder_.path());
         std::ofstream(dir_ / "rows.sql") << kStockRows;
         std::string codes = std::string(QUORVEX_SOURCE_DIR) + "/data/sql/stock/080_stock_codes.sql";
         db::BuildDatabase((dir_ / "Stock.db").string(), {(dir_ / "rows.sql").string(), codes}, "");
@@ -263,10 +260,7 @@ class SuggestStockDoorTest : public StockSizesTest {
         FramedDoor();
         form_->doorGlass->DrBead.SetText("3/16");
     }
-    void TearDown() override {
-        StockSizesTest::TearDown();
-        fs::remove_all(dir_);
-    }
+    sys::testing::TempFolder folder_;
     fs::path dir_;
 };
 

@@ -2,6 +2,7 @@
 // Cut Sheet and Print Quote, against reviewed files in golden/: a framed
 // door alone (in-house, with its factory files), a frameless C-pull door
 // with an inline panel, and a hybrid door whose panel has a detail drawing.
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -102,8 +103,13 @@ class CutSheetGolden : public CutSheetTest {
     }
     void ExpectGolden(const std::string& text, const std::string& file) {
         EXPECT_EQ(text, Golden(file)) << "composed:\n" << text;
-        if (std::getenv("QUORVEX_SHOW_GOLDEN"))
-            std::ofstream("/tmp/" + file, std::ios::binary) << text;
+        // QUORVEX_SHOW_GOLDEN keeps what was composed beside the build, to
+        // review against golden/ before replacing a file there.
+        if (std::getenv("QUORVEX_SHOW_GOLDEN")) {
+            const std::string folder = std::string(QUORVEX_BINARY_DIR) + "/tests/golden";
+            std::filesystem::create_directories(folder);
+            std::ofstream(folder + "/" + file, std::ios::binary) << text;
+        }
     }
     std::string shown_;
 };

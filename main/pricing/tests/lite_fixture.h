@@ -4,15 +4,16 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "main/pricing/glass_lite.h"
 #include "main/state/shared_variables.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace hubara::testing {
 
@@ -21,11 +22,8 @@ namespace fs = std::filesystem;
 class LiteTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("quorvex-lites-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        folder_.emplace();
+        dir_ = fs::path(folder_->path()).parent_path();
         UnitState& u = Unit();
         savedSettings_ = u.SettingsPath;
         u.SettingsPath = (dir_ / "Quorvex.ini").string();
@@ -52,7 +50,7 @@ class LiteTest : public ::testing::Test {
         ResetSwitches();
         Unit().SettingsPath = savedSettings_;
         GlassLiteServices() = {};
-        fs::remove_all(dir_);
+        folder_.reset();
     }
 
     static void ResetSwitches() {
@@ -80,6 +78,7 @@ class LiteTest : public ::testing::Test {
     // Width "x" height -> stock code the look-ups answer.
     std::map<std::string, std::string> stockSizes;
     std::vector<std::string> asked;
+    std::optional<sys::testing::TempFolder> folder_;
     fs::path dir_;
 
   private:

@@ -3,7 +3,6 @@
 // the same iterations, is libjpeg-turbo encoding the same five pages with the
 // same settings into memory; "ratio" is path time over floor time.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "main/shell/print_preview.h"
 #include "main/state/shared_variables.h"
 #include "platform/draw/picture.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ std::string FivePageCutSheet() {
 }
 
 struct BenchHome {
-    fs::path home =
-        fs::temp_directory_path() / ("quorvex-preview-bench-" + std::to_string(::getpid()));
+    sys::testing::TempFolder folder;
+    fs::path home = fs::path(folder.path()).parent_path();
     std::string pdf;
     BenchHome() {
         fs::create_directories(home / "CutSheets");
@@ -50,7 +50,6 @@ struct BenchHome {
         u.UserName = "bench";
         pdf = (home / "CutSheets" / "Quorvex.pdf").string();
     }
-    ~BenchHome() { fs::remove_all(home); }
 };
 
 // The preview's path: pages drawn and saved as JPEG, then the PDF written.

@@ -3,7 +3,6 @@
 // and the same browser under the Qt host (offscreen), where View All and a
 // filter picked from the lists are timed against the same clicks headless.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,6 +25,7 @@
 #include "platform/forms/host.h"
 #include "platform/qt/qt_host.h"
 #include "platform/sys/program_folder.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace {
 
@@ -38,19 +38,14 @@ const int kQuotes = [] {
 }();
 
 // A program folder of its own with 20,000 quotes of 100 customers.
-class QuoteFolder {
+class QuoteFolder : public sys::testing::TempProgramFolder {
   public:
-    QuoteFolder() {
-        home_ = fs::temp_directory_path() / ("quorvex-quote-bench-" + std::to_string(::getpid()));
-        setenv("QUORVEX_HOME", home_.c_str(), 1);
-        setenv("QUORVEX_SHARE", (std::string(QUORVEX_BINARY_DIR) + "/share/quorvex").c_str(), 1);
-        sys::EnsureProgramFolder();
+    QuoteFolder() : TempProgramFolder(Fill::FromTemplate) {
         const std::string today = basic::FormatDate(basic::Today(), "mm/dd/yyyy");
         hubara::modINI::WriteSetting("General", "QtLastDelete", today,
                                      hubara::modINI::SettingsPathFor(sys::ProgramFolder()));
         db::Connection c;
-        c.Open((home_ / "Customer.db").string(), db::Mode::ReadWrite,
-               hubara::UnitDBase::DatabasePassword());
+        c.Open(*this / "Customer.db", db::Mode::ReadWrite, hubara::UnitDBase::DatabasePassword());
         db::Transaction t(c);
         for (int i = 0; i < kQuotes; ++i) {
             char customer[8];
@@ -63,13 +58,6 @@ class QuoteFolder {
         t.Commit();
         hubara::Unit().UserName = "bench";
     }
-    ~QuoteFolder() {
-        std::error_code ec;
-        fs::remove_all(home_, ec);
-    }
-
-  private:
-    fs::path home_;
 };
 
 QuoteFolder& Folder() {

@@ -5,13 +5,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +25,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/script_host.h"
 #include "platform/print/printer.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace hubara::preview_test {
 
@@ -138,14 +139,12 @@ class FakeLite : public GlassPiece {
 class PreviewTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        home_ = fs::temp_directory_path() /
-                ("quorvex-preview-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(home_);
+        folder_.emplace();
+        home_ = fs::path(folder_->path()).parent_path();
         fs::create_directories(home_ / "CutSheets" / "glass" / "pics");
         fs::create_directories(home_ / "CutSheets" / "glass" / "xml");
         fs::create_directories(home_ / "Settings");
-        ::setenv("QUORVEX_HOME", home_.c_str(), 1);
+        homeEnv_.emplace("QUORVEX_HOME", home_.string());
 
         UnitState& u = Unit();
         saved_ = std::make_unique<Saved>(Saved{u.ProgramFolder, u.SettingsPath, u.UserName});
@@ -170,7 +169,8 @@ class PreviewTest : public ::testing::Test {
         u.SettingsPath = saved_->settingsPath;
         u.UserName = saved_->userName;
         print::CurrentPrinter().Configure({});
-        fs::remove_all(home_);
+        homeEnv_.reset();
+        folder_.reset();
     }
 
     static void ClearUnit() {
@@ -217,6 +217,8 @@ class PreviewTest : public ::testing::Test {
         return files;
     }
 
+    std::optional<sys::testing::TempFolder> folder_;
+    std::optional<sys::testing::ScopedEnv> homeEnv_;
     fs::path home_;
     std::ostringstream out_;
     forms::ScriptHost host_{out_};

@@ -5,7 +5,6 @@
 // On the delivered sample and on a catalogue of a real one's size (13,000
 // more price rows). Prints the ratio of the medians.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,13 +17,14 @@
 #include "main/state/unit_dbase.h"
 #include "platform/db/connection.h"
 #include "platform/db/testing/delivered_signing_key.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kScratch =
-    fs::temp_directory_path() / ("quorvex-seal-bench-" + std::to_string(::getpid()));
+const sys::testing::TempFolder kScratchFolder;
+const fs::path kScratch = fs::path(kScratchFolder.path()).parent_path();
 
 std::vector<std::string> StockScripts() {
     std::vector<std::string> files;

@@ -290,16 +290,10 @@ class DeliveredCatalogue : public ::testing::Test {
     void SetUp() override {
         const std::string share = std::string(QUORVEX_BINARY_DIR) + "/share/quorvex/";
         if (!fs::exists(share + "Stock.db")) GTEST_SKIP() << "data step not built";
-        std::string tmpl = (fs::temp_directory_path() / "qvcat_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        folder_ = tmpl + "/";
+        folder_ = temp_.path();
         fs::copy_file(share + "Stock.db", folder_ + "Stock.db");
         fs::copy_file(share + "Stock.db", folder_ + "delivered.db");
     }
-    void TearDown() override {
-        if (!folder_.empty()) fs::remove_all(folder_);
-    }
-
     // Stock.db as delivered, then `sql` run on it by another tool.
     void EditOutside(const std::string& sql) {
         fs::copy_file(folder_ + "delivered.db", folder_ + "Stock.db",
@@ -321,6 +315,7 @@ class DeliveredCatalogue : public ::testing::Test {
             .Number();
     }
 
+    sys::testing::TempFolder temp_;
     std::string folder_;
 };
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/draw/picture.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace {
 
@@ -40,9 +41,9 @@ void BM_PagePictureJpeg(benchmark::State& state) {
     page.SetFontName("Courier New");
     page.SetFontSize(10);
     page.DrawText(PageText(), 10, 10, page.PixelWidth(), page.PixelHeight(), draw::DT_WORDBREAK);
-    std::string path = (std::filesystem::temp_directory_path() / "draw_bench_page.jpg").string();
+    const sys::testing::TempFolder folder;
+    const std::string path = folder / "draw_bench_page.jpg";
     for (auto _ : state) page.SaveJpeg(path, 100);
-    std::filesystem::remove(path);
 }
 BENCHMARK(BM_PagePictureJpeg)->Unit(benchmark::kMillisecond);
 
