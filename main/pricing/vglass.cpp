@@ -35,11 +35,6 @@ constexpr const char* kLaborKey = "myLabor";
 
 double Number(const std::string& text) { return basic::Val(text); }
 
-std::string ActiveFormName() {
-    forms::Form* f = Unit().ActiveForm;
-    return f ? f->Name() : std::string();
-}
-
 std::string DoorGlassText() {
     auto* c = CurrentControl<forms::ComboBox>(names::DrGlass1);
     return c ? c->Text() : std::string();
