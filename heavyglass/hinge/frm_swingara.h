@@ -298,7 +298,6 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     int TransomJoinClampType(bool left) const;
     void ReadLoadSettings();
     void PreselectHinge();
-    void ShowSlotWarnings(std::string& warnings) const;
 
     double D1_ = 0, D2_ = 0;
     int lastHingeIndex_ = -1;
