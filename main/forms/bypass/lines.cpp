@@ -105,12 +105,7 @@ const BypassLine kLmb{
     .levelPanelWallNote = " Panel Wall Out:",
     .sillDeduction = 0.375,
     .jambDeduction = 1.1875,
-    .doorHeaderAllowance = 0.5,
-    .headerPlumb = 1,
     .towelBarForWidth = TvxBypass::SetTbarLengthForWidth,
-    .wallOutages = true,
-    .buildDoor = nullptr,
-    .stilesButton = false,
 };
 
 const BypassLine kTvb{
@@ -152,12 +147,7 @@ const BypassLine kTvb{
     .levelPanelWallNote = " Wall Out:",
     .sillDeduction = 0,
     .jambDeduction = 1.625,
-    .doorHeaderAllowance = 0.5,
-    .headerPlumb = 1,
     .towelBarForWidth = TvxBypass::SetTbarLengthForWidth,
-    .wallOutages = true,
-    .buildDoor = nullptr,
-    .stilesButton = false,
 };
 
 // The Lqb door carries a T-bar across each frame, or a towel bar through

@@ -73,16 +73,16 @@ struct BypassLine {
     double jambDeduction;  // wall and panel jambs = their height - this
     // The door-alone header over the door width; the share of the panel
     // walls' plumb in an inline layout's header.
-    double doorHeaderAllowance;
-    double headerPlumb;
+    double doorHeaderAllowance = 0.5;
+    double headerPlumb = 1;
     // The towel-bar length and the lengths offered by the door width.
     void (*towelBarForWidth)();
     // The forms store the two wall outages (frameless lines).
-    bool wallOutages;
+    bool wallOutages = true;
     // The framed lines: the door frames' block for so many leaves (none:
     // frameless) and the button that lines the stiles up in the centre.
-    void (*buildDoor)(int leaves);
-    bool stilesButton;
+    void (*buildDoor)(int leaves) = nullptr;
+    bool stilesButton = false;
 };
 
 const std::vector<const BypassLine*>& Lines();
