@@ -4,6 +4,7 @@
 
 #include "heavyglass/common/glass/glass_item.h"
 #include "heavyglass/common/glass/glass_piece.h"
+#include "heavyglass/common/state/stock_tables.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/numbers.h"
@@ -91,7 +92,8 @@ std::optional<double> GlassRate(const GlassPiece& lite, Measure measure) {
     std::string part =
         measure == Measure::SquareFoot ? basic::UCase(lite.GlassDesc2) : Key(measure);
     if (lite.isHalf()) part += "-2";
-    if (!Lookup()) return std::nullopt;
+    // Without a lookup of its own the product prices from the parts table it loaded.
+    if (!Lookup()) return SharedControls::PartPrice(part);
     return Lookup()(part);
 }
 

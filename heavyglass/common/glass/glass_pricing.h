@@ -23,8 +23,8 @@ namespace mGlass {
 // mitered inch, out-of-square lite, hinge cut-out, clamp cut-out, notch.
 enum class Measure { SquareFoot, Edge, Hole, Miter, OutOfSquare, Hinge, Clip, Notch };
 
-// The parts table's unit price of a part number; none when it has no row.
-// The product installs it with its parts table.
+// The unit price of a part number; none when it has no row. Without one
+// installed, the loaded parts table's price (SharedControls::PartPrice).
 using PartPriceLookup = std::function<std::optional<double>(const std::string& part)>;
 void SetPartPriceLookup(PartPriceLookup lookup);
 

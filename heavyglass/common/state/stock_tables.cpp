@@ -1,6 +1,7 @@
 #include "heavyglass/common/state/stock_tables.h"
 
 #include <exception>
+#include <optional>
 
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
@@ -48,17 +49,26 @@ std::string PartsTableFor(const db::Grid& controlRows, basic::Date today) {
     return suite::CurrentPriceListInForce(controlRows, today) ? kPartsTable : kEarlierPartsTable;
 }
 
-double PartMaxLength(const std::string& part) {
-    constexpr long kMaxLengthField = 18;
+namespace {
+
+// Field `field` of the part's first row of the loaded parts table, when it
+// holds a number.
+std::optional<double> PartNumberField(const std::string& part, long field) {
     const db::Grid& parts = Unit().PartsRows;
     for (long r = 0; r < parts.RecordCount(); ++r) {
         if (parts(0, r).IsNull() || parts(0, r).Text() != part) continue;
-        if (parts.FieldCount() <= kMaxLengthField) return 0;
-        const db::GridValue& v = parts(kMaxLengthField, r);
-        return v.IsNumber() ? v.Number() : 0;
+        if (parts.FieldCount() <= field) return std::nullopt;
+        const db::GridValue& v = parts(field, r);
+        return v.IsNumber() ? std::optional<double>(v.Number()) : std::nullopt;
     }
-    return 0;
+    return std::nullopt;
 }
+
+}  // namespace
+
+double PartMaxLength(const std::string& part) { return PartNumberField(part, 18).value_or(0); }
+
+std::optional<double> PartPrice(const std::string& part) { return PartNumberField(part, 2); }
 
 void ReadTable(const std::string& table, db::Grid& target, db::Connection& connection) {
     suite::ReadGrid(table, target, connection);

@@ -6,6 +6,7 @@
 // list changed.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/basic/dates.h"
@@ -26,6 +27,11 @@ std::string PartsTableFor(const db::Grid& controlRows, basic::Date today);
 // The longest piece of the part (field 19 of its first row of the loaded
 // parts table); 0 for a part the table lacks or a cell that is no number.
 double PartMaxLength(const std::string& part);
+
+// The part's price (field 3 of its first row of the loaded parts table:
+// glass per square foot, glass work per piece or inch); none for a part
+// the table lacks or a cell that is no number.
+std::optional<double> PartPrice(const std::string& part);
 
 // A whole table into `target` ("Select * from" the table, checked against the
 // database's own tables); an empty table leaves `target` as it was. Errors

@@ -64,6 +64,10 @@ TEST_P(StockTablesTest, TheDeliveredSampleHoldsEveryTable) {
     EXPECT_DOUBLE_EQ(PartMaxLength("TVU038"), 144);
     EXPECT_DOUBLE_EQ(PartMaxLength("TVH100"), 0);
     EXPECT_DOUBLE_EQ(PartMaxLength("NOPART"), 0);
+    // Glass is priced from the same list: clear per square foot; an unknown part has no price.
+    EXPECT_EQ(PartPrice("CLEAR"), 11.2);
+    EXPECT_EQ(PartPrice("NOPART"), std::nullopt);
+    EXPECT_EQ(PartPrice("TVH100"), 58);
     // Every glass and glass-work row has its 1/2-inch twin.
     std::set<std::string> keys;
     for (long r = 0; r < u.PartsRows.RecordCount(); ++r) keys.insert(u.PartsRows(0, r).Text());
