@@ -168,9 +168,6 @@ void AskReturnEmail() {
     if (!answer.empty()) modINI::WriteSetting(s.UserName, kEmailKey, answer, s.SettingsPath);
 }
 
-namespace {
-
-// The chosen row's values; a value that is no number reads as 0.
 void TakeGlass(const suite::GlassPrice& g, CustomerGlassRecord& r) {
     auto number = [](const std::string& v) {
         float f = 0;
@@ -187,6 +184,8 @@ void TakeGlass(const suite::GlassPrice& g, CustomerGlassRecord& r) {
     r.HingeCutOut = number(g.HingeCutOut);
     r.ClipCutOut = number(g.ClipCutOut);
 }
+
+namespace {
 
 suite::GlassPrice Choose(const char* info, bool halfInch) {
     suite::GlassPrice chooser;

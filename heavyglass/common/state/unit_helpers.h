@@ -14,6 +14,12 @@
 namespace draw {
 class Picture;
 }
+namespace suite {
+class GlassPrice;
+}
+namespace heavyglass {
+struct CustomerGlassRecord;
+}
 
 namespace heavyglass::SharedVariables {
 
@@ -41,6 +47,9 @@ bool ItemizePrices();
 // else the panel record is the door's. An error is shown; what was chosen
 // until then stays.
 void SelectCustomerGlass();
+
+// The chosen glass-price row into `r`; a value that is no number reads as 0.
+void TakeGlass(const suite::GlassPrice& g, CustomerGlassRecord& r);
 
 // The picture as a JPEG of the best quality at `target`, over a file that
 // was there. Errors reach the caller.
