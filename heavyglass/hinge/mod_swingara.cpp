@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <numbers>
 
 #include "heavyglass/common/form/form_names.h"
@@ -415,12 +414,7 @@ std::optional<int> TowelBarSpan() {
     UnitState& u = Unit();
     if (Ticked("optNoDoor")) return std::nullopt;
     if (u.tbSpan != 0) return static_cast<int>(basic::Round(u.tbSpan));
-    // The standard bar of each handle code that has one.
-    static const std::map<int, int> spans{
-        {3, 18}, {16, 18}, {22, 18}, {24, 18}, {26, 18}, {4, 20},  {17, 20}, {27, 20},
-        {5, 24}, {18, 24}, {20, 24}, {23, 24}, {25, 24}, {28, 24}, {19, 27}, {21, 30}};
-    const auto found = spans.find(Handle());
-    const int span = found == spans.end() ? 0 : found->second;
+    const int span = static_cast<int>(SharedVariables::StandardTowelBar(Handle()));
     u.tbSpan = static_cast<float>(span);
     return span;
 }

@@ -38,35 +38,6 @@ bool FormTicked(const char* name) {
 }
 double FormNumber(const char* name) { return basic::Val(FormValue(name)); }
 
-// The standard towel-bar span of a handle code.
-float StandardTowelBar(int code) {
-    switch (code) {
-        case 3:
-        case 16:
-        case 22:
-        case 24:
-        case 26:
-            return 18;
-        case 4:
-        case 17:
-        case 27:
-            return 20;
-        case 5:
-        case 18:
-        case 20:
-        case 23:
-        case 25:
-        case 28:
-            return 24;
-        case 19:
-            return 27;
-        case 21:
-            return 30;
-        default:
-            return 0;
-    }
-}
-
 // A signed dimension text: the keyword reads 0, an amount is negative when
 // the text ends in `negative`; anything else reads 0.
 float Signed(const std::string& text, const char* keyword, const char* negative) {
@@ -477,7 +448,8 @@ GlassFormValues ReadGlassFormValues() {
     v.GlassName = SharedVariables::DoorGlassName();
     v.HingeCount = form->HingeCount();
     const UnitState& u = SharedVariables::Unit();
-    v.TowelBarSpan = u.tbSpan != 0 ? std::round(u.tbSpan) : StandardTowelBar(u.DoorHandle);
+    v.TowelBarSpan =
+        u.tbSpan != 0 ? std::round(u.tbSpan) : SharedVariables::StandardTowelBar(u.DoorHandle);
     return v;
 }
 

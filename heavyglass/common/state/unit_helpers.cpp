@@ -168,6 +168,34 @@ void AskReturnEmail() {
     if (!answer.empty()) modINI::WriteSetting(s.UserName, kEmailKey, answer, s.SettingsPath);
 }
 
+float StandardTowelBar(int code) {
+    switch (code) {
+        case 3:
+        case 16:
+        case 22:
+        case 24:
+        case 26:
+            return 18;
+        case 4:
+        case 17:
+        case 27:
+            return 20;
+        case 5:
+        case 18:
+        case 20:
+        case 23:
+        case 25:
+        case 28:
+            return 24;
+        case 19:
+            return 27;
+        case 21:
+            return 30;
+        default:
+            return 0;
+    }
+}
+
 void TakeGlass(const suite::GlassPrice& g, CustomerGlassRecord& r) {
     auto number = [](const std::string& v) {
         float f = 0;

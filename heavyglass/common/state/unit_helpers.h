@@ -39,6 +39,8 @@ std::string OrderCode();
 double ThresholdOffset();
 double PlumbValue(const std::string& text);
 bool UsesCustomerGlass();
+// The towel bar a handle code comes with, in inches; 0 for a handle with none.
+float StandardTowelBar(int handleCode);
 std::string DoorGlassName();
 bool ItemizePrices();
 
