@@ -13,41 +13,19 @@
 #include "main/shell/hubara_program.h"
 #include "main/state/testing/program_folder_fixture.h"
 #include "platform/forms/script_host.h"
+#include "platform/forms/testing/scenario_run.h"
 #include "platform/sys/testing/local_http_server.h"
 
 namespace hubara::testing {
 
 using sys::testing::LocalHttpServer;
 
-struct ScenarioRun {
-    int code = 0;
-    std::string out, err;
-    std::vector<std::string> messages;  // "TITLE: TEXT"
-};
+using forms::testing::ScenarioRun;
 
 // `onMessage` sees each box as it is shown, before it is answered.
 inline ScenarioRun RunScenario(const std::string& scenario,
                                std::function<void(const forms::MessageBox&)> onMessage = nullptr) {
-    struct WatchedHost : forms::ScriptHost {
-        using ScriptHost::ScriptHost;
-        std::function<void(const forms::MessageBox&)> watch;
-        forms::MsgBoxResult MsgBox(const forms::MessageBox& box) override {
-            if (watch) watch(box);
-            return ScriptHost::MsgBox(box);
-        }
-    };
-    std::ostringstream out, err;
-    WatchedHost host(out);
-    host.watch = std::move(onMessage);
-    forms::ScopedHost scope(host);
-    std::istringstream in(scenario);
-    forms::ProgramSpec spec = Program();
-    ScenarioRun r;
-    r.code = host.Run(in, "scenario", spec, {}, err);
-    r.out = out.str();
-    r.err = err.str();
-    r.messages = host.AllMessages();
-    return r;
+    return forms::testing::RunScenario(scenario, Program(), std::move(onMessage));
 }
 
 }  // namespace hubara::testing

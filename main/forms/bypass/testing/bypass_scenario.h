@@ -29,6 +29,7 @@
 #include "platform/db/connection.h"
 #include "platform/forms/program.h"
 #include "platform/forms/script_host.h"
+#include "platform/forms/testing/scenario_run.h"
 #include "platform/sys/testing/temp_folder.h"
 
 namespace hubara::testing {
@@ -37,11 +38,7 @@ inline bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-struct BypassRun {
-    int code = 0;
-    std::string out, err;
-    std::vector<std::string> messages;
-};
+using BypassRun = forms::testing::ScenarioRun;
 
 class BypassFormTest : public ::testing::Test {
   protected:
@@ -116,20 +113,7 @@ class BypassFormTest : public ::testing::Test {
     BypassRun Run(const std::string& scenario) {
         forms::FormRegistry registry;
         RegisterBypassForms(registry);
-        forms::ProgramSpec spec;
-        spec.name = "Quorvex";
-        spec.forms = &registry;
-        spec.start = [](const std::vector<std::string>&) {};
-        std::ostringstream out, err;
-        forms::ScriptHost host(out);
-        forms::ScopedHost scope(host);
-        std::istringstream in(scenario);
-        BypassRun r;
-        r.code = host.Run(in, "scenario", spec, {}, err);
-        r.out = out.str();
-        r.err = err.str();
-        r.messages = host.AllMessages();
-        return r;
+        return forms::testing::RunScenario(scenario, registry);
     }
 
     std::string cutSheet;

@@ -22,6 +22,7 @@
 #include "main/state/shared_variables.h"
 #include "platform/forms/program.h"
 #include "platform/forms/script_host.h"
+#include "platform/forms/testing/scenario_run.h"
 
 namespace hubara::testing {
 
@@ -29,11 +30,7 @@ inline bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-struct HingedRun {
-    int code = 0;
-    std::string out, err;
-    std::vector<std::string> messages;
-};
+using HingedRun = forms::testing::ScenarioRun;
 
 class HingedFormTest : public ::testing::Test {
   protected:
@@ -138,20 +135,7 @@ class HingedFormTest : public ::testing::Test {
     HingedRun Run(const std::string& scenario, Families... families) {
         forms::FormRegistry registry;
         (families(registry), ...);
-        forms::ProgramSpec spec;
-        spec.name = "Quorvex";
-        spec.forms = &registry;
-        spec.start = [](const std::vector<std::string>&) {};
-        std::ostringstream out, err;
-        forms::ScriptHost host(out);
-        forms::ScopedHost scope(host);
-        std::istringstream in(scenario);
-        HingedRun r;
-        r.code = host.Run(in, "scenario", spec, {}, err);
-        r.out = out.str();
-        r.err = err.str();
-        r.messages = host.AllMessages();
-        return r;
+        return forms::testing::RunScenario(scenario, registry);
     }
 
     // The calls of the fakes, in order.
