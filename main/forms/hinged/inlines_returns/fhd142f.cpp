@@ -24,15 +24,13 @@ class Fhd142f : public InlinesReturnsForm {
     posts::ReturnSideOptions returnSide{*this, "Buttress Location"};
     posts::DoorLocationOptions doorLocation{*this, true};
     posts::PostChoice post{*this};
-    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
-    blocks::PickerLabel lblLev2{*this, names::lblLev2, "Level"};
-    blocks::PickerLabel lblLev3{*this, names::lblLev3, "Level"};
-    blocks::PickerLabel lblWall1{*this, names::lblWall1, "Wall"};
-    blocks::PickerLabel lblPlm1{*this, names::lblPlm1, "Plumb"};
-    blocks::PickerLabel lblWall2{*this, names::lblWall2, "Wall"};
-    blocks::PickerLabel lblPlm2{*this, names::lblPlm2, "Plumb"};
-    blocks::PickerLabel lblPlm3{*this, names::lblPlm3, "Plumb"};
-    blocks::PickerLabel lblPlm4{*this, names::lblPlm4, "Plumb"};
+    inlines_returns::Picker lblLev1{*this, names::lblLev1, "Level", "Rtn Buttress Seat"};
+    inlines_returns::Picker lblLev2{*this, names::lblLev2, "Level", "Return Seat"};
+    inlines_returns::Picker lblLev3{*this, names::lblLev3, "Level", "Far Buttress Seat"};
+    inlines_returns::Picker lblPlm1{*this, names::lblPlm1, "Plumb", "Rtn Wall", names::lblWall1};
+    inlines_returns::Picker lblPlm2{*this, names::lblPlm2, "Plumb", "Far Wall", names::lblWall2};
+    inlines_returns::Picker lblPlm3{*this, names::lblPlm3, "Plumb", "Far Buttress Face"};
+    inlines_returns::Picker lblPlm4{*this, names::lblPlm4, "Plumb", "Rtn Buttress Face"};
     blocks::OpeningLabels opening{*this};
     blocks::HingeSideOptions hinge{*this};
     forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
@@ -74,6 +72,12 @@ Fhd142f::Fhd142f()
     AddCheckedRise(rise, &UnitState::Rise1);
     AddCheckedRise(rise2, &UnitState::Rise2);
     WireButtGlazing(options.ckButtGlz);
+    EntryCaptions({{"txtInline", "Level Inline"},
+                   {"txtInline2", "Far Buttress Inline"},
+                   {"txtInline3", "Rtn Buttress Inline"},
+                   {"txtReturn1", "Return"},
+                   {"txtRise", "Rtn Rise"},
+                   {"txtRise2", "Far Rise"}});
 }
 
 void Fhd142f::SizePanels() {

@@ -24,13 +24,11 @@ class Fhd144f : public InlinesReturnsForm {
     posts::ReturnSideOptions returnSide{*this, "Buttress Location"};
     posts::DoorLocationOptions doorLocation{*this};
     posts::PostChoice post{*this};
-    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
-    blocks::PickerLabel lblLev2{*this, names::lblLev2, "Level"};
-    blocks::PickerLabel lblWall1{*this, names::lblWall1, "Wall"};
-    blocks::PickerLabel lblPlm1{*this, names::lblPlm1, "Plumb"};
-    blocks::PickerLabel lblWall2{*this, names::lblWall2, "Wall"};
-    blocks::PickerLabel lblPlm2{*this, names::lblPlm2, "Plumb"};
-    blocks::PickerLabel lblPlm3{*this, names::lblPlm3, "Plumb"};
+    inlines_returns::Picker lblLev1{*this, names::lblLev1, "Level", "Buttress Seat"};
+    inlines_returns::Picker lblLev2{*this, names::lblLev2, "Level", "Return Seat"};
+    inlines_returns::Picker lblPlm1{*this, names::lblPlm1, "Plumb", "Rtn Wall", names::lblWall1};
+    inlines_returns::Picker lblPlm2{*this, names::lblPlm2, "Plumb", "R Wall", names::lblWall2};
+    inlines_returns::Picker lblPlm3{*this, names::lblPlm3, "Plumb", "Buttress Face"};
     blocks::OpeningLabels opening{*this};
     blocks::HingeSideOptions hinge{*this};
     forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
@@ -67,6 +65,11 @@ Fhd144f::Fhd144f()
     AddPanel(return1, &UnitState::Return1, 4);
     AddCheckedRise(rise, &UnitState::Rise1);
     WireButtGlazing(options.ckButtGlz);
+    EntryCaptions({{"txtInline", "L Level Inline"},
+                   {"txtInline2", "R Level Inline"},
+                   {"txtInline3", "Buttress Inline"},
+                   {"txtReturn1", "Return"},
+                   {"txtRise", "Rise"}});
 }
 
 void Fhd144f::SizePanels() {
@@ -85,11 +88,9 @@ void Fhd144f::SizePanels() {
         u.PanelGlass3Height = u.PanelGlass1Height;
     }
     EnableFace(names::lblPlm3, Notched(), &UnitState::Plumb3);
-    // The far wall's marks stand beside the level inline away from the
-    // return.
-    const double top = (ReturnLeft() ? inline2 : inline1).Entry.Top() + 300;
-    lblWall2.Label.SetTop(top);
-    lblPlm2.Label.SetTop(top);
+    // The far wall is the one beside the level inline away from the return;
+    // its marks keep their place in the stacked rows and say which it is.
+    lblPlm2.Caption.SetCaption(ReturnLeft() ? "R Wall" : "L Wall");
 }
 
 void Fhd144f::SetOpenings() {

@@ -24,15 +24,13 @@ class Fhd150f : public InlinesReturnsForm {
     blocks::ReturnPanel return1{*this, 1, 5};
     posts::ReturnSideOptions returnSide{*this};
     posts::PostChoice post{*this};
-    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
-    blocks::PickerLabel lblLev2{*this, names::lblLev2, "Level"};
-    blocks::PickerLabel lblLev3{*this, names::lblLev3, "Level"};
-    blocks::PickerLabel lblWall1{*this, names::lblWall1, "Wall"};
-    blocks::PickerLabel lblPlm1{*this, names::lblPlm1, "Plumb"};
-    blocks::PickerLabel lblWall2{*this, names::lblWall2, "Wall"};
-    blocks::PickerLabel lblPlm2{*this, names::lblPlm2, "Plumb"};
-    blocks::PickerLabel lblPlm3{*this, names::lblPlm3, "Plumb"};
-    blocks::PickerLabel lblPlm4{*this, names::lblPlm4, "Plumb"};
+    inlines_returns::Picker lblLev1{*this, names::lblLev1, "Level", "L Seat"};
+    inlines_returns::Picker lblLev2{*this, names::lblLev2, "Level", "R Seat"};
+    inlines_returns::Picker lblLev3{*this, names::lblLev3, "Level", "Return Seat"};
+    inlines_returns::Picker lblPlm1{*this, names::lblPlm1, "Plumb", "Rtn Wall", names::lblWall1};
+    inlines_returns::Picker lblPlm2{*this, names::lblPlm2, "Plumb", "Far Wall", names::lblWall2};
+    inlines_returns::Picker lblPlm3{*this, names::lblPlm3, "Plumb", "L Buttress Face"};
+    inlines_returns::Picker lblPlm4{*this, names::lblPlm4, "Plumb", "R Buttress Face"};
     blocks::OpeningLabels opening{*this};
     blocks::HingeSideOptions hinge{*this};
     forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
@@ -80,6 +78,13 @@ Fhd150f::Fhd150f()
     AddCheckedRise(rise2, &UnitState::Rise2);
     AddPanel(return1, &UnitState::Return1, 5);
     WireButtGlazing(options.ckButtGlz);
+    EntryCaptions({{"txtInline", "L Level Inline"},
+                   {"txtInline2", "L Buttress Inline"},
+                   {"txtRise", "L Rise"},
+                   {"txtInline3", "R Level Inline"},
+                   {"txtInline4", "R Buttress Inline"},
+                   {"txtRise2", "R Rise"},
+                   {"txtReturn1", "Return"}});
 }
 
 void Fhd150f::SizePanels() {
@@ -256,8 +261,8 @@ void Fhd150f::CutList() {
                             .level = s3,
                             .plumb = u.Plumb1,
                             .polish = butt ? 2 : 0});
-    cut_list::AddHeaderBead(Ticked(names::optHH), u.Inline1 + u.Inline2 + u.Inline3 + u.Inline4 +
-                                                      u.Return1 + u.Return2);
+    cut_list::AddHeaderBead(Ticked(names::optHH),
+                            u.Inline1 + u.Inline2 + u.Inline3 + u.Inline4 + u.Return1 + u.Return2);
     HardwareStart(3);
     PostHardware(2, {}, {{false, 1}});
     GlazingHardware({4, 0, 2, 2, 4});

@@ -15,6 +15,24 @@ namespace SC = SharedControls;
 using forms::ComboBox;
 using forms::Label;
 
+namespace inlines_returns {
+
+Picker::Picker(ProductForm& f, std::string_view name, const char* plain, const char* caption,
+               std::string_view captionName)
+    : Caption(f.Add<forms::Label>(
+          captionName.empty() ? "cap" + std::string(name) : std::string(captionName),
+          {.caption = caption})),
+      Label(f.Add<forms::Label>(std::string(name), {.caption = plain, .sameRow = true})) {}
+
+}  // namespace inlines_returns
+
+void InlinesReturnsForm::EntryCaptions(
+    std::initializer_list<std::pair<std::string_view, const char*>> captions) {
+    for (const auto& [box, caption] : captions) {
+        if (auto* label = Find<Label>("lbl" + std::string(box))) label->SetCaption(caption);
+    }
+}
+
 double InlinesReturnsForm::LevelHeight() const {
     return Unit().UnitHeight - 1.3125 + Unit().ThresholdPanelAdjust;
 }
@@ -23,14 +41,12 @@ double InlinesReturnsForm::ButtressHeight(double rise) const {
     return Unit().UnitHeight - rise - SC::ButtressPanelHeightDeduction();
 }
 
-void InlinesReturnsForm::InlineGlass(int n, bool present, double width, double height,
-                                     bool butt) {
+void InlinesReturnsForm::InlineGlass(int n, bool present, double width, double height, bool butt) {
     const double grown = butt ? posts::InlineButtAllowance(Unit().PostAngle) : 0;
     SetPanelGlass(n, present, width - 1.125 + grown, height, butt);
 }
 
-void InlinesReturnsForm::ReturnGlass(int n, bool present, double width, double height,
-                                     bool butt) {
+void InlinesReturnsForm::ReturnGlass(int n, bool present, double width, double height, bool butt) {
     const double grown = butt ? posts::ReturnButtAllowance(Unit().PostAngle) : 0;
     SetPanelGlass(n, present, width - 0.9375 + grown, height, butt);
 }
@@ -51,6 +67,7 @@ void InlinesReturnsForm::EnableFace(std::string_view picker, bool enabled,
     if (!label) return;
     label->SetEnabled(enabled);
     label->SetVisible(enabled);
+    if (auto* caption = Find<Label>("cap" + std::string(picker))) caption->SetVisible(enabled);
     if (!enabled) Unit().*plumb = 0;
 }
 
@@ -108,8 +125,7 @@ void InlinesReturnsForm::LevelThreshold(double run, std::initializer_list<double
     if (kind == names::kThold124) {
         Part("Threshold", "124", "T-HOLD", SC::AddThresholdExtra(run));
     }
-    for (double width : levelWidths)
-        Part("Threshold", "Butt", "T-HOLD", width - 0.875);
+    for (double width : levelWidths) Part("Threshold", "Butt", "T-HOLD", width - 0.875);
 }
 
 void InlinesReturnsForm::Part(std::string_view role, std::string_view variant,
@@ -164,11 +180,10 @@ void InlinesReturnsForm::NotchedButtCorner(double step, double returnWidth, bool
 
 void InlinesReturnsForm::NotchedGlass(const Notch& n) {
     const UnitState& u = Unit();
-    SC::AddDetailDrawingLine(
-        cut_list::Feet(SC::FormatDimension(n.levelEntry), 4) +
-            cut_list::Feet(SC::FormatDimension(n.stepEntry), 2) + 1,
-        cut_list::Feet(SC::FormatDimension(u.UnitHeight), n.heightEdges) +
-            cut_list::Feet(SC::FormatDimension(n.stepEntry), 2) + 1);
+    SC::AddDetailDrawingLine(cut_list::Feet(SC::FormatDimension(n.levelEntry), 4) +
+                                 cut_list::Feet(SC::FormatDimension(n.stepEntry), 2) + 1,
+                             cut_list::Feet(SC::FormatDimension(u.UnitHeight), n.heightEdges) +
+                                 cut_list::Feet(SC::FormatDimension(n.stepEntry), 2) + 1);
     // The lite takes its sizes as the cut sheet prints them.
     auto shown = [](double inches) { return SC::ParseDimension(SC::FormatDimension(inches)); };
     NotchedLite lite{.wallSide = n.side,
@@ -223,8 +238,8 @@ void InlinesReturnsForm::GlazingHardware(const Glazing& g) {
         AddGlazing(0, g.butt);
     }
     if (butt)
-        SC::AddHardwareLine(SC::PartCode("ButtGlazeCorner", Unit().PostAngle == "90" ? "90" : "Other"),
-                            1);
+        SC::AddHardwareLine(
+            SC::PartCode("ButtGlazeCorner", Unit().PostAngle == "90" ? "90" : "Other"), 1);
 }
 
 }  // namespace hubara

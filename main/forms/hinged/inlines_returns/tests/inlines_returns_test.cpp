@@ -68,9 +68,11 @@ TEST_F(InlinesReturnsTest, Fhd150fGlassByHeightPostAndButtGlazing) {
         const char* options;
         const char* expected;
     } cases[] = {
-        {"click optPost90\n", "PG1H=70 11/16\nPG2H=66 15/16\nPG2W=18 7/8\nPG2W.Tag=\nPG5W=29 1/16\n"},
-        {"click optPost90\nclick ckNo116\n", "PG1H=70 11/16\nPG2H=67 1/4\nPG2W=18 7/8\nPG2W.Tag=\n"
-                                             "PG5W=29 1/16\n"},
+        {"click optPost90\n",
+         "PG1H=70 11/16\nPG2H=66 15/16\nPG2W=18 7/8\nPG2W.Tag=\nPG5W=29 1/16\n"},
+        {"click optPost90\nclick ckNo116\n",
+         "PG1H=70 11/16\nPG2H=67 1/4\nPG2W=18 7/8\nPG2W.Tag=\n"
+         "PG5W=29 1/16\n"},
         {"click optPost90\nclick ckButtGlz\n",
          "PG1H=70 11/16\nPG2H=66 15/16\nPG2W=19 1/2\nPG2W.Tag=*\nPG5W=29 3/8\n"},
         {"click optPost135\nclick ckButtGlz\n",
@@ -175,8 +177,9 @@ TEST_F(InlinesReturnsTest, Fhd142fButtGlazedReturnCorner) {
                                       "PG3W.Tag\nprint PG4W\nprint PG4W.Tag\nprint PG3H\n"
                                       "print PG4H\n");
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, "PG3W=15 1/4\nPG3W.Tag=*\nPG4W=23 9/16\nPG4W.Tag=*\nPG3H=66 15/16\n"
-                     "PG4H=66 15/16\n");
+    EXPECT_EQ(r.out,
+              "PG3W=15 1/4\nPG3W.Tag=*\nPG4W=23 9/16\nPG4W.Tag=*\nPG3H=66 15/16\n"
+              "PG4H=66 15/16\n");
 }
 
 constexpr const char* k144 =
@@ -185,10 +188,11 @@ constexpr const char* k144 =
     "type txtInline3 16\ntype txtReturn1 24\ntype txtRise 3\n";
 
 TEST_F(InlinesReturnsTest, Fhd144fLevelAndButtressGlassOnThe124Threshold) {
-    HingedRun r = Open("Fhd144f", std::string(k144) +
-                                      "click optThold(6)\nclick optPost90\nclick ckButtGlz\n"
-                                      "print txtInline\nprint txtInline2\nprint PG1H\nprint PG3H\n"
-                                      "print PG3W\nprint PG4W\nprint PG4W.Tag\n",
+    HingedRun r = Open("Fhd144f",
+                       std::string(k144) +
+                           "click optThold(6)\nclick optPost90\nclick ckButtGlz\n"
+                           "print txtInline\nprint txtInline2\nprint PG1H\nprint PG3H\n"
+                           "print PG3W\nprint PG4W\nprint PG4W.Tag\n",
                        true);
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out,
@@ -271,7 +275,8 @@ TEST_F(InlinesReturnsTest, ReturnCornerCutsByPostNotchAndButtGlazing) {
         {"Fhd142f",
          k142,
          "click optRtnRight\nclick optDrLeft\nclick optPost90\nclick ckButtGlz\nclick NOTCHED\n",
-         {Cut("T-HOLD", 17.1875, "miter type 'DR45'"), Cut("T-HOLD", 24.3125, "miter type 'ER45'")}},
+         {Cut("T-HOLD", 17.1875, "miter type 'DR45'"),
+          Cut("T-HOLD", 24.3125, "miter type 'ER45'")}},
         // The far end's notch: its snap post goes, the return's stays.
         {"Fhd142f",
          k142,
@@ -297,7 +302,8 @@ TEST_F(InlinesReturnsTest, ReturnCornerCutsByPostNotchAndButtGlazing) {
         {"Fhd144f",
          k144,
          "click optPostAdj\n",
-         {Cut("T-HOLD", 73, "Sq Cut & WEEP HOLES"), Cut("ADJ POST", 68.375), Cut("BUTT T-HOLD", 23.5)}},
+         {Cut("T-HOLD", 73, "Sq Cut & WEEP HOLES"), Cut("ADJ POST", 68.375),
+          Cut("BUTT T-HOLD", 23.5)}},
     };
     for (const Case& c : cases) {
         HingedRun r = Open(c.form, std::string(c.entries) + c.options + "click Command1\n");
