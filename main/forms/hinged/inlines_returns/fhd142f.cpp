@@ -1,6 +1,7 @@
 // Fhd142f: a buttress at each end of the run, the return on the buttress
 // of its end, the door and one level inline between; the level inline and
 // the buttress inline beside it may be one notched glass.
+#include "main/forms/hinged/frame_controls.h"
 #include "main/forms/hinged/inlines_returns/inlines_returns_forms.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/plan_builders.h"
@@ -14,26 +15,7 @@ class Fhd142f : public InlinesReturnsForm {
     Fhd142f();
     std::string LayoutKey() const override;
 
-    blocks::PanelGlassList glass{*this};
-    blocks::InlinePanel inline1{*this, 1, 1};
-    blocks::InlinePanel inline2{*this, 2, 2};
-    blocks::InlinePanel inline3{*this, 3, 3};
-    blocks::ReturnPanel return1{*this, 1, 4};
-    blocks::RiseEntry rise{*this, 1};
-    blocks::RiseEntry rise2{*this, 2};
-    posts::ReturnSideOptions returnSide{*this, "Buttress Location"};
-    posts::DoorLocationOptions doorLocation{*this, true};
-    posts::PostChoice post{*this};
-    inlines_returns::Picker lblLev1{*this, names::lblLev1, "Level", "Rtn Buttress Seat"};
-    inlines_returns::Picker lblLev2{*this, names::lblLev2, "Level", "Return Seat"};
-    inlines_returns::Picker lblLev3{*this, names::lblLev3, "Level", "Far Buttress Seat"};
-    inlines_returns::Picker lblPlm1{*this, names::lblPlm1, "Plumb", "Rtn Wall", names::lblWall1};
-    inlines_returns::Picker lblPlm2{*this, names::lblPlm2, "Plumb", "Far Wall", names::lblWall2};
-    inlines_returns::Picker lblPlm3{*this, names::lblPlm3, "Plumb", "Far Buttress Face"};
-    inlines_returns::Picker lblPlm4{*this, names::lblPlm4, "Plumb", "Rtn Buttress Face"};
-    blocks::OpeningLabels opening{*this};
-    blocks::HingeSideOptions hinge{*this};
-    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
+    FrameControls frame{*this};
     blocks::StandardDoorOptions options{*this};
     blocks::UnitResults results{*this};
 
@@ -56,7 +38,15 @@ class Fhd142f : public InlinesReturnsForm {
 
 Fhd142f::Fhd142f()
     : InlinesReturnsForm("Fhd142f", "Lumora Hinge Fhd142",
-                         {.loadDefaults = {"optRtnLeft", "optDrRight", "optHngLeft"},
+                         {.boxes = {{"txtInline", 1, "Level Inline"},
+                                    {"txtInline2", 2, "Far Buttress Inline"},
+                                    {"txtInline3", 3, "Rtn Buttress Inline"},
+                                    {"txtReturn1", 4, "Return"}},
+                          .rises = {{"txtRise", 0, "Rtn Rise"}, {"txtRise2", 0, "Far Rise"}},
+                          .doorLocations = {"Left", "Right"},
+                          .locationCaption = "Buttress Location",
+                          .posts = {"90", "135", "ADJ"},
+                          .loadDefaults = {"optRtnLeft", "optDrRight", "optHngLeft"},
                           .No116 = true,
                           .levels = {{"lblLev1", "Seat Slope"},
                                      {"lblLev2", "Return Slope"},
@@ -65,19 +55,7 @@ Fhd142f::Fhd142f()
                           .toolTips = {{"lblOpen", "Enter Door Size then Click here!"}},
                           .NotchCount = 1,
                           .doorWidthChains = true}) {
-    AddPanel(inline1, &UnitState::Inline1, 1);
-    AddPanel(inline2, &UnitState::Inline2, 2);
-    AddPanel(inline3, &UnitState::Inline3, 3);
-    AddPanel(return1, &UnitState::Return1, 4);
-    AddCheckedRise(rise, &UnitState::Rise1);
-    AddCheckedRise(rise2, &UnitState::Rise2);
     WireButtGlazing(options.ckButtGlz);
-    EntryCaptions({{"txtInline", "Level Inline"},
-                   {"txtInline2", "Far Buttress Inline"},
-                   {"txtInline3", "Rtn Buttress Inline"},
-                   {"txtReturn1", "Return"},
-                   {"txtRise", "Rtn Rise"},
-                   {"txtRise2", "Far Rise"}});
 }
 
 void Fhd142f::SizePanels() {

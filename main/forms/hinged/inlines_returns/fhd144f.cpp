@@ -1,6 +1,7 @@
 // Fhd144f: the door between two level inlines, and at one end a buttress
 // carrying an inline and the return; the level inline of that end and the
 // buttress inline may be one notched glass.
+#include "main/forms/hinged/frame_controls.h"
 #include "main/forms/hinged/inlines_returns/inlines_returns_forms.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/plan_builders.h"
@@ -15,23 +16,7 @@ class Fhd144f : public InlinesReturnsForm {
     Fhd144f();
     std::string LayoutKey() const override;
 
-    blocks::PanelGlassList glass{*this};
-    blocks::InlinePanel inline1{*this, 1, 1};
-    blocks::InlinePanel inline2{*this, 2, 2};
-    blocks::InlinePanel inline3{*this, 3, 3};
-    blocks::ReturnPanel return1{*this, 1, 4};
-    blocks::RiseEntry rise{*this, 1};
-    posts::ReturnSideOptions returnSide{*this, "Buttress Location"};
-    posts::DoorLocationOptions doorLocation{*this};
-    posts::PostChoice post{*this};
-    inlines_returns::Picker lblLev1{*this, names::lblLev1, "Level", "Buttress Seat"};
-    inlines_returns::Picker lblLev2{*this, names::lblLev2, "Level", "Return Seat"};
-    inlines_returns::Picker lblPlm1{*this, names::lblPlm1, "Plumb", "Rtn Wall", names::lblWall1};
-    inlines_returns::Picker lblPlm2{*this, names::lblPlm2, "Plumb", "R Wall", names::lblWall2};
-    inlines_returns::Picker lblPlm3{*this, names::lblPlm3, "Plumb", "Buttress Face"};
-    blocks::OpeningLabels opening{*this};
-    blocks::HingeSideOptions hinge{*this};
-    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
+    FrameControls frame{*this};
     blocks::StandardDoorOptions options{*this};
     blocks::UnitResults results{*this};
 
@@ -50,7 +35,15 @@ class Fhd144f : public InlinesReturnsForm {
 
 Fhd144f::Fhd144f()
     : InlinesReturnsForm("Fhd144f", "Lumora Hinge Fhd144",
-                         {.loadDefaults = {"optRtnLeft", "optDrCenter", "optHngLeft"},
+                         {.boxes = {{"txtInline", 1, "L Level Inline"},
+                                    {"txtInline2", 2, "R Level Inline"},
+                                    {"txtInline3", 3, "Buttress Inline"},
+                                    {"txtReturn1", 4, "Return"}},
+                          .rises = {{"txtRise", 0, "Rise"}},
+                          .doorLocations = {"Center", "Wall"},
+                          .locationCaption = "Buttress Location",
+                          .posts = {"90", "135", "ADJ"},
+                          .loadDefaults = {"optRtnLeft", "optDrCenter", "optHngLeft"},
                           .No116 = true,
                           .levels = {{"lblLev1", "Seat Slope"}, {"lblLev2", "Return Slope"}},
                           .plumbs = {{"lblPlm1"}, {"lblPlm2"}, {"lblPlm3"}},
@@ -59,17 +52,7 @@ Fhd144f::Fhd144f()
                           .openingBoxes = {"txtInline", "txtInline2"},
                           .NotchCount = 1,
                           .doorWidthChains = true}) {
-    AddPanel(inline1, &UnitState::Inline1, 1);
-    AddPanel(inline2, &UnitState::Inline2, 2);
-    AddPanel(inline3, &UnitState::Inline3, 3);
-    AddPanel(return1, &UnitState::Return1, 4);
-    AddCheckedRise(rise, &UnitState::Rise1);
     WireButtGlazing(options.ckButtGlz);
-    EntryCaptions({{"txtInline", "L Level Inline"},
-                   {"txtInline2", "R Level Inline"},
-                   {"txtInline3", "Buttress Inline"},
-                   {"txtReturn1", "Return"},
-                   {"txtRise", "Rise"}});
 }
 
 void Fhd144f::SizePanels() {
@@ -90,7 +73,8 @@ void Fhd144f::SizePanels() {
     EnableFace(names::lblPlm3, Notched(), &UnitState::Plumb3);
     // The far wall is the one beside the level inline away from the return;
     // its marks keep their place in the stacked rows and say which it is.
-    lblPlm2.Caption.SetCaption(ReturnLeft() ? "R Wall" : "L Wall");
+    if (auto* wall = Find<forms::Label>(names::lblWall2))
+        wall->SetCaption(ReturnLeft() ? "R Wall" : "L Wall");
 }
 
 void Fhd144f::SetOpenings() {

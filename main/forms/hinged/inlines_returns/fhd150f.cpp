@@ -1,6 +1,7 @@
 // Fhd150f: the door between two level inlines, beyond each a buttress
 // inline, and the return on the buttress at one end; each level inline and
 // the buttress inline beyond it may be one notched glass.
+#include "main/forms/hinged/frame_controls.h"
 #include "main/forms/hinged/inlines_returns/inlines_returns_forms.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/plan_builders.h"
@@ -14,26 +15,7 @@ class Fhd150f : public InlinesReturnsForm {
     Fhd150f();
     std::string LayoutKey() const override;
 
-    blocks::PanelGlassList glass{*this};
-    blocks::InlinePanel inline1{*this, 1, 1};
-    blocks::InlinePanel inline2{*this, 2, 2};
-    blocks::RiseEntry rise{*this, 1};
-    blocks::InlinePanel inline3{*this, 3, 3};
-    blocks::InlinePanel inline4{*this, 4, 4};
-    blocks::RiseEntry rise2{*this, 2};
-    blocks::ReturnPanel return1{*this, 1, 5};
-    posts::ReturnSideOptions returnSide{*this};
-    posts::PostChoice post{*this};
-    inlines_returns::Picker lblLev1{*this, names::lblLev1, "Level", "L Seat"};
-    inlines_returns::Picker lblLev2{*this, names::lblLev2, "Level", "R Seat"};
-    inlines_returns::Picker lblLev3{*this, names::lblLev3, "Level", "Return Seat"};
-    inlines_returns::Picker lblPlm1{*this, names::lblPlm1, "Plumb", "Rtn Wall", names::lblWall1};
-    inlines_returns::Picker lblPlm2{*this, names::lblPlm2, "Plumb", "Far Wall", names::lblWall2};
-    inlines_returns::Picker lblPlm3{*this, names::lblPlm3, "Plumb", "L Buttress Face"};
-    inlines_returns::Picker lblPlm4{*this, names::lblPlm4, "Plumb", "R Buttress Face"};
-    blocks::OpeningLabels opening{*this};
-    blocks::HingeSideOptions hinge{*this};
-    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
+    FrameControls frame{*this};
     blocks::StandardDoorOptions options{*this};
     blocks::UnitResults results{*this};
 
@@ -59,7 +41,15 @@ class Fhd150f : public InlinesReturnsForm {
 
 Fhd150f::Fhd150f()
     : InlinesReturnsForm("Fhd150f", "Lumora Hinge Fhd150",
-                         {.loadDefaults = {"optRtnLeft", "optHngLeft"},
+                         {.boxes = {{"txtInline", 1, "L Level Inline"},
+                                    {"txtInline2", 2, "L Buttress Inline"},
+                                    {"txtInline3", 3, "R Level Inline"},
+                                    {"txtInline4", 4, "R Buttress Inline"},
+                                    {"txtReturn1", 5, "Return"}},
+                          .rises = {{"txtRise", 0, "L Rise"}, {"txtRise2", 0, "R Rise"}},
+                          .locationCaption = "Return Location",
+                          .posts = {"90", "135", "ADJ"},
+                          .loadDefaults = {"optRtnLeft", "optHngLeft"},
                           .No116 = true,
                           .levels = {{"lblLev1", "Seat Slope"},
                                      {"lblLev2", "Seat Slope"},
@@ -70,21 +60,7 @@ Fhd150f::Fhd150f()
                           .openingBoxes = {"txtInline3", "txtInline"},
                           .NotchCount = 2,
                           .doorWidthChains = true}) {
-    AddPanel(inline1, &UnitState::Inline1, 1);
-    AddPanel(inline2, &UnitState::Inline2, 2);
-    AddCheckedRise(rise, &UnitState::Rise1);
-    AddPanel(inline3, &UnitState::Inline3, 3);
-    AddPanel(inline4, &UnitState::Inline4, 4);
-    AddCheckedRise(rise2, &UnitState::Rise2);
-    AddPanel(return1, &UnitState::Return1, 5);
     WireButtGlazing(options.ckButtGlz);
-    EntryCaptions({{"txtInline", "L Level Inline"},
-                   {"txtInline2", "L Buttress Inline"},
-                   {"txtRise", "L Rise"},
-                   {"txtInline3", "R Level Inline"},
-                   {"txtInline4", "R Buttress Inline"},
-                   {"txtRise2", "R Rise"},
-                   {"txtReturn1", "Return"}});
 }
 
 void Fhd150f::SizePanels() {

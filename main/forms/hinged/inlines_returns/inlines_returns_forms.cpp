@@ -15,24 +15,6 @@ namespace SC = SharedControls;
 using forms::ComboBox;
 using forms::Label;
 
-namespace inlines_returns {
-
-Picker::Picker(ProductForm& f, std::string_view name, const char* plain, const char* caption,
-               std::string_view captionName)
-    : Caption(f.Add<forms::Label>(
-          captionName.empty() ? "cap" + std::string(name) : std::string(captionName),
-          {.caption = caption})),
-      Label(f.Add<forms::Label>(std::string(name), {.caption = plain, .sameRow = true})) {}
-
-}  // namespace inlines_returns
-
-void InlinesReturnsForm::EntryCaptions(
-    std::initializer_list<std::pair<std::string_view, const char*>> captions) {
-    for (const auto& [box, caption] : captions) {
-        if (auto* label = Find<Label>("lbl" + std::string(box))) label->SetCaption(caption);
-    }
-}
-
 double InlinesReturnsForm::LevelHeight() const {
     return Unit().UnitHeight - 1.3125 + Unit().ThresholdPanelAdjust;
 }
@@ -67,7 +49,6 @@ void InlinesReturnsForm::EnableFace(std::string_view picker, bool enabled,
     if (!label) return;
     label->SetEnabled(enabled);
     label->SetVisible(enabled);
-    if (auto* caption = Find<Label>("cap" + std::string(picker))) caption->SetVisible(enabled);
     if (!enabled) Unit().*plumb = 0;
 }
 

@@ -19,20 +19,6 @@
 
 namespace hubara {
 
-namespace inlines_returns {
-
-// A condition picker (lblLev1 "Level", lblPlm2 "Plumb") on the row of a
-// caption that says what it measures ("L Seat", "Rtn Wall"); a wall's
-// caption is its lblWall label.
-struct Picker {
-    Picker(ProductForm& form, std::string_view name, const char* plain, const char* caption,
-           std::string_view captionName = {});
-    forms::Label& Caption;
-    forms::Label& Label;
-};
-
-}  // namespace inlines_returns
-
 // What the seven forms share: the glass of level, buttress and
 // butt-glazed panels, the notched glass, the condition pickers a notch
 // enables, and the pieces of their cut lists.
@@ -42,9 +28,6 @@ class InlinesReturnsForm : public HingedForm {
     blocks::DoorUnit unit{*this};
 
   protected:
-    // Gives the caption label of each entry box its text ("txtInline2"
-    // "L Buttress Inline").
-    void EntryCaptions(std::initializer_list<std::pair<std::string_view, const char*>> captions);
     bool Notched() const { return Ticked(names::NOTCHED); }
     int Q() const { return Unit().Qty; }
     const posts::PostRow& Cut() const { return posts::CutRow(Unit().PostAngle); }
