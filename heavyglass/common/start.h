@@ -20,6 +20,8 @@ namespace heavyglass {
 struct LiteRules;
 extern const LiteRules kRollerLites;
 extern const LiteRules kHingedLites;
+struct DialogRules;
+extern const DialogRules kRollerDialogs;
 
 // The profile of one heavy-glass program: what the five programs' shared
 // code takes as plain data instead of testing a program's name. Fields
@@ -46,6 +48,8 @@ struct Program {
     const char* const* AllocationColors = nullptr;  // by finish list position; null: always "0"
     int AllocationColorCount = 0;
     const LiteRules* Lites = nullptr;  // the version of the glass lites (glass/lite_rules.h)
+    // The version of the shared dialogs (dialogs/dialog_rules.h); null: Swingara's.
+    const DialogRules* Dialogs = nullptr;
     // The price: finish codes in the order of the parts table's price
     // columns; the finish that carries the powder-coat charge (-1 none);
     // coating by one, two, three or more glazed lites, and its wash; the
@@ -76,7 +80,8 @@ inline constexpr Program kGlidara{.Binary = "glidara",
                                   .Fractions = SharedControls::FractionRules::Glidara,
                                   .AllocationColors = kGlidaraAllocationColors,
                                   .AllocationColorCount = 2,
-                                  .Lites = &kRollerLites};
+                                  .Lites = &kRollerLites,
+                                  .Dialogs = &kRollerDialogs};
 inline constexpr Program kSwingara{.Binary = "swingara",
                                    .Word = "Swingara",
                                    .Section = "Swingara",
