@@ -26,8 +26,7 @@ using mParts::AddPart;
 using mParts::PartCode;
 using SharedVariables::Unit;
 
-double Entry(const char* name) { return ToNumber(FormValue(name)); }
-bool Ticked(const char* name) { return FormTicked(name); }
+double EntryNumber(const char* name) { return ToNumber(FormValue(name)); }
 
 // "standard beveled", "heavy square", ...: the hinge family of the series
 // and face, empty for a series or face without glass-to-glass hinges.
@@ -52,8 +51,8 @@ void AddEdgeHinges(const PanelSlot& item, double itemHeight, int hinges) {
         AddPart(gtg, hinges, hinges);
         return;
     }
-    const double doorHeight = Entry(names::txtDrHeight);
-    if (buttress && itemHeight - 5 > u.HngEdge + (Entry(names::txtUnitHeight) - doorHeight)) {
+    const double doorHeight = EntryNumber(names::txtDrHeight);
+    if (buttress && itemHeight - 5 > u.HngEdge + (EntryNumber(names::txtUnitHeight) - doorHeight)) {
         int onWall = 1;
         AddPart(HingePartPrefix(), 1, 1);
         if (hinges == 3 && item.ButtressHeight >= doorHeight / 2) {
@@ -68,7 +67,7 @@ void AddEdgeHinges(const PanelSlot& item, double itemHeight, int hinges) {
 
 void AddDoorGlass() {
     const std::string& stock = mGlass::GlassPieces().StockDoorPart;
-    if (!stock.empty() && !Unit().noDoor && !Ticked(names::ckGlassKD)) {
+    if (!stock.empty() && !Unit().noDoor && !FormTicked(names::ckGlassKD)) {
         const int doors = SharedVariables::DoorCount();
         AddPart(stock, doors, doors);
     }
@@ -82,16 +81,16 @@ void AddHinges() {
         AddPart(HingePartPrefix(), hinges * doors, hinges * doors);
         return;
     }
-    const bool french = Ticked(names::optFrench);
-    if (Ticked("OptHngLeft") || french)
+    const bool french = FormTicked(names::optFrench);
+    if (FormTicked("OptHngLeft") || french)
         AddEdgeHinges(u.LeftSlots[0], u.LeftSlots[0].HeightR, hinges);
-    if (Ticked("OptHngRight") || french)
+    if (FormTicked("OptHngRight") || french)
         AddEdgeHinges(u.RightSlots[0], u.RightSlots[0].HeightL, hinges);
 }
 
 void AddDamsAndHandle() {
     const UnitState& u = Unit();
-    const double width = Entry(names::txtDoorWidth);
+    const double width = EntryNumber(names::txtDoorWidth);
     const std::string even = basic::Str(SharedControls::RoundUpEven(width + 2));
     if (u.AcrylicDam) AddPart(PartCode("Acrylic dam"), (width + 2) / 72, 1, even);
     if (u.MetalDam) AddPart(PartCode("Metal dam"), (width + 2) / 98, 1, even);
@@ -105,19 +104,19 @@ void AddSeals() {
     const UnitState& u = Unit();
     const int doors = SharedVariables::DoorCount();
     const std::string length =
-        basic::Str(SharedControls::RoundUpEven(Entry(names::txtDrHeight) + 1)) + "~ ";
+        basic::Str(SharedControls::RoundUpEven(EntryNumber(names::txtDrHeight) + 1)) + "~ ";
     auto seal = [&](const std::string& role) { AddPart(PartCode(role), doors, doors, length); };
     const char* hingeSeals[] = {nullptr, "Bulb seal", "V-seal", "L-seal", nullptr, "T-seal"};
     if (u.HingeSeal == 4)
         seal(u.TvnHalf ? "Wall seal 1/2" : "Wall seal 3/8");
     else if (u.HingeSeal > 0 && u.HingeSeal <= 5 && hingeSeals[u.HingeSeal])
         seal(hingeSeals[u.HingeSeal]);
-    const bool french = Ticked(names::optFrench);
+    const bool french = FormTicked(names::optFrench);
     bool jamb = false;
     switch (u.DoorStrike) {
         case 4: {
-            const bool half = (u.LPnlHalf && (Ticked("OptHngLeft") || french)) ||
-                              (u.RPnlHalf && (Ticked("OptHngRight") || french));
+            const bool half = (u.LPnlHalf && (FormTicked("OptHngLeft") || french)) ||
+                              (u.RPnlHalf && (FormTicked("OptHngRight") || french));
             seal(half ? "H-seal 1/2" : "H-seal 3/8");
             break;
         }
@@ -155,7 +154,7 @@ void AddSeals() {
 void AddSweep() {
     const UnitState& u = Unit();
     if (u.DoorSweep < 1 || u.DoorSweep > 3 || (u.DoorSweep == 3 && u.TvnHalf)) return;
-    const double width = Entry(names::txtDoorWidth);
+    const double width = EntryNumber(names::txtDoorWidth);
     const char* roles[] = {nullptr, "Stick-on sweep",
                            u.TvnHalf ? "Dual wipe sweep 1/2" : "Dual wipe sweep 3/8",
                            "H-wipe sweep"};
@@ -166,7 +165,7 @@ void AddSweep() {
     }
     std::string length;
     HeavyGlassForm* form = ActiveForm();
-    if (Ticked(names::optFrench) && form)
+    if (FormTicked(names::optFrench) && form)
         length = basic::Str(basic::Round(form->D1().value_or(0)) + 2) + "~" +
                  basic::Str(basic::Round(form->D2().value_or(0)) + 2);
     else
@@ -220,13 +219,13 @@ void AddTowelBarsAndHooks() {
 }
 
 void AddHeader() {
-    const double width = Entry(names::txtDoorWidth);
+    const double width = EntryNumber(names::txtDoorWidth);
     mParts::HeaderRuns& header = mParts::LastHeader();
     header = mParts::ComputeHeaderRuns(width, HeaderEndExtra());
     AddPart(PartCode("Header kit"), 1, 1);
     AddPart(PartCode("Header bar"), header.Total / 144, 1, header.Cuts);
     const double n = basic::Round(width) + 1;
-    if (n > 37 || Ticked(names::optFrench))
+    if (n > 37 || FormTicked(names::optFrench))
         AddPart(PartCode("Opening header bar"), n / 144, 1, basic::Str(n));
     else
         AddPart(PartCode("Opening header precut"), 1, 1);
@@ -264,7 +263,7 @@ std::string WallClampRole() {
 
 void AddClamps() {
     const UnitState& u = Unit();
-    const mParts::ClampCounts n = mParts::CountClampsByType(Ticked(names::mnuOperable));
+    const mParts::ClampCounts n = mParts::CountClampsByType(FormTicked(names::mnuOperable));
     auto row = [](const std::string& role, int count) {
         if (count > 0 && !role.empty()) AddPart(PartCode(role), count, count);
     };
@@ -333,7 +332,7 @@ bool IsPlainHandle() {
 }
 
 int DefaultPullRise() {
-    const double height = Entry(names::txtDrHeight);
+    const double height = EntryNumber(names::txtDrHeight);
     const int r = height >= 65 ? 35 : SharedControls::RoundUpEven(height / 2);
     const float span = Unit().cpSpan;
     return span <= 8 ? r - 3 : static_cast<int>(r - span / 2);
@@ -419,7 +418,7 @@ void AddUnitParts() {
     if (u.AtTop == 6) AddSleeveOverClamps();
     AddTowelBarsAndHooks();
     if (u.Threshold) {
-        const mParts::ThresholdRuns t = mParts::ComputeThresholdLengths(Entry(names::txtDoorWidth));
+        const mParts::ThresholdRuns t = mParts::ComputeThresholdLengths(EntryNumber(names::txtDoorWidth));
         AddPart(PartCode("Threshold"), t.Total / 98, 1, t.Cuts);
     }
     if (u.AtTop == 5 && HasPanels()) AddHeader();
