@@ -12,9 +12,11 @@
 #include "main/forms/hinged/fixed_panels/fixed_panel_forms.h"
 #include "main/forms/hinged/gable/gable_form.h"
 #include "main/forms/hinged/inline_return/inline_return_forms.h"
+#include "main/forms/hinged/inlines_returns/inlines_returns_forms.h"
 #include "main/forms/hinged/many_inline/many_inline_forms.h"
 #include "main/forms/hinged/testing/hinged_scenario.h"
 #include "main/forms/hinged/two_inline/two_inline_forms.h"
+#include "main/forms/hinged/two_inline_return/two_inline_return_forms.h"
 #include "main/forms/hinged/two_returns/two_returns_forms.h"
 #include "main/forms/names.h"
 #include "main/library/dimensions.h"
@@ -31,8 +33,10 @@ void RegisterHingedFamilies(forms::FormRegistry& r) {
     RegisterFixedPanelForms(r);
     RegisterGableForms(r);
     RegisterInlineReturnForms(r);
+    RegisterInlinesReturnsForms(r);
     RegisterManyInlineForms(r);
     RegisterTwoInlineForms(r);
+    RegisterTwoInlineReturnForms(r);
     RegisterTwoReturnsForms(r);
 }
 
