@@ -54,10 +54,13 @@ Fhd133f::Fhd133f()
                           .No116 = true,
                           .levels = {{"lblLev1", "Seat Slope"}, {"lblLev2", "Seat Slope"}},
                           .plumbs = {{"lblPlm1"}, {"lblPlm2"}, {"lblPlm3"}, {"lblPlm4"}},
-                          .opening = FrameRow::Opening::None,
+                          .opening = FrameRow::Opening::NoHandler,
                           .NotchCount = 2}) {
     // Butt glazing is not offered on this layout: the box sets nothing.
     options.ckButtGlz.Click = [] {};
+    // No total opening either; shared code still finds its labels.
+    frame.opening->lblOpen.SetVisible(false);
+    frame.opening->OPEN1.SetVisible(false);
 }
 
 Fhd133f::Side Fhd133f::Left() const {
