@@ -11,6 +11,7 @@
 #include "main/forms/hinged/hinged_form.h"
 #include "main/forms/hinged/inline_return/inline_return_forms.h"
 #include "main/forms/hinged/many_inline/many_inline_forms.h"
+#include "main/forms/hinged/square_panels/square_panel_forms.h"
 #include "main/forms/hinged/two_inline/two_inline_forms.h"
 #include "main/forms/hinged/two_returns/two_returns_forms.h"
 #include "main/forms/product_form.h"
@@ -60,6 +61,7 @@ forms::FormRegistry MakeRegistry() {
     RegisterGableForms(r);
     RegisterManyInlineForms(r);
     RegisterTwoReturnsForms(r);
+    RegisterSquarePanelForms(r);
     RegisterTwoInlineForms(r);
     RegisterBypassForms(r);
     return r;
@@ -108,6 +110,7 @@ void InstallProgramSteps() {
     hinged.MakeDoorGlassPiece = LmoDoorPrint::MakeDoorGlassPiece;
     hinged.AskStockLevelReturnKit = SharedControls::AskStockPanelKit042;
     hinged.AskStockReturnButtressKit = SharedControls::AskStockPanelKit037;
+    hinged.AskStockPanelKitReturns = SharedControls::AskStockPanelKit217;
 }
 
 forms::FormRegistry& Forms() {

@@ -13,6 +13,7 @@
 #include "main/forms/hinged/gable/gable_form.h"
 #include "main/forms/hinged/inline_return/inline_return_forms.h"
 #include "main/forms/hinged/many_inline/many_inline_forms.h"
+#include "main/forms/hinged/square_panels/square_panel_forms.h"
 #include "main/forms/hinged/testing/hinged_scenario.h"
 #include "main/forms/hinged/two_inline/two_inline_forms.h"
 #include "main/forms/hinged/two_returns/two_returns_forms.h"
@@ -34,6 +35,7 @@ void RegisterHingedFamilies(forms::FormRegistry& r) {
     RegisterManyInlineForms(r);
     RegisterTwoInlineForms(r);
     RegisterTwoReturnsForms(r);
+    RegisterSquarePanelForms(r);
 }
 
 // "optThold(6)" as the frame reads it.
