@@ -33,6 +33,11 @@ double PartMaxLength(const std::string& part);
 // the table lacks or a cell that is no number.
 std::optional<double> PartPrice(const std::string& part);
 
+// True for a user who is not in-house once today is past the date up to
+// which the loaded Control table's prices hold: every price reads 0 then.
+// Without a loaded Control table nothing is withheld.
+bool PricesWithheld();
+
 // A whole table into `target` ("Select * from" the table, checked against the
 // database's own tables); an empty table leaves `target` as it was. Errors
 // of the database reach the caller.

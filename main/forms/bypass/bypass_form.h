@@ -70,6 +70,15 @@ inline constexpr const char* kTaperedJambs = "@tjambs";
 inline constexpr const char* kStockDoor = "@stockdoor";
 inline constexpr const char* kReturnBar = "@returnbar";
 
+// The handle list of the lines that offer handles: its caption, TBoptions
+// with the towel-bar sizes, and mKnob.
+struct HandleList {
+    explicit HandleList(ProductForm& form);
+    forms::Label& lblTBoptions;
+    blocks::BypassTowelBars towelBars;
+    forms::ComboBox& mKnob;
+};
+
 // One panel glass of the cut sheet: slot `glass` (PG<n>W/H), the counts'
 // width and rise, its side and conditions, drawn when `drawn`.
 struct PanelGlass {
@@ -83,6 +92,9 @@ struct PanelGlass {
     int edge = 0;
     std::string towelBar = {};
 };
+
+class BypassForm;
+std::optional<HandleList> HandlesOf(BypassForm& form);
 
 class BypassForm : public ProductForm {
   public:
@@ -98,6 +110,8 @@ class BypassForm : public ProductForm {
     void lblOpen_Click() override;
     void StockTest() override;
     void Form_MouseMove(int button, int shift, double x, double y) override;
+    // The special-height answer goes with the form: the next unit is asked.
+    void Form_Unload(bool& cancel) override;
 
     const BypassLine& line;
     const std::string layout;  // "010" .. "070"
@@ -133,8 +147,9 @@ class BypassForm : public ProductForm {
     virtual void LastFindings() {}
     // Glass-cost totals beyond the door's and the panels' areas.
     virtual void MoreGlassTotals() {}
-    // The handle line ends the notes' line (else it runs on).
-    virtual bool HandleLineBreaks() const { return true; }
+    // The handle line ends the notes' line (else it runs on, and an empty
+    // line closes the notes).
+    virtual bool HandleLineBreaks() const;
 
     // --- helpers for the layouts -------------------------------------------------
     // Panel glass n: sized or "0".
@@ -166,9 +181,12 @@ class BypassForm : public ProductForm {
     bool Framed() const { return line.buildDoor != nullptr; }
     // The framed door alone ordered as one replacement panel.
     bool OnePanel() const { return Framed() && Ticked(names::ckOnePanel); }
+    // The panels stand on a buttress (030, 050, 060, 070).
+    bool OnButtress() const;
 
   private:
     void WireDoorUnit();
+    void WireHandles();
     void DoorGlass();
     void ShowWallOutages();
     void StoreOutage(forms::ComboBox& list, std::string UnitState::*field);
@@ -196,9 +214,7 @@ class BypassForm : public ProductForm {
     forms::Frame& fraQty;
     blocks::QuantityBox quantity{*this, &fraQty};
     blocks::TjambOptions tjambs{*this};
-    forms::Label& lblTBoptions = CaptionLabel(*this, "lblTBoptions", "Handle / Towel Bar");
-    blocks::BypassTowelBars towelBars{*this};
-    forms::ComboBox& mKnob;
+    std::optional<HandleList> handles = HandlesOf(*this);
     blocks::CoatingBox coating{*this};
     forms::Label& lblmsg;
     // The framed lines' stile adjustment (none on the others).

@@ -40,9 +40,10 @@ class OneReturn : public BypassForm {
                 ckStepover =
                     &blocks::Check(*this, names::ckStepover, "Leave out metal stepover", &fraPanel);
         } else {
-            lblTB1.emplace(*this, 1,
-                           line.cornerPostChoice ? "Add Return Towel Bar" : "Add Towel Bar",
-                           &fraPanel);
+            lblTB1.emplace(
+                *this, 1,
+                line.cornerPostChoice || Framed() ? "Add Return Towel Bar" : "Add Towel Bar",
+                &fraPanel);
         }
         if (line.cornerPostChoice) {
             fraPost = &Add<forms::Frame>("Frame9", {.caption = "Post"});
@@ -99,19 +100,20 @@ class OneReturn : public BypassForm {
     }
     void NotesBeforeHandle() override {
         if (line.cornerPostChoice) SC::AddCutSheetText(Unit().PostAngle + " Post-   ", false);
-        if (Framed() && StepoverLeftOut())
+        if (line.stepoverNoteFirst && StepoverLeftOut())
             SC::AddCutSheetText(" Leave out metal stepover- ", false);
     }
-    bool HandleLineBreaks() const override { return !(buttress_ && line.snapJambs); }
+    bool HandleLineBreaks() const override {
+        return line.handleOptions ? !(buttress_ && line.snapJambs) : BypassForm::HandleLineBreaks();
+    }
     void NotesAfterHandle() override {
         const UnitState& u = Unit();
         if (buttress_) ValueNote(" Return Sloped:", u.Slope1);
         ValueNote(" Wall Out:", u.Plumb1);
         if (!buttress_ && u.TowelBar1 > 0) SC::AddCutSheetLine(TextOf(names::lblTB1));
-        if (!Framed() && StepoverLeftOut())
+        if (!line.stepoverNoteFirst && StepoverLeftOut())
             SC::AddCutSheetText(" Leave out metal stepover- ", false);
         OutageNotes();
-        if (buttress_ && line.snapJambs) SC::AddCutSheetLine("");
     }
     std::string LayoutKey() const override {
         return "B" + layout + (Unit().PanelSide == "Left" ? "L" : "R") +
@@ -170,8 +172,7 @@ class OneReturn : public BypassForm {
             {"WALL JAMB", 1, {.k = rw, .height = 1, .rise1 = r}},
             {"T-HOLD", 1, {.k = -1.25, .return1 = 1}},
             {"WALL JAMB", 1, {.k = rw, .height = 1, .rise1 = r, .level1 = -1}}};
-        // The framed return starts from its threshold.
-        if (Framed()) MoveToFront(ret, "T-HOLD");
+        if (line.returnTholdFirst) MoveToFront(ret, "T-HOLD");
         return DoorThenPanels(door, ret);
     }
     std::vector<Row> HeavyRows() const {

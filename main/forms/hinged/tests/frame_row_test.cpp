@@ -76,7 +76,11 @@ TEST(FrameRow, EveryControlARowNamesIsOnItsForm) {
             ExpectNamed<forms::Label>(*form, names::PanelGlassWidth(t.glass), "towel-bar glass");
         }
         for (const auto* list : {&row.boxes, &row.rises}) {
-            for (std::string_view box : *list) ExpectNamed<forms::TextBox>(*form, box, "entry");
+            for (const FrameRow::Box& box : *list) {
+                ExpectNamed<forms::TextBox>(*form, box.name, "entry");
+                if (box.glass > 0)
+                    ExpectNamed<forms::Label>(*form, names::PanelGlassWidth(box.glass), "glass");
+            }
         }
         if (form->Find(names::lblOpen) && row.opening == FrameRow::Opening::One)
             ExpectNamed<forms::TextBox>(*form, row.openingBoxes.at(0), "opening");
