@@ -10,6 +10,7 @@
 #include "main/forms/hinged/gable/gable_form.h"
 #include "main/forms/hinged/hinged_form.h"
 #include "main/forms/hinged/inline_return/inline_return_forms.h"
+#include "main/forms/hinged/inlines_returns/inlines_returns_forms.h"
 #include "main/forms/hinged/many_inline/many_inline_forms.h"
 #include "main/forms/hinged/square_panels/square_panel_forms.h"
 #include "main/forms/hinged/two_inline/two_inline_forms.h"
@@ -63,6 +64,7 @@ forms::FormRegistry MakeRegistry() {
     RegisterTwoReturnsForms(r);
     RegisterSquarePanelForms(r);
     RegisterTwoInlineForms(r);
+    RegisterInlinesReturnsForms(r);
     RegisterBypassForms(r);
     return r;
 }

@@ -12,6 +12,7 @@
 #include "main/forms/hinged/fixed_panels/fixed_panel_forms.h"
 #include "main/forms/hinged/gable/gable_form.h"
 #include "main/forms/hinged/inline_return/inline_return_forms.h"
+#include "main/forms/hinged/inlines_returns/inlines_returns_forms.h"
 #include "main/forms/hinged/many_inline/many_inline_forms.h"
 #include "main/forms/hinged/square_panels/square_panel_forms.h"
 #include "main/forms/hinged/testing/hinged_scenario.h"
@@ -32,6 +33,7 @@ void RegisterHingedFamilies(forms::FormRegistry& r) {
     RegisterFixedPanelForms(r);
     RegisterGableForms(r);
     RegisterInlineReturnForms(r);
+    RegisterInlinesReturnsForms(r);
     RegisterManyInlineForms(r);
     RegisterTwoInlineForms(r);
     RegisterTwoReturnsForms(r);
