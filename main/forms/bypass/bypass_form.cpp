@@ -318,7 +318,7 @@ void BypassForm::Display() {
     UnitState& u = Unit();
     SC::ResetErrorBoxes();
     line.displayStock();
-    u.Opening = u.DoorWidth + u.Inline1 + u.Inline2;
+    u.Opening = TotalOpening();
     if (auto* open = Find<Label>(names::OPEN1)) open->SetCaption(SC::FormatDimension(u.Opening));
     HTL.SetCaption(SC::FormatDimension(u.UnitHeight));
     if (line.thicknessCaption) SetCaption(doorGlass.DrBead.Text() + "\" " + Tag());
@@ -492,6 +492,11 @@ bool BypassForm::HandleLineBreaks() const {
     return line.handleOptions || !(OnButtress() && line.breakAfterButtressNotes);
 }
 
+double BypassForm::TotalOpening() const {
+    const UnitState& u = Unit();
+    return u.DoorWidth + u.Inline1 + u.Inline2;
+}
+
 bool BypassForm::OnButtress() const {
     return layout == "030" || layout == "050" || layout == "060" || layout == "070";
 }
@@ -508,8 +513,8 @@ void BypassForm::HandleLine() {
         SC::AddCutSheetText(text, false);
 }
 
-void BypassForm::ValueNote(const char* text, double value) {
-    if (value != 0) SC::AddCutSheetText(text + SC::FormatDimension(value), false);
+void BypassForm::ValueNote(std::string_view text, double value) {
+    if (value != 0) SC::AddCutSheetText(std::string(text) + SC::FormatDimension(value), false);
 }
 
 void BypassForm::OutageNotes() {

@@ -127,6 +127,8 @@ class BypassForm : public ProductForm {
     virtual void SizePanels() {}
     // The panel checks between the unit check and the panel glass check.
     virtual void PanelFindings() {}
+    // DoorWidth and the inline widths beside the door.
+    virtual double TotalOpening() const;
     // The extra percentage of the layout (XP); none by default.
     virtual std::optional<double> ExtraPercent() const { return std::nullopt; }
     // The plan's panels after the two doors.
@@ -163,7 +165,7 @@ class BypassForm : public ProductForm {
     // with the "0" variant where `finished`.
     void HardwarePart(const char* role, bool finished, int count = 0);
     // " Wall Out:" style notes: text and the value as a dimension, when not 0.
-    static void ValueNote(const char* text, double value);
+    static void ValueNote(std::string_view text, double value);
     // " L Wall Out:" and " R Wall Out:" with the outages that are not "0".
     static void OutageNotes();
     std::string TextOf(std::string_view control) const;
@@ -240,13 +242,16 @@ struct BypassResults {
     blocks::UnitResults results;
 };
 
-// Registers the layout's form of every line as "<prefix><digits>f".
+// Registers the layout's form of a line as "<prefix><digits>f", or that
+// of every line.
+template <class Layout>
+void RegisterLayout(forms::FormRegistry& registry, const BypassLine& l, const char* digits) {
+    registry.Add(std::string(l.prefix) + digits + "f",
+                 [&l, digits] { return std::unique_ptr<forms::Form>(new Layout(l, digits)); });
+}
 template <class Layout>
 void RegisterLayout(forms::FormRegistry& registry, const char* digits) {
-    for (const BypassLine* l : Lines()) {
-        registry.Add(std::string(l->prefix) + digits + "f",
-                     [l, digits] { return std::unique_ptr<forms::Form>(new Layout(*l, digits)); });
-    }
+    for (const BypassLine* l : Lines()) RegisterLayout<Layout>(registry, *l, digits);
 }
 
 }  // namespace hubara::bypass

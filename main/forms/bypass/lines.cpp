@@ -267,15 +267,70 @@ const BypassLine kOxb{
     .qtAndEdgeAdders = false,
 };
 
+// The Halvern framed door: a T-bar on each door (handle style 2), no
+// handle list, its own glass and frame deductions; the one line with the
+// level return and buttress inline (layout 090).
+const BypassLine kHvb{
+    .prefix = "Hvb",
+    .caption = "Halvern Bypass",
+    .init = SC::InitHvbForm,
+    .convertHeight = HeightConvert::ConvertHvbHeight,
+    .stockCheck = StockSizes::CheckHvbStock,
+    .displayStock = [] { SC::CheckStockSize("Hvb", 0, 0); },
+    .doorGlass = SC::ComputeHvbGlassSizes,
+    .price = {[] { BypassPrice::DoorOnly(1); }, [] { BypassPrice::WithInline(24); },
+              [] { BypassPrice::WithReturn(25); }},
+    .formPricesDoorAlone = false,
+    .contractPrice = true,
+    .holeAdder = false,
+    .doorHoles = [] { return 0; },
+    .holesOnlyWithDoorGlass = false,
+    .handleParts = [] { FramedTBar("Hvb", 4.3125); },
+    .hardware = Hardware::AddHvbHardware,
+    .plan = SC::BuildBypassPlan,
+    .stockDoorKeepsGlass = false,
+    .beadSwitchesHeight = false,
+    .handleStyles = {},
+    .handleLineWithLength = {-1, -1, -1},
+    .knobOnlyForOneKnob = true,
+    .finderSetsTowelBar = false,
+    .cornerPostChoice = false,
+    .notice = "",
+    .thicknessCaption = false,
+    .inlineGlass = 2,
+    .headerAllowance = 2,
+    .snapJambs = true,
+    .levelPanelWallNote = " Wall Out:",
+    .sillDeduction = -1.8125,
+    .jambDeduction = 1.9375,
+    .doorHeaderAllowance = 2,
+    .headerPlumb = 0,
+    .towelBarForWidth = [] {},
+    .wallOutages = false,
+    .buildDoor = BypasPrint::HvbBuildDoor,
+    .stileAdjustment = 0.625,
+    .handleOptions = false,
+    .handleRowsAfterSill = true,
+    .inlineGlassHeight = 2.375,
+    .tholdDeduction = 0.75,
+    .tholdBetweenSnapJambs = true,
+    .cornerJambOnSlope = true,
+    .qtAndEdgeAdders = false,
+    .doorAloneMullionLast = true,
+    .stepoverJamb = true,
+    .seatSlopeNotes = {" Left Seat Sloped:", " Right Seat Sloped:"},
+};
+
 }  // namespace
 
 const BypassLine& Lmb() { return kLmb; }
 const BypassLine& Tvb() { return kTvb; }
 const BypassLine& Lqb() { return kLqb; }
 const BypassLine& Oxb() { return kOxb; }
+const BypassLine& Hvb() { return kHvb; }
 
 const std::vector<const BypassLine*>& Lines() {
-    static const std::vector<const BypassLine*> lines{&kLmb, &kTvb, &kLqb, &kOxb};
+    static const std::vector<const BypassLine*> lines{&kLmb, &kTvb, &kLqb, &kOxb, &kHvb};
     return lines;
 }
 

@@ -108,6 +108,14 @@ struct BypassLine {
     bool cornerJambOnSlope = false;
     // The list price adds the Qt and Ed/Mt addenda.
     bool qtAndEdgeAdders = true;
+    // The door alone lists the mullion parts after its frame (and none for
+    // a replacement panel), else before it.
+    bool doorAloneMullionLast = false;
+    // The buttress return's metal stepover is one wall jamb on the
+    // buttress beside two door wall jambs (else two panel jambs beside one).
+    bool stepoverJamb = false;
+    // The seat-slope notes of the two-inline layout, left and right.
+    std::array<std::string_view, 2> seatSlopeNotes = {" L Seat Sloped:", " R Seat Sloped:"};
 };
 
 const std::vector<const BypassLine*>& Lines();
@@ -115,5 +123,6 @@ const BypassLine& Lmb();
 const BypassLine& Tvb();
 const BypassLine& Lqb();
 const BypassLine& Oxb();
+const BypassLine& Hvb();
 
 }  // namespace hubara::bypass

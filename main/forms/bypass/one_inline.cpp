@@ -64,8 +64,7 @@ class OneInline : public BypassForm {
     void NotesAfterHandle() override {
         const UnitState& u = Unit();
         if (buttress_) ValueNote(" Seat Sloped:", u.Slope1);
-        const std::string wall(buttress_ ? " Wall Out:" : line.levelPanelWallNote);
-        ValueNote(wall.c_str(), u.Plumb1);
+        ValueNote(buttress_ ? " Wall Out:" : line.levelPanelWallNote, u.Plumb1);
         OutageNotes();
     }
     std::string LayoutKey() const override {

@@ -70,8 +70,8 @@ class TwoInlines : public BypassForm {
     }
     void NotesAfterHandle() override {
         const UnitState& u = Unit();
-        ValueNote(" L Seat Sloped:", u.Slope1);
-        ValueNote(" R Seat Sloped:", u.Slope2);
+        ValueNote(line.seatSlopeNotes[0], u.Slope1);
+        ValueNote(line.seatSlopeNotes[1], u.Slope2);
         ValueNote(" L Wall Out:", u.Plumb1);
         ValueNote(" R Wall Out:", u.Plumb2);
     }

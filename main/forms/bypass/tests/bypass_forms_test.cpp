@@ -490,5 +490,84 @@ TEST_F(BypassForms, SpecialHeightAnswerGoesWithTheForm) {
               3);
 }
 
+// The Halvern line: a T-bar on each door, no handle list, its own glass
+// and frame deductions, and the level return with a buttress inline (090).
+TEST_F(BypassForms, HvbLayoutNumbers) {
+    const char* const unit =
+        "type cmbUnitHeight 70\npick cmbColors Silver\npick DrGlass1 Clear\n"
+        "focus PnGlass1\npick PnGlass1 Clear\n";
+    ExpectNumbers(
+        {
+            {"open Hvb010f\ntype txtDoorWidth 60\ntype cmbUnitHeight 70\npick cmbColors Silver\n"
+             "pick DrGlass1 Clear\nprint DGW\nprint DGH\n",
+             {"DGW=29\n", "DGH=65 1/2\n"},
+             {{"HEADER", "62"},
+              {"SILL", "61 13/16"},
+              {"WALL JAMB", "68 1/16"},
+              {"T-BAR", "24 11/16"},
+              {"RAILS", "30 11/16"},
+              {"STILES", "67 3/16"}},
+             "[B010]"},
+            {"open Hvb060f\ntype txtDoorWidth 48\ntype txtInline 20\ntype txtReturn1 30\n"
+             "type txtRise 10\n" +
+                 std::string(unit) +
+                 "print PG1W\nprint PG1H\nprint PG2H\nclick Price\nprint frame\n",
+             {"PG1W=17 3/8\n", "PG1H=57 5/8\n", "PG2H=58 11/16\n", "XP  0.2\\n"},
+             {{"HEADER", "70"},
+              {"T-HOLD", "18 5/8"},
+              {"CORNER POST", "60 1/16"},
+              {"WALL JAMB", "58 3/4"}},
+             "[B060L]"},
+            {"open Hvb060f\ntype txtDoorWidth 48\ntype txtInline 20\ntype txtReturn1 30\n"
+             "type txtRise 10\ntype txtRise2 2\n" +
+                 std::string(unit) + "print PG1W\n",
+             {"PG1W=18\n"},
+             {{"CORNER POST", "58 1/16"}},
+             "[B080L]"},
+            {"open Hvb090f\ntype txtDoorWidth 48\ntype txtReturn1 30\ntype txtInline 20\n"
+             "type txtRise 10\n" +
+                 std::string(unit) +
+                 "click optPnlRight\nprint OPEN1\nprint PG2W\nprint PG2H\n"
+                 "click Price\nprint frame\n",
+             {"OPEN1=48\n", "PG2W=18 7/8\n", "PG2H=58 15/16\n", "XP  0.2\\n"},
+             {{"HEADER", "55"},
+              {"SNAP POST", "59 3/8"},
+              {"T-HOLD", "19 1/8"},
+              {"WALL JAMB", "59 3/8"}},
+             "[B090R]"},
+        },
+        {"     BUILD DOOR"});
+}
+
+// What the Halvern forms must not do: take an unchecked inline rise on
+// 090, leave the second rise of 060 unchecked, write the plumb notes of 070
+// without their side, keep a return towel bar the glass has outgrown.
+TEST_F(BypassForms, HvbRefusesWhatIsWrong) {
+    const char* const unit = "type cmbUnitHeight 70\npick cmbColors Silver\npick DrGlass1 Clear\n";
+    std::string out = Out(std::string("open Hvb090f\ntype txtDoorWidth 48\ntype txtReturn1 30\n"
+                                      "type txtInline 20\n") +
+                          unit + "print PG2H\nprint txtError\n");
+    EXPECT_TRUE(Has(out, "PG2H=0\n")) << out;
+    EXPECT_TRUE(Has(out, "! Rise dimension not accepted")) << out;
+
+    out = Out(std::string("open Hvb060f\ntype txtDoorWidth 48\ntype txtInline 20\n"
+                          "type txtReturn1 30\ntype txtRise 10\ntype txtRise2 0.125\n") +
+              unit + "print txtError\n");
+    EXPECT_TRUE(Has(out, "! Rise dimension not accepted")) << out;
+
+    cutSheet.clear();
+    pickedPlumb = 0.25;
+    Out(std::string("open Hvb070f\ntype txtDoorWidth 48\ntype txtInline 20\ntype txtRise 10\n"
+                    "type txtInline2 16\ntype txtRise2 8\n") +
+        unit + "focus PnGlass1\npick PnGlass1 Clear\nclick lblPlm1\nclick lblPlm2\n" + kPrint);
+    EXPECT_TRUE(Has(cutSheet, " L Wall Out:1/4 R Wall Out:1/4")) << cutSheet;
+
+    pickedTowelBar = 24;
+    out = Out(std::string("open Hvb040f\ntype txtDoorWidth 48\ntype txtReturn1 30\n") + unit +
+              "click lblTB1\nprint lblTB1\ntype txtReturn1 25\n");
+    EXPECT_TRUE(Has(out, "lblTB1=24\" Return Towel Bar\n")) << out;
+    EXPECT_EQ(Unit().TowelBar1, 0);
+}
+
 }  // namespace
 }  // namespace hubara::testing
