@@ -17,6 +17,7 @@
 #include "main/forms/hinged/square_panels/square_panel_forms.h"
 #include "main/forms/hinged/testing/hinged_scenario.h"
 #include "main/forms/hinged/two_inline/two_inline_forms.h"
+#include "main/forms/hinged/two_inline_return/two_inline_return_forms.h"
 #include "main/forms/hinged/two_returns/two_returns_forms.h"
 #include "main/forms/names.h"
 #include "main/library/dimensions.h"
@@ -36,6 +37,7 @@ void RegisterHingedFamilies(forms::FormRegistry& r) {
     RegisterInlinesReturnsForms(r);
     RegisterManyInlineForms(r);
     RegisterTwoInlineForms(r);
+    RegisterTwoInlineReturnForms(r);
     RegisterTwoReturnsForms(r);
     RegisterSquarePanelForms(r);
 }
