@@ -4,6 +4,7 @@
 #include "main/forms/hinged/notched_lite.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/dimensions.h"
+#include "main/library/glass_lines.h"
 #include "main/library/glass_sizes.h"
 #include "main/library/hardware_lines.h"
 #include "main/library/part_codes.h"
