@@ -14,6 +14,7 @@
 #include "main/forms/hinged/inlines_returns/inlines_returns_forms.h"
 #include "main/forms/hinged/many_inline/many_inline_forms.h"
 #include "main/forms/hinged/two_inline/two_inline_forms.h"
+#include "main/forms/hinged/two_inline_return/two_inline_return_forms.h"
 #include "main/forms/hinged/two_returns/two_returns_forms.h"
 #include "main/forms/product_form.h"
 #include "main/library/cut_sheet_documents.h"
@@ -63,6 +64,7 @@ forms::FormRegistry MakeRegistry() {
     RegisterManyInlineForms(r);
     RegisterTwoReturnsForms(r);
     RegisterTwoInlineForms(r);
+    RegisterTwoInlineReturnForms(r);
     RegisterInlinesReturnsForms(r);
     RegisterBypassForms(r);
     RegisterFramedDoorForms(r);
