@@ -34,22 +34,23 @@ class Fhd051f : public InlinesReturnsForm {
 };
 
 Fhd051f::Fhd051f()
-    : InlinesReturnsForm("Fhd051f", "Lumora Hinge Fhd051",
-                         {.boxes = {{"txtInline", 1, "Inline"},
-                                    {"txtInline2", 2, "Inline "},
-                                    {"txtReturn1", 3, "1st Return"},
-                                    {"txtReturn2", 4, "2nd Return"}},
-                          .rises = {{"txtRise", 0, "Buttress"}, {"txtRise2", 0, "Buttress"}},
-                          .locationCaption = "Return Location",
-                          .posts = {"135", "ADJ"},
-                          .loadDefaults = {"optRtnLeft", "optHngLeft"},
-                          .No116 = true,
-                          .levels = {{"lblLev1", "Seat Slope"},
-                                     {"lblLev2", "Seat Slope"},
-                                     {"lblLev3", "Return Slope"},
-                                     {"lblLev4", "Return Slope"}},
-                          .plumbs = {{"lblPlm1"}, {"lblPlm2"}},
-                          .opening = FrameRow::Opening::NoHandler}) {
+    : InlinesReturnsForm(
+          "Fhd051f", "Lumora Hinge Fhd051",
+          {.boxes = {{"txtInline", 1, "Inline"},
+                     {"txtInline2", 2, "Return Side Inline"},
+                     {"txtReturn1", 3, "1st Return"},
+                     {"txtReturn2", 4, "2nd Return"}},
+           .rises = {{"txtRise", 0, "Inline Buttress"}, {"txtRise2", 0, "Return Side Buttress"}},
+           .locationCaption = "Return Location",
+           .posts = {"135", "ADJ"},
+           .loadDefaults = {"optRtnLeft", "optHngLeft"},
+           .No116 = true,
+           .levels = {{"lblLev1", "Seat Slope"},
+                      {"lblLev2", "Seat Slope"},
+                      {"lblLev3", "Return Slope"},
+                      {"lblLev4", "Return Slope"}},
+           .plumbs = {{"lblPlm1"}, {"lblPlm2"}},
+           .opening = FrameRow::Opening::NoHandler}) {
     WireButtGlazing(options.ckButtGlz);
 }
 

@@ -43,19 +43,20 @@ class Fhd133f : public InlinesReturnsForm {
 };
 
 Fhd133f::Fhd133f()
-    : InlinesReturnsForm("Fhd133f", "Lumora Hinge Fhd133",
-                         {.boxes = {{"txtInline", 1, "Inline"},
-                                    {"txtReturn1", 2, "Return"},
-                                    {"txtReturn2", 3, "Return"},
-                                    {"txtInline2", 4, "Inline "}},
-                          .rises = {{"txtRise", 0, "Buttress"}, {"txtRise2", 0, "Buttress"}},
-                          .posts = {"135", "ADJ"},
-                          .loadDefaults = {"optHngLeft"},
-                          .No116 = true,
-                          .levels = {{"lblLev1", "Seat Slope"}, {"lblLev2", "Seat Slope"}},
-                          .plumbs = {{"lblPlm1"}, {"lblPlm2"}, {"lblPlm3"}, {"lblPlm4"}},
-                          .opening = FrameRow::Opening::NoHandler,
-                          .NotchCount = 2}) {
+    : InlinesReturnsForm(
+          "Fhd133f", "Lumora Hinge Fhd133",
+          {.boxes = {{"txtInline", 1, "Left Inline"},
+                     {"txtReturn1", 2, "Left Return"},
+                     {"txtReturn2", 3, "Right Return"},
+                     {"txtInline2", 4, "Right Inline"}},
+           .rises = {{"txtRise", 0, "Left Buttress"}, {"txtRise2", 0, "Right Buttress"}},
+           .posts = {"135", "ADJ"},
+           .loadDefaults = {"optHngLeft"},
+           .No116 = true,
+           .levels = {{"lblLev1", "Seat Slope"}, {"lblLev2", "Seat Slope"}},
+           .plumbs = {{"lblPlm1"}, {"lblPlm2"}, {"lblPlm3"}, {"lblPlm4"}},
+           .opening = FrameRow::Opening::NoHandler,
+           .NotchCount = 2}) {
     // Butt glazing is not offered on this layout: the box sets nothing.
     options.ckButtGlz.Click = [] {};
     // No total opening either; shared code still finds its labels.

@@ -41,8 +41,8 @@ class Fhd135f : public InlinesReturnsForm {
 Fhd135f::Fhd135f()
     : InlinesReturnsForm("Fhd135f", "Lumora Hinge Fhd135",
                          {.boxes = {{"txtInline", 1, "Lev Inline"},
-                                    {"txtReturn1", 2, "Lev Return"},
-                                    {"txtReturn2", 3, "Lev Return"},
+                                    {"txtReturn1", 2, "1st Lev Return"},
+                                    {"txtReturn2", 3, "2nd Lev Return"},
                                     {"txtInline2", 4, "Buttress Inline"}},
                           .rises = {{"txtRise", 0, "Buttress"}},
                           .doorLocations = {"Left", "Right"},
