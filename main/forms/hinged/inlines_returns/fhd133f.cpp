@@ -1,7 +1,6 @@
 // Fhd133f: the door between two level returns, each followed in line by
 // an inline on a buttress; each return and its inline may be one notched
 // glass.
-#include "main/forms/hinged/frame_controls.h"
 #include "main/forms/hinged/inlines_returns/inlines_returns_forms.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/plan_builders.h"
@@ -14,10 +13,6 @@ class Fhd133f : public InlinesReturnsForm {
   public:
     Fhd133f();
     std::string LayoutKey() const override;
-
-    FrameControls frame{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
 
   protected:
     void SizePanels() override;

@@ -34,7 +34,10 @@ void InlinesReturnsForm::ReturnGlass(int n, bool present, double width, double h
     SetPanelGlass(n, present, width - 0.9375 + grown, height, butt);
 }
 
-void InlinesReturnsForm::WireButtGlazing(forms::CheckBox& box) {
+// Butt glazing takes the 1/4 panel bead with the heavier door glasses.
+InlinesReturnsForm::InlinesReturnsForm(std::string name, std::string caption, FrameRow row)
+    : HingedForm(std::move(name), std::move(caption), std::move(row)) {
+    forms::CheckBox& box = options.ckButtGlz;
     box.Click = [this, &box] {
         Unit().ButtGlazed = box.Value() == forms::vbChecked;
         auto* door = Find<ComboBox>(names::DrGlass1);
