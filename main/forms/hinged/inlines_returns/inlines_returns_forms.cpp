@@ -34,17 +34,9 @@ void InlinesReturnsForm::ReturnGlass(int n, bool present, double width, double h
     SetPanelGlass(n, present, width - 0.9375 + grown, height, butt);
 }
 
-// Butt glazing takes the 1/4 panel bead with the heavier door glasses.
 InlinesReturnsForm::InlinesReturnsForm(std::string name, std::string caption, FrameRow row)
     : HingedForm(std::move(name), std::move(caption), std::move(row)) {
-    forms::CheckBox& box = options.ckButtGlz;
-    box.Click = [this, &box] {
-        Unit().ButtGlazed = box.Value() == forms::vbChecked;
-        auto* door = Find<ComboBox>(names::DrGlass1);
-        auto* bead = Find<ComboBox>(names::PnBead);
-        if (door && bead && door->ListIndex() > 5) bead->SetText("1/4");
-        Display();
-    };
+    WireButtGlazing(options.ckButtGlz);
 }
 
 void InlinesReturnsForm::EnableFace(std::string_view picker, bool enabled,
