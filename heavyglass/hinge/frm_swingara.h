@@ -120,6 +120,7 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     forms::Menu& mnuSave = AddMenu("mnuSave", "&Save changes to this quote", &mnuFile);
     forms::Menu& mnuNew = AddMenu("mnuNew", "&Stop maintaining this quote", &mnuFile);
     forms::Menu& mnuOptions = AddMenu("mnuOptions", "&Options");
+    forms::Menu& mnuHeader = AddMenu("mnuHeader", "&Header");
     forms::Menu& mnuXHardware = AddMenu("mnuXHardware", "Extra Hardware");
     forms::Menu& mnuClamp = AddMenu("mnuClamp", "PanelOptions");
     forms::Menu& mnuOffsetClamps = AddMenu("mnuOffsetClamps", "Use Offset Clamps", &mnuClamp);

@@ -1,9 +1,11 @@
 // The dialogs frmSwingara opens modally: panel entry for a slot, the
-// options of the unit, the towel bars and robe hooks of its panels.
+// options of the unit, the towel bars and robe hooks of its panels, the
+// order header.
 #include "heavyglass/common/dialogs/options.h"
 #include "heavyglass/common/dialogs/panel_entry.h"
 #include "heavyglass/common/dialogs/robe_hooks.h"
 #include "heavyglass/common/dialogs/towel_bars.h"
+#include "heavyglass/common/state/customer_settings.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
 #include "heavyglass/hinge/mod_swingara.h"
@@ -14,6 +16,10 @@ using SharedVariables::Unit;
 
 void frmSwingara::WireDialogs() {
     mnuOptions.Click = [this] { mnuOptions_Click(); };
+    mnuHeader.Click = [this] {
+        ConfirmOptions();
+        SharedControls::EditOrderHeader();
+    };
     mnuAddTbar.Click = [] {
         frmTbars dialog;
         dialog.Show(forms::vbModal);
