@@ -121,6 +121,7 @@ void frmSwingara::WireHandlers() {
     WireSlots();
     WireEdges();
     mnuSave.Click = [] { modSwingara::SaveUnit(Unit().CurrentQuote); };
+    cmdViewCutSheet.Click = [this] { cmdViewCutSheet_Click(); };
     cmbColor.Click = [this] { cmbColor_Click(); };
     cmbHingeType.Click = [this] { cmbHingeType_Click(); };
     ck3Hinges.Click = [this] { display(); };
@@ -467,13 +468,5 @@ void frmSwingara::my3d() {
 }
 
 int frmSwingara::HingeCount() const { return modSwingara::HingeCount(); }
-
-void frmSwingara::AskSaveQuote(std::string& useNumber) {
-    if (!useNumber.empty()) modSwingara::SaveUnit(useNumber);
-}
-
-void frmSwingara::DisplayCutsheet() {
-    throw basic::StepNotInstalled("frmSwingara.DisplayCutsheet");
-}
 
 }  // namespace heavyglass

@@ -35,6 +35,11 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     void UnitChecks() override;
     void AfterParts() override { ShowGlassThickness(); }
     void PaintPreview() override;
+    void PrintUnitDescription(draw::Canvas& page) override;
+    std::shared_ptr<draw::Picture> CutoutPicture(const std::string& name) override;
+    bool SaveUnit(const std::string& name) override;
+    // Refresh, the error gate, the quote question, the viewer.
+    void cmdViewCutSheet_Click();
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -255,6 +260,8 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     forms::TextBox& txtWarn = Add<forms::TextBox>("txtWarn", {.width = 4500, .height = 1200});
     forms::TextBox& txtError =
         Add<forms::TextBox>("txtError", {.sameRow = true, .width = 4500, .height = 1200});
+    forms::CommandButton& cmdViewCutSheet = Add<forms::CommandButton>(
+        "cmdViewCutSheet", {.caption = "View Cut Sheet", .sameRow = true, .width = 1600});
 
     forms::PictureBox& pic2 = Add<forms::PictureBox>("pic2", {.width = 600, .height = 600});
     forms::PictureBox& nchPic =

@@ -90,17 +90,6 @@ void AddFractions(forms::ComboBox& combo, const std::string& word, bool downward
         combo.AddItem(std::string(kFractions[downwards ? k : 14 - k]) + " " + word);
 }
 
-std::string AskFileName(bool save, const std::string& title, const std::string& filter,
-                        const std::string& defaultExt) {
-    forms::FileDialog dlg;
-    dlg.save = save;
-    dlg.title = title;
-    dlg.filter = filter;
-    dlg.defaultExt = defaultExt;
-    dlg.initialDir = Start().ProgramFolder;
-    return basic::Trim(forms::FileDialogBox(dlg).value_or(""));
-}
-
 }  // namespace
 
 bool IsLevel(const std::string& kind) { return Has(kind, "Lev"); }
@@ -268,12 +257,12 @@ int ColorIndexFromText(const std::string& text) {
 
 std::string AskSaveFileName(const std::string& title, const std::string& filter,
                             const std::string& defaultExt) {
-    return AskFileName(true, title, filter, defaultExt);
+    return SharedVariables::AskFileName(true, title, filter, defaultExt);
 }
 
 std::string AskOpenFileName(const std::string& title, const std::string& filter,
                             const std::string& defaultExt) {
-    return AskFileName(false, title, filter, defaultExt);
+    return SharedVariables::AskFileName(false, title, filter, defaultExt);
 }
 
 }  // namespace heavyglass::modSwingara

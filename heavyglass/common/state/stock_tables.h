@@ -33,6 +33,14 @@ double PartMaxLength(const std::string& part);
 // the table lacks or a cell that is no number.
 std::optional<double> PartPrice(const std::string& part);
 
+// The part's description (field 2 of its first row); empty for a part the
+// table lacks.
+std::string PartDescription(const std::string& part);
+// The part's suffix for the unit's finish (the part column of its finish
+// code, finishes 0, 2, 9, 8, 11, 12, 13, 14 in table order) with every "~"
+// taken out; empty for a part or finish the table lacks.
+std::string PartFinishSuffix(const std::string& part);
+
 // A whole table into `target` ("Select * from" the table, checked against the
 // database's own tables); an empty table leaves `target` as it was. Errors
 // of the database reach the caller.

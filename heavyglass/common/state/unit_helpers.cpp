@@ -19,9 +19,6 @@
 
 namespace heavyglass::SharedVariables {
 
-namespace {
-
-// The default value of a product-form control as text; empty without one.
 std::string FormValue(const char* name) {
     forms::Form* form = ActiveWindow();
     forms::Control* c = form ? form->Find(name) : nullptr;
@@ -32,6 +29,8 @@ bool FormTicked(const char* name) {
     std::string v = FormValue(name);
     return v == "1" || basic::EqualsNoCase(v, "True");
 }
+
+namespace {
 
 bool HasTransom() { return FormTicked(names::ckTransom); }
 
@@ -152,6 +151,17 @@ int GtgHingeType(int angle) {
     }
     if (type == 1 && angle >= 158 && angle <= 202) return 1;
     return 0;
+}
+
+std::string AskFileName(bool save, const std::string& title, const std::string& filter,
+                        const std::string& defaultExt) {
+    forms::FileDialog dlg;
+    dlg.save = save;
+    dlg.title = title;
+    dlg.filter = filter;
+    dlg.defaultExt = defaultExt;
+    dlg.initialDir = Start().ProgramFolder;
+    return basic::Trim(forms::FileDialogBox(dlg).value_or(""));
 }
 
 std::string ReturnEmail() {

@@ -23,6 +23,11 @@ struct CustomerGlassRecord;
 
 namespace heavyglass::SharedVariables {
 
+// The default value of a product-form control as text (empty without the
+// control), and whether it reads as ticked ("1" or "True").
+std::string FormValue(const char* name);
+bool FormTicked(const char* name);
+
 // A slot is present when its kind is not empty and does not begin with "Wall".
 bool SlotPresent(const std::string& kind);
 
@@ -68,6 +73,11 @@ void AddTableRow(std::vector<std::array<std::string, N>>& table) {
 // The glass-to-glass hinge cut-out between panels meeting at `angle`
 // degrees: heavy duty (type 3) 8, 6 or 3, standard (type 1) 1, else 0.
 int GtgHingeType(int angle);
+
+// The save (or open) dialog starting in the program folder: the chosen
+// path, trimmed; empty when the user cancels.
+std::string AskFileName(bool save, const std::string& title, const std::string& filter,
+                        const std::string& defaultExt);
 
 // Key Email of the user's own section; may hold several addresses.
 std::string ReturnEmail();
