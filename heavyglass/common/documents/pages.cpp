@@ -239,7 +239,9 @@ void frmMLine::PrintLines(int column, std::initializer_list<const std::string*> 
 void frmMLine::PrintPriceLines() {
     draw::Picture& c = Page();
     c.SetFontSize(9);
-    c.SetCurrentX(255);
+    // Column 3 lies left of x 255: the block starts at the left so that its
+    // first line stays at y 900.
+    c.SetCurrentX(0);
     c.SetCurrentY(900);
     c.SetForeColor(kBlack);
     if (SettingIsZero("Customer", "HideList")) {
