@@ -86,6 +86,9 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     int RightTransomJoinClampType() const;
     int LeftTransomJoinClampType() const;
 
+    // The dialogs the form opens modally (frm_swingara_dialogs.cpp).
+    void OpenPanelEntry(bool left);
+
     // The preview: clears the scene, lays the unit out and paints it.
     void my3d();
     void setPanels();

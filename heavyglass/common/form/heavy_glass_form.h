@@ -64,7 +64,11 @@ class HeavyGlassForm {
     // reads the lists of the layout pass. Shared steps: a product overrides
     // them only where its builder differs.
     virtual void BuildGlass();
+    // The parts list (mParts::BuildPartsList: price lines cleared, this
+    // product's AddUnitParts, price summary).
     virtual void BuildParts();
+    // The product's rules that fill the parts list through mParts::AddPart.
+    virtual void AddUnitParts() {}
     // What the form shows of the new lites before the second pass.
     virtual void AfterParts() {}
     // Paints the scene into the preview picture.

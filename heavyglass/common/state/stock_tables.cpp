@@ -99,6 +99,12 @@ double PartMaxLength(const std::string& part) { return PartNumberField(part, 18)
 
 std::optional<double> PartPrice(const std::string& part) { return PartNumberField(part, 2); }
 
+bool PricesWithheld() {
+    const db::Grid& control = Unit().ControlRows;
+    if (Start().InHouse || control.RecordCount() == 0) return false;
+    return basic::Today() > suite::MustUpdateByDate(control);
+}
+
 void ReadTable(const std::string& table, db::Grid& target, db::Connection& connection) {
     suite::ReadGrid(table, target, connection);
 }

@@ -40,6 +40,10 @@ std::string PartDescription(const std::string& part);
 // code, finishes 0, 2, 9, 8, 11, 12, 13, 14 in table order) with every "~"
 // taken out; empty for a part or finish the table lacks.
 std::string PartFinishSuffix(const std::string& part);
+// True for a user who is not in-house once today is past the date up to
+// which the loaded Control table's prices hold: every price reads 0 then.
+// Without a loaded Control table nothing is withheld.
+bool PricesWithheld();
 
 // A whole table into `target` ("Select * from" the table, checked against the
 // database's own tables); an empty table leaves `target` as it was. Errors

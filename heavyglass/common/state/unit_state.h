@@ -149,6 +149,8 @@ struct UnitState {
     // Checks.
     int32_t EntryErrorFlag = 0;
     std::string OverrideAnswer;
+    bool HasWarnings = false;
+    bool PriceOnRequest = false;  // the door glass is priced on request (Rain)
     bool OptionsConfirmed = false;
 
     // Order header.
