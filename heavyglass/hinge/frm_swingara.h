@@ -33,6 +33,7 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     int HingeCount() const override;
     void LayoutPass() override;
     void UnitChecks() override;
+    void AddUnitParts() override;
     void AfterParts() override { ShowGlassThickness(); }
     void PaintPreview() override;
     void PrintUnitDescription(draw::Canvas& page) override;

@@ -35,11 +35,7 @@ const std::vector<PanelSlot>& SlotsOf(bool left) {
 
 const PanelSlot& SlotAt(bool left, int i) { return SlotsOf(left).at(static_cast<size_t>(i)); }
 
-std::string FormText(const char* name) {
-    forms::Form* form = ActiveWindow();
-    forms::Control* c = form ? form->Find(name) : nullptr;
-    return c ? c->Get(c->DefaultProperty()).value_or("") : "";
-}
+std::string FormText(const char* name) { return FormValue(name); }
 
 int LastPostIndex(bool left) {
     forms::Form* form = ActiveWindow();
@@ -252,10 +248,7 @@ namespace heavyglass::modSwingara {
 
 namespace {
 
-bool Ticked(const char* name) {
-    const std::string v = FormText(name);
-    return v == "True" || v == "1";
-}
+bool Ticked(const char* name) { return FormTicked(name); }
 
 // The sides the door hangs on: left for hinge left or French, right for
 // hinge right or French.

@@ -17,8 +17,6 @@ namespace heavyglass::modSwingara {
 
 namespace {
 
-using SharedVariables::FormTicked;
-using SharedVariables::FormValue;
 using SharedVariables::Unit;
 
 std::string Measure(double inches) { return SharedControls::FormatFraction(inches); }

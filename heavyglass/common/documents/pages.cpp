@@ -64,7 +64,7 @@ std::string CutSheetNumber() {
 
 std::string frmMLine::UnitTitle(bool cover) const {
     const PageWords w = WordsOf(Start().Program);
-    return std::string(cover ? w.CoverUnit : w.Unit) + SharedVariables::FormValue(names::cmbColor) +
+    return std::string(cover ? w.CoverUnit : w.Unit) + FormValue(names::cmbColor) +
            "  " + SharedVariables::DoorGlassName();
 }
 
@@ -221,7 +221,7 @@ void frmMLine::PrintUnitLine(const std::string& title) {
         c.SetFontSize(8);
     }
     if (SharedVariables::UsesCustomerGlass() ||
-        (title == "Door" && SharedVariables::FormTicked(names::ckGlassKD))) {
+        (title == "Door" && FormTicked(names::ckGlassKD))) {
         c.Print("");
         c.PrintTab(5);
         c.Print("Customer Supplies Glass - Produce as KD");
@@ -302,7 +302,7 @@ void frmMLine::CoverPage() {
     PrintPageHeader("Cover");
     PrintUnitLine(UnitTitle(true));
     PrintPriceLines();
-    const std::string text = SharedVariables::FormValue(names::CoverText);
+    const std::string text = FormValue(names::CoverText);
     const int w = static_cast<int>(kPageWidth / kTwips), h = static_cast<int>(kPageHeight / kTwips);
     Page().DrawText(text, 25, h - 120, w - 50, h - 25, draw::DT_WORDBREAK | draw::DT_NOPREFIX);
     doc_.CoverPicture = SavePagePicture();

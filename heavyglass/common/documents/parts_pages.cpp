@@ -247,7 +247,7 @@ void frmMLine::PrintGlassPage(size_t p) {
     }
     const bool customer = SharedVariables::UsesCustomerGlass();
     if (name == "Door") {
-        if (!customer && SharedVariables::FormTicked("ckGlassKD")) {
+        if (!customer && FormTicked("ckGlassKD")) {
             c.PrintTab(7);
             c.Print("Customer Supplies This Panel (KD)");
         }

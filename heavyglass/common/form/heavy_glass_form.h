@@ -100,5 +100,9 @@ HeavyGlassForm* ActiveForm();
 void SetActiveForm(HeavyGlassForm* form);
 // The active form's window, or null.
 forms::Form* ActiveWindow();
+// The default value of the active form's control as text, empty without
+// one; ticked when it reads "1" or "True".
+std::string FormValue(const char* name);
+bool FormTicked(const char* name);
 
 }  // namespace heavyglass

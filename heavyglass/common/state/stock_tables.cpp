@@ -115,6 +115,7 @@ bool LoadTables() {
     u.PartsRows.Clear();
     u.GlassPriceRows.Clear();
     u.EmailRows.Clear();
+    u.RoleRows.Clear();
     const std::string folder = AppFolder();
     const std::string password = suite::DatabasePassword(folder);
     const bool stock =
@@ -126,6 +127,8 @@ bool LoadTables() {
             ReadTable(table, u.PartsRows, c);
             table = kGlassPriceTable;
             ReadTable(table, u.GlassPriceRows, c);
+            table = kPartRolesTable;
+            ReadTable(table, u.RoleRows, c);
         });
     const bool customer =
         Reading(suite::kCustomerDbFile, CustomerRemedy(folder), [&](std::string& table) {

@@ -23,11 +23,6 @@ struct CustomerGlassRecord;
 
 namespace heavyglass::SharedVariables {
 
-// The default value of a product-form control as text (empty without the
-// control), and whether it reads as ticked ("1" or "True").
-std::string FormValue(const char* name);
-bool FormTicked(const char* name);
-
 // A slot is present when its kind is not empty and does not begin with "Wall".
 bool SlotPresent(const std::string& kind);
 

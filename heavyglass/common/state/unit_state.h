@@ -173,6 +173,8 @@ struct UnitState {
     // Tables of the stock catalogue and the customer database, loaded for
     // the run (stock_tables.h), indexed field, then record.
     db::Grid ControlRows, PartsRows, GlassPriceRows, EmailRows;
+    // The catalogue's part code of each role of the parts rules (TvnPartRoles).
+    db::Grid RoleRows;
 
     // The drawing-export document (root Items) of the last cut sheet built.
     std::shared_ptr<pugi::xml_document> ItemsDocument;
