@@ -121,6 +121,7 @@ frmSwingara::~frmSwingara() {
 void frmSwingara::WireHandlers() {
     WireSlots();
     WireEdges();
+    WireDialogs();
     mnuSave.Click = [] { modSwingara::SaveUnit(Unit().CurrentQuote); };
     cmdViewCutSheet.Click = [this] { cmdViewCutSheet_Click(); };
     cmbColor.Click = [this] { cmbColor_Click(); };
@@ -363,6 +364,10 @@ void frmSwingara::Form_Activate() {
     if (u.StartTopChoice == 2) ckToSoffit.SetValue(forms::vbChecked);
 }
 
+void frmSwingara::Form_QueryUnload(bool& /*cancel*/, int unloadMode) {
+    userClosed_ = unloadMode == forms::vbFormControlMenu;
+}
+
 void frmSwingara::Form_Unload(bool& /*cancel*/) {
     UnitState& u = Unit();
     u.CurrentQuote.clear();
@@ -370,6 +375,11 @@ void frmSwingara::Form_Unload(bool& /*cancel*/) {
     u.PendingImport.clear();
     modSwingara::ResetUnit();
     if (ActiveForm() == this) SetActiveForm(nullptr);
+    if (!userClosed_) return;
+    for (forms::Form* f : forms::host().OpenForms())
+        if (f->Name() == "StartDoor" && !f->IsUnloaded()) return;
+    // The next unit begins where the dealer began this one.
+    basic::IgnoringErrors([] { forms::OpenForm("StartDoor"); });
 }
 
 void frmSwingara::Form_Resize() { pic1s.SetLeft((Frame2.Width() - pic1s.Width()) / 2); }
