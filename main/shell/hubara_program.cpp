@@ -95,28 +95,6 @@ void InstallProgramSteps() {
         preview.Show(forms::vbModal);
     };
     Commands().ShowDefaults = [] { forms::OpenForm("frmDefault", forms::vbModal); };
-
-    // The hinged frame's price, stock and cut-list steps.
-    HingedPricing& hinged = HingedPrices();
-    hinged.CheckHingeStock = StockSizes::CheckHingeStock;
-    hinged.CheckHybridStock = StockSizes::CheckHybridStock;
-    hinged.PriceUnit = LmoHingePrice::PriceUnit;
-    hinged.HybridWithInline = LmoHybridPrice::WithInline;
-    hinged.HybridDoorOnly = LmoHybridPrice::DoorOnly;
-    hinged.HybridWithReturn = LmoHybridPrice::WithReturn;
-    hinged.FramedDoorSection = LmoDoorPrint::FramedDoorSection;
-    hinged.HybridDoorSection = LmoDoorPrint::HybridDoorSection;
-    hinged.GlassSection = LmoDoorPrint::GlassSection;
-    hinged.StrikeParts = [] { LmoDoorPrint::StrikeParts(Unit().UnitHeight); };
-    hinged.HybridStrikeParts = LmoDoorPrint::HybridStrikeParts;
-    hinged.AskStockPanelKit = SharedControls::AskStockPanelKit;
-    hinged.AskStockHybridPanelKit = SharedControls::AskStockHybridPanelKit;
-    hinged.AskStockButtressPanelKit = SharedControls::AskStockPanelKit044;
-    hinged.AskStockAdaptorKit = SharedControls::AskStockAdaptorKit;
-    hinged.MakeDoorGlassPiece = LmoDoorPrint::MakeDoorGlassPiece;
-    hinged.AskStockLevelReturnKit = SharedControls::AskStockPanelKit042;
-    hinged.AskStockReturnButtressKit = SharedControls::AskStockPanelKit037;
-    hinged.AskStockPanelKitReturns = SharedControls::AskStockPanelKit217;
 }
 
 forms::FormRegistry& Forms() {

@@ -55,6 +55,8 @@ forms::Control* RowControl(const forms::Form& form, std::string_view name) {
 
 }  // namespace
 
+void HingedPricing::UnitStrikeParts() { LmoDoorPrint::StrikeParts(Unit().UnitHeight); }
+
 HingedPricing& HingedPrices() {
     static HingedPricing steps;
     return steps;

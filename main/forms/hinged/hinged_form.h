@@ -22,35 +22,56 @@
 #include "main/forms/hinged/plan_panels.h"
 #include "main/forms/product_form.h"
 #include "main/library/plan_model.h"
+#include "main/pricing/door_print.h"
+#include "main/pricing/hinge_price.h"
+#include "main/pricing/hybrid_price.h"
+#include "main/pricing/stock_kits.h"
+#include "main/pricing/stock_status.h"
 #include "platform/basic/saved_value.h"
 #include "platform/forms/program.h"
 
 namespace hubara {
 
-// The stock tests, price procedures and door sections of the hinged line;
-// the program installs them at its start.
+// The stock tests, price procedures, door sections and stock-kit questions
+// of the hinged line, each with its body in pricing; tests stand in for them.
 struct HingedPricing {
-    basic::Step<void()> CheckHingeStock{"StockSizes.CheckHingeStock"};
-    basic::Step<void()> CheckHybridStock{"StockSizes.CheckHybridStock"};
-    basic::Step<void()> PriceUnit{"LmoHingePrice.PriceUnit"};
-    basic::Step<void()> HybridWithInline{"LmoHybridPrice.WithInline"};
-    basic::Step<void()> HybridDoorOnly{"LmoHybridPrice.DoorOnly"};
-    basic::Step<void()> HybridWithReturn{"LmoHybridPrice.WithReturn"};
-    basic::Step<void()> FramedDoorSection{"LmoDoorPrint.FramedDoorSection"};
-    basic::Step<void()> HybridDoorSection{"LmoDoorPrint.HybridDoorSection"};
-    basic::Step<void()> GlassSection{"LmoDoorPrint.GlassSection"};
-    basic::Step<void()> StrikeParts{"LmoDoorPrint.StrikeParts"};
-    basic::Step<void(double glassHeight)> HybridStrikeParts{"LmoDoorPrint.HybridStrikeParts"};
-    basic::Step<void()> MakeDoorGlassPiece{"LmoDoorPrint.MakeDoorGlassPiece"};
+    basic::Step<void()> CheckHingeStock{"StockSizes.CheckHingeStock", StockSizes::CheckHingeStock};
+    basic::Step<void()> CheckHybridStock{"StockSizes.CheckHybridStock",
+                                         StockSizes::CheckHybridStock};
+    basic::Step<void()> PriceUnit{"LmoHingePrice.PriceUnit", LmoHingePrice::PriceUnit};
+    basic::Step<void()> HybridWithInline{"LmoHybridPrice.WithInline", LmoHybridPrice::WithInline};
+    basic::Step<void()> HybridDoorOnly{"LmoHybridPrice.DoorOnly", LmoHybridPrice::DoorOnly};
+    basic::Step<void()> HybridWithReturn{"LmoHybridPrice.WithReturn", LmoHybridPrice::WithReturn};
+    basic::Step<void()> FramedDoorSection{"LmoDoorPrint.FramedDoorSection",
+                                          LmoDoorPrint::FramedDoorSection};
+    basic::Step<void()> HybridDoorSection{"LmoDoorPrint.HybridDoorSection",
+                                          LmoDoorPrint::HybridDoorSection};
+    basic::Step<void()> GlassSection{"LmoDoorPrint.GlassSection", LmoDoorPrint::GlassSection};
+    // The strike parts of the unit's height.
+    basic::Step<void()> StrikeParts{"LmoDoorPrint.StrikeParts", UnitStrikeParts};
+    basic::Step<void(double glassHeight)> HybridStrikeParts{"LmoDoorPrint.HybridStrikeParts",
+                                                            LmoDoorPrint::HybridStrikeParts};
+    basic::Step<void()> MakeDoorGlassPiece{"LmoDoorPrint.MakeDoorGlassPiece",
+                                           LmoDoorPrint::MakeDoorGlassPiece};
     // True when the dealer takes a stock panel kit (PanelKitCode set).
-    basic::Step<bool()> AskStockPanelKit{"SharedControls.AskStockPanelKit"};
-    basic::Step<bool()> AskStockHybridPanelKit{"SharedControls.AskStockHybridPanelKit"};
-    basic::Step<bool()> AskStockButtressPanelKit{"SharedControls.AskStockButtressPanelKit"};
+    basic::Step<bool()> AskStockPanelKit{"SharedControls.AskStockPanelKit",
+                                         SharedControls::AskStockPanelKit};
+    basic::Step<bool()> AskStockHybridPanelKit{"SharedControls.AskStockHybridPanelKit",
+                                               SharedControls::AskStockHybridPanelKit};
+    basic::Step<bool()> AskStockButtressPanelKit{"SharedControls.AskStockButtressPanelKit",
+                                                 SharedControls::AskStockPanelKit044};
     // True when the dealer takes a stock door adaptor kit (PanelKitCode set).
-    basic::Step<bool()> AskStockAdaptorKit{"SharedControls.AskStockAdaptorKit"};
-    basic::Step<bool()> AskStockLevelReturnKit{"SharedControls.AskStockLevelReturnKit"};
-    basic::Step<bool()> AskStockReturnButtressKit{"SharedControls.AskStockReturnButtressKit"};
-    basic::Step<bool()> AskStockPanelKitReturns{"SharedControls.AskStockPanelKitReturns"};
+    basic::Step<bool()> AskStockAdaptorKit{"SharedControls.AskStockAdaptorKit",
+                                           SharedControls::AskStockAdaptorKit};
+    basic::Step<bool()> AskStockLevelReturnKit{"SharedControls.AskStockLevelReturnKit",
+                                               SharedControls::AskStockPanelKit042};
+    basic::Step<bool()> AskStockReturnButtressKit{"SharedControls.AskStockReturnButtressKit",
+                                                  SharedControls::AskStockPanelKit037};
+    basic::Step<bool()> AskStockPanelKitReturns{"SharedControls.AskStockPanelKitReturns",
+                                                SharedControls::AskStockPanelKit217};
+
+  private:
+    static void UnitStrikeParts();
 };
 HingedPricing& HingedPrices();
 
