@@ -17,12 +17,7 @@ class Fhd245f : public SquarePanelForm {
     std::string LayoutKey() const override;
 
     blocks::DoorUnit unit{*this};
-    blocks::InlinePanel inline1{*this, 1, 1};
-    blocks::ReturnPanel return1{*this, 1, 2};
-    blocks::ReturnPanel return2{*this, 2, 3};
-    blocks::RiseEntry rise{*this, 1};
-    blocks::PanelGlassList glass{*this};
-    blocks::HingeSideOptions hinge{*this};
+    FrontAndReturns front{*this};
     posts::ReturnSideOptions side{*this};
     posts::PostChoice post{*this, false};
     forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
@@ -53,13 +48,9 @@ Fhd245f::Fhd245f()
                        .plumbs = {{"lblPlm1", "Wall Condition"}},
                        .opening = FrameRow::Opening::NoHandler,
                        .KeepsAdjustablePost = true}) {
-    AddPanel(inline1, &UnitState::Inline1, 1);
-    AddPanel(return1, &UnitState::Return1, 2);
-    AddPanel(return2, &UnitState::Return2, 3);
-    AddCheckedRise(rise, &UnitState::Rise1);
+    AddFront(front);
     SetEntryCaption("txtReturn1", "1st Return");
     SetEntryCaption("txtReturn2", "2nd Return");
-    SetEntryCaption("txtRise", "Buttress");
 }
 
 // Each panel stands lower by the slopes of the seat before it.
@@ -144,16 +135,9 @@ void Fhd245f::CutList() {
         {true, 2, "WallJamb", "", "WALL JAMB", J()},
     });
     DoorSections();
-    auto seated = [&](int n, int up, double level, double plumb, int polish) {
-        cut_list::GlassLine line = cut_list::SeatGlass(n, u.ReturnSide, level, plumb);
-        line.up = up;
-        line.drawn = line.drawn || bg;
-        line.polish = bg ? polish : 0;
-        return line;
-    };
-    cut_list::AddGlassLine(seated(1, bg ? 2 : 4, s1, 0, 3));
-    cut_list::AddGlassLine(seated(2, bg ? 0 : 4, s2, 0, 4));
-    cut_list::AddGlassLine(seated(3, bg ? 2 : 4, u.Slope3, u.Plumb1, 2));
+    cut_list::AddGlassLine(SeatedGlass(1, s1, 0, bg ? 2 : 4, 3));
+    cut_list::AddGlassLine(SeatedGlass(2, s2, 0, bg ? 0 : 4, 4));
+    cut_list::AddGlassLine(SeatedGlass(3, u.Slope3, u.Plumb1, bg ? 2 : 4, 2));
     cut_list::AddHeaderBead(Heavy(), u.Inline1 + u.Return1 + u.Return2);
     Hardware({{true, "FinishItemA", "", 2, true}});
     PostHardware(2, false);

@@ -17,12 +17,7 @@ class Fhd246f : public SquarePanelForm {
     std::string LayoutKey() const override;
 
     blocks::DoorUnit unit{*this};
-    blocks::InlinePanel inline1{*this, 1, 1};
-    blocks::ReturnPanel return1{*this, 1, 2};
-    blocks::ReturnPanel return2{*this, 2, 3};
-    blocks::RiseEntry rise{*this, 1};
-    blocks::PanelGlassList glass{*this};
-    blocks::HingeSideOptions hinge{*this};
+    FrontAndReturns front{*this};
     DoorPlaces door{*this, {"Left", "Right"}, true};
     posts::ReturnSideOptions side{*this, "Buttress Location"};
     posts::ButtressPostChoice post{*this, true};
@@ -52,30 +47,10 @@ class Fhd246f : public SquarePanelForm {
 
 Fhd246f::Fhd246f()
     : SquarePanelForm("Fhd246f", "Lumora Hinge Fhd246",
-                      {.loadDefaults = {"optRtnLeft", "optDrLeft", "optHngLeft"},
-                       .No116 = true,
-                       .PolyStrike = true,
-                       .stepBoxFamily = true,
-                       .levels = {{"lblLev1", "Return Slope"}},
-                       .plumbs = {{"lblPlm1", "Wall Condition"}, {"lblPlm2", "Wall Condition"}},
-                       .towelBars = {{"lblTB1", 2}},
-                       .toolTips = {{"lblOpen", "Enter Door Size then Click here!"}},
-                       .ButtressCount = 1,
-                       .doorWidthChains = true}) {
-    AddPanel(inline1, &UnitState::Inline1, 1);
-    AddPanel(return1, &UnitState::Return1, 2);
-    AddPanel(return2, &UnitState::Return2, 3);
-    AddCheckedRise(rise, &UnitState::Rise1);
+                      StepOverFront({{"lblLev1", "Return Slope"}}, {{"lblTB1", 2}})) {
+    AddFront(front);
     SetEntryCaption("txtReturn1", "Lev Return");
-    SetEntryCaption("txtRise", "Buttress");
-    door.then = [this] { OfferButtGlazing(Corner()); };
-    for (auto [option, at] : {std::pair{&side.optRtnLeft, "Left"}, {&side.optRtnRight, "Right"}}) {
-        option->Click = [this, at] {
-            Unit().ReturnSide = at;
-            OfferButtGlazing(Corner());
-            Display();
-        };
-    }
+    ButtGlazingFollows(door, side, [this] { return Corner(); });
 }
 
 void Fhd246f::SizePanels() {

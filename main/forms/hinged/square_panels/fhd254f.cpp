@@ -17,12 +17,7 @@ class Fhd254f : public SquarePanelForm {
     std::string LayoutKey() const override;
 
     blocks::DoorUnit unit{*this};
-    blocks::InlinePanel inline1{*this, 1, 1};
-    blocks::ReturnPanel return1{*this, 1, 2};
-    blocks::ReturnPanel return2{*this, 2, 3};
-    blocks::RiseEntry rise{*this, 1};
-    blocks::PanelGlassList glass{*this};
-    blocks::HingeSideOptions hinge{*this};
+    FrontAndReturns front{*this};
     DoorPlaces door{*this, {"Left", "Right"}, true};
     posts::ReturnSideOptions side{*this, "Buttress Location"};
     posts::ButtressPostChoice post{*this, true, nullptr, false};
@@ -47,22 +42,11 @@ class Fhd254f : public SquarePanelForm {
 };
 
 Fhd254f::Fhd254f()
-    : SquarePanelForm("Fhd254f", "Lumora Hinge Fhd254",
-                      {.loadDefaults = {"optRtnLeft", "optDrLeft", "optHngLeft"},
-                       .No116 = true,
-                       .PolyStrike = true,
-                       .stepBoxFamily = true,
-                       .levels = {{"lblLev1", "Return Slope"}, {"lblLev2", "Return Slope"}},
-                       .plumbs = {{"lblPlm1", "Wall Condition"}, {"lblPlm2", "Wall Condition"}},
-                       .toolTips = {{"lblOpen", "Enter Door Size then Click here!"}},
-                       .ButtressCount = 1,
-                       .doorWidthChains = true}) {
-    AddPanel(inline1, &UnitState::Inline1, 1);
-    AddPanel(return1, &UnitState::Return1, 2);
-    AddPanel(return2, &UnitState::Return2, 3);
-    AddCheckedRise(rise, &UnitState::Rise1);
+    : SquarePanelForm(
+          "Fhd254f", "Lumora Hinge Fhd254",
+          StepOverFront({{"lblLev1", "Return Slope"}, {"lblLev2", "Return Slope"}}, {})) {
+    AddFront(front);
     SetEntryCaption("txtInline", "Lev Inline ");
-    SetEntryCaption("txtRise", "Buttress");
 }
 
 void Fhd254f::SizePanels() {
@@ -159,15 +143,8 @@ void Fhd254f::CutList() {
                             .drawn = u.Plumb2 != 0,
                             .side = u.PanelSide,
                             .plumb = u.Plumb2});
-    auto seated = [&](int n, double level, double plumb, int polish) {
-        cut_list::GlassLine line = cut_list::SeatGlass(n, u.ReturnSide, level, plumb);
-        line.up = bg ? 2 : 4;
-        line.drawn = line.drawn || bg;
-        line.polish = bg ? polish : 0;
-        return line;
-    };
-    cut_list::AddGlassLine(seated(2, u.Slope1, 0, 3));
-    cut_list::AddGlassLine(seated(3, u.Slope2, u.Plumb1, 2));
+    cut_list::AddGlassLine(SeatedGlass(2, u.Slope1, 0, bg ? 2 : 4, 3));
+    cut_list::AddGlassLine(SeatedGlass(3, u.Slope2, u.Plumb1, bg ? 2 : 4, 2));
     cut_list::AddHeaderBead(Heavy(), u.Inline1 + u.Return1 + u.Return2);
     Hardware({{true, "FinishItemA", "", 1, true}, {true, "FinishItemB", "", 1, true}});
     PostHardware(2, false);

@@ -67,6 +67,53 @@ forms::OptionButton* DoorPlaces::Option(std::string_view place) const {
     return nullptr;
 }
 
+FrontAndReturns::FrontAndReturns(ProductForm& f)
+    : inline1(f, 1, 1), return1(f, 1, 2), return2(f, 2, 3), rise(f, 1), glass(f), hinge(f) {}
+
+FrameRow SquarePanelForm::StepOverFront(std::vector<FrameRow::Tipped> levels,
+                                        std::vector<FrameRow::TowelBar> towelBars) {
+    return {.loadDefaults = {"optRtnLeft", "optDrLeft", "optHngLeft"},
+            .No116 = true,
+            .PolyStrike = true,
+            .stepBoxFamily = true,
+            .levels = std::move(levels),
+            .plumbs = {{"lblPlm1", "Wall Condition"}, {"lblPlm2", "Wall Condition"}},
+            .towelBars = std::move(towelBars),
+            .toolTips = {{"lblOpen", "Enter Door Size then Click here!"}},
+            .ButtressCount = 1,
+            .doorWidthChains = true};
+}
+
+void SquarePanelForm::AddFront(FrontAndReturns& front) {
+    AddPanel(front.inline1, &UnitState::Inline1, 1);
+    AddPanel(front.return1, &UnitState::Return1, 2);
+    AddPanel(front.return2, &UnitState::Return2, 3);
+    AddCheckedRise(front.rise, &UnitState::Rise1);
+    SetEntryCaption("txtRise", "Buttress");
+}
+
+void SquarePanelForm::ButtGlazingFollows(DoorPlaces& door, posts::ReturnSideOptions& side,
+                                         std::function<bool()> offered) {
+    door.then = [this, offered] { OfferButtGlazing(offered()); };
+    for (auto [option, at] : {std::pair{&side.optRtnLeft, "Left"}, {&side.optRtnRight, "Right"}}) {
+        option->Click = [this, offered, at] {
+            Unit().ReturnSide = at;
+            OfferButtGlazing(offered());
+            Display();
+        };
+    }
+}
+
+cut_list::GlassLine SquarePanelForm::SeatedGlass(int glass, double level, double plumb, int up,
+                                                 int polish) {
+    const bool bg = Unit().ButtGlazed;
+    cut_list::GlassLine line = cut_list::SeatGlass(glass, Unit().ReturnSide, level, plumb);
+    line.up = up;
+    line.drawn = line.drawn || bg;
+    line.polish = bg ? polish : 0;
+    return line;
+}
+
 void SquarePanelForm::SetUpForm() {
     HingedForm::SetUpForm();
     Unit().PostAngle.clear();

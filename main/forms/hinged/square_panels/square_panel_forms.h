@@ -69,6 +69,18 @@ struct Item {
     bool finished = false;
 };
 
+// The inline panel and the two returns of the front-line buttress forms,
+// the rise under them, the panel glass lists and the hinge side.
+struct FrontAndReturns {
+    explicit FrontAndReturns(ProductForm& form);
+    blocks::InlinePanel inline1;
+    blocks::ReturnPanel return1;
+    blocks::ReturnPanel return2;
+    blocks::RiseEntry rise;
+    blocks::PanelGlassList glass;
+    blocks::HingeSideOptions hinge;
+};
+
 class SquarePanelForm : public HingedForm {
   public:
     using HingedForm::HingedForm;
@@ -78,8 +90,22 @@ class SquarePanelForm : public HingedForm {
     void Cutsheet() override;
 
   protected:
+    // The row of the forms whose door and inline stand level beside a
+    // buttress step-over: `levels` and `towelBars` as the form has them.
+    static FrameRow StepOverFront(std::vector<FrameRow::Tipped> levels,
+                                  std::vector<FrameRow::TowelBar> towelBars);
+    // Registers the panels in the order they are checked, the rise last.
+    void AddFront(FrontAndReturns& front);
     // No post is chosen until the dealer picks one.
     void SetUpForm() override;
+    // The butt-glazing box follows the door and buttress sides: offered
+    // while `offered` holds after either is clicked.
+    void ButtGlazingFollows(DoorPlaces& door, posts::ReturnSideOptions& side,
+                            std::function<bool()> offered);
+    // A glass standing on the seat on the buttress side, drawn also when
+    // butt glazed (then `up` runs of bead and edge code `polish`).
+    static cut_list::GlassLine SeatedGlass(int glass, double level, double plumb, int up,
+                                           int polish);
     // Poly strike where the strike meets the inline panel: the hinges on
     // the door's side.
     bool PolyStrikeCondition() const override;
