@@ -626,7 +626,8 @@ std::vector<Row> BypassForm::DoorThenPanels(std::vector<Row> rows,
         auto bars = std::find_if(rows.begin(), rows.end(), [](const Row& r) {
             return std::string_view(r.role) == kHandleRows;
         });
-        if (sill != rows.end() && bars > sill) std::rotate(sill + 1, bars, bars + 1);
+        if (sill != rows.end() && bars != rows.end() && bars > sill)
+            std::rotate(sill + 1, bars, bars + 1);
     }
     if (!Framed()) rows.push_back({kMullion});
     rows.push_back({""});

@@ -1,5 +1,5 @@
-// BypassForm: the frame every sliding-door configuration form of the
-// frameless lines shares on top of ProductForm: the door unit's controls and
+// BypassForm: the frame every sliding-door configuration form of the five
+// lines shares on top of ProductForm: the door unit's controls and
 // handlers, the order of work of Display, the findings, the glass areas, the
 // price run and the cut sheet's frame around the layout's rows. What a
 // product line changes is its BypassLine (lines.h); what a layout changes

@@ -31,44 +31,44 @@ struct BypassLine {
     // BasePrice and the addenda (list and net of the door alone too, where
     // `formPricesDoorAlone` is false).
     void (*price[3])();
-    bool formPricesDoorAlone;
+    bool formPricesDoorAlone = false;
     // The line prices a stock door at the customer's contract price.
-    bool contractPrice;
+    bool contractPrice = true;
     // The price breakdown's dollar line: "Qt" (QtAdder) or "Hl" (HoleAdder).
-    bool holeAdder;
+    bool holeAdder = false;
     // The door's holes for the glass-cost calculator, counted only with the
     // door's glass where `holesOnlyWithDoorGlass`.
-    int (*doorHoles)();
-    bool holesOnlyWithDoorGlass;
+    int (*doorHoles)() = [] { return 0; };
+    bool holesOnlyWithDoorGlass = false;
     void (*handleParts)();
     void (*hardware)();
     void (*plan)();
     // The door glass lines are left out for a stock door with supplied glass.
-    bool stockDoorKeepsGlass;
+    bool stockDoorKeepsGlass = false;
     // A change of the door bead switches the height code and refills the
     // door glass list.
-    bool beadSwitchesHeight;
+    bool beadSwitchesHeight = false;
     // The handle list's style codes by list position.
-    std::vector<int16_t> handleStyles;
+    std::vector<int16_t> handleStyles = {};
     // Styles whose handle line carries the towel-bar length.
-    std::array<int16_t, 3> handleLineWithLength;
+    std::array<int16_t, 3> handleLineWithLength = {-1, -1, -1};
     // mKnob is shown only for the single-knob styles (else always).
-    bool knobOnlyForOneKnob;
+    bool knobOnlyForOneKnob = true;
     // The stock finder is followed by the towel-bar length of the width.
-    bool finderSetsTowelBar;
+    bool finderSetsTowelBar = false;
     // The return layouts choose a 90 or a 135 corner post.
-    bool cornerPostChoice;
+    bool cornerPostChoice = false;
     // The notice line in red (empty: none).
-    std::string_view notice;
+    std::string_view notice = "";
     // The window caption leads with the door thickness.
-    bool thicknessCaption;
+    bool thicknessCaption = false;
     // Glass, header and jamb allowances of the panel layouts.
     double inlineGlass;      // inline glass width = inline - this
     double headerAllowance;  // an inline layout's header over the opening
     // The panel layouts cut snap jambs beside the panels (else connectors).
-    bool snapJambs;
+    bool snapJambs = true;
     // The layout note of a level panel's wall out of plumb.
-    std::string_view levelPanelWallNote;
+    std::string_view levelPanelWallNote = " Wall Out:";
     double sillDeduction;  // sill = door width - this
     double jambDeduction;  // wall and panel jambs = their height - this
     // The door-alone header over the door width; the share of the panel
@@ -76,7 +76,7 @@ struct BypassLine {
     double doorHeaderAllowance = 0.5;
     double headerPlumb = 1;
     // The towel-bar length and the lengths offered by the door width.
-    void (*towelBarForWidth)();
+    void (*towelBarForWidth)() = [] {};
     // The forms store the two wall outages (frameless lines).
     bool wallOutages = true;
     // The framed lines: the door frames' block for so many leaves (none:

@@ -125,6 +125,20 @@ class BypassFormTest : public ::testing::Test {
         return forms::testing::RunScenario(scenario, spec, std::move(onMessage));
     }
 
+    // Runs the scenario, which must end cleanly; its printed lines.
+    std::string Out(const std::string& scenario,
+                    std::function<void(const forms::MessageBox&)> onMessage = nullptr) {
+        BypassRun r = Run(scenario, std::move(onMessage));
+        EXPECT_EQ(r.code, 0) << r.err << r.out;
+        return r.out;
+    }
+    // A cut-list row as the cut sheet lays it out: description, length.
+    static std::string RowText(const std::string& role, const std::string& length) {
+        std::string text = role;
+        text.resize(14, ' ');
+        return text + length;
+    }
+
     std::string cutSheet;
     double pickedPlumb = 0, pickedLevel = 0;
     int16_t pickedTowelBar = 0;

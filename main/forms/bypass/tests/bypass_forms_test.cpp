@@ -8,18 +8,6 @@ namespace {
 
 class BypassForms : public BypassFormTest {
   protected:
-    // Runs the scenario, which must end cleanly; its printed lines.
-    std::string Out(const std::string& scenario) {
-        BypassRun r = Run(scenario);
-        EXPECT_EQ(r.code, 0) << r.err << r.out;
-        return r.out;
-    }
-    // A cut-list row as the cut sheet lays it out: description, length.
-    static std::string RowText(const std::string& role, const std::string& length) {
-        std::string text = role;
-        text.resize(14, ' ');
-        return text + length;
-    }
     void ExpectRows(const std::vector<std::pair<const char*, const char*>>& rows) {
         for (const auto& [role, length] : rows)
             EXPECT_TRUE(Has(cutSheet, RowText(role, length))) << role << " " << length << "\n"

@@ -8,17 +8,6 @@ namespace {
 
 class FramedDoors : public BypassFormTest {
   protected:
-    std::string Out(const std::string& scenario,
-                    std::function<void(const forms::MessageBox&)> onMessage = nullptr) {
-        BypassRun r = Run(scenario, std::move(onMessage));
-        EXPECT_EQ(r.code, 0) << r.err << r.out;
-        return r.out;
-    }
-    static std::string Row(const std::string& role, const std::string& length) {
-        std::string text = role;
-        text.resize(14, ' ');
-        return text + length;
-    }
     // The parts of the factory list, in order.
     static std::vector<std::string> FactoryParts() {
         std::vector<std::string> parts;
@@ -43,8 +32,8 @@ TEST_F(FramedDoors, HingedDoorCutList) {
                 kCutSheet);
         EXPECT_TRUE(Has(out, "DGH=67 3/16\n")) << out;
         EXPECT_FALSE(Has(out, "lList=$0.00")) << out;
-        EXPECT_TRUE(Has(cutSheet, Row("T-HOLD", threshold))) << cutSheet;
-        EXPECT_TRUE(Has(cutSheet, Row("WALL JAMB", "69 7/8"))) << cutSheet;
+        EXPECT_TRUE(Has(cutSheet, RowText("T-HOLD", threshold))) << cutSheet;
+        EXPECT_TRUE(Has(cutSheet, RowText("WALL JAMB", "69 7/8"))) << cutSheet;
         EXPECT_TRUE(Has(cutSheet, "KVS310 sweep")) << cutSheet;
         EXPECT_TRUE(Has(cutSheet, "[D010L]")) << cutSheet;
     }
@@ -81,12 +70,12 @@ TEST_F(FramedDoors, GoldPivotJambs) {
             gold);
         const std::vector<std::string> parts = FactoryParts();
         if (assembly) {
-            EXPECT_TRUE(Has(cutSheet, Row("Stk Assy", "63 13/16  1/2\" expander"))) << cutSheet;
+            EXPECT_TRUE(Has(cutSheet, RowText("Stk Assy", "63 13/16  1/2\" expander"))) << cutSheet;
             EXPECT_TRUE(Has(cutSheet, "KVP76313")) << cutSheet;
             EXPECT_FALSE(Has(cutSheet, "EXPANDER")) << cutSheet;
         } else {
-            EXPECT_TRUE(Has(cutSheet, Row("EXPANDER", "62 13/16  <-6 hole & c/s"))) << cutSheet;
-            EXPECT_TRUE(Has(cutSheet, Row("STRIKE JAMB", "62 13/16  <-"))) << cutSheet;
+            EXPECT_TRUE(Has(cutSheet, RowText("EXPANDER", "62 13/16  <-6 hole & c/s"))) << cutSheet;
+            EXPECT_TRUE(Has(cutSheet, RowText("STRIKE JAMB", "62 13/16  <-"))) << cutSheet;
             EXPECT_NE(std::find(parts.begin(), parts.end(), "WQP109"), parts.end());
         }
         EXPECT_FALSE(Has(cutSheet, "WALL JAMB")) << cutSheet;
