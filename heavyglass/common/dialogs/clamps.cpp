@@ -54,11 +54,12 @@ frmClamps::frmClamps() : frmPanelStrip("frmClamps", "Manually Locate Clamps/Clip
 }
 
 void frmClamps::Form_Load() {
-    if (!HasPanels())
-        Label3.SetCaption(
-            "Add panels before trying to locate clamps manually.\r\nChanges to existing panels in "
-            "this unit can erase clamps.");
-    BuildPanelStrip();
+    LoadStripAndList(
+        "Add panels before trying to locate clamps manually.\r\nChanges to existing panels in "
+        "this unit can erase clamps.");
+}
+
+void frmClamps::FillList() {
     for (const ManualClampRecord& c : Unit().ManualClamps) {
         if (c.Deleted) continue;
         const int row = lv->AddItem(c.PanelLoc);
@@ -67,8 +68,6 @@ void frmClamps::Form_Load() {
         lv->SetSubItem(row, 3, c.ClampOffset);
         lv->SetSubItem(row, 4, c.OffsetFrom);
     }
-    Frame2.SetVisible(false);
-    lv->SetVisible(HasPanels());
 }
 
 void frmClamps::PanelPicked() {

@@ -46,6 +46,7 @@ class frmClamps : public frmPanelStrip {
     void PanelPicked() override;
     void AddClicked() override;
     void SaveList() override;
+    void FillList() override;
     std::string RemovePrompt() const override { return "Remove this clamp? "; }
 };
 

@@ -72,6 +72,14 @@ void frmPanelStrip::Redisplay() {
     if (HeavyGlassForm* f = ActiveForm()) f->display();
 }
 
+void frmPanelStrip::LoadStripAndList(const std::string& noPanels) {
+    BuildPanelStrip();
+    FillList();
+    Frame2.SetVisible(false);
+    lv->SetVisible(HasPanels());
+    if (!HasPanels()) Label3.SetCaption(noPanels);
+}
+
 void frmPanelStrip::Form_Activate() {
     if (forms::Form* f = ActiveWindow()) {
         SetLeft(f->Left() + 800);

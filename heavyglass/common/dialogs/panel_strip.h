@@ -63,6 +63,9 @@ class frmPanelStrip : public forms::Form {
         Add<forms::Image>("Image1", {.in = &Frame2, .width = 1000, .height = 1500});
     forms::Label& ll = Add<forms::Label>("ll", {.in = &Frame2, .sameRow = true, .width = 2400});
 
+    // Loading: the strip, the unit's fittings into the list, the entry
+    // frame hidden; without a panel the message and no list.
+    void LoadStripAndList(const std::string& noPanels);
     // The list of the fittings (Panel first).
     forms::ListView* lv = nullptr;
 
@@ -77,6 +80,8 @@ class frmPanelStrip : public forms::Form {
     virtual void OtherCommand(int /*index*/) {}
     // The list into the unit's records.
     virtual void SaveList() = 0;
+    // The unit's records that are not deleted into the list.
+    virtual void FillList() = 0;
     // The question before a row goes ("Remove this Tbar? ").
     virtual std::string RemovePrompt() const = 0;
     // The unit has a glass panel beside the door on either side.

@@ -36,20 +36,14 @@ void frmRobeHook::OtherCommand(int index) {
         txtOver.SetText(basic::Str(SharedControls::RoundUpTo16th(PanelFullWidth() / 2)));
 }
 
-void frmRobeHook::Form_Load() {
-    Frame2.SetVisible(false);
-    BuildPanelStrip();
+void frmRobeHook::Form_Load() { LoadStripAndList("Add panels before trying to locate robe hook."); }
+
+void frmRobeHook::FillList() {
     for (const ManualHookRecord& h : Unit().ManualHooks) {
         if (h.Deleted) continue;
         const int row = lv->AddItem(h.PanelLoc);
         lv->SetSubItem(row, 1, basic::Str(h.Over));
         lv->SetSubItem(row, 2, basic::Str(h.Down));
-    }
-    if (HasPanels()) {
-        lv->SetVisible(true);
-    } else {
-        Label3.SetCaption("Add panels before trying to locate robe hook.");
-        lv->SetVisible(false);
     }
 }
 

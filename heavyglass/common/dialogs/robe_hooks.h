@@ -35,6 +35,7 @@ class frmRobeHook : public frmPanelStrip {
     void AddClicked() override;
     void OtherCommand(int index) override;
     void SaveList() override;
+    void FillList() override;
     std::string RemovePrompt() const override { return "Remove this robe hook? "; }
 };
 

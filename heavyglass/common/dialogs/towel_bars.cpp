@@ -62,11 +62,12 @@ frmTbars::frmTbars() : frmPanelStrip("frmTbars", "Manually Add Towel Bar") {
 }
 
 void frmTbars::Form_Load() {
-    if (!HasPanels())
-        Label3.SetCaption(
-            "Add panels before trying to locate towel bars manually.\r\nChanges to existing panels "
-            "in this unit can erase entries.");
-    BuildPanelStrip();
+    LoadStripAndList(
+        "Add panels before trying to locate towel bars manually.\r\nChanges to existing panels in "
+        "this unit can erase entries.");
+}
+
+void frmTbars::FillList() {
     for (const ManualTbarRecord& t : Unit().ManualTbars) {
         if (t.Deleted) continue;
         const int row = lv->AddItem(t.PanelLoc);
@@ -75,8 +76,6 @@ void frmTbars::Form_Load() {
         lv->SetSubItem(row, 2, basic::Str(t.FromSide));
         lv->SetSubItem(row, 3, basic::Str(t.FromBottom));
     }
-    Frame2.SetVisible(false);
-    lv->SetVisible(HasPanels());
 }
 
 void frmTbars::FillTbarSizes() {

@@ -46,6 +46,7 @@ class frmTbars : public frmPanelStrip {
     void PanelPicked() override { FillTbarSizes(); }
     void AddClicked() override;
     void SaveList() override;
+    void FillList() override;
     std::string RemovePrompt() const override { return "Remove this Tbar? "; }
     bool DistanceLeft(forms::TextBox& box, bool fromSide);
 };
