@@ -155,6 +155,13 @@ void frmSwingara::WireHandlers() {
         StockLiteBusy = true;
         Unit().StockLiteIndex = cmbSG.ListIndex();
         FitDoorToStockLite();
+        txtDrHeight.SetText(basic::Str(StockLiteDoorHeight()));
+        if (txtDrHeight.LostFocus) txtDrHeight.LostFocus();
+        if (modSwingara::HasPanels() && !ckTransom.Value() &&
+            Number(txtDrHeight) != Number(txtUnitHeight)) {
+            txtUnitHeight.SetText(txtDrHeight.Text());
+            if (txtUnitHeight.LostFocus) txtUnitHeight.LostFocus();
+        }
         StockLiteBusy = false;
         display();
     };

@@ -77,6 +77,10 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     // The first character is "L", "B", "D" or "N": a panel kind.
     static bool isPanel(const std::string& kind);
     void FitDoorToStockLite();
+    // The door height of the chosen stock lite: its height with the bottom
+    // gap and threshold, the top gap where something stands above the door,
+    // and 1.25 more under a header reaching the unit height.
+    double StockLiteDoorHeight() const;
 
     // Edge choices and the install style.
     void optTop_Click(int i);

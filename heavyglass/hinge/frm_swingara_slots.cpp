@@ -1,8 +1,11 @@
 // frmSwingara's panel slots: the kind lists, taking a kind, clearing the
 // slots beyond it, the post labels and the door width of a stock lite.
+#include <algorithm>
+
 #include "heavyglass/common/form/slot_kinds.h"
 #include "heavyglass/common/parts/clamp_placement.h"
 #include "heavyglass/common/state/dimensions.h"
+#include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
 #include "heavyglass/hinge/mod_swingara.h"
@@ -180,6 +183,23 @@ void frmSwingara::EditPanel(bool left, int i) {
     OpenPanelEntry(left);
     Slots(left)[i].Change = false;
     display();
+}
+
+double frmSwingara::StockLiteDoorHeight() const {
+    const UnitState& u = Unit();
+    constexpr double kLiteHeights[] = {0, 71.625, 71.625, 75.625, 77.625, 79.625};
+    const int i = std::clamp(u.StockLiteIndex, 0, 5);
+    const double h = kLiteHeights[i] + u.drBtmGap + SharedVariables::ThresholdOffset();
+    const bool transom = ckTransom.Value() == forms::vbChecked;
+    if (!modSwingara::HasPanels())
+        return transom || ckToSoffit.Value() == forms::vbChecked ? h + u.drTopGap : h;
+    if (u.PanelInstall == 0 && (u.AtTop == 0 || u.AtTop == 6))
+        return modSwingara::UnitEqualsDoorHeight() ? h : transom ? h + u.drTopGap : h;
+    if (u.PanelInstall == 0 && u.AtTop == 5)
+        return modSwingara::UnitEqualsDoorHeight() ? h + u.drTopGap + 1.25
+               : transom                           ? h + u.drTopGap
+                                                   : h;
+    return transom ? h + u.drTopGap : h;
 }
 
 void frmSwingara::FitDoorToStockLite() {

@@ -1,5 +1,6 @@
 #include "heavyglass/hinge/glass_limits.h"
 
+#include <array>
 #include <optional>
 
 #include "heavyglass/common/form/form_names.h"
@@ -60,6 +61,18 @@ bool Told(bool standard, const char* text) {
     return standard;
 }
 
+// The deduct of an edge choice against its standard: choices None, Low, Hi,
+// Clips and Clamp in that order, X-Hi (7) as Hi; any other is never standard.
+struct StandardDeduct {
+    double UnitState::*Field;
+    double Value;
+};
+bool IsStandardDeduct(const UnitState& u, int choice, const std::array<StandardDeduct, 5>& row) {
+    if (choice == 7) choice = 2;
+    if (choice < 0 || choice > 4) return false;
+    return u.*row[static_cast<size_t>(choice)].Field == row[static_cast<size_t>(choice)].Value;
+}
+
 }  // namespace
 
 std::string CheckGlassMaxWidth(const std::string& width, const std::string& glass) {
@@ -113,54 +126,24 @@ bool CheckDoorDeducts() {
 
 bool CheckWallDeducts() {
     const UnitState& u = Unit();
-    bool standard = false;
-    switch (u.AtWall) {
-        case 0:
-            standard = u.walldNone == 0.0625;
-            break;
-        case 1:
-            standard = u.walldLow == 0.1875;
-            break;
-        case 2:
-        case 7:
-            standard = u.walldHigh == 0.3125;
-            break;
-        case 3:
-            standard = u.walldClip == 0.125;
-            break;
-        case 4:
-            standard = u.walldClamp == 0.0625;
-            break;
-        default:
-            break;
-    }
-    return Told(standard, "Non-standard wall deducts being used ");
+    return Told(IsStandardDeduct(u, u.AtWall,
+                                 {{{&UnitState::walldNone, 0.0625},
+                                   {&UnitState::walldLow, 0.1875},
+                                   {&UnitState::walldHigh, 0.3125},
+                                   {&UnitState::walldClip, 0.125},
+                                   {&UnitState::walldClamp, 0.0625}}}),
+                "Non-standard wall deducts being used ");
 }
 
 bool CheckSettingBlockDeducts() {
     const UnitState& u = Unit();
-    bool standard = false;
-    switch (u.AtBtm) {
-        case 0:
-            standard = u.setbNone == 0.0625;
-            break;
-        case 1:
-            standard = u.setbLow == 0.125;
-            break;
-        case 2:
-        case 7:
-            standard = u.setbHigh == 0.125;
-            break;
-        case 3:
-            standard = u.setbClip == 0.0625;
-            break;
-        case 4:
-            standard = u.setbClamp == 0.0625;
-            break;
-        default:
-            break;
-    }
-    return Told(standard, "Non-standard panel deducts(settitng blocks) being used ");
+    return Told(IsStandardDeduct(u, u.AtBtm,
+                                 {{{&UnitState::setbNone, 0.0625},
+                                   {&UnitState::setbLow, 0.125},
+                                   {&UnitState::setbHigh, 0.125},
+                                   {&UnitState::setbClip, 0.0625},
+                                   {&UnitState::setbClamp, 0.0625}}}),
+                "Non-standard panel deducts(settitng blocks) being used ");
 }
 
 }  // namespace heavyglass::modSwingara

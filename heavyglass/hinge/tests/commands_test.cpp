@@ -88,6 +88,24 @@ TEST_F(SwingaraCommandsTest, SizesAreAcceptedAsSixteenths) {
     EXPECT_EQ(f.ActiveControl(), &f.txtDoorWidth);
 }
 
+TEST_F(SwingaraCommandsTest, TheStockLitesDoorHeight) {
+    frmSwingara& f = Form();
+    u.StockLiteIndex = 1;
+    u.drBtmGap = 0.375, u.drTopGap = 0.1875;
+    EXPECT_DOUBLE_EQ(f.StockLiteDoorHeight(), 72);
+    u.Threshold = true;
+    EXPECT_DOUBLE_EQ(f.StockLiteDoorHeight(), 72.5);
+    u.Threshold = false;
+    // Panels not to soffit under a header that reaches the unit height.
+    u.RightSlots[0].Kind = "Inline";
+    u.PanelInstall = 0, u.AtTop = 5;
+    f.txtDrHeight.SetText("80");
+    f.txtUnitHeight.SetText("80");
+    EXPECT_DOUBLE_EQ(f.StockLiteDoorHeight(), 71.625 + 0.375 + 0.1875 + 1.25);
+    f.txtUnitHeight.SetText("84");
+    EXPECT_DOUBLE_EQ(f.StockLiteDoorHeight(), 72);
+}
+
 TEST_F(SwingaraCommandsTest, AnErrorLineStopsThePriceView) {
     frmSwingara& f = Form();
     f.cmbDrGlass.SetText("Clear");
