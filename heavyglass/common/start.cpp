@@ -68,6 +68,8 @@ StartState& Start() {
     return state;
 }
 
+const Program& RunningProgram() { return Start().Program ? *Start().Program : kSwingara; }
+
 std::string SharedControls::AppFolder() { return sys::ProgramFolder(); }
 
 void SharedControls::TakeHandOver() {

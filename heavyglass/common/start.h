@@ -7,6 +7,7 @@
 // apps/<program>.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ namespace heavyglass {
 struct LiteRules;
 extern const LiteRules kRollerLites;
 extern const LiteRules kHingedLites;
+struct DialogRules;
+extern const DialogRules kRollerDialogs;
 
 // The profile of one heavy-glass program: what the five programs' shared
 // code takes as plain data instead of testing a program's name. Fields
@@ -45,6 +48,18 @@ struct Program {
     const char* const* AllocationColors = nullptr;  // by finish list position; null: always "0"
     int AllocationColorCount = 0;
     const LiteRules* Lites = nullptr;  // the version of the glass lites (glass/lite_rules.h)
+    // The version of the shared dialogs (dialogs/dialog_rules.h); null: Swingara's.
+    const DialogRules* Dialogs = nullptr;
+    // The price: finish codes in the order of the parts table's price
+    // columns; the finish that carries the powder-coat charge (-1 none);
+    // coating by one, two, three or more glazed lites, and its wash; the
+    // share of the glass the list line shows.
+    std::array<int, 8> FinishColumns = {0, 2, 9, 8, 11, 12, 13, 14};
+    int PowderCoatFinish = -1;
+    double PowderCoatCharge = 525;
+    std::array<double, 3> CoatingCharges = {40, 70, 100};
+    double WashCharge = 10;
+    double ListGlassFactor = 1;
 };
 
 // Glidara's allocation colour codes of its three finishes' first two.
@@ -65,7 +80,8 @@ inline constexpr Program kGlidara{.Binary = "glidara",
                                   .Fractions = SharedControls::FractionRules::Glidara,
                                   .AllocationColors = kGlidaraAllocationColors,
                                   .AllocationColorCount = 2,
-                                  .Lites = &kRollerLites};
+                                  .Lites = &kRollerLites,
+                                  .Dialogs = &kRollerDialogs};
 inline constexpr Program kSwingara{.Binary = "swingara",
                                    .Word = "Swingara",
                                    .Section = "Swingara",
@@ -137,6 +153,8 @@ struct StartState {
     bool MatteBlackNoticeShown = false;  // Swingara tells it once a run
 };
 StartState& Start();
+// The running program's profile; Swingara's before a start set one.
+const Program& RunningProgram();
 
 namespace SharedControls {
 

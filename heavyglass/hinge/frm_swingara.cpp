@@ -14,6 +14,7 @@
 #include "heavyglass/hinge/finishes.h"
 #include "heavyglass/hinge/mod_swingara.h"
 #include "heavyglass/hinge/unit_file.h"
+#include "heavyglass/hinge/unit_parts.h"
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
@@ -465,6 +466,8 @@ void frmSwingara::my3d() {
     LayoutPass();
     scene::DrawScene(scene::Scene(), scene::View());
 }
+
+void frmSwingara::AddUnitParts() { modSwingara::AddUnitParts(); }
 
 int frmSwingara::HingeCount() const { return modSwingara::HingeCount(); }
 

@@ -33,6 +33,7 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     int HingeCount() const override;
     void LayoutPass() override;
     void UnitChecks() override;
+    void AddUnitParts() override;
     void AfterParts() override { ShowGlassThickness(); }
     void PaintPreview() override;
 
@@ -80,6 +81,9 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     void optNoDoor_Click();
     int RightTransomJoinClampType() const;
     int LeftTransomJoinClampType() const;
+
+    // The dialogs the form opens modally (frm_swingara_dialogs.cpp).
+    void OpenPanelEntry(bool left);
 
     // The preview: clears the scene, lays the unit out and paints it.
     void my3d();

@@ -162,7 +162,11 @@ void frmSwingara::ClearSlotsFrom(bool left, int i) {
 void frmSwingara::EnterPanel(bool left, int i) {
     const std::string& kind = Slots(left)[i].Kind;
     if (kind.empty() || kind[0] == 'W') return;
-    // The panel-entry dialog takes the sizes; a unit file brings them meanwhile.
+    // The panel-entry dialog takes the sizes; a unit file brings its own.
+    if (!loading) {
+        OpenPanelEntry(left);
+        if (Slots(left)[i].EntryCancelled) return;
+    }
     FillSlotList(left, i);
     if (i + 1 <= kLastKindSlot) (left ? cmbLeftOfDoor : cmbRightOfDoor)(i + 1).SetVisible(true);
 }
@@ -172,9 +176,9 @@ void frmSwingara::EditPanel(bool left, int i) {
     if (posts(i).Caption().empty()) return;
     Unit().CurrentSlot = i;
     // The flag marks the slot the panel-entry dialog edits while it is open.
-    PanelSlot& s = Slots(left)[i];
-    s.Change = true;
-    s.Change = false;
+    Slots(left)[i].Change = true;
+    OpenPanelEntry(left);
+    Slots(left)[i].Change = false;
     display();
 }
 

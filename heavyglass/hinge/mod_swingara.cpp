@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "heavyglass/common/dialogs/choice_lists.h"
 #include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/start.h"
@@ -34,11 +35,7 @@ const std::vector<PanelSlot>& SlotsOf(bool left) {
 
 const PanelSlot& SlotAt(bool left, int i) { return SlotsOf(left).at(static_cast<size_t>(i)); }
 
-std::string FormText(const char* name) {
-    forms::Form* form = ActiveWindow();
-    forms::Control* c = form ? form->Find(name) : nullptr;
-    return c ? c->Get(c->DefaultProperty()).value_or("") : "";
-}
+std::string FormText(const char* name) { return FormValue(name); }
 
 int LastPostIndex(bool left) {
     forms::Form* form = ActiveWindow();
@@ -78,16 +75,6 @@ float WallAngle(bool left) {
         return static_cast<float>(read);
     }
     return 0;
-}
-
-const char* const kFractions[] = {"15/16", " 7/8 ", "13/16", " 3/4 ", "11/16",
-                                  " 5/8 ", " 9/16", " 1/2 ", " 7/16", " 3/8 ",
-                                  " 5/16", " 1/4 ", " 3/16", " 1/8 ", " 1/16"};
-
-// The fifteen sixteenths from 15/16 down (or up from 1/16) with the word.
-void AddFractions(forms::ComboBox& combo, const std::string& word, bool downwards) {
-    for (int k = 0; k < 15; ++k)
-        combo.AddItem(std::string(kFractions[downwards ? k : 14 - k]) + " " + word);
 }
 
 std::string AskFileName(bool save, const std::string& title, const std::string& filter,
@@ -183,24 +170,14 @@ double PlumbAtDoorHeight(double unitHeight, double plumb, double doorHeight) {
     return SharedControls::RoundUpTo16th(doorHeight / unitHeight * plumb);
 }
 
-void FillLevelList(forms::ComboBox& combo) {
-    AddFractions(combo, "drop", true);
-    combo.AddItem("Level");
-    AddFractions(combo, "rise", false);
-    combo.SetText("Level");
-}
+void FillLevelList(forms::ComboBox& combo) { ChoiceLists::FillLevelList(combo); }
 
 void FillPlumbList(forms::ComboBox& combo, bool noInItems) {
-    if (!noInItems) AddFractions(combo, "in", true);
-    combo.AddItem("Plumb");
-    AddFractions(combo, "out", false);
-    combo.SetText("Plumb");
+    ChoiceLists::FillPlumbList(combo, noInItems);
 }
 
 void FillSixteenthsList(forms::ComboBox& combo, int first, int last) {
-    combo.Clear();
-    for (int k = first; k <= last; ++k)
-        combo.AddItem(k == 0 ? "0" : SharedControls::FormatFraction(k / 16.0));
+    ChoiceLists::FillSixteenthsList(combo, first, last);
 }
 
 std::string CutAngleText(double angle) {
@@ -282,10 +259,7 @@ namespace heavyglass::modSwingara {
 
 namespace {
 
-bool Ticked(const char* name) {
-    const std::string v = FormText(name);
-    return v == "True" || v == "1";
-}
+bool Ticked(const char* name) { return FormTicked(name); }
 
 // The sides the door hangs on: left for hinge left or French, right for
 // hinge right or French.

@@ -7,6 +7,7 @@
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
+#include "heavyglass/hinge/glass_limits.h"
 #include "heavyglass/hinge/mod_swingara.h"
 #include "heavyglass/hinge/unit_file.h"
 #include "platform/basic/dates.h"
@@ -224,6 +225,9 @@ void LoadUnitXml(const std::string& path) {
              {"AcrylicDam", "MetalDam", "Threshold", "DoorHandle", "HingeSeal", "DoorStrike",
               "DoorSweep", "GTG_ThruGlass", "GTG-OpenClosed", "clampFace", "booDoorGlassKD",
               "booDoorStockCustom"});
+    // The aluminium C-pulls of older files are the C-pulls now offered.
+    if (u.DoorHandle == 1) u.DoorHandle = 10;
+    if (u.DoorHandle == 7) u.DoorHandle = 11;
     f.ckGlassKD.SetCaption(u.booDoorStockCustom ? "Stock-Custom" : "KD Door");
     if (u.booDoorStockCustom) u.DoorKD = false;
     ApplyAll(file, list,
@@ -237,6 +241,12 @@ void LoadUnitXml(const std::string& path) {
               "MouseEarLarge", "MiterHeaders", "WallGap",     "BtmGap",       "TopGap",
               "cpSpan",        "tbSpan",       "cpEdge",      "cpRise",       "Pellor",
               "PellorWash",    "ThumbNotch",   "manualClamps"});
+    // The file's deducts against the standard ones, each told when it is not.
+    LoadStep([&] {
+        u.DoorDeductsStandard = CheckDoorDeducts();
+        CheckSettingBlockDeducts();
+        CheckWallDeducts();
+    });
     LoadManualLists(file);
     ApplyAll(file, ExtraHardwareElements());
     LoadPartsLock(file, list);

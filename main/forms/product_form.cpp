@@ -36,9 +36,9 @@ void SwallowEnter(int& key) {
 }
 
 // The condition and towel-bar labels a person picks a value with.
-constexpr std::string_view kPickerLabels[] = {names::lblPlm1, names::lblPlm2, names::lblPlm3,
-                                              names::lblPlm4, names::lblLev1, names::lblLev2,
-                                              names::lblTB1,  names::lblTB2};
+constexpr std::string_view kPickerLabels[] = {
+    names::lblPlm1, names::lblPlm2, names::lblPlm3, names::lblPlm4, names::lblLev1,
+    names::lblLev2, names::lblLev3, names::lblLev4, names::lblTB1,  names::lblTB2};
 
 // A form whose defaults chose no threshold shows the unit's: the cut list
 // and a saved quote read the option, so it must agree with the unit state.
@@ -222,6 +222,8 @@ void ProductForm::WirePickers() {
     picked(names::lblPlm4, [] { Commands().PickPlumb(Unit().Plumb4); });
     picked(names::lblLev1, [] { Commands().PickLevel(Unit().Slope1); });
     picked(names::lblLev2, [] { Commands().PickLevel(Unit().Slope2); });
+    picked(names::lblLev3, [] { Commands().PickLevel(Unit().Slope3); });
+    picked(names::lblLev4, [] { Commands().PickLevel(Unit().Slope4); });
     // The towel bar must fit the glass of the panel that carries it.
     auto towelBar = [this](int bar, int16_t UnitState::*length) {
         return [this, bar, length] {

@@ -107,10 +107,11 @@ bool LoadXmlFile(pugi::xml_document& doc, const std::string& path) {
     return false;
 }
 
-bool SaveXmlFile(const pugi::xml_document& doc, const std::string& path, std::string* error) {
+bool SaveXmlFile(const pugi::xml_document& doc, const std::string& path, std::string* error,
+                 sys::Sync sync) {
     std::ostringstream text;
     doc.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
-    return sys::WriteFileAtomic(path, text.str(), error);
+    return sys::WriteFileAtomic(path, text.str(), error, sync);
 }
 
 }  // namespace hubara::SharedControls

@@ -13,6 +13,8 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "platform/sys/file_lock.h"
+
 namespace hubara {
 struct AllocationRecord;
 }
@@ -81,6 +83,6 @@ bool LoadXmlFile(pugi::xml_document& doc, const std::string& path);
 // through the atomic writer. False (the old file whole, *error saying why)
 // when the file cannot be written.
 bool SaveXmlFile(const pugi::xml_document& doc, const std::string& path,
-                 std::string* error = nullptr);
+                 std::string* error = nullptr, sys::Sync sync = sys::Sync::Durable);
 
 }  // namespace hubara::SharedControls

@@ -10,6 +10,7 @@
 #include "main/forms/hinged/gable/gable_form.h"
 #include "main/forms/hinged/hinged_form.h"
 #include "main/forms/hinged/inline_return/inline_return_forms.h"
+#include "main/forms/hinged/inlines_returns/inlines_returns_forms.h"
 #include "main/forms/hinged/many_inline/many_inline_forms.h"
 #include "main/forms/hinged/two_inline/two_inline_forms.h"
 #include "main/forms/hinged/two_returns/two_returns_forms.h"
@@ -61,6 +62,7 @@ forms::FormRegistry MakeRegistry() {
     RegisterManyInlineForms(r);
     RegisterTwoReturnsForms(r);
     RegisterTwoInlineForms(r);
+    RegisterInlinesReturnsForms(r);
     RegisterBypassForms(r);
     return r;
 }

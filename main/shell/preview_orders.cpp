@@ -19,6 +19,7 @@
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/host.h"
+#include "platform/sys/file_lock.h"
 #include "platform/sys/paths.h"
 
 namespace hubara::PreviewOrders {
@@ -153,7 +154,7 @@ void WriteDxfXml(frmRTF&) {
     const std::string folder = std::filesystem::path(path).parent_path().string();
     if (!sys::IsFolder(folder)) basic::IgnoringErrors([&] { modINI::MakeFolder(folder); });
     std::string error;
-    if (!SharedControls::SaveXmlFile(handOff, path, &error))
+    if (!SharedControls::SaveXmlFile(handOff, path, &error, sys::Sync::Remade))
         forms::MsgBox("The file " + path + " could not be written: " + error, forms::vbCritical,
                       "Print Preview");
 }

@@ -47,6 +47,9 @@ class Connection {
     void Close();
     bool IsOpen() const { return static_cast<bool>(db_); }
     const std::string& Path() const { return path_; }
+    // Stands for this open database as long as it stays open: a cache of its
+    // rows compares tokens to know it still reads the same one.
+    std::weak_ptr<const void> Token() const { return db_; }
     bool IsReadOnly() const { return mode_ == Mode::ReadOnly; }
 
     // Runs one statement with its parameters and returns the number of rows it

@@ -83,7 +83,8 @@ bool ReadWholeFile(const std::string& path, std::string* contents) {
     return true;
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view contents, std::string* error) {
+bool WriteFileAtomic(const std::string& path, std::string_view contents, std::string* error,
+                     Sync sync) {
     auto fail = [&](const std::string& what) {
         if (error) *error = what + ": " + std::strerror(errno);
         return false;
@@ -102,7 +103,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents, std::st
         else
             done += static_cast<size_t>(n);
     }
-    ok = ok && fsync(fd) == 0;
+    ok = ok && (sync == Sync::Remade || fsync(fd) == 0);
     int saved = errno;
     ok = (close(fd) == 0) && ok;
     if (ok && rename(temp.c_str(), target.c_str()) == 0) return true;

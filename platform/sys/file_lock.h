@@ -38,7 +38,11 @@ bool ReadWholeFile(const std::string& path, std::string* contents);
 // itself replaced. An existing file's permissions are kept. On failure
 // (a full disk included) the old file stays, nothing is left behind and
 // *error (when given) says why.
+// Durable files are flushed to disk before the rename; a Remade one (a
+// hand-off made again on every use) is only ever seen whole, and a crash
+// of the machine may leave the old one or an empty one.
+enum class Sync { Durable, Remade };
 bool WriteFileAtomic(const std::string& path, std::string_view contents,
-                     std::string* error = nullptr);
+                     std::string* error = nullptr, Sync sync = Sync::Durable);
 
 }  // namespace sys

@@ -48,19 +48,44 @@ INSERT INTO PartCodes (Role, Variant, Part, Description) VALUES
     ('Bypass Sill Vinyl', 'Lqb', 'WQV420', 'Lumora framed bypass sill vinyl insert'),
     ('Bypass Panel Hardware', 'Lqb', 'KVQ501', 'Lumora framed bypass panel hardware (finish digit appended)'),
     ('Bypass Return Hardware', 'Lqb', 'KVQ503', 'Lumora framed bypass return hardware'),
-    ('Bypass Two Panel Hardware', 'Lqb', 'KVQ508', 'Lumora framed bypass hardware of the two-panel layouts (finish digit appended)');
+    ('Bypass Two Panel Hardware', 'Lqb', 'KVQ508', 'Lumora framed bypass hardware of the two-panel layouts (finish digit appended)'),
+    ('Bypass HEADER', 'Oxb', 'KVO401', 'Ormane framed bypass header'),
+    ('Bypass SILL', 'Oxb', 'KVO402', 'Ormane framed bypass sill'),
+    ('Bypass WALL JAMB', 'Oxb', 'KVO403', 'Ormane framed bypass wall jamb'),
+    ('Bypass PANEL JAMB', 'Oxb', 'KVO404', 'Ormane framed bypass panel jamb'),
+    ('Bypass SNAP JAMB', 'Oxb', 'KVO405', 'Ormane framed bypass snap jamb'),
+    ('Bypass T-HOLD', 'Oxb', 'KVO406', 'Ormane framed bypass threshold'),
+    ('Bypass CORNER POST', 'Oxb', 'KVO407', 'Ormane framed bypass corner post'),
+    ('Bypass TAPERED JAMB', 'Oxb', 'KVO409', 'Ormane framed bypass tapered jamb'),
+    ('Bypass T-BAR', 'Oxb', 'KVO410', 'Ormane framed bypass T-bar across the door frame'),
+    ('Bypass Panel Hardware', 'Oxb', 'KVO501', 'Ormane framed bypass panel hardware (finish digit appended)'),
+    ('Bypass Return Hardware', 'Oxb', 'KVO503', 'Ormane framed bypass return hardware'),
+    ('Bypass Two Panel Hardware', 'Oxb', 'KVO508', 'Ormane framed bypass hardware of the two-panel layouts (finish digit appended)'),
+    ('Bypass HEADER', 'Hvb', 'KVH401', 'Halvern framed bypass header'),
+    ('Bypass SILL', 'Hvb', 'KVH402', 'Halvern framed bypass sill'),
+    ('Bypass WALL JAMB', 'Hvb', 'KVH403', 'Halvern framed bypass wall jamb'),
+    ('Bypass PANEL JAMB', 'Hvb', 'KVH404', 'Halvern framed bypass panel jamb'),
+    ('Bypass SNAP JAMB', 'Hvb', 'KVH405', 'Halvern framed bypass snap jamb'),
+    ('Bypass T-HOLD', 'Hvb', 'KVH406', 'Halvern framed bypass threshold'),
+    ('Bypass CORNER POST', 'Hvb', 'KVH407', 'Halvern framed bypass corner post'),
+    ('Bypass SNAP POST', 'Hvb', 'KVH411', 'Halvern framed bypass snap post'),
+    ('Bypass TAPERED JAMB', 'Hvb', 'KVH409', 'Halvern framed bypass tapered jamb'),
+    ('Bypass T-BAR', 'Hvb', 'KVH410', 'Halvern framed bypass T-bar across the door frame'),
+    ('Bypass Panel Hardware', 'Hvb', 'KVH501', 'Halvern framed bypass panel hardware (finish digit appended)'),
+    ('Bypass Return Hardware', 'Hvb', 'KVH503', 'Halvern framed bypass return hardware'),
+    ('Bypass Two Panel Hardware', 'Hvb', 'KVH508', 'Halvern framed bypass hardware of the two-panel layouts (finish digit appended)');
 
 -- The framed bypass panels come in KD glass only: the panel units of the
--- line are priced for a door in its own glass or in Clear beside KD panels.
+-- lines are priced for a door in its own glass or in Clear beside KD panels.
 INSERT INTO PriceTable
 SELECT ModelIndex, d.glass, 'KD', HeightLow, HeightHigh, WidthLow, WidthHigh, PanelLow, PanelHigh,
        Silver, Gold, FinishBase, FinishBaseAlt, BrushedNickel, Description, Revision, SatinSilver,
        ORBronze, BrushedBronze, MatteBlack
 FROM PriceTable CROSS JOIN (SELECT 'Aquatex' AS glass UNION ALL SELECT 'Clear') AS d
-WHERE ModelIndex IN (44, 45) AND Field1 = 'Aquatex' AND Description = 'bypass sample';
+WHERE ModelIndex IN (44, 45, 26, 27, 24, 25) AND Field1 = 'Aquatex' AND Description = 'bypass sample';
 INSERT INTO PriceTable1
 SELECT ModelIndex, d.glass, 'KD', HeightLow, HeightHigh, WidthLow, WidthHigh, PanelLow, PanelHigh,
        Silver, Gold, FinishBase, FinishBaseAlt, BrushedNickel, Description, Revision, SatinSilver,
        ORBronze, BrushedBronze, MatteBlack
 FROM PriceTable1 CROSS JOIN (SELECT 'Aquatex' AS glass UNION ALL SELECT 'Clear') AS d
-WHERE ModelIndex IN (44, 45) AND Field1 = 'Aquatex' AND Description = 'bypass sample';
+WHERE ModelIndex IN (44, 45, 26, 27, 24, 25) AND Field1 = 'Aquatex' AND Description = 'bypass sample';

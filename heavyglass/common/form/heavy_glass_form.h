@@ -59,7 +59,11 @@ class HeavyGlassForm {
     // reads the lists of the layout pass. Shared steps: a product overrides
     // them only where its builder differs.
     virtual void BuildGlass();
+    // The parts list (mParts::BuildPartsList: price lines cleared, this
+    // product's AddUnitParts, price summary).
     virtual void BuildParts();
+    // The product's rules that fill the parts list through mParts::AddPart.
+    virtual void AddUnitParts() {}
     // What the form shows of the new lites before the second pass.
     virtual void AfterParts() {}
     // Paints the scene into the preview picture.
@@ -78,5 +82,9 @@ HeavyGlassForm* ActiveForm();
 void SetActiveForm(HeavyGlassForm* form);
 // The active form's window, or null.
 forms::Form* ActiveWindow();
+// The default value of the active form's control as text, empty without
+// one; ticked when it reads "1" or "True".
+std::string FormValue(const char* name);
+bool FormTicked(const char* name);
 
 }  // namespace heavyglass

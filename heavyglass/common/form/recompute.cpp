@@ -1,12 +1,11 @@
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/glass/glass_builder.h"
+#include "heavyglass/common/parts/parts_list.h"
 
 namespace heavyglass {
 
 void HeavyGlassForm::BuildGlass() { mGlass::BuildGlassPieces(); }
-// The parts builder of common/parts takes this step over; until then a unit
-// has no parts rows.
-void HeavyGlassForm::BuildParts() {}
+void HeavyGlassForm::BuildParts() { mParts::BuildPartsList(*this); }
 
 void Recompute(HeavyGlassForm& form) {
     form.LayoutPass();

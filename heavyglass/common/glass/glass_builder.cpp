@@ -27,15 +27,6 @@ namespace {
 
 using SharedControls::RoundUpTo16th;
 
-std::string FormValue(const char* name) {
-    forms::Form* form = ActiveWindow();
-    forms::Control* c = form ? form->Find(name) : nullptr;
-    return c ? c->Get(c->DefaultProperty()).value_or("") : "";
-}
-bool FormTicked(const char* name) {
-    const std::string v = FormValue(name);
-    return v == "1" || basic::EqualsNoCase(v, "True");
-}
 double FormNumber(const char* name) { return basic::Val(FormValue(name)); }
 
 // A signed dimension text: the keyword reads 0, an amount is negative when

@@ -170,13 +170,6 @@ void Clamps(Writer& w, const GlassPiece& lite) {
     }
 }
 
-bool FormTicked(const char* name) {
-    forms::Form* form = ActiveWindow();
-    forms::Control* c = form ? form->Find(name) : nullptr;
-    const std::string v = c ? c->Get(c->DefaultProperty()).value_or("") : "";
-    return v == "1" || v == "True";
-}
-
 // The outline of a door or transom: a rectangle whose sides may be out of
 // true, a door's also tapered.
 void Outline(Writer& w, const GlassPiece& g, const char* logo, float tl, float tr) {

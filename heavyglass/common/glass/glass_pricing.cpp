@@ -85,6 +85,8 @@ std::vector<GlassPriceRow>& GlassPriceTable() {
 void ResetPriceTable() { GlassPriceTable().assign(1, GlassPriceRow{}); }
 
 std::optional<double> GlassRate(const GlassPiece& lite, Measure measure) {
+    // Withheld prices price nothing; the price summary says why.
+    if (SharedControls::PricesWithheld()) return 0;
     const UnitState& u = SharedVariables::Unit();
     const CustomerGlassRecord& chosen = lite.isHalf() ? u.PanelGlass : u.DoorGlass;
     if (SharedVariables::UsesCustomerGlass() && !chosen.Description.empty())

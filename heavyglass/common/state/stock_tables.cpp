@@ -70,6 +70,12 @@ double PartMaxLength(const std::string& part) { return PartNumberField(part, 18)
 
 std::optional<double> PartPrice(const std::string& part) { return PartNumberField(part, 2); }
 
+bool PricesWithheld() {
+    const db::Grid& control = Unit().ControlRows;
+    if (Start().InHouse || control.RecordCount() == 0) return false;
+    return basic::Today() > suite::MustUpdateByDate(control);
+}
+
 void ReadTable(const std::string& table, db::Grid& target, db::Connection& connection) {
     suite::ReadGrid(table, target, connection);
 }
@@ -80,6 +86,7 @@ bool LoadTables() {
     u.PartsRows.Clear();
     u.GlassPriceRows.Clear();
     u.EmailRows.Clear();
+    u.RoleRows.Clear();
     const std::string folder = AppFolder();
     const std::string password = suite::DatabasePassword(folder);
     const bool stock =
@@ -91,6 +98,8 @@ bool LoadTables() {
             ReadTable(table, u.PartsRows, c);
             table = kGlassPriceTable;
             ReadTable(table, u.GlassPriceRows, c);
+            table = kPartRolesTable;
+            ReadTable(table, u.RoleRows, c);
         });
     const bool customer =
         Reading(suite::kCustomerDbFile, CustomerRemedy(folder), [&](std::string& table) {

@@ -19,6 +19,7 @@ inline constexpr const char* kPartsTable = "TvnParts";
 inline constexpr const char* kEarlierPartsTable = "TvnParts1";
 inline constexpr const char* kGlassPriceTable = "GlassPrices";
 inline constexpr const char* kEmailTable = "[E-Mail]";
+inline constexpr const char* kPartRolesTable = "TvnPartRoles";
 
 // The parts table in force on `today` by the switch date of `controlRows`.
 // A switch date that is no date is told and the current table applies.
@@ -33,15 +34,20 @@ double PartMaxLength(const std::string& part);
 // the table lacks or a cell that is no number.
 std::optional<double> PartPrice(const std::string& part);
 
+// True for a user who is not in-house once today is past the date up to
+// which the loaded Control table's prices hold: every price reads 0 then.
+// Without a loaded Control table nothing is withheld.
+bool PricesWithheld();
+
 // A whole table into `target` ("Select * from" the table, checked against the
 // database's own tables); an empty table leaves `target` as it was. Errors
 // of the database reach the caller.
 void ReadTable(const std::string& table, db::Grid& target, db::Connection& connection);
 
-// Empties the four tables and reads them again, then ticks "Calculate Price
-// Using KOV Glass". A database or table that cannot be read is told in a
-// message naming the database, the table and what to do; the tables read
-// so far stay, the unit and the program go on, and the result is false.
+// Empties the tables (and the role table of the parts rules) and reads them again, then ticks
+// "Calculate Price Using KOV Glass". A database or table that cannot be read is told in a message
+// naming the database, the table and what to do; the tables read so far stay, the unit and the
+// program go on, and the result is false.
 bool LoadTables();
 
 }  // namespace heavyglass::SharedControls

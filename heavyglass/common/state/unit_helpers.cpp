@@ -21,18 +21,6 @@ namespace heavyglass::SharedVariables {
 
 namespace {
 
-// The default value of a product-form control as text; empty without one.
-std::string FormValue(const char* name) {
-    forms::Form* form = ActiveWindow();
-    forms::Control* c = form ? form->Find(name) : nullptr;
-    return c ? c->Get(c->DefaultProperty()).value_or("") : "";
-}
-
-bool FormTicked(const char* name) {
-    std::string v = FormValue(name);
-    return v == "1" || basic::EqualsNoCase(v, "True");
-}
-
 bool HasTransom() { return FormTicked(names::ckTransom); }
 
 template <class Test>

@@ -149,6 +149,8 @@ struct UnitState {
     // Checks.
     int32_t EntryErrorFlag = 0;
     std::string OverrideAnswer;
+    bool HasWarnings = false;
+    bool PriceOnRequest = false;  // the door glass is priced on request (Rain)
     bool OptionsConfirmed = false;
 
     // Order header.
@@ -170,6 +172,8 @@ struct UnitState {
     // Tables of the stock catalogue and the customer database, loaded for
     // the run (stock_tables.h), indexed field, then record.
     db::Grid ControlRows, PartsRows, GlassPriceRows, EmailRows;
+    // The catalogue's part code of each role of the parts rules (TvnPartRoles).
+    db::Grid RoleRows;
 
     // The drawing-export document (root Items) of the last cut sheet built.
     std::shared_ptr<pugi::xml_document> ItemsDocument;

@@ -121,6 +121,15 @@ class SwingaraUnitFileTest : public testing::SwingaraTest {
         u.WallGap = 0.6, u.BtmGap = 0.2625, u.TopGap = 0.75;
         host.Answer("Parts Locked flag is ON.", "OK");
         host.Answer("Only the Beveled-HD Adj", "OK");
+        // A glass-only unit lists its stock door glass alone, lock or not.
+        u.Parts.clear();
+    }
+    // The filled unit's notch and deducts are not the standard ones: told
+    // while it loads.
+    void AnswerNonStandard() {
+        for (const char* box : {"Non-standard notch dimensions", "Non-standard door deducts",
+                                "Non-standard panel deducts", "Non-standard wall deducts"})
+            host.Answer(box, "OK");
     }
 };
 
@@ -138,7 +147,7 @@ TEST_F(SwingaraUnitFileTest, AQuoteSavedAndReopenedKeepsEveryElement) {
     f.Unload();
     EXPECT_EQ(Unit().Qty, 1);
 
-    host.Answer("Non-standard notch dimensions", "OK");
+    AnswerNonStandard();
     LoadUnitXml(home / "Quotes/12345.xml");
     frmSwingara& again = Form();
     EXPECT_NE(&again, &f);
@@ -258,7 +267,7 @@ TEST_F(SwingaraUnitFileTest, AHandedOverQuoteWithKillQuoteLoadsAndLeavesTheStore
     Form().Unload();
     u.CurrentQuote = "20002";
     u.DeleteAfterLoad = true;
-    host.Answer("Non-standard notch dimensions", "OK");
+    AnswerNonStandard();
     ASSERT_TRUE(ImportUnit());
     EXPECT_EQ(FirstDifference(UnitXml(Form()), written), "");
     EXPECT_EQ(Rows("20002"), 0);
@@ -314,7 +323,7 @@ TEST_F(SwingaraUnitFileTest, AQuoteHandedToTheRunningCopyOpensSavesAndReopensWho
     modINI::WriteSetting("Swingara", key, "20003", settings);
     modINI::WriteSetting("Swingara", "KillQuote", "True", settings);
     sys::SingleInstance::NotifyRunning("swingara", SharedControls::AppFolder(), kHandOverMessage);
-    host.Answer("Non-standard notch dimensions", "OK");
+    AnswerNonStandard();
     EXPECT_EQ(SharedControls::ProcessHandOvers(), 1);
     ASSERT_NE(ActiveForm(), nullptr);
     const std::string loaded = UnitXml(Form());
@@ -334,7 +343,7 @@ TEST_F(SwingaraUnitFileTest, AQuoteHandedToTheRunningCopyOpensSavesAndReopensWho
     ASSERT_FALSE(number.empty());
     ASSERT_TRUE(SaveUnitXml(number));
     Form().Unload();
-    host.Answer("Non-standard notch dimensions", "OK");
+    AnswerNonStandard();
     LoadUnitXml(suite::QuoteFilePath(number));
     EXPECT_EQ(FirstDifference(UnitXml(Form()), loaded), "");
     EXPECT_EQ(Rows(number), 1);

@@ -22,6 +22,7 @@
 #include "main/library/stock_sizes.h"
 #include "main/pricing/bypass_price.h"
 #include "main/pricing/hardware.h"
+#include "main/pricing/height_convert.h"
 #include "main/pricing/stock_status.h"
 #include "main/pricing/tvx_bypass.h"
 #include "platform/basic/numbers.h"
@@ -103,6 +104,21 @@ std::optional<WallOutages> WallOutagesOf(BypassForm& f) {
 
 BypassResults::BypassResults(ProductForm& f) : results(f) {}
 
+HandleList::HandleList(ProductForm& f)
+    : lblTBoptions(CaptionLabel(f, "lblTBoptions", "Handle / Towel Bar")),
+      towelBars(f),
+      mKnob(f.Add<ComboBox>(std::string(names::mKnob))) {
+    for (ComboBox* list : {&towelBars.TBoptions, &mKnob})
+        list->SetStyle(forms::ComboStyle::DropdownList);
+    mKnob.AddItem("Single Knob/Pull Left");
+    mKnob.AddItem("Single Knob/Pull Right");
+}
+
+std::optional<HandleList> HandlesOf(BypassForm& f) {
+    if (!f.line.handleOptions) return std::nullopt;
+    return std::optional<HandleList>(std::in_place, f);
+}
+
 BypassForm::BypassForm(const BypassLine& l, const char* layoutDigits)
     : ProductForm(std::string(l.prefix) + layoutDigits + "f",
                   std::string(l.caption) + " " + std::string(l.prefix) + layoutDigits),
@@ -111,17 +127,13 @@ BypassForm::BypassForm(const BypassLine& l, const char* layoutDigits)
       HTL(Add<Label>(std::string(names::HTL), {.caption = "HEIGHT", .sameRow = true})),
       fraColor(Add<forms::Frame>("fraColor", {.caption = "Color"})),
       fraQty(Add<forms::Frame>("fraQty", {.caption = "Quantity", .sameRow = true})),
-      mKnob(Add<ComboBox>(std::string(names::mKnob))),
       lblmsg(Add<Label>(std::string(names::lblmsg), {.width = 9000})) {
     SetTag(Caption());
-    for (ComboBox* list :
-         {&doorGlass.DrGlass1, &finish.cmbColors, &tjambs.cmbTjambs, &towelBars.TBoptions, &mKnob})
+    for (ComboBox* list : {&doorGlass.DrGlass1, &finish.cmbColors, &tjambs.cmbTjambs})
         list->SetStyle(forms::ComboStyle::DropdownList);
-    mKnob.AddItem("Single Knob/Pull Left");
-    mKnob.AddItem("Single Knob/Pull Right");
     lblmsg.SetForeColor(draw::vbRed);
     coating.ckQXT.SetToolTipText("Vessor\xC2\xAE Hydrophobic coating");
-    if (line.stilesButton) {
+    if (line.stileAdjustment > 0) {
         cmdStiles = &Add<forms::CommandButton>("cmdStiles", {.sameRow = true});
         cmdStiles->SetToolTipText("Adjust width so door panel stiles line up in the center");
         cmdStiles->Click = [this] { AdjustStiles(); };
@@ -188,18 +200,24 @@ void BypassForm::WireDoorUnit() {
     tjambs.cmbTjambs.Click = [this, &u] {
         u.TJambs = static_cast<int16_t>(basic::CInt(basic::Val(tjambs.cmbTjambs.Text())));
     };
-    towelBars.TBoptions.Click = [this, &u] {
-        const int i = towelBars.TBoptions.ListIndex();
+    if (handles) WireHandles();
+}
+
+void BypassForm::WireHandles() {
+    UnitState& u = Unit();
+    HandleList& h = *handles;
+    h.towelBars.TBoptions.Click = [this, &u, &h] {
+        const int i = h.towelBars.TBoptions.ListIndex();
         if (i < 0 || i >= static_cast<int>(line.handleStyles.size())) return;
         u.HandleStyle = line.handleStyles[static_cast<size_t>(i)];
         if (line.knobOnlyForOneKnob) {
             const int s = u.HandleStyle;
-            mKnob.SetVisible(s == 1 || s == 9 || s == 14 || s == 15);
+            h.mKnob.SetVisible(s == 1 || s == 9 || s == 14 || s == 15);
         } else {
             SC::CheckStockSize(std::string(line.prefix), 0, 0);
-            mKnob.SetVisible(true);
+            h.mKnob.SetVisible(true);
         }
-        mKnob.SetListIndex(u.KnobChoice > 0 ? u.KnobChoice - 1 : 0);
+        h.mKnob.SetListIndex(u.KnobChoice > 0 ? u.KnobChoice - 1 : 0);
         if (line.knobOnlyForOneKnob) line.convertHeight();
         if (Framed()) {
             line.towelBarForWidth();
@@ -209,12 +227,14 @@ void BypassForm::WireDoorUnit() {
         Display();
         line.towelBarForWidth();
     };
-    mKnob.Click = [this, &u] {
-        u.KnobChoice = static_cast<int16_t>(mKnob.ListIndex() + 1);
+    h.mKnob.Click = [this, &u, &h] {
+        u.KnobChoice = static_cast<int16_t>(h.mKnob.ListIndex() + 1);
         Display();
     };
-    const std::pair<OptionButton*, int> sizes[] = {
-        {&towelBars.t18, 18}, {&towelBars.t20, 20}, {&towelBars.t24, 24}, {&towelBars.t27, 27}};
+    const std::pair<OptionButton*, int> sizes[] = {{&h.towelBars.t18, 18},
+                                                   {&h.towelBars.t20, 20},
+                                                   {&h.towelBars.t24, 24},
+                                                   {&h.towelBars.t27, 27}};
     for (const auto& [option, length] : sizes) {
         option->Click = [this, &u, length] {
             u.TowelBarSize = length;
@@ -223,13 +243,13 @@ void BypassForm::WireDoorUnit() {
     }
 }
 
-// The stiles line up in the centre with the door 7/8 narrower; once per
-// width entered.
+// The stiles line up in the centre with the door narrower by the line's
+// adjustment; once per width entered.
 void BypassForm::AdjustStiles() {
     UnitState& u = Unit();
     if (u.DoorWidth > 1) {
         forms::TextBox& width = door.txtDoorWidth;
-        width.SetText(basic::Trim(basic::CStr(u.DoorWidth - 0.875)));
+        width.SetText(basic::Trim(basic::CStr(u.DoorWidth - line.stileAdjustment)));
         SC::CheckDoorEntry(false);
         line.convertHeight();
         cmdStiles->SetEnabled(false);
@@ -281,7 +301,7 @@ void BypassForm::SetUpForm() {
     if (auto* one = Find<forms::CheckBox>(names::ckOnePanel))
         one->Click = [one] { Unit().OnePanel = one->Value() == forms::vbChecked; };
     // A framed door starts on its first handle option.
-    if (Framed()) towelBars.TBoptions.SetListIndex(0);
+    if (Framed() && handles) handles->towelBars.TBoptions.SetListIndex(0);
 }
 
 void BypassForm::StoreOutage(ComboBox& list, std::string UnitState::*field) {
@@ -298,7 +318,7 @@ void BypassForm::Display() {
     UnitState& u = Unit();
     SC::ResetErrorBoxes();
     line.displayStock();
-    u.Opening = u.DoorWidth + u.Inline1 + u.Inline2;
+    u.Opening = TotalOpening();
     if (auto* open = Find<Label>(names::OPEN1)) open->SetCaption(SC::FormatDimension(u.Opening));
     HTL.SetCaption(SC::FormatDimension(u.UnitHeight));
     if (line.thicknessCaption) SetCaption(doorGlass.DrBead.Text() + "\" " + Tag());
@@ -413,24 +433,26 @@ void BypassForm::ShowListPrice() {
     const bool doorAlone = Kind() == PriceKind::DoorOnly;
     const std::optional<double> extra = ExtraPercent();
     u.PanelMarkup = extra.value_or(0);
-    const double dollars = line.holeAdder ? u.HoleAdder : u.QtAdder;
+    // The lines without the Qt and edge addenda leave both out of the price.
+    const double dollars = line.holeAdder ? u.HoleAdder : line.qtAndEdgeAdders ? u.QtAdder : 0;
+    const double edge = line.qtAndEdgeAdders ? u.EdgeAdder : 0;
     if (line.contractPrice && BypassPrice::ApplyContractPrice()) {
         // The contract price is the customer's whole price for the door.
         u.OptionAdder = 0;
-        u.ListPrice = u.BasePrice + u.EdgeAdder + u.FabAdder;
+        u.ListPrice = u.BasePrice + edge + u.FabAdder;
     } else {
         const double percent = u.GlassMarkup + (doorAlone ? 0 : u.SizeMarkup) + u.PanelMarkup;
         u.ListPrice = u.BasePrice * (1 + percent) + u.OptionAdder + dollars + u.PanelGlassAdder +
-                      u.EdgeAdder + u.FabAdder;
+                      edge + u.FabAdder;
     }
     SC::PriceBreakdown b;
     b.OhNs = u.GlassMarkup;
     if (!doorAlone) b.Os = u.SizeMarkup;
     if (extra) b.Xp = *extra;
     b.CpTb = u.OptionAdder;
-    (line.holeAdder ? b.Hl : b.Qt) = dollars;
+    if (line.holeAdder || line.qtAndEdgeAdders) (line.holeAdder ? b.Hl : b.Qt) = dollars;
     b.Gl = u.PanelGlassAdder;
-    b.EdMt = u.EdgeAdder;
+    if (line.qtAndEdgeAdders) b.EdMt = u.EdgeAdder;
     b.Nc = u.FabAdder;
     SC::ShowPrice(b);
 }
@@ -462,12 +484,26 @@ void BypassForm::CsLayout() {
     NotesBeforeHandle();
     HandleLine();
     NotesAfterHandle();
+    if (!HandleLineBreaks()) SC::AddCutSheetLine("");
     SC::AddLayoutDrawing(LayoutKey());
+}
+
+bool BypassForm::HandleLineBreaks() const {
+    return line.handleOptions || !(OnButtress() && line.breakAfterButtressNotes);
+}
+
+double BypassForm::TotalOpening() const {
+    const UnitState& u = Unit();
+    return u.DoorWidth + u.Inline1 + u.Inline2;
+}
+
+bool BypassForm::OnButtress() const {
+    return layout == "030" || layout == "050" || layout == "060" || layout == "070";
 }
 
 void BypassForm::HandleLine() {
     const UnitState& u = Unit();
-    std::string text = towelBars.TBoptions.Text();
+    std::string text = handles ? handles->towelBars.TBoptions.Text() : std::string();
     const auto& withLength = line.handleLineWithLength;
     if (std::find(withLength.begin(), withLength.end(), u.HandleStyle) != withLength.end())
         text += " - " + SC::FormatDimension(u.TowelBarSize) + "\"";
@@ -477,8 +513,8 @@ void BypassForm::HandleLine() {
         SC::AddCutSheetText(text, false);
 }
 
-void BypassForm::ValueNote(const char* text, double value) {
-    if (value != 0) SC::AddCutSheetText(text + SC::FormatDimension(value), false);
+void BypassForm::ValueNote(std::string_view text, double value) {
+    if (value != 0) SC::AddCutSheetText(std::string(text) + SC::FormatDimension(value), false);
 }
 
 void BypassForm::OutageNotes() {
@@ -528,7 +564,7 @@ void BypassForm::FramedDoorGlassLine(int leaves) {
     const double perimeter = SC::ParseDimensionOrZero(w) + SC::ParseDimensionOrZero(h);
     const int feet = static_cast<int>(perimeter / (leaves == 1 ? 6 : 3) + 1);
     SC::AddDoorGlassLine(Unit().Qty * leaves, w, h, doorGlass.DrBead.Text(), feet,
-                         Unit().HandleStyle == 0 ? 0 : 2, "");
+                         line.handleOptions && Unit().HandleStyle != 0 ? 2 : 0, "");
 }
 
 void BypassForm::StockKit() {
@@ -576,12 +612,22 @@ void BypassForm::WriteRows(const std::vector<Row>& rows) {
 }
 
 Row BypassForm::SillRow() const {
-    return {
-        "SILL", 1, {.k = -line.sillDeduction, .width = 1}, Framed() ? Note::SillVinyl : Note::None};
+    return {"SILL",
+            1,
+            {.k = -line.sillDeduction, .width = 1},
+            line.sillVinyl ? Note::SillVinyl : Note::None};
 }
 
 std::vector<Row> BypassForm::DoorThenPanels(std::vector<Row> rows,
                                             const std::vector<Row>& panels) const {
+    if (line.handleRowsAfterSill) {
+        auto sill = std::find_if(rows.begin(), rows.end(),
+                                 [](const Row& r) { return std::string_view(r.role) == "SILL"; });
+        auto bars = std::find_if(rows.begin(), rows.end(), [](const Row& r) {
+            return std::string_view(r.role) == kHandleRows;
+        });
+        if (sill != rows.end() && bars > sill) std::rotate(sill + 1, bars, bars + 1);
+    }
     if (!Framed()) rows.push_back({kMullion});
     rows.push_back({""});
     rows.insert(rows.end(), panels.begin(), panels.end());
@@ -634,6 +680,11 @@ std::string BypassForm::TextOf(std::string_view name) const {
 bool BypassForm::Ticked(std::string_view name) const {
     auto* c = Find<forms::CheckBox>(name);
     return c && c->Value() == forms::vbChecked;
+}
+
+void BypassForm::Form_Unload(bool& cancel) {
+    ProductForm::Form_Unload(cancel);
+    HeightConvert::ForgetSpecialHeight();
 }
 
 void BypassForm::Form_MouseMove(int button, int shift, double x, double y) {

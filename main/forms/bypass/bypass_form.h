@@ -70,6 +70,15 @@ inline constexpr const char* kTaperedJambs = "@tjambs";
 inline constexpr const char* kStockDoor = "@stockdoor";
 inline constexpr const char* kReturnBar = "@returnbar";
 
+// The handle list of the lines that offer handles: its caption, TBoptions
+// with the towel-bar sizes, and mKnob.
+struct HandleList {
+    explicit HandleList(ProductForm& form);
+    forms::Label& lblTBoptions;
+    blocks::BypassTowelBars towelBars;
+    forms::ComboBox& mKnob;
+};
+
 // One panel glass of the cut sheet: slot `glass` (PG<n>W/H), the counts'
 // width and rise, its side and conditions, drawn when `drawn`.
 struct PanelGlass {
@@ -83,6 +92,9 @@ struct PanelGlass {
     int edge = 0;
     std::string towelBar = {};
 };
+
+class BypassForm;
+std::optional<HandleList> HandlesOf(BypassForm& form);
 
 class BypassForm : public ProductForm {
   public:
@@ -98,6 +110,8 @@ class BypassForm : public ProductForm {
     void lblOpen_Click() override;
     void StockTest() override;
     void Form_MouseMove(int button, int shift, double x, double y) override;
+    // The special-height answer goes with the form: the next unit is asked.
+    void Form_Unload(bool& cancel) override;
 
     const BypassLine& line;
     const std::string layout;  // "010" .. "070"
@@ -113,6 +127,8 @@ class BypassForm : public ProductForm {
     virtual void SizePanels() {}
     // The panel checks between the unit check and the panel glass check.
     virtual void PanelFindings() {}
+    // DoorWidth and the inline widths beside the door.
+    virtual double TotalOpening() const;
     // The extra percentage of the layout (XP); none by default.
     virtual std::optional<double> ExtraPercent() const { return std::nullopt; }
     // The plan's panels after the two doors.
@@ -133,8 +149,9 @@ class BypassForm : public ProductForm {
     virtual void LastFindings() {}
     // Glass-cost totals beyond the door's and the panels' areas.
     virtual void MoreGlassTotals() {}
-    // The handle line ends the notes' line (else it runs on).
-    virtual bool HandleLineBreaks() const { return true; }
+    // The handle line ends the notes' line (else it runs on, and an empty
+    // line closes the notes).
+    virtual bool HandleLineBreaks() const;
 
     // --- helpers for the layouts -------------------------------------------------
     // Panel glass n: sized or "0".
@@ -148,7 +165,7 @@ class BypassForm : public ProductForm {
     // with the "0" variant where `finished`.
     void HardwarePart(const char* role, bool finished, int count = 0);
     // " Wall Out:" style notes: text and the value as a dimension, when not 0.
-    static void ValueNote(const char* text, double value);
+    static void ValueNote(std::string_view text, double value);
     // " L Wall Out:" and " R Wall Out:" with the outages that are not "0".
     static void OutageNotes();
     std::string TextOf(std::string_view control) const;
@@ -166,9 +183,12 @@ class BypassForm : public ProductForm {
     bool Framed() const { return line.buildDoor != nullptr; }
     // The framed door alone ordered as one replacement panel.
     bool OnePanel() const { return Framed() && Ticked(names::ckOnePanel); }
+    // The panels stand on a buttress (030, 050, 060, 070).
+    bool OnButtress() const;
 
   private:
     void WireDoorUnit();
+    void WireHandles();
     void DoorGlass();
     void ShowWallOutages();
     void StoreOutage(forms::ComboBox& list, std::string UnitState::*field);
@@ -196,9 +216,7 @@ class BypassForm : public ProductForm {
     forms::Frame& fraQty;
     blocks::QuantityBox quantity{*this, &fraQty};
     blocks::TjambOptions tjambs{*this};
-    forms::Label& lblTBoptions = CaptionLabel(*this, "lblTBoptions", "Handle / Towel Bar");
-    blocks::BypassTowelBars towelBars{*this};
-    forms::ComboBox& mKnob;
+    std::optional<HandleList> handles = HandlesOf(*this);
     blocks::CoatingBox coating{*this};
     forms::Label& lblmsg;
     // The framed lines' stile adjustment (none on the others).
@@ -224,13 +242,16 @@ struct BypassResults {
     blocks::UnitResults results;
 };
 
-// Registers the layout's form of every line as "<prefix><digits>f".
+// Registers the layout's form of a line as "<prefix><digits>f", or that
+// of every line.
+template <class Layout>
+void RegisterLayout(forms::FormRegistry& registry, const BypassLine& l, const char* digits) {
+    registry.Add(std::string(l.prefix) + digits + "f",
+                 [&l, digits] { return std::unique_ptr<forms::Form>(new Layout(l, digits)); });
+}
 template <class Layout>
 void RegisterLayout(forms::FormRegistry& registry, const char* digits) {
-    for (const BypassLine* l : Lines()) {
-        registry.Add(std::string(l->prefix) + digits + "f",
-                     [l, digits] { return std::unique_ptr<forms::Form>(new Layout(*l, digits)); });
-    }
+    for (const BypassLine* l : Lines()) RegisterLayout<Layout>(registry, *l, digits);
 }
 
 }  // namespace hubara::bypass

@@ -41,13 +41,14 @@ class DoorAlone : public BypassForm {
             {"WALL JAMB", 2, {.k = -line.jambDeduction, .height = 1}},
             {kHandleRows},
             {kTaperedJambs}};
-        if (!Framed()) {
+        // A replacement panel is a door frame alone.
+        if (OnePanel())
+            return line.doorAloneMullionLast ? std::vector<Row>{} : std::vector<Row>{{kMullion}};
+        if (!Framed() || line.doorAloneMullionLast) {
             door.push_back({kMullion});
             door.push_back({""});
             return door;
         }
-        // A replacement panel is a door frame alone.
-        if (OnePanel()) return {{kMullion}};
         door.insert(door.begin(), {kMullion});
         door.push_back({""});
         return door;

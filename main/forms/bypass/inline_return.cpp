@@ -67,7 +67,7 @@ class InlineReturn : public BypassForm {
         const bool butt = u.ButtGlazed && !line.cornerPostChoice;
         double inlineWidth, returnWidth, returnHeight;
         if (line.snapJambs) {
-            inlineWidth = butt ? 0.25 : SecondRise() ? 2.1875 : 2.8125;
+            inlineWidth = butt ? 0.25 : line.inlineGlass + (SecondRise() ? 0 : 0.625);
             returnWidth = butt ? 1.375 : 2.25;
             returnHeight = butt ? 1.625 : 1.3125;
         } else {
@@ -76,7 +76,7 @@ class InlineReturn : public BypassForm {
             returnHeight = 1.625;
         }
         SetPanelGlass(1, u.Inline1 > 0 && seat, u.Inline1 - inlineWidth,
-                      u.UnitHeight - u.Rise1 - 1.625);
+                      u.UnitHeight - u.Rise1 - line.inlineGlassHeight);
         SetPanelGlass(2, u.Return1 > 0 && seat, u.Return1 - returnWidth,
                       u.UnitHeight - u.Rise1 - u.Rise2 - returnHeight - u.Slope1);
     }
@@ -148,16 +148,18 @@ class InlineReturn : public BypassForm {
                 // The inline glass width and 1 1/4, worked from the entries.
                 {"T-HOLD",
                  1,
-                 {.k = -1.5625, .inline1 = 1},
+                 {.k = 1.25 - line.inlineGlass - 0.625, .inline1 = 1},
                  Note::None,
                  [] { return Posted() && OneRise(); }},
                 {"T-HOLD",
                  1,
-                 {.k = -0.9375, .inline1 = 1},
+                 {.k = 1.25 - line.inlineGlass, .inline1 = 1},
                  Note::None,
                  [] { return Posted() && SecondRise(); }},
                 {"SNAP JAMB", 1, {.k = j - 0.375, .height = 1, .rise1 = -1, .level1 = -1}},
-                {"PANEL JAMB", 1, {.k = j, .height = 1, .rise1 = -1}},
+                {"PANEL JAMB",
+                 1,
+                 {.k = j, .height = 1, .rise1 = -1, .level1 = line.cornerJambOnSlope ? -1.0 : 0}},
                 {"CORNER POST",
                  1,
                  {.k = 0.0625, .height = 1, .rise1 = -1, .rise2 = -1, .level1 = -1},

@@ -1,7 +1,8 @@
 // The layouts of the bypass forms, each built for every line of Lines():
 // 010 the door alone, 020/030 one inline panel (level, on a buttress),
 // 040/050 one return (level, on a buttress), 060 an inline and a return on
-// buttresses, 070 two inlines on buttresses.
+// buttresses, 070 two inlines on buttresses; 090 (the Halvern line only) a
+// level return continued by an inline on a buttress.
 #pragma once
 
 #include "platform/forms/program.h"

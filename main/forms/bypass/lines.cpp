@@ -150,18 +150,23 @@ const BypassLine kTvb{
     .towelBarForWidth = TvxBypass::SetTbarLengthForWidth,
 };
 
+// A framed door's T-bar across each frame, cut from the glass as cut (the
+// glass area rounds DoorGlassWidth up) less the line's deduction.
+void FramedTBar(std::string_view line, double deduction) {
+    const UnitState& u = Unit();
+    const std::string code = SC::PartCode("Bypass T-BAR", line);
+    auto* dgw = CurrentControl<forms::Label>(names::DGW);
+    const double glass = dgw ? SC::ParseDimensionOrZero(dgw->Caption()) : 0;
+    SC::AddPartLine(2 * u.Qty, code.empty() ? code : code + Hardware::FinishDigit(u.FinishIndex),
+                    "T-BAR", glass - deduction, "");
+}
+
 // The Lqb door carries a T-bar across each frame, or a towel bar through
 // each glass.
 void LqbHandleParts() {
     const UnitState& u = Unit();
     if (u.HandleStyle == 0) {
-        const std::string code = SC::PartCode("Bypass T-BAR", "Lqb");
-        // From the glass as cut: the glass area rounds DoorGlassWidth up.
-        auto* dgw = CurrentControl<forms::Label>(names::DGW);
-        const double glass = dgw ? SC::ParseDimensionOrZero(dgw->Caption()) : 0;
-        SC::AddPartLine(2 * u.Qty,
-                        code.empty() ? code : code + Hardware::FinishDigit(u.FinishIndex), "T-BAR",
-                        glass - 4.3125, "");
+        FramedTBar("Lqb", 4.3125);
         return;
     }
     SC::AddPartLine(2 * u.Qty, Hardware::TowelBarPart(u.TowelBarSize),
@@ -206,7 +211,114 @@ const BypassLine kLqb{
     .towelBarForWidth = SC::SetTbarLengthForWidth,
     .wallOutages = false,
     .buildDoor = BypasPrint::LqbBuildDoor,
-    .stilesButton = true,
+    .stileAdjustment = 0.875,
+    .sillVinyl = true,
+    .tholdBetweenSnapJambs = true,
+    .returnTholdFirst = true,
+    .stepoverNoteFirst = true,
+};
+
+// The Ormane framed door has no handle options and one finish; its list
+// price takes neither the Qt nor the edge addendum.
+const BypassLine kOxb{
+    .prefix = "Oxb",
+    .caption = "Ormane Bypass",
+    .init = SC::InitOxbForm,
+    .convertHeight = HeightConvert::ConvertOxbHeight,
+    .stockCheck = StockSizes::CheckOxbStock,
+    .displayStock = [] { SC::CheckStockSize("Oxb", 0, 0); },
+    .doorGlass = SC::ComputeOxbGlassSizes,
+    .price = {[] { BypassPrice::DoorOnly(4); }, [] { BypassPrice::WithInline(26); },
+              [] { BypassPrice::WithReturn(27); }},
+    .formPricesDoorAlone = false,
+    .contractPrice = true,
+    .holeAdder = false,
+    .doorHoles = [] { return 0; },
+    .holesOnlyWithDoorGlass = false,
+    .handleParts = [] { FramedTBar("Oxb", 2.9375); },
+    .hardware = Hardware::AddOxbHardware,
+    .plan = SC::BuildBypassPlan,
+    .stockDoorKeepsGlass = false,
+    .beadSwitchesHeight = false,
+    .handleStyles = {},
+    .handleLineWithLength = {-1, -1, -1},
+    .knobOnlyForOneKnob = true,
+    .finderSetsTowelBar = false,
+    .cornerPostChoice = false,
+    .notice = "",
+    .thicknessCaption = false,
+    .inlineGlass = 2.1875,
+    .headerAllowance = 2,
+    .snapJambs = true,
+    .levelPanelWallNote = " Wall Out:",
+    .sillDeduction = -1.8125,
+    .jambDeduction = 1.6875,
+    .doorHeaderAllowance = 2,
+    .headerPlumb = 0,
+    .towelBarForWidth = [] {},
+    .wallOutages = false,
+    .buildDoor = BypasPrint::OxbBuildDoor,
+    .stileAdjustment = 0.875,
+    .handleOptions = false,
+    .breakAfterButtressNotes = true,
+    .handleRowsAfterSill = true,
+    .inlineGlassHeight = 2.125,
+    .cornerJambOnSlope = true,
+    .qtAndEdgeAdders = false,
+};
+
+// The Halvern framed door: a T-bar on each door (handle style 2), no
+// handle list, its own glass and frame deductions; the one line with the
+// level return and buttress inline (layout 090).
+const BypassLine kHvb{
+    .prefix = "Hvb",
+    .caption = "Halvern Bypass",
+    .init = SC::InitHvbForm,
+    .convertHeight = HeightConvert::ConvertHvbHeight,
+    .stockCheck = StockSizes::CheckHvbStock,
+    .displayStock = [] { SC::CheckStockSize("Hvb", 0, 0); },
+    .doorGlass = SC::ComputeHvbGlassSizes,
+    .price = {[] { BypassPrice::DoorOnly(1); }, [] { BypassPrice::WithInline(24); },
+              [] { BypassPrice::WithReturn(25); }},
+    .formPricesDoorAlone = false,
+    .contractPrice = true,
+    .holeAdder = false,
+    .doorHoles = [] { return 0; },
+    .holesOnlyWithDoorGlass = false,
+    .handleParts = [] { FramedTBar("Hvb", 4.3125); },
+    .hardware = Hardware::AddHvbHardware,
+    .plan = SC::BuildBypassPlan,
+    .stockDoorKeepsGlass = false,
+    .beadSwitchesHeight = false,
+    .handleStyles = {},
+    .handleLineWithLength = {-1, -1, -1},
+    .knobOnlyForOneKnob = true,
+    .finderSetsTowelBar = false,
+    .cornerPostChoice = false,
+    .notice = "",
+    .thicknessCaption = false,
+    .inlineGlass = 2,
+    .headerAllowance = 2,
+    .snapJambs = true,
+    .levelPanelWallNote = " Wall Out:",
+    .sillDeduction = -1.8125,
+    .jambDeduction = 1.9375,
+    .doorHeaderAllowance = 2,
+    .headerPlumb = 0,
+    .towelBarForWidth = [] {},
+    .wallOutages = false,
+    .buildDoor = BypasPrint::HvbBuildDoor,
+    .stileAdjustment = 0.625,
+    .handleOptions = false,
+    .handleRowsAfterSill = true,
+    .inlineGlassHeight = 2.375,
+    .tholdDeduction = 0.75,
+    .tholdBetweenSnapJambs = true,
+    .cornerJambOnSlope = true,
+    .qtAndEdgeAdders = false,
+    .doorAloneMullionLast = true,
+    .stepoverJamb = true,
+    .seatSlopeNotes = {" Left Seat Sloped:", " Right Seat Sloped:"},
 };
 
 }  // namespace
@@ -214,9 +326,11 @@ const BypassLine kLqb{
 const BypassLine& Lmb() { return kLmb; }
 const BypassLine& Tvb() { return kTvb; }
 const BypassLine& Lqb() { return kLqb; }
+const BypassLine& Oxb() { return kOxb; }
+const BypassLine& Hvb() { return kHvb; }
 
 const std::vector<const BypassLine*>& Lines() {
-    static const std::vector<const BypassLine*> lines{&kLmb, &kTvb, &kLqb};
+    static const std::vector<const BypassLine*> lines{&kLmb, &kTvb, &kLqb, &kOxb, &kHvb};
     return lines;
 }
 

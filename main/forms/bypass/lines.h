@@ -80,14 +80,49 @@ struct BypassLine {
     // The forms store the two wall outages (frameless lines).
     bool wallOutages = true;
     // The framed lines: the door frames' block for so many leaves (none:
-    // frameless) and the button that lines the stiles up in the centre.
+    // frameless) and the width the button that lines the stiles up in the
+    // centre takes off (0: no button).
     void (*buildDoor)(int leaves) = nullptr;
-    bool stilesButton = false;
+    double stileAdjustment = 0;
+    // The door has a handle list (TBoptions, the towel-bar sizes, mKnob);
+    // without one the handle line of the notes is an empty line, which the
+    // buttress layouts of `breakAfterButtressNotes` write after their notes.
+    bool handleOptions = true;
+    bool breakAfterButtressNotes = false;
+    // The framed sill's comment names its vinyl insert.
+    bool sillVinyl = false;
+    // The door's handle rows come after the sill, before its wall jamb
+    // (the door-alone layout keeps the jambs first).
+    bool handleRowsAfterSill = false;
+    // The panel glass height below the unit (less its rise) and the inline
+    // thresholds' deduction from their panel.
+    double inlineGlassHeight = 1.625;
+    double tholdDeduction = 0.9375;
+    // The buttress inline's threshold between its snap jambs (else first);
+    // the buttress return's threshold first (else after its jambs); the
+    // stepover note before the handle line (else after the notes).
+    bool tholdBetweenSnapJambs = false;
+    bool returnTholdFirst = false;
+    bool stepoverNoteFirst = false;
+    // The inline's corner-side panel jamb of layout 060 stands on the slope.
+    bool cornerJambOnSlope = false;
+    // The list price adds the Qt and Ed/Mt addenda.
+    bool qtAndEdgeAdders = true;
+    // The door alone lists the mullion parts after its frame (and none for
+    // a replacement panel), else before it.
+    bool doorAloneMullionLast = false;
+    // The buttress return's metal stepover is one wall jamb on the
+    // buttress beside two door wall jambs (else two panel jambs beside one).
+    bool stepoverJamb = false;
+    // The seat-slope notes of the two-inline layout, left and right.
+    std::array<std::string_view, 2> seatSlopeNotes = {" L Seat Sloped:", " R Seat Sloped:"};
 };
 
 const std::vector<const BypassLine*>& Lines();
 const BypassLine& Lmb();
 const BypassLine& Tvb();
 const BypassLine& Lqb();
+const BypassLine& Oxb();
+const BypassLine& Hvb();
 
 }  // namespace hubara::bypass

@@ -47,7 +47,8 @@ class OneInline : public BypassForm {
     void SizePanels() override {
         const UnitState& u = Unit();
         const bool sized = u.Inline1 > 0 && (buttress_ ? u.Rise1 > 0.125 : u.UnitHeight > 0);
-        SetPanelGlass(1, sized, u.Inline1 - line.inlineGlass, u.UnitHeight - Rise() - 1.625);
+        SetPanelGlass(1, sized, u.Inline1 - line.inlineGlass,
+                      u.UnitHeight - Rise() - line.inlineGlassHeight);
     }
     void PanelFindings() override {
         SC::CheckBypassPanelWidths(panel.Entry, panel.Glass.Width, 0);
@@ -63,8 +64,7 @@ class OneInline : public BypassForm {
     void NotesAfterHandle() override {
         const UnitState& u = Unit();
         if (buttress_) ValueNote(" Seat Sloped:", u.Slope1);
-        const std::string wall(buttress_ ? " Wall Out:" : line.levelPanelWallNote);
-        ValueNote(wall.c_str(), u.Plumb1);
+        ValueNote(buttress_ ? " Wall Out:" : line.levelPanelWallNote, u.Plumb1);
         OutageNotes();
     }
     std::string LayoutKey() const override {
@@ -78,7 +78,7 @@ class OneInline : public BypassForm {
             {.k = line.headerAllowance, .opening = 1, .outages = 1, .plumb1 = line.headerPlumb}};
         const Row sill = SillRow();
         if (line.snapJambs) {
-            const Row thold{"T-HOLD", 1, {.k = -0.9375, .inline1 = 1}};
+            const Row thold{"T-HOLD", 1, {.k = -line.tholdDeduction, .inline1 = 1}};
             std::vector<Row> panels;
             if (!buttress_) {
                 panels = {thold,
@@ -90,8 +90,7 @@ class OneInline : public BypassForm {
                     {"SNAP JAMB", 1, {.k = j - 0.375, .height = 1, .rise1 = -1}},
                     {"SNAP JAMB", 1, {.k = j - 0.375, .height = 1, .rise1 = -1, .level1 = -1}},
                     {"PANEL JAMB", 1, {.k = j, .height = 1, .rise1 = -1, .level1 = -1}}};
-                // The framed panel's threshold sits between its snap jambs.
-                panels.insert(panels.begin() + (Framed() ? 2 : 0), thold);
+                panels.insert(panels.begin() + (line.tholdBetweenSnapJambs ? 2 : 0), thold);
             }
             return DoorThenPanels({header,
                                    sill,

@@ -1,6 +1,7 @@
 // Layouts 040 and 050: the bypass door with one return panel at its end,
 // on the level floor (040, which can carry a towel bar on the return) or on
-// a buttress (050).
+// a buttress (050); and 090, the level return continued in its line by an
+// inline on a buttress under the return's header.
 #include "main/forms/bypass/bypass_form.h"
 #include "main/forms/bypass/layouts.h"
 #include "main/forms/names.h"
@@ -30,9 +31,17 @@ bool StepoverKept() { return !StepoverLeftOut(); }
 class OneReturn : public BypassForm {
   public:
     OneReturn(const BypassLine& l, const char* digits)
-        : BypassForm(l, digits), buttress_(layout == "050") {
+        : BypassForm(l, digits), buttress_(layout == "050"), inline_(layout == "090") {
         AddLengthEntry(panel.Entry, &UnitState::Return1);
-        if (buttress_) {
+        if (inline_) {
+            fraPanel.SetCaption("Return and Inline");
+            inlinePanel.emplace(*this, 1, 2, &fraPanel);
+            CaptionLabel(*this, "Label29", "Inline Glass", &fraPanel, true);
+            AddLengthEntry(inlinePanel->Entry, &UnitState::Inline1);
+            rise.emplace(*this, 1, &fraPanel);
+            AddLengthEntry(rise->Entry, &UnitState::Rise1);
+            lblLev1.emplace(*this, names::lblLev1, "Level", &fraPanel);
+        } else if (buttress_) {
             rise.emplace(*this, 1, &fraPanel);
             AddLengthEntry(rise->Entry, &UnitState::Rise1);
             lblLev1.emplace(*this, names::lblLev1, "Level", &fraPanel);
@@ -40,9 +49,10 @@ class OneReturn : public BypassForm {
                 ckStepover =
                     &blocks::Check(*this, names::ckStepover, "Leave out metal stepover", &fraPanel);
         } else {
-            lblTB1.emplace(*this, 1,
-                           line.cornerPostChoice ? "Add Return Towel Bar" : "Add Towel Bar",
-                           &fraPanel);
+            lblTB1.emplace(
+                *this, 1,
+                line.cornerPostChoice || Framed() ? "Add Return Towel Bar" : "Add Towel Bar",
+                &fraPanel);
         }
         if (line.cornerPostChoice) {
             fraPost = &Add<forms::Frame>("Frame9", {.caption = "Post"});
@@ -62,6 +72,7 @@ class OneReturn : public BypassForm {
     blocks::OpeningLabels opening{*this, &fraPanel};
     blocks::PanelSideOptions side{*this};
     std::optional<WallOutages> walls = WallOutagesOf(*this);
+    std::optional<blocks::InlinePanel> inlinePanel;
     std::optional<blocks::RiseEntry> rise;
     std::optional<blocks::PickerLabel> lblLev1;
     std::optional<blocks::TowelBarLabel> lblTB1;
@@ -72,6 +83,12 @@ class OneReturn : public BypassForm {
   protected:
     PriceKind Kind() const override { return PriceKind::WithReturn; }
     double Rise() const { return buttress_ ? Unit().Rise1 : 0; }
+    // The inline of 090 runs on from the return: no part of the opening.
+    double TotalOpening() const override { return Unit().DoorWidth; }
+    std::optional<double> ExtraPercent() const override {
+        if (!inline_) return std::nullopt;
+        return Unit().Inline1 <= 37 ? 0.2 : 0.4;
+    }
 
     void SizePanels() override {
         const UnitState& u = Unit();
@@ -81,11 +98,16 @@ class OneReturn : public BypassForm {
         const double width = line.snapJambs ? 2.25 : 2.0625;
         const double height = line.snapJambs ? 1.3125 : 1.625;
         SetPanelGlass(1, sized, u.Return1 - width, u.UnitHeight - Rise() - height);
+        // The inline stands on its buttress between snap post and wall jamb.
+        if (inline_)
+            SetPanelGlass(2, u.Inline1 > 0 && u.Rise1 > 0.125, u.Inline1 - 1.125,
+                          u.UnitHeight - u.Rise1 - 1.0625);
     }
     void PanelFindings() override {
         if (line.cornerPostChoice) PostFindings();
         SC::CheckBypassPanelWidths(panel.Entry, panel.Glass.Width, 1);
-        if (buttress_) SC::CheckRise(&rise->Entry, Unit().Rise1);
+        if (inline_) SC::CheckBypassPanelWidths(inlinePanel->Entry, inlinePanel->Glass.Width, 0);
+        if (rise) SC::CheckRise(&rise->Entry, Unit().Rise1);
     }
     void AddPanelElements() override {
         const UnitState& u = Unit();
@@ -96,22 +118,29 @@ class OneReturn : public BypassForm {
                                 PanelDirection(), r, 0, angle);
         if (!buttress_) AddTowelBarDetail(e);
         mPanel::AddPlanElement(e);
+        if (inline_) {
+            PlanElement in =
+                Element("But Inline", p[0], p[8] - p[6], PanelDirection(), p[6], 0, 90);
+            mPanel::AddPlanElement(in);
+        }
     }
     void NotesBeforeHandle() override {
         if (line.cornerPostChoice) SC::AddCutSheetText(Unit().PostAngle + " Post-   ", false);
-        if (Framed() && StepoverLeftOut())
+        if (line.stepoverNoteFirst && StepoverLeftOut())
             SC::AddCutSheetText(" Leave out metal stepover- ", false);
     }
-    bool HandleLineBreaks() const override { return !(buttress_ && line.snapJambs); }
+    bool HandleLineBreaks() const override {
+        return line.handleOptions ? !(buttress_ && line.snapJambs) : BypassForm::HandleLineBreaks();
+    }
     void NotesAfterHandle() override {
         const UnitState& u = Unit();
         if (buttress_) ValueNote(" Return Sloped:", u.Slope1);
+        if (inline_) ValueNote(" Seat Sloped:", u.Slope1);
         ValueNote(" Wall Out:", u.Plumb1);
-        if (!buttress_ && u.TowelBar1 > 0) SC::AddCutSheetLine(TextOf(names::lblTB1));
-        if (!Framed() && StepoverLeftOut())
+        if (lblTB1 && u.TowelBar1 > 0) SC::AddCutSheetLine(TextOf(names::lblTB1));
+        if (!line.stepoverNoteFirst && StepoverLeftOut())
             SC::AddCutSheetText(" Leave out metal stepover- ", false);
         OutageNotes();
-        if (buttress_ && line.snapJambs) SC::AddCutSheetLine("");
     }
     std::string LayoutKey() const override {
         return "B" + layout + (Unit().PanelSide == "Left" ? "L" : "R") +
@@ -122,7 +151,8 @@ class OneReturn : public BypassForm {
     void StockKit() override {
         if (!line.snapJambs) return;
         UnitState& u = Unit();
-        if (buttress_ && StockDoor() && !StepoverLeftOut()) u.SizeClass = "Non-Stock Door";
+        if (buttress_ && StockDoor() && !StepoverLeftOut() && !line.stepoverJamb)
+            u.SizeClass = "Non-Stock Door";
         SC::AskStockDoorKit();
     }
     std::vector<Row> Rows() const override {
@@ -142,7 +172,7 @@ class OneReturn : public BypassForm {
         if (!buttress_ && !Framed()) sill.cut.k = -1;
         sill.when = BuiltDoor;
         door.push_back(sill);
-        if (!buttress_) {
+        if (!buttress_ || line.stepoverJamb) {
             door.push_back({"WALL JAMB", 2, {.k = j, .height = 1}, Note::None, BuiltDoor});
         } else {
             door.push_back({"WALL JAMB", 1, {.k = j, .height = 1}, Note::None, [] {
@@ -155,6 +185,18 @@ class OneReturn : public BypassForm {
         door.push_back({kHandleRows, 1, {}, Note::None, BuiltDoor});
         door.push_back({kStockDoor, 1, {}, Note::None, StockDoor});
         door.push_back({kTaperedJambs});
+        if (inline_) {
+            // One header over the return and the inline; a snap post where
+            // the buttress starts.
+            return DoorThenPanels(
+                door, {{"HEADER", 1, {.k = 5, .inline1 = 1, .return1 = 1}},
+                       {"CORNER POST", 1, {.k = 0.0625, .height = 1}},
+                       {"WALL JAMB", 2, {.k = rw, .height = 1}},
+                       {"T-HOLD", 1, {.k = -1.25, .return1 = 1}},
+                       {"SNAP POST", 1, {.k = -0.625, .height = 1, .rise1 = -1}},
+                       {"T-HOLD", 1, {.k = -0.875, .inline1 = 1}},
+                       {"WALL JAMB", 1, {.k = -0.625, .height = 1, .rise1 = -1, .level1 = -1}}});
+        }
         if (!buttress_) {
             return DoorThenPanels(door, {{"T-HOLD", 1, {.k = -1.25, .return1 = 1}},
                                          {"HEADER", 1, {.k = 5, .return1 = 1}},
@@ -162,16 +204,22 @@ class OneReturn : public BypassForm {
                                          {"WALL JAMB", 2, {.k = rw, .height = 1}},
                                          {kReturnBar}});
         }
-        std::vector<Row> ret{
-            {"HEADER", 1, {.k = 5, .return1 = 1}},
-            {"PANEL JAMB", 1, {.k = j, .height = 1}, Note::None, StepoverKept},
-            {"PANEL JAMB", 1, {.k = j, .height = 1, .rise1 = r}, Note::None, StepoverKept},
-            {"CORNER POST", 1, {.k = 0.0625, .height = 1, .rise1 = r}},
-            {"WALL JAMB", 1, {.k = rw, .height = 1, .rise1 = r}},
-            {"T-HOLD", 1, {.k = -1.25, .return1 = 1}},
-            {"WALL JAMB", 1, {.k = rw, .height = 1, .rise1 = r, .level1 = -1}}};
-        // The framed return starts from its threshold.
-        if (Framed()) MoveToFront(ret, "T-HOLD");
+        // The metal stepover on the buttress: two panel jambs, or one wall
+        // jamb of the door frame's section.
+        std::vector<Row> ret{{"HEADER", 1, {.k = 5, .return1 = 1}}};
+        if (line.stepoverJamb) {
+            ret.push_back(
+                {"WALL JAMB", 1, {.k = j, .height = 1, .rise1 = -1}, Note::None, StepoverKept});
+        } else {
+            ret.push_back({"PANEL JAMB", 1, {.k = j, .height = 1}, Note::None, StepoverKept});
+            ret.push_back(
+                {"PANEL JAMB", 1, {.k = j, .height = 1, .rise1 = r}, Note::None, StepoverKept});
+        }
+        ret.insert(ret.end(), {{"CORNER POST", 1, {.k = 0.0625, .height = 1, .rise1 = r}},
+                               {"WALL JAMB", 1, {.k = rw, .height = 1, .rise1 = r}},
+                               {"T-HOLD", 1, {.k = -1.25, .return1 = 1}},
+                               {"WALL JAMB", 1, {.k = rw, .height = 1, .rise1 = r, .level1 = -1}}});
+        if (line.returnTholdFirst) MoveToFront(ret, "T-HOLD");
         return DoorThenPanels(door, ret);
     }
     std::vector<Row> HeavyRows() const {
@@ -207,6 +255,17 @@ class OneReturn : public BypassForm {
         const UnitState& u = Unit();
         const double level = buttress_ ? u.Slope1 : 0;
         const bool bar = !buttress_ && u.TowelBar1 > 0;
+        if (inline_) {
+            // The return stands square; the inline takes the slope and the plumb.
+            return {{.glass = 1, .countWidth = u.Return1, .countRise = 0, .side = u.PanelSide},
+                    {.glass = 2,
+                     .countWidth = u.Inline1,
+                     .countRise = u.Rise1,
+                     .side = u.PanelSide,
+                     .level = u.Slope1,
+                     .plumb = u.Plumb1,
+                     .drawn = u.Slope1 != 0 || u.Plumb1 != 0}};
+        }
         return {{.glass = 1,
                  .countWidth = u.Return1,
                  .countRise = Rise(),
@@ -219,7 +278,7 @@ class OneReturn : public BypassForm {
                                  : std::string()}};
     }
     void PanelHardware() override {
-        HardwarePart("Bypass Panel Hardware", true);
+        HardwarePart(inline_ ? "Bypass Two Panel Hardware" : "Bypass Panel Hardware", true);
         if (line.snapJambs) {
             HardwarePart("Bypass Return Hardware", false);
             return;
@@ -232,6 +291,7 @@ class OneReturn : public BypassForm {
     // The towel bar of the return on the plan, from its hole layout.
     void AddTowelBarDetail(PlanElement& e) const;
     bool buttress_;
+    bool inline_;
 };
 
 void OneReturn::AddTowelBarDetail(PlanElement& e) const {
@@ -250,6 +310,7 @@ void OneReturn::AddTowelBarDetail(PlanElement& e) const {
 void RegisterOneReturn(forms::FormRegistry& registry) {
     RegisterLayout<OneReturn>(registry, "040");
     RegisterLayout<OneReturn>(registry, "050");
+    RegisterLayout<OneReturn>(registry, Hvb(), "090");
 }
 
 }  // namespace hubara::bypass

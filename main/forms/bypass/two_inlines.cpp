@@ -51,9 +51,9 @@ class TwoInlines : public BypassForm {
     void SizePanels() override {
         const UnitState& u = Unit();
         SetPanelGlass(1, u.Inline1 > 0 && u.Rise1 > 0.125, u.Inline1 - line.inlineGlass,
-                      u.UnitHeight - u.Rise1 - 1.625);
+                      u.UnitHeight - u.Rise1 - line.inlineGlassHeight);
         SetPanelGlass(2, u.Inline2 > 0 && u.Rise2 > 0.125, u.Inline2 - line.inlineGlass,
-                      u.UnitHeight - u.Rise2 - 1.625);
+                      u.UnitHeight - u.Rise2 - line.inlineGlassHeight);
     }
     void PanelFindings() override {
         SC::CheckBypassPanelWidths(left.Entry, left.Glass.Width, 0);
@@ -70,8 +70,8 @@ class TwoInlines : public BypassForm {
     }
     void NotesAfterHandle() override {
         const UnitState& u = Unit();
-        ValueNote(" L Seat Sloped:", u.Slope1);
-        ValueNote(" R Seat Sloped:", u.Slope2);
+        ValueNote(line.seatSlopeNotes[0], u.Slope1);
+        ValueNote(line.seatSlopeNotes[1], u.Slope2);
         ValueNote(" L Wall Out:", u.Plumb1);
         ValueNote(" R Wall Out:", u.Plumb2);
     }
@@ -90,11 +90,11 @@ class TwoInlines : public BypassForm {
                 {{"HEADER", 1, header}, SillRow(), {kHandleRows}, {kTaperedJambs}},
                 {{"PANEL JAMB", 1, leftSeat},
                  {"SNAP JAMB", 1, {.k = s, .height = 1, .rise1 = -1, .level1 = -1}},
-                 {"T-HOLD", 1, {.k = -0.9375, .inline1 = 1}},
+                 {"T-HOLD", 1, {.k = -line.tholdDeduction, .inline1 = 1}},
                  {"SNAP JAMB", 1, {.k = s, .height = 1, .rise1 = -1}},
                  {"PANEL JAMB", 2, {.k = j, .height = 1}},
                  {"SNAP JAMB", 1, {.k = s, .height = 1, .rise2 = -1}},
-                 {"T-HOLD", 1, {.k = -0.9375, .inline2 = 1}},
+                 {"T-HOLD", 1, {.k = -line.tholdDeduction, .inline2 = 1}},
                  {"SNAP JAMB", 1, {.k = s, .height = 1, .rise2 = -1, .level2 = -1}},
                  {"PANEL JAMB", 1, rightSeat}});
         }

@@ -5,7 +5,8 @@
 // counts its activation sets, whether a door width runs on into the level
 // opening, and the colour handler's adjustable-post flag. A column a form
 // leaves empty keeps the frame's default. Each form passes its row to
-// HingedForm's constructor.
+// HingedForm's constructor; a form that holds a FrameControls has the
+// controls of the row's columns built from them.
 #pragma once
 
 #include <cstdint>
@@ -21,23 +22,34 @@ struct FrameRow {
         std::string_view label;
         std::string_view toolTip = {};
     };
-    // A towel-bar label and the panel glass whose width bounds it.
+    // A towel-bar label and the panel glass whose width bounds it; `tag`
+    // names the bar on the sheet.
     struct TowelBar {
         std::string_view label;
         int glass = 0;
+        std::string_view tag = "Add Return Towel Bar";
+    };
+    // A panel or rise entry box, the panel glass (PG<n>W/H) it sizes, and
+    // the caption beside it (by default from its name: "Inline 2").
+    struct Box {
+        std::string_view name;
+        int glass = 0;
+        std::string_view caption = {};
     };
     // What lblOpen_Click hands to the level-opening prompt: the first of
     // `openingBoxes` alone (One), the first two split evenly (Split), or
     // nothing (None: no such label; NoHandler: the label does nothing).
     enum class Opening { One, Split, NoHandler, None };
 
-    // Panel and rise entry boxes, by name, as the form offers them.
-    std::vector<std::string_view> boxes = {};
-    std::vector<std::string_view> rises = {};
+    // Panel and rise entry boxes, as the form offers them.
+    std::vector<Box> boxes = {};
+    std::vector<Box> rises = {};
     // The door-location options ("Center", "Wall", "Left", "Right") and
     // the caption of the location frame ("Return Location"), when offered.
     std::vector<std::string_view> doorLocations = {};
     std::string_view locationCaption = {};
+    // Left and Right also put the panel on the other side of the door.
+    bool doorSetsPanel = false;
     // The posts offered: "90", "135", "ADJ".
     std::vector<std::string_view> posts = {};
     // The controls the load selects, in this order ("optHngLeft",
@@ -50,6 +62,11 @@ struct FrameRow {
     // The step-box family: ckAngButt, Stepbox and steplabel with the
     // step-box rules of the post options.
     bool stepBoxFamily = false;
+    // The family's exceptions for the adjustable post: it offers the
+    // angled buttress whatever the finish, and leaves the step boxes as
+    // they stand.
+    bool adjAngledAnyFinish = false;
+    bool adjKeepsSteps = false;
     std::vector<Tipped> levels = {};
     std::vector<Tipped> plumbs = {};
     // Empty: towel bar n is bounded by panel glass n.
@@ -71,6 +88,9 @@ struct FrameRow {
     // The colour handler keeps the adjustable post available with Satin
     // Silver.
     bool KeepsAdjustablePost = false;
+    // The window has no caption (else "Lumora Hinge" and the code less
+    // its last letter).
+    bool emptyCaption = false;
 };
 
 }  // namespace hubara

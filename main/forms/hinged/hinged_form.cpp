@@ -87,6 +87,13 @@ void HingedForm::HybridWallJambsAndStrike() const {
 HingedForm::HingedForm(std::string name, std::string caption, FrameRow row)
     : ProductForm(std::move(name), std::move(caption)), row_(std::move(row)) {}
 
+HingedForm::HingedForm(std::string name, FrameRow row)
+    : HingedForm(name,
+                 row.emptyCaption ? std::string()
+                                  : (IsHybridDoorForm(name) ? "Lumora Hybrid " : "Lumora Hinge ") +
+                                        name.substr(0, name.size() - 1),
+                 std::move(row)) {}
+
 bool HingedForm::IsHybrid() const { return IsHybridDoorForm(Name()); }
 
 void HingedForm::SetUpForm() {
@@ -162,9 +169,11 @@ void HingedForm::Display() {
     SC::ResetErrorBoxes();
     DisplayStockCheck();
     CalcGlassSizes();
+    FormEnabling();
     ShowConditionCaptions();
     UpdateTowelBars();
-    FormEnabling();
+    if (builtFromRow_) ShowWallLabels();
+    if (row_.PolyStrike) EnablePolyStrike();
     LiveErrors();
     SC::DrawPlan();
     SC::ShowErrorBoxes();
@@ -230,6 +239,23 @@ void HingedForm::ShowConditionCaptions() {
         if (l && ShowsCondition(c.label))
             l->SetCaption(ConditionCaption(c.plain, c.prefix, u.*c.value));
     }
+}
+
+void HingedForm::ShowWallLabels() {
+    if (auto* plumb = Find<Label>(names::lblPlm2)) {
+        const bool shown = plumb->Enabled();
+        plumb->SetVisible(shown);
+        if (auto* wall = Find<Label>(names::lblWall2)) wall->SetVisible(shown);
+    }
+    if (auto* plumb = Find<Label>(names::lblPlm3)) plumb->SetVisible(plumb->Enabled());
+}
+
+void HingedForm::EnablePolyStrike() {
+    auto* poly = Find<CheckBox>(names::ckPolyStrike);
+    if (!poly) return;
+    const bool offered = SC::IsFramelessFullHeight() && PolyStrikeCondition();
+    poly->SetEnabled(offered);
+    if (!offered) poly->SetValue(forms::vbUnchecked);
 }
 
 int HingedForm::TowelBarGlass(int bar) const {

@@ -56,6 +56,9 @@ HingedPricing& HingedPrices();
 class HingedForm : public ProductForm {
   public:
     HingedForm(std::string name, std::string caption, FrameRow row = {});
+    // The window caption from the name: "Lumora Hinge Fhd057" for Fhd057f,
+    // "Lumora Hybrid Fhd057" for Fhd057h, none where the row says so.
+    HingedForm(std::string name, FrameRow row);
 
     void Display() override;
     void LiveErrors() override;
@@ -113,6 +116,10 @@ class HingedForm : public ProductForm {
     virtual bool ShowsCondition(std::string_view /*label*/) const { return true; }
     // Enabling that depends on the options (after the sizes).
     virtual void FormEnabling() {}
+    // Forms with the Poly Strike column: the layout lets the door strike
+    // where a poly strike can go (the frame adds the frameless full-height
+    // door); otherwise the box is disabled and unchecked.
+    virtual bool PolyStrikeCondition() const { return false; }
     // Findings right after the unit check, after the panel widths, and last.
     virtual void UnitFindings();
     virtual void PanelFindings() {}
@@ -181,12 +188,18 @@ class HingedForm : public ProductForm {
     const std::vector<Panel>& Panels() const { return panels_; }
 
   private:
+    friend struct FrameControls;
     void AddPanel(const Panel& panel);
+    // The second wall's labels follow its plumb picker's enabling, and the
+    // buttress face's picker shows while enabled (forms built from the row).
+    void ShowWallLabels();
+    void EnablePolyStrike();
     void ShowConditionCaptions();
     void UpdateTowelBars();
     void SetUpHybrid();
     void SetToolTips();
     FrameRow row_;
+    bool builtFromRow_ = false;
     std::vector<Panel> panels_;
     using EntryCheck = std::function<void()>;
     std::vector<EntryCheck> entryChecks_;

@@ -127,7 +127,7 @@ PostChoice::PostChoice(ProductForm& f, bool with90, forms::Control* in)
 }
 
 ButtressPostChoice::ButtressPostChoice(ProductForm& f, bool adjGuardsSatinSilver,
-                                       forms::Control* in, bool with90)
+                                       forms::Control* in, bool with90, bool adjKeepsSteps)
     : post(f, with90, in),
       steplabel(f.Add<forms::Label>("steplabel", {.in = in, .caption = "Buttress step over"})),
       steps(f, in),
@@ -136,8 +136,8 @@ ButtressPostChoice::ButtressPostChoice(ProductForm& f, bool adjGuardsSatinSilver
       form_(f) {
     if (post.optPost90) post.optPost90->Click = [this] { PostClicked("90", "1", false); };
     post.optPost135.Click = [this] { PostClicked("135", "0", true); };
-    post.optPostAdj.Click = [this, adjGuardsSatinSilver] {
-        PostClicked("ADJ", "0", adjGuardsSatinSilver);
+    post.optPostAdj.Click = [this, adjGuardsSatinSilver, adjKeepsSteps] {
+        PostClicked("ADJ", adjKeepsSteps ? nullptr : "0", adjGuardsSatinSilver);
     };
     ckAngButt.Click = [this] { AngledClicked(); };
     steps.Stepbox.Click = [this] { form_.Display(); };
@@ -154,7 +154,7 @@ void ButtressPostChoice::PostClicked(const char* angle, const char* stepText,
                                      bool guardsSatinSilver) {
     Unit().PostAngle = angle;
     forms::ComboBox& box = steps.Stepbox;
-    box.SetText(stepText);
+    if (stepText) box.SetText(stepText);
     if (Angled()) {
         box.SetEnabled(false);
         box.SetText("0");

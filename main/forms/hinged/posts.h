@@ -90,11 +90,13 @@ struct PostChoice {
 // one step and rules the angled buttress out, the 135 and ADJ posts reset
 // the steps, and an angled buttress (its lean picked in the buttress
 // picker) locks the steps at 0. `adjGuardsSatinSilver`: the ADJ post
-// enables the angled buttress only off Satin Silver, as the 135 post does.
-// A form without the 90 post passes with90 false.
+// enables the angled buttress only off Satin Silver, as the 135 post does;
+// `adjKeepsSteps`: the ADJ post leaves the step boxes as they stand (still
+// 0 under an angled buttress). A form without the 90 post passes with90
+// false.
 struct ButtressPostChoice {
     ButtressPostChoice(ProductForm& form, bool adjGuardsSatinSilver, forms::Control* in = nullptr,
-                       bool with90 = true);
+                       bool with90 = true, bool adjKeepsSteps = false);
     PostChoice post;
     forms::Label& steplabel;
     blocks::StepBox steps;

@@ -53,11 +53,13 @@ TEST(FormRegistry, EveryConfigurationFormOpensWithTheControlsSharedCodeReads) {
             ExpectControl<forms::TextBox>(*form, n::txtDoorWidth);
             for (auto list : {n::DrGlass1, n::DrBead}) ExpectControl<forms::ComboBox>(*form, list);
             for (auto label : {n::DGW, n::DGH}) ExpectControl<forms::Label>(*form, label);
-            // The sliding doors' handles are their towel-bar styles.
+            // The sliding doors' handles are their towel-bar styles; the
+            // Ormane and Halvern doors offer none.
+            const std::string line = ProductLineOf(name);
             if (IsHingedForm(name)) {
                 for (auto option : {n::optFramed, n::optFrameless, n::optStdHandle, n::optCPull})
                     ExpectControl<forms::OptionButton>(*form, option);
-            } else {
+            } else if (line != "Oxb" && line != "Hvb") {
                 ExpectControl<forms::ComboBox>(*form, n::TBoptions);
             }
         }

@@ -59,7 +59,7 @@ class BypassFormTest : public ::testing::Test {
         for (const char* key :
              {"B010",     "B020L", "B020R", "B030L",    "B030R",    "B040L", "B040R", "B040L135",
               "B040R135", "B050L", "B050R", "B050L135", "B050R135", "B060L", "B060R", "B060L135",
-              "B060R135", "B080L", "B080R", "B080L135", "B080R135", "B070"})
+              "B060R135", "B080L", "B080R", "B080L135", "B080R135", "B070",  "B090L", "B090R"})
             sketches << key << "\n[" << key << "]\nEND\n";
         home_ = new sys::testing::ScopedEnv("QUORVEX_HOME", *folder_ / "");
     }

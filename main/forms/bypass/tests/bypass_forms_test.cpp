@@ -25,9 +25,32 @@ class BypassForms : public BypassFormTest {
             EXPECT_TRUE(Has(cutSheet, RowText(role, length))) << role << " " << length << "\n"
                                                               << cutSheet;
     }
+    // A layout's numbers from a dealer's entries: what the form shows, the
+    // cut-list rows and the sketch key, and what every cut sheet holds.
+    struct Case {
+        std::string scenario;
+        std::vector<const char*> shown;
+        std::vector<std::pair<const char*, const char*>> rows;
+        const char* key;
+    };
+    void ExpectNumbers(const std::vector<Case>& cases, const std::vector<const char*>& always = {});
 };
 
 const char* const kPrint = "answer \"Save to Quote database?\" -> No\nclick Command1\n";
+
+void BypassForms::ExpectNumbers(const std::vector<Case>& cases,
+                                const std::vector<const char*>& always) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        cutSheet.clear();
+        const std::string out = Out(c.scenario + std::string(kPrint) + "close\n");
+        for (const char* shown : c.shown) EXPECT_TRUE(Has(out, shown)) << shown << "\n" << out;
+        ExpectRows(c.rows);
+        EXPECT_TRUE(Has(cutSheet, c.key)) << cutSheet;
+        for (const char* text : always)
+            EXPECT_TRUE(Has(cutSheet, text)) << text << "\n" << cutSheet;
+    }
+}
 
 TEST_F(BypassForms, Lmb020fDoorWithInlinePricedAndCut) {
     const std::string out =
@@ -89,12 +112,7 @@ TEST_F(BypassForms, Tvb010fDoorAloneInBothThicknesses) {
 
 // The numbers of the layouts, each from a dealer's entries.
 TEST_F(BypassForms, LayoutNumbers) {
-    const struct {
-        const char* scenario;
-        std::vector<const char*> shown;
-        std::vector<std::pair<const char*, const char*>> rows;
-        const char* key;
-    } cases[] = {
+    ExpectNumbers({
         {"open Tvb020f\nanswer \"Enter Level Opening\" -> 72\ntype txtDoorWidth 48\n"
          "pick cmbUnitHeight UR\npick cmbColors Silver\npick DrGlass1 Clear\n"
          "focus PnGlass1\npick PnGlass1 Clear\nprint PG1W\nprint PG1H\nprint DGW\n",
@@ -137,15 +155,7 @@ TEST_F(BypassForms, LayoutNumbers) {
          {"XP  0.25\\n"},
          {{"HEADER", "119"}},
          "[B070]"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.scenario);
-        cutSheet.clear();
-        const std::string out = Out(c.scenario + std::string(kPrint) + "close\n");
-        for (const char* shown : c.shown) EXPECT_TRUE(Has(out, shown)) << shown << "\n" << out;
-        ExpectRows(c.rows);
-        EXPECT_TRUE(Has(cutSheet, c.key)) << cutSheet;
-    }
+    });
 }
 
 // Faults the forms must not have: a price from cleared values, a door
@@ -319,72 +329,62 @@ TEST_F(BypassForms, LqbLayoutNumbers) {
     const char* const unit =
         "pick cmbUnitHeight VR\npick cmbColors Silver\npick DrGlass1 Clear\n"
         "focus PnGlass1\npick PnGlass1 Clear\n";
-    const struct {
-        std::string scenario;
-        std::vector<const char*> shown;
-        std::vector<std::pair<const char*, const char*>> rows;
-        const char* key;
-    } cases[] = {
-        {"open Lqb020f\nanswer \"Enter Level Opening\" -> 84\ntype txtDoorWidth 60\n"
-         "type txtInline 24\n" +
-             std::string(unit) + "print PG1W\nprint PG1H\nprint OPEN1\n",
-         {"PG1W=21 13/16\n", "PG1H=68 5/8\n", "OPEN1=84\n"},
-         {{"HEADER", "86 1/2"},
-          {"SILL", "61 5/8"},
-          {"WALL JAMB", "69 1/16"},
-          {"T-HOLD", "23 1/16"},
-          {"PANEL JAMB", "69 1/16"},
-          {"SNAP JAMB", "68 11/16"}},
-         "[B020L]"},
-        {"open Lqb030f\ntype txtDoorWidth 60\ntype txtInline 24\ntype txtRise 12\n" +
-             std::string(unit) + "click lblLev1\nprint PG1H\n",
-         {"PG1H=56 5/8\n"},
-         {{"SNAP JAMB", "56 11/16"}, {"SNAP JAMB", "56 7/16"}, {"PANEL JAMB", "56 13/16"}},
-         "[B030L]"},
-        {"open Lqb040f\ntype txtDoorWidth 60\ntype txtReturn1 30\n" + std::string(unit) +
-             "print PG1W\nprint PG1H\n",
-         {"PG1W=27 3/4\n", "PG1H=68 15/16\n"},
-         {{"T-HOLD", "28 3/4"}, {"HEADER", "35"}, {"CORNER POST", "70 5/16"}, {"WALL JAMB", "69 "}},
-         "[B040L]"},
-        {"open Lqb060f\ntype txtDoorWidth 60\ntype txtInline 24\ntype txtReturn1 30\n"
-         "type txtRise 12\n" +
-             std::string(unit) +
-             "print PG1W\nprint PG1H\nprint PG2W\nprint PG2H\nclick Price\nprint frame\n",
-         {"PG1W=21 3/16\n", "PG1H=56 5/8\n", "PG2W=27 3/4\n", "PG2H=56 15/16\n", "XP  0.2\\n"},
-         {{"HEADER", "86 1/2"},
-          {"HEADER", "35"},
-          {"T-HOLD", "22 7/16"},
-          {"CORNER POST", "58 5/16"}},
-         "[B060L]"},
-        {"open Lqb060f\ntype txtDoorWidth 60\ntype txtInline 24\ntype txtReturn1 30\n"
-         "type txtRise 12\ntype txtRise2 6\n" +
-             std::string(unit) + "print PG1W\nprint PG2H\n",
-         {"PG1W=21 13/16\n", "PG2H=50 15/16\n"},
-         // The inline threshold is worked from the entries, not from PG1W.
-         {{"CORNER POST", "52 5/16"}, {"T-HOLD", "23 1/16"}},
-         "[B080L]"},
-        {"open Lqb070f\ntype txtDoorWidth 60\ntype txtInline 20\ntype txtInline2 24\n"
-         "type txtRise 12\ntype txtRise2 8\n" +
-             std::string(unit) +
-             "print PG1W\nprint PG1H\nprint PG2W\nprint PG2H\nprint OPEN1\nclick Price\n"
-             "print frame\n",
-         {"PG1W=17 13/16\n", "PG1H=56 5/8\n", "PG2W=21 13/16\n", "PG2H=60 5/8\n", "OPEN1=104\n",
-          "XP  0.25\\n"},
-         {{"HEADER", "106 1/2"}, {"T-HOLD", "19 1/16"}, {"T-HOLD", "23 1/16"}},
-         "[B070]"},
-    };
     pickedLevel = 0.25;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.scenario);
-        cutSheet.clear();
-        const std::string out = Out(c.scenario + std::string(kPrint) + "close\n");
-        for (const char* shown : c.shown) EXPECT_TRUE(Has(out, shown)) << shown << "\n" << out;
-        ExpectRows(c.rows);
-        EXPECT_TRUE(Has(cutSheet, c.key)) << cutSheet;
-        EXPECT_TRUE(Has(cutSheet, "     BUILD DOOR")) << cutSheet;
+    ExpectNumbers(
+        {
+            {"open Lqb020f\nanswer \"Enter Level Opening\" -> 84\ntype txtDoorWidth 60\n"
+             "type txtInline 24\n" +
+                 std::string(unit) + "print PG1W\nprint PG1H\nprint OPEN1\n",
+             {"PG1W=21 13/16\n", "PG1H=68 5/8\n", "OPEN1=84\n"},
+             {{"HEADER", "86 1/2"},
+              {"SILL", "61 5/8"},
+              {"WALL JAMB", "69 1/16"},
+              {"T-HOLD", "23 1/16"},
+              {"PANEL JAMB", "69 1/16"},
+              {"SNAP JAMB", "68 11/16"}},
+             "[B020L]"},
+            {"open Lqb030f\ntype txtDoorWidth 60\ntype txtInline 24\ntype txtRise 12\n" +
+                 std::string(unit) + "click lblLev1\nprint PG1H\n",
+             {"PG1H=56 5/8\n"},
+             {{"SNAP JAMB", "56 11/16"}, {"SNAP JAMB", "56 7/16"}, {"PANEL JAMB", "56 13/16"}},
+             "[B030L]"},
+            {"open Lqb040f\ntype txtDoorWidth 60\ntype txtReturn1 30\n" + std::string(unit) +
+                 "print PG1W\nprint PG1H\n",
+             {"PG1W=27 3/4\n", "PG1H=68 15/16\n"},
+             {{"T-HOLD", "28 3/4"},
+              {"HEADER", "35"},
+              {"CORNER POST", "70 5/16"},
+              {"WALL JAMB", "69 "}},
+             "[B040L]"},
+            {"open Lqb060f\ntype txtDoorWidth 60\ntype txtInline 24\ntype txtReturn1 30\n"
+             "type txtRise 12\n" +
+                 std::string(unit) +
+                 "print PG1W\nprint PG1H\nprint PG2W\nprint PG2H\nclick Price\nprint frame\n",
+             {"PG1W=21 3/16\n", "PG1H=56 5/8\n", "PG2W=27 3/4\n", "PG2H=56 15/16\n", "XP  0.2\\n"},
+             {{"HEADER", "86 1/2"},
+              {"HEADER", "35"},
+              {"T-HOLD", "22 7/16"},
+              {"CORNER POST", "58 5/16"}},
+             "[B060L]"},
+            {"open Lqb060f\ntype txtDoorWidth 60\ntype txtInline 24\ntype txtReturn1 30\n"
+             "type txtRise 12\ntype txtRise2 6\n" +
+                 std::string(unit) + "print PG1W\nprint PG2H\n",
+             {"PG1W=21 13/16\n", "PG2H=50 15/16\n"},
+             // The inline threshold is worked from the entries, not from PG1W.
+             {{"CORNER POST", "52 5/16"}, {"T-HOLD", "23 1/16"}},
+             "[B080L]"},
+            {"open Lqb070f\ntype txtDoorWidth 60\ntype txtInline 20\ntype txtInline2 24\n"
+             "type txtRise 12\ntype txtRise2 8\n" +
+                 std::string(unit) +
+                 "print PG1W\nprint PG1H\nprint PG2W\nprint PG2H\nprint OPEN1\nclick Price\n"
+                 "print frame\n",
+             {"PG1W=17 13/16\n", "PG1H=56 5/8\n", "PG2W=21 13/16\n", "PG2H=60 5/8\n", "OPEN1=104\n",
+              "XP  0.25\\n"},
+             {{"HEADER", "106 1/2"}, {"T-HOLD", "19 1/16"}, {"T-HOLD", "23 1/16"}},
+             "[B070]"},
+        },
         // The first handle option is chosen as the form opens.
-        EXPECT_TRUE(Has(cutSheet, "\nStandard TB")) << cutSheet;
-    }
+        {"     BUILD DOOR", "\nStandard TB"});
 }
 
 // The second buttress is checked like the first.
@@ -415,6 +415,158 @@ TEST_F(BypassForms, LqbTowelBarsByWidth) {
         return Has(m, "Door opening is too small for T-bar option");
     }));
     EXPECT_EQ(Unit().TowelBarSize, 0);
+}
+
+// The Ormane line: no handle list (an empty line stands for it in the
+// notes, after them on the buttress layouts), its own glass and frame
+// deductions, no Qt or edge addendum.
+TEST_F(BypassForms, OxbLayoutNumbers) {
+    const char* const unit =
+        "type cmbUnitHeight 70\npick cmbColors Silver\npick DrGlass1 Clear\n"
+        "focus PnGlass1\npick PnGlass1 Clear\n";
+    pickedLevel = 0.25;
+    ExpectNumbers(
+        {
+            {"open Oxb010f\ntype txtDoorWidth 60\ntype cmbUnitHeight 70\npick cmbColors Silver\n"
+             "pick DrGlass1 Clear\nclick xHeader\nprint DGW\nprint DGH\n",
+             {"DGW=29\n", "DGH=66 1/4\n"},
+             {{"HEADER", "68"},
+              {"SILL", "61 13/16"},
+              {"WALL JAMB", "68 5/16"},
+              {"T-BAR", "26 1/16"},
+              {"RAILS", "30 3/16"},
+              {"STILE", "67 7/16   Large Center Holes"}},
+             "[B010]"},
+            {"open Oxb030f\ntype txtDoorWidth 48\ntype txtInline 24\ntype txtRise 4\n" +
+                 std::string(unit) + "click optPnlRight\nclick lblLev1\nprint PG1W\nprint PG1H\n",
+             {"PG1W=21 13/16\n", "PG1H=63 7/8\n"},
+             {{"T-BAR", "20 1/16"},
+              {"T-HOLD", "23 1/16"},
+              {"SNAP JAMB", "63 15/16"},
+              {"SNAP JAMB", "63 11/16"},
+              {"PANEL JAMB", "64 1/16"}},
+             "[B030R]"},
+            {"open Oxb060f\ntype txtDoorWidth 48\ntype txtInline 24\ntype txtReturn1 30\n"
+             "type txtRise 4\ntype txtRise2 2\n" +
+                 std::string(unit) + "print PG1W\nprint PG2H\nclick Price\nprint frame\n",
+             {"PG1W=21 13/16\n", "PG2H=62 11/16\n", "XP  0.2\\n"},
+             {{"HEADER", "74"}, {"T-HOLD", "23 1/16"}, {"CORNER POST", "64 1/16"}},
+             "[B080L]"},
+            {"open Oxb070f\ntype txtDoorWidth 48\ntype txtInline 24\ntype txtRise 4\n"
+             "type txtInline2 20\ntype txtRise2 6\n" +
+                 std::string(unit) + "print OPEN1\nclick Price\nprint frame\n",
+             {"OPEN1=92\n", "XP  0.25\\n"},
+             {{"HEADER", "94"}, {"T-HOLD", "19 1/16"}, {"PANEL JAMB", "62 5/16"}},
+             "[B070]"},
+        },
+        {"     BUILD DOOR"});
+    EXPECT_EQ(Unit().HandleStyle, 0);
+    EXPECT_FALSE(Has(cutSheet, "Insert sill vinyl")) << cutSheet;
+
+    // The empty line of the notes: before them on the level layouts, after
+    // them on a buttress.
+    cutSheet.clear();
+    Out("open Oxb010f\ntype txtDoorWidth 60\ntype cmbUnitHeight 70\npick cmbColors Silver\n"
+        "pick DrGlass1 Clear\nclick xHeader\n" +
+        std::string(kPrint));
+    EXPECT_TRUE(Has(cutSheet, "\r\n\r\n Longer Header-  ")) << cutSheet;
+    cutSheet.clear();
+    Out("open Oxb030f\ntype txtDoorWidth 48\ntype txtInline 24\ntype txtRise 4\n" +
+        std::string(unit) + "click lblLev1\n" + kPrint);
+    EXPECT_TRUE(Has(cutSheet, "\r\n Seat Sloped:1/4\r\n")) << cutSheet;
+}
+
+// A special-height answer is the unit's: closing the form forgets it, so
+// the next unit of that code and width is asked again.
+TEST_F(BypassForms, SpecialHeightAnswerGoesWithTheForm) {
+    const std::string unit =
+        "open Oxb010f\ntype txtDoorWidth 51\nanswer \"GN units 51 wide\" -> Yes\n"
+        "pick cmbUnitHeight GN\nprint HTL\n";
+    BypassRun r = Run(unit + "close\n" + unit + "click reset\n" + unit);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(Has(r.out, "HTL=55 1/4\nHTL=55 1/4\nHTL=55 1/4\n")) << r.out;
+    EXPECT_EQ(std::count_if(r.messages.begin(), r.messages.end(),
+                            [](const std::string& m) { return Has(m, "GN units 51 wide"); }),
+              3);
+}
+
+// The Halvern line: a T-bar on each door, no handle list, its own glass
+// and frame deductions, and the level return with a buttress inline (090).
+TEST_F(BypassForms, HvbLayoutNumbers) {
+    const char* const unit =
+        "type cmbUnitHeight 70\npick cmbColors Silver\npick DrGlass1 Clear\n"
+        "focus PnGlass1\npick PnGlass1 Clear\n";
+    ExpectNumbers(
+        {
+            {"open Hvb010f\ntype txtDoorWidth 60\ntype cmbUnitHeight 70\npick cmbColors Silver\n"
+             "pick DrGlass1 Clear\nprint DGW\nprint DGH\n",
+             {"DGW=29\n", "DGH=65 1/2\n"},
+             {{"HEADER", "62"},
+              {"SILL", "61 13/16"},
+              {"WALL JAMB", "68 1/16"},
+              {"T-BAR", "24 11/16"},
+              {"RAILS", "30 11/16"},
+              {"STILES", "67 3/16"}},
+             "[B010]"},
+            {"open Hvb060f\ntype txtDoorWidth 48\ntype txtInline 20\ntype txtReturn1 30\n"
+             "type txtRise 10\n" +
+                 std::string(unit) +
+                 "print PG1W\nprint PG1H\nprint PG2H\nclick Price\nprint frame\n",
+             {"PG1W=17 3/8\n", "PG1H=57 5/8\n", "PG2H=58 11/16\n", "XP  0.2\\n"},
+             {{"HEADER", "70"},
+              {"T-HOLD", "18 5/8"},
+              {"CORNER POST", "60 1/16"},
+              {"WALL JAMB", "58 3/4"}},
+             "[B060L]"},
+            {"open Hvb060f\ntype txtDoorWidth 48\ntype txtInline 20\ntype txtReturn1 30\n"
+             "type txtRise 10\ntype txtRise2 2\n" +
+                 std::string(unit) + "print PG1W\n",
+             {"PG1W=18\n"},
+             {{"CORNER POST", "58 1/16"}},
+             "[B080L]"},
+            {"open Hvb090f\ntype txtDoorWidth 48\ntype txtReturn1 30\ntype txtInline 20\n"
+             "type txtRise 10\n" +
+                 std::string(unit) +
+                 "click optPnlRight\nprint OPEN1\nprint PG2W\nprint PG2H\n"
+                 "click Price\nprint frame\n",
+             {"OPEN1=48\n", "PG2W=18 7/8\n", "PG2H=58 15/16\n", "XP  0.2\\n"},
+             {{"HEADER", "55"},
+              {"SNAP POST", "59 3/8"},
+              {"T-HOLD", "19 1/8"},
+              {"WALL JAMB", "59 3/8"}},
+             "[B090R]"},
+        },
+        {"     BUILD DOOR"});
+}
+
+// What the Halvern forms must not do: take an unchecked inline rise on
+// 090, leave the second rise of 060 unchecked, write the plumb notes of 070
+// without their side, keep a return towel bar the glass has outgrown.
+TEST_F(BypassForms, HvbRefusesWhatIsWrong) {
+    const char* const unit = "type cmbUnitHeight 70\npick cmbColors Silver\npick DrGlass1 Clear\n";
+    std::string out = Out(std::string("open Hvb090f\ntype txtDoorWidth 48\ntype txtReturn1 30\n"
+                                      "type txtInline 20\n") +
+                          unit + "print PG2H\nprint txtError\n");
+    EXPECT_TRUE(Has(out, "PG2H=0\n")) << out;
+    EXPECT_TRUE(Has(out, "! Rise dimension not accepted")) << out;
+
+    out = Out(std::string("open Hvb060f\ntype txtDoorWidth 48\ntype txtInline 20\n"
+                          "type txtReturn1 30\ntype txtRise 10\ntype txtRise2 0.125\n") +
+              unit + "print txtError\n");
+    EXPECT_TRUE(Has(out, "! Rise dimension not accepted")) << out;
+
+    cutSheet.clear();
+    pickedPlumb = 0.25;
+    Out(std::string("open Hvb070f\ntype txtDoorWidth 48\ntype txtInline 20\ntype txtRise 10\n"
+                    "type txtInline2 16\ntype txtRise2 8\n") +
+        unit + "focus PnGlass1\npick PnGlass1 Clear\nclick lblPlm1\nclick lblPlm2\n" + kPrint);
+    EXPECT_TRUE(Has(cutSheet, " L Wall Out:1/4 R Wall Out:1/4")) << cutSheet;
+
+    pickedTowelBar = 24;
+    out = Out(std::string("open Hvb040f\ntype txtDoorWidth 48\ntype txtReturn1 30\n") + unit +
+              "click lblTB1\nprint lblTB1\ntype txtReturn1 25\n");
+    EXPECT_TRUE(Has(out, "lblTB1=24\" Return Towel Bar\n")) << out;
+    EXPECT_EQ(Unit().TowelBar1, 0);
 }
 
 }  // namespace

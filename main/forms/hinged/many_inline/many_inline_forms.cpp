@@ -85,7 +85,7 @@ constexpr double kMinimumRise = 0.125;
 
 // Glass of a panel: 1 1/8 narrower than its entry; a level panel
 // 1 5/16 lower than the unit.
-constexpr double kPanelWidthDeduction = 1.125;
+constexpr double kRunPanelWidthDeduction = 1.125;
 
 constexpr double kLevelHeightDeduction = 1.3125;
 
@@ -218,7 +218,7 @@ void ManyInlineForm::SizePanels() {
             sized = sized && s.R[p.buttress] > kMinimumRise;
             height = s.H - s.R[p.buttress] - s.d;
         }
-        SetPanelGlass(p.k, sized, entry - kPanelWidthDeduction, height);
+        SetPanelGlass(p.k, sized, entry - kRunPanelWidthDeduction, height);
         if (auto* w = Find<Label>(names::PanelGlassWidth(p.k))) w->SetTag("");
     }
     if (Notched()) MergeNotches();
@@ -349,7 +349,7 @@ void ManyInlineForm::NotchedGlass(const RunSymbols& s, const Notch& n) {
     NotchedLite lite;
     lite.wallSide = SideName(SideOf(*n.buttress));
     lite.height = s.H - kLevelHeightDeduction + s.g;
-    lite.width = level - kPanelWidthDeduction;
+    lite.width = level - kRunPanelWidthDeduction;
     // The notch sits on the threshold's glass line; without the 116 channel
     // the glass reaches 5/16 further down.
     lite.rise = s.R[seat] - 0.25 + s.g - (Unit().No116 ? 0.3125 : 0);

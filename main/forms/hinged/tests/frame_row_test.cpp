@@ -12,6 +12,7 @@
 #include "main/forms/hinged/fixed_panels/fixed_panel_forms.h"
 #include "main/forms/hinged/gable/gable_form.h"
 #include "main/forms/hinged/inline_return/inline_return_forms.h"
+#include "main/forms/hinged/inlines_returns/inlines_returns_forms.h"
 #include "main/forms/hinged/many_inline/many_inline_forms.h"
 #include "main/forms/hinged/testing/hinged_scenario.h"
 #include "main/forms/hinged/two_inline/two_inline_forms.h"
@@ -31,6 +32,7 @@ void RegisterHingedFamilies(forms::FormRegistry& r) {
     RegisterFixedPanelForms(r);
     RegisterGableForms(r);
     RegisterInlineReturnForms(r);
+    RegisterInlinesReturnsForms(r);
     RegisterManyInlineForms(r);
     RegisterTwoInlineForms(r);
     RegisterTwoReturnsForms(r);
@@ -74,7 +76,11 @@ TEST(FrameRow, EveryControlARowNamesIsOnItsForm) {
             ExpectNamed<forms::Label>(*form, names::PanelGlassWidth(t.glass), "towel-bar glass");
         }
         for (const auto* list : {&row.boxes, &row.rises}) {
-            for (std::string_view box : *list) ExpectNamed<forms::TextBox>(*form, box, "entry");
+            for (const FrameRow::Box& box : *list) {
+                ExpectNamed<forms::TextBox>(*form, box.name, "entry");
+                if (box.glass > 0)
+                    ExpectNamed<forms::Label>(*form, names::PanelGlassWidth(box.glass), "glass");
+            }
         }
         if (form->Find(names::lblOpen) && row.opening == FrameRow::Opening::One)
             ExpectNamed<forms::TextBox>(*form, row.openingBoxes.at(0), "opening");

@@ -1,0 +1,68 @@
+// Swingara's dialogs under the Qt host on the offscreen platform, over the
+// product form: each window is grabbed as build/tests/swingara_<dialog>.png
+// so that a person can read every caption.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "heavyglass/common/dialogs/panel_entry.h"
+#include "heavyglass/common/start.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/hinge/frm_swingara.h"
+#include "platform/qt/qt_host.h"
+#include "platform/sys/testing/temp_folder.h"
+
+namespace heavyglass {
+namespace {
+
+class SwingaraDialogsUnderQt : public ::testing::Test {
+  protected:
+    SwingaraDialogsUnderQt() {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "swingara_app_tests";
+        static char* argv[] = {name, nullptr};
+        if (!qApp) new QApplication(argc, argv);
+        SharedVariables::Unit() = UnitState{};
+        Start() = StartState{};
+        Start().Program = &kSwingara;
+        Start().SettingsPath = home / "Settings/Quorvex.ini";
+        product = std::make_unique<frmSwingara>();
+        product->Show();
+        product->txtUnitHeight.SetText("80");
+    }
+    ~SwingaraDialogsUnderQt() override {
+        product->Unload();
+        Start() = StartState{};
+    }
+    void Grab(forms::Form& form, const char* file) {
+        form.Show();
+        host.SyncAll();
+        QWidget* window = host.WindowOf(form);
+        ASSERT_NE(window, nullptr);
+        const auto out = std::filesystem::path(QUORVEX_BINARY_DIR) / "tests" / file;
+        ASSERT_TRUE(window->grab().save(QString::fromStdString(out.string()), "PNG"));
+        EXPECT_FALSE(QImage(QString::fromStdString(out.string())).isNull());
+        form.Unload();
+    }
+
+    sys::testing::TempProgramFolder home{sys::testing::TempProgramFolder::Fill::FromTemplate};
+    qthost::QtHost host;
+    forms::ScopedHost scope{host};
+    std::unique_ptr<frmSwingara> product;
+};
+
+TEST_F(SwingaraDialogsUnderQt, PanelEntry) {
+    SharedVariables::Unit().LeftSlots[0].Kind = "Dbl Nch Return";
+    frmPanelEntry left(kLeftPanelEntry);
+    Grab(left, "swingara_panel_entry.png");
+}
+
+}  // namespace
+}  // namespace heavyglass

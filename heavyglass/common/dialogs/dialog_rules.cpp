@@ -1,0 +1,19 @@
+#include "heavyglass/common/dialogs/dialog_rules.h"
+
+#include "heavyglass/common/start.h"
+
+namespace heavyglass {
+
+const DialogRules kRollerDialogs{.Soffit = false,
+                                 .MiterModes = false,
+                                 .ReverseCaption = "Reverse Miter",
+                                 .StockCustom = false,
+                                 .Slot0ButtressFromDoorPanel = true,
+                                 .SaveOverrideUsers = "SaveEntryErrors"};
+
+const DialogRules& RunningDialogs() {
+    const Program* p = Start().Program;
+    return p && p->Dialogs ? *p->Dialogs : kHingedDialogs;
+}
+
+}  // namespace heavyglass

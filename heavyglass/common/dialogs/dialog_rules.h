@@ -1,0 +1,28 @@
+// What the shared heavy-glass dialogs do differently in one program: a row
+// of the program's profile (Program::Dialogs). Swingara's dialogs are the
+// defaults; Glidara's row states its differences.
+#pragma once
+
+namespace heavyglass {
+
+struct DialogRules {
+    // Panel entry: the soffit list, the four miter modes and the 135 return
+    // shown (else the post is 90 and its glass mitered unless it is 90), the
+    // caption of the reverse box, the stock-custom KD box.
+    bool Soffit = true;
+    bool MiterModes = true;
+    const char* ReverseCaption = "Reverse Return";
+    bool StockCustom = true;
+    // Slot 0's buttress height comes from the notch of the door-line panel beside it.
+    bool Slot0ButtressFromDoorPanel = false;
+    // The settings key (program section) of the users who may save a panel
+    // past its checks, names apart by ","; null: nobody may.
+    const char* SaveOverrideUsers = nullptr;
+};
+
+inline constexpr DialogRules kHingedDialogs{};
+
+// The running program's row.
+const DialogRules& RunningDialogs();
+
+}  // namespace heavyglass

@@ -1,0 +1,303 @@
+#include "heavyglass/common/parts/unit_parts.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/parts/parts_list.h"
+#include "heavyglass/common/start.h"
+#include "heavyglass/common/state/dimensions.h"
+#include "heavyglass/common/state/unit_helpers.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+
+namespace heavyglass::mParts {
+
+namespace {
+
+using SharedVariables::Unit;
+
+bool IsChannel(int choice) { return choice == 1 || choice == 2 || choice == 7; }
+
+const std::vector<PanelSlot>& Side(bool left) {
+    return left ? Unit().LeftSlots : Unit().RightSlots;
+}
+
+int SlotPost(bool left, int slot) {
+    const auto& side = Side(left);
+    return slot >= 0 && slot < static_cast<int>(side.size()) ? std::abs(side[slot].Post) : 0;
+}
+
+void AddPiece(double& total, std::string& cuts, double length) {
+    total += length;
+    cuts += basic::Str(length) + "~";
+}
+
+// The run length of a panel: width, both buttresses and both plumb values.
+double RunLength(const PanelSlot& s) {
+    return s.Width + s.ButtressWidth + s.ButtressWidth2 + SharedVariables::PlumbValue(s.Plumb1) +
+           SharedVariables::PlumbValue(s.Plumb2);
+}
+
+// The angle of a side's angled wall: "Wall  45 deg" reads as its corner,
+// 45 as 90 and 22 as 135; 0 without one.
+double WallAngle(bool left) {
+    for (const PanelSlot& s : Side(left)) {
+        if (s.Kind.rfind("Wall", 0) != 0 || s.Kind.size() <= 4) continue;
+        const double a = basic::Val(basic::Replace(s.Kind.substr(5), "deg", ""));
+        if (std::abs(a) == 45) return a < 0 ? -90 : 90;
+        if (std::abs(a) == 22) return a < 0 ? -135 : 135;
+        return a;
+    }
+    return 0;
+}
+
+std::string CutText(double angle) {
+    const double a = std::abs(angle);
+    if (a == 0 || a == 180) return "Sq Cut ";
+    return std::string(angle < 0 ? "Reverse " : "") + basic::Str((180 - a) / 2) + " deg ";
+}
+
+}  // namespace
+
+std::string PartCode(const std::string& role) {
+    const db::Grid& roles = Unit().RoleRows;
+    const std::string program = RunningProgram().Word;
+    for (long r = 0; r < roles.RecordCount(); ++r)
+        if (roles.FieldCount() >= 3 && roles(0, r).IsText() && roles(0, r).Text() == program &&
+            roles(1, r).IsText() && roles(1, r).Text() == role && roles(2, r).IsText())
+            return roles(2, r).Text();
+    return {};
+}
+
+std::string ChannelPartNumber(int choice, bool halfInch) {
+    const char* kinds[] = {nullptr, "low",   "high",  nullptr,
+                           nullptr, nullptr, nullptr, "extra-high"};
+    if (choice < 0 || choice > 7 || !kinds[choice] || (halfInch && choice == 7)) return {};
+    return PartCode(std::string("Channel ") + kinds[choice] + (halfInch ? " 1/2" : " 3/8"));
+}
+
+double ChannelStockLength(int choice, bool halfInch) {
+    if (choice == 1 || choice == 2) return halfInch ? 98 : 144;
+    if (choice == 7) return halfInch ? 1 : 144;
+    return 0;
+}
+
+double MinCutLength(double length) { return length < 12 ? 12 : length; }
+
+void AddPanelChannels(bool left, int slot, ChannelRuns& runs) {
+    const UnitState& u = Unit();
+    const PanelSlot& s = Side(left)[slot];
+    auto inch = [](double v) { return static_cast<double>(SharedControls::RoundUpToInch(v)); };
+    const double w = inch(s.Width), bw = inch(s.ButtressWidth), bw2 = inch(s.ButtressWidth2);
+    const double h = inch(left ? s.HeightR : s.HeightL);
+    const double bh = w == 0 ? 0 : inch(s.ButtressHeight), bh2 = inch(s.ButtressHeight2);
+    auto piece = [](double& total, std::string& cuts, double length) {
+        AddPiece(total, cuts, MinCutLength(length));
+    };
+    if (IsChannel(u.AtWall) && Side(left)[slot + 1].Kind.rfind("Wall", 0) == 0)
+        piece(runs.Wall, runs.WallCuts, h - bh - bh2 + 2);
+    if (IsChannel(u.AtTop) && bw2 + bw + w > 0) piece(runs.Top, runs.TopCuts, bw2 + bw + w + 2);
+    if (!IsChannel(u.AtBtm)) return;
+    const double order[2][5] = {{bw2, bh2, bw, bh, w}, {w, bh, bw, bh2, bw2}};
+    for (double d : order[left ? 0 : 1])
+        if (d > 0) piece(runs.Bottom, runs.BottomCuts, d + 2);
+}
+
+void ListChannels(const ChannelRuns& runs, bool halfInch) {
+    const UnitState& u = Unit();
+    const struct {
+        double total;
+        const std::string& cuts;
+        int choice;
+    } edges[] = {{runs.Wall, runs.WallCuts, u.AtWall},
+                 {runs.Bottom, runs.BottomCuts, u.AtBtm},
+                 {runs.Top, runs.TopCuts, u.AtTop}};
+    for (const auto& e : edges) {
+        if (e.total <= 0) continue;
+        const double stock = ChannelStockLength(e.choice, halfInch);
+        AddPart(ChannelPartNumber(e.choice, halfInch), stock > 0 ? e.total / stock : e.total, 1,
+                e.cuts);
+    }
+}
+
+ClampCounts CountClampsByType(bool operable) {
+    ClampCounts n;
+    const AutoFittingLists& lists = AutoFittings();
+    auto byAngle = [&n](int angle) -> int& {
+        return angle == 90 ? n.Gtg90 : angle == 135 ? n.Gtg135 : n.GtgOther;
+    };
+    for (bool left : {false, true})
+        for (const AutoClampEntry& c : left ? lists.LeftAutoClamps : lists.RightAutoClamps) {
+            switch (c.ClampType) {
+                case 1:
+                case 11:
+                    ++n.Wall;
+                    break;
+                case 8:
+                case 19:
+                    ++n.Clips;
+                    break;
+                case 17:
+                case 18:
+                    ++n.LargeWall;
+                    break;
+                case 9:
+                    ++(left ? n.SleeveWallLeft : n.SleeveWallRight);
+                    break;
+                default:
+                    if (c.Edge == (left ? 1 : 2)) ++byAngle(SlotPost(left, c.Panel + 1));
+            }
+        }
+    ClampCounts transom;
+    for (const AutoClampEntry& c : lists.TransomClips) {
+        if (c.Panel != -1) continue;
+        const bool left = c.Edge == 1;
+        if (Side(left)[0].Kind.rfind("Wall", 0) == 0) {
+            ++transom.Wall;
+            continue;
+        }
+        const int a = SlotPost(left, 0);
+        ++(a == 90 ? transom.Gtg90 : a == 135 ? transom.Gtg135 : transom.GtgOther);
+    }
+    if (operable) {
+        n.OperableWall = transom.Wall;
+        n.OperableGtg = transom.GtgOther;
+    } else {
+        n.Wall += transom.Wall;
+        n.Gtg90 += transom.Gtg90;
+        n.Gtg135 += transom.Gtg135;
+        n.GtgOther += transom.GtgOther;
+    }
+    return n;
+}
+
+PostAngleCounts CountPostAngles() {
+    PostAngleCounts n;
+    for (bool left : {true, false})
+        for (int i = 0; i <= kLastKindSlot; ++i) {
+            const int a = SlotPost(left, i);
+            if (a == 90)
+                ++n.At90;
+            else if (a == 135)
+                ++n.At135;
+            else if (a != 0 && a != 180)
+                ++n.Other;
+        }
+    return n;
+}
+
+double HeaderEndAllowance(double angle) {
+    const double a = std::abs(angle);
+    const std::pair<double, double> steps[] = {{180, 3},     {157, 0.125},  {135, 0.3125},
+                                               {123, 0.375}, {112, 0.5625}, {101, 0.6875},
+                                               {90, 0.8125}};
+    double allowance = 0;
+    for (auto [from, value] : steps)
+        if (a >= from) {
+            allowance = value;
+            break;
+        }
+    return angle < 0 ? SharedControls::RoundUpTo16th(allowance * 0.85) : allowance;
+}
+
+HeaderRuns& LastHeader() {
+    static HeaderRuns header;
+    return header;
+}
+
+HeaderRuns ComputeHeaderRuns(double doorWidth, double endExtra) {
+    HeaderRuns h;
+    double run = 0;
+    auto close = [&h, &run](int angle) {
+        if (run <= 0) return;
+        const double piece = basic::Int(run + 8 >= 144 ? run + 2 : run + 8);
+        AddPiece(h.Total, h.Cuts, piece);
+        h.Runs.push_back(run);
+        h.Corners.push_back(angle);
+        run = 0;
+    };
+    for (int j = kLastKindSlot; j >= 0; --j) {
+        const PanelSlot& s = Unit().LeftSlots[j];
+        if (!SharedVariables::SlotPresent(s.Kind)) continue;
+        run += RunLength(s);
+        if (std::abs(s.Post) != 180) close(s.Post);
+    }
+    run += doorWidth;
+    for (int j = 0; j <= kLastKindSlot; ++j) {
+        const PanelSlot& s = Unit().RightSlots[j];
+        if (!SharedVariables::SlotPresent(s.Kind)) continue;
+        if (std::abs(s.Post) != 180) close(s.Post);
+        run += RunLength(s);
+    }
+    close(0);
+    // The pieces for the cut sheet: the walls' plumb and end allowances at
+    // the ends, each corner's allowance on both pieces it joins.
+    const UnitState& u = Unit();
+    const double leftWall = WallAngle(true), rightWall = WallAngle(false);
+    for (size_t i = 0; i < h.Runs.size(); ++i) {
+        const bool first = i == 0, last = i + 1 == h.Runs.size();
+        const double leftAngle = first ? leftWall : h.Corners[i - 1];
+        const double rightAngle = last ? rightWall : h.Corners[i];
+        double length = h.Runs[i] + HeaderEndAllowance(leftAngle) + HeaderEndAllowance(rightAngle);
+        if (first) length += SharedVariables::PlumbValue(u.LeftWallPlumb) + endExtra;
+        if (last) length += SharedVariables::PlumbValue(u.RightWallPlumb) + endExtra;
+        h.PieceList.push_back(SharedControls::FormatFraction(length) + " ; " + CutText(leftAngle) +
+                              "Left End ; " + CutText(rightAngle) + "Right End ");
+    }
+    return h;
+}
+
+double HeaderFeet() {
+    const UnitState& u = Unit();
+    double inches = 0;
+    for (bool left : {true, false}) {
+        if (left ? u.LPnlHalf : u.RPnlHalf) continue;
+        for (int j = 0; j <= kLastKindSlot; ++j) {
+            const PanelSlot& s = Side(left)[j];
+            inches += s.Width + s.ButtressWidth + s.ButtressWidth2;
+        }
+    }
+    return std::ceil(inches / 12);
+}
+
+ThresholdRuns ComputeThresholdLengths(double doorWidth) {
+    ThresholdRuns t;
+    const UnitState& u = Unit();
+    auto isInline = [](const PanelSlot& s) { return basic::InStr(s.Kind, "Inline") > 0; };
+    auto isButtress = [](const PanelSlot& s) { return basic::InStr(s.Kind, "But") > 0; };
+    double first = SharedControls::RoundUpEven(doorWidth);
+    if (isInline(u.LeftSlots[0])) first += u.LeftSlots[0].Width;
+    if (isInline(u.RightSlots[0])) first += u.RightSlots[0].Width;
+    AddPiece(t.Total, t.Cuts, basic::Int(first + 4));
+    for (int j = 0; j <= kLastKindSlot; ++j) {
+        const PanelSlot& s = u.RightSlots[j];
+        if (!isInline(s) && !isButtress(s) && s.Width > 0)
+            AddPiece(t.Total, t.Cuts, basic::Int(s.Width + 4));
+    }
+    return t;
+}
+
+void AddInstallPacks() {
+    const int n = SharedVariables::CountPanels();
+    if (n > 0 && !Unit().NoInstall) AddPart(PartCode("Install pack"), n, n);
+}
+
+std::string ExtraHardwarePart(int code) {
+    if (code < 0 || code > 22 || code == 11) return {};
+    std::string role = "Extra hardware " + std::to_string(code);
+    if (code >= 17 && code <= 19) role += Unit().TvnHalf ? " 1/2" : " 3/8";
+    return PartCode(role);
+}
+
+void AddExtraHardware() {
+    const UnitState& u = Unit();
+    for (size_t i = 0; i < u.xHardware.size(); ++i) {
+        const int count = u.xHardware[i];
+        if (count > 0)
+            AddPart(ExtraHardwarePart(static_cast<int>(i)), count, count, "extra requested");
+    }
+}
+
+}  // namespace heavyglass::mParts

@@ -1,0 +1,166 @@
+#include "heavyglass/hinge/glass_limits.h"
+
+#include <optional>
+
+#include "heavyglass/common/form/form_names.h"
+#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/start.h"
+#include "heavyglass/common/state/settings_values.h"
+#include "heavyglass/common/state/unit_helpers.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/hinge/mod_swingara.h"
+#include "platform/basic/numbers.h"
+#include "platform/forms/form.h"
+#include "platform/forms/host.h"
+
+namespace heavyglass::modSwingara {
+
+namespace {
+
+using SharedVariables::Unit;
+
+struct GlassLimit {
+    const char* Glass;
+    double Width, Height;
+};
+constexpr GlassLimit kLimits[] = {{"Clear", 72, 130},  {"Rain", 72, 84},  {"Satenglas", 88, 126},
+                                  {"Bronze", 88, 126}, {"Grey", 88, 126}, {"ShowerGuard", 88, 126}};
+
+std::optional<GlassLimit> LimitOf(const std::string& glass) {
+    for (const GlassLimit& l : kLimits)
+        if (glass == l.Glass) return l;
+    return std::nullopt;
+}
+
+// No limit holds for KD glass or while the customer's glass prices the unit.
+bool Unlimited(const std::string& glass) {
+    return glass == "KD" || SharedVariables::UsesCustomerGlass();
+}
+
+std::string SizeCheck(const std::string& size, const std::string& glass, bool width) {
+    UnitState& u = Unit();
+    if (size.empty()) {
+        u.EntryErrorFlag = 1;
+        return {};
+    }
+    const auto limit = LimitOf(glass);
+    if (Unlimited(glass) || !limit) return {};
+    const double max = width ? limit->Width : limit->Height;
+    if (ToNumber(size) - 0.25 <= max) return {};
+    u.EntryErrorFlag = 1;
+    return width ? "! Glass width exceeded for " + glass + " glass. Max Width = " + basic::Str(max)
+                 : "! Glass height exceeded for " + glass +
+                       " glass.  Max Height = " + basic::Str(max);
+}
+
+// The box of a non-standard value, unless the dealer turned them off.
+bool Told(bool standard, const char* text) {
+    if (!standard && Settings::WholeNumber(kSwingara.Section, "NS_Warning", "0") == 0)
+        forms::MsgBox(text, forms::vbOKOnly + forms::vbExclamation);
+    return standard;
+}
+
+}  // namespace
+
+std::string CheckGlassMaxWidth(const std::string& width, const std::string& glass) {
+    return SizeCheck(width, glass, true);
+}
+
+std::string CheckGlassMaxHeight(const std::string& height, const std::string& glass) {
+    return SizeCheck(height, glass, false);
+}
+
+std::string CheckMinPolishWidth(const std::string& width, bool mitered, const std::string& glass) {
+    UnitState& u = Unit();
+    if (width.empty()) {
+        u.EntryErrorFlag = 1;
+        return {};
+    }
+    if (Unlimited(glass) || ToNumber(width) >= 5) return {};
+    u.EntryErrorFlag = 1;
+    return std::string("! Panel Glass Widths smaller than 5 inches cannot be ") +
+           (mitered ? "mitered" : "polished") + ". Minimum Width Exception";
+}
+
+std::string CheckGlassWeight(double pounds) {
+    if (pounds < 150 || SharedVariables::UsesCustomerGlass() ||
+        FormValue(names::cmbDrGlass) == "KD")
+        return {};
+    const std::string w = basic::Str(pounds);
+    if (Start().InHouse)
+        return "! Glass in this unit is too heavy for production/shipping. (" + w +
+               ")\r\n  Customer will have to supply their own glass.  Produce as KD to continue.";
+    return "! Glass in this unit is heavier than KOV will supply. (" + w +
+           ")\r\n  You will have to supply your own glass for this unit.  Change glass type to "
+           "KD or  uncheck 'Calculate price using KOV glass' to continue.";
+}
+
+std::string CheckHalfInchPanelGlass() {
+    const UnitState& u = Unit();
+    const std::string glass = FormValue(names::cmbDrGlass);
+    if (SharedVariables::UsesCustomerGlass() || !(u.LPnlHalf || u.RPnlHalf)) return {};
+    for (const char* offered : {"KD", "Bronze", "Clear", "Grey", "Satenglas", "ShowerGuard"})
+        if (glass == offered) return {};
+    return "! 1/2\" Panel glass not available in " + glass;
+}
+
+bool CheckDoorDeducts() {
+    const UnitState& u = Unit();
+    return Told(
+        u.drBtmGap == 0.375 && u.drDeduct == 0.4375 && u.drTopGap == 0.1875 && !u.drDeductInline,
+        "Non-standard door deducts are being used");
+}
+
+bool CheckWallDeducts() {
+    const UnitState& u = Unit();
+    bool standard = false;
+    switch (u.AtWall) {
+        case 0:
+            standard = u.walldNone == 0.0625;
+            break;
+        case 1:
+            standard = u.walldLow == 0.1875;
+            break;
+        case 2:
+        case 7:
+            standard = u.walldHigh == 0.3125;
+            break;
+        case 3:
+            standard = u.walldClip == 0.125;
+            break;
+        case 4:
+            standard = u.walldClamp == 0.0625;
+            break;
+        default:
+            break;
+    }
+    return Told(standard, "Non-standard wall deducts being used ");
+}
+
+bool CheckSettingBlockDeducts() {
+    const UnitState& u = Unit();
+    bool standard = false;
+    switch (u.AtBtm) {
+        case 0:
+            standard = u.setbNone == 0.0625;
+            break;
+        case 1:
+            standard = u.setbLow == 0.125;
+            break;
+        case 2:
+        case 7:
+            standard = u.setbHigh == 0.125;
+            break;
+        case 3:
+            standard = u.setbClip == 0.0625;
+            break;
+        case 4:
+            standard = u.setbClamp == 0.0625;
+            break;
+        default:
+            break;
+    }
+    return Told(standard, "Non-standard panel deducts(settitng blocks) being used ");
+}
+
+}  // namespace heavyglass::modSwingara

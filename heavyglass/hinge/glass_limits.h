@@ -1,0 +1,24 @@
+// Swingara's production limits of the glass and the standard deducts. The
+// limit checks give one error line each (empty when the glass is within
+// them) and set the unit's entry error flag where they fail; the deduct
+// tests tell whether the values are the standard ones and, unless the
+// dealer turned the warnings off (NS_Warning), say so in a box.
+#pragma once
+
+#include <string>
+
+namespace heavyglass::modSwingara {
+
+// Width and height of a lite in decimal inches as text against the door
+// glass's limit; an empty size is an entry error without a line.
+std::string CheckGlassMaxWidth(const std::string& width, const std::string& glass);
+std::string CheckGlassMaxHeight(const std::string& height, const std::string& glass);
+std::string CheckMinPolishWidth(const std::string& width, bool mitered, const std::string& glass);
+std::string CheckGlassWeight(double pounds);
+std::string CheckHalfInchPanelGlass();
+
+bool CheckDoorDeducts();
+bool CheckWallDeducts();
+bool CheckSettingBlockDeducts();
+
+}  // namespace heavyglass::modSwingara

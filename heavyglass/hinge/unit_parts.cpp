@@ -1,0 +1,431 @@
+#include "heavyglass/hinge/unit_parts.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "heavyglass/common/form/form_names.h"
+#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/glass/glass_builder.h"
+#include "heavyglass/common/parts/parts_list.h"
+#include "heavyglass/common/parts/unit_parts.h"
+#include "heavyglass/common/start.h"
+#include "heavyglass/common/state/dimensions.h"
+#include "heavyglass/common/state/settings_values.h"
+#include "heavyglass/common/state/unit_helpers.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/hinge/mod_swingara.h"
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+#include "platform/forms/form.h"
+
+namespace heavyglass::modSwingara {
+
+namespace {
+
+using mParts::AddPart;
+using mParts::PartCode;
+using SharedVariables::Unit;
+
+double EntryNumber(const char* name) { return ToNumber(FormValue(name)); }
+
+// "standard beveled", "heavy square", ...: the hinge family of the series
+// and face, empty for a series or face without glass-to-glass hinges.
+std::string GlassHingeFamily() {
+    const UnitState& u = Unit();
+    if ((u.HngType != 1 && u.HngType != 3) || (u.HngFace != 1 && u.HngFace != 2)) return {};
+    return std::string(u.HngType == 3 ? "heavy" : "standard") +
+           (u.HngFace == 2 ? " square" : " beveled");
+}
+
+std::string GlassHinge(const std::string& family, int angle, bool adjustable) {
+    return PartCode("Glass hinge " + family + " " + std::to_string(angle) +
+                    (adjustable ? " adjustable" : ""));
+}
+
+// Hinge rows of one hinged edge: the first item beside it decides.
+void AddEdgeHinges(const PanelSlot& item, double itemHeight, int hinges) {
+    const UnitState& u = Unit();
+    const bool buttress = IsButtress(item.Kind);
+    const std::string gtg = GtgHingePrefix(item.Post);
+    if (buttress && u.HngEdge >= item.ButtressHeight + 4) {
+        AddPart(gtg, hinges, hinges);
+        return;
+    }
+    const double doorHeight = EntryNumber(names::txtDrHeight);
+    if (buttress && itemHeight - 5 > u.HngEdge + (EntryNumber(names::txtUnitHeight) - doorHeight)) {
+        int onWall = 1;
+        AddPart(HingePartPrefix(), 1, 1);
+        if (hinges == 3 && item.ButtressHeight >= doorHeight / 2) {
+            AddPart(HingePartPrefix(), 1, 1);
+            ++onWall;
+        }
+        AddPart(gtg, hinges - onWall, hinges - onWall);
+        return;
+    }
+    AddPart(buttress ? HingePartPrefix() : gtg, hinges, hinges);
+}
+
+void AddDoorGlass() {
+    const std::string& stock = mGlass::GlassPieces().StockDoorPart;
+    if (!stock.empty() && !Unit().noDoor && !FormTicked(names::ckGlassKD)) {
+        const int doors = SharedVariables::DoorCount();
+        AddPart(stock, doors, doors);
+    }
+}
+
+void AddHinges() {
+    const UnitState& u = Unit();
+    const int doors = SharedVariables::DoorCount();
+    const int hinges = HingeCount();
+    if (!HingesOnGlass()) {
+        AddPart(HingePartPrefix(), hinges * doors, hinges * doors);
+        return;
+    }
+    const bool french = FormTicked(names::optFrench);
+    if (FormTicked("OptHngLeft") || french)
+        AddEdgeHinges(u.LeftSlots[0], u.LeftSlots[0].HeightR, hinges);
+    if (FormTicked("OptHngRight") || french)
+        AddEdgeHinges(u.RightSlots[0], u.RightSlots[0].HeightL, hinges);
+}
+
+void AddDamsAndHandle() {
+    const UnitState& u = Unit();
+    const double width = EntryNumber(names::txtDoorWidth);
+    const std::string even = basic::Str(SharedControls::RoundUpEven(width + 2));
+    if (u.AcrylicDam) AddPart(PartCode("Acrylic dam"), (width + 2) / 72, 1, even);
+    if (u.MetalDam) AddPart(PartCode("Metal dam"), (width + 2) / 98, 1, even);
+    if (u.DoorHandle > 0 && u.DoorHandle != 6) {
+        const int doors = SharedVariables::DoorCount();
+        AddPart(PartCode("Handle " + std::to_string(u.DoorHandle)), doors, doors);
+    }
+}
+
+void AddSeals() {
+    const UnitState& u = Unit();
+    const int doors = SharedVariables::DoorCount();
+    const std::string length =
+        basic::Str(SharedControls::RoundUpEven(EntryNumber(names::txtDrHeight) + 1)) + "~ ";
+    auto seal = [&](const std::string& role) { AddPart(PartCode(role), doors, doors, length); };
+    const char* hingeSeals[] = {nullptr, "Bulb seal", "V-seal", "L-seal", nullptr, "T-seal"};
+    if (u.HingeSeal == 4)
+        seal(u.TvnHalf ? "Wall seal 1/2" : "Wall seal 3/8");
+    else if (u.HingeSeal > 0 && u.HingeSeal <= 5 && hingeSeals[u.HingeSeal])
+        seal(hingeSeals[u.HingeSeal]);
+    const bool french = FormTicked(names::optFrench);
+    bool jamb = false;
+    switch (u.DoorStrike) {
+        case 4: {
+            const bool half = (u.LPnlHalf && (FormTicked("OptHngLeft") || french)) ||
+                              (u.RPnlHalf && (FormTicked("OptHngRight") || french));
+            seal(half ? "H-seal 1/2" : "H-seal 3/8");
+            break;
+        }
+        case 1:
+            seal("Bulb seal");
+            break;
+        case 2:
+            seal("V-seal");
+            break;
+        case 3:
+            seal("L-seal");
+            break;
+        case 7:
+            seal("T-seal");
+            break;
+        case 5:
+        case 6:
+            if (!StrikeSidePanelIsHalfInch()) {
+                seal(u.DoorStrike == 5 ? "Strike jamb 180" : "Strike jamb 135");
+                jamb = true;
+            }
+            break;
+        default:
+            break;
+    }
+    auto taped = [](int code, std::initializer_list<int> kinds) {
+        for (int k : kinds)
+            if (code == k) return true;
+        return false;
+    };
+    if (!jamb && (taped(u.HingeSeal, {1, 2, 5}) || taped(u.DoorStrike, {1, 2, 7})))
+        AddPart(PartCode("Mounting tape"), doors, doors);
+}
+
+void AddSweep() {
+    const UnitState& u = Unit();
+    if (u.DoorSweep < 1 || u.DoorSweep > 3 || (u.DoorSweep == 3 && u.TvnHalf)) return;
+    const double width = EntryNumber(names::txtDoorWidth);
+    const char* roles[] = {nullptr, "Stick-on sweep",
+                           u.TvnHalf ? "Dual wipe sweep 1/2" : "Dual wipe sweep 3/8",
+                           "H-wipe sweep"};
+    const std::string role = roles[u.DoorSweep];
+    if (width <= 32) {
+        AddPart(PartCode(role + " precut"), 1, 1);
+        return;
+    }
+    std::string length;
+    HeavyGlassForm* form = ActiveForm();
+    if (FormTicked(names::optFrench) && form)
+        length = basic::Str(basic::Round(form->D1().value_or(0)) + 2) + "~" +
+                 basic::Str(basic::Round(form->D2().value_or(0)) + 2);
+    else
+        length = basic::Str(basic::Round(width) + 2);
+    AddPart(PartCode(role), (width + 2) / (u.DoorSweep == 1 ? 144 : 98), 1, length);
+}
+
+void AddSleeveOverClamps() {
+    int at90 = 0, at135 = 0, at180 = 0;
+    for (const auto* side : {&Unit().LeftSlots, &Unit().RightSlots})
+        for (int j = 1; j <= kLastKindSlot; ++j) {
+            const int a = std::abs((*side)[j].Post);
+            if (a == 90)
+                ++at90;
+            else if (a == 135)
+                ++at135;
+            else if (a > 90 && a <= 180)
+                ++at180;
+        }
+    for (auto [role, n] :
+         {std::pair{"Sleeve over clamp 90", at90}, std::pair{"Sleeve over clamp 135", at135},
+          std::pair{"Sleeve over clamp 180", at180}})
+        if (n > 0) AddPart(PartCode(role), n, n);
+}
+
+void AddTowelBarsAndHooks() {
+    const UnitState& u = Unit();
+    for (const ManualTbarRecord& t : u.ManualTbars) {
+        if (t.Deleted || t.CS) continue;
+        const int span = t.Span;
+        auto offered = [span](std::initializer_list<int> spans) {
+            for (int s : spans)
+                if (s == span) return true;
+            return false;
+        };
+        std::string role;
+        if (t.BTB) {
+            if (IsPlainHandle() && offered({18, 24})) role = "Towel bar back-to-back ";
+        } else if (IsPlainHandle()) {
+            if (offered({18, 20, 24, 27})) role = "Towel bar ";
+        } else if (IsDeluxeHandle()) {
+            if (offered({24, 30})) role = "Towel bar deluxe ";
+        } else if (IsLadderHandle()) {
+            if (offered({18, 24})) role = "Towel bar ladder ";
+        }
+        if (!role.empty()) AddPart(PartCode(role + std::to_string(span)), 1, 1);
+    }
+    int hooks = 0;
+    for (const ManualHookRecord& h : u.ManualHooks) hooks += h.Deleted ? 0 : 1;
+    if (hooks > 0) AddPart(PartCode("Robe hook"), hooks, hooks);
+}
+
+void AddHeader() {
+    const double width = EntryNumber(names::txtDoorWidth);
+    mParts::HeaderRuns& header = mParts::LastHeader();
+    header = mParts::ComputeHeaderRuns(width, HeaderEndExtra());
+    AddPart(PartCode("Header kit"), 1, 1);
+    AddPart(PartCode("Header bar"), header.Total / 144, 1, header.Cuts);
+    const double n = basic::Round(width) + 1;
+    if (n > 37 || FormTicked(names::optFrench))
+        AddPart(PartCode("Opening header bar"), n / 144, 1, basic::Str(n));
+    else
+        AddPart(PartCode("Opening header precut"), 1, 1);
+    const double feet = mParts::HeaderFeet();
+    if (feet > 0) AddPart(PartCode("Header by the foot"), feet, 1, basic::Str(feet) + "~");
+    const mParts::PostAngleCounts posts = mParts::CountPostAngles();
+    for (auto [role, count] :
+         {std::pair{"Header corner 90", posts.At90}, std::pair{"Header corner 135", posts.At135},
+          std::pair{"Header corner other", posts.Other}})
+        if (count > 0) AddPart(PartCode(role), count, count);
+}
+
+void AddChannels() {
+    const UnitState& u = Unit();
+    mParts::ChannelRuns runs;
+    for (int j = kLastKindSlot; j >= 0; --j)
+        if (SharedVariables::SlotPresent(u.LeftSlots[j].Kind))
+            mParts::AddPanelChannels(true, j, runs);
+    if (u.LPnlHalf != u.RPnlHalf) {
+        mParts::ListChannels(runs, u.LPnlHalf);
+        runs = {};
+    }
+    for (int j = 0; j <= kLastKindSlot; ++j)
+        if (SharedVariables::SlotPresent(u.RightSlots[j].Kind))
+            mParts::AddPanelChannels(false, j, runs);
+    mParts::ListChannels(runs, u.RPnlHalf);
+}
+
+std::string WallClampRole() {
+    const UnitState& u = Unit();
+    if (u.clampFace != 1 && u.clampFace != 2) return {};
+    return std::string("Wall clamp ") + (u.clampFace == 1 ? "beveled" : "square") +
+           (u.OffsetClamps ? " offset" : "");
+}
+
+void AddClamps() {
+    const UnitState& u = Unit();
+    const mParts::ClampCounts n = mParts::CountClampsByType(FormTicked(names::mnuOperable));
+    auto row = [](const std::string& role, int count) {
+        if (count > 0 && !role.empty()) AddPart(PartCode(role), count, count);
+    };
+    row(WallClampRole(), n.Wall);
+    row("Transom wall clamp", n.OperableWall);
+    row(u.MouseEarLarge ? "Large wall clamp mouse ear" : "Large wall clamp", n.LargeWall);
+    row("Transom glass clamp", n.OperableGtg);
+    // This program lists the closed-front glass clamps whatever the option holds.
+    if (u.clampFace == 1 || u.clampFace == 2) {
+        const std::string face = u.clampFace == 1 ? "beveled " : "square ";
+        row("Glass clamp " + face + "180", n.GtgOther);
+        row("Glass clamp " + face + "90", n.Gtg90);
+        row("Glass clamp " + face + "135", n.Gtg135);
+    }
+    if (n.Clips > 0) {
+        if (u.OffsetClamps) {
+            row("Offset clip", n.Clips);
+        } else {
+            const int packs = SharedControls::RoundUpEven(n.Clips) / 2;
+            AddPart(PartCode("Panel clips"), packs, packs);
+        }
+    }
+    row("Sleeve over wall clamp right", n.SleeveWallRight);
+    row("Sleeve over wall clamp left", n.SleeveWallLeft);
+}
+
+}  // namespace
+
+std::string HingeRole() {
+    const UnitState& u = Unit();
+    std::string family = "beveled";
+    if (u.BackPlate == 1 && u.HngFace == 1)
+        family = "offset";
+    else if (u.BackPlate == 0 && u.HngFace == 2)
+        family = "square";
+    return std::string("Wall hinge ") + (u.HngType == 3 ? "heavy " : "standard ") + family +
+           (u.HngRange != 0 ? " adjustable" : "");
+}
+
+std::string HingePartPrefix() { return PartCode(HingeRole()); }
+
+std::string GtgHingePrefix(int angle) {
+    const UnitState& u = Unit();
+    const int a = std::abs(angle);
+    if (a == 0) return HingePartPrefix();
+    const std::string family = GlassHingeFamily();
+    if (family.empty()) return {};
+    std::string prefix;
+    if (a == 135) prefix = GlassHinge(family, 135, false);
+    if (a < 203 && angle > 157) prefix = GlassHinge(family, 180, true);
+    if (a == 90) prefix = GlassHinge(family, 90, false);
+    if (a == 135 && u.HngType == 3 && u.HngRange == 1) prefix = GlassHinge(family, 135, true);
+    // A fixed hinge without a price falls back to the adjustable one.
+    if (prefix.empty() || mParts::ItemPrice(prefix) == 0) {
+        if (a > 112 && a < 158) return GlassHinge(family, 135, true);
+        if (a > 157 && a < 203) return GlassHinge(family, 180, true);
+        if (a > 67 && a <= 112) return GlassHinge(family, 90, true);
+    }
+    return prefix;
+}
+
+bool IsPlainHandle() {
+    const int h = Unit().DoorHandle;
+    return (h >= -3 && h <= 1) || (h >= 3 && h <= 8) || h == 10 || h == 11 ||
+           (h >= 16 && h <= 19) || (h >= 24 && h <= 28) || (h >= 30 && h <= 32);
+}
+
+int DefaultPullRise() {
+    const double height = EntryNumber(names::txtDrHeight);
+    const int r = height >= 65 ? 35 : SharedControls::RoundUpEven(height / 2);
+    const float span = Unit().cpSpan;
+    return span <= 8 ? r - 3 : static_cast<int>(r - span / 2);
+}
+
+std::string ExtraHardwareName(int code) {
+    const bool half = Unit().TvnHalf;
+    const char* ordinal = "\u00BA";
+    switch (code) {
+        case 0:
+            return "Support Bar 4' Length";
+        case 1:
+            return "Support Bar Glass Bracket";
+        case 2:
+            return "Support Bar Wall Bracket";
+        case 3:
+            return "Package of 2 Panel Clips";
+        case 4:
+            return "Package of 4 Handle Rosettes";
+        case 5:
+            return std::string("90") + ordinal + " Sleeve Over Glass Clamp";
+        case 6:
+            return std::string("135") + ordinal + " Sleeve Over Glass Clamp";
+        case 7:
+            return "Sleeve Over Glass Wall Clamp (Left)";
+        case 8:
+            return "Sleeve Over Glass Wall Clamp (Right)";
+        case 9:
+            return std::string("Support Bar 45") + ordinal + " Wall Brkt";
+        case 10:
+            return "Support Bar Glass Bracket (1/2\" only)";
+        case 12:
+            return "Mullion 98\" Extrusion";
+        case 13:
+            return "Mullion Tape 1/16\"x3/4\"x25'";
+        case 14:
+            return "98\" L-Seal";
+        case 15:
+            return "98\" Bulb-Seal";
+        case 16:
+            return "98\" V-Seal";
+        case 17:
+            return half ? "98\" Wall Seal for 1/2\" glass" : "98\" Wall Seal for 3/8\" glass";
+        case 18:
+            return half ? "98\" H-Seal for 1/2\" glass" : "98\" H-Seal for 3/8\" glass";
+        case 19:
+            return half ? "32\" Dual Wipe Drip for 1/2\" glass"
+                        : "32\" Dual Wipe Drip for 3/8\" glass";
+        case 20:
+            return "32\" Stick-On Drip";
+        case 21:
+            return "36\" Clear Acrylic Dam";
+        case 22:
+            return "Clear VHB Tape 20\" Roll";
+        default:
+            return {};
+    }
+}
+
+double HeaderEndExtra() {
+    if (!Unit().MiterHeaders) return 0;
+    return Start().InHouse || Settings::Text(kSwingara.Section, "Plus3", "0") == "1" ? 3 : 0;
+}
+
+void AddUnitParts() {
+    UnitState& u = Unit();
+    u.PriceOnRequest = basic::UCase(FormValue(names::cmbDrGlass)) == "RAIN";
+    if (u.glassOnly) {
+        mParts::ClearPartsList();
+        AddDoorGlass();
+        return;
+    }
+    if (u.partsLocked) return;
+    mParts::ClearPartsList();
+    mParts::LastHeader() = {};
+    if (!u.noDoor) {
+        AddDoorGlass();
+        AddHinges();
+        AddDamsAndHandle();
+        AddSeals();
+        AddSweep();
+    }
+    if (u.AtTop == 6) AddSleeveOverClamps();
+    AddTowelBarsAndHooks();
+    if (u.Threshold) {
+        const mParts::ThresholdRuns t = mParts::ComputeThresholdLengths(EntryNumber(names::txtDoorWidth));
+        AddPart(PartCode("Threshold"), t.Total / 98, 1, t.Cuts);
+    }
+    if (u.AtTop == 5 && HasPanels()) AddHeader();
+    if (!u.NoChannel && HasPanels()) AddChannels();
+    AddClamps();
+    mParts::AddInstallPacks();
+    mParts::AddExtraHardware();
+}
+
+}  // namespace heavyglass::modSwingara

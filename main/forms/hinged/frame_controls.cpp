@@ -1,0 +1,146 @@
+// The controls of a frame row: see frame_controls.h.
+#include "main/forms/hinged/frame_controls.h"
+
+#include <string>
+
+#include "main/forms/hinged/hinged_form.h"
+#include "main/forms/names.h"
+
+namespace hubara {
+
+using std::string;
+using std::string_view;
+
+namespace {
+
+// The unit-state field an entry box feeds, by its name.
+double UnitState::*FieldOf(string_view box) {
+    struct Entry {
+        string_view name;
+        double UnitState::*field;
+    };
+    static constexpr Entry kFields[] = {
+        {"txtInline", &UnitState::Inline1},  {"txtInline2", &UnitState::Inline2},
+        {"txtInline3", &UnitState::Inline3}, {"txtInline4", &UnitState::Inline4},
+        {"txtReturn1", &UnitState::Return1}, {"txtReturn2", &UnitState::Return2},
+        {"txtRise", &UnitState::Rise1},      {"txtRise2", &UnitState::Rise2},
+    };
+    for (const Entry& e : kFields)
+        if (e.name == box) return e.field;
+    throw std::invalid_argument("no unit field for the entry " + string(box));
+}
+
+// The number a box name ends in (1 when none: "txtInline").
+int NumberOf(string_view box) {
+    const char last = box.back();
+    return last >= '1' && last <= '9' ? last - '0' : 1;
+}
+
+bool Offers(const std::vector<string_view>& list, string_view item) {
+    for (string_view s : list)
+        if (s == item) return true;
+    return false;
+}
+
+// The caption beside a box: the row's, else "Inline", "Inline 2", "Return 2".
+void CaptionBox(HingedForm& form, const FrameRow::Box& box, const char* plain) {
+    string caption(box.caption);
+    if (caption.empty()) {
+        caption = plain;
+        const int n = NumberOf(box.name);
+        if (n > 1) caption += " " + std::to_string(n);
+    }
+    if (auto* label = form.Find<forms::Label>("lbl" + string(box.name))) label->SetCaption(caption);
+}
+
+}  // namespace
+
+FrameControls::FrameControls(HingedForm& f) : glass(f), hinge(f) {
+    f.builtFromRow_ = true;
+    const FrameRow& row = f.Row();
+    for (const FrameRow::Box& box : row.boxes) {
+        if (box.name.starts_with("txtReturn")) {
+            f.AddPanel(returns_.emplace_back(f, NumberOf(box.name), box.glass), FieldOf(box.name),
+                       box.glass);
+            CaptionBox(f, box, "Return");
+        } else {
+            f.AddPanel(inlines_.emplace_back(f, NumberOf(box.name), box.glass), FieldOf(box.name),
+                       box.glass);
+            CaptionBox(f, box, "Inline");
+        }
+    }
+    for (const FrameRow::Box& box : row.rises) {
+        f.AddCheckedRise(rises_.emplace_back(f, NumberOf(box.name)), FieldOf(box.name));
+        CaptionBox(f, box, "Rise");
+    }
+    if (!row.locationCaption.empty()) side.emplace(f, string(row.locationCaption));
+    AddDoorLocations(f);
+    if (!row.posts.empty()) {
+        const bool with90 = Offers(row.posts, "90");
+        if (row.stepBoxFamily) {
+            buttressPost.emplace(f, !row.adjAngledAnyFinish, nullptr, with90, row.adjKeepsSteps);
+        } else {
+            post.emplace(f, with90);
+        }
+    }
+    if (row.No116) {
+        ckNo116 = &blocks::Check(f, names::ckNo116, "No 116");
+        ckNo116->SetToolTipText("Buttress Thold Option");
+    }
+    if (row.PolyStrike) ckPolyStrike = &blocks::Check(f, names::ckPolyStrike, "Poly Strike");
+    AddLabels(f);
+    if (row.opening != FrameRow::Opening::None) opening.emplace(f);
+}
+
+void FrameControls::AddDoorLocations(HingedForm& f) {
+    const FrameRow& row = f.Row();
+    if (row.doorLocations.empty()) return;
+    auto& frame = f.Add<forms::Frame>("fraDoorLoc", {.caption = "Door Location"});
+    bool first = true;
+    for (string_view where : row.doorLocations) {
+        auto& option = f.Add<forms::OptionButton>(
+            "optDr" + string(where), {.in = &frame, .caption = string(where), .sameRow = !first});
+        first = false;
+        const bool setsPanel = row.doorSetsPanel && (where == "Left" || where == "Right");
+        option.Click = [this, &f, where, setsPanel] {
+            UnitState& u = Unit();
+            u.DoorLocation = string(where);
+            if (setsPanel) u.PanelSide = where == "Left" ? "Right" : "Left";
+            if (doorThen) doorThen();
+            f.Display();
+        };
+    }
+}
+
+void FrameControls::AddLabels(HingedForm& f) {
+    const FrameRow& row = f.Row();
+    for (const FrameRow::Tipped& t : row.levels) blocks::PickerLabel(f, t.label, "Level");
+    for (const FrameRow::Tipped& t : row.plumbs) {
+        if (t.label == names::lblPlm1)
+            f.Add<forms::Label>(string(names::lblWall1), {.caption = "Wall"});
+        if (t.label == names::lblPlm2)
+            f.Add<forms::Label>(string(names::lblWall2), {.caption = "Wall"});
+        blocks::PickerLabel plumb(f, t.label, "Plumb");
+        if (t.toolTip.empty()) plumb.Label.SetToolTipText("Wall Condition");
+    }
+    for (const FrameRow::TowelBar& t : row.towelBars) {
+        blocks::TowelBarLabel bar(f, NumberOf(t.label));
+        bar.Label.SetTag(string(t.tag));
+    }
+}
+
+const posts::PostChoice* FrameControls::Post() const {
+    if (buttressPost) return &buttressPost->post;
+    return post ? &*post : nullptr;
+}
+
+bool FrameControls::On90() const {
+    const posts::PostChoice* p = Post();
+    return p && p->optPost90 && p->optPost90->Value();
+}
+
+int FrameControls::StepOver() const { return buttressPost ? buttressPost->StepOver() : 0; }
+
+bool FrameControls::Angled() const { return buttressPost && buttressPost->Angled(); }
+
+}  // namespace hubara

@@ -1,0 +1,250 @@
+// Fhd142f: a buttress at each end of the run, the return on the buttress
+// of its end, the door and one level inline between; the level inline and
+// the buttress inline beside it may be one notched glass.
+#include "main/forms/hinged/frame_controls.h"
+#include "main/forms/hinged/inlines_returns/inlines_returns_forms.h"
+#include "main/library/cut_sheet_text.h"
+#include "main/library/plan_builders.h"
+
+namespace hubara {
+
+namespace SC = SharedControls;
+
+class Fhd142f : public InlinesReturnsForm {
+  public:
+    Fhd142f();
+    std::string LayoutKey() const override;
+
+    FrameControls frame{*this};
+    blocks::StandardDoorOptions options{*this};
+    blocks::UnitResults results{*this};
+
+  protected:
+    void SizePanels() override;
+    void SetOpenings() override;
+    void SqFtGlass() override;
+    void AddPanelElements() override;
+    void LayoutNotes() override;
+    void CutList() override;
+
+  private:
+    // The notched glass joins the level inline with the buttress inline at
+    // the return's end when the door stands away from it, else with the
+    // far one.
+    bool NotchAtReturn() const { return Unit().DoorLocation != Unit().ReturnSide; }
+    void Extrusions(double kp);
+    void GlassLines();
+};
+
+Fhd142f::Fhd142f()
+    : InlinesReturnsForm("Fhd142f", "Lumora Hinge Fhd142",
+                         {.boxes = {{"txtInline", 1, "Level Inline"},
+                                    {"txtInline2", 2, "Far Buttress Inline"},
+                                    {"txtInline3", 3, "Rtn Buttress Inline"},
+                                    {"txtReturn1", 4, "Return"}},
+                          .rises = {{"txtRise", 0, "Rtn Rise"}, {"txtRise2", 0, "Far Rise"}},
+                          .doorLocations = {"Left", "Right"},
+                          .locationCaption = "Buttress Location",
+                          .posts = {"90", "135", "ADJ"},
+                          .loadDefaults = {"optRtnLeft", "optDrRight", "optHngLeft"},
+                          .No116 = true,
+                          .levels = {{"lblLev1", "Seat Slope"},
+                                     {"lblLev2", "Return Slope"},
+                                     {"lblLev3", "Return Slope"}},
+                          .plumbs = {{"lblPlm1"}, {"lblPlm2"}, {"lblPlm3"}, {"lblPlm4"}},
+                          .toolTips = {{"lblOpen", "Enter Door Size then Click here!"}},
+                          .NotchCount = 1,
+                          .doorWidthChains = true}) {
+    WireButtGlazing(options.ckButtGlz);
+}
+
+void Fhd142f::SizePanels() {
+    UnitState& u = Unit();
+    const bool butt = u.ButtGlazed;
+    u.PanelUnits = 2;
+    InlineGlass(1, u.Inline1 > 1, u.Inline1, LevelHeight());
+    InlineGlass(2, u.Inline2 > 1 && u.Rise2 > 0.125, u.Inline2, ButtressHeight(u.Rise2));
+    InlineGlass(3, u.Inline3 > 1 && u.Rise1 > 0.125, u.Inline3, ButtressHeight(u.Rise1), butt);
+    ReturnGlass(4, u.Return1 > 1 && u.Rise1 > 0.125, u.Return1, ButtressHeight(u.Rise1) - u.Slope1,
+                butt);
+    const bool notched = Notched();
+    if (notched) {
+        u.PanelUnits = 1;
+        // Priced as one glass over both parts at the level height, as the
+        // notched glass of its siblings.
+        ShowNotched(1, NotchAtReturn() ? 3 : 2, true);
+    }
+    EnableFace(names::lblPlm3, notched && !NotchAtReturn(), &UnitState::Plumb3);
+    EnableFace(names::lblPlm4, notched && NotchAtReturn(), &UnitState::Plumb4);
+}
+
+void Fhd142f::SetOpenings() {
+    UnitState& u = Unit();
+    u.LevelOpening = u.DoorWidth + u.Inline1;
+    u.Opening = u.LevelOpening + u.Inline2 + u.Inline3;
+    ShowOpening();
+}
+
+void Fhd142f::SqFtGlass() {
+    InlinesReturnsForm::SqFtGlass();
+    KdNotches(1);
+    ButtGlazedEdge(Unit().PanelGlass3Height + Unit().PanelGlass4Height);
+}
+
+void Fhd142f::AddPanelElements() {
+    const double h = plan::Value(plan::kHeight);
+    const double rise1 = plan::Value(plan::kRise1), rise2 = plan::Value(plan::kRise2);
+    const double i1 = plan::Value(plan::kInline), i2 = plan::Value(plan::kInline + 1);
+    const double i3 = plan::Value(plan::kInline + 2);
+    const int side = SC::ReturnSideIndex(), far = SC::ReturnSideIndexReversed();
+    if (Notched() && NotchAtReturn()) {
+        AddPlanPanel({"Nch Inline", i1, h, rise1, i3, side});
+        AddPlanPanel({"But Inline", i2, h - rise2, rise2, 0, far});
+    } else {
+        if (Notched()) {
+            AddPlanPanel({"Nch Inline", i1, h, rise2, i2, far});
+        } else {
+            AddPlanPanel({"Lev Inline", i1, h, 0, 0, Unit().DoorLocation == "Left" ? 2 : 1});
+            AddPlanPanel({"But Inline", i2, h - rise2, rise2, 0, far});
+        }
+        AddPlanPanel({"But Inline", i3, h - rise1, rise1, 0, side});
+    }
+    AddPlanPanel({"But Return", plan::Value(plan::kReturn1), h - rise1, 0, 0, side,
+                  Unit().PostAngle == "90" ? 90 : 45});
+}
+
+void Fhd142f::LayoutNotes() {
+    const UnitState& u = Unit();
+    cut_list::AddValueNotes({{" Seat Sloped:", u.Slope1},
+                             {" Rtn Sloped:", u.Slope2},
+                             {" Seat Sloped:", u.Slope3},
+                             {" Seat Wall Out:", u.Plumb2},
+                             {" Rtn Wall Out:", u.Plumb1},
+                             {" Butt Out:", u.Plumb3},
+                             {" Butt Out:", u.Plumb4}});
+    PostAndOptionNotes();
+}
+
+std::string Fhd142f::LayoutKey() const {
+    const UnitState& u = Unit();
+    return LayoutKeyOf("D142", {u.ReturnSide, u.DoorLocation, u.HingeSide}, true);
+}
+
+void Fhd142f::Extrusions(double kp) {
+    const UnitState& u = Unit();
+    const double jf = u.UnitHeight - u.Rise2 - 0.625 - u.Slope3;
+    const double jr = kp - u.Slope2;
+    const double snap1 = u.UnitHeight - u.Rise1 - 0.625, snap2 = u.UnitHeight - u.Rise2 - 0.625;
+    const double full = FullJamb();
+    const bool butt = u.ButtGlazed;
+    if (!Notched()) {
+        WallJamb(jf);
+        BottomChannel(u.Inline2 - 0.8125);
+        SnapPost(snap2);
+        WallJamb(full);
+        HPost(full);
+        WallJamb(full);
+    } else if (NotchAtReturn()) {
+        WallJamb(jf, "miter type 'C'");
+        WallJambTHold(u.Inline2 - 1, "miter type 'C'");
+        SnapPost(snap2);
+        WallJamb(full);
+        HPost(full);
+        WallJamb(u.Rise1 + 0.25 + u.ThresholdDoorAdjust, "miter type 'A'");
+        if (butt) {
+            NotchedButtCorner(u.Inline3, u.Return1);
+        } else {
+            NotchSeat(u.Inline3);
+            PostCorner(0, kp, u.Return1 - ReturnChannel());
+        }
+        WallJamb(jr, butt ? "miter type 'C'" : "");
+        return;
+    } else {
+        WallJamb(jf, "miter type 'C'");
+        WallJambTHold(u.Inline2 + 0.875, "miter type 'B'");
+        WallJamb(u.Rise2 + 0.25 + u.ThresholdDoorAdjust, "miter type 'A'");
+        HPost(full);
+        WallJamb(full);
+    }
+    SnapPost(snap1);
+    if (butt) {
+        ButtGlazedCorner(u.Inline3, u.Return1);
+    } else {
+        PostCorner(u.Inline3 - 0.8125, kp, u.Return1 - ReturnChannel());
+    }
+    WallJamb(jr);
+}
+
+void Fhd142f::GlassLines() {
+    const UnitState& u = Unit();
+    const bool butt = u.ButtGlazed, notched = Notched();
+    const int up = butt ? 2 : 4;
+    cut_list::AddGlassLine({.glass = 4,
+                            .across = 2,
+                            .up = up,
+                            .verticalWithWidth = true,
+                            .drawn = u.Slope2 != 0 || u.Plumb1 != 0 || butt,
+                            .side = u.ReturnSide,
+                            .level = u.Slope2,
+                            .plumb = u.Plumb1,
+                            .polish = butt ? 2 : 0});
+    if (!(notched && NotchAtReturn()))
+        cut_list::AddGlassLine({.glass = 3,
+                                .across = 2,
+                                .up = up,
+                                .verticalWithWidth = true,
+                                .drawn = u.Slope1 != 0 || butt,
+                                .side = u.ReturnSide,
+                                .level = u.Slope1,
+                                .polish = butt ? 3 : 0});
+    if (notched && NotchAtReturn()) {
+        // The lite stands on the return's side.
+        NotchedGlass({.side = u.ReturnSide,
+                      .levelEntry = u.Inline1,
+                      .glassWidth = u.Inline1 - 1.125,
+                      .stepEntry = u.Inline3,
+                      .rise = u.Rise1,
+                      .slope = u.Slope1,
+                      .wallPlumb = 0,
+                      .facePlumb = u.Plumb4,
+                      .stepExtra = butt ? 0.625 : 0,
+                      .polishSide = butt ? u.ReturnSide : ""});
+    } else if (notched) {
+        NotchedGlass({.side = SC::OppositeReturnSide(),
+                      .levelEntry = u.Inline1,
+                      .glassWidth = u.Inline1 - 1.125,
+                      .stepEntry = u.Inline2,
+                      .rise = u.Rise2,
+                      .slope = u.Slope3,
+                      .wallPlumb = u.Plumb2,
+                      .facePlumb = u.Plumb3});
+    } else {
+        cut_list::AddGlassLine({.glass = 1, .side = {}});
+    }
+    if (!(notched && !NotchAtReturn()))
+        cut_list::AddGlassLine({.glass = 2,
+                                .across = 2,
+                                .verticalWithWidth = true,
+                                .drawn = u.Slope3 != 0 || u.Plumb2 != 0,
+                                .side = SC::OppositeReturnSide(),
+                                .level = u.Slope3,
+                                .plumb = u.Plumb2});
+}
+
+void Fhd142f::CutList() {
+    const UnitState& u = Unit();
+    const std::string header = BeginExtrusions();
+    LevelThreshold(u.DoorWidth + u.Inline1, {u.Inline1});
+    Headers(header, {u.Opening, u.Return1});
+    Extrusions(u.UnitHeight - u.Rise1 - 0.625 - u.Slope1);
+    cut_list::AddDoorSections();
+    GlassLines();
+    cut_list::AddHeaderBead(Ticked(names::optHH), u.Inline1 + u.Inline2 + u.Inline3 + u.Return1);
+    HardwareStart(2);
+    PostHardware(1, {{false, 1}}, {{false, 1}});
+    GlazingHardware({3, 1, 1, 1, 2});
+}
+
+QUORVEX_FORM(Fhd142f)
+
+}  // namespace hubara
