@@ -121,6 +121,7 @@ frmSwingara::~frmSwingara() {
 void frmSwingara::WireHandlers() {
     WireSlots();
     WireEdges();
+    WireDialogs();
     mnuSave.Click = [] { modSwingara::SaveUnit(Unit().CurrentQuote); };
     cmbColor.Click = [this] { cmbColor_Click(); };
     cmbHingeType.Click = [this] { cmbHingeType_Click(); };
@@ -362,6 +363,10 @@ void frmSwingara::Form_Activate() {
     if (u.StartTopChoice == 2) ckToSoffit.SetValue(forms::vbChecked);
 }
 
+void frmSwingara::Form_QueryUnload(bool& /*cancel*/, int unloadMode) {
+    userClosed_ = unloadMode == forms::vbFormControlMenu;
+}
+
 void frmSwingara::Form_Unload(bool& /*cancel*/) {
     UnitState& u = Unit();
     u.CurrentQuote.clear();
@@ -369,6 +374,11 @@ void frmSwingara::Form_Unload(bool& /*cancel*/) {
     u.PendingImport.clear();
     modSwingara::ResetUnit();
     if (ActiveForm() == this) SetActiveForm(nullptr);
+    if (!userClosed_) return;
+    for (forms::Form* f : forms::host().OpenForms())
+        if (f->Name() == "StartDoor" && !f->IsUnloaded()) return;
+    // The next unit begins where the dealer began this one.
+    basic::IgnoringErrors([] { forms::OpenForm("StartDoor"); });
 }
 
 void frmSwingara::Form_Resize() { pic1s.SetLeft((Frame2.Width() - pic1s.Width()) / 2); }

@@ -39,6 +39,7 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
 
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void Form_Unload(bool& cancel) override;
     void Form_Resize() override;
     // The start form's entries: door glass, finish, door width (and total),
@@ -84,6 +85,12 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
 
     // The dialogs the form opens modally (frm_swingara_dialogs.cpp).
     void OpenPanelEntry(bool left);
+    // The options dialog; afterwards the bottom and wall choices again.
+    void mnuOptions_Click();
+    // Shows the options dialog while the unit's options are not confirmed
+    // (before the cut sheet, the parts view, the header and saving).
+    void ConfirmOptions();
+    bool IsStandardNotch(bool quiet) override;
 
     // The preview: clears the scene, lays the unit out and paints it.
     void my3d();
@@ -97,6 +104,7 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     forms::Menu& mnuFile = AddMenu("mnuFile", "&File");
     forms::Menu& mnuSave = AddMenu("mnuSave", "&Save changes to this quote", &mnuFile);
     forms::Menu& mnuNew = AddMenu("mnuNew", "&Stop maintaining this quote", &mnuFile);
+    forms::Menu& mnuOptions = AddMenu("mnuOptions", "&Options");
     forms::Menu& mnuXHardware = AddMenu("mnuXHardware", "Extra Hardware");
     forms::Menu& mnuClamp = AddMenu("mnuClamp", "PanelOptions");
     forms::Menu& mnuOffsetClamps = AddMenu("mnuOffsetClamps", "Use Offset Clamps", &mnuClamp);
@@ -273,6 +281,7 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
                                                                     const char* name,
                                                                     std::vector<int> order);
     void WireHandlers();
+    void WireDialogs();
     void WireSlots();
     void WireEdges();
     // The slot handlers of one side.
@@ -311,6 +320,8 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     double pressX_ = 0, pressY_ = 0;
     // Kinds from a file that no slot list offers, shown as warning lines.
     std::vector<std::string> slotWarnings_;
+    // The dealer closed the window: the start form shows again.
+    bool userClosed_ = false;
 };
 
 }  // namespace heavyglass

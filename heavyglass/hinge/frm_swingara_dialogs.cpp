@@ -1,12 +1,39 @@
-// The dialogs frmSwingara opens modally: panel entry for a slot.
+// The dialogs frmSwingara opens modally: panel entry for a slot, the
+// options of the unit.
+#include "heavyglass/common/dialogs/options.h"
 #include "heavyglass/common/dialogs/panel_entry.h"
+#include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
+#include "heavyglass/hinge/mod_swingara.h"
 
 namespace heavyglass {
+
+using SharedVariables::Unit;
+
+void frmSwingara::WireDialogs() {
+    mnuOptions.Click = [this] { mnuOptions_Click(); };
+}
 
 void frmSwingara::OpenPanelEntry(bool left) {
     frmPanelEntry dialog(left ? kLeftPanelEntry : kRightPanelEntry);
     dialog.Show(forms::vbModal);
 }
+
+void frmSwingara::mnuOptions_Click() {
+    {
+        frmOptions dialog;
+        dialog.Show(forms::vbModal);
+    }
+    optBtm_Click(Unit().AtBtm);
+    optWall_Click(Unit().AtWall);
+}
+
+void frmSwingara::ConfirmOptions() {
+    if (Unit().OptionsConfirmed) return;
+    frmOptions dialog;
+    dialog.Show(forms::vbModal);
+}
+
+bool frmSwingara::IsStandardNotch(bool quiet) { return modSwingara::IsStandardNotch(quiet); }
 
 }  // namespace heavyglass

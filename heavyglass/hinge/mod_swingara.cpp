@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "heavyglass/common/dialogs/choice_lists.h"
+#include "heavyglass/common/dialogs/handles.h"
 #include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/start.h"
@@ -384,13 +385,6 @@ int HingeCount() {
     return DoorWeight() > weight || ToNumber(FormText(names::txtDoorWidth)) > width ? 3 : 2;
 }
 
-std::optional<int> TowelBarSpan() {
-    UnitState& u = Unit();
-    if (Ticked("optNoDoor")) return std::nullopt;
-    if (u.tbSpan != 0) return static_cast<int>(basic::Round(u.tbSpan));
-    const int span = static_cast<int>(SharedVariables::StandardTowelBar(Handle()));
-    u.tbSpan = static_cast<float>(span);
-    return span;
-}
+std::optional<int> TowelBarSpan() { return Handles::TowelBarSpan(); }
 
 }  // namespace heavyglass::modSwingara

@@ -13,6 +13,7 @@
 #include "main/forms/hinged/inlines_returns/inlines_returns_forms.h"
 #include "main/forms/hinged/many_inline/many_inline_forms.h"
 #include "main/forms/hinged/two_inline/two_inline_forms.h"
+#include "main/forms/hinged/two_inline_return/two_inline_return_forms.h"
 #include "main/forms/hinged/two_returns/two_returns_forms.h"
 #include "main/forms/product_form.h"
 #include "main/library/cut_sheet_documents.h"
@@ -62,6 +63,7 @@ forms::FormRegistry MakeRegistry() {
     RegisterManyInlineForms(r);
     RegisterTwoReturnsForms(r);
     RegisterTwoInlineForms(r);
+    RegisterTwoInlineReturnForms(r);
     RegisterInlinesReturnsForms(r);
     RegisterBypassForms(r);
     return r;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "heavyglass/common/dialogs/options.h"
 #include "heavyglass/common/dialogs/panel_entry.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
@@ -62,6 +63,16 @@ TEST_F(SwingaraDialogsUnderQt, PanelEntry) {
     SharedVariables::Unit().LeftSlots[0].Kind = "Dbl Nch Return";
     frmPanelEntry left(kLeftPanelEntry);
     Grab(left, "swingara_panel_entry.png");
+}
+
+TEST_F(SwingaraDialogsUnderQt, Options) {
+    frmOptions options;
+    Grab(options, "swingara_options.png");
+    UnitState& u = SharedVariables::Unit();
+    u.HngType = 3;
+    u.nchHole = 0.625, u.nchSpan = 2.75, u.nchEdge = 1.5625;
+    frmDeducts deducts;
+    Grab(deducts, "swingara_deducts.png");
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 namespace heavyglass {
 
-const DialogRules kRollerDialogs{.Soffit = false,
+const DialogRules kRollerDialogs{.OptionsCaption = "Glidara Options",
+                                 .Soffit = false,
                                  .MiterModes = false,
                                  .ReverseCaption = "Reverse Miter",
                                  .StockCustom = false,

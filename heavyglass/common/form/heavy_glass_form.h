@@ -48,6 +48,12 @@ class HeavyGlassForm {
     virtual std::optional<PanelNotch> ExtraNotch() const { return std::nullopt; }
     // Hinges a door leaf hangs on (the product's count by door weight).
     virtual int HingeCount() const { return 2; }
+    // The product's tests the dialogs run as they close: door deducts, the
+    // setting-block deduct of the bottom choice, the hinge notch (quiet:
+    // no warning). Each is true for the standard values and may warn.
+    virtual bool CheckStandardDeducts() { return true; }
+    virtual bool CheckSettingBlockDeducts() { return true; }
+    virtual bool IsStandardNotch(bool /*quiet*/) { return true; }
 
     // The steps of the one recompute (Recompute runs them in its order).
     // The layout pass walks the unit's line of glass: it fills the automatic

@@ -55,7 +55,7 @@ void CaptionBox(HingedForm& form, const FrameRow::Box& box, const char* plain) {
 
 }  // namespace
 
-FrameControls::FrameControls(HingedForm& f) : glass(f), hinge(f) {
+FrameControls::FrameControls(HingedForm& f) : hinge(f) {
     f.builtFromRow_ = true;
     const FrameRow& row = f.Row();
     for (const FrameRow::Box& box : row.boxes) {
@@ -73,6 +73,8 @@ FrameControls::FrameControls(HingedForm& f) : glass(f), hinge(f) {
         f.AddCheckedRise(rises_.emplace_back(f, NumberOf(box.name)), FieldOf(box.name));
         CaptionBox(f, box, "Rise");
     }
+    f.Add<forms::Label>("lblPanelGlass", {.caption = "Panel Glass"});
+    glass.emplace(f);
     if (!row.locationCaption.empty()) side.emplace(f, string(row.locationCaption));
     AddDoorLocations(f);
     if (!row.posts.empty()) {
@@ -114,14 +116,21 @@ void FrameControls::AddDoorLocations(HingedForm& f) {
 
 void FrameControls::AddLabels(HingedForm& f) {
     const FrameRow& row = f.Row();
-    for (const FrameRow::Tipped& t : row.levels) blocks::PickerLabel(f, t.label, "Level");
+    // Each picker beside its caption: lblWall<n> for a plumb picker, whose
+    // visibility follows it.
+    for (const FrameRow::Tipped& t : row.levels) {
+        const string_view caption = t.caption.empty() ? t.toolTip : t.caption;
+        f.Add<forms::Label>("lblLevName" + std::to_string(NumberOf(t.label)),
+                            {.caption = string(caption)});
+        f.Add<forms::Label>(string(t.label), {.caption = "Level", .sameRow = true})
+            .SetToolTipText(string(t.toolTip));
+    }
     for (const FrameRow::Tipped& t : row.plumbs) {
-        if (t.label == names::lblPlm1)
-            f.Add<forms::Label>(string(names::lblWall1), {.caption = "Wall"});
-        if (t.label == names::lblPlm2)
-            f.Add<forms::Label>(string(names::lblWall2), {.caption = "Wall"});
-        blocks::PickerLabel plumb(f, t.label, "Plumb");
-        if (t.toolTip.empty()) plumb.Label.SetToolTipText("Wall Condition");
+        const string_view caption = t.caption.empty() ? "Wall" : t.caption;
+        f.Add<forms::Label>("lblWall" + std::to_string(NumberOf(t.label)),
+                            {.caption = string(caption)});
+        f.Add<forms::Label>(string(t.label), {.caption = "Plumb", .sameRow = true})
+            .SetToolTipText(t.toolTip.empty() ? "Wall Condition" : string(t.toolTip));
     }
     for (const FrameRow::TowelBar& t : row.towelBars) {
         blocks::TowelBarLabel bar(f, NumberOf(t.label));

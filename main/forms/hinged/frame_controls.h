@@ -27,8 +27,9 @@ class HingedForm;
 struct FrameControls {
     explicit FrameControls(HingedForm& form);
 
-    blocks::PanelGlassList glass;
     blocks::HingeSideOptions hinge;
+    // "Panel Glass" and its lists, after the entries.
+    std::optional<blocks::PanelGlassList> glass;
     std::optional<posts::ReturnSideOptions> side;
     std::optional<posts::PostChoice> post;
     std::optional<posts::ButtressPostChoice> buttressPost;

@@ -17,10 +17,13 @@
 namespace hubara {
 
 struct FrameRow {
-    // A label and the tool tip the frame gives it at load (none when empty).
+    // A label and the tool tip the frame gives it at load (none when empty);
+    // a level or plumb label built from the row has `caption` beside it (by
+    // default its tool tip, or "Wall" for a plumb label).
     struct Tipped {
         std::string_view label;
         std::string_view toolTip = {};
+        std::string_view caption = {};
     };
     // A towel-bar label and the panel glass whose width bounds it; `tag`
     // names the bar on the sheet.

@@ -242,12 +242,13 @@ void HingedForm::ShowConditionCaptions() {
 }
 
 void HingedForm::ShowWallLabels() {
-    if (auto* plumb = Find<Label>(names::lblPlm2)) {
+    for (int n : {2, 3}) {
+        auto* plumb = Find<Label>("lblPlm" + std::to_string(n));
+        if (!plumb) continue;
         const bool shown = plumb->Enabled();
         plumb->SetVisible(shown);
-        if (auto* wall = Find<Label>(names::lblWall2)) wall->SetVisible(shown);
+        if (auto* wall = Find<Label>("lblWall" + std::to_string(n))) wall->SetVisible(shown);
     }
-    if (auto* plumb = Find<Label>(names::lblPlm3)) plumb->SetVisible(plumb->Enabled());
 }
 
 void HingedForm::EnablePolyStrike() {

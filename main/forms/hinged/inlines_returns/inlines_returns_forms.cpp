@@ -4,6 +4,7 @@
 #include "main/forms/hinged/notched_lite.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/dimensions.h"
+#include "main/library/glass_lines.h"
 #include "main/library/glass_sizes.h"
 #include "main/library/hardware_lines.h"
 #include "main/library/part_codes.h"
@@ -66,12 +67,17 @@ void InlinesReturnsForm::KdNotches(int count) {
     if (Notched() && CaptionOf(names::PnGlass1) == "KD") Unit().GlassNotchCount = count;
 }
 
-void InlinesReturnsForm::PostAndOptionNotes(const char* notchedNote) {
+void InlinesReturnsForm::TowelBarNote() {
+    if (Unit().TowelBar1 > 0) SC::AddCutSheetLine(CaptionOf(names::lblTB1));
+}
+
+void InlinesReturnsForm::PostAndOptionNotes(const char* notchedNote, bool polyStrike) {
     const UnitState& u = Unit();
     const std::string post = " Post:" + u.PostAngle;
-    OptionNotes({{true, post.c_str()},
+    OptionNotes({{polyStrike && u.PolyStrike, " Poly Strike-  "},
+                 {true, post.c_str()},
                  {u.ButtGlazed, " Butt Glazed-   "},
-                 {Notched(), notchedNote},
+                 {notchedNote && Notched(), notchedNote ? notchedNote : ""},
                  {Ticked(names::optHH), " Heavy Header-   "},
                  {u.ThresholdKind == names::kThold124, " 124 T-hold-  "},
                  {u.ThresholdKind == names::kTholdNone, " No T-hold-  "},
@@ -115,6 +121,20 @@ void InlinesReturnsForm::Part(std::string_view role, std::string_view variant,
     cut_list::AddPart(per * Q(), role, variant, description, length, note);
 }
 
+void InlinesReturnsForm::ThresholdPieces(const posts::PostRow& row,
+                                         std::initializer_list<Threshold> pieces,
+                                         std::initializer_list<double> channels) {
+    const int kind = Unit().ThresholdKind;
+    if (kind == names::kThold119 || kind == names::kThold124) {
+        const char* part = kind == names::kThold119 ? "119" : "124";
+        for (const Threshold& p : pieces)
+            Part("Threshold", part, "T-HOLD", posts::Threshold(row, p.run, p.miterEnds) + p.extra,
+                 p.comment);
+    }
+    if (kind == names::kThold119) return;
+    for (double length : channels) Part("Threshold", "Butt", "T-HOLD", length);
+}
+
 void InlinesReturnsForm::CornerPost(double length) { posts::AddPost(Cut(), Q(), length); }
 
 void InlinesReturnsForm::PostCorner(double inlineChannel, double post, double returnChannel) {
@@ -125,8 +145,9 @@ void InlinesReturnsForm::PostCorner(double inlineChannel, double post, double re
 
 // Mitred at 45 or 22 1/2 degrees the two pieces meet short of the corner;
 // at the square-cut post each runs 2 past it.
-void InlinesReturnsForm::ButtGlazedCorner(double inlineWidth, double returnWidth) {
-    if (Unit().No116) return;
+void InlinesReturnsForm::ButtGlazedCorner(double inlineWidth, double returnWidth,
+                                          bool evenWithNo116) {
+    if (Unit().No116 && !evenWithNo116) return;
     const posts::PostRow& row = Cut();
     const std::string rtn = Unit().ReturnSide, opp = SC::OppositeReturnSide();
     if (!row.mitered) {
@@ -176,7 +197,8 @@ void InlinesReturnsForm::NotchedGlass(const Notch& n) {
                      .wallPlumb = n.wallPlumb,
                      .buttressPlumb = n.facePlumb};
     if (!n.polishSide.empty()) {
-        double stepHeight = shown(lite.height - lite.rise - n.slope);
+        double stepHeight =
+            n.polishFullHeight ? lite.height : shown(lite.height - lite.rise - n.slope);
         lite.edgeWork = 1;
         lite.polishText = "Polish " + n.polishSide + " edge";
         lite.polishAmount = SC::RoundUpToEvenInch(stepHeight);
@@ -231,6 +253,10 @@ void RegisterInlinesReturnsForms(forms::FormRegistry& registry) {
     QUORVEX_REGISTER(registry, Fhd150f);
     QUORVEX_REGISTER(registry, Fhd142f);
     QUORVEX_REGISTER(registry, Fhd144f);
+    QUORVEX_REGISTER(registry, Fhd145f);
+    QUORVEX_REGISTER(registry, Fhd135f);
+    QUORVEX_REGISTER(registry, Fhd051f);
+    QUORVEX_REGISTER(registry, Fhd133f);
 }
 
 }  // namespace hubara

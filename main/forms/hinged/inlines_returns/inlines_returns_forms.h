@@ -53,9 +53,13 @@ class InlinesReturnsForm : public HingedForm {
     // The notched glasses the glass calculator counts with KD panel glass.
     void KdNotches(int count);
 
-    // The option notes after the value notes, on one line, then the
-    // non-standard threshold line.
-    void PostAndOptionNotes(const char* notchedNote = " Notched Panel-   ");
+    // The option notes after the value notes, on one line (the poly
+    // strike's first where `polyStrike`; no notch note without
+    // `notchedNote`), then the non-standard threshold line.
+    void PostAndOptionNotes(const char* notchedNote = " Notched Panel-   ",
+                            bool polyStrike = false);
+    // The towel bar's line among the notes.
+    void TowelBarNote();
 
     // --- cut list ---
     // The full-height jamb, H - 1.25 + J.
@@ -89,12 +93,26 @@ class InlinesReturnsForm : public HingedForm {
     void PostCorner(double inlineChannel, double post, double returnChannel);
     // Butt glazed, glass to glass at the return: the wall-jamb T-holds
     // under the inline and the return, cut to meet (none with No116).
-    void ButtGlazedCorner(double inlineWidth, double returnWidth);
+    // A form that cuts them `evenWithNo116` keeps them with No116 too.
+    void ButtGlazedCorner(double inlineWidth, double returnWidth, bool evenWithNo116 = false);
     // The seat piece of a notched glass's step over, to a post.
     void NotchSeat(double step) { WallJambTHold(step + 0.0625, "miter type 'A'"); }
     // Butt glazed at a notched glass: its seat piece and the return's piece,
     // mitred on the return's side; the return's first when `returnFirst`.
     void NotchedButtCorner(double step, double returnWidth, bool returnFirst = false);
+    // A threshold piece over `run` with `miterEnds` ends at posts, `extra`
+    // longer.
+    struct Threshold {
+        double run;
+        int miterEnds;
+        std::string comment;
+        double extra = 0;
+    };
+    // Under "119" each piece of the 119 threshold, cut for `row`; under
+    // "124" the same of the 124 threshold, then, as without a threshold,
+    // the bottom channels of `channels` lengths.
+    void ThresholdPieces(const posts::PostRow& row, std::initializer_list<Threshold> pieces,
+                         std::initializer_list<double> channels);
     // The return's bottom channel at its post: 5/8 shorter at the 90 post,
     // 1/2 at the others.
     double ReturnChannel() const { return Is90() ? 0.625 : 0.5; }
@@ -110,6 +128,10 @@ class InlinesReturnsForm : public HingedForm {
         // The polished edge's side; none: swiped edges.
         std::string polishSide = {};
         int heightEdges = 4;
+        // The drawing's vertical feet count the rise too.
+        bool withRise = false;
+        // Polished over the whole glass height, not only above the step.
+        bool polishFullHeight = false;
     };
     void NotchedGlass(const Notch& notch);
 

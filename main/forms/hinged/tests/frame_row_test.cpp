@@ -16,6 +16,7 @@
 #include "main/forms/hinged/many_inline/many_inline_forms.h"
 #include "main/forms/hinged/testing/hinged_scenario.h"
 #include "main/forms/hinged/two_inline/two_inline_forms.h"
+#include "main/forms/hinged/two_inline_return/two_inline_return_forms.h"
 #include "main/forms/hinged/two_returns/two_returns_forms.h"
 #include "main/forms/names.h"
 #include "main/library/dimensions.h"
@@ -35,6 +36,7 @@ void RegisterHingedFamilies(forms::FormRegistry& r) {
     RegisterInlinesReturnsForms(r);
     RegisterManyInlineForms(r);
     RegisterTwoInlineForms(r);
+    RegisterTwoInlineReturnForms(r);
     RegisterTwoReturnsForms(r);
 }
 

@@ -25,12 +25,13 @@ class InlinesReturnsTest : public testing::HingedFormTest {
         FakeDoorSections(Sections::Silent);
         CaptureCutSheet(false);
     }
-    // Opens `form` (with the threshold options shown where `inHouse`) and
-    // runs `scenario`.
-    HingedRun Open(const std::string& form, const std::string& scenario, bool inHouse = false) {
+    // Opens `form` (with the threshold options shown where `inHouse`) on
+    // `threshold` and runs `scenario`.
+    HingedRun Open(const std::string& form, const std::string& scenario, bool inHouse = false,
+                   int threshold = names::kThold119) {
         Unit() = UnitState{};
         Unit().InHouse = inHouse;
-        Unit().ThresholdKind = names::kThold119;
+        Unit().ThresholdKind = static_cast<int16_t>(threshold);
         sheet.clear();
         return Run("open " + form + "\n" + scenario, RegisterInlinesReturnsForms);
     }
@@ -187,6 +188,21 @@ constexpr const char* k144 =
     "type txtDoorWidth 30\ntype cmbUnitHeight 72\n"
     "type txtInline3 16\ntype txtReturn1 24\ntype txtRise 3\n";
 
+constexpr const char* k145 =
+    "answer \"Enter Level Opening\" -> 50\n"
+    "type txtDoorWidth 30\ntype cmbUnitHeight 72\n"
+    "type txtInline2 10\ntype txtReturn1 30\ntype txtReturn2 24\ntype txtRise 4\n";
+constexpr const char* k135 =
+    "answer \"Enter Level Opening\" -> 50\n"
+    "type txtDoorWidth 30\ntype cmbUnitHeight 72\n"
+    "type txtReturn1 30\ntype txtReturn2 24\ntype txtInline2 12\ntype txtRise 5\n";
+constexpr const char* k051 =
+    "type txtDoorWidth 30\ntype cmbUnitHeight 72\ntype txtInline 14\ntype txtRise 4\n"
+    "type txtInline2 12\ntype txtReturn1 20\ntype txtReturn2 24\ntype txtRise2 5\n";
+constexpr const char* k133 =
+    "type txtDoorWidth 30\ntype cmbUnitHeight 72\ntype txtInline 12\ntype txtReturn1 24\n"
+    "type txtRise 4\ntype txtReturn2 20\ntype txtInline2 10\ntype txtRise2 6\n";
+
 TEST_F(InlinesReturnsTest, Fhd144fLevelAndButtressGlassOnThe124Threshold) {
     HingedRun r = Open("Fhd144f",
                        std::string(k144) +
@@ -333,15 +349,19 @@ TEST_F(InlinesReturnsTest, Fhd150fRightReturnPiecesInRunOrder) {
 // Every post line of a unit is ordered for the quantity, the adjustable
 // pair too.
 TEST_F(InlinesReturnsTest, AdjustablePostIsOrderedForTheQuantity) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Fhd150f", k150}, {"Fhd142f", k142}, {"Fhd144f", k144}};
-    for (const auto& [form, entries] : cases) {
+    struct Case {
+        const char* form;
+        const char* entries;
+        int perUnit;
+    } cases[] = {{"Fhd150f", k150, 1}, {"Fhd142f", k142, 1}, {"Fhd144f", k144, 1},
+                 {"Fhd145f", k145, 1}, {"Fhd051f", k051, 1}, {"Fhd133f", k133, 2}};
+    for (const auto& [form, entries, perUnit] : cases) {
         HingedRun r =
             Open(form, std::string(entries) + "type cmbQty 3\nclick optPostAdj\nclick Command1\n");
         ASSERT_EQ(r.code, 0) << form << r.err;
         for (const std::string& line : basic::Split(sheet, "\r\n")) {
             if (Has(line, "ADJ POST") || Has(line, "ADJ REC")) {
-                EXPECT_EQ(std::stoi(line), 3) << form << "\n" << line;
+                EXPECT_EQ(std::stoi(line), 3 * perUnit) << form << "\n" << line;
             }
         }
         EXPECT_TRUE(Has(sheet, "ADJ REC")) << form << "\n" << sheet;
@@ -356,6 +376,179 @@ TEST_F(InlinesReturnsTest, NotchedLitesStandOnTheirSides) {
     // Two notched lites and the butt-glazed return's drawing.
     EXPECT_EQ(Unit().GlassPieces.size(), 3u);
     EXPECT_EQ(basic::Split(sheet, "Detail Drawing").size(), 4u) << sheet;
+}
+
+TEST_F(InlinesReturnsTest, Fhd145fOpeningsAndTheNotchAwayFromTheDoor) {
+    HingedRun r = Open("Fhd145f", std::string(k145) +
+                                      "print txtInline\nprint OPEN1\nclick NOTCHED\n"
+                                      "click optDrLeft\nprint NOTCHED\nprint NOTCHED.Enabled\n"
+                                      "click optDrRight\nprint NOTCHED.Enabled\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    // Buttress left with the door left: no notch, and none comes back.
+    EXPECT_EQ(r.out,
+              "txtInline=20\nOPEN1=60\nNOTCHED=0\nNOTCHED.Enabled=False\nNOTCHED.Enabled=True\n");
+    EXPECT_EQ(Unit().LevelOpening, 50);
+}
+
+TEST_F(InlinesReturnsTest, ButtGlazedGlassByWhereTheButtressStands) {
+    struct Case {
+        const char* form;
+        const char* entries;
+        const char* options;
+        const char* expected;
+    } cases[] = {
+        // Away from the door only the buttress panels grow.
+        {"Fhd145f", k145, "click optPost135\nclick ckButtGlz\n",
+         "PG1W=18 7/8\nPG2W=29 1/16\nPG3W=9 1/4\nPG4W=23 9/16\n"},
+        {"Fhd145f", k145, "click optDrLeft\nclick optPost90\nclick ckButtGlz\n",
+         "PG1W=19 1/2\nPG2W=29 3/8\nPG3W=9 1/2\nPG4W=23 3/8\n"},
+        // The level inline always; the return it meets.
+        {"Fhd135f", k135, "click optPost135\nclick ckButtGlz\n",
+         "PG1W=19 1/4\nPG2W=29 9/16\nPG3W=23 1/16\nPG4W=10 7/8\n"},
+        {"Fhd135f", k135, "click optRtnRight\nclick optPostAdj\nclick ckButtGlz\n",
+         "PG1W=19 1/4\nPG2W=29 1/16\nPG3W=23 9/16\nPG4W=10 7/8\n"},
+        // The first return butt glazed at both ends keeps its whole width.
+        {"Fhd051f", k051, "click optPost135\nclick ckButtGlz\n",
+         "PG1W=12 7/8\nPG2W=11 1/4\nPG3W=20\nPG4W=23 9/16\n"},
+    };
+    for (const Case& c : cases) {
+        HingedRun r = Open(c.form, std::string(c.entries) + c.options +
+                                       "print PG1W\nprint PG2W\nprint PG3W\nprint PG4W\n");
+        ASSERT_EQ(r.code, 0) << c.form << c.options << r.err;
+        EXPECT_EQ(r.out, c.expected) << c.form << " " << c.options;
+    }
+}
+
+TEST_F(InlinesReturnsTest, Fhd135fPolyStrikeGrowsTheInlineAndButtGlazingLeavesNoNegativeStrip) {
+    HingedRun r = Open("Fhd135f", std::string(k135) +
+                                      "click optFrameless\nclick optPost135\nclick ckPolyStrike\n"
+                                      "print ckPolyStrike.Enabled\nprint PG1W\n"
+                                      "click ckButtGlz\nclick Command1\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_TRUE(Has(r.out, "ckPolyStrike.Enabled=True")) << r.out;
+    EXPECT_TRUE(Has(r.out, "PG1W=20 7/16")) << r.out;
+    // The inline's glass: drawn for its polished edge, no vertical strip.
+    const std::vector<std::string> lines = LinesFrom(sheet, "Detail Drawing");
+    ASSERT_FALSE(lines.empty()) << sheet;
+    EXPECT_TRUE(Has(lines[0], "(1')")) << sheet;
+    EXPECT_FALSE(Has(lines[0], "(0')") || Has(lines[0], "(-")) << sheet;
+}
+
+TEST_F(InlinesReturnsTest, TwoReturnLayoutKeys) {
+    struct Case {
+        const char* form;
+        const char* entries;
+        const char* options;
+        const char* key;
+    } cases[] = {
+        {"Fhd145f", k145,
+         "click optRtnRight\nclick optDrLeft\nclick optHngRight\nclick optPost90\n", "D145RLR9"},
+        {"Fhd145f", k145,
+         "click optRtnRight\nclick optDrLeft\nclick optHngRight\nclick optPostAdj\n", "D145RLR"},
+        {"Fhd135f", k135, "click optRtnRight\nclick optHngRight\nclick optPost135\n", "D135RLR"},
+        {"Fhd051f", k051, "click optRtnRight\nclick optPost135\n", "D051RL"},
+        {"Fhd133f", k133, "click optHngRight\nclick optPost135\n", "D133R"},
+    };
+    for (const Case& c : cases) {
+        HingedRun r = Open(c.form, std::string(c.entries) + c.options + "click Command1\n");
+        ASSERT_EQ(r.code, 0) << c.form << r.err;
+        EXPECT_EQ(key, c.key) << c.form << " " << c.options;
+    }
+}
+
+// The header bead in whole feet: 84 inches of panels are 7, 85 are 8.
+TEST_F(InlinesReturnsTest, Fhd145fHeaderBeadRoundsUpToWholeFeet) {
+    for (const auto& [return2, feet] : {std::pair{"24", 7.0}, std::pair{"25", 8.0}}) {
+        HingedRun r = Open("Fhd145f",
+                           "answer \"Enter Level Opening\" -> 50\n"
+                           "type txtDoorWidth 30\ntype cmbUnitHeight 72\n"
+                           "type txtInline2 10\ntype txtReturn1 30\ntype txtReturn2 " +
+                               std::string(return2) +
+                               "\ntype txtRise 4\nclick optPost135\nclick optHH\n"
+                               "click Command1\n");
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_TRUE(Has(sheet, Cut("HDR Bead", feet, "ft"))) << return2 << "\n" << sheet;
+    }
+}
+
+// "124" orders its threshold where "119" would stand, beside the bottom
+// channels of the other thresholds.
+TEST_F(InlinesReturnsTest, The124ThresholdIsOrdered) {
+    struct Case {
+        const char* form;
+        const char* entries;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Fhd145f", k145, {Cut("T-HOLD", 50.3125, "22 1/2 deg Right end"), Cut("T-HOLD", 19.125)}},
+        {"Fhd135f", k135, {Cut("T-HOLD", 50.75, "22 1/2 deg both ends"), Cut("T-HOLD", 29.5)}},
+        {"Fhd133f", k133, {Cut("T-HOLD", 30.625, "22 1/2 deg both ends"), Cut("T-HOLD", 23.5)}},
+    };
+    for (const Case& c : cases) {
+        HingedRun r = Open(c.form, std::string(c.entries) + "click optPost135\nclick Command1\n");
+        ASSERT_EQ(r.code, 0) << c.form << r.err;
+        const std::string with119 = sheet;
+        r = Open(c.form, std::string(c.entries) + "click optPost135\nclick Command1\n", false,
+                 names::kThold124);
+        ASSERT_EQ(r.code, 0) << c.form << r.err;
+        for (const std::string& line : c.lines)
+            EXPECT_TRUE(Has(sheet, line)) << c.form << " lacks " << line << "\n" << sheet;
+        EXPECT_FALSE(Has(with119, c.lines[1])) << c.form << "\n" << with119;
+    }
+}
+
+// The buttress corner of Fhd145f on a post cuts no wall jamb under it.
+TEST_F(InlinesReturnsTest, Fhd145fButtressCornerOnAPost) {
+    for (const char* post : {"optPost90", "optPost135", "optPostAdj"}) {
+        HingedRun r = Open("Fhd145f", std::string(k145) + "click " + post + "\nclick Command1\n");
+        ASSERT_EQ(r.code, 0) << r.err;
+        const std::vector<std::string> lines = LinesFrom(sheet, Cut("BUTT T-HOLD", 9.1875));
+        ASSERT_GE(lines.size(), 4u) << post << "\n" << sheet;
+        const size_t next = Has(lines[1], "ADJ POST") ? 3 : 2;
+        EXPECT_TRUE(Has(lines[next], Cut("BUTT T-HOLD", 23.5))) << post << "\n" << sheet;
+        EXPECT_TRUE(Has(lines[next + 1], Cut("WALL JAMB", 67.375))) << post << "\n" << sheet;
+    }
+}
+
+TEST_F(InlinesReturnsTest, Fhd133fTwoNotchedGlassesAndTheirTagsGoWithTheBox) {
+    HingedRun r = Open("Fhd133f", std::string(k133) +
+                                      "click optPost135\nclick NOTCHED\nprint PG1W.Tag\n"
+                                      "print PG2W.Tag\nprint PG3W.Tag\nprint PG4W.Tag\n"
+                                      "click Command1\nclick NOTCHED\nprint PG1W.Tag\n"
+                                      "print PG2W.Tag\nprint lblPlm3.Visible\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "PG1W.Tag=B\nPG2W.Tag=L\nPG3W.Tag=L\nPG4W.Tag=B\nPG1W.Tag=\nPG2W.Tag=\n"
+              "lblPlm3.Visible=False\n");
+    EXPECT_EQ(basic::Split(sheet, "Detail Drawing").size(), 3u) << sheet;
+    EXPECT_TRUE(Has(sheet, Cut("135 POST", 70.75))) << sheet;
+    EXPECT_TRUE(Has(sheet, "(4)")) << sheet;
+}
+
+// Boxes these layouts carry that change nothing: NOTCHED on Fhd051f,
+// butt glazing on Fhd133f.
+TEST_F(InlinesReturnsTest, BoxesThatChangeNothing) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"Fhd051f", std::string(k051) + "click optPost135\n"},
+        {"Fhd133f", std::string(k133) + "click optPost135\n"}};
+    for (const auto& [form, entries] : cases) {
+        const char* box = std::string(form) == "Fhd051f" ? "NOTCHED" : "ckButtGlz";
+        HingedRun r = Open(form, entries +
+                                     "print PG1W\nprint PG2W\nprint PG3W\nprint PG4W\n"
+                                     "click Command1\n");
+        ASSERT_EQ(r.code, 0) << form << r.err;
+        const std::string before = r.out + sheet;
+        r = Open(form, entries + "click " + box +
+                           "\nprint PG1W\nprint PG2W\nprint PG3W\nprint PG4W\nclick Command1\n");
+        ASSERT_EQ(r.code, 0) << form << r.err;
+        EXPECT_EQ(r.out + sheet, before) << form;
+        EXPECT_FALSE(Unit().ButtGlazed) << form;
+    }
+}
+
+TEST_F(InlinesReturnsTest, Fhd133fFirstInlineStartsEmpty) {
+    HingedRun r = Open("Fhd133f", "print txtInline\nfocus txtInline\nfocus txtReturn1\nmessages\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "txtInline=\n");
 }
 
 }  // namespace

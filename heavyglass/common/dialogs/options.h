@@ -1,0 +1,205 @@
+// frmOptions: the options of one unit before it is documented (dams and
+// threshold, seals and sweep, the door handle and its measures, the hinge
+// distance, quantity, 1/2-inch glass per side, coating and wash, glass only,
+// customer-supplied channels and install pack, headers cut to size, the
+// clamp style and kinds, through-glass clamps, manual clamp placement, the
+// transom type and the deducts of the edge choices). Each field of the unit
+// is written as the user works; Continue checks the handle measures, marks
+// the options confirmed and recomputes the unit. Also frmDeducts, the door
+// deducts and hinge notch of the unit alone.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/forms/form.h"
+
+namespace heavyglass {
+
+class frmOptions : public forms::Form {
+  public:
+    frmOptions();
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel, int unloadMode) override;
+    void Form_Unload(bool& cancel) override;
+
+    void LoadOptionDefaults();
+    void ArrangeDeductRows();
+    void SyncHalfInchPanels();
+    // The handle list's click: the measures of the chosen handle.
+    void HandleClicked();
+    // Continue's checks; true when the options are stored.
+    bool CheckHandle();
+    void Continue();
+
+    forms::Menu& mnuDeducts = AddMenu("mnuDeducts", "Door Deducts");
+    forms::Menu& mnuUnlock = AddMenu("mnuUnlock", "Unlock parts list");
+
+    forms::Frame& fraDoor = Add<forms::Frame>("fraDoor", {.caption = "Door"});
+    forms::ControlArray<forms::CheckBox>& ckDam =
+        AddArray<forms::CheckBox>("ckDam", {0, 1}, {.in = &fraDoor, .width = 1400});
+    forms::CheckBox& ckThold = Add<forms::CheckBox>(
+        "ckThold", {.in = &fraDoor, .caption = "Threshold", .sameRow = true, .width = 1200});
+    forms::Label& lblHngSeal =
+        Add<forms::Label>("lblHngSeal", {.in = &fraDoor, .caption = "Hinge Seal", .width = 1200});
+    forms::ComboBox& HngSeal =
+        Add<forms::ComboBox>("HngSeal", {.in = &fraDoor, .sameRow = true, .width = 1600});
+    forms::Label& lblStrikeSeal = Add<forms::Label>(
+        "lblStrikeSeal", {.in = &fraDoor, .caption = "Strike Seal", .width = 1200});
+    forms::ComboBox& StrikeSeal =
+        Add<forms::ComboBox>("StrikeSeal", {.in = &fraDoor, .sameRow = true, .width = 1600});
+    forms::Label& lblSweep =
+        Add<forms::Label>("lblSweep", {.in = &fraDoor, .caption = "Drip Sweep", .width = 1200});
+    forms::ComboBox& SweepOpt =
+        Add<forms::ComboBox>("SweepOpt", {.in = &fraDoor, .sameRow = true, .width = 1600});
+    forms::Label& lblTrans =
+        Add<forms::Label>("lblTrans", {.in = &fraDoor, .caption = "Transom type", .width = 1200});
+    forms::ComboBox& transOpt =
+        Add<forms::ComboBox>("transOpt", {.in = &fraDoor, .sameRow = true, .width = 1600});
+
+    forms::Frame& fraHandle =
+        Add<forms::Frame>("fraHandle", {.caption = "Handle", .sameRow = true});
+    forms::ComboBox& CPullOpt2 =
+        Add<forms::ComboBox>("CPullOpt2", {.in = &fraHandle, .width = 3000});
+    forms::Label& lblSpan = Add<forms::Label>(
+        "lblSpan", {.in = &fraHandle, .caption = "Span of c-pull", .width = 2500});
+    forms::TextBox& sSpan =
+        Add<forms::TextBox>("sSpan", {.in = &fraHandle, .sameRow = true, .width = 800});
+    forms::Label& lblTSpan = Add<forms::Label>(
+        "lblTSpan", {.in = &fraHandle, .caption = "Span of t-bar", .width = 2500});
+    forms::TextBox& tSpan =
+        Add<forms::TextBox>("tSpan", {.in = &fraHandle, .sameRow = true, .width = 800});
+    forms::Label& lblEdge = Add<forms::Label>(
+        "lblEdge", {.in = &fraHandle, .caption = "C-pull location from vert edge", .width = 2500});
+    forms::TextBox& sEdge =
+        Add<forms::TextBox>("sEdge", {.in = &fraHandle, .sameRow = true, .width = 800});
+    forms::Label& lblRise = Add<forms::Label>(
+        "lblRise", {.in = &fraHandle, .caption = "C-pull location from btm edge", .width = 2500});
+    forms::TextBox& sRise =
+        Add<forms::TextBox>("sRise", {.in = &fraHandle, .sameRow = true, .width = 800});
+    forms::Label& lblHEdge = Add<forms::Label>(
+        "lblHEdge",
+        {.in = &fraHandle, .caption = "Hinge location from top/btm edge", .width = 2500});
+    forms::TextBox& hEdge =
+        Add<forms::TextBox>("hEdge", {.in = &fraHandle, .sameRow = true, .width = 800});
+    forms::Label& lblQty =
+        Add<forms::Label>("lblQty", {.in = &fraHandle, .caption = "Unit Quantity", .width = 2500});
+    forms::TextBox& sQty =
+        Add<forms::TextBox>("sQty", {.in = &fraHandle, .sameRow = true, .width = 800});
+    forms::CheckBox& ckGlassOnly = Add<forms::CheckBox>(
+        "ckGlassOnly", {.in = &fraHandle, .caption = "Process Glass Only", .width = 3300});
+    forms::CheckBox& ckHalf = Add<forms::CheckBox>(
+        "ckHalf", {.in = &fraHandle, .caption = "Use 1/2\" Glass on Unit", .width = 3300});
+    forms::CheckBox& ckHalfLPanels = Add<forms::CheckBox>(
+        "ckHalfLPanels",
+        {.in = &fraHandle, .caption = "Use 1/2\" Glass on Left Panels", .width = 3300});
+    forms::CheckBox& ckHalfRPanels = Add<forms::CheckBox>(
+        "ckHalfRPanels",
+        {.in = &fraHandle, .caption = "Use 1/2\" Glass on Right Panels", .width = 3300});
+
+    forms::Frame& Frame1 =
+        Add<forms::Frame>("Frame1", {.caption = "Clamp Options", .sameRow = true});
+    forms::OptionButton& Bev =
+        Add<forms::OptionButton>("Bev", {.in = &Frame1, .caption = "Beveled/CL100", .width = 1500});
+    forms::OptionButton& Sqr = Add<forms::OptionButton>(
+        "Sqr", {.in = &Frame1, .caption = "Square/CL200", .sameRow = true, .width = 1500});
+    forms::CheckBox& ckOffsetClamps = Add<forms::CheckBox>(
+        "ckOffsetClamps",
+        {.in = &Frame1, .caption = "Use Offset-Back Clamps/Clips", .width = 3000});
+    forms::CheckBox& ckThumb = Add<forms::CheckBox>(
+        "ckThumb", {.in = &Frame1, .caption = "Use U- vs. V-Notch for clamps", .width = 3000});
+    forms::CheckBox& ckIncludeGTG = Add<forms::CheckBox>(
+        "ckIncludeGTG", {.in = &Frame1, .caption = "Include GTG Thru Glass Clamps", .width = 3000});
+    forms::Label& lblGtg =
+        Add<forms::Label>("lblGtg", {.in = &Frame1, .caption = "GTG Clamp type", .width = 1400});
+    forms::ComboBox& gtgOpt =
+        Add<forms::ComboBox>("gtgOpt", {.in = &Frame1, .sameRow = true, .width = 1500});
+    forms::CheckBox& ckLargeClamps = Add<forms::CheckBox>(
+        "ckLargeClamps", {.in = &Frame1, .caption = "Use Large Wall Clamps", .width = 3000});
+    forms::CheckBox& ckMouseEarLarge = Add<forms::CheckBox>(
+        "ckMouseEarLarge", {.in = &Frame1, .caption = "Mouse Ear for Large Clamps", .width = 3000});
+    forms::CheckBox& ckManualClips = Add<forms::CheckBox>(
+        "ckManualClips", {.in = &Frame1, .caption = "Locate panel clamps manually", .width = 3000});
+
+    forms::Frame& fraSetb = Add<forms::Frame>("fraSetb", {.caption = "Setting Blocks"});
+    forms::Frame& fraWalld =
+        Add<forms::Frame>("fraWalld", {.caption = "Wall Deducts", .sameRow = true});
+    forms::Frame& fraSupply =
+        Add<forms::Frame>("fraSupply", {.caption = "Supply", .sameRow = true});
+    forms::CheckBox& ckMiterHeaders = Add<forms::CheckBox>(
+        "ckMiterHeaders",
+        {.in = &fraSupply, .caption = "Supply Headers Cut to Size", .width = 3000});
+    forms::CheckBox& ckNoInstall = Add<forms::CheckBox>(
+        "ckNoInstall",
+        {.in = &fraSupply, .caption = "Customer Supplied install pack", .width = 3000});
+    forms::CheckBox& ckNoChannel = Add<forms::CheckBox>(
+        "ckNoChannel",
+        {.in = &fraSupply, .caption = "Customer Supplied U-channels", .width = 3000});
+    forms::CheckBox& ckPellor = Add<forms::CheckBox>("ckPellor", {.in = &fraSupply, .width = 3000});
+    forms::CheckBox& ckPellorWash = Add<forms::CheckBox>(
+        "ckPellorWash", {.in = &fraSupply, .caption = "Include QXT Wash", .width = 3000});
+    forms::CommandButton& cmdContinue =
+        Add<forms::CommandButton>("cmdContinue", {.caption = "&Continue", .width = 1400});
+
+    // The deduct lists in the order of kDeductRows, with their labels.
+    std::vector<forms::ComboBox*> DeductLists;
+    std::vector<forms::Label*> DeductLabels;
+
+  private:
+    void AddDeductRows();
+    void Wire();
+    void WireEntries();
+    void WireClicks();
+    void ShowHandle(double span, double bar, double edge, double rise);
+    void CustomerHandle(int code);
+    // Runs a step of the activation; a failure is told and the next runs.
+    void Step(const std::function<void()>& step);
+    bool loading_ = false;
+};
+
+class frmDeducts : public forms::Form {
+  public:
+    frmDeducts();
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+    forms::Frame& fraGaps = Add<forms::Frame>("fraGaps", {.caption = "Door"});
+    forms::Label& lblBtm =
+        Add<forms::Label>("lblBtm", {.in = &fraGaps, .caption = "Space Below Door", .width = 2500});
+    forms::ComboBox& btmGap = Add<forms::ComboBox>("btmGap", {.in = &fraGaps, .sameRow = true});
+    forms::Label& lblDeduct = Add<forms::Label>(
+        "lblDeduct", {.in = &fraGaps, .caption = "Width Deduction", .width = 2500});
+    forms::ComboBox& Deduct = Add<forms::ComboBox>("Deduct", {.in = &fraGaps, .sameRow = true});
+    forms::Label& lblTop = Add<forms::Label>(
+        "lblTop", {.in = &fraGaps, .caption = "Space above door when to soffit", .width = 2500});
+    forms::ComboBox& topGap = Add<forms::ComboBox>("topGap", {.in = &fraGaps, .sameRow = true});
+    forms::CommandButton& cmdRestore =
+        Add<forms::CommandButton>("cmdRestore", {.in = &fraGaps, .caption = "Use Defaults"});
+    forms::Frame& fraNotch =
+        Add<forms::Frame>("fraNotch", {.caption = "Hinge Notch", .sameRow = true});
+    forms::ComboBox& mNchType = Add<forms::ComboBox>("mNchType", {.in = &fraNotch, .width = 2000});
+    forms::Label& lblHole =
+        Add<forms::Label>("lblHole", {.in = &fraNotch, .caption = "Hole Diameter", .width = 1800});
+    forms::ComboBox& mNchHole =
+        Add<forms::ComboBox>("mNchHole", {.in = &fraNotch, .sameRow = true});
+    forms::Label& lblSpan =
+        Add<forms::Label>("lblSpan", {.in = &fraNotch, .caption = "Vert Hole Span", .width = 1800});
+    forms::ComboBox& mNchSpan =
+        Add<forms::ComboBox>("mNchSpan", {.in = &fraNotch, .sameRow = true});
+    forms::Label& lblEdge =
+        Add<forms::Label>("lblEdge", {.in = &fraNotch, .caption = "Hole From Edge", .width = 1800});
+    forms::ComboBox& mNchEdge =
+        Add<forms::ComboBox>("mNchEdge", {.in = &fraNotch, .sameRow = true});
+    forms::CommandButton& cmdRestore3 =
+        Add<forms::CommandButton>("cmdRestore3", {.in = &fraNotch, .caption = "Use Defaults"});
+    forms::CommandButton& cmdOK = Add<forms::CommandButton>("cmdOK", {.caption = "&OK"});
+
+  private:
+    // A box left: the entry as decimal inches into the unit field; false when refused.
+    bool TakeBox(forms::ComboBox& box, double& field);
+};
+
+}  // namespace heavyglass

@@ -1,0 +1,265 @@
+// The options dialog as a dealer works it: the pairs and links of its
+// boxes, the settings defaults of a new unit against the confirmed values of
+// a later showing, the deduct rows, the handle list's measures and entry
+// rules, Continue's checks, and the unit's door deducts dialog.
+#include "heavyglass/common/dialogs/options.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "heavyglass/common/dialogs/handles.h"
+#include "heavyglass/common/dialogs/tests/dialog_fixture.h"
+#include "platform/ini/ini.h"
+
+namespace heavyglass {
+namespace {
+
+class OptionsTest : public testing::DialogTest {
+  protected:
+    OptionsTest() { run.host.AnswerOthers(std::string("OK")); }
+    frmOptions& Open() {
+        dialog = std::make_unique<frmOptions>();
+        dialog->Show(forms::vbModal);
+        return *dialog;
+    }
+    void Setting(const char* key, const char* value) {
+        modINI::WriteSetting("Swingara", key, value, Start().SettingsPath);
+    }
+    frmOptions& Handle(int position, const char* doorHeight = "80") {
+        product.txtDrHeight.SetText(doorHeight);
+        frmOptions& d = Open();
+        d.CPullOpt2.UserPick(position);
+        return d;
+    }
+    std::unique_ptr<frmOptions> dialog;
+};
+
+TEST_F(OptionsTest, TheBoxesThatGoTogether) {
+    frmOptions& d = Open();
+    d.ckDam(0).UserClick();
+    d.ckDam(1).UserClick();
+    EXPECT_EQ(d.ckDam(0).Value(), 0);
+    EXPECT_TRUE(Unit().MetalDam);
+    EXPECT_FALSE(Unit().AcrylicDam);
+    d.ckDam(1).UserClick();
+    EXPECT_FALSE(Unit().MetalDam || Unit().AcrylicDam);
+
+    d.ckMouseEarLarge.UserClick();
+    EXPECT_TRUE(Unit().LargeWallClamps && Unit().MouseEarLarge);
+    d.ckLargeClamps.UserClick();
+    EXPECT_FALSE(Unit().MouseEarLarge);
+    EXPECT_EQ(d.ckMouseEarLarge.Value(), 0);
+
+    d.ckOffsetClamps.UserClick();
+    d.Bev.UserClick();
+    EXPECT_TRUE(Unit().OffsetClamps);
+    d.Sqr.UserClick();
+    EXPECT_FALSE(Unit().OffsetClamps);
+    EXPECT_EQ(d.gtgOpt.Text(), "Closed Front");
+    EXPECT_EQ(Unit().clampFace, 2);
+
+    EXPECT_FALSE(d.ckPellorWash.Enabled());
+    d.ckPellor.UserClick();
+    EXPECT_EQ(Shown().back(), "QXT Coating is a NET addon and does NOT reflect in the list price");
+    d.ckPellorWash.UserClick();
+    d.ckPellor.UserClick();
+    EXPECT_FALSE(d.ckPellorWash.Enabled());
+    EXPECT_FALSE(Unit().PellorWash);
+
+    d.ckHalf.UserClick();
+    EXPECT_TRUE(Unit().LPnlHalf && Unit().RPnlHalf);
+    EXPECT_FALSE(d.ckHalfLPanels.Enabled());
+    d.ckHalf.UserClick();
+    EXPECT_EQ(d.ckHalfRPanels.Value(), 0);
+    EXPECT_TRUE(d.ckHalfRPanels.Enabled());
+    EXPECT_GT(product.displays, 0);
+}
+
+TEST_F(OptionsTest, TheQuantityIsAWholeNumberAboveNothing) {
+    frmOptions& d = Open();
+    for (const char* refused : {"0", "-2", "two"}) {
+        Type(d.sQty, refused);
+        EXPECT_EQ(d.ActiveControl(), &d.sQty) << refused;
+        EXPECT_EQ(d.sQty.Text(), "1") << refused;
+    }
+    Type(d.sQty, "2.6");
+    EXPECT_EQ(d.sQty.Text(), "3");
+    EXPECT_EQ(Unit().Qty, 3);
+}
+
+TEST_F(OptionsTest, OneDeductRowOfEachGroupShowsForTheEdgeChoices) {
+    Unit().AtBtm = 7;
+    Unit().AtWall = 3;
+    frmOptions& d = Open();
+    std::vector<std::string> shown;
+    for (size_t i = 0; i < d.DeductLists.size(); ++i)
+        if (d.DeductLists[i]->Visible()) shown.push_back(d.DeductLists[i]->Name());
+    EXPECT_EQ(shown, (std::vector<std::string>{"cmbHigh", "cmbWClip"}));
+    // The low, high and clip wall lists start at 1/16.
+    EXPECT_EQ(d.Get<forms::ComboBox>("cmbWLow").List(0), "1/16");
+    EXPECT_EQ(d.Get<forms::ComboBox>("cmbWClamp").List(0), "0");
+    Pick(d.Get<forms::ComboBox>("cmbWClip"), "3/16");
+    EXPECT_DOUBLE_EQ(Unit().walldClip, 0.1875);
+}
+
+TEST_F(OptionsTest, ANewUnitTakesTheSettingsAConfirmedOneItsOwn) {
+    Setting("DrDam", "Metal");
+    Setting("Edge", "4");
+    Setting("HSeal", "V-Seal");
+    frmOptions& d = Open();
+    EXPECT_TRUE(Unit().MetalDam);
+    EXPECT_EQ(d.sEdge.Text(), "4");
+    EXPECT_EQ(d.HngSeal.Text(), "V-Seal");
+    EXPECT_EQ(d.Caption(), "Tevana Hinge Options");
+    Pick(d.HngSeal, "L-Seal");
+    Type(d.sQty, "2");
+    d.cmdContinue.UserClick();
+    ASSERT_FALSE(d.IsLoaded());
+    EXPECT_TRUE(Unit().OptionsConfirmed);
+
+    Setting("Edge", "5");
+    frmOptions& again = Open();
+    EXPECT_EQ(again.HngSeal.Text(), "L-Seal");
+    EXPECT_EQ(again.sQty.Text(), "2");
+    EXPECT_EQ(again.sEdge.Text(), "4");
+    EXPECT_FALSE(Unit().OptionsConfirmed);
+}
+
+TEST_F(OptionsTest, UntickingManualClampsAsksOnlyWhenThereAreSome) {
+    frmOptions& d = Open();
+    d.ckManualClips.UserClick();
+    const size_t before = Shown().size();
+    d.ckManualClips.UserClick();
+    EXPECT_EQ(Shown().size(), before);
+    EXPECT_FALSE(Unit().manualClamps);
+}
+
+TEST_F(OptionsTest, AHandleSetsItsMeasures) {
+    struct Case {
+        int position;
+        const char* door;
+        float span, bar, edge, rise;
+    };
+    for (const Case& c : {Case{18, "80", 8, 0, 3, 32},
+                          {18, "60", 8, 0, 3, 27},
+                          {18, "61.5", 8, 0, 3, 28},
+                          {34, "80", 18, 0, 3, 26},
+                          {35, "80", 24, 0, 3, 23},
+                          {7, "60", 6, 0, 3, 32},
+                          {22, "80", 8, 20, 3, 32},
+                          {0, "80", 0, 0, 0, 0}}) {
+        Unit().tbSpan = 27;
+        frmOptions& d = Handle(c.position, c.door);
+        const UnitState& u = Unit();
+        EXPECT_EQ(u.cpSpan, c.span) << c.position << " " << c.door;
+        EXPECT_EQ(u.tbSpan, c.bar) << c.position;
+        EXPECT_EQ(u.cpEdge, c.edge) << c.position;
+        EXPECT_EQ(u.cpRise, c.rise) << c.position << " " << c.door;
+        EXPECT_FALSE(d.sSpan.Enabled());
+        EXPECT_EQ(d.sRise.Enabled(), c.position != 0);
+    }
+}
+
+TEST_F(OptionsTest, ATowelBarAloneAsksWhereItGoes) {
+    Handle(24);
+    EXPECT_EQ(Unit().cpEdge, 3);
+    run.host.onModal = [](forms::Form& f) {
+        if (auto* ask = dynamic_cast<frmTbLocation*>(&f)) {
+            ask->Option1(1).UserClick();
+            ask->cmdOK.UserClick();
+        }
+    };
+    product.txtDoorWidth.SetText("30");
+    Unit().tbSpan = 0;
+    Handle(24);
+    EXPECT_EQ(Unit().tbSpan, 18);
+    EXPECT_EQ(Unit().cpEdge, 5.8125f);
+}
+
+TEST_F(OptionsTest, CustomerSuppliedHandlesKeepWhatApplies) {
+    frmOptions& d = Handle(15);  // an 8" pull: span 8, rise 32
+    d.CPullOpt2.UserPick(1);     // Customer Supplied Knob
+    EXPECT_EQ(d.sRise.Text(), "36");
+    EXPECT_EQ(d.sSpan.Text(), "0");
+    EXPECT_EQ(Unit().cpSpan, 0);
+
+    frmOptions& n = Handle(0);
+    n.CPullOpt2.UserPick(2);  // Customer Supplied Pull after No Handle
+    EXPECT_EQ(Unit().cpSpan, 6);
+    EXPECT_EQ(Unit().cpEdge, 3);
+    EXPECT_EQ(Unit().cpRise, 32);
+    EXPECT_TRUE(n.sSpan.Enabled());
+}
+
+TEST_F(OptionsTest, ContinueChecksTheHandleMeasures) {
+    struct Case {
+        int position;
+        const char* box;
+        const char* text;
+        const char* refusal;
+    };
+    for (const Case& c : {Case{3, "tSpan", "10", "Minimum tbar span of 12"},
+                          {2, "sSpan", "3", "Minimum c-pull span of 4"},
+                          {0, "sEdge", "0", nullptr}}) {
+        frmOptions& d = Handle(c.position);
+        d.Get<forms::TextBox>(c.box).SetText(c.text);
+        const size_t before = Shown().size();
+        d.cmdContinue.UserClick();
+        if (c.refusal) {
+            ASSERT_GT(Shown().size(), before) << c.text;
+            EXPECT_EQ(Shown().back(), c.refusal);
+            EXPECT_TRUE(d.IsLoaded());
+        } else {
+            EXPECT_FALSE(d.IsLoaded());
+        }
+    }
+}
+
+TEST_F(OptionsTest, TheMeasureBoxesReadFractionsDashesAndRoundUp) {
+    frmOptions& d = Handle(15);
+    for (auto [typed, stored] : {std::pair{"5-4", 5.25f}, {"5 3/8", 5.375f}, {"5.3", 5.3125f}}) {
+        Type(d.sEdge, typed);
+        EXPECT_EQ(Unit().cpEdge, stored) << typed;
+    }
+    // A word keeps the focus and the value before it.
+    Type(d.sEdge, "far");
+    EXPECT_EQ(d.ActiveControl(), &d.sEdge);
+    EXPECT_EQ(d.sEdge.Text(), "5.3125");
+
+    Type(d.hEdge, "25");
+    EXPECT_EQ(Shown().back(), "Enter a value between 4 and 20");
+    EXPECT_EQ(d.ActiveControl(), &d.hEdge);
+    const size_t before = Shown().size();
+    Type(d.hEdge, "x");
+    EXPECT_EQ(d.hEdge.Text(), "8");
+    EXPECT_EQ(Shown().size(), before);
+}
+
+TEST_F(OptionsTest, DoorDeductsNeedAHingeSeries) {
+    frmOptions& d = Open();
+    Unit().HngType = 0;
+    d.mnuDeducts.UserClick();
+    EXPECT_EQ(Shown().back(), "Select a hinge type on main entry screen");
+
+    Unit().HngType = 3;
+    bool opened = false;
+    run.host.onModal = [&](forms::Form& f) {
+        auto* deducts = dynamic_cast<frmDeducts*>(&f);
+        if (!deducts) return;
+        opened = true;
+        deducts->btmGap.SetFocus();
+        deducts->btmGap.UserText("3/8");
+        deducts->Deduct.SetFocus();
+        deducts->cmdRestore3.UserClick();
+        deducts->cmdOK.UserClick();
+    };
+    d.mnuDeducts.UserClick();
+    EXPECT_TRUE(opened);
+    EXPECT_DOUBLE_EQ(Unit().drBtmGap, 0.375);
+    EXPECT_DOUBLE_EQ(Unit().nchSpan, 2.75);
+    EXPECT_DOUBLE_EQ(Unit().nchEdge, 1.5625);
+}
+
+}  // namespace
+}  // namespace heavyglass
