@@ -12,6 +12,7 @@
 #include "main/forms/hinged/inline_return/inline_return_forms.h"
 #include "main/forms/hinged/inlines_returns/inlines_returns_forms.h"
 #include "main/forms/hinged/many_inline/many_inline_forms.h"
+#include "main/forms/hinged/square_panels/square_panel_forms.h"
 #include "main/forms/hinged/two_inline/two_inline_forms.h"
 #include "main/forms/hinged/two_inline_return/two_inline_return_forms.h"
 #include "main/forms/hinged/two_returns/two_returns_forms.h"
@@ -62,6 +63,7 @@ forms::FormRegistry MakeRegistry() {
     RegisterGableForms(r);
     RegisterManyInlineForms(r);
     RegisterTwoReturnsForms(r);
+    RegisterSquarePanelForms(r);
     RegisterTwoInlineForms(r);
     RegisterTwoInlineReturnForms(r);
     RegisterInlinesReturnsForms(r);
@@ -112,6 +114,7 @@ void InstallProgramSteps() {
     hinged.MakeDoorGlassPiece = LmoDoorPrint::MakeDoorGlassPiece;
     hinged.AskStockLevelReturnKit = SharedControls::AskStockPanelKit042;
     hinged.AskStockReturnButtressKit = SharedControls::AskStockPanelKit037;
+    hinged.AskStockPanelKitReturns = SharedControls::AskStockPanelKit217;
 }
 
 forms::FormRegistry& Forms() {

@@ -1,6 +1,8 @@
 // The hinged forms' cut-list lines: see cut_list.h.
 #include "main/forms/hinged/cut_list.h"
 
+#include <algorithm>
+
 #include "main/forms/hinged/hinged_form.h"
 #include "main/forms/names.h"
 #include "main/library/cut_sheet_text.h"
@@ -105,8 +107,10 @@ void AddGlassLine(const GlassLine& line) {
     const double width = SC::ParseDimensionOrZero(w), height = SC::ParseDimensionOrZero(h);
     int across = 0, up = 0;
     if (line.bead) {
-        across = Feet(width, line.across) + 1;
-        up = Feet(height, line.up) + (line.verticalWithWidth ? Feet(width, 2) : 0) + 1;
+        // An edge count below 0 would leave the strip off the sheet and the
+        // allocation: no edge takes it then.
+        across = Feet(width, std::max(0, line.across)) + 1;
+        up = Feet(height, std::max(0, line.up)) + (line.verticalWithWidth ? Feet(width, 2) : 0) + 1;
     }
     if (!line.drawn) {
         SC::AddPanelGlassLine(w, h, across, up, line.plainPolish);

@@ -50,6 +50,7 @@ struct HingedPricing {
     basic::Step<bool()> AskStockAdaptorKit{"SharedControls.AskStockAdaptorKit"};
     basic::Step<bool()> AskStockLevelReturnKit{"SharedControls.AskStockLevelReturnKit"};
     basic::Step<bool()> AskStockReturnButtressKit{"SharedControls.AskStockReturnButtressKit"};
+    basic::Step<bool()> AskStockPanelKitReturns{"SharedControls.AskStockPanelKitReturns"};
 };
 HingedPricing& HingedPrices();
 

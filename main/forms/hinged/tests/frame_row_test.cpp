@@ -14,6 +14,7 @@
 #include "main/forms/hinged/inline_return/inline_return_forms.h"
 #include "main/forms/hinged/inlines_returns/inlines_returns_forms.h"
 #include "main/forms/hinged/many_inline/many_inline_forms.h"
+#include "main/forms/hinged/square_panels/square_panel_forms.h"
 #include "main/forms/hinged/testing/hinged_scenario.h"
 #include "main/forms/hinged/two_inline/two_inline_forms.h"
 #include "main/forms/hinged/two_inline_return/two_inline_return_forms.h"
@@ -38,6 +39,7 @@ void RegisterHingedFamilies(forms::FormRegistry& r) {
     RegisterTwoInlineForms(r);
     RegisterTwoInlineReturnForms(r);
     RegisterTwoReturnsForms(r);
+    RegisterSquarePanelForms(r);
 }
 
 // "optThold(6)" as the frame reads it.

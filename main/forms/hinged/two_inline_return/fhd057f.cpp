@@ -55,7 +55,9 @@ Fhd057f::Fhd057f()
                            .No116 = true,
                            .PolyStrike = true,
                            .levels = {{"lblLev1", "Seat Slope"}, {"lblLev2", "Return Slope"}},
-                           .plumbs = {{"lblPlm1"}, {"lblPlm2"}, {"lblPlm3"}},
+                           .plumbs = {{"lblPlm1", {}, "Return Wall"},
+                                      {"lblPlm2"},
+                                      {"lblPlm3", {}, "Buttress Face"}},
                            .NotchCount = 1,
                            .doorWidthChains = true,
                            .KeepsAdjustablePost = true}) {
@@ -97,14 +99,7 @@ void Fhd057f::SetOpenings() {
 
 void Fhd057f::SqFtGlass() {
     TwoInlineReturnForm::SqFtGlass();
-    UnitState& u = Unit();
-    const double buttGlazedEdges = u.PanelGlass3Height + u.PanelGlass2Height;
-    if (CaptionOf(names::PnGlass1) == "KD") {
-        if (Notched()) u.GlassNotchCount = 1;
-        if (u.ButtGlazed) u.DoorEdgeLength += buttGlazedEdges;
-    } else if (u.ButtGlazed) {
-        u.PanelPolishedEdge = buttGlazedEdges;
-    }
+    CountNotchAndButtGlazing(Unit().PanelGlass3Height + Unit().PanelGlass2Height);
 }
 
 void Fhd057f::FormEnabling() {

@@ -34,6 +34,16 @@ std::string TwoInlineReturnForm::FamilyKey(const char* code, bool doorLetter) co
     return LayoutKeyOf(key, {u.HingeSide}, true);
 }
 
+void TwoInlineReturnForm::CountNotchAndButtGlazing(double buttGlazedEdges) {
+    UnitState& u = Unit();
+    if (CaptionOf(names::PnGlass1) == "KD") {
+        if (Notched()) u.GlassNotchCount = 1;
+        if (u.ButtGlazed) u.DoorEdgeLength += buttGlazedEdges;
+    } else if (u.ButtGlazed) {
+        u.PanelPolishedEdge = buttGlazedEdges;
+    }
+}
+
 void TwoInlineReturnForm::PostHeaders(const posts::PostRow& row,
                                       std::initializer_list<double> runs) const {
     cl::AddHeavyHeaderInsert(HeavyHeader());
@@ -82,6 +92,7 @@ void TwoInlineReturnForm::GlazingHardware(bool notched) const {
 
 void RegisterTwoInlineReturnForms(forms::FormRegistry& registry) {
     QUORVEX_REGISTER(registry, Fhd057f);
+    QUORVEX_REGISTER(registry, Fhd055f);
 }
 
 }  // namespace hubara

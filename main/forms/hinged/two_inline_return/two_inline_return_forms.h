@@ -39,6 +39,11 @@ class TwoInlineReturnForm : public HingedForm {
     // door's place, the hinge side and the 90 post's "9".
     std::string FamilyKey(const char* code, bool doorLetter = true) const;
 
+    // After the frame's areas: the notch of KD notched glass, and the
+    // polished edges of butt-glazed glass (with KD glass on the customer's
+    // polish length).
+    void CountNotchAndButtGlazing(double buttGlazedEdges);
+
     // The heavy header's insert, then a header over each run with the
     // post's allowance and end cut.
     void PostHeaders(const posts::PostRow& row, std::initializer_list<double> runs) const;

@@ -97,6 +97,18 @@ TEST_F(TwoInlineReturnTest, GlassSizes) {
         {"Fhd057f",
          "type txtInline2 20\ntype txtReturn1 24\ntype txtRise 6\nclick optDrWall\nclick NOTCHED\n",
          "PG1W=N PG1H=N PG2W=N PG2H=N PG3W=23 1/16 PG3H=62 15/16 tags=L,B,"},
+        // Fhd055f: the return (glass 2) level, the buttress panel (3) on the
+        // rise; butt glazed at the wall with the 90 post.
+        {"Fhd055f", "type txtReturn1 24\ntype txtInline2 20\ntype txtRise 6\n",
+         "PG1W=28 7/8 PG1H=68 11/16 PG2W=23 1/16 PG2H=68 11/16 PG3W=18 7/8 PG3H=62 15/16 "
+         "tags=,,"},
+        {"Fhd055f",
+         "type txtReturn1 24\ntype txtInline2 20\ntype txtRise 6\nclick optDrWall\n"
+         "click optPost90\nclick ckButtGlz\n",
+         "PG1W=29 1/2 PG1H=68 11/16 PG2W=23 3/8 PG2H=68 11/16 PG3W=18 7/8 PG3H=62 15/16 "
+         "tags=*,*,"},
+        {"Fhd055f", "type txtReturn1 24\ntype txtInline2 20\ntype txtRise 6\nclick NOTCHED\n",
+         "PG1W=28 7/8 PG1H=68 11/16 PG2W=N PG2H=N PG3W=N PG3H=N tags=,L,B"},
     };
     for (const Case& c : cases) {
         Unit() = UnitState{};
@@ -167,6 +179,9 @@ TEST_F(TwoInlineReturnTest, LayoutKeys) {
         {"Fhd057f", "click optRtnRight\nclick optDrCenter\nclick optHngRight\nclick optPost90\n",
          "D057RCR9"},
         {"Fhd057f", "click optPost135\n", "D057LWL"},
+        {"Fhd055f", "click optRtnRight\nclick optDrWall\nclick optHngRight\nclick optPost90\n",
+         "D055RWR9"},
+        {"Fhd055f", "click optPostAdj\n", "D055LCL"},
     };
     for (const Case& c : cases) {
         Unit() = UnitState{};
@@ -240,6 +255,54 @@ TEST_F(TwoInlineReturnTest, Fhd057fNotchedLite) {
     EXPECT_EQ(lite->PolishText(), "Polish Left edge");
     // The step height 68 11/16 - 5 3/4, up to an even inch.
     EXPECT_FLOAT_EQ(lite->PolishAmt(), 64);
+}
+
+TEST_F(TwoInlineReturnTest, Fhd055fDoorInTheCentreRulesOutButtGlazing) {
+    HingedRun r = Open("Fhd055f", Unit70("type txtReturn1 24\ntype txtInline2 20\ntype txtRise 6\n"
+                                         "click optDrWall\nclick ckButtGlz\nclick optDrCenter\n"
+                                         "print ckButtGlz\nprint ckButtGlz.Enabled\n"
+                                         "print lblPlm2.Visible\nprint OPEN1\nclick NOTCHED\n"));
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "ckButtGlz=0\nckButtGlz.Enabled=False\nlblPlm2.Visible=True\nOPEN1=54\n");
+    EXPECT_FALSE(Unit().ButtGlazed);
+    EXPECT_EQ(Unit().PanelUnits, 0);
+    EXPECT_EQ(Unit().LevelOpening, 54);
+}
+
+TEST_F(TwoInlineReturnTest, Fhd055fCutList) {
+    const std::string base = "type txtReturn1 24\ntype txtInline2 20\ntype txtRise 6\n";
+    HingedRun r = Open("Fhd055f", Unit70(base + "click optRtnRight\nclick optPost90\n"
+                                                "click Command1\n"));
+    ASSERT_EQ(r.code, 0) << r.err;
+    // The second header covers the return and the buttress panel.
+    EXPECT_TRUE(Has(Line("HEADER", 2), "50 5/8    45 deg both ends")) << sheet;
+    EXPECT_TRUE(Has(Line("T-HOLD"), "54 11/16  45 deg Right end & Weep")) << sheet;
+    EXPECT_TRUE(Has(Line("T-HOLD", 2), "24 11/16  45 deg Left end & Weep")) << sheet;
+    EXPECT_TRUE(Has(Line("90 POST"), "68 3/4")) << sheet;
+    EXPECT_TRUE(Has(Line("SNAP JAMB"), "63 3/8")) << sheet;
+
+    // The 124 is ordered where the 119 would run, beside the butt strips the
+    // option notes name.
+    for (const char* threshold : {"click optThold(6)\n", "click optThold(7)\n"}) {
+        Unit() = UnitState{};
+        r = Open("Fhd055f", Unit70(base + "click optPost135\n" + threshold + "click Command1\n"));
+        ASSERT_EQ(r.code, 0) << r.err;
+        const bool is124 = std::string(threshold).find('6') != std::string::npos;
+        EXPECT_EQ(Has(sheet, " 124 T-hold-  "), is124) << sheet;
+        EXPECT_EQ(Has(Line("T-HOLD"), "57"), is124) << sheet;
+        // (and the buttress panel's own strip)
+        EXPECT_EQ(Count("T-HOLD"), is124 ? 4 : 3) << sheet;
+    }
+
+    // Poly strike and butt glazing: the level inline keeps its strip's
+    // allowance foot.
+    Unit() = UnitState{};
+    r = Open("Fhd055f", Unit70(base + "click optFrameless\nclick optDrWall\nclick optHngRight\n"
+                                      "click optPost135\nclick ckPolyStrike\nclick ckButtGlz\n"
+                                      "click Command1\n"));
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_TRUE(Unit().PolyStrike && Unit().ButtGlazed);
+    EXPECT_TRUE(Has(Line("Detail Drawing"), "(1')")) << sheet;
 }
 
 }  // namespace

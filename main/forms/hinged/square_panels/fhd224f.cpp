@@ -1,0 +1,109 @@
+// Fhd224f: one level return beside the door.
+#include "main/forms/hinged/square_panels/square_panel_forms.h"
+#include "main/library/cut_sheet_text.h"
+#include "main/library/hardware_lines.h"
+#include "main/library/plan_builders.h"
+
+namespace hubara {
+
+namespace SC = SharedControls;
+
+class Fhd224f : public SquarePanelForm {
+  public:
+    Fhd224f();
+    std::string LayoutKey() const override;
+
+    blocks::DoorUnit unit{*this};
+    blocks::ReturnPanel return1{*this, 1, 1};
+    blocks::PanelGlassList glass{*this};
+    blocks::HingeSideOptions hinge{*this};
+    posts::ReturnSideOptions side{*this};
+    posts::PostChoice post{*this};
+    WallCondition wall1{*this, 1};
+    blocks::TowelBarLabel lblTB1{*this, 1, "Add Return Towel Bar"};
+    blocks::StandardDoorOptions options{*this};
+    blocks::UnitResults results{*this};
+
+  protected:
+    void SizePanels() override;
+    void AddPanelElements() override;
+    void LayoutNotes() override;
+    void CutList() override;
+};
+
+Fhd224f::Fhd224f()
+    : SquarePanelForm("Fhd224f", "Lumora Hinge Fhd224",
+                      {.loadDefaults = {"optRtnLeft", "optHngLeft"},
+                       .plumbs = {{"lblPlm1", "Wall Condition"}},
+                       .towelBars = {{"lblTB1", 1}},
+                       .opening = FrameRow::Opening::None,
+                       .KeepsAdjustablePost = true}) {
+    AddPanel(return1, &UnitState::Return1, 1);
+    // Nothing of this layout reads them.
+    options.NOTCHED.Click = [] {};
+    options.ckButtGlz.Click = [] {};
+}
+
+void Fhd224f::SizePanels() {
+    const UnitState& u = Unit();
+    SetPanelGlass(1, u.Return1 > 0, u.Return1 - 0.9375,
+                  u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust);
+}
+
+void Fhd224f::AddPanelElements() {
+    AddPlanPanel({"Lev Return", plan::Value(plan::kReturn1), plan::Value(plan::kHeight), 0, 0,
+                  SC::ReturnSideIndex(), Angle()},
+                 1, Unit().TowelBar1);
+}
+
+void Fhd224f::LayoutNotes() {
+    cut_list::AddValueNotes({{" Rtn Wall Out:", Unit().Plumb1}});
+    TowelBarNotes();
+    LevelNotes();
+}
+
+std::string Fhd224f::LayoutKey() const {
+    const UnitState& u = Unit();
+    return LayoutKeyOf("D224", {u.ReturnSide, u.HingeSide}, true);
+}
+
+void Fhd224f::CutList() {
+    const UnitState& u = Unit();
+    const posts::PostRow& row = posts::CutRow(u.PostAngle);
+    const bool mitered = row.mitered, t119 = u.ThresholdKind == names::kThold119;
+    const std::string other = OtherSide(u.ReturnSide);
+    const double w = u.DoorWidth, r = u.Return1;
+    BeginCuts();
+    const std::string_view h = HeaderVariant();
+    AddCuts({
+        {true, 1, "Header", h, "HEADER", posts::Header(row, w, true), posts::HeaderCut(row)},
+        {true, 1, "Header", h, "HEADER", posts::Header(row, r, true), posts::HeaderCut(row)},
+        {t119, 1, "Threshold", "119", "T-HOLD", mitered ? w + row.thresholdEnd + 0.25 : w + 4,
+         posts::EndCut(row, u.ReturnSide)},
+        {t119, 1, "Threshold", "119", "T-HOLD", mitered ? r + row.thresholdEnd : r + 4,
+         posts::EndCut(row, other)},
+        {!t119, 1, "Threshold", "Butt", "T-HOLD", r - 0.5},
+        Threshold124(w),
+        {true, 2, "WallJamb", "", "WALL JAMB", J()},
+    });
+    posts::AddPost(row, Q(), J());
+    cut_list::AddTowelBarLine(u.TowelBar1);
+    DoorSections();
+    cut_list::AddGlassLine({.glass = 1,
+                            .drawn = u.Plumb1 != 0 || u.TowelBar1 >= 1,
+                            .side = u.ReturnSide,
+                            .plumb = u.Plumb1,
+                            .towelBar = u.TowelBar1});
+    cut_list::AddHeaderBead(Heavy(), r);
+    Hardware({{true, "FinishItemB", "", 1, true}, {Heavy(), "HeavyHeaderHardware"}});
+    if (Heavy()) {
+        posts::AddHeavyHeaderPostPart(u.PostAngle);
+        posts::AddPostKit(u.PostAngle);
+    } else {
+        posts::AddSecondPostKit(u.PostAngle);
+    }
+}
+
+QUORVEX_FORM(Fhd224f)
+
+}  // namespace hubara

@@ -1,0 +1,117 @@
+// Fhd225f: one return on a buttress, with step-over pieces or an angled
+// buttress between it and the door.
+#include "main/forms/hinged/square_panels/square_panel_forms.h"
+#include "main/library/cut_sheet_text.h"
+#include "main/library/glass_sizes.h"
+#include "main/library/hardware_lines.h"
+#include "main/library/plan_builders.h"
+
+namespace hubara {
+
+namespace SC = SharedControls;
+
+class Fhd225f : public SquarePanelForm {
+  public:
+    Fhd225f();
+    std::string LayoutKey() const override;
+
+    blocks::DoorUnit unit{*this};
+    blocks::ReturnPanel return1{*this, 1, 1};
+    blocks::RiseEntry rise{*this, 1};
+    blocks::PanelGlassList glass{*this};
+    blocks::HingeSideOptions hinge{*this};
+    posts::ReturnSideOptions side{*this};
+    posts::ButtressPostChoice post{*this, false};
+    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
+    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
+    WallCondition wall1{*this, 1};
+    blocks::StandardDoorOptions options{*this};
+    blocks::UnitResults results{*this};
+
+  protected:
+    double DoorNarrowing() const override { return Angled() ? 0.3125 : 0; }
+    void SizePanels() override;
+    void AddPanelElements() override;
+    void LayoutNotes() override;
+    void CutList() override;
+};
+
+Fhd225f::Fhd225f()
+    : SquarePanelForm("Fhd225f", "Lumora Hinge Fhd225",
+                      {.loadDefaults = {"optRtnLeft", "optHngLeft"},
+                       .No116 = true,
+                       .stepBoxFamily = true,
+                       .levels = {{"lblLev1", "Return Slope"}},
+                       .plumbs = {{"lblPlm1", "Wall Condition"}},
+                       .opening = FrameRow::Opening::None,
+                       .ButtressCount = 1}) {
+    AddPanel(return1, &UnitState::Return1, 1);
+    AddCheckedRise(rise, &UnitState::Rise1);
+}
+
+void Fhd225f::SizePanels() {
+    UnitState& u = Unit();
+    u.PanelUnits = 1;
+    SetPanelGlass(1, u.Return1 > 0 && u.Rise1 > 0.125, u.Return1 - 0.9375 + (Angled() ? 0.1875 : 0),
+                  u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction());
+}
+
+void Fhd225f::AddPanelElements() {
+    const double rise = plan::Value(plan::kRise1);
+    const int side = SC::ReturnSideIndex();
+    const double left = AddStepOver(rise, side);
+    AddPlanPanel({"But Return", plan::Value(plan::kReturn1), plan::Value(plan::kHeight) - rise,
+                  left, 0, side, Angle()});
+}
+
+void Fhd225f::LayoutNotes() {
+    const UnitState& u = Unit();
+    cut_list::AddValueNotes({{" Rtn Sloped:", u.Slope1}, {" Rtn Wall Out:", u.Plumb1}});
+    ButtressNotes(false, false);
+    ClosingNotes();
+}
+
+std::string Fhd225f::LayoutKey() const {
+    const UnitState& u = Unit();
+    return LayoutKeyOf("D225", {u.ReturnSide, u.HingeSide}, true);
+}
+
+void Fhd225f::CutList() {
+    const UnitState& u = Unit();
+    const posts::PostRow& row = posts::CutRowMatte(u.PostAngle, u.FinishIndex);
+    const bool angled = Angled();
+    const double w = u.DoorWidth + Steps(), r = u.Return1, seat = R(u.Rise1);
+    BeginCuts();
+    const std::string_view h = HeaderVariant();
+    AddCuts({
+        {u.ThresholdKind == names::kThold119, 1, "Threshold", "119", "T-HOLD",
+         SC::AddThresholdExtra(u.DoorWidth), "SQ Cut"},
+        Threshold124(u.DoorWidth),
+        {true, 1, "Header", h, "HEADER", HeaderOver(row, w, 9), HeaderComment(row)},
+        {true, 1, "Header", h, "HEADER", HeaderOver(row, r, 9), HeaderComment(row)},
+        {true, angled ? 1 : 2, "WallJamb", "", "WALL JAMB", J()},
+    });
+    if (angled) {
+        SC::AddAdjustableParts(u.Rise1);
+    } else {
+        SC::AddSnapPost(StepText(), u.Rise1);
+        posts::AddSnapPost(row, Q(), seat);
+    }
+    AddCuts({
+        {true, 1, "Threshold", "Butt", "BUTT T-HOLD", r - (angled ? 0.5 : 0.625)},
+        {true, 1, "WallJamb", "", "WALL JAMB", seat - u.Slope1},
+    });
+    DoorSections();
+    cut_list::AddGlassLine(cut_list::SeatGlass(1, u.ReturnSide, u.Slope1, u.Plumb1));
+    cut_list::AddHeaderBead(Heavy(), r);
+    Hardware({{true, "FinishItemB", "", 1, true}, {Heavy(), "HeavyHeaderHardware"}});
+    if (Heavy()) {
+        posts::AddHeavyHeaderPostPart(u.PostAngle);
+    } else {
+        posts::AddPostKit(u.PostAngle);
+    }
+}
+
+QUORVEX_FORM(Fhd225f)
+
+}  // namespace hubara

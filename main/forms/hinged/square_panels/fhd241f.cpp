@@ -1,0 +1,192 @@
+// Fhd241f: a level return and a return on a buttress, the door between
+// them or beside the level return away from the buttress.
+#include "main/forms/hinged/square_panels/square_panel_forms.h"
+#include "main/library/cut_sheet_text.h"
+#include "main/library/glass_sizes.h"
+#include "main/library/hardware_lines.h"
+#include "main/library/plan_builders.h"
+
+namespace hubara {
+
+namespace SC = SharedControls;
+
+class Fhd241f : public SquarePanelForm {
+  public:
+    Fhd241f();
+    std::string LayoutKey() const override;
+
+    blocks::DoorUnit unit{*this};
+    blocks::ReturnPanel return1{*this, 1, 1};
+    blocks::ReturnPanel return2{*this, 2, 2};
+    blocks::RiseEntry rise{*this, 1};
+    blocks::PanelGlassList glass{*this};
+    blocks::HingeSideOptions hinge{*this};
+    posts::ReturnSideOptions side{*this, "Buttress Location"};
+    DoorPlaces door{*this, {"Center", "Left", "Right"}};
+    posts::ButtressPostChoice post{*this, true, nullptr, false};
+    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
+    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
+    WallCondition wall1{*this, 1};
+    WallCondition wall2{*this, 2};
+    blocks::TowelBarLabel lblTB1{*this, 1, "Add Return Towel Bar"};
+    blocks::StandardDoorOptions options{*this};
+    blocks::UnitResults results{*this};
+
+  protected:
+    bool Center() const { return Unit().DoorLocation == "Center"; }
+    // The angled buttress narrows the section beside the buttress return:
+    // the door only when it stands in the center.
+    double DoorNarrowing() const override { return Angled() && Center() ? 0.3125 : 0; }
+    void SizePanels() override;
+    void FormEnabling() override { wall2.ShowWhileEnabled(); }
+    void AddPanelElements() override;
+    void LayoutNotes() override;
+    void CutList() override;
+};
+
+Fhd241f::Fhd241f()
+    : SquarePanelForm("Fhd241f", "Lumora Hinge Fhd241",
+                      {.loadDefaults = {"optRtnLeft", "optDrCenter", "optHngLeft"},
+                       .No116 = true,
+                       .stepBoxFamily = true,
+                       .levels = {{"lblLev1", "Return Slope"}},
+                       .plumbs = {{"lblPlm1", "Wall Condition"}, {"lblPlm2", "Wall Condition"}},
+                       .towelBars = {{"lblTB1", 1}},
+                       .opening = FrameRow::Opening::None,
+                       .ButtressCount = 1}) {
+    AddPanel(return1, &UnitState::Return1, 1);
+    AddPanel(return2, &UnitState::Return2, 2);
+    AddCheckedRise(rise, &UnitState::Rise1);
+    SetEntryCaption("txtReturn1", "Lev Return");
+    SetEntryCaption("txtRise", "Buttress");
+    // The door stands in the center or at the end away from the buttress;
+    // the level return meets a wall only with the door in the center.
+    auto buttress = [this](const char* at) {
+        return [this, at] {
+            Unit().ReturnSide = at;
+            const bool left = std::string_view(at) == "Left";
+            door.Option("Left")->SetEnabled(!left);
+            door.Option("Right")->SetEnabled(left);
+            Display();
+        };
+    };
+    side.optRtnLeft.Click = buttress("Left");
+    side.optRtnRight.Click = buttress("Right");
+    door.then = [this] {
+        UnitState& u = Unit();
+        const std::string& at = u.DoorLocation;
+        side.optRtnLeft.SetEnabled(at != "Left");
+        side.optRtnRight.SetEnabled(at != "Right");
+        wall2.plumb.Label.SetEnabled(Center());
+        if (!Center()) u.Plumb2 = 0;
+    };
+}
+
+void Fhd241f::SizePanels() {
+    UnitState& u = Unit();
+    u.PanelUnits = 1;
+    const bool angled = Angled();
+    SetPanelGlass(1, u.Return1 > 1, u.Return1 - 0.9375 - (angled && !Center() ? 0.3125 : 0),
+                  u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust);
+    SetPanelGlass(2, u.Return2 != 0 && u.Rise1 != 0, u.Return2 - 0.9375 + (angled ? 0.1875 : 0),
+                  u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction());
+}
+
+void Fhd241f::AddPanelElements() {
+    const UnitState& u = Unit();
+    const double h = plan::Value(plan::kHeight), rise = plan::Value(plan::kRise1);
+    const std::string& at = u.DoorLocation;
+    const int first = at == "Left" ? 2 : at == "Right" ? 1 : SC::ReturnSideIndexReversed();
+    const int buttress = at == "Left" ? 2 : at == "Right" ? 1 : SC::ReturnSideIndex();
+    AddPlanPanel({"Lev Return", plan::Value(plan::kReturn1), h, 0, 0, first, 45}, 1, u.TowelBar1);
+    const double left = AddStepOver(rise, buttress, Center() ? 0 : 45);
+    AddPlanPanel({"But Return", plan::Value(plan::kReturn2), h - rise, left, 0, buttress,
+                  Center() ? 45 : 90});
+}
+
+void Fhd241f::LayoutNotes() {
+    const UnitState& u = Unit();
+    cut_list::AddValueNotes({{" Butt Rtn Sloped:", u.Slope1},
+                             {" Butt Rtn Wall Out:", u.Plumb1},
+                             {" Wall Out:", u.Plumb2}});
+    TowelBarNotes();
+    ButtressNotes(false, false);
+    ClosingNotes();
+}
+
+std::string Fhd241f::LayoutKey() const {
+    const UnitState& u = Unit();
+    return "D241" + SideLetter(u.ReturnSide) + (Center() ? "C" : "W") + SideLetter(u.HingeSide);
+}
+
+void Fhd241f::CutList() {
+    const UnitState& u = Unit();
+    const bool adj = !posts::CutRowMatte(u.PostAngle, u.FinishIndex).mitered;
+    const bool angled = Angled(), t119 = u.ThresholdKind == names::kThold119;
+    const double door = u.DoorWidth + 0.125, steps = Steps();
+    const double l = u.DoorLocation == "Left"    ? door
+                     : u.DoorLocation == "Right" ? u.Return2
+                                                 : u.Return1;
+    const double c = Center() ? door : u.Return1;
+    const double r = u.DoorLocation == "Right" ? door : u.Return2;
+    // The level return's threshold is mitered on the side away from the
+    // door's.
+    const bool levelRight = (Center() && u.ReturnSide == "Right") || u.DoorLocation == "Right";
+    const std::string levelEnd =
+                          std::string("22 1/2 deg ") + (levelRight ? "right" : "left") + " end",
+                      doorEnd =
+                          std::string("22 1/2 deg ") + (levelRight ? "left" : "right") + " end";
+    const std::string_view h = HeaderVariant();
+    const std::string miter = "22 1/2 deg both ends", square = "SQ CUT";
+    BeginCuts();
+    AddCuts({
+        {true, 1, "Header", h, "HEADER", l + (adj ? 8 : 5.75), adj ? square : miter},
+        {true, 1, "Header", h, "HEADER", c + steps + (adj ? 3 : 1), adj ? square : miter},
+        {true, 1, "Header", h, "HEADER", r + (adj ? 8 : 5.75), adj ? square : miter},
+        {t119, 1, "Threshold", "119", "T-HOLD", u.Return1 + (adj || angled ? 2 : 0.3125),
+         adj ? square : levelEnd},
+        {t119, 1, "Threshold", "119", "T-HOLD", u.DoorWidth + (adj || angled ? 2 : 0.4375),
+         adj ? square : doorEnd},
+        Threshold124(u.DoorWidth),
+        {!t119, 1, "Threshold", "Butt", "T-HOLD", u.Return1 - 0.5},
+        {true, angled ? 1 : 2, "WallJamb", "", "WALL JAMB", J()},
+    });
+    if (adj) {
+        // The adjustable post's parts follow the finish only at an angled
+        // buttress.
+        SC::AddPostParts(Q(), !angled, J());
+    } else {
+        AddCuts({{true, 1, "Post", "135", "135 POST", J()}});
+    }
+    if (angled) {
+        SC::AddAdjustableParts(u.Rise1);
+    } else {
+        SC::AddSnapPost(StepText(), u.Rise1);
+        AddCuts({{true, 1, adj ? "AdjustablePost" : "Post", adj ? "2" : "Snap135",
+                  adj ? "ADJ POST" : "SNAP 135", R(u.Rise1)}});
+    }
+    AddCuts({
+        {true, 1, "Threshold", "Butt", "BUTT T-HOLD", u.Return2 - (angled ? 0.5 : 0.625)},
+        {true, 1, "WallJamb", "", "WALL JAMB", R(u.Rise1) - u.Slope1},
+    });
+    cut_list::AddTowelBarLine(u.TowelBar1);
+    DoorSections();
+    cut_list::AddGlassLine({.glass = 1,
+                            .drawn = u.Plumb2 != 0 || u.TowelBar1 >= 1,
+                            .side = SC::OppositeReturnSide(),
+                            .plumb = u.Plumb2,
+                            .towelBar = u.TowelBar1});
+    cut_list::AddGlassLine(cut_list::SeatGlass(2, u.ReturnSide, u.Slope1, u.Plumb1));
+    cut_list::AddHeaderBead(Heavy(), u.Return1 + u.Return2);
+    Hardware({{true, "FinishItemC", "", 1, true}, {Heavy(), "HeavyHeaderHardware"}});
+    if (Heavy()) {
+        posts::AddHeavyHeaderPostPart(u.PostAngle, 2);
+    } else {
+        posts::AddSecondPostKit(u.PostAngle);
+    }
+    posts::AddPostKit(u.PostAngle);
+}
+
+QUORVEX_FORM(Fhd241f)
+
+}  // namespace hubara

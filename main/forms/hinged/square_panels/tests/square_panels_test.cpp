@@ -1,0 +1,374 @@
+// The square-panel return forms driven through the script host on recording
+// fakes: the glass sizes and cut lists of each post branch, the door that an
+// angled buttress narrows in every step but none, the stock panel kit, the
+// layout keys, and the counts pricing reads.
+#include <sstream>
+
+#include "main/forms/hinged/square_panels/square_panel_forms.h"
+#include "main/forms/hinged/testing/hinged_scenario.h"
+#include "main/library/cut_sheet_text.h"
+#include "main/library/dimensions.h"
+#include "main/pricing/glass_piece.h"
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+#include "platform/db/connection.h"
+#include "platform/sys/testing/temp_folder.h"
+
+namespace hubara {
+namespace {
+
+using testing::Has;
+using testing::HingedRun;
+
+// One extrusion line of the sheet, as the cut list prints it.
+struct Row {
+    std::string qty, description, length, comment;
+    bool operator==(const Row&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Row& r) {
+    return os << "{" << r.qty << " | " << r.description << " | " << r.length << " | " << r.comment
+              << "}";
+}
+
+std::vector<Row> Rows(const std::string& sheet) {
+    std::vector<Row> rows;
+    std::istringstream in(sheet);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() < 50) continue;
+        const std::string qty = basic::Trim(line.substr(0, 10));
+        if (qty.empty() || !basic::IsNumeric(qty)) continue;
+        rows.push_back({qty, basic::Trim(line.substr(26, 14)), basic::Trim(line.substr(40, 10)),
+                        basic::Trim(line.substr(50))});
+    }
+    return rows;
+}
+
+class SquarePanelsTest : public testing::HingedFormTest {
+  protected:
+    void SetUp() override {
+        HingedFormTest::SetUp();
+        FakeDoorSections(Sections::Silent);
+        NoStockGlass([](const std::string&) { return std::string(); });
+        CaptureCutSheet(false);
+        HingedPricing& p = HingedPrices();
+        // The door width each step sees.
+        p.CheckHingeStock = [this] { widths.push_back("stock " + Width()); };
+        p.PriceUnit = [this] { widths.push_back("price " + Width()); };
+        p.FramedDoorSection = [this] { widths.push_back("door " + Width()); };
+        p.AskStockPanelKitReturns = [] { return false; };
+        // The catalogue's part codes, so that the sheet names its parts and
+        // No 116 finds its strip.
+        const std::string sql = std::string(QUORVEX_SOURCE_DIR) + "/data/sql/stock/";
+        db::BuildDatabase(Catalogue(),
+                          {sql + "070_part_codes.sql", sql + "600_hinged_form_parts.sql",
+                           sql + "650_return_post_parts.sql", sql + "670_square_panel_parts.sql"},
+                          "");
+        Unit().StockConnection.Open(Catalogue(), db::Mode::ReadOnly, "");
+    }
+    std::string Catalogue() const { return folder_ / "Stock.db"; }
+    static std::string Width() { return SharedControls::FormatDimension(Unit().DoorWidth); }
+
+    HingedRun Open(const std::string& form, const std::string& scenario) {
+        // The threshold the unit's reset leaves, or one chosen before (the
+        // options are shown only by the dealer's settings).
+        Unit().ThresholdKind = static_cast<int16_t>(threshold);
+        return Run("open " + form + "\n" + scenario, RegisterSquarePanelForms);
+    }
+    // Opens `form` on a framed Silver unit 70 high with door `door`, runs
+    // `entries` and prints the cut sheet.
+    HingedRun Sheet(const std::string& form, const std::string& door, const std::string& entries) {
+        sheet.clear();
+        HingedRun r = Open(form, Unit70(door) + entries + "click Command1\n");
+        EXPECT_EQ(r.code, 0) << form << "\n" << entries << r.err;
+        return r;
+    }
+    // Widths and rises for every box `form` has.
+    static std::string Entries(const std::string& form) {
+        std::string e = "type txtReturn1 24\n";
+        if (form != "Fhd224f" && form != "Fhd225f") e += "type txtReturn2 20\n";
+        if (form != "Fhd224f" && form != "Fhd217f") e += "type txtRise 4\n";
+        if (form == "Fhd231f") e += "type txtRise2 4\n";
+        return e;
+    }
+    static std::string Unit70(const std::string& door) {
+        return "type txtDoorWidth " + door +
+               "\ntype cmbUnitHeight 70\nclick optFramed\npick cmbColors Silver\n"
+               "pick DrGlass1 Clear\npick DrBead 1/4\nfocus PnGlass1\npick PnGlass1 Clear\n"
+               "pick PnBead 1/4\n";
+    }
+    // Every row of `expected` stands in the sheet.
+    void ExpectRows(const std::vector<Row>& expected, const std::string& context) const {
+        const std::vector<Row> rows = Rows(sheet);
+        for (const Row& row : expected) {
+            EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end())
+                << context << ": " << row << "\n"
+                << sheet;
+        }
+    }
+    bool HasDescription(const std::string& description) const {
+        for (const Row& r : Rows(sheet))
+            if (r.description == description) return true;
+        return false;
+    }
+    // A fresh unit on the same catalogue.
+    void Reset() {
+        Unit() = UnitState{};
+        Unit().StockConnection.Open(Catalogue(), db::Mode::ReadOnly, "");
+    }
+    std::vector<std::string> widths;
+    int threshold = names::kThold119;
+    sys::testing::TempFolder folder_;
+};
+
+TEST_F(SquarePanelsTest, Fhd224fCutsFollowThePost) {
+    struct Case {
+        const char* options;
+        std::vector<Row> rows;
+        int threshold = names::kThold119;
+    } cases[] = {
+        // Return on the left: the door's threshold is mitered at its left end.
+        {"click optPost135\n",
+         {{"1", "HEADER", "35 3/4", "22 1/2 deg both ends"},
+          {"1", "HEADER", "29 3/4", "22 1/2 deg both ends"},
+          {"1", "T-HOLD", "30 9/16", "22 1/2 deg Left end"},
+          {"1", "T-HOLD", "24 5/16", "22 1/2 deg Right end"},
+          {"2", "WALL JAMB", "68 3/4", ""},
+          {"1", "135 POST", "68 3/4", ""}}},
+        {"click optPost90\n",
+         {{"1", "HEADER", "36 5/8", "45 deg both ends"},
+          {"1", "T-HOLD", "30 15/16", "45 deg Left end"},
+          {"1", "T-HOLD", "24 11/16", "45 deg Right end"},
+          {"1", "90 POST", "68 3/4", ""}}},
+        // Three units on the adjustable post: every line is per unit.
+        {"pick cmbQty 3\nclick optPostAdj\n",
+         {{"3", "HEADER", "38", "Sq Cut"},
+          {"3", "T-HOLD", "34", "Sq Cut"},
+          {"3", "T-HOLD", "28", "Sq Cut"},
+          {"6", "WALL JAMB", "68 3/4", ""},
+          {"3", "ADJ POST", "68 3/4", ""},
+          {"3", "ADJ REC", "68 3/4", ""}}},
+        // "124": the raised threshold under the door, the strip under the
+        // return.
+        {"click optPost135\n",
+         {{"1", "T-HOLD", "33", ""}, {"1", "T-HOLD", "23 1/2", ""}},
+         names::kThold124},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        threshold = c.threshold;
+        Sheet("Fhd224f", "30", std::string("type txtReturn1 24\n") + c.options);
+        ExpectRows(c.rows, c.options);
+    }
+}
+
+TEST_F(SquarePanelsTest, LayoutKeysNameTheSidesTheDoorAndThe90Post) {
+    struct Case {
+        const char* form;
+        const char* options;
+        const char* key;
+    } cases[] = {
+        {"Fhd224f", "click optRtnRight\nclick optPost90\n", "D224RL9"},
+        {"Fhd224f", "click optHngRight\n", "D224LR"},
+        {"Fhd225f", "click optRtnRight\nclick optHngRight\nclick optPost90\n", "D225RR9"},
+        {"Fhd217f", "click optDrLeft\nclick optHngRight\n", "D217LR"},
+        {"Fhd241f", "click optRtnRight\nclick optDrLeft\nclick optHngRight\n", "D241RWR"},
+        {"Fhd241f", "click optPost135\n", "D241LCL"},
+        {"Fhd231f", "click optHngRight\nclick optPost135\n", "D231R"},
+        {"Fhd231f", "click optPost90\n", "D231L9"},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        key.clear();
+        Sheet(c.form, "30", Entries(c.form) + c.options);
+        EXPECT_EQ(key, c.key) << c.form << " " << c.options;
+    }
+}
+
+// The angled buttress narrows the door for its stock test, its glass, its
+// section and its price alike, and the entry stays as typed.
+TEST_F(SquarePanelsTest, AnAngledButtressNarrowsTheDoorThatIsBuiltAndPriced) {
+    struct Case {
+        const char* form;
+        const char* options;
+        const char* narrowed;
+        const char* glass;
+    } cases[] = {
+        {"Fhd225f", "", "29 11/16", "25 11/16"},
+        {"Fhd241f", "", "29 11/16", "25 11/16"},
+        // The door beside the level return keeps its width.
+        {"Fhd241f", "click optRtnRight\nclick optDrLeft\n", "30", "26"},
+        {"Fhd231f", "", "29 3/8", "25 3/8"},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        widths.clear();
+        HingedRun r = Sheet(c.form, "30",
+                            Entries(c.form) + "click optPostAdj\n" + c.options +
+                                "click ckAngButt\nclick Image1\nprint DGW\nprint Stepbox\n"
+                                "click Price\n");
+        EXPECT_TRUE(Has(r.out, std::string("DGW=") + c.glass + "\nStepbox=0\n")) << c.form << "\n"
+                                                                                 << r.out;
+        const std::string n = c.narrowed;
+        const std::vector<std::string> expected = {"stock " + n, "price " + n, "door " + n};
+        ASSERT_GE(widths.size(), 3u) << c.form << r.out;
+        EXPECT_EQ(std::vector<std::string>(widths.end() - 3, widths.end()), expected)
+            << c.form << " " << c.options;
+        EXPECT_EQ(Unit().DoorWidth, 30) << c.form;
+    }
+}
+
+TEST_F(SquarePanelsTest, Fhd225fMatteBlack135CutsSquareAndNo116RaisesTheReturn) {
+    HingedRun r = Sheet("Fhd225f", "30",
+                        "type txtReturn1 24\ntype txtRise 4\npick cmbColors \"Matte Black\"\n"
+                        "click optPost135\npick Stepbox 2\nclick ckNo116\nprint PG1H\n");
+    ExpectRows({{"1", "HEADER", "41", "SQ Cut"},
+                {"1", "HEADER", "33", "SQ Cut"},
+                {"2", "SNAP POST", "65 3/8", ""},
+                {"1", "ADJ POST", "65 3/8", ""}},
+               "Matte Black");
+    EXPECT_FALSE(HasDescription("BUTT T-HOLD")) << sheet;
+    EXPECT_TRUE(Has(r.out, "PG1H=65 1/4\n")) << r.out;
+    // Its hardware is the 135 post's.
+    EXPECT_TRUE(Has(sheet, "KVK191 (1)")) << sheet;
+}
+
+TEST_F(SquarePanelsTest, Fhd217fSectionsFollowTheDoor) {
+    Sheet("Fhd217f", "30", "type txtReturn1 20\ntype txtReturn2 22\nclick optPost135\n");
+    ExpectRows({{"1", "L HEADER", "21 3/4", "22 1/2 deg both ends"},
+                {"1", "C HEADER", "30 7/8", "22 1/2 deg both ends"},
+                {"1", "R HEADER", "23 3/4", "22 1/2 deg both ends"},
+                {"1", "L T-HOLD", "20 5/16", "22 1/2 deg right end"},
+                {"1", "C T-HOLD", "30 3/4", "22 1/2 deg both ends"},
+                {"1", "R T-HOLD", "22 5/16", "22 1/2 deg left end"},
+                {"2", "135 POST", "68 3/4", ""}},
+               "door center");
+}
+
+// Butt-glazed returns are polished at their joint whichever side the door
+// stands on, and the butt glazing takes the post between them.
+TEST_F(SquarePanelsTest, Fhd217fButtGlazedReturnsArePolishedAtTheJoint) {
+    for (const char* door : {"optDrLeft", "optDrRight"}) {
+        Reset();
+        HingedRun r = Sheet("Fhd217f", "30",
+                            std::string("type txtReturn1 20\ntype txtReturn2 22\nclick ") + door +
+                                "\nclick optPost135\nclick ckButtGlz\nprint PG1W\nprint "
+                                "PG1W.Tag\nprint PG2W\n");
+        EXPECT_TRUE(Has(r.out, "PG1W=19 7/16\nPG1W.Tag=*\nPG2W=21 7/16\n")) << door << r.out;
+        ExpectRows({{"1", "135 POST", "68 3/4", ""}}, door);
+        ASSERT_EQ(Unit().GlassPieces.size(), 2u) << door;
+        EXPECT_EQ(Unit().GlassPieces[0]->PolishText(), "Polish Right edge") << door;
+        EXPECT_EQ(Unit().GlassPieces[1]->PolishText(), "Polish Left edge") << door;
+    }
+}
+
+TEST_F(SquarePanelsTest, Fhd217fStockPanelKitReplacesTheExtrusionsBeadAndHardware) {
+    HingedPrices().AskStockPanelKitReturns = [] {
+        Unit().PanelKitCode = "PNL5K";
+        return true;
+    };
+    Sheet("Fhd217f", "30", "type txtReturn1 20\ntype txtReturn2 22\nclick optPost135\n");
+    ExpectRows({{"1", "Panel Kit", "", ""}}, "kit");
+    EXPECT_TRUE(Has(sheet, "PNL5K")) << sheet;
+    EXPECT_FALSE(HasDescription("C HEADER")) << sheet;
+    EXPECT_FALSE(Has(sheet, "'")) << "no bead with a kit\n" << sheet;
+    EXPECT_FALSE(Has(sheet.substr(sheet.find("HARDWARE (QTY):")), "KVK")) << sheet;
+}
+
+TEST_F(SquarePanelsTest, Fhd241fTheAngledButtressNarrowsTheSectionBesideTheButtressReturn) {
+    struct Case {
+        const char* options;
+        const char* expected;
+    } cases[] = {
+        {"click optRtnRight\n", "PG1W=23 1/16\nPG2W=19 1/4\n"},
+        {"click optRtnRight\nclick optDrLeft\n", "PG1W=22 3/4\nPG2W=19 1/4\n"},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        HingedRun r = Open(
+            "Fhd241f", Unit70("30") +
+                           "type txtReturn1 24\ntype txtReturn2 20\n"
+                           "type txtRise 4\nclick optPost135\n" +
+                           c.options + "click ckAngButt\nclick Image1\nprint PG1W\nprint PG2W\n");
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, c.expected) << c.options;
+    }
+}
+
+TEST_F(SquarePanelsTest, Fhd241fThresholdsAndPostsByBranch) {
+    Sheet("Fhd241f", "30",
+          "type txtReturn1 24\ntype txtReturn2 20\ntype txtRise 4\n"
+          "click optRtnRight\nclick optPost135\n");
+    ExpectRows({{"1", "T-HOLD", "24 5/16", "22 1/2 deg right end"},
+                {"1", "T-HOLD", "30 7/16", "22 1/2 deg left end"},
+                {"1", "SNAP 135", "65 3/8", ""},
+                {"1", "BUTT T-HOLD", "19 3/8", ""}},
+               "135");
+    Unit() = UnitState{};
+    Sheet("Fhd241f", "30",
+          "pick cmbQty 2\ntype txtReturn1 24\ntype txtReturn2 20\ntype txtRise 4\n"
+          "click optPostAdj\n");
+    ExpectRows({{"2", "ADJ POST", "68 3/4", ""},
+                {"2", "ADJ REC", "68 3/4", ""},
+                {"2", "ADJ POST", "65 3/8", ""}},
+               "ADJ");
+}
+
+TEST_F(SquarePanelsTest, Fhd231fStepBoxesStandAtBothCorners) {
+    Sheet("Fhd231f", "30",
+          "type txtReturn1 24\ntype txtRise 4\ntype txtReturn2 20\ntype txtRise2 6\n"
+          "click optPost90\npick Stepbox 2\n");
+    ExpectRows({{"1", "C HEADER", "36 1/8", "45 deg both ends"},
+                {"2", "SNAP POST", "65 3/8", ""},
+                {"2", "SNAP POST", "63 3/8", ""},
+                {"1", "BUTT T-HOLD", "23 3/8", ""},
+                {"1", "BUTT T-HOLD", "19 3/8", ""}},
+               "90");
+    // With the angled buttress both strips take the same deduction.
+    Unit() = UnitState{};
+    HingedRun r = Sheet("Fhd231f", "32",
+                        "type txtReturn1 24\ntype txtRise 4\ntype txtReturn2 20\ntype txtRise2 6\n"
+                        "click optPost135\nclick ckAngButt\nclick Image1\nprint PG1W\nprint "
+                        "PG2W\n");
+    ExpectRows({{"1", "BUTT T-HOLD", "23 1/2", ""}, {"1", "BUTT T-HOLD", "19 1/2", ""}}, "angled");
+    EXPECT_TRUE(Has(r.out, "PG1W=23 1/4\nPG2W=19 1/4\n")) << r.out;
+}
+
+TEST_F(SquarePanelsTest, PricingCountsTheButtressPanelsAndStepSites) {
+    struct Case {
+        const char* form;
+        double panels;
+        int sites;
+    } cases[] = {
+        {"Fhd224f", 0, 0},
+        {"Fhd225f", 1, 1},
+        {"Fhd241f", 1, 1},
+        {"Fhd231f", 2, 2},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        HingedRun r =
+            Open(c.form, Unit70("30") + Entries(c.form) + "click optPost135\nclick Price\n");
+        ASSERT_EQ(r.code, 0) << c.form << r.err;
+        EXPECT_EQ(Unit().PanelUnits, c.panels) << c.form;
+        EXPECT_EQ(Unit().ButtressCount, c.sites) << c.form;
+    }
+}
+
+// A line default may leave No116 set on a form without the box: its butt
+// threshold strip stays on the sheet.
+TEST_F(SquarePanelsTest, AFormWithoutNo116KeepsTheButtThresholdStrip) {
+    auto capture = Commands().PrintCutSheet;
+    Commands().PrintCutSheet = [&capture](const std::string& mode) {
+        Unit().No116 = true;
+        capture(mode);
+    };
+    threshold = names::kTholdNone;
+    Sheet("Fhd224f", "30", "type txtReturn1 24\nclick optPost135\n");
+    ExpectRows({{"1", "T-HOLD", "23 1/2", ""}}, "No116 set");
+    EXPECT_TRUE(Unit().No116);
+}
+
+}  // namespace
+}  // namespace hubara

@@ -1,0 +1,235 @@
+// Fhd055f: a level inline, and a return at the post that runs level and
+// steps onto a buttress at its far end (the buttress panel in line with
+// it); the return and the buttress panel can be one notched glass.
+#include "main/forms/hinged/cut_list.h"
+#include "main/forms/hinged/notched_lite.h"
+#include "main/forms/hinged/plan_panels.h"
+#include "main/forms/hinged/two_inline_return/two_inline_return_forms.h"
+#include "main/library/cut_sheet_text.h"
+#include "main/library/dimensions.h"
+#include "main/library/glass_sizes.h"
+#include "main/library/plan_builders.h"
+#include "main/pricing/door_print.h"
+
+namespace hubara {
+
+namespace SC = SharedControls;
+namespace cl = cut_list;
+
+class Fhd055f : public TwoInlineReturnForm {
+  public:
+    Fhd055f();
+    std::string LayoutKey() const override { return FamilyKey("D055"); }
+    void SqFtGlass() override;
+
+    blocks::DoorUnit unit{*this};
+    FrameControls frame{*this};
+    blocks::StandardDoorOptions options{*this};
+    blocks::UnitResults results{*this};
+
+  protected:
+    void SizePanels() override;
+    void SetOpenings() override;
+    void FormEnabling() override;
+    bool PolyStrikeCondition() const override;
+    void AddPanelElements() override;
+    void LayoutNotes() override;
+    void CutList() override;
+
+  private:
+    void Thresholds(const posts::PostRow& row);
+    void PanelGlassLines();
+};
+
+Fhd055f::Fhd055f()
+    : TwoInlineReturnForm(
+          "Fhd055f",
+          {.boxes = {{"txtInline", 1, "Level Inline"},
+                     {"txtReturn1", 2},
+                     {"txtInline2", 3, "Buttress Panel"}},
+           .rises = {{"txtRise"}},
+           .doorLocations = {"Center", "Wall"},
+           .locationCaption = "Return Location",
+           .posts = {"90", "135", "ADJ"},
+           .loadDefaults = {"optRtnLeft", "optDrCenter", "optHngLeft"},
+           .No116 = true,
+           .PolyStrike = true,
+           .levels = {{"lblLev1", "Seat Slope"}},
+           .plumbs = {{"lblPlm1", {}, "Seat Wall"}, {"lblPlm2"}, {"lblPlm3", {}, "Buttress Face"}},
+           .NotchCount = 1,
+           .doorWidthChains = true,
+           .KeepsAdjustablePost = true}) {
+    // Butt glazing needs the door at the wall, whose wall is then the door's.
+    frame.doorThen = [this] {
+        const bool wall = Unit().DoorLocation == "Wall";
+        if (!wall) options.ckButtGlz.SetValue(forms::vbUnchecked);
+        options.ckButtGlz.SetEnabled(wall);
+        if (auto* plumb = Find<forms::Label>(names::lblPlm2)) plumb->SetEnabled(!wall);
+        if (wall) Unit().Plumb2 = 0;
+    };
+}
+
+void Fhd055f::SizePanels() {
+    UnitState& u = Unit();
+    const bool w = u.ButtGlazed;
+    const double level = u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust;
+    u.PanelUnits = 1;
+    SetPanelGlass(1, u.Inline1 > 1,
+                  u.Inline1 - LmoDoorPrint::StrikeSideDeduction() +
+                      (w ? posts::InlineButtAllowance(u.PostAngle) : 0),
+                  level, w);
+    SetPanelGlass(2, u.Return1 > 1,
+                  u.Return1 - 0.9375 + (w ? posts::ReturnButtAllowance(u.PostAngle) : 0), level, w);
+    SetPanelGlass(3, u.Inline2 > 1 && u.Rise1 > 0.125, u.Inline2 - 1.125,
+                  u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction(), false);
+    if (!Notched()) return;
+    u.PanelUnits = 0;
+    ShowNotched(2, 3, true);
+}
+
+void Fhd055f::SetOpenings() {
+    UnitState& u = Unit();
+    u.Opening = u.LevelOpening = u.DoorWidth + u.Inline1;
+    ShowOpening();
+}
+
+void Fhd055f::SqFtGlass() {
+    TwoInlineReturnForm::SqFtGlass();
+    CountNotchAndButtGlazing(Unit().PanelGlass1Height + Unit().PanelGlass2Height);
+}
+
+void Fhd055f::FormEnabling() {
+    Find<forms::Label>(names::lblPlm3)->SetEnabled(Notched());
+    if (!Notched()) Unit().Plumb3 = 0;
+}
+
+// The door strikes against the return.
+bool Fhd055f::PolyStrikeCondition() const {
+    const UnitState& u = Unit();
+    return (u.DoorLocation == "Wall" && u.HingeSide != u.ReturnSide) ||
+           (u.DoorLocation == "Center" && u.HingeSide == u.ReturnSide);
+}
+
+void Fhd055f::AddPanelElements() {
+    const UnitState& u = Unit();
+    const double height = plan::Value(plan::kHeight), rise = plan::Value(plan::kRise1);
+    const int side = SC::ReturnSideIndex(), angle = frame.On90() ? 90 : 45;
+    plan::Add({.kind = "Lev Inline",
+               .width = plan::Value(plan::kInline),
+               .height = height,
+               .direction = u.DoorLocation == "Wall" ? side : SC::ReturnSideIndexReversed()});
+    if (Notched()) {
+        plan::Add({.kind = "Nch Return",
+                   .width = plan::Value(plan::kReturn1),
+                   .height = height,
+                   .rise = rise,
+                   .step = plan::Value(plan::kInline2),
+                   .direction = side,
+                   .angle = angle});
+        return;
+    }
+    plan::Add({.kind = "Lev Inline",
+               .width = plan::Value(plan::kReturn1),
+               .height = height,
+               .direction = side,
+               .angle = angle});
+    plan::Add({.kind = "But Inline",
+               .width = plan::Value(plan::kInline2),
+               .rise = rise,
+               .direction = side,
+               .angle = angle});
+}
+
+void Fhd055f::LayoutNotes() {
+    const UnitState& u = Unit();
+    FamilyNotes({{" Seat Sloped:", u.Slope1},
+                 {" Seat Wall Out:", u.Plumb1},
+                 {" Wall Out:", u.Plumb2},
+                 {" Butt Out:", u.Plumb3}});
+}
+
+void Fhd055f::CutList() {
+    const UnitState& u = Unit();
+    const posts::PostRow& row = posts::CutRow(u.PostAngle);
+    const double jamb = u.UnitHeight - 1.25 + u.ThresholdDoorAdjust;
+    const double seat = u.UnitHeight - u.Rise1 - 0.625;
+    SC::AddExtrusionHeader();
+    PostHeaders(row, {u.Opening, u.Return1 + u.Inline2});
+    Thresholds(row);
+    cl::AddPartRows({{1, "WallJamb", "", "WALL JAMB", jamb}});
+    HingedPrices().StrikeParts();
+    if (!u.ButtGlazed) PostLine(row, jamb);
+    if (Notched()) {
+        cl::AddPartRows({{1, "WallJamb", "", "WALL JAMB", u.Rise1 + 0.25 + u.ThresholdDoorAdjust,
+                          "miter type 'A'"},
+                         {1, "WallJamb", "", "T-HOLD", u.Inline2 + 0.875, "miter type 'B'"},
+                         {1, "WallJamb", "", "WALL JAMB", seat - u.Slope1, "miter type 'C'"}});
+    } else {
+        cl::AddPartRows({{1, "WallJamb", "", "WALL JAMB", jamb},
+                         {1, "SnapPost", "", "SNAP JAMB", seat},
+                         {1, "Threshold", "Butt", "BUTT T-HOLD", u.Inline2 - 0.875},
+                         {1, "WallJamb", "", "WALL JAMB", seat - u.Slope1}});
+    }
+    cl::AddDoorSections();
+    PanelGlassLines();
+    cl::AddHeaderBead(HeavyHeader(), u.Inline1 + u.Inline2 + u.Return1);
+    DoorHardware();
+    PostHardware(2, true);
+    if (Notched()) cl::AddPanelHardware({{"NotchedPanel", 2}});
+}
+
+// The 119 under the front and the return, mitered at the post; under the
+// 124 (ordered with it) and without a threshold the butt strips.
+void Fhd055f::Thresholds(const posts::PostRow& row) {
+    const UnitState& u = Unit();
+    if (u.ThresholdKind == names::kThold119) {
+        auto piece = [&](double run, const std::string& side) {
+            cl::AddPart(u.Qty, "Threshold", "119", "T-HOLD", posts::Threshold(row, run, 1),
+                        row.mitered ? row.miter + side + " end & Weep holes"
+                                    : std::string("Sq Cut & Weep holes"));
+        };
+        piece(u.Opening, u.ReturnSide);
+        piece(u.Return1, SC::OppositeReturnSide());
+        return;
+    }
+    if (u.ThresholdKind == names::kThold124)
+        cl::AddPartRows({{1, "Threshold", "124", "T-HOLD", SC::AddThresholdExtra(u.Opening)}});
+    cl::AddPartRows({{1, "Threshold", "Butt", "T-HOLD", u.Inline1 - 0.875},
+                     {1, "Threshold", "Butt", "T-HOLD", u.Return1 - 0.5}});
+}
+
+void Fhd055f::PanelGlassLines() {
+    const UnitState& u = Unit();
+    const bool w = u.ButtGlazed;
+    cl::AddGlassLine({.glass = 1,
+                      .up = u.PolyStrike && w ? 0 : (u.PolyStrike || w ? 2 : 4),
+                      .drawn = u.Plumb2 != 0 || w,
+                      .side = SC::OppositeReturnSide(),
+                      .plumb = u.Plumb2,
+                      .polish = w ? 3 : 0});
+    if (!Notched()) {
+        cl::AddGlassLine(
+            {.glass = 2, .up = w ? 2 : 4, .drawn = w, .side = u.ReturnSide, .polish = w ? 2 : 0});
+        cl::AddGlassLine(cl::SeatGlass(3, u.ReturnSide, u.Slope1, u.Plumb1));
+        return;
+    }
+    cl::AddNotchedDrawingLine(u.Return1, u.Inline2, u.UnitHeight);
+    const double height = u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust;
+    double polish = height;
+    AddNotchedLite(
+        {.wallSide = u.ReturnSide,
+         .height = height,
+         .width = u.Return1 - 0.9375 + (w ? posts::ReturnButtAllowance(u.PostAngle) : 0),
+         .rise = u.Rise1 - 0.25 + u.ThresholdPanelAdjust - (u.No116 ? 0.3125 : 0),
+         .step = u.Inline2,
+         .seatLevel = -u.Slope1,
+         .wallPlumb = u.Plumb1,
+         .buttressPlumb = u.Plumb3,
+         .edgeWork = w ? 1.0f : 0.0f,
+         .polishText = w ? "Polish " + SC::OppositeReturnSide() + " edge" : "Swiped Edges",
+         .polishAmount = w ? SC::RoundUpToEvenInch(polish) : 0.0});
+}
+
+QUORVEX_FORM(Fhd055f)
+
+}  // namespace hubara
