@@ -174,6 +174,9 @@ void frmSwingara::WireHandlers() {
     }
     cmbLeftWallPlumb.Click = cmbRightWallPlumb.Click = [this] { display(); };
     pic1s.MouseDown = [this](int, int, double x, double y) { pressX_ = x, pressY_ = y; };
+    txtError.MouseDown = [](int button, int, double, double) {
+        if (button == forms::vbRightButton) PromptOverride();
+    };
     pic1s.MouseMove = [this](int button, int shift, double x, double y) {
         if (!scene::TurnPreview(scene::View(), button, shift, pressX_, pressY_, x, y)) return;
         pic1s.Canvas().Cls();
@@ -448,21 +451,6 @@ void frmSwingara::display() {
             u.StockLiteIndex = 0;
         }
     }
-}
-
-void frmSwingara::UnitChecks() {
-    std::string warnings, errors;
-    auto add = [](std::string& box, const std::vector<std::string>& lines) {
-        for (const std::string& line : lines) box += "\r\n" + line;
-    };
-    add(warnings, AutoFittings().Warnings);
-    add(warnings, mGlass::GlassPieces().Warnings);
-    add(warnings, slotWarnings_);
-    add(errors, mGlass::GlassPieces().Errors);
-    txtWarn.SetText("Warnings: (no warranty if ignored)" + warnings);
-    txtError.SetText("Errors: " + errors);
-    txtWarn.SetVisible(basic::InStr(warnings, "!") > 0);
-    txtError.SetVisible(basic::InStr(errors, "!") > 0);
 }
 
 void frmSwingara::PaintPreview() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/form/live_errors.h"
 #include "heavyglass/common/scene/scene.h"
 #include "platform/forms/form.h"
 
@@ -36,6 +37,20 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     void AddUnitParts() override;
     void AfterParts() override { ShowGlassThickness(); }
     void PaintPreview() override;
+
+    // The live checks: the rows of both boxes, in order; the blocking check
+    // before the price view and the cut sheet (true: stop).
+    LiveErrorRows LiveErrorTable();
+    bool CheckErrors();
+    // Routines of the rows: hinging off a panel with its top secured, panels
+    // held on two sides, robe hooks too near an edge (removed, each named),
+    // parts, towel bars and manual clamp counts.
+    bool HingePanelTopSecured() const;
+    bool PanelsHeldTwoSides() const;
+    std::vector<std::string> FlagHooksNearEdge();
+    std::vector<std::string> CheckPartsAvailability() const;
+    std::vector<std::string> CheckTowelBars() const;
+    std::vector<std::string> CheckClampCounts() const;
 
     void Form_Load() override;
     void Form_Activate() override;

@@ -17,6 +17,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/form.h"
+#include "platform/ini/ini.h"
 
 namespace heavyglass::modSwingara {
 
@@ -392,6 +393,11 @@ std::string ExtraHardwareName(int code) {
     }
 }
 
+std::string WarehouseCode() {
+    static const std::string code = Settings::Text(modINI::kGeneral, "Warehouse", "07");
+    return code;
+}
+
 double HeaderEndExtra() {
     if (!Unit().MiterHeaders) return 0;
     return Start().InHouse || Settings::Text(kSwingara.Section, "Plus3", "0") == "1" ? 3 : 0;
@@ -418,7 +424,8 @@ void AddUnitParts() {
     if (u.AtTop == 6) AddSleeveOverClamps();
     AddTowelBarsAndHooks();
     if (u.Threshold) {
-        const mParts::ThresholdRuns t = mParts::ComputeThresholdLengths(EntryNumber(names::txtDoorWidth));
+        const mParts::ThresholdRuns t =
+            mParts::ComputeThresholdLengths(EntryNumber(names::txtDoorWidth));
         AddPart(PartCode("Threshold"), t.Total / 98, 1, t.Cuts);
     }
     if (u.AtTop == 5 && HasPanels()) AddHeader();

@@ -25,6 +25,9 @@ int DefaultPullRise();
 // (the part is mParts::ExtraHardwarePart).
 std::string ExtraHardwareName(int code);
 
+// The dealer's warehouse ([General] Warehouse, "07" by default), read once a run.
+std::string WarehouseCode();
+
 // The cut length added to each mitered header end piece.
 double HeaderEndExtra();
 

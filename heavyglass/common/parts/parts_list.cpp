@@ -25,6 +25,22 @@ std::optional<long> FinishPriceField() {
     return std::nullopt;
 }
 
+// The first row of `code` in the loaded parts table, or -1.
+long PartRow(const std::string& code) {
+    const db::Grid& parts = Unit().PartsRows;
+    for (long r = 0; r < parts.RecordCount(); ++r)
+        if (!parts(0, r).IsNull() && parts(0, r).Text() == code) return r;
+    return -1;
+}
+
+// The text of a field of the part's row; empty for no value.
+std::string PartText(const std::string& code, long field) {
+    const long r = PartRow(code);
+    const db::Grid& parts = Unit().PartsRows;
+    if (r < 0 || field >= parts.FieldCount() || parts(field, r).IsNull()) return {};
+    return parts(field, r).Text();
+}
+
 // The customer-glass keys and the chosen door glass's rates they stand for.
 std::optional<double> CustomerGlassKey(const std::string& code) {
     const CustomerGlassRecord& g = Unit().DoorGlass;
@@ -71,16 +87,19 @@ double ItemPrice(const std::string& code) {
     if (SharedControls::PricesWithheld()) return 0;
     if (auto rate = CustomerGlassKey(code)) return *rate;
     const auto field = FinishPriceField();
-    if (!field) return 0;
+    const long r = PartRow(code);
     const db::Grid& parts = Unit().PartsRows;
-    if (parts.FieldCount() <= *field) return 0;
-    for (long r = 0; r < parts.RecordCount(); ++r) {
-        if (parts(0, r).IsNull() || parts(0, r).Text() != code) continue;
-        const db::GridValue& v = parts(*field, r);
-        return v.IsNumber() ? v.Number() : 0;
-    }
-    return 0;
+    if (!field || r < 0 || parts.FieldCount() <= *field) return 0;
+    const db::GridValue& v = parts(*field, r);
+    return v.IsNumber() ? v.Number() : 0;
 }
+
+std::string PartNumberForFinish(const std::string& code) {
+    const auto field = FinishPriceField();
+    return field ? basic::Replace(PartText(code, *field + 1), "~", "") : std::string();
+}
+
+std::string PartDescription(const std::string& code) { return PartText(code, 1); }
 
 void AddPart(const std::string& code, double priceQuantity, double pieceCount,
              const std::string& lengthText) {

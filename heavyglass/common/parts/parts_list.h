@@ -47,6 +47,12 @@ double ToNumber(const std::string& text);
 // withheld (SharedControls::PricesWithheld).
 double ItemPrice(const std::string& code);
 
+// The parts table's text of `code` for the unit's finish (printed after
+// the code, every "~" removed) and its description; empty for a part the
+// table lacks.
+std::string PartNumberForFinish(const std::string& code);
+std::string PartDescription(const std::string& code);
+
 // Appends a row: the code, the price quantity rounded to a stock fraction,
 // the piece count, the length text, and the line and unit prices.
 void AddPart(const std::string& code, double priceQuantity, double pieceCount,

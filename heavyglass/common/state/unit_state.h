@@ -66,6 +66,7 @@ struct ManualHookRecord {
     double Over = 0;
     double Down = 0;
     bool Deleted = false;
+    bool NearEdge = false;  // removed by the checks: too near its panel's edge
 };
 
 // A customer glass price chosen for the door or the panels.

@@ -181,6 +181,19 @@ TEST_F(SwingaraUnitFileTest, OlderFilesReadThroughTheirOldElements) {
     EXPECT_EQ(u.ordpart, "NIC1");  // derived, not read
 }
 
+TEST_F(SwingaraUnitFileTest, TheAluminiumCPullsOfOlderFilesReadAsTheCPullsNowOffered) {
+    for (auto [stored, read] : {std::pair{7, 11}, std::pair{1, 10}, std::pair{12, 12}}) {
+        LoadUnitXml(
+            home.Write("Quotes/p.xml", "<TvnUnit><FileType>Swingara</FileType><DoorHandle>" +
+                                           std::to_string(stored) + "</DoorHandle></TvnUnit>"));
+        EXPECT_EQ(Unit().DoorHandle, read) << stored;
+        // The checks leave the unit as it is.
+        Form().display();
+        EXPECT_EQ(Unit().DoorHandle, read) << stored;
+        Form().Unload();
+    }
+}
+
 TEST_F(SwingaraUnitFileTest, TheFactorCodeGivesThePriceFactor) {
     LoadUnitXml(home.Write("Quotes/f.xml",
                            "<TvnUnit><FileType>Swingara</FileType><ordfactor>B500S450"

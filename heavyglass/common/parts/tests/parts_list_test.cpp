@@ -75,6 +75,9 @@ TEST_F(PartsListTest, ARowCarriesItsRoundedQuantityAndTheFinishPrice) {
     EXPECT_EQ(PartsList()[2], (PartsListRow{"NOPART", "2", "2", "", ".00", ".00"}));
     u.ColorCode = 13;
     EXPECT_DOUBLE_EQ(ItemPrice("HINGE1"), 70);
+    EXPECT_EQ(PartNumberForFinish("HINGE1"), "AB-123");
+    EXPECT_EQ(PartDescription("HINGE1"), "Hinge");
+    EXPECT_EQ(PartNumberForFinish("NOPART"), "");
     u.ColorCode = 7;  // no column of this program's table
     EXPECT_DOUBLE_EQ(ItemPrice("HINGE1"), 0);
     // The customer-glass keys: the chosen door glass's rates.

@@ -1,0 +1,109 @@
+#include "heavyglass/common/form/live_errors.h"
+
+#include <algorithm>
+
+#include "heavyglass/common/form/form_names.h"
+#include "heavyglass/common/start.h"
+#include "heavyglass/common/state/settings_values.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "platform/basic/text.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+#include "platform/forms/host.h"
+#include "platform/ini/ini.h"
+
+namespace heavyglass {
+
+namespace {
+
+using SharedVariables::Unit;
+
+LiveErrorRows::iterator Find(LiveErrorRows& rows, const std::string& key) {
+    return std::find_if(rows.begin(), rows.end(),
+                        [&key](const LiveErrorRow& r) { return r.Key == key; });
+}
+
+void Show(forms::Form& form, const char* name, const std::string& text) {
+    forms::Control* box = form.Find(name);
+    if (!box) return;
+    box->Set(box->DefaultProperty(), text);
+    box->SetVisible(basic::InStr(text, "!") > 0);
+}
+
+std::string BoxText(forms::Form& form, const char* name) {
+    forms::Control* box = form.Find(name);
+    return box ? box->Get(box->DefaultProperty()).value_or("") : "";
+}
+
+}  // namespace
+
+bool ReplaceRow(LiveErrorRows& rows, const std::string& key, LiveErrorRow row) {
+    auto at = Find(rows, key);
+    if (at == rows.end()) return false;
+    *at = std::move(row);
+    return true;
+}
+
+bool RemoveRow(LiveErrorRows& rows, const std::string& key) {
+    auto at = Find(rows, key);
+    if (at == rows.end()) return false;
+    rows.erase(at);
+    return true;
+}
+
+bool InsertRowAfter(LiveErrorRows& rows, const std::string& key, LiveErrorRow row) {
+    auto at = Find(rows, key);
+    if (at == rows.end()) return false;
+    rows.insert(at + 1, std::move(row));
+    return true;
+}
+
+void LiveErrors(forms::Form& form, const LiveErrorRows& rows, bool loading) {
+    std::string warnings = std::string(kWarningHeading) + "\r\n";
+    std::string errors = std::string(kErrorHeading) + "\r\n";
+    if (!loading) {
+        for (const LiveErrorRow& row : rows) {
+            for (const std::string& line : row.Lines()) {
+                if (line.empty() || row.Box == CheckBox::None) continue;
+                std::string& box = row.Box == CheckBox::Warning ? warnings : errors;
+                box += line;
+                if (basic::Right(line, 2) != "\r\n") box += "\r\n";
+            }
+        }
+    }
+    Unit().HasWarnings = warnings.size() > 36;
+    Show(form, names::txtWarn, warnings);
+    Show(form, names::txtError, errors);
+}
+
+bool CheckErrors(forms::Form& form, const std::function<void()>& liveErrors) {
+    UnitState& u = Unit();
+    u.EntryErrorFlag = 0;
+    liveErrors();
+    const bool limitFailed = u.EntryErrorFlag > 0;
+    const bool errorLines = basic::InStr(BoxText(form, names::txtError), "!") > 0;
+    const std::string code = OverrideCode();
+    const bool overridden = !code.empty() && u.OverrideAnswer == code;
+    if (errorLines && !overridden) {
+        u.EntryErrorFlag = 1;
+        forms::MsgBox("Correct errors before continuing", forms::vbOKOnly);
+        return true;
+    }
+    if (limitFailed) {
+        forms::MsgBox(
+            "Correct errors before continuing: the glass size and weight limits cannot "
+            "be overridden.",
+            forms::vbOKOnly);
+        return true;
+    }
+    return false;
+}
+
+void PromptOverride() {
+    if (!Start().InHouse) return;
+    Unit().OverrideAnswer = forms::InputBox("Enter override code.", "Error Override", "");
+}
+
+std::string OverrideCode() { return Settings::Text(modINI::kGeneral, "OverrideCode", ""); }
+
+}  // namespace heavyglass
