@@ -86,8 +86,10 @@ void CheckEntries() {
     if (u.DoorStyle == 0) AddError("! Select door style.");
     if (u.PostAngle.empty()) AddError("! Select return angle.");
     if (ControlText(names::cmbColors).empty()) AddError("! Select unit color.");
+    // The framed doors' box also takes a height code; a refused entry shows 0.
     std::string height = ControlText(names::cmbUnitHeight);
-    if (height.empty() || ToNumber(height) == 0) AddError("! Enter unit height.");
+    if (height.empty() || (basic::IsNumeric(height) && ToNumber(height) == 0))
+        AddError("! Enter unit height.");
     if (u.DoorWidth < MetricLimit(6)) AddError("! Enter door width. Min " + InchText(6));
     std::string bead = ControlText(names::DrBead);
     if (ControlText(names::DrGlass1).empty()) AddError("! Select door glass.");

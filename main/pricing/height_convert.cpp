@@ -192,7 +192,8 @@ void ConvertLqbHeight() { Convert("Lqb", kNot16th); }
 void ConvertOxbHeight() { Convert("Oxb", kNot16th); }
 void ConvertHvbHeight() { Convert("Hvb", kNot16th); }
 void ConvertTvbHeight() { Convert("Tvb", kNot16h); }
-void ConvertHvpHeight() { Convert("Hvp", kNot16h); }
-void ConvertHvhHeight() { Convert("Hvh", kNot16h); }
+// The framed doors' forms tell a refused height once, in their own words.
+void ConvertHvpHeight() { Convert("Hvp", kNot16th); }
+void ConvertHvhHeight() { Convert("Hvh", kNot16th); }
 
 }  // namespace hubara::HeightConvert

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "main/forms/bypass/layouts.h"
+#include "main/forms/framed_doors/framed_door_form.h"
 #include "main/forms/hinged/door_alone/door_alone_forms.h"
 #include "main/forms/hinged/door_inline/door_inline_forms.h"
 #include "main/forms/hinged/door_kit/door_kit_forms.h"
@@ -68,6 +69,7 @@ forms::FormRegistry MakeRegistry() {
     RegisterTwoInlineReturnForms(r);
     RegisterInlinesReturnsForms(r);
     RegisterBypassForms(r);
+    RegisterFramedDoorForms(r);
     return r;
 }
 

@@ -75,6 +75,37 @@ INSERT INTO PartCodes (Role, Variant, Part, Description) VALUES
     ('Bypass Return Hardware', 'Hvb', 'KVH503', 'Halvern framed bypass return hardware'),
     ('Bypass Two Panel Hardware', 'Hvb', 'KVH508', 'Halvern framed bypass hardware of the two-panel layouts (finish digit appended)');
 
+-- The framed hinged (Hvh) and pivot (Hvp) doors: frame extrusions by role
+-- and line (finish digit appended), the factory items of their parts list
+-- and their hardware.
+INSERT INTO PartCodes (Role, Variant, Part, Description) VALUES
+    ('Framed T-HOLD', 'Hvh', 'KVD601', 'Halvern hinged door threshold'),
+    ('Framed WALL JAMB', 'Hvh', 'KVD602', 'Halvern hinged door wall jamb'),
+    ('Framed STRIKE JAMB', 'Hvh', 'KVD603', 'Halvern hinged door strike jamb'),
+    ('Framed DRIP CHANNEL', 'Hvh', 'KVD604', 'Halvern hinged door drip channel'),
+    ('Framed DRIP ANCHOR', 'Hvh', 'KVD605', 'Halvern hinged door drip anchor'),
+    ('Framed T-HOLD', 'Hvp', 'KVP601', 'Halvern pivot door threshold'),
+    ('Framed FASCIA', 'Hvp', 'KVP602', 'Halvern pivot door fascia'),
+    ('Framed WALL JAMB', 'Hvp', 'KVP603', 'Halvern pivot door wall jamb'),
+    ('Framed STRIKE JAMB', 'Hvp', 'KVP604', 'Halvern pivot door strike jamb'),
+    ('Framed Gold STRIKE JAMB', 'Hvp', 'KVP6042', 'Halvern pivot door strike jamb, gold'),
+    ('Framed EXPANDER', 'Hvp', 'KVP605', 'Halvern pivot door expander'),
+    ('Framed DRIP CHANNEL', 'Hvp', 'KVP606', 'Halvern pivot door drip channel'),
+    ('Framed DRIP ANCHOR', 'Hvp', 'KVP607', 'Halvern pivot door drip anchor'),
+    ('Framed Stk Assy', '', 'KVP7', 'Halvern pivot door stock jamb assembly (length and finish digit appended)'),
+    ('Framed Item 2', '', 'WQG102', 'Halvern framed door glazing vinyl'),
+    ('Framed Item 3', '', 'WQS103', 'Halvern framed door frame screws'),
+    ('Framed Item 4', '', 'WQH104', 'Halvern hinged door glazing clips'),
+    ('Framed Item 5', '', 'WQH105', 'Halvern hinged door bumpers'),
+    ('Framed Item 6', '', 'WQP106', 'Halvern pivot door jamb vinyl'),
+    ('Framed Item 7', '', 'WQP107', 'Halvern pivot door pivot caps (finish digit appended)'),
+    ('Framed Item 8', '', 'WQP108', 'Halvern pivot door sweep'),
+    ('Framed Item 9', '', 'WQP109', 'Halvern pivot door expander screws'),
+    ('Framed Hinge Hardware', '', 'WQX470', 'Halvern hinged door hinge hardware (finish digit appended)'),
+    ('Framed KD Hardware', '', 'WQX480', 'Halvern hinged door KD glazing hardware (finish digit appended)'),
+    ('Framed Pivot Hardware', '', 'WQX020', 'Halvern pivot door hardware (finish digit appended)'),
+    ('Framed KD Pivot Hardware', '', 'WQX030', 'Halvern pivot door KD glazing hardware (finish digit appended)');
+
 -- The framed bypass panels come in KD glass only: the panel units of the
 -- lines are priced for a door in its own glass or in Clear beside KD panels.
 INSERT INTO PriceTable

@@ -212,7 +212,7 @@ TEST_F(HeightConvertTest, UnknownCodesAreRefusedAndTheHeightKept) {
     const struct {
         const char* form;
         const char* message;
-    } cases[] = {{"Hvh010f", "Error: Height Not a valid 16h"},
+    } cases[] = {{"Hvh010f", "Error: Height Not a valid 16th"},
                  {"Lmb010f", "Error: Height Not a valid 16th"},
                  {"Tvb010f", "Error: Height Not a valid 16h"}};
     for (const auto& c : cases) {

@@ -59,6 +59,9 @@ TEST(FormRegistry, EveryConfigurationFormOpensWithTheControlsSharedCodeReads) {
             if (IsHingedForm(name)) {
                 for (auto option : {n::optFramed, n::optFrameless, n::optStdHandle, n::optCPull})
                     ExpectControl<forms::OptionButton>(*form, option);
+            } else if (line == "Hvh" || line == "Hvp") {
+                for (auto option : {n::optHngLeft, n::optHngRight})
+                    ExpectControl<forms::OptionButton>(*form, option);
             } else if (line != "Oxb" && line != "Hvb") {
                 ExpectControl<forms::ComboBox>(*form, n::TBoptions);
             }
@@ -78,6 +81,15 @@ TEST(FormRegistry, EveryConfigurationFormOpensWithTheControlsSharedCodeReads) {
         forms::SetRegistry(nullptr);
     }
     EXPECT_GE(opened, 8);
+}
+
+// The main menu asks for no sliding or framed door form the program lacks
+// (the hinged line's forms are still being built).
+TEST(FormRegistry, EveryDoorFormOfTheMainMenuIsBuilt) {
+    for (const std::string& name : ConfigurationFormNames())
+        if (!IsHingedForm(name)) {
+            EXPECT_TRUE(Forms().Has(name)) << name;
+        }
 }
 
 }  // namespace

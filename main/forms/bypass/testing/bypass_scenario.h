@@ -1,4 +1,4 @@
-// Test support of the bypass forms: the delivered catalogue built into a
+// Test support of the bypass and framed door forms: the delivered catalogue built into a
 // folder of the test's own and loaded as the program loads it, the stock
 // rules, the glass-lite look-ups and the cut sheet of the library, with the
 // print preview replaced by a capture of its text and the pickers by fixed
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "main/forms/bypass/layouts.h"
+#include "main/forms/framed_doors/framed_door_form.h"
 #include "main/forms/product_form.h"
 #include "main/forms/testing/program_state.h"
 #include "main/library/cut_sheet_documents.h"
@@ -57,9 +58,10 @@ class BypassFormTest : public ::testing::Test {
         // Each sketch shows its own key, so a cut sheet tells which it took.
         std::ofstream sketches(*folder_ / "Drawing.dat");
         for (const char* key :
-             {"B010",     "B020L", "B020R", "B030L",    "B030R",    "B040L", "B040R", "B040L135",
-              "B040R135", "B050L", "B050R", "B050L135", "B050R135", "B060L", "B060R", "B060L135",
-              "B060R135", "B080L", "B080R", "B080L135", "B080R135", "B070",  "B090L", "B090R"})
+             {"B010",     "B020L",    "B020R",    "B030L", "B030R",    "B040L",    "B040R",
+              "B040L135", "B040R135", "B050L",    "B050R", "B050L135", "B050R135", "B060L",
+              "B060R",    "B060L135", "B060R135", "B080L", "B080R",    "B080L135", "B080R135",
+              "B070",     "B090L",    "B090R",    "D010L", "D010R"})
             sketches << key << "\n[" << key << "]\nEND\n";
         home_ = new sys::testing::ScopedEnv("QUORVEX_HOME", *folder_ / "");
     }
@@ -110,10 +112,17 @@ class BypassFormTest : public ::testing::Test {
         ResetProgramState();
     }
 
-    BypassRun Run(const std::string& scenario) {
+    // `onMessage` sees each message box before it is answered.
+    BypassRun Run(const std::string& scenario,
+                  std::function<void(const forms::MessageBox&)> onMessage = nullptr) {
         forms::FormRegistry registry;
         RegisterBypassForms(registry);
-        return forms::testing::RunScenario(scenario, registry);
+        RegisterFramedDoorForms(registry);
+        forms::ProgramSpec spec;
+        spec.name = "Quorvex";
+        spec.forms = &registry;
+        spec.start = [](const std::vector<std::string>&) {};
+        return forms::testing::RunScenario(scenario, spec, std::move(onMessage));
     }
 
     std::string cutSheet;
