@@ -130,6 +130,15 @@ GlassLine SeatGlass(int glass, const std::string& side, double level, double plu
             .plumb = plumb};
 }
 
+GlassLine ButtressGlass(int glass, const std::string& side, double level, double plumb, bool butt,
+                        int polish) {
+    GlassLine line = SeatGlass(glass, side, level, plumb);
+    line.up = butt ? 2 : 4;
+    line.drawn = line.drawn || butt;
+    line.polish = butt ? polish : 0;
+    return line;
+}
+
 void AddNotchedDrawingLine(double levelWidth, double stepWidth, double height) {
     SC::AddDetailDrawingLine(Feet(levelWidth, 4) + Feet(stepWidth, 2) + 1,
                              Feet(height, 4) + Feet(stepWidth, 2) + 1);

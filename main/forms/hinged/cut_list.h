@@ -82,6 +82,12 @@ void AddGlassLine(const GlassLine& line);
 // width, drawn on `side` when its seat slopes or its wall is out of plumb.
 GlassLine SeatGlass(int glass, const std::string& side, double level, double plumb);
 
+// A glass on a buttress at a corner that may be butt glazed: as a seat
+// glass, with the bead up at 2 edges when butt glazed, drawn also for the
+// polished edge (`polish`, its edge code).
+GlassLine ButtressGlass(int glass, const std::string& side, double level, double plumb, bool butt,
+                        int polish);
+
 // The detail-drawing line of a notched glass: bead feet over its level
 // part, its step and the unit height.
 void AddNotchedDrawingLine(double levelWidth, double stepWidth, double height);

@@ -519,6 +519,16 @@ std::string HingedForm::CaptionOf(std::string_view name) const {
     return c->Get(c->DefaultProperty() == "Caption" ? "Caption" : "Text").value_or("");
 }
 
+void HingedForm::WireButtGlazing(forms::CheckBox& box) {
+    box.Click = [this, &box] {
+        Unit().ButtGlazed = box.Value() == forms::vbChecked;
+        auto* door = Find<ComboBox>(names::DrGlass1);
+        auto* bead = Find<ComboBox>(names::PnBead);
+        if (door && bead && door->ListIndex() > 5) bead->SetText("1/4");
+        Display();
+    };
+}
+
 bool HingedForm::Ticked(std::string_view name) const {
     auto* c = Find<CheckBox>(name);
     return c && c->Value() == forms::vbChecked;

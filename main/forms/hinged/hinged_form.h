@@ -178,6 +178,9 @@ class HingedForm : public ProductForm {
     // The caption of a label of this form, empty when it lacks it.
     std::string CaptionOf(std::string_view label) const;
     bool Ticked(std::string_view checkBox) const;
+    // The butt-glazing box: BGlaze, and the 1/4 panel bead with the heavier
+    // door glasses.
+    void WireButtGlazing(forms::CheckBox& box);
 
     struct Panel {
         forms::TextBox* entry;

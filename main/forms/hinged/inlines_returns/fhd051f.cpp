@@ -1,7 +1,8 @@
 // Fhd051f: every panel on a buttress: an inline on one side of the door,
 // and on the other a second inline and two returns one after the other on
 // a second buttress.
-#include "main/forms/hinged/frame_controls.h"
+#include <tuple>
+
 #include "main/forms/hinged/inlines_returns/inlines_returns_forms.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/part_codes.h"
@@ -15,10 +16,6 @@ class Fhd051f : public InlinesReturnsForm {
   public:
     Fhd051f();
     std::string LayoutKey() const override;
-
-    FrameControls frame{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
 
   protected:
     void SizePanels() override;
@@ -34,24 +31,23 @@ class Fhd051f : public InlinesReturnsForm {
 };
 
 Fhd051f::Fhd051f()
-    : InlinesReturnsForm("Fhd051f", "Lumora Hinge Fhd051",
-                         {.boxes = {{"txtInline", 1, "Inline"},
-                                    {"txtInline2", 2, "Inline "},
-                                    {"txtReturn1", 3, "1st Return"},
-                                    {"txtReturn2", 4, "2nd Return"}},
-                          .rises = {{"txtRise", 0, "Buttress"}, {"txtRise2", 0, "Buttress"}},
-                          .locationCaption = "Return Location",
-                          .posts = {"135", "ADJ"},
-                          .loadDefaults = {"optRtnLeft", "optHngLeft"},
-                          .No116 = true,
-                          .levels = {{"lblLev1", "Seat Slope"},
-                                     {"lblLev2", "Seat Slope"},
-                                     {"lblLev3", "Return Slope"},
-                                     {"lblLev4", "Return Slope"}},
-                          .plumbs = {{"lblPlm1"}, {"lblPlm2"}},
-                          .opening = FrameRow::Opening::NoHandler}) {
-    WireButtGlazing(options.ckButtGlz);
-}
+    : InlinesReturnsForm(
+          "Fhd051f", "Lumora Hinge Fhd051",
+          {.boxes = {{"txtInline", 1, "Inline"},
+                     {"txtInline2", 2, "Return Side Inline"},
+                     {"txtReturn1", 3, "1st Return"},
+                     {"txtReturn2", 4, "2nd Return"}},
+           .rises = {{"txtRise", 0, "Inline Buttress"}, {"txtRise2", 0, "Return Side Buttress"}},
+           .locationCaption = "Return Location",
+           .posts = {"135", "ADJ"},
+           .loadDefaults = {"optRtnLeft", "optHngLeft"},
+           .No116 = true,
+           .levels = {{"lblLev1", "Seat Slope"},
+                      {"lblLev2", "Seat Slope"},
+                      {"lblLev3", "Return Slope"},
+                      {"lblLev4", "Return Slope"}},
+           .plumbs = {{"lblPlm1"}, {"lblPlm2"}},
+           .opening = FrameRow::Opening::NoHandler}) {}
 
 void Fhd051f::SizePanels() {
     UnitState& u = Unit();
@@ -134,25 +130,13 @@ void Fhd051f::GlassLines() {
     const UnitState& u = Unit();
     const bool butt = u.ButtGlazed;
     cut_list::AddGlassLine(cut_list::SeatGlass(1, SC::OppositeReturnSide(), u.Slope1, u.Plumb1));
-    struct Seat {
-        int glass;
-        int up;
-        double level, plumb;
-        int polish;
-    };
-    // The first return's both vertical edges are polished: no strip up.
-    for (const Seat& s :
-         {Seat{2, butt ? 2 : 4, u.Slope2, 0, 3}, Seat{3, butt ? 0 : 4, u.Slope3, 0, 4},
-          Seat{4, butt ? 2 : 4, u.Slope4, u.Plumb2, 2}}) {
-        cut_list::AddGlassLine({.glass = s.glass,
-                                .across = 2,
-                                .up = s.up,
-                                .verticalWithWidth = true,
-                                .drawn = s.level != 0 || s.plumb != 0 || butt,
-                                .side = u.ReturnSide,
-                                .level = s.level,
-                                .plumb = s.plumb,
-                                .polish = butt ? s.polish : 0});
+    for (const auto& [glass, level, plumb, polish] :
+         {std::tuple{2, u.Slope2, 0.0, 3}, {3, u.Slope3, 0.0, 4}, {4, u.Slope4, u.Plumb2, 2}}) {
+        cut_list::GlassLine line =
+            cut_list::ButtressGlass(glass, u.ReturnSide, level, plumb, butt, polish);
+        // The first return's both vertical edges are polished: no strip up.
+        if (glass == 3 && butt) line.up = 0;
+        cut_list::AddGlassLine(line);
     }
 }
 

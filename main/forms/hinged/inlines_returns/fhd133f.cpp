@@ -1,7 +1,6 @@
 // Fhd133f: the door between two level returns, each followed in line by
 // an inline on a buttress; each return and its inline may be one notched
 // glass.
-#include "main/forms/hinged/frame_controls.h"
 #include "main/forms/hinged/inlines_returns/inlines_returns_forms.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/plan_builders.h"
@@ -14,10 +13,6 @@ class Fhd133f : public InlinesReturnsForm {
   public:
     Fhd133f();
     std::string LayoutKey() const override;
-
-    FrameControls frame{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
 
   protected:
     void SizePanels() override;
@@ -43,19 +38,20 @@ class Fhd133f : public InlinesReturnsForm {
 };
 
 Fhd133f::Fhd133f()
-    : InlinesReturnsForm("Fhd133f", "Lumora Hinge Fhd133",
-                         {.boxes = {{"txtInline", 1, "Inline"},
-                                    {"txtReturn1", 2, "Return"},
-                                    {"txtReturn2", 3, "Return"},
-                                    {"txtInline2", 4, "Inline "}},
-                          .rises = {{"txtRise", 0, "Buttress"}, {"txtRise2", 0, "Buttress"}},
-                          .posts = {"135", "ADJ"},
-                          .loadDefaults = {"optHngLeft"},
-                          .No116 = true,
-                          .levels = {{"lblLev1", "Seat Slope"}, {"lblLev2", "Seat Slope"}},
-                          .plumbs = {{"lblPlm1"}, {"lblPlm2"}, {"lblPlm3"}, {"lblPlm4"}},
-                          .opening = FrameRow::Opening::NoHandler,
-                          .NotchCount = 2}) {
+    : InlinesReturnsForm(
+          "Fhd133f", "Lumora Hinge Fhd133",
+          {.boxes = {{"txtInline", 1, "Left Inline"},
+                     {"txtReturn1", 2, "Left Return"},
+                     {"txtReturn2", 3, "Right Return"},
+                     {"txtInline2", 4, "Right Inline"}},
+           .rises = {{"txtRise", 0, "Left Buttress"}, {"txtRise2", 0, "Right Buttress"}},
+           .posts = {"135", "ADJ"},
+           .loadDefaults = {"optHngLeft"},
+           .No116 = true,
+           .levels = {{"lblLev1", "Seat Slope"}, {"lblLev2", "Seat Slope"}},
+           .plumbs = {{"lblPlm1"}, {"lblPlm2"}, {"lblPlm3"}, {"lblPlm4"}},
+           .opening = FrameRow::Opening::NoHandler,
+           .NotchCount = 2}) {
     // Butt glazing is not offered on this layout: the box sets nothing.
     options.ckButtGlz.Click = [] {};
     // No total opening either; shared code still finds its labels.

@@ -1,7 +1,6 @@
 // Fhd135f: the door and a level inline with a level return at each end,
 // and beyond the second return, in line with it, an inline on a buttress;
 // that return and the buttress inline may be one notched glass.
-#include "main/forms/hinged/frame_controls.h"
 #include "main/forms/hinged/inlines_returns/inlines_returns_forms.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/plan_builders.h"
@@ -15,10 +14,6 @@ class Fhd135f : public InlinesReturnsForm {
   public:
     Fhd135f();
     std::string LayoutKey() const override;
-
-    FrameControls frame{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
 
   protected:
     void SizePanels() override;
@@ -41,8 +36,8 @@ class Fhd135f : public InlinesReturnsForm {
 Fhd135f::Fhd135f()
     : InlinesReturnsForm("Fhd135f", "Lumora Hinge Fhd135",
                          {.boxes = {{"txtInline", 1, "Lev Inline"},
-                                    {"txtReturn1", 2, "Lev Return"},
-                                    {"txtReturn2", 3, "Lev Return"},
+                                    {"txtReturn1", 2, "1st Lev Return"},
+                                    {"txtReturn2", 3, "2nd Lev Return"},
                                     {"txtInline2", 4, "Buttress Inline"}},
                           .rises = {{"txtRise", 0, "Buttress"}},
                           .doorLocations = {"Left", "Right"},
@@ -57,9 +52,7 @@ Fhd135f::Fhd135f()
                           .towelBars = {{"lblTB1", 2}},
                           .toolTips = {{"lblOpen", "Enter Door Size then Click here!"}},
                           .NotchCount = 1,
-                          .doorWidthChains = true}) {
-    WireButtGlazing(options.ckButtGlz);
-}
+                          .doorWidthChains = true}) {}
 
 void Fhd135f::SizePanels() {
     UnitState& u = Unit();

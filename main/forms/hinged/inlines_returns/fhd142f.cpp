@@ -1,7 +1,6 @@
 // Fhd142f: a buttress at each end of the run, the return on the buttress
 // of its end, the door and one level inline between; the level inline and
 // the buttress inline beside it may be one notched glass.
-#include "main/forms/hinged/frame_controls.h"
 #include "main/forms/hinged/inlines_returns/inlines_returns_forms.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/plan_builders.h"
@@ -14,10 +13,6 @@ class Fhd142f : public InlinesReturnsForm {
   public:
     Fhd142f();
     std::string LayoutKey() const override;
-
-    FrameControls frame{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
 
   protected:
     void SizePanels() override;
@@ -54,9 +49,7 @@ Fhd142f::Fhd142f()
                           .plumbs = {{"lblPlm1"}, {"lblPlm2"}, {"lblPlm3"}, {"lblPlm4"}},
                           .toolTips = {{"lblOpen", "Enter Door Size then Click here!"}},
                           .NotchCount = 1,
-                          .doorWidthChains = true}) {
-    WireButtGlazing(options.ckButtGlz);
-}
+                          .doorWidthChains = true}) {}
 
 void Fhd142f::SizePanels() {
     UnitState& u = Unit();
@@ -178,25 +171,9 @@ void Fhd142f::Extrusions(double kp) {
 void Fhd142f::GlassLines() {
     const UnitState& u = Unit();
     const bool butt = u.ButtGlazed, notched = Notched();
-    const int up = butt ? 2 : 4;
-    cut_list::AddGlassLine({.glass = 4,
-                            .across = 2,
-                            .up = up,
-                            .verticalWithWidth = true,
-                            .drawn = u.Slope2 != 0 || u.Plumb1 != 0 || butt,
-                            .side = u.ReturnSide,
-                            .level = u.Slope2,
-                            .plumb = u.Plumb1,
-                            .polish = butt ? 2 : 0});
+    cut_list::AddGlassLine(cut_list::ButtressGlass(4, u.ReturnSide, u.Slope2, u.Plumb1, butt, 2));
     if (!(notched && NotchAtReturn()))
-        cut_list::AddGlassLine({.glass = 3,
-                                .across = 2,
-                                .up = up,
-                                .verticalWithWidth = true,
-                                .drawn = u.Slope1 != 0 || butt,
-                                .side = u.ReturnSide,
-                                .level = u.Slope1,
-                                .polish = butt ? 3 : 0});
+        cut_list::AddGlassLine(cut_list::ButtressGlass(3, u.ReturnSide, u.Slope1, 0, butt, 3));
     if (notched && NotchAtReturn()) {
         // The lite stands on the return's side.
         NotchedGlass({.side = u.ReturnSide,

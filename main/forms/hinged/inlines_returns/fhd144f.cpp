@@ -1,7 +1,6 @@
 // Fhd144f: the door between two level inlines, and at one end a buttress
 // carrying an inline and the return; the level inline of that end and the
 // buttress inline may be one notched glass.
-#include "main/forms/hinged/frame_controls.h"
 #include "main/forms/hinged/inlines_returns/inlines_returns_forms.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/plan_builders.h"
@@ -15,10 +14,6 @@ class Fhd144f : public InlinesReturnsForm {
   public:
     Fhd144f();
     std::string LayoutKey() const override;
-
-    FrameControls frame{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
 
   protected:
     void SizePanels() override;
@@ -51,9 +46,7 @@ Fhd144f::Fhd144f()
                           .opening = FrameRow::Opening::Split,
                           .openingBoxes = {"txtInline", "txtInline2"},
                           .NotchCount = 1,
-                          .doorWidthChains = true}) {
-    WireButtGlazing(options.ckButtGlz);
-}
+                          .doorWidthChains = true}) {}
 
 void Fhd144f::SizePanels() {
     UnitState& u = Unit();
@@ -159,7 +152,6 @@ void Fhd144f::CutList() {
     cut_list::AddDoorSections();
 
     const bool butt = u.ButtGlazed, notched = Notched();
-    const int up = butt ? 2 : 4;
     if (!(notched && ReturnLeft()))
         cut_list::AddGlassLine({.glass = 1,
                                 .drawn = u.Plumb2 != 0 && !ReturnLeft(),
@@ -178,29 +170,14 @@ void Fhd144f::CutList() {
                       .stepExtra = butt ? 0.625 : 0,
                       .polishSide = butt ? u.ReturnSide : ""});
     } else {
-        cut_list::AddGlassLine({.glass = 3,
-                                .across = 2,
-                                .up = up,
-                                .verticalWithWidth = true,
-                                .drawn = u.Slope1 != 0 || butt,
-                                .side = u.ReturnSide,
-                                .level = u.Slope1,
-                                .polish = butt ? 3 : 0});
+        cut_list::AddGlassLine(cut_list::ButtressGlass(3, u.ReturnSide, u.Slope1, 0, butt, 3));
     }
     if (!(notched && !ReturnLeft()))
         cut_list::AddGlassLine({.glass = 2,
                                 .drawn = u.Plumb2 != 0 && ReturnLeft(),
                                 .side = "Right",
                                 .plumb = u.Plumb2});
-    cut_list::AddGlassLine({.glass = 4,
-                            .across = 2,
-                            .up = up,
-                            .verticalWithWidth = true,
-                            .drawn = u.Slope2 != 0 || u.Plumb1 != 0 || butt,
-                            .side = u.ReturnSide,
-                            .level = u.Slope2,
-                            .plumb = u.Plumb1,
-                            .polish = butt ? 2 : 0});
+    cut_list::AddGlassLine(cut_list::ButtressGlass(4, u.ReturnSide, u.Slope2, u.Plumb1, butt, 2));
     cut_list::AddHeaderBead(Ticked(names::optHH), u.Inline1 + u.Inline2 + u.Inline3 + u.Return1);
     HardwareStart(2);
     PostHardware(1, {{false, 1}}, {{false, 1}});

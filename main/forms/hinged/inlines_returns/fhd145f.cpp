@@ -2,7 +2,6 @@
 // beside it on a buttress at one end, the level inline and level return at
 // the other; away from the door the level and buttress inlines may be one
 // notched glass.
-#include "main/forms/hinged/frame_controls.h"
 #include "main/forms/hinged/inlines_returns/inlines_returns_forms.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/plan_builders.h"
@@ -16,10 +15,6 @@ class Fhd145f : public InlinesReturnsForm {
   public:
     Fhd145f();
     std::string LayoutKey() const override;
-
-    FrameControls frame{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
 
   protected:
     void SizePanels() override;
@@ -60,7 +55,6 @@ Fhd145f::Fhd145f()
                           .toolTips = {{"lblOpen", "Enter Door Size then Click here!"}},
                           .NotchCount = 1,
                           .doorWidthChains = true}) {
-    WireButtGlazing(options.ckButtGlz);
     frame.doorThen = [this] { OfferNotch(); };
     for (forms::OptionButton* side : {&frame.side->optRtnLeft, &frame.side->optRtnRight}) {
         const char* where = side == &frame.side->optRtnLeft ? "Left" : "Right";
@@ -215,24 +209,9 @@ void Fhd145f::GlassLines() {
     } else {
         cut_list::AddGlassLine(
             {.glass = 1, .up = level ? 2 : 4, .drawn = level, .side = opp, .polish = 3});
-        cut_list::AddGlassLine({.glass = 3,
-                                .across = 2,
-                                .up = butt ? 2 : 4,
-                                .verticalWithWidth = true,
-                                .drawn = u.Slope1 != 0 || butt,
-                                .side = u.ReturnSide,
-                                .level = u.Slope1,
-                                .polish = butt ? 3 : 0});
+        cut_list::AddGlassLine(cut_list::ButtressGlass(3, u.ReturnSide, u.Slope1, 0, butt, 3));
     }
-    cut_list::AddGlassLine({.glass = 4,
-                            .across = 2,
-                            .up = butt ? 2 : 4,
-                            .verticalWithWidth = true,
-                            .drawn = u.Slope2 != 0 || u.Plumb1 != 0 || butt,
-                            .side = u.ReturnSide,
-                            .level = u.Slope2,
-                            .plumb = u.Plumb1,
-                            .polish = butt ? 2 : 0});
+    cut_list::AddGlassLine(cut_list::ButtressGlass(4, u.ReturnSide, u.Slope2, u.Plumb1, butt, 2));
 }
 
 void Fhd145f::CutList() {

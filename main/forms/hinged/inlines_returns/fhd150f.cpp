@@ -1,7 +1,6 @@
 // Fhd150f: the door between two level inlines, beyond each a buttress
 // inline, and the return on the buttress at one end; each level inline and
 // the buttress inline beyond it may be one notched glass.
-#include "main/forms/hinged/frame_controls.h"
 #include "main/forms/hinged/inlines_returns/inlines_returns_forms.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/plan_builders.h"
@@ -14,10 +13,6 @@ class Fhd150f : public InlinesReturnsForm {
   public:
     Fhd150f();
     std::string LayoutKey() const override;
-
-    FrameControls frame{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
 
   protected:
     void SizePanels() override;
@@ -59,9 +54,7 @@ Fhd150f::Fhd150f()
                           .opening = FrameRow::Opening::Split,
                           .openingBoxes = {"txtInline3", "txtInline"},
                           .NotchCount = 2,
-                          .doorWidthChains = true}) {
-    WireButtGlazing(options.ckButtGlz);
-}
+                          .doorWidthChains = true}) {}
 
 void Fhd150f::SizePanels() {
     UnitState& u = Unit();
@@ -197,15 +190,7 @@ void Fhd150f::SideGlass(bool left) {
     cut_list::AddGlassLine({.glass = level, .side = {}});
     const double slope = left ? u.Slope1 : u.Slope2;
     const double plumb = ReturnLeft() != left ? u.Plumb2 : 0;
-    cut_list::AddGlassLine({.glass = level + 1,
-                            .across = 2,
-                            .up = butt ? 2 : 4,
-                            .verticalWithWidth = true,
-                            .drawn = slope != 0 || plumb != 0 || butt,
-                            .side = side,
-                            .level = slope,
-                            .plumb = plumb,
-                            .polish = butt ? 3 : 0});
+    cut_list::AddGlassLine(cut_list::ButtressGlass(level + 1, side, slope, plumb, butt, 3));
 }
 
 void Fhd150f::CutList() {
@@ -228,15 +213,7 @@ void Fhd150f::CutList() {
     cut_list::AddDoorSections();
     SideGlass(true);
     SideGlass(false);
-    cut_list::AddGlassLine({.glass = 5,
-                            .across = 2,
-                            .up = butt ? 2 : 4,
-                            .verticalWithWidth = true,
-                            .drawn = s3 != 0 || u.Plumb1 != 0 || butt,
-                            .side = u.ReturnSide,
-                            .level = s3,
-                            .plumb = u.Plumb1,
-                            .polish = butt ? 2 : 0});
+    cut_list::AddGlassLine(cut_list::ButtressGlass(5, u.ReturnSide, s3, u.Plumb1, butt, 2));
     cut_list::AddHeaderBead(Ticked(names::optHH),
                             u.Inline1 + u.Inline2 + u.Inline3 + u.Inline4 + u.Return1 + u.Return2);
     HardwareStart(3);

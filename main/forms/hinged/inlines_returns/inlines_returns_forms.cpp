@@ -34,14 +34,9 @@ void InlinesReturnsForm::ReturnGlass(int n, bool present, double width, double h
     SetPanelGlass(n, present, width - 0.9375 + grown, height, butt);
 }
 
-void InlinesReturnsForm::WireButtGlazing(forms::CheckBox& box) {
-    box.Click = [this, &box] {
-        Unit().ButtGlazed = box.Value() == forms::vbChecked;
-        auto* door = Find<ComboBox>(names::DrGlass1);
-        auto* bead = Find<ComboBox>(names::PnBead);
-        if (door && bead && door->ListIndex() > 5) bead->SetText("1/4");
-        Display();
-    };
+InlinesReturnsForm::InlinesReturnsForm(std::string name, std::string caption, FrameRow row)
+    : HingedForm(std::move(name), std::move(caption), std::move(row)) {
+    WireButtGlazing(options.ckButtGlz);
 }
 
 void InlinesReturnsForm::EnableFace(std::string_view picker, bool enabled,

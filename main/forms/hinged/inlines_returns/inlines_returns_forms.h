@@ -12,6 +12,7 @@
 
 #include "main/forms/blocks/unit.h"
 #include "main/forms/hinged/cut_list.h"
+#include "main/forms/hinged/frame_controls.h"
 #include "main/forms/hinged/hinged_form.h"
 #include "main/forms/hinged/posts.h"
 #include "main/forms/names.h"
@@ -24,8 +25,13 @@ namespace hubara {
 // enables, and the pieces of their cut lists.
 class InlinesReturnsForm : public HingedForm {
   public:
-    using HingedForm::HingedForm;
+    InlinesReturnsForm(std::string name, std::string caption, FrameRow row);
+    // The controls: the door unit, those of the row, the door options and
+    // the results; the forms add none of their own.
     blocks::DoorUnit unit{*this};
+    FrameControls frame{*this};
+    blocks::StandardDoorOptions options{*this};
+    blocks::UnitResults results{*this};
 
   protected:
     bool Notched() const { return Ticked(names::NOTCHED); }
@@ -42,8 +48,6 @@ class InlinesReturnsForm : public HingedForm {
     void InlineGlass(int n, bool present, double width, double height, bool butt = false);
     void ReturnGlass(int n, bool present, double width, double height, bool butt = false);
 
-    // Butt glazing takes the 1/4 panel bead with the heavier door glasses.
-    void WireButtGlazing(forms::CheckBox& box);
     // A buttress face's plumb picker, shown only while a notch needs it; a
     // hidden one is cleared.
     void EnableFace(std::string_view picker, bool enabled, double UnitState::*plumb);

@@ -75,16 +75,6 @@ void TwoReturnsForm::SqFtGlass() {
 
 double TwoReturnsForm::GlassHeight(int n) const { return Unit().*kGlassHeights[n - 1]; }
 
-void TwoReturnsForm::WireButtGlazing(forms::CheckBox& box) {
-    box.Click = [this, &box] {
-        Unit().ButtGlazed = box.Value() == forms::vbChecked;
-        auto* door = Find<ComboBox>(names::DrGlass1);
-        auto* bead = Find<ComboBox>(names::PnBead);
-        if (door && bead && door->ListIndex() > 5) bead->SetText("1/4");
-        Display();
-    };
-}
-
 void TwoReturnsForm::EnablePicker(std::string_view picker, std::string_view wall, bool enabled,
                                   double UnitState::*value) {
     auto* label = Find<Label>(picker);

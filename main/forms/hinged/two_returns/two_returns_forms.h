@@ -40,8 +40,6 @@ class TwoReturnsForm : public HingedForm {
     // customer panel glass, else the panel polished edge.
     virtual double ButtGlazedEdge() const { return 0; }
 
-    // Butt glazing takes the 1/4 panel bead with the heavier door glasses.
-    void WireButtGlazing(forms::CheckBox& box);
     // Enables a condition picker; a disabled one is hidden and cleared,
     // with its wall label.
     void EnablePicker(std::string_view picker, std::string_view wall, bool enabled,
