@@ -104,8 +104,7 @@ frmSwingara::frmSwingara() : Form("frmSwingara", "Swingara") {
     mnuTransom.SetVisible(false);
     mnuSleeveWall.SetVisible(false);
     // Their placement dialogs come with the hardware step.
-    for (forms::Menu* m : {&mnuAddClamp, &mnuAddTbar, &mnuRobeHook, &mnuAddSupport, &mnuXHardware})
-        m->SetEnabled(false);
+    for (forms::Menu* m : {&mnuAddClamp, &mnuAddSupport, &mnuXHardware}) m->SetEnabled(false);
     mnuSave.SetEnabled(false);
     mnuNew.SetEnabled(false);
     pic1s.Canvas().SetScaleMode(draw::ScaleMode::Pixels);
@@ -122,6 +121,7 @@ void frmSwingara::WireHandlers() {
     WireSlots();
     WireEdges();
     WireDialogs();
+    WireCommands();
     mnuSave.Click = [] { modSwingara::SaveUnit(Unit().CurrentQuote); };
     cmbColor.Click = [this] { cmbColor_Click(); };
     cmbHingeType.Click = [this] { cmbHingeType_Click(); };
@@ -158,20 +158,6 @@ void frmSwingara::WireHandlers() {
         StockLiteBusy = false;
         display();
     };
-    for (forms::TextBox* box : {&txtDoorWidth, &txtDrHeight, &txtUnitHeight, &txtTotal}) {
-        // An entry that is no length keeps the focus until it is mended.
-        box->Validate = [box](bool& cancel) {
-            std::string text = box->Text();
-            Unit().EntryError = false;
-            SharedControls::CheckFraction(text);
-            if (Unit().EntryError) {
-                cancel = true;
-                return;
-            }
-            box->SetText(text);
-        };
-        box->LostFocus = [this] { display(); };
-    }
     cmbLeftWallPlumb.Click = cmbRightWallPlumb.Click = [this] { display(); };
     pic1s.MouseDown = [this](int, int, double x, double y) { pressX_ = x, pressY_ = y; };
     txtError.MouseDown = [](int button, int, double, double) {
@@ -468,10 +454,6 @@ void frmSwingara::my3d() {
 void frmSwingara::AddUnitParts() { modSwingara::AddUnitParts(); }
 
 int frmSwingara::HingeCount() const { return modSwingara::HingeCount(); }
-
-void frmSwingara::AskSaveQuote(std::string& useNumber) {
-    if (!useNumber.empty()) modSwingara::SaveUnit(useNumber);
-}
 
 void frmSwingara::DisplayCutsheet() {
     throw basic::StepNotInstalled("frmSwingara.DisplayCutsheet");

@@ -107,6 +107,11 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     void ConfirmOptions();
     bool IsStandardNotch(bool quiet) override;
 
+    // The commands (frm_swingara_commands.cpp): the price view and the cut
+    // sheet, each after the form is recomputed and the blocking check.
+    void mnuParts_Click();
+    void cmdViewCutSheet_Click();
+
     // The preview: clears the scene, lays the unit out and paints it.
     void my3d();
     void setPanels();
@@ -119,6 +124,10 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     forms::Menu& mnuFile = AddMenu("mnuFile", "&File");
     forms::Menu& mnuSave = AddMenu("mnuSave", "&Save changes to this quote", &mnuFile);
     forms::Menu& mnuNew = AddMenu("mnuNew", "&Stop maintaining this quote", &mnuFile);
+    forms::Menu& mnuExport = AddMenu("mnuExport", "Export ", &mnuFile);
+    forms::Menu& mnuHeader = AddMenu("mnuHeader", "&Header");
+    forms::Menu& mnuParts = AddMenu("mnuParts", "ViewPrice");
+    forms::Menu& mnuHelp = AddMenu("mnuHelp", "StockDoorHelp");
     forms::Menu& mnuOptions = AddMenu("mnuOptions", "&Options");
     forms::Menu& mnuXHardware = AddMenu("mnuXHardware", "Extra Hardware");
     forms::Menu& mnuClamp = AddMenu("mnuClamp", "PanelOptions");
@@ -282,6 +291,14 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     forms::TextBox& txtWarn = Add<forms::TextBox>("txtWarn", {.width = 4500, .height = 1200});
     forms::TextBox& txtError =
         Add<forms::TextBox>("txtError", {.sameRow = true, .width = 4500, .height = 1200});
+    forms::CommandButton& Command2 =
+        Add<forms::CommandButton>("Command2", {.caption = "View Price", .width = 1600});
+    forms::CommandButton& cmdViewCutSheet = Add<forms::CommandButton>(
+        "cmdViewCutSheet", {.caption = "View Cut Sheet", .sameRow = true, .width = 1600});
+    forms::CommandButton& cmdDateStamp = Add<forms::CommandButton>(
+        "cmdDateStamp", {.caption = "Date Stamp", .sameRow = true, .width = 1600});
+    forms::CommandButton& cmdStartOver = Add<forms::CommandButton>(
+        "cmdStartOver", {.caption = "Start Over", .sameRow = true, .width = 1600});
 
     forms::PictureBox& pic2 = Add<forms::PictureBox>("pic2", {.width = 600, .height = 600});
     forms::PictureBox& nchPic =
@@ -297,6 +314,15 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
                                                                     std::vector<int> order);
     void WireHandlers();
     void WireDialogs();
+    void WireCommands();
+    // Recomputed, checked, options and customer glass asked for: the price
+    // and the cut sheet may go on.
+    bool ReadyToPrice();
+    // Height entries: the unit height when a height entry got the focus, and
+    // the door height accepted last; a new unit height moves the panels.
+    void ApplyUnitHeightChange();
+    std::string unitHeightBefore_;
+    bool editedHeight_ = false;
     void WireSlots();
     void WireEdges();
     // The slot handlers of one side.

@@ -1,7 +1,9 @@
 // The dialogs frmSwingara opens modally: panel entry for a slot, the
-// options of the unit.
+// options of the unit, the towel bars and robe hooks of its panels.
 #include "heavyglass/common/dialogs/options.h"
 #include "heavyglass/common/dialogs/panel_entry.h"
+#include "heavyglass/common/dialogs/robe_hooks.h"
+#include "heavyglass/common/dialogs/towel_bars.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
 #include "heavyglass/hinge/mod_swingara.h"
@@ -12,6 +14,14 @@ using SharedVariables::Unit;
 
 void frmSwingara::WireDialogs() {
     mnuOptions.Click = [this] { mnuOptions_Click(); };
+    mnuAddTbar.Click = [] {
+        frmTbars dialog;
+        dialog.Show(forms::vbModal);
+    };
+    mnuRobeHook.Click = [] {
+        frmRobeHook dialog;
+        dialog.Show(forms::vbModal);
+    };
 }
 
 void frmSwingara::OpenPanelEntry(bool left) {

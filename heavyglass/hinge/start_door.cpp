@@ -60,16 +60,7 @@ SwingaraStartDoor::SwingaraStartDoor() : StartFormFrame("Swingara") {
     for (int i = 1; i <= 5; ++i) optCalc(i).Click = [this, i] { StockDoorClicked(i); };
     txtDrHeight.Change = [this] { txtUnitHeight.SetText(txtDrHeight.Text()); };
     txtDrHeight.LostFocus = [this] {
-        SharedControls::CheckFraction(txtDrHeight);
-        if (!basic::IsNumeric(txtDrHeight.Text())) {
-            forms::MsgBox("Height Not a valid 16th", forms::Buttons::OK, forms::Icon::Critical,
-                          "Error");
-            txtDrHeight.SetText("0");
-            txtDrHeight.SetFocus();
-            return;
-        }
-        txtDrHeight.SetText(
-            basic::Str(SharedControls::RoundUpTo16th(basic::CDbl(txtDrHeight.Text()))));
+        if (!SharedControls::AcceptSixteenth(txtDrHeight, "Height Not a valid 16th", "0")) return;
         txtUnitHeight.SetEnabled(true);
         lblNote.SetCaption("Unit Height applies to panels. ");
         ValidateEntries();

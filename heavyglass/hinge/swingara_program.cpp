@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/parts/parts_list.h"
+#include "heavyglass/common/parts/price_summary.h"
 #include "heavyglass/common/scene/scene.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
@@ -41,6 +43,26 @@ std::string SceneText() {
     return s.str();
 }
 
+// Each parts row as its six cells apart by " ; ", rows apart by " | ".
+std::string PartsText() {
+    std::ostringstream s;
+    for (const mParts::PartsListRow& row : mParts::PartsList()) {
+        s << (s.tellp() > 0 ? " | " : "");
+        for (size_t c = 0; c < row.size(); ++c) s << (c ? " ; " : "") << row[c];
+    }
+    return s.str();
+}
+
+// The price lines that hold a text, apart by " | ".
+std::string PricesText() {
+    const mParts::PriceLineTexts& p = mParts::PriceLines();
+    std::ostringstream s;
+    for (const std::string* line : {&p.PartsTotal, &p.List, &p.Labor, &p.PowderCoat, &p.Coating,
+                                    &p.Net, &p.CustomerGlass, &p.KdGlass})
+        if (!line->empty()) s << (s.tellp() > 0 ? " | " : "") << *line;
+    return s.str();
+}
+
 }  // namespace
 
 forms::ProgramSpec SwingaraProgram() {
@@ -65,6 +87,8 @@ forms::ProgramSpec SwingaraProgram() {
         if (field == "Scene") return SceneText();
         if (field == "AtTop") return std::to_string(u.AtTop);
         if (field == "BtmGap") return std::to_string(u.BtmGap);
+        if (field == "Parts") return PartsText();
+        if (field == "Prices") return PricesText();
         return shared(field);
     };
     return spec;

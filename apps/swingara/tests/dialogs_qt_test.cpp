@@ -13,6 +13,8 @@
 
 #include "heavyglass/common/dialogs/options.h"
 #include "heavyglass/common/dialogs/panel_entry.h"
+#include "heavyglass/common/dialogs/robe_hooks.h"
+#include "heavyglass/common/dialogs/towel_bars.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
@@ -73,6 +75,25 @@ TEST_F(SwingaraDialogsUnderQt, Options) {
     u.nchHole = 0.625, u.nchSpan = 2.75, u.nchEdge = 1.5625;
     frmDeducts deducts;
     Grab(deducts, "swingara_deducts.png");
+}
+
+TEST_F(SwingaraDialogsUnderQt, TowelBarsAndRobeHooks) {
+    PanelSlot& s = SharedVariables::Unit().LeftSlots[0];
+    s.Kind = "Nch Return";
+    s.Width = 30;
+    s.ButtressWidth = 10;
+    s.HeightR = 80;
+    SharedVariables::Unit().DoorHandle = 11;
+    frmTbars bars;
+    bars.Show();
+    bars.StripMouseMove(30, 40);
+    bars.StripClick();
+    Grab(bars, "swingara_towel_bars.png");
+    frmRobeHook hooks;
+    hooks.Show();
+    hooks.StripMouseMove(30, 40);
+    hooks.StripClick();
+    Grab(hooks, "swingara_robe_hooks.png");
 }
 
 }  // namespace

@@ -105,15 +105,7 @@ void StartFormFrame::RefreshGlassList() {
 }
 
 void StartFormFrame::DimensionLeft(forms::TextBox& box, const char* message) {
-    SharedControls::CheckFraction(box);
-    if (basic::IsNumeric(box.Text())) {
-        box.SetText(basic::Str(SharedControls::RoundUpTo16th(basic::CDbl(box.Text()))));
-        ValidateEntries();
-        return;
-    }
-    forms::MsgBox(message, forms::Buttons::OK, forms::Icon::Critical, "Error");
-    box.SetText("0");
-    box.SetFocus();
+    if (SharedControls::AcceptSixteenth(box, message, "0")) ValidateEntries();
 }
 
 bool StartFormFrame::CheckErrors() {

@@ -145,6 +145,20 @@ void CheckFraction(forms::Control& box) {
     box.Set("Text", text);
 }
 
+bool AcceptSixteenth(forms::Control& box, const std::string& message,
+                     const std::string& resetText) {
+    CheckFraction(box);
+    const std::string text = box.Get("Text").value_or("");
+    if (!basic::IsNumeric(text)) {
+        forms::MsgBox(message, forms::Buttons::OK, forms::Icon::Critical, "Error");
+        box.Set("Text", resetText);
+        box.SetFocus();
+        return false;
+    }
+    box.Set("Text", basic::Str(RoundUpTo16th(basic::CDbl(text))));
+    return true;
+}
+
 double RoundUpTo16th(double value, bool showMessage) {
     double result = 0;
     double old = 0;

@@ -43,6 +43,10 @@ void CheckFraction(forms::Control& box);
 // `showMessage` a change is told in a message box. 0 for a text that is no
 // number.
 double RoundUpTo16th(double value, bool showMessage = false);
+// Accepts a size entry when it is left: CheckFraction, then rounded up to the
+// sixteenth as a plain decimal. A text it cannot read is refused with
+// `message` (title "Error"), set to `resetText`, and takes the focus back.
+bool AcceptSixteenth(forms::Control& box, const std::string& message, const std::string& resetText);
 double RoundUpTo16th(std::string_view value, bool showMessage = false);
 // Whole inches at or above the sixteenth; 0 on any error.
 int RoundUpToInch(double value);

@@ -166,6 +166,7 @@ struct UnitState {
 
     // Quote bookkeeping.
     std::string CurrentQuote;
+    std::string CutSheetQuote;  // the number the cut sheet prints
     std::string UnitFilePath;
     std::string PendingImport;
     bool DeleteAfterLoad = false;
