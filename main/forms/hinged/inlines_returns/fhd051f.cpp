@@ -15,14 +15,12 @@ namespace SC = SharedControls;
 class Fhd051f : public InlinesReturnsForm {
   public:
     Fhd051f();
-    std::string LayoutKey() const override;
 
   protected:
     void SizePanels() override;
     void SetOpenings() override;
     void SqFtGlass() override;
     void AddPanelElements() override;
-    void LayoutNotes() override;
     void CutList() override;
 
   private:
@@ -47,7 +45,17 @@ Fhd051f::Fhd051f()
                       {"lblLev3", "Return Slope"},
                       {"lblLev4", "Return Slope"}},
            .plumbs = {{"lblPlm1"}, {"lblPlm2"}},
-           .opening = FrameRow::Opening::NoHandler}) {}
+           .opening = FrameRow::Opening::NoHandler},
+          {.code = "D051",
+           .keySides = {&UnitState::ReturnSide, &UnitState::HingeSide},
+           .notes = {{" Inline Seat Sloped:", &UnitState::Slope1},
+                     {" Rtn Side Seat Sloped:", &UnitState::Slope2},
+                     {" 1st Rtn Sloped:", &UnitState::Slope3},
+                     {" 2nd Rtn Sloped:", &UnitState::Slope4},
+                     {" Inline Wall Out:", &UnitState::Plumb1},
+                     {" Rtn Wall Out:", &UnitState::Plumb2}},
+           // The notched box changes nothing on this layout.
+           .notchedNote = nullptr}) {}
 
 void Fhd051f::SizePanels() {
     UnitState& u = Unit();
@@ -86,23 +94,6 @@ void Fhd051f::AddPanelElements() {
     AddPlanPanel({"But Inline", plan::Value(plan::kInline + 1), h - rise2, rise2, 0, side});
     AddPlanPanel({"But Return", plan::Value(plan::kReturn1), h - rise2, 0, 0, side, 45});
     AddPlanPanel({"But Return", plan::Value(plan::kReturn2), h - rise2, 0, 0, side, 90});
-}
-
-void Fhd051f::LayoutNotes() {
-    const UnitState& u = Unit();
-    cut_list::AddValueNotes({{" Inline Seat Sloped:", u.Slope1},
-                             {" Rtn Side Seat Sloped:", u.Slope2},
-                             {" 1st Rtn Sloped:", u.Slope3},
-                             {" 2nd Rtn Sloped:", u.Slope4},
-                             {" Inline Wall Out:", u.Plumb1},
-                             {" Rtn Wall Out:", u.Plumb2}});
-    // The notched box changes nothing on this layout.
-    PostAndOptionNotes(nullptr);
-}
-
-std::string Fhd051f::LayoutKey() const {
-    const UnitState& u = Unit();
-    return LayoutKeyOf("D051", {u.ReturnSide, u.HingeSide});
 }
 
 // Butt glazed, the pieces under the second inline and the returns meet

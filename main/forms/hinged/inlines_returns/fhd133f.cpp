@@ -12,7 +12,6 @@ namespace SC = SharedControls;
 class Fhd133f : public InlinesReturnsForm {
   public:
     Fhd133f();
-    std::string LayoutKey() const override;
 
   protected:
     void SizePanels() override;
@@ -20,7 +19,6 @@ class Fhd133f : public InlinesReturnsForm {
     void SetOpenings() override {}
     void SqFtGlass() override;
     void AddPanelElements() override;
-    void LayoutNotes() override;
     void CutList() override;
 
   private:
@@ -51,7 +49,16 @@ Fhd133f::Fhd133f()
            .levels = {{"lblLev1", "Seat Slope"}, {"lblLev2", "Seat Slope"}},
            .plumbs = {{"lblPlm1"}, {"lblPlm2"}, {"lblPlm3"}, {"lblPlm4"}},
            .opening = FrameRow::Opening::NoHandler,
-           .NotchCount = 2}) {
+           .NotchCount = 2},
+          {.code = "D133",
+           .keySides = {&UnitState::HingeSide},
+           .notes = {{" L Seat Sloped:", &UnitState::Slope1},
+                     {" R Seat Sloped:", &UnitState::Slope2},
+                     {" L Wall Out:", &UnitState::Plumb1},
+                     {" R Wall Out:", &UnitState::Plumb2},
+                     {" L Butt Out:", &UnitState::Plumb3},
+                     {" R Butt Out:", &UnitState::Plumb4}},
+           .notchedNote = " Notched Panels-   "}) {
     // Butt glazing is not offered on this layout: the box sets nothing.
     options.ckButtGlz.Click = [] {};
     // No total opening either; shared code still finds its labels.
@@ -104,19 +111,6 @@ void Fhd133f::AddPanelElements() {
         AddPlanPanel({"But Inline", inl, h - rise, rise, 0, side, 45});
     }
 }
-
-void Fhd133f::LayoutNotes() {
-    const UnitState& u = Unit();
-    cut_list::AddValueNotes({{" L Seat Sloped:", u.Slope1},
-                             {" R Seat Sloped:", u.Slope2},
-                             {" L Wall Out:", u.Plumb1},
-                             {" R Wall Out:", u.Plumb2},
-                             {" L Butt Out:", u.Plumb3},
-                             {" R Butt Out:", u.Plumb4}});
-    PostAndOptionNotes(" Notched Panels-   ");
-}
-
-std::string Fhd133f::LayoutKey() const { return LayoutKeyOf("D133", {Unit().HingeSide}); }
 
 void Fhd133f::GlassLines() {
     if (Notched()) {

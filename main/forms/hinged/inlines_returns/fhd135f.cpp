@@ -13,7 +13,6 @@ namespace SC = SharedControls;
 class Fhd135f : public InlinesReturnsForm {
   public:
     Fhd135f();
-    std::string LayoutKey() const override;
 
   protected:
     void SizePanels() override;
@@ -21,7 +20,6 @@ class Fhd135f : public InlinesReturnsForm {
     void SqFtGlass() override;
     bool PolyStrikeCondition() const override { return Unit().HingeSide == Unit().DoorLocation; }
     void AddPanelElements() override;
-    void LayoutNotes() override;
     void CutList() override;
 
   private:
@@ -34,25 +32,33 @@ class Fhd135f : public InlinesReturnsForm {
 };
 
 Fhd135f::Fhd135f()
-    : InlinesReturnsForm("Fhd135f", "Lumora Hinge Fhd135",
-                         {.boxes = {{"txtInline", 1, "Lev Inline"},
-                                    {"txtReturn1", 2, "1st Lev Return"},
-                                    {"txtReturn2", 3, "2nd Lev Return"},
-                                    {"txtInline2", 4, "Buttress Inline"}},
-                          .rises = {{"txtRise", 0, "Buttress"}},
-                          .doorLocations = {"Left", "Right"},
-                          .locationCaption = "Buttress Location",
-                          .doorSetsPanel = true,
-                          .posts = {"135", "ADJ"},
-                          .loadDefaults = {"optRtnLeft", "optDrLeft", "optHngLeft"},
-                          .No116 = true,
-                          .PolyStrike = true,
-                          .levels = {{"lblLev1", "Seat Slope"}},
-                          .plumbs = {{"lblPlm1"}, {"lblPlm2"}, {"lblPlm3"}},
-                          .towelBars = {{"lblTB1", 2}},
-                          .toolTips = {{"lblOpen", "Enter Door Size then Click here!"}},
-                          .NotchCount = 1,
-                          .doorWidthChains = true}) {}
+    : InlinesReturnsForm(
+          "Fhd135f", "Lumora Hinge Fhd135",
+          {.boxes = {{"txtInline", 1, "Lev Inline"},
+                     {"txtReturn1", 2, "1st Lev Return"},
+                     {"txtReturn2", 3, "2nd Lev Return"},
+                     {"txtInline2", 4, "Buttress Inline"}},
+           .rises = {{"txtRise", 0, "Buttress"}},
+           .doorLocations = {"Left", "Right"},
+           .locationCaption = "Buttress Location",
+           .doorSetsPanel = true,
+           .posts = {"135", "ADJ"},
+           .loadDefaults = {"optRtnLeft", "optDrLeft", "optHngLeft"},
+           .No116 = true,
+           .PolyStrike = true,
+           .levels = {{"lblLev1", "Seat Slope"}},
+           .plumbs = {{"lblPlm1"}, {"lblPlm2"}, {"lblPlm3"}},
+           .towelBars = {{"lblTB1", 2}},
+           .toolTips = {{"lblOpen", "Enter Door Size then Click here!"}},
+           .NotchCount = 1,
+           .doorWidthChains = true},
+          {.code = "D135",
+           .keySides = {&UnitState::ReturnSide, &UnitState::DoorLocation, &UnitState::HingeSide},
+           .notes = {{" Seat Sloped:", &UnitState::Slope1},
+                     {" Seat Wall Out:", &UnitState::Plumb1},
+                     {" Wall Out:", &UnitState::Plumb2},
+                     {" Butt Out:", &UnitState::Plumb3}},
+           .towelBarAndPolyStrike = true}) {}
 
 void Fhd135f::SizePanels() {
     UnitState& u = Unit();
@@ -98,21 +104,6 @@ void Fhd135f::AddPanelElements() {
     }
     AddPlanPanel({"Lev Return", r2, h, 0, 0, side, 45});
     AddPlanPanel({"But Inline", i2, h - rise, rise, 0, side, 45});
-}
-
-void Fhd135f::LayoutNotes() {
-    const UnitState& u = Unit();
-    cut_list::AddValueNotes({{" Seat Sloped:", u.Slope1},
-                             {" Seat Wall Out:", u.Plumb1},
-                             {" Wall Out:", u.Plumb2},
-                             {" Butt Out:", u.Plumb3}});
-    TowelBarNote();
-    PostAndOptionNotes(" Notched Panel-   ", true);
-}
-
-std::string Fhd135f::LayoutKey() const {
-    const UnitState& u = Unit();
-    return LayoutKeyOf("D135", {u.ReturnSide, u.DoorLocation, u.HingeSide});
 }
 
 void Fhd135f::GlassLines() {

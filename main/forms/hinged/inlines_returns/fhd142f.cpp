@@ -12,14 +12,12 @@ namespace SC = SharedControls;
 class Fhd142f : public InlinesReturnsForm {
   public:
     Fhd142f();
-    std::string LayoutKey() const override;
 
   protected:
     void SizePanels() override;
     void SetOpenings() override;
     void SqFtGlass() override;
     void AddPanelElements() override;
-    void LayoutNotes() override;
     void CutList() override;
 
   private:
@@ -32,24 +30,35 @@ class Fhd142f : public InlinesReturnsForm {
 };
 
 Fhd142f::Fhd142f()
-    : InlinesReturnsForm("Fhd142f", "Lumora Hinge Fhd142",
-                         {.boxes = {{"txtInline", 1, "Level Inline"},
-                                    {"txtInline2", 2, "Far Buttress Inline"},
-                                    {"txtInline3", 3, "Rtn Buttress Inline"},
-                                    {"txtReturn1", 4, "Return"}},
-                          .rises = {{"txtRise", 0, "Rtn Rise"}, {"txtRise2", 0, "Far Rise"}},
-                          .doorLocations = {"Left", "Right"},
-                          .locationCaption = "Buttress Location",
-                          .posts = {"90", "135", "ADJ"},
-                          .loadDefaults = {"optRtnLeft", "optDrRight", "optHngLeft"},
-                          .No116 = true,
-                          .levels = {{"lblLev1", "Seat Slope"},
-                                     {"lblLev2", "Return Slope"},
-                                     {"lblLev3", "Return Slope"}},
-                          .plumbs = {{"lblPlm1"}, {"lblPlm2"}, {"lblPlm3"}, {"lblPlm4"}},
-                          .toolTips = {{"lblOpen", "Enter Door Size then Click here!"}},
-                          .NotchCount = 1,
-                          .doorWidthChains = true}) {}
+    : InlinesReturnsForm(
+          "Fhd142f", "Lumora Hinge Fhd142",
+          {.boxes = {{"txtInline", 1, "Level Inline"},
+                     {"txtInline2", 2, "Far Buttress Inline"},
+                     {"txtInline3", 3, "Rtn Buttress Inline"},
+                     {"txtReturn1", 4, "Return"}},
+           .rises = {{"txtRise", 0, "Rtn Rise"}, {"txtRise2", 0, "Far Rise"}},
+           .doorLocations = {"Left", "Right"},
+           .locationCaption = "Buttress Location",
+           .posts = {"90", "135", "ADJ"},
+           .loadDefaults = {"optRtnLeft", "optDrRight", "optHngLeft"},
+           .No116 = true,
+           .levels = {{"lblLev1", "Seat Slope"},
+                      {"lblLev2", "Return Slope"},
+                      {"lblLev3", "Return Slope"}},
+           .plumbs = {{"lblPlm1"}, {"lblPlm2"}, {"lblPlm3"}, {"lblPlm4"}},
+           .toolTips = {{"lblOpen", "Enter Door Size then Click here!"}},
+           .NotchCount = 1,
+           .doorWidthChains = true},
+          {.code = "D142",
+           .keySides = {&UnitState::ReturnSide, &UnitState::DoorLocation, &UnitState::HingeSide},
+           .post90 = true,
+           .notes = {{" Seat Sloped:", &UnitState::Slope1},
+                     {" Rtn Sloped:", &UnitState::Slope2},
+                     {" Seat Sloped:", &UnitState::Slope3},
+                     {" Seat Wall Out:", &UnitState::Plumb2},
+                     {" Rtn Wall Out:", &UnitState::Plumb1},
+                     {" Butt Out:", &UnitState::Plumb3},
+                     {" Butt Out:", &UnitState::Plumb4}}}) {}
 
 void Fhd142f::SizePanels() {
     UnitState& u = Unit();
@@ -106,66 +115,30 @@ void Fhd142f::AddPanelElements() {
                   Unit().PostAngle == "90" ? 90 : 45});
 }
 
-void Fhd142f::LayoutNotes() {
-    const UnitState& u = Unit();
-    cut_list::AddValueNotes({{" Seat Sloped:", u.Slope1},
-                             {" Rtn Sloped:", u.Slope2},
-                             {" Seat Sloped:", u.Slope3},
-                             {" Seat Wall Out:", u.Plumb2},
-                             {" Rtn Wall Out:", u.Plumb1},
-                             {" Butt Out:", u.Plumb3},
-                             {" Butt Out:", u.Plumb4}});
-    PostAndOptionNotes();
-}
-
-std::string Fhd142f::LayoutKey() const {
-    const UnitState& u = Unit();
-    return LayoutKeyOf("D142", {u.ReturnSide, u.DoorLocation, u.HingeSide}, true);
-}
-
 void Fhd142f::Extrusions(double kp) {
     const UnitState& u = Unit();
     const double jf = u.UnitHeight - u.Rise2 - 0.625 - u.Slope3;
-    const double jr = kp - u.Slope2;
-    const double snap1 = u.UnitHeight - u.Rise1 - 0.625, snap2 = u.UnitHeight - u.Rise2 - 0.625;
+    const double snap2 = u.UnitHeight - u.Rise2 - 0.625;
     const double full = FullJamb();
-    const bool butt = u.ButtGlazed;
     if (!Notched()) {
         WallJamb(jf);
         BottomChannel(u.Inline2 - 0.8125);
         SnapPost(snap2);
         WallJamb(full);
         HPost(full);
-        WallJamb(full);
     } else if (NotchAtReturn()) {
         WallJamb(jf, "miter type 'C'");
         WallJambTHold(u.Inline2 - 1, "miter type 'C'");
         SnapPost(snap2);
         WallJamb(full);
         HPost(full);
-        WallJamb(u.Rise1 + 0.25 + u.ThresholdDoorAdjust, "miter type 'A'");
-        if (butt) {
-            NotchedButtCorner(u.Inline3, u.Return1);
-        } else {
-            NotchSeat(u.Inline3);
-            PostCorner(0, kp, u.Return1 - ReturnChannel());
-        }
-        WallJamb(jr, butt ? "miter type 'C'" : "");
-        return;
     } else {
         WallJamb(jf, "miter type 'C'");
         WallJambTHold(u.Inline2 + 0.875, "miter type 'B'");
         WallJamb(u.Rise2 + 0.25 + u.ThresholdDoorAdjust, "miter type 'A'");
         HPost(full);
-        WallJamb(full);
     }
-    SnapPost(snap1);
-    if (butt) {
-        ButtGlazedCorner(u.Inline3, u.Return1);
-    } else {
-        PostCorner(u.Inline3 - 0.8125, kp, u.Return1 - ReturnChannel());
-    }
-    WallJamb(jr);
+    ReturnEnd(Notched() && NotchAtReturn(), u.Rise1, u.Inline3, kp, kp - u.Slope2);
 }
 
 void Fhd142f::GlassLines() {

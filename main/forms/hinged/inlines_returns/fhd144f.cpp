@@ -13,19 +13,16 @@ using cut_list::GlassLine;
 class Fhd144f : public InlinesReturnsForm {
   public:
     Fhd144f();
-    std::string LayoutKey() const override;
 
   protected:
     void SizePanels() override;
     void SetOpenings() override;
     void SqFtGlass() override;
     void AddPanelElements() override;
-    void LayoutNotes() override;
     void CutList() override;
 
   private:
     bool ReturnLeft() const { return Unit().ReturnSide == "Left"; }
-    void ReturnEnd(double kp, double jr);
 };
 
 Fhd144f::Fhd144f()
@@ -46,7 +43,15 @@ Fhd144f::Fhd144f()
                           .opening = FrameRow::Opening::Split,
                           .openingBoxes = {"txtInline", "txtInline2"},
                           .NotchCount = 1,
-                          .doorWidthChains = true}) {}
+                          .doorWidthChains = true},
+                         {.code = "D144",
+                          .keySides = {&UnitState::ReturnSide, &UnitState::HingeSide},
+                          .post90 = true,
+                          .notes = {{" Seat Sloped:", &UnitState::Slope1},
+                                    {" Rtn Sloped:", &UnitState::Slope2},
+                                    {" Seat Wall Out:", &UnitState::Plumb1},
+                                    {" Rtn Wall Out:", &UnitState::Plumb2},
+                                    {" Butt Out:", &UnitState::Plumb3}}}) {}
 
 void Fhd144f::SizePanels() {
     UnitState& u = Unit();
@@ -100,45 +105,6 @@ void Fhd144f::AddPanelElements() {
                   Unit().PostAngle == "90" ? 90 : 45});
 }
 
-void Fhd144f::LayoutNotes() {
-    const UnitState& u = Unit();
-    cut_list::AddValueNotes({{" Seat Sloped:", u.Slope1},
-                             {" Rtn Sloped:", u.Slope2},
-                             {" Seat Wall Out:", u.Plumb1},
-                             {" Rtn Wall Out:", u.Plumb2},
-                             {" Butt Out:", u.Plumb3}});
-    PostAndOptionNotes();
-}
-
-std::string Fhd144f::LayoutKey() const {
-    const UnitState& u = Unit();
-    return LayoutKeyOf("D144", {u.ReturnSide, u.HingeSide}, true);
-}
-
-void Fhd144f::ReturnEnd(double kp, double jr) {
-    const UnitState& u = Unit();
-    const bool butt = u.ButtGlazed;
-    if (Notched()) {
-        WallJamb(u.Rise1 + 0.25 + u.ThresholdDoorAdjust, "miter type 'A'");
-        if (butt) {
-            NotchedButtCorner(u.Inline3, u.Return1);
-        } else {
-            NotchSeat(u.Inline3);
-            PostCorner(0, kp, u.Return1 - ReturnChannel());
-        }
-        WallJamb(jr, butt ? "miter type 'C'" : "");
-        return;
-    }
-    WallJamb(FullJamb());
-    SnapPost(u.UnitHeight - u.Rise1 - 0.625);
-    if (butt) {
-        ButtGlazedCorner(u.Inline3, u.Return1);
-    } else {
-        PostCorner(u.Inline3 - 0.8125, kp, u.Return1 - ReturnChannel());
-    }
-    WallJamb(jr);
-}
-
 void Fhd144f::CutList() {
     const UnitState& u = Unit();
     const std::string header = BeginExtrusions();
@@ -148,7 +114,7 @@ void Fhd144f::CutList() {
     WallJamb(FullJamb());
     HPost(FullJamb(), 2);
     const double kp = u.UnitHeight - u.Rise1 - 0.625 - u.Slope1;
-    ReturnEnd(kp, kp - u.Slope2);
+    ReturnEnd(Notched(), u.Rise1, u.Inline3, kp, kp - u.Slope2);
     cut_list::AddDoorSections();
 
     const bool butt = u.ButtGlazed, notched = Notched();

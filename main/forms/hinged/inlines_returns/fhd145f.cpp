@@ -14,7 +14,6 @@ namespace SC = SharedControls;
 class Fhd145f : public InlinesReturnsForm {
   public:
     Fhd145f();
-    std::string LayoutKey() const override;
 
   protected:
     void SizePanels() override;
@@ -22,7 +21,6 @@ class Fhd145f : public InlinesReturnsForm {
     void SqFtGlass() override;
     bool PolyStrikeCondition() const override;
     void AddPanelElements() override;
-    void LayoutNotes() override;
     void CutList() override;
 
   private:
@@ -36,25 +34,35 @@ class Fhd145f : public InlinesReturnsForm {
 };
 
 Fhd145f::Fhd145f()
-    : InlinesReturnsForm("Fhd145f", "Lumora Hinge Fhd145",
-                         {.boxes = {{"txtInline", 1, "Lev Inline"},
-                                    {"txtReturn1", 2, "Lev Return"},
-                                    {"txtInline2", 3, "Buttress Inline"},
-                                    {"txtReturn2", 4, "Buttress Return"}},
-                          .rises = {{"txtRise", 0, "Buttress"}},
-                          .doorLocations = {"Left", "Right"},
-                          .locationCaption = "Buttress Location",
-                          .doorSetsPanel = true,
-                          .posts = {"90", "135", "ADJ"},
-                          .loadDefaults = {"optRtnLeft", "optDrRight", "optHngLeft"},
-                          .No116 = true,
-                          .PolyStrike = true,
-                          .levels = {{"lblLev1", "Seat Slope"}, {"lblLev2", "Return Slope"}},
-                          .plumbs = {{"lblPlm1"}, {"lblPlm2"}, {"lblPlm3"}},
-                          .towelBars = {{"lblTB1", 2}},
-                          .toolTips = {{"lblOpen", "Enter Door Size then Click here!"}},
-                          .NotchCount = 1,
-                          .doorWidthChains = true}) {
+    : InlinesReturnsForm(
+          "Fhd145f", "Lumora Hinge Fhd145",
+          {.boxes = {{"txtInline", 1, "Lev Inline"},
+                     {"txtReturn1", 2, "Lev Return"},
+                     {"txtInline2", 3, "Buttress Inline"},
+                     {"txtReturn2", 4, "Buttress Return"}},
+           .rises = {{"txtRise", 0, "Buttress"}},
+           .doorLocations = {"Left", "Right"},
+           .locationCaption = "Buttress Location",
+           .doorSetsPanel = true,
+           .posts = {"90", "135", "ADJ"},
+           .loadDefaults = {"optRtnLeft", "optDrRight", "optHngLeft"},
+           .No116 = true,
+           .PolyStrike = true,
+           .levels = {{"lblLev1", "Seat Slope"}, {"lblLev2", "Return Slope"}},
+           .plumbs = {{"lblPlm1"}, {"lblPlm2"}, {"lblPlm3"}},
+           .towelBars = {{"lblTB1", 2}},
+           .toolTips = {{"lblOpen", "Enter Door Size then Click here!"}},
+           .NotchCount = 1,
+           .doorWidthChains = true},
+          {.code = "D145",
+           .keySides = {&UnitState::ReturnSide, &UnitState::DoorLocation, &UnitState::HingeSide},
+           .post90 = true,
+           .notes = {{" Seat Sloped:", &UnitState::Slope1},
+                     {" Rtn Sloped:", &UnitState::Slope2},
+                     {" Butt Wall Out:", &UnitState::Plumb1},
+                     {" Wall Out:", &UnitState::Plumb2},
+                     {" Butt Out:", &UnitState::Plumb3}},
+           .towelBarAndPolyStrike = true}) {
     frame.doorThen = [this] { OfferNotch(); };
     for (forms::OptionButton* side : {&frame.side->optRtnLeft, &frame.side->optRtnRight}) {
         const char* where = side == &frame.side->optRtnLeft ? "Left" : "Right";
@@ -126,22 +134,6 @@ void Fhd145f::AddPanelElements() {
         {"Lev Return", plan::Value(plan::kReturn1), h, 0, 0, SC::ReturnSideIndexReversed(), angle},
         2, u.TowelBar1);
     AddPlanPanel({"But Return", plan::Value(plan::kReturn2), h - rise, 0, 0, side, angle});
-}
-
-void Fhd145f::LayoutNotes() {
-    const UnitState& u = Unit();
-    cut_list::AddValueNotes({{" Seat Sloped:", u.Slope1},
-                             {" Rtn Sloped:", u.Slope2},
-                             {" Butt Wall Out:", u.Plumb1},
-                             {" Wall Out:", u.Plumb2},
-                             {" Butt Out:", u.Plumb3}});
-    TowelBarNote();
-    PostAndOptionNotes(" Notched Panel-   ", true);
-}
-
-std::string Fhd145f::LayoutKey() const {
-    const UnitState& u = Unit();
-    return LayoutKeyOf("D145", {u.ReturnSide, u.DoorLocation, u.HingeSide}, true);
 }
 
 void Fhd145f::LevelPart(const posts::PostRow& row) {

@@ -12,14 +12,12 @@ namespace SC = SharedControls;
 class Fhd150f : public InlinesReturnsForm {
   public:
     Fhd150f();
-    std::string LayoutKey() const override;
 
   protected:
     void SizePanels() override;
     void SetOpenings() override;
     void SqFtGlass() override;
     void AddPanelElements() override;
-    void LayoutNotes() override;
     void CutList() override;
 
   private:
@@ -54,7 +52,17 @@ Fhd150f::Fhd150f()
                           .opening = FrameRow::Opening::Split,
                           .openingBoxes = {"txtInline3", "txtInline"},
                           .NotchCount = 2,
-                          .doorWidthChains = true}) {}
+                          .doorWidthChains = true},
+                         {.code = "D150",
+                          .keySides = {&UnitState::ReturnSide, &UnitState::HingeSide},
+                          .post90 = true,
+                          .notes = {{" L Seat Sloped:", &UnitState::Slope1},
+                                    {" R Seat Sloped:", &UnitState::Slope2},
+                                    {" Rtn Sloped:", &UnitState::Slope3},
+                                    {" Rtn Wall Out:", &UnitState::Plumb1},
+                                    {" Seat Wall Out:", &UnitState::Plumb2},
+                                    {" L Butt Out:", &UnitState::Plumb3},
+                                    {" R Butt Out:", &UnitState::Plumb4}}}) {}
 
 void Fhd150f::SizePanels() {
     UnitState& u = Unit();
@@ -109,23 +117,6 @@ void Fhd150f::AddPanelElements() {
     const double rise = plan::Value(ReturnLeft() ? plan::kRise1 : plan::kRise2);
     AddPlanPanel({"But Return", plan::Value(plan::kReturn1), h - rise, 0, 0, SC::ReturnSideIndex(),
                   Unit().PostAngle == "90" ? 90 : 45});
-}
-
-void Fhd150f::LayoutNotes() {
-    const UnitState& u = Unit();
-    cut_list::AddValueNotes({{" L Seat Sloped:", u.Slope1},
-                             {" R Seat Sloped:", u.Slope2},
-                             {" Rtn Sloped:", u.Slope3},
-                             {" Rtn Wall Out:", u.Plumb1},
-                             {" Seat Wall Out:", u.Plumb2},
-                             {" L Butt Out:", u.Plumb3},
-                             {" R Butt Out:", u.Plumb4}});
-    PostAndOptionNotes();
-}
-
-std::string Fhd150f::LayoutKey() const {
-    const UnitState& u = Unit();
-    return LayoutKeyOf("D150", {u.ReturnSide, u.HingeSide}, true);
 }
 
 void Fhd150f::PanelExtrusions() {

@@ -34,8 +34,9 @@ void InlinesReturnsForm::ReturnGlass(int n, bool present, double width, double h
     SetPanelGlass(n, present, width - 0.9375 + grown, height, butt);
 }
 
-InlinesReturnsForm::InlinesReturnsForm(std::string name, std::string caption, FrameRow row)
-    : HingedForm(std::move(name), std::move(caption), std::move(row)) {
+InlinesReturnsForm::InlinesReturnsForm(std::string name, std::string caption, FrameRow row,
+                                       Layout layout)
+    : HingedForm(std::move(name), std::move(caption), std::move(row)), layout_(std::move(layout)) {
     WireButtGlazing(options.ckButtGlz);
 }
 
@@ -62,12 +63,19 @@ void InlinesReturnsForm::KdNotches(int count) {
     if (Notched() && CaptionOf(names::PnGlass1) == "KD") Unit().GlassNotchCount = count;
 }
 
-void InlinesReturnsForm::TowelBarNote() {
-    if (Unit().TowelBar1 > 0) SC::AddCutSheetLine(CaptionOf(names::lblTB1));
+std::string InlinesReturnsForm::LayoutKey() const {
+    std::string key = layout_.code;
+    for (std::string UnitState::*side : layout_.keySides) key += SideLetter(Unit().*side);
+    if (layout_.post90 && Unit().PostAngle == "90") key += "9";
+    return key;
 }
 
-void InlinesReturnsForm::PostAndOptionNotes(const char* notchedNote, bool polyStrike) {
+void InlinesReturnsForm::LayoutNotes() {
     const UnitState& u = Unit();
+    for (const auto& [text, value] : layout_.notes) cut_list::AddValueNotes({{text, u.*value}});
+    const bool polyStrike = layout_.towelBarAndPolyStrike;
+    if (polyStrike && u.TowelBar1 > 0) SC::AddCutSheetLine(CaptionOf(names::lblTB1));
+    const char* notchedNote = layout_.notchedNote;
     const std::string post = " Post:" + u.PostAngle;
     OptionNotes({{polyStrike && u.PolyStrike, " Poly Strike-  "},
                  {true, post.c_str()},
@@ -173,6 +181,31 @@ void InlinesReturnsForm::NotchedButtCorner(double step, double returnWidth, bool
     if (returnFirst) WallJambTHold(returnLength, ret);
     WallJambTHold(seatLength, seat);
     if (!returnFirst) WallJambTHold(returnLength, ret);
+}
+
+void InlinesReturnsForm::ReturnEnd(bool notchedHere, double rise, double step, double kp,
+                                   double jr) {
+    const UnitState& u = Unit();
+    const bool butt = u.ButtGlazed;
+    if (notchedHere) {
+        WallJamb(rise + 0.25 + u.ThresholdDoorAdjust, "miter type 'A'");
+        if (butt) {
+            NotchedButtCorner(step, u.Return1);
+        } else {
+            NotchSeat(step);
+            PostCorner(0, kp, u.Return1 - ReturnChannel());
+        }
+        WallJamb(jr, butt ? "miter type 'C'" : "");
+        return;
+    }
+    WallJamb(FullJamb());
+    SnapPost(u.UnitHeight - rise - 0.625);
+    if (butt) {
+        ButtGlazedCorner(step, u.Return1);
+    } else {
+        PostCorner(step - 0.8125, kp, u.Return1 - ReturnChannel());
+    }
+    WallJamb(jr);
 }
 
 void InlinesReturnsForm::NotchedGlass(const Notch& n) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "main/forms/blocks/unit.h"
 #include "main/forms/hinged/cut_list.h"
@@ -25,7 +26,23 @@ namespace hubara {
 // enables, and the pieces of their cut lists.
 class InlinesReturnsForm : public HingedForm {
   public:
-    InlinesReturnsForm(std::string name, std::string caption, FrameRow row);
+    // What each form's layout says: its key and its notes.
+    struct Layout {
+        const char* code;  // the key's start, "D142"
+        // The sides the key names in order, and whether it marks the 90 post.
+        std::vector<std::string UnitState::*> keySides;
+        bool post90 = false;
+        // The value notes in order, each shown when not 0.
+        std::vector<std::pair<const char*, double UnitState::*>> notes;
+        // The notch's option note; none where a notch changes nothing on
+        // the layout.
+        const char* notchedNote = " Notched Panel-   ";
+        // The towel bar's line before the option notes, and the poly
+        // strike's note first among them.
+        bool towelBarAndPolyStrike = false;
+    };
+    InlinesReturnsForm(std::string name, std::string caption, FrameRow row, Layout layout);
+    std::string LayoutKey() const override;
     // The controls: the door unit, those of the row, the door options and
     // the results; the forms add none of their own.
     blocks::DoorUnit unit{*this};
@@ -57,13 +74,9 @@ class InlinesReturnsForm : public HingedForm {
     // The notched glasses the glass calculator counts with KD panel glass.
     void KdNotches(int count);
 
-    // The option notes after the value notes, on one line (the poly
-    // strike's first where `polyStrike`; no notch note without
-    // `notchedNote`), then the non-standard threshold line.
-    void PostAndOptionNotes(const char* notchedNote = " Notched Panel-   ",
-                            bool polyStrike = false);
-    // The towel bar's line among the notes.
-    void TowelBarNote();
+    // The layout's value notes, then its option notes on one line and the
+    // non-standard threshold line.
+    void LayoutNotes() override;
 
     // --- cut list ---
     // The full-height jamb, H - 1.25 + J.
@@ -104,6 +117,11 @@ class InlinesReturnsForm : public HingedForm {
     // Butt glazed at a notched glass: its seat piece and the return's piece,
     // mitred on the return's side; the return's first when `returnFirst`.
     void NotchedButtCorner(double step, double returnWidth, bool returnFirst = false);
+    // The run's end at the return on a buttress of `rise` with an inline of
+    // `step` on it: notched there, the jamb under the step, the seat and the
+    // corner; else the full jamb, the snap post and the corner. `kp` is the
+    // corner post, `jr` the return's wall jamb.
+    void ReturnEnd(bool notchedHere, double rise, double step, double kp, double jr);
     // A threshold piece over `run` with `miterEnds` ends at posts, `extra`
     // longer.
     struct Threshold {
@@ -158,6 +176,9 @@ class InlinesReturnsForm : public HingedForm {
     };
     void GlazingHardware(const Glazing& g);
     void AddGlazing(int a, int b);
+
+  private:
+    Layout layout_;
 };
 
 void RegisterInlinesReturnsForms(forms::FormRegistry& registry);

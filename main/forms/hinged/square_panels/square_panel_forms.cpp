@@ -185,6 +185,33 @@ void SquarePanelForm::Hardware(std::initializer_list<Item> items) {
     }
 }
 
+void SquarePanelForm::OfferButtGlazing(bool offered) {
+    auto* box = Find<forms::CheckBox>(names::ckButtGlz);
+    if (!box) return;
+    if (!offered) box->SetValue(forms::vbUnchecked);
+    box->SetEnabled(offered);
+}
+
+bool SquarePanelForm::PolyStrikeCondition() const {
+    return Unit().HingeSide == Unit().DoorLocation;
+}
+
+int SquarePanelForm::InlineRuns() const {
+    const UnitState& u = Unit();
+    return BeadRuns(4, (u.PolyStrike ? 2 : 0) + (u.ButtGlazed ? 2 : 0));
+}
+
+void SquarePanelForm::PostHardware(int heavyPer, bool firstSeries) {
+    const std::string& post = Unit().PostAngle;
+    if (Heavy()) {
+        SC::AddHardwareLine(SC::PartCode("HeavyHeaderHardware"), 1);
+        posts::AddHeavyHeaderPostPart(post, heavyPer);
+    } else {
+        posts::AddSecondPostKit(post);
+    }
+    if (firstSeries) posts::AddPostKit(post);
+}
+
 void SquarePanelForm::ButtressNotes(bool buttGlazed, bool stepsEndLine) const {
     const UnitState& u = Unit();
     SC::AddCutSheetText(" Post:" + u.PostAngle, false);
@@ -215,6 +242,7 @@ void SquarePanelForm::LevelNotes() {
     if (Heavy()) SC::AddCutSheetText(" Heavy Header-   ", false);
     if (u.ThresholdKind == names::kThold124) SC::AddCutSheetText(" 124 T-hold-  ", false);
     if (u.ThresholdKind == names::kTholdNone) SC::AddCutSheetText(" No T-hold-  ", false);
+    if (u.No116) SC::AddCutSheetText(" No 116 option  ", false);
     SC::AddCutSheetLine("");
     NonStandardThresholdNote();
 }
@@ -237,6 +265,11 @@ void RegisterSquarePanelForms(forms::FormRegistry& registry) {
     QUORVEX_REGISTER(registry, Fhd217f);
     QUORVEX_REGISTER(registry, Fhd241f);
     QUORVEX_REGISTER(registry, Fhd231f);
+    QUORVEX_REGISTER(registry, Fhd246f);
+    QUORVEX_REGISTER(registry, Fhd247f);
+    QUORVEX_REGISTER(registry, Fhd245f);
+    QUORVEX_REGISTER(registry, Fhd254f);
+    QUORVEX_REGISTER(registry, Fhd249f);
 }
 
 }  // namespace hubara

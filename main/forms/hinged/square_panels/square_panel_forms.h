@@ -80,6 +80,9 @@ class SquarePanelForm : public HingedForm {
   protected:
     // No post is chosen until the dealer picks one.
     void SetUpForm() override;
+    // Poly strike where the strike meets the inline panel: the hinges on
+    // the door's side.
+    bool PolyStrikeCondition() const override;
     // Writes no opening unless the form does.
     void SetOpenings() override {}
     // Opening and the level opening of the forms with an inline panel.
@@ -124,6 +127,18 @@ class SquarePanelForm : public HingedForm {
     // An empty line, "HARDWARE (QTY):", the door's hardware, then `items`.
     void Hardware(std::initializer_list<Item> items);
 
+    // The butt-glazing box offered only where `offered`; elsewhere it is
+    // unticked (which clears ButtGlazed) and disabled.
+    void OfferButtGlazing(bool offered);
+    // The inline glass's vertical bead runs: 4, less the strike side with
+    // poly strike and the butt-glazed side.
+    int InlineRuns() const;
+    // The post hardware after the finish items: with the heavy header its
+    // item and the post's heavy-header item `heavyPer` a unit, else the
+    // post's second-series item; then the first-series item where
+    // `firstSeries`.
+    void PostHardware(int heavyPer, bool firstSeries);
+
     // The notes of a buttress form after its conditions: " Post:", the
     // angled buttress, butt glazing where `buttGlazed`, heavy header,
     // thresholds and No 116, then the step-over (" Buttress Stepover:1\""
@@ -131,8 +146,9 @@ class SquarePanelForm : public HingedForm {
     void ButtressNotes(bool buttGlazed, bool stepsEndLine) const;
     // The non-standard threshold line and the reversed buttress's lines.
     void ClosingNotes();
-    // The level forms' notes: " Post:", butt glazing, heavy header and the
-    // thresholds, the line closed, the non-standard threshold line.
+    // The notes of the forms without a step-over: " Post:", butt glazing,
+    // heavy header, the thresholds and No 116, the line closed, the
+    // non-standard threshold line.
     void LevelNotes();
     void TowelBarNotes() const;
 };

@@ -237,6 +237,13 @@ TEST_F(InlinesReturnsTest, LayoutKeys) {
         {"Fhd142f", k142, "click optDrLeft\nclick optPost135\n", "D142LLL"},
         {"Fhd142f", k142, "click optDrLeft\nclick optHngRight\nclick optPost90\n", "D142LLR9"},
         {"Fhd144f", k144, "click optHngRight\nclick optPost135\n", "D144LR"},
+        {"Fhd145f", k145,
+         "click optRtnRight\nclick optDrLeft\nclick optHngRight\nclick optPost90\n", "D145RLR9"},
+        {"Fhd145f", k145,
+         "click optRtnRight\nclick optDrLeft\nclick optHngRight\nclick optPostAdj\n", "D145RLR"},
+        {"Fhd135f", k135, "click optRtnRight\nclick optHngRight\nclick optPost135\n", "D135RLR"},
+        {"Fhd051f", k051, "click optRtnRight\nclick optPost135\n", "D051RL"},
+        {"Fhd133f", k133, "click optHngRight\nclick optPost135\n", "D133R"},
     };
     for (const Case& c : cases) {
         HingedRun r = Open(c.form, std::string(c.entries) + c.options + "click Command1\n");
@@ -432,28 +439,6 @@ TEST_F(InlinesReturnsTest, Fhd135fPolyStrikeGrowsTheInlineAndButtGlazingLeavesNo
     ASSERT_FALSE(lines.empty()) << sheet;
     EXPECT_TRUE(Has(lines[0], "(1')")) << sheet;
     EXPECT_FALSE(Has(lines[0], "(0')") || Has(lines[0], "(-")) << sheet;
-}
-
-TEST_F(InlinesReturnsTest, TwoReturnLayoutKeys) {
-    struct Case {
-        const char* form;
-        const char* entries;
-        const char* options;
-        const char* key;
-    } cases[] = {
-        {"Fhd145f", k145,
-         "click optRtnRight\nclick optDrLeft\nclick optHngRight\nclick optPost90\n", "D145RLR9"},
-        {"Fhd145f", k145,
-         "click optRtnRight\nclick optDrLeft\nclick optHngRight\nclick optPostAdj\n", "D145RLR"},
-        {"Fhd135f", k135, "click optRtnRight\nclick optHngRight\nclick optPost135\n", "D135RLR"},
-        {"Fhd051f", k051, "click optRtnRight\nclick optPost135\n", "D051RL"},
-        {"Fhd133f", k133, "click optHngRight\nclick optPost135\n", "D133R"},
-    };
-    for (const Case& c : cases) {
-        HingedRun r = Open(c.form, std::string(c.entries) + c.options + "click Command1\n");
-        ASSERT_EQ(r.code, 0) << c.form << r.err;
-        EXPECT_EQ(key, c.key) << c.form << " " << c.options;
-    }
 }
 
 // The header bead in whole feet: 84 inches of panels are 7, 85 are 8.

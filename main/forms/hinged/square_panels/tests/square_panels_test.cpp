@@ -74,7 +74,10 @@ class SquarePanelsTest : public testing::HingedFormTest {
         // The threshold the unit's reset leaves, or one chosen before (the
         // options are shown only by the dealer's settings).
         Unit().ThresholdKind = static_cast<int16_t>(threshold);
-        return Run("open " + form + "\n" + scenario, RegisterSquarePanelForms);
+        // The forms with an inline panel ask for the level opening as the
+        // door width is entered.
+        return Run("answer \"Enter Level Opening\" -> 54\nopen " + form + "\n" + scenario,
+                   RegisterSquarePanelForms);
     }
     // Opens `form` on a framed Silver unit 70 high with door `door`, runs
     // `entries` and prints the cut sheet.
@@ -86,8 +89,10 @@ class SquarePanelsTest : public testing::HingedFormTest {
     }
     // Widths and rises for every box `form` has.
     static std::string Entries(const std::string& form) {
-        std::string e = "type txtReturn1 24\n";
-        if (form != "Fhd224f" && form != "Fhd225f") e += "type txtReturn2 20\n";
+        const bool front = form > "Fhd241f";  // the forms with an inline panel
+        std::string e = front ? "type txtInline 24\ntype txtReturn1 24\n" : "type txtReturn1 24\n";
+        if (form != "Fhd224f" && form != "Fhd225f" && form != "Fhd249f")
+            e += "type txtReturn2 20\n";
         if (form != "Fhd224f" && form != "Fhd217f") e += "type txtRise 4\n";
         if (form == "Fhd231f") e += "type txtRise2 4\n";
         return e;
@@ -177,6 +182,12 @@ TEST_F(SquarePanelsTest, LayoutKeysNameTheSidesTheDoorAndThe90Post) {
         {"Fhd241f", "click optPost135\n", "D241LCL"},
         {"Fhd231f", "click optHngRight\nclick optPost135\n", "D231R"},
         {"Fhd231f", "click optPost90\n", "D231L9"},
+        {"Fhd246f", "click optPost90\n", "D246LLL9"},
+        {"Fhd246f", "click optRtnRight\nclick optHngRight\nclick optPost135\n", "D246RLR"},
+        {"Fhd247f", "click optDrRight\nclick optPost135\n", "D247LRL"},
+        {"Fhd245f", "click optRtnRight\nclick optPostAdj\n", "D245RL"},
+        {"Fhd254f", "click optRtnRight\nclick optDrRight\nclick optHngRight\n", "D254RRR"},
+        {"Fhd249f", "click optPost90\n", "D249LL9"},
     };
     for (const Case& c : cases) {
         Reset();
@@ -345,6 +356,12 @@ TEST_F(SquarePanelsTest, PricingCountsTheButtressPanelsAndStepSites) {
         {"Fhd225f", 1, 1},
         {"Fhd241f", 1, 1},
         {"Fhd231f", 2, 2},
+        {"Fhd246f", 1, 1},
+        {"Fhd247f", 1, 1},
+        {"Fhd245f", 2, 0},
+        // Both of its returns stand on the buttress.
+        {"Fhd254f", 2, 1},
+        {"Fhd249f", 1, 0},
     };
     for (const Case& c : cases) {
         Reset();
@@ -354,6 +371,104 @@ TEST_F(SquarePanelsTest, PricingCountsTheButtressPanelsAndStepSites) {
         EXPECT_EQ(Unit().PanelUnits, c.panels) << c.form;
         EXPECT_EQ(Unit().ButtressCount, c.sites) << c.form;
     }
+}
+
+TEST_F(SquarePanelsTest, Fhd246fTheButtGlazedCornerGrowsByThePost) {
+    struct Case {
+        const char* options;
+        const char* expected;
+    } cases[] = {
+        {"click optPost90\nclick ckButtGlz\n",
+         "PG1W=23 1/2\nPG1W.Tag=*\nPG2W=23 3/8\nPG2W.Tag=*\nckButtGlz.Enabled=True\n"},
+        {"click optPost135\nclick ckButtGlz\n",
+         "PG1W=23 1/4\nPG1W.Tag=*\nPG2W=23 9/16\nPG2W.Tag=*\nckButtGlz.Enabled=True\n"},
+        // The buttress return away from the door: no corner to glaze.
+        {"click optPost135\nclick ckButtGlz\nclick optRtnRight\n",
+         "PG1W=22 7/8\nPG1W.Tag=\nPG2W=23 1/16\nPG2W.Tag=\nckButtGlz.Enabled=False\n"},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        HingedRun r = Open("Fhd246f", Unit70("30") + Entries("Fhd246f") + c.options +
+                                          "print PG1W\nprint PG1W.Tag\nprint PG2W\nprint "
+                                          "PG2W.Tag\nprint ckButtGlz.Enabled\n");
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, c.expected) << c.options;
+    }
+}
+
+// The front threshold runs 2 past the 135 post unless an angled buttress
+// stands there, worked out by the cut list itself; its comment goes on
+// under the column and stays whole in the allocation.
+TEST_F(SquarePanelsTest, Fhd246fFrontThresholdAndItsWholeComment) {
+    struct Case {
+        const char* options;
+        const char* front;
+    } cases[] = {
+        {"", "56 5/16"},
+        {"click ckAngButt\nclick Image1\n", "54 5/16"},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        Unit().FrontTholdExtra = 7;  // what another unit may have left
+        Sheet("Fhd246f", "30", Entries("Fhd246f") + "click optPost135\n" + c.options);
+        ExpectRows({{"1", "T-HOLD", c.front, "22 1/2 deg Right end & Weep"}}, c.options);
+        EXPECT_TRUE(Has(sheet, "22 1/2 deg Right end & Weep\r\n" + std::string(50, ' ') + "holes"))
+            << sheet;
+        bool whole = false;
+        for (const auto& line : Unit().AllocationLines)
+            whole = whole || line.Comment == "22 1/2 deg Right end & Weep holes";
+        EXPECT_TRUE(whole) << c.options;
+    }
+}
+
+// Poly strike and butt glazing each take a vertical run of bead off the
+// inline; with both it takes none, never fewer.
+TEST_F(SquarePanelsTest, InlineBeadRunsNeverGoBelowNone) {
+    for (const char* form : {"Fhd246f", "Fhd247f"}) {
+        Reset();
+        const std::string corner = std::string(form) == "Fhd247f" ? "click optRtnRight\n" : "";
+        Sheet(form, "30",
+              "click optFrameless\n" + Entries(form) + corner +
+                  "click optPost135\nclick ckButtGlz\nclick ckPolyStrike\n");
+        EXPECT_TRUE(Unit().PolyStrike && Unit().ButtGlazed) << form;
+        const std::string inline1 = sheet.substr(sheet.find("Detail Drawing"));
+        EXPECT_TRUE(Has(inline1.substr(0, inline1.find('\n')), "(1')")) << form << "\n" << sheet;
+    }
+}
+
+TEST_F(SquarePanelsTest, Fhd247fTheAngledButtressNarrowsTheLevelReturn) {
+    HingedRun r = Open("Fhd247f", Unit70("30") + Entries("Fhd247f") +
+                                      "click optRtnRight\nclick optPost135\nclick ckAngButt\n"
+                                      "click Image1\nprint PG1W\nprint PG2W\nprint PG3W\n"
+                                      "print ckButtGlz.Enabled\nprint lblPlm2.Visible\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    // The door meets the wall: butt glazing offered, the inline's wall not.
+    EXPECT_EQ(r.out,
+              "PG1W=22 7/8\nPG2W=22 3/4\nPG3W=19 1/4\nckButtGlz.Enabled=True\n"
+              "lblPlm2.Visible=False\n");
+}
+
+TEST_F(SquarePanelsTest, Fhd245fTheSlopesAddUp) {
+    std::vector<double> picks = {0.25, 0.125, 0.0625};
+    Commands().PickLevel = [&picks](double& v) {
+        v = picks.front();
+        picks.erase(picks.begin());
+    };
+    HingedRun r = Sheet("Fhd245f", "30",
+                        Entries("Fhd245f") +
+                            "click optPost135\nclick ckButtGlz\nclick lblLev1\nclick lblLev2\n"
+                            "click lblLev3\nprint PG1H\nprint PG2W\nprint PG2H\nprint PG3H\n");
+    // The first return butt glazed at both edges takes its full width.
+    EXPECT_EQ(r.out, "PG1H=64 15/16\nPG2W=24\nPG2H=64 11/16\nPG3H=64 9/16\n");
+    ExpectRows({{"1", "WALL JAMB", "64 15/16", ""}}, "seat less all three slopes");
+}
+
+TEST_F(SquarePanelsTest, Fhd249fPricesNoNotchWithoutANotchedGlass) {
+    Unit().NotchCount = 1;
+    HingedRun r = Open("Fhd249f", Unit70("30") + Entries("Fhd249f") +
+                                      "click optPost135\nclick NOTCHED\nclick Price\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Unit().NotchCount, 0);
 }
 
 // A line default may leave No116 set on a form without the box: its butt

@@ -1,0 +1,168 @@
+// Fhd245f: the door beside an inline panel and two returns that all stand
+// on one buttress; butt glazing joins all three without posts.
+#include "main/forms/hinged/square_panels/square_panel_forms.h"
+#include "main/library/cut_sheet_text.h"
+#include "main/library/glass_sizes.h"
+#include "main/library/hardware_lines.h"
+#include "main/library/part_codes.h"
+#include "main/library/plan_builders.h"
+
+namespace hubara {
+
+namespace SC = SharedControls;
+
+class Fhd245f : public SquarePanelForm {
+  public:
+    Fhd245f();
+    std::string LayoutKey() const override;
+
+    blocks::DoorUnit unit{*this};
+    blocks::InlinePanel inline1{*this, 1, 1};
+    blocks::ReturnPanel return1{*this, 1, 2};
+    blocks::ReturnPanel return2{*this, 2, 3};
+    blocks::RiseEntry rise{*this, 1};
+    blocks::PanelGlassList glass{*this};
+    blocks::HingeSideOptions hinge{*this};
+    posts::ReturnSideOptions side{*this};
+    posts::PostChoice post{*this, false};
+    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
+    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
+    blocks::PickerLabel lblLev2{*this, names::lblLev2, "Level"};
+    blocks::PickerLabel lblLev3{*this, names::lblLev3, "Level"};
+    WallCondition wall1{*this, 1};
+    blocks::OpeningLabels opening{*this};
+    blocks::StandardDoorOptions options{*this};
+    blocks::UnitResults results{*this};
+
+  protected:
+    void SizePanels() override;
+    void SetOpenings() override { FrontOpening(Unit().DoorWidth); }
+    double ButtGlazedEdge() const override { return 4 * Unit().PanelGlass1Height; }
+    void AddPanelElements() override;
+    void LayoutNotes() override;
+    void CutList() override;
+};
+
+Fhd245f::Fhd245f()
+    : SquarePanelForm("Fhd245f", "Lumora Hinge Fhd245",
+                      {.loadDefaults = {"optRtnLeft", "optHngLeft"},
+                       .No116 = true,
+                       .levels = {{"lblLev1", "Seat Slope"},
+                                  {"lblLev2", "Return Slope"},
+                                  {"lblLev3", "Return Slope"}},
+                       .plumbs = {{"lblPlm1", "Wall Condition"}},
+                       .opening = FrameRow::Opening::NoHandler,
+                       .KeepsAdjustablePost = true}) {
+    AddPanel(inline1, &UnitState::Inline1, 1);
+    AddPanel(return1, &UnitState::Return1, 2);
+    AddPanel(return2, &UnitState::Return2, 3);
+    AddCheckedRise(rise, &UnitState::Rise1);
+    SetEntryCaption("txtReturn1", "1st Return");
+    SetEntryCaption("txtReturn2", "2nd Return");
+    SetEntryCaption("txtRise", "Buttress");
+}
+
+// Each panel stands lower by the slopes of the seat before it.
+void Fhd245f::SizePanels() {
+    UnitState& u = Unit();
+    u.PanelUnits = 2;
+    const bool bg = u.ButtGlazed, seated = u.Rise1 > 0.125;
+    const double h = u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction();
+    SetPanelGlass(1, u.Inline1 > 1 && seated,
+                  u.Inline1 - 1.125 + (bg ? posts::InlineButtAllowance(u.PostAngle) : 0), h, bg);
+    SetPanelGlass(2, u.Return1 > 1 && seated, bg ? u.Return1 : u.Return1 - 0.9375, h - u.Slope1,
+                  bg);
+    SetPanelGlass(3, u.Return2 > 1 && seated,
+                  u.Return2 - 0.9375 + (bg ? posts::ReturnButtAllowance(u.PostAngle) : 0),
+                  h - u.Slope1 - u.Slope2, bg);
+}
+
+void Fhd245f::AddPanelElements() {
+    const double h = plan::Value(plan::kHeight), rise = plan::Value(plan::kRise1);
+    const int side = SC::ReturnSideIndex();
+    AddPlanPanel({"But Inline", plan::Value(plan::kInline), h - rise, rise, 0, side});
+    AddPlanPanel({"But Return", plan::Value(plan::kReturn1), h - rise, 0, 0, side, 45});
+    AddPlanPanel({"But Return", plan::Value(plan::kReturn2), h - rise, 0, 0, side, 90});
+}
+
+void Fhd245f::LayoutNotes() {
+    const UnitState& u = Unit();
+    cut_list::AddValueNotes({{" Seat Sloped:", u.Slope1},
+                             {" 1st Rtn Sloped:", u.Slope2},
+                             {" 2nd Rtn Sloped:", u.Slope3},
+                             {" Rtn Wall Out:", u.Plumb1}});
+    LevelNotes();
+}
+
+std::string Fhd245f::LayoutKey() const {
+    const UnitState& u = Unit();
+    return LayoutKeyOf("D245", {u.ReturnSide, u.HingeSide});
+}
+
+void Fhd245f::CutList() {
+    const UnitState& u = Unit();
+    const bool square = u.PostAngle == "ADJ";
+    const posts::PostRow& row = posts::CutRow(square ? "ADJ" : "135");
+    const bool bg = u.ButtGlazed, sills = bg && !u.No116, posted = !bg;
+    const double seat = R(u.Rise1), s1 = u.Slope1, s2 = u.Slope2;
+    const std::string_view h = HeaderVariant();
+    const std::string miter = "22 1/2 deg ";
+    BeginCuts();
+    AddCuts({
+        {u.ThresholdKind == names::kThold119, 1, "Threshold", "119", "T-HOLD",
+         SC::AddThresholdExtra(u.DoorWidth), "Sq Cut & Weep holes"},
+        Threshold124(u.DoorWidth),
+        {true, 1, "Header", h, "HEADER", HeaderOver(row, u.Opening, 8), row.headerCut},
+        {true, 1, "Header", h, "HEADER", u.Return1 + (square ? 3 : 0.75), row.headerCut},
+        {true, 1, "Header", h, "HEADER", HeaderOver(row, u.Return2, 8), row.headerCut},
+        {true, 1, "WallJamb", "", "WALL JAMB", seat - s1 - s2 - u.Slope3},
+        // Butt-glazed panels sit in wall-jamb sills.
+        {sills, 1, "WallJamb", "", "T-HOLD", u.Return2 + (square ? 2 : -0.8125),
+         square ? "Sq Cut" : miter + OtherSide(u.ReturnSide) + " end"},
+        {sills, 1, "WallJamb", "", "T-HOLD", u.Return1 + (square ? 2 : 0.25),
+         square ? "Sq Cut" : miter + "both ends"},
+        {sills, 1, "WallJamb", "", "T-HOLD", u.Inline1 + (square ? 2 : -0.875),
+         square ? "Sq Cut" : miter + u.ReturnSide + " end"},
+        {posted, 1, "Threshold", "Butt", "BUTT T-HOLD", u.Return2 - 0.4375},
+    });
+    // The posts between the panels stand on the seat, each lowered by the
+    // slopes before it.
+    auto post = [&](double length) {
+        if (!posted) return;
+        if (square) {
+            SC::AddPostParts(Q(), false, length);
+        } else {
+            AddCuts({{true, 1, "Post", "135", "135 POST", length}});
+        }
+    };
+    post(seat - s1 - s2);
+    AddCuts({{posted, 1, "Threshold", "Butt", "BUTT T-HOLD", u.Return1 - 0.4375}});
+    post(seat - s1);
+    AddCuts({
+        {posted, 1, "Threshold", "Butt", "BUTT T-HOLD", u.Inline1 - 0.8125},
+        {true, 1, "SnapPost", "", "SNAP JAMB", seat},
+        {true, 2, "WallJamb", "", "WALL JAMB", J()},
+    });
+    DoorSections();
+    auto seated = [&](int n, int up, double level, double plumb, int polish) {
+        cut_list::GlassLine line = cut_list::SeatGlass(n, u.ReturnSide, level, plumb);
+        line.up = up;
+        line.drawn = line.drawn || bg;
+        line.polish = bg ? polish : 0;
+        return line;
+    };
+    cut_list::AddGlassLine(seated(1, bg ? 2 : 4, s1, 0, 3));
+    cut_list::AddGlassLine(seated(2, bg ? 0 : 4, s2, 0, 4));
+    cut_list::AddGlassLine(seated(3, bg ? 2 : 4, u.Slope3, u.Plumb1, 2));
+    cut_list::AddHeaderBead(Heavy(), u.Inline1 + u.Return1 + u.Return2);
+    Hardware({{true, "FinishItemA", "", 2, true}});
+    PostHardware(2, false);
+    if (bg) {
+        SC::AddHardwareLine(SC::PartCode("ButtGlazeClip"), 2);
+        if (u.PostAngle != "90") SC::AddHardwareLine(SC::PartCode("ButtGlazeCorner", "Other"), 2);
+    }
+}
+
+QUORVEX_FORM(Fhd245f)
+
+}  // namespace hubara

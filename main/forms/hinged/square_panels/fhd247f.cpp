@@ -1,0 +1,192 @@
+// Fhd247f: the door and an inline panel from a wall, then a level return
+// and a return on a buttress; the inline may be butt glazed to the level
+// return.
+#include "main/forms/hinged/square_panels/square_panel_forms.h"
+#include "main/library/cut_sheet_text.h"
+#include "main/library/glass_sizes.h"
+#include "main/library/hardware_lines.h"
+#include "main/library/plan_builders.h"
+#include "main/pricing/door_print.h"
+
+namespace hubara {
+
+namespace SC = SharedControls;
+
+class Fhd247f : public SquarePanelForm {
+  public:
+    Fhd247f();
+    std::string LayoutKey() const override;
+
+    blocks::DoorUnit unit{*this};
+    blocks::InlinePanel inline1{*this, 1, 1};
+    blocks::ReturnPanel return1{*this, 1, 2};
+    blocks::ReturnPanel return2{*this, 2, 3};
+    blocks::RiseEntry rise{*this, 1};
+    blocks::PanelGlassList glass{*this};
+    blocks::HingeSideOptions hinge{*this};
+    DoorPlaces door{*this, {"Left", "Right"}, true};
+    posts::ReturnSideOptions side{*this, "Buttress Location"};
+    posts::ButtressPostChoice post{*this, false, nullptr, false};
+    forms::CheckBox& ckPolyStrike = blocks::Check(*this, names::ckPolyStrike, "Poly Strike");
+    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
+    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
+    WallCondition wall1{*this, 1};
+    WallCondition wall2{*this, 2};
+    blocks::TowelBarLabel lblTB1{*this, 1, "Add Return Towel Bar"};
+    blocks::OpeningLabels opening{*this};
+    blocks::StandardDoorOptions options{*this};
+    blocks::UnitResults results{*this};
+
+  protected:
+    // Where the returns stand on the door's side the inline meets the
+    // wall; else the inline meets the level return.
+    bool InlineAtWall() const { return Unit().ReturnSide == Unit().DoorLocation; }
+    bool ButtCorner() const { return Unit().ButtGlazed && !InlineAtWall(); }
+    void SizePanels() override;
+    void SetOpenings() override { FrontOpening(Unit().DoorWidth + Unit().Inline1); }
+    void FormEnabling() override;
+    double ButtGlazedEdge() const override { return 2 * Unit().PanelGlass1Height; }
+    void AddPanelElements() override;
+    void LayoutNotes() override;
+    void CutList() override;
+};
+
+Fhd247f::Fhd247f()
+    : SquarePanelForm("Fhd247f", "Lumora Hinge Fhd247",
+                      {.loadDefaults = {"optRtnLeft", "optDrLeft", "optHngLeft"},
+                       .No116 = true,
+                       .PolyStrike = true,
+                       .stepBoxFamily = true,
+                       .levels = {{"lblLev1", "Return Slope"}},
+                       .plumbs = {{"lblPlm1", "Wall Condition"}, {"lblPlm2", "Wall Condition"}},
+                       .towelBars = {{"lblTB1", 2}},
+                       .toolTips = {{"lblOpen", "Enter Door Size then Click here!"}},
+                       .ButtressCount = 1,
+                       .doorWidthChains = true}) {
+    AddPanel(inline1, &UnitState::Inline1, 1);
+    AddPanel(return1, &UnitState::Return1, 2);
+    AddPanel(return2, &UnitState::Return2, 3);
+    AddCheckedRise(rise, &UnitState::Rise1);
+    SetEntryCaption("txtInline", "Lev Inline ");
+    SetEntryCaption("txtReturn1", "Lev Return");
+    SetEntryCaption("txtRise", "Buttress");
+    post.steplabel.SetCaption("Buttress stepover            ");
+    door.then = [this] { OfferButtGlazing(!InlineAtWall()); };
+    for (auto [option, at] : {std::pair{&side.optRtnLeft, "Left"}, {&side.optRtnRight, "Right"}}) {
+        option->Click = [this, at] {
+            Unit().ReturnSide = at;
+            OfferButtGlazing(!InlineAtWall());
+            Display();
+        };
+    }
+}
+
+void Fhd247f::SizePanels() {
+    UnitState& u = Unit();
+    u.PanelUnits = 1;
+    const bool butt = ButtCorner(), angled = Angled();
+    const double level = u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust;
+    SetPanelGlass(1, u.Inline1 > 1,
+                  u.Inline1 - LmoDoorPrint::StrikeSideDeduction() +
+                      (butt ? posts::InlineButtAllowance(u.PostAngle) : 0),
+                  level, butt);
+    // The angled buttress narrows the level return here, not the inline.
+    SetPanelGlass(2, u.Return1 > 1,
+                  u.Return1 - 0.9375 + (butt ? posts::ReturnButtAllowance(u.PostAngle) : 0) -
+                      (angled ? 0.3125 : 0),
+                  level, butt);
+    SetPanelGlass(3, u.Return2 > 1 && u.Rise1 > 0.125, u.Return2 - 0.9375 + (angled ? 0.1875 : 0),
+                  u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction());
+}
+
+// The inline's wall is offered only where the inline meets it.
+void Fhd247f::FormEnabling() { wall2.Offer(InlineAtWall(), Unit().Plumb2); }
+
+void Fhd247f::AddPanelElements() {
+    const UnitState& u = Unit();
+    const double h = plan::Value(plan::kHeight), rise = plan::Value(plan::kRise1);
+    const int side = SC::ReturnSideIndex();
+    AddPlanPanel({"Lev Inline", plan::Value(plan::kInline), h, 0, 0, SC::OtherSideIndex()});
+    AddPlanPanel({"Lev Return", plan::Value(plan::kReturn1), h, 0, 0, side, 45}, 2, u.TowelBar1);
+    const double left = AddStepOver(rise, side, 45);
+    AddPlanPanel({"But Return", plan::Value(plan::kReturn2), h - rise, left, 0, side, 90});
+}
+
+void Fhd247f::LayoutNotes() {
+    const UnitState& u = Unit();
+    cut_list::AddValueNotes({{" Return Sloped:", u.Slope1},
+                             {" Butt Wall Out:", u.Plumb1},
+                             {" Lev Wall Out:", u.Plumb2}});
+    TowelBarNotes();
+    if (u.PolyStrike) SC::AddCutSheetText(" Poly Strike-  ", false);
+    ButtressNotes(u.ButtGlazed, false);
+    ClosingNotes();
+}
+
+std::string Fhd247f::LayoutKey() const {
+    const UnitState& u = Unit();
+    return LayoutKeyOf("D247", {u.ReturnSide, u.DoorLocation, u.HingeSide});
+}
+
+void Fhd247f::CutList() {
+    const UnitState& u = Unit();
+    // Every post but the adjustable one cuts at 22 1/2 degrees.
+    const bool square = u.PostAngle == "ADJ";
+    const posts::PostRow& row = posts::CutRow(square ? "ADJ" : "135");
+    const bool angled = Angled(), posted = !u.ButtGlazed;
+    const bool t119 = u.ThresholdKind == names::kThold119;
+    const std::string weep = " end & Weep holes";
+    const double seat = R(u.Rise1);
+    const std::string_view h = HeaderVariant();
+    BeginCuts();
+    AddCuts({
+        {true, 1, "Header", h, "HEADER", HeaderOver(row, u.Opening, 8), row.headerCut},
+        {true, 1, "Header", h, "HEADER", u.Return1 + Steps() + (square ? 3 : 1), row.headerCut},
+        {true, 1, "Header", h, "HEADER", HeaderOver(row, u.Return2, 8), row.headerCut},
+        {t119 && square, 1, "Threshold", "119", "T-HOLD", u.Opening + 3, "Sq Cut & Weep holes"},
+        {t119, 1, "Threshold", "119", "T-HOLD", u.Return1 + (square ? 3 : 0.3125),
+         square ? "Sq Cut & Weep holes" : row.miter + OtherSide(u.ReturnSide) + weep},
+        {t119 && !square, 1, "Threshold", "119", "T-HOLD",
+         u.Opening + 0.3125 + FrontTholdExtra(angled), row.miter + u.ReturnSide + weep},
+        Threshold124(u.Opening),
+        {!t119, 1, "Threshold", "Butt", "T-HOLD", u.Return1 - 0.5},
+        {!t119, 1, "Threshold", "Butt", "T-HOLD", u.Inline1 - 0.875},
+        {true, 1, "WallJamb", "", "WALL JAMB", J()},
+    });
+    HingedPrices().StrikeParts();
+    if (square && posted) SC::AddPostParts(Q(), false, J());
+    AddCuts({{!square && posted, 1, "Post", "135", "135 POST", J()}});
+    if (angled) {
+        SC::AddAdjustableParts(u.Rise1);
+    } else {
+        AddCuts({{true, 1, "WallJamb", "", "WALL JAMB", J()}});
+        SC::AddSnapPost(StepText(), u.Rise1);
+        AddCuts({{square, 1, "AdjustablePost", "1", "ADJ POST", seat},
+                 {!square, 1, "Post", "Snap135", "SNAP 135", seat}});
+    }
+    AddCuts({{true, 1, "Threshold", "Butt", "BUTT T-HOLD", u.Return2 - 0.625},
+             {true, 1, "WallJamb", "", "WALL JAMB", seat - u.Slope1}});
+    cut_list::AddTowelBarLine(u.TowelBar1);
+    DoorSections();
+    const bool bg = u.ButtGlazed;
+    cut_list::AddGlassLine({.glass = 1,
+                            .up = InlineRuns(),
+                            .drawn = u.Plumb2 != 0 || bg,
+                            .side = SC::OppositeReturnSide(),
+                            .plumb = u.Plumb2,
+                            .polish = bg ? 2 : 0});
+    cut_list::AddGlassLine({.glass = 2,
+                            .up = bg ? 2 : 4,
+                            .drawn = u.TowelBar1 > 0 || bg,
+                            .side = u.ReturnSide,
+                            .polish = bg ? 2 : 0,
+                            .towelBar = u.TowelBar1});
+    cut_list::AddGlassLine(cut_list::SeatGlass(3, u.ReturnSide, u.Slope1, u.Plumb1));
+    cut_list::AddHeaderBead(Heavy(), u.Inline1 + u.Return1 + u.Return2);
+    Hardware({{true, "FinishItemA", "", 1, true}, {true, "FinishItemB", "", 1, true}});
+    PostHardware(2, true);
+}
+
+QUORVEX_FORM(Fhd247f)
+
+}  // namespace hubara

@@ -1,0 +1,179 @@
+// Fhd254f: the door and a level inline panel from a wall, then two returns
+// on one buttress, which may be butt glazed to each other.
+#include "main/forms/hinged/square_panels/square_panel_forms.h"
+#include "main/library/cut_sheet_text.h"
+#include "main/library/glass_sizes.h"
+#include "main/library/hardware_lines.h"
+#include "main/library/plan_builders.h"
+#include "main/pricing/door_print.h"
+
+namespace hubara {
+
+namespace SC = SharedControls;
+
+class Fhd254f : public SquarePanelForm {
+  public:
+    Fhd254f();
+    std::string LayoutKey() const override;
+
+    blocks::DoorUnit unit{*this};
+    blocks::InlinePanel inline1{*this, 1, 1};
+    blocks::ReturnPanel return1{*this, 1, 2};
+    blocks::ReturnPanel return2{*this, 2, 3};
+    blocks::RiseEntry rise{*this, 1};
+    blocks::PanelGlassList glass{*this};
+    blocks::HingeSideOptions hinge{*this};
+    DoorPlaces door{*this, {"Left", "Right"}, true};
+    posts::ReturnSideOptions side{*this, "Buttress Location"};
+    posts::ButtressPostChoice post{*this, true, nullptr, false};
+    forms::CheckBox& ckPolyStrike = blocks::Check(*this, names::ckPolyStrike, "Poly Strike");
+    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
+    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
+    blocks::PickerLabel lblLev2{*this, names::lblLev2, "Level"};
+    WallCondition wall1{*this, 1};
+    WallCondition wall2{*this, 2};
+    blocks::OpeningLabels opening{*this};
+    blocks::StandardDoorOptions options{*this};
+    blocks::UnitResults results{*this};
+
+  protected:
+    void SizePanels() override;
+    void SetOpenings() override { FrontOpening(Unit().DoorWidth + Unit().Inline1); }
+    void FormEnabling() override;
+    double ButtGlazedEdge() const override { return 2 * Unit().PanelGlass2Height; }
+    void AddPanelElements() override;
+    void LayoutNotes() override;
+    void CutList() override;
+};
+
+Fhd254f::Fhd254f()
+    : SquarePanelForm("Fhd254f", "Lumora Hinge Fhd254",
+                      {.loadDefaults = {"optRtnLeft", "optDrLeft", "optHngLeft"},
+                       .No116 = true,
+                       .PolyStrike = true,
+                       .stepBoxFamily = true,
+                       .levels = {{"lblLev1", "Return Slope"}, {"lblLev2", "Return Slope"}},
+                       .plumbs = {{"lblPlm1", "Wall Condition"}, {"lblPlm2", "Wall Condition"}},
+                       .toolTips = {{"lblOpen", "Enter Door Size then Click here!"}},
+                       .ButtressCount = 1,
+                       .doorWidthChains = true}) {
+    AddPanel(inline1, &UnitState::Inline1, 1);
+    AddPanel(return1, &UnitState::Return1, 2);
+    AddPanel(return2, &UnitState::Return2, 3);
+    AddCheckedRise(rise, &UnitState::Rise1);
+    SetEntryCaption("txtInline", "Lev Inline ");
+    SetEntryCaption("txtRise", "Buttress");
+}
+
+void Fhd254f::SizePanels() {
+    UnitState& u = Unit();
+    // Both returns stand on the buttress.
+    u.PanelUnits = 2;
+    const bool bg = u.ButtGlazed, angled = Angled(), seated = u.Rise1 > 0.125;
+    const double h = u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction();
+    SetPanelGlass(1, u.Inline1 > 1,
+                  u.Inline1 - LmoDoorPrint::StrikeSideDeduction() - (angled ? 0.3125 : 0),
+                  u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust);
+    SetPanelGlass(2, u.Return1 > 1 && seated,
+                  u.Return1 - 0.9375 + (bg ? 0.5 : 0) + (angled ? 0.1875 : 0), h, bg);
+    SetPanelGlass(3, u.Return2 > 1 && seated, u.Return2 - 0.9375 + (bg ? 0.5 : 0), h, bg);
+}
+
+// The inline's wall is offered only where the inline meets it.
+void Fhd254f::FormEnabling() {
+    const UnitState& u = Unit();
+    wall2.Offer(u.ReturnSide == u.DoorLocation, Unit().Plumb2);
+}
+
+void Fhd254f::AddPanelElements() {
+    const double h = plan::Value(plan::kHeight), rise = plan::Value(plan::kRise1);
+    const int side = SC::ReturnSideIndex();
+    AddPlanPanel({"Lev Inline", plan::Value(plan::kInline), h, 0, 0, SC::OtherSideIndex()});
+    const double left = AddStepOver(rise, side);
+    AddPlanPanel({"But Return", plan::Value(plan::kReturn1), h - rise, left, 0, side, 45});
+    AddPlanPanel({"But Return", plan::Value(plan::kReturn2), h - rise, 0, 0, side, 90});
+}
+
+void Fhd254f::LayoutNotes() {
+    const UnitState& u = Unit();
+    cut_list::AddValueNotes({{" 1st Rtn Sloped:", u.Slope1},
+                             {" 2nd Rtn Sloped:", u.Slope2},
+                             {" Butt Wall Out:", u.Plumb1},
+                             {" Lev Wall Out:", u.Plumb2}});
+    if (u.PolyStrike) SC::AddCutSheetText(" Poly Strike-  ", false);
+    ButtressNotes(u.ButtGlazed, false);
+    ClosingNotes();
+}
+
+std::string Fhd254f::LayoutKey() const {
+    const UnitState& u = Unit();
+    return LayoutKeyOf("D254", {u.ReturnSide, u.DoorLocation, u.HingeSide});
+}
+
+void Fhd254f::CutList() {
+    const UnitState& u = Unit();
+    const bool square = !posts::CutRowMatte(u.PostAngle, u.FinishIndex).mitered;
+    const posts::PostRow& row = posts::CutRow(square ? "ADJ" : "135");
+    const bool bg = u.ButtGlazed, sills = bg && !u.No116, angled = Angled();
+    const bool t119 = u.ThresholdKind == names::kThold119;
+    const double seat = R(u.Rise1);
+    const std::string_view h = HeaderVariant();
+    BeginCuts();
+    AddCuts({
+        {t119, 1, "Threshold", "119", "T-HOLD", SC::AddThresholdExtra(u.Opening),
+         "SQ Cut & Weep holes"},
+        Threshold124(u.Opening),
+        {!t119, 1, "Threshold", "Butt", "T-HOLD", u.Inline1 - 0.875},
+        {true, 1, "Header", h, "HEADER", HeaderOver(row, u.Opening + Steps(), 8), row.headerCut},
+        {true, 1, "Header", h, "HEADER", u.Return1 + (square ? 3 : 0.75), row.headerCut},
+        {true, 1, "Header", h, "HEADER", HeaderOver(row, u.Return2, 8), row.headerCut},
+        {true, 1, "WallJamb", "", "WALL JAMB", J()},
+    });
+    HingedPrices().StrikeParts();
+    if (angled) {
+        SC::AddAdjustableParts(u.Rise1);
+    } else {
+        AddCuts({{true, 1, "WallJamb", "", "WALL JAMB", J()}});
+        SC::AddSnapPost(StepText(), u.Rise1);
+        AddCuts({{square, 1, "AdjustablePost", "1", "ADJ POST", seat},
+                 {!square, 1, "Post", "Snap135", "SNAP 135", seat}});
+    }
+    const std::string miter = "22 1/2 ";
+    AddCuts({
+        // Butt-glazed returns sit in wall-jamb sills.
+        {sills, 1, "WallJamb", "", "T-HOLD", u.Return1 + (square ? 2 : -0.6875),
+         square ? "" : miter + u.ReturnSide + " end"},
+        {sills, 1, "WallJamb", "", "T-HOLD", u.Return2 + (square ? 2 : -0.6875),
+         square ? "" : miter + OtherSide(u.ReturnSide) + " end"},
+        {!bg, 1, "Threshold", "Butt", "BUTT T-HOLD", u.Return1 - 0.625},
+    });
+    if (!bg && square) SC::AddPostParts(Q(), false, seat - u.Slope1);
+    AddCuts({
+        {!bg && !square, 1, "Post", "135", "135 POST", seat - u.Slope1},
+        {!bg, 1, "Threshold", "Butt", "BUTT T-HOLD", u.Return2 - 0.625},
+        {true, 1, "WallJamb", "", "WALL JAMB", seat - u.Slope1 - u.Slope2},
+    });
+    DoorSections();
+    cut_list::AddGlassLine({.glass = 1,
+                            .up = u.PolyStrike ? 2 : 4,
+                            .drawn = u.Plumb2 != 0,
+                            .side = u.PanelSide,
+                            .plumb = u.Plumb2});
+    auto seated = [&](int n, double level, double plumb, int polish) {
+        cut_list::GlassLine line = cut_list::SeatGlass(n, u.ReturnSide, level, plumb);
+        line.up = bg ? 2 : 4;
+        line.drawn = line.drawn || bg;
+        line.polish = bg ? polish : 0;
+        return line;
+    };
+    cut_list::AddGlassLine(seated(2, u.Slope1, 0, 3));
+    cut_list::AddGlassLine(seated(3, u.Slope2, u.Plumb1, 2));
+    cut_list::AddHeaderBead(Heavy(), u.Inline1 + u.Return1 + u.Return2);
+    Hardware({{true, "FinishItemA", "", 1, true}, {true, "FinishItemB", "", 1, true}});
+    PostHardware(2, false);
+    if (bg) posts::AddButtGlazeParts(u.PostAngle);
+}
+
+QUORVEX_FORM(Fhd254f)
+
+}  // namespace hubara
