@@ -4,10 +4,12 @@
 
 #include "heavyglass/common/glass/glass_builder.h"
 #include "platform/basic/error.h"
+#include "platform/draw/canvas.h"
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
 #include "platform/sys/program_folder.h"
 #include "platform/sys/single_instance.h"
+#include "suite/order_header.h"
 
 namespace heavyglass {
 
@@ -152,6 +154,11 @@ forms::ProgramSpec ProgramSpecOf(const Program& program) {
                        "the single argument Hubara starts it with; without it the program "
                        "says it cannot run standalone and ends"}};
     spec.start = [&program](const std::vector<std::string>& args) {
+        // No order line leaves a heavy-glass program yet, so no answer
+        // waits when the order box gets the focus.
+        suite::HeaderHooks().txOrder_GotFocus = [](suite::frmHeader& d) {
+            d.txOrder.SetBackColor(draw::vbWhite);
+        };
         SharedControls::Main(program, args);
     };
     spec.printState = [](std::string_view field) -> std::optional<std::string> {

@@ -104,7 +104,7 @@ frmSwingara::frmSwingara() : Form("frmSwingara", "Swingara") {
     mnuTransom.SetVisible(false);
     mnuSleeveWall.SetVisible(false);
     // Their placement dialogs come with the hardware step.
-    for (forms::Menu* m : {&mnuAddClamp, &mnuAddSupport, &mnuXHardware}) m->SetEnabled(false);
+    for (forms::Menu* m : {&mnuAddSupport, &mnuXHardware}) m->SetEnabled(false);
     mnuSave.SetEnabled(false);
     mnuNew.SetEnabled(false);
     pic1s.Canvas().SetScaleMode(draw::ScaleMode::Pixels);

@@ -106,6 +106,8 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     // (before the cut sheet, the parts view, the header and saving).
     void ConfirmOptions();
     bool IsStandardNotch(bool quiet) override;
+    bool CheckStandardDeducts() override;
+    bool CheckSettingBlockDeducts() override;
 
     // The commands (frm_swingara_commands.cpp): the price view and the cut
     // sheet, each after the form is recomputed and the blocking check.

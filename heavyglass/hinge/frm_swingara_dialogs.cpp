@@ -1,11 +1,13 @@
 // The dialogs frmSwingara opens modally: panel entry for a slot, the
-// options of the unit, the towel bars and robe hooks of its panels.
+// options of the unit, the clamps, towel bars and robe hooks of its panels.
+#include "heavyglass/common/dialogs/clamps.h"
 #include "heavyglass/common/dialogs/options.h"
 #include "heavyglass/common/dialogs/panel_entry.h"
 #include "heavyglass/common/dialogs/robe_hooks.h"
 #include "heavyglass/common/dialogs/towel_bars.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
+#include "heavyglass/hinge/glass_limits.h"
 #include "heavyglass/hinge/mod_swingara.h"
 
 namespace heavyglass {
@@ -14,6 +16,10 @@ using SharedVariables::Unit;
 
 void frmSwingara::WireDialogs() {
     mnuOptions.Click = [this] { mnuOptions_Click(); };
+    mnuAddClamp.Click = [] {
+        frmClamps dialog;
+        dialog.Show(forms::vbModal);
+    };
     mnuAddTbar.Click = [] {
         frmTbars dialog;
         dialog.Show(forms::vbModal);
@@ -36,6 +42,8 @@ void frmSwingara::mnuOptions_Click() {
     }
     optBtm_Click(Unit().AtBtm);
     optWall_Click(Unit().AtWall);
+    modSwingara::CheckSettingBlockDeducts();
+    modSwingara::CheckWallDeducts();
 }
 
 void frmSwingara::ConfirmOptions() {
@@ -45,5 +53,7 @@ void frmSwingara::ConfirmOptions() {
 }
 
 bool frmSwingara::IsStandardNotch(bool quiet) { return modSwingara::IsStandardNotch(quiet); }
+bool frmSwingara::CheckStandardDeducts() { return modSwingara::CheckDoorDeducts(); }
+bool frmSwingara::CheckSettingBlockDeducts() { return modSwingara::CheckSettingBlockDeducts(); }
 
 }  // namespace heavyglass

@@ -11,6 +11,7 @@
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
 #include "heavyglass/hinge/start_door.h"
+#include "platform/basic/numbers.h"
 
 namespace heavyglass {
 
@@ -87,6 +88,28 @@ forms::ProgramSpec SwingaraProgram() {
         if (field == "Scene") return SceneText();
         if (field == "AtTop") return std::to_string(u.AtTop);
         if (field == "BtmGap") return std::to_string(u.BtmGap);
+        if (field == "Options")
+            return "handle " + std::to_string(u.DoorHandle) + " span " + basic::Str(u.cpSpan) +
+                   " edge " + basic::Str(u.cpEdge) + " rise " + basic::Str(u.cpRise) + " qty " +
+                   std::to_string(u.Qty) + " metal dam " + (u.MetalDam ? "1" : "0") +
+                   " confirmed " + (u.OptionsConfirmed ? "1" : "0");
+        if (field == "LeftSlot0" || field == "RightSlot0") {
+            const PanelSlot& p = (field == "LeftSlot0" ? u.LeftSlots : u.RightSlots)[0];
+            return p.Kind + " width " + basic::Str(p.Width) + " L " + basic::Str(p.HeightL) +
+                   " R " + basic::Str(p.HeightR) + " buttress " + basic::Str(p.ButtressWidth) +
+                   " x " + basic::Str(p.ButtressHeight) + " post " + std::to_string(p.Post);
+        }
+        if (field == "ManualFittings") {
+            std::string text;
+            for (const ManualTbarRecord& t : u.ManualTbars)
+                text += "tbar " + t.PanelLoc + " " + std::to_string(t.Span) + " " +
+                        basic::Str(t.FromSide) + " " + basic::Str(t.FromBottom) + "; ";
+            for (const ManualHookRecord& h : u.ManualHooks)
+                text += "hook " + h.PanelLoc + " " + basic::Str(h.Over) + " " + basic::Str(h.Down) +
+                        "; ";
+            return text;
+        }
+        if (field == "Customer") return u.customername + " / " + u.customernumb + " / " + u.ordpart;
         if (field == "Parts") return PartsText();
         if (field == "Prices") return PricesText();
         return shared(field);

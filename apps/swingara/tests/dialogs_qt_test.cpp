@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "heavyglass/common/dialogs/clamps.h"
 #include "heavyglass/common/dialogs/options.h"
 #include "heavyglass/common/dialogs/panel_entry.h"
 #include "heavyglass/common/dialogs/robe_hooks.h"
@@ -94,6 +95,13 @@ TEST_F(SwingaraDialogsUnderQt, TowelBarsAndRobeHooks) {
     hooks.StripMouseMove(30, 40);
     hooks.StripClick();
     Grab(hooks, "swingara_robe_hooks.png");
+    SharedVariables::Unit().AtBtm = 3;
+    frmClamps clamps;
+    clamps.Show();
+    clamps.StripMouseMove(30, 40);
+    clamps.StripClick();
+    clamps.cmbClampType.SetListIndex(1);
+    Grab(clamps, "swingara_clamps.png");
 }
 
 }  // namespace
