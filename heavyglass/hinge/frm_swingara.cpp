@@ -455,8 +455,4 @@ void frmSwingara::AddUnitParts() { modSwingara::AddUnitParts(); }
 
 int frmSwingara::HingeCount() const { return modSwingara::HingeCount(); }
 
-void frmSwingara::DisplayCutsheet() {
-    throw basic::StepNotInstalled("frmSwingara.DisplayCutsheet");
-}
-
 }  // namespace heavyglass

@@ -37,6 +37,9 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     void AddUnitParts() override;
     void AfterParts() override { ShowGlassThickness(); }
     void PaintPreview() override;
+    void PrintUnitDescription(draw::Canvas& page) override;
+    std::shared_ptr<draw::Picture> CutoutPicture(const std::string& name) override;
+    bool SaveUnit(const std::string& name) override;
 
     // The live checks: the rows of both boxes, in order; the blocking check
     // before the price view and the cut sheet (true: stop).

@@ -78,17 +78,6 @@ float WallAngle(bool left) {
     return 0;
 }
 
-std::string AskFileName(bool save, const std::string& title, const std::string& filter,
-                        const std::string& defaultExt) {
-    forms::FileDialog dlg;
-    dlg.save = save;
-    dlg.title = title;
-    dlg.filter = filter;
-    dlg.defaultExt = defaultExt;
-    dlg.initialDir = Start().ProgramFolder;
-    return basic::Trim(forms::FileDialogBox(dlg).value_or(""));
-}
-
 }  // namespace
 
 bool IsLevel(const std::string& kind) { return Has(kind, "Lev"); }
@@ -246,12 +235,12 @@ int ColorIndexFromText(const std::string& text) {
 
 std::string AskSaveFileName(const std::string& title, const std::string& filter,
                             const std::string& defaultExt) {
-    return AskFileName(true, title, filter, defaultExt);
+    return SharedVariables::AskFileName(true, title, filter, defaultExt);
 }
 
 std::string AskOpenFileName(const std::string& title, const std::string& filter,
                             const std::string& defaultExt) {
-    return AskFileName(false, title, filter, defaultExt);
+    return SharedVariables::AskFileName(false, title, filter, defaultExt);
 }
 
 }  // namespace heavyglass::modSwingara

@@ -39,8 +39,8 @@ std::string UnitXml(frmSwingara& form);
 // a file that cannot be written), with a message saying why.
 bool SaveUnitXml(const std::string& name);
 // The guarded save: "Unable to save" unless a name is given or the loaded
-// file is an .xml file.
-void SaveUnit(const std::string& name);
+// file is an .xml file. True when the file was written.
+bool SaveUnit(const std::string& name);
 // Reads a checked file into the product form and the unit state.
 void LoadUnitXml(const std::string& path);
 // Loads the handed-over quote or file, or one the user picks, and shows

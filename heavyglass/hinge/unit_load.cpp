@@ -165,17 +165,18 @@ bool SaveUnitXml(const std::string& name) {
     return true;
 }
 
-void SaveUnit(const std::string& name) {
+bool SaveUnit(const std::string& name) {
     const std::string& file = Unit().UnitFilePath;
     const bool canSave =
         basic::LCase(basic::Right(file, 3)) == "xml" || (file.empty() && !name.empty());
     if (!canSave) {
         forms::MsgBox("Unable to save", forms::vbOKOnly);
-        return;
+        return false;
     }
     // The quote's row follows its file: a save that wrote nothing changes no row.
-    if (SaveUnitXml(name) && !Unit().CurrentQuote.empty())
-        UnitDBase::UpdateQuoteRow(Unit().CurrentQuote);
+    if (!SaveUnitXml(name)) return false;
+    if (!Unit().CurrentQuote.empty()) UnitDBase::UpdateQuoteRow(Unit().CurrentQuote);
+    return true;
 }
 
 void LoadUnitXml(const std::string& path) {

@@ -31,8 +31,8 @@ std::string HeavyGlassProgram(std::string_view section);
 // The outside programs the main menu starts (in-house users only): a
 // command or a path below the program folder. Both are delivered beside
 // the program's files, not looked up on the search path.
-inline constexpr modINI::Setting kReprintProgram{"General", "ReprintProgram", "cutsheets/Ostrel"};
-inline constexpr modINI::Setting kGlassCalculator{"General", "GlassCalculator", "./Amblin"};
+using suite::kGlassCalculator;
+using suite::kReprintProgram;
 
 class Config : public forms::Form {
   public:

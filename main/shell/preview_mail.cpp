@@ -13,7 +13,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/host.h"
-#include "platform/mail/mail.h"
+#include "suite/outside_programs.h"
 
 namespace hubara::modOutlook {
 
@@ -113,25 +113,13 @@ int SendMail(const std::string& subject, const std::string& recipient, const std
              const std::vector<std::string>& attachments) {
     UnitState& u = Unit();
     try {
-        mail::MailItem item;
-        item.From = Setting(modINI::kMailFrom);
-        if (item.From.empty()) {
-            std::vector<std::string> own = mail::SplitAddresses(SharedVariables::ReturnEmail());
-            if (!own.empty()) item.From = own.front();
-        }
-        item.To = mail::SplitAddresses(recipient);
-        item.Subject = subject;
-        item.Body = "\r\n" + body;
-        item.Attachments = attachments;
-        mail::MailConfig config;
-        config.Server = Setting(modINI::kSmtpServer);
-        config.DraftPath = PreviewOutput::CutSheetsPath("Quorvex.eml");
-        config.Opener = Setting(modINI::kMailOpener);
-        mail::SendOrOpen(item, config);
-        // A message sent without a mail window would leave the user guessing.
-        if (!config.Server.empty())
-            forms::MsgBox("The e-mail was sent to " + recipient + ".", forms::vbInformation,
-                          "E-Mail");
+        suite::SendCutSheetMail({.Subject = subject,
+                                 .Recipient = recipient,
+                                 .Body = body,
+                                 .Attachments = attachments,
+                                 .ReturnEmail = SharedVariables::ReturnEmail(),
+                                 .DraftPath = PreviewOutput::CutSheetsPath("Quorvex.eml")},
+                                u.SettingsPath);
     } catch (const std::exception& e) {
         forms::MsgBox(e.what(), forms::vbCritical, "E-Mail");
         return 0;

@@ -27,6 +27,7 @@
 #include "platform/forms/program.h"
 #include "platform/print/printer.h"
 #include "platform/sys/paths.h"
+#include "suite/cut_sheet_logo.h"
 
 namespace hubara {
 
@@ -71,27 +72,6 @@ bool Written(const std::string& path, const std::function<void()>& write) {
                       kTitle);
         return false;
     }
-}
-
-// The logo drawn when the program folder has no CutsheetLogo.bmp.
-std::shared_ptr<const draw::Picture> BuiltInLogo() {
-    static const std::shared_ptr<draw::Picture> logo = [] {
-        auto pic = std::make_shared<draw::Picture>(220, 64);
-        pic->SetScaleMode(draw::ScaleMode::Pixels);
-        const draw::Color navy = draw::RGB(0, 38, 99);
-        pic->SetDrawWidth(3);
-        pic->Line(2, 2, 217, 61, navy, draw::LineBox::Box);
-        pic->SetForeColor(navy);
-        pic->SetFontName("Arial");
-        pic->SetFontBold(true);
-        pic->SetFontSize(20);
-        pic->TextOut(110, 6, "KORVANE", draw::TextAlign::Center);
-        pic->SetFontBold(false);
-        pic->SetFontSize(8);
-        pic->TextOut(110, 40, "ALUMINUM PRODUCTS", draw::TextAlign::Center);
-        return pic;
-    }();
-    return logo;
 }
 
 }  // namespace
@@ -517,29 +497,8 @@ void frmRTF::WriteGlassCopies(GlassPiece& lite, const std::string& base) {
 
 std::shared_ptr<const draw::Picture> frmRTF::PageLogo() const {
     if (modINI::Read(kHideLogo, SettingsPath()) != "0") return nullptr;
-    const std::string path = ProgramPath("CutsheetLogo.bmp");
-    // A logo larger than a page can show would cost seconds on every page:
-    // it is refused once, and not read again while the file stays as it is.
-    static std::string refused;
-    std::error_code ec;
-    const std::string identity =
-        path + "|" + std::to_string(std::filesystem::file_size(path, ec)) + "|" +
-        std::to_string(std::filesystem::last_write_time(path, ec).time_since_epoch().count());
-    if (identity == refused) return BuiltInLogo();
-    std::shared_ptr<const draw::Picture> file;
-    // A logo file that cannot be read leaves the built-in one.
-    if (sys::IsRegularFile(path))
-        basic::IgnoringErrors<basic::RuntimeError>([&] { file = draw::Picture::Load(path); });
-    if (file && (file->HiMetricWidth() * 0.57 > kLogoRight ||
-                 file->HiMetricHeight() * 0.57 > kTextPageHeight - kLogoTop)) {
-        refused = identity;
-        forms::MsgBox("The logo " + path + " (" + Number(file->PixelWidth()) + " x " +
-                          Number(file->PixelHeight()) +
-                          " pixels) is larger than a page can show. The built-in logo is used.",
-                      forms::vbExclamation, kTitle);
-        file.reset();
-    }
-    return file ? file : BuiltInLogo();
+    return suite::CutSheetLogo(SharedVariables::ProgramFolder(), kLogoRight,
+                               kTextPageHeight - kLogoTop, kTitle);
 }
 
 void frmRTF::PaintLogo(const draw::Picture* logo) {

@@ -10,6 +10,7 @@
 
 #include "platform/ini/ini.h"
 #include "suite/customers.h"
+#include "suite/outside_programs.h"
 #include "suite/quote_rows.h"
 
 namespace hubara::modINI {
@@ -50,11 +51,7 @@ inline constexpr const char* kLastField = "LastField";
 inline constexpr const char* kLastValue = "LastValue";
 
 // A key with its section and the value a read gives when it is missing.
-struct Setting {
-    const char* section;
-    const char* key;
-    const char* defaultValue;
-};
+using Setting = suite::SettingKey;
 
 // Section "general".
 inline constexpr Setting kShowModel{kGeneral, "ShowModel", "False"};

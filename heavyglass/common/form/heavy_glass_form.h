@@ -6,9 +6,14 @@
 // caller decides what that means.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
+namespace draw {
+class Canvas;
+class Picture;
+}  // namespace draw
 namespace forms {
 class Form;
 }
@@ -74,6 +79,19 @@ class HeavyGlassForm {
     virtual void AfterParts() {}
     // Paints the scene into the preview picture.
     virtual void PaintPreview() {}
+
+    // What the cut sheet takes of the product. The unit's written
+    // description on the recap page, from the page's current position.
+    virtual void PrintUnitDescription(draw::Canvas& /*page*/) {}
+    // The product's own template of a cut-out (hinge notches); null: the
+    // program's picture of that name.
+    virtual std::shared_ptr<draw::Picture> CutoutPicture(const std::string& /*name*/) {
+        return nullptr;
+    }
+    // Writes the unit data file as quotes/<name>.xml (the export path for
+    // an empty name) and updates the quote's row; false when nothing was
+    // written, after telling why.
+    virtual bool SaveUnit(const std::string& /*name*/) { return false; }
 };
 
 // The one recompute: the layout pass; the lites and the parts list from its

@@ -1,5 +1,6 @@
 #include "heavyglass/common/state/stock_tables.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -64,7 +65,35 @@ std::optional<double> PartNumberField(const std::string& part, long field) {
     return std::nullopt;
 }
 
+// The part's first row of the loaded parts table; -1 without one.
+long PartRow(const std::string& part) {
+    const db::Grid& parts = Unit().PartsRows;
+    for (long r = 0; r < parts.RecordCount(); ++r)
+        if (!parts(0, r).IsNull() && parts(0, r).Text() == part) return r;
+    return -1;
+}
+
+std::string PartText(const std::string& part, long field) {
+    const long r = PartRow(part);
+    const db::Grid& parts = Unit().PartsRows;
+    if (r < 0 || field >= parts.FieldCount() || parts(field, r).IsNull()) return "";
+    return parts(field, r).ToString();
+}
+
 }  // namespace
+
+std::string PartDescription(const std::string& part) { return PartText(part, 1); }
+
+std::string PartFinishSuffix(const std::string& part) {
+    constexpr int kFinishes[] = {0, 2, 9, 8, 11, 12, 13, 14};
+    for (int k = 0; k < 8; ++k) {
+        if (kFinishes[k] != Unit().ColorCode) continue;
+        std::string suffix = PartText(part, 3 + 2 * k);
+        suffix.erase(std::remove(suffix.begin(), suffix.end(), '~'), suffix.end());
+        return suffix;
+    }
+    return "";
+}
 
 double PartMaxLength(const std::string& part) { return PartNumberField(part, 18).value_or(0); }
 

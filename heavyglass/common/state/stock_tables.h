@@ -34,6 +34,13 @@ double PartMaxLength(const std::string& part);
 // the table lacks or a cell that is no number.
 std::optional<double> PartPrice(const std::string& part);
 
+// The part's description (field 2 of its first row); empty for a part the
+// table lacks.
+std::string PartDescription(const std::string& part);
+// The part's suffix for the unit's finish (the part column of its finish
+// code, finishes 0, 2, 9, 8, 11, 12, 13, 14 in table order) with every "~"
+// taken out; empty for a part or finish the table lacks.
+std::string PartFinishSuffix(const std::string& part);
 // True for a user who is not in-house once today is past the date up to
 // which the loaded Control table's prices hold: every price reads 0 then.
 // Without a loaded Control table nothing is withheld.

@@ -142,6 +142,17 @@ int GtgHingeType(int angle) {
     return 0;
 }
 
+std::string AskFileName(bool save, const std::string& title, const std::string& filter,
+                        const std::string& defaultExt) {
+    forms::FileDialog dlg;
+    dlg.save = save;
+    dlg.title = title;
+    dlg.filter = filter;
+    dlg.defaultExt = defaultExt;
+    dlg.initialDir = Start().ProgramFolder;
+    return basic::Trim(forms::FileDialogBox(dlg).value_or(""));
+}
+
 std::string ReturnEmail() {
     const StartState& s = Start();
     return modINI::ReadIni(s.UserName, kEmailKey, "", s.SettingsPath);

@@ -69,6 +69,11 @@ void AddTableRow(std::vector<std::array<std::string, N>>& table) {
 // degrees: heavy duty (type 3) 8, 6 or 3, standard (type 1) 1, else 0.
 int GtgHingeType(int angle);
 
+// The save (or open) dialog starting in the program folder: the chosen
+// path, trimmed; empty when the user cancels.
+std::string AskFileName(bool save, const std::string& title, const std::string& filter,
+                        const std::string& defaultExt);
+
 // Key Email of the user's own section; may hold several addresses.
 std::string ReturnEmail();
 // Asks for the return address, preset with the current one. An empty

@@ -1,0 +1,317 @@
+// frmMLine's life: load, the build of the document on activation, the
+// in-house factory output of each glass page, the page chooser, the layout
+// and closing.
+#include "heavyglass/common/documents/cut_sheet.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "heavyglass/common/documents/factory_files.h"
+#include "heavyglass/common/documents/mail.h"
+#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/glass/glass_builder.h"
+#include "heavyglass/common/glass/glass_item.h"
+#include "heavyglass/common/start.h"
+#include "heavyglass/common/state/settings_values.h"
+#include "heavyglass/common/state/unit_helpers.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "platform/basic/dates.h"
+#include "platform/basic/error.h"
+#include "platform/basic/numbers.h"
+#include "platform/draw/picture.h"
+#include "platform/draw/save_page_jpeg.h"
+#include "platform/forms/host.h"
+#include "platform/sys/paths.h"
+
+namespace heavyglass {
+
+namespace {
+
+using SharedVariables::Unit;
+
+frmMLine*& Viewer() {
+    static frmMLine* viewer = nullptr;
+    return viewer;
+}
+
+// A page, a factory picture or a glass-order file that could not be
+// written: told with the file and why.
+struct PageFailure {
+    std::string path, why;
+};
+
+void RemoveFile(const std::string& path) {
+    if (path.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    draw::ForgetSavedPage(path);
+}
+
+}  // namespace
+
+frmMLine* OpenViewer() { return Viewer(); }
+
+CutSheetPrices CurrentPrices() { return {}; }
+
+frmMLine::frmMLine() : Form("frmMLine", "") {
+    Command1.SetToolTipText("Prints all pages ");
+    cmdQuotePrint.SetToolTipText("Prints only the recap (first) page");
+    check_KD.SetToolTipText(
+        "Regardless of glass choice made previously, process this order as KD. I will supply "
+        "the glass.");
+    cmbPage.SetStyle(forms::ComboStyle::DropdownList);
+    cmdDelete.SetCancel(true);
+    SetKeyPreview(true);
+    Wire();
+}
+
+frmMLine::~frmMLine() {
+    if (Viewer() == this) Viewer() = nullptr;
+}
+
+void frmMLine::Wire() {
+    cmbPage.Click = [this] { cmbPage_Click(); };
+    cmbMyPrinters.Click = [this] { SelectPrinter(cmbMyPrinters.Text()); };
+    Command2.Click = [this] { PrintCurrentPage(); };
+    mnuPrintOne.Click = [this] { PrintCurrentPage(); };
+    Command1.Click = [this] {
+        if (Unit().AllocationNumber != 0 && SavePdf(std::to_string(Unit().AllocationNumber)) != 1)
+            return;
+        PrintAllPages();
+    };
+    cmdQuotePrint.Click = [this] { PrintQuote(); };
+    Confirm.Click = [this] { Confirm_Click(); };
+    SendE.Click = [this] { SendE_Click(); };
+    cmdSubmit.Click = [this] { cmdSubmit_Click(); };
+    check_KD.MouseDown = [this](int, int, double, double) { check_KD_MouseDown(); };
+    cmdDelete.Click = [this] { cmdDelete_Click(); };
+    mnuSavePdf.Click = [this] { SavePdf(""); };
+    SaveCSw.Click = [this] { SaveWordDocument(); };
+    mnuOutlook.Click = [this] { mnuOutlook_Click(); };
+    mnuExport.Click = [this] { mnuExport_Click(); };
+    mnuReturnAddress.Click = [] { SharedVariables::AskReturnEmail(); };
+    mnuDXF.Click = [this] { mnuDXF_Click(); };
+    Close.Click = [this] { Close_Click(); };
+    HScroll1.Change = [this] { Document.SetLeft(-HScroll1.Value()); };
+    VScroll1.Change = [this] { Document.SetTop(-VScroll1.Value()); };
+    HScroll1.Scroll = HScroll1.Change;
+    VScroll1.Scroll = VScroll1.Change;
+}
+
+draw::Picture& frmMLine::Page() { return Document.Canvas(); }
+
+void frmMLine::ResetDocument() {
+    Document.SetWidth(kPageWidth);
+    Document.SetHeight(kPageHeight);
+    cmbPage.Clear();
+    doc_ = CutSheetDocument{};
+}
+
+void frmMLine::AddPage() {
+    doc_.Pages.emplace_back();
+    cmbPage.AddItem(std::to_string(doc_.Pages.size()));
+}
+
+std::string frmMLine::PadLeft(const std::string& text, char fill, int length) {
+    const std::string padded = std::string(length > 1 ? length - 1 : 0, fill) + text;
+    return padded.size() > static_cast<size_t>(length) ? padded.substr(padded.size() - length)
+                                                       : padded;
+}
+
+std::string frmMLine::NewPictureFileName() {
+    const std::string head =
+        Start().UserName + "-" + (Start().Program ? Start().Program->Word : "") + "-";
+    long stamp = std::lround(basic::Timer() * 512);
+    // Pages drawn within one tick would share a name and the later would
+    // replace the earlier: the next free number is taken.
+    for (;; ++stamp) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%lX", stamp & 0xFFFFFFL);
+        const std::string name = head + PadLeft(hex, '0', 6) + ".jpg";
+        const std::string path = sys::ResolveUnder(Start().ProgramFolder, "cutsheets/" + name);
+        bool used = std::filesystem::exists(path);
+        for (const std::string* p : {&doc_.CoverPicture, &doc_.QuotePicture})
+            used = used || *p == path;
+        for (const std::string& p : doc_.Pages) used = used || p == path;
+        if (!used) return name;
+    }
+}
+
+void frmMLine::ClearPage() {
+    draw::Picture& page = Page();
+    page.SetScaleMode(draw::ScaleMode::Twips);
+    page.SetBackColor(draw::RGB(255, 255, 255));
+    page.Cls();
+}
+
+std::string frmMLine::SavePagePicture() {
+    const std::string path =
+        sys::ResolveUnder(Start().ProgramFolder, "cutsheets/" + NewPictureFileName());
+    try {
+        draw::SavePageAsJpeg(Page(), path, true);
+    } catch (const std::exception& e) {
+        throw PageFailure{path, e.what()};
+    }
+    return path;
+}
+
+void frmMLine::FinishListedPage() {
+    PrintPageNumber();
+    doc_.Pages.back() = SavePagePicture();
+    Document.Refresh();
+}
+
+void frmMLine::FactoryOutput(size_t index, const GlassPiece& lite) {
+    if (lite.KdThisPanel || lite.GlassDesc2 == "KD" || lite.StockGlass()) return;
+    const std::string n = std::to_string(Unit().AllocationNumber);
+    const std::string name = n + "-" + std::to_string(index);
+    SharedControls::AddGlassRecord("1", lite.GlassDesc1, lite.GlassDesc2, "", "",
+                                   "pics/" + name + ".jpg");
+    const std::string pics = sys::ResolveUnder(Start().ProgramFolder, "cutsheets/glass/pics");
+    const std::string xml = sys::ResolveUnder(Start().ProgramFolder, "cutsheets/glass/xml");
+    std::error_code ec;
+    std::filesystem::create_directories(pics, ec);
+    std::filesystem::create_directories(xml, ec);
+    const std::string jpg = pics + "/" + name + ".jpg";
+    try {
+        SharedVariables::SavePictureAsJpeg(Page(), jpg);
+    } catch (const std::exception& e) {
+        throw PageFailure{jpg, e.what()};
+    }
+    std::string why;
+    if (!glass::WriteGlassXml(lite, xml + "/" + name + ".xml", &why))
+        throw PageFailure{xml + "/" + name + ".xml", why};
+}
+
+void frmMLine::SaveUnitFiles() {
+    HeavyGlassForm* form = ActiveForm();
+    if (!form) return;
+    if (!Unit().CurrentQuote.empty()) form->SaveUnit(Unit().CurrentQuote);
+    if (!Unit().ordnumber.empty()) form->SaveUnit(Unit().ordnumber);
+}
+
+bool frmMLine::BuildDocument() {
+    complete_ = false;
+    try {
+        CoverPage();
+        QuotePage();
+        UnitRecapPage();
+        PartsListPage();
+        const auto& pieces = mGlass::GlassPieces().Pieces;
+        const bool factory = Start().InHouse && Unit().AllocationNumber != 0;
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (!pieces[i]) continue;
+            const size_t before = doc_.Pages.size();
+            PrintGlassPage(i + 1);
+            if (factory && doc_.Pages.size() > before) FactoryOutput(i + 1, *pieces[i]);
+        }
+    } catch (const PageFailure& f) {
+        forms::MsgBox("The cut sheet could not be finished: " + f.path + " could not be written (" +
+                          f.why + "). The pages made until then are shown; no factory files " +
+                          "were written.",
+                      forms::vbCritical, "Cut Sheet");
+        // A partial sheet must not reach the factory as if whole.
+        Unit().Allocations.clear();
+        Unit().GlassRecords.clear();
+        return false;
+    }
+    WriteDxfXml();
+    try {
+        SharedControls::WriteAllocationFile();
+        SharedControls::WriteGlassFile();
+    } catch (const std::exception& e) {
+        forms::MsgBox(e.what(), forms::vbCritical, "Cut Sheet");
+    }
+    SaveUnitFiles();
+    complete_ = true;
+    return true;
+}
+
+void frmMLine::Form_Load() {
+    Viewer() = this;
+    ResetDocument();
+}
+
+void frmMLine::Form_Activate() {
+    // The document is built once an opening; a dialog closing over the
+    // viewer activates it again.
+    if (built_) return;
+    built_ = true;
+    const bool inHouse = Start().InHouse;
+    Confirm.SetVisible(!Unit().ordnumber.empty() && inHouse);
+    Command2.SetVisible(!inHouse);
+    check_KD.SetValue(basic::Val(Settings::Text("GENERAL", "OrderKD", "0")) != 0
+                          ? forms::vbChecked
+                          : forms::vbUnchecked);
+    check_KD.SetVisible(!inHouse);
+    Prices = CurrentPrices();
+    std::string caption;
+    if (Settings::Text("Customer", "HideList", "0") == "0") caption = "    " + Prices.List;
+    if (Settings::Text("Customer", "HideNet", "0") == "0")
+        caption += "    " + Prices.Net + "    " + Prices.CustomerGlass;
+    SetCaption(caption);
+    FillPrinterList();
+    modOutlook::ReadOutlookOption();
+    mnuOutlook.SetChecked(modOutlook::UseOutlook());
+    mnuOutlook.SetEnabled(!inHouse);
+    modOutlook::FillRecipients(*this);
+    forms::host().SetMousePointer(forms::vbHourglass);
+    BuildDocument();
+    if (PageCount() > 0) {
+        cmbPage.SetText("1");
+        cmbPage_Click();
+    }
+    Label3.SetCaption("of " + std::to_string(PageCount()));
+    forms::host().SetMousePointer(forms::vbDefault);
+}
+
+void frmMLine::cmbPage_Click() {
+    const int index = cmbPage.ListIndex();
+    if (index < 0 || index >= PageCount() || doc_.Pages[index].empty()) return;
+    ClearPage();
+    std::shared_ptr<draw::Picture> pic;
+    basic::IgnoringErrors([&] {
+        if (auto bytes = draw::SavedPageBytes(doc_.Pages[index]))
+            pic = draw::Picture::FromBytes(*bytes);
+        else
+            pic = draw::Picture::Load(doc_.Pages[index]);
+    });
+    if (pic) Page().PaintPicture(*pic, 0, 0);
+    Document.Refresh();
+}
+
+void frmMLine::Form_Resize() {
+    const double w = ScaleWidth(), h = ScaleHeight();
+    if (h > 1155) {
+        picture1.Move(0, 900, w - 255, h - 255);
+        VScroll1.Move(w - 255, 900, VScroll1.Width(), h - 1155);
+        HScroll1.Move(0, h - 255, w - 255, HScroll1.Height());
+    }
+    Document.SetBorderStyle(1);
+    Document.SetLeft((picture1.Width() - Document.Width()) / 2);
+    const int vmax = static_cast<int>(std::abs(Document.Height() - picture1.Height() + 500));
+    VScroll1.SetMax(vmax);
+    if (vmax > 0) {
+        VScroll1.SetLargeChange(vmax);
+        VScroll1.SetSmallChange(static_cast<int>(basic::CLng(vmax / 5.0)));
+    }
+    const int hmax = std::max(0, static_cast<int>(Document.Width() - picture1.Width()));
+    HScroll1.SetMax(hmax);
+    if (hmax > 0) {
+        HScroll1.SetLargeChange(hmax);
+        HScroll1.SetSmallChange(hmax / 5);
+    }
+    basic::IgnoringErrors([&] { Document.SetFocus(); });
+}
+
+void frmMLine::Form_Unload(bool&) {
+    RemoveFile(doc_.CoverPicture);
+    RemoveFile(doc_.QuotePicture);
+    for (const std::string& p : doc_.Pages) RemoveFile(p);
+    doc_ = CutSheetDocument{};
+    Document.SetPicture(nullptr);
+    Unit().AllocationNumber = 0;
+    if (Viewer() == this) Viewer() = nullptr;
+}
+
+}  // namespace heavyglass

@@ -1,0 +1,440 @@
+// The cut-sheet viewer over a small product form: the pages a unit gives,
+// dealers against in-house users, the header's texts and places, the glass
+// pages' cut-out pictures, the factory files, and the outputs (PDF, Word,
+// mail, submit, KD, the drawing hand-off) with their refusals.
+#include "heavyglass/common/documents/cut_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "heavyglass/common/documents/mail.h"
+#include "heavyglass/common/glass/door_lite.h"
+#include "heavyglass/common/glass/glass_builder.h"
+#include "heavyglass/common/glass/glass_pricing.h"
+#include "heavyglass/common/glass/panel_lite.h"
+#include "heavyglass/common/testing/product_form.h"
+#include "heavyglass/common/testing/program_run.h"
+#include "platform/draw/picture.h"
+#include "platform/ini/ini.h"
+
+namespace heavyglass {
+namespace {
+
+namespace fs = std::filesystem;
+using SharedVariables::Unit;
+using testing::ProgramRun;
+
+// The product form the viewer reads: the named controls of the pages and
+// a unit file it writes as asked.
+class Product : public testing::ProductForm {
+  public:
+    Product() {
+        cmbColor.SetText("Chrome");
+        pic1s.Canvas();
+        pic2.Canvas();
+    }
+    bool SaveUnit(const std::string& name) override {
+        saved.push_back(name);
+        if (failSave) return false;
+        std::ofstream(Start().ProgramFolder + "Quotes/" + name + ".xml")
+            << "<TvnUnit><scmbDrGlass>Clear</scmbDrGlass><OrderAsKD>0</OrderAsKD></TvnUnit>";
+        return true;
+    }
+    void PrintUnitDescription(draw::Canvas& page) override { page.Print("UNIT DESCRIPTION"); }
+
+    forms::PictureBox& pic1s = Add<forms::PictureBox>("pic1s", {.width = 1500, .height = 900});
+    forms::PictureBox& pic2 = Add<forms::PictureBox>("pic2", {.width = 1500, .height = 900});
+    forms::TextBox& txtError = Add<forms::TextBox>("txtError", {.width = 4500, .height = 1200});
+    forms::TextBox& txtWarn = Add<forms::TextBox>("txtWarn", {.width = 4500, .height = 1200});
+    forms::ComboBox& cmbColor = Add<forms::ComboBox>("cmbColor");
+    forms::CheckBox& ckGlassKD = Add<forms::CheckBox>("ckGlassKD");
+    forms::CheckBox& ckItemizePrice = Add<forms::CheckBox>("ckItemizePrice");
+    forms::TextBox& CoverText = Add<forms::TextBox>("CoverText");
+    std::vector<std::string> saved;
+    bool failSave = false;
+};
+
+class CutSheetTest : public ::testing::Test {
+  protected:
+    CutSheetTest() {
+        mGlass::GlassPieces() = mGlass::GlassBuild{};
+        mGlass::ResetPriceTable();
+        run.host.AnswerOthers(std::nullopt);
+        modOutlook::UseOutlook() = false;
+    }
+    ~CutSheetTest() override { mGlass::GlassPieces() = mGlass::GlassBuild{}; }
+
+    void Set(const char* section, const char* key, const char* value) {
+        modINI::WriteSetting(section, key, value, Start().SettingsPath);
+    }
+    // A lite in GlassPieces (its index is the next one).
+    template <class Lite>
+    Lite& AddLite(float w, float h, const char* glass = "Clear") {
+        auto lite = std::make_unique<Lite>();
+        lite->GlassDesc1 = "3/8";
+        lite->GlassDesc2 = glass;
+        lite->SetEdgeWork("1");
+        lite->PanelWidth = w;
+        lite->PanelHeight = h;
+        lite->ProcessData();
+        Lite& ref = *lite;
+        mGlass::GlassPieces().Pieces.push_back(std::move(lite));
+        mGlass::GlassPriceTable().emplace_back();
+        return ref;
+    }
+    // An in-house user with the factory folders of a delivered program folder.
+    void InHouse() {
+        Start().InHouse = true;
+        for (const char* folder : {"CutSheets/allocations", "CutSheets/glass"})
+            fs::create_directories(run.home / folder);
+    }
+    // Opens the viewer, which builds the document.
+    frmMLine& Open() {
+        viewer = std::make_unique<frmMLine>();
+        viewer->Document.Canvas().EnableLog(true);
+        viewer->Show(forms::vbModal);
+        return *viewer;
+    }
+    // A logged drawing call holding every part.
+    bool Drew(std::initializer_list<std::string> parts) const {
+        const auto& log = viewer->Document.Canvas().Log();
+        return std::any_of(log.begin(), log.end(), [&](const std::string& l) {
+            for (const std::string& p : parts)
+                if (l.find(p) == std::string::npos) return false;
+            return true;
+        });
+    }
+    std::vector<std::string> Files(const std::string& folder) const {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(run.home / folder, ec))
+            if (e.is_regular_file()) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    ProgramRun run{kSwingara};
+    Product form;
+    std::unique_ptr<frmMLine> viewer;
+};
+
+TEST_F(CutSheetTest, PadLeftAndPictureNamesPerProgramAndUser) {
+    EXPECT_EQ(frmMLine::PadLeft("1F", '0', 6), "00001F");
+    EXPECT_EQ(frmMLine::PadLeft("1234567", '0', 6), "234567");
+    frmMLine v;
+    const std::string a = v.NewPictureFileName();
+    EXPECT_EQ(a.rfind("dealer-Swingara-", 0), 0u) << a;
+    EXPECT_EQ(a.size(), std::string("dealer-Swingara-").size() + 10);
+    // A name on disk is never handed out again, however fast pages come.
+    std::ofstream(run.home / ("CutSheets/" + a)) << "x";
+    EXPECT_NE(v.NewPictureFileName(), a);
+}
+
+TEST_F(CutSheetTest, DealerDocumentHasCoverRecapPartsAndOneGlassPagePerLite) {
+    AddLite<DrawDoor>(30, 80);
+    AddLite<DrawRightPanel>(20, 80);
+    frmMLine& v = Open();
+    ASSERT_TRUE(v.Complete());
+    EXPECT_EQ(v.PageCount(), 5);
+    EXPECT_EQ(v.Doc().Pages[0], v.Doc().CoverPicture);
+    EXPECT_EQ(v.Doc().Pages[1], v.Doc().RecapPicture);
+    EXPECT_EQ(v.cmbPage.ListCount(), 5);
+    EXPECT_EQ(v.Label3.Caption(), "of 5");
+    EXPECT_TRUE(fs::exists(v.Doc().QuotePicture));
+    // A dealer: no number, no confirmation, the page button and KD box.
+    EXPECT_EQ(Unit().AllocationNumber, 0);
+    EXPECT_FALSE(v.Confirm.Visible());
+    EXPECT_TRUE(v.Command2.Visible());
+    EXPECT_TRUE(v.check_KD.Visible());
+    EXPECT_FALSE(Drew({"Allocation"}));
+    EXPECT_TRUE(Drew({"Print \"UNIT DESCRIPTION\""}));
+    EXPECT_TRUE(Drew({"Print \"Glass Order Sheet\""}));
+    EXPECT_TRUE(Drew({"Print \"Right Panel 1 - "}));
+    std::vector<std::string> pictures = v.Doc().Pages;
+    pictures.push_back(v.Doc().QuotePicture);
+    v.Unload();
+    for (const std::string& p : pictures) EXPECT_FALSE(fs::exists(p)) << p;
+    EXPECT_TRUE(Files("CutSheets").empty());
+}
+
+TEST_F(CutSheetTest, CoverOffStartsWithTheRecapAndCaptionFollowsHideList) {
+    Set("Swingara", "CoverCutsheet", "0");
+    Set("Customer", "HideList", "1");
+    AddLite<DrawDoor>(30, 80);
+    frmMLine& v = Open();
+    EXPECT_EQ(v.Doc().Pages.front(), v.Doc().RecapPicture);
+    // Drawn for the quote print all the same.
+    EXPECT_TRUE(fs::exists(v.Doc().CoverPicture));
+    EXPECT_EQ(v.PageCount(), 3);
+}
+
+TEST_F(CutSheetTest, PriceLinesAndHeaderTexts) {
+    Set("Customer", "HideList", "1");
+    Set("Customer", "HideWarning", "1");
+    Unit().glassOnly = true;
+    Unit().Complaint = "1";
+    Unit().ordnumber = "A100-1";
+    form.txtError.SetText("Errors: \r\n! Door too wide");
+    frmMLine v;
+    v.Show(forms::vbModal);
+    draw::Picture& page = v.Document.Canvas();
+    page.ClearLog();
+    page.EnableLog(true);
+    v.Prices.List = "900 Unit List Price ea.";
+    v.Prices.Net = "450 Unit Net Price ea.";
+    v.ClearPage();
+    v.PrintPageHeader("UnitRecap");
+    v.PrintUnitLine("Swingara  Chrome  Clear");
+    v.PrintPriceLines();
+    viewer.reset();
+    auto has = [&](std::initializer_list<std::string> parts) {
+        return std::any_of(page.Log().begin(), page.Log().end(), [&](const std::string& l) {
+            for (const std::string& p : parts)
+                if (l.find(p) == std::string::npos) return false;
+            return true;
+        });
+    };
+    EXPECT_FALSE(has({"Unit List Price"}));
+    EXPECT_TRUE(has({"Print \"450 Unit Net Price ea.\"", ",900 "}));
+    EXPECT_TRUE(has({"Order Number     A100-1  COMPLAINT"}));
+    EXPECT_TRUE(has({"Print \"GLASS ONLY\""}));
+    EXPECT_TRUE(has({"TextOut 125,290 \"  GLASS ONLY  \""}));
+    // An error line shows whatever HideWarning says, in dark red.
+    EXPECT_TRUE(has({"DrawText \"Errors: ", "Door too wide"}));
+}
+
+TEST_F(CutSheetTest, InHouseWritesFactoryFilesOnlyForSuppliedGlass) {
+    InHouse();
+    Unit().Parts = {{"TVH100", "2", "2", "", "116", "58"}};
+    AddLite<DrawDoor>(30, 80);
+    AddLite<DrawRightPanel>(20, 80, "KD");
+    AddLite<DrawLeftPanel>(20, 80);
+    mGlass::GlassPieces().Pieces[2]->KdThisPanel = true;
+    frmMLine& v = Open();
+    ASSERT_TRUE(v.Complete());
+    const int n = Unit().AllocationNumber;
+    ASSERT_NE(n, 0);
+    EXPECT_EQ(v.PageCount(), 6);
+    // Only the door holds the factory's glass; the numbers keep the lites' places.
+    EXPECT_EQ(Files("CutSheets/glass/pics"),
+              std::vector<std::string>{std::to_string(n) + "-1.jpg"});
+    EXPECT_EQ(Files("CutSheets/glass/xml"), std::vector<std::string>{std::to_string(n) + "-1.xml"});
+    EXPECT_TRUE(Drew({"Allocation Procedure Number " + std::to_string(n)}));
+    v.Unload();
+    EXPECT_EQ(Unit().AllocationNumber, 0);
+    // The factory pictures stay.
+    EXPECT_EQ(Files("CutSheets/glass/pics").size(), 1u);
+}
+
+TEST_F(CutSheetTest, AllKdGlassGivesPagesButNoFactoryFiles) {
+    InHouse();
+    Unit().Parts = {{"TVH100", "2", "2", "", "116", "58"}};
+    AddLite<DrawDoor>(30, 80, "KD");
+    AddLite<DrawRightPanel>(20, 80, "KD");
+    frmMLine& v = Open();
+    EXPECT_EQ(v.PageCount(), 5);
+    EXPECT_TRUE(Files("CutSheets/glass/pics").empty());
+}
+
+TEST_F(CutSheetTest, APageThatCannotBeSavedStopsTheBuildAndWritesNoFactoryFiles) {
+    Start().InHouse = true;
+    AddLite<DrawDoor>(30, 80);
+    fs::remove_all(run.home / "CutSheets");
+    run.host.Answer("The cut sheet could not be finished: ", "OK");
+    frmMLine& v = Open();
+    EXPECT_FALSE(v.Complete());
+    ASSERT_EQ(run.host.Messages().size(), 1u);
+    EXPECT_NE(run.host.Messages()[0].find("dealer-Swingara-"), std::string::npos)
+        << run.host.Messages()[0];
+    EXPECT_TRUE(Unit().Allocations.empty());
+    EXPECT_FALSE(fs::exists(run.home / "CutSheets/glass"));
+    // Nothing half made leaves as a PDF.
+    run.host.Answer("The cut sheet was not finished", "OK");
+    EXPECT_EQ(v.SavePdf("x"), 0);
+}
+
+// A door with cut-outs the program has no picture of: each is named in a
+// frame of 160 x 110 pixels.
+struct CutDoor : DrawDoor {
+    void Cut(const std::string& name) { AddCutoutAt(name, 1); }
+};
+
+TEST_F(CutSheetTest, CutoutPicturesStandAloneThenInPairsAndNoneIsLeftOut) {
+    using Places = std::vector<std::string>;
+    for (const auto& [count, places] :
+         {std::pair<int, Places>{2, {"6000,3600", "6000,5350"}},
+          {5, {"6000,3600", "6000,5350", "8000,5350", "6000,7100", "8000,7100"}}}) {
+        mGlass::GlassPieces() = mGlass::GlassBuild{};
+        mGlass::ResetPriceTable();
+        CutDoor& door = AddLite<CutDoor>(30, 80);
+        for (int i = 0; i < count; ++i) door.Cut("Cut" + std::to_string(i));
+        frmMLine v;
+        draw::Picture& page = v.Document.Canvas();
+        page.EnableLog(true);
+        v.PrintGlassPage(1);
+        Places painted;
+        for (const std::string& l : page.Log())
+            if (l.rfind("PaintPicture 160x110 at ", 0) == 0)
+                painted.push_back(l.substr(24, l.find(' ', 24) - 24));
+        EXPECT_EQ(painted, places) << count;
+    }
+}
+
+TEST_F(CutSheetTest, ALongItemizedPriceListStaysAboveTheUnitLine) {
+    AddLite<DrawDoor>(30, 80);
+    GlassPriceRow& row = mGlass::GlassPriceTable()[1];
+    for (int k = 1; k <= 16; ++k) row[k] = k % 2 ? "3" : "12.5";
+    row[0] = "100";
+    form.ckItemizePrice.SetValue(forms::vbChecked);
+    frmMLine v;
+    draw::Picture& page = v.Document.Canvas();
+    page.EnableLog(true);
+    v.PrintGlassPage(1);
+    double last = 0;
+    int lines = 0;
+    for (const std::string& l : page.Log()) {
+        if (l.rfind("Print \"TOTAL\" at ", 0) != 0 && l.rfind("Print \"SqFt\"", 0) != 0 &&
+            l.rfind("Print \"Notch\"", 0) != 0)
+            continue;
+        const size_t comma = l.find(',', l.find(" at "));
+        last = std::stod(l.substr(comma + 1));
+        ++lines;
+    }
+    ASSERT_EQ(lines, 3);
+    EXPECT_LT(last + page.TextHeight("X"), 2205);
+}
+
+TEST_F(CutSheetTest, ZeroPieceRowsAreNeitherPrintedNorAllocated) {
+    Unit().Parts = {{"TVH100", "2", "2", "", "116", "58"}, {"TVH110", "1", "0", "", "0", "64"}};
+    frmMLine& v = Open();
+    (void)v;
+    ASSERT_EQ(Unit().Allocations.size(), 1u);
+    EXPECT_EQ(Unit().Allocations[0].Part, "TVH100");
+    EXPECT_FALSE(Drew({"TVH110"}));
+}
+
+TEST_F(CutSheetTest, PdfHasOnePagePerPictureAtTheLetterPlace) {
+    AddLite<DrawDoor>(30, 80);
+    frmMLine& v = Open();
+    ASSERT_EQ(v.SavePdf("unit"), 1);
+    std::ifstream in(run.home / "CutSheets/unit.pdf", std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    const std::string pdf = s.str();
+    size_t pages = 0;
+    for (size_t at = pdf.find("/Type /Page\r\n"); at != std::string::npos;
+         at = pdf.find("/Type /Page\r\n", at + 1))
+        ++pages;
+    EXPECT_EQ(pages, static_cast<size_t>(v.PageCount()));
+    EXPECT_NE(pdf.find("612"), std::string::npos);
+    EXPECT_NE(pdf.find("/Subject (Swingara)"), std::string::npos);
+    // A cancelled dialog writes nothing and tells nothing.
+    run.host.QueueFile(std::nullopt);
+    EXPECT_EQ(v.SavePdf(""), 0);
+    EXPECT_TRUE(run.host.Messages().empty());
+}
+
+TEST_F(CutSheetTest, AFailedWordSaveWritesNothingUnderTheChosenName) {
+    frmMLine& v = Open();
+    const std::string target = (run.home / "missing/unit.doc");
+    run.host.QueueFile(target);
+    run.host.Answer("Failed to create Word document", "OK");
+    EXPECT_EQ(v.SaveWordDocument(), 0);
+    EXPECT_FALSE(fs::exists(target));
+    run.host.QueueFile((run.home / "unit.doc"));
+    EXPECT_EQ(v.SaveWordDocument(), 1);
+    EXPECT_TRUE(fs::exists(run.home / "unit.doc"));
+}
+
+TEST_F(CutSheetTest, SendingNeedsTheReturnAddressThePdfAndTheDataFile) {
+    frmMLine& v = Open();
+    // Cancel on the address ends the send; nothing is written.
+    run.host.Answer("Enter email address", "Cancel");
+    run.host.Answer("No return e-mail address", "OK");
+    EXPECT_FALSE(v.PrepareSend());
+    EXPECT_FALSE(fs::exists(run.home / "CutSheets/Swingara.pdf"));
+    modINI::WriteSetting("dealer", "Email", "me@example.com", Start().SettingsPath);
+    // The files of an earlier send never go out in place of these: a data
+    // file that cannot be written stops the send, and the old one is gone.
+    std::ofstream(run.home / "Quotes/SwingaraData.xml") << "old";
+    form.failSave = true;
+    run.host.Answer("The unit data file ", "OK");
+    EXPECT_FALSE(v.PrepareSend());
+    EXPECT_FALSE(fs::exists(run.home / "Quotes/SwingaraData.xml"));
+    // A PDF that cannot be written stops it with its message.
+    form.failSave = false;
+    fs::remove(run.home / "CutSheets/Swingara.pdf");
+    fs::create_directories(run.home / "CutSheets/Swingara.pdf/x");
+    run.host.Answer("", "OK");
+    EXPECT_FALSE(v.PrepareSend());
+    EXPECT_EQ(run.host.Boxes().back().title, "Failed to create PDF");
+    fs::remove_all(run.home / "CutSheets/Swingara.pdf");
+    EXPECT_TRUE(v.PrepareSend());
+    EXPECT_EQ(Unit().ReturnEmail, "me@example.com");
+}
+
+TEST_F(CutSheetTest, KdOrderRewritesTheDataFileAndCancelKeepsTheSetting) {
+    modINI::WriteSetting("dealer", "Email", "me@example.com", Start().SettingsPath);
+    frmMLine& v = Open();
+    EXPECT_EQ(v.check_KD.Value(), forms::vbUnchecked);
+    run.host.Answer("This will turn ON \"Order as KD\" for this and subsequent orders.", "Cancel");
+    v.check_KD_MouseDown();
+    EXPECT_EQ(v.check_KD.Value(), forms::vbChecked);
+    EXPECT_EQ(modINI::ReadIni("GENERAL", "OrderKD", "0", Start().SettingsPath), "0");
+    ASSERT_TRUE(v.PrepareSend());
+    std::ifstream in(run.home / "Quotes/SwingaraData.xml");
+    std::stringstream s;
+    s << in.rdbuf();
+    EXPECT_NE(s.str().find("<scmbDrGlass>KD</scmbDrGlass>"), std::string::npos) << s.str();
+    EXPECT_NE(s.str().find("<OrderAsKD>1</OrderAsKD>"), std::string::npos);
+    run.host.Answer("This will turn OFF", "OK");
+    v.check_KD_MouseDown();
+    EXPECT_EQ(modINI::ReadIni("GENERAL", "OrderKD", "", Start().SettingsPath), "0");
+}
+
+TEST_F(CutSheetTest, SubmitAndConfirmationTakeEachValueAsOneArgument) {
+    Unit().customername = "O\"Neil; Sons";
+    Unit().Comments = "Bath \"A\"";
+    Unit().ordnumber = "A100-2";
+    frmMLine& v = Open();
+    EXPECT_EQ(v.SubmitArgument(), "Swingara (O\"Neil, Sons) Bath \"A\";" +
+                                      (run.home / "CutSheets/Swingara.pdf") + ";" +
+                                      (run.home / "Quotes/SwingaraData.xml"));
+    EXPECT_EQ(v.OrderNumberPrefix(), "A100");
+    // A missing outside program is named.
+    run.host.Answer("File not found: ", "OK");
+    v.mnuDXF_Click();
+    EXPECT_NE(run.host.Messages().back().find("Torvik"), std::string::npos);
+}
+
+TEST_F(CutSheetTest, DrawingHandOffLeavesOutLitesWithoutLineNumber) {
+    AddLite<DrawDoor>(30, 80);
+    Open();
+    std::ifstream in(run.home / "Quotes/myDxf-dealer.xml");
+    std::stringstream s;
+    s << in.rdbuf();
+    EXPECT_EQ(s.str().rfind("<Items", 0), 0u) << s.str();
+    EXPECT_NE(s.str().find("<GlassItem>"), std::string::npos);
+    mGlass::GlassPieces() = mGlass::GlassBuild{};
+    viewer->WriteDxfXml();
+    std::ifstream again(run.home / "Quotes/myDxf-dealer.xml");
+    std::stringstream t;
+    t << again.rdbuf();
+    EXPECT_EQ(t.str().find("GlassItem"), std::string::npos) << t.str();
+}
+
+TEST_F(CutSheetTest, AFailedSendIsToldAndDeletesNothing) {
+    Set("General", "SmtpServer", "smtp://127.0.0.1:9");
+    const std::string file = (run.home / "CutSheets/attached.txt");
+    std::ofstream(file) << "x";
+    run.host.Answer("The message could not be sent", "OK");
+    EXPECT_EQ(modOutlook::SendMail("s", "to@example.com", "b", {file}), 0);
+    EXPECT_TRUE(fs::exists(file));
+}
+
+}  // namespace
+}  // namespace heavyglass

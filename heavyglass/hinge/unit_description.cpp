@@ -1,0 +1,254 @@
+#include "heavyglass/hinge/unit_description.h"
+
+#include <cctype>
+
+#include "heavyglass/common/form/form_names.h"
+#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/parts/parts_view.h"
+#include "heavyglass/common/state/dimensions.h"
+#include "heavyglass/common/state/unit_helpers.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/common/state/vocabulary.h"
+#include "heavyglass/hinge/mod_swingara.h"
+#include "platform/basic/numbers.h"
+#include "platform/draw/canvas.h"
+
+namespace heavyglass::modSwingara {
+
+namespace {
+
+using SharedVariables::Unit;
+
+std::string Measure(double inches) { return SharedControls::FormatFraction(inches); }
+std::string Number(double value) { return basic::Str(value); }
+
+// The side's wall kind: a slot's kind that begins with "Wall" and is more
+// than "Wall".
+std::string WallKind(const std::vector<PanelSlot>& slots) {
+    for (const PanelSlot& s : slots)
+        if (s.Kind.rfind("Wall", 0) == 0 && s.Kind != "Wall") return s.Kind;
+    return "";
+}
+
+class Description {
+  public:
+    explicit Description(draw::Canvas& c) : c_(c) {}
+
+    void Line(int column, const std::string& text) {
+        c_.PrintTab(column);
+        c_.Print(text);
+    }
+    void Open(int column, const std::string& text) {
+        c_.PrintTab(column);
+        c_.Print(text, false);
+    }
+    void Add(const std::string& text) { c_.Print(text, false); }
+    void End() { c_.Print(""); }
+
+    void Panel(const PanelSlot& s, bool left) {
+        if (s.GlassKD) Line(7, "KD THIS PANEL.");
+        if (s.StockCustom) Line(7, "This panel is STOCK-CUSTOM.");
+        std::string corner;
+        if (s.Kind.find("Inline") == std::string::npos) {
+            if (!s.MiterGlass)
+                corner = "The corner is NOT mitered. ";
+            else
+                corner = std::string("The corner IS mitered, ") +
+                         (s.MiterStyle == 2   ? "all applied to previous panel"
+                          : s.MiterStyle == 1 ? "all applied to this panel"
+                                              : "split between this and previous panel");
+        }
+        Line(11, s.Kind + ": " + corner);
+        Open(7, "");
+        const std::pair<double, const char*> sizes[] = {
+            {s.Width, " Level Width, "},
+            {left ? s.HeightR : s.HeightL, " Full Height, "},
+            {s.ButtressWidth, " Buttress Width, "},
+            {s.ButtressHeight, " Buttress Height, "},
+            {s.ButtressWidth2, " Buttress Width2, "},
+            {s.ButtressHeight2, " Buttress Height2, "}};
+        int count = 0;
+        for (const auto& [value, label] : sizes) {
+            if (value == 0) continue;
+            Add(Measure(value) + label);
+            if (++count == 4) {
+                End();
+                Open(7, "");
+                count = 0;
+            }
+        }
+        if (s.Post != 0 && s.Post != 180) c_.Print(std::to_string(s.Post) + " Return, ");
+        const char* way = left ? " from Right to Left " : " from Left to Right ";
+        const std::string way2 = std::string(" ") + way;
+        const std::pair<const std::string*, std::string> texts[] = {
+            {&s.Soffit, "Soffit " + s.Soffit + way},
+            {&s.Level1, "Curb " + s.Level1 + way},
+            {&s.Level2, "Buttress(1h) " + s.Level2 + way2},
+            {&s.Level3, "Buttress(2h) " + s.Level3 + way2},
+            {&s.Plumb1, "Buttress(1v) " + s.Plumb1},
+            {&s.Plumb2, "Buttress(2v) " + s.Plumb2}};
+        for (const auto& [value, text] : texts)
+            if (!value->empty()) Line(7, text);
+        End();
+    }
+
+    void Door() {
+        const UnitState& u = Unit();
+        if (u.DoorKD) Line(7, "KD THIS PANEL");
+        if (u.booDoorStockCustom) Line(7, "This panel is STOCK-CUSTOM.");
+        Open(11, "Door: " + FormValue(names::cmbHingeType) +
+                     (u.HngRange == 1 ? " Adjustable" : "") +
+                     (u.BackPlate == 0 ? " H-Back" : " Offset Backplate"));
+        if (u.HngEdge != 8) Add(std::to_string(u.HngEdge) + "\" from edge. ");
+        if (u.noDoor) {
+            Line(7, "No Door");
+        } else {
+            Open(7, std::string(u.AcrylicDam ? "With Acrylic Dam, " : "") +
+                        (u.MetalDam ? "With Metal Dam, " : "") +
+                        (u.Threshold ? "With Threshold, " : "") + SharedVariables::HandleText());
+            End();
+            const char* sweeps[] = {"No Drip Sweep, ", "Stick-On Drip Sweep, ",
+                                    "Dual Wipe Drip Sweep, ", "H-Wipe Drip Sweep, "};
+            Line(7, SharedVariables::HingeSealText() + " @ Hinge, " +
+                        SharedVariables::StrikeSealText() + " @ Strike, " +
+                        (u.DoorSweep >= 0 && u.DoorSweep <= 3 ? sweeps[u.DoorSweep] : ""));
+        }
+        auto box = [](const char* name) { return Measure(ToNumber(FormValue(name))); };
+        Open(7, box(names::txtDoorWidth) + " Width , ");
+        if (FormTicked(names::optFrench)) {
+            HeavyGlassForm* form = ActiveForm();
+            Add(Measure(form ? form->D1().value_or(0) : 0) + " Left Door , " +
+                Measure(form ? form->D2().value_or(0) : 0) + " Right Door , ");
+            Open(7, "");
+        }
+        Add(box(names::txtDrHeight) + " Door Ht Left , " + box(names::txtDrHeight2) +
+            " Door Ht Right, " + box(names::txtUnitHeight) + " Unit height, ");
+        Line(7, u.strDoorLev);
+        Line(7, u.strHeadrLev);
+        if (u.TransomHeight == 0 && !HasPanels() && FormTicked("ckToSoffit")) Add(", to Soffit");
+        if (FormTicked(names::ckTransom))
+            Add(", with " + Number(u.TransomHeight) + "\"" +
+                (FormTicked(names::mnuOperable) ? " Operable" : " Fixed") + " transom. ");
+        End();
+        End();
+    }
+
+    void Deducts() {
+        const UnitState& u = Unit();
+        if (!(u.drBtmGap == 0.375 && u.drDeduct == 0.4375 && u.drTopGap == 0.1875 &&
+              !u.drDeductInline)) {
+            Open(7, "Non-Standard Door Deductions; ");
+            if (u.drDeductInline) Add(" -Door deduct from inline");
+            if (u.drBtmGap != 0.375) Add(" -Bottom:" + Number(u.drBtmGap));
+            if (u.drDeduct != 0.4375) Add(" -Width:" + Number(u.drDeduct));
+            if (u.drTopGap != 0.1875) Add(" -Top to Soffit :" + Number(u.drTopGap));
+            End();
+        }
+        if (!IsStandardNotch(true)) Line(7, "Non-Standard Hinge Notch Dimensions:");
+        End();
+    }
+
+    void Channels() {
+        const UnitState& u = Unit();
+        if (!HasPanels()) return;
+        Line(11, "Selected Panel U-Channel Options:");
+        Line(7, SharedVariables::PanelInstallText(u.PanelInstall));
+        const bool clamps = u.AtWall == 4 || u.AtBtm == 4 || u.AtTop == 4;
+        if (clamps) Line(7, std::string(u.clampFace == 1 ? "Beveled" : "Square") + " clamps");
+        Line(7, SharedVariables::WallChannelText(u.AtWall) +
+                    SharedVariables::BottomChannelText(u.AtBtm) +
+                    SharedVariables::TopChannelText(u.AtTop));
+        if (u.NoInstall)
+            Line(7, "Customer Supplied install pack");
+        else
+            End();
+        if (u.NoChannel)
+            Line(7, "Customer Supplied U-channels");
+        else
+            End();
+        End();
+        const double blocks[] = {u.setbNone, u.setbLow, u.setbHigh, u.setbClip, u.setbClamp};
+        const double blockStd[] = {0.0625, 0.125, 0.125, 0.0625, 0.0625};
+        if (u.AtBtm >= 0 && u.AtBtm <= 4 && blocks[u.AtBtm] != blockStd[u.AtBtm])
+            Line(7, "Non-Standard Setting Block Calculation: " + Number(blocks[u.AtBtm]));
+        const double walls[] = {u.walldNone, u.walldLow, u.walldHigh, u.walldClip, u.walldClamp};
+        const double wallStd[] = {0.0625, 0.1875, 0.3125, 0.125, 0.0625};
+        if (u.AtWall >= 0 && u.AtWall <= 4 && walls[u.AtWall] != wallStd[u.AtWall])
+            Line(7, "Non-Standard Wall Deduction: " + Number(walls[u.AtWall]));
+        if (FormTicked(names::mnuIncludeGTG))
+            Line(7, std::string("Include GTG thru glass clamps - ") +
+                        (u.GtgOpenClosed == 0 ? "Open" : "Closed") + " front");
+        if (clamps && u.ThumbNotch && !u.OffsetClamps) Line(7, "Use U vs V notch for clamps");
+        if (u.AtWall == 4 && u.LargeWallClamps)
+            Line(7, std::string("Use Large wall clamps") +
+                        (u.MouseEarLarge ? " with Mouse-ear cutouts" : ""));
+    }
+
+    void Fittings() {
+        const UnitState& u = Unit();
+        End();
+        if (u.manualClamps) Line(7, "Auto clamps turned off");
+        auto live = [](const auto& list) {
+            std::vector<const std::decay_t<decltype(list.front())>*> kept;
+            for (const auto& r : list)
+                if (!r.Deleted) kept.push_back(&r);
+            return kept;
+        };
+        if (const auto clamps = live(u.ManualClamps); !clamps.empty()) {
+            Line(7, std::to_string(clamps.size()) + " clamps/clips added manually");
+            for (const auto* r : clamps)
+                Line(7, IncrementBracketNumber(r->PanelLoc) + " - " + r->ClampType + " on " +
+                            r->ClampLocation + " " + r->ClampOffset + "\" from " + r->OffsetFrom);
+        }
+        if (const auto bars = live(u.ManualTbars); !bars.empty()) {
+            Line(7, std::to_string(bars.size()) + " Tbars added manually");
+            for (const auto* r : bars)
+                Line(7, IncrementBracketNumber(r->PanelLoc) + " - " + std::to_string(r->Span) +
+                            "\"" + (r->CS ? "Customer-Supplied" : "") +
+                            (r->BTB ? "Back-to-back" : "") + " bar " + Number(r->FromSide) +
+                            "\" from edge and " + Number(r->FromBottom) + "\" from bottom ");
+        }
+        if (const auto hooks = live(u.ManualHooks); !hooks.empty()) {
+            Line(7, std::to_string(hooks.size()) + " Robe Hooks added");
+            for (const auto* r : hooks)
+                Line(7, IncrementBracketNumber(r->PanelLoc) + " - " + Number(r->Over) +
+                            "\" from edge and " + Number(r->Down) + "\" from top");
+        }
+        for (size_t i = 0; i < u.xHardware.size(); ++i)
+            if (u.xHardware[i] > 0)
+                Line(7, "Extra Hardware: " + std::to_string(u.xHardware[i]) + "ea. " +
+                            SharedVariables::ExtraHardwareName(static_cast<int>(i)));
+    }
+
+  private:
+    draw::Canvas& c_;
+};
+
+}  // namespace
+
+std::string IncrementBracketNumber(const std::string& label) {
+    if (label.size() < 3 || label.back() != ')' || !std::isdigit(label[label.size() - 2]))
+        return label;
+    return label.substr(0, label.size() - 3) + "(" +
+           std::to_string(label[label.size() - 2] - '0' + 1) + ")";
+}
+
+void PrintUnitDescription(draw::Canvas& page) {
+    const UnitState& u = Unit();
+    Description d(page);
+    d.Line(5, std::to_string(u.Qty) + " unit(s)" + (u.glassOnly ? "    NO HARDWARE BOX" : ""));
+    d.End();
+    d.Line(7, "Left wall: " + u.LeftWallPlumb + " ~ " + WallKind(u.LeftSlots));
+    d.End();
+    for (int i = kLastKindSlot; i >= 0; --i)
+        if (SharedVariables::SlotPresent(u.LeftSlots[i].Kind)) d.Panel(u.LeftSlots[i], true);
+    d.Door();
+    for (int i = 0; i <= kLastKindSlot; ++i)
+        if (SharedVariables::SlotPresent(u.RightSlots[i].Kind)) d.Panel(u.RightSlots[i], false);
+    d.Line(7, "Right wall: " + u.RightWallPlumb + " ~ " + WallKind(u.RightSlots));
+    d.Deducts();
+    d.Channels();
+    d.Fittings();
+}
+
+}  // namespace heavyglass::modSwingara

@@ -1,0 +1,22 @@
+// Swingara's written unit description on the cut sheet's recap page: the
+// walls, every panel left and right of the door with its sizes, corner,
+// level and plumb notes, the door with hinges, seals and sweep, the heights
+// and the transom, every deduct that is not the standard one, the channel
+// and clamp options, the fittings placed by hand and the extra hardware.
+#pragma once
+
+#include <string>
+
+namespace draw {
+class Canvas;
+}
+
+namespace heavyglass::modSwingara {
+
+// Prints the description from the page's current line down.
+void PrintUnitDescription(draw::Canvas& page);
+
+// "Left panel(0)" -> "Left panel(1)": the bracketed last digit raised by one.
+std::string IncrementBracketNumber(const std::string& label);
+
+}  // namespace heavyglass::modSwingara

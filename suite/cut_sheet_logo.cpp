@@ -1,0 +1,62 @@
+#include "suite/cut_sheet_logo.h"
+
+#include <filesystem>
+
+#include "platform/basic/error.h"
+#include "platform/draw/picture.h"
+#include "platform/forms/host.h"
+#include "platform/sys/paths.h"
+
+namespace suite {
+
+namespace {
+
+std::shared_ptr<const draw::Picture> BuiltInLogo() {
+    static const std::shared_ptr<draw::Picture> logo = [] {
+        auto pic = std::make_shared<draw::Picture>(220, 64);
+        pic->SetScaleMode(draw::ScaleMode::Pixels);
+        const draw::Color navy = draw::RGB(0, 38, 99);
+        pic->SetDrawWidth(3);
+        pic->Line(2, 2, 217, 61, navy, draw::LineBox::Box);
+        pic->SetForeColor(navy);
+        pic->SetFontName("Arial");
+        pic->SetFontBold(true);
+        pic->SetFontSize(20);
+        pic->TextOut(110, 6, "KORVANE", draw::TextAlign::Center);
+        pic->SetFontBold(false);
+        pic->SetFontSize(8);
+        pic->TextOut(110, 40, "ALUMINUM PRODUCTS", draw::TextAlign::Center);
+        return pic;
+    }();
+    return logo;
+}
+
+}  // namespace
+
+std::shared_ptr<const draw::Picture> CutSheetLogo(const std::string& programFolder, double maxWidth,
+                                                  double maxHeight, const std::string& title) {
+    const std::string path = sys::ResolveUnder(programFolder, "CutsheetLogo.bmp");
+    // A logo larger than a page can show would cost seconds on every page:
+    // it is refused once, and not read again while the file stays as it is.
+    static std::string refused;
+    std::error_code ec;
+    const std::string identity =
+        path + "|" + std::to_string(std::filesystem::file_size(path, ec)) + "|" +
+        std::to_string(std::filesystem::last_write_time(path, ec).time_since_epoch().count());
+    if (identity == refused) return BuiltInLogo();
+    std::shared_ptr<const draw::Picture> file;
+    if (sys::IsRegularFile(path))
+        basic::IgnoringErrors<basic::RuntimeError>([&] { file = draw::Picture::Load(path); });
+    if (file &&
+        (file->HiMetricWidth() * 0.57 > maxWidth || file->HiMetricHeight() * 0.57 > maxHeight)) {
+        refused = identity;
+        forms::MsgBox("The logo " + path + " (" + std::to_string(file->PixelWidth()) + " x " +
+                          std::to_string(file->PixelHeight()) +
+                          " pixels) is larger than a page can show. The built-in logo is used.",
+                      forms::vbExclamation, title);
+        file.reset();
+    }
+    return file ? file : BuiltInLogo();
+}
+
+}  // namespace suite
