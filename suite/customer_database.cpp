@@ -37,8 +37,10 @@ void data::Init(const string& /*programFolder*/) {
 
 frmData::frmData() : Form("frmData", "Customer Database") {
     EnterMovesFocus();
-    for (const char* column : {"Number", "Name", "City", "State", "Factor Code"})
-        lv.AddColumn(column);
+    // Wide enough for a whole customer name and city.
+    const std::pair<const char*, double> columns[] = {
+        {"Number", 1000}, {"Name", 3300}, {"City", 1600}, {"State", 700}, {"Factor Code", 1300}};
+    for (const auto& [column, width] : columns) lv.AddColumn(column, width);
     lv.SetHeight(kListHeight);
     Wire();
     WireChecks();

@@ -46,7 +46,7 @@ class frmData : public forms::Form {
     forms::Menu& mnuFile = AddMenu("mnuFile", "&File");
     forms::Menu& mnuExit = AddMenu("mnuExit", "E&xit", &mnuFile);
     forms::Menu& mnuAddCustomer = AddMenu("mnuAddCustomer", "&Add Customer");
-    forms::ListView& lv = Add<forms::ListView>("lv", {.width = 7200});
+    forms::ListView& lv = Add<forms::ListView>("lv", {.width = 8100});
     forms::Label& lblStart =
         Add<forms::Label>("lblStart", {.caption = "Go To Customer #", .width = 1400});
     forms::TextBox& tStart = Add<forms::TextBox>("tStart", {.sameRow = true, .width = 1200});

@@ -18,6 +18,7 @@
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTimer>
+#include <QTreeView>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -25,16 +26,25 @@
 #include <sstream>
 
 #include "apps/hubara/tests/offscreen_app.h"
+#include "heavyglass/common/scene/scene.h"
+#include "heavyglass/common/scene/scene_paint.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/swingara_program.h"
 #include "main/library/design_choices.h"
+#include "main/pricing/find_stock.h"
 #include "main/pricing/option_pickers.h"
+#include "main/pricing/vglass.h"
 #include "main/shell/hubara_program.h"
 #include "main/shell/print_preview.h"
 #include "main/state/shared_variables.h"
 #include "main/state/testing/program_folder_fixture.h"
+#include "platform/db/connection.h"
 #include "platform/qt/qt_host.h"
+#include "suite/customer_database.h"
+#include "suite/customers.h"
+#include "suite/frm_3d_viewer.h"
+#include "suite/glass_price.h"
 
 namespace hubara {
 namespace {
@@ -81,16 +91,11 @@ int NeededWidth(const QWidget* w) {
 // Drawn over other controls by design.
 bool Figure(const Control& c) { return c.GetKind() == Kind::Line || c.GetKind() == Kind::Shape; }
 
-// Controls their form's own code places on others, not the layout: the
-// preview's page picture
-// (its resize runs it 900 twips under the scroll bar and past the form's
-// bottom), and the far wall's marks of Fhd047f.
-bool PlacedByItsForm(const forms::Form& form, const Control& c) {
-    static const std::pair<const char*, const char*> kPlaced[] = {
-        {"frmRTF", "picture1"}, {"Fhd047f", "lblPlm2"}, {"Fhd047f", "lblWall2"}};
-    for (const auto& [f, name] : kPlaced)
-        if (form.Name() == f && c.Path() == name) return true;
-    return false;
+// A picture inside a picture is a page its viewport scrolls: larger than
+// it by design.
+bool ScrolledPage(const Control& c) {
+    return c.GetKind() == Kind::PictureBox && c.Container() &&
+           c.Container()->GetKind() == Kind::PictureBox;
 }
 
 // What is wrong with the shown form's layout, one line a fault.
@@ -102,13 +107,12 @@ std::vector<std::string> LayoutFaults(const qthost::QtHost& host, const forms::F
         const QWidget* w = host.WidgetOf(*c);
         if (!w || !c->Shown() || Figure(*c)) continue;
         shown.emplace_back(c, w);
+        if (w->width() > 1366) fault(c->Path() + " is wider than the screen");
         if (const int need = NeededWidth(w); need > w->width())
             fault(c->Path() + " shows " + std::to_string(need) + " px of text in " +
                   std::to_string(w->width()) + " px");
         const QWidget* parent = w->parentWidget();
-        const bool own =
-            PlacedByItsForm(form, *c) || (c->Container() && PlacedByItsForm(form, *c->Container()));
-        if (!own && parent && !parent->rect().contains(w->geometry())) {
+        if (parent && !ScrolledPage(*c) && !parent->rect().contains(w->geometry())) {
             const Control* in = c->Container();
             fault(c->Path() + " lies outside " + (in ? in->Path() : std::string("the form")));
         }
@@ -117,7 +121,6 @@ std::vector<std::string> LayoutFaults(const qthost::QtHost& host, const forms::F
         for (size_t j = i + 1; j < shown.size(); ++j) {
             const auto& [a, wa] = shown[i];
             const auto& [b, wb] = shown[j];
-            if (PlacedByItsForm(form, *a) || PlacedByItsForm(form, *b)) continue;
             if (wa->parentWidget() == wb->parentWidget() &&
                 wa->geometry().intersects(wb->geometry()))
                 fault(a->Path() + " overlaps " + b->Path());
@@ -127,6 +130,26 @@ std::vector<std::string> LayoutFaults(const qthost::QtHost& host, const forms::F
         (window->frameGeometry().width() > 1366 || window->frameGeometry().height() > 768))
         fault("its window is larger than 1366 x 768");
     return faults;
+}
+
+// The cells of a list view's rows that its columns cut off, one line each.
+std::vector<std::string> CutCells(const QWidget* w) {
+    std::vector<std::string> cut;
+    auto* view = qobject_cast<const QTreeView*>(w);
+    if (!view || !view->model()) return cut;
+    const QFontMetrics fm(view->font());
+    const QAbstractItemModel& rows = *view->model();
+    // The cell's margins on both sides, as the style pads an item.
+    const int pad =
+        2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    for (int r = 0; r < rows.rowCount(); ++r)
+        for (int c = 0; c < rows.columnCount(); ++c) {
+            const QString text = rows.index(r, c).data().toString();
+            if (fm.horizontalAdvance(text) + pad > view->columnWidth(c))
+                cut.push_back("row " + std::to_string(r + 1) + " column " + std::to_string(c + 1) +
+                              " \"" + text.toStdString() + "\"");
+        }
+    return cut;
 }
 
 // The design choices on one of their pages, as a handle option opens them.
@@ -175,8 +198,17 @@ class FormsLayoutUnderQt : public ::testing::Test {
             messages_.push_back(box->text().toStdString());
             box->defaultButton() ? box->defaultButton()->click() : box->reject();
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            for (forms::Form* f : host_.OpenForms())
-                if (host_.WindowOf(*f) == dialog) return (void)f->UserClose();
+            for (forms::Form* f : host_.OpenForms()) {
+                if (host_.WindowOf(*f) != dialog) continue;
+                // The glass-price chooser closes only with a row ticked.
+                for (Control* c : f->Controls())
+                    if (auto* row = dynamic_cast<forms::OptionButton*>(c);
+                        row && c->Name() == "opt" && c->Shown() && c->Enabled()) {
+                        row->UserClick();
+                        break;
+                    }
+                return (void)f->UserClose();
+            }
             dialog->reject();
         }
     }
@@ -265,9 +297,88 @@ TEST_F(FormsLayoutUnderQt, EveryDialogReadsWhole) {
         SCOPED_TRACE(name);
         std::unique_ptr<forms::Form> form = make();
         form->Show();
+        EXPECT_TRUE(form->IsLoaded());
         if (form->IsLoaded()) Check(*form, name);
         CloseAll();
     }
+}
+
+// The dialogs that need something to show: the calculators and the price
+// form a glass-price file, the larger view a scene with a door in it.
+TEST_F(FormsLayoutUnderQt, DialogsWithTheirContentReadWhole) {
+    heavyglass::scene::PlanModel& scene = heavyglass::scene::Scene();
+    heavyglass::scene::ClearScene(scene);
+    heavyglass::scene::PlanElement door;
+    door.Kind = "Door";
+    door.Width = 36;
+    door.Height = 80;
+    door.RunMode = 4;
+    heavyglass::scene::AddPanelToScene(scene, door);
+    heavyglass::scene::HeavyGlassScene view;
+    using Factory = std::function<std::unique_ptr<forms::Form>()>;
+    const std::pair<const char*, Factory> dialogs[] = {
+        {"FindStock", [] { return std::make_unique<FindStock>(); }},
+        {"VGLASS", [] { return std::make_unique<VendorGlassForm>(VendorGlassForm::Kind::One); }},
+        {"VGLASS3",
+         [] { return std::make_unique<VendorGlassForm>(VendorGlassForm::Kind::ThreeEighths); }},
+        {"VGLASS4",
+         [] { return std::make_unique<VendorGlassForm>(VendorGlassForm::Kind::Hybrid); }},
+        // As the main menu opens it to edit every price.
+        {"frmGlassPrice",
+         [this] {
+             auto form = std::make_unique<suite::frmGlassPrice>(home_.Path(""));
+             form->ShowAll = true;
+             return form;
+         }},
+        {"frm3DViewer", [&view] { return std::make_unique<suite::frm3DViewer>(view); }},
+    };
+    for (const auto& [name, make] : dialogs) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<forms::Form> form = make();
+        form->Show();
+        EXPECT_TRUE(form->IsLoaded());
+        if (form->IsLoaded()) Check(*form, name);
+        CloseAll();
+    }
+    heavyglass::scene::ClearScene(scene);
+}
+
+// The customer database as a dealer works in it: customers listed, one
+// chosen (its rows under the shortened list), then the choice cancelled
+// (the list long again), and a new customer being added.
+TEST_F(FormsLayoutUnderQt, TheCustomerDatabaseReadsWholeWithACustomerChosen) {
+    suite::WithCustomerDb([](db::Connection& c) {
+        for (const char* number : {"100", "200", "300"})
+            c.Execute(
+                "INSERT INTO CustomerData1 VALUES ('ACME GLASS AND MIRROR', ?, 'B500C450', "
+                "'TULSA', 'OK')",
+                {number});
+        return 0;
+    });
+    // Shown modally, as the main menu and the order header open it.
+    answering_.stop();
+    bool checked = false;
+    QTimer::singleShot(50, &answering_, [&] {
+        suite::frmData* dialog = nullptr;
+        for (forms::Form* f : host_.OpenForms())
+            if (f->Name() == "frmData") dialog = static_cast<suite::frmData*>(f);
+        if (!dialog) return;
+        EXPECT_GE(dialog->lv.ItemCount(), 3);
+        Check(*dialog, "frmData_listed");
+        dialog->lv.UserItemClick(2);
+        EXPECT_EQ(dialog->mode, 1);
+        Check(*dialog, "frmData_chosen");
+        for (const std::string& cell : CutCells(host_.WidgetOf(dialog->lv)))
+            ADD_FAILURE() << "frmData: lv cuts off " << cell;
+        dialog->cmdCancel.UserClick();
+        Check(*dialog, "frmData_cancelled");
+        dialog->mnuAddCustomer.UserClick();
+        Check(*dialog, "frmData_adding");
+        checked = true;
+        dialog->UserClose();
+    });
+    suite::data().Init(home_.Path(""));
+    EXPECT_TRUE(checked);
 }
 
 }  // namespace

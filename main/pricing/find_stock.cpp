@@ -65,11 +65,11 @@ double CellNumber(const db::LoadedTable& rows, long field, long r) {
 }  // namespace
 
 FindStock::FindStock() : Form("FindStock", "Find a Stock Size Door") {
-    lv.AddColumn("Width");
-    lv.AddColumn("Height");
-    lv.AddColumn("Opening From");
-    lv.AddColumn("Opening To");
-    lv.AddColumn("Bead");
+    // All five columns within the list's width.
+    for (const char* column : {"Width", "Height", "Opening From", "Opening To", "Bead"})
+        lv.AddColumn(column, 1150);
+    // The notice runs over several lines of the box, not one screen-wide line.
+    qualify.SetWordWrap(true);
     OKButton.Click = [this] { Select(); };
     lv.DblClick = [this] { Select(); };
     CancelButton.Click = [this] { Unload(); };

@@ -48,7 +48,8 @@ class VendorGlassForm : public forms::Form {
     forms::Label& lblDetail = Add<forms::Label>("lblDetail", {.width = 6000, .height = 2400});
     forms::Label& gtotalCaption = Add<forms::Label>("Label1", {.caption = "Total Glass"});
     forms::Label& gtotal = Add<forms::Label>("gtotal", {.sameRow = true});
-    forms::Label& lblKitCost = Add<forms::Label>("lblKitCost");
+    // Its caption ("KD Cost - Factored") comes at activation, after the layout.
+    forms::Label& lblKitCost = Add<forms::Label>("lblKitCost", {.width = 1600});
     forms::Label& KDPrice = Add<forms::Label>("KDPrice", {.sameRow = true});
     forms::Label& TotalCaption = Add<forms::Label>("Label2", {.caption = "KD + Glass"});
     forms::Label& Total = Add<forms::Label>("Total", {.sameRow = true});

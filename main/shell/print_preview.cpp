@@ -183,12 +183,19 @@ void frmRTF::Form_Activate() {
 }
 
 void frmRTF::Form_Resize() {
-    const double band = 900;
+    // The page stands under the rows of commands (at least 900 down, more
+    // where the font makes them taller) and ends on the horizontal scroll bar.
+    double band = 900;
+    const forms::Control* below[] = {&picture1, &VScroll1, &HScroll1, &Box};
+    for (const forms::Control* c : Controls())
+        if (!c->Container() && c->GetKind() != forms::Kind::Menu &&
+            std::find(std::begin(below), std::end(below), c) == std::end(below))
+            band = std::max(band, c->Top() + c->Height() + 60);
     const double insideW = ScaleWidth();
     const double insideH = ScaleHeight();
-    if (insideH > 1155) {
-        picture1.Move(0, band, insideW - 255, insideH - 255);
-        VScroll1.Move(insideW - 255, band, VScroll1.Width(), insideH - 1155);
+    if (insideH > band + 255) {
+        picture1.Move(0, band, insideW - 255, insideH - band - 255);
+        VScroll1.Move(insideW - 255, band, VScroll1.Width(), insideH - band - 255);
         HScroll1.Move(0, insideH - 255, insideW - 255, HScroll1.Height());
     }
     Document.SetBorderStyle(1);

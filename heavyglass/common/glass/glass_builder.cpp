@@ -8,6 +8,7 @@
 #include "heavyglass/common/glass/door_lite.h"
 #include "heavyglass/common/glass/glass_item.h"
 #include "heavyglass/common/glass/glass_pricing.h"
+#include "heavyglass/common/glass/lite_build.h"
 #include "heavyglass/common/glass/panel_lite.h"
 #include "heavyglass/common/glass/transom_lite.h"
 #include "heavyglass/common/parts/auto_fittings.h"
@@ -29,23 +30,12 @@ using SharedControls::RoundUpTo16th;
 
 double FormNumber(const char* name) { return basic::Val(FormValue(name)); }
 
-// A signed dimension text: the keyword reads 0, an amount is negative when
-// the text ends in `negative`; anything else reads 0.
-float Signed(const std::string& text, const char* keyword, const char* negative) {
-    if (text.empty() || text == keyword) return 0;
-    double v = 0;
-    basic::IgnoringErrors<basic::RuntimeError>(
-        [&] { v = SharedControls::ParseFraction(basic::Trim(basic::Left(text, 5))); });
-    return static_cast<float>(
-        basic::Right(text, static_cast<long>(std::string_view(negative).size())) == negative ? -v
-                                                                                             : v);
-}
-float PlumbOf(const std::string& t) { return Signed(t, "Plumb", "in"); }
-float LevelOf(const std::string& t) { return Signed(t, "Level", "rise"); }
-float SoffitOf(const std::string& t) { return Signed(t, "Level", "drop"); }
+using glass::LevelOf;
+using glass::PlumbOf;
+using glass::SoffitOf;
 
-bool Has(const std::string& kind, const char* word) { return kind.find(word) != std::string::npos; }
-bool IsWall(const std::string& kind) { return kind.rfind("Wall", 0) == 0; }
+using glass::IsWallKind;
+bool Has(const std::string& kind, const char* word) { return glass::KindHas(kind, word); }
 bool DeductInline(const std::string& kind) { return kind == "Lev Inline" || kind == "Nch Inline"; }
 
 // One door leaf's glass measures after its conditions and deducts.
@@ -104,11 +94,7 @@ class Builder {
         return static_cast<Lite&>(*out_.Pieces.back());
     }
     void Price(GlassPiece& lite, bool priced) {
-        mGlass::PriceGlassPieces(lite, priced || f_.CustomerGlass, out_.Warnings);
-        if (!lite.Weight())
-            out_.Errors.push_back("! " + lite.Name() + " " + std::to_string(out_.Pieces.size()) +
-                                  ": the glass thickness \"" + lite.GlassDesc1 +
-                                  "\" has no weight");
+        glass::PriceLite(out_, lite, priced, f_.CustomerGlass);
     }
     bool InlineTakesDeduct() const {
         return u_.drDeductInline &&
@@ -256,26 +242,26 @@ class Builder {
                                  : static_cast<PanelLite&>(Add<DrawRightPanel>());
         const float T = u_.Threshold ? 0.5f : 0;
         const double doorSideHeight = s.left ? p.HeightR : p.HeightL;
-        double w = 0, h = 0, s1 = 0, r1 = 0, s2 = 0, r2 = 0;
-        float r1p = 0, r2p = 0, bl = 0, l1 = 0, l2 = 0;
         const bool dbl = Has(p.Kind, "Dbl"), nch = Has(p.Kind, "Nch"), but = Has(p.Kind, "But");
-        if (dbl) {
-            w = p.Width, h = doorSideHeight - T, s1 = p.ButtressWidth, r1 = p.ButtressHeight - T;
-            s2 = p.ButtressWidth2, r2 = p.ButtressHeight2;
-            r1p = PlumbOf(p.Plumb1), r2p = PlumbOf(p.Plumb2);
-            bl = LevelOf(p.Level1), l1 = LevelOf(p.Level2), l2 = LevelOf(p.Level3);
-        } else if (nch && but) {
-            w = p.ButtressWidth, h = doorSideHeight, s1 = p.ButtressWidth2, r1 = p.ButtressHeight2;
-            bl = LevelOf(p.Level2), l1 = LevelOf(p.Level3), r1p = PlumbOf(p.Plumb2);
-        } else if (nch) {
-            w = p.Width, h = doorSideHeight - T, s1 = p.ButtressWidth, r1 = p.ButtressHeight - T;
-            bl = LevelOf(p.Level1), l1 = LevelOf(p.Level2), r1p = PlumbOf(p.Plumb1);
-        } else if (but) {
-            w = p.ButtressWidth, h = doorSideHeight, bl = LevelOf(p.Level2);
-        } else {
-            w = p.Width, h = doorSideHeight - T, bl = LevelOf(p.Level1);
-        }
-        const float outer = IsWall(next.Kind) && s.wallPlumb != "Plumb" ? PlumbOf(s.wallPlumb) : 0;
+        glass::LiteSizes z = glass::SlotSizes(p, doorSideHeight, T);
+        // A notched panel on a buttress ("But Nch") steps from the buttress top;
+        // a plain buttress lite has no rise of its own.
+        if (nch && but && !dbl)
+            z = {.Width = p.ButtressWidth,
+                 .Height = doorSideHeight,
+                 .Step1 = p.ButtressWidth2,
+                 .Rise1 = p.ButtressHeight2,
+                 .BottomLevel = LevelOf(p.Level2),
+                 .Step1Level = LevelOf(p.Level3),
+                 .Rise1Plumb = PlumbOf(p.Plumb2)};
+        else if (but && !nch && !dbl)
+            z.Rise1Plumb = 0;
+        double& w = z.Width;
+        double& h = z.Height;
+        double& s1 = z.Step1;
+        double& s2 = z.Step2;
+        const float outer =
+            IsWallKind(next.Kind) && s.wallPlumb != "Plumb" ? PlumbOf(s.wallPlumb) : 0;
 
         // Miters at the door-side post and the far one.
         const int a = std::abs(p.Post);
@@ -315,19 +301,9 @@ class Builder {
         lite.GlassDesc1 = s.half ? "1/2" : "3/8";
         lite.GlassDesc2 = f_.GlassName;
         lite.SetEdgeWork("1");
-        lite.PanelWidth = static_cast<float>(w);
-        lite.PanelHeight = static_cast<float>(h);
-        lite.BottomLevelCondition = bl;
+        glass::ApplySizes(lite, z);
         lite.TopLevelCondition = SoffitOf(p.Soffit);
-        lite.Step1LevelCondition = l1;
-        lite.Step2LevelCondition = l2;
-        lite.Rise1PlumbCondition = r1p;
-        lite.Rise2PlumbCondition = r2p;
         (s.left ? lite.PlumbConditionL : lite.PlumbConditionR) = outer;
-        lite.PanelStep1 = static_cast<float>(s1);
-        lite.PanelRise1 = static_cast<float>(r1);
-        lite.PanelStep2 = static_cast<float>(s2);
-        lite.PanelRise2 = static_cast<float>(r2);
         if (s.left) {
             lite.SetMiterConditionR(doorMiter);
             lite.SetMiterConditionL(farMiter);
@@ -387,9 +363,8 @@ class Builder {
     }
 
     void Fittings(const SideView& s, PanelLite& lite, int slot) {
+        glass::AddSlotFittings(s.left, lite, slot);
         const AutoFittingLists& lists = AutoFittings();
-        for (const AutoClampEntry& c : s.left ? lists.LeftAutoClamps : lists.RightAutoClamps)
-            if (c.Panel == slot) lite.AddClip(c.ClampType, c.Edge, c.MeasuredFrom, c.Offset);
         if (slot == 0) {
             const int edge = s.left ? 2 : 1;
             const double d = (u_.AtTop == 5 ? 1.25 - u_.TopGap : -u_.TopGap) + transomHeight_ / 2;
@@ -398,14 +373,6 @@ class Builder {
                     lite.AddClip(lists.TransomClips[i].ClampType, edge,
                                  lists.TransomClips[i].MeasuredFrom, static_cast<float>(d));
         }
-        for (const TowelBarRecord& t : s.left ? lists.LeftTowelBars : lists.RightTowelBars)
-            if (t.Panel == slot)
-                lite.AddTbar(t.Span, static_cast<float>(t.FromSide),
-                             static_cast<float>(t.FromBottom));
-        const std::string key = (s.left ? "L" : "R") + std::to_string(slot);
-        for (const ManualHookRecord& h : u_.ManualHooks)
-            if (!h.Deleted && h.PanelLoc == key)
-                lite.AddHook(static_cast<float>(h.Over), static_cast<float>(h.Down));
     }
 
     const GlassFormValues& f_;

@@ -5,6 +5,7 @@
 
 #include "main/shell/tests/preview_fixture.h"
 #include "platform/basic/dates.h"
+#include "platform/basic/numbers.h"
 #include "platform/draw/save_page_jpeg.h"
 
 namespace hubara::preview_test {
@@ -345,32 +346,40 @@ TEST_F(PreviewTest, DealerAndInHouseSeeTheirControls) {
     }
 }
 
+// The page view stands under the commands and ends on the horizontal
+// scroll bar, so that the scroll range reaches the page's foot.
 TEST_F(PreviewTest, ResizeLaysOutThePageViewAndItsScrollBars) {
     struct Case {
         double insideW, insideH;
-        int vMax, vSmall, hMax, hSmall;
+        int hMax, hSmall;
         double docLeft;
     } cases[] = {
-        // 15264 - 7745 + 500 = 8019; a fifth is 1603.8; the page fits across.
-        {12000, 8000, 8019, 1604, 0, 0, 112.5},
+        {12000, 8000, 0, 0, 112.5},
         // Narrower than the page: 11520 - 8745 = 2775 to scroll across.
-        {9000, 8000, 8019, 1604, 2775, 555, -1387.5},
+        {9000, 8000, 2775, 555, -1387.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.insideW);
         frmRTF f;
         f.SetScaleSize(c.insideW, c.insideH);
         f.Form_Resize();
-        EXPECT_EQ(f.picture1.Top(), 900);
+        const double top = f.picture1.Top();
+        EXPECT_GE(top, 900);
+        const forms::Control* commands[] = {&f.cmdSubmit, &f.check_KD, &f.Close, &f.cmbMyPrinters};
+        for (const forms::Control* b : commands)
+            EXPECT_LE(b->Top() + b->Height(), top) << b->Name();
         EXPECT_EQ(f.picture1.Width(), c.insideW - 255);
-        EXPECT_EQ(f.picture1.Height(), c.insideH - 255);
+        EXPECT_EQ(top + f.picture1.Height(), c.insideH - 255);
         EXPECT_EQ(f.VScroll1.Left(), c.insideW - 255);
-        EXPECT_EQ(f.VScroll1.Height(), c.insideH - 1155);
+        EXPECT_EQ(f.VScroll1.Top(), top);
+        EXPECT_EQ(f.VScroll1.Height(), f.picture1.Height());
         EXPECT_EQ(f.HScroll1.Top(), c.insideH - 255);
         EXPECT_EQ(f.Document.Left(), c.docLeft);
-        EXPECT_EQ(f.VScroll1.Max(), c.vMax);
-        EXPECT_EQ(f.VScroll1.LargeChange(), c.vMax);
-        EXPECT_EQ(f.VScroll1.SmallChange(), c.vSmall);
+        // Scrolled to its end, the page's foot stands 500 above the view's.
+        const int vMax = static_cast<int>(f.Document.Height() - f.picture1.Height() + 500);
+        EXPECT_EQ(f.VScroll1.Max(), vMax);
+        EXPECT_EQ(f.VScroll1.LargeChange(), vMax);
+        EXPECT_EQ(f.VScroll1.SmallChange(), static_cast<int>(basic::Round(vMax / 5.0)));
         EXPECT_EQ(f.HScroll1.Max(), c.hMax);
         if (c.hMax > 0) {
             EXPECT_EQ(f.HScroll1.SmallChange(), c.hSmall);

@@ -44,7 +44,6 @@ class Fhd047f : public ManyInlineForm {
     blocks::UnitResults results{*this};
 
   protected:
-    void FormEnabling() override;
     const RunLayout& Layout() const override;
     void PostsAndJambs(const RunSymbols& s) const override;
 };
@@ -77,13 +76,6 @@ const ManyInlineForm::RunLayout& Fhd047f::Layout() const {
                                   .notchedParts = 2,
                                   .buttGlazeClips = 0};
     return layout;
-}
-
-// The far wall's marks stand beside the level panel away from the buttress.
-void Fhd047f::FormEnabling() {
-    const double top = (Unit().PanelSide == "Left" ? run.inline3 : run.inline1).Panel.Entry.Top();
-    lblWall2.SetTop(top + 300);
-    run.lblPlm2.Label.SetTop(top + 300);
 }
 
 void Fhd047f::PostsAndJambs(const RunSymbols& s) const {
