@@ -339,60 +339,6 @@ int DefaultPullRise() {
     return span <= 8 ? r - 3 : static_cast<int>(r - span / 2);
 }
 
-std::string ExtraHardwareName(int code) {
-    const bool half = Unit().TvnHalf;
-    const char* ordinal = "\u00BA";
-    switch (code) {
-        case 0:
-            return "Support Bar 4' Length";
-        case 1:
-            return "Support Bar Glass Bracket";
-        case 2:
-            return "Support Bar Wall Bracket";
-        case 3:
-            return "Package of 2 Panel Clips";
-        case 4:
-            return "Package of 4 Handle Rosettes";
-        case 5:
-            return std::string("90") + ordinal + " Sleeve Over Glass Clamp";
-        case 6:
-            return std::string("135") + ordinal + " Sleeve Over Glass Clamp";
-        case 7:
-            return "Sleeve Over Glass Wall Clamp (Left)";
-        case 8:
-            return "Sleeve Over Glass Wall Clamp (Right)";
-        case 9:
-            return std::string("Support Bar 45") + ordinal + " Wall Brkt";
-        case 10:
-            return "Support Bar Glass Bracket (1/2\" only)";
-        case 12:
-            return "Mullion 98\" Extrusion";
-        case 13:
-            return "Mullion Tape 1/16\"x3/4\"x25'";
-        case 14:
-            return "98\" L-Seal";
-        case 15:
-            return "98\" Bulb-Seal";
-        case 16:
-            return "98\" V-Seal";
-        case 17:
-            return half ? "98\" Wall Seal for 1/2\" glass" : "98\" Wall Seal for 3/8\" glass";
-        case 18:
-            return half ? "98\" H-Seal for 1/2\" glass" : "98\" H-Seal for 3/8\" glass";
-        case 19:
-            return half ? "32\" Dual Wipe Drip for 1/2\" glass"
-                        : "32\" Dual Wipe Drip for 3/8\" glass";
-        case 20:
-            return "32\" Stick-On Drip";
-        case 21:
-            return "36\" Clear Acrylic Dam";
-        case 22:
-            return "Clear VHB Tape 20\" Roll";
-        default:
-            return {};
-    }
-}
-
 std::string WarehouseCode() {
     static const std::string code = Settings::Text(modINI::kGeneral, "Warehouse", "07");
     return code;

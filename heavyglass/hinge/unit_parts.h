@@ -21,10 +21,6 @@ bool IsPlainHandle();
 // The pull's height above the door bottom that the options propose.
 int DefaultPullRise();
 
-// Extra hardware items 0..22: the name the dialog and the unit page show
-// (the part is mParts::ExtraHardwarePart).
-std::string ExtraHardwareName(int code);
-
 // The dealer's warehouse ([General] Warehouse, "07" by default), read once a run.
 std::string WarehouseCode();
 

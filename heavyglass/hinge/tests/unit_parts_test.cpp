@@ -5,6 +5,7 @@
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/parts/parts_list.h"
+#include "heavyglass/common/parts/parts_view.h"
 #include "heavyglass/common/parts/unit_parts.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/mod_swingara.h"
@@ -269,9 +270,9 @@ TEST_F(SwingaraPartsTest, PullRiseAndPlainHandles) {
 
 TEST_F(SwingaraPartsTest, ExtraHardwareNames) {
     u.TvnHalf = true;
-    EXPECT_EQ(ExtraHardwareName(17), "98\" Wall Seal for 1/2\" glass");
-    EXPECT_EQ(ExtraHardwareName(11), "");
-    EXPECT_EQ(ExtraHardwareName(5), "90\u00BA Sleeve Over Glass Clamp");
+    EXPECT_EQ(SharedVariables::ExtraHardwareName(17), "98\" Wall Seal for 1/2\" glass");
+    EXPECT_EQ(SharedVariables::ExtraHardwareName(11), "");
+    EXPECT_EQ(SharedVariables::ExtraHardwareName(5), "90\u00BA Sleeve Over Glass Clamp");
     EXPECT_EQ(mParts::ExtraHardwarePart(17), PartCode("Extra hardware 17 1/2"));
     EXPECT_EQ(mParts::ExtraHardwarePart(11), "");
 }
