@@ -240,7 +240,7 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
         }
         return errors;
     };
-    auto panelGlass = [this] {
+    auto panelGlass = [] {
         Lines lines;
         for (const auto& lite : mGlass::GlassPieces().Pieces) {
             if (!lite || lite->KdThisPanel) continue;

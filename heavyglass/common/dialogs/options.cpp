@@ -481,7 +481,7 @@ void frmOptions::WireClicks() {
         }
         display();
     };
-    auto halfPanels = [this, display](forms::CheckBox& box, bool UnitState::*field) {
+    auto halfPanels = [display](forms::CheckBox& box, bool UnitState::*field) {
         box.Click = [&box, field, display] {
             Unit().*field = Ticked(box);
             Unit().DoorGlass.Description.clear();

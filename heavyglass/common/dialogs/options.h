@@ -157,7 +157,6 @@ class frmOptions : public forms::Form {
     void CustomerHandle(int code);
     // Runs a step of the activation; a failure is told and the next runs.
     void Step(const std::function<void()>& step);
-    bool loading_ = false;
 };
 
 class frmDeducts : public forms::Form {
