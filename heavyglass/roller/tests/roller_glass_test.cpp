@@ -9,19 +9,13 @@
 #include "heavyglass/common/glass/glass_item.h"
 #include "heavyglass/common/glass/glass_pricing.h"
 #include "heavyglass/common/glass/panel_lite.h"
+#include "heavyglass/common/testing/panel_slots.h"
 #include "heavyglass/common/testing/program_run.h"
 
 namespace heavyglass::roller {
 namespace {
 
-PanelSlot Slot(const char* kind, double width, int post) {
-    PanelSlot s;
-    s.Kind = kind;
-    s.Width = width;
-    s.HeightL = s.HeightR = 80;
-    s.Post = static_cast<int16_t>(post);
-    return s;
-}
+using heavyglass::testing::Slot;
 
 class RollerGlassTest : public ::testing::Test {
   protected:

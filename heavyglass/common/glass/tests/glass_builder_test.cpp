@@ -7,6 +7,7 @@
 #include "heavyglass/common/glass/panel_lite.h"
 #include "heavyglass/common/glass/transom_lite.h"
 #include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/testing/panel_slots.h"
 #include "heavyglass/common/testing/program_run.h"
 
 namespace heavyglass::mGlass {
@@ -14,15 +15,7 @@ namespace {
 
 using testing::ProgramRun;
 
-// A slot of that kind, width, height at both ends and post angle.
-PanelSlot Slot(const char* kind, double width, int post) {
-    PanelSlot s;
-    s.Kind = kind;
-    s.Width = width;
-    s.HeightL = s.HeightR = 80;
-    s.Post = static_cast<int16_t>(post);
-    return s;
-}
+using testing::Slot;
 
 class GlassBuilderTest : public ::testing::Test {
   protected:
