@@ -13,6 +13,7 @@
 #include "main/forms/hinged/inline_return/inline_return_forms.h"
 #include "main/forms/hinged/inlines_returns/inlines_returns_forms.h"
 #include "main/forms/hinged/many_inline/many_inline_forms.h"
+#include "main/forms/hinged/notched/notched_forms.h"
 #include "main/forms/hinged/square_panels/square_panel_forms.h"
 #include "main/forms/hinged/two_inline/two_inline_forms.h"
 #include "main/forms/hinged/two_inline_return/two_inline_return_forms.h"
@@ -68,6 +69,7 @@ forms::FormRegistry MakeRegistry() {
     RegisterTwoInlineForms(r);
     RegisterTwoInlineReturnForms(r);
     RegisterInlinesReturnsForms(r);
+    RegisterNotchedForms(r);
     RegisterBypassForms(r);
     RegisterFramedDoorForms(r);
     return r;

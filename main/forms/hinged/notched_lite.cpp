@@ -38,7 +38,11 @@ void AddNotchedLite(const NotchedLite& n) {
     lite->SetPanelWidth(Sixteenths(n.width));
     lite->SetPanelRise1(static_cast<float>(Sixteenths(n.rise)));
     lite->SetPanelStep1(static_cast<float>(Sixteenths(n.step)));
+    lite->SetPanelRise2(static_cast<float>(Sixteenths(n.rise2)));
+    lite->SetPanelStep2(static_cast<float>(Sixteenths(n.step2)));
+    lite->SetBottomLevelCondition(static_cast<float>(Sixteenths(n.bottomLevel)));
     lite->SetStep1LevelCondition(static_cast<float>(Sixteenths(n.seatLevel)));
+    lite->SetStep2LevelCondition(static_cast<float>(Sixteenths(n.seat2Level)));
     lite->SetplumbCondition(static_cast<float>(Sixteenths(n.wallPlumb)));
     lite->SetRise1PlumbCondition(static_cast<float>(Sixteenths(n.buttressPlumb)));
     lite->ProcessData();

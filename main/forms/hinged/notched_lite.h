@@ -14,6 +14,13 @@ struct NotchedLite {
     double rise = 0;  // the notch: the buttress glass's rise and width
     double step = 0;
     double seatLevel = 0;  // Step1LevelCondition
+    // A second notch on top of the first (a run over two buttresses), and
+    // the slope of its seat.
+    double rise2 = 0;
+    double step2 = 0;
+    double seat2Level = 0;  // Step2LevelCondition
+    // A glass standing on a sloped buttress seat.
+    double bottomLevel = 0;  // BottomLevelCondition
     double wallPlumb = 0;
     double buttressPlumb = 0;  // Rise1PlumbCondition
     float edgeWork = 0;

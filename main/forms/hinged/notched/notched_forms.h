@@ -1,0 +1,87 @@
+// The forms of a hinged door whose enclosure steps over a buttress, where
+// a level panel and the panel on the buttress beside it can be one notched
+// glass ("N&otched Panel"): Fhd248f (an inline and a return on a
+// buttress), Fhd250f (an inline run onto a buttress with two returns on
+// it), Fhd251f (a return on a second step), Fhd252f (the double notch over
+// two buttresses), Fhd253f (a notched return), Fhd256f (always notched,
+// from one buttress over the next), Fhd255f (notched panels on both
+// sides) and Fhd257f (two inlines and a notched return).
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "main/forms/blocks/unit.h"
+#include "main/forms/hinged/frame_controls.h"
+#include "main/forms/hinged/notched_lite.h"
+#include "main/forms/hinged/square_panels/square_panel_forms.h"
+
+namespace hubara {
+
+class NotchedForm : public SquarePanelForm {
+  public:
+    using SquarePanelForm::SquarePanelForm;
+    void SqFtGlass() override;
+
+  protected:
+    bool Notched() const { return Ticked(names::NOTCHED); }
+    // Notched glasses of a notched unit, for the glass calculator.
+    virtual int NotchedGlasses() const { return 1; }
+
+    // A glass standing on the floor, and one on a buttress `rise` high.
+    static double LevelHeight();
+    static double OnButtress(double rise);
+    // The notch of a glass over a buttress of `rise`: 1/4 off, the panel's
+    // threshold allowance on, and 5/16 less with No 116.
+    static double NotchRise(double rise);
+    // A measure held as the cut sheet prints it, to the sixteenth.
+    static double Sixteenths(double inches);
+    // "Polish Left edge" and its inches (the glass above the notch, to the
+    // even inch) while butt glazed, else swiped edges.
+    static void ButtPolish(NotchedLite& lite, const std::string& side, double inches);
+
+    // The notch offered only where `offered`; elsewhere unticked and
+    // disabled.
+    void OfferNotch(bool offered);
+    // The door at the wall offers the notch and takes the level wall's
+    // plumb away; at the center the reverse.
+    void NotchAtTheWall();
+    // A buttress face's plumb picker works only on the notched glass.
+    void FaceWhileNotched(std::string_view label, double& plumb);
+
+    // The layout notes: the values (each where it is not 0), `between`
+    // (the towel bar's line), the poly strike, the post, the option notes
+    // with `last` at their end, the line's end and the non-standard
+    // threshold.
+    void NotchedNotes(std::initializer_list<std::pair<const char*, double>> values,
+                      const std::string& last = {});
+
+    // "miter type 'DL45'": the mitre mark of the post after the letter `D`
+    // or `E`, the side letter set on the unit.
+    static std::string Miter(char end, const posts::PostRow& row);
+    // A 119 threshold over `run` with its weep holes, mitered at one post
+    // end (`extra` more; "45 deg Left end & Weep holes") or cut square
+    // (commented `square`).
+    static Cut Threshold119(const posts::PostRow& row, double run, const std::string& side,
+                            double extra = 0, const char* square = "Sq Cut");
+    // The header over `run` at the post, ending at a wall where `wallEnd`.
+    Cut HeaderRow(const posts::PostRow& row, double run, bool wallEnd) const;
+    // The full-height or buttress post of the row's kind (the adjustable
+    // pair for the ADJ post), `Q()` pieces.
+    void PostLine(const posts::PostRow& row, double length) const;
+    // The post's hardware after the finish items: with the heavy header its
+    // item and the heavy-header post part `heavyPer` a unit, then the
+    // first-series part where `heavyFirst`; else the first-series part and,
+    // where `second`, the second-series part.
+    void PostHardware(int heavyPer, bool heavyFirst, bool second) const;
+    // Hardware cells where `when` holds, after the door's.
+    static void Items(std::initializer_list<Item> items);
+    // The butt-glaze corner of the post, `count` a unit.
+    static Item Corner(bool when, int count = 1);
+};
+
+void RegisterNotchedForms(forms::FormRegistry& registry);
+
+}  // namespace hubara
