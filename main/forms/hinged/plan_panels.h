@@ -11,6 +11,8 @@ namespace hubara::plan {
 
 inline constexpr int kInline = 0;
 inline constexpr int kInline2 = 1;
+inline constexpr int kInline3 = 2;
+inline constexpr int kInline4 = 3;
 inline constexpr int kReturn1 = 4;
 inline constexpr int kReturn2 = 5;
 inline constexpr int kRise1 = 6;

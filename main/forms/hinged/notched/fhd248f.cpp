@@ -58,7 +58,8 @@ Fhd248f::Fhd248f()
                               .plumbs = {{"lblPlm1", {}, "Butt Wall"}, {"lblPlm2", {}, "Rtn Wall"}},
                               .towelBars = {{"lblTB1", 2, "Add Towel Bar"}},
                               .opening = FrameRow::Opening::NoHandler,
-                              .NotchCount = 1}) {
+                              .NotchCount = 1,
+                              .KeepsAdjustablePost = true}) {
     frame.doorThen = [this] { NotchAtTheWall(); };
 }
 

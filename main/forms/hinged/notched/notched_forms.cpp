@@ -5,6 +5,7 @@
 
 #include "main/library/cut_sheet_text.h"
 #include "main/library/dimensions.h"
+#include "main/library/glass_lines.h"
 #include "main/library/glass_sizes.h"
 #include "main/library/hardware_lines.h"
 #include "main/library/part_codes.h"
@@ -42,6 +43,20 @@ void NotchedForm::ButtPolish(NotchedLite& lite, const std::string& side, double 
     lite.polishAmount = SC::RoundUpToEvenInch(inches);
 }
 
+void NotchedForm::NotchedDrawingLine(double level, std::initializer_list<double> steps,
+                                     int heightEdges, double rise) {
+    auto feet = [](double inches, int edges) {
+        return SharedVariables::LengthInFeet(inches, static_cast<int16_t>(edges));
+    };
+    int across = feet(level, 4) + 1, up = feet(Unit().UnitHeight, heightEdges) + 1;
+    if (rise != 0) up += feet(rise, 2);
+    for (double step : steps) {
+        across += feet(step, 2);
+        up += feet(step, 2);
+    }
+    SC::AddDetailDrawingLine(across, up);
+}
+
 void NotchedForm::OfferNotch(bool offered) {
     auto* box = Find<forms::CheckBox>(names::NOTCHED);
     if (!offered) box->SetValue(forms::vbUnchecked);
@@ -55,10 +70,14 @@ void NotchedForm::NotchAtTheWall() {
     if (wall) Unit().Plumb2 = 0;
 }
 
-void NotchedForm::FaceWhileNotched(std::string_view label, double& plumb) {
-    auto* face = Find<forms::Label>(label);
-    face->SetEnabled(Notched());
-    face->SetVisible(Notched());
+void NotchedForm::FaceWhileNotched(int n, double& plumb) {
+    const std::string number = std::to_string(n);
+    for (const std::string& name : {"lblPlm" + number, "lblWall" + number}) {
+        if (auto* label = Find<forms::Label>(name)) {
+            label->SetEnabled(Notched());
+            label->SetVisible(Notched());
+        }
+    }
     if (!Notched()) plumb = 0;
 }
 
@@ -79,9 +98,9 @@ void NotchedForm::NotchedNotes(std::initializer_list<std::pair<const char*, doub
     NonStandardThresholdNote();
 }
 
-std::string NotchedForm::Miter(char end, const posts::PostRow& row) {
+std::string NotchedForm::Miter(char end, const posts::PostRow& row, const std::string& side) {
     UnitState& u = Unit();
-    u.MiterSide = u.ReturnSide == "Left" ? "L" : "R";
+    u.MiterSide = SideLetter(side.empty() ? u.ReturnSide : side);
     const bool is90 = std::string_view(row.key) == "90";
     return std::string("miter type '") + end + u.MiterSide + (is90 ? "45'" : "22'");
 }
@@ -129,6 +148,13 @@ Item NotchedForm::Corner(bool when, int count) {
     return {when, "ButtGlazeCorner", Unit().PostAngle == "90" ? "90" : "Other", count};
 }
 
-void RegisterNotchedForms(forms::FormRegistry& registry) { QUORVEX_REGISTER(registry, Fhd248f); }
+void RegisterNotchedForms(forms::FormRegistry& registry) {
+    QUORVEX_REGISTER(registry, Fhd248f);
+    QUORVEX_REGISTER(registry, Fhd250f);
+    QUORVEX_REGISTER(registry, Fhd251f);
+    QUORVEX_REGISTER(registry, Fhd252f);
+    QUORVEX_REGISTER(registry, Fhd255f);
+    QUORVEX_REGISTER(registry, Fhd257f);
+}
 
 }  // namespace hubara

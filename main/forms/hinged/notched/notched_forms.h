@@ -42,14 +42,21 @@ class NotchedForm : public SquarePanelForm {
     // even inch) while butt glazed, else swiped edges.
     static void ButtPolish(NotchedLite& lite, const std::string& side, double inches);
 
+    // The detail-drawing line of a notched glass: bead feet across its
+    // level part (4 edges) and each step (2), and up the unit height over
+    // `heightEdges`, the rise under the notch where given (2) and each step.
+    static void NotchedDrawingLine(double level, std::initializer_list<double> steps,
+                                   int heightEdges, double rise = 0);
+
     // The notch offered only where `offered`; elsewhere unticked and
     // disabled.
     void OfferNotch(bool offered);
     // The door at the wall offers the notch and takes the level wall's
     // plumb away; at the center the reverse.
     void NotchAtTheWall();
-    // A buttress face's plumb picker works only on the notched glass.
-    void FaceWhileNotched(std::string_view label, double& plumb);
+    // A buttress face's plumb picker lblPlm<n> (and its caption) works only
+    // on the notched glass; otherwise its plumb is cleared.
+    void FaceWhileNotched(int n, double& plumb);
 
     // The layout notes: the values (each where it is not 0), `between`
     // (the towel bar's line), the poly strike, the post, the option notes
@@ -59,8 +66,9 @@ class NotchedForm : public SquarePanelForm {
                       const std::string& last = {});
 
     // "miter type 'DL45'": the mitre mark of the post after the letter `D`
-    // or `E`, the side letter set on the unit.
-    static std::string Miter(char end, const posts::PostRow& row);
+    // or `E` and the letter of `side` (the return's where empty), which the
+    // unit keeps as its mitre side.
+    static std::string Miter(char end, const posts::PostRow& row, const std::string& side = {});
     // A 119 threshold over `run` with its weep holes, mitered at one post
     // end (`extra` more; "45 deg Left end & Weep holes") or cut square
     // (commented `square`).
