@@ -175,24 +175,14 @@ void Fhd252f::Jambs(const posts::PostRow& row) {
 
 void Fhd252f::NotchedJambs(const posts::PostRow& row) {
     const UnitState& u = Unit();
-    const bool bg = u.ButtGlazed, miter = row.mitered;
-    const bool is90 = std::string_view(row.key) == "90";
-    const double upper = R(u.Rise1) - u.Slope1 - u.Rise2, c = is90 ? 0.3125 : 0.125;
+    const bool bg = u.ButtGlazed;
     AddCuts({{true, 1, "WallJamb", "", "WALL JAMB", u.Rise1 + 0.25 + u.ThresholdDoorAdjust,
               "miter type 'A'"},
-             {bg, 1, "WallJamb", "", "T-HOLD", u.Inline2 + 0.875, "miter type 'B'"},
-             {bg, 1, "WallJamb", "", "WALL JAMB", u.Rise2 + 0.875, "miter type 'B'"},
-             {bg, 1, "WallJamb", "", "T-HOLD", u.Inline3 + 0.875 + (miter ? c : 2),
-              miter ? Miter('D', row) : "miter type 'A'"},
-             {bg, 1, "WallJamb", "", "T-HOLD", u.Return1 + (miter ? c : 2),
-              miter ? Miter('E', row) : "miter type 'C'"},
-             {!bg, 1, "WallJamb", "", "T-HOLD", u.Inline2 + 0.0625, "miter type 'A'"},
-             {!bg, 1, "WallJamb", "", "WALL JAMB", u.Rise2 + 0.9375, "miter type 'A'"},
-             {!bg, 1, "WallJamb", "", "T-HOLD", u.Inline3 + 0.0625, "miter type 'A'"}});
-    if (!bg) PostLine(row, upper - u.Slope2);
-    AddCuts({{!bg, 1, "Threshold", "Butt", "BUTT T-HOLD", u.Return1 - (is90 ? 0.625 : 0.5)},
-             {true, 1, "WallJamb", "", "WALL JAMB", upper - u.Slope2 - u.Slope3,
-              bg ? "miter type 'C'" : ""}});
+             {true, 1, "WallJamb", "", "T-HOLD", u.Inline2 + (bg ? 0.875 : 0.0625),
+              bg ? "miter type 'B'" : "miter type 'A'"},
+             {true, 1, "WallJamb", "", "WALL JAMB", u.Rise2 + (bg ? 0.875 : 0.9375),
+              bg ? "miter type 'B'" : "miter type 'A'"}});
+    SecondStepRows(row, u.Inline3, u.Return1, R(u.Rise1) - u.Slope1 - u.Rise2, u.Slope2, u.Slope3);
 }
 
 void Fhd252f::PanelGlassLines() {

@@ -127,6 +127,22 @@ void NotchedForm::PostLine(const posts::PostRow& row, double length) const {
     posts::AddPost(row, Q(), length);
 }
 
+void NotchedForm::SecondStepRows(const posts::PostRow& row, double step, double back, double seat,
+                                 double returnSlope, double wallSlope) {
+    const bool bg = Unit().ButtGlazed, miter = row.mitered;
+    const double c = std::string_view(row.key) == "90" ? 0.3125 : 0.125;
+    AddCuts({{bg, 1, "WallJamb", "", "T-HOLD", step + 0.875 + (miter ? c : 2),
+              miter ? Miter('D', row) : "miter type 'A'"},
+             {bg, 1, "WallJamb", "", "T-HOLD", back + (miter ? c : 2),
+              miter ? Miter('E', row) : "miter type 'C'"},
+             {!bg, 1, "WallJamb", "", "T-HOLD", step + 0.0625, "miter type 'A'"}});
+    if (!bg) PostLine(row, seat - returnSlope);
+    AddCuts({{!bg, 1, "Threshold", "Butt", "BUTT T-HOLD",
+              back - (std::string_view(row.key) == "90" ? 0.625 : 0.5)},
+             {true, 1, "WallJamb", "", "WALL JAMB", seat - returnSlope - wallSlope,
+              bg ? "miter type 'C'" : ""}});
+}
+
 void NotchedForm::PostHardware(int heavyPer, bool heavyFirst, bool second) const {
     const std::string& post = Unit().PostAngle;
     if (Heavy()) {
@@ -153,7 +169,9 @@ void RegisterNotchedForms(forms::FormRegistry& registry) {
     QUORVEX_REGISTER(registry, Fhd250f);
     QUORVEX_REGISTER(registry, Fhd251f);
     QUORVEX_REGISTER(registry, Fhd252f);
+    QUORVEX_REGISTER(registry, Fhd253f);
     QUORVEX_REGISTER(registry, Fhd255f);
+    QUORVEX_REGISTER(registry, Fhd256f);
     QUORVEX_REGISTER(registry, Fhd257f);
 }
 

@@ -79,6 +79,13 @@ class NotchedForm : public SquarePanelForm {
     // The full-height or buttress post of the row's kind (the adjustable
     // pair for the ADJ post), `Q()` pieces.
     void PostLine(const posts::PostRow& row, double length) const;
+    // The rows of a notched glass's second step (`step` wide) and the return
+    // beyond it (`back`), standing `seat` high: the T-holds under the step
+    // and the return (mitered at the post, butt glazed), or the step's
+    // T-hold, the post and the return's strip; then the wall jamb less the
+    // return's slope and the wall's.
+    void SecondStepRows(const posts::PostRow& row, double step, double back, double seat,
+                        double returnSlope, double wallSlope);
     // The post's hardware after the finish items: with the heavy header its
     // item and the heavy-header post part `heavyPer` a unit, then the
     // first-series part where `heavyFirst`; else the first-series part and,

@@ -7,6 +7,7 @@
 #include "main/library/cut_sheet_text.h"
 #include "main/library/dimensions.h"
 #include "main/library/glass_sizes.h"
+#include "main/library/hardware_lines.h"
 #include "main/library/part_codes.h"
 #include "main/library/plan_builders.h"
 #include "main/pricing/hardware.h"
