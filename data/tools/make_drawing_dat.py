@@ -36,11 +36,11 @@ FAMILIES = {
     "D240": (["LR", "LR"], True), "D241": (["LR", "W", "LR"], False), "D242": (["LR", "LR"], True),
     "D243": (["LR", "LR"], True), "D244": (["LR", "LR"], True), "D245": (["LR", "LR"], False),
     "D246": (["LR", "LR", "LR"], True), "D247": (["LR", "LR", "LR"], False),
-    "D248": (["LR", "CW", "LR"], False), "D249": (["LR", "LR"], True),
-    "D250": (["LR", "LR", "LR"], False), "D251": (["LR", "CW", "LR"], False),
-    "D252": (["LR", "LRW", "LR"], True), "D253": (["LR", "W", "LR"], False),
+    "D248": (["LR", "CW", "LR"], True), "D249": (["LR", "LR"], True),
+    "D250": (["LR", "LR", "LR"], False), "D251": (["LR", "CW", "LR"], True),
+    "D252": (["LR", "LR"], True), "253": (["LR", "CW", "LR"], False),
     "D254": (["LR", "LR", "LR"], False), "D255": (["LR"], True), "D256": (["LR", "LR"], True),
-    "D257": (["LR", "LR"], False),
+    "D257": (["LR", "LR"], True),
 }
 
 # Inline panels, returns and rises of a family; a family not listed has one
@@ -61,7 +61,7 @@ LAYOUTS = {
     "D050": (2, 1, 2), "D055": (1, 1, 1), "D056": (1, 1, 1), "D057": (2, 1, 1),
     "D130": (1, 1, 2), "D131": (1, 1, 1), "D132": (1, 1, 1), "D134": (1, 1, 1),
     "D149": (1, 1, 2), "D248": (1, 1, 1), "D249": (1, 1, 1), "D250": (1, 2, 2),
-    "D251": (1, 1, 1), "D252": (1, 1, 1), "D253": (1, 1, 1), "D255": (1, 1, 1),
+    "D251": (1, 1, 1), "D252": (1, 1, 1), "253": (1, 1, 1), "D255": (1, 1, 1),
     "D256": (1, 1, 1), "D257": (1, 1, 1),
 }
 NO_DOOR = {"D007", "D008", "D009"}
@@ -80,7 +80,7 @@ def keys():
 
 def decode(family, key):
     """Panel or return side, the door's place and the hinge side."""
-    letters = key[4:].rstrip("9")
+    letters = key[len(family):].rstrip("9")
     side = letters[0] if len(letters) >= 2 else ("L" if family not in NO_DOOR else letters[:1] or "L")
     place = letters[1] if len(letters) == 3 else "W"
     hinge = letters[-1] if letters else "F"

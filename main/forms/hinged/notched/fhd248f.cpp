@@ -17,17 +17,7 @@ namespace cl = cut_list;
 class Fhd248f : public NotchedForm {
   public:
     Fhd248f();
-    std::string LayoutKey() const override {
-        const UnitState& u = Unit();
-        return LayoutKeyOf(
-            "D248" + SideLetter(u.ReturnSide) + (u.DoorLocation == "Center" ? "C" : "W"),
-            {u.HingeSide}, true);
-    }
-
-    blocks::DoorUnit unit{*this};
-    FrameControls frame{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
+    std::string LayoutKey() const override { return DoorPlaceKey("D248"); }
 
   protected:
     bool AtWall() const { return Unit().DoorLocation == "Wall"; }

@@ -23,11 +23,6 @@ class Fhd250f : public NotchedForm {
         return LayoutKeyOf("D250", {u.ReturnSide, u.DoorLocation, u.HingeSide});
     }
 
-    blocks::DoorUnit unit{*this};
-    FrameControls frame{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
-
   protected:
     // The buttress away from the door: the level inline runs into it.
     bool AwayFromDoor() const { return Unit().ReturnSide != Unit().DoorLocation; }

@@ -18,17 +18,7 @@ namespace cl = cut_list;
 class Fhd251f : public NotchedForm {
   public:
     Fhd251f();
-    std::string LayoutKey() const override {
-        const UnitState& u = Unit();
-        return LayoutKeyOf(
-            "D251" + SideLetter(u.ReturnSide) + (u.DoorLocation == "Center" ? "C" : "W"),
-            {u.HingeSide}, true);
-    }
-
-    blocks::DoorUnit unit{*this};
-    FrameControls frame{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
+    std::string LayoutKey() const override { return DoorPlaceKey("D251"); }
 
   protected:
     void SizePanels() override;

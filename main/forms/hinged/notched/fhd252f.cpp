@@ -23,11 +23,6 @@ class Fhd252f : public NotchedForm {
         return LayoutKeyOf("D252", {u.ReturnSide, u.HingeSide}, true);
     }
 
-    blocks::DoorUnit unit{*this};
-    FrameControls frame{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
-
   protected:
     int NotchedGlasses() const override { return 2; }
     void SizePanels() override;

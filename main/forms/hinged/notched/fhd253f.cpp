@@ -24,11 +24,6 @@ class Fhd253f : public NotchedForm {
                            {u.HingeSide});
     }
 
-    blocks::DoorUnit unit{*this};
-    FrameControls frame{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
-
   protected:
     bool Center() const { return Unit().DoorLocation == "Center"; }
     // Butt glazed with the door at the wall: the level glasses meet at the

@@ -65,11 +65,6 @@ class Fhd255f : public NotchedForm {
         return u.PostAngle == "90" ? "D255L9" : "D255L";
     }
 
-    blocks::DoorUnit unit{*this};
-    FrameControls frame{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
-
   protected:
     int NotchedGlasses() const override { return 2; }
     void SizePanels() override;

@@ -21,11 +21,6 @@ class Fhd256f : public NotchedForm {
         return LayoutKeyOf("D256", {u.ReturnSide, u.HingeSide}, true);
     }
 
-    blocks::DoorUnit unit{*this};
-    FrameControls frame{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
-
   protected:
     void SetDefaults() override;
     void SizePanels() override;

@@ -21,11 +21,6 @@ class Fhd257f : public NotchedForm {
         return LayoutKeyOf("D257", {u.ReturnSide, u.HingeSide}, true);
     }
 
-    blocks::DoorUnit unit{*this};
-    FrameControls frame{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
-
   protected:
     void SizePanels() override;
     void SetOpenings() override;

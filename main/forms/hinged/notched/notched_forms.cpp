@@ -20,6 +20,12 @@ void NotchedForm::SqFtGlass() {
     if (Notched() && CaptionOf(names::PnGlass1) == "KD") Unit().GlassNotchCount = NotchedGlasses();
 }
 
+std::string NotchedForm::DoorPlaceKey(const char* code) {
+    const UnitState& u = Unit();
+    return LayoutKeyOf(code + SideLetter(u.ReturnSide) + (u.DoorLocation == "Center" ? "C" : "W"),
+                       {u.HingeSide}, true);
+}
+
 double NotchedForm::LevelHeight() {
     const UnitState& u = Unit();
     return u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust;

@@ -25,7 +25,16 @@ class NotchedForm : public SquarePanelForm {
     using SquarePanelForm::SquarePanelForm;
     void SqFtGlass() override;
 
+    // The controls of every form of the family, those of its row among them.
+    blocks::DoorUnit unit{*this};
+    FrameControls frame{*this};
+    blocks::StandardDoorOptions options{*this};
+    blocks::UnitResults results{*this};
+
   protected:
+    // `code` and the letters of the buttress side, the door's place ("C"
+    // for the center, else "W") and the hinge side, "9" on the 90 post.
+    static std::string DoorPlaceKey(const char* code);
     bool Notched() const { return Ticked(names::NOTCHED); }
     // Notched glasses of a notched unit, for the glass calculator.
     virtual int NotchedGlasses() const { return 1; }
