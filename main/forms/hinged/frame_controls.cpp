@@ -58,6 +58,19 @@ void CaptionBox(HingedForm& form, const FrameRow::Box& box, const char* plain) {
 FrameControls::FrameControls(HingedForm& f) : hinge(f) {
     f.builtFromRow_ = true;
     const FrameRow& row = f.Row();
+    // A rise after no box of the row comes after every panel.
+    auto follows = [&row](const FrameRow::Box& rise) {
+        for (const FrameRow::Box& box : row.boxes)
+            if (box.name == rise.after) return rise.after;
+        return string_view();
+    };
+    auto addRises = [this, &f, &row, &follows](string_view after) {
+        for (const FrameRow::Box& box : row.rises) {
+            if (follows(box) != after) continue;
+            f.AddCheckedRise(rises_.emplace_back(f, NumberOf(box.name)), FieldOf(box.name));
+            CaptionBox(f, box, "Rise");
+        }
+    };
     for (const FrameRow::Box& box : row.boxes) {
         if (box.name.starts_with("txtReturn")) {
             f.AddPanel(returns_.emplace_back(f, NumberOf(box.name), box.glass), FieldOf(box.name),
@@ -68,11 +81,9 @@ FrameControls::FrameControls(HingedForm& f) : hinge(f) {
                        box.glass);
             CaptionBox(f, box, "Inline");
         }
+        addRises(box.name);
     }
-    for (const FrameRow::Box& box : row.rises) {
-        f.AddCheckedRise(rises_.emplace_back(f, NumberOf(box.name)), FieldOf(box.name));
-        CaptionBox(f, box, "Rise");
-    }
+    addRises({});
     f.Add<forms::Label>("lblPanelGlass", {.caption = "Panel Glass"});
     glass.emplace(f);
     if (!row.locationCaption.empty()) side.emplace(f, string(row.locationCaption));

@@ -38,6 +38,9 @@ struct FrameRow {
         std::string_view name;
         int glass = 0;
         std::string_view caption = {};
+        // A rise entered and checked right after this panel box (else after
+        // every panel).
+        std::string_view after = {};
     };
     // What lblOpen_Click hands to the level-opening prompt: the first of
     // `openingBoxes` alone (One), the first two split evenly (Split), or

@@ -97,6 +97,25 @@ TEST_F(FrameControlsTest, TheRowBuildsItsControlsAndTheFrameDrivesThem) {
     EXPECT_EQ(Unit().ButtressCount, 1);
 }
 
+// A rise the row places after a panel box is checked right after that
+// panel's width; the others after every panel.
+TEST_F(FrameControlsTest, ARiseAfterItsPanelIsCheckedThere) {
+    FrameRow row = StepBoxRow();
+    row.boxes = {{"txtInline", 1}, {"txtReturn1", 2}, {"txtReturn2", 3}};
+    row.rises = {{"txtRise", 0, "Rise", "txtInline"}, {"txtRise2", 0, "Rise 2"}};
+    HingedRun r = Open(row,
+                       "answer \"Enter Level Opening\" -> 54\n"
+                       "type txtDoorWidth 24\ntype cmbUnitHeight 70\ntype txtInline 30\n"
+                       "type txtRise 0.125\ntype txtReturn1 2\ntype txtRise2 0.125\n"
+                       "print txtError\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const size_t rise = r.out.find("! Rise"), width = r.out.find("! Enter panel width");
+    ASSERT_NE(rise, std::string::npos) << r.out;
+    ASSERT_NE(width, std::string::npos) << r.out;
+    EXPECT_LT(rise, width) << r.out;
+    EXPECT_NE(r.out.find("! Rise", width), std::string::npos) << r.out;
+}
+
 TEST_F(FrameControlsTest, LevelPickersThreeAndFourShowTheirSlopes) {
     pickedLevel = -0.25;
     HingedRun r =
