@@ -32,23 +32,24 @@ class Fhd221f : public SquarePanelRowForm {
 };
 
 Fhd221f::Fhd221f()
-    : SquarePanelRowForm("Fhd221f",
-                         {.boxes = {{"txtInline", 1, "Left Inline "},
-                                    {"txtReturn1", 2, "Left Return"},
-                                    {"txtInline2", 3, "Right Inline "},
-                                    {"txtReturn2", 4, "Right Return"}},
-                          .rises = {{"txtRise", 0, "Left Buttress", "txtReturn1"},
-                                    {"txtRise2", 0, "Right Buttress", "txtReturn2"}},
-                          .posts = {"90", "135", "ADJ"},
-                          .loadDefaults = {"optHngLeft"},
-                          .No116 = true,
-                          .levels = {{"lblLev1", "Seat Slope", "L Seat Slope"},
-                                     {"lblLev2", "Seat Slope", "R Seat Slope"},
-                                     {"lblLev3", "Return Slope", "L Rtn Slope"},
-                                     {"lblLev4", "Return Slope", "R Rtn Slope"}},
-                          .plumbs = {{"lblPlm1", "", "L Wall"}, {"lblPlm2", "", "R Wall"}},
-                          .opening = FrameRow::Opening::NoHandler,
-                          .KeepsAdjustablePost = true}) {}
+    : SquarePanelRowForm(
+          "Fhd221f", {.boxes = {{"txtInline", 1, "Left Inline "},
+                                {"txtReturn1", 2, "Left Return"},
+                                {"txtInline2", 3, "Right Inline "},
+                                {"txtReturn2", 4, "Right Return"}},
+                      .rises = {{"txtRise", 0, "Left Buttress"}, {"txtRise2", 0, "Right Buttress"}},
+                      .entryOrder = {"txtInline", "txtReturn1", "txtRise", "txtInline2",
+                                     "txtReturn2", "txtRise2"},
+                      .posts = {"90", "135", "ADJ"},
+                      .loadDefaults = {"optHngLeft"},
+                      .No116 = true,
+                      .levels = {{"lblLev1", "Seat Slope", "L Seat Slope"},
+                                 {"lblLev2", "Seat Slope", "R Seat Slope"},
+                                 {"lblLev3", "Return Slope", "L Rtn Slope"},
+                                 {"lblLev4", "Return Slope", "R Rtn Slope"}},
+                      .plumbs = {{"lblPlm1", "", "L Wall"}, {"lblPlm2", "", "R Wall"}},
+                      .opening = FrameRow::Opening::NoHandler,
+                      .KeepsAdjustablePost = true}) {}
 
 void Fhd221f::SizePanels() {
     UnitState& u = Unit();

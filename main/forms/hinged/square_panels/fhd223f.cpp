@@ -24,24 +24,25 @@ class Fhd223f : public SquarePanelRowForm {
 };
 
 Fhd223f::Fhd223f()
-    : SquarePanelRowForm("Fhd223f",
-                         {.boxes = {{"txtInline", 1, "L Lev Inline "},
-                                    {"txtReturn1", 2, "Left Return"},
-                                    {"txtInline2", 3, "R Lev Inline "},
-                                    {"txtReturn2", 4, "Right Return"}},
-                          .rises = {{"txtRise", 0, "Left Buttress", "txtReturn1"},
-                                    {"txtRise2", 0, "Right Buttress", "txtReturn2"}},
-                          .posts = {"90", "135", "ADJ"},
-                          .loadDefaults = {"optHngLeft"},
-                          .No116 = true,
-                          .stepBoxFamily = true,
-                          .levels = {{"lblLev1", "Return Slope", "L Rtn Slope"},
-                                     {"lblLev2", "Return Slope", "R Rtn Slope"}},
-                          .plumbs = {{"lblPlm1", "", "L Wall"}, {"lblPlm2", "", "R Wall"}},
-                          .opening = FrameRow::Opening::Split,
-                          .openingBoxes = {"txtInline", "txtInline2"},
-                          .ButtressCount = 2,
-                          .doorWidthChains = true}) {
+    : SquarePanelRowForm(
+          "Fhd223f", {.boxes = {{"txtInline", 1, "L Lev Inline "},
+                                {"txtReturn1", 2, "Left Return"},
+                                {"txtInline2", 3, "R Lev Inline "},
+                                {"txtReturn2", 4, "Right Return"}},
+                      .rises = {{"txtRise", 0, "Left Buttress"}, {"txtRise2", 0, "Right Buttress"}},
+                      .entryOrder = {"txtInline", "txtReturn1", "txtRise", "txtInline2",
+                                     "txtReturn2", "txtRise2"},
+                      .posts = {"90", "135", "ADJ"},
+                      .loadDefaults = {"optHngLeft"},
+                      .No116 = true,
+                      .stepBoxFamily = true,
+                      .levels = {{"lblLev1", "Return Slope", "L Rtn Slope"},
+                                 {"lblLev2", "Return Slope", "R Rtn Slope"}},
+                      .plumbs = {{"lblPlm1", "", "L Wall"}, {"lblPlm2", "", "R Wall"}},
+                      .opening = FrameRow::Opening::Split,
+                      .openingBoxes = {"txtInline", "txtInline2"},
+                      .ButtressCount = 2,
+                      .doorWidthChains = true}) {
     Inert(options.ckButtGlz);
 }
 

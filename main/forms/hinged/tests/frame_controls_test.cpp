@@ -97,12 +97,13 @@ TEST_F(FrameControlsTest, TheRowBuildsItsControlsAndTheFrameDrivesThem) {
     EXPECT_EQ(Unit().ButtressCount, 1);
 }
 
-// A rise the row places after a panel box is checked right after that
-// panel's width; the others after every panel.
-TEST_F(FrameControlsTest, ARiseAfterItsPanelIsCheckedThere) {
+// The row's entry order is the order the checks run: a rise right after
+// its panel's width.
+TEST_F(FrameControlsTest, TheEntryOrderIsTheOrderOfTheChecks) {
     FrameRow row = StepBoxRow();
     row.boxes = {{"txtInline", 1}, {"txtReturn1", 2}, {"txtReturn2", 3}};
-    row.rises = {{"txtRise", 0, "Rise", "txtInline"}, {"txtRise2", 0, "Rise 2"}};
+    row.rises = {{"txtRise"}, {"txtRise2"}};
+    row.entryOrder = {"txtInline", "txtRise", "txtReturn1", "txtReturn2", "txtRise2"};
     HingedRun r = Open(row,
                        "answer \"Enter Level Opening\" -> 54\n"
                        "type txtDoorWidth 24\ntype cmbUnitHeight 70\ntype txtInline 30\n"
