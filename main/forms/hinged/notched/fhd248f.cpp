@@ -68,10 +68,9 @@ void Fhd248f::SizePanels() {
 }
 
 void Fhd248f::SetOpenings() {
-    UnitState& u = Unit();
-    u.LevelOpening = AtWall() ? u.Return1 : u.DoorWidth;
-    u.Opening = u.LevelOpening + u.Inline1;
-    ShowOpening();
+    const UnitState& u = Unit();
+    const double level = AtWall() ? u.Return1 : u.DoorWidth;
+    Openings(level, level + u.Inline1);
 }
 
 void Fhd248f::AddPanelElements() {

@@ -87,10 +87,9 @@ void Fhd250f::SizePanels() {
 }
 
 void Fhd250f::SetOpenings() {
-    UnitState& u = Unit();
-    u.LevelOpening = u.DoorWidth + u.Inline1;
-    u.Opening = u.LevelOpening + u.Inline2;
-    ShowOpening();
+    const UnitState& u = Unit();
+    const double level = u.DoorWidth + u.Inline1;
+    Openings(level, level + u.Inline2);
 }
 
 void Fhd250f::FormEnabling() {

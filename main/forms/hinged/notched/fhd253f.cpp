@@ -93,9 +93,9 @@ void Fhd253f::SizePanels() {
 }
 
 void Fhd253f::SetOpenings() {
-    UnitState& u = Unit();
-    u.Opening = u.LevelOpening = u.DoorWidth + u.Inline1;
-    ShowOpening();
+    const UnitState& u = Unit();
+    const double level = u.DoorWidth + u.Inline1;
+    Openings(level, level);
 }
 
 void Fhd253f::AddPanelElements() {

@@ -137,10 +137,9 @@ void Fhd255f::SizePanels() {
 }
 
 void Fhd255f::SetOpenings() {
-    UnitState& u = Unit();
-    u.LevelOpening = u.DoorWidth + u.Inline1 + u.Inline3;
-    u.Opening = u.LevelOpening + u.Inline2 + u.Inline4;
-    ShowOpening();
+    const UnitState& u = Unit();
+    const double level = u.DoorWidth + u.Inline1 + u.Inline3;
+    Openings(level, level + u.Inline2 + u.Inline4);
 }
 
 void Fhd255f::FormEnabling() {

@@ -80,10 +80,9 @@ void Fhd256f::SizePanels() {
 }
 
 void Fhd256f::SetOpenings() {
-    UnitState& u = Unit();
-    u.LevelOpening = u.DoorWidth;
-    u.Opening = u.DoorWidth + u.Inline1 + u.Inline2;
-    ShowOpening();
+    const UnitState& u = Unit();
+    const double level = u.DoorWidth;
+    Openings(level, u.DoorWidth + u.Inline1 + u.Inline2);
 }
 
 void Fhd256f::AddPanelElements() {

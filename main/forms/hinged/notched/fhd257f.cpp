@@ -82,9 +82,9 @@ void Fhd257f::SizePanels() {
 }
 
 void Fhd257f::SetOpenings() {
-    UnitState& u = Unit();
-    u.Opening = u.LevelOpening = u.DoorWidth + u.Inline1 + u.Inline2;
-    ShowOpening();
+    const UnitState& u = Unit();
+    const double level = u.DoorWidth + u.Inline1 + u.Inline2;
+    Openings(level, level);
 }
 
 void Fhd257f::AddPanelElements() {

@@ -26,6 +26,13 @@ std::string NotchedForm::DoorPlaceKey(const char* code) {
                        {u.HingeSide}, true);
 }
 
+void NotchedForm::Openings(double level, double total) {
+    UnitState& u = Unit();
+    u.LevelOpening = level;
+    u.Opening = total;
+    ShowOpening();
+}
+
 double NotchedForm::LevelHeight() {
     const UnitState& u = Unit();
     return u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust;

@@ -39,6 +39,8 @@ class NotchedForm : public SquarePanelForm {
     // Notched glasses of a notched unit, for the glass calculator.
     virtual int NotchedGlasses() const { return 1; }
 
+    // The level opening and the total opening, shown in the opening label.
+    void Openings(double level, double total);
     // A glass standing on the floor, and one on a buttress `rise` high.
     static double LevelHeight();
     static double OnButtress(double rise);
