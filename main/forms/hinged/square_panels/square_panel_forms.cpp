@@ -289,6 +289,17 @@ void SquarePanelForm::ButtressNotes(bool buttGlazed, Stepover steps) const {
     }
 }
 
+void SquarePanelForm::ReturnsOnButtressesNotes(Stepover steps) {
+    const UnitState& u = Unit();
+    cut_list::AddValueNotes({{" L Rtn Sloped:", u.Slope1},
+                             {" R Rtn Sloped:", u.Slope2},
+                             {" L Wall Out:", u.Plumb1},
+                             {" R Wall Out:", u.Plumb2}});
+    if (u.PolyStrike && Find(names::ckPolyStrike)) SC::AddCutSheetText(" Poly Strike-  ", false);
+    ButtressNotes(false, steps);
+    ClosingNotes();
+}
+
 void SquarePanelForm::ClosingNotes() {
     NonStandardThresholdNote();
     if (Unit().AngledButtress) cut_list::AddReverseButtressLines(false);

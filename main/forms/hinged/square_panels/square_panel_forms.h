@@ -177,6 +177,10 @@ class SquarePanelForm : public HingedForm {
     // angled buttress, butt glazing where `buttGlazed`, heavy header,
     // thresholds and No 116, then the step-over.
     void ButtressNotes(bool buttGlazed, Stepover steps) const;
+    // The notes of the forms with a return on a buttress at each end: the
+    // slopes and walls left and right, the poly strike where it is set,
+    // the buttress notes and the closing lines.
+    void ReturnsOnButtressesNotes(Stepover steps);
     // The non-standard threshold line and the reversed buttress's lines.
     void ClosingNotes();
     // The notes of the forms without a step-over: " Post:", butt glazing,
