@@ -25,21 +25,20 @@ class Fhd231f : public SquarePanelRowForm {
 };
 
 Fhd231f::Fhd231f()
-    : SquarePanelRowForm(
-          "Fhd231f",
-          {.boxes = {{"txtReturn1", 1, "Return"}, {"txtReturn2", 2, "Return"}},
-           .rises = {{"txtRise", 0, "Buttress"}, {"txtRise2", 0, "Buttress"}},
-           // Each rise is checked after the width of the return on it.
-           .entryOrder = {"txtReturn1", "txtRise", "txtReturn2", "txtRise2"},
-           .doorLocations = {"Center"},
-           .posts = {"90", "135", "ADJ"},
-           .loadDefaults = {"optDrCenter", "optHngLeft"},
-           .No116 = true,
-           .stepBoxFamily = true,
-           .levels = {{"lblLev1", "Return Slope"}, {"lblLev2", "Return Slope"}},
-           .plumbs = {{"lblPlm1", "Wall Condition"}, {"lblPlm2", "Wall Condition"}},
-           .opening = FrameRow::Opening::None,
-           .ButtressCount = 2}) {}
+    : SquarePanelRowForm("Fhd231f",
+                         {.boxes = {{"txtReturn1", 1, "Return"}, {"txtReturn2", 2, "Return"}},
+                          .rises = {{"txtRise", 0, "Buttress"}, {"txtRise2", 0, "Buttress"}},
+                          // Each rise is checked after the width of the return on it.
+                          .entryOrder = {"txtReturn1", "txtRise", "txtReturn2", "txtRise2"},
+                          .doorLocations = {"Center"},
+                          .posts = {"90", "135", "ADJ"},
+                          .loadDefaults = {"optDrCenter", "optHngLeft"},
+                          .No116 = true,
+                          .stepBoxFamily = true,
+                          .levels = {{"lblLev1", "Return Slope"}, {"lblLev2", "Return Slope"}},
+                          .plumbs = {{"lblPlm1", "Wall Condition"}, {"lblPlm2", "Wall Condition"}},
+                          .opening = FrameRow::Opening::None,
+                          .ButtressCount = 2}) {}
 
 void Fhd231f::SizePanels() {
     UnitState& u = Unit();

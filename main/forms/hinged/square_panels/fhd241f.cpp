@@ -27,21 +27,20 @@ class Fhd241f : public SquarePanelRowForm {
 };
 
 Fhd241f::Fhd241f()
-    : SquarePanelRowForm(
-          "Fhd241f",
-          {.boxes = {{"txtReturn1", 1, "Lev Return"}, {"txtReturn2", 2, "Return"}},
-           .rises = {{"txtRise", 0, "Buttress"}},
-           .doorLocations = {"Center", "Left", "Right"},
-           .locationCaption = "Buttress Location",
-           .posts = {"135", "ADJ"},
-           .loadDefaults = {"optRtnLeft", "optDrCenter", "optHngLeft"},
-           .No116 = true,
-           .stepBoxFamily = true,
-           .levels = {{"lblLev1", "Return Slope"}},
-           .plumbs = {{"lblPlm1", "Wall Condition"}, {"lblPlm2", "Wall Condition"}},
-           .towelBars = {{"lblTB1", 1}},
-           .opening = FrameRow::Opening::None,
-           .ButtressCount = 1}) {
+    : SquarePanelRowForm("Fhd241f",
+                         {.boxes = {{"txtReturn1", 1, "Lev Return"}, {"txtReturn2", 2, "Return"}},
+                          .rises = {{"txtRise", 0, "Buttress"}},
+                          .doorLocations = {"Center", "Left", "Right"},
+                          .locationCaption = "Buttress Location",
+                          .posts = {"135", "ADJ"},
+                          .loadDefaults = {"optRtnLeft", "optDrCenter", "optHngLeft"},
+                          .No116 = true,
+                          .stepBoxFamily = true,
+                          .levels = {{"lblLev1", "Return Slope"}},
+                          .plumbs = {{"lblPlm1", "Wall Condition"}, {"lblPlm2", "Wall Condition"}},
+                          .towelBars = {{"lblTB1", 1}},
+                          .opening = FrameRow::Opening::None,
+                          .ButtressCount = 1}) {
     // The door stands in the center or at the end away from the buttress;
     // the level return meets a wall only with the door in the center.
     auto enable = [this](const char* name, bool enabled) {

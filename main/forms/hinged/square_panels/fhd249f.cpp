@@ -26,22 +26,21 @@ class Fhd249f : public SquarePanelRowForm {
 // No glass of this layout is notched, so no notch is priced whatever
 // NOTCHED says.
 Fhd249f::Fhd249f()
-    : SquarePanelRowForm(
-          "Fhd249f",
-          {.boxes = {{"txtInline", 1}, {"txtReturn1", 2}},
-           .rises = {{"txtRise", 0, "Buttress"}},
-           // The inline's rise is checked between the two panels' widths.
-           .entryOrder = {"txtInline", "txtRise", "txtReturn1"},
-           .locationCaption = "Return Location",
-           .posts = {"90", "135", "ADJ"},
-           .loadDefaults = {"optRtnLeft", "optHngLeft"},
-           .No116 = true,
-           .levels = {{"lblLev1", "Seat Slope"}},
-           .plumbs = {{"lblPlm1", "Wall Condition"}, {"lblPlm2", "Wall Condition"}},
-           .towelBars = {{"lblTB1", 2}},
-           .opening = FrameRow::Opening::NoHandler,
-           .NotchCount = 0,
-           .KeepsAdjustablePost = true}) {
+    : SquarePanelRowForm("Fhd249f",
+                         {.boxes = {{"txtInline", 1}, {"txtReturn1", 2}},
+                          .rises = {{"txtRise", 0, "Buttress"}},
+                          // The inline's rise is checked between the two panels' widths.
+                          .entryOrder = {"txtInline", "txtRise", "txtReturn1"},
+                          .locationCaption = "Return Location",
+                          .posts = {"90", "135", "ADJ"},
+                          .loadDefaults = {"optRtnLeft", "optHngLeft"},
+                          .No116 = true,
+                          .levels = {{"lblLev1", "Seat Slope"}},
+                          .plumbs = {{"lblPlm1", "Wall Condition"}, {"lblPlm2", "Wall Condition"}},
+                          .towelBars = {{"lblTB1", 2}},
+                          .opening = FrameRow::Opening::NoHandler,
+                          .NotchCount = 0,
+                          .KeepsAdjustablePost = true}) {
     // Butt glazing plays no part in this layout.
     Inert(options.ckButtGlz);
 }
