@@ -30,6 +30,7 @@ double Inches(const forms::TextBox& box) { return modSwingara::ToNumber(box.Text
 void frmSwingara::WireCommands() {
     Command2.Click = [this] { mnuParts_Click(); };
     mnuParts.Click = [this] { mnuParts_Click(); };
+    mnuGlass.Click = [this] { mnuGlass_Click(); };
     cmdViewCutSheet.Click = [this] { cmdViewCutSheet_Click(); };
     cmdDateStamp.Click = [this] {
         CoverText.SetText(CoverText.Text() + " Quoted by " + Start().UserName + " on " +
