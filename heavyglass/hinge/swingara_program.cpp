@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/parts/frm_parts_show.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/price_summary.h"
 #include "heavyglass/common/scene/scene.h"
@@ -71,6 +72,7 @@ forms::ProgramSpec SwingaraProgram() {
     if (!registry.Has("StartDoor")) {
         registry.Add<SwingaraStartDoor>("StartDoor");
         registry.Add<frmSwingara>("frmSwingara");
+        registry.Add<frmPartsShow>("frmPartsShow");
     }
     forms::ProgramSpec spec = ProgramSpecOf(kSwingara);
     spec.forms = &registry;
