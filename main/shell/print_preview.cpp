@@ -110,6 +110,8 @@ frmRTF::frmRTF() : Form("frmRTF", "Print Preview") {
     Box.Change = [this] { Box_Change(); };
     cmbPage.Click = [this] { cmbPage_Click(); };
     cmbMyPrinters.Click = [this] { cmbMyPrinters_Click(); };
+    cmbMyPrinters.GotFocus = [this] { AwaitPrinterList(); };
+    cmbMyPrinters.MouseDown = [this](int, int, double, double) { AwaitPrinterList(); };
     HScroll1.Change = HScroll1.Scroll = [this] { HScroll1_Change(); };
     VScroll1.Change = VScroll1.Scroll = [this] { VScroll1_Change(); };
     Command1.Click = [this] { Command1_Click(); };
@@ -180,6 +182,10 @@ void frmRTF::Form_Activate() {
 
     Confirm.SetVisible(u.InHouse && !u.OrderNumber.empty());
     Command2.SetVisible(!u.InHouse);
+    // The read started above has mostly finished by now.
+    if (!printersListed_)
+        if (const std::optional<print::CupsPrinters> found = print::ServerPrinters().Ready())
+            ShowPrinters(found);
 }
 
 void frmRTF::Form_Resize() {
@@ -574,12 +580,28 @@ void frmRTF::cmbPage_Click() {
 // ---- printers and printing ---------------------------------------------------
 
 void frmRTF::FillPrinterList() {
+    print::ServerPrinters().Refresh();
+    ShowPrinters(print::ServerPrinters().Ready());
+}
+
+void frmRTF::AwaitPrinterList() {
+    if (!printersListed_) ShowPrinters(print::ServerPrinters().Await());
+}
+
+void frmRTF::ShowPrinters(const std::optional<print::CupsPrinters>& found) {
+    printersListed_ = found.has_value();
     basic::IgnoringErrors([&] {
         print::Printer& printer = print::CurrentPrinter();
         cmbMyPrinters.Clear();
-        for (const std::string& name : print::InstalledPrinters(printer.Config()))
-            cmbMyPrinters.AddItem(name);
-        cmbMyPrinters.SetText(printer.DeviceName());
+        // Until the server has answered, the list holds the printer in use
+        // when that is known without it.
+        if (found) {
+            for (const std::string& name : print::InstalledPrinters(printer.Config(), *found))
+                cmbMyPrinters.AddItem(name);
+        } else if (printer.DeviceKnown()) {
+            cmbMyPrinters.AddItem(printer.DeviceName());
+        }
+        if (found || printer.DeviceKnown()) cmbMyPrinters.SetText(printer.DeviceName());
     });
 }
 
