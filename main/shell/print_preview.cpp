@@ -296,6 +296,7 @@ int frmRTF::RemovePagePicturesOf(const std::string& user) {
 draw::Picture& frmRTF::Page() { return Document.Canvas(); }
 
 void frmRTF::NewPage(double heightTwips) {
+    KeepFirstPage();
     Document.SetWidth(kPageWidth);
     Document.SetHeight(heightTwips);
     draw::Picture& pic = Page();
@@ -344,6 +345,14 @@ void frmRTF::DeletePagePictures(bool wait) {
     }
     pages_.clear();
     firstPage_.reset();
+    firstOnPage_ = false;
+}
+
+void frmRTF::KeepFirstPage() {
+    if (!firstOnPage_) return;
+    if (!firstPage_) firstPage_ = std::make_shared<draw::Picture>();
+    firstPage_->SwapPixels(Page());
+    firstOnPage_ = false;
 }
 
 std::shared_ptr<const draw::Picture> frmRTF::LoadPagePicture(int pageNumber) const {
@@ -421,10 +430,7 @@ void frmRTF::BuildTextPages() {
         if (Unit().InHouse && !Unit().OrderNumber.empty()) PaintOrderStamp();
         if (!SaveAsNextPage()) return;
         // The page shown first, kept as drawn: showing it needs no decode.
-        if (i == 1) {
-            if (!firstPage_) firstPage_ = std::make_shared<draw::Picture>();
-            firstPage_->Assign(pic);
-        }
+        if (i == 1) firstOnPage_ = true;
         Label3.SetCaption("of " + Number(textPageCount_));
     }
 }
@@ -570,8 +576,14 @@ void frmRTF::cmbPage_Click() {
     const int page = basic::CInt(basic::Val(cmbPage.Text()));
     // Paper and files take the page picture itself; the screen may take
     // page 1 as it was drawn.
-    std::shared_ptr<const draw::Picture> pic =
-        page == 1 && firstPage_ ? firstPage_ : LoadPagePicture(page);
+    if (page == 1 && firstOnPage_) return;
+    if (page == 1 && firstPage_) {
+        Page().SwapPixels(*firstPage_);
+        firstOnPage_ = true;
+        return;
+    }
+    KeepFirstPage();
+    std::shared_ptr<const draw::Picture> pic = LoadPagePicture(page);
     draw::Picture& doc = Page();
     doc.Cls();
     if (pic) doc.PaintPicture(*pic, 0, 0);

@@ -240,8 +240,12 @@ class frmRTF : public forms::Form {
     bool editing_ = false;
     int textPageCount_ = 0;
     std::vector<std::string> pages_;
-    // Page 1 as drawn, while its picture file stands.
+    // Page 1 as drawn, while its picture file stands: on the page itself
+    // (firstOnPage_) or, while another page is drawn or shown there, in
+    // firstPage_. It moves between the two without a copy.
+    void KeepFirstPage();
     std::shared_ptr<draw::Picture> firstPage_;
+    bool firstOnPage_ = false;
     // The page picture of the last build that could not be written.
     std::string unwritten_;
     // The cut-sheet folder and its entries as listed for this build; empty
