@@ -1,10 +1,14 @@
 #include "suite/catalogue.h"
 
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <set>
 
 #include "platform/basic/error.h"
 #include "platform/db/seal.h"
+#include "platform/db/table_cache.h"
 #include "platform/forms/host.h"
 #include "platform/sys/program_folder.h"
 
@@ -30,11 +34,46 @@ void CheckDeliveredCatalogue(const db::Connection& stock, const std::string& pat
             CatalogueRemedy(std::filesystem::path(path).parent_path().string()));
 }
 
+namespace {
+
+// The catalogue files this run found as delivered, each with its stamp when
+// checked. The heavy-glass programs open the catalogue on every product form
+// they load, and a full check reads every row.
+class CheckedCatalogues {
+  public:
+    bool Holds(const std::string& path, const db::FileStamp& stamp) {
+        std::lock_guard lock(mutex_);
+        const auto found = stamps_.find(path);
+        return found != stamps_.end() && found->second == stamp;
+    }
+    void Add(const std::string& path, const db::FileStamp& stamp) {
+        std::lock_guard lock(mutex_);
+        stamps_[path] = stamp;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::map<std::string, db::FileStamp> stamps_;
+};
+
+CheckedCatalogues& Checked() {
+    static CheckedCatalogues checked;
+    return checked;
+}
+
+}  // namespace
+
 db::Connection OpenStockDb(const std::string& folder, const std::string& password) {
     const std::string path = (std::filesystem::path(folder) / kStockDbFile).string();
+    // Stamps before the open and after the check: equal, they show that the
+    // file checked is the file opened, unchanged all along.
+    const std::optional<db::FileStamp> before = db::FileStamp::Of(path);
     db::Connection stock;
     stock.Open(path, db::Mode::ReadOnly, password);
+    if (before && Checked().Holds(path, *before)) return stock;
     CheckDeliveredCatalogue(stock, path);
+    if (before && before->Settled() && db::FileStamp::Of(path) == before)
+        Checked().Add(path, *before);
     return stock;
 }
 

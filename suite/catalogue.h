@@ -26,8 +26,9 @@ std::string CatalogueRemedy(const std::string& folder);
 void CheckDeliveredCatalogue(const db::Connection& stock, const std::string& path);
 
 // Stock.db of `folder` opened read-only with `password`, its seal checked in
-// full. Errors (a missing file, a wrong password, a catalogue not as
-// delivered) reach the caller.
+// full unless this run has found that very file, unchanged since (its
+// db::FileStamp), as delivered. Errors (a missing file, a wrong password, a
+// catalogue not as delivered) reach the caller.
 db::Connection OpenStockDb(const std::string& folder, const std::string& password);
 
 // A date field of a loaded table: a serial number as it stands, a text

@@ -110,6 +110,8 @@ frmRTF::frmRTF() : Form("frmRTF", "Print Preview") {
     Box.Change = [this] { Box_Change(); };
     cmbPage.Click = [this] { cmbPage_Click(); };
     cmbMyPrinters.Click = [this] { cmbMyPrinters_Click(); };
+    cmbMyPrinters.GotFocus = [this] { AwaitPrinterList(); };
+    cmbMyPrinters.MouseDown = [this](int, int, double, double) { AwaitPrinterList(); };
     HScroll1.Change = HScroll1.Scroll = [this] { HScroll1_Change(); };
     VScroll1.Change = VScroll1.Scroll = [this] { VScroll1_Change(); };
     Command1.Click = [this] { Command1_Click(); };
@@ -180,6 +182,10 @@ void frmRTF::Form_Activate() {
 
     Confirm.SetVisible(u.InHouse && !u.OrderNumber.empty());
     Command2.SetVisible(!u.InHouse);
+    // The read started above has mostly finished by now.
+    if (!printersListed_)
+        if (const std::optional<print::CupsPrinters> found = print::ServerPrinters().Ready())
+            ShowPrinters(found);
 }
 
 void frmRTF::Form_Resize() {
@@ -290,6 +296,7 @@ int frmRTF::RemovePagePicturesOf(const std::string& user) {
 draw::Picture& frmRTF::Page() { return Document.Canvas(); }
 
 void frmRTF::NewPage(double heightTwips) {
+    KeepFirstPage();
     Document.SetWidth(kPageWidth);
     Document.SetHeight(heightTwips);
     draw::Picture& pic = Page();
@@ -338,6 +345,14 @@ void frmRTF::DeletePagePictures(bool wait) {
     }
     pages_.clear();
     firstPage_.reset();
+    firstOnPage_ = false;
+}
+
+void frmRTF::KeepFirstPage() {
+    if (!firstOnPage_) return;
+    if (!firstPage_) firstPage_ = std::make_shared<draw::Picture>();
+    firstPage_->SwapPixels(Page());
+    firstOnPage_ = false;
 }
 
 std::shared_ptr<const draw::Picture> frmRTF::LoadPagePicture(int pageNumber) const {
@@ -415,10 +430,7 @@ void frmRTF::BuildTextPages() {
         if (Unit().InHouse && !Unit().OrderNumber.empty()) PaintOrderStamp();
         if (!SaveAsNextPage()) return;
         // The page shown first, kept as drawn: showing it needs no decode.
-        if (i == 1) {
-            if (!firstPage_) firstPage_ = std::make_shared<draw::Picture>();
-            firstPage_->Assign(pic);
-        }
+        if (i == 1) firstOnPage_ = true;
         Label3.SetCaption("of " + Number(textPageCount_));
     }
 }
@@ -564,8 +576,14 @@ void frmRTF::cmbPage_Click() {
     const int page = basic::CInt(basic::Val(cmbPage.Text()));
     // Paper and files take the page picture itself; the screen may take
     // page 1 as it was drawn.
-    std::shared_ptr<const draw::Picture> pic =
-        page == 1 && firstPage_ ? firstPage_ : LoadPagePicture(page);
+    if (page == 1 && firstOnPage_) return;
+    if (page == 1 && firstPage_) {
+        Page().SwapPixels(*firstPage_);
+        firstOnPage_ = true;
+        return;
+    }
+    KeepFirstPage();
+    std::shared_ptr<const draw::Picture> pic = LoadPagePicture(page);
     draw::Picture& doc = Page();
     doc.Cls();
     if (pic) doc.PaintPicture(*pic, 0, 0);
@@ -574,12 +592,28 @@ void frmRTF::cmbPage_Click() {
 // ---- printers and printing ---------------------------------------------------
 
 void frmRTF::FillPrinterList() {
+    print::ServerPrinters().Refresh();
+    ShowPrinters(print::ServerPrinters().Ready());
+}
+
+void frmRTF::AwaitPrinterList() {
+    if (!printersListed_) ShowPrinters(print::ServerPrinters().Await());
+}
+
+void frmRTF::ShowPrinters(const std::optional<print::CupsPrinters>& found) {
+    printersListed_ = found.has_value();
     basic::IgnoringErrors([&] {
         print::Printer& printer = print::CurrentPrinter();
         cmbMyPrinters.Clear();
-        for (const std::string& name : print::InstalledPrinters(printer.Config()))
-            cmbMyPrinters.AddItem(name);
-        cmbMyPrinters.SetText(printer.DeviceName());
+        // Until the server has answered, the list holds the printer in use
+        // when that is known without it.
+        if (found) {
+            for (const std::string& name : print::InstalledPrinters(printer.Config(), *found))
+                cmbMyPrinters.AddItem(name);
+        } else if (printer.DeviceKnown()) {
+            cmbMyPrinters.AddItem(printer.DeviceName());
+        }
+        if (found || printer.DeviceKnown()) cmbMyPrinters.SetText(printer.DeviceName());
     });
 }
 

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ class Picture;
 }
 namespace forms {
 class FormRegistry;
+}
+namespace print {
+struct CupsPrinters;
 }
 
 namespace hubara {
@@ -193,7 +197,11 @@ class frmRTF : public forms::Form {
     void PaintDates();
     void PrintAllPages();
     void PrintCurrentPage();
+    // The printer list, from the last read of the print server at hand:
+    // the dealer never waits for the server until opening the list or
+    // printing (AwaitPrinterList).
     void FillPrinterList();
+    void AwaitPrinterList();
     void SelectPrinter(const std::string& deviceName);
     // The path of a page picture file in the cut-sheet folder not used by
     // this preview and not on disk. The folder is listed once a build.
@@ -226,13 +234,18 @@ class frmRTF : public forms::Form {
     void ShowFirstPage();
     void PrintPage(int pageNumber);
     std::shared_ptr<const draw::Picture> LoadPagePicture(int pageNumber) const;
+    void ShowPrinters(const std::optional<print::CupsPrinters>& found);
 
     bool modified_ = false;
     bool editing_ = false;
     int textPageCount_ = 0;
     std::vector<std::string> pages_;
-    // Page 1 as drawn, while its picture file stands.
+    // Page 1 as drawn, while its picture file stands: on the page itself
+    // (firstOnPage_) or, while another page is drawn or shown there, in
+    // firstPage_. It moves between the two without a copy.
+    void KeepFirstPage();
     std::shared_ptr<draw::Picture> firstPage_;
+    bool firstOnPage_ = false;
     // The page picture of the last build that could not be written.
     std::string unwritten_;
     // The cut-sheet folder and its entries as listed for this build; empty
@@ -242,6 +255,8 @@ class frmRTF : public forms::Form {
     // Lites whose glass line this preview has recorded (rebuilding the
     // pages must not order a lite twice).
     std::set<int> recordedLites_;
+    // The printer list shows a read of the print server.
+    bool printersListed_ = false;
 };
 
 // The preview the text writers compose into: the default instance, created

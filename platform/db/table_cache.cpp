@@ -47,15 +47,6 @@ std::int64_t Nanoseconds(const timespec& t) {
     return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-// File systems keep change times by the clock tick, so a change made in the
-// tick the stamp was taken in might not show. A file changed that recently
-// is not cached; the next start caches it.
-bool ChangedJustNow(const FileStamp& stamp) {
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    return Nanoseconds(now) - stamp.changedNs < 100'000'000;
-}
-
 // Buffered output to a file descriptor, MACed as it goes.
 class Sink {
   public:
@@ -205,6 +196,12 @@ std::optional<FileStamp> FileStamp::Of(const std::string& path) {
     return stamp;
 }
 
+bool FileStamp::Settled() const {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return Nanoseconds(now) - changedNs >= 100'000'000;
+}
+
 std::optional<std::string> TableCache::InstallationKey(const std::string& secretPath,
                                                        std::string_view publicKey) {
     auto usable = [&](std::string& secret) {
@@ -335,7 +332,7 @@ bool TableCache::Take(const std::string& query, LoadedTable& target) {
 
 bool TableCache::Write(
     const std::vector<std::pair<std::string, const LoadedTable*>>& tables) const {
-    if (!trusted_ || path_.empty() || tables.size() > kMaxTables || ChangedJustNow(database_))
+    if (!trusted_ || path_.empty() || tables.size() > kMaxTables || !database_.Settled())
         return false;
     std::string iv(kIvSize, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(iv.data()), static_cast<int>(iv.size())) != 1)

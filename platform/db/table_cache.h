@@ -34,6 +34,11 @@ struct FileStamp {
 
     bool operator==(const FileStamp&) const = default;
 
+    // File systems keep change times by the clock tick, so a change made in
+    // the tick a stamp was taken in might not show: a stamp stands for the
+    // file's content only once its change time is a tenth of a second old.
+    bool Settled() const;
+
     // None when the file cannot be looked at.
     static std::optional<FileStamp> Of(const std::string& path);
 };

@@ -203,4 +203,20 @@ void Picture::Assign(const Picture& other) {
     Touch();
 }
 
+void Picture::SwapPixels(Picture& other) {
+    if (&other == this) return;
+    cairo_surface_flush(surface_);
+    cairo_surface_flush(other.surface_);
+    std::swap(surface_, other.surface_);
+    std::swap(pixels_, other.pixels_);
+    std::swap(width_, other.width_);
+    std::swap(height_, other.height_);
+    for (Picture* p : {this, &other}) {
+        cairo_destroy(p->cr_);
+        p->cr_ = cairo_create(p->surface_);
+        PrepareContext(p->cr_, true);
+        p->Touch();
+    }
+}
+
 }  // namespace draw

@@ -35,6 +35,9 @@ class Picture : public Canvas {
     double HiMetricHeight() const { return height_ * 2540.0 / 96.0; }
     // Copies another picture's pixels and size (Picture = other.Image).
     void Assign(const Picture& other);
+    // Exchanges pixels and size with another picture, without copying
+    // either; each keeps its drawing state and log.
+    void SwapPixels(Picture& other);
 
     // Files. Load detects JPEG, PNG and BMP by content; errors throw
     // basic::RuntimeError (481 "Invalid picture", 53 "File not found").

@@ -59,13 +59,20 @@ void Printer::Configure(const PrintConfig& config) {
 
 const std::string& Printer::DeviceName() const {
     if (!deviceChosen_) {
-        deviceName_ = DefaultPrinterName(config_);
+        if (config_.fileFolder.empty()) {
+            const std::optional<CupsPrinters> ready = ServerPrinters().Ready();
+            deviceName_ = DefaultPrinterName(config_, ready ? *ready : ServerPrinters().Await());
+        } else {
+            deviceName_ = kFilePrinterName;
+        }
         deviceChosen_ = true;
     }
     return deviceName_;
 }
 
 bool Printer::SelectPrinter(const std::string& deviceName) {
+    // A list that shows the current printer selects it as it fills.
+    if (deviceChosen_ && basic::EqualsNoCase(deviceName_, deviceName)) return true;
     for (const auto& name : InstalledPrinters(config_)) {
         if (basic::EqualsNoCase(name, deviceName)) {
             deviceName_ = name;

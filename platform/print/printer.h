@@ -6,6 +6,10 @@
 
 #include <cairo.h>
 
+#include <functional>
+#include <future>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,12 +29,51 @@ struct PrintConfig {
 // Device name of the file printer in printer lists.
 inline constexpr const char* kFilePrinterName = "PDF File";
 
+// What one read of the print server found.
+struct CupsPrinters {
+    std::vector<std::string> names;
+    std::string defaultName;
+};
+
 // Device names of the CUPS printers, then the file printer when it has a
 // folder. No reachable print server gives no CUPS names, at once.
 std::vector<std::string> InstalledPrinters(const PrintConfig& config);
+std::vector<std::string> InstalledPrinters(const PrintConfig& config, const CupsPrinters& found);
 // The file printer when fileFolder is set, else the CUPS default printer,
 // else the first one, else the file printer when it has a folder, else "".
 std::string DefaultPrinterName(const PrintConfig& config);
+std::string DefaultPrinterName(const PrintConfig& config, const CupsPrinters& found);
+
+// The print server's printers read on a worker, so that a form shows its
+// printer list without waiting for the server to answer.
+class PrinterList {
+  public:
+    using Reader = std::function<CupsPrinters()>;
+    explicit PrinterList(Reader read);
+    // Waits for a read under way.
+    ~PrinterList();
+    PrinterList(const PrinterList&) = delete;
+    PrinterList& operator=(const PrinterList&) = delete;
+
+    // Starts a read on a worker, unless one is under way.
+    void Refresh();
+    // What the last read that finished found, without waiting; none before
+    // the first has finished.
+    std::optional<CupsPrinters> Ready();
+    // What the read under way finds, waited for; without one, what the last
+    // read found; without any, a read made now.
+    CupsPrinters Await();
+
+  private:
+    void Harvest();
+    Reader read_;
+    std::mutex mutex_;
+    std::future<CupsPrinters> running_;
+    std::optional<CupsPrinters> last_;
+};
+
+// The program's list of the CUPS printers.
+PrinterList& ServerPrinters();
 
 // Values as the language numbers them.
 enum PrinterOrientation { vbPRORPortrait = 1, vbPRORLandscape = 2 };
@@ -44,8 +87,11 @@ class Printer : public draw::Canvas {
     void Configure(const PrintConfig& config);
     const PrintConfig& Config() const { return config_; }
 
-    // The printer jobs go to; chosen from InstalledPrinters on first use.
+    // The printer jobs go to; chosen on first use from the last read of
+    // ServerPrinters (waited for when none has finished).
     const std::string& DeviceName() const;
+    // Whether DeviceName is known without asking the print server.
+    bool DeviceKnown() const { return deviceChosen_ || !config_.fileFolder.empty(); }
     // Makes the installed printer of that name (any case) current; false and
     // no change when there is none.
     bool SelectPrinter(const std::string& deviceName);

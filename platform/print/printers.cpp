@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <cctype>
+#include <chrono>
 
 #include "platform/print/cups_connection.h"
 #include "platform/print/printer.h"
@@ -63,13 +64,8 @@ http_t* ConnectToCups() {
 
 namespace {
 
-struct CupsList {
-    std::vector<std::string> names;
-    std::string defaultName;
-};
-
-CupsList ReadCups() {
-    CupsList list;
+CupsPrinters ReadCups() {
+    CupsPrinters list;
     http_t* http = ConnectToCups();
     if (!http) return list;
     const CupsLibrary* c = Cups();
@@ -92,18 +88,63 @@ bool HasFileFolder(const PrintConfig& c) {
 }  // namespace
 
 std::vector<std::string> InstalledPrinters(const PrintConfig& config) {
-    std::vector<std::string> names = ReadCups().names;
+    return InstalledPrinters(config, ReadCups());
+}
+
+std::vector<std::string> InstalledPrinters(const PrintConfig& config, const CupsPrinters& found) {
+    std::vector<std::string> names = found.names;
     if (HasFileFolder(config)) names.emplace_back(kFilePrinterName);
     return names;
 }
 
 std::string DefaultPrinterName(const PrintConfig& config) {
     if (!config.fileFolder.empty()) return kFilePrinterName;
-    CupsList cups = ReadCups();
-    if (!cups.defaultName.empty()) return cups.defaultName;
-    if (!cups.names.empty()) return cups.names.front();
+    return DefaultPrinterName(config, ReadCups());
+}
+
+std::string DefaultPrinterName(const PrintConfig& config, const CupsPrinters& found) {
+    if (!config.fileFolder.empty()) return kFilePrinterName;
+    if (!found.defaultName.empty()) return found.defaultName;
+    if (!found.names.empty()) return found.names.front();
     if (HasFileFolder(config)) return kFilePrinterName;
     return "";
+}
+
+PrinterList::PrinterList(Reader read) : read_(std::move(read)) {}
+
+PrinterList::~PrinterList() {
+    if (running_.valid()) running_.wait();
+}
+
+// Under the lock: a read that finished becomes the last one.
+void PrinterList::Harvest() {
+    if (running_.valid() && running_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        last_ = running_.get();
+}
+
+void PrinterList::Refresh() {
+    std::lock_guard lock(mutex_);
+    Harvest();
+    if (!running_.valid()) running_ = std::async(std::launch::async, read_);
+}
+
+std::optional<CupsPrinters> PrinterList::Ready() {
+    std::lock_guard lock(mutex_);
+    Harvest();
+    return last_;
+}
+
+CupsPrinters PrinterList::Await() {
+    std::lock_guard lock(mutex_);
+    if (running_.valid()) last_ = running_.get();
+    if (!last_) last_ = read_();
+    return *last_;
+}
+
+PrinterList& ServerPrinters() {
+    // Lives to the end of the run: a read under way is waited for at exit.
+    static PrinterList list(ReadCups);
+    return list;
 }
 
 }  // namespace print

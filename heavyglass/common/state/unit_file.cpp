@@ -23,16 +23,24 @@ pugi::xml_node FirstNamed(const pugi::xml_node& root, const std::string& name) {
     });
 }
 
-std::string TextOf(const pugi::xml_node& root, const std::string& name,
-                   const std::string& fallback) {
-    pugi::xml_node n = FirstNamed(root, name);
+// The element's text; the fallback when there is no element, or when its
+// text is empty and the fallback is not.
+std::string TextOr(const pugi::xml_node& n, const std::string& fallback) {
     if (!n) return fallback;
     std::string text = n.text().get();
     return text.empty() && !fallback.empty() ? fallback : text;
 }
 
+std::string TextOf(const pugi::xml_node& root, const std::string& name,
+                   const std::string& fallback) {
+    return TextOr(FirstNamed(root, name), fallback);
+}
+
 template <class T, class Convert>
 std::optional<T> Converted(const std::string& text, Convert convert) {
+    // Every conversion reads the text as CDbl does; most elements of a file
+    // are left out or empty, and raising for each costs more than the load.
+    if (!basic::IsNumeric(text)) return std::nullopt;
     std::optional<T> v;
     basic::IgnoringErrors<basic::RuntimeError>([&] { v = convert(text); });
     return v;
@@ -225,13 +233,29 @@ bool UnitWriter::Save(const std::string& path) const {
 
 UnitReader::UnitReader(const std::string& path) {
     if (!doc_.load_file(path.c_str(), kParseOptions)) doc_.reset();
+    // The first element of each name in document order, as FirstNamed finds
+    // it: a load asks for every element by name.
+    struct Indexer : pugi::xml_tree_walker {
+        std::unordered_map<std::string_view, pugi::xml_node>& first;
+        explicit Indexer(std::unordered_map<std::string_view, pugi::xml_node>& f) : first(f) {}
+        bool for_each(pugi::xml_node& n) override {
+            if (n.type() == pugi::node_element) first.emplace(n.name(), n);
+            return true;
+        }
+    } indexer{first_};
+    doc_.traverse(indexer);
+}
+
+pugi::xml_node UnitReader::Find(const std::string& name) const {
+    const auto found = first_.find(name);
+    return found == first_.end() ? pugi::xml_node() : found->second;
 }
 
 std::string UnitReader::Value(const std::string& name, const std::string& fallback) const {
-    return TextOf(doc_, name, fallback);
+    return TextOr(Find(name), fallback);
 }
 
-bool UnitReader::Has(const std::string& name) const { return bool(FirstNamed(doc_, name)); }
+bool UnitReader::Has(const std::string& name) const { return bool(Find(name)); }
 
 void UnitReader::Apply(const UnitElement& element) const {
     if (!element.apply) return;

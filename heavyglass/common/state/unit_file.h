@@ -12,6 +12,8 @@
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "heavyglass/common/state/unit_state.h"
@@ -116,6 +118,8 @@ class UnitReader {
   public:
     // An unreadable file reads as a document without values.
     explicit UnitReader(const std::string& path);
+    UnitReader(const UnitReader&) = delete;
+    UnitReader& operator=(const UnitReader&) = delete;
     std::string Value(const std::string& name, const std::string& fallback = {}) const;
     // Applies the element's text (its fallback element first); a failing
     // conversion or control leaves the target as it was.
@@ -125,7 +129,10 @@ class UnitReader {
     bool Has(const std::string& name) const;
 
   private:
+    pugi::xml_node Find(const std::string& name) const;
+
     pugi::xml_document doc_;
+    std::unordered_map<std::string_view, pugi::xml_node> first_;
 };
 
 // Raises RuntimeError 100 "Invalid XML Format" unless the file's FileType

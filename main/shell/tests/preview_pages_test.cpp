@@ -245,8 +245,8 @@ TEST_F(PreviewTest, ALogoLargerThanAPageIsRefusedOnce) {
                             "logo is used.");
 }
 
-// Opening paints page 1 once, as it was drawn, without reading its picture
-// back; choosing it again later shows the same page.
+// Opening shows page 1 as it was drawn, neither read back from its picture
+// nor painted again; choosing it again later shows the same page.
 TEST_F(PreviewTest, OpeningShowsPageOneOnceAsDrawn) {
     frmRTF f;
     f.Document.Canvas().EnableLog(true);
@@ -254,7 +254,8 @@ TEST_F(PreviewTest, OpeningShowsPageOneOnceAsDrawn) {
     f.Show();
     const draw::Picture& doc = f.Document.Canvas();
     EXPECT_EQ(f.cmbPage.Text(), "1");
-    EXPECT_EQ(LoggedCount(doc, "PaintPicture 768x1018 at 0,0"), 1);
+    EXPECT_EQ(LoggedCount(doc, "PaintPicture 768x1018 at 0,0"), 0);
+    EXPECT_GT(DarkShare(doc, 10, 10, 300, 80), 0.01);
     const auto shown = [&] {
         return std::string(reinterpret_cast<const char*>(doc.Data()),
                            static_cast<size_t>(doc.Stride()) * doc.PixelHeight());

@@ -552,3 +552,27 @@ TEST(DrawPictures, PicturesThatWentTogetherAreMadeAgainInTheirMemory) {
     EXPECT_EQ(copy.Point(100, 100), vbWhite);
     EXPECT_EQ(page.Point(767, 1017), vbWhite);
 }
+
+// The preview moves its first page aside and back without copying it: the
+// pixels and sizes change places, and each picture goes on drawing with its
+// own state and log.
+TEST(DrawPictures, SwappedPicturesExchangePixelsAndKeepTheirDrawing) {
+    Picture page(40, 30), spare(20, 10);
+    page.EnableLog(true);
+    page.Line(0, 0, 39, 29, vbBlack, LineBox::BoxFill);
+    const unsigned char* drawn = page.Data();
+    page.SwapPixels(spare);
+    EXPECT_EQ(page.PixelWidth(), 20);
+    EXPECT_EQ(page.PixelHeight(), 10);
+    EXPECT_EQ(spare.PixelWidth(), 40);
+    EXPECT_EQ(spare.Data(), drawn);
+    EXPECT_EQ(spare.Point(5, 5), vbBlack);
+    EXPECT_EQ(page.Point(5, 5), vbWhite);
+    EXPECT_FALSE(spare.Logging());
+    page.Line(0, 0, 19, 9, vbBlack, LineBox::BoxFill);
+    EXPECT_EQ(page.Point(5, 5), vbBlack);
+    EXPECT_EQ(page.Log().size(), 2u);
+    page.SwapPixels(spare);
+    EXPECT_EQ(page.Data(), drawn);
+    EXPECT_EQ(page.PixelWidth(), 40);
+}

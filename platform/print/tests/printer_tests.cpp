@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 
 #include "platform/draw/picture.h"
 #include "platform/print/cups_connection.h"
@@ -165,4 +167,45 @@ TEST(PrintServerLibrary, LoadsWithEveryFunctionTheJobsCall) {
     ASSERT_NE(cups, nullptr) << why;
     EXPECT_EQ(Cups(), cups);
     EXPECT_NE(cups->cupsServer(), nullptr);
+}
+
+// A form shows the last list read at once; a read is waited for only when
+// asked, and one under way is not started again.
+TEST(PrinterList, GivesTheLastReadAtOnceAndWaitsOnlyWhenAsked) {
+    std::mutex mutex;
+    std::condition_variable answered;
+    int reads = 0, released = 0;
+    PrinterList list([&] {
+        std::unique_lock lock(mutex);
+        const int read = ++reads;
+        answered.wait(lock, [&] { return released >= read; });
+        return CupsPrinters{{"Counter " + std::to_string(read)}, ""};
+    });
+    const auto release = [&] {
+        std::lock_guard lock(mutex);
+        ++released;
+        answered.notify_all();
+    };
+    list.Refresh();
+    list.Refresh();
+    EXPECT_FALSE(list.Ready());
+    release();
+    EXPECT_EQ(list.Await().names, std::vector<std::string>{"Counter 1"});
+    ASSERT_TRUE(list.Ready());
+    EXPECT_EQ(list.Ready()->names, std::vector<std::string>{"Counter 1"});
+    // A new read under way: the last one stands until it has answered.
+    list.Refresh();
+    EXPECT_EQ(list.Ready()->names, std::vector<std::string>{"Counter 1"});
+    release();
+    EXPECT_EQ(list.Await().names, std::vector<std::string>{"Counter 2"});
+    EXPECT_EQ(reads, 2);
+
+    // Without any read, waiting reads at once.
+    PrinterList fresh([] { return CupsPrinters{{"Office"}, "Office"}; });
+    EXPECT_EQ(fresh.Await().defaultName, "Office");
+    const PrintConfig files{.fileFolder = "/tmp", .fallbackFolder = {}};
+    EXPECT_EQ(InstalledPrinters(files, fresh.Await()),
+              (std::vector<std::string>{"Office", kFilePrinterName}));
+    EXPECT_EQ(DefaultPrinterName(PrintConfig{}, fresh.Await()), "Office");
+    EXPECT_EQ(DefaultPrinterName(files, fresh.Await()), kFilePrinterName);
 }

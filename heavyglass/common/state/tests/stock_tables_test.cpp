@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/testing/program_run.h"
@@ -107,6 +109,22 @@ TEST_P(StockTablesTest, ACatalogueThatIsGoneOrChangedIsToldWithTheRemedy) {
     ASSERT_EQ(run.host.Messages().size(), 2u);
     EXPECT_NE(run.host.Messages()[1].find("changed or damaged"), std::string::npos);
     EXPECT_NE(run.host.Messages()[1].find("Copy the delivered Stock.db into"), std::string::npos);
+    EXPECT_EQ(u.PartsRows.RecordCount(), 0);
+}
+
+// Each product form loaded opens the catalogue again: a file found as
+// delivered is trusted while it stays as it was, and an edit after that is
+// refused like any other.
+TEST_P(StockTablesTest, ACatalogueFoundAsDeliveredIsRefusedOnceEdited) {
+    // The copy's change time has to be past the file system's clock tick.
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    ASSERT_TRUE(LoadTables());
+    ASSERT_TRUE(LoadTables());
+    Edit("Stock.db", "UPDATE TvnParts SET Price0 = Price0 + 0.01 WHERE PartNumber = 'TVH100'");
+    run.host.Answer("Stock.db could not be opened", "OK");
+    EXPECT_FALSE(LoadTables());
+    ASSERT_EQ(run.host.Messages().size(), 1u);
+    EXPECT_NE(run.host.Messages()[0].find("changed or damaged"), std::string::npos);
     EXPECT_EQ(u.PartsRows.RecordCount(), 0);
 }
 
