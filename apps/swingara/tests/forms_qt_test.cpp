@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 
+#include "apps/swingara/tests/qt_run.h"
 #include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/dialogs/extra_hardware.h"
 #include "heavyglass/common/start.h"
@@ -23,7 +24,6 @@
 #include "heavyglass/hinge/frm_swingara.h"
 #include "heavyglass/hinge/start_door.h"
 #include "platform/qt/qt_host.h"
-#include "platform/sys/testing/temp_folder.h"
 
 namespace heavyglass {
 namespace {
@@ -85,22 +85,8 @@ std::map<std::string, std::array<double, 2>> Shares(const forms::Form& form) {
 
 class SwingaraUnderQt : public ::testing::Test {
   protected:
-    SwingaraUnderQt() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "swingara_app_tests";
-        static char* argv[] = {name, nullptr};
-        if (!qApp) new QApplication(argc, argv);
-        SharedVariables::Unit() = UnitState{};
-        Start() = StartState{};
-        Start().Program = &kSwingara;
-        Start().SettingsPath = home / "Settings/Quorvex.ini";
-    }
-    ~SwingaraUnderQt() override { Start() = StartState{}; }
-
-    sys::testing::TempProgramFolder home{sys::testing::TempProgramFolder::Fill::FromTemplate};
-    qthost::QtHost host;
-    forms::ScopedHost scope{host};
+    testing::SwingaraQtRun run;
+    qthost::QtHost& host = run.host;
 };
 
 TEST_F(SwingaraUnderQt, TheStartFormAndTheProductFormShowTheirEntries) {
