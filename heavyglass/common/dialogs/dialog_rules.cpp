@@ -10,7 +10,9 @@ const DialogRules kRollerDialogs{.OptionsCaption = "Glidara Options",
                                  .ReverseCaption = "Reverse Miter",
                                  .StockCustom = false,
                                  .Slot0ButtressFromDoorPanel = true,
-                                 .SaveOverrideUsers = "SaveEntryErrors"};
+                                 .SaveOverrideUsers = "SaveEntryErrors",
+                                 .PullSpan = "18",
+                                 .PullRise = "28"};
 
 const DialogRules& RunningDialogs() {
     const Program* p = Start().Program;

@@ -19,6 +19,10 @@ struct DialogRules {
     // The settings key (program section) of the users who may save a panel
     // past its checks, names apart by ","; null: nobody may.
     const char* SaveOverrideUsers = nullptr;
+    // The handle's measures of a new unit when the settings name none.
+    const char* PullSpan = "8";
+    const char* PullEdge = "3";
+    const char* PullRise = "32";
 };
 
 inline constexpr DialogRules kHingedDialogs{};
