@@ -66,15 +66,7 @@ void Fhd223f::AddPanelElements() {
     AddStepOverReturn(plan::Value(plan::kReturn2), plan::Value(plan::kRise2), 2);
 }
 
-void Fhd223f::LayoutNotes() {
-    const UnitState& u = Unit();
-    cut_list::AddValueNotes({{" L Rtn Sloped:", u.Slope1},
-                             {" R Rtn Sloped:", u.Slope2},
-                             {" L Wall Out:", u.Plumb1},
-                             {" R Wall Out:", u.Plumb2}});
-    ButtressNotes(false, Stepover::Named);
-    ClosingNotes();
-}
+void Fhd223f::LayoutNotes() { ReturnsOnButtressesNotes(Stepover::Named); }
 
 // The sketch shows the hinge side, as on the other forms.
 std::string Fhd223f::LayoutKey() const { return LayoutKeyOf("D223", {Unit().HingeSide}, true); }
