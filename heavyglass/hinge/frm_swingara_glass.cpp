@@ -112,12 +112,6 @@ void frmSwingara::WireGlass() {
         // Changed defaults take effect.
         cmbHingeType_Click();
     };
-    mnuGlass.Click = [this] {
-        Form_Activate();
-        display();
-        if (const forms::FormRegistry* r = forms::Registry(); r && r->Has("frmGlassShow"))
-            forms::OpenForm("frmGlassShow", forms::vbModal);
-    };
     cmbSG.Click = [this] { cmbSG_Click(); };
 }
 
