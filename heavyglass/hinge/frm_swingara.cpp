@@ -2,6 +2,7 @@
 // change ends in.
 #include "heavyglass/hinge/frm_swingara.h"
 
+#include "heavyglass/common/dialogs/extra_hardware.h"
 #include "heavyglass/common/form/edge_choices.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/parts/auto_fittings.h"
@@ -40,12 +41,6 @@ constexpr const char* kInstallStyles[] = {
     "Not to Soffit", "To Soffit with U-Channels Slide-in  Method",
     "To Soffit with U-Channels Lift-Drop Method", "To Soffit with Panel Clamps",
     "To Soffit with Panel Clips"};
-constexpr const char* kStockLites[] = {"Hide Help",
-                                       "3/8 Clear 28 x 71 5/8, 8\" pull, standard hinge",
-                                       "3/8 Clear 28 x 71 5/8, 8\" pull, heavy duty hinge",
-                                       "3/8 Clear 26 x 75 5/8, 8\" pull, heavy duty hinge",
-                                       "3/8 Clear 28 x 77 5/8, 8\" pull, heavy duty hinge",
-                                       "3/8 Clear 28 x 79 5/8, 8\" pull, heavy duty hinge"};
 constexpr int kHalfInchColour = 0x00C0EEFF, kThreeEighthsColour = 0x00C0FFFF;
 
 template <class List>
@@ -103,8 +98,9 @@ frmSwingara::frmSwingara() : Form("frmSwingara", "Swingara") {
     mnuClamp.SetVisible(false);
     mnuTransom.SetVisible(false);
     mnuSleeveWall.SetVisible(false);
-    // Their placement dialogs come with the hardware step.
-    for (forms::Menu* m : {&mnuAddSupport, &mnuXHardware}) m->SetEnabled(false);
+    // Shown with the stock-door help.
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&cmbSG, &lblSG, &ckVGuseSD})
+        c->SetVisible(false);
     mnuSave.SetEnabled(false);
     mnuNew.SetEnabled(false);
     pic1s.Canvas().SetScaleMode(draw::ScaleMode::Pixels);
@@ -122,6 +118,12 @@ void frmSwingara::WireHandlers() {
     WireEdges();
     WireDialogs();
     WireCommands();
+    WireGlass();
+    for (forms::Menu* m : {&mnuAddSupport, &mnuXHardware})
+        m->Click = [] {
+            frmHardware dialog;
+            dialog.Show(forms::vbModal);
+        };
     mnuSave.Click = [] { modSwingara::SaveUnit(Unit().CurrentQuote); };
     cmbColor.Click = [this] { cmbColor_Click(); };
     cmbHingeType.Click = [this] { cmbHingeType_Click(); };
@@ -149,21 +151,6 @@ void frmSwingara::WireHandlers() {
     };
     txtTotal.DblClick = [this] {
         txtTotal.SetText(basic::Str(modSwingara::DoorAndInlinesWidth()));
-        display();
-    };
-    cmbSG.Click = [this] {
-        if (StockLiteBusy || cmbSG.ListIndex() <= 0) return;
-        StockLiteBusy = true;
-        Unit().StockLiteIndex = cmbSG.ListIndex();
-        FitDoorToStockLite();
-        txtDrHeight.SetText(basic::Str(StockLiteDoorHeight()));
-        if (txtDrHeight.LostFocus) txtDrHeight.LostFocus();
-        if (modSwingara::HasPanels() && !ckTransom.Value() &&
-            Number(txtDrHeight) != Number(txtUnitHeight)) {
-            txtUnitHeight.SetText(txtDrHeight.Text());
-            if (txtUnitHeight.LostFocus) txtUnitHeight.LostFocus();
-        }
-        StockLiteBusy = false;
         display();
     };
     cmbLeftWallPlumb.Click = cmbRightWallPlumb.Click = [this] { display(); };
@@ -205,6 +192,7 @@ void frmSwingara::WireHandlers() {
 }
 
 void frmSwingara::Form_Load() {
+    resizer_.InitResizeArray(*this);
     SetActiveForm(this);
     SharedControls::LoadTables();
     ckDeductInline.SetEnabled(Start().InHouse);
@@ -215,7 +203,8 @@ void frmSwingara::Form_Load() {
     Fill(cmbPanelInstallStyle, kInstallStyles);
     cmbPanelInstallStyle.SetListIndex(0);
     if (!Unit().TvnHalf) cmbDrGlass.AddItem("Rain");
-    Fill(cmbSG, kStockLites);
+    cmbSG.AddItem("Hide Help");
+    for (int i = 1; i <= 5; ++i) cmbSG.AddItem(StockLiteCaption(i));
     CopyStartEntries();
     PreselectHinge();
     ReadLoadSettings();
@@ -223,8 +212,7 @@ void frmSwingara::Form_Load() {
     mnuOffsetClamps.SetVisible(true);
     FillLeftOfDoorCombo(-1);
     FillRightOfDoorCombo(-1);
-    if (!Start().InHouse && Settings::WholeNumber(kSection, "Itemize", "0") != 0)
-        ckItemizePrice.SetValue(forms::vbChecked);
+    ReadPriceSwitches();
     ShowGlassThickness();
     if (!Unit().CurrentQuote.empty()) {
         mnuSave.SetEnabled(true);
@@ -378,7 +366,10 @@ void frmSwingara::Form_Unload(bool& /*cancel*/) {
     basic::IgnoringErrors([] { forms::OpenForm("StartDoor"); });
 }
 
-void frmSwingara::Form_Resize() { pic1s.SetLeft((Frame2.Width() - pic1s.Width()) / 2); }
+void frmSwingara::Form_Resize() {
+    resizer_.ResizeControls(*this);
+    pic1s.SetLeft((Frame2.Width() - pic1s.Width()) / 2);
+}
 
 void frmSwingara::display() {
     if (loading) return;

@@ -14,6 +14,7 @@
 #include "heavyglass/common/form/live_errors.h"
 #include "heavyglass/common/scene/scene.h"
 #include "platform/forms/form.h"
+#include "platform/forms/resizer.h"
 
 namespace heavyglass {
 
@@ -77,6 +78,11 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     // The first character is "L", "B", "D" or "N": a panel kind.
     static bool isPanel(const std::string& kind);
     void FitDoorToStockLite();
+    // The stock door lites: a lite's caption (index 1 to 5); the choice,
+    // which fits the door, its glass, pull, levels and hinge duty to the
+    // lite ("Hide Help" hides the list).
+    static std::string StockLiteCaption(int index);
+    void cmbSG_Click();
     // The door height of the chosen stock lite: its height with the bottom
     // gap and threshold, the top gap where something stands above the door,
     // and 1.25 more under a header reaching the unit height.
@@ -147,8 +153,14 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     forms::Menu& mnuNew = AddMenu("mnuNew", "&Stop maintaining this quote", &mnuFile);
     forms::Menu& mnuExport = AddMenu("mnuExport", "Export ", &mnuFile);
     forms::Menu& mnuHeader = AddMenu("mnuHeader", "&Header");
+    forms::Menu& mnuDiscount = AddMenu("mnuDiscount", "&Discount");
     forms::Menu& mnuParts = AddMenu("mnuParts", "ViewPrice");
     forms::Menu& mnuGlass = AddMenu("mnuGlass", "GlassDetails");
+    forms::Menu& mnuPricing = AddMenu("mnuPricing", "Pricing");
+    forms::Menu& ckItemizePrice = AddMenu("ckItemizePrice", "Itemize Prices", &mnuPricing);
+    forms::Menu& mnuSDasSQFT =
+        AddMenu("mnuSDasSQFT", "Calc Stock Door Lite as Sqft of Glass", &mnuPricing);
+    forms::Menu& gp = AddMenu("gp", "&Glass Prices", &mnuPricing);
     forms::Menu& mnuHelp = AddMenu("mnuHelp", "StockDoorHelp");
     forms::Menu& mnuOptions = AddMenu("mnuOptions", "&Options");
     forms::Menu& mnuXHardware = AddMenu("mnuXHardware", "Extra Hardware");
@@ -236,8 +248,6 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
         "ckVGuseSD", {.in = &fraGlass,
                       .caption = "Use StockLite with CustomerGlass pricing option",
                       .width = 4800});
-    forms::CheckBox& ckItemizePrice =
-        Add<forms::CheckBox>("ckItemizePrice", {.in = &fraGlass, .caption = "Itemize Price"});
 
     forms::Frame& fraInstall =
         Add<forms::Frame>("fraInstall", {.caption = "Panel Install", .sameRow = true});
@@ -339,6 +349,9 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     void WireHandlers();
     void WireDialogs();
     void WireCommands();
+    void WireGlass();
+    void ReadPriceSwitches();
+    void ApplyStockLite(int duty);
     // Recomputed, checked, options and customer glass asked for: the price
     // and the cut sheet may go on.
     bool ReadyToPrice();
@@ -377,6 +390,8 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     void ReadLoadSettings();
     void PreselectHinge();
 
+    // Keeps the controls in proportion when the dealer sizes the window.
+    forms::ReSizer resizer_;
     double D1_ = 0, D2_ = 0;
     int lastHingeIndex_ = -1;
     // While set, an edge choice made by the recompute asks nothing.

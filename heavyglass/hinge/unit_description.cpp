@@ -216,10 +216,11 @@ class Description {
                 Line(7, IncrementBracketNumber(r->PanelLoc) + " - " + Number(r->Over) +
                             "\" from edge and " + Number(r->Down) + "\" from top");
         }
-        for (size_t i = 0; i < u.xHardware.size(); ++i)
-            if (u.xHardware[i] > 0)
-                Line(7, "Extra Hardware: " + std::to_string(u.xHardware[i]) + "ea. " +
-                            SharedVariables::ExtraHardwareName(static_cast<int>(i)));
+        for (size_t i = 0; i < u.xHardware.size(); ++i) {
+            const std::string name = SharedVariables::ExtraHardwareName(static_cast<int>(i));
+            if (u.xHardware[i] > 0 && !name.empty())
+                Line(7, "Extra Hardware: " + std::to_string(u.xHardware[i]) + "ea. " + name);
+        }
     }
 
   private:

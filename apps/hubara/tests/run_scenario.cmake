@@ -2,9 +2,18 @@
 # the build's template at the start) and compares what it prints with EXPECTED.
 # The scenario runs in the fresh folder HOME.files, where its relative file
 # answers land; every PDF it saves there ("file NAME.pdf") must then pass
-# PDF_CHECK: a sound file, one page picture a page.
+# PDF_CHECK: a sound file, one page picture a page. With FOLDERS (names apart
+# by ","), HOME is filled from TEMPLATE first and holds those working folders,
+# as the start-up of the program that starts this one leaves them.
 file(REMOVE_RECURSE ${HOME} ${HOME}.files)
 file(MAKE_DIRECTORY ${HOME}.files)
+if(FOLDERS)
+  file(COPY ${TEMPLATE}/ DESTINATION ${HOME})
+  string(REPLACE "," ";" folders "${FOLDERS}")
+  foreach(folder ${folders})
+    file(MAKE_DIRECTORY ${HOME}/${folder})
+  endforeach()
+endif()
 set(ENV{QUORVEX_HOME} ${HOME})
 execute_process(COMMAND ${PROGRAM} --script ${SCENARIO} ${ARGS}
   WORKING_DIRECTORY ${HOME}.files

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "apps/swingara/tests/qt_run.h"
 #include "heavyglass/common/dialogs/clamps.h"
 #include "heavyglass/common/dialogs/options.h"
 #include "heavyglass/common/dialogs/panel_entry.h"
@@ -20,7 +21,6 @@
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
 #include "platform/qt/qt_host.h"
-#include "platform/sys/testing/temp_folder.h"
 
 namespace heavyglass {
 namespace {
@@ -28,23 +28,11 @@ namespace {
 class SwingaraDialogsUnderQt : public ::testing::Test {
   protected:
     SwingaraDialogsUnderQt() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "swingara_app_tests";
-        static char* argv[] = {name, nullptr};
-        if (!qApp) new QApplication(argc, argv);
-        SharedVariables::Unit() = UnitState{};
-        Start() = StartState{};
-        Start().Program = &kSwingara;
-        Start().SettingsPath = home / "Settings/Quorvex.ini";
         product = std::make_unique<frmSwingara>();
         product->Show();
         product->txtUnitHeight.SetText("80");
     }
-    ~SwingaraDialogsUnderQt() override {
-        product->Unload();
-        Start() = StartState{};
-    }
+    ~SwingaraDialogsUnderQt() override { product->Unload(); }
     void Grab(forms::Form& form, const char* file) {
         form.Show();
         host.SyncAll();
@@ -56,9 +44,8 @@ class SwingaraDialogsUnderQt : public ::testing::Test {
         form.Unload();
     }
 
-    sys::testing::TempProgramFolder home{sys::testing::TempProgramFolder::Fill::FromTemplate};
-    qthost::QtHost host;
-    forms::ScopedHost scope{host};
+    testing::SwingaraQtRun run;
+    qthost::QtHost& host = run.host;
     std::unique_ptr<frmSwingara> product;
 };
 

@@ -1,48 +1,95 @@
 // Swingara's start form and product form under the Qt host on the offscreen
-// platform: both windows are grabbed as build/tests/swingara_start.png and
-// build/tests/swingara_form.png, and the boxes show what was entered.
+// platform: the start window is grabbed as build/tests/swingara_start.png and
+// the whole product form as build/tests/swingara_form.png, the boxes show
+// what was entered, and the product form keeps its controls readable and in
+// proportion from its smallest size to a large one.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <array>
 #include <filesystem>
+#include <map>
 
+#include "apps/swingara/tests/qt_run.h"
+#include "heavyglass/common/dialogs/door_dialogs.h"
+#include "heavyglass/common/dialogs/extra_hardware.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
 #include "heavyglass/hinge/start_door.h"
 #include "platform/qt/qt_host.h"
-#include "platform/sys/testing/temp_folder.h"
 
 namespace heavyglass {
 namespace {
 
+std::filesystem::path Picture(const char* file) {
+    return std::filesystem::path(QUORVEX_BINARY_DIR) / "tests" / file;
+}
+
+// The window as it shows on the screen.
 void Grab(qthost::QtHost& host, forms::Form& form, const char* file) {
     host.SyncAll();
     QWidget* window = host.WindowOf(form);
     ASSERT_NE(window, nullptr);
-    const std::filesystem::path out = std::filesystem::path(QUORVEX_BINARY_DIR) / "tests" / file;
-    ASSERT_TRUE(window->grab().save(QString::fromStdString(out.string()), "PNG"));
-    EXPECT_FALSE(QImage(QString::fromStdString(out.string())).isNull());
+    const std::string out = Picture(file).string();
+    ASSERT_TRUE(window->grab().save(QString::fromStdString(out), "PNG"));
+    EXPECT_FALSE(QImage(QString::fromStdString(out)).isNull());
 }
 
-TEST(SwingaraUnderQt, TheStartFormAndTheProductFormShowTheirEntries) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "swingara_app_tests";
-    static char* argv[] = {name, nullptr};
-    if (!qApp) new QApplication(argc, argv);
+// Pixels a combo box needs across to show its longest item, as its style
+// draws it.
+int NeededWidth(const QComboBox& box) {
+    const QFontMetrics fm(box.font());
+    int widest = 0;
+    for (int i = 0; i < box.count(); ++i)
+        widest = std::max(widest, fm.horizontalAdvance(box.itemText(i)));
+    if (widest == 0) return 0;
+    QStyleOptionComboBox opt;
+    opt.initFrom(&box);
+    return box.style()
+        ->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(widest, fm.height()), &box)
+        .width();
+}
 
-    sys::testing::TempProgramFolder home(sys::testing::TempProgramFolder::Fill::FromTemplate);
-    SharedVariables::Unit() = UnitState{};
-    Start() = StartState{};
-    Start().Program = &kSwingara;
-    Start().SettingsPath = home / "Settings/Quorvex.ini";
-    qthost::QtHost host;
-    forms::ScopedHost scope(host);
+// The combo boxes shown that cannot show their longest item, and the
+// controls that leave their container, one line each.
+std::vector<std::string> Faults(const qthost::QtHost& host, const forms::Form& form) {
+    std::vector<std::string> faults;
+    for (const forms::Control* c : form.Controls()) {
+        const QWidget* w = host.WidgetOf(*c);
+        if (!w || !c->Shown()) continue;
+        if (auto* box = qobject_cast<const QComboBox*>(w); box && NeededWidth(*box) > w->width())
+            faults.push_back(c->Path() + " needs " + std::to_string(NeededWidth(*box)) +
+                             " px, has " + std::to_string(w->width()));
+        if (const QWidget* parent = w->parentWidget();
+            parent && !parent->rect().contains(w->geometry()))
+            faults.push_back(c->Path() + " lies outside its container");
+    }
+    return faults;
+}
 
+// Each placed control's place as shares of the form's inside.
+std::map<std::string, std::array<double, 2>> Shares(const forms::Form& form) {
+    std::map<std::string, std::array<double, 2>> at;
+    for (const forms::Control* c : form.Controls())
+        if (c->HasPlace())
+            at[c->Path()] = {c->Left() / form.ScaleWidth(), c->Top() / form.ScaleHeight()};
+    return at;
+}
+
+class SwingaraUnderQt : public ::testing::Test {
+  protected:
+    testing::SwingaraQtRun run;
+    qthost::QtHost& host = run.host;
+};
+
+TEST_F(SwingaraUnderQt, TheStartFormAndTheProductFormShowTheirEntries) {
     SwingaraStartDoor start;
     start.Show();
     start.cmbColor.SetListIndex(0);
@@ -54,9 +101,83 @@ TEST(SwingaraUnderQt, TheStartFormAndTheProductFormShowTheirEntries) {
 
     frmSwingara form;
     form.Show();
-    Grab(host, form, "swingara_form.png");
+    form.mnuHelp.UserClick();  // the stock lites shown as well
+    host.SyncAll();
+    // The whole form, the buttons at its foot included, not only what the
+    // window shows of it.
+    EXPECT_TRUE(host.SavePng(form, Picture("swingara_form.png").string()));
     form.Unload();
     start.Unload();
+}
+
+TEST_F(SwingaraUnderQt, TheFormReadsWholeFromItsSmallestSizeToALargeOne) {
+    frmSwingara form;
+    form.Show();
+    form.mnuHelp.UserClick();
+    host.SyncAll();
+    QApplication::processEvents();
+    for (const std::string& f : Faults(host, form)) ADD_FAILURE() << "smallest: " << f;
+    const double w = form.ScaleWidth(), h = form.ScaleHeight();
+    const auto smallest = Shares(form);
+
+    // The dealer draws the window larger: every control keeps its share.
+    QWidget* window = host.WindowOf(form);
+    ASSERT_NE(window, nullptr);
+    form.SetScaleSize(w * 1.5, h * 1.25);
+    host.SyncAll();
+    QApplication::processEvents();
+    for (const std::string& f : Faults(host, form)) ADD_FAILURE() << "large: " << f;
+    for (const auto& [path, share] : Shares(form)) {
+        EXPECT_NEAR(share[0], smallest.at(path)[0], 0.002) << path;
+        EXPECT_NEAR(share[1], smallest.at(path)[1], 0.002) << path;
+    }
+    EXPECT_NEAR(form.pic1s.Left(), (form.Frame2.Width() - form.pic1s.Width()) / 2, 1)
+        << "the preview stays centred in its frame";
+
+    // And back to its smallest: a window drawn smaller scrolls, the form
+    // stays as it was laid out.
+    form.SetScaleSize(w, h);
+    host.SyncAll();
+    window->resize(window->width() / 2, window->height() / 2);
+    QApplication::processEvents();
+    EXPECT_GE(form.ScaleWidth(), w - 15);
+    EXPECT_GE(form.ScaleHeight(), h - 15);
+    for (const std::string& f : Faults(host, form)) ADD_FAILURE() << "smallest again: " << f;
+    form.Unload();
+}
+
+// The door's small dialogs and the extra hardware over the product form,
+// each saved as build/tests/swingara_<dialog>.png.
+TEST_F(SwingaraUnderQt, TheDoorDialogsAndTheExtraHardwareReadWhole) {
+    frmSwingara form;
+    form.Show();
+    form.txtDoorWidth.SetText("60");
+    form.optFrench.UserClick();
+    SharedVariables::Unit().xHardware[3] = 2;
+    frmFrench french;
+    frmLevelDetail level;
+    level.Load();
+    level.ForHeight = "80";
+    level.AppliesTo = "Door Height";
+    level.cmbLevelMovement.SetText("Fall");
+    level.txtLevelValue.SetText("0.5");
+    frmTbLocation towelBar;
+    frmHardware hardware;
+    for (auto [dialog, file] :
+         {std::pair<forms::Form*, const char*>{&french, "swingara_french.png"},
+          {&level, "swingara_level_detail.png"},
+          {&towelBar, "swingara_tb_location.png"},
+          {&hardware, "swingara_extra_hardware.png"}}) {
+        SCOPED_TRACE(file);
+        dialog->Show();
+        if (dialog == &hardware) hardware.ShowPartPicture(10);
+        host.SyncAll();
+        QApplication::processEvents();
+        EXPECT_TRUE(host.SavePng(*dialog, Picture(file).string()));
+        for (const std::string& f : Faults(host, *dialog)) ADD_FAILURE() << f;
+        dialog->Unload();
+    }
+    form.Unload();
 }
 
 }  // namespace

@@ -143,6 +143,9 @@ void frmLevelDetail::Confirm() {
 void frmLevelDetail::Form_Load() {
     confirmed = false;
     cmbDoorHt.SetText("Left");
+    // The caller sets the unit's movements; level ones until it does.
+    cmbLevelMovement.SetText("Rise");
+    cmbHeadMovement.SetText("Rise");
 }
 
 void frmLevelDetail::Form_Activate() { ShowExplanation(); }

@@ -1,6 +1,7 @@
 #include "heavyglass/common/form/heavy_glass_form.h"
 
 #include "platform/basic/text.h"
+#include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 
 namespace heavyglass {
@@ -23,6 +24,8 @@ std::string FormValue(const char* name) {
 }
 
 bool FormTicked(const char* name) {
+    forms::Form* form = ActiveWindow();
+    if (auto* menu = form ? form->Find<forms::Menu>(name) : nullptr) return menu->Checked();
     const std::string v = FormValue(name);
     return v == "1" || basic::EqualsNoCase(v, "True");
 }

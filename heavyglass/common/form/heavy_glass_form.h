@@ -107,7 +107,8 @@ void SetActiveForm(HeavyGlassForm* form);
 // The active form's window, or null.
 forms::Form* ActiveWindow();
 // The default value of the active form's control as text, empty without
-// one; ticked when it reads "1" or "True".
+// one; ticked when it reads "1" or "True", or for a menu item when it is
+// checked.
 std::string FormValue(const char* name);
 bool FormTicked(const char* name);
 

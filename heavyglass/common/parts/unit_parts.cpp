@@ -295,8 +295,9 @@ void AddExtraHardware() {
     const UnitState& u = Unit();
     for (size_t i = 0; i < u.xHardware.size(); ++i) {
         const int count = u.xHardware[i];
-        if (count > 0)
-            AddPart(ExtraHardwarePart(static_cast<int>(i)), count, count, "extra requested");
+        const std::string part = count > 0 ? ExtraHardwarePart(static_cast<int>(i)) : "";
+        // A count a file gives an item without a part orders nothing.
+        if (!part.empty()) AddPart(part, count, count, "extra requested");
     }
 }
 

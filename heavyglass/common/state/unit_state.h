@@ -85,7 +85,8 @@ struct GlassRecord {
     std::string Line, AllocationNumber, Quantity, Thickness, GlassType, Extra1, Extra2, Picture;
 };
 
-inline constexpr int kExtraHardwareCount = 16;
+// The extra-hardware counts: items 0 to 22 and three spare rows.
+inline constexpr int kExtraHardwareCount = 26;
 inline constexpr int kPartsColumns = 6;
 
 struct UnitState {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "heavyglass/common/dialogs/door_dialogs.h"
+#include "heavyglass/common/dialogs/extra_hardware.h"
 #include "heavyglass/common/documents/quote_rows.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
@@ -216,6 +217,23 @@ TEST_F(SwingaraCommandsTest, TheFrenchLeavesComeFromTheirDialog) {
     f.cmdFrench.UserClick();
     EXPECT_EQ(f.D1(), 28.5);
     EXPECT_EQ(f.D2(), 31.5) << "the recompute keeps leaves that add up to the door";
+}
+
+TEST_F(SwingaraCommandsTest, BothHardwareMenusOpenTheExtraHardware) {
+    frmSwingara& f = Form();
+    int item = 19;
+    host.onModal = [&](forms::Form& form) {
+        auto* d = dynamic_cast<frmHardware*>(&form);
+        if (!d) return;
+        d->vCH(item).SetText("2");
+        d->Unload();
+    };
+    for (forms::Menu* menu : {&f.mnuXHardware, &f.mnuAddSupport}) {
+        EXPECT_TRUE(menu->Enabled()) << menu->Name();
+        menu->UserClick();
+        EXPECT_EQ(u.xHardware[item], 2) << menu->Name();
+        ++item;
+    }
 }
 
 TEST_F(SwingaraCommandsTest, AnErrorLineStopsThePriceView) {

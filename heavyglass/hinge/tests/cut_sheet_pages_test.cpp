@@ -23,7 +23,7 @@ class SwingaraPagesTest : public testing::SwingaraTest {
     SwingaraPagesTest() {
         Unit().OptionsConfirmed = true;
         Unit().KOVGlassPricing = true;
-        PlainDoor().ckItemizePrice.SetValue(forms::vbChecked);
+        PlainDoor().ckItemizePrice.SetChecked(true);
     }
     // Opens the viewer over the priced unit, which builds every page.
     frmMLine& View() {

@@ -153,6 +153,8 @@ TEST_F(FrmSwingaraTest, AStockLiteGivesTheDoorItsWidth) {
     frmSwingara& f = Door("30", "80", "80");
     f.txtTotal.SetText("");
     Unit().RightSlots[0].Post = 90;
+    f.mnuHelp.UserClick();  // the lites show with the stock-door help
+    host.Answer("Select a H10 or Q11 series hinge", "OK");
     Pick(f.cmbSG, f.cmbSG.List(3));
     EXPECT_EQ(f.txtDoorWidth.Text(), "26.5625");
 }

@@ -181,6 +181,24 @@ TEST_F(SwingaraUnitFileTest, OlderFilesReadThroughTheirOldElements) {
     EXPECT_EQ(u.ordpart, "NIC1");  // derived, not read
 }
 
+TEST_F(SwingaraUnitFileTest, EveryExtraHardwareItemComesBackAndOlderCountsStillRead) {
+    // Sixteen counts were all an older file could hold; the seals, drips,
+    // dam and tape lie beyond them.
+    LoadUnitXml(home.Write("Quotes/x.xml",
+                           "<TvnUnit><FileType>Swingara</FileType><xHardware3>2</xHardware3>"
+                           "<xHardware15>1</xHardware15><xHardware20>4</xHardware20>"
+                           "<xHardware22>1</xHardware22><xHardware25>x</xHardware25></TvnUnit>"));
+    const auto& x = Unit().xHardware;
+    EXPECT_EQ(x[3], 2);
+    EXPECT_EQ(x[15], 1);
+    EXPECT_EQ(x[20], 4);
+    EXPECT_EQ(x[22], 1);
+    EXPECT_EQ(x[25], 0);
+    const std::string written = UnitXml(Form());
+    EXPECT_NE(written.find("<xHardware20>4</xHardware20><xHardware22>1</xHardware22>"),
+              std::string::npos);
+}
+
 TEST_F(SwingaraUnitFileTest, TheAluminiumCPullsOfOlderFilesReadAsTheCPullsNowOffered) {
     for (auto [stored, read] : {std::pair{7, 11}, std::pair{1, 10}, std::pair{12, 12}}) {
         LoadUnitXml(

@@ -176,6 +176,17 @@ TEST_F(SwingaraPartsTest, LockGlassOnlyAndNoDoor) {
                           Row("Extra hardware 2", "2", "2", "extra requested")}));
 }
 
+TEST_F(SwingaraPartsTest, ExtraHardwareBeyondTheOlderSixteenIsListed) {
+    u.noDoor = true;
+    u.TvnHalf = true;
+    u.xHardware[17] = 1;
+    u.xHardware[22] = 3;
+    u.xHardware[24] = 2;  // a spare row: no item, nothing ordered
+    EXPECT_EQ(Rows(), (std::vector<std::vector<std::string>>{
+                          Row("Extra hardware 17 1/2", "1", "1", "extra requested"),
+                          Row("Extra hardware 22", "3", "3", "extra requested")}));
+}
+
 TEST_F(SwingaraPartsTest, HeaderPiecesAndTheOpeningHeader) {
     mParts::HeaderRuns h = mParts::ComputeHeaderRuns(135, 0);
     EXPECT_EQ(h.Cuts, "143~");

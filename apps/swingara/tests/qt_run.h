@@ -1,0 +1,34 @@
+// Swingara under the Qt host on the offscreen platform, for the Qt tests of
+// its forms and dialogs: one application for the test program, a fresh
+// program folder, the program's start values and the host the forms show on.
+#pragma once
+
+#include <QApplication>
+
+#include "heavyglass/common/start.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "platform/qt/qt_host.h"
+#include "platform/sys/testing/temp_folder.h"
+
+namespace heavyglass::testing {
+
+struct SwingaraQtRun {
+    SwingaraQtRun() {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "swingara_app_tests";
+        static char* argv[] = {name, nullptr};
+        if (!qApp) new QApplication(argc, argv);
+        SharedVariables::Unit() = UnitState{};
+        Start() = StartState{};
+        Start().Program = &kSwingara;
+        Start().SettingsPath = home / "Settings/Quorvex.ini";
+    }
+    ~SwingaraQtRun() { Start() = StartState{}; }
+
+    sys::testing::TempProgramFolder home{sys::testing::TempProgramFolder::Fill::FromTemplate};
+    qthost::QtHost host;
+    forms::ScopedHost scope{host};
+};
+
+}  // namespace heavyglass::testing
