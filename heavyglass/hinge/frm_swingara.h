@@ -135,6 +135,7 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     forms::Menu& mnuNew = AddMenu("mnuNew", "&Stop maintaining this quote", &mnuFile);
     forms::Menu& mnuExport = AddMenu("mnuExport", "Export ", &mnuFile);
     forms::Menu& mnuHeader = AddMenu("mnuHeader", "&Header");
+    forms::Menu& mnuDiscount = AddMenu("mnuDiscount", "&Discount");
     forms::Menu& mnuParts = AddMenu("mnuParts", "ViewPrice");
     forms::Menu& mnuHelp = AddMenu("mnuHelp", "StockDoorHelp");
     forms::Menu& mnuOptions = AddMenu("mnuOptions", "&Options");

@@ -1,6 +1,7 @@
 // The dialogs frmSwingara opens modally: panel entry for a slot, the
 // options of the unit, the clamps, towel bars and robe hooks of its panels.
 #include "heavyglass/common/dialogs/clamps.h"
+#include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/dialogs/options.h"
 #include "heavyglass/common/dialogs/panel_entry.h"
 #include "heavyglass/common/dialogs/robe_hooks.h"
@@ -16,6 +17,12 @@ using SharedVariables::Unit;
 
 void frmSwingara::WireDialogs() {
     mnuOptions.Click = [this] { mnuOptions_Click(); };
+    // The dialog keeps defaults for the next unit: the one on the counter
+    // keeps its own deducts and notch, and shows the new factors and switches.
+    mnuDiscount.Click = [this] {
+        ShowDefaultsDialog();
+        display();
+    };
     mnuAddClamp.Click = [] {
         frmClamps dialog;
         dialog.Show(forms::vbModal);

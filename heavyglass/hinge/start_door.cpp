@@ -21,6 +21,9 @@ namespace heavyglass {
 
 namespace {
 
+// "No Handle / No holes in glass".
+constexpr int kNoHandle = 6;
+
 using SharedVariables::Unit;
 
 constexpr const char* kSection = "Swingara";
@@ -145,7 +148,10 @@ void SwingaraStartDoor::ApplyDefaults() {
     u.cpEdge = static_cast<float>(Number(kSection, "Edge", "3"));
     u.cpRise = static_cast<float>(Number(kSection, "Rise", "32"));
     u.HngEdge = static_cast<int16_t>(Settings::WholeNumber(kSection, "HngEdge", "8"));
-    u.DoorHandle = Settings::WholeNumber(kSection, "CPull", "11");
+    // The defaults dialog keeps "None" as its word: a door without a handle.
+    u.DoorHandle = Text(kSection, "CPull", "11") == "None"
+                       ? kNoHandle
+                       : Settings::WholeNumber(kSection, "CPull", "11");
     u.drDeduct = Number(kSection, "drDeduct", ".4375");
     u.manualClamps = Settings::Switch(kSection, "ManualClamps", "0");
     (u.TvnHalf ? opt12 : opt38).SetValue(true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/price_summary.h"
@@ -10,6 +11,7 @@
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
+#include "heavyglass/hinge/notch_picture.h"
 #include "heavyglass/hinge/start_door.h"
 #include "platform/basic/numbers.h"
 
@@ -71,7 +73,9 @@ forms::ProgramSpec SwingaraProgram() {
     if (!registry.Has("StartDoor")) {
         registry.Add<SwingaraStartDoor>("StartDoor");
         registry.Add<frmSwingara>("frmSwingara");
+        registry.Add<HeavyGlassDefaults>("frmDefault");
     }
+    NotchPictureStep() = [](forms::PictureBox& box) { SharedVariables::DrawNotchPicture(box); };
     forms::ProgramSpec spec = ProgramSpecOf(kSwingara);
     spec.forms = &registry;
     auto shared = spec.printState;

@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 
+#include "apps/hubara/tests/offscreen_app.h"
 #include "heavyglass/common/dialogs/clamps.h"
+#include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/dialogs/options.h"
 #include "heavyglass/common/dialogs/panel_entry.h"
 #include "heavyglass/common/dialogs/robe_hooks.h"
@@ -19,6 +21,7 @@
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
+#include "heavyglass/hinge/notch_picture.h"
 #include "platform/qt/qt_host.h"
 #include "platform/sys/testing/temp_folder.h"
 
@@ -28,11 +31,7 @@ namespace {
 class SwingaraDialogsUnderQt : public ::testing::Test {
   protected:
     SwingaraDialogsUnderQt() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "swingara_app_tests";
-        static char* argv[] = {name, nullptr};
-        if (!qApp) new QApplication(argc, argv);
+        hubara::testing::UseOffscreenApplication();
         SharedVariables::Unit() = UnitState{};
         Start() = StartState{};
         Start().Program = &kSwingara;
@@ -102,6 +101,19 @@ TEST_F(SwingaraDialogsUnderQt, TowelBarsAndRobeHooks) {
     clamps.StripClick();
     clamps.cmbClampType.SetListIndex(1);
     Grab(clamps, "swingara_clamps.png");
+}
+
+TEST_F(SwingaraDialogsUnderQt, DefaultsOnEachTab) {
+    NotchPictureStep() = [](forms::PictureBox& box) { SharedVariables::DrawNotchPicture(box); };
+    const char* files[] = {"swingara_defaults_general.png", "swingara_defaults_product.png",
+                           "swingara_defaults_door.png"};
+    for (int tab = 1; tab <= 3; ++tab) {
+        HeavyGlassDefaults dialog;
+        dialog.Show();
+        dialog.myTab.SetSelectedIndex(tab);
+        Grab(dialog, files[tab - 1]);
+    }
+    NotchPictureStep() = {};
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <filesystem>
 
+#include "apps/hubara/tests/offscreen_app.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
@@ -29,11 +30,7 @@ void Grab(qthost::QtHost& host, forms::Form& form, const char* file) {
 }
 
 TEST(SwingaraUnderQt, TheStartFormAndTheProductFormShowTheirEntries) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "swingara_app_tests";
-    static char* argv[] = {name, nullptr};
-    if (!qApp) new QApplication(argc, argv);
+    hubara::testing::UseOffscreenApplication();
 
     sys::testing::TempProgramFolder home(sys::testing::TempProgramFolder::Fill::FromTemplate);
     SharedVariables::Unit() = UnitState{};

@@ -10,7 +10,8 @@ const DialogRules kRollerDialogs{.OptionsCaption = "Glidara Options",
                                  .ReverseCaption = "Reverse Miter",
                                  .StockCustom = false,
                                  .Slot0ButtressFromDoorPanel = true,
-                                 .SaveOverrideUsers = "SaveEntryErrors"};
+                                 .SaveOverrideUsers = "SaveEntryErrors",
+                                 .Defaults = nullptr};
 
 const DialogRules& RunningDialogs() {
     const Program* p = Start().Program;
