@@ -128,6 +128,7 @@ void frmSwingara::WireHandlers() {
         display();
     };
     optFrench.Click = [this] { optFrench_Click(); };
+    cmdFrench.Click = [this] { cmdFrench_Click(); };
     optNoDoor.Click = [this] { optNoDoor_Click(); };
     ckTransom.Click = [this] { ckTransom_Click(); };
     ckTransom.MouseUp = [this](int button, int, double, double) {

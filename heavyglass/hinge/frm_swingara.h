@@ -101,6 +101,8 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     void ckTransom_Click();
     void ckToSoffit_Click();
     void optFrench_Click();
+    // The leaves' own widths in the French sizes dialog.
+    void cmdFrench_Click();
     void optNoDoor_Click();
     int RightTransomJoinClampType() const;
     int LeftTransomJoinClampType() const;
@@ -120,6 +122,14 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     // sheet, each after the form is recomputed and the blocking check.
     void mnuParts_Click();
     void cmdViewCutSheet_Click();
+
+    // Level detail: the unit boxes are the reference when the unit stands
+    // taller than the door, else the door boxes. The dialog's curb and
+    // soffit values give the heights of the moving edge; the panels of each
+    // side follow their edge's change.
+    bool UnitTallerThanDoor() const;
+    void ShiftPanelHeights(double left, double right);
+    void cmdLevel_Click();
 
     // The preview: clears the scene, lays the unit out and paints it.
     void my3d();
@@ -173,6 +183,8 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
         Add<forms::TextBox>("txtUnitHeight", {.in = &fraDoor, .sameRow = true});
     forms::TextBox& txtUnitHeight2 =
         Add<forms::TextBox>("txtUnitHeight2", {.in = &fraDoor, .sameRow = true});
+    forms::CommandButton& cmdLevel = Add<forms::CommandButton>(
+        "cmdLevel", {.in = &fraDoor, .caption = "Adjust level detail", .width = 1800});
     forms::CheckBox& optNoDoor =
         Add<forms::CheckBox>("optNoDoor", {.in = &fraDoor, .caption = "No Door"});
     forms::CheckBox& ckGlassKD =

@@ -1,6 +1,9 @@
 // frmSwingara's commands: the price view, the cut sheet with its quote
 // questions, the quote file menu, the date stamp, Start Over and the stock
 // door help; and the acceptance of the size entries.
+#include <cmath>
+
+#include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/documents/quote_rows.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/start.h"
@@ -31,6 +34,7 @@ void frmSwingara::WireCommands() {
     Command2.Click = [this] { mnuParts_Click(); };
     mnuParts.Click = [this] { mnuParts_Click(); };
     cmdViewCutSheet.Click = [this] { cmdViewCutSheet_Click(); };
+    cmdLevel.Click = [this] { cmdLevel_Click(); };
     cmdDateStamp.Click = [this] {
         CoverText.SetText(CoverText.Text() + " Quoted by " + Start().UserName + " on " +
                           basic::FormatDate(basic::Today(), "mm/dd/yy"));
@@ -123,12 +127,64 @@ void frmSwingara::ApplyUnitHeightChange() {
             return;
         }
     txtUnitHeight2.SetText(basic::Str(Inches(txtUnitHeight2) + change));
-    for (auto* side : {&u.LeftSlots, &u.RightSlots})
+    ShiftPanelHeights(change, change);
+    unitHeightBefore_ = txtUnitHeight.Text();
+}
+
+bool frmSwingara::UnitTallerThanDoor() const { return Inches(txtUnitHeight) > Inches(txtDrHeight); }
+
+void frmSwingara::ShiftPanelHeights(double left, double right) {
+    UnitState& u = Unit();
+    for (auto [side, change] : {std::pair{&u.LeftSlots, left}, {&u.RightSlots, right}})
         for (int j = 0; j <= kLastPanelSlot; ++j) {
             (*side)[j].HeightL += change;
             (*side)[j].HeightR += change;
         }
-    unitHeightBefore_ = txtUnitHeight.Text();
+}
+
+void frmSwingara::cmdLevel_Click() {
+    UnitState& u = Unit();
+    auto reference = [this] {
+        return UnitTallerThanDoor() ? std::pair{&txtUnitHeight, &txtUnitHeight2}
+                                    : std::pair{&txtDrHeight, &txtDrHeight2};
+    };
+    const auto [left, right] = reference();
+    const std::string leftBefore = left->Text(), rightBefore = right->Text();
+    const bool taller = UnitTallerThanDoor();
+    frmLevelDetail dialog;
+    dialog.Load();
+    dialog.AppliesTo = taller ? "Unit Height" : "Door Height";
+    dialog.cmbDoorHt.SetText(u.drLevSide == "Left" ? "Right" : "Left");
+    if (u.drLevSide == "Right") dialog.ForHeight = leftBefore;
+    if (u.drLevSide == "Left") dialog.ForHeight = rightBefore;
+    dialog.cmbLevelSide.SetText(u.drLevSide);
+    dialog.cmbLevelMovement.SetText(u.drLevMove);
+    dialog.txtLevelValue.SetText(basic::Str(std::abs(u.drLevVal)));
+    dialog.cmbHeadMovement.SetText(u.drHeadMove);
+    dialog.txtHeadValue.SetText(basic::Str(std::abs(u.drHeadVal)));
+    dialog.Show(forms::vbModal);
+    if (dialog.confirmed) {
+        // The door edge takes the soffit's change too when it reaches the soffit.
+        const double doorHead = taller ? 0 : 1;
+        if (dialog.mSide == "Right") {
+            u.drLevVal = dialog.LevelValue;
+            u.drHeadVal = dialog.HeadValue;
+            txtDrHeight2.SetText(
+                basic::Str(Inches(txtDrHeight) + u.drLevVal + doorHead * u.drHeadVal));
+            txtUnitHeight2.SetText(basic::Str(Inches(txtUnitHeight) + u.drLevVal + u.drHeadVal));
+        } else {
+            u.drLevVal = -dialog.LevelValue;
+            u.drHeadVal = -dialog.HeadValue;
+            txtDrHeight.SetText(
+                basic::Str(Inches(txtDrHeight2) - u.drLevVal - doorHead * u.drHeadVal));
+            txtUnitHeight.SetText(basic::Str(Inches(txtUnitHeight2) - u.drLevVal - u.drHeadVal));
+        }
+    }
+    const auto [newLeft, newRight] = reference();
+    if (newLeft->Text() != leftBefore || newRight->Text() != rightBefore)
+        ShiftPanelHeights(Inches(*newLeft) - modSwingara::ToNumber(leftBefore),
+                          Inches(*newRight) - modSwingara::ToNumber(rightBefore));
+    display();
 }
 
 // Whether the pricing and the cut sheet may go on: the form recomputed,

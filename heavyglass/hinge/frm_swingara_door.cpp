@@ -1,5 +1,6 @@
 // frmSwingara's door: the hinge kind and its notch, the finish, the
 // transom, the soffit, French doors and no door.
+#include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_state.h"
@@ -113,11 +114,17 @@ void frmSwingara::ckToSoffit_Click() {
 
 void frmSwingara::optFrench_Click() {
     cmdFrench.SetVisible(true);
-    // The leaves' own sizes come with the French sizes dialog.
-    cmdFrench.SetEnabled(false);
     const double width = modSwingara::ToNumber(txtDoorWidth.Text());
     D1_ = SharedControls::RoundUpTo16th(width / 2);
     D2_ = width - D1_;
+    display();
+}
+
+void frmSwingara::cmdFrench_Click() {
+    {
+        frmFrench dialog;
+        dialog.Show(forms::vbModal);
+    }
     display();
 }
 

@@ -1,5 +1,6 @@
 #include "heavyglass/common/dialogs/handles.h"
 
+#include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/state/dimensions.h"
@@ -59,13 +60,6 @@ bool In(int code, std::initializer_list<int> codes) {
     return false;
 }
 
-double FormNumber(const char* name) {
-    forms::Form* f = ActiveWindow();
-    forms::Control* c = f ? f->Find(name) : nullptr;
-    const std::string text = c ? c->Get("Text").value_or("") : "";
-    return basic::IsNumeric(text) ? basic::CDbl(text) : 0;
-}
-
 }  // namespace
 
 const HandleItem& HandleItemAt(int position) { return kHandleItems[position]; }
@@ -94,7 +88,7 @@ Family FamilyOf(int code) {
 }
 
 double DefaultPullRise() {
-    const double door = FormNumber(names::txtDrHeight);
+    const double door = ActiveFormNumber(names::txtDrHeight);
     double rise = 35;
     if (door > 0 && door < 65) rise = SharedControls::RoundUpEven(door) / 2.0;
     const double span = Unit().cpSpan;
@@ -119,21 +113,5 @@ double AskTowelBarEdge() {
 }
 
 }  // namespace Handles
-
-frmTbLocation::frmTbLocation() : Form("frmTbLocation", "Set T-bar Location") {
-    Option1(0).SetCaption("Locate in same position as a C-Pull would be.");
-    Option1(1).SetCaption("Center on the door panel");
-    Option1(0).SetValue(true);
-    cmdOK.Click = [this] {
-        if (Option1(0).Value()) {
-            tbEdge = 3;
-        } else {
-            const double door = FormNumber(names::txtDoorWidth);
-            const double bar = Handles::TowelBarSpan().value_or(0);
-            tbEdge = SharedControls::RoundUpTo16th((door - 0.375 - bar) / 2);
-        }
-        Hide();
-    };
-}
 
 }  // namespace heavyglass

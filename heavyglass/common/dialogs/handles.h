@@ -1,14 +1,12 @@
 // The door handle of the options dialog: the 36 items of the handle list
 // with their codes and default placements, the handle families that decide
 // the towel-bar sizes of the panels, the default pull rise, the towel-bar
-// span of the unit, and the dialog frmTbLocation ("Set T-bar Location")
-// that asks where a towel bar alone goes.
+// span of the unit, and where a towel bar alone goes (frmTbLocation,
+// door_dialogs.h).
 #pragma once
 
 #include <optional>
 #include <string>
-
-#include "platform/forms/form.h"
 
 namespace heavyglass {
 
@@ -57,15 +55,5 @@ std::optional<int> TowelBarSpan();
 double AskTowelBarEdge();
 
 }  // namespace Handles
-
-class frmTbLocation : public forms::Form {
-  public:
-    frmTbLocation();
-    double tbEdge = 3;
-
-    forms::ControlArray<forms::OptionButton>& Option1 =
-        AddArray<forms::OptionButton>("Option1", {0, 1}, {.width = 4800});
-    forms::CommandButton& cmdOK = Add<forms::CommandButton>("cmdOK", {.caption = "OK"});
-};
 
 }  // namespace heavyglass

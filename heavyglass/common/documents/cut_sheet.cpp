@@ -11,6 +11,8 @@
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_item.h"
+#include "heavyglass/common/parts/parts_list.h"
+#include "heavyglass/common/parts/price_summary.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_helpers.h"
@@ -51,7 +53,19 @@ void RemoveFile(const std::string& path) {
 
 frmMLine* OpenViewer() { return Viewer(); }
 
-CutSheetPrices CurrentPrices() { return {}; }
+CutSheetPrices CurrentPrices() {
+    // The lines of the last price summary, as View Price shows them; the
+    // summary leaves them empty while prices are withheld.
+    const mParts::PriceLineTexts& p = mParts::PriceLines();
+    return {.List = p.List,
+            .Labor = p.Labor,
+            .PowderCoat = p.PowderCoat,
+            .Coating = p.Coating,
+            .Net = p.Net,
+            .CustomerGlass = p.CustomerGlass,
+            .KdPlusGlass = p.KdGlass,
+            .PartsTotal = mParts::ToNumber(p.PartsTotal)};
+}
 
 frmMLine::frmMLine() : Form("frmMLine", "") {
     Command1.SetToolTipText("Prints all pages ");

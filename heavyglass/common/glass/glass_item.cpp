@@ -278,8 +278,8 @@ bool PanelDocument(Writer& w, const PanelLite& p, std::string* error) {
         if (Rules().RailHoles) {
             const std::string doorSide = SideName(p.DoorEdge());
             const double drop = p.RailHoleDrop();
-            const double edge = Settings::Number(ProgramSection(), "PnlEdge", "1.25");
-            const double span = Settings::Number(ProgramSection(), "PnlSpan", "18");
+            const RailSettings settings = RailHoleSettings();
+            const double edge = settings.PnlEdge, span = settings.PnlSpan;
             const int rail = p.CarriesRail() ? p.RailHoleCount() : 0;
             if (rail > 0) Writer::Hole(holes, 0.625, drop, "Top", edge, doorSide);
             if (rail == 2) Writer::Hole(holes, 0.625, drop, "Top", edge + span, doorSide);

@@ -108,6 +108,20 @@ bool StandardPull(float span, float edge, float rise, float towelBar) {
            towelBar == 0;
 }
 
+RailSettings RailHoleSettings() {
+    const std::string section = ProgramSection();
+    return {.NchDown = Settings::Number(section, "NchDown", "4"),
+            .NchHole = Settings::Number(section, "NchHole", ".625"),
+            .PnlEdge = Settings::Number(section, "PnlEdge", "1.25"),
+            .PnlSpan = Settings::Number(section, "PnlSpan", "18")};
+}
+
+double FormNumber(const char* name) {
+    forms::Form* form = ActiveWindow();
+    forms::Control* c = form ? form->Find(name) : nullptr;
+    return c ? basic::Val(c->Get(c->DefaultProperty()).value_or("")) : 0.0;
+}
+
 }  // namespace glass
 
 }  // namespace heavyglass

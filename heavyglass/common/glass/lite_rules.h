@@ -70,6 +70,14 @@ float Round2(double value);
 // The maker's glass prices the unit; or a stock lite with customer glass
 // is allowed by the product form's box.
 bool StockLitesPriced();
+// The roller settings of the running rail's holes, inches: the rail line
+// below the door's top, the hole, and the panel holes' edge and span.
+struct RailSettings {
+    double NchDown = 4, NchHole = 0.625, PnlEdge = 1.25, PnlSpan = 18;
+};
+RailSettings RailHoleSettings();
+// A number the product form shows in a box, 0 without one.
+double FormNumber(const char* name);
 // The door's pull is the standard one of the running program, no towel bar.
 bool StandardPull(float span, float edge, float rise, float towelBar);
 

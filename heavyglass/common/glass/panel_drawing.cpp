@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/glass/lite_drawing.h"
 #include "heavyglass/common/glass/lite_rules.h"
 #include "heavyglass/common/glass/panel_lite.h"
+#include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/numbers.h"
 
 namespace heavyglass {
@@ -74,6 +76,7 @@ class PanelPainter {
             Seat(Seat2, 80 + b_ + q1_ + s1_ + q2_, 110 + h_ + lb_ + l1_, s2_);
             Side(Right, wallX, 110 - t_, wallLength, p_.WallEdgeHeight());
         }
+        RailHoles();
         TowelBars();
         Hook();
         Notes();
@@ -400,6 +403,61 @@ class PanelPainter {
         k_.WhiteBox(x1, y1, x1 + 4, y1 + t);
         k_.Print(x1 - w / 2, y1, text);
         k_.Metric(x1 + w / 2 + 3, y1, value, false);
+    }
+
+    // The roller bypass's running-rail holes near the top of the door-side
+    // edge, a schematic 6 pixels an inch in from it: one in a return, one
+    // or two in the fixed panel, and in the extra panel where the rail plan
+    // put them.
+    void RailHoles() {
+        if (!glass::Rules().RailHoles) return;
+        const UnitState& u = SharedVariables::Unit();
+        const std::string& type = p_.PanelType;
+        const bool isReturn = type == "Return";
+        const bool fixed = type == "Fixed" || type == "FixedN";
+        const bool extra = (type == "Extra" || type == "ExtraN") && u.ExtraBC1;
+        if (!isReturn && !fixed && !extra) return;
+        const glass::RailSettings rail = glass::RailHoleSettings();
+        const bool taller =
+            glass::FormNumber(names::txtUnitHeight) > glass::FormNumber(names::txtDrHeight);
+        const double y = 110 + 24 * (1 + (rail.NchDown > 6 ? 0.2 : 0) + (taller ? 0.1 : 0));
+        // From the door-side edge into the glass.
+        const double edgeX = left_ ? 80 + W_ : 80, in = left_ ? -1 : 1;
+        k_.Font(8);
+        const double th = k_.TextHeight();
+        // A text starting `gap` past x; on a right lite it ends 5 before x.
+        auto after = [&](double x, double gap, double top, const std::string& text) {
+            k_.Print(left_ ? x + gap : x - 5 - k_.TextWidth(text), top, text);
+        };
+        const double inset = isReturn ? (u.TvnHalf ? 1.375 : 1.125) : rail.PnlEdge;
+        const double x1 = edgeX + in * 6 * (isReturn ? inset : rail.PnlEdge > 3 ? 5 : 2);
+        k_.Circle(x1, y);
+        k_.Line(edgeX, 110, edgeX, 110 - 17, 1, LiteDrawing::Dot);
+        k_.Line(x1, y, x1, 110 - 17, 1, LiteDrawing::Dot);
+        k_.Line(edgeX, 110 - 17, x1, 110 - 17, 1, LiteDrawing::Dot);
+        after(x1, isReturn ? -5 : 3, 110 - 25 - th / 2, LiteDrawing::DimensionText(inset));
+        // The drop below the top, beside the door-side edge.
+        const double dropX = left_ ? edgeX + 8 : 80 - 4;
+        k_.Line(edgeX, 110, dropX, 110, 1, LiteDrawing::Dot);
+        k_.Line(x1, y, dropX, y, 1, LiteDrawing::Dot);
+        k_.Line(dropX, 110, dropX, y, 1, LiteDrawing::Dot);
+        after(dropX, 6, y - 1 - th, LiteDrawing::DimensionText(p_.RailHoleDrop()));
+        const std::string hole = LiteDrawing::DimensionText(rail.NchHole) + "\"";
+        if (isReturn) {
+            const std::string caption = hole + " hole";
+            const double w = k_.TextWidth(caption);
+            k_.Print(left_ ? 80 + 0.95 * W_ - w : 80 + 0.1 * W_, y - th / 2, caption);
+            return;
+        }
+        const std::string caption = hole + " holes";
+        const double w = k_.TextWidth(caption);
+        k_.Print(left_ ? x1 - 0.15 * w - w : x1 + 0.25 * w, y, caption);
+        if (!(fixed ? u.FixedBC2 : u.ExtraBC2)) return;
+        const double x2 = x1 + in * 6 * (rail.PnlSpan < 16 ? 9 : 14);
+        k_.Circle(x2, y);
+        k_.Line(x2, y, x2, 110 - 10, 1, LiteDrawing::Dot);
+        after(x2, 5, 110 - 17 - th / 2, LiteDrawing::DimensionText(rail.PnlSpan));
+        k_.Line(x2, 110 - 10, x1, 110 - 10, 1, LiteDrawing::Dot);
     }
 
     void TowelBars() {

@@ -86,8 +86,8 @@ bool PanelLite::CarriesRail() const {
 }
 
 int PanelLite::RailHoleCount() const {
-    const double edge = Settings::Number(glass::ProgramSection(), "PnlEdge", "1.25");
-    const double span = Settings::Number(glass::ProgramSection(), "PnlSpan", "18");
+    const glass::RailSettings rail = glass::RailHoleSettings();
+    const double edge = rail.PnlEdge, span = rail.PnlSpan;
     const double wallPlumb = side_ == Side::Left ? PlumbConditionL : PlumbConditionR;
     const double b = PanelWidth + PanelStep1;
     if (b > edge + span + 6 - wallPlumb) return 2;
@@ -95,13 +95,8 @@ int PanelLite::RailHoleCount() const {
 }
 
 double PanelLite::RailHoleDrop() const {
-    auto formNumber = [](const char* name) {
-        forms::Form* form = ActiveWindow();
-        forms::Control* c = form ? form->Find(name) : nullptr;
-        return c ? basic::Val(c->Get(c->DefaultProperty()).value_or("")) : 0.0;
-    };
-    return formNumber(names::txtUnitHeight) - formNumber(names::txtDrHeight) +
-           Settings::Number(glass::ProgramSection(), "NchDown", "4") - SharedVariables::Unit().TopGap;
+    return glass::FormNumber(names::txtUnitHeight) - glass::FormNumber(names::txtDrHeight) +
+           glass::RailHoleSettings().NchDown - SharedVariables::Unit().TopGap;
 }
 
 void PanelLite::ProcessData() {

@@ -41,6 +41,24 @@ void Store(PlanModel& m, const PlanElement& e) {
     m.PanelCount = static_cast<int16_t>(m.Elements.size() - 1);
 }
 
+// The roller door line laps: the door over the fixed panel beside it, and
+// the extra panel over the door, so the chain toward each moves back.
+void LapDoorLine(PlanModel& m, const PlanElement& e) {
+    const RollerLine& r = m.Rail;
+    const float lap = static_cast<float>(r.DoorLap) * kScale;
+    if (e.Kind == "Door") {
+        if (r.HandleRight)
+            m.LeftEnd.X = -e.Width / 2 + lap;
+        else
+            m.RightEnd.X = e.Width / 2 - lap;
+    } else if ((e.Kind == "Fixed" || e.Kind == "FixedN") && r.ExtraPanel > 0) {
+        if (r.HandleRight)
+            m.RightEnd.X -= lap;
+        else
+            m.LeftEnd.X += lap;
+    }
+}
+
 Point3 StartOf(const PlanModel& m, const PlanElement& e, bool first) {
     // The door as first element covers -Width/2 to Width/2 either way.
     if (first && e.Kind == "Door") return e.RunMode == 3 ? m.RightEnd : m.LeftEnd;
@@ -71,6 +89,7 @@ void ClearScene(PlanModel& m) {
     m.Elements.clear();
     m.LineShapes.clear();
     m.Fittings.clear();
+    m.Rollers.clear();
 }
 
 void AddPanelToScene(PlanModel& m, PlanElement& e) {
@@ -102,11 +121,13 @@ void AddPanelToScene(PlanModel& m, PlanElement& e) {
     m.Outlines.back() = emptyOpening ? ScenePolygon(8) : Outline(glass);
     AddFittingShapes(m, f);
     // A zero-width element adds nothing to its chain.
-    if (e.Width == 0) return;
-    Point3 end = f.At(f.Length(), e.Rise1 + e.Rise2);
-    if (tallNotch) end.Y += e.Rise1;
-    if (e.RunMode == 1 || e.RunMode == 3) m.LeftEnd = end;
-    if (e.RunMode == 2 || e.RunMode == 4) m.RightEnd = end;
+    if (e.Width != 0) {
+        Point3 end = f.At(f.Length(), e.Rise1 + e.Rise2);
+        if (tallNotch) end.Y += e.Rise1;
+        if (e.RunMode == 1 || e.RunMode == 3) m.LeftEnd = end;
+        if (e.RunMode == 2 || e.RunMode == 4) m.RightEnd = end;
+    }
+    if (m.Rules.RollerDoor) LapDoorLine(m, e);
 }
 
 void AddTransomToScene(PlanModel& m, PlanElement& e) {
@@ -137,10 +158,10 @@ void AddHook(PlanElement& e, int location, double over, double down) {
 }
 
 void AddHandle(PlanElement& e, int location, double span, double edgeDistance, double rise,
-               double barSpan) {
+               double barSpan, bool singleSided) {
     if (span == 0 && edgeDistance == 0) return;
     e.Pulls.push_back({location, WholeInches(span), WholeInches(edgeDistance), WholeInches(rise),
-                       WholeInches(barSpan)});
+                       WholeInches(barSpan), singleSided});
 }
 
 void AddTbar(PlanElement& e, int location, double span, double fromSide, double fromBottom,

@@ -1,7 +1,8 @@
 // The 3-D scene of a heavy-glass unit (modules mPanel and mShower): the door
 // leaves, transom and panels as flat glass outlines standing on one floor,
 // chained outward from the door, with their clamps, hinges, pulls, towel
-// bars, robe hooks, U-channels and header as faces and polylines. The
+// bars, robe hooks, U-channels and header as faces and polylines, and the
+// roller door's running rail, rollers and meeting stile (Glidara). The
 // product form's layout pass fills each element in inches, appends its
 // fitting records and adds it; the preview, the larger view and the cut-sheet
 // picture paint the same scene (scene_paint.h). Scene units are 1/45 inch:
@@ -31,6 +32,7 @@ struct HingeRecord {
 struct PullRecord {
     int32_t Location = 0;  // 1 measured from the leaf's right edge, 2 from its left
     int16_t PullSpan = 0, EdgeDistance = 0, Rise = 0, BarSpan = 0;
+    bool SingleSided = false;  // nothing behind the glass
 };
 struct HookRecord {
     int32_t Location = 0;
@@ -65,6 +67,7 @@ struct PlanElement {
     int32_t RunMode = 0;  // 1 runs left, 2 right, 3 door leaf left (mirrored), 4 door leaf right
     int16_t Scale = 0;    // 45 once added
     bool LeftAtWall = false, RightAtWall = false;
+    bool DoubleDoor = false;  // roller door: a pair of leaves
     std::vector<HingeRecord> Hinges;
     std::vector<PullRecord> Pulls;
     std::vector<HookRecord> Hooks;
@@ -77,15 +80,36 @@ struct SceneRules {
     float DoorDepth = 0;               // Z of a door outline behind the panel line
     bool ButtressStandsOnStep = true;  // a "But" panel and the rest of its chain rise on the step
     bool NotchedButtressFullHeight = true;  // a "But Nch" glass is drawn Rise1 taller
-    bool HeaderNeedsPanels = true;          // a header only with a panel beside the door
-    bool FittingsOverLabels = true;         // paint order: labels before fittings
+    // The roller door: it laps the panels of the door line, runs on a rail
+    // with rollers, meets its second leaf at a stile, and carries every
+    // pull record and its towel bars by its run; the header stands only
+    // over left-running panels with a U-channel. Otherwise a door leaf's
+    // bars go by their location and a header needs a panel beside the door.
+    bool RollerDoor = false;
+    bool FittingsOverLabels = true;  // paint order: labels before fittings
+    // The right-end height of a notched buttress from its first step
+    // rather than its second.
+    bool NotchedButtressRightFromRise1 = false;
 };
 inline constexpr SceneRules kHingedScene{};
 inline constexpr SceneRules kRollerScene{.DoorDepth = 90,
                                          .ButtressStandsOnStep = false,
                                          .NotchedButtressFullHeight = false,
-                                         .HeaderNeedsPanels = false,
-                                         .FittingsOverLabels = false};
+                                         .RollerDoor = true,
+                                         .FittingsOverLabels = false,
+                                         .NotchedButtressRightFromRise1 = true};
+
+// The roller door line (Glidara), inches: what the door lap, the running
+// rail and its rollers read of the form and the settings.
+struct RollerLine {
+    double DoorLap = 0;  // the door over the fixed panel, the extra panel over the door
+    bool HandleRight = false;
+    double Total = 0, DoorWidth = 0, ExtraPanel = 0;  // the opening, both leaves, 0: none
+    double FixedSeat = 0, FixedSeat2 = 0, ExtraSeat = 0, ExtraSeat2 = 0;
+    double NchDown = 4;                   // the rail line below the door's top
+    double PnlEdge = 1.25, PnlSpan = 18;  // the panel fittings on the rail
+    bool FixedBC2 = false, ExtraBC1 = false, ExtraBC2 = false;  // the plan's second holes
+};
 
 // The unit's values the builders read, set by the product before a build.
 struct SceneUnit {
@@ -97,11 +121,15 @@ struct SceneUnit {
 struct PlanModel {
     SceneRules Rules = kHingedScene;
     SceneUnit Unit;
+    RollerLine Rail;                       // the roller door line, set with the unit
     int16_t PanelCount = -1;               // index of the last element
     std::vector<ScenePolygon> Outlines;    // eight points each
     std::vector<PlanElement> Elements;     // as stored: scaled, rises kept
     std::vector<ScenePolygon> LineShapes;  // eight-point polylines: pulls, bars, hooks
     std::vector<ScenePolygon> Fittings;    // four-point faces: clamps, hinges, channels
+    // The roller door's discs, roller k at k - 1 (twelve once a door is
+    // placed): thirteen points, the first eight an octagon in Z = 0.
+    std::vector<ScenePolygon> Rollers;
     // Where the next left-running and right-running element starts; set by
     // the first element of a build.
     Point3 LeftEnd, RightEnd;
@@ -128,10 +156,15 @@ void AddHinge(PlanElement& e, int location, int where, double offset);
 void AddHook(PlanElement& e, int location, double over, double down);
 // Nothing when span and edge distance are both 0.
 void AddHandle(PlanElement& e, int location, double span, double edgeDistance, double rise,
-               double barSpan);
+               double barSpan, bool singleSided = false);
 // Nothing when span or from-side is 0.
 void AddTbar(PlanElement& e, int location, double span, double fromSide, double fromBottom,
              bool backToBack);
+
+// The running rail, scene units: where it starts from the door's left edge
+// (negative: to the left) and how long it runs (the opening and every seat).
+float RailStartOffset(const RollerLine& line);
+float RailLength(const RollerLine& line);
 
 double DegToRad(double degrees);
 // length x sin / cos of the angle in degrees, in single precision.

@@ -18,14 +18,9 @@ bool IsChannel(int choice) { return choice == 1 || choice == 2 || choice == 7; }
 
 Point3 Plus(Point3 p, float dx, float dy, float dz) { return {p.X + dx, p.Y + dy, p.Z + dz}; }
 
-// A face: from (u0, v0) up (or down) by h and `w` along the element.
-void Face(PlanModel& m, const ElementFrame& f, float u0, float v0, float w, float h, float dz) {
-    m.Fittings.push_back(
-        {f.At(u0, v0, dz), f.At(u0, v0 + h, dz), f.At(u0 + w, v0 + h, dz), f.At(u0 + w, v0, dz)});
-}
 void FacePair(PlanModel& m, const ElementFrame& f, float u0, float v0, float w, float h, float dz) {
-    Face(m, f, u0, v0, w, h, dz);
-    Face(m, f, u0, v0, w, h, -dz);
+    AddFace(m, f, u0, v0, w, h, dz);
+    AddFace(m, f, u0, v0, w, h, -dz);
 }
 
 struct Size {
@@ -79,6 +74,11 @@ float VerticalEdgeU(const ElementFrame& f, int location) {
 
 }  // namespace
 
+void AddFace(PlanModel& m, const ElementFrame& f, float u0, float v0, float w, float h, float dz) {
+    m.Fittings.push_back(
+        {f.At(u0, v0, dz), f.At(u0, v0 + h, dz), f.At(u0 + w, v0 + h, dz), f.At(u0 + w, v0, dz)});
+}
+
 void AddSideClampShapes(PlanModel& m, const ElementFrame& f) {
     const PlanElement& e = f.e;
     if (!RunsAlongPanels(e) && e.Kind != "Transom") return;
@@ -93,8 +93,8 @@ void AddSideClampShapes(PlanModel& m, const ElementFrame& f) {
         if (c.MeasuredFrom == 5) centre = e.Rise1 + off;
         // Into the glass: forward from the start edge, back from the others.
         const float w = u == 0 ? size.w : -size.w;
-        Face(m, f, u, centre - size.h / 2, w, size.h, -10);
-        Face(m, f, u, centre - size.h / 2, w, size.h, 10);
+        AddFace(m, f, u, centre - size.h / 2, w, size.h, -10);
+        AddFace(m, f, u, centre - size.h / 2, w, size.h, 10);
     }
 }
 
@@ -131,8 +131,8 @@ void AddEdgeClampShapes(PlanModel& m, const ElementFrame& f) {
         if (c.MeasuredFrom == 8) u = e.Width + e.Seat1 - off;
         const Size size = EdgeClampSize(c.ClampType);
         const float h = c.Location == 3 ? -size.h : size.h;
-        Face(m, f, u - size.w / 2, v, size.w, h, -10);
-        Face(m, f, u - size.w / 2, v, size.w, h, 10);
+        AddFace(m, f, u - size.w / 2, v, size.w, h, -10);
+        AddFace(m, f, u - size.w / 2, v, size.w, h, 10);
     }
 }
 
@@ -162,26 +162,32 @@ void AddHingeShapes(PlanModel& m, const ElementFrame& f) {
     }
 }
 
-// The last pull: a C-shaped pull proud of both faces, or a towel bar in
-// front with the pull behind.
-void AddHandleShapes(PlanModel& m, const ElementFrame& f) {
-    if (f.e.Pulls.empty()) return;
-    const PullRecord& p = f.e.Pulls.back();
+// A C-shaped pull proud of both faces, or a towel bar in front with the
+// pull behind; a single-sided pull has nothing behind.
+void AddPull(PlanModel& m, const ElementFrame& f, const PullRecord& p, float z) {
     const float edge = p.EdgeDistance * kScale, bar = p.BarSpan * kScale;
     const bool fromRight = p.Location == 1;
     const float x = fromRight ? f.RightX() - edge : f.LeftX() + edge;
     const float yb = f.S.Y + p.Rise * kScale, yt = yb + p.PullSpan * kScale;
     const float xb = bar > 0 ? (fromRight ? x - bar : x + bar) : x;
     const float y0 = bar > 0 ? yt : yb;
-    const float z = f.S.Z, out = kPullStandOff;
-    m.LineShapes.push_back({{xb, y0, z},
-                            {xb, y0, z + out},
-                            {x, yt, z + out},
-                            {x, yt, z},
-                            {x, yt, z - out},
-                            {x, yt, z - out},
-                            {x, yb, z - out},
-                            {x, yb, z}});
+    const float out = kPullStandOff;
+    const Point3 p4{x, yt, z - out};
+    ScenePolygon shape{{xb, y0, z}, {xb, y0, z + out}, {x, yt, z + out}, {x, yt, z}, p4};
+    if (p.SingleSided)
+        shape.insert(shape.end(), 3, p4);
+    else
+        shape.insert(shape.end(), {p4, {x, yb, z - out}, {x, yb, z}});
+    m.LineShapes.push_back(shape);
+}
+
+// The hinged leaf shows its last pull on the panel line; the roller door
+// every pull, on its glass behind the line.
+void AddHandleShapes(PlanModel& m, const ElementFrame& f) {
+    if (f.e.Pulls.empty()) return;
+    if (!m.Rules.RollerDoor) return AddPull(m, f, f.e.Pulls.back(), f.S.Z);
+    if (f.e.Kind != "Door") return;
+    for (const PullRecord& p : f.e.Pulls) AddPull(m, f, p, f.S.Z + m.Rules.DoorDepth);
 }
 
 // Out and along vectors (X, Z) of a towel bar on an element running right.
@@ -219,9 +225,11 @@ void AddTbarShapes(PlanModel& m, const ElementFrame& g) {
     const PlanElement& e = g.e;
     const ElementFrame& f = g;
     if (e.Tbars.empty()) return;
-    if (e.RunMode == 2) {
+    // The roller door's leaf carries its bars as a panel of its run does.
+    const bool byRun = m.Rules.RollerDoor;
+    if (e.RunMode == 2 || (byRun && e.RunMode == 4)) {
         for (const TbarRecord& t : e.Tbars) AddBar(m, g, t);
-    } else if (e.RunMode == 1) {
+    } else if (e.RunMode == 1 || (byRun && e.RunMode == 3)) {
         AddBar(m, g, e.Tbars.back());
     } else if (e.RunMode == 3 || e.RunMode == 4) {
         // A door's bar of location 1 is measured from the leaf's right edge.
@@ -260,11 +268,11 @@ void AddHookShapes(PlanModel& m, const ElementFrame& f) {
 
 // The kind classes of the channel builders, tried in this order.
 enum class Steps { Plain, DoubleNotch, NotchedButtress, Notch, Buttress, Other };
-Steps StepsOf(const std::string& k) {
-    if (Has(k, "Lev")) return Steps::Plain;
-    if (Has(k, "Dbl")) return Steps::DoubleNotch;
-    if (Has(k, "Nch")) return Has(k, "But") ? Steps::NotchedButtress : Steps::Notch;
-    if (Has(k, "But")) return Steps::Buttress;
+Steps StepsOf(const PlanElement& e) {
+    if (IsPlainPanel(e)) return Steps::Plain;
+    if (IsDoubleNotched(e)) return Steps::DoubleNotch;
+    if (IsNotched(e)) return Has(e.Kind, "But") ? Steps::NotchedButtress : Steps::Notch;
+    if (Has(e.Kind, "But")) return Steps::Buttress;
     return Steps::Other;
 }
 
@@ -283,7 +291,7 @@ void AddChannelShapes(PlanModel& m, const ElementFrame& f) {
     if (!RunsAlongPanels(e)) return;
     const float w = e.Width, ws = e.Width + e.Seat1, l = f.Length(), inset = WallInset(e);
     if (IsChannel(m.Unit.AtBtm)) {
-        switch (StepsOf(e.Kind)) {
+        switch (StepsOf(e)) {
             case Steps::Plain:
                 Run(m, f, 0, 0, w - inset);
                 break;
@@ -323,7 +331,7 @@ void AddWallChannelShapes(PlanModel& m, const ElementFrame& f) {
     const bool rises = IsChannel(m.Unit.AtBtm);
     const float w = e.Width, ws = e.Width + e.Seat1, l = f.Length();
     const float r1 = e.Rise1, r12 = e.Rise1 + e.Rise2;
-    switch (StepsOf(e.Kind)) {
+    switch (StepsOf(e)) {
         case Steps::Plain:
             if (wallEnd) Upright(m, f, w, 0, f.H);
             break;
@@ -358,15 +366,27 @@ void AddHeaderShapes(PlanModel& m, const ElementFrame& f) {
 
 void AddFittingShapes(PlanModel& m, const ElementFrame& f) {
     const ElementFrame& frame = f;
+    const bool roller = m.Rules.RollerDoor;
     AddHandleShapes(m, frame);
+    if (roller && f.e.Kind == "Door") {
+        AddMeetingStileShape(m, frame);
+        AddRailShapes(m, frame);
+    }
     AddHookShapes(m, frame);
     AddTbarShapes(m, frame);
     AddHingeShapes(m, frame);
     AddEdgeClampShapes(m, frame);
     AddSideClampShapes(m, frame);
     const SceneUnit& u = m.Unit;
-    if (IsChannel(u.AtBtm) || IsChannel(u.AtTop)) AddChannelShapes(m, frame);
-    if (u.AtTop == 5 && (u.HasPanels || !m.Rules.HeaderNeedsPanels)) AddHeaderShapes(m, frame);
+    const bool header = u.AtTop == 5;
+    if (IsChannel(u.AtBtm) || IsChannel(u.AtTop)) {
+        AddChannelShapes(m, frame);
+        // The roller's header comes with the channel runs, over the panels
+        // running left only.
+        if (roller && header && f.e.RunMode == 1 && !Has(f.e.Kind, "Inline"))
+            AddHeaderShapes(m, frame);
+    }
+    if (!roller && header && u.HasPanels) AddHeaderShapes(m, frame);
     AddWallChannelShapes(m, frame);
 }
 

@@ -13,6 +13,22 @@ inline bool Has(const std::string& kind, const char* mark) {
     return kind.find(mark) != std::string::npos;
 }
 
+// The step classes of a kind. Glidara's door-line panels "FixedN" and
+// "ExtraN" are notched, twice when they have a second seat; "Fixed" and
+// "Extra" are plain like a level panel.
+inline bool IsDoorLinePanel(const std::string& kind, const char* mark) {
+    return kind == std::string("Fixed") + mark || kind == std::string("Extra") + mark;
+}
+inline bool IsNotched(const PlanElement& e) {
+    return Has(e.Kind, "Nch") || IsDoorLinePanel(e.Kind, "N");
+}
+inline bool IsDoubleNotched(const PlanElement& e) {
+    return Has(e.Kind, "Dbl") || (IsDoorLinePanel(e.Kind, "N") && e.Seat2 > 0);
+}
+inline bool IsPlainPanel(const PlanElement& e) {
+    return Has(e.Kind, "Lev") || IsDoorLinePanel(e.Kind, "");
+}
+
 // A point u along the element from its start S and v up from it; a
 // left-running element (and a mirrored door leaf) runs toward -X.
 struct ElementFrame {
@@ -41,6 +57,12 @@ struct ElementFrame {
 
 // Every fitting of the element, in the scene's order.
 void AddFittingShapes(PlanModel& m, const ElementFrame& f);
+// A face from (u0, v0), h up (or down) and w along the element, dz off it.
+void AddFace(PlanModel& m, const ElementFrame& f, float u0, float v0, float w, float h, float dz);
+// The roller door's running rail with its rollers, and the stile where a
+// pair of leaves meets (scene_rail.cpp).
+void AddRailShapes(PlanModel& m, const ElementFrame& f);
+void AddMeetingStileShape(PlanModel& m, const ElementFrame& f);
 // Clamps on the vertical edges (also the transom's).
 void AddSideClampShapes(PlanModel& m, const ElementFrame& f);
 

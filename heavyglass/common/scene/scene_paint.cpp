@@ -1,5 +1,6 @@
 #include "heavyglass/common/scene/scene_paint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace {
 constexpr draw::Color kGlassFill = draw::RGB(238, 255, 255);
 constexpr draw::Color kFittingFill = draw::RGB(192, 192, 192);
 constexpr draw::Color kBackSide = draw::RGB(128, 128, 128);
+constexpr draw::Color kRollerFill = draw::RGB(64, 64, 64);
 // The preview's turning, panning and zooming.
 constexpr suite::TurnRanges kPreviewTurn{.PanFactor = 30,
                                          .PanX = 3300,
@@ -93,6 +95,21 @@ struct Painter {
             }
         }
     }
+    // The roller discs from their first eight points; a disc of radius 0
+    // is a point and shows nothing.
+    void PaintRollers() {
+        for (const ScenePolygon& roller : m.Rollers) {
+            const ScenePolygon octagon(roller.begin(),
+                                       roller.begin() + std::min<size_t>(8, roller.size()));
+            const auto same = [&](const Point3& q) {
+                return q.X == octagon[0].X && q.Y == octagon[0].Y;
+            };
+            if (octagon.empty() || std::all_of(octagon.begin(), octagon.end(), same)) continue;
+            const std::vector<draw::PointF> pts = Project(octagon);
+            Fill(pts, kRollerFill);
+            Outline(pts);
+        }
+    }
     void DrawPanelLabels() {
         for (size_t i = 0; i < m.Outlines.size() && i < m.Elements.size(); ++i) {
             Mark();
@@ -116,7 +133,7 @@ struct Painter {
 
     void NotchLabels(const PlanElement& e, const std::vector<draw::PointF>& p, double th) {
         const double s = e.Scale;
-        const bool dbl = Has(e.Kind, "Dbl");
+        const bool dbl = IsDoubleNotched(e);
         const auto toward = e.RunMode == 1 ? draw::TextAlign::Left : draw::TextAlign::Right;
         const auto back = e.RunMode == 1 ? draw::TextAlign::Right : draw::TextAlign::Left;
         Text({p[6].x, Mid(p[7], p[6]).y - th / 2}, Length(e.Rise1 / s), toward);
@@ -126,16 +143,17 @@ struct Painter {
     }
 
     // The glass height at each end, in inches.
-    static std::pair<double, double> WallHeights(const PlanElement& e) {
+    std::pair<double, double> WallHeights(const PlanElement& e) const {
         const double s = e.Scale, h = e.Height / s;
         const double l4 = e.LeftLevel4, r4 = e.RightLevel4;
-        const bool butt = Has(e.Kind, "But"), nch = Has(e.Kind, "Nch");
+        const bool butt = Has(e.Kind, "But"), nch = IsNotched(e);
         if (butt && nch) {
             const double g = (e.Height - e.Rise2) / s;
-            return {g + e.LeftLevel2 + e.LeftLevel3 + l4, g + e.RightLevel2 + e.RightLevel3 + r4};
+            const double gr = m.Rules.NotchedButtressRightFromRise1 ? (e.Height - e.Rise1) / s : g;
+            return {g + e.LeftLevel2 + e.LeftLevel3 + l4, gr + e.RightLevel2 + e.RightLevel3 + r4};
         }
         if (butt) return {h + e.LeftLevel2 + l4, h + e.RightLevel2 + r4};
-        if (Has(e.Kind, "Dbl")) {
+        if (IsDoubleNotched(e)) {
             const double g = (e.Height - e.Rise1 - e.Rise2) / s;
             return {g + e.LeftLevel1 + e.LeftLevel2 + e.LeftLevel3 + l4,
                     g + e.RightLevel1 + e.RightLevel2 + e.RightLevel3 + r4};
@@ -163,7 +181,7 @@ struct Painter {
         const double offset = counter > 0 ? (counter - 1) * th : 0;
         const bool door = IsDoorName(e.Kind);
         const bool emptyOpening = door && m.Unit.NoDoor;
-        const bool nch = Has(e.Kind, "Nch");
+        const bool nch = IsNotched(e);
         if (Has(e.Kind, "But")) {
             if (!nch) {
                 const std::string prev = PreviousPanelName(m, i);
@@ -178,7 +196,11 @@ struct Painter {
             }
         }
         if (!nch && e.Kind != "Transom" && !emptyOpening) {
-            const std::string text = Length(e.Width / s);
+            // A pair of roller leaves is measured leaf by leaf.
+            const std::string text =
+                e.DoubleDoor ? "   " + SharedControls::FormatFraction(e.Width / s / 2) + "     " +
+                                   SharedControls::FormatFraction(e.Width / s / 2) + "   "
+                             : Length(e.Width / s);
             const draw::PointF mid = Mid(p[0], p[5]);
             const bool fits = c.TextWidth(basic::Trim(text)) < p[0].x - p[5].x;
             const double y = (fits || door ? 0 : offset) + th / 2 + mid.y;
@@ -231,6 +253,7 @@ void DrawScene(const PlanModel& model, const suite::PlanView& view) {
     } else {
         p.PaintFittings();
         p.DrawLineShapes();
+        p.PaintRollers();
         p.DrawPanelLabels();
     }
 }

@@ -146,6 +146,10 @@ struct UnitState {
     std::vector<std::array<std::string, kPartsColumns>> Parts;
     bool KOVGlassPricing = true;
     CustomerGlassRecord DoorGlass, PanelGlass;
+    // The roller bypass's running-rail plan: its cut and hole lines, and
+    // whether the fixed end has a second hole and the extra panel one or two.
+    std::string cutInst1, cutInst2, cutInst3;
+    bool FixedBC2 = false, ExtraBC1 = false, ExtraBC2 = false;
 
     // Checks.
     int32_t EntryErrorFlag = 0;

@@ -3,6 +3,7 @@
 // sizes accepted as sixteenths.
 #include <gtest/gtest.h>
 
+#include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/documents/quote_rows.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
@@ -104,6 +105,117 @@ TEST_F(SwingaraCommandsTest, TheStockLitesDoorHeight) {
     EXPECT_DOUBLE_EQ(f.StockLiteDoorHeight(), 71.625 + 0.375 + 0.1875 + 1.25);
     f.txtUnitHeight.SetText("84");
     EXPECT_DOUBLE_EQ(f.StockLiteDoorHeight(), 72);
+}
+
+class SwingaraLevelTest : public SwingaraCommandsTest {
+  protected:
+    // A door with an inline panel on each side, the unit as tall as given.
+    frmSwingara& Unit80(const char* unit) {
+        frmSwingara& f = Form();
+        f.txtDoorWidth.SetText("30");
+        for (auto* side : {&u.LeftSlots, &u.RightSlots}) {
+            (*side)[0].Kind = "Lev Inline";
+            (*side)[0].HeightL = (*side)[0].HeightR = 80;
+        }
+        for (forms::TextBox* b : {&f.txtDrHeight, &f.txtDrHeight2}) b->SetText("80");
+        for (forms::TextBox* b : {&f.txtUnitHeight, &f.txtUnitHeight2}) b->SetText(unit);
+        return f;
+    }
+    // The dealer's answer in the level detail: curb and soffit, OK or level.
+    void Answer(const char* curb, const char* level, const char* soffit, const char* head,
+                bool setToLevel = false) {
+        host.onModal = [=, this](forms::Form& form) {
+            auto* d = dynamic_cast<frmLevelDetail*>(&form);
+            if (!d) return;
+            prepared = {d->AppliesTo, d->ForHeight, d->cmbDoorHt.Text(), d->cmbLevelSide.Text()};
+            d->cmbLevelMovement.UserPick(d->cmbLevelMovement.FindEntry(curb));
+            d->cmbHeadMovement.UserPick(d->cmbHeadMovement.FindEntry(soffit));
+            for (auto [box, text] :
+                 {std::pair{&d->txtLevelValue, level}, {&d->txtHeadValue, head}}) {
+                box->SetFocus();
+                box->UserText(text);
+            }
+            (setToLevel ? d->cmdLevel : d->cmdOK).UserClick();
+        };
+    }
+    std::vector<std::string> prepared;
+};
+
+TEST_F(SwingaraLevelTest, TheRightEdgeFollowsTheCurbAndThePanelsTheirEdge) {
+    frmSwingara& f = Unit80("80");
+    EXPECT_FALSE(f.UnitTallerThanDoor());
+    Answer("Fall", "0.5", "Rise", "0");
+    f.cmdLevel.UserClick();
+    EXPECT_EQ(prepared, (std::vector<std::string>{"Door Height", "80", "Left", "Right"}));
+    EXPECT_EQ(u.drLevVal, 0.5);
+    EXPECT_EQ(f.txtDrHeight2.Text(), "80.5");
+    EXPECT_EQ(f.txtUnitHeight2.Text(), "80.5");
+    EXPECT_TRUE(f.txtDrHeight2.Visible() && f.txtUnitHeight2.Visible());
+    EXPECT_EQ(u.RightSlots[0].HeightL, 80.5);
+    EXPECT_EQ(u.RightSlots[4].HeightR, 0.5) << "every position moves, panel or not";
+    EXPECT_EQ(u.LeftSlots[0].HeightR, 80);
+    EXPECT_EQ(u.strDoorLev, " The curb should Fall by 0.5 inches ");
+
+    // Set to Level: the moving edge takes the other edge's heights again.
+    Answer("Fall", "0.5", "Rise", "0", true);
+    f.cmdLevel.UserClick();
+    EXPECT_EQ(u.drLevVal, 0);
+    EXPECT_EQ(f.txtDrHeight2.Text(), "80");
+    EXPECT_EQ(u.RightSlots[0].HeightL, 80);
+    EXPECT_FALSE(f.txtDrHeight2.Visible());
+    EXPECT_EQ(u.strDoorLev, " Level Curb ");
+}
+
+TEST_F(SwingaraLevelTest, AboveTheDoorTheSoffitMovesOnlyTheUnitHeight) {
+    frmSwingara& f = Unit80("104");
+    EXPECT_TRUE(f.UnitTallerThanDoor()) << "104 is taller than 80 as numbers";
+    Answer("Fall", "0", "Rise", "0.25");
+    f.cmdLevel.UserClick();
+    EXPECT_EQ(prepared[0], "Unit Height");
+    EXPECT_EQ(prepared[1], "104");
+    EXPECT_EQ(u.drHeadVal, 0.25);
+    EXPECT_EQ(f.txtUnitHeight2.Text(), "104.25");
+    EXPECT_EQ(f.txtDrHeight2.Text(), "80");
+    EXPECT_EQ(u.RightSlots[0].HeightR, 80.25);
+}
+
+TEST_F(SwingaraLevelTest, TheLeftEdgeMovesWhenTheLevelSideIsLeft) {
+    frmSwingara& f = Unit80("80");
+    u.drLevSide = "Left";
+    host.onModal = [this](forms::Form& form) {
+        auto* d = dynamic_cast<frmLevelDetail*>(&form);
+        if (!d) return;
+        prepared = {d->ForHeight, d->cmbDoorHt.Text(), d->cmbLevelSide.Text()};
+        d->cmbLevelMovement.UserPick(d->cmbLevelMovement.FindEntry("Rise"));
+        d->txtLevelValue.SetFocus();
+        d->txtLevelValue.UserText("0.5");
+        d->cmdOK.UserClick();
+    };
+    f.cmdLevel.UserClick();
+    EXPECT_EQ(prepared, (std::vector<std::string>{"80", "Right", "Left"}));
+    EXPECT_EQ(u.drLevVal, 0.5) << "a left rise is the right edge lower: the value turns";
+    EXPECT_EQ(f.txtDrHeight.Text(), "79.5");
+    EXPECT_EQ(f.txtUnitHeight.Text(), "79.5");
+    EXPECT_EQ(u.LeftSlots[0].HeightR, 79.5);
+    EXPECT_EQ(u.RightSlots[0].HeightL, 80);
+}
+
+TEST_F(SwingaraCommandsTest, TheFrenchLeavesComeFromTheirDialog) {
+    frmSwingara& f = Form();
+    f.txtDoorWidth.SetText("60");
+    f.optFrench.UserClick();
+    EXPECT_TRUE(f.cmdFrench.Visible() && f.cmdFrench.Enabled());
+    EXPECT_EQ(f.D1(), 30);
+    host.onModal = [](forms::Form& form) {
+        auto* d = dynamic_cast<frmFrench*>(&form);
+        if (!d) return;
+        d->txtD1.SetFocus();
+        d->txtD1.UserText("28 1/2");
+        d->cmdOK.UserClick();
+    };
+    f.cmdFrench.UserClick();
+    EXPECT_EQ(f.D1(), 28.5);
+    EXPECT_EQ(f.D2(), 31.5) << "the recompute keeps leaves that add up to the door";
 }
 
 TEST_F(SwingaraCommandsTest, AnErrorLineStopsThePriceView) {

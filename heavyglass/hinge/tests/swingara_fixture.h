@@ -24,6 +24,20 @@ class SwingaraTest : public ::testing::Test {
         f.Show();
         return f;
     }
+    // A 30 x 72 hinged door of the delivered catalogue, correct in every
+    // entry, on the product form.
+    frmSwingara& PlainDoor() {
+        frmSwingara& f = Form();
+        f.cmbColor.SetListIndex(0);
+        f.cmbDrGlass.SetText("Clear");
+        f.cmbHingeType.SetListIndex(0);
+        f.OptHngLeft.SetValue(true);
+        f.txtDoorWidth.SetText("30");
+        f.txtDrHeight.SetText("72");
+        f.txtUnitHeight.SetText("72");
+        f.txtTotal.SetText("30");
+        return f;
+    }
     std::vector<std::string> Shown() const {
         std::vector<std::string> texts;
         for (const auto& box : host.Boxes()) texts.push_back(box.text);

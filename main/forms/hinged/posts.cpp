@@ -99,9 +99,10 @@ void AddHeavyHeaderPostPart(std::string_view postAngle, int perUnit) {
     AddKit("HeavyHeaderPost", postAngle, perUnit);
 }
 
-void AddButtGlazeParts(std::string_view postAngle) {
-    SC::AddHardwareLine(SC::PartCode("ButtGlazeClip"), 2);
-    SC::AddHardwareLine(SC::PartCode("ButtGlazeCorner", postAngle == "90" ? "90" : "Other"), 1);
+void AddButtGlazeParts(std::string_view postAngle, int clips, int corners) {
+    SC::AddHardwareLine(SC::PartCode("ButtGlazeClip"), clips);
+    SC::AddHardwareLine(SC::PartCode("ButtGlazeCorner", postAngle == "90" ? "90" : "Other"),
+                        corners);
 }
 
 // --- the post options -------------------------------------------------------

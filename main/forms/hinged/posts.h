@@ -71,8 +71,8 @@ void AddSnapPost(const PostRow& row, int quantity, double length);
 void AddPostKit(std::string_view postAngle, int perUnit = 1);
 void AddSecondPostKit(std::string_view postAngle, int perUnit = 1);
 void AddHeavyHeaderPostPart(std::string_view postAngle, int perUnit = 1);
-// Two butt-glaze clips and the corner of the 90 post or of the others.
-void AddButtGlazeParts(std::string_view postAngle);
+// Butt-glaze clips and the corners of the 90 post or of the others, a unit.
+void AddButtGlazeParts(std::string_view postAngle, int clips = 2, int corners = 1);
 
 // optPost90 "&90 post", optPost135 "&135 post", optPostAdj "AD&J post" in
 // the frame "Post"; each click sets PostAngle and redisplays. A form

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/dialogs/handles.h"
 #include "heavyglass/common/dialogs/tests/dialog_fixture.h"
 #include "platform/ini/ini.h"
@@ -166,8 +167,8 @@ TEST_F(OptionsTest, ATowelBarAloneAsksWhereItGoes) {
     EXPECT_EQ(Unit().cpEdge, 3);
     run.host.onModal = [](forms::Form& f) {
         if (auto* ask = dynamic_cast<frmTbLocation*>(&f)) {
-            ask->Option1(1).UserClick();
-            ask->cmdOK.UserClick();
+            ask->Option2.UserClick();
+            ask->Command1.UserClick();
         }
     };
     product.txtDoorWidth.SetText("30");

@@ -9,6 +9,7 @@
 #include "heavyglass/common/glass/transom_lite.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "platform/draw/picture.h"
+#include "platform/ini/ini.h"
 
 namespace heavyglass {
 namespace {
@@ -178,6 +179,51 @@ TEST_F(DrawingTest, RollerLitesSlantLess) {
     EXPECT_TRUE(hung.Has("Circle 106,145"));  // 3 7/16 lower
     EXPECT_TRUE(hung.Has("Circle 234,124"));
     EXPECT_TRUE(hung.Has("Print \"5/8\" holes\""));
+}
+
+// The running rail's holes of the roller bypass's panels, 6 pixels an inch
+// in from the door-side edge, 24 below the top.
+TEST_F(DrawingTest, RailHolesOfTheDoorLinePanelsAndTheReturns) {
+    ProgramRun roller{kGlidara};
+    UnitState& u = SharedVariables::Unit();
+    DrawLeftPanel fixed = Plain<DrawLeftPanel>(30, 72);
+    fixed.PanelType = "Fixed";
+    {
+        Drawn out(fixed);
+        EXPECT_TRUE(out.Has("Circle 248,134"));
+        EXPECT_TRUE(out.Has("Line 260,110-260,93", {"style=2"}));
+        EXPECT_TRUE(out.Has("Print \"1 1/4\""));  // the hole in from the edge
+        EXPECT_TRUE(out.Has("Print \"4\""));      // its drop below the top
+        EXPECT_TRUE(out.Has("Print \"5/8\" holes\""));
+        EXPECT_FALSE(out.Has("Circle 164,134"));  // no second hole planned
+    }
+    u.FixedBC2 = true;
+    modINI::WriteSetting("DereVevo", "NchDown", "7", Start().SettingsPath);
+    {
+        Drawn out(fixed);
+        EXPECT_TRUE(out.Has("Circle 248,138.8"));  // a deep rail line sits lower
+        EXPECT_TRUE(out.Has("Circle 164,138.8"));  // 14 schematic inches on
+        EXPECT_TRUE(out.Has("Print \"18\""));
+        EXPECT_TRUE(out.Has("Print \"7\""));
+    }
+    // The right lite measures from its left edge.
+    DrawRightPanel ret = Plain<DrawRightPanel>(30, 72);
+    ret.PanelType = "Return";
+    {
+        Drawn out(ret);
+        EXPECT_TRUE(out.Has("Circle 86.75,138.8"));
+        EXPECT_TRUE(out.Has("Print \"1 1/8\""));
+        EXPECT_TRUE(out.Has("Print \"5/8\" hole\""));
+    }
+    // The extra panel only where the plan put a hole.
+    DrawRightPanel extra = Plain<DrawRightPanel>(30, 72);
+    extra.PanelType = "Extra";
+    EXPECT_FALSE(Drawn(extra).Has("Circle"));
+    u.ExtraBC1 = true;
+    EXPECT_TRUE(Drawn(extra).Has("Circle 92,138.8"));
+    // The hinged program's panels carry no rail.
+    ProgramRun hinged{kSwingara};
+    EXPECT_FALSE(Drawn(fixed).Has("Circle"));
 }
 
 }  // namespace

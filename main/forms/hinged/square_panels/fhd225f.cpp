@@ -57,17 +57,14 @@ void Fhd225f::SizePanels() {
 }
 
 void Fhd225f::AddPanelElements() {
-    const double rise = plan::Value(plan::kRise1);
-    const int side = SC::ReturnSideIndex();
-    const double left = AddStepOver(rise, side);
-    AddPlanPanel({"But Return", plan::Value(plan::kReturn1), plan::Value(plan::kHeight) - rise,
-                  left, 0, side, Angle()});
+    AddStepOverReturn(plan::Value(plan::kReturn1), plan::Value(plan::kRise1),
+                      SC::ReturnSideIndex());
 }
 
 void Fhd225f::LayoutNotes() {
     const UnitState& u = Unit();
     cut_list::AddValueNotes({{" Rtn Sloped:", u.Slope1}, {" Rtn Wall Out:", u.Plumb1}});
-    ButtressNotes(false, false);
+    ButtressNotes(false, Stepover::Named);
     ClosingNotes();
 }
 

@@ -70,16 +70,8 @@ void Fhd231f::SizePanels() {
 }
 
 void Fhd231f::AddPanelElements() {
-    const double h = plan::Value(plan::kHeight);
-    struct Corner {
-        int side, width, rise;
-    };
-    for (const Corner& c :
-         {Corner{1, plan::kReturn1, plan::kRise1}, Corner{2, plan::kReturn2, plan::kRise2}}) {
-        const double rise = plan::Value(c.rise);
-        const double left = AddStepOver(rise, c.side);
-        AddPlanPanel({"But Return", plan::Value(c.width), h - rise, left, 0, c.side, Angle()});
-    }
+    AddStepOverReturn(plan::Value(plan::kReturn1), plan::Value(plan::kRise1), 1);
+    AddStepOverReturn(plan::Value(plan::kReturn2), plan::Value(plan::kRise2), 2);
 }
 
 void Fhd231f::LayoutNotes() {
@@ -88,7 +80,7 @@ void Fhd231f::LayoutNotes() {
                              {" R Rtn Sloped:", u.Slope2},
                              {" L Wall Out:", u.Plumb1},
                              {" R Wall Out:", u.Plumb2}});
-    ButtressNotes(false, false);
+    ButtressNotes(false, Stepover::Named);
     ClosingNotes();
 }
 

@@ -110,7 +110,7 @@ void Fhd241f::LayoutNotes() {
                              {" Butt Rtn Wall Out:", u.Plumb1},
                              {" Wall Out:", u.Plumb2}});
     TowelBarNotes();
-    ButtressNotes(false, false);
+    ButtressNotes(false, Stepover::Named);
     ClosingNotes();
 }
 

@@ -90,7 +90,7 @@ void Fhd246f::LayoutNotes() {
                              {" Lev Rtn Wall Out:", u.Plumb2}});
     TowelBarNotes();
     if (u.PolyStrike) SC::AddCutSheetText(" Poly Strike-  ", false);
-    ButtressNotes(u.ButtGlazed, true);
+    ButtressNotes(u.ButtGlazed, Stepover::Dashed);
     ClosingNotes();
 }
 

@@ -94,7 +94,7 @@ void Fhd247f::LayoutNotes() {
                              {" Lev Wall Out:", u.Plumb2}});
     TowelBarNotes();
     if (u.PolyStrike) SC::AddCutSheetText(" Poly Strike-  ", false);
-    ButtressNotes(u.ButtGlazed, false);
+    ButtressNotes(u.ButtGlazed, Stepover::Named);
     ClosingNotes();
 }
 

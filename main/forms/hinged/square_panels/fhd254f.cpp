@@ -85,7 +85,7 @@ void Fhd254f::LayoutNotes() {
                              {" Butt Wall Out:", u.Plumb1},
                              {" Lev Wall Out:", u.Plumb2}});
     if (u.PolyStrike) SC::AddCutSheetText(" Poly Strike-  ", false);
-    ButtressNotes(u.ButtGlazed, false);
+    ButtressNotes(u.ButtGlazed, Stepover::Named);
     ClosingNotes();
 }
 

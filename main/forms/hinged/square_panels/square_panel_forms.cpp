@@ -7,6 +7,7 @@
 #include "main/library/cut_sheet_text.h"
 #include "main/library/dimensions.h"
 #include "main/library/glass_sizes.h"
+#include "main/library/hardware_lines.h"
 #include "main/library/part_codes.h"
 #include "main/library/plan_builders.h"
 #include "main/pricing/hardware.h"
@@ -213,6 +214,11 @@ double SquarePanelForm::AddStepOver(double rise, int side, int angle) const {
     return rise;
 }
 
+void SquarePanelForm::AddStepOverReturn(double width, double rise, int side) const {
+    const double left = AddStepOver(rise, side);
+    AddPlanPanel({"But Return", width, plan::Value(plan::kHeight) - rise, left, 0, side, Angle()});
+}
+
 void SquarePanelForm::DoorSections() const {
     SC::AddMullionParts();
     {
@@ -259,7 +265,7 @@ void SquarePanelForm::PostHardware(int heavyPer, bool firstSeries) {
     if (firstSeries) posts::AddPostKit(post);
 }
 
-void SquarePanelForm::ButtressNotes(bool buttGlazed, bool stepsEndLine) const {
+void SquarePanelForm::ButtressNotes(bool buttGlazed, Stepover steps) const {
     const UnitState& u = Unit();
     SC::AddCutSheetText(" Post:" + u.PostAngle, false);
     if (Angled())
@@ -270,10 +276,16 @@ void SquarePanelForm::ButtressNotes(bool buttGlazed, bool stepsEndLine) const {
     if (u.ThresholdKind == names::kThold124) SC::AddCutSheetText(" 124 T-hold-  ", false);
     if (u.ThresholdKind == names::kTholdNone) SC::AddCutSheetText(" No T-hold-  ", false);
     if (u.No116) SC::AddCutSheetText(" No 116 option  ", false);
-    if (stepsEndLine) {
-        SC::AddCutSheetLine(" - " + StepText() + "\" Buttress Stepover");
-    } else {
-        SC::AddCutSheetLine(" Buttress Stepover:" + StepText() + "\"");
+    switch (steps) {
+        case Stepover::Named:
+            SC::AddCutSheetLine(" Buttress Stepover:" + StepText() + "\"");
+            break;
+        case Stepover::Dashed:
+            SC::AddCutSheetLine(" - " + StepText() + "\" Buttress Stepover");
+            break;
+        case Stepover::Bare:
+            SC::AddCutSheetLine(StepText() + "\" Buttress Stepover");
+            break;
     }
 }
 
@@ -300,6 +312,141 @@ void SquarePanelForm::TowelBarNotes() const {
     if (u.TowelBar2 > 0 && Find(names::lblTB2)) SC::AddCutSheetLine(CaptionOf(names::lblTB2));
 }
 
+SquarePanelRowForm::SquarePanelRowForm(std::string name, FrameRow row)
+    : SquarePanelForm(std::move(name), std::move(row)) {}
+
+double SquarePanelRowForm::LevelHeight() const {
+    return Unit().UnitHeight - 1.3125 + Unit().ThresholdPanelAdjust;
+}
+
+double SquarePanelRowForm::ButtressHeight(double rise) {
+    return Unit().UnitHeight - rise - SC::ButtressPanelHeightDeduction();
+}
+
+void SquarePanelRowForm::InlineGlass(int n, bool present, double width, double height, bool butt,
+                                     double wider) {
+    const double grown = butt ? posts::InlineButtAllowance(Unit().PostAngle) : 0;
+    SetPanelGlass(n, present && width > 1, width - 1.125 + wider + grown, height, butt);
+}
+
+void SquarePanelRowForm::ReturnGlass(int n, bool present, double width, double height, bool butt,
+                                     double wider) {
+    const double grown = butt ? posts::ReturnButtAllowance(Unit().PostAngle) : 0;
+    SetPanelGlass(n, present && width > 1, width - 0.9375 + wider + grown, height, butt);
+}
+
+void SquarePanelRowForm::Openings(double opening, double level) {
+    UnitState& u = Unit();
+    u.Opening = opening;
+    u.LevelOpening = level;
+    ShowOpening();
+}
+
+double SquarePanelRowForm::StepHeader(const posts::PostRow& row, double run, int stepEnds) const {
+    const double miter = std::string_view(row.key) == "90" ? 0.5 : row.mitered ? 0.25 : 0;
+    return posts::Header(row, run, false) + stepEnds * (Steps() + miter);
+}
+
+void SquarePanelRowForm::ButtressCorner(const posts::PostRow& row, double rise,
+                                        bool postFirst) const {
+    if (Angled()) {
+        SC::AddAdjustableParts(rise);
+        return;
+    }
+    if (postFirst) posts::AddSnapPost(row, Q(), R(rise));
+    SC::AddSnapPost(StepText(), rise);
+    if (!postFirst) posts::AddSnapPost(row, Q(), R(rise));
+}
+
+void SquarePanelRowForm::HeadersBetweenButtresses(const posts::PostRow& row) const {
+    const UnitState& u = Unit();
+    const std::string cut = posts::HeaderCut(row);
+    const std::string_view h = HeaderVariant();
+    AddCuts({
+        {true, 1, "Header", h, "HEADER", posts::Header(row, u.Return1, true), cut},
+        {true, 1, "Header", h, "HEADER", StepHeader(row, u.Opening, 2), cut},
+        {true, 1, "Header", h, "HEADER", posts::Header(row, u.Return2, true), cut},
+        {true, 1, "WallJamb", "", "WALL JAMB", R(u.Rise1) - u.Slope1},
+        {true, 1, "Threshold", "Butt", "BUTT T-HOLD", u.Return1 - 0.625},
+    });
+}
+
+void SquarePanelRowForm::RightButtressEnd() const {
+    const UnitState& u = Unit();
+    AddCuts({
+        {true, 1, "Threshold", "Butt", "BUTT T-HOLD", u.Return2 - 0.625},
+        {true, 1, "WallJamb", "", "WALL JAMB", R(u.Rise2) - u.Slope2},
+    });
+}
+
+FrameRow SquarePanelRowForm::LevelReturnsRow(bool located) {
+    FrameRow row = {
+        .boxes = {{"txtInline", 1, "Left Inline "},
+                  {"txtInline2", 2, "Right Inline "},
+                  {"txtReturn1", 3, "Left Return"},
+                  {"txtReturn2", 4, "Right Return"}},
+        .posts = {"90", "135", "ADJ"},
+        .loadDefaults = {"optHngLeft"},
+        .plumbs = {{"lblPlm1", "", "L Wall"}, {"lblPlm2", "", "R Wall"}},
+        .towelBars = {{"lblTB1", 3, "Add Rtn-L Towel Bar"}, {"lblTB2", 4, "Add Rtn-R Towel Bar"}},
+        .opening = FrameRow::Opening::Split,
+        .openingBoxes = {"txtInline", "txtInline2"},
+        .doorWidthChains = true,
+        .KeepsAdjustablePost = true};
+    if (located) {
+        row.locationCaption = "Return Location";
+        row.loadDefaults = {"optRtnLeft", "optHngLeft"};
+    }
+    return row;
+}
+
+void SquarePanelRowForm::LevelJambsAndPosts(const posts::PostRow& row, bool buttGlazed) const {
+    const UnitState& u = Unit();
+    AddCuts(
+        {{true, 2, "WallJamb", "", "WALL JAMB", J()}, {true, 2, "HPost", "", "H POST   ", J()}});
+    if (!buttGlazed) posts::AddPost(row, 2 * Q(), J());
+    cut_list::AddTowelBarLine(u.TowelBar1);
+    cut_list::AddTowelBarLine(u.TowelBar2);
+    DoorSections();
+}
+
+cut_list::GlassLine SquarePanelRowForm::LevelReturnGlass(int n, const std::string& side,
+                                                         double plumb, int towelBar) {
+    const bool bg = Unit().ButtGlazed;
+    return {.glass = n,
+            .up = bg ? 2 : 4,
+            .drawn = plumb != 0 || towelBar > 0 || bg,
+            .side = side,
+            .plumb = plumb,
+            .polish = bg ? 2 : 0,
+            .towelBar = towelBar};
+}
+
+void SquarePanelRowForm::LevelReturnsHardware() {
+    const UnitState& u = Unit();
+    FinishAndPostHardware(u.Inline1 + u.Inline2 + u.Return1 + u.Return2, 2, 0,
+                          {.heavyPost = 2, .heavySecond = 1, .second = 2});
+}
+
+void SquarePanelRowForm::FinishAndPostHardware(double panels, int a, int b, const PostKits& k) {
+    const std::string& post = Unit().PostAngle;
+    cut_list::AddHeaderBead(Heavy(), panels);
+    Hardware({{a > 0, "FinishItemA", "", a, true},
+              {b > 0, "FinishItemB", "", b, true},
+              {Heavy(), "HeavyHeaderHardware"}});
+    auto kit = [&post](void (*add)(std::string_view, int), int count) {
+        if (count > 0) add(post, count);
+    };
+    if (Heavy()) {
+        kit(posts::AddHeavyHeaderPostPart, k.heavyPost);
+        kit(posts::AddSecondPostKit, k.heavySecond);
+        kit(posts::AddPostKit, k.heavyFirst);
+    } else {
+        kit(posts::AddSecondPostKit, k.second);
+        kit(posts::AddPostKit, k.first);
+    }
+}
+
 double FrontTholdExtra(bool angled) { return angled ? 0 : 2; }
 
 int BeadRuns(int runs, int polished) { return std::max(0, runs - polished); }
@@ -317,6 +464,15 @@ void RegisterSquarePanelForms(forms::FormRegistry& registry) {
     QUORVEX_REGISTER(registry, Fhd245f);
     QUORVEX_REGISTER(registry, Fhd254f);
     QUORVEX_REGISTER(registry, Fhd249f);
+    QUORVEX_REGISTER(registry, Fhd244f);
+    QUORVEX_REGISTER(registry, Fhd243f);
+    QUORVEX_REGISTER(registry, Fhd240f);
+    QUORVEX_REGISTER(registry, Fhd242f);
+    QUORVEX_REGISTER(registry, Fhd223f);
+    QUORVEX_REGISTER(registry, Fhd239f);
+    QUORVEX_REGISTER(registry, Fhd238f);
+    QUORVEX_REGISTER(registry, Fhd222f);
+    QUORVEX_REGISTER(registry, Fhd221f);
 }
 
 }  // namespace hubara

@@ -14,6 +14,7 @@
 
 #include "main/forms/blocks/unit.h"
 #include "main/forms/hinged/cut_list.h"
+#include "main/forms/hinged/frame_controls.h"
 #include "main/forms/hinged/hinged_form.h"
 #include "main/forms/hinged/posts.h"
 #include "main/forms/names.h"
@@ -147,6 +148,9 @@ class SquarePanelForm : public HingedForm {
     // carrying `rise`, in the height over the buttress; the rise still to
     // place after them.
     double AddStepOver(double rise, int side, int angle = 0) const;
+    // The step-over pieces on `side`, then the return of plan width `width`
+    // on the buttress of plan rise `rise`, turned at the post's angle.
+    void AddStepOverReturn(double width, double rise, int side) const;
     // The mullions, the door as it is built (narrowed for an angled
     // buttress) and the glass section.
     void DoorSections() const;
@@ -165,11 +169,14 @@ class SquarePanelForm : public HingedForm {
     // `firstSeries`.
     void PostHardware(int heavyPer, bool firstSeries);
 
+    // How the step-over ends a buttress form's notes: " Buttress
+    // Stepover:1\"", " - 1\" Buttress Stepover" or "1\" Buttress Stepover",
+    // each ending the line.
+    enum class Stepover { Named, Dashed, Bare };
     // The notes of a buttress form after its conditions: " Post:", the
     // angled buttress, butt glazing where `buttGlazed`, heavy header,
-    // thresholds and No 116, then the step-over (" Buttress Stepover:1\""
-    // as a line of its own, or " - 1\" Buttress Stepover" ending the line).
-    void ButtressNotes(bool buttGlazed, bool stepsEndLine) const;
+    // thresholds and No 116, then the step-over.
+    void ButtressNotes(bool buttGlazed, Stepover steps) const;
     // The non-standard threshold line and the reversed buttress's lines.
     void ClosingNotes();
     // The notes of the forms without a step-over: " Post:", butt glazing,
@@ -177,6 +184,68 @@ class SquarePanelForm : public HingedForm {
     // non-standard threshold line.
     void LevelNotes();
     void TowelBarNotes() const;
+};
+
+// The post hardware after the finish items, pieces a unit for each (none
+// at 0): with the heavy header its item, the post's heavy-header part and
+// the kits of the two series; without it the kits of the two series.
+struct PostKits {
+    int heavyPost = 1, heavySecond = 0, heavyFirst = 0;
+    int second = 0, first = 0;
+};
+
+// The forms whose controls their frame row builds: the door unit, the
+// row's entries, options and labels, the door options and the results.
+class SquarePanelRowForm : public SquarePanelForm {
+  public:
+    SquarePanelRowForm(std::string name, FrameRow row);
+    blocks::DoorUnit unit{*this};
+    FrameControls frame{*this};
+    blocks::StandardDoorOptions options{*this};
+    blocks::UnitResults results{*this};
+
+  protected:
+    // The glass of a level panel and of a panel on a buttress of `rise`.
+    double LevelHeight() const;
+    static double ButtressHeight(double rise);
+    // Panel glass n of an inline or return of `width` (none at 1 or less),
+    // `wider` more, grown at a butt-glazed post and tagged "*" when `butt`.
+    void InlineGlass(int n, bool present, double width, double height, bool butt, double wider = 0);
+    void ReturnGlass(int n, bool present, double width, double height, bool butt, double wider = 0);
+    // Opening, the level opening and OPEN1.
+    void Openings(double opening, double level);
+    // A box the layout never reads: its click does nothing.
+    static void Inert(forms::CheckBox& box) {
+        box.Click = [] {};
+    }
+
+    // The header over `run` with `stepEnds` of its ends at a buttress
+    // corner: each takes the step-over pieces and a little more at a miter.
+    double StepHeader(const posts::PostRow& row, double run, int stepEnds) const;
+    // A buttress corner of `rise` in the cut list: the angled buttress's
+    // adjustable parts, or the step-over pieces and the corner post.
+    void ButtressCorner(const posts::PostRow& row, double rise, bool postFirst = false) const;
+    // Between two returns on buttresses, each with its step-over: the
+    // headers over the left return, the front and the right return, and the
+    // left return's wall jamb and strip; then, after the corners, the right
+    // return's strip and wall jamb.
+    void HeadersBetweenButtresses(const posts::PostRow& row) const;
+    void RightButtressEnd() const;
+    // The two forms of two inlines and two level returns: their row, with the
+    // return location's frame where `located`.
+    static FrameRow LevelReturnsRow(bool located);
+    // Their wall jambs, H posts and the two corner posts of `row` (none
+    // butt glazed), the towel bars and the door sections.
+    void LevelJambsAndPosts(const posts::PostRow& row, bool buttGlazed) const;
+    // Their return glass n on `side`, drawn for a plumb, a towel bar or the
+    // butt-glazed edge.
+    static cut_list::GlassLine LevelReturnGlass(int n, const std::string& side, double plumb,
+                                                int towelBar);
+    // Their header bead and hardware: two corner posts of PostAngle.
+    void LevelReturnsHardware();
+    // The heavy header's bead over `panels`, then the hardware: finish
+    // items A and B (`a`, `b` a unit) and the post kits.
+    void FinishAndPostHardware(double panels, int a, int b, const PostKits& kits);
 };
 
 // The extra length of the front threshold on the 135 post: none where an

@@ -2,6 +2,7 @@
 // fakes: the glass sizes and cut lists of each post branch, the door that an
 // angled buttress narrows in every step but none, the stock panel kit, the
 // layout keys, and the counts pricing reads.
+#include <map>
 #include <sstream>
 
 #include "main/forms/hinged/square_panels/square_panel_forms.h"
@@ -89,6 +90,32 @@ class SquarePanelsTest : public testing::HingedFormTest {
     }
     // Widths and rises for every box `form` has.
     static std::string Entries(const std::string& form) {
+        // The second half's layouts: every box each has.
+        static const std::map<std::string, std::string> kBoxes = {
+            {"Fhd244f", "type txtInline 20\ntype txtInline2 20\ntype txtReturn1 30\n"},
+            {"Fhd243f",
+             "type txtInline 20\ntype txtInline2 20\ntype txtReturn1 30\ntype txtRise 4\n"},
+            {"Fhd240f",
+             "type txtInline 20\ntype txtReturn1 24\ntype txtReturn2 30\ntype txtRise 4\n"
+             "type txtRise2 4\n"},
+            {"Fhd242f",
+             "type txtInline 24\ntype txtReturn1 24\ntype txtReturn2 20\ntype txtRise 4\n"
+             "type txtRise2 4\n"},
+            {"Fhd223f",
+             "type txtInline 20\ntype txtInline2 20\ntype txtReturn1 30\ntype txtReturn2 30\n"
+             "type txtRise 4\ntype txtRise2 4\n"},
+            {"Fhd239f",
+             "type txtInline 30\ntype txtInline2 30\ntype txtReturn1 30\ntype txtReturn2 30\n"},
+            {"Fhd238f",
+             "type txtInline 30\ntype txtInline2 30\ntype txtReturn1 30\ntype txtReturn2 30\n"},
+            {"Fhd222f",
+             "type txtInline 30\ntype txtInline2 30\ntype txtReturn1 30\ntype txtReturn2 30\n"
+             "type txtRise 4\n"},
+            {"Fhd221f",
+             "type txtInline 20\ntype txtInline2 20\ntype txtReturn1 30\ntype txtReturn2 30\n"
+             "type txtRise 4\ntype txtRise2 4\n"},
+        };
+        if (auto it = kBoxes.find(form); it != kBoxes.end()) return it->second;
         const bool front = form > "Fhd241f";  // the forms with an inline panel
         std::string e = front ? "type txtInline 24\ntype txtReturn1 24\n" : "type txtReturn1 24\n";
         if (form != "Fhd224f" && form != "Fhd225f" && form != "Fhd249f")
@@ -97,9 +124,9 @@ class SquarePanelsTest : public testing::HingedFormTest {
         if (form == "Fhd231f") e += "type txtRise2 4\n";
         return e;
     }
-    static std::string Unit70(const std::string& door) {
-        return "type txtDoorWidth " + door +
-               "\ntype cmbUnitHeight 70\nclick optFramed\npick cmbColors Silver\n"
+    static std::string Unit70(const std::string& door, const std::string& height = "70") {
+        return "type txtDoorWidth " + door + "\ntype cmbUnitHeight " + height +
+               "\nclick optFramed\npick cmbColors Silver\n"
                "pick DrGlass1 Clear\npick DrBead 1/4\nfocus PnGlass1\npick PnGlass1 Clear\n"
                "pick PnBead 1/4\n";
     }
@@ -188,6 +215,21 @@ TEST_F(SquarePanelsTest, LayoutKeysNameTheSidesTheDoorAndThe90Post) {
         {"Fhd245f", "click optRtnRight\nclick optPostAdj\n", "D245RL"},
         {"Fhd254f", "click optRtnRight\nclick optDrRight\nclick optHngRight\n", "D254RRR"},
         {"Fhd249f", "click optPost90\n", "D249LL9"},
+        {"Fhd244f", "click optRtnRight\nclick optPostAdj\n", "D244RL"},
+        {"Fhd244f", "click optRtnRight\nclick optPost90\n", "D244RL9"},
+        {"Fhd243f", "click optHngRight\nclick optPost90\n", "D243LR9"},
+        {"Fhd240f", "click optRtnRight\nclick optPost135\n", "D240RL"},
+        {"Fhd242f", "click optDrRight\nclick optPost90\n", "D242RL9"},
+        // The sketch follows the hinge as on every other form.
+        {"Fhd223f", "click optHngRight\nclick optPost135\n", "D223R"},
+        {"Fhd223f", "click optHngRight\nclick optPost90\n", "D223R9"},
+        {"Fhd223f", "click optPost90\n", "D223L9"},
+        {"Fhd239f", "click optHngRight\nclick optPost135\n", "D239R"},
+        {"Fhd239f", "click optPost90\n", "D239L9"},
+        {"Fhd238f", "click optHngRight\nclick optPost90\n", "D238LR"},
+        {"Fhd222f", "click optRtnRight\nclick optPost90\n", "D222RL9"},
+        {"Fhd222f", "pick cmbColors \"Matte Black\"\nclick optPost135\n", "D222LL"},
+        {"Fhd221f", "click optHngRight\nclick optPost90\n", "D221R9"},
     };
     for (const Case& c : cases) {
         Reset();
@@ -211,6 +253,7 @@ TEST_F(SquarePanelsTest, AnAngledButtressNarrowsTheDoorThatIsBuiltAndPriced) {
         // The door beside the level return keeps its width.
         {"Fhd241f", "click optRtnRight\nclick optDrLeft\n", "30", "26"},
         {"Fhd231f", "", "29 3/8", "25 3/8"},
+        {"Fhd240f", "", "29 11/16", "25 11/16"},
     };
     for (const Case& c : cases) {
         Reset();
@@ -362,6 +405,16 @@ TEST_F(SquarePanelsTest, PricingCountsTheButtressPanelsAndStepSites) {
         // Both of its returns stand on the buttress.
         {"Fhd254f", 2, 1},
         {"Fhd249f", 1, 0},
+        {"Fhd244f", 0, 0},
+        {"Fhd243f", 1, 1},
+        {"Fhd240f", 3, 1},
+        // Step-over pieces at both corners.
+        {"Fhd242f", 2, 2},
+        {"Fhd223f", 2, 2},
+        {"Fhd239f", 0, 0},
+        {"Fhd238f", 0, 0},
+        {"Fhd222f", 1, 1},
+        {"Fhd221f", 4, 0},
     };
     for (const Case& c : cases) {
         Reset();
@@ -483,6 +536,254 @@ TEST_F(SquarePanelsTest, AFormWithoutNo116KeepsTheButtThresholdStrip) {
     Sheet("Fhd224f", "30", "type txtReturn1 24\nclick optPost135\n");
     ExpectRows({{"1", "T-HOLD", "23 1/2", ""}}, "No116 set");
     EXPECT_TRUE(Unit().No116);
+}
+
+// The glass of the second half's layouts, with the numbers their
+// descriptions give, butt glazed or not and at each post.
+TEST_F(SquarePanelsTest, SecondHalfGlassSizes) {
+    struct Case {
+        const char* form;
+        const char* height;
+        const char* options;
+        const char* prints;
+        const char* expected;
+    } cases[] = {
+        {"Fhd244f", "72", "click optPost90\nclick ckButtGlz\n",
+         "PG1W PG1W.Tag PG2W PG2W.Tag PG3W PG3W.Tag PG1H", "19 1/2|*|18 7/8||29 3/8|*|70 11/16"},
+        {"Fhd244f", "72", "click optPost135\nclick ckButtGlz\n", "PG1W PG3W", "19 1/4|29 9/16"},
+        {"Fhd243f", "72", "click optPost135\n", "PG1H PG3H", "70 11/16|66 15/16"},
+        {"Fhd243f", "72", "click optPost135\nclick ckNo116\n", "PG3H", "67 1/4"},
+        // Only the inline beside the buttress return meets the angled
+        // buttress.
+        {"Fhd243f", "72", "click optPost135\nclick ckAngButt\nclick Image1\n", "PG1W PG2W PG3W",
+         "18 11/16|18 7/8|29 1/4"},
+        {"Fhd243f", "72", "click optRtnRight\nclick optPost135\nclick ckAngButt\nclick Image1\n",
+         "PG1W PG2W", "18 7/8|18 11/16"},
+        {"Fhd240f", "72", "click optPost135\nclick ckButtGlz\n", "PG1W PG1W.Tag PG2W PG2W.Tag",
+         "19 1/4|*|23 9/16|*"},
+        {"Fhd242f", "70", "click optPost135\nclick ckAngButt\nclick Image1\n", "PG1W PG2W PG3W",
+         "22 1/4|23 1/4|19 1/4"},
+        {"Fhd223f", "72", "click optPost135\nclick ckAngButt\nclick Image1\n",
+         "PG1W PG2W PG3W PG4W", "18 11/16|29 1/4|18 11/16|29 1/4"},
+        {"Fhd239f", "72", "click optPost90\nclick ckButtGlz\n", "PG1W PG1W.Tag PG3W PG4W.Tag",
+         "29 1/2|*|29 3/8|*"},
+        {"Fhd239f", "72", "click optPost135\nclick ckButtGlz\n", "PG2W PG4W", "29 1/4|29 9/16"},
+        {"Fhd239f", "72", "click optPost90\n", "PG1W PG1W.Tag PG3W", "28 7/8||29 1/16"},
+        {"Fhd238f", "72", "click optRtnRight\nclick optPost90\nclick ckButtGlz\n",
+         "PG1W PG1W.Tag PG2W PG2W.Tag PG3W PG4W", "28 7/8||29 1/2|*|30|29 3/8"},
+        // With the returns on the left too the inline beside them takes the
+        // allowance.
+        {"Fhd238f", "72", "click optPost90\nclick ckButtGlz\n", "PG1W PG1W.Tag PG2W PG2W.Tag",
+         "28 7/8||29 1/2|*"},
+        {"Fhd222f", "72", "click optPost90\nclick ckButtGlz\n",
+         "PG1W PG1W.Tag PG2W PG2W.Tag PG3W PG3W.Tag PG4W PG4W.Tag",
+         "28 7/8||29 1/2|*|29 3/8|*|29 1/16|"},
+        {"Fhd221f", "76", "click optPost90\nclick ckButtGlz\n", "PG1W PG2W PG3W.Tag PG4W",
+         "19 1/2|29 3/8|*|29 3/8"},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        std::string prints, expected;
+        const std::vector<std::string> names = basic::Split(c.prints, " ");
+        const std::vector<std::string> values = basic::Split(c.expected, "|");
+        ASSERT_EQ(names.size(), values.size()) << c.form;
+        for (size_t i = 0; i < names.size(); ++i) {
+            prints += "print " + names[i] + "\n";
+            expected += names[i] + "=" + values[i] + "\n";
+        }
+        HingedRun r = Open(c.form, Unit70("30", c.height) + Entries(c.form) + c.options + prints);
+        ASSERT_EQ(r.code, 0) << c.form << r.err;
+        EXPECT_EQ(r.out, expected) << c.form << " " << c.options;
+    }
+}
+
+// The seat slope of Fhd221f shortens the return beside it, not the inline.
+TEST_F(SquarePanelsTest, Fhd221fTheSeatSlopeShortensTheReturn) {
+    Commands().PickLevel = [](double& v) { v = 0.25; };
+    HingedRun r = Open("Fhd221f", Unit70("30", "76") + Entries("Fhd221f") +
+                                      "click optPost135\nclick lblLev1\nprint PG1H\nprint PG2H\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "PG1H=70 15/16\nPG2H=70 11/16\n");
+}
+
+// Fhd240f sizes the door an angled buttress narrows, and its openings with
+// it; the entry stays as typed.
+TEST_F(SquarePanelsTest, Fhd240fSizesTheNarrowedDoor) {
+    HingedRun r = Open("Fhd240f", Unit70("30") + Entries("Fhd240f") +
+                                      "click optPost135\nclick ckAngButt\nclick Image1\n"
+                                      "print OPEN1\nprint PG3W\nprint Me.Caption\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "OPEN1=49 11/16\nPG3W=29 1/4\nMe.Caption=Lumora Hinge Fhd240\n");
+    EXPECT_EQ(Unit().LevelOpening, 29.6875);
+    EXPECT_EQ(Unit().DoorWidth, 30);
+}
+
+// A panel taken back to 1 inch or less (or off its buttress) leaves no
+// glass behind for the areas or the panel count.
+TEST_F(SquarePanelsTest, AClearedPanelKeepsNoGlass) {
+    struct Case {
+        const char* form;
+        const char* clear;
+        double UnitState::*width;
+    } cases[] = {
+        {"Fhd239f", "type txtReturn2 1\n", &UnitState::PanelGlass4Width},
+        {"Fhd222f", "type txtRise 0\n", &UnitState::PanelGlass4Width},
+        {"Fhd221f", "type txtInline2 1\n", &UnitState::PanelGlass3Width},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        HingedRun r = Open(c.form, Unit70("30") + Entries(c.form) + "click optPost135\n" + c.clear);
+        ASSERT_EQ(r.code, 0) << c.form << r.err;
+        EXPECT_EQ(Unit().*c.width, 0) << c.form;
+    }
+}
+
+TEST_F(SquarePanelsTest, SecondHalfCutLists) {
+    struct Case {
+        const char* form;
+        const char* door;
+        const char* options;
+        std::vector<Row> rows;
+        int threshold = names::kThold119;
+    } cases[] = {
+        {"Fhd244f",
+         "24",
+         "click optPost135\n",
+         {{"1", "HEADER", "35 3/4", "22 1/2 deg both ends"},
+          {"1", "HEADER", "69 3/4", "22 1/2 deg both ends"},
+          {"1", "T-HOLD", "30 5/16", "22 1/2 deg Right end & Weep"},
+          {"1", "T-HOLD", "64 5/16", "22 1/2 deg Left end & Weep"},
+          {"2", "H POST", "68 3/4", ""},
+          {"1", "135 POST", "68 3/4", ""}}},
+        // The adjustable post for every unit; the 124 threshold under the
+        // door beside the strips.
+        {"Fhd244f",
+         "24",
+         "pick cmbQty 2\nclick optPostAdj\n",
+         {{"2", "ADJ POST", "69 1/4", ""},
+          {"2", "ADJ REC", "69 1/4", ""},
+          {"2", "T-HOLD", "27", ""},
+          {"2", "T-HOLD", "29 1/2", ""},
+          {"2", "T-HOLD", "19 1/8", ""}},
+         names::kThold124},
+        {"Fhd243f",
+         "24",
+         "click optPost90\npick Stepbox 2\n",
+         {{"1", "HEADER", "72 5/8", "45 deg both ends"},
+          {"2", "SNAP POST", "65 3/8", ""},
+          {"1", "SNAP 90", "65 3/8", ""},
+          {"1", "BUTT T-HOLD", "29 3/8", ""}}},
+        // The angled buttress's strip is 1/2 short on the 135 post too.
+        {"Fhd243f",
+         "24",
+         "click optPost135\nclick ckAngButt\nclick Image1\n",
+         {{"1", "WALL JAMB", "68 3/4", ""}, {"1", "BUTT T-HOLD", "29 1/2", ""}}},
+        {"Fhd243f",
+         "24",
+         "pick cmbColors \"Matte Black\"\nclick optPost135\n",
+         {{"1", "HEADER", "38", "SQ CUT"}, {"1", "ADJ POST", "65 3/8", ""}}},
+        {"Fhd240f",
+         "30",
+         "pick cmbQty 2\nclick optPostAdj\n",
+         {{"2", "ADJ POST", "65 3/8", ""}, {"2", "ADJ REC", "65 3/8", ""}}},
+        {"Fhd242f",
+         "30",
+         "click optPost135\npick Stepbox 2\n",
+         {{"1", "HEADER", "59 1/4", "22 1/2 deg both ends"},
+          {"2", "SNAP POST", "65 3/8", ""},
+          {"2", "SNAP POST", "65 3/8", ""}}},
+        {"Fhd223f",
+         "24",
+         "click optPost135\npick Stepbox 2\n",
+         {{"1", "HEADER", "69 1/4", "22 1/2 deg both ends"},
+          {"2", "WALL JAMB", "68 3/4", ""},
+          {"2", "H POST", "68 3/4", ""}}},
+        {"Fhd223f",
+         "24",
+         "click optPost90\npick Stepbox 2\n",
+         {{"1", "HEADER", "70 5/8", "45 deg both ends"}}},
+        {"Fhd223f",
+         "24",
+         "click optPost135\n",
+         {{"1", "T-HOLD", "27", ""}, {"1", "T-HOLD", "19 1/8", ""}},
+         names::kThold124},
+        {"Fhd239f",
+         "24",
+         "click optPost90\n",
+         {{"1", "HEADER", "85 5/8", "45 deg both ends"},
+          {"1", "T-HOLD", "85 3/8", "45 deg Both ends & Weep"},
+          {"2", "90 POST", "68 3/4", ""}}},
+        {"Fhd239f",
+         "24",
+         "pick cmbQty 2\nclick optPostAdj\n",
+         {{"4", "ADJ POST", "69 1/4", ""}, {"2", "T-HOLD", "27", ""}},
+         names::kThold124},
+        {"Fhd222f",
+         "24",
+         "pick cmbQty 2\nclick optPostAdj\n",
+         {{"2", "ADJ POST", "68 3/4", ""}, {"2", "ADJ REC", "68 3/4", ""}}},
+        {"Fhd222f",
+         "24",
+         "click optPost135\n",
+         {{"1", "T-HOLD", "86 5/16", "22 1/2 deg Right end & Weep"},
+          {"1", "SNAP 135", "65 3/8", ""}}},
+        {"Fhd222f",
+         "24",
+         "click optPost135\nclick ckAngButt\nclick Image1\n",
+         {{"1", "T-HOLD", "84 5/16", "22 1/2 deg Right end & Weep"}}},
+        {"Fhd221f",
+         "24",
+         "pick cmbQty 2\nclick optPostAdj\n",
+         {{"2", "ADJ POST", "65 3/8", ""}, {"2", "BUTT T-HOLD", "29 1/2", ""}}},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        threshold = c.threshold;
+        Unit().FrontTholdExtra = 7;  // what another unit may have left
+        Sheet(c.form, c.door, Entries(c.form) + c.options);
+        ExpectRows(c.rows, std::string(c.form) + " " + c.options);
+    }
+}
+
+// Fhd242f: each corner post stands full height on its buttress; the seat's
+// slope shortens the wall jamb behind the return, whatever the post.
+TEST_F(SquarePanelsTest, Fhd242fTheSeatSlopeShortensTheWallJamb) {
+    for (const char* post : {"optPost135", "optPost90"}) {
+        Reset();
+        Commands().PickLevel = [](double& v) { v = 0.5; };
+        Sheet("Fhd242f", "30", Entries("Fhd242f") + "click " + post + "\nclick lblLev1\n");
+        const std::string snap = std::string(post) == "optPost90" ? "SNAP 90" : "SNAP 135";
+        ExpectRows({{"1", "WALL JAMB", "64 7/8", ""}, {"1", snap, "65 3/8", ""}}, post);
+    }
+}
+
+// Fhd238f's plan and sketch show the 135 corner beside the returns whatever
+// the post; its cuts and its post hardware are that corner's.
+TEST_F(SquarePanelsTest, Fhd238fTheCornerIsTheLayouts135) {
+    Sheet("Fhd238f", "24", Entries("Fhd238f") + "click optPost90\n");
+    ExpectRows({{"2", "135 POST", "68 3/4", ""}, {"1", "HEADER", "30 3/4", "22 1/2 deg both ends"}},
+               "90 post");
+    EXPECT_FALSE(HasDescription("90 POST")) << sheet;
+    const std::string hardware = sheet.substr(sheet.find("HARDWARE (QTY):"));
+    EXPECT_TRUE(Has(hardware, "KVK291 (2)")) << hardware;
+    EXPECT_FALSE(Has(hardware, "KVK290")) << hardware;
+    EXPECT_EQ(Unit().PostAngle, "90");
+}
+
+// Glazed at both its edges, Fhd238f's first return still lists its one foot
+// of vertical strip: the edge count never goes below none.
+TEST_F(SquarePanelsTest, Fhd238fTheReturnGlazedAtBothEdgesKeepsItsStrip) {
+    Sheet("Fhd238f", "24", Entries("Fhd238f") + "click optPost135\nclick ckButtGlz\n");
+    EXPECT_TRUE(Has(sheet, "(11') (1')")) << sheet;
+}
+
+// Fhd221f offers the heavy header: its hardware is listed with it.
+TEST_F(SquarePanelsTest, Fhd221fListsTheHeavyHeaderHardware) {
+    Sheet("Fhd221f", "24", Entries("Fhd221f") + "click optPost135\nclick optHH\n");
+    const std::string hardware = sheet.substr(sheet.find("HARDWARE (QTY):"));
+    EXPECT_TRUE(Has(hardware, "KVK391 (1)")) << hardware;
+    EXPECT_TRUE(Has(hardware, "KVK191 (1)")) << hardware;
+    EXPECT_FALSE(Has(hardware, "KVK291")) << hardware;
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+// Swingara's cut-sheet pages over the open product form: the prices the
+// pages and the viewer's caption carry are those of the price view.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "heavyglass/common/documents/cut_sheet.h"
+#include "heavyglass/common/parts/parts_list.h"
+#include "heavyglass/common/parts/price_summary.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/hinge/tests/swingara_fixture.h"
+#include "platform/draw/picture.h"
+
+namespace heavyglass {
+namespace {
+
+using SharedVariables::Unit;
+
+class SwingaraPagesTest : public testing::SwingaraTest {
+  protected:
+    SwingaraPagesTest() {
+        Unit().OptionsConfirmed = true;
+        Unit().KOVGlassPricing = true;
+        PlainDoor().ckItemizePrice.SetValue(forms::vbChecked);
+    }
+    // Opens the viewer over the priced unit, which builds every page.
+    frmMLine& View() {
+        Form().display();
+        viewer = std::make_unique<frmMLine>();
+        viewer->Document.Canvas().EnableLog(true);
+        viewer->Show(forms::vbModal);
+        return *viewer;
+    }
+    bool Printed(const std::string& text) const {
+        const auto& log = viewer->Document.Canvas().Log();
+        return std::any_of(log.begin(), log.end(), [&](const std::string& l) {
+            return l.find("Print \"" + text + "\"") != std::string::npos;
+        });
+    }
+    std::unique_ptr<frmMLine> viewer;
+};
+
+TEST_F(SwingaraPagesTest, PagesAndCaptionCarryThePricesOfThePriceView) {
+    frmMLine& v = View();
+    const mParts::PriceLineTexts& lines = mParts::PriceLines();
+    ASSERT_NE(lines.Net.find(" Unit Net Price ea."), std::string::npos);
+    ASSERT_NE(lines.List.find(" Unit List Price ea."), std::string::npos);
+    EXPECT_EQ(v.Caption(), "    " + lines.List + "    " + lines.Net + "    ");
+    // The cover and recap price blocks, and the parts page's itemized block.
+    EXPECT_TRUE(Printed(lines.List));
+    EXPECT_TRUE(Printed(lines.Net));
+    const double factor = Unit().PriceFactor;
+    EXPECT_TRUE(Printed(mParts::FormatPrice(mParts::ToNumber(lines.PartsTotal) * factor) +
+                        " Total Parts Price(factored)"));
+}
+
+TEST_F(SwingaraPagesTest, WithheldPricesLeaveThePagesWithoutAmounts) {
+    ASSERT_GT(Unit().ControlRows.RecordCount(), 0);
+    Unit().ControlRows.Records[0][0] = db::GridValue("2020-01-01");
+    frmMLine& v = View();
+    EXPECT_TRUE(mParts::PriceLines().Net.empty());
+    EXPECT_EQ(v.Caption(), "            ");
+    const auto& log = v.Document.Canvas().Log();
+    EXPECT_FALSE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
+        return l.find("Price ea.") != std::string::npos ||
+               l.find("(factored)") != std::string::npos;
+    }));
+}
+
+}  // namespace
+}  // namespace heavyglass
