@@ -150,6 +150,14 @@ struct UnitState {
     // whether the fixed end has a second hole and the extra panel one or two.
     std::string cutInst1, cutInst2, cutInst3;
     bool FixedBC2 = false, ExtraBC1 = false, ExtraBC2 = false;
+    // The roller bypass's door line and rail (Glidara): the lap of the door
+    // over the fixed panel, the rail line below the door's top, the panel
+    // holes' edge and span, the fixed door width of the dealer's defaults,
+    // the handle's text and the deluxe guide.
+    double DoorLap = 2, nchDown = 4, pnlEdge = 1.25, pnlSpan = 18;
+    double FixedDoorWidth = 0;
+    std::string strHandle;
+    bool OptionalGuide = false;
 
     // Checks.
     int32_t EntryErrorFlag = 0;

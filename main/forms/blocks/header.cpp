@@ -37,12 +37,12 @@ FormButtons::FormButtons(ProductForm& f, forms::Control* in)
           f.Add<CommandButton>(string(names::Command6),
                                {.in = in, .caption = "Change Configuration", .sameRow = true})) {}
 
-FormMenus::FormMenus(ProductForm& f)
+FormMenus::FormMenus(ProductForm& f, bool extras)
     : mnuFile(f.AddMenu(string(names::mnuFile), "&File")),
       mnuSave(f.AddMenu(string(names::mnuSave), "&Save", &mnuFile)),
       mnuExit(f.AddMenu(string(names::mnuExit), "E&xit", &mnuFile)),
       mnuHeader(f.AddMenu(string(names::mnuHeader), "&Header")),
       reset(f.AddMenu(string(names::reset), "&Reset")),
-      mnuHardware(f.AddMenu(string(names::mnuHardware), "Extras")) {}
+      mnuHardware(extras ? &f.AddMenu(string(names::mnuHardware), "Extras") : nullptr) {}
 
 }  // namespace hubara::blocks

@@ -37,13 +37,14 @@ struct FormButtons {
 
 // "&File" with mnuSave and mnuExit, "&Header", "&Reset", "Extras".
 struct FormMenus {
-    explicit FormMenus(ProductForm& form);
+    // `extras`: the Extras menu (mnuHardware), which one form leaves out.
+    explicit FormMenus(ProductForm& form, bool extras = true);
     forms::Menu& mnuFile;
     forms::Menu& mnuSave;
     forms::Menu& mnuExit;
     forms::Menu& mnuHeader;
     forms::Menu& reset;
-    forms::Menu& mnuHardware;
+    forms::Menu* mnuHardware;
 };
 
 }  // namespace hubara::blocks

@@ -45,6 +45,7 @@ StandardDoorOptions::StandardDoorOptions(ProductForm& f)
       steam(f),
       transom(f) {}
 
-UnitResults::UnitResults(ProductForm& f) : findings(f), plan(f), price(f), buttons(f), menus(f) {}
+UnitResults::UnitResults(ProductForm& f, bool extras)
+    : findings(f), plan(f), price(f), buttons(f), menus(f, extras) {}
 
 }  // namespace hubara::blocks

@@ -68,7 +68,7 @@ struct StandardDoorOptions {
 };
 
 struct UnitResults {
-    explicit UnitResults(ProductForm& form);
+    explicit UnitResults(ProductForm& form, bool extras = true);
     FindingBoxes findings;
     PlanPicture plan;
     PriceFrame price;

@@ -70,7 +70,7 @@ struct GlassLine {
     bool verticalWithWidth = false;
     bool bead = true;
     bool drawn = false;
-    std::string side;
+    std::string side = {};
     double level = 0;
     double plumb = 0;
     int polish = 0;

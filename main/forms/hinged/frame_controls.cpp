@@ -58,24 +58,30 @@ void CaptionBox(HingedForm& form, const FrameRow::Box& box, const char* plain) {
 FrameControls::FrameControls(HingedForm& f) : hinge(f) {
     f.builtFromRow_ = true;
     const FrameRow& row = f.Row();
-    for (const FrameRow::Box& box : row.boxes) {
-        if (box.name.starts_with("txtReturn")) {
-            f.AddPanel(returns_.emplace_back(f, NumberOf(box.name), box.glass), FieldOf(box.name),
-                       box.glass);
-            CaptionBox(f, box, "Return");
-        } else {
-            f.AddPanel(inlines_.emplace_back(f, NumberOf(box.name), box.glass), FieldOf(box.name),
-                       box.glass);
-            CaptionBox(f, box, "Inline");
+    if (row.entryOrder.empty()) {
+        for (const FrameRow::Box& box : row.boxes) AddEntry(f, box, false);
+        for (const FrameRow::Box& box : row.rises) AddEntry(f, box, true);
+    } else {
+        for (string_view name : row.entryOrder) {
+            for (const auto* list : {&row.boxes, &row.rises})
+                for (const FrameRow::Box& box : *list)
+                    if (box.name == name) AddEntry(f, box, list == &row.rises);
         }
-    }
-    for (const FrameRow::Box& box : row.rises) {
-        f.AddCheckedRise(rises_.emplace_back(f, NumberOf(box.name)), FieldOf(box.name));
-        CaptionBox(f, box, "Rise");
     }
     f.Add<forms::Label>("lblPanelGlass", {.caption = "Panel Glass"});
     glass.emplace(f);
-    if (!row.locationCaption.empty()) side.emplace(f, string(row.locationCaption));
+    if (!row.locationCaption.empty()) {
+        side.emplace(f, string(row.locationCaption));
+        auto choose = [this, &f](const char* where) {
+            return [this, &f, where] {
+                Unit().ReturnSide = where;
+                if (sideThen) sideThen();
+                f.Display();
+            };
+        };
+        side->optRtnLeft.Click = choose("Left");
+        side->optRtnRight.Click = choose("Right");
+    }
     AddDoorLocations(f);
     if (!row.posts.empty()) {
         const bool with90 = Offers(row.posts, "90");
@@ -92,6 +98,21 @@ FrameControls::FrameControls(HingedForm& f) : hinge(f) {
     if (row.PolyStrike) ckPolyStrike = &blocks::Check(f, names::ckPolyStrike, "Poly Strike");
     AddLabels(f);
     if (row.opening != FrameRow::Opening::None) opening.emplace(f);
+}
+
+void FrameControls::AddEntry(HingedForm& f, const FrameRow::Box& box, bool rise) {
+    if (rise) {
+        f.AddCheckedRise(rises_.emplace_back(f, NumberOf(box.name)), FieldOf(box.name));
+        CaptionBox(f, box, "Rise");
+    } else if (box.name.starts_with("txtReturn")) {
+        f.AddPanel(returns_.emplace_back(f, NumberOf(box.name), box.glass), FieldOf(box.name),
+                   box.glass);
+        CaptionBox(f, box, "Return");
+    } else {
+        f.AddPanel(inlines_.emplace_back(f, NumberOf(box.name), box.glass), FieldOf(box.name),
+                   box.glass);
+        CaptionBox(f, box, "Inline");
+    }
 }
 
 void FrameControls::AddDoorLocations(HingedForm& f) {

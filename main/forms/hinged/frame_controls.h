@@ -18,6 +18,7 @@
 #include "main/forms/blocks/glass.h"
 #include "main/forms/blocks/options.h"
 #include "main/forms/blocks/unit.h"
+#include "main/forms/hinged/frame_row.h"
 #include "main/forms/hinged/posts.h"
 
 namespace hubara {
@@ -39,6 +40,8 @@ struct FrameControls {
     // Run after a door-location click has set the location, before the
     // form redisplays: the form's own enabling.
     std::function<void()> doorThen;
+    // The same after a return-location click has set the side.
+    std::function<void()> sideThen;
 
     // The post options, whichever family the row gives.
     const posts::PostChoice* Post() const;
@@ -49,6 +52,7 @@ struct FrameControls {
     bool Angled() const;
 
   private:
+    void AddEntry(HingedForm& form, const FrameRow::Box& box, bool rise);
     void AddDoorLocations(HingedForm& form);
     void AddLabels(HingedForm& form);
     std::deque<blocks::InlinePanel> inlines_;

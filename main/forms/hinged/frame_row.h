@@ -47,6 +47,9 @@ struct FrameRow {
     // Panel and rise entry boxes, as the form offers them.
     std::vector<Box> boxes = {};
     std::vector<Box> rises = {};
+    // The boxes and rises by name in the order their checks run and they
+    // stand; empty: the boxes, then the rises.
+    std::vector<std::string_view> entryOrder = {};
     // The door-location options ("Center", "Wall", "Left", "Right") and
     // the caption of the location frame ("Return Location"), when offered.
     std::vector<std::string_view> doorLocations = {};
@@ -91,6 +94,9 @@ struct FrameRow {
     // The colour handler keeps the adjustable post available with Satin
     // Silver.
     bool KeepsAdjustablePost = false;
+    // An angled buttress narrows the door for the stock test only; the
+    // price runs on the entered door (else on the narrowed one too).
+    bool pricesEnteredDoor = false;
     // The window has no caption (else "Lumora Hinge" and the code less
     // its last letter).
     bool emptyCaption = false;

@@ -41,6 +41,8 @@ void AddNotchedLite(const NotchedLite& n) {
     lite->SetStep1LevelCondition(static_cast<float>(Sixteenths(n.seatLevel)));
     lite->SetplumbCondition(static_cast<float>(Sixteenths(n.wallPlumb)));
     lite->SetRise1PlumbCondition(static_cast<float>(Sixteenths(n.buttressPlumb)));
+    if (n.miterLeft != 0) lite->SetMiterConditionL(n.miterLeft);
+    if (n.miterRight != 0) lite->SetMiterConditionR(n.miterRight);
     lite->ProcessData();
 }
 

@@ -17,6 +17,8 @@ struct NotchedLite {
     double wallPlumb = 0;
     double buttressPlumb = 0;  // Rise1PlumbCondition
     float edgeWork = 0;
+    // Mitered corners: the miter of each edge, in degrees (0 none).
+    float miterLeft = 0, miterRight = 0;
     // A butt-glazed lite names its polished edge and its inches.
     std::string polishText = "Swiped Edges";
     double polishAmount = 0;

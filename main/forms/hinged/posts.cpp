@@ -141,14 +141,30 @@ ButtressPostChoice::ButtressPostChoice(ProductForm& f, bool adjGuardsSatinSilver
         PostClicked("ADJ", adjKeepsSteps ? nullptr : "0", adjGuardsSatinSilver);
     };
     ckAngButt.Click = [this] { AngledClicked(); };
-    steps.Stepbox.Click = [this] { form_.Display(); };
+    // A count typed or loaded that is not on the list goes back to "0".
+    steps.Stepbox.Click = [this] {
+        RefuseUnlisted();
+        form_.Display();
+    };
+    steps.Stepbox.LostFocus = [this] {
+        if (RefuseUnlisted()) form_.Display();
+    };
+}
+
+bool ButtressPostChoice::RefuseUnlisted() {
+    if (StepOver() != 0 || steps.Stepbox.Text() == "0") return false;
+    steps.Stepbox.SetText("0");
+    return true;
 }
 
 bool ButtressPostChoice::Angled() const { return ckAngButt.Value() == forms::vbChecked; }
 
+// Only an entry of the list counts: a typed "7" or "2.5" is no step-over.
 int ButtressPostChoice::StepOver() const {
-    const string& text = steps.Stepbox.Text();
-    return basic::IsNumeric(text) ? basic::CInt(basic::CDbl(text)) : 0;
+    const forms::ComboBox& box = steps.Stepbox;
+    for (int i = 0; i < box.ListCount(); ++i)
+        if (box.List(i) == box.Text()) return basic::CInt(basic::CDbl(box.Text()));
+    return 0;
 }
 
 void ButtressPostChoice::PostClicked(const char* angle, const char* stepText,

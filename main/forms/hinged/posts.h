@@ -108,6 +108,9 @@ struct ButtressPostChoice {
   private:
     void PostClicked(const char* angle, const char* stepText, bool guardsSatinSilver);
     void AngledClicked();
+    // Puts "0" in place of a count that is not one of the list's entries;
+    // true when it did.
+    bool RefuseUnlisted();
     ProductForm& form_;
 };
 

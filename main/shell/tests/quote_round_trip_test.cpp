@@ -431,6 +431,10 @@ TEST_F(QuoteRoundTrip, KnockDownPanelsCountInTheGlassCalculator) {
         }
         ASSERT_TRUE(Run("focus PnGlass1\npick PnGlass1 KD\npick DrGlass1 Clear\n"));
         UnitState& u = Unit();
+        // Butt-glazed edges are polished too: count the door's alone.
+        if (u.ButtGlazed) {
+            ASSERT_TRUE(Run("click ckButtGlz\n"));
+        }
         u.HandleKind = "C-Pull";
         u.TowelBar1 = 18;
         const int barHoles = Open()->Find("lblTB1") ? 2 : 0;

@@ -68,8 +68,14 @@ TEST(FormRegistry, EveryConfigurationFormOpensWithTheControlsSharedCodeReads) {
         }
         ExpectControl<forms::PictureBox>(*form, n::pic1s);
         ExpectControl<forms::Frame>(*form, n::Frame8);
-        for (auto menu : {n::mnuSave, n::mnuExit, n::mnuHeader, n::reset, n::mnuHardware})
+        for (auto menu : {n::mnuSave, n::mnuExit, n::mnuHeader, n::reset})
             ExpectControl<forms::Menu>(*form, menu);
+        // Fhd057f alone has no Extras menu.
+        if (name == "Fhd057f") {
+            EXPECT_EQ(form->Find(n::mnuHardware), nullptr);
+        } else {
+            ExpectControl<forms::Menu>(*form, n::mnuHardware);
+        }
         // A form with an inline panel shows its glass and offers panel glass.
         if (form->Find(n::txtInline)) {
             for (auto label : {n::PG1W, n::PG1H}) ExpectControl<forms::Label>(*form, label);

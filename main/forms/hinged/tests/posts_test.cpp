@@ -117,12 +117,32 @@ TEST_F(PostLines, HardwareFollowsTheAngleAndNothingWithoutOne) {
 
 class ButtressPost : public ::testing::Test {
   protected:
-    void SetUp() override { Unit() = UnitState{}; }
+    void SetUp() override {
+        Unit() = UnitState{};
+        // The list the form's set-up fills.
+        for (int i = 0; i <= 5; ++i) steps.AddItem(std::to_string(i));
+        steps.SetText("0");
+    }
     void TearDown() override { Unit() = UnitState{}; }
     testing::TestProductForm form{"Fhd037f", testing::TestFormBlocks::Bare()};
     posts::ButtressPostChoice choice{form, false};
     forms::ComboBox& steps = choice.steps.Stepbox;
 };
+
+// Only the list's entries count; anything else typed or loaded goes back
+// to "0" when the box is left or clicked.
+TEST_F(ButtressPost, OnlyTheListsEntriesAreStepCounts) {
+    for (const char* text : {"7", "2.5", "-1", "x", ""}) {
+        steps.SetText(text);
+        EXPECT_EQ(choice.StepOver(), 0) << text;
+        steps.Fire(steps.LostFocus);
+        EXPECT_EQ(steps.Text(), "0") << text;
+    }
+    steps.SetText("3");
+    steps.Fire(steps.Click);
+    EXPECT_EQ(choice.StepOver(), 3);
+    EXPECT_EQ(steps.Text(), "3");
+}
 
 TEST_F(ButtressPost, The90PostSetsOneStepAndRulesOutTheAngledButtress) {
     choice.post.optPost135.SetValue(true);

@@ -37,7 +37,6 @@ class Fhd055f : public TwoInlineReturnForm {
     void CutList() override;
 
   private:
-    void Thresholds(const posts::PostRow& row);
     void PanelGlassLines();
 };
 
@@ -95,7 +94,7 @@ void Fhd055f::SetOpenings() {
 
 void Fhd055f::SqFtGlass() {
     TwoInlineReturnForm::SqFtGlass();
-    CountNotchAndButtGlazing(Unit().PanelGlass1Height + Unit().PanelGlass2Height);
+    CountNotchAndButtGlazing(Unit().PanelGlass1Height + Unit().PanelGlass2Height, Notched());
 }
 
 void Fhd055f::FormEnabling() {
@@ -152,50 +151,21 @@ void Fhd055f::CutList() {
     const UnitState& u = Unit();
     const posts::PostRow& row = posts::CutRow(u.PostAngle);
     const double jamb = u.UnitHeight - 1.25 + u.ThresholdDoorAdjust;
-    const double seat = u.UnitHeight - u.Rise1 - 0.625;
     SC::AddExtrusionHeader();
     PostHeaders(row, {u.Opening, u.Return1 + u.Inline2});
-    Thresholds(row);
+    FrontAndReturnThresholds(row, u.Opening, true, true);
     cl::AddPartRows({{1, "WallJamb", "", "WALL JAMB", jamb}});
     HingedPrices().StrikeParts();
     if (!u.ButtGlazed) PostLine(row, jamb);
-    if (Notched()) {
-        cl::AddPartRows({{1, "WallJamb", "", "WALL JAMB", u.Rise1 + 0.25 + u.ThresholdDoorAdjust,
-                          "miter type 'A'"},
-                         {1, "WallJamb", "", "T-HOLD", u.Inline2 + 0.875, "miter type 'B'"},
-                         {1, "WallJamb", "", "WALL JAMB", seat - u.Slope1, "miter type 'C'"}});
-    } else {
-        cl::AddPartRows({{1, "WallJamb", "", "WALL JAMB", jamb},
-                         {1, "SnapPost", "", "SNAP JAMB", seat},
-                         {1, "Threshold", "Butt", "BUTT T-HOLD", u.Inline2 - 0.875},
-                         {1, "WallJamb", "", "WALL JAMB", seat - u.Slope1}});
-    }
+    ButtressLines({.rise = u.Rise1, .slope = u.Slope1, .width = u.Inline2, .snap = "SNAP JAMB"},
+                  Notched());
     cl::AddDoorSections();
     PanelGlassLines();
     cl::AddHeaderBead(HeavyHeader(), u.Inline1 + u.Inline2 + u.Return1);
     DoorHardware();
+    FinishItems();
     PostHardware(2, true);
     if (Notched()) cl::AddPanelHardware({{"NotchedPanel", 2}});
-}
-
-// The 119 under the front and the return, mitered at the post; under the
-// 124 (ordered with it) and without a threshold the butt strips.
-void Fhd055f::Thresholds(const posts::PostRow& row) {
-    const UnitState& u = Unit();
-    if (u.ThresholdKind == names::kThold119) {
-        auto piece = [&](double run, const std::string& side) {
-            cl::AddPart(u.Qty, "Threshold", "119", "T-HOLD", posts::Threshold(row, run, 1),
-                        row.mitered ? row.miter + side + " end & Weep holes"
-                                    : std::string("Sq Cut & Weep holes"));
-        };
-        piece(u.Opening, u.ReturnSide);
-        piece(u.Return1, SC::OppositeReturnSide());
-        return;
-    }
-    if (u.ThresholdKind == names::kThold124)
-        cl::AddPartRows({{1, "Threshold", "124", "T-HOLD", SC::AddThresholdExtra(u.Opening)}});
-    cl::AddPartRows({{1, "Threshold", "Butt", "T-HOLD", u.Inline1 - 0.875},
-                     {1, "Threshold", "Butt", "T-HOLD", u.Return1 - 0.5}});
 }
 
 void Fhd055f::PanelGlassLines() {

@@ -25,7 +25,8 @@ class Fhd057f : public TwoInlineReturnForm {
     blocks::DoorUnit unit{*this};
     FrameControls frame{*this};
     blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
+    // No Extras menu on this form.
+    blocks::UnitResults results{*this, false};
 
   protected:
     void SizePanels() override;
@@ -99,7 +100,7 @@ void Fhd057f::SetOpenings() {
 
 void Fhd057f::SqFtGlass() {
     TwoInlineReturnForm::SqFtGlass();
-    CountNotchAndButtGlazing(Unit().PanelGlass3Height + Unit().PanelGlass2Height);
+    CountNotchAndButtGlazing(Unit().PanelGlass3Height + Unit().PanelGlass2Height, Notched());
 }
 
 void Fhd057f::FormEnabling() {
@@ -114,33 +115,7 @@ bool Fhd057f::PolyStrikeCondition() const {
     return u.DoorLocation == "Wall" && u.HingeSide != u.ReturnSide && Notched();
 }
 
-void Fhd057f::AddPanelElements() {
-    const UnitState& u = Unit();
-    const double height = plan::Value(plan::kHeight), rise = plan::Value(plan::kRise1);
-    const int side = SC::ReturnSideIndex();
-    if (Notched()) {
-        plan::Add({.kind = "Nch Inline",
-                   .width = plan::Value(plan::kInline),
-                   .height = height,
-                   .rise = rise,
-                   .step = plan::Value(plan::kInline2),
-                   .direction = side});
-    } else {
-        plan::Add({.kind = "Lev Inline",
-                   .width = plan::Value(plan::kInline),
-                   .height = height,
-                   .direction = u.DoorLocation == "Wall" ? side : SC::ReturnSideIndexReversed()});
-        plan::Add({.kind = "But Inline",
-                   .width = plan::Value(plan::kInline2),
-                   .rise = rise,
-                   .direction = side});
-    }
-    plan::Add({.kind = "But Return",
-               .width = plan::Value(plan::kReturn1),
-               .height = height - rise,
-               .direction = side,
-               .angle = frame.On90() ? 90 : 45});
-}
+void Fhd057f::AddPanelElements() { InlineButtressPlan(Notched()); }
 
 void Fhd057f::LayoutNotes() {
     const UnitState& u = Unit();
@@ -157,14 +132,7 @@ void Fhd057f::CutList() {
     const double jamb = u.UnitHeight - 1.25 + u.ThresholdDoorAdjust;
     SC::AddExtrusionHeader();
     PostHeaders(row, {u.Opening, u.Return1});
-    const double front = SC::AddThresholdExtra(u.DoorWidth + u.Inline1);
-    if (u.ThresholdKind == names::kThold119) {
-        cl::AddPartRows({{1, "Threshold", "119", "T-HOLD", front, "Sq Cut & Weep holes"}});
-    } else {
-        if (u.ThresholdKind == names::kThold124)
-            cl::AddPartRows({{1, "Threshold", "124", "T-HOLD", front}});
-        cl::AddPartRows({{1, "Threshold", "Butt", "T-HOLD", u.Inline1 - 0.875}});
-    }
+    FrontThreshold(u.DoorWidth + u.Inline1);
     cl::AddPartRows({{1, "WallJamb", "", "WALL JAMB", jamb}});
     HingedPrices().StrikeParts();
     if (Notched()) {
@@ -176,6 +144,7 @@ void Fhd057f::CutList() {
     PanelGlassLines();
     cl::AddHeaderBead(HeavyHeader(), u.Inline1 + u.Inline2 + u.Return1);
     DoorHardware();
+    FinishItems();
     PostHardware(1, false);
     GlazingHardware(Notched());
 }

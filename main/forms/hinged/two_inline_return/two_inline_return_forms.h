@@ -22,6 +22,12 @@
 
 namespace hubara {
 
+// What a form's layout notes hold beyond the family's.
+struct FamilyNoteOptions {
+    bool buttGlazed = true;
+    bool towelBar = false;
+};
+
 // What the family's forms share beyond the frame.
 class TwoInlineReturnForm : public HingedForm {
   public:
@@ -32,30 +38,67 @@ class TwoInlineReturnForm : public HingedForm {
     bool Notched() const { return Ticked(names::NOTCHED); }
 
     // The layout notes: the values (each where it is not 0), the poly
-    // strike, the post, the option notes, the line's end and the
-    // non-standard threshold.
-    void FamilyNotes(std::initializer_list<std::pair<const char*, double>> values);
+    // strike, the post, the option notes (the butt glazing where the form
+    // notes it), the line's end and the non-standard threshold. A towel
+    // bar's caption, where the form has one, ends the values' line.
+    void FamilyNotes(std::initializer_list<std::pair<const char*, double>> values,
+                     FamilyNoteOptions notes = {});
     // `code` ("D057"), the return side, with `doorLetter` "W" or "C" for the
     // door's place, the hinge side and the 90 post's "9".
     std::string FamilyKey(const char* code, bool doorLetter = true) const;
 
-    // After the frame's areas: the notch of KD notched glass, and the
-    // polished edges of butt-glazed glass (with KD glass on the customer's
-    // polish length).
-    void CountNotchAndButtGlazing(double buttGlazedEdges);
+    // After the frame's areas: the notch of KD notched glass where
+    // `notched`, and the polished edges of butt-glazed glass (with KD glass
+    // on the customer's polish length).
+    void CountNotchAndButtGlazing(double buttGlazedEdges, bool notched);
+
+    // The plan of a level inline beside a buttress inline (or the two as
+    // one notched glass) and the return on the buttress.
+    void InlineButtressPlan(bool notched) const;
 
     // The heavy header's insert, then a header over each run with the
     // post's allowance and end cut.
     void PostHeaders(const posts::PostRow& row, std::initializer_list<double> runs) const;
+    // A header (heavy or standard) of each length, with `cut`.
+    void HeaderLines(std::initializer_list<double> lengths, const std::string& cut) const;
+    // The 119 threshold over `front` (the door and the level inline) with
+    // square cuts and weep holes; under the 124 (over the same run) and
+    // without a threshold the level inline's butt strip.
+    static void FrontThreshold(double front);
+    // The 119 in two pieces mitered at the post, over `front` and the
+    // return (the square-cut post adds 3 to each; `weep` adds the weep
+    // holes to the comments); under the 124 (ordered over `front`) and
+    // without a threshold the butt strips, the level inline's where
+    // `levelInline`, and the return's.
+    static void FrontAndReturnThresholds(const posts::PostRow& row, double front, bool levelInline,
+                                         bool weep);
+    // The panel on a buttress beside a level panel: as one notched glass,
+    // the jamb up the buttress, its T-hold across and the jamb above (miter
+    // types A, B, C); as two, the full jamb, the snap post, the butt strip
+    // and the jamb over the seat.
+    struct Buttress {
+        double rise;
+        double slope;
+        double width;
+        const char* snap = "SNAP POST";
+        double strip = 0.875;
+        const char* tHold = "T-HOLD";
+    };
+    static void ButtressLines(const Buttress& b, bool notched);
     // The full-height post (or the adjustable pair) of `length`, per unit.
     static void PostLine(const posts::PostRow& row, double length);
     // The butt threshold strip beside the post: 5/8 off at the 90 post,
     // else 1/2.
     static void ReturnButtThreshold(const posts::PostRow& row, double width);
-    // Finish items A and B, then the post's hardware: with the heavy header
-    // its item and the post's heavy-header part (and `withSecond`, the
-    // post's first-series part), else the post's part of `series` (1 or 2).
-    void PostHardware(int series, bool withSecond) const;
+    // The notched glass of a level inline and the inline on the buttress,
+    // standing away from the return: its detail line and its lite.
+    void InlineNotchedGlass() const;
+    // Finish items A (`count` a unit) and, with `withB`, B.
+    static void FinishItems(int count = 1, bool withB = true);
+    // The post's hardware: with the heavy header its item and the post's
+    // heavy-header part (and `withFirst`, the post's first-series part),
+    // else the post's part of `series` (1 or 2).
+    void PostHardware(int series, bool withFirst) const;
     // The glazing hardware of the notched glass and the butt glazing.
     void GlazingHardware(bool notched) const;
 };

@@ -222,9 +222,9 @@ TEST_F(InlineReturnTest, MatteBlack135CutsSquareButKeepsThe135Hardware) {
     EXPECT_FALSE(Has(sheet, "SNAP 135")) << sheet;
 }
 
-// What is built is what is stock-tested, priced and cut: the door 5/16
-// narrower with the angled buttress.
-TEST_F(InlineReturnTest, AngledButtressOnFhd049fTestsPricesAndCutsTheNarrowerDoor) {
+// The angled buttress's door, 5/16 narrower, is stock-tested and cut; the
+// price runs on the door as entered.
+TEST_F(InlineReturnTest, AngledButtressOnFhd049fTestsAndCutsTheNarrowerDoorAndPricesTheEntered) {
     std::vector<double> widths;
     HingedPricing& p = HingedPrices();
     p.CheckHingeStock = [&] { widths.push_back(Unit().DoorWidth); };
@@ -239,7 +239,7 @@ TEST_F(InlineReturnTest, AngledButtressOnFhd049fTestsPricesAndCutsTheNarrowerDoo
     EXPECT_TRUE(Has(r.out, "PG2W=23 1/4\nOPEN1=53 11/16\n")) << r.out;
     ASSERT_GE(widths.size(), 3u);
     EXPECT_EQ(std::vector<double>(widths.end() - 3, widths.end()),
-              (std::vector<double>{23.6875, 23.6875, 23.6875}));
+              (std::vector<double>{23.6875, 24, 23.6875}));
     EXPECT_EQ(Unit().DoorWidth, 24);
     // The reversed lean with the ADJ post: the manual note once, the
     // customer-service lines, no step-over.

@@ -305,5 +305,225 @@ TEST_F(TwoInlineReturnTest, Fhd055fCutList) {
     EXPECT_TRUE(Has(Line("Detail Drawing"), "(1')")) << sheet;
 }
 
+// The worked examples: 76 high, door 24, inlines 12 and 10, return 30,
+// rises 6 (and 4), threshold 119.
+std::string Unit76(const std::string& entries) {
+    return "answer \"Enter Level Opening\" -> 36\ntype txtDoorWidth 24\n"
+           "type cmbUnitHeight 76\ntype txtInline 12\n"
+           "type txtInline2 10\ntype txtReturn1 30\ntype txtRise 6\nclick optFramed\n"
+           "pick cmbColors Silver\npick DrGlass1 Clear\npick DrBead 1/4\n" +
+           entries;
+}
+
+std::string Prints(std::initializer_list<const char*> controls) {
+    std::string s;
+    for (const char* c : controls) s += std::string("print ") + c + "\n";
+    return s;
+}
+
+TEST_F(TwoInlineReturnTest, WorkedExamples) {
+    struct Case {
+        const char* form;
+        const char* entries;
+        const char* expected;
+        double levelOpening;
+        double panelUnits;
+    } cases[] = {
+        {"Fhd149f", "type txtRise2 4\nclick optPost90\n",
+         "PG1W=10 7/8\nPG1H=74 11/16\nPG2W=8 7/8\nPG2H=68 15/16\nPG3W=29 1/16\nPG3H=70 15/16\n"
+         "OPEN1=46\n",
+         36, 2},
+        // Butt glazed at the 90 post, the door away from the return.
+        {"Fhd146f", "click optDrRight\nclick optPost90\nclick ckButtGlz\n",
+         "PG1W=11 1/2\nPG1H=74 11/16\nPG2W=29 3/8\nPG2H=74 11/16\nPG3W=8 7/8\nPG3H=68 15/16\n"
+         "OPEN1=46\n",
+         36, 1},
+        {"Fhd050f", "type txtRise2 4\nclick optPost135\n",
+         "PG1W=10 7/8\nPG1H=70 15/16\nPG2W=8 7/8\nPG2H=68 15/16\nPG3W=29 1/16\nPG3H=68 15/16\n"
+         "OPEN1=46\n",
+         24, 3},
+        {"Fhd130f", "type txtRise2 4\nclick optPost90\n",
+         "PG1W=10 7/8\nPG1H=68 15/16\nPG2W=29 1/16\nPG2H=74 11/16\nPG3W=8 7/8\nPG3H=70 15/16\n"
+         "OPEN1=36\n",
+         24, 2},
+        // The 135 post: inline glass Inline2 - 3/4, return Return1 - 7/16.
+        {"Fhd057af", "click optPost135\nclick NOTCHED\n",
+         "PG1W=11 3/8\nPG1H=74 11/16\nPG2W=9 1/4\nPG2H=69 3/16\nPG3W=29 9/16\nPG3H=69 1/4\n"
+         "OPEN1=46\n",
+         36, 2},
+    };
+    for (const Case& c : cases) {
+        Unit() = UnitState{};
+        HingedRun r = Open(c.form, Unit76(c.entries) + Prints({"PG1W", "PG1H", "PG2W", "PG2H",
+                                                               "PG3W", "PG3H", "OPEN1"}));
+        ASSERT_EQ(r.code, 0) << c.form << r.err;
+        EXPECT_EQ(r.out, c.expected) << c.form;
+        EXPECT_EQ(Unit().LevelOpening, c.levelOpening) << c.form;
+        EXPECT_EQ(Unit().PanelUnits, c.panelUnits) << c.form;
+    }
+}
+
+// The cut lists' worked examples and branches: the n-th line of a
+// description holds the text.
+TEST_F(TwoInlineReturnTest, CutLists) {
+    struct Case {
+        const char* form;
+        const char* entries;
+        const char* line;
+        int nth;
+        const char* has;
+    } cases[] = {
+        // One step-over piece: the front header grows by 1.
+        {"Fhd149f", "type txtRise2 4\nclick optPost90\n", "HEADER", 1, "53 5/8    45 deg both"},
+        {"Fhd149f", "type txtRise2 4\nclick optPost90\n", "HEADER", 2, "36 5/8    45 deg both"},
+        {"Fhd149f", "type txtRise2 4\nclick optPost90\n", "SNAP 90", 1, "71 3/8"},
+        {"Fhd149f", "type txtRise2 4\nclick optPost90\n", "BUTT T-HOLD", 1, "9 3/16"},
+        // A typed count off the list is no step-over.
+        {"Fhd149f", "type txtRise2 4\nclick optPost135\ntype Stepbox 7\n", "HEADER", 1,
+         "51 3/4    22 1/2 deg both"},
+        // Matte Black cuts the 135 post square, with the adjustable post.
+        {"Fhd149f", "type txtRise2 4\npick cmbColors \"Matte Black\"\nclick optPost135\n", "HEADER",
+         1, "54        SQ Cut"},
+        {"Fhd149f", "type txtRise2 4\npick cmbColors \"Matte Black\"\nclick optPost135\n",
+         "ADJ POST", 1, "71 3/8"},
+        {"Fhd050f", "type txtRise2 4\nclick optPost135\n", "HEADER", 1, "51 3/4"},
+        {"Fhd050f", "type txtRise2 4\nclick optPost135\n", "HEADER", 2, "35 3/4"},
+        {"Fhd050f", "type txtRise2 4\nclick optPost135\n", "135 POST", 1, "69 3/8"},
+        // Butt glazed on the left at the 135 post: the return's miter.
+        {"Fhd050f", "type txtRise2 4\nclick optPost135\nclick ckButtGlz\n", "miter type 'EL22'", 1,
+         "30 3/16"},
+        {"Fhd130f", "type txtRise2 4\nclick optPost90\n", "HEADER", 1, "42 5/8"},
+        {"Fhd130f", "type txtRise2 4\nclick optPost90\n", "HEADER", 2, "46 5/8"},
+        {"Fhd130f", "type txtRise2 4\nclick optPost90\n", "T-HOLD", 1,
+         "24 11/16  45 deg Left end & Weep"},
+        // The adjustable pair per unit.
+        {"Fhd146f", "pick cmbQty 2\nclick optPostAdj\n", "ADJ REC", 1, "     2 "},
+        {"Fhd146f", "click optPost90\n", "T-HOLD", 1, "36 11/16  45 deg Left end"},
+        // The 124 is ordered where the front piece of the 119 runs.
+        {"Fhd146f", "click optPost90\nclick optThold(6)\n", "T-HOLD", 1, "T-HOLD        37"},
+        {"Fhd130f", "type txtRise2 4\nclick optPost90\nclick optThold(6)\n", "T-HOLD", 1,
+         "T-HOLD        25"},
+        {"Fhd130f", "type txtRise2 4\nclick optPost90\nclick optThold(6)\n", "T-HOLD", 2, "29 1/2"},
+    };
+    for (const Case& c : cases) {
+        Unit() = UnitState{};
+        sheet.clear();
+        HingedRun r = Open(c.form, Unit76(std::string(c.entries) + "click Command1\n"));
+        ASSERT_EQ(r.code, 0) << c.form << " " << c.entries << r.err;
+        EXPECT_TRUE(Has(Line(c.line, c.nth), c.has))
+            << c.form << " " << c.entries << " [" << Line(c.line, c.nth) << "]\n"
+            << sheet;
+    }
+}
+
+TEST_F(TwoInlineReturnTest, Fhd149fStepOverStandsOnTheReturnsButtress) {
+    HingedRun r = Open("Fhd149f", Unit76("type txtRise2 4\nclick optPost90\n"));
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::vector<std::pair<std::string, double>> got;
+    for (const PlanElement& e : mShower::Plan().Elements) got.emplace_back(e.Kind, e.Rise1);
+    got.erase(got.begin());  // the door
+    const double rise2 = got.size() > 2 ? got[2].second : 0;
+    EXPECT_GT(rise2, 0);
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, double>>{{"Lev Inline", 0},
+                                                                {"But Inline", got[1].second},
+                                                                {"But Inline", rise2},
+                                                                {"But Return", 0}}));
+}
+
+// Door and return on one side offer the notched glass (Fhd149f, Fhd146f);
+// on Fhd146f the other side offers the butt-glazed corner, and each box
+// clears the other.
+TEST_F(TwoInlineReturnTest, DoorAndReturnSidesChooseNotchedOrButtGlazed) {
+    HingedRun r = Open(
+        "Fhd146f",
+        Unit76("click optPost90\nclick NOTCHED\n" + Prints({"NOTCHED", "ckButtGlz.Enabled"}) +
+               "click optRtnRight\n" + Prints({"NOTCHED", "NOTCHED.Enabled", "ckButtGlz.Enabled"}) +
+               "click ckButtGlz\nclick optDrRight\n" + Prints({"ckButtGlz", "NOTCHED.Enabled"})));
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "NOTCHED=1\nckButtGlz.Enabled=False\nNOTCHED=0\nNOTCHED.Enabled=False\n"
+              "ckButtGlz.Enabled=True\nckButtGlz=0\nNOTCHED.Enabled=True\n");
+    Unit() = UnitState{};
+    r = Open("Fhd149f",
+             Unit76("click NOTCHED\nclick optDrRight\n" + Prints({"NOTCHED", "NOTCHED.Enabled"})));
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "NOTCHED=0\nNOTCHED.Enabled=False\n");
+}
+
+// Butt-glazed Fhd057af counts each polished edge once, two of every glass,
+// on KD glass as on the dealer's; and the door's polished length, which
+// only KD door glass has, does not grow from one recalculation to the next.
+TEST_F(TwoInlineReturnTest, Fhd057afCountsEachPolishedEdgeOnce) {
+    for (const char* glass : {"Clear", "KD"}) {
+        Unit() = UnitState{};
+        HingedRun r = Open("Fhd057af", Unit76(std::string("focus PnGlass1\npick PnGlass1 ") +
+                                              glass + "\nclick lblLev1\nclick lblLev1\n"));
+        ASSERT_EQ(r.code, 0) << r.err;
+        const UnitState& u = Unit();
+        const double edges = 2 * (u.PanelGlass1Height + u.PanelGlass1Width + u.PanelGlass2Width +
+                                  u.PanelGlass3Height + u.PanelGlass3Width);
+        EXPECT_GT(edges, 0);
+        EXPECT_EQ(std::string(glass) == "KD" ? u.DoorEdgeLength : u.PanelPolishedEdge, edges)
+            << glass;
+    }
+}
+
+// A far wall out of plumb (from a loaded unit) widens the opening once:
+// the header takes the opening as it stands.
+TEST_F(TwoInlineReturnTest, Fhd057afAddsThePlumbOfTheFarWallOnce) {
+    Unit().Plumb2 = 1;
+    HingedRun r = Open("Fhd057af", Unit76("print OPEN1\nclick Command1\n"));
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "OPEN1=47\n");
+    EXPECT_TRUE(Has(Line("HEADER"), "53 5/8    45 deg both ends")) << sheet;
+}
+
+// Without the notched glass both inline glasses the form sizes are listed.
+TEST_F(TwoInlineReturnTest, Fhd057afListsBothInlineGlassesWithoutTheNotch) {
+    HingedRun r = Open("Fhd057af", Unit76("click NOTCHED\nclick Command1\n"));
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(Has(sheet, "11 3/8    74 11/16")) << sheet;  // Inline - 5/8, plain
+    EXPECT_EQ(Count("Detail Drawing"), 1) << sheet;          // the buttress inline
+    EXPECT_TRUE(Has(sheet, "29 3/8    69 1/4")) << sheet;    // the return, polished
+}
+
+// The hybrid: 1.25 panel units up to a return of 50, 2 past it; the left
+// hinge puts the return on the right.
+TEST_F(TwoInlineReturnTest, Fhd057hPanelUnitsAndReturnSide) {
+    for (const auto& [width, units] : {std::pair{"50", 1.25}, std::pair{"50.0625", 2.0}}) {
+        Unit() = UnitState{};
+        HingedRun r =
+            Open("Fhd057h", std::string("click OptCp(0)\nanswer \"Enter Level Opening\" -> 54\n") +
+                                "type txtDoorWidth 24\n" +
+                                "type cmbUnitHeight 73.3125\ntype txtInline 30\n" +
+                                "type txtInline2 20\ntype txtRise 6\n" + "type txtReturn1 " +
+                                width + "\n" + Prints({"optRtnRight"}));
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, "optRtnRight=True\n");
+        EXPECT_EQ(Unit().PanelUnits, units) << width;
+    }
+}
+
+// Mitered corners at the ADJ post: the return glass's label, price and
+// drawing take one width (the 135 post's miter allowance, as its drawing's
+// miter angle is the 135 post's); the notched glass is priced as drawn.
+TEST_F(TwoInlineReturnTest, Fhd057hPricesAndDrawsTheGlassItLabels) {
+    HingedRun r = Open("Fhd057h",
+                       "click OptCp(0)\nanswer \"Enter Level Opening\" -> 55.125\n"
+                       "type txtDoorWidth 24\ntype cmbUnitHeight 73.3125\ntype txtInline2 20\n"
+                       "type txtRise 6\ntype txtReturn1 24\npick cmbColors Silver\n"
+                       "pick DrGlass1 Clear\npick DrBead 1/4\nclick optPostAdj\n"
+                       "click ckButtGlz\nprint PG3W\nclick Command1\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "PG3W=23 9/16\n");
+    // 31 1/8 - 1 1/16 - 1/8 = 29 15/16, up to 30 (not 30 1/16, up to 32).
+    EXPECT_EQ(Unit().PanelGlass1Width, 30);
+    std::vector<double> notched, plain;
+    for (const auto& piece : Unit().GlassPieces)
+        (piece->NotchedPanel() ? notched : plain).push_back(piece->PanelWidth());
+    EXPECT_EQ(notched, std::vector<double>{29.9375});
+    EXPECT_EQ(plain, std::vector<double>{23.5625});
+}
+
 }  // namespace
 }  // namespace hubara

@@ -231,14 +231,25 @@ TEST_F(TwoReturnsTest, NotchedLiteMakesTheMitredPiecesOfItsOwnReturn) {
     EXPECT_TRUE(Has(sheet, "BUTT T-HOLD")) << sheet;
 }
 
+// The stock test sees the narrower door; the price the entered one.
 TEST_F(TwoReturnsTest, Fhd134fAngledButtressSizesANarrowerDoorButCutsTheHeaderOnTheWidth) {
+    std::vector<double> widths;
+    HingedPricing& p = HingedPrices();
+    p.CheckHingeStock = [&] { widths.push_back(Unit().DoorWidth); };
+    p.PriceUnit = [&] { widths.push_back(Unit().DoorWidth); };
     HingedRun r = Open("Fhd134f",
                        "type txtDoorWidth 30\ntype cmbUnitHeight 70\ntype txtReturn1 24\n"
-                       "type txtReturn2 20\ntype txtRise 6\nclick optPost135\n"
+                       "type txtReturn2 20\ntype txtRise 6\nclick optFramed\n"
+                       "pick cmbColors Silver\npick DrGlass1 Clear\npick DrBead 1/4\n"
+                       "focus PnGlass1\npick PnGlass1 Clear\npick PnBead 1/4\nclick optPost135\n"
                        "click ckButtGlz\nclick ckAngButt\nclick Image1\n"
-                       "print PG1W\nprint PG1W.Tag\nprint Stepbox.Enabled\nclick Command1\n");
-    ASSERT_EQ(r.code, 0) << r.err;
+                       "print PG1W\nprint PG1W.Tag\nprint Stepbox.Enabled\nclick Price\n"
+                       "click Command1\n");
+    ASSERT_EQ(r.code, 0) << r.err << r.out;
     EXPECT_EQ(r.out, "PG1W=23 3/4\nPG1W.Tag=*\nStepbox.Enabled=False\n");
+    ASSERT_GE(widths.size(), 2u);
+    EXPECT_EQ(std::vector<double>(widths.end() - 2, widths.end()),
+              (std::vector<double>{29.6875, 30}));
     EXPECT_EQ(Unit().DoorWidth, 30);
     EXPECT_TRUE(Has(sheet, "35 3/4")) << sheet;  // W + 5 3/4
 }

@@ -1,0 +1,36 @@
+#include "heavyglass/roller/door_sizing.h"
+
+#include <algorithm>
+
+#include "heavyglass/common/state/dimensions.h"
+
+namespace heavyglass::roller {
+
+namespace {
+
+double Up(double v) { return SharedControls::RoundUpTo16th(v); }
+
+// Half of what the door line gives the door: the opening and one lap, or
+// with an extra panel the opening less that panel and both laps.
+double HalfLine(const DoorLine& d) {
+    return d.Extra > 0 ? Up((d.Opening + 2 * d.Lap - d.Extra) / 2) : Up((d.Opening + d.Lap) / 2);
+}
+
+}  // namespace
+
+double SplitCap(bool pair) { return pair ? 41 : 37; }
+double MaxCap(bool pair) { return pair ? 42 : 38; }
+
+double SplitDoorWidth(const DoorLine& d) { return std::min(HalfLine(d), SplitCap(d.Double)); }
+
+double MaxDoorWidth(const DoorLine& d) {
+    const double w = d.Double ? Up((d.Opening + 2 * d.Lap + 2 * d.EdgeAllowance) / 2)
+                              : HalfLine(d) + d.EdgeAllowance;
+    return std::min(w, MaxCap(d.Double));
+}
+
+double CentredExtraWidth(const DoorLine& d, double doorWidth) {
+    return Up((d.Opening - doorWidth) / 2 + d.Lap);
+}
+
+}  // namespace heavyglass::roller

@@ -1,0 +1,29 @@
+// The roller door's width from the opening: the one routine behind the
+// start form's sizing options and the product form's size buttons. The
+// split size shares the opening with the fixed panel; the maximum size
+// lets the door reach past the handle's edge allowance; each stays under
+// its cap. A pair of leaves leaves the extra panel what the door does not
+// cover of the opening, lapped.
+#pragma once
+
+namespace heavyglass::roller {
+
+struct DoorLine {
+    double Opening = 0;
+    double Extra = 0;          // the extra panel's width, 0 none
+    double Lap = 2;            // the door over the fixed panel (DoorLap)
+    double EdgeAllowance = 0;  // the handle's distance in from the strike edge
+    bool Double = false;       // a pair of leaves
+};
+
+// The caps of the two sizes: 37 and 38 for one leaf, 41 and 42 for a pair.
+double SplitCap(bool pair);
+double MaxCap(bool pair);
+
+// Rounded up to the sixteenth and capped.
+double SplitDoorWidth(const DoorLine& line);
+double MaxDoorWidth(const DoorLine& line);
+// The extra panel that centres a door of that width in the opening.
+double CentredExtraWidth(const DoorLine& line, double doorWidth);
+
+}  // namespace heavyglass::roller

@@ -1,0 +1,129 @@
+#include "heavyglass/roller/mod_dere_vevo.h"
+
+#include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/state/dimensions.h"
+#include "heavyglass/common/state/reset.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "platform/basic/numbers.h"
+
+namespace heavyglass::modDereVevo {
+
+namespace {
+
+using SharedVariables::Unit;
+
+bool Has(const std::string& kind, const char* mark) { return kind.find(mark) != std::string::npos; }
+
+template <size_t N>
+bool OneOf(int code, const int (&codes)[N]) {
+    for (int c : codes)
+        if (c == code) return true;
+    return false;
+}
+
+}  // namespace
+
+void ResetUnit() {
+    UnitState& u = Unit();
+    ResetFields(
+        u, &UnitState::Qty, &UnitState::NoInstall, &UnitState::NoChannel, &UnitState::drLevSide,
+        &UnitState::drLevMove, &UnitState::drLevVal, &UnitState::LeftSlots, &UnitState::RightSlots,
+        &UnitState::AcrylicDam, &UnitState::MetalDam, &UnitState::OptionalGuide,
+        &UnitState::strHandle, &UnitState::DoorStrike, &UnitState::clampFace, &UnitState::DoorKD,
+        &UnitState::PanelInstall, &UnitState::AtWall, &UnitState::AtTop, &UnitState::AtBtm,
+        &UnitState::WallGap, &UnitState::BtmGap, &UnitState::TopGap, &UnitState::Pellor,
+        &UnitState::PellorWash, &UnitState::ManualClamps, &UnitState::ManualTbars,
+        &UnitState::ManualHooks, &UnitState::xHardware, &UnitState::partsLocked,
+        &UnitState::LockReason, &UnitState::OptionsConfirmed, &UnitState::KOVGlassPricing,
+        &UnitState::StockLiteIndex, &UnitState::StartStockDoor, &UnitState::EntryErrorFlag,
+        &UnitState::OverrideAnswer, &UnitState::CurrentSlot, &UnitState::ColorCode,
+        &UnitState::DoorGlassIndex, &UnitState::FixedDoorWidth, &UnitState::Comments,
+        &UnitState::Complaint, &UnitState::ReturnEmail, &UnitState::ordpart, &UnitState::ordnumber,
+        &UnitState::BuildDate, &UnitState::ShipDate, &UnitState::ordship);
+    u.strDoorLev = "Level";
+    u.DoorHandle = 1;
+    u.DoorGlass.Description.clear();
+    u.PanelGlass.Description.clear();
+    AutoFittings() = AutoFittingLists{};
+}
+
+double ToNumber(const std::string& text) { return basic::IsNumeric(text) ? basic::Val(text) : 0; }
+
+bool IsReturn(const std::string& kind) { return Has(kind, "Return"); }
+bool IsLevel(const std::string& kind) { return Has(kind, "Lev"); }
+bool IsButtress(const std::string& kind) { return Has(kind, "But"); }
+bool IsNotchedPanel(const std::string& kind) {
+    return Has(kind, "Nch") || kind == "FixedN" || kind == "ExtraN";
+}
+bool IsDoubleNotched(const std::string& kind, double fixedSeat2, double extraSeat2) {
+    return Has(kind, "Dbl") || (kind == "FixedN" && fixedSeat2 > 0) ||
+           (kind == "ExtraN" && extraSeat2 > 0);
+}
+
+bool IsPlainHandle(int code) {
+    static constexpr int kPlain[] = {-3, -2, -1, 0,  1,  3,  4,  5,  6,  7,  8,  10, 11,
+                                     16, 17, 18, 19, 24, 25, 26, 27, 28, 29, 30, 39};
+    return OneOf(code, kPlain);
+}
+bool IsDeluxeHandle(int code) {
+    static constexpr int kDeluxe[] = {2, 12, 14, 20, 21};
+    return OneOf(code, kDeluxe);
+}
+bool IsLadderHandle(int code) {
+    static constexpr int kLadder[] = {9, 13, 15, 22, 23, 31};
+    return OneOf(code, kLadder);
+}
+bool IsSingleSidedHandle(int code) { return code >= 33 && code <= 38; }
+
+float TowelBarSpan() {
+    UnitState& u = Unit();
+    if (u.tbSpan != 0) return static_cast<float>(basic::CInt(u.tbSpan));
+    float span = 0;
+    switch (u.DoorHandle) {
+        case 3:
+        case 16:
+        case 22:
+        case 24:
+        case 26:
+            span = 18;
+            break;
+        case 4:
+        case 17:
+        case 27:
+            span = 20;
+            break;
+        case 5:
+        case 18:
+        case 20:
+        case 23:
+        case 25:
+        case 28:
+            span = 24;
+            break;
+        case 19:
+            span = 27;
+            break;
+        case 21:
+            span = 30;
+            break;
+        default:
+            break;
+    }
+    u.tbSpan = span;
+    return span;
+}
+
+double DefaultPullRise(double doorHeight, double pullSpan) {
+    const double rise = doorHeight >= 65 ? 37 : SharedControls::RoundUpEven(doorHeight / 2);
+    return pullSpan <= 8 ? rise - 3 : rise - pullSpan / 2;
+}
+
+bool IsNonStandardDoorLap() { return Unit().DoorLap != 2; }
+bool IsNonStandardBottomGap() { return Unit().drBtmGap != 0.375; }
+bool IsNonStandardClampEdge() { return Unit().pnlEdge != 1.25; }
+bool IsNonStandardClampSpan() { return Unit().pnlSpan != 18; }
+bool IsNonStandardNotchHole() { return Unit().nchHole != 0.625; }
+bool IsNonStandardNotchSpan() { return Unit().nchSpan != 3.4375; }
+bool IsNonStandardNotchEdge() { return Unit().nchEdge != 4.375; }
+
+}  // namespace heavyglass::modDereVevo

@@ -1,0 +1,201 @@
+#include "heavyglass/roller/start_door.h"
+
+#include "heavyglass/common/start.h"
+#include "heavyglass/common/state/dimensions.h"
+#include "heavyglass/common/state/settings_values.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/roller/mod_dere_vevo.h"
+#include "platform/basic/error.h"
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+#include "platform/forms/host.h"
+#include "platform/forms/program.h"
+#include "platform/ini/ini.h"
+
+namespace heavyglass {
+
+namespace {
+
+using SharedVariables::Unit;
+
+constexpr const char* kSection = "DereVevo";
+constexpr int kEnter = 13;
+constexpr const char* kSizingCaptions[] = {"Split Door size to opening",
+                                           "Max Door size for opening", "Fixed Door Size",
+                                           "31 x 76 ", "31 x 80 "};
+
+// Glidara's fractions read a word as 0 without a word of warning; a size
+// box refuses it instead, as it does a fraction it cannot read.
+bool AcceptSize(forms::TextBox& box, const std::string& message) {
+    const std::string text = basic::Trim(box.Text());
+    const bool digits = text.find_first_of("0123456789") != std::string::npos;
+    if (!digits || text.find_first_not_of("0123456789./- m") != std::string::npos) {
+        forms::MsgBox(message, forms::Buttons::OK, forms::Icon::Critical, "Error");
+        box.SetText("0");
+        box.SetFocus();
+        return false;
+    }
+    return SharedControls::AcceptSixteenth(box, message, "0");
+}
+
+}  // namespace
+
+forms::ControlArray<forms::OptionButton>& GlidaraStartDoor::AddSizingOptions(forms::Form& form,
+                                                                             forms::Frame& sizes,
+                                                                             forms::Frame& stock) {
+    for (int i = 1; i <= 5; ++i)
+        form.Add<forms::OptionButton>("optCalc", {.in = i <= 3 ? &sizes : &stock,
+                                                  .caption = kSizingCaptions[i - 1],
+                                                  .index = i,
+                                                  .sameRow = i == 5,
+                                                  .width = i <= 3 ? 3200.0 : 1500.0});
+    return form.ArrayOf<forms::OptionButton>("optCalc");
+}
+
+GlidaraStartDoor::GlidaraStartDoor() : StartFormFrame("Roller Bypass") {
+    for (const char* c : modDereVevo::kColorNames) cmbColor.AddItem(c);
+    cmbColor.Click = [this] {
+        const int i = cmbColor.ListIndex();
+        if (i >= 0) Unit().ColorCode = modDereVevo::kColorCodes[i];
+        ValidateEntries();
+    };
+    cmbDrGlass.Click = [this] {
+        Unit().DoorGlassIndex = cmbDrGlass.ListIndex();
+        ValidateEntries();
+    };
+    for (int i = 1; i <= 5; ++i) optCalc(i).Click = [this, i] { SizingClicked(i); };
+    Option1.Click = [this] { ValidateEntries(); };
+    Option2.Click = [this] { ValidateEntries(); };
+    txtDrHeight.Change = [this] { txtUnitHeight.SetText(txtDrHeight.Text()); };
+    txtDrHeight.LostFocus = [this] {
+        if (AcceptSize(txtDrHeight, "Height Not a valid 16th")) ValidateEntries();
+    };
+    txtDoorWidth.LostFocus = [this] {
+        if (AcceptSize(txtDoorWidth, "Width Not a valid 16th")) ValidateEntries();
+    };
+    txtOpening.GotFocus = [this] {
+        txtOpening.SetSelStart(0);
+        txtOpening.SetSelLength(basic::Len(txtOpening.Text()));
+    };
+    txtOpening.KeyPress = [](int& key) {
+        if (key == kEnter) key = 0;
+    };
+    txtOpening.LostFocus = [this] { OpeningLeft(); };
+    // The roller door has no unit height of its own (the door height
+    // carries it) and no threshold.
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&txtUnitHeight, &lblUnitHeight, &ckThold, &lblNote})
+        c->SetVisible(false);
+    Frame3.SetCaption("");
+}
+
+roller::DoorLine GlidaraStartDoor::Line() const {
+    const UnitState& u = Unit();
+    return {.Opening = basic::Val(txtOpening.Text()),
+            .Lap = u.DoorLap,
+            .EdgeAllowance = u.cpEdge,
+            .Double = Option2.Value()};
+}
+
+void GlidaraStartDoor::SizingClicked(int i) {
+    UnitState& u = Unit();
+    const bool sized = i <= 3;
+    if (sized && txtOpening.Text().empty()) return;
+    if (i == 1) txtDoorWidth.SetText(basic::Str(roller::SplitDoorWidth(Line())));
+    if (i == 2) txtDoorWidth.SetText(basic::Str(roller::MaxDoorWidth(Line())));
+    if (i == 3) {
+        const std::string width = Settings::Text(kSection, "DoorW", "None");
+        if (width != "None") {
+            txtDoorWidth.SetText(width);
+            u.FixedDoorWidth = modDereVevo::ToNumber(width);
+        }
+    }
+    if (!sized) {
+        u.StartStockDoor = i - 3;
+        opt38.SetValue(true);
+        basic::IgnoringErrors([this] { cmbDrGlass.SetText("Clear"); });
+        const std::vector<std::string> parts = basic::Split(optCalc(i).Caption(), " x ");
+        if (parts.size() == 2) {
+            txtDoorWidth.SetText(basic::Str(SharedControls::ParseFraction(parts[0])));
+            txtDrHeight.SetText(basic::Str(SharedControls::ParseFraction(parts[1])));
+        }
+        Continue();
+        if (IsLoaded()) optCalc(i).SetValue(false);
+    }
+    if (IsLoaded()) ValidateEntries();
+}
+
+void GlidaraStartDoor::OpeningLeft() {
+    if (!AcceptSize(txtOpening, "Opening Not a valid 16th")) return;
+    // The same sizes as the options give, with the unit's lap and edge.
+    if (optCalc(1).Value()) txtDoorWidth.SetText(basic::Str(roller::SplitDoorWidth(Line())));
+    if (optCalc(2).Value()) txtDoorWidth.SetText(basic::Str(roller::MaxDoorWidth(Line())));
+    ValidateEntries();
+}
+
+void GlidaraStartDoor::ValidateEntries() {
+    std::string text = "Errors: \r\n";
+    if (cmbColor.ListIndex() < 0) text += "! Select Color.\r\n";
+    if (txtOpening.Text().empty()) text += "! Enter Opening Width.\r\n";
+    if (txtDoorWidth.Text().empty() || modDereVevo::ToNumber(txtDoorWidth.Text()) <= 5)
+        text += "! Enter Door Width.\r\n";
+    if (cmbDrGlass.ListIndex() < 0) text += "! Select Door Glass.\r\n";
+    if (txtDrHeight.Text().empty() || modDereVevo::ToNumber(txtDrHeight.Text()) <= 0)
+        text += "! Enter Door Height.\r\n";
+    txtError.SetText(text);
+    txtError.SetVisible(basic::InStr(text, "!") > 0);
+}
+
+void GlidaraStartDoor::ApplyDefaults() {
+    UnitState& u = Unit();
+    using Settings::Number;
+    using Settings::Text;
+    u.MetricOutput = Settings::Switch(modINI::kGeneral, "MetricOutput", "0");
+    u.BothOutput = Settings::Switch(modINI::kGeneral, "BothOutput", "0");
+    const std::string type = Text(kSection, "Type", "3/8");
+    if (type == "3/8") opt38.SetValue(true);
+    if (type == "1/2") opt12.SetValue(true);
+    const std::string color = Text(kSection, "Color", "None");
+    if (color != "None") basic::IgnoringErrors([&] { cmbColor.SetText(color); });
+    const std::string glass = Text(kSection, "DoorG", "None");
+    if (glass != "None") basic::IgnoringErrors([&] { cmbDrGlass.SetText(glass); });
+    const std::string total = Text(kSection, "DoorT", "None");
+    if (total != "None") txtOpening.SetText(total);
+    const std::string width = Text(kSection, "DoorW", "None");
+    if (width != "None") {
+        txtDoorWidth.SetText(width);
+        u.FixedDoorWidth = modDereVevo::ToNumber(width);
+    }
+    const std::string height = Text(kSection, "DoorH", "None");
+    if (height != "None") txtDrHeight.SetText(height);
+    u.cpSpan = static_cast<float>(Number(kSection, "Span", "18"));
+    u.tbSpan = static_cast<float>(Number(kSection, "TBar", "0"));
+    u.cpEdge = static_cast<float>(Number(kSection, "Edge", "3"));
+    u.cpRise = static_cast<float>(Number(kSection, "Rise", "28"));
+    u.HngEdge = static_cast<int16_t>(Settings::WholeNumber(kSection, "HngEdge", "8"));
+    u.strHandle = Text(kSection, "strHandle", "18\" Ladder-Pull");
+    u.drBtmGap = Number(kSection, "drBtmGap", ".375");
+    u.DoorLap = Number(kSection, "DoorLap", "2");
+    u.nchDown = Number(kSection, "nchDown", "4");
+    u.nchHole = Number(kSection, "nchHole", ".625");
+    u.nchSpan = Number(kSection, "nchSpan", "3.4375");
+    u.nchEdge = Number(kSection, "nchEdge", "4.375");
+    u.pnlEdge = Number(kSection, "pnlEdge", "1.25");
+    u.pnlSpan = Number(kSection, "pnlSpan", "18");
+    u.manualClamps = Settings::Switch(kSection, "ManualClamps", "0");
+}
+
+void GlidaraStartDoor::Form_Activate() {
+    const bool inHouse = Start().InHouse;
+    Reprints2.SetVisible(inHouse);
+    mnuDefaults.SetVisible(!inHouse);
+    modDereVevo::ResetUnit();
+    Unit().PriceOnRequest = false;
+    Option1.SetValue(true);
+    optCalc(1).SetValue(true);
+    ApplyDefaults();
+}
+
+void GlidaraStartDoor::ShowProductForm() { forms::OpenForm("frmDereVevo"); }
+
+}  // namespace heavyglass
