@@ -59,6 +59,7 @@ void frmSwingara::ConfirmOptions() {
     dialog.Show(forms::vbModal);
 }
 
+std::string frmSwingara::CoatingOrderCode() const { return modSwingara::CoatingOrderCode(); }
 bool frmSwingara::IsStandardNotch(bool quiet) { return modSwingara::IsStandardNotch(quiet); }
 bool frmSwingara::CheckStandardDeducts() { return modSwingara::CheckDoorDeducts(); }
 bool frmSwingara::CheckSettingBlockDeducts() { return modSwingara::CheckSettingBlockDeducts(); }
