@@ -22,6 +22,8 @@ extern const LiteRules kRollerLites;
 extern const LiteRules kHingedLites;
 struct DialogRules;
 extern const DialogRules kRollerDialogs;
+struct VocabularyRules;
+extern const VocabularyRules kRollerVocabulary;
 
 // The profile of one heavy-glass program: what the five programs' shared
 // code takes as plain data instead of testing a program's name. Fields
@@ -50,6 +52,8 @@ struct Program {
     const LiteRules* Lites = nullptr;  // the version of the glass lites (glass/lite_rules.h)
     // The version of the shared dialogs (dialogs/dialog_rules.h); null: Swingara's.
     const DialogRules* Dialogs = nullptr;
+    // The version of the vocabulary (state/vocabulary.h); null: Swingara's.
+    const VocabularyRules* Vocabulary = nullptr;
     // The price: finish codes in the order of the parts table's price
     // columns; the finish that carries the powder-coat charge (-1 none);
     // coating by one, two, three or more glazed lites, and its wash; the
@@ -78,10 +82,12 @@ inline constexpr Program kGlidara{.Binary = "glidara",
                                   .PdfFile = "cutsheets/Glidara.pdf",
                                   .DataFile = "Quotes/GlidaraData.xml",
                                   .Fractions = SharedControls::FractionRules::Glidara,
+                                  .OrderCodeLetter = "Q",
                                   .AllocationColors = kGlidaraAllocationColors,
                                   .AllocationColorCount = 2,
                                   .Lites = &kRollerLites,
-                                  .Dialogs = &kRollerDialogs};
+                                  .Dialogs = &kRollerDialogs,
+                                  .Vocabulary = &kRollerVocabulary};
 inline constexpr Program kSwingara{.Binary = "swingara",
                                    .Word = "Swingara",
                                    .Section = "Swingara",

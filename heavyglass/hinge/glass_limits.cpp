@@ -5,6 +5,7 @@
 
 #include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/glass/glass_limits.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_helpers.h"
@@ -20,19 +21,6 @@ namespace {
 
 using SharedVariables::Unit;
 
-struct GlassLimit {
-    const char* Glass;
-    double Width, Height;
-};
-constexpr GlassLimit kLimits[] = {{"Clear", 72, 130},  {"Rain", 72, 84},  {"Satenglas", 88, 126},
-                                  {"Bronze", 88, 126}, {"Grey", 88, 126}, {"ShowerGuard", 88, 126}};
-
-std::optional<GlassLimit> LimitOf(const std::string& glass) {
-    for (const GlassLimit& l : kLimits)
-        if (glass == l.Glass) return l;
-    return std::nullopt;
-}
-
 // No limit holds for KD glass or while the customer's glass prices the unit.
 bool Unlimited(const std::string& glass) {
     return glass == "KD" || SharedVariables::UsesCustomerGlass();
@@ -44,21 +32,14 @@ std::string SizeCheck(const std::string& size, const std::string& glass, bool wi
         u.EntryErrorFlag = 1;
         return {};
     }
-    const auto limit = LimitOf(glass);
+    const auto limit = glass::LimitOf(glass);
     if (Unlimited(glass) || !limit) return {};
     const double max = width ? limit->Width : limit->Height;
-    if (ToNumber(size) - 0.25 <= max) return {};
+    if (!glass::Exceeds(ToNumber(size), max)) return {};
     u.EntryErrorFlag = 1;
     return width ? "! Glass width exceeded for " + glass + " glass. Max Width = " + basic::Str(max)
                  : "! Glass height exceeded for " + glass +
                        " glass.  Max Height = " + basic::Str(max);
-}
-
-// The box of a non-standard value, unless the dealer turned them off.
-bool Told(bool standard, const char* text) {
-    if (!standard && Settings::WholeNumber(kSwingara.Section, "NS_Warning", "0") == 0)
-        forms::MsgBox(text, forms::vbOKOnly + forms::vbExclamation);
-    return standard;
 }
 
 // The deduct of an edge choice against its standard: choices None, Low, Hi,
@@ -119,31 +100,31 @@ std::string CheckHalfInchPanelGlass() {
 
 bool CheckDoorDeducts() {
     const UnitState& u = Unit();
-    return Told(
+    return Settings::TellNonStandard(
         u.drBtmGap == 0.375 && u.drDeduct == 0.4375 && u.drTopGap == 0.1875 && !u.drDeductInline,
         "Non-standard door deducts are being used");
 }
 
 bool CheckWallDeducts() {
     const UnitState& u = Unit();
-    return Told(IsStandardDeduct(u, u.AtWall,
-                                 {{{&UnitState::walldNone, 0.0625},
-                                   {&UnitState::walldLow, 0.1875},
-                                   {&UnitState::walldHigh, 0.3125},
-                                   {&UnitState::walldClip, 0.125},
-                                   {&UnitState::walldClamp, 0.0625}}}),
-                "Non-standard wall deducts being used ");
+    return Settings::TellNonStandard(IsStandardDeduct(u, u.AtWall,
+                                                      {{{&UnitState::walldNone, 0.0625},
+                                                        {&UnitState::walldLow, 0.1875},
+                                                        {&UnitState::walldHigh, 0.3125},
+                                                        {&UnitState::walldClip, 0.125},
+                                                        {&UnitState::walldClamp, 0.0625}}}),
+                                     "Non-standard wall deducts being used ");
 }
 
 bool CheckSettingBlockDeducts() {
     const UnitState& u = Unit();
-    return Told(IsStandardDeduct(u, u.AtBtm,
-                                 {{{&UnitState::setbNone, 0.0625},
-                                   {&UnitState::setbLow, 0.125},
-                                   {&UnitState::setbHigh, 0.125},
-                                   {&UnitState::setbClip, 0.0625},
-                                   {&UnitState::setbClamp, 0.0625}}}),
-                "Non-standard panel deducts(settitng blocks) being used ");
+    return Settings::TellNonStandard(IsStandardDeduct(u, u.AtBtm,
+                                                      {{{&UnitState::setbNone, 0.0625},
+                                                        {&UnitState::setbLow, 0.125},
+                                                        {&UnitState::setbHigh, 0.125},
+                                                        {&UnitState::setbClip, 0.0625},
+                                                        {&UnitState::setbClamp, 0.0625}}}),
+                                     "Non-standard panel deducts(settitng blocks) being used ");
 }
 
 }  // namespace heavyglass::modSwingara

@@ -334,9 +334,7 @@ bool IsStandardNotch(bool quiet) {
     UnitState& u = Unit();
     const bool standard = !DutyNotch() || (!IsNonStandardNotchHole() && !IsNonStandardNotchSpan() &&
                                            !IsNonStandardNotchEdge());
-    if (!standard && !quiet && Settings::WholeNumber(kSwingara.Section, "NS_Warning", "0") == 0)
-        forms::MsgBox("Non-standard notch dimensions being used",
-                      forms::vbOKOnly + forms::vbExclamation);
+    Settings::TellNonStandard(standard, "Non-standard notch dimensions being used", quiet);
     u.StandardNotch = standard;
     return standard;
 }

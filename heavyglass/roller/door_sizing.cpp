@@ -33,4 +33,15 @@ double CentredExtraWidth(const DoorLine& d, double doorWidth) {
     return Up((d.Opening - doorWidth) / 2 + d.Lap);
 }
 
+double FixedPanelWidth(const DoorLine& d, double doorWidth) {
+    return d.Opening - doorWidth - d.Extra + (d.Extra > 0 ? 2 * d.Lap : d.Lap);
+}
+
+double EstimatedEgress(const DoorLine& d, double w) {
+    const double fixed = FixedPanelWidth(d, w), e = d.EdgeAllowance;
+    if (d.Double) return fixed + e <= w / 2 ? d.Opening - w : d.Opening - fixed - d.Extra - 2 * e;
+    if (w >= fixed + e) return d.Opening - d.Extra - w;
+    return w - d.Lap - e - (d.Extra > 0 ? d.Lap : 0);
+}
+
 }  // namespace heavyglass::roller

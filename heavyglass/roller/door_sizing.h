@@ -25,5 +25,12 @@ double SplitDoorWidth(const DoorLine& line);
 double MaxDoorWidth(const DoorLine& line);
 // The extra panel that centres a door of that width in the opening.
 double CentredExtraWidth(const DoorLine& line, double doorWidth);
+// The fixed panel the door laps over: what the door and the extra panel
+// leave of the opening, with a lap at each panel the door meets.
+double FixedPanelWidth(const DoorLine& line, double doorWidth);
+// The clear opening of the open door: a door wider than the fixed panel
+// (and the handle's allowance) clears all but itself and the extra panel;
+// a narrower one clears itself less its laps and the allowance.
+double EstimatedEgress(const DoorLine& line, double doorWidth);
 
 }  // namespace heavyglass::roller

@@ -3,6 +3,7 @@
 #include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/reset.h"
+#include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/numbers.h"
 
@@ -117,6 +118,27 @@ double DefaultPullRise(double doorHeight, double pullSpan) {
     const double rise = doorHeight >= 65 ? 37 : SharedControls::RoundUpEven(doorHeight / 2);
     return pullSpan <= 8 ? rise - 3 : rise - pullSpan / 2;
 }
+
+double HandleEdgeOffset(int code, double cpEdge) {
+    const bool hasEdge = code == -1 || code > 0;
+    const bool bar = (code >= 16 && code <= 19) || (code >= 32 && code <= 38);
+    return hasEdge && !bar ? cpEdge : 0;
+}
+
+bool CheckDoorDeducts(bool quiet) {
+    return Settings::TellNonStandard(!IsNonStandardBottomGap() && !IsNonStandardDoorLap(),
+                                     "Non-standard door deducts are being used", quiet);
+}
+bool CheckRollerLocations(bool quiet) {
+    const bool standard = !IsNonStandardRailDrop() && !IsNonStandardNotchSpan() &&
+                          !IsNonStandardNotchHole() && !IsNonStandardNotchEdge();
+    return Settings::TellNonStandard(standard, "Non-standard Roller locations being used", quiet);
+}
+bool CheckBarClampLocations(bool quiet) {
+    return Settings::TellNonStandard(!IsNonStandardClampEdge() && !IsNonStandardClampSpan(),
+                                     "Non-standard bar clamp locations being used", quiet);
+}
+bool IsNonStandardRailDrop() { return Unit().nchDown != 4; }
 
 bool IsNonStandardDoorLap() { return Unit().DoorLap != 2; }
 bool IsNonStandardBottomGap() { return Unit().drBtmGap != 0.375; }

@@ -44,6 +44,18 @@ float TowelBarSpan();
 // else less half the span.
 double DefaultPullRise(double doorHeight, double pullSpan);
 
+// The handle's allowance in from the strike edge: cpEdge for a pull that
+// stands in from it, 0 without a handle and for the towel bars and the
+// finger and single-sided pulls.
+double HandleEdgeOffset(int code, double cpEdge);
+
+// The standard tests of the door (bottom gap and lap), the rail and
+// rollers, and the bar clamps; a non-standard result is told unless quiet.
+bool CheckDoorDeducts(bool quiet);
+bool CheckRollerLocations(bool quiet);
+bool CheckBarClampLocations(bool quiet);
+bool IsNonStandardRailDrop();
+
 // The settings against their standard values.
 bool IsNonStandardDoorLap();
 bool IsNonStandardBottomGap();

@@ -25,6 +25,10 @@ struct DialogRules {
     // The discounts and defaults dialog's tabs (dialogs/defaults.h); null:
     // the program has a dialog of its own.
     const DefaultsRules* Defaults = &kHingedDefaults;
+    // The handle's measures of a new unit when the settings name none.
+    const char* PullSpan = "8";
+    const char* PullEdge = "3";
+    const char* PullRise = "32";
 };
 
 inline constexpr DialogRules kHingedDialogs{};

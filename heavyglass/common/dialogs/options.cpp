@@ -163,10 +163,11 @@ void frmOptions::LoadOptionDefaults() {
     const std::string dam = Setting("DrDam", "None");
     if (dam == "Acrylic") ckDam(0).SetValue(forms::vbChecked);
     if (dam == "Metal") ckDam(1).SetValue(forms::vbChecked);
-    sSpan.SetText(Setting("Span", "8"));
+    const DialogRules& rules = RunningDialogs();
+    sSpan.SetText(Setting("Span", rules.PullSpan));
     CPullOpt2.SetListIndex(Handles::HandleListIndex(Unit().DoorHandle));
-    sEdge.SetText(Setting("Edge", "3"));
-    sRise.SetText(Setting("Rise", "32"));
+    sEdge.SetText(Setting("Edge", rules.PullEdge));
+    sRise.SetText(Setting("Rise", rules.PullRise));
     hEdge.SetText(Setting("HngEdge", "8"));
     sQty.SetText("1");
     SelectText(HngSeal, Setting("HSeal", "None"));
@@ -218,8 +219,10 @@ void frmOptions::Form_Activate() {
             if (u.cpSpan != 0 || u.cpEdge != 0 || u.DoorHandle == 6)
                 ShowHandle(u.cpSpan, u.tbSpan, u.cpEdge, u.cpRise);
             else
-                ShowHandle(Decimal(Setting("Span", "8")), Decimal(Setting("TBar", "0")),
-                           Decimal(Setting("Edge", "3")), Decimal(Setting("Rise", "32")));
+                ShowHandle(Decimal(Setting("Span", RunningDialogs().PullSpan)),
+                           Decimal(Setting("TBar", "0")),
+                           Decimal(Setting("Edge", RunningDialogs().PullEdge)),
+                           Decimal(Setting("Rise", RunningDialogs().PullRise)));
         });
         Step([&] {
             hEdge.SetText(u.HngEdge != 0 ? std::to_string(u.HngEdge) : Setting("HngEdge", "8"));

@@ -19,6 +19,10 @@ inline constexpr const char* optFrench = "optFrench";
 inline constexpr const char* ckKOVglass = "ckKOVglass";
 inline constexpr const char* ckVGuseSD = "ckVGuseSD";
 inline constexpr const char* ckGlassKD = "ckGlassKD";
+// The roller bypass's KD boxes of its door line.
+inline constexpr const char* ckDoorKD = "ckDoorKD";
+inline constexpr const char* ckFixedKD = "ckFixedKD";
+inline constexpr const char* ckExtraKD = "ckExtraKD";
 inline constexpr const char* ckTransom = "ckTransom";
 inline constexpr const char* cmbDrGlass = "cmbDrGlass";
 inline constexpr const char* cmbColor = "cmbColor";

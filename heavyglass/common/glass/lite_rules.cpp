@@ -28,15 +28,25 @@ constexpr StockDoorRow kHingedStock[] = {
     {28, 77.625f, 3, false, "TV28776H38"},      {28, 79.625f, 3, false, "TV28796H38"},
 };
 
+constexpr GlassLimit kRollerLimits[] = {
+    {"KD", 200, 200},  {"Clear", 72, 130},    {"Rain", 72, 84},        {"Bronze", 88, 126},
+    {"Grey", 88, 126}, {"Satenglas", 73, 96}, {"ShowerGuard", 88, 126}};
+constexpr GlassLimit kHingedLimits[] = {{"Clear", 72, 130},     {"Rain", 72, 84},
+                                        {"Satenglas", 88, 126}, {"Bronze", 88, 126},
+                                        {"Grey", 88, 126},      {"ShowerGuard", 88, 126}};
+
 }  // namespace
 
 const LiteRules kRollerLites{.StockDoors = kRollerStock,
+                             .GlassLimits = kRollerLimits,
+                             .LitesMayTurn = true,
                              .StockPullSpan = 18,
                              .StockPullEdge = 3,
                              .StockPullRise = 28,
                              .RollerDoor = true,
                              .RailHoles = true};
 const LiteRules kHingedLites{.StockDoors = kHingedStock,
+                             .GlassLimits = kHingedLimits,
                              .StockPullSpan = 8,
                              .StockPullEdge = 3,
                              .StockPullRise = 32,

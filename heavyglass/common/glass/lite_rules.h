@@ -23,8 +23,18 @@ struct StockDoorRow {
     const char* Part = "";
 };
 
+// The largest lite the maker cuts of a glass, inches.
+struct GlassLimit {
+    const char* Glass;
+    double Width, Height;
+};
+
 struct LiteRules {
     std::span<const StockDoorRow> StockDoors;
+    std::span<const GlassLimit> GlassLimits;
+    // A lite too wide for the width limit is cut turned (never in Rain,
+    // whose pattern runs one way).
+    bool LitesMayTurn = false;
     // The pull options of a stock door.
     float StockPullSpan = 0, StockPullEdge = 0, StockPullRise = 0;
     // Roller doors hang from two hanger holes at each top corner; their

@@ -162,7 +162,15 @@ bool OnBottom(const ManualClampRecord& r) {
     const int code = ClampLocationCode(r.ClampLocation);
     return code >= kBottom && code <= kRise2;
 }
+// A wall clamp on either side edge of the roller bypass's fixed or extra
+// panel ("Fixed(0)", "Extra(0)").
+bool OnDoorLineWall(const ManualClampRecord& r) {
+    const bool doorLine = !r.PanelLoc.empty() && (r.PanelLoc[0] == 'F' || r.PanelLoc[0] == 'E');
+    const int code = ClampLocationCode(r.ClampLocation);
+    return doorLine && r.ClampType.rfind("GTW", 0) == 0 && (code == 1 || code == 2);
+}
 bool OnWall(const ManualClampRecord& r) {
+    if (OnDoorLineWall(r)) return true;
     const bool left = IsLeftPanelText(r.PanelLoc);
     const int n = PanelOf(r.PanelLoc);
     if (n < 0 || (!left && r.PanelLoc[0] != 'R')) return false;

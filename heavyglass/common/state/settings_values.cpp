@@ -1,6 +1,7 @@
 #include "heavyglass/common/state/settings_values.h"
 
 #include "heavyglass/common/start.h"
+#include "platform/forms/host.h"
 #include "platform/ini/ini.h"
 #include "suite/setting_values.h"
 
@@ -21,6 +22,12 @@ bool Switch(const std::string& section, const std::string& key, const std::strin
 
 std::string Text(const std::string& section, const std::string& key, const std::string& fallback) {
     return modINI::ReadIni(section, key, fallback, Start().SettingsPath);
+}
+
+bool TellNonStandard(bool standard, const char* text, bool quiet) {
+    if (!standard && !quiet && WholeNumber(RunningProgram().Section, "NS_Warning", "0") == 0)
+        forms::MsgBox(text, forms::vbOKOnly + forms::vbExclamation);
+    return standard;
 }
 
 }  // namespace heavyglass::Settings

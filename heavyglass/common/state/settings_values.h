@@ -15,4 +15,9 @@ int32_t WholeNumber(const std::string& section, const std::string& key,
 bool Switch(const std::string& section, const std::string& key, const std::string& fallback);
 std::string Text(const std::string& section, const std::string& key, const std::string& fallback);
 
+// A test of values against their standard: unless `quiet`, or the dealer
+// turned such boxes off (NS_Warning of the running program's section), a
+// non-standard result is told in a box. The result comes back.
+bool TellNonStandard(bool standard, const char* text, bool quiet = false);
+
 }  // namespace heavyglass::Settings

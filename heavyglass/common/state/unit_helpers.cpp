@@ -1,5 +1,6 @@
 #include "heavyglass/common/state/unit_helpers.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "heavyglass/common/form/form_names.h"
@@ -7,6 +8,7 @@
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/common/state/vocabulary.h"
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
@@ -56,10 +58,26 @@ bool SlotPresent(const std::string& kind) {
     return !kind.empty() && basic::Left(kind, 4) != "Wall";
 }
 
-int DoorCount() { return FormTicked(names::optFrench) ? 2 : 1; }
+namespace {
+
+// The extra panel of a roller bypass's door line.
+bool HasExtraPanel() {
+    return Vocabulary().DoorLinePanels && basic::Val(FormValue(names::txtPanel)) > 0;
+}
+
+}  // namespace
+
+int DoorCount() {
+    // A roller door says itself whether it is a pair; a hinged one is French.
+    const HeavyGlassForm* form = ActiveForm();
+    if (const std::optional<bool> pair = form ? form->doubleDoor() : std::nullopt)
+        return *pair ? 2 : 1;
+    return FormTicked(names::optFrench) ? 2 : 1;
+}
 
 int CountPanels() {
-    return CountSlots([](const PanelSlot&) { return true; }, kSlotCount - 1);
+    return CountSlots([](const PanelSlot&) { return true; }, kSlotCount - 1) +
+           (HasExtraPanel() ? 1 : 0);
 }
 int CountInlinePanels() {
     return CountSlots([](const PanelSlot& s) { return Contains(s.Kind, "Inline"); },
@@ -71,13 +89,20 @@ int CountReturnPanels() {
 }
 
 bool AllPanelsKD() {
+    if (Vocabulary().DoorLinePanels && !FormTicked(names::ckFixedKD)) return false;
     return CountSlots([](const PanelSlot& s) { return !s.GlassKD; }, kLastPanelSlot) == 0;
 }
 
 int CountGlazedLites() {
     if (UsesCustomerGlass() || FormValue(names::cmbDrGlass) == "KD") return 0;
-    const bool noLeaf = Unit().noDoor || FormTicked(names::ckGlassKD);
-    return (noLeaf ? 0 : DoorCount()) +
+    const bool noLeaf =
+        Unit().noDoor || FormTicked(names::ckGlassKD) || FormTicked(names::ckDoorKD);
+    int doorLine = 0;
+    if (Vocabulary().DoorLinePanels) {
+        doorLine += FormTicked(names::ckFixedKD) ? 0 : 1;
+        if (HasExtraPanel() && !FormTicked(names::ckExtraKD)) ++doorLine;
+    }
+    return (noLeaf ? 0 : DoorCount()) + doorLine +
            CountSlots([](const PanelSlot& s) { return !s.GlassKD; }, kLastPanelSlot) +
            (HasTransom() ? 1 : 0);
 }
@@ -85,8 +110,9 @@ int CountGlazedLites() {
 int GlassSupplyCode() {
     if (FormValue(names::cmbDrGlass) == "KD") return 0;
     const UnitState& u = Unit();
-    const bool doorNotGlazed =
-        u.booDoorStockCustom || u.StockLiteIndex > 0 || FormTicked(names::ckGlassKD) || u.noDoor;
+    const bool doorNotGlazed = u.booDoorStockCustom || u.StockLiteIndex > 0 ||
+                               FormTicked(names::ckGlassKD) || FormTicked(names::ckDoorKD) ||
+                               u.noDoor;
     return AllPanelsKD() && doorNotGlazed ? 0 : 2;
 }
 
@@ -95,12 +121,16 @@ std::string OrderCode() {
     const int i = CountInlinePanels();
     const int r = CountReturnPanels();
     std::string layout;
-    if (i == 0 && r == 0) layout = "H";
-    if (i >= 1 && r == 0) layout = "I";
-    if (i == 0 && r == 1) layout = "J";
-    if (i >= 1 && r == 1) layout = "K";
-    if (r > 1) layout = "L";
-    if (u.noDoor && (i > 0 || r > 0)) layout = "P";
+    if (Vocabulary().ReturnsOnlyLayout) {
+        layout = r == 0 ? "H" : "J";
+    } else {
+        if (i == 0 && r == 0) layout = "H";
+        if (i >= 1 && r == 0) layout = "I";
+        if (i == 0 && r == 1) layout = "J";
+        if (i >= 1 && r == 1) layout = "K";
+        if (r > 1) layout = "L";
+        if (u.noDoor && (i > 0 || r > 0)) layout = "P";
+    }
     std::string finish = FinishLetter(u.ColorCode);
     std::string digit = FormValue(names::cmbDrGlass) == "KD" ? "0" : "1";
     if (u.glassOnly) {
@@ -113,6 +143,18 @@ std::string OrderCode() {
 }
 
 double ThresholdOffset() { return Unit().Threshold ? 0.5 : 0; }
+
+std::string PlumbText(double value) {
+    if (value == 0) return "Plumb";
+    const std::string text = SharedControls::FormatFraction(std::fabs(value));
+    return text + (value < 0 ? " in" : " out");
+}
+
+std::string LevelText(double value) {
+    if (value == 0) return "Level";
+    const std::string text = SharedControls::FormatFraction(std::fabs(value));
+    return text + (value < 0 ? " rise" : " drop");
+}
 
 double PlumbValue(const std::string& text) {
     double v = SharedControls::ParseFraction(basic::Left(text, 5));

@@ -38,6 +38,10 @@ int GlassSupplyCode();
 std::string OrderCode();
 double ThresholdOffset();
 double PlumbValue(const std::string& text);
+// "Plumb", or the amount and " in" (negative) or " out"; "Level", or the
+// amount and " rise" (negative) or " drop".
+std::string PlumbText(double value);
+std::string LevelText(double value);
 bool UsesCustomerGlass();
 // The towel bar a handle code comes with, in inches; 0 for a handle with none.
 float StandardTowelBar(int handleCode);

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/numbers.h"
 
@@ -114,6 +115,55 @@ constexpr const char* kHandles[] = {
 };
 constexpr int kFirstHandle = -3;
 
+// Glidara's: towel bars with a finger pull, its own pulls above 28.
+constexpr const char* kRollerHandles[] = {
+    "Customer supplied Knob ",
+    "Customer supplied Tbar ",
+    "Customer supplied Combo ",
+    "Customer supplied Handle ",
+    "6\" C-Pull (alum) ",
+    "6\" Deluxe Pull ",
+    "6\"C-Pull/18\"Tbar combo ",
+    "6\"C-Pull/20\"Tbar combo ",
+    "6\"C-Pull/24\"Tbar combo ",
+    "No Handle - No Holes ",
+    "8\" C-Pull (alum) ",
+    "8\" Crescent Pull ",
+    "6\" Ladder Pull ",
+    "6\" C-Pull ",
+    "8\" C-Pull ",
+    "8\" Deluxe Pull ",
+    "8\" Ladder Pull ",
+    "Deluxe Knob ",
+    "Ladder Knob ",
+    "18\" Tbar w/FingerPull",
+    "20\" Tbar w/FingerPull",
+    "24\" Tbar w/FingerPull",
+    "27\" Tbar w/FingerPull",
+    "24\" Deluxe Tbar ",
+    "30\" Deluxe Tbar ",
+    "18\" Ladder Tbar ",
+    "24\" Ladder Tbar ",
+    "18\" BTB Tbar ",
+    "24\" BTB Tbar ",
+    "8\"C-Pull/18\"Tbar combo ",
+    "8\"C-Pull/20\"Tbar combo ",
+    "8\"C-Pull/24\"Tbar combo ",
+    "18\" C-Pull ",
+    "24\" C-Pull ",
+    "18\" Ladder Pull ",
+    "Finger Pull ",
+    "6\" Single Sided Pull ",
+    "8\" Single Sided Pull ",
+    "18\" Single Sided Pull ",
+    "20\" Single Sided Pull ",
+    "24\" Single Sided Pull ",
+    "27\" Single Sided Pull ",
+    "8\" Mitered Pull ",
+};
+constexpr const char* kRollerStrikeSeals[] = {"No Seal", "Bulb Seal", "Door Seal for 3/8"};
+const VocabularyRules kHingedVocabulary{.HandleNames = kHandles, .StrikeSeals = kStrikeSeals};
+
 bool Between(int v, int low, int high) { return v >= low && v <= high; }
 
 std::string Measure(float value, const char* what) { return basic::StrSingle(value) + "\"" + what; }
@@ -187,19 +237,28 @@ std::string HingeSealText() {
     return FromTable(kHingeSeals, std::size(kHingeSeals), Unit().HingeSeal);
 }
 std::string StrikeSealText() {
-    return FromTable(kStrikeSeals, std::size(kStrikeSeals), Unit().DoorStrike);
+    const auto seals = Vocabulary().StrikeSeals;
+    return FromTable(seals.data(), seals.size(), Unit().DoorStrike);
 }
 std::string PanelInstallText(int style) {
     return FromTable(kInstallStyles, std::size(kInstallStyles), style);
 }
 
+const VocabularyRules& Vocabulary() {
+    const Program* p = Start().Program;
+    return p && p->Vocabulary ? *p->Vocabulary : kHingedVocabulary;
+}
+
 std::string HandleName(int code) {
-    return FromTable(kHandles, std::size(kHandles), code - kFirstHandle);
+    const auto names = Vocabulary().HandleNames;
+    return FromTable(names.data(), names.size(), code - kFirstHandle);
 }
 
 std::string HandleText() {
     const UnitState& u = Unit();
     std::string line = HandleName(u.DoorHandle);
+    // A name without its closing blank is kept apart from the measures.
+    if (!line.empty() && line.back() != ' ') line += ' ';
     if (u.DoorHandle == 0 || u.DoorHandle == -1) line += Measure(u.cpSpan, " Pull Span ");
     if (u.DoorHandle == -2 || u.DoorHandle == -1) line += Measure(u.tbSpan, " Tbar Span ");
     return line + Measure(u.cpEdge, " from edge ") + Measure(u.cpRise, " from bottom ");
@@ -223,3 +282,12 @@ bool PullHasTowelBar() {
 bool IsTowelBarCode(int code) { return Between(code, 16, 25); }
 
 }  // namespace heavyglass::SharedVariables
+
+namespace heavyglass {
+
+const VocabularyRules kRollerVocabulary{.HandleNames = SharedVariables::kRollerHandles,
+                                        .StrikeSeals = SharedVariables::kRollerStrikeSeals,
+                                        .ReturnsOnlyLayout = true,
+                                        .DoorLinePanels = true};
+
+}  // namespace heavyglass

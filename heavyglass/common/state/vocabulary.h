@@ -6,9 +6,30 @@
 // through these.
 #pragma once
 
+#include <span>
 #include <string>
 
+namespace heavyglass {
+
+// What a program's vocabulary says its own way (Glidara's); Swingara's
+// when the profile names none.
+struct VocabularyRules {
+    std::span<const char* const> HandleNames;  // from handle code -3
+    std::span<const char* const> StrikeSeals;
+    // The order code's layout letter: "J" for any return, none of inlines.
+    bool ReturnsOnlyLayout = false;
+    // The door line's fixed panel and extra panel are glazed lites of their
+    // own, each with its KD box (ckDoorKD, ckFixedKD, ckExtraKD).
+    bool DoorLinePanels = false;
+};
+extern const VocabularyRules kRollerVocabulary;
+
+}  // namespace heavyglass
+
 namespace heavyglass::SharedVariables {
+
+// The running program's vocabulary.
+const VocabularyRules& Vocabulary();
 
 // "Left", "Right", "Top", "Bottom", "Seat", "Rise", "Seat2", "Rise2" for 1 to 8.
 std::string SideName(int edgeLocation);

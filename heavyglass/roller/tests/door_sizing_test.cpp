@@ -45,5 +45,30 @@ TEST(DoorSizing, TheExtraPanelCentresTheDoor) {
     EXPECT_DOUBLE_EQ(CentredExtraWidth({.Opening = 60, .Lap = 2}, 30.9), 16.5625);
 }
 
+TEST(DoorSizing, TheFixedPanelAndTheEgressOfTheOpenDoor) {
+    testing::ProgramRun run{kGlidara};
+    struct Case {
+        double opening, door, extra, allowance;
+        bool pair;
+        double fixed, egress;
+    };
+    const Case cases[] = {
+        {60, 31, 0, 0, false, 31, 29},      // the door as wide as the fixed panel
+        {50, 31, 4, 0, false, 19, 15},      // an extra panel laps twice
+        {48, 20, 0, 3, false, 30, 15},      // a narrow door clears itself less laps and the pull
+        {70, 37, 18.5, 3, true, 18.5, 27},  // leaves narrower than the fixed panel
+        {70, 50, 0, 3, true, 22, 20},       // each leaf covers its fixed panel
+    };
+    for (const Case& c : cases) {
+        const DoorLine line{.Opening = c.opening,
+                            .Extra = c.extra,
+                            .Lap = 2,
+                            .EdgeAllowance = c.allowance,
+                            .Double = c.pair};
+        EXPECT_DOUBLE_EQ(FixedPanelWidth(line, c.door), c.fixed) << c.opening;
+        EXPECT_DOUBLE_EQ(EstimatedEgress(line, c.door), c.egress) << c.opening;
+    }
+}
+
 }  // namespace
 }  // namespace heavyglass::roller

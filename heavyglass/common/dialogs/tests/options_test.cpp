@@ -262,5 +262,30 @@ TEST_F(OptionsTest, DoorDeductsNeedAHingeSeries) {
     EXPECT_DOUBLE_EQ(Unit().nchEdge, 1.5625);
 }
 
+class GlidaraOptionsTest : public testing::DialogTest {
+  protected:
+    GlidaraOptionsTest() : DialogTest(kGlidara) { run.host.AnswerOthers(std::string("OK")); }
+    frmOptions& Open() {
+        dialog = std::make_unique<frmOptions>();
+        dialog->Show(forms::vbModal);
+        return *dialog;
+    }
+    std::unique_ptr<frmOptions> dialog;
+};
+
+TEST_F(GlidaraOptionsTest, TheRollerPullDefaultsToOneRise) {
+    frmOptions& d = Open();
+    EXPECT_EQ(d.Caption(), "Glidara Options");
+    EXPECT_EQ(d.sRise.Text(), "28");  // the span comes with the unit's pull
+    d.Unload();
+    // A unit brought back without handle measures shows the same default.
+    Unit().OptionsConfirmed = true;
+    Unit().cpSpan = Unit().cpEdge = 0;
+    Unit().DoorHandle = 1;
+    frmOptions& again = Open();
+    EXPECT_EQ(again.sRise.Text(), "28");
+    EXPECT_EQ(again.sSpan.Text(), "18");
+}
+
 }  // namespace
 }  // namespace heavyglass

@@ -204,6 +204,19 @@ TEST_F(ClampPlacementTest, ManualClampTestsAndDeletions) {
     EXPECT_FALSE(HasTopManualClamps());
 }
 
+TEST_F(ClampPlacementTest, WallClampsOnTheDoorLinePanelsGoOnEitherEdge) {
+    Manual("Fixed(0)", "GTW", "Right(2)", "6");
+    Manual("Extra(0)", "GTW-Offset", "Left(1)", "6");
+    Manual("Fixed(0)", "GTW", "Bottom(4)", "6");
+    Manual("Extra(0)", "GTG", "Right(2)", "6");
+    EXPECT_TRUE(HasWallManualClamps());
+    DeleteWallManualClamps();
+    ASSERT_EQ(Unit().ManualClamps.size(), 2u);  // the clamp at Right(2) went too
+    EXPECT_EQ(Unit().ManualClamps[0].ClampLocation, "Bottom(4)");
+    EXPECT_EQ(Unit().ManualClamps[1].ClampType, "GTG");
+    EXPECT_FALSE(HasWallManualClamps());
+}
+
 TEST_F(ClampPlacementTest, ClearingASlotMarksTheFittingsOfItsPanelsDeleted) {
     Manual("Left panel(0)", "GTW", "Left(1)", "4");
     Manual("Left panel(0)", "GTW", "Top(3)", "4");

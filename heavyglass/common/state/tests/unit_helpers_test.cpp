@@ -108,6 +108,52 @@ TEST_F(UnitHelpersTest, OrderCodes) {
     EXPECT_EQ(OrderCode(), "PXX1");
 }
 
+// Glidara's door line: a door or a pair, the fixed panel and the extra
+// panel, each with its KD box.
+class RollerProduct : public testing::ProductForm {
+  public:
+    std::optional<bool> doubleDoor() const override { return pair; }
+    bool pair = false;
+    forms::ComboBox& cmbDrGlass = Add<forms::ComboBox>("cmbDrGlass");
+    forms::CheckBox& ckKOVglass = Add<forms::CheckBox>("ckKOVglass");
+    forms::CheckBox& ckDoorKD = Add<forms::CheckBox>("ckDoorKD");
+    forms::CheckBox& ckFixedKD = Add<forms::CheckBox>("ckFixedKD");
+    forms::CheckBox& ckExtraKD = Add<forms::CheckBox>("ckExtraKD");
+    forms::TextBox& txtPanel = Add<forms::TextBox>("txtPanel");
+};
+
+TEST_F(UnitHelpersTest, TheRollerDoorLineInCountsAndCodes) {
+    Start().Program = &kGlidara;
+    RollerProduct roller;
+    roller.ckKOVglass.SetValue(1);
+    roller.cmbDrGlass.SetText("Clear");
+    roller.pair = true;
+    roller.ckFixedKD.SetValue(1);
+    roller.txtPanel.SetText("12");
+    Slot(true, 0, "Lev Return");
+    Slot(true, 1, "Wall");
+    EXPECT_EQ(DoorCount(), 2);
+    EXPECT_EQ(CountGlazedLites(), 4);  // two leaves, the extra panel and the return
+    roller.ckDoorKD.SetValue(1);
+    roller.ckExtraKD.SetValue(1);
+    EXPECT_EQ(CountGlazedLites(), 1);
+    EXPECT_EQ(CountPanels(), 2);  // the return and the extra panel
+    Slot(true, 0, "Lev Return", true);
+    EXPECT_TRUE(AllPanelsKD());
+    roller.ckFixedKD.SetValue(0);
+    EXPECT_FALSE(AllPanelsKD());
+    u.ColorCode = 9;
+    EXPECT_EQ(OrderCode(), "QJE1");
+    Slot(false, 0, "Nch Return");
+    EXPECT_EQ(OrderCode(), "QJE1");  // one letter for any returns
+    roller.cmbDrGlass.SetText("KD");
+    EXPECT_EQ(OrderCode(), "QJE0");
+    EXPECT_EQ(PlumbText(-0.375), "3/8 in");
+    EXPECT_EQ(PlumbText(0.5), "1/2 out");
+    EXPECT_EQ(LevelText(-0.5), "1/2 rise");
+    EXPECT_EQ(LevelText(0), "Level");
+}
+
 TEST_F(UnitHelpersTest, PlumbThresholdAndHingeCutouts) {
     EXPECT_DOUBLE_EQ(PlumbValue("Plumb"), 0);
     EXPECT_DOUBLE_EQ(PlumbValue(" 3/8  in"), -0.375);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "heavyglass/common/start.h"
 #include "heavyglass/common/state/shape_number.h"
 #include "heavyglass/common/state/unit_state.h"
 
@@ -91,6 +92,27 @@ TEST_F(VocabularyTest, SealsInstallStylesAndHandles) {
     EXPECT_TRUE(IsTowelBarCode(16));
     EXPECT_TRUE(IsTowelBarCode(25));
     EXPECT_FALSE(IsTowelBarCode(26));
+}
+
+TEST_F(VocabularyTest, GlidarasHandlesAndSeals) {
+    const Program* before = Start().Program;
+    Start().Program = &kGlidara;
+    u.cpSpan = 6, u.cpEdge = 3, u.cpRise = 32;
+    u.DoorHandle = 1;
+    EXPECT_EQ(HandleText(), "6\" C-Pull (alum) 3\" from edge 32\" from bottom ");
+    u.DoorHandle = 0;
+    EXPECT_EQ(HandleText(),
+              "Customer supplied Handle 6\" Pull Span 3\" from edge 32\" from bottom ");
+    u.DoorHandle = 16;  // its name ends without a blank
+    EXPECT_EQ(HandleText(), "18\" Tbar w/FingerPull 3\" from edge 32\" from bottom ");
+    EXPECT_EQ(HandleName(32), "Finger Pull ");
+    EXPECT_EQ(HandleName(39), "8\" Mitered Pull ");
+    EXPECT_EQ(HandleName(40), "");
+    u.DoorStrike = 2;
+    EXPECT_EQ(StrikeSealText(), "Door Seal for 3/8");
+    u.DoorStrike = 3;
+    EXPECT_EQ(StrikeSealText(), "");
+    Start().Program = before;
 }
 
 TEST(ShapeNumberTest, SignsOfTheFourConditionsAndTheTapers) {

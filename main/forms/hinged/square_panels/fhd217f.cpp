@@ -9,24 +9,10 @@ namespace hubara {
 
 namespace SC = SharedControls;
 
-class Fhd217f : public SquarePanelForm {
+class Fhd217f : public SquarePanelRowForm {
   public:
     Fhd217f();
     std::string LayoutKey() const override;
-
-    blocks::DoorUnit unit{*this};
-    blocks::ReturnPanel return1{*this, 1, 1};
-    blocks::ReturnPanel return2{*this, 2, 2};
-    blocks::PanelGlassList glass{*this};
-    blocks::HingeSideOptions hinge{*this};
-    DoorPlaces door{*this, {"Center", "Left", "Right"}};
-    posts::PostChoice post{*this, false};
-    WallCondition wall1{*this, 1};
-    WallCondition wall2{*this, 2};
-    blocks::TowelBarLabel lblTB1{*this, 1, "Add Rtn-L Towel Bar"};
-    blocks::TowelBarLabel lblTB2{*this, 2, "Add Rtn-R Towel Bar"};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
 
   protected:
     void SizePanels() override;
@@ -45,23 +31,25 @@ class Fhd217f : public SquarePanelForm {
 };
 
 Fhd217f::Fhd217f()
-    : SquarePanelForm("Fhd217f", "Lumora Hinge Fhd217",
-                      {.loadDefaults = {"optDrCenter", "optHngLeft"},
-                       .plumbs = {{"lblPlm1", "Wall Condition"}, {"lblPlm2", "Wall Condition"}},
-                       .towelBars = {{"lblTB1", 1}, {"lblTB2", 2}},
-                       .opening = FrameRow::Opening::None,
-                       .KeepsAdjustablePost = true}) {
-    AddPanel(return1, &UnitState::Return1, 1);
-    AddPanel(return2, &UnitState::Return2, 2);
+    : SquarePanelRowForm("Fhd217f",
+                         {.boxes = {{"txtReturn1", 1}, {"txtReturn2", 2}},
+                          .doorLocations = {"Center", "Left", "Right"},
+                          .posts = {"135", "ADJ"},
+                          .loadDefaults = {"optDrCenter", "optHngLeft"},
+                          .plumbs = {{"lblPlm1", "Wall Condition"}, {"lblPlm2", "Wall Condition"}},
+                          .towelBars = {{"lblTB1", 1, "Add Rtn-L Towel Bar"},
+                                        {"lblTB2", 2, "Add Rtn-R Towel Bar"}},
+                          .opening = FrameRow::Opening::None,
+                          .KeepsAdjustablePost = true}) {
     // The returns are named by where they stand; only adjacent returns
     // meet, and a return between the door and the other return has no wall.
-    door.then = [this] {
+    frame.doorThen = [this] {
         UnitState& u = Unit();
         const std::string& at = u.DoorLocation;
         SetEntryCaption("txtReturn1", at == "Left" ? "Center Return" : "Left Return");
         SetEntryCaption("txtReturn2", at == "Right" ? "Center Return" : "Right Return");
-        wall1.plumb.Label.SetEnabled(at != "Left");
-        wall2.plumb.Label.SetEnabled(at != "Right");
+        for (auto [name, wall] : {std::pair{names::lblPlm1, "Left"}, {names::lblPlm2, "Right"}})
+            if (auto* plumb = Find(name)) plumb->SetEnabled(at != wall);
         if (at == "Left") u.Plumb1 = 0;
         if (at == "Right") u.Plumb2 = 0;
         forms::CheckBox& butt = options.ckButtGlz;
@@ -78,9 +66,12 @@ void Fhd217f::SizePanels() {
     SetPanelGlass(2, u.Return2 > 0, u.Return2 - 0.9375 + butt, height, u.ButtGlazed);
 }
 
+// The first wall's labels follow its picker, as the frame has the second's.
 void Fhd217f::FormEnabling() {
-    wall1.ShowWhileEnabled();
-    wall2.ShowWhileEnabled();
+    auto* plumb = Find<forms::Label>(names::lblPlm1);
+    const bool shown = plumb && plumb->Enabled();
+    if (plumb) plumb->SetVisible(shown);
+    if (auto* wall = Find("lblWall1")) wall->SetVisible(shown);
 }
 
 void Fhd217f::AddPanelElements() {

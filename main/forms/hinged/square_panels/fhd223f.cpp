@@ -30,11 +30,14 @@ Fhd223f::Fhd223f()
                                 {"txtInline2", 3, "R Lev Inline "},
                                 {"txtReturn2", 4, "Right Return"}},
                       .rises = {{"txtRise", 0, "Left Buttress"}, {"txtRise2", 0, "Right Buttress"}},
+                      .entryOrder = {"txtInline", "txtReturn1", "txtRise", "txtInline2",
+                                     "txtReturn2", "txtRise2"},
                       .posts = {"90", "135", "ADJ"},
                       .loadDefaults = {"optHngLeft"},
                       .No116 = true,
                       .stepBoxFamily = true,
-                      .levels = {{"lblLev1", "Return Slope"}, {"lblLev2", "Return Slope"}},
+                      .levels = {{"lblLev1", "Return Slope", "L Rtn Slope"},
+                                 {"lblLev2", "Return Slope", "R Rtn Slope"}},
                       .plumbs = {{"lblPlm1", "", "L Wall"}, {"lblPlm2", "", "R Wall"}},
                       .opening = FrameRow::Opening::Split,
                       .openingBoxes = {"txtInline", "txtInline2"},
@@ -63,15 +66,7 @@ void Fhd223f::AddPanelElements() {
     AddStepOverReturn(plan::Value(plan::kReturn2), plan::Value(plan::kRise2), 2);
 }
 
-void Fhd223f::LayoutNotes() {
-    const UnitState& u = Unit();
-    cut_list::AddValueNotes({{" L Rtn Sloped:", u.Slope1},
-                             {" R Rtn Sloped:", u.Slope2},
-                             {" L Wall Out:", u.Plumb1},
-                             {" R Wall Out:", u.Plumb2}});
-    ButtressNotes(false, Stepover::Named);
-    ClosingNotes();
-}
+void Fhd223f::LayoutNotes() { ReturnsOnButtressesNotes(Stepover::Named); }
 
 // The sketch shows the hinge side, as on the other forms.
 std::string Fhd223f::LayoutKey() const { return LayoutKeyOf("D223", {Unit().HingeSide}, true); }

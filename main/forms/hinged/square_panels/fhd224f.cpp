@@ -8,21 +8,10 @@ namespace hubara {
 
 namespace SC = SharedControls;
 
-class Fhd224f : public SquarePanelForm {
+class Fhd224f : public SquarePanelRowForm {
   public:
     Fhd224f();
     std::string LayoutKey() const override;
-
-    blocks::DoorUnit unit{*this};
-    blocks::ReturnPanel return1{*this, 1, 1};
-    blocks::PanelGlassList glass{*this};
-    blocks::HingeSideOptions hinge{*this};
-    posts::ReturnSideOptions side{*this};
-    posts::PostChoice post{*this};
-    WallCondition wall1{*this, 1};
-    blocks::TowelBarLabel lblTB1{*this, 1, "Add Return Towel Bar"};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
 
   protected:
     void SizePanels() override;
@@ -32,16 +21,17 @@ class Fhd224f : public SquarePanelForm {
 };
 
 Fhd224f::Fhd224f()
-    : SquarePanelForm("Fhd224f", "Lumora Hinge Fhd224",
-                      {.loadDefaults = {"optRtnLeft", "optHngLeft"},
-                       .plumbs = {{"lblPlm1", "Wall Condition"}},
-                       .towelBars = {{"lblTB1", 1}},
-                       .opening = FrameRow::Opening::None,
-                       .KeepsAdjustablePost = true}) {
-    AddPanel(return1, &UnitState::Return1, 1);
+    : SquarePanelRowForm("Fhd224f", {.boxes = {{"txtReturn1", 1}},
+                                     .locationCaption = "Return Location",
+                                     .posts = {"90", "135", "ADJ"},
+                                     .loadDefaults = {"optRtnLeft", "optHngLeft"},
+                                     .plumbs = {{"lblPlm1", "Wall Condition"}},
+                                     .towelBars = {{"lblTB1", 1}},
+                                     .opening = FrameRow::Opening::None,
+                                     .KeepsAdjustablePost = true}) {
     // Nothing of this layout reads them.
-    options.NOTCHED.Click = [] {};
-    options.ckButtGlz.Click = [] {};
+    Inert(options.NOTCHED);
+    Inert(options.ckButtGlz);
 }
 
 void Fhd224f::SizePanels() {

@@ -10,23 +10,10 @@ namespace hubara {
 
 namespace SC = SharedControls;
 
-class Fhd225f : public SquarePanelForm {
+class Fhd225f : public SquarePanelRowForm {
   public:
     Fhd225f();
     std::string LayoutKey() const override;
-
-    blocks::DoorUnit unit{*this};
-    blocks::ReturnPanel return1{*this, 1, 1};
-    blocks::RiseEntry rise{*this, 1};
-    blocks::PanelGlassList glass{*this};
-    blocks::HingeSideOptions hinge{*this};
-    posts::ReturnSideOptions side{*this};
-    posts::ButtressPostChoice post{*this, false};
-    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
-    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
-    WallCondition wall1{*this, 1};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
 
   protected:
     double DoorNarrowing() const override { return Angled() ? 0.3125 : 0; }
@@ -37,17 +24,18 @@ class Fhd225f : public SquarePanelForm {
 };
 
 Fhd225f::Fhd225f()
-    : SquarePanelForm("Fhd225f", "Lumora Hinge Fhd225",
-                      {.loadDefaults = {"optRtnLeft", "optHngLeft"},
-                       .No116 = true,
-                       .stepBoxFamily = true,
-                       .levels = {{"lblLev1", "Return Slope"}},
-                       .plumbs = {{"lblPlm1", "Wall Condition"}},
-                       .opening = FrameRow::Opening::None,
-                       .ButtressCount = 1}) {
-    AddPanel(return1, &UnitState::Return1, 1);
-    AddCheckedRise(rise, &UnitState::Rise1);
-}
+    : SquarePanelRowForm("Fhd225f", {.boxes = {{"txtReturn1", 1}},
+                                     .rises = {{"txtRise"}},
+                                     .locationCaption = "Return Location",
+                                     .posts = {"90", "135", "ADJ"},
+                                     .loadDefaults = {"optRtnLeft", "optHngLeft"},
+                                     .No116 = true,
+                                     .stepBoxFamily = true,
+                                     .adjAngledAnyFinish = true,
+                                     .levels = {{"lblLev1", "Return Slope"}},
+                                     .plumbs = {{"lblPlm1", "Wall Condition"}},
+                                     .opening = FrameRow::Opening::None,
+                                     .ButtressCount = 1}) {}
 
 void Fhd225f::SizePanels() {
     UnitState& u = Unit();

@@ -10,27 +10,10 @@ namespace hubara {
 
 namespace SC = SharedControls;
 
-class Fhd231f : public SquarePanelForm {
+class Fhd231f : public SquarePanelRowForm {
   public:
     Fhd231f();
     std::string LayoutKey() const override;
-
-    blocks::DoorUnit unit{*this};
-    blocks::ReturnPanel return1{*this, 1, 1};
-    blocks::RiseEntry rise{*this, 1};
-    blocks::ReturnPanel return2{*this, 2, 2};
-    blocks::RiseEntry rise2{*this, 2};
-    blocks::PanelGlassList glass{*this};
-    blocks::HingeSideOptions hinge{*this};
-    DoorPlaces door{*this, {"Center"}};
-    posts::ButtressPostChoice post{*this, true};
-    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
-    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
-    blocks::PickerLabel lblLev2{*this, names::lblLev2, "Level"};
-    WallCondition wall1{*this, 1};
-    WallCondition wall2{*this, 2};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
 
   protected:
     // An angled buttress at each corner narrows the door twice.
@@ -42,22 +25,20 @@ class Fhd231f : public SquarePanelForm {
 };
 
 Fhd231f::Fhd231f()
-    : SquarePanelForm("Fhd231f", "Lumora Hinge Fhd231",
-                      {.loadDefaults = {"optDrCenter", "optHngLeft"},
-                       .No116 = true,
-                       .stepBoxFamily = true,
-                       .levels = {{"lblLev1", "Return Slope"}, {"lblLev2", "Return Slope"}},
-                       .plumbs = {{"lblPlm1", "Wall Condition"}, {"lblPlm2", "Wall Condition"}},
-                       .opening = FrameRow::Opening::None,
-                       .ButtressCount = 2}) {
-    // Each rise is checked after the width of the return on it.
-    AddPanel(return1, &UnitState::Return1, 1);
-    AddCheckedRise(rise, &UnitState::Rise1);
-    AddPanel(return2, &UnitState::Return2, 2);
-    AddCheckedRise(rise2, &UnitState::Rise2);
-    SetEntryCaption("txtRise", "Buttress");
-    SetEntryCaption("txtRise2", "Buttress");
-}
+    : SquarePanelRowForm("Fhd231f",
+                         {.boxes = {{"txtReturn1", 1, "Return"}, {"txtReturn2", 2, "Return"}},
+                          .rises = {{"txtRise", 0, "Buttress"}, {"txtRise2", 0, "Buttress"}},
+                          // Each rise is checked after the width of the return on it.
+                          .entryOrder = {"txtReturn1", "txtRise", "txtReturn2", "txtRise2"},
+                          .doorLocations = {"Center"},
+                          .posts = {"90", "135", "ADJ"},
+                          .loadDefaults = {"optDrCenter", "optHngLeft"},
+                          .No116 = true,
+                          .stepBoxFamily = true,
+                          .levels = {{"lblLev1", "Return Slope"}, {"lblLev2", "Return Slope"}},
+                          .plumbs = {{"lblPlm1", "Wall Condition"}, {"lblPlm2", "Wall Condition"}},
+                          .opening = FrameRow::Opening::None,
+                          .ButtressCount = 2}) {}
 
 void Fhd231f::SizePanels() {
     UnitState& u = Unit();
@@ -74,15 +55,7 @@ void Fhd231f::AddPanelElements() {
     AddStepOverReturn(plan::Value(plan::kReturn2), plan::Value(plan::kRise2), 2);
 }
 
-void Fhd231f::LayoutNotes() {
-    const UnitState& u = Unit();
-    cut_list::AddValueNotes({{" L Rtn Sloped:", u.Slope1},
-                             {" R Rtn Sloped:", u.Slope2},
-                             {" L Wall Out:", u.Plumb1},
-                             {" R Wall Out:", u.Plumb2}});
-    ButtressNotes(false, Stepover::Named);
-    ClosingNotes();
-}
+void Fhd231f::LayoutNotes() { ReturnsOnButtressesNotes(Stepover::Named); }
 
 std::string Fhd231f::LayoutKey() const { return LayoutKeyOf("D231", {Unit().HingeSide}, true); }
 

@@ -42,8 +42,8 @@ Fhd240f::Fhd240f()
                           .adjAngledAnyFinish = true,
                           .adjKeepsSteps = true,
                           .levels = {{"lblLev1", "Seat Slope"},
-                                     {"lblLev2", "Return Slope"},
-                                     {"lblLev3", "Return Slope"}},
+                                     {"lblLev2", "Return Slope", "IL Rtn Slope"},
+                                     {"lblLev3", "Return Slope", "Rtn Slope"}},
                           .plumbs = {{"lblPlm1", "", "IL Rtn Wall"}, {"lblPlm2", "", "Rtn Wall"}},
                           .opening = FrameRow::Opening::NoHandler,
                           .ButtressCount = 1}) {

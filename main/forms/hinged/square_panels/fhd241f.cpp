@@ -10,27 +10,10 @@ namespace hubara {
 
 namespace SC = SharedControls;
 
-class Fhd241f : public SquarePanelForm {
+class Fhd241f : public SquarePanelRowForm {
   public:
     Fhd241f();
     std::string LayoutKey() const override;
-
-    blocks::DoorUnit unit{*this};
-    blocks::ReturnPanel return1{*this, 1, 1};
-    blocks::ReturnPanel return2{*this, 2, 2};
-    blocks::RiseEntry rise{*this, 1};
-    blocks::PanelGlassList glass{*this};
-    blocks::HingeSideOptions hinge{*this};
-    posts::ReturnSideOptions side{*this, "Buttress Location"};
-    DoorPlaces door{*this, {"Center", "Left", "Right"}};
-    posts::ButtressPostChoice post{*this, true, nullptr, false};
-    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
-    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
-    WallCondition wall1{*this, 1};
-    WallCondition wall2{*this, 2};
-    blocks::TowelBarLabel lblTB1{*this, 1, "Add Return Towel Bar"};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
 
   protected:
     bool Center() const { return Unit().DoorLocation == "Center"; }
@@ -38,46 +21,42 @@ class Fhd241f : public SquarePanelForm {
     // the door only when it stands in the center.
     double DoorNarrowing() const override { return Angled() && Center() ? 0.3125 : 0; }
     void SizePanels() override;
-    void FormEnabling() override { wall2.ShowWhileEnabled(); }
     void AddPanelElements() override;
     void LayoutNotes() override;
     void CutList() override;
 };
 
 Fhd241f::Fhd241f()
-    : SquarePanelForm("Fhd241f", "Lumora Hinge Fhd241",
-                      {.loadDefaults = {"optRtnLeft", "optDrCenter", "optHngLeft"},
-                       .No116 = true,
-                       .stepBoxFamily = true,
-                       .levels = {{"lblLev1", "Return Slope"}},
-                       .plumbs = {{"lblPlm1", "Wall Condition"}, {"lblPlm2", "Wall Condition"}},
-                       .towelBars = {{"lblTB1", 1}},
-                       .opening = FrameRow::Opening::None,
-                       .ButtressCount = 1}) {
-    AddPanel(return1, &UnitState::Return1, 1);
-    AddPanel(return2, &UnitState::Return2, 2);
-    AddCheckedRise(rise, &UnitState::Rise1);
-    SetEntryCaption("txtReturn1", "Lev Return");
-    SetEntryCaption("txtRise", "Buttress");
+    : SquarePanelRowForm("Fhd241f",
+                         {.boxes = {{"txtReturn1", 1, "Lev Return"}, {"txtReturn2", 2, "Return"}},
+                          .rises = {{"txtRise", 0, "Buttress"}},
+                          .doorLocations = {"Center", "Left", "Right"},
+                          .locationCaption = "Buttress Location",
+                          .posts = {"135", "ADJ"},
+                          .loadDefaults = {"optRtnLeft", "optDrCenter", "optHngLeft"},
+                          .No116 = true,
+                          .stepBoxFamily = true,
+                          .levels = {{"lblLev1", "Return Slope"}},
+                          .plumbs = {{"lblPlm1", "Wall Condition"}, {"lblPlm2", "Wall Condition"}},
+                          .towelBars = {{"lblTB1", 1}},
+                          .opening = FrameRow::Opening::None,
+                          .ButtressCount = 1}) {
     // The door stands in the center or at the end away from the buttress;
     // the level return meets a wall only with the door in the center.
-    auto buttress = [this](const char* at) {
-        return [this, at] {
-            Unit().ReturnSide = at;
-            const bool left = std::string_view(at) == "Left";
-            door.Option("Left")->SetEnabled(!left);
-            door.Option("Right")->SetEnabled(left);
-            Display();
-        };
+    auto enable = [this](const char* name, bool enabled) {
+        if (auto* c = Find(name)) c->SetEnabled(enabled);
     };
-    side.optRtnLeft.Click = buttress("Left");
-    side.optRtnRight.Click = buttress("Right");
-    door.then = [this] {
+    frame.sideThen = [enable] {
+        const bool left = Unit().ReturnSide == "Left";
+        enable("optDrLeft", !left);
+        enable("optDrRight", left);
+    };
+    frame.doorThen = [this, enable] {
         UnitState& u = Unit();
         const std::string& at = u.DoorLocation;
-        side.optRtnLeft.SetEnabled(at != "Left");
-        side.optRtnRight.SetEnabled(at != "Right");
-        wall2.plumb.Label.SetEnabled(Center());
+        enable("optRtnLeft", at != "Left");
+        enable("optRtnRight", at != "Right");
+        enable("lblPlm2", Center());
         if (!Center()) u.Plumb2 = 0;
     };
 }

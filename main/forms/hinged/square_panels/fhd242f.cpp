@@ -37,7 +37,8 @@ Fhd242f::Fhd242f()
                       .No116 = true,
                       .PolyStrike = true,
                       .stepBoxFamily = true,
-                      .levels = {{"lblLev1", "Return Slope"}, {"lblLev2", "Return Slope"}},
+                      .levels = {{"lblLev1", "Return Slope", "L Rtn Slope"},
+                                 {"lblLev2", "Return Slope", "R Rtn Slope"}},
                       .plumbs = {{"lblPlm1", "", "L Wall"}, {"lblPlm2", "", "R Wall"}},
                       .toolTips = {{"lblOpen", "Enter Door Size then Click here!"}},
                       .ButtressCount = 2,
@@ -69,16 +70,7 @@ void Fhd242f::AddPanelElements() {
     AddStepOverReturn(plan::Value(plan::kReturn2), plan::Value(plan::kRise2), 2);
 }
 
-void Fhd242f::LayoutNotes() {
-    const UnitState& u = Unit();
-    cut_list::AddValueNotes({{" L Rtn Sloped:", u.Slope1},
-                             {" R Rtn Sloped:", u.Slope2},
-                             {" L Wall Out:", u.Plumb1},
-                             {" R Wall Out:", u.Plumb2}});
-    if (u.PolyStrike) SC::AddCutSheetText(" Poly Strike-  ", false);
-    ButtressNotes(false, Stepover::Bare);
-    ClosingNotes();
-}
+void Fhd242f::LayoutNotes() { ReturnsOnButtressesNotes(Stepover::Bare); }
 
 std::string Fhd242f::LayoutKey() const {
     return LayoutKeyOf("D242", {Unit().DoorLocation, Unit().HingeSide}, true);

@@ -11,23 +11,10 @@ namespace hubara {
 
 namespace SC = SharedControls;
 
-class Fhd245f : public SquarePanelForm {
+class Fhd245f : public SquarePanelRowForm {
   public:
     Fhd245f();
     std::string LayoutKey() const override;
-
-    blocks::DoorUnit unit{*this};
-    FrontAndReturns front{*this};
-    posts::ReturnSideOptions side{*this};
-    posts::PostChoice post{*this, false};
-    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
-    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
-    blocks::PickerLabel lblLev2{*this, names::lblLev2, "Level"};
-    blocks::PickerLabel lblLev3{*this, names::lblLev3, "Level"};
-    WallCondition wall1{*this, 1};
-    blocks::OpeningLabels opening{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
 
   protected:
     void SizePanels() override;
@@ -39,16 +26,19 @@ class Fhd245f : public SquarePanelForm {
 };
 
 Fhd245f::Fhd245f()
-    : SquarePanelForm("Fhd245f", "Lumora Hinge Fhd245",
-                      {.loadDefaults = {"optRtnLeft", "optHngLeft"},
-                       .No116 = true,
-                       .levels = {{"lblLev1", "Seat Slope"},
-                                  {"lblLev2", "Return Slope"},
-                                  {"lblLev3", "Return Slope"}},
-                       .plumbs = {{"lblPlm1", "Wall Condition"}},
-                       .opening = FrameRow::Opening::NoHandler,
-                       .KeepsAdjustablePost = true}) {
-    AddFront(front);
+    : SquarePanelRowForm("Fhd245f",
+                         {.boxes = {{"txtInline", 1}, {"txtReturn1", 2}, {"txtReturn2", 3}},
+                          .rises = {{"txtRise", 0, "Buttress"}},
+                          .locationCaption = "Return Location",
+                          .posts = {"135", "ADJ"},
+                          .loadDefaults = {"optRtnLeft", "optHngLeft"},
+                          .No116 = true,
+                          .levels = {{"lblLev1", "Seat Slope"},
+                                     {"lblLev2", "Return Slope"},
+                                     {"lblLev3", "Return Slope"}},
+                          .plumbs = {{"lblPlm1", "Wall Condition"}},
+                          .opening = FrameRow::Opening::NoHandler,
+                          .KeepsAdjustablePost = true}) {
     SetEntryCaption("txtReturn1", "1st Return");
     SetEntryCaption("txtReturn2", "2nd Return");
 }

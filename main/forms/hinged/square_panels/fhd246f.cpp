@@ -11,25 +11,10 @@ namespace hubara {
 
 namespace SC = SharedControls;
 
-class Fhd246f : public SquarePanelForm {
+class Fhd246f : public SquarePanelRowForm {
   public:
     Fhd246f();
     std::string LayoutKey() const override;
-
-    blocks::DoorUnit unit{*this};
-    FrontAndReturns front{*this};
-    DoorPlaces door{*this, {"Left", "Right"}, true};
-    posts::ReturnSideOptions side{*this, "Buttress Location"};
-    posts::ButtressPostChoice post{*this, true};
-    forms::CheckBox& ckPolyStrike = blocks::Check(*this, names::ckPolyStrike, "Poly Strike");
-    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
-    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
-    WallCondition wall1{*this, 1};
-    WallCondition wall2{*this, 2};
-    blocks::TowelBarLabel lblTB1{*this, 1, "Add Return Towel Bar"};
-    blocks::OpeningLabels opening{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
 
   protected:
     // The level return meets the inline panel where the buttress return
@@ -38,7 +23,6 @@ class Fhd246f : public SquarePanelForm {
     bool ButtCorner() const { return Unit().ButtGlazed && Corner(); }
     void SizePanels() override;
     void SetOpenings() override { FrontOpening(Unit().DoorWidth + Unit().Inline1); }
-    void FormEnabling() override;
     double ButtGlazedEdge() const override { return 2 * Unit().PanelGlass1Height; }
     void AddPanelElements() override;
     void LayoutNotes() override;
@@ -46,11 +30,9 @@ class Fhd246f : public SquarePanelForm {
 };
 
 Fhd246f::Fhd246f()
-    : SquarePanelForm("Fhd246f", "Lumora Hinge Fhd246",
-                      StepOverFront({{"lblLev1", "Return Slope"}}, {{"lblTB1", 2}})) {
-    AddFront(front);
+    : SquarePanelRowForm("Fhd246f", StepOverFront({{"lblLev1", "Return Slope"}}, {{"lblTB1", 2}})) {
     SetEntryCaption("txtReturn1", "Lev Return");
-    ButtGlazingFollows(door, side, [this] { return Corner(); });
+    ButtGlazingFollows([this] { return Corner(); });
 }
 
 void Fhd246f::SizePanels() {
@@ -68,8 +50,6 @@ void Fhd246f::SizePanels() {
     SetPanelGlass(3, u.Return2 > 1 && u.Rise1 > 0.125, u.Return2 - 0.9375 + (angled ? 0.1875 : 0),
                   u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction());
 }
-
-void Fhd246f::FormEnabling() { wall2.ShowWhileEnabled(); }
 
 void Fhd246f::AddPanelElements() {
     const UnitState& u = Unit();

@@ -12,25 +12,10 @@ namespace hubara {
 
 namespace SC = SharedControls;
 
-class Fhd247f : public SquarePanelForm {
+class Fhd247f : public SquarePanelRowForm {
   public:
     Fhd247f();
     std::string LayoutKey() const override;
-
-    blocks::DoorUnit unit{*this};
-    FrontAndReturns front{*this};
-    DoorPlaces door{*this, {"Left", "Right"}, true};
-    posts::ReturnSideOptions side{*this, "Buttress Location"};
-    posts::ButtressPostChoice post{*this, false, nullptr, false};
-    forms::CheckBox& ckPolyStrike = blocks::Check(*this, names::ckPolyStrike, "Poly Strike");
-    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
-    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
-    WallCondition wall1{*this, 1};
-    WallCondition wall2{*this, 2};
-    blocks::TowelBarLabel lblTB1{*this, 1, "Add Return Towel Bar"};
-    blocks::OpeningLabels opening{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
 
   protected:
     // Where the returns stand on the door's side the inline meets the
@@ -47,13 +32,12 @@ class Fhd247f : public SquarePanelForm {
 };
 
 Fhd247f::Fhd247f()
-    : SquarePanelForm("Fhd247f", "Lumora Hinge Fhd247",
-                      StepOverFront({{"lblLev1", "Return Slope"}}, {{"lblTB1", 2}})) {
-    AddFront(front);
+    : SquarePanelRowForm("Fhd247f", StepOverFront({{"lblLev1", "Return Slope"}}, {{"lblTB1", 2}},
+                                                  {"135", "ADJ"}, true)) {
     SetEntryCaption("txtInline", "Lev Inline ");
     SetEntryCaption("txtReturn1", "Lev Return");
-    post.steplabel.SetCaption("Buttress stepover            ");
-    ButtGlazingFollows(door, side, [this] { return !InlineAtWall(); });
+    frame.buttressPost->steplabel.SetCaption("Buttress stepover            ");
+    ButtGlazingFollows([this] { return !InlineAtWall(); });
 }
 
 void Fhd247f::SizePanels() {
@@ -75,7 +59,7 @@ void Fhd247f::SizePanels() {
 }
 
 // The inline's wall is offered only where the inline meets it.
-void Fhd247f::FormEnabling() { wall2.Offer(InlineAtWall(), Unit().Plumb2); }
+void Fhd247f::FormEnabling() { OfferSecondWall(*this, InlineAtWall()); }
 
 void Fhd247f::AddPanelElements() {
     const UnitState& u = Unit();

@@ -10,27 +10,10 @@ namespace hubara {
 
 namespace SC = SharedControls;
 
-class Fhd249f : public SquarePanelForm {
+class Fhd249f : public SquarePanelRowForm {
   public:
     Fhd249f();
     std::string LayoutKey() const override;
-
-    blocks::DoorUnit unit{*this};
-    blocks::InlinePanel inline1{*this, 1, 1};
-    blocks::RiseEntry rise{*this, 1};
-    blocks::ReturnPanel return1{*this, 1, 2};
-    blocks::PanelGlassList glass{*this};
-    blocks::HingeSideOptions hinge{*this};
-    posts::ReturnSideOptions side{*this};
-    posts::PostChoice post{*this};
-    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
-    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
-    WallCondition wall1{*this, 1};
-    WallCondition wall2{*this, 2};
-    blocks::TowelBarLabel lblTB1{*this, 1, "Add Return Towel Bar"};
-    blocks::OpeningLabels opening{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
 
   protected:
     void SizePanels() override;
@@ -43,22 +26,23 @@ class Fhd249f : public SquarePanelForm {
 // No glass of this layout is notched, so no notch is priced whatever
 // NOTCHED says.
 Fhd249f::Fhd249f()
-    : SquarePanelForm("Fhd249f", "Lumora Hinge Fhd249",
-                      {.loadDefaults = {"optRtnLeft", "optHngLeft"},
-                       .No116 = true,
-                       .levels = {{"lblLev1", "Seat Slope"}},
-                       .plumbs = {{"lblPlm1", "Wall Condition"}, {"lblPlm2", "Wall Condition"}},
-                       .towelBars = {{"lblTB1", 2}},
-                       .opening = FrameRow::Opening::NoHandler,
-                       .NotchCount = 0,
-                       .KeepsAdjustablePost = true}) {
-    // The inline's rise is checked between the two panels' widths.
-    AddPanel(inline1, &UnitState::Inline1, 1);
-    AddCheckedRise(rise, &UnitState::Rise1);
-    AddPanel(return1, &UnitState::Return1, 2);
-    SetEntryCaption("txtRise", "Buttress");
+    : SquarePanelRowForm("Fhd249f",
+                         {.boxes = {{"txtInline", 1}, {"txtReturn1", 2}},
+                          .rises = {{"txtRise", 0, "Buttress"}},
+                          // The inline's rise is checked between the two panels' widths.
+                          .entryOrder = {"txtInline", "txtRise", "txtReturn1"},
+                          .locationCaption = "Return Location",
+                          .posts = {"90", "135", "ADJ"},
+                          .loadDefaults = {"optRtnLeft", "optHngLeft"},
+                          .No116 = true,
+                          .levels = {{"lblLev1", "Seat Slope"}},
+                          .plumbs = {{"lblPlm1", "Wall Condition"}, {"lblPlm2", "Wall Condition"}},
+                          .towelBars = {{"lblTB1", 2}},
+                          .opening = FrameRow::Opening::NoHandler,
+                          .NotchCount = 0,
+                          .KeepsAdjustablePost = true}) {
     // Butt glazing plays no part in this layout.
-    options.ckButtGlz.Click = [] {};
+    Inert(options.ckButtGlz);
 }
 
 void Fhd249f::SizePanels() {

@@ -11,25 +11,10 @@ namespace hubara {
 
 namespace SC = SharedControls;
 
-class Fhd254f : public SquarePanelForm {
+class Fhd254f : public SquarePanelRowForm {
   public:
     Fhd254f();
     std::string LayoutKey() const override;
-
-    blocks::DoorUnit unit{*this};
-    FrontAndReturns front{*this};
-    DoorPlaces door{*this, {"Left", "Right"}, true};
-    posts::ReturnSideOptions side{*this, "Buttress Location"};
-    posts::ButtressPostChoice post{*this, true, nullptr, false};
-    forms::CheckBox& ckPolyStrike = blocks::Check(*this, names::ckPolyStrike, "Poly Strike");
-    forms::CheckBox& ckNo116 = blocks::Check(*this, names::ckNo116, "No 116");
-    blocks::PickerLabel lblLev1{*this, names::lblLev1, "Level"};
-    blocks::PickerLabel lblLev2{*this, names::lblLev2, "Level"};
-    WallCondition wall1{*this, 1};
-    WallCondition wall2{*this, 2};
-    blocks::OpeningLabels opening{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
 
   protected:
     void SizePanels() override;
@@ -42,10 +27,9 @@ class Fhd254f : public SquarePanelForm {
 };
 
 Fhd254f::Fhd254f()
-    : SquarePanelForm(
-          "Fhd254f", "Lumora Hinge Fhd254",
-          StepOverFront({{"lblLev1", "Return Slope"}, {"lblLev2", "Return Slope"}}, {})) {
-    AddFront(front);
+    : SquarePanelRowForm(
+          "Fhd254f", StepOverFront({{"lblLev1", "Return Slope"}, {"lblLev2", "Return Slope"}}, {},
+                                   {"135", "ADJ"})) {
     SetEntryCaption("txtInline", "Lev Inline ");
 }
 
@@ -66,7 +50,7 @@ void Fhd254f::SizePanels() {
 // The inline's wall is offered only where the inline meets it.
 void Fhd254f::FormEnabling() {
     const UnitState& u = Unit();
-    wall2.Offer(u.ReturnSide == u.DoorLocation, Unit().Plumb2);
+    OfferSecondWall(*this, u.ReturnSide == u.DoorLocation);
 }
 
 void Fhd254f::AddPanelElements() {

@@ -28,83 +28,6 @@ constexpr size_t kCommentWidth = 27;
 
 }  // namespace
 
-WallCondition::WallCondition(ProductForm& f, int n)
-    : lblWall(f.Add<forms::Label>("lblWall" + std::to_string(n), {.caption = "Wall"})),
-      plumb(f, "lblPlm" + std::to_string(n), "Plumb") {
-    plumb.Label.SetToolTipText("Wall Condition");
-}
-
-void WallCondition::ShowWhileEnabled() {
-    const bool shown = plumb.Label.Enabled();
-    plumb.Label.SetVisible(shown);
-    lblWall.SetVisible(shown);
-}
-
-void WallCondition::Offer(bool offered, double& value) {
-    plumb.Label.SetEnabled(offered);
-    if (!offered) value = 0;
-    ShowWhileEnabled();
-}
-
-DoorPlaces::DoorPlaces(ProductForm& f, std::initializer_list<const char*> places, bool setsPanel)
-    : Frame(f.Add<forms::Frame>("fraDoorLoc", {.caption = "Door Location"})) {
-    for (const char* place : places) {
-        auto& option =
-            f.Add<forms::OptionButton>("optDr" + string(place), {.in = &Frame, .caption = place});
-        option.Click = [this, &f, place, setsPanel] {
-            UnitState& u = Unit();
-            u.DoorLocation = place;
-            if (setsPanel) u.PanelSide = OtherSide(place);
-            if (then) then();
-            f.Display();
-        };
-        options_.emplace_back(place, &option);
-    }
-}
-
-forms::OptionButton* DoorPlaces::Option(std::string_view place) const {
-    for (const auto& [name, option] : options_)
-        if (name == place) return option;
-    return nullptr;
-}
-
-FrontAndReturns::FrontAndReturns(ProductForm& f)
-    : inline1(f, 1, 1), return1(f, 1, 2), return2(f, 2, 3), rise(f, 1), glass(f), hinge(f) {}
-
-FrameRow SquarePanelForm::StepOverFront(std::vector<FrameRow::Tipped> levels,
-                                        std::vector<FrameRow::TowelBar> towelBars) {
-    return {.loadDefaults = {"optRtnLeft", "optDrLeft", "optHngLeft"},
-            .No116 = true,
-            .PolyStrike = true,
-            .stepBoxFamily = true,
-            .levels = std::move(levels),
-            .plumbs = {{"lblPlm1", "Wall Condition"}, {"lblPlm2", "Wall Condition"}},
-            .towelBars = std::move(towelBars),
-            .toolTips = {{"lblOpen", "Enter Door Size then Click here!"}},
-            .ButtressCount = 1,
-            .doorWidthChains = true};
-}
-
-void SquarePanelForm::AddFront(FrontAndReturns& front) {
-    AddPanel(front.inline1, &UnitState::Inline1, 1);
-    AddPanel(front.return1, &UnitState::Return1, 2);
-    AddPanel(front.return2, &UnitState::Return2, 3);
-    AddCheckedRise(front.rise, &UnitState::Rise1);
-    SetEntryCaption("txtRise", "Buttress");
-}
-
-void SquarePanelForm::ButtGlazingFollows(DoorPlaces& door, posts::ReturnSideOptions& side,
-                                         std::function<bool()> offered) {
-    door.then = [this, offered] { OfferButtGlazing(offered()); };
-    for (auto [option, at] : {std::pair{&side.optRtnLeft, "Left"}, {&side.optRtnRight, "Right"}}) {
-        option->Click = [this, offered, at] {
-            Unit().ReturnSide = at;
-            OfferButtGlazing(offered());
-            Display();
-        };
-    }
-}
-
 cut_list::GlassLine SquarePanelForm::SeatedGlass(int glass, double level, double plumb, int up,
                                                  int polish) {
     const bool bg = Unit().ButtGlazed;
@@ -289,6 +212,17 @@ void SquarePanelForm::ButtressNotes(bool buttGlazed, Stepover steps) const {
     }
 }
 
+void SquarePanelForm::ReturnsOnButtressesNotes(Stepover steps) {
+    const UnitState& u = Unit();
+    cut_list::AddValueNotes({{" L Rtn Sloped:", u.Slope1},
+                             {" R Rtn Sloped:", u.Slope2},
+                             {" L Wall Out:", u.Plumb1},
+                             {" R Wall Out:", u.Plumb2}});
+    if (u.PolyStrike && Find(names::ckPolyStrike)) SC::AddCutSheetText(" Poly Strike-  ", false);
+    ButtressNotes(false, steps);
+    ClosingNotes();
+}
+
 void SquarePanelForm::ClosingNotes() {
     NonStandardThresholdNote();
     if (Unit().AngledButtress) cut_list::AddReverseButtressLines(false);
@@ -314,6 +248,38 @@ void SquarePanelForm::TowelBarNotes() const {
 
 SquarePanelRowForm::SquarePanelRowForm(std::string name, FrameRow row)
     : SquarePanelForm(std::move(name), std::move(row)) {}
+
+FrameRow SquarePanelRowForm::StepOverFront(std::vector<FrameRow::Tipped> levels,
+                                           std::vector<FrameRow::TowelBar> towelBars,
+                                           std::vector<std::string_view> posts,
+                                           bool adjAngledAnyFinish) {
+    return {.boxes = {{"txtInline", 1}, {"txtReturn1", 2}, {"txtReturn2", 3, "Return"}},
+            .rises = {{"txtRise", 0, "Buttress"}},
+            .doorLocations = {"Left", "Right"},
+            .locationCaption = "Buttress Location",
+            .doorSetsPanel = true,
+            .posts = std::move(posts),
+            .loadDefaults = {"optRtnLeft", "optDrLeft", "optHngLeft"},
+            .No116 = true,
+            .PolyStrike = true,
+            .stepBoxFamily = true,
+            .adjAngledAnyFinish = adjAngledAnyFinish,
+            .levels = std::move(levels),
+            .plumbs = {{"lblPlm1", "Wall Condition"}, {"lblPlm2", "Wall Condition"}},
+            .towelBars = std::move(towelBars),
+            .toolTips = {{"lblOpen", "Enter Door Size then Click here!"}},
+            .ButtressCount = 1,
+            .doorWidthChains = true};
+}
+
+void SquarePanelRowForm::ButtGlazingFollows(std::function<bool()> offered) {
+    frame.doorThen = frame.sideThen = [this, offered] { OfferButtGlazing(offered()); };
+}
+
+void SquarePanelRowForm::OfferSecondWall(forms::Form& form, bool offered) {
+    if (auto* plumb = form.Find(names::lblPlm2)) plumb->SetEnabled(offered);
+    if (!offered) Unit().Plumb2 = 0;
+}
 
 double SquarePanelRowForm::LevelHeight() const {
     return Unit().UnitHeight - 1.3125 + Unit().ThresholdPanelAdjust;

@@ -22,32 +22,6 @@
 
 namespace hubara {
 
-// The caption "Wall" and the wall's plumb picker lblPlm<n>.
-struct WallCondition {
-    WallCondition(ProductForm& form, int n);
-    forms::Label& lblWall;
-    blocks::PickerLabel plumb;
-    // Shown while the picker is enabled.
-    void ShowWhileEnabled();
-    // Enables the picker; a disabled one is hidden and its plumb cleared.
-    void Offer(bool offered, double& plumb);
-};
-
-// The door's place, frame "Door Location": one option for each of
-// `places` ("Center", "Left", "Right"). A click sets DoorLocation (with
-// `setsPanel`, the panel on the other side), runs `then`, and redisplays.
-struct DoorPlaces {
-    DoorPlaces(ProductForm& form, std::initializer_list<const char*> places,
-               bool setsPanel = false);
-    forms::Frame& Frame;
-    // The option of `place`, null where the form does not offer it.
-    forms::OptionButton* Option(std::string_view place) const;
-    std::function<void()> then;
-
-  private:
-    std::vector<std::pair<std::string, forms::OptionButton*>> options_;
-};
-
 // One extrusion line of a cut list where `when` holds: `per` pieces a unit
 // of the part of `role` and `variant`.
 struct Cut {
@@ -70,18 +44,6 @@ struct Item {
     bool finished = false;
 };
 
-// The inline panel and the two returns of the front-line buttress forms,
-// the rise under them, the panel glass lists and the hinge side.
-struct FrontAndReturns {
-    explicit FrontAndReturns(ProductForm& form);
-    blocks::InlinePanel inline1;
-    blocks::ReturnPanel return1;
-    blocks::ReturnPanel return2;
-    blocks::RiseEntry rise;
-    blocks::PanelGlassList glass;
-    blocks::HingeSideOptions hinge;
-};
-
 class SquarePanelForm : public HingedForm {
   public:
     using HingedForm::HingedForm;
@@ -91,18 +53,8 @@ class SquarePanelForm : public HingedForm {
     void Cutsheet() override;
 
   protected:
-    // The row of the forms whose door and inline stand level beside a
-    // buttress step-over: `levels` and `towelBars` as the form has them.
-    static FrameRow StepOverFront(std::vector<FrameRow::Tipped> levels,
-                                  std::vector<FrameRow::TowelBar> towelBars);
-    // Registers the panels in the order they are checked, the rise last.
-    void AddFront(FrontAndReturns& front);
     // No post is chosen until the dealer picks one.
     void SetUpForm() override;
-    // The butt-glazing box follows the door and buttress sides: offered
-    // while `offered` holds after either is clicked.
-    void ButtGlazingFollows(DoorPlaces& door, posts::ReturnSideOptions& side,
-                            std::function<bool()> offered);
     // A glass standing on the seat on the buttress side, drawn also when
     // butt glazed (then `up` runs of bead and edge code `polish`).
     static cut_list::GlassLine SeatedGlass(int glass, double level, double plumb, int up,
@@ -177,6 +129,10 @@ class SquarePanelForm : public HingedForm {
     // angled buttress, butt glazing where `buttGlazed`, heavy header,
     // thresholds and No 116, then the step-over.
     void ButtressNotes(bool buttGlazed, Stepover steps) const;
+    // The notes of the forms with a return on a buttress at each end: the
+    // slopes and walls left and right, the poly strike where it is set,
+    // the buttress notes and the closing lines.
+    void ReturnsOnButtressesNotes(Stepover steps);
     // The non-standard threshold line and the reversed buttress's lines.
     void ClosingNotes();
     // The notes of the forms without a step-over: " Post:", butt glazing,
@@ -205,6 +161,19 @@ class SquarePanelRowForm : public SquarePanelForm {
     blocks::UnitResults results{*this};
 
   protected:
+    // The row of the forms whose door and inline stand level beside a
+    // buttress step-over, the inline and two returns after the door:
+    // `levels`, `towelBars` and the posts as the form has them.
+    static FrameRow StepOverFront(std::vector<FrameRow::Tipped> levels,
+                                  std::vector<FrameRow::TowelBar> towelBars,
+                                  std::vector<std::string_view> posts = {"90", "135", "ADJ"},
+                                  bool adjAngledAnyFinish = false);
+    // The butt-glazing box follows the door and buttress sides: offered
+    // while `offered` holds after either is clicked.
+    void ButtGlazingFollows(std::function<bool()> offered);
+    // The second wall's picker offered only where `offered`; elsewhere its
+    // plumb is cleared (the frame hides it).
+    static void OfferSecondWall(forms::Form& form, bool offered);
     // The glass of a level panel and of a panel on a buttress of `rise`.
     double LevelHeight() const;
     static double ButtressHeight(double rise);

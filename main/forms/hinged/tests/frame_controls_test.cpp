@@ -97,6 +97,26 @@ TEST_F(FrameControlsTest, TheRowBuildsItsControlsAndTheFrameDrivesThem) {
     EXPECT_EQ(Unit().ButtressCount, 1);
 }
 
+// The row's entry order is the order the checks run: a rise right after
+// its panel's width.
+TEST_F(FrameControlsTest, TheEntryOrderIsTheOrderOfTheChecks) {
+    FrameRow row = StepBoxRow();
+    row.boxes = {{"txtInline", 1}, {"txtReturn1", 2}, {"txtReturn2", 3}};
+    row.rises = {{"txtRise"}, {"txtRise2"}};
+    row.entryOrder = {"txtInline", "txtRise", "txtReturn1", "txtReturn2", "txtRise2"};
+    HingedRun r = Open(row,
+                       "answer \"Enter Level Opening\" -> 54\n"
+                       "type txtDoorWidth 24\ntype cmbUnitHeight 70\ntype txtInline 30\n"
+                       "type txtRise 0.125\ntype txtReturn1 2\ntype txtRise2 0.125\n"
+                       "print txtError\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const size_t rise = r.out.find("! Rise"), width = r.out.find("! Enter panel width");
+    ASSERT_NE(rise, std::string::npos) << r.out;
+    ASSERT_NE(width, std::string::npos) << r.out;
+    EXPECT_LT(rise, width) << r.out;
+    EXPECT_NE(r.out.find("! Rise", width), std::string::npos) << r.out;
+}
+
 TEST_F(FrameControlsTest, LevelPickersThreeAndFourShowTheirSlopes) {
     pickedLevel = -0.25;
     HingedRun r =

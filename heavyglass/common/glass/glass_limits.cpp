@@ -1,0 +1,43 @@
+#include "heavyglass/common/glass/glass_limits.h"
+
+#include "heavyglass/common/state/unit_helpers.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "platform/basic/numbers.h"
+
+namespace heavyglass::glass {
+
+std::optional<GlassLimit> LimitOf(const std::string& glass) {
+    for (const GlassLimit& l : Rules().GlassLimits)
+        if (glass == l.Glass) return l;
+    return std::nullopt;
+}
+
+std::string CheckGlassSize(const std::string& width, const std::string& height,
+                           const std::string& glass) {
+    if (width == "0") return {};
+    UnitState& u = SharedVariables::Unit();
+    if (width.empty() || height.empty()) {
+        u.EntryErrorFlag = 1;
+        return {};
+    }
+    if (SharedVariables::UsesCustomerGlass()) return {};
+    const GlassLimit limit = LimitOf(glass).value_or(GlassLimit{"", 0, 0});
+    const double w = basic::IsNumeric(width) ? basic::Val(width) : 0;
+    const double h = basic::IsNumeric(height) ? basic::Val(height) : 0;
+    const bool turned = Rules().LitesMayTurn && glass != "Rain" && Exceeds(w, limit.Width);
+    const double wMax = turned ? limit.Height : limit.Width;
+    const double hMax = turned ? limit.Width : limit.Height;
+    const char* dimension = nullptr;
+    double max = 0;
+    // The line names the limit the size is over.
+    if (Exceeds(w, wMax))
+        dimension = turned ? " Height " : " Width ", max = wMax;
+    else if (Exceeds(h, hMax))
+        dimension = turned ? " Width " : " Height ", max = hMax;
+    if (!dimension) return {};
+    u.EntryErrorFlag = 1;
+    return std::string("! Glass") + dimension + "exceeded for " + glass + " glass. Max" +
+           dimension + "= " + basic::Str(max) + "\r\n";
+}
+
+}  // namespace heavyglass::glass

@@ -1,0 +1,28 @@
+// The maker's size limits of a lite by its glass (the running program's
+// table) and the check of one lite against them. A check gives its error
+// line, or nothing; it keeps nothing between calls, so a lite too large
+// is named on every recompute.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "heavyglass/common/glass/lite_rules.h"
+
+namespace heavyglass::glass {
+
+// The running program's limits of that glass; none for a name it lacks.
+std::optional<GlassLimit> LimitOf(const std::string& glass);
+// A size passes its limit with a quarter inch to spare.
+inline bool Exceeds(double size, double limit) { return size - 0.25 > limit; }
+
+// Width and height as the form's boxes hold them: "0" is no lite; an empty
+// size is an entry error without a line; customer glass has no limits.
+// Where the program cuts lites turned, one too wide for the width limit
+// is measured turned, except in Rain. The line names the dimension that
+// is over: "! Glass Width exceeded for Clear glass. Max Width = 72", a
+// line break after it, and the entry error flag is set.
+std::string CheckGlassSize(const std::string& width, const std::string& height,
+                           const std::string& glass);
+
+}  // namespace heavyglass::glass
