@@ -267,10 +267,8 @@ void ProductForm::WireCommands() {
     button(names::Command6, [this] { Unload(); });
     button(names::StmOptions, [] { Commands().ShowSteamOptions(); });
     button(names::mnuSave, SharedVariables::ExportUnitFile);
-    button(names::mnuExit, [this] {
-        forms::host().ClipboardClear();
-        Unload();
-    });
+    // The dealer's clipboard is not the form's to clear.
+    button(names::mnuExit, [this] { Unload(); });
     button(names::mnuHeader, trapped(Commands().EditOrderHeader));
     button(names::reset, [this] { ResetForm(); });
     button(names::mnuHardware, [] { Commands().ShowExtraHardware(); });

@@ -97,6 +97,8 @@ struct FrameRow {
     // An angled buttress narrows the door for the stock test only; the
     // price runs on the entered door (else on the narrowed one too).
     bool pricesEnteredDoor = false;
+    // The Extras menu (mnuHardware), which one form leaves out.
+    bool extras = true;
     // The window has no caption (else "Lumora Hinge" and the code less
     // its last letter).
     bool emptyCaption = false;

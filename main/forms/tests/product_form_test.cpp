@@ -49,6 +49,17 @@ TEST_F(ProductFormTest, UnloadResetsTheUnitAndClearsTheActiveForm) {
     EXPECT_EQ(Unit().DoorWidth, 0);
 }
 
+TEST_F(ProductFormTest, ExitClosesTheFormAndLeavesTheClipboardAlone) {
+    TestProductForm form;
+    form.Load();
+    host_.ClipboardSetText("1000-1");
+    auto* exit = form.Find<forms::Menu>(names::mnuExit);
+    ASSERT_NE(exit, nullptr);
+    exit->UserClick();
+    EXPECT_EQ(Unit().ActiveForm, nullptr);
+    EXPECT_EQ(host_.ClipboardGetText(), "1000-1");
+}
+
 TEST_F(ProductFormTest, AFreedFormIsNoLongerReachable) {
     {
         TestProductForm form;

@@ -15,15 +15,10 @@ namespace hubara {
 namespace SC = SharedControls;
 namespace cl = cut_list;
 
-class Fhd050f : public TwoInlineReturnForm {
+class Fhd050f : public StandardTwoInlineReturnForm {
   public:
     Fhd050f();
     std::string LayoutKey() const override;
-
-    blocks::DoorUnit unit{*this};
-    FrameControls frame{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
 
   protected:
     void SizePanels() override;
@@ -42,7 +37,7 @@ class Fhd050f : public TwoInlineReturnForm {
 };
 
 Fhd050f::Fhd050f()
-    : TwoInlineReturnForm(
+    : StandardTwoInlineReturnForm(
           "Fhd050f",
           {.boxes = {{"txtInline", 1}, {"txtInline2", 2}, {"txtReturn1", 3}},
            .rises = {{"txtRise", 0, "Return Rise"}, {"txtRise2", 0, "Inline Rise"}},
@@ -95,8 +90,9 @@ void Fhd050f::SetOpenings() {
     ShowOpening();
 }
 
+// The notched box changes no glass here.
 void Fhd050f::SqFtGlass() {
-    TwoInlineReturnForm::SqFtGlass();
+    HingedForm::SqFtGlass();
     CountNotchAndButtGlazing(Unit().PanelGlass2Height + Unit().PanelGlass3Height, false);
 }
 

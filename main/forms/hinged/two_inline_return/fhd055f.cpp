@@ -16,21 +16,17 @@ namespace hubara {
 namespace SC = SharedControls;
 namespace cl = cut_list;
 
-class Fhd055f : public TwoInlineReturnForm {
+class Fhd055f : public StandardTwoInlineReturnForm {
   public:
     Fhd055f();
     std::string LayoutKey() const override { return FamilyKey("D055"); }
-    void SqFtGlass() override;
-
-    blocks::DoorUnit unit{*this};
-    FrameControls frame{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
 
   protected:
+    double ButtGlazedEdges() const override {
+        return Unit().PanelGlass1Height + Unit().PanelGlass2Height;
+    }
     void SizePanels() override;
     void SetOpenings() override;
-    void FormEnabling() override;
     bool PolyStrikeCondition() const override;
     void AddPanelElements() override;
     void LayoutNotes() override;
@@ -41,7 +37,7 @@ class Fhd055f : public TwoInlineReturnForm {
 };
 
 Fhd055f::Fhd055f()
-    : TwoInlineReturnForm(
+    : StandardTwoInlineReturnForm(
           "Fhd055f",
           {.boxes = {{"txtInline", 1, "Level Inline"},
                      {"txtReturn1", 2},
@@ -90,16 +86,6 @@ void Fhd055f::SetOpenings() {
     UnitState& u = Unit();
     u.Opening = u.LevelOpening = u.DoorWidth + u.Inline1;
     ShowOpening();
-}
-
-void Fhd055f::SqFtGlass() {
-    TwoInlineReturnForm::SqFtGlass();
-    CountNotchAndButtGlazing(Unit().PanelGlass1Height + Unit().PanelGlass2Height, Notched());
-}
-
-void Fhd055f::FormEnabling() {
-    Find<forms::Label>(names::lblPlm3)->SetEnabled(Notched());
-    if (!Notched()) Unit().Plumb3 = 0;
 }
 
 // The door strikes against the return.

@@ -15,24 +15,23 @@ namespace hubara {
 namespace SC = SharedControls;
 namespace cl = cut_list;
 
-class Fhd057af : public TwoInlineReturnForm {
+class Fhd057af : public StandardTwoInlineReturnForm {
   public:
     Fhd057af();
     std::string LayoutKey() const override { return FamilyKey("D057"); }
-    void SqFtGlass() override;
     void Form_MouseMove(int button, int shift, double x, double y) override;
 
-    blocks::DoorUnit unit{*this};
-    FrameControls frame{*this};
-    blocks::StandardDoorOptions options{*this};
     forms::Label& lblSpecial = Add<forms::Label>(
         "lblSpecial", {.caption = "NO 113 up and across the buttress under the Notch panel and "
                                   "Return"});
-    blocks::UnitResults results{*this};
 
   protected:
     void SizePanels() override;
     void SetOpenings() override;
+    // The buttress face's plumb is always offered.
+    void FormEnabling() override {}
+    // Each polished edge once, both edges of every glass, as on KD glass.
+    double ButtGlazedEdges() const override;
     bool PolyStrikeCondition() const override;
     void AddPanelElements() override { InlineButtressPlan(true); }
     void LayoutNotes() override;
@@ -43,23 +42,17 @@ class Fhd057af : public TwoInlineReturnForm {
 };
 
 Fhd057af::Fhd057af()
-    : TwoInlineReturnForm(
-          "Fhd057af", {.boxes = {{"txtInline", 1, "Level Inline"},
-                                 {"txtInline2", 2, "Buttress Inline"},
-                                 {"txtReturn1", 3}},
-                       .rises = {{"txtRise"}},
-                       .doorLocations = {"Center", "Wall"},
-                       .locationCaption = "Buttress Location",
-                       .posts = {"90", "135", "ADJ"},
-                       .loadDefaults = {"optRtnLeft", "optDrWall", "optHngRight", "optPost90",
-                                        "NOTCHED", "ckButtGlz"},
-                       .No116 = true,
-                       .PolyStrike = true,
-                       .levels = {{"lblLev1", "Seat Slope"}, {"lblLev2", "Return Slope"}},
-                       .plumbs = {{"lblPlm1", {}, "Return Wall"}, {"lblPlm3", {}, "Buttress Face"}},
-                       .NotchCount = 1,
-                       .doorWidthChains = true,
-                       .KeepsAdjustablePost = true}) {
+    : StandardTwoInlineReturnForm(
+          "Fhd057af",
+          Layout057({.loadDefaults = {"optRtnLeft", "optDrWall", "optHngRight", "optPost90",
+                                      "NOTCHED", "ckButtGlz"},
+                     .No116 = true,
+                     .PolyStrike = true,
+                     .levels = {{"lblLev1", "Seat Slope"}, {"lblLev2", "Return Slope"}},
+                     .plumbs = {{"lblPlm1", {}, "Return Wall"}, {"lblPlm3", {}, "Buttress Face"}},
+                     .NotchCount = 1,
+                     .doorWidthChains = true,
+                     .KeepsAdjustablePost = true})) {
     lblSpecial.SetFontBold(true);
     lblSpecial.SetForeColor(draw::vbRed);
     WireButtGlazing(options.ckButtGlz);
@@ -74,7 +67,7 @@ Fhd057af::Fhd057af()
 void Fhd057af::Form_MouseMove(int button, int shift, double x, double y) {
     const bool bold = lblSpecial.FontBold();
     const auto color = lblSpecial.ForeColor();
-    TwoInlineReturnForm::Form_MouseMove(button, shift, x, y);
+    StandardTwoInlineReturnForm::Form_MouseMove(button, shift, x, y);
     lblSpecial.SetFontBold(bold);
     lblSpecial.SetForeColor(color);
 }
@@ -104,13 +97,10 @@ void Fhd057af::SetOpenings() {
     ShowOpening();
 }
 
-// Each polished edge once, both edges of every glass, as on KD glass.
-void Fhd057af::SqFtGlass() {
-    TwoInlineReturnForm::SqFtGlass();
+double Fhd057af::ButtGlazedEdges() const {
     const UnitState& u = Unit();
-    CountNotchAndButtGlazing(2 * (u.PanelGlass1Height + u.PanelGlass1Width + u.PanelGlass2Width +
-                                  u.PanelGlass3Height + u.PanelGlass3Width),
-                             Notched());
+    return 2 * (u.PanelGlass1Height + u.PanelGlass1Width + u.PanelGlass2Width +
+                u.PanelGlass3Height + u.PanelGlass3Width);
 }
 
 bool Fhd057af::PolyStrikeCondition() const {

@@ -16,22 +16,16 @@ namespace hubara {
 namespace SC = SharedControls;
 namespace cl = cut_list;
 
-class Fhd057f : public TwoInlineReturnForm {
+class Fhd057f : public StandardTwoInlineReturnForm {
   public:
     Fhd057f();
     std::string LayoutKey() const override { return FamilyKey("D057"); }
-    void SqFtGlass() override;
-
-    blocks::DoorUnit unit{*this};
-    FrameControls frame{*this};
-    blocks::StandardDoorOptions options{*this};
-    // No Extras menu on this form.
-    blocks::UnitResults results{*this, false};
 
   protected:
+    double ButtGlazedEdges() const override {
+        return Unit().PanelGlass3Height + Unit().PanelGlass2Height;
+    }
     void SizePanels() override;
-    void SetOpenings() override;
-    void FormEnabling() override;
     bool PolyStrikeCondition() const override;
     void AddPanelElements() override;
     void LayoutNotes() override;
@@ -44,24 +38,18 @@ class Fhd057f : public TwoInlineReturnForm {
 };
 
 Fhd057f::Fhd057f()
-    : TwoInlineReturnForm("Fhd057f",
-                          {.boxes = {{"txtInline", 1, "Level Inline"},
-                                     {"txtInline2", 2, "Buttress Inline"},
-                                     {"txtReturn1", 3}},
-                           .rises = {{"txtRise"}},
-                           .doorLocations = {"Center", "Wall"},
-                           .locationCaption = "Buttress Location",
-                           .posts = {"90", "135", "ADJ"},
-                           .loadDefaults = {"optRtnLeft", "optDrWall", "optHngLeft"},
-                           .No116 = true,
-                           .PolyStrike = true,
-                           .levels = {{"lblLev1", "Seat Slope"}, {"lblLev2", "Return Slope"}},
-                           .plumbs = {{"lblPlm1", {}, "Return Wall"},
-                                      {"lblPlm2"},
-                                      {"lblPlm3", {}, "Buttress Face"}},
-                           .NotchCount = 1,
-                           .doorWidthChains = true,
-                           .KeepsAdjustablePost = true}) {
+    : StandardTwoInlineReturnForm(
+          "Fhd057f", Layout057({.loadDefaults = {"optRtnLeft", "optDrWall", "optHngLeft"},
+                                .No116 = true,
+                                .PolyStrike = true,
+                                .levels = {{"lblLev1", "Seat Slope"}, {"lblLev2", "Return Slope"}},
+                                .plumbs = {{"lblPlm1", {}, "Return Wall"},
+                                           {"lblPlm2"},
+                                           {"lblPlm3", {}, "Buttress Face"}},
+                                .NotchCount = 1,
+                                .doorWidthChains = true,
+                                .KeepsAdjustablePost = true,
+                                .extras = false})) {
     // The notched glass is made only with the door at the wall, whose wall
     // is then the door's own.
     frame.doorThen = [this] {
@@ -89,24 +77,6 @@ void Fhd057f::SizePanels() {
     if (!Notched()) return;
     u.PanelUnits = 1;
     ShowNotched(1, 2, true);
-}
-
-void Fhd057f::SetOpenings() {
-    UnitState& u = Unit();
-    u.LevelOpening = u.DoorWidth + u.Inline1;
-    u.Opening = u.LevelOpening + u.Inline2;
-    ShowOpening();
-}
-
-void Fhd057f::SqFtGlass() {
-    TwoInlineReturnForm::SqFtGlass();
-    CountNotchAndButtGlazing(Unit().PanelGlass3Height + Unit().PanelGlass2Height, Notched());
-}
-
-void Fhd057f::FormEnabling() {
-    auto* plumb3 = Find<forms::Label>(names::lblPlm3);
-    plumb3->SetEnabled(Notched());
-    if (!Notched()) Unit().Plumb3 = 0;
 }
 
 // The door strikes against the notched glass.

@@ -37,7 +37,8 @@ class Fhd057h : public TwoInlineReturnForm {
 
   protected:
     void SizePanels() override;
-    void SetOpenings() override;
+    // No enabling of its own: the buttress face's plumb is always offered.
+    void FormEnabling() override {}
     void PriceProcedure() override { HingedPrices().HybridWithReturn(); }
     void AddPanelElements() override { InlineButtressPlan(Notched()); }
     void LayoutNotes() override;
@@ -57,18 +58,12 @@ class Fhd057h : public TwoInlineReturnForm {
 
 Fhd057h::Fhd057h()
     : TwoInlineReturnForm(
-          "Fhd057h", {.boxes = {{"txtInline", 1, "Level Inline"},
-                                {"txtInline2", 2, "Buttress Inline"},
-                                {"txtReturn1", 3}},
-                      .rises = {{"txtRise"}},
-                      .doorLocations = {"Center", "Wall"},
-                      .locationCaption = "Buttress Location",
-                      .posts = {"90", "135", "ADJ"},
-                      .loadDefaults = {"optFrameless", "optRtnLeft", "optDrWall", "optHngLeft"},
-                      .levels = {{"lblLev1", "Seat Slope"}, {"lblLev2", "Return Slope"}},
-                      .plumbs = {{"lblPlm1", {}, "Return Wall"}, {"lblPlm3", {}, "Buttress Face"}},
-                      .NotchCount = 1,
-                      .doorWidthChains = true}) {
+          "Fhd057h",
+          Layout057({.loadDefaults = {"optFrameless", "optRtnLeft", "optDrWall", "optHngLeft"},
+                     .levels = {{"lblLev1", "Seat Slope"}, {"lblLev2", "Return Slope"}},
+                     .plumbs = {{"lblPlm1", {}, "Return Wall"}, {"lblPlm3", {}, "Buttress Face"}},
+                     .NotchCount = 1,
+                     .doorWidthChains = true})) {
     ck164.SetToolTipText("or KVJ 113 for Panels Jambs");
     BUTTRESS113.Click = [this] { Display(); };
     // The return always stands on the side away from the hinge.
@@ -125,15 +120,8 @@ void Fhd057h::SizePanels() {
     Find<forms::Label>(names::PG2W)->SetTag("HB");
 }
 
-void Fhd057h::SetOpenings() {
-    UnitState& u = Unit();
-    u.LevelOpening = u.DoorWidth + u.Inline1;
-    u.Opening = u.LevelOpening + u.Inline2;
-    ShowOpening();
-}
-
 void Fhd057h::SqFtGlass() {
-    TwoInlineReturnForm::SqFtGlass();
+    HingedForm::SqFtGlass();
     UnitState& u = Unit();
     const bool kd = CaptionOf(names::PnGlass1) == "KD";
     if (kd) {

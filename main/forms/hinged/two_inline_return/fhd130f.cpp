@@ -14,21 +14,14 @@ namespace hubara {
 namespace SC = SharedControls;
 namespace cl = cut_list;
 
-class Fhd130f : public TwoInlineReturnForm {
+class Fhd130f : public StandardTwoInlineReturnForm {
   public:
     Fhd130f();
     std::string LayoutKey() const override;
 
-    blocks::DoorUnit unit{*this};
-    FrameControls frame{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
-
   protected:
     void SizePanels() override;
     void SetOpenings() override;
-    void SqFtGlass() override;
-    void FormEnabling() override;
     void AddPanelElements() override;
     void LayoutNotes() override;
     void CutList() override;
@@ -38,7 +31,7 @@ class Fhd130f : public TwoInlineReturnForm {
 };
 
 Fhd130f::Fhd130f()
-    : TwoInlineReturnForm(
+    : StandardTwoInlineReturnForm(
           "Fhd130f",
           {.boxes = {{"txtInline", 1, "Buttress Inline"},
                      {"txtReturn1", 2},
@@ -86,16 +79,6 @@ void Fhd130f::SetOpenings() {
     u.LevelOpening = u.DoorWidth;
     u.Opening = u.DoorWidth + u.Inline1;
     ShowOpening();
-}
-
-void Fhd130f::SqFtGlass() {
-    TwoInlineReturnForm::SqFtGlass();
-    CountNotchAndButtGlazing(0, Notched());
-}
-
-void Fhd130f::FormEnabling() {
-    Find<forms::Label>(names::lblPlm3)->SetEnabled(Notched());
-    if (!Notched()) Unit().Plumb3 = 0;
 }
 
 void Fhd130f::AddPanelElements() {

@@ -14,21 +14,16 @@ namespace hubara {
 namespace SC = SharedControls;
 namespace cl = cut_list;
 
-class Fhd146f : public TwoInlineReturnForm {
+class Fhd146f : public StandardTwoInlineReturnForm {
   public:
     Fhd146f();
     std::string LayoutKey() const override;
 
-    blocks::DoorUnit unit{*this};
-    FrameControls frame{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
-
   protected:
+    double ButtGlazedEdges() const override {
+        return Unit().PanelGlass1Height + Unit().PanelGlass2Height;
+    }
     void SizePanels() override;
-    void SetOpenings() override;
-    void SqFtGlass() override;
-    void FormEnabling() override;
     bool PolyStrikeCondition() const override;
     void AddPanelElements() override;
     void LayoutNotes() override;
@@ -41,27 +36,27 @@ class Fhd146f : public TwoInlineReturnForm {
 };
 
 Fhd146f::Fhd146f()
-    : TwoInlineReturnForm("Fhd146f",
-                          {.boxes = {{"txtInline", 1, "Level Inline"},
-                                     {"txtInline2", 3, "Buttress Inline"},
-                                     {"txtReturn1", 2}},
-                           .rises = {{"txtRise"}},
-                           .entryOrder = {"txtInline", "txtReturn1", "txtInline2", "txtRise"},
-                           .doorLocations = {"Left", "Right"},
-                           .locationCaption = "Return Location",
-                           .doorSetsPanel = true,
-                           .posts = {"90", "135", "ADJ"},
-                           .loadDefaults = {"optRtnLeft", "optDrLeft", "optHngLeft"},
-                           .No116 = true,
-                           .PolyStrike = true,
-                           .levels = {{"lblLev1", "Seat Slope"}},
-                           .plumbs = {{"lblPlm1", {}, "Buttress Wall"},
-                                      {"lblPlm2", {}, "Return Wall"},
-                                      {"lblPlm3", {}, "Buttress Face"}},
-                           .towelBars = {{"lblTB1", 2}},
-                           .NotchCount = 1,
-                           .doorWidthChains = true,
-                           .KeepsAdjustablePost = true}) {
+    : StandardTwoInlineReturnForm(
+          "Fhd146f", {.boxes = {{"txtInline", 1, "Level Inline"},
+                                {"txtInline2", 3, "Buttress Inline"},
+                                {"txtReturn1", 2}},
+                      .rises = {{"txtRise"}},
+                      .entryOrder = {"txtInline", "txtReturn1", "txtInline2", "txtRise"},
+                      .doorLocations = {"Left", "Right"},
+                      .locationCaption = "Return Location",
+                      .doorSetsPanel = true,
+                      .posts = {"90", "135", "ADJ"},
+                      .loadDefaults = {"optRtnLeft", "optDrLeft", "optHngLeft"},
+                      .No116 = true,
+                      .PolyStrike = true,
+                      .levels = {{"lblLev1", "Seat Slope"}},
+                      .plumbs = {{"lblPlm1", {}, "Buttress Wall"},
+                                 {"lblPlm2", {}, "Return Wall"},
+                                 {"lblPlm3", {}, "Buttress Face"}},
+                      .towelBars = {{"lblTB1", 2}},
+                      .NotchCount = 1,
+                      .doorWidthChains = true,
+                      .KeepsAdjustablePost = true}) {
     // The door on the return's side offers the notched glass, on the other
     // side the butt-glazed corner; checking one clears the other.
     auto sides = [this] {
@@ -104,23 +99,6 @@ void Fhd146f::SizePanels() {
     if (!Notched()) return;
     u.PanelUnits = 0;
     ShowNotched(1, 3, true);
-}
-
-void Fhd146f::SetOpenings() {
-    UnitState& u = Unit();
-    u.LevelOpening = u.DoorWidth + u.Inline1;
-    u.Opening = u.LevelOpening + u.Inline2;
-    ShowOpening();
-}
-
-void Fhd146f::SqFtGlass() {
-    TwoInlineReturnForm::SqFtGlass();
-    CountNotchAndButtGlazing(Unit().PanelGlass1Height + Unit().PanelGlass2Height, Notched());
-}
-
-void Fhd146f::FormEnabling() {
-    Find<forms::Label>(names::lblPlm3)->SetEnabled(Notched());
-    if (!Notched()) Unit().Plumb3 = 0;
 }
 
 bool Fhd146f::PolyStrikeCondition() const {

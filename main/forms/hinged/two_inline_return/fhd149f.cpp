@@ -15,21 +15,13 @@ namespace hubara {
 namespace SC = SharedControls;
 namespace cl = cut_list;
 
-class Fhd149f : public TwoInlineReturnForm {
+class Fhd149f : public StandardTwoInlineReturnForm {
   public:
     Fhd149f();
     std::string LayoutKey() const override;
 
-    blocks::DoorUnit unit{*this};
-    FrameControls frame{*this};
-    blocks::StandardDoorOptions options{*this};
-    blocks::UnitResults results{*this};
-
   protected:
     void SizePanels() override;
-    void SetOpenings() override;
-    void SqFtGlass() override;
-    void FormEnabling() override;
     bool PolyStrikeCondition() const override;
     void AddPanelElements() override;
     void LayoutNotes() override;
@@ -42,7 +34,7 @@ class Fhd149f : public TwoInlineReturnForm {
 };
 
 Fhd149f::Fhd149f()
-    : TwoInlineReturnForm(
+    : StandardTwoInlineReturnForm(
           "Fhd149f",
           {.boxes = {{"txtInline", 1, "Level Inline"},
                      {"txtInline2", 2, "Buttress Inline"},
@@ -95,24 +87,6 @@ void Fhd149f::SizePanels() {
     if (!Notched()) return;
     u.PanelUnits = 1;
     ShowNotched(1, 2, true);
-}
-
-// The step-over pieces and the return are not part of the opening.
-void Fhd149f::SetOpenings() {
-    UnitState& u = Unit();
-    u.LevelOpening = u.DoorWidth + u.Inline1;
-    u.Opening = u.LevelOpening + u.Inline2;
-    ShowOpening();
-}
-
-void Fhd149f::SqFtGlass() {
-    TwoInlineReturnForm::SqFtGlass();
-    CountNotchAndButtGlazing(0, Notched());
-}
-
-void Fhd149f::FormEnabling() {
-    Find<forms::Label>(names::lblPlm3)->SetEnabled(Notched());
-    if (!Notched()) Unit().Plumb3 = 0;
 }
 
 // The door strikes against the notched glass.

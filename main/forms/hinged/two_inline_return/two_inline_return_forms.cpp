@@ -42,6 +42,25 @@ void TwoInlineReturnForm::FamilyNotes(std::initializer_list<std::pair<const char
     NonStandardThresholdNote();
 }
 
+void TwoInlineReturnForm::SqFtGlass() {
+    HingedForm::SqFtGlass();
+    CountNotchAndButtGlazing(ButtGlazedEdges(), Notched());
+}
+
+void TwoInlineReturnForm::SetOpenings() {
+    UnitState& u = Unit();
+    u.LevelOpening = u.DoorWidth + u.Inline1;
+    u.Opening = u.LevelOpening + u.Inline2;
+    ShowOpening();
+}
+
+void TwoInlineReturnForm::FormEnabling() {
+    auto* plumb = Find<forms::Label>(names::lblPlm3);
+    if (!plumb) return;
+    plumb->SetEnabled(Notched());
+    if (!Notched()) Unit().Plumb3 = 0;
+}
+
 std::string TwoInlineReturnForm::FamilyKey(const char* code, bool doorLetter) const {
     const UnitState& u = Unit();
     std::string key = code + SideLetter(u.ReturnSide);
@@ -205,6 +224,16 @@ void TwoInlineReturnForm::GlazingHardware(bool notched) const {
     } else if (notched) {
         cl::AddPanelHardware({{"NotchedPanel", 1}, {"ButtGlazeClip", 1}});
     }
+}
+
+FrameRow Layout057(FrameRow row) {
+    row.boxes = {
+        {"txtInline", 1, "Level Inline"}, {"txtInline2", 2, "Buttress Inline"}, {"txtReturn1", 3}};
+    row.rises = {{"txtRise"}};
+    row.doorLocations = {"Center", "Wall"};
+    row.locationCaption = "Buttress Location";
+    row.posts = {"90", "135", "ADJ"};
+    return row;
 }
 
 void RegisterTwoInlineReturnForms(forms::FormRegistry& registry) {

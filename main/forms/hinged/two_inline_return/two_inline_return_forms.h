@@ -32,8 +32,18 @@ struct FamilyNoteOptions {
 class TwoInlineReturnForm : public HingedForm {
   public:
     using HingedForm::HingedForm;
+    // The frame's areas, then the notch and the butt-glazed edges.
+    void SqFtGlass() override;
 
   protected:
+    // The polished edges of the butt-glazed glasses (none by default).
+    virtual double ButtGlazedEdges() const { return 0; }
+    // The level opening is the door and the level inline; the buttress
+    // inline completes the opening.
+    void SetOpenings() override;
+    // The buttress face's plumb is offered with the notched glass only.
+    void FormEnabling() override;
+
     bool HeavyHeader() const { return Ticked(names::optHH); }
     bool Notched() const { return Ticked(names::NOTCHED); }
 
@@ -102,6 +112,22 @@ class TwoInlineReturnForm : public HingedForm {
     // The glazing hardware of the notched glass and the butt glazing.
     void GlazingHardware(bool notched) const;
 };
+
+// The family's forms of the standard door: the door unit, the controls of
+// the row, the door's options and the results.
+class StandardTwoInlineReturnForm : public TwoInlineReturnForm {
+  public:
+    using TwoInlineReturnForm::TwoInlineReturnForm;
+    blocks::DoorUnit unit{*this};
+    FrameControls frame{*this};
+    blocks::StandardDoorOptions options{*this};
+    blocks::UnitResults results{*this, Row().extras};
+};
+
+// Fhd057f's layout and its variants: the level inline, the buttress inline
+// and the return, one rise, the door in the centre or at the wall, the
+// buttress's side and the three posts, on the rest of `row`.
+FrameRow Layout057(FrameRow row);
 
 void RegisterTwoInlineReturnForms(forms::FormRegistry& registry);
 
