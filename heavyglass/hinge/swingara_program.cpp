@@ -108,6 +108,10 @@ forms::ProgramSpec SwingaraProgram() {
             for (const ManualTbarRecord& t : u.ManualTbars)
                 text += "tbar " + t.PanelLoc + " " + std::to_string(t.Span) + " " +
                         basic::Str(t.FromSide) + " " + basic::Str(t.FromBottom) + "; ";
+            for (const ManualClampRecord& c : u.ManualClamps)
+                if (!c.Deleted)
+                    text += "clamp " + c.PanelLoc + " " + c.ClampType + " " + c.ClampLocation +
+                            " " + c.ClampOffset + " " + c.OffsetFrom + "; ";
             for (const ManualHookRecord& h : u.ManualHooks)
                 text += "hook " + h.PanelLoc + " " + basic::Str(h.Over) + " " + basic::Str(h.Down) +
                         "; ";
