@@ -128,39 +128,21 @@ void SwingaraStartDoor::ValidateEntries() {
 
 void SwingaraStartDoor::ApplyDefaults() {
     UnitState& u = Unit();
-    using Settings::Number;
-    using Settings::Text;
-    u.MetricOutput = Settings::Switch(modINI::kGeneral, "MetricOutput", "0");
-    u.BothOutput = Settings::Switch(modINI::kGeneral, "BothOutput", "0");
-    const std::string type = Text(kSection, "Type", "3/8");
-    if (type == "3/8") opt38.SetValue(true);
-    if (type == "1/2") opt12.SetValue(true);
+    ApplyStartDefaults();
     const int color = Settings::WholeNumber(kSection, "Color", "0");
     if (color > 0 && color <= cmbColor.ListCount()) cmbColor.SetListIndex(color - 1);
-    const std::string glass = Text(kSection, "DoorG", "None");
-    if (glass != "None") basic::IgnoringErrors([&] { cmbDrGlass.SetText(glass); });
-    const std::string width = Text(kSection, "DoorW", "None");
+    const std::string width = Settings::Text(kSection, "DoorW", "None");
     if (width != "None") txtDoorWidth.SetText(width);
-    const std::string height = Text(kSection, "DoorH", "None");
-    if (height != "None") txtDrHeight.SetText(height);
-    u.cpSpan = static_cast<float>(Number(kSection, "Span", "8"));
-    u.tbSpan = static_cast<float>(Number(kSection, "TBar", "0"));
-    u.cpEdge = static_cast<float>(Number(kSection, "Edge", "3"));
-    u.cpRise = static_cast<float>(Number(kSection, "Rise", "32"));
-    u.HngEdge = static_cast<int16_t>(Settings::WholeNumber(kSection, "HngEdge", "8"));
     // The defaults dialog keeps "None" as its word: a door without a handle.
-    u.DoorHandle = Text(kSection, "CPull", "11") == "None"
+    u.DoorHandle = Settings::Text(kSection, "CPull", "11") == "None"
                        ? kNoHandle
                        : Settings::WholeNumber(kSection, "CPull", "11");
-    u.drDeduct = Number(kSection, "drDeduct", ".4375");
-    u.manualClamps = Settings::Switch(kSection, "ManualClamps", "0");
+    u.drDeduct = Settings::Number(kSection, "drDeduct", ".4375");
     (u.TvnHalf ? opt12 : opt38).SetValue(true);
 }
 
 void SwingaraStartDoor::Form_Activate() {
-    const bool inHouse = Start().InHouse;
-    Reprints2.SetVisible(inHouse);
-    mnuDefaults.SetVisible(!inHouse);
+    ShowUsersCommands();
     modSwingara::ResetUnit();
     ApplyDefaults();
     // The hand-over of the start is taken once; it then lives in the unit.

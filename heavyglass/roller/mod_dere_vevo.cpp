@@ -4,6 +4,7 @@
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/reset.h"
 #include "heavyglass/common/state/settings_values.h"
+#include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/numbers.h"
 
@@ -79,39 +80,8 @@ bool IsSingleSidedHandle(int code) { return code >= 33 && code <= 38; }
 float TowelBarSpan() {
     UnitState& u = Unit();
     if (u.tbSpan != 0) return static_cast<float>(basic::CInt(u.tbSpan));
-    float span = 0;
-    switch (u.DoorHandle) {
-        case 3:
-        case 16:
-        case 22:
-        case 24:
-        case 26:
-            span = 18;
-            break;
-        case 4:
-        case 17:
-        case 27:
-            span = 20;
-            break;
-        case 5:
-        case 18:
-        case 20:
-        case 23:
-        case 25:
-        case 28:
-            span = 24;
-            break;
-        case 19:
-            span = 27;
-            break;
-        case 21:
-            span = 30;
-            break;
-        default:
-            break;
-    }
-    u.tbSpan = span;
-    return span;
+    u.tbSpan = SharedVariables::StandardTowelBar(u.DoorHandle);
+    return u.tbSpan;
 }
 
 double DefaultPullRise(double doorHeight, double pullSpan) {

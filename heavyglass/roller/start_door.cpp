@@ -150,15 +150,9 @@ void GlidaraStartDoor::ApplyDefaults() {
     UnitState& u = Unit();
     using Settings::Number;
     using Settings::Text;
-    u.MetricOutput = Settings::Switch(modINI::kGeneral, "MetricOutput", "0");
-    u.BothOutput = Settings::Switch(modINI::kGeneral, "BothOutput", "0");
-    const std::string type = Text(kSection, "Type", "3/8");
-    if (type == "3/8") opt38.SetValue(true);
-    if (type == "1/2") opt12.SetValue(true);
+    ApplyStartDefaults();
     const std::string color = Text(kSection, "Color", "None");
     if (color != "None") basic::IgnoringErrors([&] { cmbColor.SetText(color); });
-    const std::string glass = Text(kSection, "DoorG", "None");
-    if (glass != "None") basic::IgnoringErrors([&] { cmbDrGlass.SetText(glass); });
     const std::string total = Text(kSection, "DoorT", "None");
     if (total != "None") txtOpening.SetText(total);
     const std::string width = Text(kSection, "DoorW", "None");
@@ -166,13 +160,6 @@ void GlidaraStartDoor::ApplyDefaults() {
         txtDoorWidth.SetText(width);
         u.FixedDoorWidth = modDereVevo::ToNumber(width);
     }
-    const std::string height = Text(kSection, "DoorH", "None");
-    if (height != "None") txtDrHeight.SetText(height);
-    u.cpSpan = static_cast<float>(Number(kSection, "Span", "18"));
-    u.tbSpan = static_cast<float>(Number(kSection, "TBar", "0"));
-    u.cpEdge = static_cast<float>(Number(kSection, "Edge", "3"));
-    u.cpRise = static_cast<float>(Number(kSection, "Rise", "28"));
-    u.HngEdge = static_cast<int16_t>(Settings::WholeNumber(kSection, "HngEdge", "8"));
     u.strHandle = Text(kSection, "strHandle", "18\" Ladder-Pull");
     u.drBtmGap = Number(kSection, "drBtmGap", ".375");
     u.DoorLap = Number(kSection, "DoorLap", "2");
@@ -182,13 +169,10 @@ void GlidaraStartDoor::ApplyDefaults() {
     u.nchEdge = Number(kSection, "nchEdge", "4.375");
     u.pnlEdge = Number(kSection, "pnlEdge", "1.25");
     u.pnlSpan = Number(kSection, "pnlSpan", "18");
-    u.manualClamps = Settings::Switch(kSection, "ManualClamps", "0");
 }
 
 void GlidaraStartDoor::Form_Activate() {
-    const bool inHouse = Start().InHouse;
-    Reprints2.SetVisible(inHouse);
-    mnuDefaults.SetVisible(!inHouse);
+    ShowUsersCommands();
     modDereVevo::ResetUnit();
     Unit().PriceOnRequest = false;
     Option1.SetValue(true);

@@ -1,8 +1,10 @@
 #include "heavyglass/common/form/start_form.h"
 
 #include "heavyglass/common/dialogs/defaults.h"
+#include "heavyglass/common/dialogs/dialog_rules.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/dimensions.h"
+#include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
@@ -82,6 +84,35 @@ StartFormFrame::StartFormFrame(std::string caption) : Form("StartDoor", std::mov
             [] { sys::StartProgram({Start().ProgramFolder + "cutsheets/Ostrel.exe"}); });
     };
     FillGlassList();
+}
+
+void StartFormFrame::ApplyStartDefaults() {
+    UnitState& u = SharedVariables::Unit();
+    const std::string section = RunningProgram().Section;
+    const DialogRules& pull = RunningDialogs();
+    using Settings::Number;
+    using Settings::Text;
+    u.MetricOutput = Settings::Switch(modINI::kGeneral, "MetricOutput", "0");
+    u.BothOutput = Settings::Switch(modINI::kGeneral, "BothOutput", "0");
+    const std::string type = Text(section, "Type", "3/8");
+    if (type == "3/8") opt38.SetValue(true);
+    if (type == "1/2") opt12.SetValue(true);
+    const std::string glass = Text(section, "DoorG", "None");
+    if (glass != "None") basic::IgnoringErrors([&] { cmbDrGlass.SetText(glass); });
+    const std::string height = Text(section, "DoorH", "None");
+    if (height != "None") txtDrHeight.SetText(height);
+    u.cpSpan = static_cast<float>(Number(section, "Span", pull.PullSpan));
+    u.tbSpan = static_cast<float>(Number(section, "TBar", "0"));
+    u.cpEdge = static_cast<float>(Number(section, "Edge", pull.PullEdge));
+    u.cpRise = static_cast<float>(Number(section, "Rise", pull.PullRise));
+    u.HngEdge = static_cast<int16_t>(Settings::WholeNumber(section, "HngEdge", "8"));
+    u.manualClamps = Settings::Switch(section, "ManualClamps", "0");
+}
+
+void StartFormFrame::ShowUsersCommands() {
+    const bool inHouse = Start().InHouse;
+    Reprints2.SetVisible(inHouse);
+    mnuDefaults.SetVisible(!inHouse);
 }
 
 void StartFormFrame::ThicknessClicked(bool check) {

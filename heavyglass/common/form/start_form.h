@@ -35,6 +35,13 @@ class StartFormFrame : public forms::Form, public HandOverReceiver {
     // Opens the product form.
     virtual void ShowProductForm() = 0;
 
+    // The dealer's defaults every start form takes from its program's
+    // section: the output switches, the thickness, the door glass and
+    // height, and the pull's measures (their defaults the program's row).
+    void ApplyStartDefaults();
+    // The reprint button for in-house users, the defaults menu for the others.
+    void ShowUsersCommands();
+
     // Refills the door glass list for the thickness, keeping the choice.
     void RefreshGlassList();
     void FillGlassList();

@@ -75,7 +75,16 @@ constexpr const char* kInstallStyles[] = {
     "To Soffit with U-Channels Lift-Drop Method", "To Soffit with Clamps", "To Soffit with Clips"};
 
 // Handle names from code -3 on; each ends with one blank.
-constexpr const char* kHandles[] = {
+// Handle names from code -3: the first nineteen every program shares.
+template <size_t A, size_t B>
+constexpr std::array<const char*, A + B> Joined(const char* const (&a)[A],
+                                                const char* const (&b)[B]) {
+    std::array<const char*, A + B> all{};
+    for (size_t i = 0; i < A; ++i) all[i] = a[i];
+    for (size_t i = 0; i < B; ++i) all[A + i] = b[i];
+    return all;
+}
+constexpr const char* kFirstHandles[] = {
     "Customer supplied Knob ",
     "Customer supplied Tbar ",
     "Customer supplied Combo ",
@@ -95,6 +104,8 @@ constexpr const char* kHandles[] = {
     "8\" Ladder Pull ",
     "Deluxe Knob ",
     "Ladder Knob ",
+};
+constexpr const char* kHingedHandles[] = {
     "18\" Tbar ",
     "20\" Tbar ",
     "24\" Tbar ",
@@ -113,29 +124,11 @@ constexpr const char* kHandles[] = {
     "24\" C-Pull ",
     "8\" Mitered Pull ",
 };
+constexpr auto kHandles = Joined(kFirstHandles, kHingedHandles);
 constexpr int kFirstHandle = -3;
 
 // Glidara's: towel bars with a finger pull, its own pulls above 28.
-constexpr const char* kRollerHandles[] = {
-    "Customer supplied Knob ",
-    "Customer supplied Tbar ",
-    "Customer supplied Combo ",
-    "Customer supplied Handle ",
-    "6\" C-Pull (alum) ",
-    "6\" Deluxe Pull ",
-    "6\"C-Pull/18\"Tbar combo ",
-    "6\"C-Pull/20\"Tbar combo ",
-    "6\"C-Pull/24\"Tbar combo ",
-    "No Handle - No Holes ",
-    "8\" C-Pull (alum) ",
-    "8\" Crescent Pull ",
-    "6\" Ladder Pull ",
-    "6\" C-Pull ",
-    "8\" C-Pull ",
-    "8\" Deluxe Pull ",
-    "8\" Ladder Pull ",
-    "Deluxe Knob ",
-    "Ladder Knob ",
+constexpr const char* kRollerLaterHandles[] = {
     "18\" Tbar w/FingerPull",
     "20\" Tbar w/FingerPull",
     "24\" Tbar w/FingerPull",
@@ -161,6 +154,7 @@ constexpr const char* kRollerHandles[] = {
     "27\" Single Sided Pull ",
     "8\" Mitered Pull ",
 };
+constexpr auto kRollerHandles = Joined(kFirstHandles, kRollerLaterHandles);
 constexpr const char* kRollerStrikeSeals[] = {"No Seal", "Bulb Seal", "Door Seal for 3/8"};
 const VocabularyRules kHingedVocabulary{.HandleNames = kHandles, .StrikeSeals = kStrikeSeals};
 

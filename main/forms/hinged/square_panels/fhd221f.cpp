@@ -125,14 +125,11 @@ void Fhd221f::Corner(const posts::PostRow& row, double rise, double seat, double
 void Fhd221f::CutList() {
     const UnitState& u = Unit();
     const posts::PostRow& row = posts::CutRow(u.PostAngle);
-    const bool t119 = u.ThresholdKind == names::kThold119;
     const std::string cut = posts::HeaderCut(row);
     BeginCuts();
     const std::string_view h = HeaderVariant();
+    DoorThresholds(u.DoorWidth, u.DoorWidth);
     AddCuts({
-        {t119, 1, "Threshold", "119", "T-HOLD", SC::AddThresholdExtra(u.DoorWidth),
-         "Sq Cut & Weep holes"},
-        Threshold124(u.DoorWidth),
         {true, 1, "Header", h, "HEADER", posts::Header(row, u.Return1, true), cut},
         {true, 1, "Header", h, "HEADER", posts::Header(row, u.Opening, false), cut},
         {true, 1, "Header", h, "HEADER", posts::Header(row, u.Return2, true), cut},

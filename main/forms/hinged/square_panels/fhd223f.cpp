@@ -76,11 +76,8 @@ void Fhd223f::CutList() {
     const posts::PostRow& row = posts::CutRowMatte(u.PostAngle, u.FinishIndex);
     const bool t119 = u.ThresholdKind == names::kThold119;
     BeginCuts();
+    DoorThresholds(u.Opening, u.DoorWidth);
     AddCuts({
-        {t119, 1, "Threshold", "119", "T-HOLD", SC::AddThresholdExtra(u.Opening),
-         "Sq Cut & Weep holes"},
-        // Under the door: the inlines take their strips.
-        Threshold124(u.DoorWidth),
         {!t119, 1, "Threshold", "Butt", "T-HOLD", u.Inline1 - 0.875},
         {!t119, 1, "Threshold", "Butt", "T-HOLD", u.Inline2 - 0.875},
     });

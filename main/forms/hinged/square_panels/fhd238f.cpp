@@ -1,5 +1,7 @@
 // Fhd238f: the door between two level inlines, two level returns one after
 // the other at one end; the corners beside the returns may be butt glazed.
+#include <optional>
+
 #include "main/forms/hinged/square_panels/square_panel_forms.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/dimensions.h"

@@ -88,7 +88,7 @@ std::string Fhd240f::LayoutKey() const {
 void Fhd240f::CutList() {
     const UnitState& u = Unit();
     const posts::PostRow& row = posts::CutRowMatte(u.PostAngle, u.FinishIndex);
-    const bool t119 = u.ThresholdKind == names::kThold119, bg = u.ButtGlazed;
+    const bool bg = u.ButtGlazed;
     // Butt glazed, the inline and its return meet glass to glass on T-holds
     // cut from the wall jamb; the square cut takes 2 more.
     const bool glazed = bg && !u.No116, sq = !row.mitered;
@@ -96,10 +96,8 @@ void Fhd240f::CutList() {
     const std::string cut = posts::HeaderCut(row);
     BeginCuts();
     const std::string_view h = HeaderVariant();
+    DoorThresholds(u.DoorWidth, u.DoorWidth);
     AddCuts({
-        {t119, 1, "Threshold", "119", "T-HOLD", SC::AddThresholdExtra(u.DoorWidth),
-         "Sq Cut & Weep holes"},
-        Threshold124(u.DoorWidth),
         {true, 1, "Header", h, "HEADER", posts::Header(row, u.Return1, true), cut},
         {true, 1, "Header", h, "HEADER", StepHeader(row, u.Opening, 1), cut},
         {true, 1, "Header", h, "HEADER", posts::Header(row, u.Return2, true), cut},

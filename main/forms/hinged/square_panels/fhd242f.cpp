@@ -83,10 +83,8 @@ void Fhd242f::CutList() {
     BeginCuts();
     // Each corner post stands on its buttress to full height; the seat's
     // slope shortens the wall jamb behind the return, as on the right.
+    DoorThresholds(u.Opening, u.Opening);
     AddCuts({
-        {t119, 1, "Threshold", "119", "T-HOLD", SC::AddThresholdExtra(u.Opening),
-         "Sq Cut & Weep holes"},
-        Threshold124(u.Opening),
         {!t119, 1, "Threshold", "Butt", "T-HOLD", u.Inline1 - 0.875},
     });
     HeadersBetweenButtresses(row);

@@ -83,10 +83,8 @@ void Fhd243f::CutList() {
     const std::string cut = posts::HeaderCut(row, true);
     BeginCuts();
     const std::string_view h = HeaderVariant();
+    DoorThresholds(u.Opening, u.Opening);
     AddCuts({
-        {t119, 1, "Threshold", "119", "T-HOLD", SC::AddThresholdExtra(u.Opening),
-         "Sq Cut & Weep holes"},
-        Threshold124(u.Opening),
         {!t119, 1, "Threshold", "Butt", "T-HOLD", u.Inline1 - 0.875},
         {!t119, 1, "Threshold", "Butt", "T-HOLD", u.Inline2 - 0.875},
         {true, 1, "Header", h, "HEADER", posts::Header(row, u.Opening + Steps(), true), cut},

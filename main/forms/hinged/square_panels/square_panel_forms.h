@@ -3,7 +3,11 @@
 // buttress), Fhd217f (two level returns), Fhd241f (a level return and a
 // buttress return), Fhd231f (two returns on buttresses); and a door and
 // inline panel between or beside returns on a buttress: Fhd246f, Fhd247f,
-// Fhd245f, Fhd254f and Fhd249f.
+// Fhd245f, Fhd254f and Fhd249f; two inlines beside the door with one
+// return (Fhd244f, Fhd243f); a door and inline between returns on
+// buttresses (Fhd240f, Fhd242f, Fhd223f); two inlines and two returns, all
+// level (Fhd239f, Fhd238f) or on buttresses (Fhd222f, Fhd221f). Each is
+// built from its frame row (SquarePanelRowForm).
 #pragma once
 
 #include <functional>
@@ -194,6 +198,9 @@ class SquarePanelRowForm : public SquarePanelForm {
     // A buttress corner of `rise` in the cut list: the angled buttress's
     // adjustable parts, or the step-over pieces and the corner post.
     void ButtressCorner(const posts::PostRow& row, double rise, bool postFirst = false) const;
+    // The door's threshold, square cut with weep holes: the 119 over
+    // `run119` or the 124 over `run124`.
+    void DoorThresholds(double run119, double run124) const;
     // Between two returns on buttresses, each with its step-over: the
     // headers over the left return, the front and the right return, and the
     // left return's wall jamb and strip; then, after the corners, the right
