@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "heavyglass/common/documents/cutout_layout.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "platform/forms/form.h"
 #include "platform/forms/program.h"
@@ -64,6 +65,13 @@ struct Program {
     std::array<double, 3> CoatingCharges = {40, 70, 100};
     double WashCharge = 10;
     double ListGlassFactor = 1;
+    // The parts view's glass prices: the surcharge they carry, and whether
+    // the view leaves the glass out while the customer supplies it.
+    double PartsViewGlassSurcharge = 1;
+    bool PartsViewHidesCustomerGlass = false;
+    // Where the glass detail view prints the cut-out pictures beside the
+    // lite's drawing.
+    CutoutLayout GlassDetailCutouts = {};
 };
 
 // Glidara's allocation colour codes of its three finishes' first two.
@@ -87,7 +95,8 @@ inline constexpr Program kGlidara{.Binary = "glidara",
                                   .AllocationColorCount = 2,
                                   .Lites = &kRollerLites,
                                   .Dialogs = &kRollerDialogs,
-                                  .Vocabulary = &kRollerVocabulary};
+                                  .Vocabulary = &kRollerVocabulary,
+                                  .GlassDetailCutouts = {.X = 5800, .Y = 1500, .Column = true}};
 inline constexpr Program kSwingara{.Binary = "swingara",
                                    .Word = "Swingara",
                                    .Section = "Swingara",
@@ -128,7 +137,9 @@ inline constexpr Program kTurnara{.Binary = "turnara",
                                   .ExportTitle = "Save Turnara Data",
                                   .ExportFilter = "Turnara Files|*.xml",
                                   .PdfFile = "cutsheets/Turnara.pdf",
-                                  .DataFile = "Quotes/TurnaraData.xml"};
+                                  .DataFile = "Quotes/TurnaraData.xml",
+                                  .PartsViewGlassSurcharge = 1.1405,
+                                  .PartsViewHidesCustomerGlass = true};
 inline constexpr Program kFixara{.Binary = "fixara",
                                  .Word = "Fixara",
                                  .Section = "Fixara",

@@ -123,6 +123,8 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     // sheet, each after the form is recomputed and the blocking check.
     void mnuParts_Click();
     void cmdViewCutSheet_Click();
+    // The glass detail view over the recomputed lites (frm_swingara_cutsheet.cpp).
+    void mnuGlass_Click();
 
     // Level detail: the unit boxes are the reference when the unit stands
     // taller than the door, else the door boxes. The dialog's curb and
@@ -148,6 +150,7 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     forms::Menu& mnuHeader = AddMenu("mnuHeader", "&Header");
     forms::Menu& mnuDiscount = AddMenu("mnuDiscount", "&Discount");
     forms::Menu& mnuParts = AddMenu("mnuParts", "ViewPrice");
+    forms::Menu& mnuGlass = AddMenu("mnuGlass", "GlassDetails");
     forms::Menu& mnuHelp = AddMenu("mnuHelp", "StockDoorHelp");
     forms::Menu& mnuOptions = AddMenu("mnuOptions", "&Options");
     forms::Menu& mnuXHardware = AddMenu("mnuXHardware", "Extra Hardware");

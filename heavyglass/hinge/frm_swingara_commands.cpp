@@ -33,6 +33,7 @@ double Inches(const forms::TextBox& box) { return modSwingara::ToNumber(box.Text
 void frmSwingara::WireCommands() {
     Command2.Click = [this] { mnuParts_Click(); };
     mnuParts.Click = [this] { mnuParts_Click(); };
+    mnuGlass.Click = [this] { mnuGlass_Click(); };
     cmdViewCutSheet.Click = [this] { cmdViewCutSheet_Click(); };
     cmdLevel.Click = [this] { cmdLevel_Click(); };
     cmdDateStamp.Click = [this] {

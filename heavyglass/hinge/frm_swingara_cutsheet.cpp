@@ -1,7 +1,8 @@
 // frmSwingara's cut sheet: the large unit drawing and the viewer, and what
 // the viewer takes of the product (its unit description, hinge-notch
-// templates and unit file).
+// templates and unit file); the glass detail view.
 #include "heavyglass/common/documents/cut_sheet.h"
+#include "heavyglass/common/documents/glass_show.h"
 #include "heavyglass/common/scene/scene.h"
 #include "heavyglass/common/scene/scene_paint.h"
 #include "heavyglass/common/state/unit_state.h"
@@ -28,6 +29,13 @@ void frmSwingara::DisplayCutsheet() {
     }
     forms::host().SetMousePointer(forms::vbDefault);
     PaintPreview();
+}
+
+void frmSwingara::mnuGlass_Click() {
+    Form_Activate();
+    display();
+    frmGlassShow view;
+    view.Show(forms::vbModal);
 }
 
 void frmSwingara::PrintUnitDescription(draw::Canvas& page) {

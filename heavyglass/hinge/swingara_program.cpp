@@ -5,6 +5,7 @@
 
 #include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/parts/frm_parts_show.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/price_summary.h"
 #include "heavyglass/common/scene/scene.h"
@@ -74,6 +75,7 @@ forms::ProgramSpec SwingaraProgram() {
         registry.Add<SwingaraStartDoor>("StartDoor");
         registry.Add<frmSwingara>("frmSwingara");
         registry.Add<HeavyGlassDefaults>("frmDefault");
+        registry.Add<frmPartsShow>("frmPartsShow");
     }
     NotchPictureStep() = [](forms::PictureBox& box) { SharedVariables::DrawNotchPicture(box); };
     forms::ProgramSpec spec = ProgramSpecOf(kSwingara);

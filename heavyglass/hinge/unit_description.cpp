@@ -1,6 +1,7 @@
 #include "heavyglass/hinge/unit_description.h"
 
 #include <cctype>
+#include <cstdlib>
 
 #include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
@@ -77,7 +78,8 @@ class Description {
                 count = 0;
             }
         }
-        if (s.Post != 0 && s.Post != 180) c_.Print(std::to_string(s.Post) + " Return, ");
+        // A straight join is stored as 180 or -180.
+        if (s.Post != 0 && std::abs(s.Post) != 180) c_.Print(std::to_string(s.Post) + " Return, ");
         const char* way = left ? " from Right to Left " : " from Left to Right ";
         const std::string way2 = std::string(" ") + way;
         const std::pair<const std::string*, std::string> texts[] = {

@@ -760,7 +760,7 @@ const ListView::Item& ListView::ListItem(int i) const {
 }
 
 int ListView::AddItem(std::string text, std::string key) {
-    items_.push_back(Item{std::move(text), {}, std::move(key), {}});
+    items_.push_back(Item{std::move(text), {}, std::move(key), {}, {}});
     RowChanged(items_.back());
     int at = ItemCount();
     if (sorted_) {
@@ -799,6 +799,11 @@ void ListView::SetSubItem(int i, int j, std::string text) {
 void ListView::SetItemTag(int i, std::string tag) {
     CheckNumber(i, ItemCount());
     items_[static_cast<size_t>(i - 1)].tag = std::move(tag);
+}
+
+void ListView::SetItemToolTip(int i, std::string text) {
+    CheckNumber(i, ItemCount());
+    items_[static_cast<size_t>(i - 1)].toolTip = std::move(text);
 }
 
 void ListView::RemoveItem(int i) {

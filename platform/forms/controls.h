@@ -406,6 +406,7 @@ class ListView : public Control {
         std::string text;
         std::vector<std::string> subItems;  // column 2 onward
         std::string key, tag;
+        std::string toolTip;         // shown while the mouse rests on the row
         std::uint64_t revision = 0;  // the list's Revision() when the row last changed
     };
 
@@ -426,6 +427,7 @@ class ListView : public Control {
     std::string SubItem(int i, int j) const;
     void SetSubItem(int i, int j, std::string text);
     void SetItemTag(int i, std::string tag);
+    void SetItemToolTip(int i, std::string text);
     void RemoveItem(int i);
     void ClearItems();
 

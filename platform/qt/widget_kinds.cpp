@@ -216,8 +216,10 @@ class ListViewRows : public QAbstractTableModel {
         return parent.isValid() ? 0 : columns_;
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || index.row() >= lv_.ItemCount()) return {};
+        if (index.row() >= lv_.ItemCount()) return {};
         const auto& item = lv_.ListItem(index.row() + 1);
+        if (role == Qt::ToolTipRole && !item.toolTip.empty()) return Q(item.toolTip);
+        if (role != Qt::DisplayRole) return {};
         if (index.column() == 0) return Q(item.text);
         const auto j = static_cast<size_t>(index.column() - 1);
         return j < item.subItems.size() ? Q(item.subItems[j]) : QString();

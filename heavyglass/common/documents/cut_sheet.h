@@ -125,8 +125,6 @@ class frmMLine : public forms::Form {
     void PrintGlassTotals();
     // The glass order sheet of the lite at index `p` (1-based) of GlassPieces.
     void PrintGlassPage(size_t p);
-    // The pictured cut-outs of the lite, each with its locations.
-    std::vector<std::shared_ptr<draw::Picture>> CutoutPictures(const GlassPiece& lite);
     void PrintGlassPriceItems(size_t p);
     void PrintCutoutNote();
     // The title of the unit line: the profile's unit words, the finish and

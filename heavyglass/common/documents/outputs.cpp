@@ -7,6 +7,7 @@
 
 #include "heavyglass/common/documents/cut_sheet.h"
 #include "heavyglass/common/documents/mail.h"
+#include "heavyglass/common/documents/print_job.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_item.h"
@@ -62,19 +63,6 @@ std::shared_ptr<const draw::Picture> LoadPage(const std::string& path) {
     return pic;
 }
 
-// Ends the print job; a job that did not reach the printer is told and
-// the viewer stays open. True when it was delivered.
-bool EndJob() {
-    print::Printer& printer = print::CurrentPrinter();
-    const bool sent = printer.EndDoc();
-    forms::host().SetMousePointer(forms::vbDefault);
-    if (!sent)
-        forms::MsgBox("The cut sheet could not be printed on " + printer.DeviceName() + ": " +
-                          printer.LastError(),
-                      forms::vbCritical, "Print");
-    return sent;
-}
-
 const char* const kMailBody[] = {
     "",
     "Quorvex E-mail Express",
@@ -90,6 +78,18 @@ const char* const kMailBody[] = {
     ""};
 
 }  // namespace
+
+// A job that did not reach the printer is told; the viewer stays open.
+bool EndPrintJob(const std::string& what) {
+    print::Printer& printer = print::CurrentPrinter();
+    const bool sent = printer.EndDoc();
+    forms::host().SetMousePointer(forms::vbDefault);
+    if (!sent)
+        forms::MsgBox(
+            what + " could not be printed on " + printer.DeviceName() + ": " + printer.LastError(),
+            forms::vbCritical, "Print");
+    return sent;
+}
 
 // --- printers and printing ------------------------------------------------------
 
@@ -128,14 +128,14 @@ void frmMLine::PrintCurrentPage() {
     forms::host().SetMousePointer(forms::vbHourglass);
     print::CurrentPrinter().SetDocumentName(Profile().Word);
     PrintPagePicture(doc_.Pages[n - 1], true);
-    EndJob();
+    EndPrintJob("The cut sheet");
 }
 
 void frmMLine::PrintAllPages() {
     forms::host().SetMousePointer(forms::vbHourglass);
     print::CurrentPrinter().SetDocumentName(Profile().Word);
     for (size_t i = 0; i < doc_.Pages.size(); ++i) PrintPagePicture(doc_.Pages[i], i == 0);
-    if (EndJob()) Unload();
+    if (EndPrintJob("The cut sheet")) Unload();
 }
 
 void frmMLine::PrintQuote() {
@@ -148,7 +148,7 @@ void frmMLine::PrintQuote() {
     }
     PrintPagePicture(doc_.RecapPicture, first);
     PrintPagePicture(doc_.QuotePicture, false);
-    if (EndJob()) Unload();
+    if (EndPrintJob("The cut sheet")) Unload();
 }
 
 // --- PDF and Word ----------------------------------------------------------------

@@ -6,12 +6,14 @@
 #include <algorithm>
 
 #include "heavyglass/common/documents/cut_sheet.h"
+#include "heavyglass/common/documents/cutout_pictures.h"
 #include "heavyglass/common/documents/factory_files.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_piece.h"
 #include "heavyglass/common/glass/glass_pricing.h"
 #include "heavyglass/common/glass/panel_lite.h"
+#include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/notch_pictures.h"
 #include "heavyglass/common/state/settings_values.h"
@@ -148,9 +150,7 @@ void frmMLine::PrintPartLine(size_t row) {
     if (pieces == 0) return;
     draw::Picture& c = Page();
     const bool itemized = SharedVariables::ItemizePrices();
-    std::string part = fields[0];
-    part.erase(std::remove(part.begin(), part.end(), '*'), part.end());
-    part += SharedControls::PartFinishSuffix(fields[0]);
+    const std::string part = mParts::ShownPartNumber(fields[0]);
     c.PrintTab(10);
     c.Print(Amount(pieces * Unit().Qty), false);
     c.PrintTab(19);
@@ -178,39 +178,6 @@ void frmMLine::PrintGlassTotals() {
         c.PrintTab(19);
         c.Print(kTotalLabels[k]);
     }
-}
-
-std::vector<std::shared_ptr<draw::Picture>> frmMLine::CutoutPictures(const GlassPiece& lite) {
-    std::vector<std::shared_ptr<draw::Picture>> pictures;
-    HeavyGlassForm* form = ActiveForm();
-    for (int j = 1; j <= lite.CutoutCount(); ++j) {
-        if (lite.CutoutPicture(j).empty()) continue;
-        const std::string name = lite.CutoutName(j);
-        std::shared_ptr<draw::Picture> pic = form ? form->CutoutPicture(name) : nullptr;
-        if (!pic) {
-            // The program's own picture of the cut-out; one it has none of
-            // is named in a frame, so no cut-out goes unseen.
-            pic = std::make_shared<draw::Picture>(160, 110);
-            pic->SetScaleMode(draw::ScaleMode::Pixels);
-            pic->SetFontName("Arial");
-            pic->SetFontSize(8);
-            if (!SharedVariables::PaintTemplate(*pic, name)) {
-                pic->Line(0, 0, 159, 109, 0, draw::LineBox::Box);
-                pic->TextOut(80, 50, name, draw::TextAlign::Center);
-            }
-        } else {
-            auto copy = std::make_shared<draw::Picture>();
-            copy->Assign(*pic);
-            pic = copy;
-        }
-        pic->SetScaleMode(draw::ScaleMode::Pixels);
-        pic->SetCurrentX(0);
-        pic->SetCurrentY(0);
-        pic->SetForeColor(0);
-        pic->Print(lite.CutoutLocations(name));
-        pictures.push_back(std::move(pic));
-    }
-    return pictures;
 }
 
 void frmMLine::PrintGlassPage(size_t p) {
@@ -272,18 +239,11 @@ void frmMLine::PrintGlassPage(size_t p) {
     // Every pictured cut-out is placed: the first alone at the top, the
     // next ones in pairs below it.
     const bool wide = name == "Door" || name == "Trans";
-    double x = 6000, y = 3600;
     const auto cutouts = CutoutPictures(lite);
-    for (size_t i = 0; i < cutouts.size(); ++i) {
-        const draw::Picture& pic = *cutouts[i];
-        PaintPicture(pic, x, y);
-        if (i % 2 == 0) {
-            y += pic.TwipsHeight() + 100;
-            x = 6000;
-        } else {
-            x = wide ? 8000 : x + pic.TwipsWidth();
-        }
-    }
+    const auto places = CutoutPlaces(
+        cutouts, {.X = 6000, .Y = 3600, .RowGap = 100, .SecondX = wide ? 8000.0 : 0.0});
+    for (size_t i = 0; i < cutouts.size(); ++i)
+        PaintPicture(*cutouts[i], places[i].first, places[i].second);
     PrintGlassPriceItems(p);
     PrintCutoutNote();
     FinishListedPage();

@@ -1,5 +1,6 @@
 #include "heavyglass/common/parts/parts_list.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -100,6 +101,12 @@ std::string PartNumberForFinish(const std::string& code) {
 }
 
 std::string PartDescription(const std::string& code) { return PartText(code, 1); }
+
+std::string ShownPartNumber(const std::string& code) {
+    std::string part = code;
+    part.erase(std::remove(part.begin(), part.end(), '*'), part.end());
+    return part + SharedControls::PartFinishSuffix(code);
+}
 
 void AddPart(const std::string& code, double priceQuantity, double pieceCount,
              const std::string& lengthText) {

@@ -52,6 +52,9 @@ double ItemPrice(const std::string& code);
 // table lacks.
 std::string PartNumberForFinish(const std::string& code);
 std::string PartDescription(const std::string& code);
+// The part number as the cut sheet and the parts view show it: the code
+// without "*", followed by the part's suffix for the unit's finish.
+std::string ShownPartNumber(const std::string& code);
 
 // Appends a row: the code, the price quantity rounded to a stock fraction,
 // the piece count, the length text, and the line and unit prices.

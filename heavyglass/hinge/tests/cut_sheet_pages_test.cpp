@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "heavyglass/common/documents/cut_sheet.h"
+#include "heavyglass/common/documents/glass_show.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/price_summary.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/hinge/notch_picture.h"
 #include "heavyglass/hinge/tests/swingara_fixture.h"
 #include "platform/draw/picture.h"
 
@@ -65,6 +67,25 @@ TEST_F(SwingaraPagesTest, WithheldPricesLeaveThePagesWithoutAmounts) {
         return l.find("Price ea.") != std::string::npos ||
                l.find("(factored)") != std::string::npos;
     }));
+}
+
+// GlassDetails over the recomputed door: its hinge notches are pictured
+// with the product's notch template.
+TEST_F(SwingaraPagesTest, TheGlassDetailViewShowsTheDoorWithItsNotchTemplate) {
+    frmSwingara& f = Form();
+    std::vector<std::pair<int, int>> sizes;
+    int shown = 0;
+    host.onModal = [&](forms::Form& w) {
+        auto* view = dynamic_cast<frmGlassShow*>(&w);
+        if (!view) return;
+        shown = view->ShownLite();
+        for (const auto& pic : view->CutoutPic()) sizes.emplace_back(pic->PixelWidth(), pic->PixelHeight());
+    };
+    f.mnuGlass.Click();
+    ASSERT_EQ(shown, 1);
+    const auto notch = SharedVariables::DrawNotchPicture(f.nchPic);
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes.front(), std::make_pair(notch->PixelWidth(), notch->PixelHeight()));
 }
 
 }  // namespace
