@@ -40,7 +40,9 @@ frmDefault::frmDefault(DefaultsProgram program, DefaultsUnit unit)
       unit_(std::move(unit)) {
     Frames.push_back(&Frame1);
     myTab.AddTab("General ");
-    for (const DefaultsTab& tab : program_.tabs) myTab.AddTab(tab.caption);
+    Get<forms::Label>("lblFactor2").SetCaption(program_.tevanaFactorCaption);
+    ckBoth.SetCaption(program_.bothCaption);
+    BuildGeneralExtras();
     BuildProductTabs();
     WireGeneralTab();
     EnterMovesFocus(true);
@@ -75,14 +77,40 @@ forms::ControlArray<forms::TextBox>& frmDefault::AddCaptionedBoxes(
     return ArrayOf<forms::TextBox>(name);
 }
 
+forms::Frame& frmDefault::AddTabFrame(const std::string& tabCaption,
+                                      const std::string& frameCaption, double width,
+                                      double height) {
+    myTab.AddTab(tabCaption);
+    forms::Frame& frame = Add<forms::Frame>(
+        "Frame" + std::to_string(Frames.size() + 1),
+        {.caption = frameCaption, .width = width, .height = height, .over = &Frame1});
+    frame.SetVisible(false);
+    Frames.push_back(&frame);
+    return frame;
+}
+
+void frmDefault::BuildGeneralExtras() {
+    for (const DefaultsGeneralCheck& spec : program_.generalChecks) {
+        auto& box = Add<forms::CheckBox>(spec.control, {.in = &Frame1, .caption = spec.caption});
+        box.Click = [this, &box, section = spec.section, key = spec.key] {
+            if (!loading_) Write(section, key, CheckText(box));
+        };
+    }
+    for (const DefaultsGeneralBox& spec : program_.generalBoxes) {
+        Add<forms::Label>("lbl" + spec.control, {.in = &Frame1, .caption = spec.label});
+        auto& box = Add<forms::TextBox>(spec.control, {.in = &Frame1, .sameRow = true});
+        box.KeyPress = SwallowEnter;
+        box.Validate = [this, &box, spec](bool& cancel) {
+            const std::string text = basic::Trim(box.Text());
+            cancel = !basic::IsNumeric(text) || basic::Val(text) < spec.minimum;
+            if (!cancel) Write(spec.section, spec.key, text);
+        };
+    }
+}
+
 void frmDefault::BuildProductTabs() {
-    int n = 1;
     for (const DefaultsTab& tab : program_.tabs) {
-        forms::Frame& frame = Add<forms::Frame>(
-            "Frame" + std::to_string(++n),
-            {.caption = "Select Defaults", .width = 7800, .height = 4800, .over = &Frame1});
-        frame.SetVisible(false);
-        Frames.push_back(&frame);
+        forms::Frame& frame = AddTabFrame(tab.caption, "Select Defaults");
         const std::string section = tab.section;
         for (const DefaultsList& spec : tab.lists) {
             Add<forms::Label>("lbl" + ListName(tab, spec), {.in = &frame, .caption = spec.label});
@@ -112,8 +140,11 @@ void frmDefault::WireGeneralTab() {
     const std::pair<forms::TextBox*, const char*> texts[] = {
         {&tCu, "Name"}, {&tCi, "City"}, {&tSt, "State"}};
     for (const auto& [box, key] : texts) {
+        // Only an edit is written: passing through a box writes nothing.
         box->LostFocus = [this, b = box, k = std::string(key)] {
-            if (!loading_) Write(modINI::kCustomer, k, basic::Trim(b->Text()));
+            const std::string text = basic::Trim(b->Text());
+            if (!loading_ && text != Read(modINI::kCustomer, k, ""))
+                Write(modINI::kCustomer, k, text);
         };
         box->KeyPress = SwallowEnter;
     }
@@ -139,8 +170,8 @@ void frmDefault::WireGeneralTab() {
             if (!loading_ && SqCalcOpt(i).Value())
                 Write(modINI::kCustomer, "OutSqCalc", basic::Str(i));
         };
-    const std::pair<forms::CheckBox*, const char*> hides[] = {
-        {&ckHideList, "HideList"}, {&ckHideNet, "HideNet"}, {&ckHideLogo, "HideLogo"}};
+    const std::pair<forms::CheckBox*, const char*> hides[] = {{&ckHideList, "HideList"},
+                                                              {&ckHideNet, "HideNet"}};
     for (const auto& [box, key] : hides)
         box->Click = [this, b = box, k = std::string(key)] {
             if (!loading_) Write("Customer", k, CheckText(*b));
@@ -163,8 +194,10 @@ void frmDefault::Form_Activate() {
         return;
     for (forms::Control* c : std::initializer_list<forms::Control*>{
              &Factor(0), &Factor(1), &Factor(2), &tNu, &tCu, &tCi, &tSt, &ckHideList, &ckHideNet,
-             &ckHideLogo, &ckMetric, &ckBoth, &Labor(0), &Labor(1)})
+             &ckMetric, &ckBoth, &Labor(0), &Labor(1)})
         c->SetEnabled(false);
+    for (const DefaultsGeneralCheck& spec : program_.generalChecks)
+        if (spec.lockedInHouse) Get(spec.control).SetEnabled(false);
     myTab.SetVisible(false);
     for (size_t i = 1; i < Frames.size(); ++i) Frames[i]->SetVisible(false);
     if (myTab.Tag() != "moved") {  // the first activation only
@@ -185,7 +218,11 @@ void frmDefault::LoadCustomerTab() {
     tSt.SetText(Read(modINI::kCustomer, "State", ""));
     ckHideList.SetValue(SmallNumber(Read("Customer", "HideList", "0")) ? 1 : 0);
     ckHideNet.SetValue(SmallNumber(Read("Customer", "HideNet", "0")) ? 1 : 0);
-    ckHideLogo.SetValue(SmallNumber(Read("Customer", "HideLogo", "0")) ? 1 : 0);
+    for (const DefaultsGeneralCheck& spec : program_.generalChecks)
+        Get<forms::CheckBox>(spec.control)
+            .SetValue(SmallNumber(Read(spec.section, spec.key, spec.defaultValue)) ? 1 : 0);
+    for (const DefaultsGeneralBox& spec : program_.generalBoxes)
+        Get<forms::TextBox>(spec.control).SetText(Read(spec.section, spec.key, spec.defaultValue));
     ckMetric.SetValue(SmallNumber(Read("General", "MetricOutput", "0")) ? 1 : 0);
     ckBoth.SetValue(SmallNumber(Read("General", "BothOutput", "0")) ? 1 : 0);
     SqCalcOpt(SmallNumber(Read(modINI::kCustomer, "OutSqCalc", "0")) == 1 ? 1 : 0).SetValue(true);
@@ -259,13 +296,20 @@ void frmDefault::Factor_Validate(int index) {
         refusal = "Price factor not accepted";
     }
     if (refusal) {
-        forms::MsgBox(refusal, forms::vbOKOnly, "Entry Error");
-        box.SetText("0");
-        return;
+        static constexpr const char* kKeys[] = {"LmoFactor", "StdFactor", "TvnFactor"};
+        return RefuseBox(box, refusal, kKeys[index], "1");
     }
     Write(modINI::kCustomer, "StdFactor", Factor(1).Text());
     Write(modINI::kCustomer, "LmoFactor", Factor(0).Text());
     Write(modINI::kCustomer, "TvnFactor", Factor(2).Text());
+}
+
+// The next accepted entry writes every box as it stands, so a refused one
+// must not stand as "0": it would be stored as a factor of 0.
+void frmDefault::RefuseBox(forms::TextBox& box, const char* message, const char* key,
+                           const char* def) {
+    forms::MsgBox(message, forms::vbOKOnly, "Entry Error");
+    box.SetText(Read(modINI::kCustomer, key, def));
 }
 
 void frmDefault::Labor_Validate(int index) {
@@ -276,11 +320,7 @@ void frmDefault::Labor_Validate(int index) {
         refusal = "Enter Labor Numericaly";
     else if (basic::Val(text) < 0)
         refusal = "Labor value not accepted";
-    if (refusal) {
-        forms::MsgBox(refusal, forms::vbOKOnly, "Entry Error");
-        box.SetText("0");
-        return;
-    }
+    if (refusal) return RefuseBox(box, refusal, index == 0 ? "LaborPer" : "LaborDol", "0");
     Write(modINI::kCustomer, "LaborPer", Labor(0).Text());
     Write(modINI::kCustomer, "LaborDol", Labor(1).Text());
 }

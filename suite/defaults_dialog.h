@@ -44,13 +44,35 @@ struct DefaultsTab {
     std::vector<DefaultsCheck> checks;
 };
 
+// A check box of the General tab beyond the shared ones, written as "0" or
+// "1" when clicked; `lockedInHouse` boxes cannot be changed by in-house users.
+struct DefaultsGeneralCheck {
+    std::string control, caption, section, key;
+    std::string defaultValue = "0";
+    bool lockedInHouse = false;
+};
+
+// A number box of the General tab: a number of at least `minimum` is written
+// as typed; anything else keeps the focus in the box.
+struct DefaultsGeneralBox {
+    std::string control, label, section, key, defaultValue;
+    double minimum = 0;
+};
+
 // What one program's dialog holds beyond the General tab.
 struct DefaultsProgram {
     // [CUSTOMER] key of the installation's default customer number.
     std::string customerNumberKey;
-    std::vector<DefaultsTab> tabs;
+    std::vector<DefaultsTab> tabs = {};
     // What Reset Defaults deletes.
-    std::vector<std::string> resetSections;
+    std::vector<std::string> resetSections = {};
+    // The General tab's own captions and boxes.
+    std::string tevanaFactorCaption = "Tvn Pv / Hng";
+    std::string bothCaption = "Imperial and Metric glass detail";
+    std::vector<DefaultsGeneralCheck> generalChecks = {
+        {"ckHideLogo", "Do not print logo on Lmo Hinge and Bypass cutsheets", "Customer",
+         "HideLogo", "0", true}};
+    std::vector<DefaultsGeneralBox> generalBoxes = {};
 };
 
 // What the dialog reads and sets of the running program's unit.
@@ -60,7 +82,7 @@ struct DefaultsUnit {
     bool* MetricOutput = nullptr;
     bool* BothOutput = nullptr;
     // The program's own normalising of a typed door width or height.
-    std::function<void(std::string&)> NormalizeDimension;
+    std::function<void(std::string&)> NormalizeDimension = {};
 };
 
 class frmDefault : public forms::Form {
@@ -96,7 +118,7 @@ class frmDefault : public forms::Form {
         Add<forms::Label>("lblDiscount", {.in = &Frame1, .caption = "Price Discount"});
     // Standard, Lumora Hinge, Tvn Pv / Hng: captions over their boxes.
     forms::ControlArray<forms::TextBox>& Factor =
-        AddCaptionedBoxes("Factor", {{1, "Standard "}, {0, "Lumora Hinge "}, {2, "Tvn Pv / Hng"}});
+        AddCaptionedBoxes("Factor", {{1, "Standard "}, {0, "Lumora Hinge "}, {2, ""}});
     forms::ControlArray<forms::TextBox>& Labor =
         AddCaptionedBoxes("Labor", {{0, "Labor % Add-on"}, {1, "Labor $ Add-on"}});
     forms::CheckBox& ckHideList = Add<forms::CheckBox>(
@@ -105,13 +127,9 @@ class frmDefault : public forms::Form {
     forms::CheckBox& ckHideNet = Add<forms::CheckBox>(
         "ckHideNet",
         {.in = &Frame1, .caption = "Do not display Net pricing on cutsheets and quotes"});
-    forms::CheckBox& ckHideLogo = Add<forms::CheckBox>(
-        "ckHideLogo",
-        {.in = &Frame1, .caption = "Do not print logo on Lmo Hinge and Bypass cutsheets"});
     forms::CheckBox& ckMetric =
         Add<forms::CheckBox>("ckMetric", {.in = &Frame1, .caption = "Metric Output"});
-    forms::CheckBox& ckBoth = Add<forms::CheckBox>(
-        "ckBoth", {.in = &Frame1, .caption = "Imperial and Metric glass detail", .sameRow = true});
+    forms::CheckBox& ckBoth = Add<forms::CheckBox>("ckBoth", {.in = &Frame1, .sameRow = true});
     forms::Frame& FrameOut =
         Add<forms::Frame>("FrameOut", {.in = &Frame1, .caption = "Out of Square Calculation"});
     forms::ControlArray<forms::OptionButton>& SqCalcOpt =
@@ -123,6 +141,10 @@ class frmDefault : public forms::Form {
     std::vector<forms::Frame*> Frames;
 
   protected:
+    // A tab of the program's own after those of `tabs`: its frame lies on
+    // Frame1's place, hidden until the tab is chosen.
+    forms::Frame& AddTabFrame(const std::string& tabCaption, const std::string& frameCaption,
+                              double width = 7800, double height = 4800);
     const DefaultsProgram& Program() const { return program_; }
     const DefaultsUnit& UnitOf() const { return unit_; }
     void Write(const std::string& section, const std::string& key, const std::string& value);
@@ -137,7 +159,10 @@ class frmDefault : public forms::Form {
     forms::ControlArray<forms::TextBox>& AddCaptionedBoxes(
         const std::string& name, std::initializer_list<std::pair<int, const char*>> boxes);
     void BuildProductTabs();
+    void BuildGeneralExtras();
     void WireGeneralTab();
+    // A refused factor or labour box shows its stored value again.
+    void RefuseBox(forms::TextBox& box, const char* message, const char* key, const char* def);
 
     DefaultsProgram program_;
     DefaultsUnit unit_;

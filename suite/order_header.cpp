@@ -218,6 +218,7 @@ void frmHeader::TypedCustomer(forms::ComboBox& box, string& value) {
     if (box.Text() == value) return;
     Label8.SetCaption("no factor");
     header.FactorCode.clear();
+    defaultFactors_ = false;
     value = basic::Trim(box.Text());
 }
 
@@ -241,6 +242,7 @@ void frmHeader::DefaultCustomer() {
     header.HvnFactor = factor("StdFactor");
     header.LmFactor = factor("LmoFactor");
     header.TvxFactor = factor("TvnFactor");
+    defaultFactors_ = true;
 }
 
 void frmHeader::OpenCustomerDatabase() {
@@ -314,7 +316,7 @@ void frmHeader::ContinueClick() {
     forms::DoEvents();
     std::this_thread::sleep_for(std::chrono::milliseconds(55));
     focusOrder();
-    if (waiting && txOrder.Text().empty() && unit.AllocationNumber) *unit.AllocationNumber = 0;
+    if (waiting && txOrder.Text().empty() && unit.DropAllocation) unit.DropAllocation();
     Unload();
 }
 

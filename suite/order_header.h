@@ -25,7 +25,7 @@ struct HeaderUnit {
     // The unit's order line: not sent once the dialog loads; no allocation
     // number when an order sent got no order number back. Null: not kept.
     bool* ConfirmationSent = nullptr;
-    int16_t* AllocationNumber = nullptr;
+    std::function<void()> DropAllocation = {};
 };
 
 class Header {
@@ -97,6 +97,9 @@ class frmHeader : public forms::Form {
     void FillHeaderLists();
     void ChooseName();
     void ReadCustomers();
+    // The header's factors are the customer's (a factor code) or the
+    // dealer's own (the Default button), not merely the starting 1.
+    bool FactorsKnown() const { return !header.FactorCode.empty() || defaultFactors_; }
 
     // Each row of boxes stands under a row of their captions, as wide as
     // the boxes.
@@ -150,6 +153,7 @@ class frmHeader : public forms::Form {
         Add<forms::CommandButton>("Continue", {.caption = "&Continue", .sameRow = true});
 
   private:
+    bool defaultFactors_ = false;
     void WireEdits();
     void TypedCustomer(forms::ComboBox& box, std::string& value);
     void DefaultCustomer();

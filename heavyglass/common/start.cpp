@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "heavyglass/common/documents/order_line.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "platform/basic/error.h"
 #include "platform/draw/canvas.h"
@@ -154,11 +155,7 @@ forms::ProgramSpec ProgramSpecOf(const Program& program) {
                        "the single argument Hubara starts it with; without it the program "
                        "says it cannot run standalone and ends"}};
     spec.start = [&program](const std::vector<std::string>& args) {
-        // No order line leaves a heavy-glass program yet, so no answer
-        // waits when the order box gets the focus.
-        suite::HeaderHooks().txOrder_GotFocus = [](suite::frmHeader& d) {
-            d.txOrder.SetBackColor(draw::vbWhite);
-        };
+        OrderLine::InstallHeaderSteps();
         SharedControls::Main(program, args);
     };
     spec.printState = [](std::string_view field) -> std::optional<std::string> {

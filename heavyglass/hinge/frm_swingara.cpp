@@ -2,6 +2,7 @@
 // change ends in.
 #include "heavyglass/hinge/frm_swingara.h"
 
+#include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/dialogs/extra_hardware.h"
 #include "heavyglass/common/form/edge_choices.h"
 #include "heavyglass/common/glass/glass_builder.h"
@@ -32,11 +33,6 @@ using SharedVariables::Unit;
 
 const char* const kSection = kSwingara.Section;
 
-// Model code, padded to four characters, and description.
-constexpr const char* kHingeKinds[] = {"H10  Beveled-Heavy Duty", "H11  Beveled-HD Adj",
-                                       "H12  Beveled-HD Offset",  "H13  Beveled-HD Adj Offset",
-                                       "S10  Beveled-Standard",   "S12  Beveled-Std Offset",
-                                       "Q11  Square-HD Adj",      "Q10  Square-Standard"};
 constexpr const char* kInstallStyles[] = {
     "Not to Soffit", "To Soffit with U-Channels Slide-in  Method",
     "To Soffit with U-Channels Lift-Drop Method", "To Soffit with Panel Clamps",
@@ -81,7 +77,7 @@ frmSwingara::frmSwingara() : Form("frmSwingara", "Swingara") {
                                &cmbLeftWallPlumb, &cmbRightWallPlumb})
         c->SetStyle(forms::ComboStyle::DropdownList);
     Fill(cmbColor, modSwingara::kColorNames);
-    Fill(cmbHingeType, kHingeKinds);
+    Fill(cmbHingeType, kHingeSeriesNames);
     cmbHingeType.SetFontName("Courier New");
     cmbDrGlass.AddItem("KD");
     cmbDrGlass.AddItem("Clear");

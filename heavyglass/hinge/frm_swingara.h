@@ -120,6 +120,7 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     // Shows the options dialog while the unit's options are not confirmed
     // (before the cut sheet, the parts view, the header and saving).
     void ConfirmOptions();
+    std::string CoatingOrderCode() const override;
     bool IsStandardNotch(bool quiet) override;
     bool CheckStandardDeducts() override;
     bool CheckSettingBlockDeducts() override;

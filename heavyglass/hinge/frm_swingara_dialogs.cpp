@@ -1,6 +1,7 @@
 // The dialogs frmSwingara opens modally: panel entry for a slot, the
 // options of the unit, the clamps, towel bars and robe hooks of its panels.
 #include "heavyglass/common/dialogs/clamps.h"
+#include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/dialogs/options.h"
 #include "heavyglass/common/dialogs/panel_entry.h"
 #include "heavyglass/common/dialogs/robe_hooks.h"
@@ -16,6 +17,12 @@ using SharedVariables::Unit;
 
 void frmSwingara::WireDialogs() {
     mnuOptions.Click = [this] { mnuOptions_Click(); };
+    // Changed defaults take effect on the unit on the counter through its
+    // hinge choice.
+    mnuDiscount.Click = [this] {
+        ShowDefaultsDialog();
+        cmbHingeType_Click();
+    };
     mnuAddClamp.Click = [] {
         frmClamps dialog;
         dialog.Show(forms::vbModal);
@@ -52,6 +59,7 @@ void frmSwingara::ConfirmOptions() {
     dialog.Show(forms::vbModal);
 }
 
+std::string frmSwingara::CoatingOrderCode() const { return modSwingara::CoatingOrderCode(); }
 bool frmSwingara::IsStandardNotch(bool quiet) { return modSwingara::IsStandardNotch(quiet); }
 bool frmSwingara::CheckStandardDeducts() { return modSwingara::CheckDoorDeducts(); }
 bool frmSwingara::CheckSettingBlockDeducts() { return modSwingara::CheckSettingBlockDeducts(); }

@@ -101,17 +101,6 @@ void frmSwingara::WireGlass() {
             forms::MsgBox(e.Description());
         }
     };
-    mnuDiscount.Click = [this] {
-        if (const forms::FormRegistry* r = forms::Registry(); r && r->Has("frmDefault")) {
-            try {
-                forms::OpenForm("frmDefault", forms::vbModal);
-            } catch (const basic::RuntimeError& e) {
-                forms::MsgBox(e.Description());
-            }
-        }
-        // Changed defaults take effect.
-        cmbHingeType_Click();
-    };
     cmbSG.Click = [this] { cmbSG_Click(); };
 }
 

@@ -21,6 +21,9 @@ namespace heavyglass {
 
 namespace {
 
+// "No Handle / No holes in glass".
+constexpr int kNoHandle = 6;
+
 using SharedVariables::Unit;
 
 constexpr const char* kSection = "Swingara";
@@ -130,7 +133,10 @@ void SwingaraStartDoor::ApplyDefaults() {
     if (color > 0 && color <= cmbColor.ListCount()) cmbColor.SetListIndex(color - 1);
     const std::string width = Settings::Text(kSection, "DoorW", "None");
     if (width != "None") txtDoorWidth.SetText(width);
-    u.DoorHandle = Settings::WholeNumber(kSection, "CPull", "11");
+    // The defaults dialog keeps "None" as its word: a door without a handle.
+    u.DoorHandle = Settings::Text(kSection, "CPull", "11") == "None"
+                       ? kNoHandle
+                       : Settings::WholeNumber(kSection, "CPull", "11");
     u.drDeduct = Settings::Number(kSection, "drDeduct", ".4375");
     (u.TvnHalf ? opt12 : opt38).SetValue(true);
 }

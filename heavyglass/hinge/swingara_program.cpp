@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/parts/frm_parts_show.h"
 #include "heavyglass/common/parts/parts_list.h"
@@ -11,6 +12,7 @@
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
+#include "heavyglass/hinge/notch_picture.h"
 #include "heavyglass/hinge/start_door.h"
 #include "platform/basic/numbers.h"
 
@@ -72,8 +74,10 @@ forms::ProgramSpec SwingaraProgram() {
     if (!registry.Has("StartDoor")) {
         registry.Add<SwingaraStartDoor>("StartDoor");
         registry.Add<frmSwingara>("frmSwingara");
+        registry.Add<HeavyGlassDefaults>("frmDefault");
         registry.Add<frmPartsShow>("frmPartsShow");
     }
+    NotchPictureStep() = [](forms::PictureBox& box) { SharedVariables::DrawNotchPicture(box); };
     forms::ProgramSpec spec = ProgramSpecOf(kSwingara);
     spec.forms = &registry;
     auto shared = spec.printState;
@@ -106,6 +110,10 @@ forms::ProgramSpec SwingaraProgram() {
             for (const ManualTbarRecord& t : u.ManualTbars)
                 text += "tbar " + t.PanelLoc + " " + std::to_string(t.Span) + " " +
                         basic::Str(t.FromSide) + " " + basic::Str(t.FromBottom) + "; ";
+            for (const ManualClampRecord& c : u.ManualClamps)
+                if (!c.Deleted)
+                    text += "clamp " + c.PanelLoc + " " + c.ClampType + " " + c.ClampLocation +
+                            " " + c.ClampOffset + " " + c.OffsetFrom + "; ";
             for (const ManualHookRecord& h : u.ManualHooks)
                 text += "hook " + h.PanelLoc + " " + basic::Str(h.Over) + " " + basic::Str(h.Down) +
                         "; ";

@@ -105,7 +105,7 @@ HeaderUnit HeaderUnitOfUnit() {
     unit.InHouse = u.InHouse;
     basic::IgnoringErrors([&] { unit.GlassLeadClass = GlassLeadClass(); });
     unit.ConfirmationSent = &u.ConfirmationSent;
-    unit.AllocationNumber = &u.AllocationNumber;
+    unit.DropAllocation = [] { Unit().AllocationNumber = 0; };
     return unit;
 }
 

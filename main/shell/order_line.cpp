@@ -1,12 +1,5 @@
 #include "main/shell/order_line.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <random>
-
 #include "main/forms/names.h"
 #include "main/forms/product_form.h"
 #include "main/forms/product_line.h"
@@ -24,34 +17,11 @@
 #include "platform/basic/text.h"
 #include "platform/draw/canvas.h"
 #include "platform/forms/host.h"
-#include "platform/sys/paths.h"
+#include "suite/order_answer.h"
 
 namespace hubara::OrderLine {
 
 namespace {
-
-// A folder of this user's alone, made when missing.
-std::string PrivateFolder(std::string folder) {
-    if (folder.back() != '/') folder += '/';
-    mkdir(folder.c_str(), 0700);
-    struct stat st;
-    if (lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        throw basic::RuntimeError(76, "Path not found: " + folder);
-    return folder;
-}
-
-std::string DefaultAnswerFolder() {
-    if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run) {
-        std::string folder = run;
-        if (folder.back() != '/') folder += '/';
-        return PrivateFolder(folder + "quorvex-answers");
-    }
-    const char* home = std::getenv("HOME");
-    std::string base = std::string(home && *home ? home : "/tmp") + "/.cache";
-    mkdir(base.c_str(), 0700);
-    PrivateFolder(base + "/quorvex");
-    return PrivateFolder(base + "/quorvex/answers");
-}
 
 bool StartsWith(const std::string& name, const char* prefix) { return name.rfind(prefix, 0) == 0; }
 
@@ -63,17 +33,10 @@ std::string Build(const Fields& fields) {
     return line;
 }
 
-long NewAnswerNumber() {
-    std::random_device source;
-    std::uniform_int_distribution<long> pick(0, 999999);
-    return 100000 + pick(source);
-}
+long NewAnswerNumber() { return suite::OrderAnswers::NewAnswerNumber(); }
 
 std::string AnswerFolder() {
-    std::string folder = basic::Trim(modINI::Read(modINI::kAnswerFolder, Unit().SettingsPath));
-    if (folder.empty()) return DefaultAnswerFolder();
-    if (folder.front() != '/') folder = sys::ResolveUnder(Unit().ProgramFolder, folder);
-    return PrivateFolder(folder);
+    return suite::OrderAnswers::AnswerFolder(Unit().SettingsPath, Unit().ProgramFolder);
 }
 
 std::string AnswerFilePath(long answerNumber) {
@@ -85,36 +48,11 @@ int StartImport(const std::string& line) {
 }
 
 std::optional<Answer> ReadAnswer(long answerNumber) {
-    const std::string path = AnswerFilePath(answerNumber);
-    int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st;
-    std::string text;
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid()) {
-        char buf[4096];
-        ssize_t n;
-        while (text.size() < 65536 && (n = read(fd, buf, sizeof buf)) > 0)
-            text.append(buf, static_cast<size_t>(n));
-    } else {
-        close(fd);
-        return std::nullopt;
-    }
-    close(fd);
-    unlink(path.c_str());
-    const std::string first = text.substr(0, text.find_first_of("\r\n"));
-    const std::vector<std::string> f = basic::Split(first, ";;");
-    return Answer{SharedVariables::ArrayItemOrEmpty(f, 0), SharedVariables::ArrayItemOrEmpty(f, 1),
-                  SharedVariables::ArrayItemOrEmpty(f, 2), SharedVariables::ArrayItemOrEmpty(f, 3)};
+    return suite::OrderAnswers::ReadAnswer(AnswerFilePath(answerNumber));
 }
 
 std::string OrderNumberOf(const std::string& answered) {
-    if (answered.empty() || answered.find('-') != std::string::npos) return answered;
-    std::string number = answered;
-    if (number.find_first_not_of("0123456789") == std::string::npos) {
-        number.erase(0, number.find_first_not_of('0'));
-        if (number.empty()) number = "0";
-    }
-    return number + "-1";
+    return suite::OrderAnswers::OrderNumberOf(answered);
 }
 
 int DoorLiteCount(const LiteCountForm& form) {

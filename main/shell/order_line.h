@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "suite/order_answer.h"
+
 namespace suite {
 class frmHeader;
 }
@@ -41,9 +43,7 @@ int StartImport(const std::string& line);
 
 // The answer's first line split at ";;": order number, ship via, ship
 // date, complaint flag (missing fields empty).
-struct Answer {
-    std::string OrderNumber, ShipVia, ShipDate, Complaint;
-};
+using Answer = suite::OrderAnswers::Answer;
 // Reads and deletes the answer file; nothing when it is missing or is not
 // a plain file of this user (a link planted in its place is not followed).
 std::optional<Answer> ReadAnswer(long answerNumber);

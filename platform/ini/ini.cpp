@@ -117,6 +117,15 @@ bool DeleteIniSection(const std::string& Section, const std::string& File) {
     });
 }
 
+bool DeleteIniSectionExcept(const std::string& Section,
+                            const std::function<bool(std::string_view key)>& keep,
+                            const std::string& File) {
+    return Rewrite(File, [&](ProfileText& text) {
+        text.RemoveSectionExcept(Section, keep);
+        return true;
+    });
+}
+
 bool FileExists(const std::string& Path, bool DeleteIt) {
     const std::string path = sys::ResolvePath(Path);
     if (!sys::IsRegularFile(path)) return false;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace modINI {
 
@@ -51,6 +52,10 @@ bool WriteSetting(const std::string& Section, const std::string& Key, const std:
 // Removes one key / a whole section; true also when there was nothing to remove.
 bool DeleteKey(const std::string& Section, const std::string& Key, const std::string& File);
 bool DeleteIniSection(const std::string& Section, const std::string& File);
+// Removes a section in one locked operation but the keys `keep` holds to.
+bool DeleteIniSectionExcept(const std::string& Section,
+                            const std::function<bool(std::string_view key)>& keep,
+                            const std::string& File);
 
 // True when an ordinary file exists at Path (a folder does not count); when
 // it does and DeleteIt is True it is deleted, and the result is still True.

@@ -121,6 +121,24 @@ void ProfileText::RemoveSection(std::string_view section) {
     lines_.erase(lines_.begin() + header, lines_.begin() + static_cast<long>(end));
 }
 
+void ProfileText::RemoveSectionExcept(std::string_view section,
+                                      const std::function<bool(std::string_view key)>& keep) {
+    size_t end;
+    long header = FindSection(section, &end);
+    if (header < 0) return;
+    std::vector<std::string> kept;
+    for (size_t i = static_cast<size_t>(header) + 1; i < end; ++i) {
+        const std::string t = TrimBlanks(lines_[i]);
+        const size_t eq = t.find('=');
+        if (!IsComment(t) && eq != std::string::npos &&
+            keep(TrimBlanks(std::string_view(t).substr(0, eq))))
+            kept.push_back(lines_[i]);
+    }
+    const auto first = lines_.begin() + header + (kept.empty() ? 0 : 1);
+    lines_.erase(first, lines_.begin() + static_cast<long>(end));
+    lines_.insert(lines_.begin() + header + (kept.empty() ? 0 : 1), kept.begin(), kept.end());
+}
+
 std::string ProfileText::Text() const {
     std::string out = bom_ ? std::string(kBom) : std::string();
     for (const std::string& line : lines_) out += line + eol_;

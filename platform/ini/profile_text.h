@@ -3,6 +3,7 @@
 // it was. Used by the modINI routines.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ class ProfileText {
     void Set(std::string_view section, std::string_view key, std::string_view value);
     void RemoveKey(std::string_view section, std::string_view key);
     void RemoveSection(std::string_view section);
+    // Removes the section's lines but the keys `keep` holds to; the section
+    // goes whole when none is kept.
+    void RemoveSectionExcept(std::string_view section,
+                             const std::function<bool(std::string_view key)>& keep);
 
     std::string Text() const;
 

@@ -70,7 +70,7 @@ TEST_F(DefaultsDialogTest, GeneralTabWritesEachFieldAsItIsLeft) {
     Type(dialog->Labor(1), "25");
     dialog->ckHideList.SetValue(1);
     dialog->ckHideNet.SetValue(1);
-    dialog->ckHideLogo.SetValue(1);
+    dialog->Get<forms::CheckBox>("ckHideLogo").SetValue(1);
     dialog->ckMetric.SetValue(1);
     dialog->ckBoth.SetValue(1);
     dialog->SqCalcOpt(1).SetValue(true);
@@ -85,6 +85,8 @@ TEST_F(DefaultsDialogTest, GeneralTabWritesEachFieldAsItIsLeft) {
 }
 
 TEST_F(DefaultsDialogTest, FactorsAndLabourAreCheckedAndWrittenTogether) {
+    Set("CUSTOMER", "StdFactor", ".8");
+    Set("CUSTOMER", "LaborPer", "12");
     dialog->Show();
     struct Case {
         int box;
@@ -96,19 +98,23 @@ TEST_F(DefaultsDialogTest, FactorsAndLabourAreCheckedAndWrittenTogether) {
                           {2, "abc", "Enter price factor as decimal"},
                           {0, "0.1", "Price factor not accepted"},
                           {2, "3", ""}};
-    for (const Case& c : cases) {
+    // A refused box shows the stored factor again: the next accepted entry
+    // writes all three boxes, and a refused one must not go out as 0.
+    const char* shown[] = {".5", ".8", "1", ".5", "3"};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         if (*c.message) host.Answer(c.message, "OK");
         Type(dialog->Factor(c.box), c.typed);
-        EXPECT_EQ(dialog->Factor(c.box).Text(), *c.message ? "0" : c.typed) << c.typed;
+        EXPECT_EQ(dialog->Factor(c.box).Text(), shown[i]) << c.typed;
     }
-    // The last valid entry wrote all three boxes, the refused ones as "0".
-    EXPECT_EQ(Get("CUSTOMER", "LmoFactor"), "0");
-    EXPECT_EQ(Get("CUSTOMER", "StdFactor"), "0");
+    EXPECT_EQ(Get("CUSTOMER", "LmoFactor"), ".5");
+    EXPECT_EQ(Get("CUSTOMER", "StdFactor"), ".8");
     EXPECT_EQ(Get("CUSTOMER", "TvnFactor"), "3");
     host.Answer("Labor value not accepted", "OK");
     Type(dialog->Labor(0), "-5");
-    EXPECT_EQ(dialog->Labor(0).Text(), "0");
+    EXPECT_EQ(dialog->Labor(0).Text(), "12");
     Type(dialog->Labor(1), "0");
+    EXPECT_EQ(Get("CUSTOMER", "LaborPer"), "12");
     EXPECT_EQ(Get("CUSTOMER", "LaborDol"), "0");
     EXPECT_EQ(
         host.Messages(),

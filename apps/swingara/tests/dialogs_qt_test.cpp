@@ -13,6 +13,7 @@
 
 #include "apps/swingara/tests/qt_run.h"
 #include "heavyglass/common/dialogs/clamps.h"
+#include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/dialogs/options.h"
 #include "heavyglass/common/dialogs/panel_entry.h"
 #include "heavyglass/common/dialogs/robe_hooks.h"
@@ -20,6 +21,7 @@
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
+#include "heavyglass/hinge/notch_picture.h"
 #include "platform/qt/qt_host.h"
 
 namespace heavyglass {
@@ -89,6 +91,19 @@ TEST_F(SwingaraDialogsUnderQt, TowelBarsAndRobeHooks) {
     clamps.StripClick();
     clamps.cmbClampType.SetListIndex(1);
     Grab(clamps, "swingara_clamps.png");
+}
+
+TEST_F(SwingaraDialogsUnderQt, DefaultsOnEachTab) {
+    NotchPictureStep() = [](forms::PictureBox& box) { SharedVariables::DrawNotchPicture(box); };
+    const char* files[] = {"swingara_defaults_general.png", "swingara_defaults_product.png",
+                           "swingara_defaults_door.png"};
+    for (int tab = 1; tab <= 3; ++tab) {
+        HeavyGlassDefaults dialog;
+        dialog.Show();
+        dialog.myTab.SetSelectedIndex(tab);
+        Grab(dialog, files[tab - 1]);
+    }
+    NotchPictureStep() = {};
 }
 
 }  // namespace

@@ -3,8 +3,7 @@
 // program folder, the program's start values and the host the forms show on.
 #pragma once
 
-#include <QApplication>
-
+#include "apps/hubara/tests/offscreen_app.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/qt/qt_host.h"
@@ -14,11 +13,7 @@ namespace heavyglass::testing {
 
 struct SwingaraQtRun {
     SwingaraQtRun() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "swingara_app_tests";
-        static char* argv[] = {name, nullptr};
-        if (!qApp) new QApplication(argc, argv);
+        hubara::testing::UseOffscreenApplication();
         SharedVariables::Unit() = UnitState{};
         Start() = StartState{};
         Start().Program = &kSwingara;

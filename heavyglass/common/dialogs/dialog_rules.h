@@ -5,6 +5,9 @@
 
 namespace heavyglass {
 
+struct DefaultsRules;
+extern const DefaultsRules kHingedDefaults;
+
 struct DialogRules {
     const char* OptionsCaption = "Tevana Hinge Options";
     // Panel entry: the soffit list, the four miter modes and the 135 return
@@ -19,6 +22,9 @@ struct DialogRules {
     // The settings key (program section) of the users who may save a panel
     // past its checks, names apart by ","; null: nobody may.
     const char* SaveOverrideUsers = nullptr;
+    // The discounts and defaults dialog's tabs (dialogs/defaults.h); null:
+    // the program has a dialog of its own.
+    const DefaultsRules* Defaults = &kHingedDefaults;
     // The handle's measures of a new unit when the settings name none.
     const char* PullSpan = "8";
     const char* PullEdge = "3";

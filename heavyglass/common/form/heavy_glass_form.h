@@ -51,6 +51,9 @@ class HeavyGlassForm {
     virtual std::optional<double> myFixed() const { return std::nullopt; }
     virtual std::optional<PanelNotch> FixedNotch() const { return std::nullopt; }
     virtual std::optional<PanelNotch> ExtraNotch() const { return std::nullopt; }
+    // The notch dialog's new notch of the fixed (0) or the extra panel (1):
+    // the form keeps it and refills the choices of the slot beside it.
+    virtual void SetPanelNotch(int /*panelLoc*/, const PanelNotch& /*notch*/) {}
     // Hinges a door leaf hangs on (the product's count by door weight).
     virtual int HingeCount() const { return 2; }
     // The product's tests the dialogs run as they close: door deducts, the
@@ -59,6 +62,8 @@ class HeavyGlassForm {
     virtual bool CheckStandardDeducts() { return true; }
     virtual bool CheckSettingBlockDeducts() { return true; }
     virtual bool IsStandardNotch(bool /*quiet*/) { return true; }
+    // The order line's coating code: empty without the coating option.
+    virtual std::string CoatingOrderCode() const { return {}; }
 
     // The steps of the one recompute (Recompute runs them in its order).
     // The layout pass walks the unit's line of glass: it fills the automatic

@@ -1,5 +1,6 @@
 #include "heavyglass/common/form/start_form.h"
 
+#include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/dialogs/dialog_rules.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/dimensions.h"
@@ -77,6 +78,7 @@ StartFormFrame::StartFormFrame(std::string caption) : Form("StartDoor", std::mov
     cmdContinue.Click = [this] { Continue(); };
     for (int i : {0, 1}) cmdExit(i).Click = [this] { Exit(); };
     mnuExit.Click = [this] { Exit(); };
+    mnuDefaults.Click = [] { ShowDefaultsDialog(); };
     Reprints2.Click = [] {
         basic::IgnoringErrors(
             [] { sys::StartProgram({Start().ProgramFolder + "cutsheets/Ostrel.exe"}); });

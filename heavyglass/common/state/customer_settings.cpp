@@ -39,6 +39,7 @@ void EditOrderHeader() {
     suite::HeaderUnit unit;
     unit.InHouse = Start().InHouse;
     unit.GlassLeadClass = SharedVariables::GlassSupplyCode();
+    unit.DropAllocation = [] { Unit().AllocationNumber = 0; };
     u.PriceFactor =
         suite::EditHeader(
             {u.customername, u.customernumb, u.customercity, u.customerstat, u.Entered, u.ordpart,

@@ -53,6 +53,15 @@ TEST_F(StartDoorTest, TheDealersDefaultsApplyAtActivation) {
     EXPECT_TRUE(door.mnuDefaults.Visible());
 }
 
+TEST_F(StartDoorTest, AHandleDefaultOfNoneGivesTheDoorNoHandle) {
+    for (auto [stored, code] : {std::pair{"None", 6}, {"0", 0}, {"11", 11}}) {
+        Set("CPull", stored);
+        Door();
+        EXPECT_EQ(SharedVariables::Unit().DoorHandle, code) << stored;
+    }
+    EXPECT_TRUE(Shown().empty());
+}
+
 TEST_F(StartDoorTest, AThicknessOfAnotherTextKeepsThePreviousUnits) {
     Set("Type", "5/8");
     Set("Color", "0");

@@ -80,6 +80,20 @@ TEST_F(IniTest, RewriteKeepsOtherLinesCommentsOrderAndLineEnds) {
     EXPECT_TRUE(DeleteKey("absent", "x", file));
 }
 
+TEST_F(IniTest, ASectionClearedButForSomeKeysKeepsThemInPlace) {
+    home.Write("Settings/Quorvex.ini",
+               "[Swingara]\nColor=2\n; a note\nann_Quote=12\nKillQuote=True\n\n[Other]\nA=1\n");
+    auto handOver = [](std::string_view key) {
+        return key.ends_with("_Quote") || key == "KillQuote";
+    };
+    EXPECT_TRUE(DeleteIniSectionExcept("SWINGARA", handOver, file));
+    EXPECT_EQ(home.Read("Settings/Quorvex.ini"),
+              "[Swingara]\nann_Quote=12\nKillQuote=True\n[Other]\nA=1\n");
+    EXPECT_TRUE(DeleteIniSectionExcept(
+        "Swingara", [](std::string_view) { return false; }, file));
+    EXPECT_EQ(home.Read("Settings/Quorvex.ini"), "[Other]\nA=1\n");
+}
+
 TEST_F(IniTest, CrCrLfLineEndsLeaveNoCarriageReturnOnAValue) {
     home.Write("Settings/Quorvex.ini", "[General]\r\r\nInHouse=False\r\r\nQuoteID=10\r\r\n");
     EXPECT_EQ(ReadIni("General", "InHouse", "", file), "False");

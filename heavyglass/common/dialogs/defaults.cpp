@@ -1,0 +1,625 @@
+#include "heavyglass/common/dialogs/defaults.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "heavyglass/common/dialogs/choice_lists.h"
+#include "heavyglass/common/dialogs/deduct_rows.h"
+#include "heavyglass/common/dialogs/dialog_rules.h"
+#include "heavyglass/common/start.h"
+#include "heavyglass/common/state/dimensions.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "platform/basic/error.h"
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+#include "platform/draw/picture.h"
+#include "platform/forms/host.h"
+#include "platform/forms/program.h"
+#include "platform/ini/ini.h"
+
+namespace heavyglass {
+
+namespace {
+
+using SharedVariables::Unit;
+
+const std::vector<std::string> kChannels{"No Default",  "None",        "Hi Profile",
+                                         "Low Profile", "Panel Clips", "Panel Clamps"};
+const std::string kStartOver = "Start over to change this field";
+
+std::vector<std::string> HingeSeriesItems() {
+    std::vector<std::string> items{"None"};
+    for (const char* s : kHingeSeriesNames) items.emplace_back(s);
+    return items;
+}
+
+// The standard series' notch is the same for both types.
+constexpr NotchDefaults kSeriesNotch[2][2] = {{{.625, 2.25, 1.5}, {.625, 2.25, 1.5}},
+                                              {{.625, 2.75, 1.5625}, {.5, 2.5, 1.5625}}};
+constexpr const char* kSeriesPrefix[] = {"Std", "Hd"};
+constexpr double kStandardGaps[] = {.375, .4375, .1875};
+constexpr const char* kGapKeys[] = {"drBtmGap", "drDeduct", "drTopGap"};
+constexpr const char* kNotchKeys[] = {"NchHole", "NchSpan", "NchEdge"};
+
+void SwallowEnter(int& key) {
+    if (key == 13) key = 0;
+}
+
+void Select(forms::ComboBox& list, int position) {
+    list.SetListIndex(position >= 0 && position < list.ListCount() ? position : -1);
+}
+
+std::string CheckText(const forms::CheckBox& box) { return box.Value() ? "1" : "0"; }
+
+// A number box left: rounded to the whole inch (halves to the even one).
+std::string WholeText(double v) { return basic::Str(basic::Round(v)); }
+
+double Number(const std::string& text, double fallback) {
+    return basic::IsNumeric(text) ? basic::CDbl(text) : fallback;
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() &&
+           basic::EqualsNoCase(text.substr(text.size() - end.size()), end);
+}
+
+int SeriesOf(const forms::ComboBox* list) { return list && list->ListIndex() == 1 ? 1 : 0; }
+
+}  // namespace
+
+const DefaultsRules kHingedDefaults{
+    .ProductTab = "Tevana Hinge",
+    .TevanaFactorCaption = "Tevana Hinge",
+    .DoorTab = true,
+    .Fields =
+        {{"HingeType", "sHingeT", "Hinge Series", Stored::Index, HingeSeriesItems(), "0"},
+         {"TransType", "cmbTrans", "Transom", Stored::Index, {"Fixed", "Operable", "Ask"}, "2"},
+         {"Color",
+          "sColor",
+          "Color",
+          Stored::Index,
+          {"None", "Chrome", "Polished Brass", "Brushed Nickel", "Oil-Rubbed Bronze",
+           "Polished Nickel", "Matte Black"},
+          "0"},
+         {"DoorG", "sDoorG", "Door Glass", Stored::Text, {"None", "KD", "Clear"}},
+         {"Type", "sType", "GlassWeight", Stored::Text, {"3/8", "1/2"}, "3/8"},
+         {"DoorW", "sDoorW", "Door Width", Stored::Dimension, {"None", "28.4375"}},
+         {"DoorH", "sDoorH", "Door Height", Stored::Dimension, {"None", "72", "78"}},
+         {"DrDam", "sDrDam", "Door Dam", Stored::Text, {"None", "Acrylic", "Metal"}, "None", 1},
+         {"HSeal",
+          "sHSeal",
+          "Hinge Seal",
+          Stored::Text,
+          {"None", "Bulb Seal", "V-Seal", "L-Seal", "Wall Seal"},
+          "None",
+          1},
+         {"SSeal",
+          "sSSeal",
+          "Strike Seal",
+          Stored::Text,
+          {"None", "Bulb Seal", "V-Seal", "L-Seal", "h-Seal", "P135SJ", "P180SJ"},
+          "None",
+          1},
+         {"Sweep",
+          "sSweep",
+          "Door Sweep",
+          Stored::Text,
+          {"None", "Dual Wipe", "Stick-On", "H-Wipe"},
+          "Dual Wipe",
+          1},
+         {.Key = "CPull",
+          .Control = "sCPull",
+          .Label = "C-Pull",
+          .Form = Stored::Index,
+          .Items = {"None", "Customer Supplied Pull", "6\" C-Pull (alum)", "6\" Deluxe-Pull",
+                    "6\"Cp/18\"Tb Combo", "6\"Cp/20\"Tb Combo", "6\"Cp/24\"Tb Combo",
+                    "No Handle / No holes in glass (alum)", "8\" C-Pull (alum)", "8\" Crecent-Pull",
+                    "6\" Ladder-Pull", "6\" C-Pull", "8\" C-Pull"},
+          .Default = "11",
+          .Column = 1,
+          .Offset = 1},
+         {"Span", "sSpan", "Span of C-pull", Stored::Whole, {}, "8", 1, "Whole inches only"},
+         {"Edge",
+          "sEdge",
+          "C-pull from strike edge",
+          Stored::Whole,
+          {},
+          "3",
+          1,
+          "Whole inches only"},
+         {"Rise",
+          "sRise",
+          "C-pull from bottom edge",
+          Stored::Whole,
+          {},
+          "32",
+          1,
+          "Whole inch to lower hole"},
+         {.Key = "HngEdge",
+          .Control = "sHngE",
+          .Label = "Hinge/Clamp from Top/Btm",
+          .Form = Stored::Whole,
+          .Default = "8",
+          .Column = 1,
+          .Tip = "Whole inch to lower hole",
+          .Min = 4,
+          .Max = 20,
+          .RangeMessage = "Enter a value between 4 and 20",
+          .RangeTitle = "Hinge From Edge",
+          .ResetTo = "8"},
+         {"WallChanN", "noWall", "Wall U-Channel", Stored::Text, kChannels, "Hi Profile", 2},
+         {"BtmChanN", "noBtm", "Bottom U-Channel", Stored::Text, kChannels, "Hi Profile", 2},
+         {"TopSlideIn",
+          "noTop2",
+          "Top U-Channel",
+          Stored::Text,
+          {"Hi Profile", "Low Profile"},
+          "Low Profile",
+          2,
+          "For panel to Soffit Slide In only"},
+         {"TopOpt",
+          "noTop",
+          "Top Options",
+          Stored::Text,
+          {"None", "Header", "Sleeve Over"},
+          "None",
+          2,
+          kStartOver},
+         {"gtgOpt", "gtgOpt", "GTG Clamps", Stored::Index, {"Closed Front"}, "0", 2, kStartOver}},
+    .Checks = {{"ckStockDxf", "Include Stock Door with DXF output ", "StockDxf"},
+               {"ckLargeClamps", "Use Large Wall Clamps", "LargeWallClamps"},
+               {"ckPellor", "", "Pellor"},
+               {"ckPlus3", "Supply Headers cut to size + 3\"", "Plus3"},
+               {"ckManualClips", "Locate all panel clips manually", "ManualClamps"},
+               {"ckThumb", "Use U- vs. V-Notch for panel clamps", "ThumbNotch"},
+               {"ckNoInstall", "Exclude install pack in parts list", "NoInstall"},
+               {"ckNoChannel", "Exclude U-Channels in parts list", "NoChannel"}},
+    .StockGlass = {{"3/8 Clear 28 x 71 5/8 glass, 8\" C-pull, S10 standard hinge", 5, 72, 28},
+                   {"3/8 Clear 28 x 71 5/8 glass, 8\" C-pull, H10 heavy duty hinge", 1, 72, 28},
+                   {"3/8 Clear 26 x 75 5/8 glass, 8\" C-pull, H10 heavy duty hinge", 1, 76, 26},
+                   {"3/8 Clear 28 x 77 5/8 glass, 8\" C-pull, H10 heavy duty hinge", 1, 78, 28}},
+    .DoorSeries = {"Standard (S10, S12, Q10)", "Heavy Duty (H10-H13, Q11)"}};
+
+NotchDefaults SeriesNotch(int series, int type) {
+    return kSeriesNotch[series == 1 ? 1 : 0][type == 1 ? 1 : 0];
+}
+
+basic::Step<void(forms::PictureBox&)>& NotchPictureStep() {
+    static basic::Step<void(forms::PictureBox&)> step{"Defaults.NotchPicture"};
+    return step;
+}
+
+void ShowDefaultsDialog() {
+    try {
+        forms::OpenForm("frmDefault", forms::vbModal);
+    } catch (const std::exception& e) {
+        forms::MsgBox(e.what());
+    }
+}
+
+// --- DoorDeductBoxes ---------------------------------------------------------
+
+DoorDeductBoxes::DoorDeductBoxes(forms::Form& form, forms::Control* in, const char* restoreCaption,
+                                 bool seriesList)
+    : fraGaps(form.Add<forms::Frame>("fraGaps", {.in = in, .caption = "Door"})),
+      btmGap((form.Add<forms::Label>(
+                  "lblBtm", {.in = &fraGaps, .caption = "Space Below Door", .width = 2500}),
+              form.Add<forms::ComboBox>("btmGap", {.in = &fraGaps, .sameRow = true}))),
+      Deduct((form.Add<forms::Label>("lblDeduct",
+                                     {.in = &fraGaps, .caption = "Width Deduction", .width = 2500}),
+              form.Add<forms::ComboBox>("Deduct", {.in = &fraGaps, .sameRow = true}))),
+      topGap((form.Add<forms::Label>(
+                  "lblTop",
+                  {.in = &fraGaps, .caption = "Space above door when to soffit", .width = 2500}),
+              form.Add<forms::ComboBox>("topGap", {.in = &fraGaps, .sameRow = true}))),
+      cmdRestore(form.Add<forms::CommandButton>(
+          "cmdRestore", {.in = &fraGaps, .caption = restoreCaption, .width = 1600})),
+      fraNotch(form.Add<forms::Frame>("fraNotch",
+                                      {.in = in, .caption = "Hinge Notch", .sameRow = true})),
+      hingeType(seriesList
+                    ? &form.Add<forms::ComboBox>("hingeType", {.in = &fraNotch, .width = 3000})
+                    : nullptr),
+      mNchType(form.Add<forms::ComboBox>("mNchType", {.in = &fraNotch, .width = 2000})),
+      mNchHole((form.Add<forms::Label>(
+                    "lblHole", {.in = &fraNotch, .caption = "Hole Diameter", .width = 1800}),
+                form.Add<forms::ComboBox>("mNchHole", {.in = &fraNotch, .sameRow = true}))),
+      mNchSpan((form.Add<forms::Label>(
+                    "lblSpan", {.in = &fraNotch, .caption = "Vert Hole Span", .width = 1800}),
+                form.Add<forms::ComboBox>("mNchSpan", {.in = &fraNotch, .sameRow = true}))),
+      mNchEdge((form.Add<forms::Label>(
+                    "lblEdge", {.in = &fraNotch, .caption = "Hole From Edge", .width = 1800}),
+                form.Add<forms::ComboBox>("mNchEdge", {.in = &fraNotch, .sameRow = true}))),
+      cmdRestore3(form.Add<forms::CommandButton>(
+          "cmdRestore3", {.in = &fraNotch, .caption = restoreCaption, .width = 1600})),
+      nchPic(form.Add<forms::PictureBox>(
+          "nchPic", {.in = in, .sameRow = true, .width = 3900, .height = 4500})) {
+    // The templates are drawn in pixels.
+    nchPic.Canvas().SetScaleMode(draw::ScaleMode::Pixels);
+    nchPic.SetAutoRedraw(true);
+    mNchType.SetStyle(forms::ComboStyle::DropdownList);
+    mNchType.AddItem("Mouse Ear");
+    mNchType.AddItem("Rectangular");
+    if (hingeType) hingeType->SetStyle(forms::ComboStyle::DropdownList);
+    for (forms::ComboBox* box : Boxes()) box->KeyPress = SwallowEnter;
+}
+
+std::vector<forms::ComboBox*> DoorDeductBoxes::Boxes() const {
+    return {&btmGap, &Deduct, &topGap, &mNchHole, &mNchSpan, &mNchEdge};
+}
+
+void DoorDeductBoxes::PaintNotch() {
+    nchPic.Canvas().Cls();
+    NotchPictureStep()(nchPic);
+}
+
+// --- HeavyGlassDefaults --------------------------------------------------------
+
+namespace {
+
+// A program with a dialog of its own gets the General tab alone here.
+const DefaultsRules kGeneralOnly{.DoorTab = false};
+
+const DefaultsRules& RunningDefaults() {
+    const DefaultsRules* rules = RunningDialogs().Defaults;
+    return rules ? *rules : kGeneralOnly;
+}
+
+suite::DefaultsProgram ProgramOf(const DefaultsRules& rules) {
+    const std::string section = RunningProgram().Section;
+    return {
+        .customerNumberKey = "CustomerNumber",
+        .tevanaFactorCaption = rules.TevanaFactorCaption,
+        .bothCaption = "Imperial and Metric Output",
+        .generalChecks =
+            {{"ckHideWarning", "Do not display Warnings on cutsheets and quotes", "Customer",
+              "HideWarning", "0", true},
+             {"ckKOVGlass", "Default to use KOV Glass pricing", section, "KOVGlass", "1"},
+             {"ckCoverQuote", "Print Cover page with quotes", section, "CoverQuote", "1"},
+             {"ckCoverCutsheet", "Print Cover page with cutsheets", section, "CoverCutsheet", "1"}},
+        .generalBoxes = {{"sSqft", "Min Glass SqFt for Pricing", section, "SqFtMin", "2", 2}}};
+}
+
+}  // namespace
+
+HeavyGlassDefaults::HeavyGlassDefaults()
+    : HeavyGlassDefaults(RunningDefaults(), Start().SettingsPath) {}
+
+HeavyGlassDefaults::HeavyGlassDefaults(const DefaultsRules& rules, const std::string& settingsPath)
+    : suite::frmDefault(ProgramOf(rules), {.SettingsPath = settingsPath,
+                                           .MetricOutput = &Unit().MetricOutput,
+                                           .BothOutput = &Unit().BothOutput}),
+      rules_(rules) {
+    if (!rules_.ProductTab.empty()) BuildProductTab();
+    if (rules_.DoorTab) BuildDoorTab();
+}
+
+std::string HeavyGlassDefaults::Section() const { return RunningProgram().Section; }
+
+void HeavyGlassDefaults::BuildProductTab() {
+    ProductFrame = &AddTabFrame(rules_.ProductTab, "Select Default ", 7800, 4800);
+    forms::Frame* columns[4];
+    for (int i = 0; i < 4; ++i)
+        columns[i] = &Add<forms::Frame>("fraColumn" + std::to_string(i),
+                                        {.in = ProductFrame, .sameRow = i > 0, .width = 3850});
+    for (const DefaultsField& field : rules_.Fields) {
+        forms::Frame* in = columns[field.Column];
+        auto& label = Add<forms::Label>("lbl" + field.Control,
+                                        {.in = in, .caption = field.Label, .width = 1900});
+        label.SetToolTipText(field.Tip);
+        forms::Control* control;
+        if (field.Form == Stored::Whole) {
+            control =
+                &Add<forms::TextBox>(field.Control, {.in = in, .sameRow = true, .width = 800});
+        } else {
+            auto& list =
+                Add<forms::ComboBox>(field.Control, {.in = in, .sameRow = true, .width = 1800});
+            if (field.Form != Stored::Dimension) list.SetStyle(forms::ComboStyle::DropdownList);
+            for (const std::string& item : field.Items) list.AddItem(item);
+            control = &list;
+        }
+        control->SetToolTipText(field.Tip);
+        WireField(field, *control);
+    }
+    for (const DefaultsCheckField& spec : rules_.Checks) {
+        auto& box = Add<forms::CheckBox>(
+            spec.Control, {.in = columns[3], .caption = spec.Caption, .width = 3700});
+        box.Click = [this, &box, key = spec.Key] {
+            if (!loading_) Write(Section(), key, CheckText(box));
+        };
+    }
+    WireDeductLists();
+    Add<forms::Label>("lblSG", {.in = ProductFrame,
+                                .caption = "Set defaults to accomodate this stock glass size",
+                                .width = 4200});
+    auto& sg = Add<forms::ComboBox>("cmbSG", {.in = ProductFrame, .sameRow = true, .width = 5400});
+    sg.SetStyle(forms::ComboStyle::DropdownList);
+    sg.AddItem("");
+    for (const StockGlassDefault& item : rules_.StockGlass) sg.AddItem(item.Text);
+    sg.Click = [this] { StockGlassClicked(); };
+}
+
+void HeavyGlassDefaults::WireField(const DefaultsField& field, forms::Control& control) {
+    const std::string key = field.Key;
+    if (auto* list = dynamic_cast<forms::ComboBox*>(&control);
+        list && field.Form != Stored::Dimension) {
+        auto write = [this, list, key, offset = field.Offset, index = field.Form == Stored::Index] {
+            const int i = list->ListIndex();
+            if (loading_ || i < 0) return;
+            // A position below the offset has no code of its own: "None"
+            // is kept as its text, never as the code of another item.
+            Write(Section(), key, index && i >= offset ? std::to_string(i - offset) : list->Text());
+        };
+        list->LostFocus = write;
+        list->Click = write;
+        return;
+    }
+    if (field.Form == Stored::Dimension) {
+        auto& box = static_cast<forms::ComboBox&>(control);
+        box.Validate = [this, &box, key](bool& cancel) {
+            std::string text = basic::Trim(box.Text());
+            if (text != "None") {
+                Unit().EntryError = false;
+                SharedControls::CheckFraction(box);
+                text = box.Text();
+                if (Unit().EntryError || !basic::IsNumeric(text)) {
+                    cancel = true;
+                    return;
+                }
+            }
+            Write(Section(), key, text);
+        };
+        return;
+    }
+    auto& box = static_cast<forms::TextBox&>(control);
+    box.KeyPress = SwallowEnter;
+    box.Validate = [this, &box, field](bool& cancel) {
+        const std::string text = basic::Trim(box.Text());
+        if (!basic::IsNumeric(text)) {
+            if (!field.ResetTo.empty()) box.SetText(field.ResetTo);
+            cancel = true;
+            return;
+        }
+        const double v = basic::Round(basic::CDbl(text));
+        if (field.Max > 0 && (v < field.Min || v > field.Max)) {
+            forms::MsgBox(field.RangeMessage, forms::vbOKOnly, field.RangeTitle);
+            cancel = true;
+            return;
+        }
+        box.SetText(WholeText(v));
+        Write(Section(), field.Key, box.Text());
+    };
+}
+
+void HeavyGlassDefaults::WireDeductLists() {
+    forms::Frame* frames[2];
+    const char* headings[2] = {"Setting Blocks", "Wall Deducts"};
+    for (int g = 0; g < 2; ++g) {
+        frames[g] = &Add<forms::Frame>(g == 0 ? "fraSetb" : "fraWalld",
+                                       {.in = ProductFrame, .sameRow = g > 0, .width = 3850});
+        auto& heading = Add<forms::Label>(g == 0 ? "lblSetb" : "lblWalld",
+                                          {.in = frames[g], .caption = headings[g], .width = 2500});
+        heading.SetFontBold(true);
+        heading.SetToolTipText("Double Click to reset defaults");
+        heading.DblClick = [this, g] {
+            for (int i = g * 5; i < g * 5 + 5; ++i) {
+                forms::ComboBox& list = *deductLists_[static_cast<size_t>(i)];
+                const DeductRow& row = kDeductRows[i];
+                const double standard = basic::CDbl(row.Standard);
+                list.SetListIndex(static_cast<int>(std::lround(standard / 0.0625)) - row.First);
+            }
+        };
+    }
+    for (size_t i = 0; i < std::size(kDeductRows); ++i) {
+        const DeductRow& row = kDeductRows[i];
+        forms::Frame* in = frames[i < 5 ? 0 : 1];
+        Add<forms::Label>(std::string("lbl") + row.Control,
+                          {.in = in, .caption = row.Label, .width = 1900});
+        auto& list = Add<forms::ComboBox>(row.Control, {.in = in, .sameRow = true, .width = 900});
+        list.SetStyle(forms::ComboStyle::DropdownList);
+        ChoiceLists::FillSixteenthsList(list, row.First, row.Last);
+        list.Click = [this, &list, row] {
+            if (loading_ || list.ListIndex() < 0) return;
+            Write(Section(), row.Key, basic::Str((list.ListIndex() + row.First) * 0.0625));
+        };
+        deductLists_.push_back(&list);
+    }
+}
+
+void HeavyGlassDefaults::BuildDoorTab() {
+    DoorFrame = &AddTabFrame("Door Deducts", "Door");
+    auto& warn = Add<forms::CheckBox>(
+        "ckNS_Warning",
+        {.in = DoorFrame, .caption = "Do not show non-standard warnings", .width = 3800});
+    auto& inline_ =
+        Add<forms::CheckBox>("ckDeductInline", {.in = DoorFrame,
+                                                .caption = "Apply Door deduct to Inline panels",
+                                                .sameRow = true,
+                                                .width = 3800});
+    for (auto [box, key] : {std::pair{&warn, "NS_Warning"}, std::pair{&inline_, "drDeductInline"}})
+        box->Click = [this, box, key] {
+            if (!loading_) Write(Section(), key, CheckText(*box));
+        };
+    Door = std::make_unique<DoorDeductBoxes>(*this, DoorFrame, "Restore Defaults", true);
+    for (const std::string& series : rules_.DoorSeries) Door->hingeType->AddItem(series);
+    WireDoorTab();
+}
+
+void HeavyGlassDefaults::WireDoorTab() {
+    DoorDeductBoxes& d = *Door;
+    const std::vector<forms::ComboBox*> boxes = d.Boxes();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        forms::ComboBox* box = boxes[i];
+        box->Validate = [this, box, i](bool& cancel) {
+            Unit().EntryError = false;
+            SharedControls::CheckFraction(*box);
+            if (Unit().EntryError || !basic::IsNumeric(box->Text())) {
+                cancel = true;
+                return;
+            }
+            if (i < 3) {
+                // The unit's gaps stay as they are: the tab keeps the defaults.
+                Write(Section(), kGapKeys[i], box->Text());
+            } else {
+                StoreNotch(false);
+                PaintShownNotch();
+            }
+        };
+    }
+    d.hingeType->Click = [this] { LoadNotchDefaults(); };
+    d.mNchType.Click = [this, &d] {
+        if (loading_ || d.mNchType.ListIndex() < 0) return;
+        const NotchDefaults n = SeriesNotch(SeriesOf(d.hingeType), d.mNchType.ListIndex());
+        d.mNchHole.SetText(basic::Str(n.Hole));
+        d.mNchSpan.SetText(basic::Str(n.Span));
+        d.mNchEdge.SetText(basic::Str(n.Edge));
+        StoreNotch(true);
+        PaintShownNotch();
+    };
+    d.cmdRestore.Click = [this, &d] {
+        forms::ComboBox* gaps[] = {&d.btmGap, &d.Deduct, &d.topGap};
+        for (int i = 0; i < 3; ++i) {
+            gaps[i]->SetText(basic::Str(kStandardGaps[i]));
+            Write(Section(), kGapKeys[i], gaps[i]->Text());
+        }
+    };
+    d.cmdRestore3.Click = [this, &d] {
+        // Choosing the type stores the series' mouse-ear notch with it.
+        if (d.mNchType.ListIndex() == 0) d.mNchType.Click();
+        d.mNchType.SetListIndex(0);
+    };
+}
+
+void HeavyGlassDefaults::StoreNotch(bool typeToo) {
+    const DoorDeductBoxes& d = *Door;
+    const std::string prefix = kSeriesPrefix[SeriesOf(d.hingeType)];
+    if (typeToo) Write(Section(), prefix + "NchType", std::to_string(d.mNchType.ListIndex()));
+    forms::ComboBox* boxes[] = {&d.mNchHole, &d.mNchSpan, &d.mNchEdge};
+    for (int i = 0; i < 3; ++i) Write(Section(), prefix + kNotchKeys[i], boxes[i]->Text());
+}
+
+void HeavyGlassDefaults::PaintShownNotch() {
+    const DoorDeductBoxes& d = *Door;
+    UnitState& u = Unit();
+    // The template reads the unit's notch: it shows the stored one for the
+    // painting alone and gets its own back.
+    const auto kept = std::tuple{u.nchType, u.nchHole, u.nchSpan, u.nchEdge, u.HngType};
+    u.nchType = static_cast<decltype(u.nchType)>(std::max(0, d.mNchType.ListIndex()));
+    u.nchHole = Number(d.mNchHole.Text(), 0);
+    u.nchSpan = Number(d.mNchSpan.Text(), 0);
+    u.nchEdge = Number(d.mNchEdge.Text(), 0);
+    u.HngType = SeriesOf(d.hingeType) == 1 ? 3 : 1;
+    basic::IgnoringErrors([&] { Door->PaintNotch(); });
+    std::tie(u.nchType, u.nchHole, u.nchSpan, u.nchEdge, u.HngType) = kept;
+}
+
+void HeavyGlassDefaults::Form_Activate() {
+    suite::frmDefault::Form_Activate();
+    if (auto* pellor = Find<forms::CheckBox>("ckPellor")) {
+        pellor->SetCaption("Apply QXT Coating by default");
+        pellor->SetToolTipText(Start().CoatingTip);
+    }
+}
+
+void HeavyGlassDefaults::LoadProductTab(int tab) {
+    if (Frames.at(static_cast<size_t>(tab - 1)) == ProductFrame) LoadProductDefaults();
+    if (Frames.at(static_cast<size_t>(tab - 1)) == DoorFrame) LoadDoorTab();
+}
+
+void HeavyGlassDefaults::LoadProductDefaults() {
+    if (!ProductFrame) return;
+    const std::string section = Section();
+    loading_ = true;
+    for (const DefaultsField& field : rules_.Fields) {
+        const std::string stored = Read(section, field.Key, field.Default);
+        if (field.Form == Stored::Whole || field.Form == Stored::Dimension) {
+            Get(field.Control).Set("Text", stored);
+            continue;
+        }
+        auto& list = Get<forms::ComboBox>(field.Control);
+        if (field.Form == Stored::Index && basic::IsNumeric(stored))
+            Select(list, static_cast<int>(basic::Round(basic::CDbl(stored))) + field.Offset);
+        else
+            Select(list, list.FindEntry(stored));
+    }
+    for (const DefaultsCheckField& spec : rules_.Checks)
+        Get<forms::CheckBox>(spec.Control)
+            .SetValue(Number(Read(section, spec.Key, "0"), 0) != 0 ? 1 : 0);
+    for (size_t i = 0; i < deductLists_.size(); ++i) {
+        const DeductRow& row = kDeductRows[i];
+        const double v = Number(Read(section, row.Key, row.Standard), -1);
+        Select(*deductLists_[i],
+               v < 0 ? -1 : static_cast<int>(std::lround(v / 0.0625)) - row.First);
+    }
+    loading_ = false;
+}
+
+void HeavyGlassDefaults::LoadDoorTab() {
+    if (!Door) return;
+    const std::string section = Section();
+    loading_ = true;
+    Get<forms::CheckBox>("ckNS_Warning").SetValue(Read(section, "NS_Warning", "0") == "1" ? 1 : 0);
+    Get<forms::CheckBox>("ckDeductInline")
+        .SetValue(Read(section, "drDeductInline", "0") == "1" ? 1 : 0);
+    forms::ComboBox* gaps[] = {&Door->btmGap, &Door->Deduct, &Door->topGap};
+    for (int i = 0; i < 3; ++i)
+        gaps[i]->SetText(Read(section, kGapKeys[i], basic::Str(kStandardGaps[i])));
+    Door->hingeType->SetListIndex(0);
+    loading_ = false;
+    LoadNotchDefaults();
+}
+
+void HeavyGlassDefaults::LoadNotchDefaults() {
+    DoorDeductBoxes& d = *Door;
+    const int series = SeriesOf(d.hingeType);
+    const std::string prefix = kSeriesPrefix[series];
+    const NotchDefaults n = SeriesNotch(series, 0);
+    loading_ = true;
+    Select(d.mNchType, static_cast<int>(Number(Read(Section(), prefix + "NchType", "0"), 0)));
+    d.mNchHole.SetText(Read(Section(), prefix + "NchHole", basic::Str(n.Hole)));
+    d.mNchSpan.SetText(Read(Section(), prefix + "NchSpan", basic::Str(n.Span)));
+    d.mNchEdge.SetText(Read(Section(), prefix + "NchEdge", basic::Str(n.Edge)));
+    loading_ = false;
+    PaintShownNotch();
+}
+
+void HeavyGlassDefaults::StockGlassClicked() {
+    const int item = Get<forms::ComboBox>("cmbSG").ListIndex();
+    if (item < 1 || item > static_cast<int>(rules_.StockGlass.size())) return;
+    const StockGlassDefault& sg = rules_.StockGlass[static_cast<size_t>(item - 1)];
+    const bool deductInline = Number(Read(Section(), "drDeductInline", "0"), 0) != 0;
+    // Each list takes the value as if chosen, and its writer stores it.
+    auto& hinge = Get<forms::ComboBox>("sHingeT");
+    auto& type = Get<forms::ComboBox>("sType");
+    auto& glass = Get<forms::ComboBox>("sDoorG");
+    auto& pull = Get<forms::ComboBox>("sCPull");
+    hinge.SetListIndex(sg.HingeType);
+    type.SetText("3/8");
+    glass.SetText("Clear");
+    pull.SetListIndex(pull.ListCount() - 1);
+    for (forms::ComboBox* list : {&hinge, &type, &glass, &pull}) list->LostFocus();
+    auto& height = Get<forms::ComboBox>("sDoorH");
+    auto& width = Get<forms::ComboBox>("sDoorW");
+    height.SetText(basic::Str(sg.DoorHeight));
+    width.SetText(basic::Str(sg.GlassWidth + (deductInline ? 0 : 0.4375)));
+    for (forms::ComboBox* box : {&height, &width}) {
+        bool cancel = false;
+        box->Validate(cancel);
+    }
+}
+
+void HeavyGlassDefaults::resetDefaults_Click() {
+    if (Visible()) basic::IgnoringErrors([&] { cmdClose.SetFocus(); });
+    // Hubara's hand-over to this program waits in the section: it stays.
+    modINI::DeleteIniSectionExcept(
+        Section(),
+        [](std::string_view key) {
+            return EndsWithNoCase(key, modINI::kQuoteKeySuffix) ||
+                   EndsWithNoCase(key, modINI::kImportKeySuffix) ||
+                   basic::EqualsNoCase(key, modINI::kKillQuote);
+        },
+        UnitOf().SettingsPath);
+    LoadProductDefaults();
+}
+
+}  // namespace heavyglass

@@ -1,0 +1,149 @@
+// The heavy-glass programs' discounts and defaults dialog frmDefault: the
+// shared General tab of suite::frmDefault with the heavy-glass boxes, the
+// product defaults of new units (tab "Tevana Hinge" in Swingara) and the
+// stored door deducts and hinge notches (tab "Door Deducts"). Every entry is
+// written to the running program's section the moment it is accepted; the
+// dialog changes settings only, never the unit on the counter. What a
+// program's dialog holds is a DefaultsRules row of its profile
+// (Program::Dialogs); also the door gap and notch boxes that frmDeducts
+// shows for the unit alone.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/basic/step.h"
+#include "platform/forms/form.h"
+#include "suite/defaults_dialog.h"
+
+namespace draw {
+class Picture;
+}
+
+namespace heavyglass {
+
+// How a product default is kept: the trimmed text; the list position less
+// `Offset` (a position below it keeps its text); decimal inches or "None";
+// a whole number of inches.
+enum class Stored { Text, Index, Dimension, Whole };
+
+struct DefaultsField {
+    std::string Key, Control, Label;
+    Stored Form = Stored::Text;
+    std::vector<std::string> Items = {};
+    std::string Default = "None";
+    int Column = 0;  // 0 door, 1 handle and seals, 2 channels
+    std::string Tip = {};
+    int Offset = 0;
+    // Whole: a number outside [Min, Max] is refused with the message (none
+    // when Max is 0); a text that is no number resets the box to ResetTo
+    // when one is given.
+    int Min = 0, Max = 0;
+    std::string RangeMessage = {}, RangeTitle = {}, ResetTo = {};
+};
+
+struct DefaultsCheckField {
+    std::string Control, Caption, Key;
+};
+
+// An item of the stock-glass list: the hinge-series position (HingeType),
+// the door height and the glass width it sets.
+struct StockGlassDefault {
+    std::string Text;
+    int HingeType;
+    double DoorHeight, GlassWidth;
+};
+
+struct DefaultsRules {
+    // Caption of the product tab; empty: the General tab alone.
+    std::string ProductTab = {};
+    std::string TevanaFactorCaption = "Tevana Hinge";
+    bool DoorTab = true;
+    std::vector<DefaultsField> Fields = {};
+    std::vector<DefaultsCheckField> Checks = {};
+    std::vector<StockGlassDefault> StockGlass = {};
+    // The door tab's series: standard, heavy duty.
+    std::vector<std::string> DoorSeries = {};
+};
+
+// Swingara's hinge series, in the order of its product form's list.
+inline constexpr const char* kHingeSeriesNames[] = {
+    "H10  Beveled-Heavy Duty",    "H11  Beveled-HD Adj",   "H12  Beveled-HD Offset",
+    "H13  Beveled-HD Adj Offset", "S10  Beveled-Standard", "S12  Beveled-Std Offset",
+    "Q11  Square-HD Adj",         "Q10  Square-Standard"};
+
+extern const DefaultsRules kHingedDefaults;
+
+// The notch values of a hinge series' notch type (series 0 standard, 1
+// heavy duty; type 0 mouse ear, 1 rectangular).
+struct NotchDefaults {
+    double Hole, Span, Edge;
+};
+NotchDefaults SeriesNotch(int series, int type);
+
+// The product's hinge-notch template painted from the unit's notch into the
+// box; installed by the product.
+basic::Step<void(forms::PictureBox&)>& NotchPictureStep();
+
+// The door gaps and the hinge notch boxes of the Door tab and frmDeducts,
+// in `in` (the form when null): boxes that accept free text, the two
+// restore buttons and the notch picture.
+struct DoorDeductBoxes {
+    DoorDeductBoxes(forms::Form& form, forms::Control* in, const char* restoreCaption,
+                    bool seriesList);
+    forms::Frame& fraGaps;
+    forms::ComboBox &btmGap, &Deduct, &topGap;
+    forms::CommandButton& cmdRestore;
+    forms::Frame& fraNotch;
+    forms::ComboBox* hingeType;  // the Door tab's series list; null in frmDeducts
+    forms::ComboBox &mNchType, &mNchHole, &mNchSpan, &mNchEdge;
+    forms::CommandButton& cmdRestore3;
+    forms::PictureBox& nchPic;
+    // The gap and notch boxes, with the unit field each stands for.
+    std::vector<forms::ComboBox*> Boxes() const;
+    // Paints nchPic from the unit's notch (the product's template).
+    void PaintNotch();
+};
+
+// Settings.Init: frmDefault of the running program, modal; a run-time error
+// is shown with its description.
+void ShowDefaultsDialog();
+
+class HeavyGlassDefaults : public suite::frmDefault {
+  public:
+    // The running program's row and settings file.
+    HeavyGlassDefaults();
+    HeavyGlassDefaults(const DefaultsRules& rules, const std::string& settingsPath);
+
+    void Form_Activate() override;
+    void LoadProductTab(int tab) override;
+    void resetDefaults_Click() override;
+    void LoadProductDefaults();
+    void LoadDoorTab();
+    // The Door tab's series: its stored notch into the boxes and the picture.
+    void LoadNotchDefaults();
+    void StockGlassClicked();
+
+    const DefaultsRules& Rules() const { return rules_; }
+    // Null while the program has no such tab.
+    forms::Frame* ProductFrame = nullptr;
+    forms::Frame* DoorFrame = nullptr;
+    std::unique_ptr<DoorDeductBoxes> Door;
+
+  private:
+    void BuildProductTab();
+    void BuildDoorTab();
+    void WireField(const DefaultsField& field, forms::Control& control);
+    void WireDeductLists();
+    void WireDoorTab();
+    void StoreNotch(bool typeToo);
+    std::string Section() const;
+    // The shown notch boxes as the unit's notch while the template is painted.
+    void PaintShownNotch();
+
+    const DefaultsRules& rules_;
+    std::vector<forms::ComboBox*> deductLists_;
+};
+
+}  // namespace heavyglass
