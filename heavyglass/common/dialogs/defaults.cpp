@@ -483,7 +483,7 @@ void HeavyGlassDefaults::WireDoorTab() {
             Write(Section(), kGapKeys[i], gaps[i]->Text());
         }
     };
-    d.cmdRestore3.Click = [this, &d] {
+    d.cmdRestore3.Click = [&d] {
         // Choosing the type stores the series' mouse-ear notch with it.
         if (d.mNchType.ListIndex() == 0) d.mNchType.Click();
         d.mNchType.SetListIndex(0);

@@ -332,13 +332,13 @@ TEST_F(DeliveredCatalogue, AnEditResealedWithAnyoneElsesKeyIsRefused) {
 }
 
 TEST_F(DeliveredCatalogue, TheSealCoversEveryValueToTheCent) {
-    const char* edits[] = {
+    const std::string edits[] = {
         "UPDATE Markups SET Rain = Rain + 0.01 WHERE Model = 19 AND Bead = '1/4'",
         "UPDATE PriceTable SET Silver = Silver + 0.01 WHERE rowid = 1",
-        "UPDATE PriceTable SET Silver = Silver - 0.01 WHERE rowid = (SELECT max(rowid) FROM "
-        "PriceTable)",
+        std::string("UPDATE PriceTable SET Silver = Silver - 0.01 WHERE rowid = ") +
+            "(SELECT max(rowid) FROM PriceTable)",
     };
-    for (const char* sql : edits) {
+    for (const std::string& sql : edits) {
         EditOutside(sql);
         EXPECT_EQ(OpenError(), UnitDBase::kErrCatalogueNotAsDelivered) << sql;
     }

@@ -94,7 +94,7 @@ Fhd035gfForm::Fhd035gfForm()
         txtOpen.SetSelStart(0);
         txtOpen.SetSelLength(static_cast<long>(txtOpen.Text().size()));
     };
-    auto value = [this](TextBox& box, double Fhd035gfValues::*field) {
+    auto value = [](TextBox& box, double Fhd035gfValues::*field) {
         box.LostFocus = [&box, field] { SC::CheckPanelEntry(box, Fhd035gf().*field); };
         box.KeyPress = [](int& key) {
             if (key == forms::vbKeyReturn) key = 0;
