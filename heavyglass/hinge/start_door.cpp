@@ -50,16 +50,7 @@ SwingaraStartDoor::SwingaraStartDoor() : StartFormFrame("Swingara") {
     for (const char* top : {"Open Top", "To Header", "To Soffit"}) cmbDoor.AddItem(top);
     cmbDoor.SetStyle(forms::ComboStyle::DropdownList);
     cmbDoor.Click = [this] { StockDoorCaptions(); };
-    for (const char* c : modSwingara::kColorNames) cmbColor.AddItem(c);
-    cmbColor.Click = [this] {
-        const int i = cmbColor.ListIndex();
-        if (i >= 0) Unit().ColorCode = modSwingara::kColorCodes[i];
-        ValidateEntries();
-    };
-    cmbDrGlass.Click = [this] {
-        Unit().DoorGlassIndex = cmbDrGlass.ListIndex();
-        ValidateEntries();
-    };
+    WireFinishAndGlass(modSwingara::kColorNames, modSwingara::kColorCodes);
     for (int i = 1; i <= 5; ++i) optCalc(i).Click = [this, i] { StockDoorClicked(i); };
     txtDrHeight.Change = [this] { txtUnitHeight.SetText(txtDrHeight.Text()); };
     txtDrHeight.LostFocus = [this] {

@@ -53,16 +53,7 @@ forms::ControlArray<forms::OptionButton>& GlidaraStartDoor::AddSizingOptions(for
 }
 
 GlidaraStartDoor::GlidaraStartDoor() : StartFormFrame("Roller Bypass") {
-    for (const char* c : modDereVevo::kColorNames) cmbColor.AddItem(c);
-    cmbColor.Click = [this] {
-        const int i = cmbColor.ListIndex();
-        if (i >= 0) Unit().ColorCode = modDereVevo::kColorCodes[i];
-        ValidateEntries();
-    };
-    cmbDrGlass.Click = [this] {
-        Unit().DoorGlassIndex = cmbDrGlass.ListIndex();
-        ValidateEntries();
-    };
+    WireFinishAndGlass(modDereVevo::kColorNames, modDereVevo::kColorCodes);
     for (int i = 1; i <= 5; ++i) optCalc(i).Click = [this, i] { SizingClicked(i); };
     Option1.Click = [this] { ValidateEntries(); };
     Option2.Click = [this] { ValidateEntries(); };

@@ -163,4 +163,19 @@ void StartFormFrame::Exit() {
     basic::IgnoringErrors([this] { Unload(); });
 }
 
+void StartFormFrame::WireFinishAndGlass(std::span<const char* const> names,
+                                        std::span<const int> codes) {
+    for (const char* c : names) cmbColor.AddItem(c);
+    cmbColor.Click = [this, codes] {
+        const int i = cmbColor.ListIndex();
+        if (i >= 0 && i < static_cast<int>(codes.size()))
+            SharedVariables::Unit().ColorCode = codes[i];
+        ValidateEntries();
+    };
+    cmbDrGlass.Click = [this] {
+        SharedVariables::Unit().DoorGlassIndex = cmbDrGlass.ListIndex();
+        ValidateEntries();
+    };
+}
+
 }  // namespace heavyglass

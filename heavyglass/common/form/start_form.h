@@ -6,6 +6,7 @@
 // Continue opens.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "heavyglass/common/start.h"
@@ -32,6 +33,9 @@ class StartFormFrame : public forms::Form, public HandOverReceiver {
     virtual void ValidateEntries() = 0;
     // The threshold box changed.
     virtual void ThresholdChanged() {}
+    // The finish list with the program's names and codes, and the door
+    // glass list, each filling the unit as it is chosen.
+    void WireFinishAndGlass(std::span<const char* const> names, std::span<const int> codes);
     // Opens the product form.
     virtual void ShowProductForm() = 0;
 
