@@ -268,7 +268,6 @@ const DefaultsRules& RunningDefaults() {
 suite::DefaultsProgram ProgramOf(const DefaultsRules& rules) {
     const std::string section = RunningProgram().Section;
     return {
-        .customerNumberKey = "CustomerNumber",
         .tevanaFactorCaption = rules.TevanaFactorCaption,
         .bothCaption = "Imperial and Metric Output",
         .generalChecks =

@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "heavyglass/common/dialogs/tests/dialog_fixture.h"
+#include "heavyglass/common/state/customer_settings.h"
 #include "platform/ini/ini.h"
+#include "suite/order_header.h"
 
 namespace heavyglass {
 namespace {
@@ -245,6 +247,33 @@ TEST_F(DefaultsTest, InHouseUsersSeeTheGeneralTabWithoutTheDealersBoxes) {
     EXPECT_FALSE(d.Factor(2).Enabled());
     EXPECT_TRUE(d.Get("ckKOVGlass").Enabled());
     EXPECT_TRUE(d.Get("sSqft").Enabled());
+}
+
+// The dealer's own number is one setting for the customer defaults of a
+// new unit, the defaults dialog and the order header's Default button;
+// a file that keeps it under its older key reads the same.
+TEST_F(DefaultsTest, TheDealersCustomerNumberIsOneSettingInEitherShape) {
+    const std::pair<const char*, const char*> shapes[] = {{"CustomerNumber", "D-17"},
+                                                          {"Number", "C77"}};
+    for (const auto& [key, number] : shapes) {
+        modINI::DeleteIniSection("CUSTOMER", Start().SettingsPath);
+        Setting(key, number, "CUSTOMER");
+        Unit().customernumb.clear();
+        SharedControls::ReadCustomerSettings();
+        EXPECT_EQ(Unit().customernumb, number) << key;
+        EXPECT_EQ(Open().tNu.Text(), number) << key;
+        dialog->Unload();
+        // No customer database here: the header says so and goes on.
+        run.host.AnswerOthers(std::string("OK"));
+        suite::frmHeader header;
+        header.Show();
+        header.Command1.Click();
+        EXPECT_EQ(header.cmbNumber.Text(), number) << key;
+        header.Unload();
+    }
+    // Both present: the current key holds.
+    Setting("CustomerNumber", "D-17", "CUSTOMER");
+    EXPECT_EQ(suite::DefaultCustomerNumber(Start().SettingsPath), "D-17");
 }
 
 }  // namespace
