@@ -14,6 +14,7 @@
 #include "apps/swingara/tests/qt_run.h"
 #include "heavyglass/common/dialogs/clamps.h"
 #include "heavyglass/common/dialogs/defaults.h"
+#include "heavyglass/common/dialogs/door_deducts.h"
 #include "heavyglass/common/dialogs/options.h"
 #include "heavyglass/common/dialogs/panel_entry.h"
 #include "heavyglass/common/dialogs/robe_hooks.h"

@@ -213,7 +213,7 @@ TEST_F(DefaultsTest, TheDoorTabKeepsTheDefaultsAndLeavesTheUnitAlone) {
     u.drBtmGap = .5, u.nchType = 0, u.nchHole = .625, u.nchSpan = 2.25, u.nchEdge = 1.5;
     HeavyGlassDefaults& d = Open(3);
     d.Door->hingeType->UserPick(1);
-    Pick(d.Door->mNchType, "Rectangular");
+    Pick(*d.Door->mNchType, "Rectangular");
     EXPECT_EQ(Stored("HdNchType"), "1");
     EXPECT_EQ(Stored("HdNchHole"), "0.5");
     EXPECT_EQ(Stored("HdNchSpan"), "2.5");
@@ -223,9 +223,9 @@ TEST_F(DefaultsTest, TheDoorTabKeepsTheDefaultsAndLeavesTheUnitAlone) {
     EXPECT_EQ(Stored("drBtmGap"), "0.375");
     run.host.AnswerOthers(std::string("OK"));
     Enter("mNchHole", "abc");
-    EXPECT_EQ(d.ActiveControl(), &d.Door->mNchHole);
+    EXPECT_EQ(d.ActiveControl(), &d.Door->Box("mNchHole"));
     EXPECT_EQ(Stored("HdNchHole"), "0.5");
-    d.Door->mNchHole.SetText("0.5");
+    d.Door->Box("mNchHole").SetText("0.5");
     d.Get<forms::CheckBox>("ckDeductInline").UserClick();
     EXPECT_EQ(Stored("drDeductInline"), "1");
     d.Door->cmdRestore3.UserClick();
