@@ -39,10 +39,6 @@ constexpr NotchDefaults kSeriesNotch[2][2] = {{{.625, 2.25, 1.5}, {.625, 2.25, 1
                                               {{.625, 2.75, 1.5625}, {.5, 2.5, 1.5625}}};
 constexpr const char* kSeriesPrefix[] = {"Std", "Hd"};
 
-void SwallowEnter(int& key) {
-    if (key == 13) key = 0;
-}
-
 void Select(forms::ComboBox& list, int position) {
     list.SetListIndex(position >= 0 && position < list.ListCount() ? position : -1);
 }
@@ -310,7 +306,7 @@ void HeavyGlassDefaults::WireField(const DefaultsField& field, forms::Control& c
         return;
     }
     auto& box = static_cast<forms::TextBox&>(control);
-    box.KeyPress = SwallowEnter;
+    box.KeyPress = SwallowEnterKey;
     box.Validate = [this, &box, field](bool& cancel) {
         const std::string text = basic::Trim(box.Text());
         if (!basic::IsNumeric(text)) {

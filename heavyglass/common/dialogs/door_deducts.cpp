@@ -16,10 +16,6 @@ namespace {
 
 using SharedVariables::Unit;
 
-void SwallowEnter(int& key) {
-    if (key == 13) key = 0;
-}
-
 }  // namespace
 
 const DoorDeductRules kHingedDoorDeducts{
@@ -115,6 +111,10 @@ const DoorDeductRules kRollerDoorDeducts{
     .DeductInline = false,
     .DefaultsReachUnit = true};
 
+void SwallowEnterKey(int& key) {
+    if (key == 13) key = 0;
+}
+
 const DoorDeductRules& RunningDoorDeducts() {
     const DefaultsRules* defaults = RunningDialogs().Defaults;
     return defaults && defaults->Door ? *defaults->Door : kHingedDoorDeducts;
@@ -180,7 +180,7 @@ forms::Frame& DoorDeductBoxes::AddRows(forms::Form& form, forms::Frame& frame, i
             std::string("lbl") + row.Control,
             {.in = &frame, .caption = label, .width = rowsFrame == 0 ? 2500.0 : 1800.0});
         auto& box = form.Add<forms::ComboBox>(row.Control, {.in = &frame, .sameRow = true});
-        box.KeyPress = SwallowEnter;
+        box.KeyPress = SwallowEnterKey;
         box.SetLocked(!row.Editable);
         if (row.Tip) {
             caption.SetToolTipText(row.Tip);

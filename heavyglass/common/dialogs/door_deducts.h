@@ -53,6 +53,9 @@ struct DoorDeductRules {
 extern const DoorDeductRules kHingedDoorDeducts;
 extern const DoorDeductRules kRollerDoorDeducts;
 
+// A key handler for boxes where Enter does nothing.
+void SwallowEnterKey(int& key);
+
 // The running program's rows.
 const DoorDeductRules& RunningDoorDeducts();
 
