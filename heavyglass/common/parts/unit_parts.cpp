@@ -29,11 +29,6 @@ int SlotPost(bool left, int slot) {
     return slot >= 0 && slot < static_cast<int>(side.size()) ? std::abs(side[slot].Post) : 0;
 }
 
-void AddPiece(double& total, std::string& cuts, double length) {
-    total += length;
-    cuts += basic::Str(length) + "~";
-}
-
 // The run length of a panel: width, both buttresses and both plumb values.
 double RunLength(const PanelSlot& s) {
     return s.Width + s.ButtressWidth + s.ButtressWidth2 + SharedVariables::PlumbValue(s.Plumb1) +
@@ -60,6 +55,11 @@ std::string CutText(double angle) {
 }
 
 }  // namespace
+
+void AddChannelPiece(double& total, std::string& cuts, double length) {
+    total += length;
+    cuts += basic::Str(length) + "~";
+}
 
 std::string PartCode(const std::string& role) {
     const db::Grid& roles = Unit().RoleRows;
@@ -94,7 +94,7 @@ void AddPanelChannels(bool left, int slot, ChannelRuns& runs) {
     const double h = inch(left ? s.HeightR : s.HeightL);
     const double bh = w == 0 ? 0 : inch(s.ButtressHeight), bh2 = inch(s.ButtressHeight2);
     auto piece = [](double& total, std::string& cuts, double length) {
-        AddPiece(total, cuts, MinCutLength(length));
+        AddChannelPiece(total, cuts, MinCutLength(length));
     };
     if (IsChannel(u.AtWall) && Side(left)[slot + 1].Kind.rfind("Wall", 0) == 0)
         piece(runs.Wall, runs.WallCuts, h - bh - bh2 + 2);
@@ -105,7 +105,7 @@ void AddPanelChannels(bool left, int slot, ChannelRuns& runs) {
         if (d > 0) piece(runs.Bottom, runs.BottomCuts, d + 2);
 }
 
-void ListChannels(const ChannelRuns& runs, bool halfInch) {
+int ListChannels(const ChannelRuns& runs, bool halfInch) {
     const UnitState& u = Unit();
     const struct {
         double total;
@@ -114,12 +114,32 @@ void ListChannels(const ChannelRuns& runs, bool halfInch) {
     } edges[] = {{runs.Wall, runs.WallCuts, u.AtWall},
                  {runs.Bottom, runs.BottomCuts, u.AtBtm},
                  {runs.Top, runs.TopCuts, u.AtTop}};
+    int unpriced = 0;
     for (const auto& e : edges) {
         if (e.total <= 0) continue;
         const double stock = ChannelStockLength(e.choice, halfInch);
-        AddPart(ChannelPartNumber(e.choice, halfInch), stock > 0 ? e.total / stock : e.total, 1,
-                e.cuts);
+        const std::string part = ChannelPartNumber(e.choice, halfInch);
+        if (part.empty()) ++unpriced;
+        AddPart(part, stock > 0 ? e.total / stock : e.total, 1, e.cuts);
     }
+    return unpriced;
+}
+
+int AddUnitChannels(const std::function<void(bool left, ChannelRuns&)>& doorSide) {
+    const UnitState& u = Unit();
+    ChannelRuns runs;
+    int unpriced = 0;
+    if (doorSide) doorSide(true, runs);
+    for (int j = kLastKindSlot; j >= 0; --j)
+        if (SharedVariables::SlotPresent(u.LeftSlots[j].Kind)) AddPanelChannels(true, j, runs);
+    if (u.LPnlHalf != u.RPnlHalf) {
+        unpriced += ListChannels(runs, u.LPnlHalf);
+        runs = {};
+    }
+    if (doorSide) doorSide(false, runs);
+    for (int j = 0; j <= kLastKindSlot; ++j)
+        if (SharedVariables::SlotPresent(u.RightSlots[j].Kind)) AddPanelChannels(false, j, runs);
+    return unpriced + ListChannels(runs, u.RPnlHalf);
 }
 
 ClampCounts CountClampsByType(bool operable) {
@@ -213,7 +233,7 @@ HeaderRuns ComputeHeaderRuns(double doorWidth, double endExtra) {
     auto close = [&h, &run](int angle) {
         if (run <= 0) return;
         const double piece = basic::Int(run + 8 >= 144 ? run + 2 : run + 8);
-        AddPiece(h.Total, h.Cuts, piece);
+        AddChannelPiece(h.Total, h.Cuts, piece);
         h.Runs.push_back(run);
         h.Corners.push_back(angle);
         run = 0;
@@ -270,13 +290,98 @@ ThresholdRuns ComputeThresholdLengths(double doorWidth) {
     double first = SharedControls::RoundUpEven(doorWidth);
     if (isInline(u.LeftSlots[0])) first += u.LeftSlots[0].Width;
     if (isInline(u.RightSlots[0])) first += u.RightSlots[0].Width;
-    AddPiece(t.Total, t.Cuts, basic::Int(first + 4));
+    AddChannelPiece(t.Total, t.Cuts, basic::Int(first + 4));
     for (int j = 0; j <= kLastKindSlot; ++j) {
         const PanelSlot& s = u.RightSlots[j];
         if (!isInline(s) && !isButtress(s) && s.Width > 0)
-            AddPiece(t.Total, t.Cuts, basic::Int(s.Width + 4));
+            AddChannelPiece(t.Total, t.Cuts, basic::Int(s.Width + 4));
     }
     return t;
+}
+
+void AddDams(double width) {
+    const UnitState& u = Unit();
+    const std::string even = basic::Str(SharedControls::RoundUpEven(width));
+    if (u.AcrylicDam) AddPart(PartCode("Acrylic dam"), width / 72, 1, even);
+    if (u.MetalDam) AddPart(PartCode("Metal dam"), width / 98, 1, even);
+}
+
+void AddSleeveOverClamps() {
+    int at90 = 0, at135 = 0, at180 = 0;
+    for (bool left : {true, false})
+        for (int j = 1; j <= kLastKindSlot; ++j) {
+            const int a = SlotPost(left, j);
+            if (a == 90)
+                ++at90;
+            else if (a == 135)
+                ++at135;
+            else if (a > 90 && a <= 180)
+                ++at180;
+        }
+    for (auto [role, n] :
+         {std::pair{"Sleeve over clamp 90", at90}, std::pair{"Sleeve over clamp 135", at135},
+          std::pair{"Sleeve over clamp 180", at180}})
+        if (n > 0) AddPart(PartCode(role), n, n);
+}
+
+void AddTowelBarsAndHooks(HandleFamily family) {
+    const UnitState& u = Unit();
+    for (const ManualTbarRecord& t : u.ManualTbars) {
+        if (t.Deleted || t.CS) continue;
+        const int span = t.Span;
+        auto offered = [span](std::initializer_list<int> spans) {
+            for (int s : spans)
+                if (s == span) return true;
+            return false;
+        };
+        std::string role;
+        if (t.BTB) {
+            if (family == HandleFamily::Plain && offered({18, 24}))
+                role = "Towel bar back-to-back ";
+        } else if (family == HandleFamily::Plain) {
+            if (offered({18, 20, 24, 27})) role = "Towel bar ";
+        } else if (family == HandleFamily::Deluxe) {
+            if (offered({24, 30})) role = "Towel bar deluxe ";
+        } else if (family == HandleFamily::Ladder) {
+            if (offered({18, 24})) role = "Towel bar ladder ";
+        }
+        if (!role.empty()) AddPart(PartCode(role + std::to_string(span)), 1, 1);
+    }
+    int hooks = 0;
+    for (const ManualHookRecord& h : u.ManualHooks) hooks += h.Deleted ? 0 : 1;
+    if (hooks > 0) AddPart(PartCode("Robe hook"), hooks, hooks);
+}
+
+std::string WallClampRole() {
+    const UnitState& u = Unit();
+    if (u.clampFace != 1 && u.clampFace != 2) return {};
+    return std::string("Wall clamp ") + (u.clampFace == 1 ? "beveled" : "square") +
+           (u.OffsetClamps ? " offset" : "");
+}
+
+void AddClampRows(const ClampCounts& n, const std::string& glassClampFamily, bool mouseEar) {
+    auto row = [](const std::string& role, int count) {
+        if (count > 0 && !role.empty()) AddPart(PartCode(role), count, count);
+    };
+    row(WallClampRole(), n.Wall);
+    row("Transom wall clamp", n.OperableWall);
+    row(mouseEar ? "Large wall clamp mouse ear" : "Large wall clamp", n.LargeWall);
+    row("Transom glass clamp", n.OperableGtg);
+    if (!glassClampFamily.empty()) {
+        row("Glass clamp " + glassClampFamily + "180", n.GtgOther);
+        row("Glass clamp " + glassClampFamily + "90", n.Gtg90);
+        row("Glass clamp " + glassClampFamily + "135", n.Gtg135);
+    }
+    if (n.Clips > 0) {
+        if (Unit().OffsetClamps) {
+            row("Offset clip", n.Clips);
+        } else {
+            const int packs = SharedControls::RoundUpEven(n.Clips) / 2;
+            AddPart(PartCode("Panel clips"), packs, packs);
+        }
+    }
+    row("Sleeve over wall clamp right", n.SleeveWallRight);
+    row("Sleeve over wall clamp left", n.SleeveWallLeft);
 }
 
 void AddInstallPacks() {

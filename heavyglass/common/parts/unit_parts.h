@@ -5,6 +5,7 @@
 // names the roles it lists; the codes are data (TvnPartRoles).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,20 @@ struct ChannelRuns {
     double Wall = 0, Bottom = 0, Top = 0;
     std::string WallCuts, BottomCuts, TopCuts;
 };
+// A piece of `length` added to an edge's total and cut list.
+void AddChannelPiece(double& total, std::string& cuts, double length);
 // The channel pieces of a side panel (slot 0..5) for the edges whose
 // choice is a channel, added to `runs`.
 void AddPanelChannels(bool left, int slot, ChannelRuns& runs);
-// Up to three rows (wall, bottom, top) of the runs in the given thickness.
-void ListChannels(const ChannelRuns& runs, bool halfInch);
+// Up to three rows (wall, bottom, top) of the runs in the given thickness;
+// the number of rows whose choice has no channel in that thickness (a row
+// without a part number, which prices nothing).
+int ListChannels(const ChannelRuns& runs, bool halfInch);
+// The channel rows of the unit: the left panels outward in, then the right
+// ones inward out, each side listed apart when the two sides' glass
+// differs. `doorSide` adds the pieces a product has beside the door on a
+// side (left first) before that side's panels. The rows without a part.
+int AddUnitChannels(const std::function<void(bool left, ChannelRuns&)>& doorSide = {});
 
 // Clamps of the automatic lists by group.
 struct ClampCounts {
@@ -74,6 +84,27 @@ struct ThresholdRuns {
     std::string Cuts;
 };
 ThresholdRuns ComputeThresholdLengths(double doorWidth);
+
+// Dams under a door of `width`: the price quantity by the stock lengths,
+// the even width as the length text.
+void AddDams(double width);
+// Sleeve-over glass clamps over the posts of slots 1..5 of both sides, by
+// the angle's size: 90, 135, and the rest above 90 up to 180.
+void AddSleeveOverClamps();
+
+// The manual towel bars (not customer supplied) by the handle's family and
+// the bar's span, and the robe hooks.
+enum class HandleFamily { Plain, Deluxe, Ladder, Other };
+void AddTowelBarsAndHooks(HandleFamily family);
+
+// The wall clamp of the clamp face (1 beveled, 2 square), offset-back with
+// OffsetClamps; empty for another face.
+std::string WallClampRole();
+// The clamp rows of the counts: wall clamps, the operable transom's, large
+// wall clamps, glass-to-glass clamps of the family ("beveled ", empty: none)
+// at 180, 90 and 135, panel clips (in pairs, or offset-back ones) and the
+// sleeve-over wall clamps.
+void AddClampRows(const ClampCounts& n, const std::string& glassClampFamily, bool mouseEar);
 
 // The install pack per panel, unless the unit is not installed.
 void AddInstallPacks();
