@@ -171,39 +171,13 @@ void AddSweep() {
     AddPart(PartCode(role), (width + 2) / (u.DoorSweep == 1 ? 144 : 98), 1, length);
 }
 
-void AddTowelBarsAndHooks() {
-    mParts::AddTowelBarsAndHooks(IsPlainHandle()    ? mParts::HandleFamily::Plain
-                                 : IsDeluxeHandle() ? mParts::HandleFamily::Deluxe
-                                 : IsLadderHandle() ? mParts::HandleFamily::Ladder
-                                                    : mParts::HandleFamily::Other);
-}
-
-void AddHeader() {
-    const double width = EntryNumber(names::txtDoorWidth);
-    mParts::HeaderRuns& header = mParts::LastHeader();
-    header = mParts::ComputeHeaderRuns(width, HeaderEndExtra());
-    AddPart(PartCode("Header kit"), 1, 1);
-    AddPart(PartCode("Header bar"), header.Total / 144, 1, header.Cuts);
-    const double n = basic::Round(width) + 1;
-    if (n > 37 || FormTicked(names::optFrench))
-        AddPart(PartCode("Opening header bar"), n / 144, 1, basic::Str(n));
-    else
-        AddPart(PartCode("Opening header precut"), 1, 1);
-    const double feet = mParts::HeaderFeet();
-    if (feet > 0) AddPart(PartCode("Header by the foot"), feet, 1, basic::Str(feet) + "~");
-    const mParts::PostAngleCounts posts = mParts::CountPostAngles();
-    for (auto [role, count] :
-         {std::pair{"Header corner 90", posts.At90}, std::pair{"Header corner 135", posts.At135},
-          std::pair{"Header corner other", posts.Other}})
-        if (count > 0) AddPart(PartCode(role), count, count);
-}
-
-void AddClamps() {
-    const UnitState& u = Unit();
-    // This program lists the closed-front glass clamps whatever the option holds.
-    const std::string family = u.clampFace == 1 ? "beveled " : u.clampFace == 2 ? "square " : "";
-    mParts::AddClampRows(mParts::CountClampsByType(FormTicked(names::mnuOperable)), family,
-                         u.MouseEarLarge);
+// The bar a manual record orders with the door's handle family; empty
+// for a span the family lacks.
+std::string TowelBarRole(const ManualTbarRecord& t) {
+    return mParts::TowelBarRole(t, IsPlainHandle()    ? mParts::HandleFamily::Plain
+                                   : IsDeluxeHandle() ? mParts::HandleFamily::Deluxe
+                                   : IsLadderHandle() ? mParts::HandleFamily::Ladder
+                                                      : mParts::HandleFamily::Other);
 }
 
 }  // namespace
@@ -259,11 +233,6 @@ std::string WarehouseCode() {
     return code;
 }
 
-double HeaderEndExtra() {
-    if (!Unit().MiterHeaders) return 0;
-    return Start().InHouse || Settings::Text(kSwingara.Section, "Plus3", "0") == "1" ? 3 : 0;
-}
-
 void AddUnitParts() {
     UnitState& u = Unit();
     u.PriceOnRequest = basic::UCase(FormValue(names::cmbDrGlass)) == "RAIN";
@@ -283,15 +252,16 @@ void AddUnitParts() {
         AddSweep();
     }
     if (u.AtTop == 6) mParts::AddSleeveOverClamps();
-    AddTowelBarsAndHooks();
+    mParts::AddTowelBarsAndHooks(TowelBarRole);
     if (u.Threshold) {
         const mParts::ThresholdRuns t =
             mParts::ComputeThresholdLengths(EntryNumber(names::txtDoorWidth));
         AddPart(PartCode("Threshold"), t.Total / 98, 1, t.Cuts);
     }
-    if (u.AtTop == 5 && HasPanels()) AddHeader();
-    if (!u.NoChannel && HasPanels()) mParts::AddUnitChannels();
-    AddClamps();
+    if (u.AtTop == 5 && HasPanels())
+        mParts::AddHeader(EntryNumber(names::txtDoorWidth), mParts::HeaderEndExtra());
+    if (!u.NoChannel && HasPanels()) mParts::AddChannels();
+    mParts::AddClamps(FormTicked(names::mnuOperable), false);
     mParts::AddInstallPacks();
     mParts::AddExtraHardware();
 }

@@ -140,7 +140,7 @@ void AddDoorLinePanelChannels(const DoorLineValues& v, bool fixed, mParts::Chann
 }
 
 void AddChannels(const DoorLineValues& v) {
-    const int unpriced = mParts::AddUnitChannels([&v](bool left, mParts::ChannelRuns& runs) {
+    const int unpriced = mParts::AddChannels([&v](bool left, mParts::ChannelRuns& runs) {
         // The door line's panel on this side: the fixed panel stands away
         // from the handle, the extra panel beside it.
         const bool fixed = left != v.HandleLeft;
@@ -150,15 +150,6 @@ void AddChannels(const DoorLineValues& v) {
         Errors().push_back(
             "! X-Hi Profile U-channel is not made for 1/2\" glass: choose another "
             "channel.");
-}
-
-// Face 1 open or closed front, face 2 closed; none for another face.
-std::string GlassClampFamily() {
-    const UnitState& u = Unit();
-    if (u.clampFace == 2) return "square ";
-    if (u.clampFace != 1) return {};
-    if (u.GtgOpenClosed == 0) return "beveled open ";
-    return u.GtgOpenClosed == 1 ? "beveled " : "";
 }
 
 mParts::HandleFamily FamilyOf(int code) {
@@ -255,9 +246,11 @@ void AddUnitParts(const DoorLineValues& v) {
     AddHandle();
     AddSeals(v);
     if (u.AtTop == 6) mParts::AddSleeveOverClamps();
-    mParts::AddTowelBarsAndHooks(FamilyOf(u.DoorHandle));
+    mParts::AddTowelBarsAndHooks([family = FamilyOf(u.DoorHandle)](const ManualTbarRecord& t) {
+        return mParts::TowelBarRole(t, family);
+    });
     if (!u.NoChannel) AddChannels(v);
-    mParts::AddClampRows(mParts::CountClampsByType(false), GlassClampFamily(), false);
+    mParts::AddClamps(false, true);
     mParts::AddInstallPacks();
     mParts::AddExtraHardware();
 }

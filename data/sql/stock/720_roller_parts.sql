@@ -36,7 +36,7 @@ INSERT INTO TvnParts1 (PartNumber, Description, Price0, Part0, Price2, Part2, Pr
 
 INSERT INTO TvnPartRoles (Program, Role, Part)
     SELECT 'Glidara', Role, Part FROM TvnPartRoles
-    WHERE Program = 'Swingara' AND (Role LIKE 'Extra hardware %' OR Role IN ('Robe hook', 'Bulb seal', 'Mounting tape', 'Acrylic dam', 'Metal dam', 'Sleeve over clamp 90', 'Sleeve over clamp 135', 'Sleeve over clamp 180', 'Sleeve over wall clamp left', 'Sleeve over wall clamp right', 'Channel low 3/8', 'Channel high 3/8', 'Channel extra-high 3/8', 'Channel low 1/2', 'Channel high 1/2', 'Wall clamp beveled offset', 'Wall clamp beveled', 'Wall clamp square offset', 'Wall clamp square', 'Large wall clamp', 'Glass clamp beveled 180', 'Glass clamp beveled 90', 'Glass clamp beveled 135', 'Glass clamp square 180', 'Glass clamp square 90', 'Glass clamp square 135', 'Panel clips', 'Offset clip', 'Install pack', 'Cut length family', 'Cut length family seals', 'Towel bar 18', 'Towel bar 20', 'Towel bar 24', 'Towel bar 27', 'Towel bar deluxe 24', 'Towel bar deluxe 30', 'Towel bar ladder 18', 'Towel bar ladder 24', 'Towel bar back-to-back 18', 'Towel bar back-to-back 24'));
+    WHERE Program = 'Swingara' AND (Role LIKE 'Extra hardware %' OR Role IN ('Robe hook', 'Bulb seal', 'Mounting tape', 'Acrylic dam', 'Metal dam', 'Sleeve over clamp 90', 'Sleeve over clamp 135', 'Sleeve over clamp 180', 'Sleeve over wall clamp left', 'Sleeve over wall clamp right', 'Channel low 3/8', 'Channel high 3/8', 'Channel extra-high 3/8', 'Channel low 1/2', 'Channel high 1/2', 'Wall clamp beveled offset', 'Wall clamp beveled', 'Wall clamp square offset', 'Wall clamp square', 'Large wall clamp', 'Large wall clamp mouse ear', 'Glass clamp beveled 180', 'Glass clamp beveled 90', 'Glass clamp beveled 135', 'Glass clamp square 180', 'Glass clamp square 90', 'Glass clamp square 135', 'Panel clips', 'Offset clip', 'Install pack', 'Cut length family', 'Cut length family seals', 'Towel bar 18', 'Towel bar 20', 'Towel bar 24', 'Towel bar 27', 'Towel bar deluxe 24', 'Towel bar deluxe 30', 'Towel bar ladder 18', 'Towel bar ladder 24', 'Towel bar back-to-back 18', 'Towel bar back-to-back 24'));
 
 INSERT INTO TvnPartRoles (Program, Role, Part) VALUES
     ('Glidara', 'Running rail 60', 'TVG060'),
@@ -57,9 +57,9 @@ INSERT INTO TvnPartRoles (Program, Role, Part) VALUES
     ('Glidara', 'F-seal 1/2', '*TVG402'),
     ('Glidara', 'Door seal 3/8', '*TVG410'),
     ('Glidara', 'Clear tape', '*TVT020'),
-    ('Glidara', 'Glass clamp beveled open 180', 'TVC260'),
-    ('Glidara', 'Glass clamp beveled open 90', 'TVC265'),
-    ('Glidara', 'Glass clamp beveled open 135', 'TVC266'),
+    ('Glidara', 'Glass clamp open beveled 180', 'TVC260'),
+    ('Glidara', 'Glass clamp open beveled 90', 'TVC265'),
+    ('Glidara', 'Glass clamp open beveled 135', 'TVC266'),
     ('Glidara', 'Handle 1', 'TVP060'),
     ('Glidara', 'Handle 2', 'TVP061'),
     ('Glidara', 'Handle 3', 'TVP063'),

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "heavyglass/common/state/unit_state.h"
+
 namespace heavyglass::mParts {
 
 // The base code of a role for the running program; empty when the role
@@ -27,8 +29,6 @@ struct ChannelRuns {
     double Wall = 0, Bottom = 0, Top = 0;
     std::string WallCuts, BottomCuts, TopCuts;
 };
-// A piece of `length` added to an edge's total and cut list.
-void AddChannelPiece(double& total, std::string& cuts, double length);
 // The channel pieces of a side panel (slot 0..5) for the edges whose
 // choice is a channel, added to `runs`.
 void AddPanelChannels(bool left, int slot, ChannelRuns& runs);
@@ -36,11 +36,8 @@ void AddPanelChannels(bool left, int slot, ChannelRuns& runs);
 // the number of rows whose choice has no channel in that thickness (a row
 // without a part number, which prices nothing).
 int ListChannels(const ChannelRuns& runs, bool halfInch);
-// The channel rows of the unit: the left panels outward in, then the right
-// ones inward out, each side listed apart when the two sides' glass
-// differs. `doorSide` adds the pieces a product has beside the door on a
-// side (left first) before that side's panels. The rows without a part.
-int AddUnitChannels(const std::function<void(bool left, ChannelRuns&)>& doorSide = {});
+// A piece of `length` added to an edge's total and cut list.
+void AddChannelPiece(double& total, std::string& cuts, double length);
 
 // Clamps of the automatic lists by group.
 struct ClampCounts {
@@ -85,26 +82,36 @@ struct ThresholdRuns {
 };
 ThresholdRuns ComputeThresholdLengths(double doorWidth);
 
+// The rows the products' rules share. Sleeve-over glass clamps by the post
+// angles of slots 1 and up: 90, 135, and 180 with every other angle above 90.
+void AddSleeveOverClamps();
+// A bar of each manual towel-bar record the customer does not supply, by
+// the role `roleOf` gives it (none for an empty role), and the robe hooks.
+void AddTowelBarsAndHooks(const std::function<std::string(const ManualTbarRecord&)>& roleOf);
+// The plain bars: back-to-back in 18 and 24 inches, single in 18, 20, 24, 27.
+std::string PlainTowelBarRole(const ManualTbarRecord& t);
+// The bar of the handle's family: plain as above, deluxe in 24 and 30,
+// ladder in 18 and 24, none back-to-back; empty for any other.
+enum class HandleFamily { Plain, Deluxe, Ladder, Other };
+std::string TowelBarRole(const ManualTbarRecord& t, HandleFamily family);
 // Dams under a door of `width`: the price quantity by the stock lengths,
 // the even width as the length text.
 void AddDams(double width);
-// Sleeve-over glass clamps over the posts of slots 1..5 of both sides, by
-// the angle's size: 90, 135, and the rest above 90 up to 180.
-void AddSleeveOverClamps();
-
-// The manual towel bars (not customer supplied) by the handle's family and
-// the bar's span, and the robe hooks.
-enum class HandleFamily { Plain, Deluxe, Ladder, Other };
-void AddTowelBarsAndHooks(HandleFamily family);
-
-// The wall clamp of the clamp face (1 beveled, 2 square), offset-back with
-// OffsetClamps; empty for another face.
-std::string WallClampRole();
-// The clamp rows of the counts: wall clamps, the operable transom's, large
-// wall clamps, glass-to-glass clamps of the family ("beveled ", empty: none)
-// at 180, 90 and 135, panel clips (in pairs, or offset-back ones) and the
-// sleeve-over wall clamps.
-void AddClampRows(const ClampCounts& n, const std::string& glassClampFamily, bool mouseEar);
+// The header: kit, bars in stock lengths, the bar over the door opening
+// (programs with a door), the cover by the foot and the corners.
+void AddHeader(double doorWidth, double endExtra);
+// The cut length added to each mitered header end piece (Plus3 of the
+// program's section, or in-house: 3).
+double HeaderEndExtra();
+// The channel rows of both sides' panels, each side in its own thickness;
+// `doorSide` adds the pieces a product has beside the door on a side (left
+// first) before that side's panels. The number of rows without a part.
+int AddChannels(const std::function<void(bool left, ChannelRuns&)>& doorSide = {});
+// The wall, large, glass-to-glass, clip and sleeve-over clamps of the
+// automatic lists. `operable`: the transom opens. `frontByOption`: the
+// beveled glass-to-glass clamps are open-front unless GTG-OpenClosed says
+// closed (else always closed-front).
+void AddClamps(bool operable, bool frontByOption);
 
 // The install pack per panel, unless the unit is not installed.
 void AddInstallPacks();

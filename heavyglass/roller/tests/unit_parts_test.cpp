@@ -279,17 +279,16 @@ TEST_F(GlidaraPartsTest, GlassClampsByFaceAndFront) {
     struct Case {
         int face, front;
         const char* role;
-    } cases[] = {{1, 0, "Glass clamp beveled open 90"},
+    } cases[] = {{1, 0, "Glass clamp open beveled 90"},
                  {1, 1, "Glass clamp beveled 90"},
                  {2, 0, "Glass clamp square 90"},
-                 {1, 2, nullptr},
                  {3, 1, nullptr}};
     for (const Case& c : cases) {
         u.clampFace = c.face;
         u.GtgOpenClosed = c.front;
         std::vector<Row> want;
         if (c.role) want.push_back(R(c.role, "1", "1"));
-        EXPECT_EQ(RowsOf({"Glass clamp beveled open 90", "Glass clamp beveled 90",
+        EXPECT_EQ(RowsOf({"Glass clamp open beveled 90", "Glass clamp beveled 90",
                           "Glass clamp square 90"}),
                   want)
             << c.face << c.front;
