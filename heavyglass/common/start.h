@@ -21,6 +21,7 @@ namespace heavyglass {
 struct LiteRules;
 extern const LiteRules kRollerLites;
 extern const LiteRules kHingedLites;
+extern const LiteRules kPanelLites;
 struct DialogRules;
 extern const DialogRules kRollerDialogs;
 struct VocabularyRules;
@@ -72,6 +73,9 @@ struct Program {
     // Where the glass detail view prints the cut-out pictures beside the
     // lite's drawing.
     CutoutLayout GlassDetailCutouts = {};
+    // The unit has a door; the fixed-panel program's panels stand alone
+    // and its slots may end "Open".
+    bool HasDoor = true;
 };
 
 // Glidara's allocation colour codes of its three finishes' first two.
@@ -144,13 +148,18 @@ inline constexpr Program kFixara{.Binary = "fixara",
                                  .Word = "Fixara",
                                  .Section = "Fixara",
                                  .FileType = "Fixara",
+                                 .Module = "modPanelOnly",
                                  .Title = "Fixara",
                                  .MailSubject = "Tevana Hinge; ",
                                  .SubmitLabel = "Fixara (",
                                  .ExportTitle = "Save PanelOnly Data",
                                  .ExportFilter = "PanelOnly Files|*.xml",
                                  .PdfFile = "cutsheets/Fixara.pdf",
-                                 .DataFile = "Quotes/FixaraData.xml"};
+                                 .DataFile = "Quotes/FixaraData.xml",
+                                 .OwnFinishCode = 13,
+                                 .OwnFinishLetter = "H",
+                                 .Lites = &kPanelLites,
+                                 .HasDoor = false};
 
 // The knock message that tells a running copy to take the hand-over keys
 // again.

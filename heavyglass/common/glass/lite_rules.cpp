@@ -35,6 +35,11 @@ constexpr GlassLimit kHingedLimits[] = {{"Clear", 72, 130},     {"Rain", 72, 84}
                                         {"Satenglas", 88, 126}, {"Bronze", 88, 126},
                                         {"Grey", 88, 126},      {"ShowerGuard", 88, 126}};
 
+// The fixed panels are held to the door glass's limits, and KD glass to 200.
+constexpr GlassLimit kPanelLimits[] = {
+    {"KD", 200, 200},    {"Clear", 72, 130}, {"Rain", 72, 84},      {"Antique", 62, 94},
+    {"Bronze", 88, 126}, {"Grey", 88, 126},  {"Satenglas", 73, 96}, {"ShowerGuard", 88, 126}};
+
 }  // namespace
 
 const LiteRules kRollerLites{.StockDoors = kRollerStock,
@@ -53,6 +58,8 @@ const LiteRules kHingedLites{.StockDoors = kHingedStock,
                              .HingedDoor = true,
                              .OffsetClipDrilled = true,
                              .PanelHinges = true};
+const LiteRules kPanelLites{
+    .StockDoors = {}, .GlassLimits = kPanelLimits, .UnlistedGlassHeldToZero = true};
 
 namespace glass {
 

@@ -49,10 +49,13 @@ struct LiteRules {
     bool OffsetClipDrilled = false;
     // Panels take hinges and a top out-of-level edge.
     bool PanelHinges = false;
+    // A glass without a row in GlassLimits is held to 0 (else it has no limit).
+    bool UnlistedGlassHeldToZero = false;
 };
 
 extern const LiteRules kRollerLites;
 extern const LiteRules kHingedLites;
+extern const LiteRules kPanelLites;
 
 namespace glass {
 
