@@ -26,6 +26,9 @@ struct DialogRules {
     // The discounts and defaults dialog's tabs (dialogs/defaults.h); null:
     // the program has a dialog of its own.
     const DefaultsRules* Defaults = &kHingedDefaults;
+    // The level detail asks for the soffit too (else for the floor alone,
+    // in one sentence, with the side to choose).
+    bool LevelHeadMovement = true;
     // The handle's measures of a new unit when the settings name none.
     const char* PullSpan = "8";
     const char* PullEdge = "3";
