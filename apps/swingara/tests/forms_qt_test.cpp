@@ -29,6 +29,7 @@
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
 #include "heavyglass/hinge/start_door.h"
+#include "heavyglass/hinge/tests/swingara_fixture.h"
 #include "platform/draw/picture.h"
 #include "platform/qt/qt_host.h"
 
@@ -195,13 +196,7 @@ TEST_F(SwingaraUnderQt, ThePricedDoorsViewsAndItsCutSheet) {
     frmSwingara form;
     form.Show();
     SharedVariables::Unit().OptionsConfirmed = true;
-    form.cmbColor.SetListIndex(0);
-    form.cmbDrGlass.SetText("Clear");
-    form.cmbHingeType.SetListIndex(0);
-    form.OptHngLeft.SetValue(true);
-    form.txtDoorWidth.SetText("30");
-    form.txtDrHeight.SetText("72");
-    form.txtUnitHeight.SetText("72");
+    testing::EnterPlainDoor(form);
     form.display();
     {
         frmPartsShow parts;
