@@ -24,6 +24,7 @@ extern const LiteRules kHingedLites;
 extern const LiteRules kPanelLites;
 struct DialogRules;
 extern const DialogRules kRollerDialogs;
+extern const DialogRules kPanelDialogs;
 struct VocabularyRules;
 extern const VocabularyRules kRollerVocabulary;
 
@@ -159,6 +160,7 @@ inline constexpr Program kFixara{.Binary = "fixara",
                                  .OwnFinishCode = 13,
                                  .OwnFinishLetter = "H",
                                  .Lites = &kPanelLites,
+                                 .Dialogs = &kPanelDialogs,
                                  .HasDoor = false};
 
 // The knock message that tells a running copy to take the hand-over keys
