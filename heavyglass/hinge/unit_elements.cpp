@@ -80,20 +80,10 @@ void AddHeadValues(ElementList& list, frmSwingara& f) {
     list.push_back(Value("HngEdge", u.HngEdge));
     list.push_back(Value("BackPlate", u.BackPlate));
     list.push_back(Value("HngFace", u.HngFace));
-    for (auto [name, field] : {std::pair{"drBtmGap", &u.drBtmGap},
-                               {"drDeduct", &u.drDeduct},
-                               {"drTopGap", &u.drTopGap},
-                               {"setbNone", &u.setbNone},
-                               {"setbLow", &u.setbLow},
-                               {"setbHigh", &u.setbHigh},
-                               {"setbClip", &u.setbClip},
-                               {"setbClamp", &u.setbClamp},
-                               {"walldNone", &u.walldNone},
-                               {"walldLow", &u.walldLow},
-                               {"walldHigh", &u.walldHigh},
-                               {"walldClip", &u.walldClip},
-                               {"walldClamp", &u.walldClamp}})
-        list.push_back(Value(name, *field));
+    list.push_back(Value("drBtmGap", u.drBtmGap));
+    list.push_back(Value("drDeduct", u.drDeduct));
+    list.push_back(Value("drTopGap", u.drTopGap));
+    for (UnitElement& row : UnitRows::EdgeDeducts()) list.push_back(row);
     list.push_back(Value("nchType", u.nchType));
     list.push_back(Value("nchHole", u.nchHole));
     list.push_back(Value("nchSpan", u.nchSpan));
@@ -123,23 +113,7 @@ void AddMiddleValues(ElementList& list, frmSwingara& f) {
     list.push_back(Value("tbSpan", u.tbSpan));
     list.push_back(Value("cpEdge", u.cpEdge));
     list.push_back(Value("cpRise", u.cpRise));
-    list.push_back(Value("PanelInstall", u.PanelInstall));
-    for (auto [name, field] : {std::pair{"OffsetClamps", &u.OffsetClamps},
-                               {"LargeWallClamps", &u.LargeWallClamps},
-                               {"MouseEarLarge", &u.MouseEarLarge},
-                               {"SleeveOverAtWall", &u.SleeveOverAtWall},
-                               {"MiterHeaders", &u.MiterHeaders}})
-        list.push_back(Value(name, *field));
-    list.push_back(Value("AtWall", u.AtWall));
-    list.push_back(Value("AtTop", u.AtTop));
-    list.push_back(Value("AtBtm", u.AtBtm));
-    list.push_back(Value("WallGap", u.WallGap));
-    list.push_back(Value("BtmGap", u.BtmGap));
-    list.push_back(Value("TopGap", u.TopGap));
-    list.push_back(Value("Pellor", u.Pellor));
-    list.push_back(Value("PellorWash", u.PellorWash));
-    list.push_back(Value("ThumbNotch", u.ThumbNotch));
-    list.push_back(Value("manualClamps", u.manualClamps));
+    UnitRows::AddEdgeOptions(list);
 }
 
 }  // namespace

@@ -22,24 +22,6 @@ using UnitFields::Control;
 using UnitFields::Value;
 using UnitRows::ApplyAll;
 
-// The edge deducts, setting blocks first.
-ElementList Deducts() {
-    UnitState& u = Unit();
-    ElementList list;
-    for (auto [name, field] : {std::pair{"setbNone", &u.setbNone},
-                               {"setbLow", &u.setbLow},
-                               {"setbHigh", &u.setbHigh},
-                               {"setbClip", &u.setbClip},
-                               {"setbClamp", &u.setbClamp},
-                               {"walldNone", &u.walldNone},
-                               {"walldLow", &u.walldLow},
-                               {"walldHigh", &u.walldHigh},
-                               {"walldClip", &u.walldClip},
-                               {"walldClamp", &u.walldClamp}})
-        list.push_back(Value(name, *field));
-    return list;
-}
-
 void AddHeadValues(ElementList& list, forms::Form& f) {
     UnitState& u = Unit();
     list.push_back(Value("Qty", u.Qty));
@@ -60,7 +42,7 @@ void AddHeadValues(ElementList& list, forms::Form& f) {
     list.push_back({"OrderAsKD", [] { return std::string("0"); }, nullptr});
     list.push_back(Control("txtUnitHeight", f, "txtUnitHeight"));
     list.push_back(Value("HngEdge", u.HngEdge));
-    for (UnitElement& row : Deducts()) list.push_back(row);
+    for (UnitElement& row : UnitRows::EdgeDeducts()) list.push_back(row);
     list.push_back(Control("varLeftWallPlumb", f, "cmbLeftWallPlumb"));
     list.push_back(Control("varRightWallPlumb", f, "cmbRightWallPlumb"));
 }
@@ -71,23 +53,7 @@ void AddEdgeValues(ElementList& list, forms::Form& f) {
     list.push_back(Value("GTG-OpenClosed", u.GtgOpenClosed));
     list.push_back(Value("clampFace", u.clampFace));
     list.push_back(Value("glassOnly", u.glassOnly));
-    list.push_back(Value("PanelInstall", u.PanelInstall));
-    for (auto [name, field] : {std::pair{"OffsetClamps", &u.OffsetClamps},
-                               {"LargeWallClamps", &u.LargeWallClamps},
-                               {"MouseEarLarge", &u.MouseEarLarge},
-                               {"SleeveOverAtWall", &u.SleeveOverAtWall},
-                               {"MiterHeaders", &u.MiterHeaders}})
-        list.push_back(Value(name, *field));
-    list.push_back(Value("AtWall", u.AtWall));
-    list.push_back(Value("AtTop", u.AtTop));
-    list.push_back(Value("AtBtm", u.AtBtm));
-    list.push_back(Value("WallGap", u.WallGap));
-    list.push_back(Value("BtmGap", u.BtmGap));
-    list.push_back(Value("TopGap", u.TopGap));
-    list.push_back(Value("Pellor", u.Pellor));
-    list.push_back(Value("PellorWash", u.PellorWash));
-    list.push_back(Value("ThumbNotch", u.ThumbNotch));
-    list.push_back(Value("manualClamps", u.manualClamps));
+    UnitRows::AddEdgeOptions(list);
 }
 
 }  // namespace
@@ -133,7 +99,7 @@ void LoadUnitValues(const UnitReader& file, forms::Form& form, const SlotSteps& 
               "OffsetClamps", "LargeWallClamps", "MouseEarLarge", "SleeveOverAtWall",
               "MiterHeaders", "AtWall", "AtBtm", "AtTop"});
     UnitRows::LoadOldSleeveOver(file);
-    ApplyAll(file, Deducts());
+    ApplyAll(file, UnitRows::EdgeDeducts());
     ApplyAll(file, list,
              {"WallGap", "BtmGap", "TopGap", "Pellor", "PellorWash", "ThumbNotch", "manualClamps"});
     UnitRows::LoadManualLists(file);
@@ -144,23 +110,8 @@ void LoadUnitValues(const UnitReader& file, forms::Form& form, const SlotSteps& 
 }
 
 void ResetUnit() {
-    UnitState& u = Unit();
-    ResetFields(u, &UnitState::partsLocked, &UnitState::LockReason);
-    u.DoorGlass.Description.clear();
-    u.PanelGlass.Description.clear();
-    ResetFields(
-        u, &UnitState::Qty, &UnitState::OptionsConfirmed, &UnitState::KOVGlassPricing,
-        &UnitState::NoInstall, &UnitState::NoChannel, &UnitState::Pellor, &UnitState::PellorWash,
-        &UnitState::EntryErrorFlag, &UnitState::OverrideAnswer, &UnitState::CurrentSlot,
-        &UnitState::ColorCode, &UnitState::DoorGlassIndex, &UnitState::clampFace,
-        &UnitState::PanelInstall, &UnitState::WallGap, &UnitState::BtmGap, &UnitState::TopGap,
-        &UnitState::AtWall, &UnitState::AtBtm, &UnitState::AtTop, &UnitState::ordpart,
-        &UnitState::ordnumber, &UnitState::BuildDate, &UnitState::ShipDate, &UnitState::ordship,
-        &UnitState::Comments, &UnitState::Complaint, &UnitState::ReturnEmail, &UnitState::LeftSlots,
-        &UnitState::RightSlots, &UnitState::LeftWallPlumb, &UnitState::RightWallPlumb,
-        &UnitState::LeftAngledWall, &UnitState::RightAngledWall, &UnitState::ManualClamps,
-        &UnitState::ManualTbars, &UnitState::ManualHooks, &UnitState::xHardware);
-    u.noDoor = true;
+    ResetSharedFields(Unit());
+    Unit().noDoor = true;
 }
 
 }  // namespace heavyglass::modPanelOnly

@@ -112,6 +112,44 @@ void AddSlots(ElementList& list, forms::Form& f, bool left,
     }
 }
 
+ElementList EdgeDeducts() {
+    UnitState& u = Unit();
+    ElementList list;
+    for (auto [name, field] : {std::pair{"setbNone", &u.setbNone},
+                               {"setbLow", &u.setbLow},
+                               {"setbHigh", &u.setbHigh},
+                               {"setbClip", &u.setbClip},
+                               {"setbClamp", &u.setbClamp},
+                               {"walldNone", &u.walldNone},
+                               {"walldLow", &u.walldLow},
+                               {"walldHigh", &u.walldHigh},
+                               {"walldClip", &u.walldClip},
+                               {"walldClamp", &u.walldClamp}})
+        list.push_back(Value(name, *field));
+    return list;
+}
+
+void AddEdgeOptions(ElementList& list) {
+    UnitState& u = Unit();
+    list.push_back(Value("PanelInstall", u.PanelInstall));
+    for (auto [name, field] : {std::pair{"OffsetClamps", &u.OffsetClamps},
+                               {"LargeWallClamps", &u.LargeWallClamps},
+                               {"MouseEarLarge", &u.MouseEarLarge},
+                               {"SleeveOverAtWall", &u.SleeveOverAtWall},
+                               {"MiterHeaders", &u.MiterHeaders}})
+        list.push_back(Value(name, *field));
+    list.push_back(Value("AtWall", u.AtWall));
+    list.push_back(Value("AtTop", u.AtTop));
+    list.push_back(Value("AtBtm", u.AtBtm));
+    list.push_back(Value("WallGap", u.WallGap));
+    list.push_back(Value("BtmGap", u.BtmGap));
+    list.push_back(Value("TopGap", u.TopGap));
+    list.push_back(Value("Pellor", u.Pellor));
+    list.push_back(Value("PellorWash", u.PellorWash));
+    list.push_back(Value("ThumbNotch", u.ThumbNotch));
+    list.push_back(Value("manualClamps", u.manualClamps));
+}
+
 ElementList ManualLists() {
     UnitState& u = Unit();
     ElementList list;

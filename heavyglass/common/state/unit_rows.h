@@ -32,6 +32,13 @@ ElementList SlotValues(forms::Form& form, bool left, int i);
 void AddSlots(ElementList& list, forms::Form& form, bool left,
               const std::function<bool(const std::string&)>& isPanel);
 
+// The setting-block and wall deducts, setbNone to walldClamp.
+ElementList EdgeDeducts();
+// The edge options: PanelInstall, OffsetClamps, LargeWallClamps,
+// MouseEarLarge, SleeveOverAtWall, MiterHeaders, AtWall, AtTop, AtBtm, the
+// three gaps, Pellor, PellorWash, ThumbNotch and manualClamps.
+void AddEdgeOptions(ElementList& list);
+
 // The manual lists with as many records as they hold; an old file's
 // mPanelLoc<i> stands in for a record's panel.
 ElementList ManualLists();
