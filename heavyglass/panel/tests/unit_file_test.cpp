@@ -3,36 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "heavyglass/common/testing/product_form.h"
 #include "heavyglass/common/testing/program_run.h"
-#include "heavyglass/panel/mod_panel_only.h"
+#include "heavyglass/panel/testing/unit_form.h"
 #include "platform/basic/error.h"
-#include "platform/forms/controls.h"
 
 namespace heavyglass::modPanelOnly {
 namespace {
 
-struct UnitForm : testing::ProductForm {
-    UnitForm() {
-        for (const char* name : kFinishNames) cmbColor.AddItem(name);
-        for (int i = 0; i <= kLastKindSlot; ++i)
-            for (const char* list : {"cmbLeftOfDoor", "cmbRightOfDoor"})
-                Add<forms::ComboBox>(list, {.index = i});
-        for (int i = 0; i <= kLastPanelSlot; ++i)
-            for (const char* post : {"PostLeftOfDoor", "PostRightOfDoor"})
-                Add<forms::Label>(post, {.index = i});
-    }
-    forms::ComboBox& cmbColor = Add<forms::ComboBox>("cmbColor");
-    forms::ComboBox& cmbDrGlass = Add<forms::ComboBox>("cmbDrGlass");
-    forms::TextBox& txtUnitHeight = Add<forms::TextBox>("txtUnitHeight");
-    forms::ComboBox& cmbLeftWallPlumb = Add<forms::ComboBox>("cmbLeftWallPlumb");
-    forms::ComboBox& cmbRightWallPlumb = Add<forms::ComboBox>("cmbRightWallPlumb");
-    forms::TextBox& CoverText = Add<forms::TextBox>("CoverText");
-    forms::Menu& mnuIncludeGTG = AddMenu("mnuIncludeGTG", "Include GTG Thru Glass Clamps");
-    forms::ComboBox& Slot(bool left, int i) {
-        return Get<forms::ComboBox>(left ? "cmbLeftOfDoor" : "cmbRightOfDoor", i);
-    }
-};
+using UnitForm = testing::PanelUnitForm;
 
 class PanelOnlyUnitFileTest : public ::testing::Test {
   protected:
