@@ -9,6 +9,7 @@
 #include "heavyglass/common/glass/glass_item.h"
 #include "heavyglass/common/glass/glass_pricing.h"
 #include "heavyglass/common/glass/lite_build.h"
+#include "heavyglass/common/glass/lite_rules.h"
 #include "heavyglass/common/glass/panel_lite.h"
 #include "heavyglass/common/glass/transom_lite.h"
 #include "heavyglass/common/parts/auto_fittings.h"
