@@ -6,6 +6,7 @@
 #include "heavyglass/common/state/customer_settings.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_rows.h"
+#include "heavyglass/common/state/unit_save.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
 #include "heavyglass/hinge/glass_limits.h"
@@ -94,43 +95,17 @@ std::string UnitXml(frmSwingara& form) {
     return writer.Text();
 }
 
-bool SaveUnitXml(const std::string& name) {
-    frmSwingara& form = ProductForm();
-    UnitWriter writer(kFileType);
-    writer.Write(UnitElements(form));
-    writer.WriteAllocations(Unit().Allocations);
-    std::string path = Unit().UnitFilePath;
-    if (!name.empty()) {
-        // The order number is typed by hand: it names a file only when it is
-        // a plain file name, so nothing outside the quote folder is written.
-        if (!suite::IsPlainFileName(name)) {
-            forms::MsgBox("Unable to save: \"" + name + "\" cannot name a quote file.",
-                          forms::vbOKOnly + forms::vbExclamation);
-            return false;
-        }
-        path = QuoteFile(name);
-    }
-    if (!writer.Save(path)) {
-        forms::MsgBox("Unable to save " + path, forms::vbOKOnly + forms::vbExclamation);
-        return false;
-    }
-    if (name != kDataFileName) EnableQuoteMenus(true);
-    return true;
+namespace {
+
+UnitFileSave Saving() {
+    return {kFileType, kDataFileName, [] { return UnitElements(ProductForm()); }, EnableQuoteMenus};
 }
 
-bool SaveUnit(const std::string& name) {
-    const std::string& file = Unit().UnitFilePath;
-    const bool canSave =
-        basic::LCase(basic::Right(file, 3)) == "xml" || (file.empty() && !name.empty());
-    if (!canSave) {
-        forms::MsgBox("Unable to save", forms::vbOKOnly);
-        return false;
-    }
-    // The quote's row follows its file: a save that wrote nothing changes no row.
-    if (!SaveUnitXml(name)) return false;
-    if (!Unit().CurrentQuote.empty()) UnitDBase::UpdateQuoteRow(Unit().CurrentQuote);
-    return true;
-}
+}  // namespace
+
+bool SaveUnitXml(const std::string& name) { return heavyglass::SaveUnitXml(Saving(), name); }
+
+bool SaveUnit(const std::string& name) { return heavyglass::SaveUnit(Saving(), name); }
 
 void LoadUnitXml(const std::string& path) {
     const UnitReader file(path);

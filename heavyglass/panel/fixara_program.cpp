@@ -4,6 +4,7 @@
 #include "heavyglass/common/parts/frm_parts_show.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/panel/frm_panel_only.h"
 #include "heavyglass/panel/start_door.h"
 
 namespace heavyglass {
@@ -12,6 +13,7 @@ forms::ProgramSpec FixaraProgram() {
     static forms::FormRegistry registry;
     if (!registry.Has("StartDoor")) {
         registry.Add<PanelOnlyStartDoor>("StartDoor");
+        registry.Add<frmPanelOnly>("frmPanelOnly");
         registry.Add<HeavyGlassDefaults>("frmDefault");
         registry.Add<frmPartsShow>("frmPartsShow");
     }
