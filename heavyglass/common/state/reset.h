@@ -13,4 +13,10 @@ void ResetFields(UnitState& unit, Field UnitState::*... fields) {
     ((unit.*fields = fresh.*fields), ...);
 }
 
+// The fields every door program's ResetUnit puts back: the parts lock, the
+// customer glass, the unit options, the door's level detail, the choices of
+// finish, glass, seals and edges, the order header (the customer stays),
+// the slots and the manual lists.
+void ResetSharedFields(UnitState& unit);
+
 }  // namespace heavyglass
