@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -533,19 +534,25 @@ struct PixelBox {
 PixelBox DrawnPart(const draw::Picture& pic) {
     const int w = pic.PixelWidth(), h = pic.PixelHeight();
     if (w <= 0 || h <= 0) return {};
-    auto pixel = [&](int x, int y) {
-        const unsigned char* p = pic.Data() + y * pic.Stride() + x * 4;
-        return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-               std::uint32_t{p[3]} << 24;
+    // Data() flushes the drawing first: taken once.
+    const unsigned char* data = pic.Data();
+    const int stride = pic.Stride();
+    auto pixel = [data, stride](int x, int y) {
+        std::uint32_t value;
+        std::memcpy(&value, data + y * stride + x * 4, sizeof value);
+        return value;
     };
     const std::uint32_t background = pixel(0, 0);
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (pixel(x, y) != background) {
-                x0 = std::min(x0, x), x1 = std::max(x1, x);
-                y0 = std::min(y0, y), y1 = std::max(y1, y);
-            }
+    for (int y = 0; y < h; ++y) {
+        int first = 0;
+        while (first < w && pixel(first, y) == background) ++first;
+        if (first == w) continue;
+        int last = w - 1;
+        while (pixel(last, y) == background) --last;
+        x0 = std::min(x0, first), x1 = std::max(x1, last);
+        y0 = std::min(y0, y), y1 = y;
+    }
     if (x1 < 0) return {};
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }

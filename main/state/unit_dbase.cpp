@@ -45,7 +45,7 @@ StockCheck::StockCheck(std::string path, const std::string& password, const db::
     : path_(std::move(path)) {
     if (::pipe2(done_, O_CLOEXEC) != 0)
         throw std::system_error(errno, std::generic_category(), "pipe2");
-    auto check = [path = path_, password, stamp, signal = done_[1]] {
+    auto check = [this, path = path_, password, stamp, signal = done_[1]] {
         struct Signal {
             int fd;
             ~Signal() {
@@ -59,6 +59,8 @@ StockCheck::StockCheck(std::string path, const std::string& password, const db::
         db::Connection stock;
         stock.Open(path, db::Mode::ReadOnly, password);
         const db::SealState seal = db::CheckSeal(stock, db::DeliveredCatalogueKey());
+        if (seal == db::SealState::Matches && ReadsClosed())
+            for (Read& read : reads_) db::ReadLoadedTable(stock, read.query, read.rows);
         // The same file all along, so both connections read one content.
         if (db::FileStamp::Of(path) != stamp) return std::optional<db::SealState>();
         return std::optional<db::SealState>(seal);
@@ -66,7 +68,10 @@ StockCheck::StockCheck(std::string path, const std::string& password, const db::
     try {
         result_ = std::async(std::launch::async, check);
     } catch (const std::system_error&) {
-        // Out of threads: checked here, as the open without a worker does.
+        // Out of threads: checked here, as the open without a worker does,
+        // and the tables are read by whoever asks for them.
+        CloseReads();
+        reads_.clear();
         std::promise<std::optional<db::SealState>> now;
         try {
             now.set_value(check());
@@ -78,12 +83,41 @@ StockCheck::StockCheck(std::string path, const std::string& password, const db::
 }
 
 StockCheck::~StockCheck() {
+    {
+        std::lock_guard lock(mutex_);
+        dropped_ = true;
+    }
+    closed_.notify_all();
     if (result_.valid()) result_.wait();
     for (int fd : done_)
         if (fd >= 0) ::close(fd);
 }
 
-std::optional<db::SealState> StockCheck::Verdict() { return result_.get(); }
+bool StockCheck::ReadLater(std::string query, db::LoadedTable& target) {
+    std::lock_guard lock(mutex_);
+    if (readsClosed_) return false;
+    reads_.push_back({std::move(query), &target, {}});
+    return true;
+}
+
+void StockCheck::CloseReads() {
+    {
+        std::lock_guard lock(mutex_);
+        readsClosed_ = true;
+    }
+    closed_.notify_all();
+}
+
+bool StockCheck::ReadsClosed() {
+    std::unique_lock lock(mutex_);
+    closed_.wait(lock, [this] { return readsClosed_ || dropped_; });
+    return !dropped_;
+}
+
+std::optional<db::SealState> StockCheck::Verdict() {
+    CloseReads();
+    return result_.get();
+}
 
 void OpenStockDb(Connections& connections, const std::string& password, const std::string& folder,
                  bool checkLater) {
@@ -128,9 +162,12 @@ void SettleStockCheck(Connections& connections) {
     try {
         const std::optional<db::SealState> verdict = check->Verdict();
         if (!verdict) {
-            // The file moved under the worker: the open connection is checked.
+            // The file moved under the worker: the open connection is checked
+            // and reads the tables itself.
             connections.StockTables = db::TableCache();
             suite::CheckDeliveredCatalogue(connections.StockConnection, check->Path());
+            for (StockCheck::Read& read : check->Reads())
+                db::ReadLoadedTable(connections.StockConnection, read.query, *read.target);
             return;
         }
         suite::RaiseUnlessDelivered(*verdict, check->Path());
@@ -140,6 +177,12 @@ void SettleStockCheck(Connections& connections) {
         throw;
     }
     connections.StockTables.Confirm();
+    std::vector<std::pair<std::string, const db::LoadedTable*>> written;
+    for (StockCheck::Read& read : check->Reads()) {
+        *read.target = std::move(read.rows);
+        written.emplace_back(read.query, read.target);
+    }
+    if (!written.empty()) connections.StockTables.Write(written);
 }
 
 void CloseStockDb(Connections& connections) {

@@ -6,10 +6,14 @@
 // customer and order-header dialogs, e-mail and the stock-glass lookups.
 #pragma once
 
+#include <condition_variable>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "main/state/settings.h"
 #include "platform/db/connection.h"
@@ -32,16 +36,38 @@ class StockCheck {
     StockCheck& operator=(const StockCheck&) = delete;
 
     const std::string& Path() const { return path_; }
-    // Readable once the check has ended.
+    // Readable once the check and its reads have ended.
     int Descriptor() const { return done_[0]; }
+
+    // Has the worker read `query` into a table of its own once the seal
+    // is checked, for `target`; false once the reads are closed (the
+    // caller reads it then).
+    bool ReadLater(std::string query, db::LoadedTable& target);
+    // No more reads will be asked for: the worker goes on to them.
+    void CloseReads();
+
     // The seal's state, waited for; none when the file changed meanwhile,
     // so the check cannot vouch for what another connection read. Engine
     // errors reach the caller.
     std::optional<db::SealState> Verdict();
+    // After a verdict: each table read, with its query and its target.
+    struct Read {
+        std::string query;
+        db::LoadedTable* target;
+        db::LoadedTable rows;
+    };
+    std::vector<Read>& Reads() { return reads_; }
 
   private:
+    // Waits for the reads to be closed; false when the check was dropped.
+    bool ReadsClosed();
+
     std::string path_;
     int done_[2] = {-1, -1};
+    std::mutex mutex_;
+    std::condition_variable closed_;
+    bool readsClosed_ = false, dropped_ = false;
+    std::vector<Read> reads_;
     std::future<std::optional<db::SealState>> result_;
 };
 
@@ -103,7 +129,8 @@ inline constexpr long kErrCatalogueNotAsDelivered = suite::kErrCatalogueNotAsDel
 void OpenStockDb(Connections& connections, const std::string& password,
                  const std::string& folder = DatabaseFolder(), bool checkLater = false);
 // Waits for the check under way, if any, and ends it: a catalogue found as
-// delivered gets its table cache put in place; one that is not raises
+// delivered gets the tables the worker read handed to their targets and its
+// table cache put in place; one that is not raises
 // kErrCatalogueNotAsDelivered as OpenStockDb does, and StockConnection is
 // then closed.
 void SettleStockCheck(Connections& connections);

@@ -169,8 +169,11 @@ TEST_F(UnitDBaseTest, ACheckLeftToAWorkerRefusesAnEditedCatalogueWhenItSettles) 
     ASSERT_TRUE(c_.StockConnection.IsOpen());
     db::ReadLoadedTable(c_.StockConnection, kControlQuery, control);
     ASSERT_TRUE(c_.StockTables.Write({{kControlQuery, &control}}));
+    db::LoadedTable deferred;
+    ASSERT_TRUE(c_.StockCheckUnderWay->ReadLater(kControlQuery, deferred));
     EXPECT_EQ(RaisedError([&] { UnitDBase::SettleStockCheck(c_); }).Number(),
               UnitDBase::kErrCatalogueNotAsDelivered);
+    EXPECT_TRUE(deferred.IsEmpty());
     EXPECT_FALSE(c_.StockConnection.IsOpen());
     EXPECT_FALSE(c_.StockTables.Trusted());
     EXPECT_FALSE(fs::exists(folder_ + UnitDBase::kStockTablesFile));
@@ -179,6 +182,26 @@ TEST_F(UnitDBaseTest, ACheckLeftToAWorkerRefusesAnEditedCatalogueWhenItSettles) 
         EXPECT_EQ(entry.path().filename().string().find(UnitDBase::kStockTablesFile),
                   std::string::npos)
             << entry.path();
+}
+
+// The tables a start leaves to the worker reach their targets with a
+// verdict that finds the catalogue as delivered, and go into its cache.
+TEST_F(UnitDBaseTest, TablesReadByTheWorkerArriveWithItsVerdict) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    UnitDBase::OpenStockDb(c_, UnitDBase::kDefaultDatabasePassword, folder_, true);
+    ASSERT_TRUE(c_.StockCheckUnderWay);
+    db::LoadedTable control;
+    ASSERT_TRUE(c_.StockCheckUnderWay->ReadLater(kControlQuery, control));
+    c_.StockCheckUnderWay->CloseReads();
+    db::LoadedTable late;
+    EXPECT_FALSE(c_.StockCheckUnderWay->ReadLater(kControlQuery, late));
+    UnitDBase::SettleStockCheck(c_);
+    ASSERT_EQ(control.RecordCount(), 1);
+    EXPECT_TRUE(control.TextEquals(0, 0, "2049-12-31"));
+    OpenStock();
+    db::LoadedTable cached;
+    ASSERT_TRUE(c_.StockTables.Take(kControlQuery, cached));
+    EXPECT_TRUE(cached.TextEquals(0, 0, "2049-12-31"));
 }
 
 TEST_F(UnitDBaseTest, ADamagedCacheCostsOnlyAFullCheck) {
