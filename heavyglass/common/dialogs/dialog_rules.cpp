@@ -11,7 +11,9 @@ const DialogRules kRollerDialogs{.OptionsCaption = "Glidara Options",
                                  .StockCustom = false,
                                  .Slot0ButtressFromDoorPanel = true,
                                  .SaveOverrideUsers = "SaveEntryErrors",
-                                 .Defaults = nullptr,
+                                 .Defaults = &kRollerDefaults,
+                                 .DoorLinePanels = true,
+                                 .LevelHeadMovement = false,
                                  .PullSpan = "18",
                                  .PullRise = "28"};
 
