@@ -225,7 +225,7 @@ void frmOptions::Form_Activate() {
                            Decimal(Setting("Rise", RunningDialogs().PullRise)));
         });
         Step([&] {
-            hEdge.SetText(u.HngEdge != 0 ? std::to_string(u.HngEdge) : Setting("HngEdge", "8"));
+            hEdge.SetText(u.HngEdge != 0 ? basic::Str(u.HngEdge) : Setting("HngEdge", "8"));
         });
         Step([&] { CPullOpt2.SetListIndex(Handles::HandleListIndex(u.DoorHandle)); });
     }

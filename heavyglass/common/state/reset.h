@@ -13,4 +13,9 @@ void ResetFields(UnitState& unit, Field UnitState::*... fields) {
     ((unit.*fields = fresh.*fields), ...);
 }
 
+// What every hinged or pivot-hinge door's ResetUnit puts back: the
+// configuration, the checks, the order header's unit fields, the slots and
+// the fitting lists, a locked parts list and the chosen customer glass.
+void ResetDoorUnit(UnitState& unit);
+
 }  // namespace heavyglass
