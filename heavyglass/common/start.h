@@ -24,6 +24,7 @@ struct LiteRules;
 extern const LiteRules kRollerLites;
 extern const LiteRules kHingedLites;
 extern const LiteRules kPivotHingeLites;
+extern const LiteRules kPanelLites;
 struct DialogRules;
 extern const DialogRules kRollerDialogs;
 struct VocabularyRules;
@@ -92,6 +93,9 @@ struct Program {
     // Where the glass detail view prints the cut-out pictures beside the
     // lite's drawing.
     CutoutLayout GlassDetailCutouts = {};
+    // The unit has a door; the fixed-panel program's panels stand alone
+    // and its slots may end "Open".
+    bool HasDoor = true;
     // The hinge series whose notch settings and load ratings the shared
     // modules read; empty: the product keeps its own.
     std::span<const HingeSeries> Series = {};
@@ -210,13 +214,18 @@ inline constexpr Program kFixara{.Binary = "fixara",
                                  .Word = "Fixara",
                                  .Section = "Fixara",
                                  .FileType = "Fixara",
+                                 .Module = "modPanelOnly",
                                  .Title = "Fixara",
                                  .MailSubject = "Tevana Hinge; ",
                                  .SubmitLabel = "Fixara (",
                                  .ExportTitle = "Save PanelOnly Data",
                                  .ExportFilter = "PanelOnly Files|*.xml",
                                  .PdfFile = "cutsheets/Fixara.pdf",
-                                 .DataFile = "Quotes/FixaraData.xml"};
+                                 .DataFile = "Quotes/FixaraData.xml",
+                                 .OwnFinishCode = 13,
+                                 .OwnFinishLetter = "H",
+                                 .Lites = &kPanelLites,
+                                 .HasDoor = false};
 
 // The knock message that tells a running copy to take the hand-over keys
 // again.

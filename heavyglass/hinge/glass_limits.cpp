@@ -26,22 +26,6 @@ bool Unlimited(const std::string& glass) {
     return glass == "KD" || SharedVariables::UsesCustomerGlass();
 }
 
-std::string SizeCheck(const std::string& size, const std::string& glass, bool width) {
-    UnitState& u = Unit();
-    if (size.empty()) {
-        u.EntryErrorFlag = 1;
-        return {};
-    }
-    const auto limit = glass::LimitOf(glass);
-    if (Unlimited(glass) || !limit) return {};
-    const double max = width ? limit->Width : limit->Height;
-    if (!glass::Exceeds(ToNumber(size), max)) return {};
-    u.EntryErrorFlag = 1;
-    return width ? "! Glass width exceeded for " + glass + " glass. Max Width = " + basic::Str(max)
-                 : "! Glass height exceeded for " + glass +
-                       " glass.  Max Height = " + basic::Str(max);
-}
-
 // The deduct of an edge choice against its standard: choices None, Low, Hi,
 // Clips and Clamp in that order, X-Hi (7) as Hi; any other is never standard.
 struct StandardDeduct {
@@ -57,11 +41,11 @@ bool IsStandardDeduct(const UnitState& u, int choice, const std::array<StandardD
 }  // namespace
 
 std::string CheckGlassMaxWidth(const std::string& width, const std::string& glass) {
-    return SizeCheck(width, glass, true);
+    return glass::CheckGlassDimension(width, glass, true);
 }
 
 std::string CheckGlassMaxHeight(const std::string& height, const std::string& glass) {
-    return SizeCheck(height, glass, false);
+    return glass::CheckGlassDimension(height, glass, false);
 }
 
 std::string CheckMinPolishWidth(const std::string& width, bool mitered, const std::string& glass) {

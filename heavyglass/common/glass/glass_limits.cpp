@@ -42,4 +42,21 @@ std::string CheckGlassSize(const std::string& width, const std::string& height,
            dimension + "= " + basic::Str(max) + "\r\n";
 }
 
+std::string CheckGlassDimension(const std::string& size, const std::string& glass, bool width) {
+    UnitState& u = SharedVariables::Unit();
+    if (size.empty()) {
+        u.EntryErrorFlag = 1;
+        return {};
+    }
+    if (SharedVariables::UsesCustomerGlass()) return {};
+    auto limit = LimitOf(glass);
+    if (!limit && (glass == "KD" || !Rules().UnlistedGlassHeldToZero)) return {};
+    const double max = limit ? (width ? limit->Width : limit->Height) : 0;
+    if (!Exceeds(basic::IsNumeric(size) ? basic::Val(size) : 0, max)) return {};
+    u.EntryErrorFlag = 1;
+    return width ? "! Glass width exceeded for " + glass + " glass. Max Width = " + basic::Str(max)
+                 : "! Glass height exceeded for " + glass +
+                       " glass.  Max Height = " + basic::Str(max);
+}
+
 }  // namespace heavyglass::glass

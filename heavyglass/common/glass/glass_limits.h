@@ -25,4 +25,13 @@ inline bool Exceeds(double size, double limit) { return size - 0.25 > limit; }
 std::string CheckGlassSize(const std::string& width, const std::string& height,
                            const std::string& glass);
 
+// One dimension of a lite against its glass's limit, in the product forms'
+// wording: "! Glass width exceeded for Clear glass. Max Width = 72" or "!
+// Glass height exceeded for Clear glass.  Max Height = 130" (no line break),
+// the entry error flag set. An empty size is an entry error without a line.
+// Customer glass passes, and so does KD glass unless the program's table
+// has a KD row; a glass without a row passes too, unless the program's
+// rules hold such a glass to 0.
+std::string CheckGlassDimension(const std::string& size, const std::string& glass, bool width);
+
 }  // namespace heavyglass::glass

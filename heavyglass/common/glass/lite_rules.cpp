@@ -54,6 +54,11 @@ struct KindNotch {
 };
 constexpr KindNotch kHingedNotches[] = {{1, 0.625, 2.25, 1.5}, {3, 0.625, 2.75, 1.5625}};
 
+// The fixed panels are held to the door glass's limits, and KD glass to 200.
+constexpr GlassLimit kPanelLimits[] = {
+    {"KD", 200, 200},    {"Clear", 72, 130}, {"Rain", 72, 84},      {"Antique", 62, 94},
+    {"Bronze", 88, 126}, {"Grey", 88, 126},  {"Satenglas", 73, 96}, {"ShowerGuard", 88, 126}};
+
 }  // namespace
 
 const LiteRules kRollerLites{.StockDoors = kRollerStock,
@@ -72,6 +77,8 @@ const LiteRules kHingedLites{.StockDoors = kHingedStock,
                              .HingedDoor = true,
                              .OffsetClipDrilled = true,
                              .PanelHinges = true};
+const LiteRules kPanelLites{
+    .StockDoors = {}, .GlassLimits = kPanelLimits, .UnlistedGlassHeldToZero = true};
 
 const LiteRules kPivotHingeLites{.StockDoors = kPivotHingeStock,
                                  .GlassLimits = kPivotHingeLimits,
@@ -82,6 +89,7 @@ const LiteRules kPivotHingeLites{.StockDoors = kPivotHingeStock,
                                  .HingedDoor = true,
                                  .OffsetClipDrilled = true,
                                  .PanelHinges = true,
+                                 .UnlistedGlassHeldToZero = true,
                                  .PivotHinges = true,
                                  .FrenchLeafDeduct = 0.25};
 

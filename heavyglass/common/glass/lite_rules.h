@@ -51,6 +51,8 @@ struct LiteRules {
     // Panels take a top out-of-level edge, and hinges unless the door
     // turns on pivots.
     bool PanelHinges = false;
+    // A glass without a row in GlassLimits is held to 0 (else it has no limit).
+    bool UnlistedGlassHeldToZero = false;
     // Pivot hinges (with HingedDoor): set into the door's top and bottom
     // edges and measured from its hinge side, the top one seated in the
     // transom; the door takes every gap whatever stands beside it, the
@@ -62,6 +64,7 @@ struct LiteRules {
 
 extern const LiteRules kRollerLites;
 extern const LiteRules kHingedLites;
+extern const LiteRules kPanelLites;
 extern const LiteRules kPivotHingeLites;
 
 namespace glass {

@@ -106,6 +106,9 @@ struct UnitState {
     // Configuration.
     int16_t Qty = 1;
     bool TvnHalf = false, LPnlHalf = false, RPnlHalf = false;
+    // The fixed-panel unit's one thickness: every lite 1/2 inch (its
+    // product keeps both panel flags equal to it).
+    bool TvnPnlHalf = false;
     bool NoInstall = false, NoChannel = false, drDeductInline = false;
     int32_t ColorCode = -1;
     int32_t DoorGlassIndex = -1;
