@@ -174,121 +174,19 @@ void AddSweep() {
     AddPart(PartCode(role), (width + 2) / (u.DoorSweep == 1 ? 144 : 98), 1, length);
 }
 
-void AddSleeveOverClamps() {
-    int at90 = 0, at135 = 0, at180 = 0;
-    for (const auto* side : {&Unit().LeftSlots, &Unit().RightSlots})
-        for (int j = 1; j <= kLastKindSlot; ++j) {
-            const int a = std::abs((*side)[j].Post);
-            if (a == 90)
-                ++at90;
-            else if (a == 135)
-                ++at135;
-            else if (a > 90 && a <= 180)
-                ++at180;
-        }
-    for (auto [role, n] :
-         {std::pair{"Sleeve over clamp 90", at90}, std::pair{"Sleeve over clamp 135", at135},
-          std::pair{"Sleeve over clamp 180", at180}})
-        if (n > 0) AddPart(PartCode(role), n, n);
-}
-
-void AddTowelBarsAndHooks() {
-    const UnitState& u = Unit();
-    for (const ManualTbarRecord& t : u.ManualTbars) {
-        if (t.Deleted || t.CS) continue;
-        const int span = t.Span;
-        auto offered = [span](std::initializer_list<int> spans) {
-            for (int s : spans)
-                if (s == span) return true;
-            return false;
-        };
-        std::string role;
-        if (t.BTB) {
-            if (IsPlainHandle() && offered({18, 24})) role = "Towel bar back-to-back ";
-        } else if (IsPlainHandle()) {
-            if (offered({18, 20, 24, 27})) role = "Towel bar ";
-        } else if (IsDeluxeHandle()) {
-            if (offered({24, 30})) role = "Towel bar deluxe ";
-        } else if (IsLadderHandle()) {
-            if (offered({18, 24})) role = "Towel bar ladder ";
-        }
-        if (!role.empty()) AddPart(PartCode(role + std::to_string(span)), 1, 1);
-    }
-    int hooks = 0;
-    for (const ManualHookRecord& h : u.ManualHooks) hooks += h.Deleted ? 0 : 1;
-    if (hooks > 0) AddPart(PartCode("Robe hook"), hooks, hooks);
-}
-
-void AddHeader() {
-    const double width = EntryNumber(names::txtDoorWidth);
-    mParts::HeaderRuns& header = mParts::LastHeader();
-    header = mParts::ComputeHeaderRuns(width, HeaderEndExtra());
-    AddPart(PartCode("Header kit"), 1, 1);
-    AddPart(PartCode("Header bar"), header.Total / 144, 1, header.Cuts);
-    const double n = basic::Round(width) + 1;
-    if (n > 37 || FormTicked(names::optFrench))
-        AddPart(PartCode("Opening header bar"), n / 144, 1, basic::Str(n));
-    else
-        AddPart(PartCode("Opening header precut"), 1, 1);
-    const double feet = mParts::HeaderFeet();
-    if (feet > 0) AddPart(PartCode("Header by the foot"), feet, 1, basic::Str(feet) + "~");
-    const mParts::PostAngleCounts posts = mParts::CountPostAngles();
-    for (auto [role, count] :
-         {std::pair{"Header corner 90", posts.At90}, std::pair{"Header corner 135", posts.At135},
-          std::pair{"Header corner other", posts.Other}})
-        if (count > 0) AddPart(PartCode(role), count, count);
-}
-
-void AddChannels() {
-    const UnitState& u = Unit();
-    mParts::ChannelRuns runs;
-    for (int j = kLastKindSlot; j >= 0; --j)
-        if (SharedVariables::SlotPresent(u.LeftSlots[j].Kind))
-            mParts::AddPanelChannels(true, j, runs);
-    if (u.LPnlHalf != u.RPnlHalf) {
-        mParts::ListChannels(runs, u.LPnlHalf);
-        runs = {};
-    }
-    for (int j = 0; j <= kLastKindSlot; ++j)
-        if (SharedVariables::SlotPresent(u.RightSlots[j].Kind))
-            mParts::AddPanelChannels(false, j, runs);
-    mParts::ListChannels(runs, u.RPnlHalf);
-}
-
-std::string WallClampRole() {
-    const UnitState& u = Unit();
-    if (u.clampFace != 1 && u.clampFace != 2) return {};
-    return std::string("Wall clamp ") + (u.clampFace == 1 ? "beveled" : "square") +
-           (u.OffsetClamps ? " offset" : "");
-}
-
-void AddClamps() {
-    const UnitState& u = Unit();
-    const mParts::ClampCounts n = mParts::CountClampsByType(FormTicked(names::mnuOperable));
-    auto row = [](const std::string& role, int count) {
-        if (count > 0 && !role.empty()) AddPart(PartCode(role), count, count);
+// The bar a manual record orders with the door's handle family; empty
+// for a span the family lacks.
+std::string TowelBarRole(const ManualTbarRecord& t) {
+    if (IsPlainHandle()) return mParts::PlainTowelBarRole(t);
+    auto offered = [&t](std::initializer_list<int> spans) {
+        for (int s : spans)
+            if (s == t.Span) return true;
+        return false;
     };
-    row(WallClampRole(), n.Wall);
-    row("Transom wall clamp", n.OperableWall);
-    row(u.MouseEarLarge ? "Large wall clamp mouse ear" : "Large wall clamp", n.LargeWall);
-    row("Transom glass clamp", n.OperableGtg);
-    // This program lists the closed-front glass clamps whatever the option holds.
-    if (u.clampFace == 1 || u.clampFace == 2) {
-        const std::string face = u.clampFace == 1 ? "beveled " : "square ";
-        row("Glass clamp " + face + "180", n.GtgOther);
-        row("Glass clamp " + face + "90", n.Gtg90);
-        row("Glass clamp " + face + "135", n.Gtg135);
-    }
-    if (n.Clips > 0) {
-        if (u.OffsetClamps) {
-            row("Offset clip", n.Clips);
-        } else {
-            const int packs = SharedControls::RoundUpEven(n.Clips) / 2;
-            AddPart(PartCode("Panel clips"), packs, packs);
-        }
-    }
-    row("Sleeve over wall clamp right", n.SleeveWallRight);
-    row("Sleeve over wall clamp left", n.SleeveWallLeft);
+    if (t.BTB) return {};
+    if (IsDeluxeHandle() && offered({24, 30})) return "Towel bar deluxe " + std::to_string(t.Span);
+    if (IsLadderHandle() && offered({18, 24})) return "Towel bar ladder " + std::to_string(t.Span);
+    return {};
 }
 
 }  // namespace
@@ -344,11 +242,6 @@ std::string WarehouseCode() {
     return code;
 }
 
-double HeaderEndExtra() {
-    if (!Unit().MiterHeaders) return 0;
-    return Start().InHouse || Settings::Text(kSwingara.Section, "Plus3", "0") == "1" ? 3 : 0;
-}
-
 void AddUnitParts() {
     UnitState& u = Unit();
     u.PriceOnRequest = basic::UCase(FormValue(names::cmbDrGlass)) == "RAIN";
@@ -367,16 +260,17 @@ void AddUnitParts() {
         AddSeals();
         AddSweep();
     }
-    if (u.AtTop == 6) AddSleeveOverClamps();
-    AddTowelBarsAndHooks();
+    if (u.AtTop == 6) mParts::AddSleeveOverClamps();
+    mParts::AddTowelBarsAndHooks(TowelBarRole);
     if (u.Threshold) {
         const mParts::ThresholdRuns t =
             mParts::ComputeThresholdLengths(EntryNumber(names::txtDoorWidth));
         AddPart(PartCode("Threshold"), t.Total / 98, 1, t.Cuts);
     }
-    if (u.AtTop == 5 && HasPanels()) AddHeader();
-    if (!u.NoChannel && HasPanels()) AddChannels();
-    AddClamps();
+    if (u.AtTop == 5 && HasPanels())
+        mParts::AddHeader(EntryNumber(names::txtDoorWidth), mParts::HeaderEndExtra());
+    if (!u.NoChannel && HasPanels()) mParts::AddChannels();
+    mParts::AddClamps(FormTicked(names::mnuOperable), false);
     mParts::AddInstallPacks();
     mParts::AddExtraHardware();
 }

@@ -24,9 +24,6 @@ int DefaultPullRise();
 // The dealer's warehouse ([General] Warehouse, "07" by default), read once a run.
 std::string WarehouseCode();
 
-// The cut length added to each mitered header end piece.
-double HeaderEndExtra();
-
 // Rebuilds the unit's part rows (unless the dealer locked them).
 void AddUnitParts();
 

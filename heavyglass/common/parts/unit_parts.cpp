@@ -2,11 +2,15 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <span>
 
+#include "heavyglass/common/form/form_names.h"
+#include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/dimensions.h"
+#include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/numbers.h"
@@ -96,8 +100,16 @@ void AddPanelChannels(bool left, int slot, ChannelRuns& runs) {
     auto piece = [](double& total, std::string& cuts, double length) {
         AddPiece(total, cuts, MinCutLength(length));
     };
-    if (IsChannel(u.AtWall) && Side(left)[slot + 1].Kind.rfind("Wall", 0) == 0)
+    if (!RunningProgram().HasDoor) {
+        // Without a door the first panel's inner end may stand at a wall
+        // too; and no wall channel runs along an angled wall.
+        if (IsChannel(u.AtWall) && slot == 0 && Side(!left)[0].Kind == "Wall")
+            piece(runs.Wall, runs.WallCuts, h + 2);
+        if (IsChannel(u.AtWall) && Side(left)[slot + 1].Kind == "Wall")
+            piece(runs.Wall, runs.WallCuts, h - bh - bh2 + 2);
+    } else if (IsChannel(u.AtWall) && Side(left)[slot + 1].Kind.rfind("Wall", 0) == 0) {
         piece(runs.Wall, runs.WallCuts, h - bh - bh2 + 2);
+    }
     if (IsChannel(u.AtTop) && bw2 + bw + w > 0) piece(runs.Top, runs.TopCuts, bw2 + bw + w + 2);
     if (!IsChannel(u.AtBtm)) return;
     const double order[2][5] = {{bw2, bh2, bw, bh, w}, {w, bh, bw, bh2, bw2}};
@@ -277,6 +289,124 @@ ThresholdRuns ComputeThresholdLengths(double doorWidth) {
             AddPiece(t.Total, t.Cuts, basic::Int(s.Width + 4));
     }
     return t;
+}
+
+void AddSleeveOverClamps() {
+    int at90 = 0, at135 = 0, at180 = 0;
+    for (const auto* side : {&Unit().LeftSlots, &Unit().RightSlots})
+        for (int j = 1; j <= kLastKindSlot; ++j) {
+            const int a = std::abs((*side)[j].Post);
+            if (a == 90)
+                ++at90;
+            else if (a == 135)
+                ++at135;
+            else if (a > 90 && a <= 180)
+                ++at180;
+        }
+    for (auto [role, n] :
+         {std::pair{"Sleeve over clamp 90", at90}, std::pair{"Sleeve over clamp 135", at135},
+          std::pair{"Sleeve over clamp 180", at180}})
+        if (n > 0) AddPart(PartCode(role), n, n);
+}
+
+void AddTowelBarsAndHooks(const std::function<std::string(const ManualTbarRecord&)>& roleOf) {
+    const UnitState& u = Unit();
+    for (const ManualTbarRecord& t : u.ManualTbars) {
+        if (t.Deleted || t.CS) continue;
+        const std::string role = roleOf(t);
+        if (!role.empty()) AddPart(PartCode(role), 1, 1);
+    }
+    int hooks = 0;
+    for (const ManualHookRecord& h : u.ManualHooks) hooks += h.Deleted ? 0 : 1;
+    if (hooks > 0) AddPart(PartCode("Robe hook"), hooks, hooks);
+}
+
+std::string PlainTowelBarRole(const ManualTbarRecord& t) {
+    static constexpr int kBackToBack[] = {18, 24}, kSingle[] = {18, 20, 24, 27};
+    for (int s : t.BTB ? std::span<const int>(kBackToBack) : std::span<const int>(kSingle))
+        if (s == t.Span)
+            return (t.BTB ? "Towel bar back-to-back " : "Towel bar ") + std::to_string(s);
+    return {};
+}
+
+void AddHeader(double width, double endExtra) {
+    HeaderRuns& header = LastHeader();
+    header = ComputeHeaderRuns(width, endExtra);
+    AddPart(PartCode("Header kit"), 1, 1);
+    AddPart(PartCode("Header bar"), header.Total / 144, 1, header.Cuts);
+    const double n = basic::Round(width) + 1;
+    if (!RunningProgram().HasDoor) {
+        // No opening: the header runs over the panels alone.
+    } else if (n > 37 || FormTicked(names::optFrench)) {
+        AddPart(PartCode("Opening header bar"), n / 144, 1, basic::Str(n));
+    } else {
+        AddPart(PartCode("Opening header precut"), 1, 1);
+    }
+    const double feet = HeaderFeet();
+    if (feet > 0) AddPart(PartCode("Header by the foot"), feet, 1, basic::Str(feet) + "~");
+    const PostAngleCounts posts = CountPostAngles();
+    for (auto [role, count] :
+         {std::pair{"Header corner 90", posts.At90}, std::pair{"Header corner 135", posts.At135},
+          std::pair{"Header corner other", posts.Other}})
+        if (count > 0) AddPart(PartCode(role), count, count);
+}
+
+double HeaderEndExtra() {
+    if (!Unit().MiterHeaders) return 0;
+    return Start().InHouse || Settings::Text(RunningProgram().Section, "Plus3", "0") == "1" ? 3 : 0;
+}
+
+void AddChannels() {
+    const UnitState& u = Unit();
+    ChannelRuns runs;
+    for (int j = kLastKindSlot; j >= 0; --j)
+        if (SharedVariables::SlotPresent(u.LeftSlots[j].Kind)) AddPanelChannels(true, j, runs);
+    if (u.LPnlHalf != u.RPnlHalf) {
+        ListChannels(runs, u.LPnlHalf);
+        runs = {};
+    }
+    for (int j = 0; j <= kLastKindSlot; ++j)
+        if (SharedVariables::SlotPresent(u.RightSlots[j].Kind)) AddPanelChannels(false, j, runs);
+    ListChannels(runs, u.RPnlHalf);
+}
+
+namespace {
+
+std::string WallClampRole() {
+    const UnitState& u = Unit();
+    if (u.clampFace != 1 && u.clampFace != 2) return {};
+    return std::string("Wall clamp ") + (u.clampFace == 1 ? "beveled" : "square") +
+           (u.OffsetClamps ? " offset" : "");
+}
+}  // namespace
+
+void AddClamps(bool operable, bool frontByOption) {
+    const UnitState& u = Unit();
+    const ClampCounts n = CountClampsByType(operable);
+    auto row = [](const std::string& role, int count) {
+        if (count > 0 && !role.empty()) AddPart(PartCode(role), count, count);
+    };
+    row(WallClampRole(), n.Wall);
+    row("Transom wall clamp", n.OperableWall);
+    row(u.MouseEarLarge ? "Large wall clamp mouse ear" : "Large wall clamp", n.LargeWall);
+    row("Transom glass clamp", n.OperableGtg);
+    if (u.clampFace == 1 || u.clampFace == 2) {
+        const bool open = frontByOption && u.clampFace == 1 && u.GtgOpenClosed == 0;
+        const std::string face = u.clampFace == 2 ? "square " : open ? "open beveled " : "beveled ";
+        row("Glass clamp " + face + "180", n.GtgOther);
+        row("Glass clamp " + face + "90", n.Gtg90);
+        row("Glass clamp " + face + "135", n.Gtg135);
+    }
+    if (n.Clips > 0) {
+        if (u.OffsetClamps) {
+            row("Offset clip", n.Clips);
+        } else {
+            const int packs = SharedControls::RoundUpEven(n.Clips) / 2;
+            AddPart(PartCode("Panel clips"), packs, packs);
+        }
+    }
+    row("Sleeve over wall clamp right", n.SleeveWallRight);
+    row("Sleeve over wall clamp left", n.SleeveWallLeft);
 }
 
 void AddInstallPacks() {

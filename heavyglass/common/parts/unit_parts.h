@@ -5,8 +5,11 @@
 // names the roles it lists; the codes are data (TvnPartRoles).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "heavyglass/common/state/unit_state.h"
 
 namespace heavyglass::mParts {
 
@@ -74,6 +77,28 @@ struct ThresholdRuns {
     std::string Cuts;
 };
 ThresholdRuns ComputeThresholdLengths(double doorWidth);
+
+// The rows the products' rules share. Sleeve-over glass clamps by the post
+// angles of slots 1 and up: 90, 135, and 180 with every other angle above 90.
+void AddSleeveOverClamps();
+// A bar of each manual towel-bar record the customer does not supply, by
+// the role `roleOf` gives it (none for an empty role), and the robe hooks.
+void AddTowelBarsAndHooks(const std::function<std::string(const ManualTbarRecord&)>& roleOf);
+// The plain bars: back-to-back in 18 and 24 inches, single in 18, 20, 24, 27.
+std::string PlainTowelBarRole(const ManualTbarRecord& t);
+// The header: kit, bars in stock lengths, the bar over the door opening
+// (programs with a door), the cover by the foot and the corners.
+void AddHeader(double doorWidth, double endExtra);
+// The cut length added to each mitered header end piece (Plus3 of the
+// program's section, or in-house: 3).
+double HeaderEndExtra();
+// The channel rows of both sides' panels, each side in its own thickness.
+void AddChannels();
+// The wall, large, glass-to-glass, clip and sleeve-over clamps of the
+// automatic lists. `operable`: the transom opens. `frontByOption`: the
+// beveled glass-to-glass clamps are open-front unless GTG-OpenClosed says
+// closed (else always closed-front).
+void AddClamps(bool operable, bool frontByOption);
 
 // The install pack per panel, unless the unit is not installed.
 void AddInstallPacks();

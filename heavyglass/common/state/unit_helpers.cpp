@@ -55,7 +55,7 @@ const char* kEmailKey = "Email";
 }  // namespace
 
 bool SlotPresent(const std::string& kind) {
-    return !kind.empty() && basic::Left(kind, 4) != "Wall";
+    return !kind.empty() && basic::Left(kind, 4) != "Wall" && kind != "Open";
 }
 
 namespace {

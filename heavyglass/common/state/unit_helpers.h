@@ -23,7 +23,8 @@ struct CustomerGlassRecord;
 
 namespace heavyglass::SharedVariables {
 
-// A slot is present when its kind is not empty and does not begin with "Wall".
+// A slot holds a panel when its kind is not empty, does not begin with
+// "Wall" and is no open end ("Open", which ends a side of fixed panels).
 bool SlotPresent(const std::string& kind);
 
 int DoorCount();
