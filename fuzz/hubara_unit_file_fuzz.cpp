@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz/dealer.h"
 #include "main/forms/testing/test_product_form.h"
 #include "main/library/price_display.h"
 #include "main/library/unit_file.h"
@@ -14,27 +15,12 @@
 #include "platform/basic/error.h"
 #include "platform/forms/host.h"
 
-namespace {
-
-// A dealer who takes every message box's default answer.
-class Dealer : public forms::Host {
-  public:
-    forms::MsgBoxResult MsgBox(const forms::MessageBox& box) override {
-        return box.DefaultResult();
-    }
-    std::string InputBox(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path =
         "/tmp/hubara_unit_file_fuzz_" + std::to_string(getpid()) + ".xml";
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    static Dealer dealer;
+    static fuzz::Dealer dealer;
     forms::ScopedHost scope(dealer);
     hubara::testing::TestFormBlocks blocks;
     blocks.inlines = 2;

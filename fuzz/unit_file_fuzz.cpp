@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz/dealer.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/unit_file.h"
@@ -16,14 +17,22 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = "/tmp/unit_file_fuzz_" + std::to_string(getpid()) + ".xml";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), size);
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    {
+        // A host of this run only: the product form a load leaves loaded but
+        // unshown goes with it, so no run starts from another run's form.
+        fuzz::Dealer dealer;
+        forms::ScopedHost scope(dealer);
+        heavyglass::SharedVariables::Unit() = heavyglass::UnitState{};
+        basic::IgnoringErrors<basic::RuntimeError>(
+            [] { heavyglass::CheckUnitFile(path, heavyglass::modSwingara::kFileType); });
+        basic::IgnoringErrors<basic::RuntimeError>(
+            [] { heavyglass::modSwingara::LoadUnitXml(path); });
+        for (forms::Form* f : std::vector<forms::Form*>(dealer.OpenForms()))
+            basic::IgnoringErrors<basic::RuntimeError>([f] { f->Unload(); });
+        heavyglass::SetActiveForm(nullptr);
+    }
     heavyglass::SharedVariables::Unit() = heavyglass::UnitState{};
-    basic::IgnoringErrors<basic::RuntimeError>(
-        [] { heavyglass::CheckUnitFile(path, heavyglass::modSwingara::kFileType); });
-    basic::IgnoringErrors<basic::RuntimeError>([] { heavyglass::modSwingara::LoadUnitXml(path); });
-    for (forms::Form* f : std::vector<forms::Form*>(forms::host().OpenForms()))
-        basic::IgnoringErrors<basic::RuntimeError>([f] { f->Unload(); });
-    heavyglass::SetActiveForm(nullptr);
-    forms::host().CollectUnloaded();
     return 0;
 }
