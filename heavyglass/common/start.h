@@ -66,9 +66,20 @@ struct Program {
     const char* DataFile;
     // The shared modules' variation points; a program states only where it differs.
     SharedControls::FractionRules Fractions = SharedControls::FractionRules::Standard;
+    // What a dimension entry's trailing "w" adds; 0: the unit's door deduct.
+    double EntryWidthMark = 0;
+    // Metric output shows a negative length with its "-" (else as nothing).
+    bool MetricNegatives = false;
+    // The standard door deducts: bottom gap, width deduct and top gap (the
+    // top gap below 0: any); the warnings of non-standard deducts go to the
+    // in-house users alone.
+    std::array<double, 3> StandardDoorDeducts = {0.375, 0.4375, 0.1875};
+    bool NonStandardInHouseOnly = false;
     const char* OrderCodeLetter = nullptr;          // first letter of the order code
     int OwnFinishCode = -1;                         // a finish code beyond the shared ones, -1 none
     const char* OwnFinishLetter = nullptr;          // and its order-code letter
+    int SecondFinishCode = -1;                      // a second finish of its own, -1 none
+    const char* SecondFinishLetter = nullptr;       // and its order-code letter
     const char* const* AllocationColors = nullptr;  // by finish list position; null: always "0"
     int AllocationColorCount = 0;
     const LiteRules* Lites = nullptr;  // the version of the glass lites (glass/lite_rules.h)
@@ -201,6 +212,7 @@ inline constexpr Program kTurnara{.Binary = "turnara",
                                   .Word = "Turnara",
                                   .Section = "Turnara",
                                   .FileType = "Turnara",
+                                  .Module = "modTurnara",
                                   .Title = "Turnara",
                                   .MailSubject = "Tevana Pivot ; ",
                                   .SubmitLabel = "Turnara (",
@@ -208,6 +220,15 @@ inline constexpr Program kTurnara{.Binary = "turnara",
                                   .ExportFilter = "Turnara Files|*.xml",
                                   .PdfFile = "cutsheets/Turnara.pdf",
                                   .DataFile = "Quotes/TurnaraData.xml",
+                                  .EntryWidthMark = 0.375,
+                                  .MetricNegatives = true,
+                                  .StandardDoorDeducts = {0.375, 0.375, -1},
+                                  .NonStandardInHouseOnly = true,
+                                  .OrderCodeLetter = "O",
+                                  .OwnFinishCode = 7,
+                                  .OwnFinishLetter = "H",
+                                  .SecondFinishCode = 15,
+                                  .SecondFinishLetter = "Z",
                                   .PartsViewGlassSurcharge = 1.1405,
                                   .PartsViewHidesCustomerGlass = true};
 inline constexpr Program kFixara{.Binary = "fixara",

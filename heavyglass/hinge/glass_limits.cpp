@@ -1,6 +1,5 @@
 #include "heavyglass/hinge/glass_limits.h"
 
-#include <array>
 #include <optional>
 
 #include "heavyglass/common/form/form_names.h"
@@ -24,18 +23,6 @@ using SharedVariables::Unit;
 // No limit holds for KD glass or while the customer's glass prices the unit.
 bool Unlimited(const std::string& glass) {
     return glass == "KD" || SharedVariables::UsesCustomerGlass();
-}
-
-// The deduct of an edge choice against its standard: choices None, Low, Hi,
-// Clips and Clamp in that order, X-Hi (7) as Hi; any other is never standard.
-struct StandardDeduct {
-    double UnitState::*Field;
-    double Value;
-};
-bool IsStandardDeduct(const UnitState& u, int choice, const std::array<StandardDeduct, 5>& row) {
-    if (choice == 7) choice = 2;
-    if (choice < 0 || choice > 4) return false;
-    return u.*row[static_cast<size_t>(choice)].Field == row[static_cast<size_t>(choice)].Value;
 }
 
 }  // namespace
@@ -80,35 +67,6 @@ std::string CheckHalfInchPanelGlass() {
     for (const char* offered : {"KD", "Bronze", "Clear", "Grey", "Satenglas", "ShowerGuard"})
         if (glass == offered) return {};
     return "! 1/2\" Panel glass not available in " + glass;
-}
-
-bool CheckDoorDeducts() {
-    const UnitState& u = Unit();
-    return Settings::TellNonStandard(
-        u.drBtmGap == 0.375 && u.drDeduct == 0.4375 && u.drTopGap == 0.1875 && !u.drDeductInline,
-        "Non-standard door deducts are being used");
-}
-
-bool CheckWallDeducts() {
-    const UnitState& u = Unit();
-    return Settings::TellNonStandard(IsStandardDeduct(u, u.AtWall,
-                                                      {{{&UnitState::walldNone, 0.0625},
-                                                        {&UnitState::walldLow, 0.1875},
-                                                        {&UnitState::walldHigh, 0.3125},
-                                                        {&UnitState::walldClip, 0.125},
-                                                        {&UnitState::walldClamp, 0.0625}}}),
-                                     "Non-standard wall deducts being used ");
-}
-
-bool CheckSettingBlockDeducts() {
-    const UnitState& u = Unit();
-    return Settings::TellNonStandard(IsStandardDeduct(u, u.AtBtm,
-                                                      {{{&UnitState::setbNone, 0.0625},
-                                                        {&UnitState::setbLow, 0.125},
-                                                        {&UnitState::setbHigh, 0.125},
-                                                        {&UnitState::setbClip, 0.0625},
-                                                        {&UnitState::setbClamp, 0.0625}}}),
-                                     "Non-standard panel deducts(settitng blocks) being used ");
 }
 
 }  // namespace heavyglass::modSwingara

@@ -1,8 +1,6 @@
-// Swingara's production limits of the glass and the standard deducts. The
-// limit checks give one error line each (empty when the glass is within
-// them) and set the unit's entry error flag where they fail; the deduct
-// tests tell whether the values are the standard ones and, unless the
-// dealer turned the warnings off (NS_Warning), say so in a box.
+// Swingara's production limits of the glass. The limit checks give one
+// error line each (empty when the glass is within them) and set the unit's
+// entry error flag where they fail.
 #pragma once
 
 #include <string>
@@ -16,9 +14,5 @@ std::string CheckGlassMaxHeight(const std::string& height, const std::string& gl
 std::string CheckMinPolishWidth(const std::string& width, bool mitered, const std::string& glass);
 std::string CheckGlassWeight(double pounds);
 std::string CheckHalfInchPanelGlass();
-
-bool CheckDoorDeducts();
-bool CheckWallDeducts();
-bool CheckSettingBlockDeducts();
 
 }  // namespace heavyglass::modSwingara

@@ -340,8 +340,10 @@ ElementList UnitElements(frmSwingara& form) {
 
 void ResetUnit() {
     UnitState& u = Unit();
-    ResetDoorUnit(u);
-    ResetFields(u, &UnitState::BackPlate, &UnitState::HngFace, &UnitState::booDoorStockCustom);
+    ResetSharedFields(u);
+    ResetFields(u, &UnitState::StartStockDoor, &UnitState::glassOnly, &UnitState::TransomHeight,
+                &UnitState::HngType, &UnitState::BackPlate, &UnitState::HngFace,
+                &UnitState::booDoorStockCustom);
 }
 
 }  // namespace heavyglass::modSwingara

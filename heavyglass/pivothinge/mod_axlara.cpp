@@ -91,8 +91,10 @@ bool CheckDoorDeducts(bool quiet) {
 
 void ResetUnit() {
     UnitState& u = Unit();
-    ResetDoorUnit(u);
-    ResetFields(u, &UnitState::DoorStyle, &UnitState::DoorKD, &UnitState::PriceOnRequest);
+    ResetSharedFields(u);
+    ResetFields(u, &UnitState::StartStockDoor, &UnitState::glassOnly, &UnitState::TransomHeight,
+                &UnitState::HngType, &UnitState::DoorStyle, &UnitState::DoorKD,
+                &UnitState::PriceOnRequest);
 }
 
 }  // namespace heavyglass::modAxlara

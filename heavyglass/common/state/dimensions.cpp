@@ -28,6 +28,11 @@ FractionRules Rules() {
     return program ? program->Fractions : FractionRules::Standard;
 }
 
+const Program& Profile() {
+    const Program* program = Start().Program;
+    return program ? *program : kSwingara;
+}
+
 // Fifteen sixteenths in lowest terms, each with its blank in front.
 constexpr std::array<const char*, 15> kFractions = {" 1/16",  " 1/8",  " 3/16",  " 1/4",  " 5/16",
                                                     " 3/8",   " 7/16", " 1/2",   " 9/16", " 5/8",
@@ -56,8 +61,9 @@ std::string FormatNumber(double value) {
     const bool glidara = Rules() == FractionRules::Glidara;
     if (glidara && value == 0) return "0";
     if (Metric()) {
-        double mm = basic::Round(value, 2) * 25.4;
-        return mm > 0 ? basic::Str(basic::Round(mm)) + "mm" : "";
+        const bool sign = value < 0 && Profile().MetricNegatives;
+        double mm = basic::Round(sign ? -value : value, 2) * 25.4;
+        return mm > 0 ? (sign ? "-" : "") + basic::Str(basic::Round(mm)) + "mm" : "";
     }
     // Glidara brings a value with more than four decimals onto the grid first.
     if (glidara && basic::Round(value, 4) != value) value = RoundUpTo16th(value);
@@ -131,7 +137,8 @@ void CheckFraction(std::string& entry) {
     if (w > 0) entry = Left(entry, w - 1);
     try {
         std::optional<double> value = ReadEntry(entry, glidara);
-        if (w > 0) value = value.value_or(CDbl(entry)) + unit.drDeduct;
+        const double mark = Profile().EntryWidthMark;
+        if (w > 0) value = value.value_or(CDbl(entry)) + (mark > 0 ? mark : unit.drDeduct);
         if (value) entry = basic::Str(*value);
     } catch (const basic::RuntimeError& e) {
         if (!glidara) unit.EntryError = true;

@@ -27,13 +27,15 @@ enum class FractionRules {
 double ParseFraction(std::string_view text);
 
 // The text of a length: "28 7/16", "1/2", "-2 1/2", "" for 0 (Glidara "0");
-// with the metric switch whole millimetres ("711mm"), empty at or below 0.
+// with the metric switch whole millimetres ("711mm"), empty at or below 0
+// unless the profile keeps the sign ("-25mm").
 // A text that is no number comes back as it stands.
 std::string FormatFraction(double value);
 std::string FormatFraction(std::string_view value);
 
 // Rewrites the trimmed entry as decimal inches: "28 7/16", "3/4", "28-7"
-// (sixteenths after the dash), "711mm"; "28w" adds the door deduct. A text
+// (sixteenths after the dash), "711mm"; "28w" adds the door deduct (or the
+// profile's fixed amount). A text
 // that cannot be read shows "<number>  <description>", sets the unit's
 // EntryError and keeps its trimmed text. Never raises.
 void CheckFraction(std::string& entry);

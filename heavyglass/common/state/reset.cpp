@@ -2,7 +2,7 @@
 
 namespace heavyglass {
 
-void ResetDoorUnit(UnitState& u) {
+void ResetSharedFields(UnitState& u) {
     ResetFields(u, &UnitState::partsLocked, &UnitState::LockReason);
     u.DoorGlass.Description.clear();
     u.PanelGlass.Description.clear();
@@ -10,21 +10,19 @@ void ResetDoorUnit(UnitState& u) {
         u, &UnitState::Qty, &UnitState::OptionsConfirmed, &UnitState::KOVGlassPricing,
         &UnitState::NoInstall, &UnitState::NoChannel, &UnitState::drDeductInline,
         &UnitState::Pellor, &UnitState::PellorWash, &UnitState::StockLiteIndex,
-        &UnitState::StartStockDoor, &UnitState::strDoorLev, &UnitState::drLevVal,
-        &UnitState::strHeadrLev, &UnitState::drHeadVal, &UnitState::glassOnly, &UnitState::noDoor,
-        &UnitState::TransomHeight, &UnitState::drLevSide, &UnitState::drLevMove,
+        &UnitState::strDoorLev, &UnitState::drLevVal, &UnitState::strHeadrLev,
+        &UnitState::drHeadVal, &UnitState::noDoor, &UnitState::drLevSide, &UnitState::drLevMove,
         &UnitState::drHeadMove, &UnitState::EntryErrorFlag, &UnitState::OverrideAnswer,
         &UnitState::CurrentSlot, &UnitState::ColorCode, &UnitState::DoorGlassIndex,
-        &UnitState::HngType, &UnitState::AcrylicDam, &UnitState::MetalDam, &UnitState::Threshold,
-        &UnitState::DoorHandle, &UnitState::HingeSeal, &UnitState::DoorStrike,
-        &UnitState::DoorSweep, &UnitState::clampFace, &UnitState::PanelInstall, &UnitState::WallGap,
-        &UnitState::BtmGap, &UnitState::TopGap, &UnitState::AtWall, &UnitState::AtBtm,
-        &UnitState::AtTop, &UnitState::ordpart, &UnitState::ordnumber, &UnitState::BuildDate,
-        &UnitState::ShipDate, &UnitState::ordship, &UnitState::Comments, &UnitState::Complaint,
-        &UnitState::ReturnEmail, &UnitState::LeftSlots, &UnitState::RightSlots,
-        &UnitState::LeftWallPlumb, &UnitState::RightWallPlumb, &UnitState::LeftAngledWall,
-        &UnitState::RightAngledWall, &UnitState::ManualClamps, &UnitState::ManualTbars,
-        &UnitState::ManualHooks, &UnitState::xHardware);
+        &UnitState::AcrylicDam, &UnitState::MetalDam, &UnitState::Threshold, &UnitState::DoorHandle,
+        &UnitState::HingeSeal, &UnitState::DoorStrike, &UnitState::DoorSweep, &UnitState::clampFace,
+        &UnitState::PanelInstall, &UnitState::WallGap, &UnitState::BtmGap, &UnitState::TopGap,
+        &UnitState::AtWall, &UnitState::AtBtm, &UnitState::AtTop, &UnitState::ordpart,
+        &UnitState::ordnumber, &UnitState::BuildDate, &UnitState::ShipDate, &UnitState::ordship,
+        &UnitState::Comments, &UnitState::Complaint, &UnitState::ReturnEmail, &UnitState::LeftSlots,
+        &UnitState::RightSlots, &UnitState::LeftWallPlumb, &UnitState::RightWallPlumb,
+        &UnitState::LeftAngledWall, &UnitState::RightAngledWall, &UnitState::ManualClamps,
+        &UnitState::ManualTbars, &UnitState::ManualHooks, &UnitState::xHardware);
 }
 
 }  // namespace heavyglass

@@ -13,9 +13,10 @@ void ResetFields(UnitState& unit, Field UnitState::*... fields) {
     ((unit.*fields = fresh.*fields), ...);
 }
 
-// What every hinged or pivot-hinge door's ResetUnit puts back: the
-// configuration, the checks, the order header's unit fields, the slots and
-// the fitting lists, a locked parts list and the chosen customer glass.
-void ResetDoorUnit(UnitState& unit);
+// The fields every door program's ResetUnit puts back: the parts lock, the
+// customer glass, the unit options, the door's level detail, the choices of
+// finish, glass, seals and edges, the order header (the customer stays),
+// the slots and the manual lists.
+void ResetSharedFields(UnitState& unit);
 
 }  // namespace heavyglass

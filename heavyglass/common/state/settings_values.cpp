@@ -25,7 +25,9 @@ std::string Text(const std::string& section, const std::string& key, const std::
 }
 
 bool TellNonStandard(bool standard, const char* text, bool quiet) {
-    if (!standard && !quiet && WholeNumber(RunningProgram().Section, "NS_Warning", "0") == 0)
+    const Program& program = RunningProgram();
+    if (program.NonStandardInHouseOnly && !Start().InHouse) return standard;
+    if (!standard && !quiet && WholeNumber(program.Section, "NS_Warning", "0") == 0)
         forms::MsgBox(text, forms::vbOKOnly + forms::vbExclamation);
     return standard;
 }

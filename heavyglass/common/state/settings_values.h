@@ -17,7 +17,8 @@ std::string Text(const std::string& section, const std::string& key, const std::
 
 // A test of values against their standard: unless `quiet`, or the dealer
 // turned such boxes off (NS_Warning of the running program's section), a
-// non-standard result is told in a box. The result comes back.
+// non-standard result is told in a box (where the profile says so, to
+// in-house users alone). The result comes back.
 bool TellNonStandard(bool standard, const char* text, bool quiet = false);
 
 }  // namespace heavyglass::Settings

@@ -47,6 +47,8 @@ std::string FinishLetter(int code) {
     const Program* program = Start().Program;
     if (program && program->OwnFinishLetter && program->OwnFinishCode == code)
         return program->OwnFinishLetter;
+    if (program && program->SecondFinishLetter && program->SecondFinishCode == code)
+        return program->SecondFinishLetter;
     return "";
 }
 

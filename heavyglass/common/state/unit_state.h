@@ -147,6 +147,17 @@ struct UnitState {
     int32_t clampFace = 1;
     bool booDoorStockCustom = false, DoorKD = false;
     bool noDoor = false;
+    // The pivot door (Turnara): its installation style (the start form's
+    // list position, -1 none chosen), the base plate, the door width of the
+    // dealer's defaults, the panel clamps' distance from the panels' top and
+    // bottom edges, the tests of the panel and wall deducts against their
+    // standard, and the stock part of the door lite the glass build found.
+    int32_t DoorStyleIndex = -1;
+    int32_t BasePlate = 0;
+    double DefaultDoorWidth = 0;
+    double ClampEdge = 8;
+    bool StdPanelDeducts = true, StdWallDeducts = true;
+    std::string DoorStockPart;
     bool glassOnly = false;
     double TransomHeight = 0;
     float cpSpan = 8, tbSpan = 0, cpEdge = 3, cpRise = 32;

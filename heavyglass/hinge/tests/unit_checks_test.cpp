@@ -7,6 +7,7 @@
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
 #include "heavyglass/hinge/glass_limits.h"
+#include "heavyglass/hinge/mod_swingara.h"
 #include "heavyglass/hinge/tests/swingara_fixture.h"
 #include "platform/basic/text.h"
 #include "platform/ini/ini.h"

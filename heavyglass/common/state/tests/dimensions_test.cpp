@@ -59,7 +59,9 @@ TEST_P(DimensionTest, FormatFractionWritesInchesAndMillimetres) {
     EXPECT_EQ(FormatFraction("Level"), "Level");
     Metric(true);
     EXPECT_EQ(FormatFraction(28), "711mm");
-    EXPECT_EQ(FormatFraction(-1), "");
+    EXPECT_EQ(FormatFraction(28.4375), "722mm");
+    EXPECT_EQ(FormatFraction(-1), GetParam()->MetricNegatives ? "-25mm" : "");
+    EXPECT_EQ(FormatFraction(-0.5), GetParam()->MetricNegatives ? "-13mm" : "");
     EXPECT_EQ(FormatFraction(0), Glidara() ? "0" : "");
 }
 
@@ -72,10 +74,8 @@ TEST_P(DimensionTest, FormatFractionOffTheGrid) {
 TEST_P(DimensionTest, CheckFractionRewritesEntriesAsDecimalInches) {
     SharedVariables::Unit().drDeduct = 0.4375;
     const std::pair<const char*, const char*> cases[] = {
-        {"28 7/16", "28.4375"},
-        {" 28-7 ", "28.4375"},
-        {"711mm", "27.992125984252"},
-        {"3/4", "0.75"},
+        {"28 7/16", "28.4375"}, {" 28-7 ", "28.4375"}, {"711mm", "27.992125984252"},
+        {"3/4", "0.75"},        {"7/16", "0.4375"},
     };
     for (const auto& [typed, stored] : cases) {
         std::string entry = typed;
@@ -87,7 +87,9 @@ TEST_P(DimensionTest, CheckFractionRewritesEntriesAsDecimalInches) {
     EXPECT_EQ(plain, Glidara() ? "28.4375" : "28.43");
     std::string deduct = "28w";
     CheckFraction(deduct);
-    EXPECT_EQ(deduct, Glidara() ? "0" : "28.4375");
+    // Turnara's "w" is always 3/8, whatever the door deduct.
+    const char* marked = Glidara() ? "0" : GetParam()->EntryWidthMark > 0 ? "28.375" : "28.4375";
+    EXPECT_EQ(deduct, marked);
     EXPECT_TRUE(Shown().empty());
 }
 
@@ -129,7 +131,8 @@ TEST_P(DimensionTest, RoundingUp) {
     EXPECT_EQ(dash, "3-8");
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, DimensionTest, ::testing::Values(&kSwingara, &kGlidara),
+INSTANTIATE_TEST_SUITE_P(Programs, DimensionTest,
+                         ::testing::Values(&kSwingara, &kGlidara, &kTurnara),
                          [](const auto& info) { return std::string(info.param->Word); });
 
 }  // namespace

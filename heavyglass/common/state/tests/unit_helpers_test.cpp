@@ -108,6 +108,25 @@ TEST_F(UnitHelpersTest, OrderCodes) {
     EXPECT_EQ(OrderCode(), "PXX1");
 }
 
+// Turnara's own finish letters; a KD door is no glazed lite, for the order
+// line, the coating and the parts page alike.
+TEST_F(UnitHelpersTest, TurnarasOrderCodeAndGlazedLites) {
+    Start().Program = &kTurnara;
+    u.ColorCode = 7;
+    Slot(true, 0, "Lev Inline");
+    EXPECT_EQ(OrderCode(), "OIH1");
+    u.ColorCode = 15;
+    EXPECT_EQ(OrderCode(), "OIZ1");
+    u.ColorCode = 13;  // Swingara's own finish has no letter here
+    EXPECT_EQ(OrderCode(), "OI1");
+
+    Slot(true, 0, "");
+    form.ckGlassKD.SetValue(1);
+    EXPECT_EQ(CountGlazedLites(), 0);
+    form.ckGlassKD.SetValue(0);
+    EXPECT_EQ(CountGlazedLites(), 1);
+}
+
 // Glidara's door line: a door or a pair, the fixed panel and the extra
 // panel, each with its KD box.
 class RollerProduct : public testing::ProductForm {

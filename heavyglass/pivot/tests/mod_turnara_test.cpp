@@ -1,0 +1,123 @@
+#include "heavyglass/pivot/mod_turnara.h"
+
+#include <gtest/gtest.h>
+
+#include "heavyglass/common/start.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/common/testing/product_form.h"
+#include "heavyglass/common/testing/program_run.h"
+#include "platform/forms/controls.h"
+#include "platform/ini/ini.h"
+
+namespace heavyglass::modTurnara {
+namespace {
+
+// The few boxes of the product form the module reads.
+class Product : public testing::ProductForm {
+  public:
+    forms::TextBox& txtDoorWidth = Add<forms::TextBox>("txtDoorWidth");
+    forms::TextBox& txtDrHeight = Add<forms::TextBox>("txtDrHeight");
+};
+
+class ModTurnaraTest : public ::testing::Test {
+  protected:
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> texts;
+        for (const auto& box : run.host.Boxes()) texts.push_back(box.text);
+        return texts;
+    }
+
+    testing::ProgramRun run{kTurnara};
+    Product form;
+    UnitState& u = SharedVariables::Unit();
+};
+
+TEST_F(ModTurnaraTest, ResetStartsANewUnitAndKeepsTheRunsChoices) {
+    u.Qty = 3, u.DoorHandle = 11, u.clampFace = 2, u.KOVGlassPricing = false;
+    u.DoorStyleIndex = 1, u.ColorCode = 7, u.DoorGlassIndex = 1, u.BasePlate = 3;
+    u.AtTop = 5, u.AtBtm = 2, u.AtWall = 4, u.DefaultDoorWidth = 30;
+    u.ManualClamps.resize(2), u.xHardware[4] = 2, u.LeftSlots[0].Kind = "Inline";
+    u.ordnumber = "123", u.Complaint = "1";
+    u.TvnHalf = true, u.drBtmGap = 0.5, u.setbLow = 0.25, u.glassOnly = true, u.ClampEdge = 9;
+    u.customername = "Counter Glass", u.ordfactor = "B500";
+    ResetUnit();
+    EXPECT_EQ(u.Qty, 1);
+    EXPECT_EQ(u.DoorHandle, 1);
+    EXPECT_EQ(u.clampFace, 1);
+    EXPECT_TRUE(u.KOVGlassPricing);
+    EXPECT_EQ(u.DoorStyleIndex, -1);
+    EXPECT_EQ(u.ColorCode, -1);
+    EXPECT_EQ(u.DoorGlassIndex, -1);
+    EXPECT_EQ(u.BasePlate, 0);
+    EXPECT_EQ(u.AtTop + u.AtBtm + u.AtWall, 0);
+    EXPECT_EQ(u.DefaultDoorWidth, 0);
+    EXPECT_TRUE(u.ManualClamps.empty());
+    EXPECT_EQ(u.xHardware[4], 0);
+    EXPECT_EQ(u.LeftSlots[0].Kind, "");
+    EXPECT_EQ(u.LeftSlots.size(), static_cast<size_t>(kSlotCount));
+    EXPECT_EQ(u.ordnumber, "");
+    EXPECT_EQ(u.Complaint, "0");
+    // Kept: the thickness, the deducts, glass only, the clamp distance and the customer.
+    EXPECT_TRUE(u.TvnHalf);
+    EXPECT_EQ(u.drBtmGap, 0.5);
+    EXPECT_EQ(u.setbLow, 0.25);
+    EXPECT_TRUE(u.glassOnly);
+    EXPECT_EQ(u.ClampEdge, 9);
+    EXPECT_EQ(u.customername, "Counter Glass");
+    EXPECT_EQ(u.ordfactor, "B500");
+}
+
+// An older file's colour names select the finish they name.
+TEST_F(ModTurnaraTest, OlderColourNamesSelectTheirFinish) {
+    const std::pair<const char*, int> cases[] = {
+        {"Silver", 0}, {"Nickel", 1},  {"ORBz", 2}, {"Gold", -1},
+        {"Other", -1}, {"Chrome", -1}, {"3", 3},    {"", -1},
+    };
+    for (const auto& [text, index] : cases) EXPECT_EQ(ColorIndexFromText(text), index) << text;
+}
+
+TEST_F(ModTurnaraTest, TheHandleRisesByTheDoorHeightAndSpan) {
+    const struct {
+        const char* height;
+        float span;
+        double rise;
+    } cases[] = {{"80", 8, 32}, {"80", 12, 29}, {"60", 6, 27}, {"61", 8, 28}};
+    for (const auto& c : cases) {
+        form.txtDrHeight.SetText(c.height);
+        u.cpSpan = c.span;
+        EXPECT_DOUBLE_EQ(DefaultPullRise(), c.rise) << c.height << " " << c.span;
+    }
+}
+
+TEST_F(ModTurnaraTest, TheDoorWeighsByThicknessAndTopDeduct) {
+    form.txtDoorWidth.SetText("36");
+    form.txtDrHeight.SetText("80");
+    EXPECT_DOUBLE_EQ(DoorWeight(), 99.3);
+    u.TvnHalf = true;
+    EXPECT_DOUBLE_EQ(DoorWeight(), 130.5);
+    // Panels not to the soffit under a sleeve-over top take the plain deduct.
+    u.TvnHalf = false;
+    u.RightSlots[0].Kind = "Inline";
+    u.AtTop = 6;
+    EXPECT_DOUBLE_EQ(DoorWeight(), 99.3);
+}
+
+// The standard door is a 3/8 gap and deduct, whatever the top gap; only
+// in-house users hear of other deducts, unless they turned the warnings off.
+TEST_F(ModTurnaraTest, NonStandardDeductsAreToldInHouseOnly) {
+    u.drBtmGap = 0.375, u.drDeduct = 0.375, u.drTopGap = 1.75;
+    EXPECT_TRUE(CheckDoorDeducts());
+    u.drBtmGap = 0.5;
+    EXPECT_FALSE(CheckDoorDeducts());
+    EXPECT_TRUE(Shown().empty());
+    Start().InHouse = true;
+    run.host.Answer("Non-standard door deducts are being used", "OK");
+    EXPECT_FALSE(CheckDoorDeducts());
+    EXPECT_EQ(Shown().size(), 1u);
+    modINI::WriteSetting("Turnara", "NS_Warning", "1", Start().SettingsPath);
+    EXPECT_FALSE(CheckDoorDeducts());
+    EXPECT_EQ(Shown().size(), 1u);
+}
+
+}  // namespace
+}  // namespace heavyglass::modTurnara
