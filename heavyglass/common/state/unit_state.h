@@ -123,12 +123,10 @@ struct UnitState {
     double HngEdge = 8;
     int32_t BackPlate = 0, HngFace = 0;
     double drBtmGap = 0, drDeduct = 0.4375, drTopGap = 0;
-    // The pivot door's top deduct under a header, its door style (a
-    // PivotDoorStyle, -1 none chosen) and its panel clamps' distance from
-    // the panels' top and bottom edges.
+    // The pivot-hinge door's top deduct under a header and its door style
+    // (a PivotDoorStyle, -1 none chosen).
     double drHdrGap = 0;
     int32_t DoorStyle = -1;
-    double ClampEdge = 8;
     double setbNone = 0, setbLow = 0, setbHigh = 0, setbClip = 0, setbClamp = 0;
     double walldNone = 0, walldLow = 0, walldHigh = 0, walldClip = 0, walldClamp = 0;
     int32_t nchType = 0;
