@@ -9,6 +9,7 @@
 #include "heavyglass/common/glass/transom_lite.h"
 #include "heavyglass/common/testing/panel_slots.h"
 #include "heavyglass/common/testing/program_run.h"
+#include "platform/basic/numbers.h"
 
 namespace heavyglass::mGlass {
 namespace {
