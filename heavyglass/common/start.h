@@ -27,6 +27,7 @@ extern const LiteRules kPivotHingeLites;
 extern const LiteRules kPanelLites;
 struct DialogRules;
 extern const DialogRules kRollerDialogs;
+extern const DialogRules kPivotHingeDialogs;
 struct VocabularyRules;
 extern const VocabularyRules kRollerVocabulary;
 
@@ -36,6 +37,7 @@ extern const VocabularyRules kRollerVocabulary;
 // note that says so.
 struct HingeSeries {
     int32_t Type;
+    const char* Caption;  // the series lists' entry
     const char* KeyPrefix;
     double Hole, Span, Edge, HingeEdge;
     double MaxWeight, MaxWidth;  // per leaf: pounds, inches
@@ -127,6 +129,7 @@ struct Program {
 // Axlara's pivot series: standard (1) and heavy-duty adjustable (4).
 inline constexpr HingeSeries kPivotSeries[] = {
     {.Type = 1,
+     .Caption = "P10 Series - Standard",
      .KeyPrefix = "Std",
      .Hole = .5,
      .Span = 1.875,
@@ -136,6 +139,7 @@ inline constexpr HingeSeries kPivotSeries[] = {
      .MaxWidth = 31.5,
      .RatingNote = "Pivots rated 100 lbs max. "},
     {.Type = 4,
+     .Caption = "P40 Series - Heavy Duty Adjustable",
      .KeyPrefix = "Hd",
      .Hole = .5,
      .Span = 2,
@@ -203,6 +207,7 @@ inline constexpr Program kAxlara{
     .OwnFinishCode = 7,
     .OwnFinishLetter = "X",
     .Lites = &kPivotHingeLites,
+    .Dialogs = &kPivotHingeDialogs,
     // Matte Black (7) prices from the columns
     // Swingara's code 13 has.
     .FinishColumns = {0, 2, 9, 8, 11, 12, 7, 14},
