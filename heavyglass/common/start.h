@@ -42,6 +42,11 @@ struct HingeSeries {
     double Hole, Span, Edge, HingeEdge;
     double MaxWeight, MaxWidth;  // per leaf: pounds, inches
     const char* RatingNote;
+    // The error lines of a leaf over its rating, and of a wall block's
+    // hinges away from the series' distance.
+    const char* WeightLine;
+    const char* WidthLine;
+    const char* WallBlockLine;
 };
 
 // The door gaps of a new unit, which are also the standard ones.
@@ -137,7 +142,10 @@ inline constexpr HingeSeries kPivotSeries[] = {
      .HingeEdge = 1.75,
      .MaxWeight = 100,
      .MaxWidth = 31.5,
-     .RatingNote = "Pivots rated 100 lbs max. "},
+     .RatingNote = "Pivots rated 100 lbs max. ",
+     .WeightLine = "! Axlara load rating exceeded - Door Weight. Max 100 lbs.",
+     .WidthLine = "! Axlara load rating exceeded - Door Width. Max 31\"",
+     .WallBlockLine = "! Locate hinges to default 1 3/4\" from egde for wall block installation"},
     {.Type = 4,
      .Caption = "P40 Series - Heavy Duty Adjustable",
      .KeyPrefix = "Hd",
@@ -147,7 +155,10 @@ inline constexpr HingeSeries kPivotSeries[] = {
      .HingeEdge = 2,
      .MaxWeight = 110,
      .MaxWidth = 36.5,
-     .RatingNote = "Pivots rated 110 lbs max. "},
+     .RatingNote = "Pivots rated 110 lbs max. ",
+     .WeightLine = "! Axlara load rating exceeded-Panel Weight. Try smaller door width. Max 110",
+     .WidthLine = "! Axlara load rating exceeded-Panel Width. Try smaller door width. Max 36",
+     .WallBlockLine = "! Locate hinges to default 2\" from egde for wall block installation"},
 };
 
 // Glidara's allocation colour codes of its three finishes' first two.

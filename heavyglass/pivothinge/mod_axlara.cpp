@@ -1,5 +1,7 @@
 #include "heavyglass/pivothinge/mod_axlara.h"
 
+#include "heavyglass/common/form/product_frame.h"
+#include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/reset.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_helpers.h"
@@ -87,6 +89,55 @@ bool CheckDoorDeducts(bool quiet) {
     u.DoorDeductsStandard =
         Settings::TellNonStandard(standard, "Non-standard door deducts are being used", quiet);
     return u.DoorDeductsStandard;
+}
+
+std::vector<int> InstallStylesOffered(int doorStyle, bool panels, bool heightsEqual) {
+    std::vector<int> styles = {0, 1, 2, 3, 4};
+    if (!panels) return styles;
+    if (doorStyle == CurbToWallBlock) {
+        if (heightsEqual) styles.erase(styles.begin(), styles.begin() + 2);
+    } else {
+        styles.erase(styles.begin() + 2);
+    }
+    return styles;
+}
+
+int InstallStyleOf(const std::string& text) {
+    for (int i = 0; i < static_cast<int>(std::size(kInstallStyleNames)); ++i)
+        if (text == kInstallStyleNames[i]) return i;
+    return -1;
+}
+
+std::vector<std::string> PivotLines(const PivotCheck& v) {
+    constexpr double kMaxWallLean = 0.1875;
+    const UnitState& u = Unit();
+    const HingeSeries* s = UnitSeries();
+    std::vector<std::string> lines;
+    if (u.HngType == 1 && u.TvnHalf)
+        lines.push_back("! 1/2\" door option only available in Heavy Duty.");
+    const double width = ToNumber(v.DoorWidth);
+    if (s && v.HasDoor) {
+        if (v.DoorWeight > s->MaxWeight * v.Leaves) lines.push_back(s->WeightLine);
+        if (width > s->MaxWidth * v.Leaves) lines.push_back(s->WidthLine);
+    }
+    if (s && u.DoorStyle == CurbToWallBlock && u.HngEdge != s->HingeEdge)
+        lines.push_back(s->WallBlockLine);
+    if (u.HngEdge < 1.75) lines.push_back("! Locate hinges greater than 1 3/4\" from egde");
+    if (u.HngEdge > width / 4)
+        lines.push_back("! Hinges should be located no further in than 1/4 of the door width");
+    const std::string most = "! " + SharedControls::FormatFraction(kMaxWallLean) +
+                             "\" is MAX 'out' plumb condition with Curb-to-Wall-Block ";
+    if (u.DoorStyle == CurbToWallBlock) {
+        if (SharedVariables::PlumbValue(v.LeftWallPlumb) > kMaxWallLean &&
+            (v.HingeLeft || v.French))
+            lines.push_back(most + "(left side)");
+        if (SharedVariables::PlumbValue(v.RightWallPlumb) > kMaxWallLean &&
+            (v.HingeRight || v.French))
+            lines.push_back(most + "(right side)");
+    }
+    if (u.HngType == 4 && u.DoorStyle == CurbToTransom)
+        lines.push_back("! Transom option for Heavy Duty Axlara not yet available .");
+    return lines;
 }
 
 void ResetUnit() {

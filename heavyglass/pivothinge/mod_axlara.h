@@ -7,10 +7,16 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "heavyglass/common/start.h"
+#include "heavyglass/common/state/door_module.h"
 
 namespace heavyglass::modAxlara {
+
+// The helpers every door program's module has (kind tests, plumb and level
+// values, fillers, door weight, file dialogs).
+using namespace DoorModule;
 
 inline constexpr const char* kColorNames[] = {"Chrome", "Brushed Nickel", "Oil-Rubbed Bronze",
                                               "Polished Nickel", "Matte Black"};
@@ -58,6 +64,30 @@ bool IsStandardNotch(bool quiet);
 // count); unless `quiet` a non-standard set is told. The result is the
 // unit's DoorDeductsStandard.
 bool CheckDoorDeducts(bool quiet);
+
+// The install styles the list offers, in its order: all five, but with
+// panels beside the door no lift-drop, and for a wall block whose door
+// reaches the unit height neither of the first two.
+std::vector<int> InstallStylesOffered(int doorStyle, bool panels, bool heightsEqual);
+// The install style an entry's text names (the list is trimmed, so its
+// position does not); -1 for another text.
+int InstallStyleOf(const std::string& text);
+
+// What the pivot checks read of the form.
+struct PivotCheck {
+    bool HasDoor = true;
+    int Leaves = 1;
+    double DoorWeight = 0;
+    std::string DoorWidth;  // the box's text
+    bool HingeLeft = false, HingeRight = false, French = false;
+    std::string LeftWallPlumb = "Plumb", RightWallPlumb = "Plumb";
+};
+// The error lines of the pivots: 1/2-inch glass on the standard series, a
+// leaf over its series' rating, a wall block's hinges off the series'
+// distance, hinges nearer the edge than 1 3/4 or further in than a
+// quarter of the door, a wall block's wall leaning out more than 3/16 on
+// a hinged side, and the heavy-duty series under a transom.
+std::vector<std::string> PivotLines(const PivotCheck& v);
 
 // The unit state of a new unit.
 void ResetUnit();

@@ -1,6 +1,5 @@
 #include "heavyglass/pivothinge/start_door.h"
 
-#include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/settings_values.h"
@@ -75,8 +74,8 @@ void AxlaraStartDoor::StockDoorClicked(int i) { TakeStockDoor(optCalc(i), i); }
 void AxlaraStartDoor::ValidateEntries() {
     UnitState& u = Unit();
     const int style = DoorStyle.ListIndex();
-    const double d = mParts::ToNumber(txtDrHeight.Text());
-    const double h = mParts::ToNumber(txtUnitHeight.Text());
+    const double d = modAxlara::ToNumber(txtDrHeight.Text());
+    const double h = modAxlara::ToNumber(txtUnitHeight.Text());
     std::string text = "Errors: \r\n";
     if (style < 0) text += "! Select Door Style.\r\n";
     if (h == d && style == CurbToTransom)

@@ -98,5 +98,80 @@ TEST_F(ModAxlaraTest, ANewUnitForgetsItsStyleAndGlassOnly) {
     EXPECT_EQ(u.HngType, -1);
 }
 
+TEST_F(ModAxlaraTest, ATrimmedInstallListNamesItsStylesByText) {
+    EXPECT_EQ(InstallStylesOffered(CurbToSoffit, false, true), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(InstallStylesOffered(CurbToSoffit, true, true), (std::vector<int>{0, 1, 3, 4}));
+    EXPECT_EQ(InstallStylesOffered(CurbToWallBlock, true, true), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(InstallStylesOffered(CurbToWallBlock, true, false),
+              (std::vector<int>{0, 1, 2, 3, 4}));
+    // Third in the soffit door's list, and still the panel clamps' style.
+    EXPECT_EQ(InstallStyleOf("To Soffit with Panel Clamps"), 3);
+    EXPECT_EQ(InstallStyleOf("Not to Soffit"), 0);
+    EXPECT_EQ(InstallStyleOf("2"), -1);
+}
+
+TEST_F(ModAxlaraTest, ThePivotsLoadRatingsAndPlaces) {
+    u.HngEdge = 1.75;
+    u.DoorStyle = CurbToSoffit;
+    struct Case {
+        int type;
+        double weight;
+        const char* width;
+        double hinge;
+        const char* line;  // the one line, or none
+    };
+    const Case cases[] = {
+        {1, 100, "30", 1.75, nullptr},
+        {1, 100.01, "30", 1.75, "! Axlara load rating exceeded - Door Weight. Max 100 lbs."},
+        {1, 90, "31.5", 1.75, nullptr},
+        {1, 90, "31.5625", 1.75, "! Axlara load rating exceeded - Door Width. Max 31\""},
+        {4, 110, "36.5", 2, nullptr},
+        {4, 110.5, "30", 2,
+         "! Axlara load rating exceeded-Panel Weight. Try smaller door width. Max 110"},
+        {4, 90, "30", 7.5, nullptr},
+        {4, 90, "30", 7.5625,
+         "! Hinges should be located no further in than 1/4 of the door width"},
+        {4, 90, "30", 1.5, "! Locate hinges greater than 1 3/4\" from egde"},
+    };
+    for (const Case& c : cases) {
+        u.HngType = c.type;
+        u.HngEdge = c.hinge;
+        const std::vector<std::string> lines =
+            PivotLines({.DoorWeight = c.weight, .DoorWidth = c.width, .HingeLeft = true});
+        EXPECT_EQ(lines, c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{})
+            << c.type << " " << c.weight << " " << c.width << " " << c.hinge;
+    }
+    // A French pair carries twice the rating.
+    u.HngType = 1;
+    u.HngEdge = 1.75;
+    EXPECT_TRUE(PivotLines({.Leaves = 2, .DoorWeight = 200, .DoorWidth = "60"}).empty());
+}
+
+TEST_F(ModAxlaraTest, AWallBlockTakesTheSeriesDistanceAndAWallNearPlumb) {
+    u.DoorStyle = CurbToWallBlock;
+    u.HngType = 1;
+    u.HngEdge = 2;
+    EXPECT_EQ(PivotLines({.DoorWidth = "30", .HingeLeft = true}),
+              std::vector<std::string>{
+                  "! Locate hinges to default 1 3/4\" from egde for wall block installation"});
+    u.HngEdge = 1.5;
+    EXPECT_EQ(PivotLines({.DoorWidth = "30", .HingeLeft = true}).size(), 2u);
+    u.HngEdge = 1.75;
+    const std::string out = "! 3/16\" is MAX 'out' plumb condition with Curb-to-Wall-Block ";
+    EXPECT_EQ(PivotLines({.DoorWidth = "30", .HingeLeft = true, .LeftWallPlumb = "  1/4 out"}),
+              std::vector<std::string>{out + "(left side)"});
+    EXPECT_TRUE(
+        PivotLines({.DoorWidth = "30", .HingeLeft = true, .LeftWallPlumb = "  1/4 in"}).empty());
+    // The wall away from the hinges may lean.
+    EXPECT_TRUE(
+        PivotLines({.DoorWidth = "30", .HingeRight = true, .LeftWallPlumb = "  1/4 out"}).empty());
+    u.HngType = 4;
+    u.HngEdge = 2;
+    u.DoorStyle = CurbToTransom;
+    EXPECT_EQ(
+        PivotLines({.DoorWidth = "30"}),
+        std::vector<std::string>{"! Transom option for Heavy Duty Axlara not yet available ."});
+}
+
 }  // namespace
 }  // namespace heavyglass::modAxlara
