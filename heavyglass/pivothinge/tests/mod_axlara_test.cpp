@@ -4,6 +4,7 @@
 
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/testing/program_run.h"
+#include "heavyglass/pivothinge/unit_parts.h"
 #include "platform/ini/ini.h"
 
 namespace heavyglass::modAxlara {
@@ -171,6 +172,27 @@ TEST_F(ModAxlaraTest, AWallBlockTakesTheSeriesDistanceAndAWallNearPlumb) {
     EXPECT_EQ(
         PivotLines({.DoorWidth = "30"}),
         std::vector<std::string>{"! Transom option for Heavy Duty Axlara not yet available ."});
+}
+
+TEST(AxlaraPivotParts, EachSeriesAndStyleTakesItsRows) {
+    using Rows = std::vector<std::string>;
+    auto rows = [](int series, int style, int leaves, bool left, bool right) {
+        Rows out;
+        for (const PivotRow& r : PivotHardware(series, style, leaves, left, right))
+            out.push_back(r.Role + " x" + std::to_string(r.Count));
+        return out;
+    };
+    EXPECT_EQ(rows(1, CurbToSoffit, 2, false, false), Rows{"Pivot set standard x4"});
+    EXPECT_EQ(rows(1, CurbToHeader, 1, true, false),
+              (Rows{"Pivot header mount standard x1", "Pivot set standard x1"}));
+    EXPECT_EQ(rows(4, CurbToWallBlock, 2, false, false),
+              (Rows{"Pivot wall-block mount heavy duty left x1",
+                    "Pivot wall-block mount heavy duty right x1", "Pivot set heavy duty x2"}));
+    EXPECT_EQ(rows(4, CurbToWallBlock, 1, false, true),
+              (Rows{"Pivot wall-block mount heavy duty right x1", "Pivot set heavy duty x1"}));
+    EXPECT_TRUE(rows(4, CurbToTransom, 1, true, false).empty());
+    EXPECT_TRUE(rows(-1, CurbToSoffit, 1, true, false).empty());
+    EXPECT_TRUE(rows(1, -1, 1, true, false).empty());
 }
 
 }  // namespace
