@@ -31,8 +31,6 @@ constexpr std::array<double, 5> kWidths = {28, 28, 26, 28, 28};
 constexpr std::array<double, 5> kHeights = {72, 72, 76, 78, 80};
 constexpr std::array<double, 3> kTopAllowance = {0, 1.4375, 0.1875};
 
-bool EmptyOrZero(const std::string& text) { return text.empty() || text == "0"; }
-
 }  // namespace
 
 forms::ControlArray<forms::OptionButton>& SwingaraStartDoor::AddStockDoors(forms::Form& form,
@@ -81,16 +79,7 @@ void SwingaraStartDoor::StockDoorClicked(int i) {
     TakeStockDoor(optCalc(i), i);
 }
 
-void SwingaraStartDoor::ValidateEntries() {
-    std::string text = "Errors: \r\n";
-    if (cmbColor.ListIndex() < 0) text += "! Select Color.\r\n";
-    if (cmbDrGlass.ListIndex() < 0) text += "! Select Door Glass.\r\n";
-    if (EmptyOrZero(txtDoorWidth.Text())) text += "! Enter Door Width.\r\n";
-    if (EmptyOrZero(txtDrHeight.Text())) text += "! Enter Door Height.\r\n";
-    if (EmptyOrZero(txtUnitHeight.Text())) text += "! Enter Unit Height.\r\n";
-    txtError.SetText(text);
-    txtError.SetVisible(basic::InStr(text, "!") > 0);
-}
+void SwingaraStartDoor::ValidateEntries() { ShowEntryErrors(""); }
 
 void SwingaraStartDoor::ApplyDefaults() {
     ApplyStartDefaults();

@@ -19,8 +19,6 @@ using SharedVariables::Unit;
 constexpr const char* kSection = kAxlara.Section;
 constexpr int kPolishedNickel = 11;
 
-bool EmptyOrZero(const std::string& text) { return text.empty() || text == "0"; }
-
 }  // namespace
 
 forms::ControlArray<forms::OptionButton>& AxlaraStartDoor::AddStockDoors(forms::Form& form,
@@ -76,7 +74,7 @@ void AxlaraStartDoor::ValidateEntries() {
     const int style = DoorStyle.ListIndex();
     const double d = modAxlara::ToNumber(txtDrHeight.Text());
     const double h = modAxlara::ToNumber(txtUnitHeight.Text());
-    std::string text = "Errors: \r\n";
+    std::string text;
     if (style < 0) text += "! Select Door Style.\r\n";
     if (h == d && style == CurbToTransom)
         text += "! Set unit height greater than door height for transom.\r\n";
@@ -90,13 +88,7 @@ void AxlaraStartDoor::ValidateEntries() {
         text += "! Door height and unit height should be the same for header installation.\r\n";
     if (style == CurbToTransom && u.ColorCode == kPolishedNickel)
         text += "! Transom option not availalbe in " + cmbColor.Text() + "\r\n";
-    if (cmbColor.ListIndex() < 0) text += "! Select Color.\r\n";
-    if (cmbDrGlass.ListIndex() < 0) text += "! Select Door Glass.\r\n";
-    if (EmptyOrZero(txtDoorWidth.Text())) text += "! Enter Door Width.\r\n";
-    if (EmptyOrZero(txtDrHeight.Text())) text += "! Enter Door Height.\r\n";
-    if (EmptyOrZero(txtUnitHeight.Text())) text += "! Enter Unit Height.\r\n";
-    txtError.SetText(text);
-    txtError.SetVisible(basic::InStr(text, "!") > 0);
+    ShowEntryErrors(text);
 }
 
 void AxlaraStartDoor::ApplyDefaults() {

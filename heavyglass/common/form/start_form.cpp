@@ -201,6 +201,18 @@ void StartFormFrame::DimensionLeft(forms::TextBox& box, const char* message) {
     if (SharedControls::AcceptSixteenth(box, message, "0")) ValidateEntries();
 }
 
+void StartFormFrame::ShowEntryErrors(const std::string& ownLines) {
+    auto missing = [](const std::string& t) { return t.empty() || t == "0"; };
+    std::string text = "Errors: \r\n" + ownLines;
+    if (cmbColor.ListIndex() < 0) text += "! Select Color.\r\n";
+    if (cmbDrGlass.ListIndex() < 0) text += "! Select Door Glass.\r\n";
+    if (missing(txtDoorWidth.Text())) text += "! Enter Door Width.\r\n";
+    if (missing(txtDrHeight.Text())) text += "! Enter Door Height.\r\n";
+    if (missing(txtUnitHeight.Text())) text += "! Enter Unit Height.\r\n";
+    txtError.SetText(text);
+    txtError.SetVisible(basic::InStr(text, "!") > 0);
+}
+
 bool StartFormFrame::CheckErrors() {
     UnitState& u = SharedVariables::Unit();
     u.EntryErrorFlag = 0;

@@ -64,6 +64,10 @@ class StartFormFrame : public forms::Form, public HandOverReceiver {
     // Refills the door glass list for the thickness, keeping the choice.
     void RefreshGlassList();
     void FillGlassList();
+    // Rebuilds txtError: the heading, the product's own lines, then the
+    // finish, door glass, door width, door height and unit height missing;
+    // shown while it holds a line.
+    void ShowEntryErrors(const std::string& ownLines);
     // The entry checks; true when errors stand ("Correct errors before continuing").
     bool CheckErrors();
     void Continue();
