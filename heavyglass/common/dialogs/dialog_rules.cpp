@@ -28,6 +28,12 @@ const DialogRules kPivotHingeDialogs{.OptionsCaption = "Tevana Axlara Options",
                                      .Pull6DefaultRise = true,
                                      .DeductHingeTypes = {1, 4}};
 
+const DialogRules kPanelDialogs{.OptionsCaption = "Panel Only Options",
+                                .Defaults = nullptr,
+                                .TowelBarsByHandle = false,
+                                .TowelBarMargin = 2,
+                                .TowelBarCenterVertically = true};
+
 const DialogRules& RunningDialogs() {
     const Program* p = Start().Program;
     return p && p->Dialogs ? *p->Dialogs : kHingedDialogs;

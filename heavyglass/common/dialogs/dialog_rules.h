@@ -41,6 +41,13 @@ struct DialogRules {
     const char* PullSpan = "8";
     const char* PullEdge = "3";
     const char* PullRise = "32";
+    // The towel-bar dialog: the bars of the door handle's family (else the
+    // plain bars always), offered while the panel is wider than a bar by
+    // the margin; its second button centres the bar between the edge gaps
+    // ("Center Vert") instead of matching the handle.
+    bool TowelBarsByHandle = true;
+    double TowelBarMargin = 3;
+    bool TowelBarCenterVertically = false;
     // The options dialog's distance box: the hinges' from the top and bottom
     // edges in whole inches (hEdge, HngEdge), or the panel clamps' in
     // sixteenths (cEdge, ClampEdge, kept as the box is left).
@@ -57,6 +64,7 @@ struct DialogRules {
 };
 
 inline constexpr DialogRules kHingedDialogs{};
+extern const DialogRules kPanelDialogs;
 
 // The running program's row.
 const DialogRules& RunningDialogs();

@@ -77,8 +77,10 @@ const LiteRules kHingedLites{.StockDoors = kHingedStock,
                              .HingedDoor = true,
                              .OffsetClipDrilled = true,
                              .PanelHinges = true};
-const LiteRules kPanelLites{
-    .StockDoors = {}, .GlassLimits = kPanelLimits, .UnlistedGlassHeldToZero = true};
+const LiteRules kPanelLites{.StockDoors = {},
+                            .GlassLimits = kPanelLimits,
+                            .UnlistedGlassHeldToZero = true,
+                            .InnerEndAtWall = true};
 
 const LiteRules kPivotHingeLites{.StockDoors = kPivotHingeStock,
                                  .GlassLimits = kPivotHingeLimits,
