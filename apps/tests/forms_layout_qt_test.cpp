@@ -31,6 +31,7 @@
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/swingara_program.h"
+#include "heavyglass/pivothinge/axlara_program.h"
 #include "main/library/design_choices.h"
 #include "main/pricing/find_stock.h"
 #include "main/pricing/option_pickers.h"
@@ -263,7 +264,7 @@ TEST_F(FormsLayoutUnderQt, EveryFormOfTheHeavyGlassProgramsReadsWhole) {
     const std::pair<const heavyglass::Program*, forms::ProgramSpec> programs[] = {
         {&heavyglass::kGlidara, heavyglass::ProgramSpecOf(heavyglass::kGlidara)},
         {&heavyglass::kSwingara, heavyglass::SwingaraProgram()},
-        {&heavyglass::kAxlara, heavyglass::ProgramSpecOf(heavyglass::kAxlara)},
+        {&heavyglass::kAxlara, heavyglass::AxlaraProgram()},
         {&heavyglass::kTurnara, heavyglass::ProgramSpecOf(heavyglass::kTurnara)},
         {&heavyglass::kFixara, heavyglass::ProgramSpecOf(heavyglass::kFixara)},
     };

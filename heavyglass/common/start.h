@@ -8,6 +8,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,12 +23,37 @@ namespace heavyglass {
 struct LiteRules;
 extern const LiteRules kRollerLites;
 extern const LiteRules kHingedLites;
+extern const LiteRules kPivotHingeLites;
 extern const LiteRules kPanelLites;
 struct DialogRules;
 extern const DialogRules kRollerDialogs;
+extern const DialogRules kPivotHingeDialogs;
 extern const DialogRules kPanelDialogs;
 struct VocabularyRules;
 extern const VocabularyRules kRollerVocabulary;
+
+// A hinge series: its HngType, the prefix of its notch keys in the
+// program's section (StdNchType .. StdHngEdge), its standard notch and hinge
+// distance (the defaults of those keys), the leaf it is rated for and the
+// note that says so.
+struct HingeSeries {
+    int32_t Type;
+    const char* Caption;  // the series lists' entry
+    const char* KeyPrefix;
+    double Hole, Span, Edge, HingeEdge;
+    double MaxWeight, MaxWidth;  // per leaf: pounds, inches
+    const char* RatingNote;
+    // The error lines of a leaf over its rating, and of a wall block's
+    // hinges away from the series' distance.
+    const char* WeightLine;
+    const char* WidthLine;
+    const char* WallBlockLine;
+};
+
+// The door gaps of a new unit, which are also the standard ones.
+struct DoorGaps {
+    double BtmGap, Deduct, TopGap, HdrGap;
+};
 
 // The profile of one heavy-glass program: what the five programs' shared
 // code takes as plain data instead of testing a program's name. Fields
@@ -96,6 +123,49 @@ struct Program {
     // The parts page prints a part's cut list longer than its column again
     // on the next line.
     bool RepeatsLongPartSize = false;
+    // The hinge series whose notch settings and load ratings the shared
+    // modules read; empty: the product keeps its own.
+    std::span<const HingeSeries> Series = {};
+    // The standard door gaps (the defaults of drBtmGap, drDeduct, drTopGap,
+    // drHdrGap).
+    DoorGaps StandardGaps = {.BtmGap = .375, .Deduct = .4375, .TopGap = .1875, .HdrGap = 0};
+    // The start form takes the hinge distance of the settings (HngEdge).
+    bool StartReadsHingeEdge = true;
+    // The start form offers Rain in 1/2 glass too.
+    bool HalfInchRain = false;
+    // Warehouse "07" paid half the coating until this day ("yyyymmdd");
+    // null: never.
+    const char* CoatingHalvedBefore = nullptr;
+};
+
+// Axlara's pivot series: standard (1) and heavy-duty adjustable (4).
+inline constexpr HingeSeries kPivotSeries[] = {
+    {.Type = 1,
+     .Caption = "P10 Series - Standard",
+     .KeyPrefix = "Std",
+     .Hole = .5,
+     .Span = 1.875,
+     .Edge = 1.25,
+     .HingeEdge = 1.75,
+     .MaxWeight = 100,
+     .MaxWidth = 31.5,
+     .RatingNote = "Pivots rated 100 lbs max. ",
+     .WeightLine = "! Axlara load rating exceeded - Door Weight. Max 100 lbs.",
+     .WidthLine = "! Axlara load rating exceeded - Door Width. Max 31\"",
+     .WallBlockLine = "! Locate hinges to default 1 3/4\" from egde for wall block installation"},
+    {.Type = 4,
+     .Caption = "P40 Series - Heavy Duty Adjustable",
+     .KeyPrefix = "Hd",
+     .Hole = .5,
+     .Span = 2,
+     .Edge = 1.625,
+     .HingeEdge = 2,
+     .MaxWeight = 110,
+     .MaxWidth = 36.5,
+     .RatingNote = "Pivots rated 110 lbs max. ",
+     .WeightLine = "! Axlara load rating exceeded-Panel Weight. Try smaller door width. Max 110",
+     .WidthLine = "! Axlara load rating exceeded-Panel Width. Try smaller door width. Max 36",
+     .WallBlockLine = "! Locate hinges to default 2\" from egde for wall block installation"},
 };
 
 // Glidara's allocation colour codes of its three finishes' first two.
@@ -139,20 +209,32 @@ inline constexpr Program kSwingara{.Binary = "swingara",
                                    .OwnFinishCode = 13,
                                    .OwnFinishLetter = "H",
                                    .Lites = &kHingedLites};
-inline constexpr Program kAxlara{.Binary = "axlara",
-                                 .Word = "Axlara",
-                                 .Section = "Axlara",
-                                 .FileType = "Axlara",
-                                 .Title = "Axlara",
-                                 .MailSubject = "Tevana Axlara; ",
-                                 .SubmitLabel = "Axlara (",
-                                 .ExportTitle = "Save Axlara Data",
-                                 .ExportFilter = "Axlara Files|*.xml",
-                                 .PdfFile = "cutsheets/Axlara.pdf",
-                                 .DataFile = "Quotes/AxlaraData.xml",
-                                 .OrderCodeLetter = "P",
-                                 .OwnFinishCode = 7,
-                                 .OwnFinishLetter = "X"};
+inline constexpr Program kAxlara{
+    .Binary = "axlara",
+    .Word = "Axlara",
+    .Section = "Axlara",
+    .FileType = "Axlara",
+    .Module = "modAxlara",
+    .Title = "Axlara",
+    .MailSubject = "Tevana Axlara; ",
+    .SubmitLabel = "Axlara (",
+    .ExportTitle = "Save Axlara Data",
+    .ExportFilter = "Axlara Files|*.xml",
+    .PdfFile = "cutsheets/Axlara.pdf",
+    .DataFile = "Quotes/AxlaraData.xml",
+    .OrderCodeLetter = "P",
+    .OwnFinishCode = 7,
+    .OwnFinishLetter = "X",
+    .Lites = &kPivotHingeLites,
+    .Dialogs = &kPivotHingeDialogs,
+    // Matte Black (7) prices from the columns
+    // Swingara's code 13 has.
+    .FinishColumns = {0, 2, 9, 8, 11, 12, 7, 14},
+    .Series = kPivotSeries,
+    .StandardGaps = {.BtmGap = .4375, .Deduct = .375, .TopGap = .4375, .HdrGap = .125},
+    .StartReadsHingeEdge = false,
+    .HalfInchRain = true,
+    .CoatingHalvedBefore = "20130301"};
 inline constexpr Program kTurnara{.Binary = "turnara",
                                   .Word = "Turnara",
                                   .Section = "Turnara",

@@ -21,9 +21,6 @@ namespace heavyglass {
 
 namespace {
 
-// "No Handle / No holes in glass".
-constexpr int kNoHandle = 6;
-
 using SharedVariables::Unit;
 
 constexpr const char* kSection = "Swingara";
@@ -33,8 +30,6 @@ constexpr const char* kSection = "Swingara";
 constexpr std::array<double, 5> kWidths = {28, 28, 26, 28, 28};
 constexpr std::array<double, 5> kHeights = {72, 72, 76, 78, 80};
 constexpr std::array<double, 3> kTopAllowance = {0, 1.4375, 0.1875};
-
-bool EmptyOrZero(const std::string& text) { return text.empty() || text == "0"; }
 
 }  // namespace
 
@@ -52,21 +47,9 @@ SwingaraStartDoor::SwingaraStartDoor() : StartFormFrame("Swingara") {
     cmbDoor.Click = [this] { StockDoorCaptions(); };
     WireFinishAndGlass(modSwingara::kColorNames, modSwingara::kColorCodes);
     for (int i = 1; i <= 5; ++i) optCalc(i).Click = [this, i] { StockDoorClicked(i); };
-    txtDrHeight.Change = [this] { txtUnitHeight.SetText(txtDrHeight.Text()); };
-    txtDrHeight.LostFocus = [this] {
-        if (!SharedControls::AcceptSixteenth(txtDrHeight, "Height Not a valid 16th", "0")) return;
-        txtUnitHeight.SetEnabled(true);
-        lblNote.SetCaption("Unit Height applies to panels. ");
-        ValidateEntries();
-    };
-    auto unitGotFocus = txtUnitHeight.GotFocus;
-    txtUnitHeight.GotFocus = [this, unitGotFocus] {
-        if (unitGotFocus) unitGotFocus();
-        txtUnitHeight.SetEnabled(true);
-        lblNote.SetCaption(
-            "Unit Height applies to panels/transoms. Transoms will be allowed between 5 and 25 "
-            "inches tall");
-    };
+    WireHeights(
+        "Unit Height applies to panels/transoms. Transoms will be allowed between 5 and 25 inches "
+        "tall");
     mnuOpen.Click = [this] { Import(); };
     txtColor.SetVisible(false);
     lblColor.SetVisible(false);
@@ -91,60 +74,24 @@ void SwingaraStartDoor::StockDoorCaptions() {
 
 void SwingaraStartDoor::StockDoorClicked(int i) {
     UnitState& u = Unit();
-    u.StartStockDoor = i;
     u.StartTopChoice = cmbDoor.ListIndex();
-    opt38.SetValue(true);
-    basic::IgnoringErrors([this] { cmbDrGlass.SetText("Clear"); });
-    const std::vector<std::string> parts = basic::Split(optCalc(i).Caption(), " x ");
-    if (parts.size() == 2) {
-        txtDoorWidth.SetText(basic::Str(SharedControls::ParseFraction(parts[0])));
-        txtDrHeight.SetText(basic::Str(SharedControls::ParseFraction(parts[1])));
-    }
     u.HngType = i == 1 ? 1 : 3;
-    Continue();
-    if (IsLoaded()) optCalc(i).SetValue(false);
-    u.StockLiteIndex = i;
+    TakeStockDoor(optCalc(i), i);
 }
 
-void SwingaraStartDoor::ValidateEntries() {
-    std::string text = "Errors: \r\n";
-    if (cmbColor.ListIndex() < 0) text += "! Select Color.\r\n";
-    if (cmbDrGlass.ListIndex() < 0) text += "! Select Door Glass.\r\n";
-    if (EmptyOrZero(txtDoorWidth.Text())) text += "! Enter Door Width.\r\n";
-    if (EmptyOrZero(txtDrHeight.Text())) text += "! Enter Door Height.\r\n";
-    if (EmptyOrZero(txtUnitHeight.Text())) text += "! Enter Unit Height.\r\n";
-    txtError.SetText(text);
-    txtError.SetVisible(basic::InStr(text, "!") > 0);
-}
+void SwingaraStartDoor::ValidateEntries() { ShowEntryErrors(""); }
 
 void SwingaraStartDoor::ApplyDefaults() {
-    UnitState& u = Unit();
     ApplyStartDefaults();
-    const int color = Settings::WholeNumber(kSection, "Color", "0");
-    if (color > 0 && color <= cmbColor.ListCount()) cmbColor.SetListIndex(color - 1);
-    const std::string width = Settings::Text(kSection, "DoorW", "None");
-    if (width != "None") txtDoorWidth.SetText(width);
-    // The defaults dialog keeps "None" as its word: a door without a handle.
-    u.DoorHandle = Settings::Text(kSection, "CPull", "11") == "None"
-                       ? kNoHandle
-                       : Settings::WholeNumber(kSection, "CPull", "11");
-    u.drDeduct = Settings::Number(kSection, "drDeduct", ".4375");
-    (u.TvnHalf ? opt12 : opt38).SetValue(true);
+    ApplyDoorDefaults();
+    (Unit().TvnHalf ? opt12 : opt38).SetValue(true);
 }
 
 void SwingaraStartDoor::Form_Activate() {
     ShowUsersCommands();
     modSwingara::ResetUnit();
     ApplyDefaults();
-    // The hand-over of the start is taken once; it then lives in the unit.
-    UnitState& u = Unit();
-    StartState& s = Start();
-    if (!s.PendingQuote.empty() || !s.PendingImport.empty()) {
-        u.CurrentQuote = std::exchange(s.PendingQuote, "");
-        u.PendingImport = std::exchange(s.PendingImport, "");
-        u.DeleteAfterLoad = std::exchange(s.DeleteAfterLoad, false);
-    }
-    if (!u.CurrentQuote.empty() || !u.PendingImport.empty()) Import();
+    if (TakeStartHandOver()) Import();
 }
 
 void SwingaraStartDoor::ShowProductForm() { forms::OpenForm("frmSwingara"); }

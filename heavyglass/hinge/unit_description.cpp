@@ -53,7 +53,7 @@ class Description : public SharedControls::UnitDescription {
         Open(11, "Door: " + FormValue(names::cmbHingeType) +
                      (u.HngRange == 1 ? " Adjustable" : "") +
                      (u.BackPlate == 0 ? " H-Back" : " Offset Backplate"));
-        if (u.HngEdge != 8) Add(std::to_string(u.HngEdge) + "\" from edge. ");
+        if (u.HngEdge != 8) Add(basic::Str(u.HngEdge) + "\" from edge. ");
         if (u.noDoor) {
             Line(7, "No Door");
         } else {

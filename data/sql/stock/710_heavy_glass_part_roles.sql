@@ -223,4 +223,12 @@ INSERT INTO TvnPartRoles (Program, Role, Part) VALUES
     ('Swingara', 'Cut length family seals', '*TV'),
     ('Swingara', 'Extra hardware 20', '*TVS635'),
     ('Swingara', 'Extra hardware 21', '*TVD136'),
-    ('Swingara', 'Extra hardware 22', '*TVT020');
+    ('Swingara', 'Extra hardware 22', '*TVT020'),
+    ('Axlara', 'Pivot set standard', 'TVH500'),
+    ('Axlara', 'Pivot set heavy duty', 'TVH600'),
+    ('Axlara', 'Pivot wall-block mount standard', 'TVH510'),
+    ('Axlara', 'Pivot header mount standard', 'TVH520'),
+    ('Axlara', 'Pivot transom mount standard', 'TVH530'),
+    ('Axlara', 'Pivot wall-block mount heavy duty left', 'TVH610'),
+    ('Axlara', 'Pivot wall-block mount heavy duty right', 'TVH611'),
+    ('Axlara', 'Pivot header mount heavy duty', 'TVH620');

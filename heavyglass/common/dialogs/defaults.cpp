@@ -174,6 +174,37 @@ const DefaultsRules kHingedDefaults{
                    {"3/8 Clear 28 x 77 5/8 glass, 8\" C-pull, H10 heavy duty hinge", 1, 78, 28}},
     .DoorSeries = {"Standard (S10, S12, Q10)", "Heavy Duty (H10-H13, Q11)"}};
 
+// Axlara's product tab: Swingara's with the pivot style first, the pivot
+// series and Axlara's finishes (in the start form's order), the panel
+// clamps' distance in place of the hinges', no transom, its own top option
+// and both fronts of the glass-to-glass clamps; no stock glass list.
+const DefaultsRules kPivotHingeDefaults = [] {
+    DefaultsRules r = kHingedDefaults;
+    r.ProductTab = "Tevana Axlara";
+    r.StockGlass.clear();
+    std::vector<DefaultsField>& f = r.Fields;
+    auto field = [&f](const char* key) {
+        return std::find_if(f.begin(), f.end(), [key](const auto& d) { return d.Key == key; });
+    };
+    f.erase(field("TransType"));
+    field("HingeType")->Items = {"None"};
+    for (const HingeSeries& s : kAxlara.Series) field("HingeType")->Items.emplace_back(s.Caption);
+    field("Color")->Items = {
+        "None", "Chrome", "Brushed Nickel", "Oil-Rubbed Bronze", "Polished Nickel", "Matte Black"};
+    DefaultsField& clamps = *field("HngEdge");
+    clamps.Key = "ClampEdge";
+    clamps.Label = "Clamps from Top/Btm";
+    clamps.RangeTitle = "Clamps From Edge";
+    field("TopOpt")->Items = {"None", "Sleeve Over"};
+    field("gtgOpt")->Items = {"Open Front", "Closed Front"};
+    f.insert(f.begin(), {"Style",
+                         "sStyle",
+                         "Pivot Style",
+                         Stored::Text,
+                         {"None", "Curb to Soffit", "Curb to Header", "Curb to Wall Block"}});
+    return r;
+}();
+
 NotchDefaults SeriesNotch(int series, int type) {
     return kSeriesNotch[series == 1 ? 1 : 0][type == 1 ? 1 : 0];
 }

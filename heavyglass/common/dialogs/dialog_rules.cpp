@@ -18,6 +18,16 @@ const DialogRules kRollerDialogs{.OptionsCaption = "Glidara Options",
                                  .PullSpan = "18",
                                  .PullRise = "28"};
 
+const DialogRules kPivotHingeDialogs{.OptionsCaption = "Tevana Axlara Options",
+                                     .StockCustom = false,
+                                     .Defaults = &kPivotHingeDefaults,
+                                     .ClampEdgeBox = true,
+                                     .TransomList = false,
+                                     .MinPullEdge = 1,
+                                     .MinPullEdgeMessage = "Minimum c-pull from edge 1",
+                                     .Pull6DefaultRise = true,
+                                     .DeductHingeTypes = {1, 4}};
+
 const DialogRules kPanelDialogs{.OptionsCaption = "Panel Only Options",
                                 .Defaults = nullptr,
                                 .TowelBarsByHandle = false,

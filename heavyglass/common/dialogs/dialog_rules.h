@@ -8,6 +8,7 @@ namespace heavyglass {
 struct DefaultsRules;
 extern const DefaultsRules kHingedDefaults;
 extern const DefaultsRules kRollerDefaults;
+extern const DefaultsRules kPivotHingeDefaults;
 
 struct DialogRules {
     const char* OptionsCaption = "Tevana Hinge Options";
@@ -47,6 +48,19 @@ struct DialogRules {
     bool TowelBarsByHandle = true;
     double TowelBarMargin = 3;
     bool TowelBarCenterVertically = false;
+    // The options dialog's distance box: the hinges' from the top and bottom
+    // edges in whole inches (hEdge, HngEdge), or the panel clamps' in
+    // sixteenths (cEdge, ClampEdge, kept as the box is left).
+    bool ClampEdgeBox = false;
+    // The options dialog's transom list (fixed or operable).
+    bool TransomList = true;
+    // Continue's least pull distance from the door's edge, and its refusal.
+    double MinPullEdge = 2;
+    const char* MinPullEdgeMessage = "Minimum c-pull from edge 2";
+    // The 6-inch pulls take the door's default pull height, not 32.
+    bool Pull6DefaultRise = false;
+    // The hinge types the door deducts dialog is for (standard, heavy duty).
+    int DeductHingeTypes[2] = {1, 3};
 };
 
 inline constexpr DialogRules kHingedDialogs{};

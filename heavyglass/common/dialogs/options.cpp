@@ -84,6 +84,11 @@ std::optional<double> ReadMeasure(std::string text, bool fractions, bool dashes)
 
 }  // namespace
 
+bool frmOptions::ClampEdgeBox() { return RunningDialogs().ClampEdgeBox; }
+
+// The distance box's unit field: the panel clamps' or the hinges'.
+double& EdgeField() { return frmOptions::ClampEdgeBox() ? Unit().ClampEdge : Unit().HngEdge; }
+
 frmOptions::frmOptions() : Form("frmOptions", "Options") {
     EnterMovesFocus();
     ckDam(0).SetCaption("Acrylic Dam");
@@ -145,6 +150,8 @@ void frmOptions::Form_Load() {
     const forms::Control* transom = product ? product->Find(names::ckTransom) : nullptr;
     transOpt.SetEnabled(transom && transom->Visible());
     transOpt.SetToolTipText("Start over to change this field");
+    transOpt.SetVisible(RunningDialogs().TransomList);
+    lblTrans.SetVisible(RunningDialogs().TransomList);
     gtgOpt.AddItem("Open Front");
     gtgOpt.AddItem("Closed Front");
     SelectIndex(gtgOpt, Unit().GtgOpenClosed);
@@ -169,7 +176,7 @@ void frmOptions::LoadOptionDefaults() {
     CPullOpt2.SetListIndex(Handles::HandleListIndex(Unit().DoorHandle));
     sEdge.SetText(Setting("Edge", rules.PullEdge));
     sRise.SetText(Setting("Rise", rules.PullRise));
-    hEdge.SetText(Setting("HngEdge", "8"));
+    if (!ClampEdgeBox()) hEdge.SetText(Setting("HngEdge", "8"));
     sQty.SetText("1");
     SelectText(HngSeal, Setting("HSeal", "None"));
     SelectText(StrikeSeal, Setting("SSeal", "None"));
@@ -184,6 +191,8 @@ void frmOptions::LoadOptionDefaults() {
 
 void frmOptions::Form_Activate() {
     UnitState& u = Unit();
+    // The clamps' distance shows whether or not the options were confirmed.
+    if (ClampEdgeBox()) Step([&] { hEdge.SetText(Shown(u.ClampEdge)); });
     Step([&] {
         const std::pair<forms::CheckBox*, bool> boxes[] = {{&ckGlassOnly, u.glassOnly},
                                                            {&ckManualClips, u.manualClamps},
@@ -225,9 +234,10 @@ void frmOptions::Form_Activate() {
                            Decimal(Setting("Edge", RunningDialogs().PullEdge)),
                            Decimal(Setting("Rise", RunningDialogs().PullRise)));
         });
-        Step([&] {
-            hEdge.SetText(u.HngEdge != 0 ? std::to_string(u.HngEdge) : Setting("HngEdge", "8"));
-        });
+        if (!ClampEdgeBox())
+            Step([&] {
+                hEdge.SetText(u.HngEdge != 0 ? basic::Str(u.HngEdge) : Setting("HngEdge", "8"));
+            });
         Step([&] { CPullOpt2.SetListIndex(Handles::HandleListIndex(u.DoorHandle)); });
     }
     u.OptionsConfirmed = false;
@@ -307,9 +317,10 @@ void frmOptions::HandleClicked() {
     u.cpEdge = p == P::None       ? 0
                : p == P::TowelBar ? static_cast<float>(Handles::AskTowelBarEdge())
                                   : 3;
-    u.cpRise = p == P::None    ? 0
-               : p == P::Pull6 ? 32
-                               : static_cast<float>(Handles::DefaultPullRise());
+    u.cpRise = p == P::None ? 0
+               : p == P::Pull6 && !RunningDialogs().Pull6DefaultRise
+                   ? 32
+                   : static_cast<float>(Handles::DefaultPullRise());
     ShowHandle(u.cpSpan, u.tbSpan, u.cpEdge, u.cpRise);
     if (bar && !barSpan) tSpan.SetText("");
     sSpan.SetEnabled(false);
@@ -354,7 +365,8 @@ void frmOptions::Wire() {
     cmdContinue.Click = [this] { Continue(); };
     mnuDeducts.Click = [] {
         const int type = Unit().HngType;
-        if (RunningDoorDeducts().HingeNotch && type != 1 && type != 3) {
+        const int(&types)[2] = RunningDialogs().DeductHingeTypes;
+        if (RunningDoorDeducts().HingeNotch && type != types[0] && type != types[1]) {
             forms::MsgBox("Select a hinge type on main entry screen");
             return;
         }
@@ -399,17 +411,19 @@ void frmOptions::WireEntries() {
         const std::optional<double> v = ReadMeasure(hEdge.Text(), true, true);
         if (!v) {
             hEdge.SetText("8");
-            Unit().HngEdge = 8;
+            EdgeField() = 8;
             return;
         }
         if (*v < 4 || *v > 20) {
-            forms::MsgBox("Enter a value between 4 and 20", forms::vbOKOnly, "Hinge From Edge");
+            forms::MsgBox("Enter a value between 4 and 20", forms::vbOKOnly,
+                          ClampEdgeBox() ? "Clamps From Edge" : "Hinge From Edge");
             cancel = true;
             return;
         }
         const double rounded = SharedControls::RoundUpTo16th(*v);
         hEdge.SetText(Shown(rounded));
-        Unit().HngEdge = basic::CInt(rounded);
+        // The hinges stand whole inches from the edge, the clamps to the sixteenth.
+        EdgeField() = ClampEdgeBox() ? rounded : basic::CInt(rounded);
     };
     sQty.Validate = [this](bool& cancel) {
         const std::string text = basic::Trim(sQty.Text());
@@ -538,8 +552,8 @@ bool frmOptions::CheckHandle() {
         refusal = "Minimum c-pull span of 4";
     else if (Decimal(tSpan.Text()) < 12 && SharedVariables::PullHasTowelBar())
         refusal = "Minimum tbar span of 12";
-    else if (Decimal(sEdge.Text()) < 2 && code != 6)
-        refusal = "Minimum c-pull from edge 2";
+    else if (Decimal(sEdge.Text()) < RunningDialogs().MinPullEdge && code != 6)
+        refusal = RunningDialogs().MinPullEdgeMessage;
     if (refusal) {
         forms::MsgBox(refusal, forms::vbOKOnly, "Error");
         return false;
@@ -552,7 +566,8 @@ bool frmOptions::CheckHandle() {
     u.tbSpan = rounded(tSpan);
     u.cpEdge = rounded(sEdge);
     u.cpRise = rounded(sRise);
-    u.HngEdge = static_cast<int16_t>(basic::CInt(rounded(hEdge)));
+    // The clamps' distance was kept as the box was left.
+    if (!ClampEdgeBox()) u.HngEdge = basic::CInt(rounded(hEdge));
     if (const int qty = basic::IsNumeric(sQty.Text()) ? basic::CInt(basic::CDbl(sQty.Text())) : 0;
         qty > 0)
         u.Qty = static_cast<int16_t>(qty);

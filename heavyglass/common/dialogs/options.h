@@ -20,6 +20,8 @@ namespace heavyglass {
 class frmOptions : public forms::Form {
   public:
     frmOptions();
+    // The distance box is the panel clamps' (the running program's row).
+    static bool ClampEdgeBox();
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -80,11 +82,16 @@ class frmOptions : public forms::Form {
         "lblRise", {.in = &fraHandle, .caption = "C-pull location from btm edge", .width = 2500});
     forms::TextBox& sRise =
         Add<forms::TextBox>("sRise", {.in = &fraHandle, .sameRow = true, .width = 800});
-    forms::Label& lblHEdge = Add<forms::Label>(
-        "lblHEdge",
-        {.in = &fraHandle, .caption = "Hinge location from top/btm edge", .width = 2500});
-    forms::TextBox& hEdge =
-        Add<forms::TextBox>("hEdge", {.in = &fraHandle, .sameRow = true, .width = 800});
+    // The hinges' distance from the top and bottom edges, or where the
+    // program has pivots the panel clamps' (cEdge).
+    forms::Label& lblHEdge =
+        Add<forms::Label>(ClampEdgeBox() ? "lblCEdge" : "lblHEdge",
+                          {.in = &fraHandle,
+                           .caption = ClampEdgeBox() ? "Panel clamps from top/btm edge"
+                                                     : "Hinge location from top/btm edge",
+                           .width = 2500});
+    forms::TextBox& hEdge = Add<forms::TextBox>(ClampEdgeBox() ? "cEdge" : "hEdge",
+                                                {.in = &fraHandle, .sameRow = true, .width = 800});
     forms::Label& lblQty =
         Add<forms::Label>("lblQty", {.in = &fraHandle, .caption = "Unit Quantity", .width = 2500});
     forms::TextBox& sQty =

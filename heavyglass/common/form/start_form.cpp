@@ -109,8 +109,68 @@ void StartFormFrame::ApplyStartDefaults() {
         u.cpEdge = static_cast<float>(Number(section, "Edge", pull.PullEdge));
         u.cpRise = static_cast<float>(Number(section, "Rise", pull.PullRise));
     }
-    u.HngEdge = static_cast<int16_t>(Settings::WholeNumber(section, "HngEdge", "8"));
+    if (RunningProgram().StartReadsHingeEdge)
+        u.HngEdge = Settings::WholeNumber(section, "HngEdge", "8");
     u.manualClamps = Settings::Switch(section, "ManualClamps", "0");
+}
+
+void StartFormFrame::ApplyDoorDefaults() {
+    // "No Handle / No holes in glass".
+    constexpr int kNoHandle = 6;
+    UnitState& u = SharedVariables::Unit();
+    const Program& p = RunningProgram();
+    const int color = Settings::WholeNumber(p.Section, "Color", "0");
+    if (color > 0 && color <= cmbColor.ListCount()) cmbColor.SetListIndex(color - 1);
+    const std::string width = Settings::Text(p.Section, "DoorW", "None");
+    if (width != "None") txtDoorWidth.SetText(width);
+    // The defaults dialog keeps "None" as its word: a door without a handle.
+    u.DoorHandle = Settings::Text(p.Section, "CPull", "11") == "None"
+                       ? kNoHandle
+                       : Settings::WholeNumber(p.Section, "CPull", "11");
+    u.drDeduct = Settings::Number(p.Section, "drDeduct", basic::Str(p.StandardGaps.Deduct));
+}
+
+void StartFormFrame::WireHeights(std::string unitNote) {
+    txtDrHeight.Change = [this] { txtUnitHeight.SetText(txtDrHeight.Text()); };
+    txtDrHeight.LostFocus = [this] {
+        if (!SharedControls::AcceptSixteenth(txtDrHeight, "Height Not a valid 16th", "0")) return;
+        txtUnitHeight.SetEnabled(true);
+        lblNote.SetCaption("Unit Height applies to panels. ");
+        ValidateEntries();
+    };
+    auto unitGotFocus = txtUnitHeight.GotFocus;
+    txtUnitHeight.GotFocus = [this, unitGotFocus, unitNote = std::move(unitNote)] {
+        if (unitGotFocus) unitGotFocus();
+        txtUnitHeight.SetEnabled(true);
+        lblNote.SetCaption(unitNote);
+    };
+}
+
+void StartFormFrame::TakeStockDoor(forms::OptionButton& option, int i) {
+    UnitState& u = SharedVariables::Unit();
+    u.StartStockDoor = i;
+    opt38.SetValue(true);
+    basic::IgnoringErrors([this] { cmbDrGlass.SetText("Clear"); });
+    const std::vector<std::string> parts = basic::Split(option.Caption(), " x ");
+    if (parts.size() == 2) {
+        txtDoorWidth.SetText(basic::Str(SharedControls::ParseFraction(parts[0])));
+        txtDrHeight.SetText(basic::Str(SharedControls::ParseFraction(parts[1])));
+    }
+    Continue();
+    if (IsLoaded()) option.SetValue(false);
+    u.StockLiteIndex = i;
+}
+
+bool StartFormFrame::TakeStartHandOver() {
+    // The hand-over of the start is taken once; it then lives in the unit.
+    UnitState& u = SharedVariables::Unit();
+    StartState& s = Start();
+    if (!s.PendingQuote.empty() || !s.PendingImport.empty()) {
+        u.CurrentQuote = std::exchange(s.PendingQuote, "");
+        u.PendingImport = std::exchange(s.PendingImport, "");
+        u.DeleteAfterLoad = std::exchange(s.DeleteAfterLoad, false);
+    }
+    return !u.CurrentQuote.empty() || !u.PendingImport.empty();
 }
 
 void StartFormFrame::ShowUsersCommands() {
@@ -130,7 +190,7 @@ void StartFormFrame::FillGlassList() {
     cmbDrGlass.Clear();
     cmbDrGlass.AddItem("KD");
     cmbDrGlass.AddItem("Clear");
-    if (!opt12.Value()) cmbDrGlass.AddItem("Rain");
+    if (!opt12.Value() || RunningProgram().HalfInchRain) cmbDrGlass.AddItem("Rain");
 }
 
 void StartFormFrame::RefreshGlassList() {
@@ -143,6 +203,18 @@ void StartFormFrame::RefreshGlassList() {
 
 void StartFormFrame::DimensionLeft(forms::TextBox& box, const char* message) {
     if (SharedControls::AcceptSixteenth(box, message, "0")) ValidateEntries();
+}
+
+void StartFormFrame::ShowEntryErrors(const std::string& ownLines) {
+    auto missing = [](const std::string& t) { return t.empty() || t == "0"; };
+    std::string text = "Errors: \r\n" + ownLines;
+    if (cmbColor.ListIndex() < 0) text += "! Select Color.\r\n";
+    if (cmbDrGlass.ListIndex() < 0) text += "! Select Door Glass.\r\n";
+    if (missing(txtDoorWidth.Text())) text += "! Enter Door Width.\r\n";
+    if (missing(txtDrHeight.Text())) text += "! Enter Door Height.\r\n";
+    if (missing(txtUnitHeight.Text())) text += "! Enter Unit Height.\r\n";
+    txtError.SetText(text);
+    txtError.SetVisible(basic::InStr(text, "!") > 0);
 }
 
 bool StartFormFrame::CheckErrors() {

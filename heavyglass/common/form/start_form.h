@@ -46,9 +46,28 @@ class StartFormFrame : public forms::Form, public HandOverReceiver {
     // The reprint button for in-house users, the defaults menu for the others.
     void ShowUsersCommands();
 
+    // The hinged doors' defaults of the program's section: the finish by
+    // its list position plus 1, the door width, the handle ("None": no
+    // handle) and the width deduct.
+    void ApplyDoorDefaults();
+    // The door height fills the unit height as it is typed; left on the
+    // sixteenth it opens the unit height for panels. Entering the unit
+    // height shows `unitNote`.
+    void WireHeights(std::string unitNote);
+    // A stock door (optCalc(i), caption "W x H"): clear 3/8 glass, its size
+    // into the boxes, Continue; the option cleared while the form stays.
+    void TakeStockDoor(forms::OptionButton& option, int i);
+    // Moves a quote or file handed to the start into the unit; true when
+    // the unit holds one to import.
+    bool TakeStartHandOver();
+
     // Refills the door glass list for the thickness, keeping the choice.
     void RefreshGlassList();
     void FillGlassList();
+    // Rebuilds txtError: the heading, the product's own lines, then the
+    // finish, door glass, door width, door height and unit height missing;
+    // shown while it holds a line.
+    void ShowEntryErrors(const std::string& ownLines);
     // The entry checks; true when errors stand ("Correct errors before continuing").
     bool CheckErrors();
     void Continue();

@@ -12,14 +12,14 @@ namespace heavyglass {
 
 namespace {
 
-// The hinge-notch settings are the standard ones of the hinge kind.
-bool StandardNotch(int32_t type) {
-    const UnitState& u = SharedVariables::Unit();
-    if (type == 1)
-        return u.nchType == 0 && u.nchHole == 0.625 && u.nchSpan == 2.25 && u.nchEdge == 1.5;
-    if (type == 3)
-        return u.nchType == 0 && u.nchHole == 0.625 && u.nchSpan == 2.75 && u.nchEdge == 1.5625;
-    return true;
+// How far an out-of-plumb side moves a pivot on the top (3) or bottom edge,
+// measured from side `from`: the top one follows a side leaning out, the
+// bottom one a side leaning in.
+float PivotCorrection(int32_t edge, int32_t from, float left, float right) {
+    const float lean = from == 1 ? left : from == 2 ? right : 0;
+    if (edge == 3)
+        return lean > 0 && SharedVariables::Unit().DoorStyle != CurbToWallBlock ? lean : 0;
+    return lean < 0 ? -lean : 0;
 }
 
 }  // namespace
@@ -34,13 +34,22 @@ double DrawDoor::LowerHangerHoleDown() {
 
 void DrawDoor::AddHandle(int32_t side, float span, float edge, float rise, float towelBar) {
     if (edge == 0) return;
-    if (glass::Rules().HingedDoor) side = side == 1 ? 2 : 1;
+    const LiteRules& rules = glass::Rules();
+    if (rules.HingedDoor && !rules.PivotHinges) side = side == 1 ? 2 : 1;
     handles_.push_back({side, span, edge, rise, towelBar});
 }
 
-void DrawDoor::AddHinge(int32_t type, int32_t side, int32_t from, float distance) {
+float DrawDoor::AddHinge(int32_t type, int32_t side, int32_t from, float distance) {
+    if (glass::Rules().PivotHinges) {
+        // `side` is the edge the pivot sits in, `from` the side it is measured from.
+        distance += PivotCorrection(side, from, PlumbConditionL, PlumbConditionR);
+        hinges_.push_back({type, side, from, distance});
+        AddCutoutAt(side == 3 ? "Standard_Notch" : "Standard_Notch_Btm", side, distance);
+        return distance;
+    }
     hinges_.push_back({type, side, from, distance});
     AddCutoutAt(type == 1 ? "Standard_Notch" : type == 3 ? "Heavy_Notch" : "", side);
+    return distance;
 }
 
 bool DrawDoor::HingeIsOnSide(size_t i, int32_t side) const {
@@ -66,7 +75,8 @@ const StockDoorRow* DrawDoor::StockRow() const {
             ? Settings::Number(glass::ProgramSection(), "NchDown", "4") == 4 &&
                   Settings::Number(glass::ProgramSection(), "NchEdge", "4.375") == 4.375
             : !KdThisPanel && TopLevelCondition == 0 && hinges_.size() == 2 &&
-                  hinges_.front().Distance == 8 && StandardNotch(firstHinge);
+                  hinges_.front().Distance == row->HingeDistance &&
+                  glass::StandardNotch(firstHinge);
     return standard ? &*row : nullptr;
 }
 

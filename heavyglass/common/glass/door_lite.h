@@ -22,8 +22,12 @@ class DrawDoor : public GlassPiece {
     // Ignored when the edge distance is 0. A hinged door is given its hinge
     // side and keeps the handle on the other edge.
     void AddHandle(int32_t side, float span, float edge, float rise, float towelBar);
-    // A hinge of a hinged door and its notch cut-out (kinds 1 and 3).
-    void AddHinge(int32_t type, int32_t side, int32_t from, float distance);
+    // A hinge of a hinged door and its notch cut-out (kinds 1 and 3): on
+    // `side` 1 or 2, measured from the top (3) or bottom (4). A pivot goes
+    // into the top (3) or bottom (4) edge, measured from `from` 1 or 2; an
+    // out-of-plumb side moves it so that it stays over the pivot below, and
+    // a wall block's top pivot never moves. The recorded distance comes back.
+    float AddHinge(int32_t type, int32_t side, int32_t from, float distance);
     // A free cut-out (the roller door's hanger template).
     void AddCutout(const std::string& name) { AddCutoutAt(name, ""); }
     // Hinge i (1-based) sits on that side.

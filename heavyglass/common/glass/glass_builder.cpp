@@ -83,7 +83,8 @@ class Builder {
         for (int slot = kLastKindSlot; slot >= 0; --slot)
             if (SharedVariables::SlotPresent(u_.LeftSlots[slot].Kind)) Panel(LeftSide(), slot);
         for (int leaf = 1; leaf <= leaves; ++leaf) DoorLite(leaf);
-        if (f_.Transom) TransomLite();
+        // A transom too short to cut is no lite (its error line stands).
+        if (f_.Transom && transomHeight_ > 0) TransomLite();
         for (int slot = 0; slot <= kLastKindSlot; ++slot)
             if (SharedVariables::SlotPresent(u_.RightSlots[slot].Kind)) Panel(RightSide(), slot);
     }
@@ -132,7 +133,10 @@ class Builder {
         if (!InlineTakesDeduct()) m.width -= u_.drDeduct;
         const bool panelBeside = SharedVariables::SlotPresent(u_.LeftSlots[0].Kind) ||
                                  SharedVariables::SlotPresent(u_.RightSlots[0].Kind);
-        if (!panelBeside)
+        // A pivot door stands between curb and its top whatever is beside it.
+        if (pivots_)
+            m.height -= g + t;
+        else if (!panelBeside)
             m.height -= g + (f_.Transom || f_.ToSoffit ? t : 0);
         else if (u_.PanelInstall != 0 || (u_.AtTop != 0 && u_.AtTop != 6)) {
             if (u_.PanelInstall != 0 || u_.AtTop != 5)
@@ -148,9 +152,10 @@ class Builder {
         const bool squareRight = std::abs(u_.RightSlots[0].Post) == 90;
         if (squareLeft) m.width -= (u_.LPnlHalf ? 0.25 : 0.1875) - 0.0625;
         if (squareRight) m.width -= (u_.RPnlHalf ? 0.25 : 0.1875) - 0.0625;
+        const double french = glass::Rules().FrenchLeafDeduct;
         if (f_.French)
-            m.width = leaf == 1 ? f_.D1 - 0.3125 - (squareLeft ? 0.125 : 0)
-                                : f_.D2 - 0.3125 - (squareRight ? 0.125 : 0);
+            m.width = leaf == 1 ? f_.D1 - french - (squareLeft ? 0.125 : 0)
+                                : f_.D2 - french - (squareRight ? 0.125 : 0);
         return m;
     }
 
@@ -158,6 +163,30 @@ class Builder {
         if (f_.French) return leaf == 1 ? 1 : 2;
         if (f_.HingeRight) return 2;
         return f_.HingeLeft ? 1 : 0;
+    }
+    // The edge away from the hinges.
+    int HandleSide(int leaf) const {
+        if (f_.French) return leaf == 1 ? 2 : 1;
+        if (f_.HingeRight) return 1;
+        return f_.HingeLeft ? 2 : 0;
+    }
+
+    // Pivots in the top and bottom edges, from the hinge side.
+    void DoorPivots(DrawDoor& d, int leaf) {
+        const int s = HingeSide(leaf);
+        const auto e = static_cast<float>(u_.HngEdge);
+        d.AddHinge(u_.HngType, 3, s, e);
+        d.AddHinge(u_.HngType, 4, s, e);
+        d.AddHandle(HandleSide(leaf), u_.cpSpan, u_.cpEdge, u_.cpRise, f_.TowelBarSpan);
+    }
+
+    // The top pivots' seats in the transom's bottom edge, each over its
+    // door's pivot: a side leaning out moves it in.
+    void TransomPivots(DrawTrans& t, const DoorMeasures& m) {
+        if (u_.noDoor) return;
+        const auto e = static_cast<float>(u_.HngEdge);
+        if (f_.French || f_.HingeLeft) t.AddHinge(u_.HngType, 4, 1, glass::Positive(m.left) + e);
+        if (f_.French || f_.HingeRight) t.AddHinge(u_.HngType, 4, 2, glass::Positive(m.right) + e);
     }
 
     void DoorLite(int leaf) {
@@ -184,8 +213,15 @@ class Builder {
             d.PlumbConditionR = PlumbOf(r0.Plumb1);
             d.TaperHeightR = static_cast<float>(r0.ButtressHeight - u_.drBtmGap);
         }
+        if (pivots_) {
+            DoorPivots(d, leaf);
+            Price(d, !f_.DoorKD);
+            out_.StockDoorPart = d.StockPart();
+            out_.StockDoorGlass = d.StockGlass();
+            return;
+        }
         const int s = HingeSide(leaf);
-        d.AddHinge(u_.HngType, s, 3, u_.HngEdge);
+        d.AddHinge(u_.HngType, s, 3, static_cast<float>(u_.HngEdge));
         if (f_.HingeCount == 3) {
             double middle = m.height / 2;
             if (s == 1 && Has(l0.Kind, "But") && l0.ButtressHeight >= f_.DoorHeight / 2)
@@ -194,7 +230,7 @@ class Builder {
                 middle = r0.ButtressHeight - 6;
             d.AddHinge(u_.HngType, s, 4, static_cast<float>(middle));
         }
-        d.AddHinge(u_.HngType, s, 4, u_.HngEdge);
+        d.AddHinge(u_.HngType, s, 4, static_cast<float>(u_.HngEdge));
         d.AddHandle(s, u_.cpSpan, u_.cpEdge, u_.cpRise, f_.TowelBarSpan);
         Price(d, !f_.DoorKD);
         out_.StockDoorPart = d.StockPart();
@@ -213,13 +249,14 @@ class Builder {
         t.GlassDesc2 = f_.GlassName;
         t.SetEdgeWork("1");
         t.PanelWidth = static_cast<float>(f_.DoorWidth + m.left + m.right -
-                                          (f_.Operable ? u_.drDeduct : 0.25) +
+                                          (f_.Operable || pivots_ ? u_.drDeduct : 0.25) +
                                           (InlineTakesDeduct() ? u_.drDeduct : 0));
         t.PanelHeight = static_cast<float>(transomHeight_);
         t.TopLevelCondition = static_cast<float>(u_.drHeadVal);
         t.PlumbConditionL = m.transomLeft;
         t.PlumbConditionR = m.transomRight;
         t.CustomerSupplied = f_.CustomerGlass;
+        if (pivots_) TransomPivots(t, m);
         // Its own two clamps are the list's first two, when the layout gave them.
         const auto& clips = AutoFittings().TransomClips;
         const float d = static_cast<float>(RoundUpTo16th(transomHeight_ / 2));
@@ -363,7 +400,7 @@ class Builder {
 
     // The door's hinges on the panel beside it, on the door's hinge side.
     void DoorHinges(const SideView& s, PanelLite& lite, double b, double doorSideHeight, double P) {
-        if (u_.noDoor || !(f_.French || (s.left ? f_.HingeLeft : f_.HingeRight))) return;
+        if (pivots_ || u_.noDoor || !(f_.French || (s.left ? f_.HingeLeft : f_.HingeRight))) return;
         const int type = mGlass::HingeTypeForPost(SlotOf(s, 0).Post);
         const int edge = s.left ? 2 : 1;
         const double D = s.left ? firstLeaf_.heightAtLeft : lastLeaf_.heightAtRight;
@@ -396,6 +433,7 @@ class Builder {
     const GlassFormValues& f_;
     const UnitState& u_;
     mGlass::GlassBuild& out_;
+    const bool pivots_ = glass::Rules().PivotHinges;
     DoorMeasures firstLeaf_, lastLeaf_;
     double transomHeight_ = 0;
 };
@@ -420,7 +458,9 @@ GlassFormValues ReadGlassFormValues() {
         dynamic_cast<const forms::Menu*>(form->Window().Find(names::mnuOperable));
     v.Operable = operable && operable->Checked();
     v.ToSoffit = FormTicked("ckToSoffit");
-    v.Transom = FormTicked(names::ckTransom);
+    // A pivot door's transom comes with its style; the others' with their box.
+    v.Transom = glass::Rules().PivotHinges ? SharedVariables::Unit().DoorStyle == CurbToTransom
+                                           : FormTicked(names::ckTransom);
     v.GlassName = SharedVariables::DoorGlassName();
     v.HingeCount = form->HingeCount();
     const UnitState& u = SharedVariables::Unit();

@@ -24,7 +24,9 @@ std::string CheckGlassSize(const std::string& width, const std::string& height,
     const GlassLimit limit = LimitOf(glass).value_or(GlassLimit{"", 0, 0});
     const double w = basic::IsNumeric(width) ? basic::Val(width) : 0;
     const double h = basic::IsNumeric(height) ? basic::Val(height) : 0;
-    const bool turned = Rules().LitesMayTurn && glass != "Rain" && Exceeds(w, limit.Width);
+    // A patterned glass runs one way: it is never turned.
+    const bool patterned = glass == "Rain" || glass == "Antique";
+    const bool turned = Rules().LitesMayTurn && !patterned && Exceeds(w, limit.Width);
     const double wMax = turned ? limit.Height : limit.Width;
     const double hMax = turned ? limit.Width : limit.Height;
     const char* dimension = nullptr;

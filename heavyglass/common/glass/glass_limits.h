@@ -19,7 +19,7 @@ inline bool Exceeds(double size, double limit) { return size - 0.25 > limit; }
 // Width and height as the form's boxes hold them: "0" is no lite; an empty
 // size is an entry error without a line; customer glass has no limits.
 // Where the program cuts lites turned, one too wide for the width limit
-// is measured turned, except in Rain. The line names the dimension that
+// is measured turned, except in the patterned Rain and Antique. The line names the dimension that
 // is over: "! Glass Width exceeded for Clear glass. Max Width = 72", a
 // line break after it, and the entry error flag is set.
 std::string CheckGlassSize(const std::string& width, const std::string& height,

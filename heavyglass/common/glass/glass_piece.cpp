@@ -18,6 +18,7 @@ const GlassPiece::Cutout& GlassPiece::At(int i) const {
 std::string GlassPiece::CutoutName(int i) const { return At(i).name; }
 std::string GlassPiece::CutoutLoc(int i) const { return At(i).location; }
 std::string GlassPiece::CutoutPicture(int i) const { return At(i).picture; }
+double GlassPiece::CutoutDistance(int i) const { return At(i).distance; }
 
 std::string GlassPiece::CutoutLocations(const std::string& name) const {
     std::string text;
@@ -31,15 +32,16 @@ std::string GlassPiece::CutoutLocations(const std::string& name) const {
     return text;
 }
 
-void GlassPiece::AddCutoutAt(const std::string& name, int32_t location) {
-    AddCutoutAt(name, std::to_string(location));
+void GlassPiece::AddCutoutAt(const std::string& name, int32_t location, double distance) {
+    AddCutoutAt(name, std::to_string(location), distance);
 }
 
-void GlassPiece::AddCutoutAt(const std::string& name, const std::string& location) {
+void GlassPiece::AddCutoutAt(const std::string& name, const std::string& location,
+                             double distance) {
     if (name.empty()) return;
     for (Cutout& c : cutouts_)
         if (c.name == name) c.picture.clear();
-    cutouts_.push_back({name, location, name});
+    cutouts_.push_back({name, location, name, distance});
 }
 
 std::optional<float> GlassPiece::Weight() const {

@@ -65,6 +65,9 @@ class GlassPiece {
     std::string CutoutName(int i) const;
     std::string CutoutLoc(int i) const;
     std::string CutoutPicture(int i) const;
+    // How far from its edge's measured-from end the cut-out sits (pivot
+    // notches); 0 for the others.
+    double CutoutDistance(int i) const;
     // The edge names of every cut-out of that name, one a line.
     std::string CutoutLocations(const std::string& name) const;
 
@@ -98,8 +101,8 @@ class GlassPiece {
 
   protected:
     // Adds a cut-out at an edge; nothing for an empty name.
-    void AddCutoutAt(const std::string& name, int32_t location);
-    void AddCutoutAt(const std::string& name, const std::string& location);
+    void AddCutoutAt(const std::string& name, int32_t location, double distance = 0);
+    void AddCutoutAt(const std::string& name, const std::string& location, double distance = 0);
     // Every result back to zero, so a second run starts from its inputs.
     void ClearResults();
     // Priced size raised to even inches, the area raised to the minimum,
@@ -118,6 +121,7 @@ class GlassPiece {
   private:
     struct Cutout {
         std::string name, location, picture;
+        double distance = 0;
     };
     const Cutout& At(int i) const;
     std::vector<Cutout> cutouts_;

@@ -28,12 +28,31 @@ constexpr StockDoorRow kHingedStock[] = {
     {28, 77.625f, 3, false, "TV28776H38"},      {28, 79.625f, 3, false, "TV28796H38"},
 };
 
+// Axlara's one stock lite: heavy-duty pivots 2 from the edge.
+constexpr StockDoorRow kPivotHingeStock[] = {
+    {.Width = 29.625f,
+     .Height = 78.25f,
+     .FirstHingeType = 4,
+     .Part = "TV29578P38",
+     .HingeDistance = 2},
+};
+
 constexpr GlassLimit kRollerLimits[] = {
     {"KD", 200, 200},  {"Clear", 72, 130},    {"Rain", 72, 84},        {"Bronze", 88, 126},
     {"Grey", 88, 126}, {"Satenglas", 73, 96}, {"ShowerGuard", 88, 126}};
 constexpr GlassLimit kHingedLimits[] = {{"Clear", 72, 130},     {"Rain", 72, 84},
                                         {"Satenglas", 88, 126}, {"Bronze", 88, 126},
                                         {"Grey", 88, 126},      {"ShowerGuard", 88, 126}};
+constexpr GlassLimit kPivotHingeLimits[] = {
+    {"KD", 200, 200},      {"Clear", 72, 130},  {"Rain", 72, 84},  {"Antique", 62, 94},
+    {"Satenglas", 73, 96}, {"Bronze", 88, 126}, {"Grey", 88, 126}, {"ShowerGuard", 88, 126}};
+
+// Swingara's notch of its standard (1) and heavy-duty (3) hinges.
+struct KindNotch {
+    int32_t Type;
+    double Hole, Span, Edge;
+};
+constexpr KindNotch kHingedNotches[] = {{1, 0.625, 2.25, 1.5}, {3, 0.625, 2.75, 1.5625}};
 
 // The fixed panels are held to the door glass's limits, and KD glass to 200.
 constexpr GlassLimit kPanelLimits[] = {
@@ -63,7 +82,37 @@ const LiteRules kPanelLites{.StockDoors = {},
                             .UnlistedGlassHeldToZero = true,
                             .InnerEndAtWall = true};
 
+const LiteRules kPivotHingeLites{.StockDoors = kPivotHingeStock,
+                                 .GlassLimits = kPivotHingeLimits,
+                                 .LitesMayTurn = true,
+                                 .StockPullSpan = 8,
+                                 .StockPullEdge = 3,
+                                 .StockPullRise = 32,
+                                 .HingedDoor = true,
+                                 .OffsetClipDrilled = true,
+                                 .PanelHinges = true,
+                                 .UnlistedGlassHeldToZero = true,
+                                 .PivotHinges = true,
+                                 .FrenchLeafDeduct = 0.25};
+
 namespace glass {
+
+bool StandardNotch(int32_t type) {
+    const UnitState& u = SharedVariables::Unit();
+    const Program& p = RunningProgram();
+    if (!p.Series.empty()) {
+        for (const HingeSeries& s : p.Series)
+            if (s.Type == type)
+                return u.nchType == 0 && u.nchHole == s.Hole && u.nchSpan == s.Span &&
+                       u.nchEdge == s.Edge && u.HngEdge == s.HingeEdge;
+        return true;
+    }
+    for (const KindNotch& n : kHingedNotches)
+        if (n.Type == type)
+            return u.nchType == 0 && u.nchHole == n.Hole && u.nchSpan == n.Span &&
+                   u.nchEdge == n.Edge;
+    return true;
+}
 
 const LiteRules& Rules() {
     const Program* p = Start().Program;

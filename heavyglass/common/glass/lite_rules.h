@@ -21,6 +21,7 @@ struct StockDoorRow {
     int32_t FirstHingeType = 0;
     bool Warehouse07Only = false;
     const char* Part = "";
+    float HingeDistance = 8;  // of the first hinge from its edge
 };
 
 // The largest lite the maker cuts of a glass, inches.
@@ -47,7 +48,8 @@ struct LiteRules {
     bool RailHoles = false;
     // An offset clip (type 19) is drilled.
     bool OffsetClipDrilled = false;
-    // Panels take hinges and a top out-of-level edge.
+    // Panels take a top out-of-level edge, and hinges unless the door
+    // turns on pivots.
     bool PanelHinges = false;
     // A glass without a row in GlassLimits is held to 0 (else it has no limit).
     bool UnlistedGlassHeldToZero = false;
@@ -55,11 +57,19 @@ struct LiteRules {
     // other side's wall (its plumb, an angled wall's miter, the wall gap
     // and 1/16 more), and a miter stays on an out-of-plumb edge.
     bool InnerEndAtWall = false;
+    // Pivot hinges (with HingedDoor): set into the door's top and bottom
+    // edges and measured from its hinge side, the top one seated in the
+    // transom; the door takes every gap whatever stands beside it, the
+    // transom the door deduct, and the handle goes on the side it is given.
+    bool PivotHinges = false;
+    // A French leaf's glass is the leaf's width less this.
+    double FrenchLeafDeduct = 0.3125;
 };
 
 extern const LiteRules kRollerLites;
 extern const LiteRules kHingedLites;
 extern const LiteRules kPanelLites;
+extern const LiteRules kPivotHingeLites;
 
 namespace glass {
 
@@ -97,6 +107,10 @@ RailSettings RailHoleSettings();
 double FormNumber(const char* name);
 // The door's pull is the standard one of the running program, no towel bar.
 bool StandardPull(float span, float edge, float rise, float towelBar);
+// The unit's hinge notch is the standard one of the hinge kind (the
+// program's series, with their hinge distance, where it has them); a kind
+// without a standard counts as standard.
+bool StandardNotch(int32_t type);
 
 }  // namespace glass
 

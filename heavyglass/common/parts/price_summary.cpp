@@ -8,7 +8,9 @@
 #include "heavyglass/common/state/stock_tables.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "platform/basic/dates.h"
 #include "platform/basic/format.h"
+#include "platform/ini/ini.h"
 #include "suite/catalogue.h"
 
 namespace heavyglass::mParts {
@@ -64,7 +66,12 @@ double CoatingCharge() {
     const int lites = SharedVariables::CountGlazedLites();
     if (lites <= 0) return 0;
     const auto& charges = RunningProgram().CoatingCharges;
-    return charges[std::min<size_t>(static_cast<size_t>(lites), charges.size()) - 1];
+    const double charge = charges[std::min<size_t>(static_cast<size_t>(lites), charges.size()) - 1];
+    const char* halvedBefore = RunningProgram().CoatingHalvedBefore;
+    if (halvedBefore && Settings::Text(modINI::kGeneral, "Warehouse", "07") == "07" &&
+        basic::FormatDate(basic::Today(), "yyyymmdd") < halvedBefore)
+        return charge / 2;
+    return charge;
 }
 
 double WashCharge() {

@@ -89,6 +89,14 @@ struct GlassRecord {
 inline constexpr int kExtraHardwareCount = 26;
 inline constexpr int kPartsColumns = 6;
 
+// How a pivot-hinge door is installed, by the position of its style list.
+enum PivotDoorStyle : int32_t {
+    CurbToSoffit = 0,
+    CurbToHeader = 1,
+    CurbToWallBlock = 2,
+    CurbToTransom = 3,
+};
+
 struct UnitState {
     // Run values.
     bool MetricOutput = false;
@@ -110,9 +118,15 @@ struct UnitState {
     std::string strHeadrLev = " Level Soffit ", drHeadMove = "Rise";
     double drHeadVal = 0;
     int32_t HngType = -1, HngRange = 0;
-    int16_t HngEdge = 8;
+    // The hinges' distance from the glass edge: whole inches in Swingara,
+    // sixteenths for Axlara's pivots.
+    double HngEdge = 8;
     int32_t BackPlate = 0, HngFace = 0;
     double drBtmGap = 0, drDeduct = 0.4375, drTopGap = 0;
+    // The pivot-hinge door's top deduct under a header and its door style
+    // (a PivotDoorStyle, -1 none chosen).
+    double drHdrGap = 0;
+    int32_t DoorStyle = -1;
     double setbNone = 0, setbLow = 0, setbHigh = 0, setbClip = 0, setbClamp = 0;
     double walldNone = 0, walldLow = 0, walldHigh = 0, walldClip = 0, walldClamp = 0;
     int32_t nchType = 0;

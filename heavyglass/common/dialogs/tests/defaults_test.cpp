@@ -276,5 +276,30 @@ TEST_F(DefaultsTest, TheDealersCustomerNumberIsOneSettingInEitherShape) {
     EXPECT_EQ(suite::DefaultCustomerNumber(Start().SettingsPath), "D-17");
 }
 
+class AxlaraDefaultsTest : public DefaultsTest {
+  protected:
+    AxlaraDefaultsTest() { Start().Program = &kAxlara; }
+};
+
+TEST_F(AxlaraDefaultsTest, TheProductTabHoldsThePivotStyleSeriesAndClampDistance) {
+    run.host.AnswerOthers(std::string("OK"));
+    HeavyGlassDefaults& d = Open(2);
+    EXPECT_FALSE(d.Find("cmbTrans"));
+    EXPECT_EQ(d.Get<forms::ComboBox>("sHingeT").List(2), "P40 Series - Heavy Duty Adjustable");
+    Pick(d.Get<forms::ComboBox>("sStyle"), "Curb to Header");
+    Pick(d.Get<forms::ComboBox>("sColor"), "Matte Black");
+    Pick(d.Get<forms::ComboBox>("gtgOpt"), "Open Front");
+    EXPECT_EQ(Stored("Style", "Axlara"), "Curb to Header");
+    // The position the start form's finish list gives Matte Black.
+    EXPECT_EQ(Stored("Color", "Axlara"), "5");
+    Enter("sHngE", "12");
+    EXPECT_EQ(Stored("ClampEdge", "Axlara"), "12");
+    // A clamp distance the options dialog would refuse is refused here too.
+    Enter("sHngE", "25");
+    EXPECT_EQ(Stored("ClampEdge", "Axlara"), "12");
+    EXPECT_EQ(run.host.Boxes().back().title, "Clamps From Edge");
+    EXPECT_EQ(Stored("HngEdge", "Axlara"), "<missing>");
+}
+
 }  // namespace
 }  // namespace heavyglass

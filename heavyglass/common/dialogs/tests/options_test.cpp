@@ -290,5 +290,79 @@ TEST_F(GlidaraOptionsTest, TheRollerPullDefaultsToOneRise) {
     EXPECT_EQ(again.sSpan.Text(), "18");
 }
 
+class AxlaraOptionsTest : public testing::DialogTest {
+  protected:
+    AxlaraOptionsTest() : DialogTest(kAxlara) { run.host.AnswerOthers(std::string("OK")); }
+    frmOptions& Open() {
+        dialog = std::make_unique<frmOptions>();
+        dialog->Show(forms::vbModal);
+        return *dialog;
+    }
+    forms::TextBox& ClampEdge(frmOptions& d) { return d.Get<forms::TextBox>("cEdge"); }
+    std::unique_ptr<frmOptions> dialog;
+};
+
+TEST_F(AxlaraOptionsTest, ThePanelClampsDistanceInPlaceOfTheHinges) {
+    Unit().ClampEdge = 7.5;
+    frmOptions& d = Open();
+    EXPECT_EQ(d.Caption(), "Tevana Axlara Options");
+    EXPECT_FALSE(d.Find("hEdge"));
+    EXPECT_FALSE(d.transOpt.Visible());
+    // Shown before the options were ever confirmed.
+    EXPECT_EQ(ClampEdge(d).Text(), "7.5");
+    Type(ClampEdge(d), "12");
+    EXPECT_DOUBLE_EQ(Unit().ClampEdge, 12);
+    Type(ClampEdge(d), "5.3");  // up to the next sixteenth, not a whole inch
+    EXPECT_DOUBLE_EQ(Unit().ClampEdge, 5.3125);
+    Type(ClampEdge(d), "3");
+    EXPECT_EQ(Shown().back(), "Enter a value between 4 and 20");
+    EXPECT_EQ(run.host.Boxes().back().title, "Clamps From Edge");
+    EXPECT_EQ(d.ActiveControl(), &ClampEdge(d));
+    EXPECT_DOUBLE_EQ(Unit().ClampEdge, 5.3125);
+    Type(ClampEdge(d), "x");
+    EXPECT_DOUBLE_EQ(Unit().ClampEdge, 8);
+    const double hinge = Unit().HngEdge;
+    d.CPullOpt2.UserPick(0);
+    d.cmdContinue.UserClick();
+    EXPECT_DOUBLE_EQ(Unit().HngEdge, hinge);  // the pivots' distance is not this dialog's
+    EXPECT_DOUBLE_EQ(Unit().ClampEdge, 8);
+}
+
+TEST_F(AxlaraOptionsTest, APullOneInchFromTheEdgePasses) {
+    // A 6" pull on a low door rises as the other pulls do (Swingara's: 32).
+    product.txtDrHeight.SetText("60");
+    frmOptions& d = Open();
+    d.CPullOpt2.UserPick(8);
+    EXPECT_EQ(d.sRise.Text(), "27");
+    d.CPullOpt2.UserPick(15);
+    d.sEdge.SetText("1");
+    d.cmdContinue.UserClick();
+    EXPECT_FALSE(d.IsLoaded());
+    frmOptions& again = Open();
+    again.CPullOpt2.UserPick(15);
+    again.sEdge.SetText("0.5");
+    again.cmdContinue.UserClick();
+    EXPECT_EQ(Shown().back(), "Minimum c-pull from edge 1");
+}
+
+TEST_F(AxlaraOptionsTest, DoorDeductsForBothPivotSeries) {
+    frmOptions& d = Open();
+    Unit().HngType = 3;
+    d.mnuDeducts.UserClick();
+    EXPECT_EQ(Shown().back(), "Select a hinge type on main entry screen");
+    Unit().HngType = 4;
+    NotchPictureStep() = [](forms::PictureBox&) {};
+    bool opened = false;
+    run.host.onModal = [&](forms::Form& f) {
+        if (auto* deducts = dynamic_cast<frmDeducts*>(&f)) {
+            opened = true;
+            deducts->cmdOK.UserClick();
+        }
+    };
+    d.mnuDeducts.UserClick();
+    EXPECT_TRUE(opened);
+    NotchPictureStep() = {};
+}
+
 }  // namespace
 }  // namespace heavyglass

@@ -57,5 +57,24 @@ TEST(GlassLimits, EachProgramHasItsOwnTable) {
               "! Glass Width exceeded for Clear glass. Max Width = 72\r\n");
 }
 
+TEST(GlassLimits, AxlaraTurnsClearButNeverItsPatternedGlass) {
+    testing::ProgramRun run{kAxlara};
+    struct Case {
+        const char *width, *height, *glass, *line;
+    };
+    const Case cases[] = {
+        {"62.25", "80", "Antique", ""},  // 62 is not over 62, 79.75 not over 94
+        {"62.3125", "80", "Antique",
+         "! Glass Width exceeded for Antique glass. Max Width = 62\r\n"},
+        {"80", "70", "Clear", ""},  // turned
+        {"73.5", "60", "Satenglas", ""},
+        {"30", "200", "KD", ""},
+    };
+    for (const Case& c : cases) {
+        SharedVariables::Unit().EntryErrorFlag = 0;
+        EXPECT_EQ(CheckGlassSize(c.width, c.height, c.glass), c.line) << c.width << " " << c.glass;
+    }
+}
+
 }  // namespace
 }  // namespace heavyglass::glass

@@ -136,6 +136,26 @@ TEST_F(PartsListTest, CoatingByGlazedLites) {
     EXPECT_DOUBLE_EQ(WashCharge(), 0);
 }
 
+TEST_F(PartsListTest, AxlarasCoatingWasHalfPriceAtWarehouse07BeforeMarch2013) {
+    Start().Program = &kAxlara;
+    u.Pellor = true;
+    u.LeftSlots[0].Kind = "Inline";
+    const auto on = [](int y, int m, int d) {
+        basic::SetClock([=] { return basic::DateSerial(y, m, d); });
+        return CoatingCharge();
+    };
+    EXPECT_DOUBLE_EQ(on(2013, 2, 28), 35);
+    EXPECT_DOUBLE_EQ(on(2013, 3, 1), 70);
+    modINI::WriteSetting(modINI::kGeneral, "Warehouse", "05", Start().SettingsPath);
+    EXPECT_DOUBLE_EQ(on(2013, 2, 28), 70);
+    basic::ResetClock();
+    // Swingara never halved it.
+    Start().Program = &kSwingara;
+    modINI::WriteSetting(modINI::kGeneral, "Warehouse", "07", Start().SettingsPath);
+    EXPECT_DOUBLE_EQ(on(2013, 2, 28), 70);
+    basic::ResetClock();
+}
+
 TEST_F(PartsListTest, PriceLinesOfTheEdgeCases) {
     PriceSummary();
     EXPECT_EQ(PriceLines().List, " Unit List Price ea.");

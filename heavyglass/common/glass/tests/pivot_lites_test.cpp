@@ -1,0 +1,163 @@
+// Axlara's lites: the door turns on pivots set into its top and bottom
+// edges, the top one seated in the transom of a "Curb to Transom" door.
+#include <gtest/gtest.h>
+
+#include "heavyglass/common/glass/door_lite.h"
+#include "heavyglass/common/glass/glass_builder.h"
+#include "heavyglass/common/glass/glass_pricing.h"
+#include "heavyglass/common/glass/panel_lite.h"
+#include "heavyglass/common/glass/transom_lite.h"
+#include "heavyglass/common/testing/panel_slots.h"
+#include "heavyglass/common/testing/program_run.h"
+#include "platform/basic/numbers.h"
+
+namespace heavyglass::mGlass {
+namespace {
+
+using testing::ProgramRun;
+
+class PivotLitesTest : public ::testing::Test {
+  protected:
+    PivotLitesTest() {
+        u.HngType = 4;
+        u.HngEdge = 2;
+        u.nchHole = 0.5;
+        u.nchSpan = 2;
+        u.nchEdge = 1.625;
+        u.drDeduct = 0.375;
+        u.drBtmGap = 0.4375;
+        u.drTopGap = 0.4375;
+        u.DoorStyle = CurbToSoffit;
+        u.LeftSlots[0].Kind = "Wall";
+        u.RightSlots[0].Kind = "Wall";
+        form.DoorWidth = 30;
+        form.DoorHeight = 80;
+        form.UnitHeight = 80;
+        form.HingeLeft = true;
+        form.GlassName = "Clear";
+        SetPartPriceLookup([](const std::string&) -> std::optional<double> { return 10; });
+    }
+    ~PivotLitesTest() override { SetPartPriceLookup(nullptr); }
+    template <class Lite>
+    Lite& Build(size_t i) {
+        BuildGlassLites(form);
+        return dynamic_cast<Lite&>(*GlassPieces().Pieces.at(i));
+    }
+    // Type, edge, from and distance of each hinge.
+    static std::vector<std::string> Pivots(const GlassPiece& lite) {
+        std::vector<std::string> out;
+        for (const LiteFitting& h : lite.Hinges())
+            out.push_back(std::to_string(h.Type) + " " + std::to_string(h.Location) + " " +
+                          std::to_string(h.From) + " " + basic::Str(h.Distance));
+        return out;
+    }
+
+    ProgramRun run{kAxlara};
+    UnitState& u = SharedVariables::Unit();
+    GlassFormValues form;
+};
+
+TEST_F(PivotLitesTest, ADoorTurnsOnPivotsMeasuredFromItsHingeSide) {
+    // A panel beside a pivot door takes no gap of its own, nor the door's hinges.
+    u.LeftSlots[0] = testing::Slot("Lev Inline", 12, 180);
+    u.LeftSlots[1].Kind = "Wall";
+    const DrawDoor& d = Build<DrawDoor>(1);
+    EXPECT_FLOAT_EQ(d.PanelWidth, 29.625f);
+    EXPECT_FLOAT_EQ(d.PanelHeight, 80 - 0.875f);
+    EXPECT_EQ(Pivots(d), (std::vector<std::string>{"4 3 1 2", "4 4 1 2"}));
+    EXPECT_EQ(d.CutoutName(1), "Standard_Notch");
+    EXPECT_EQ(d.CutoutName(2), "Standard_Notch_Btm");
+    EXPECT_DOUBLE_EQ(d.CutoutDistance(2), 2);
+    ASSERT_EQ(d.Handles().size(), 1u);
+    EXPECT_EQ(d.Handles()[0].Side, 2);  // away from the pivots
+    EXPECT_TRUE(GlassPieces().Pieces[0]->Hinges().empty());
+}
+
+TEST_F(PivotLitesTest, AnOutOfPlumbSideMovesOnePivot) {
+    struct Case {
+        float left, right;
+        int from, style;
+        float top, bottom;
+    };
+    const Case cases[] = {
+        {0.25f, 0, 1, CurbToSoffit, 2.25f, 2},
+        {-0.25f, 0, 1, CurbToSoffit, 2, 2.25f},
+        {0, 0.25f, 2, CurbToHeader, 2.25f, 2},
+        {0.25f, 0, 2, CurbToSoffit, 2, 2},  // the other side's lean
+        {0.25f, 0, 1, CurbToWallBlock, 2, 2},
+        {-0.25f, 0, 1, CurbToWallBlock, 2, 2.25f},
+    };
+    for (const Case& c : cases) {
+        u.DoorStyle = c.style;
+        DrawDoor d;
+        d.PlumbConditionL = c.left;
+        d.PlumbConditionR = c.right;
+        EXPECT_FLOAT_EQ(d.AddHinge(4, 3, c.from, 2), c.top) << c.left << " " << c.style;
+        EXPECT_FLOAT_EQ(d.AddHinge(4, 4, c.from, 2), c.bottom) << c.left << " " << c.style;
+        EXPECT_DOUBLE_EQ(d.CutoutDistance(1), c.top);
+    }
+}
+
+TEST_F(PivotLitesTest, RecomputesKeepTheUnitsPivotDistance) {
+    u.LeftWallPlumb = "  1/4 out";
+    for (int run = 0; run < 2; ++run) {
+        const DrawDoor& d = Build<DrawDoor>(0);
+        EXPECT_EQ(Pivots(d), (std::vector<std::string>{"4 3 1 2.25", "4 4 1 2"})) << run;
+    }
+    EXPECT_DOUBLE_EQ(u.HngEdge, 2);
+}
+
+TEST_F(PivotLitesTest, TheTransomSeatsTheTopPivotsOverTheDoors) {
+    form.Transom = true;
+    form.UnitHeight = 100;
+    u.TransomHeight = 20;
+    u.RightWallPlumb = "  1/4 out";
+    u.LeftWallPlumb = "  1/8 in";
+    form.French = true;
+    form.D1 = form.D2 = 15;
+    BuildGlassLites(form);
+    ASSERT_EQ(GlassPieces().Pieces.size(), 3u);
+    const GlassPiece& leaf = *GlassPieces().Pieces[0];
+    EXPECT_FLOAT_EQ(leaf.PanelWidth, 14.75f);  // a French leaf loses a quarter inch
+    const DrawTrans& t = dynamic_cast<DrawTrans&>(*GlassPieces().Pieces[2]);
+    // Leaf 2's plumbs: none at its left, the right wall's 1/4 out at its right.
+    EXPECT_EQ(Pivots(t), (std::vector<std::string>{"4 4 1 2", "4 4 2 2.25"}));
+    EXPECT_FLOAT_EQ(t.PanelWidth, 30 + 0.25f - 0.375f);
+    EXPECT_FLOAT_EQ(t.PanelHeight, 20);
+}
+
+TEST_F(PivotLitesTest, NoTransomLiteWithoutAHeightAndNoSeatsWithoutADoor) {
+    form.Transom = true;
+    u.TransomHeight = 0;
+    BuildGlassLites(form);
+    EXPECT_EQ(GlassPieces().Pieces.size(), 1u);
+    u.TransomHeight = 12;
+    u.noDoor = true;
+    BuildGlassLites(form);
+    ASSERT_EQ(GlassPieces().Pieces.size(), 1u);
+    EXPECT_TRUE(GlassPieces().Pieces[0]->Hinges().empty());
+}
+
+TEST_F(PivotLitesTest, TheStockLiteTakesHeavyDutyPivotsAndTheStandardPull) {
+    // 30 x 79 1/8 to a soffit cuts the 29 5/8 x 78 1/4 stock lite.
+    form.DoorHeight = form.UnitHeight = 79.125;
+    EXPECT_TRUE(Build<DrawDoor>(0).StockGlass());
+    EXPECT_EQ(GlassPieces().StockDoorPart, "TV29578P38");
+    const std::vector<std::function<void()>> changes = {
+        [this] { u.HngEdge = 2.0625; },     [this] { u.nchSpan = 1.875; },
+        [this] { u.HngType = 1; },          [this] { u.cpRise = 34; },
+        [this] { form.TowelBarSpan = 18; }, [this] { form.GlassName = "Rain"; },
+        [this] { form.DoorKD = true; },
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const UnitState kept = u;
+        const GlassFormValues keptForm = form;
+        changes[i]();
+        EXPECT_FALSE(Build<DrawDoor>(0).StockGlass()) << i;
+        u = kept;
+        form = keptForm;
+    }
+}
+
+}  // namespace
+}  // namespace heavyglass::mGlass

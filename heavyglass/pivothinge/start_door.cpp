@@ -1,0 +1,114 @@
+#include "heavyglass/pivothinge/start_door.h"
+
+#include "heavyglass/common/start.h"
+#include "heavyglass/common/state/dimensions.h"
+#include "heavyglass/common/state/settings_values.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/pivothinge/mod_axlara.h"
+#include "platform/basic/error.h"
+#include "platform/basic/text.h"
+#include "platform/forms/host.h"
+#include "platform/forms/program.h"
+
+namespace heavyglass {
+
+namespace {
+
+using SharedVariables::Unit;
+
+constexpr const char* kSection = kAxlara.Section;
+constexpr int kPolishedNickel = 11;
+
+}  // namespace
+
+forms::ControlArray<forms::OptionButton>& AxlaraStartDoor::AddStockDoors(forms::Form& form,
+                                                                         forms::Frame& frame) {
+    form.Add<forms::OptionButton>("optCalc",
+                                  {.in = &frame, .caption = "30 x 80", .index = 1, .width = 1500});
+    form.Add<forms::OptionButton>(
+        "optCalc",
+        {.in = &frame, .caption = "30 x 72", .index = 2, .sameRow = true, .width = 1500});
+    return form.ArrayOf<forms::OptionButton>("optCalc");
+}
+
+AxlaraStartDoor::AxlaraStartDoor() : StartFormFrame("Axlara") {
+    for (const char* style : modAxlara::kDoorStyles) DoorStyle.AddItem(style);
+    DoorStyle.SetStyle(forms::ComboStyle::DropdownList);
+    DoorStyle.Click = [this] { DoorStyleClicked(); };
+    WireFinishAndGlass(modAxlara::kColorNames, modAxlara::kColorCodes);
+    for (int i : {1, 2}) optCalc(i).Click = [this, i] { StockDoorClicked(i); };
+    // Only the heavy-duty series has a stock door.
+    optCalc(2).SetVisible(false);
+    lblStandardSeries.SetVisible(false);
+    WireHeights(
+        "Unit Height applies to panels/transoms. Transoms will be allowed between 8 and 30 inches "
+        "tall");
+    lblNote.SetWordWrap(true);
+}
+
+void AxlaraStartDoor::DoorStyleClicked() {
+    UnitState& u = Unit();
+    // Options confirmed for another style are chosen again.
+    if (u.OptionsConfirmed) {
+        for (forms::Form* f : std::vector<forms::Form*>(forms::host().OpenForms()))
+            if (basic::LCase(f->Name()) == "frmoptions")
+                basic::IgnoringErrors([f] { f->Unload(); });
+        u.OptionsConfirmed = false;
+    }
+    const int style = DoorStyle.ListIndex();
+    u.DoorStyle = style;
+    if (style >= 0) {
+        lblNote.SetCaption(modAxlara::DoorHeightNote(style));
+        const modAxlara::StockDoorSize door = modAxlara::StockDoor(style);
+        const std::string caption = SharedControls::FormatFraction(door.Width) + " x " +
+                                    SharedControls::FormatFraction(door.Height);
+        for (int i : {1, 2}) optCalc(i).SetCaption(caption);
+    }
+    ValidateEntries();
+}
+
+void AxlaraStartDoor::StockDoorClicked(int i) { TakeStockDoor(optCalc(i), i); }
+
+void AxlaraStartDoor::ValidateEntries() {
+    UnitState& u = Unit();
+    const int style = DoorStyle.ListIndex();
+    const double d = modAxlara::ToNumber(txtDrHeight.Text());
+    const double h = modAxlara::ToNumber(txtUnitHeight.Text());
+    std::string text;
+    if (style < 0) text += "! Select Door Style.\r\n";
+    if (h == d && style == CurbToTransom)
+        text += "! Set unit height greater than door height for transom.\r\n";
+    u.TransomHeight = h - d;
+    if (style == CurbToTransom && (u.TransomHeight < 8 || u.TransomHeight > 30))
+        text +=
+            "! Transom cannot be less than 8 inches or greater than 30. Adjust door height.\r\n";
+    if (style == CurbToSoffit && u.TransomHeight != 0)
+        text += "! Door height and unit height should be the same for soffit installation.\r\n";
+    if (style == CurbToHeader && u.TransomHeight != 0)
+        text += "! Door height and unit height should be the same for header installation.\r\n";
+    if (style == CurbToTransom && u.ColorCode == kPolishedNickel)
+        text += "! Transom option not availalbe in " + cmbColor.Text() + "\r\n";
+    ShowEntryErrors(text);
+}
+
+void AxlaraStartDoor::ApplyDefaults() {
+    ApplyStartDefaults();
+    const std::string style = Settings::Text(kSection, "Style", "None");
+    if (style != "None") basic::IgnoringErrors([&] { DoorStyle.SetText(style); });
+    ApplyDoorDefaults();
+    (Unit().TvnHalf ? opt12 : opt38).SetValue(true);
+}
+
+void AxlaraStartDoor::Form_Activate() {
+    ShowUsersCommands();
+    modAxlara::ResetUnit();
+    // The glass price left out for Rain is the last unit's.
+    Unit().PriceOnRequest = false;
+    ApplyDefaults();
+    TakeStartHandOver();
+    ValidateEntries();
+}
+
+void AxlaraStartDoor::ShowProductForm() { forms::OpenForm("frmAxlara"); }
+
+}  // namespace heavyglass
