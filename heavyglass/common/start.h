@@ -21,6 +21,7 @@ namespace heavyglass {
 struct LiteRules;
 extern const LiteRules kRollerLites;
 extern const LiteRules kHingedLites;
+extern const LiteRules kPivotLites;
 extern const LiteRules kPanelLites;
 struct DialogRules;
 extern const DialogRules kRollerDialogs;
@@ -163,6 +164,7 @@ inline constexpr Program kTurnara{.Binary = "turnara",
                                   .OwnFinishLetter = "H",
                                   .SecondFinishCode = 15,
                                   .SecondFinishLetter = "Z",
+                                  .Lites = &kPivotLites,
                                   .PartsViewGlassSurcharge = 1.1405,
                                   .PartsViewHidesCustomerGlass = true};
 inline constexpr Program kFixara{.Binary = "fixara",

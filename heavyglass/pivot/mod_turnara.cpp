@@ -46,16 +46,15 @@ std::pair<double, double> FrenchLeaves(double width) {
 }
 
 std::span<const StockLite> StockLites() {
-    static constexpr StockLite lites[] = {
-        {"3/8\" Clear 29 5/8 x 69 7/8 w/ 8\" Pull", 69.875},
-        {"3/8\" Clear 29 5/8 x 77 7/8 w/ 8\" Pull", 77.875}};
+    static constexpr StockLite lites[] = {{"3/8\" Clear 29 5/8 x 69 7/8 w/ 8\" Pull", 69.875},
+                                          {"3/8\" Clear 29 5/8 x 77 7/8 w/ 8\" Pull", 77.875}};
     return lites;
 }
 
 double StockLiteDoorWidth(bool french) {
     const UnitState& u = SharedVariables::Unit();
-    double width = (french ? kFrenchStockWidth : kStockLiteWidth) +
-                   (u.drDeductInline ? 0 : u.drDeduct);
+    double width =
+        (french ? kFrenchStockWidth : kStockLiteWidth) + (u.drDeductInline ? 0 : u.drDeduct);
     for (const auto* side : {&u.LeftSlots, &u.RightSlots})
         if (side->front().Post == 90) width += 0.125;
     return width;

@@ -51,10 +51,16 @@ struct LiteRules {
     bool PanelHinges = false;
     // A glass without a row in GlassLimits is held to 0 (else it has no limit).
     bool UnlistedGlassHeldToZero = false;
+    // The glasses 1/2-inch panels come in, and the wording of the
+    // minimum-width refusals ("Widths", or the pivot door's "widths ...
+    // can not be polished").
+    std::span<const char* const> HalfInchPanelGlasses = {};
+    bool MinWidthPivotWording = false;
 };
 
 extern const LiteRules kRollerLites;
 extern const LiteRules kHingedLites;
+extern const LiteRules kPivotLites;
 extern const LiteRules kPanelLites;
 
 namespace glass {

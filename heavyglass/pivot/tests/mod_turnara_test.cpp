@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "heavyglass/common/glass/glass_limits.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/testing/product_form.h"
@@ -20,6 +21,8 @@ class Product : public testing::ProductForm {
   public:
     forms::TextBox& txtDoorWidth = Add<forms::TextBox>("txtDoorWidth");
     forms::TextBox& txtDrHeight = Add<forms::TextBox>("txtDrHeight");
+    forms::ComboBox& cmbDrGlass = Add<forms::ComboBox>("cmbDrGlass");
+    forms::CheckBox& ckKOVglass = Add<forms::CheckBox>("ckKOVglass");
 };
 
 class ModTurnaraTest : public ::testing::Test {
@@ -120,6 +123,33 @@ TEST_F(ModTurnaraTest, NonStandardDeductsAreToldInHouseOnly) {
     modINI::WriteSetting("Turnara", "NS_Warning", "1", Start().SettingsPath);
     EXPECT_FALSE(CheckDoorDeducts());
     EXPECT_EQ(Shown().size(), 1u);
+}
+
+// The pivot door's cut sizes and wording.
+TEST_F(ModTurnaraTest, GlassLimitsAndMinimumWidths) {
+    form.ckKOVglass.SetValue(1);
+    form.cmbDrGlass.SetText("Clear");
+    EXPECT_EQ(glass::CheckGlassDimension("130.25", "Clear", false), "");
+    EXPECT_EQ(glass::CheckGlassDimension("130.3125", "Clear", false),
+              "! Glass height exceeded for Clear glass.  Max Height = 130");
+    EXPECT_EQ(glass::CheckGlassDimension("62.3125", "Antique", true),
+              "! Glass width exceeded for Antique glass. Max Width = 62");
+    EXPECT_EQ(glass::CheckMinPolishWidth("4.5", true, "Clear"),
+              "! Panel Glass widths smaller than 5 inches cannot be mitered. Minimum Width "
+              "Exception");
+    EXPECT_EQ(glass::CheckMinPolishWidth("4.5", false, "Clear"),
+              "! Panel Glass widths smaller than 5 inches can not be polished. Minimum Width "
+              "Exception");
+    EXPECT_EQ(glass::CheckMinPolishWidth("5", false, "Clear"), "");
+    u.RPnlHalf = true;
+    EXPECT_EQ(glass::CheckHalfInchPanelGlass(), "");
+    form.cmbDrGlass.AddItem("Satenglas");
+    form.cmbDrGlass.SetText("Satenglas");
+    EXPECT_EQ(glass::CheckHalfInchPanelGlass(), "! 1/2\" Panel glass not available in Satenglas");
+    // Customer glass has no limits.
+    form.ckKOVglass.SetValue(0);
+    EXPECT_EQ(glass::CheckMinPolishWidth("4.5", true, "Clear"), "");
+    EXPECT_EQ(glass::CheckHalfInchPanelGlass(), "");
 }
 
 TEST_F(ModTurnaraTest, FrenchLeavesSplitOnTheSixteenth) {
