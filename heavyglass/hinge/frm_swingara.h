@@ -1,66 +1,63 @@
-// frmSwingara: Swingara's product form. It holds the entries of one hinged
-// heavy-glass unit under the names the shared modules and the unit data file
-// read (door sizes, hinge kind and side or French door, panel slots and
-// their post labels, edge choices and install style, glass, finish, transom,
-// menus, the warning and error boxes, the notes and the preview), answers
-// every change with the one recompute, and offers the HeavyGlassForm
-// operations. The start form and the unit import open it.
+// frmSwingara: Swingara's product form on the shared product-form frame. It
+// declares the entries of one hinged heavy-glass unit under the names the
+// shared modules and the unit data file read (door sizes, hinge kind and
+// side or French door, panel slots and their post labels, edge choices and
+// install style, glass, finish, transom, menus, the warning and error boxes,
+// the notes and the preview) and adds what is Swingara's own: the hinges,
+// transom, soffit, French doors, stock lites, level detail, its layout pass,
+// checks and recompute. The start form and the unit import open it.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "heavyglass/common/form/heavy_glass_form.h"
-#include "heavyglass/common/form/live_errors.h"
+#include "heavyglass/common/form/product_frame.h"
 #include "heavyglass/common/scene/scene.h"
-#include "platform/forms/form.h"
-#include "platform/forms/resizer.h"
 
 namespace heavyglass {
 
-class frmSwingara : public forms::Form, public HeavyGlassForm {
+class frmSwingara : public ProductFormFrame {
   public:
     frmSwingara();
-    ~frmSwingara() override;
 
     // HeavyGlassForm
-    forms::Form& Window() override { return *this; }
     void display() override;
-    void AskSaveQuote(std::string& useNumber) override;
-    void DisplayCutsheet() override;
     std::optional<double> D1() const override { return D1_; }
     std::optional<double> D2() const override { return D2_; }
     void SetD1(double v) override { D1_ = v; }
     void SetD2(double v) override { D2_ = v; }
     int HingeCount() const override;
     void LayoutPass() override;
-    void UnitChecks() override;
     void AddUnitParts() override;
     void AfterParts() override { ShowGlassThickness(); }
-    void PaintPreview() override;
     void PrintUnitDescription(draw::Canvas& page) override;
     std::shared_ptr<draw::Picture> CutoutPicture(const std::string& name) override;
     bool SaveUnit(const std::string& name) override;
 
-    // The live checks: the rows of both boxes, in order; the blocking check
-    // before the price view and the cut sheet (true: stop).
-    LiveErrorRows LiveErrorTable();
-    bool CheckErrors();
-    // Routines of the rows: hinging off a panel with its top secured, panels
-    // held on two sides, robe hooks too near an edge (removed, each named),
-    // parts, towel bars and manual clamp counts.
+    // The frame's steps.
+    void LoadProduct() override;
+    void FirstActivation(bool first) override;
+    bool ReappliesEdgeChoices() const override;
+    void AfterActivation(bool first) override;
+    void ResetProductUnit() override;
+    bool HasPanels() const override;
+    double Number(const std::string& text) const override;
+    std::string CheckPanelHeight(const std::string& height) const override;
+    void EdgeChoiceTaken(FrameEdge edge, int choice) override;
+    void AfterOptions() override;
+    void AfterDefaults() override { cmbHingeType_Click(); }
+
+    // The live checks: the rows of both boxes, in order.
+    LiveErrorRows LiveErrorTable() override;
+    // Routines of the rows: hinging off a panel with its top secured, robe
+    // hooks too near an edge (removed, each named), parts, towel bars and
+    // manual clamp counts.
     bool HingePanelTopSecured() const;
-    bool PanelsHeldTwoSides() const;
     std::vector<std::string> FlagHooksNearEdge();
     std::vector<std::string> CheckPartsAvailability() const;
     std::vector<std::string> CheckTowelBars() const;
     std::vector<std::string> CheckClampCounts() const;
 
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Form_QueryUnload(bool& cancel, int unloadMode) override;
-    void Form_Unload(bool& cancel) override;
-    void Form_Resize() override;
     // The start form's entries: door glass, finish, door width (and total),
     // door and unit heights on both sides; the hinge on the left.
     void CopyStartEntries();
@@ -68,15 +65,6 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     // Every glass panel on either side is ordered knocked down.
     bool AllPanelsKD() const;
 
-    // Panel slots. FillLeftOfDoorCombo(j) offers the kinds of slot j + 1
-    // (shown, "Wall" taken); cmbLeftOfDoor_Click(j) takes slot j's kind:
-    // a wall ends the side there, a panel opens its entry and the next slot.
-    void FillLeftOfDoorCombo(int j);
-    void FillRightOfDoorCombo(int j);
-    void cmbLeftOfDoor_Click(int j);
-    void cmbRightOfDoor_Click(int j);
-    // The first character is "L", "B", "D" or "N": a panel kind.
-    static bool isPanel(const std::string& kind);
     void FitDoorToStockLite();
     // The stock door lites: a lite's caption (index 1 to 5); the choice,
     // which fits the door, its glass, pull, levels and hinge duty to the
@@ -87,18 +75,6 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     // gap and threshold, the top gap where something stands above the door,
     // and 1.25 more under a header reaching the unit height.
     double StockLiteDoorHeight() const;
-
-    // Edge choices and the install style.
-    void optTop_Click(int i);
-    void optBtm_Click(int i);
-    void optWall_Click(int i);
-    void cmbPanelInstallStyle_Click();
-    // Panels meeting an angled wall take the wall choice None; true when one does.
-    bool ApplyAngledWalls();
-    // Manual clamps of panel `index` on a side (loc 1 left) and edge.
-    int manualClampOnTop(int loc, int index) const;
-    int manualClampOnBtm(int loc, int index) const;
-    int manualClampOnWall(int loc, int index) const;
 
     // Hinges, finish, transom, French doors.
     void cmbHingeType_Click();
@@ -113,39 +89,20 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     int RightTransomJoinClampType() const;
     int LeftTransomJoinClampType() const;
 
-    // The dialogs the form opens modally (frm_swingara_dialogs.cpp).
-    void OpenPanelEntry(bool left);
-    // The options dialog; afterwards the bottom and wall choices again.
-    void mnuOptions_Click();
-    // Shows the options dialog while the unit's options are not confirmed
-    // (before the cut sheet, the parts view, the header and saving).
-    void ConfirmOptions();
     std::string CoatingOrderCode() const override;
     bool IsStandardNotch(bool quiet) override;
     bool CheckStandardDeducts() override;
     bool CheckSettingBlockDeducts() override;
-
-    // The commands (frm_swingara_commands.cpp): the price view and the cut
-    // sheet, each after the form is recomputed and the blocking check.
-    void mnuParts_Click();
-    void cmdViewCutSheet_Click();
-    // The glass detail view over the recomputed lites (frm_swingara_cutsheet.cpp).
-    void mnuGlass_Click();
 
     // Level detail: the unit boxes are the reference when the unit stands
     // taller than the door, else the door boxes. The dialog's curb and
     // soffit values give the heights of the moving edge; the panels of each
     // side follow their edge's change.
     bool UnitTallerThanDoor() const;
-    void ShiftPanelHeights(double left, double right);
     void cmdLevel_Click();
 
-    // The preview: clears the scene, lays the unit out and paints it.
-    void my3d();
     void setPanels();
 
-    // True from the load to the first activation: no dialogs, no display.
-    bool loading = false;
     // Set by the panels' Panel Clips wall choice; the checks read it.
     int wallOpt = 0;
 
@@ -340,44 +297,10 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
         Add<forms::PictureBox>("nchPic", {.sameRow = true, .width = 600, .height = 600});
 
   private:
-    // Kind lists 0 to 5 of both sides, each but the last with its post label.
-    static forms::ControlArray<forms::ComboBox>& AddSlotRows(forms::Form& form,
-                                                             forms::Frame& frame);
-    static forms::ControlArray<forms::OptionButton>& AddEdgeButtons(forms::Form& form,
-                                                                    forms::Frame& frame,
-                                                                    const char* name,
-                                                                    std::vector<int> order);
     void WireHandlers();
-    void WireDialogs();
     void WireCommands();
     void WireGlass();
-    void ReadPriceSwitches();
     void ApplyStockLite(int duty);
-    // Recomputed, checked, options and customer glass asked for: the price
-    // and the cut sheet may go on.
-    bool ReadyToPrice();
-    // Height entries: the unit height when a height entry got the focus, and
-    // the door height accepted last; a new unit height moves the panels.
-    void ApplyUnitHeightChange();
-    std::string unitHeightBefore_;
-    bool editedHeight_ = false;
-    void WireSlots();
-    void WireEdges();
-    // The slot handlers of one side.
-    void FillSlotList(bool left, int index);
-    void SlotClicked(bool left, int i);
-    void ClearSlot(bool left, int i);
-    void ClearSlotsFrom(bool left, int i);
-    void ClearNoteAndUnlockHeights();
-    void EnterPanel(bool left, int i);
-    void EditPanel(bool left, int i);
-    bool SideHasButtressNotch(bool left) const;
-    void ApplyEdgeChoice(int edge, int i);
-    void ClampNote();
-    void SetupInstallStyle(int style);
-    void ApplyChannelDefaults();
-    void SelectEdge(forms::ControlArray<forms::OptionButton>& buttons, int i);
-    int ManualClampCount(int loc, int index, std::initializer_list<int> edges) const;
     // The layout pass: the door leaves, the transom, the panels of a side.
     void AddDoorElements();
     void AddTransomElement();
@@ -391,18 +314,8 @@ class frmSwingara : public forms::Form, public HeavyGlassForm {
     void ReadLoadSettings();
     void PreselectHinge();
 
-    // Keeps the controls in proportion when the dealer sizes the window.
-    forms::ReSizer resizer_;
     double D1_ = 0, D2_ = 0;
     int lastHingeIndex_ = -1;
-    // While set, an edge choice made by the recompute asks nothing.
-    bool quietChoice_ = false;
-    bool StockLiteBusy = false;
-    double pressX_ = 0, pressY_ = 0;
-    // Kinds from a file that no slot list offers, shown as warning lines.
-    std::vector<std::string> slotWarnings_;
-    // The dealer closed the window: the start form shows again.
-    bool userClosed_ = false;
 };
 
 }  // namespace heavyglass

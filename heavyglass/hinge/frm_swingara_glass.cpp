@@ -1,8 +1,11 @@
-// frmSwingara's glass and pricing options: the door glass and its KD box,
-// the maker's glass or the dealer's price for it, the stock door lites, the
-// per-user price switches, and the glass-price and discount dialogs.
+// frmSwingara's glass: the door glass and its KD box, and the stock door
+// lites with the door height and width each gives.
+#include <algorithm>
+
 #include "heavyglass/common/start.h"
+#include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/settings_values.h"
+#include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
 #include "heavyglass/hinge/mod_swingara.h"
@@ -37,10 +40,6 @@ bool IsStandardKind(int v) { return v == 4 || v == 5 || v == 7; }
 const char* const kStandardSeries[] = {"S10", "Q10"};
 const char* const kHeavySeries[] = {"H10", "Q11"};
 
-void WriteSwingaraSetting(const std::string& key, const std::string& value) {
-    modINI::WriteSetting(kSwingara.Section, key, value, Start().SettingsPath);
-}
-
 }  // namespace
 
 std::string frmSwingara::StockLiteCaption(int index) {
@@ -71,44 +70,7 @@ void frmSwingara::WireGlass() {
         u.booDoorStockCustom = ticked && ckGlassKD.Caption() == "Stock-Custom";
         u.DoorKD = ticked && !u.booDoorStockCustom;
     };
-    ckKOVglass.Click = [this] {
-        Unit().KOVGlassPricing = ckKOVglass.Value() == forms::vbChecked;
-        // The dealer's glass is asked for again at the next price.
-        Unit().DoorGlass.Description.clear();
-        StockLiteBusy = true;
-        display();
-    };
-    ckVGuseSD.Click = [this] {
-        WriteSwingaraSetting("VGuseSD_" + Start().UserName, std::to_string(ckVGuseSD.Value()));
-    };
-    mnuSDasSQFT.Click = [this] {
-        mnuSDasSQFT.SetChecked(!mnuSDasSQFT.Checked());
-        WriteSwingaraSetting("SDasSQFT_" + Start().UserName,
-                             forms::BoolText(mnuSDasSQFT.Checked()));
-    };
-    ckItemizePrice.Click = [this] {
-        ckItemizePrice.SetChecked(!ckItemizePrice.Checked());
-        if (!Start().InHouse)
-            WriteSwingaraSetting("Itemize", ckItemizePrice.Checked() ? "-1" : "0");
-    };
-    gp.Click = [] {
-        try {
-            suite::GlassPrice prices;
-            prices.ShowAll = true;
-            prices.KeepMissingFiles = true;
-            prices.Init(Start().ProgramFolder);
-        } catch (const basic::RuntimeError& e) {
-            forms::MsgBox(e.Description());
-        }
-    };
     cmbSG.Click = [this] { cmbSG_Click(); };
-}
-
-void frmSwingara::ReadPriceSwitches() {
-    if (Settings::Switch(kSwingara.Section, "SDasSQFT_" + Start().UserName, "False"))
-        mnuSDasSQFT.SetChecked(true);
-    if (!Start().InHouse && Settings::WholeNumber(kSwingara.Section, "Itemize", "0") != 0)
-        ckItemizePrice.SetChecked(true);
 }
 
 void frmSwingara::cmbSG_Click() {
@@ -165,6 +127,65 @@ void frmSwingara::ApplyStockLite(int duty) {
         txtUnitHeight.SetText(txtDrHeight.Text());
         if (txtUnitHeight.LostFocus) txtUnitHeight.LostFocus();
     }
+}
+
+double frmSwingara::StockLiteDoorHeight() const {
+    const UnitState& u = Unit();
+    constexpr double kLiteHeights[] = {0, 71.625, 71.625, 75.625, 77.625, 79.625};
+    const int i = std::clamp(u.StockLiteIndex, 0, 5);
+    const double h = kLiteHeights[i] + u.drBtmGap + SharedVariables::ThresholdOffset();
+    const bool transom = ckTransom.Value() == forms::vbChecked;
+    if (!modSwingara::HasPanels())
+        return transom || ckToSoffit.Value() == forms::vbChecked ? h + u.drTopGap : h;
+    if (u.PanelInstall == 0 && (u.AtTop == 0 || u.AtTop == 6))
+        return modSwingara::UnitEqualsDoorHeight() ? h : transom ? h + u.drTopGap : h;
+    if (u.PanelInstall == 0 && u.AtTop == 5)
+        return modSwingara::UnitEqualsDoorHeight() ? h + u.drTopGap + 1.25
+               : transom                           ? h + u.drTopGap
+                                                   : h;
+    return transom ? h + u.drTopGap : h;
+}
+
+void frmSwingara::FitDoorToStockLite() {
+    UnitState& u = Unit();
+    const double lite = u.StockLiteIndex == 3 ? 26 : 28;
+    const double deduct = u.drDeductInline ? 0 : u.drDeduct;
+    double width = optFrench.Value() ? 2 * lite + 0.1875 + deduct : lite + deduct;
+    if (u.LeftSlots[0].Post == 90) width += 0.125;
+    if (u.RightSlots[0].Post == 90) width += 0.125;
+    const double before = modSwingara::ToNumber(txtDoorWidth.Text());
+    txtDoorWidth.SetText(basic::Str(width));
+    const double total = modSwingara::ToNumber(txtTotal.Text());
+    const double change = width - before;
+    auto plainInline = [](const PanelSlot& s) {
+        return s.Kind.find("Inline") != std::string::npos &&
+               s.Kind.find("But") == std::string::npos;
+    };
+    if (total > width && change != 0) {
+        const std::string title =
+            "Door width changed by " + SharedControls::FormatFraction(change) + "\"";
+        const std::string ending = SharedControls::FormatFraction(total) + "\"?";
+        PanelSlot& l = u.LeftSlots[0];
+        PanelSlot& r = u.RightSlots[0];
+        auto ask = [&](const std::string& text) {
+            return forms::MsgBox(text + ending, forms::vbYesNo, title) == forms::vbYes;
+        };
+        if (plainInline(l) && plainInline(r)) {
+            if (ask("Adjust the left and right panels equally to accomodate current total opening "
+                    "of ")) {
+                r.Width = SharedControls::RoundUpTo16th(r.Width - change / 2);
+                l.Width = total - (width + r.Width);
+            }
+        } else if (plainInline(r)) {
+            if (ask("Adjust the right panel to accomodate current total opening of "))
+                r.Width -= change;
+        } else if (plainInline(l)) {
+            if (ask("Adjust the left panel to accomodate current total opening of "))
+                l.Width -= change;
+        }
+    }
+    if (txtDoorWidth.LostFocus) txtDoorWidth.LostFocus();
+    txtTotal.SetText(basic::Str(modSwingara::DoorAndInlinesWidth()));
 }
 
 }  // namespace heavyglass

@@ -58,12 +58,6 @@ bool frmSwingara::HingePanelTopSecured() const {
     return (top != 0 && top != 6) || modSwingara::UsesSupportBars();
 }
 
-bool frmSwingara::PanelsHeldTwoSides() const {
-    const UnitState& u = Unit();
-    if (u.AtWall == 0 && u.AtTop == 6 && !u.SleeveOverAtWall) return false;
-    return (u.AtWall != 0) + (u.AtBtm != 0) + (u.AtTop != 0) >= 2;
-}
-
 std::vector<std::string> frmSwingara::FlagHooksNearEdge() {
     std::vector<std::string> told;
     for (ManualHookRecord& h : Unit().ManualHooks) {
@@ -473,13 +467,6 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
         {"LiteErrors", E, [] { return mGlass::GlassPieces().Errors; }},
         {"SlotKinds", W, [this] { return slotWarnings_; }},
     };
-}
-
-void frmSwingara::UnitChecks() { LiveErrors(*this, LiveErrorTable(), loading); }
-
-bool frmSwingara::CheckErrors() {
-    if (loading) return false;
-    return heavyglass::CheckErrors(*this, [this] { UnitChecks(); });
 }
 
 }  // namespace heavyglass

@@ -1,0 +1,255 @@
+// The frame of the heavy-glass product forms: what the five programs'
+// product forms do the same way, reached through the controls' names (a
+// control a product lacks is absent and skipped). A product form derives
+// from ProductFormFrame, declares its own controls in its own order (menus,
+// door entries, panel slots, edge choices, glass, preview, boxes, commands,
+// with the names of form_names.h), calls WireFrame() at the end of its
+// constructor, and states its differences: its FrameRules, the steps of its
+// load and activation, its recompute (display), its live-check rows and the
+// rest of the HeavyGlassForm operations.
+//
+// The frame holds: the load, activation, unload and resize; the preview
+// with its mouse and buttons; the commands (price view, cut sheet with its
+// quote questions, glass details, header, export, the quote file menu, date
+// stamp, start over, stock door help); the dialogs (options, defaults,
+// clamps, towel bars, robe hooks, extra hardware, glass prices, panel
+// entry); the panel slots; the edge choices with the install style and the
+// clamp menu; the height entries; the price switches; the blocking check.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "heavyglass/common/form/edge_choices.h"
+#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/form/live_errors.h"
+#include "heavyglass/common/form/slot_kinds.h"
+#include "platform/forms/form.h"
+#include "platform/forms/resizer.h"
+
+namespace heavyglass {
+
+struct Program;
+
+// The install styles' texts, 0 "Not to Soffit" to 4 "To Soffit with Panel Clips".
+inline constexpr const char* kInstallStyleNames[] = {
+    "Not to Soffit", "To Soffit with U-Channels Slide-in  Method",
+    "To Soffit with U-Channels Lift-Drop Method", "To Soffit with Panel Clamps",
+    "To Soffit with Panel Clips"};
+
+// What a product form states as data.
+struct FrameRules {
+    const Program* Profile;                        // section, export dialog texts
+    const EdgeGapTable* EdgeGaps;                  // the deduct of each edge choice
+    const std::array<InstallStyleRow, 5>* Styles;  // what each install style sets up
+    int StyleCount = 5;                            // the styles the list offers
+    const SlotKindLists* SlotKinds;                // the kinds the slot lists offer
+    // The channel defaults of a new unit when BtmChanN and WallChanN are missing.
+    const char* BottomChannelDefault = "Hi Profile";
+    const char* WallChannelDefault = "Hi Profile";
+    // Showing the stock door help leaves no stock lite chosen.
+    bool HelpClearsStockLite = false;
+    // The quote maintained since the load is asked about only while its
+    // unit file path stands (an export clears it).
+    bool MaintainedQuoteNeedsFile = false;
+    // "Larger View" recomputes the unit before the viewer opens.
+    bool LargeViewRedisplays = false;
+};
+
+enum FrameEdge { kTopEdge, kBottomEdge, kWallEdge };
+
+class ProductFormFrame : public forms::Form, public HeavyGlassForm {
+  public:
+    ProductFormFrame(std::string name, std::string caption, const FrameRules& rules);
+    ~ProductFormFrame() override;
+
+    const FrameRules& Rules() const { return rules_; }
+
+    // HeavyGlassForm
+    forms::Form& Window() override { return *this; }
+    void AskSaveQuote(std::string& useNumber) override;
+    void DisplayCutsheet() override;
+    void PaintPreview() override;
+    void UnitChecks() override;
+
+    // The life of the form. The load: resizer, active form, tables, the
+    // mouse help, `loading`, the install styles, the product's LoadProduct,
+    // the price switches, the quote menu. The activation: the parts-lock
+    // warning at the first, FirstActivation, `loading` cleared, display,
+    // the install style and edge choices again, the clamp menu ticks, the
+    // output switches, AfterActivation.
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(bool& cancel, int unloadMode) override;
+    void Form_Unload(bool& cancel) override;
+    void Form_Resize() override;
+
+    // The product's steps.
+    virtual void LoadProduct() = 0;
+    virtual void FirstActivation(bool /*first*/) {}
+    // The install style and the edge choices run again at every activation.
+    virtual bool ReappliesEdgeChoices() const { return true; }
+    virtual void AfterActivation(bool /*first*/) {}
+    // The unit state of a new configuration (the product module's reset).
+    virtual void ResetProductUnit() = 0;
+    // The rows of both boxes, in order.
+    virtual LiveErrorRows LiveErrorTable() = 0;
+    // The unit has panels beside the door.
+    virtual bool HasPanels() const = 0;
+    // A size text in inches (the product module's ToNumber).
+    virtual double Number(const std::string& text) const = 0;
+    // The refusal of a panel height for the door glass, empty when it fits.
+    virtual std::string CheckPanelHeight(const std::string& /*height*/) const { return {}; }
+    // The kinds slot k of a side offers after a slot of `previous`.
+    virtual std::vector<std::string> SlotKindsOf(bool left, int k,
+                                                 const std::string& previous) const;
+    // An edge choice was taken (before its deduct and display).
+    virtual void EdgeChoiceTaken(FrameEdge /*edge*/, int /*choice*/) {}
+    // After the options dialog and the defaults dialog closed.
+    virtual void AfterOptions() {}
+    virtual void AfterDefaults() {}
+
+    // The blocking check before the price view and the cut sheet (true: stop).
+    bool CheckErrors();
+    // Panels held on at least two edges (a sleeve over without the wall
+    // choice holds none at the wall).
+    bool PanelsHeldTwoSides() const;
+
+    // The preview: clears the scene, lays the unit out and paints it.
+    void my3d();
+    // The notes frame shows while the cover sheet takes notes.
+    void ShowNotesFrame();
+    // After a recompute: a stock lite chosen that no longer fits is fitted
+    // again or given up, as the dealer answers (`stillAsked` the product's
+    // condition).
+    void AskKeepStockLite(bool stillAsked);
+
+    // Commands.
+    void mnuParts_Click();
+    void cmdViewCutSheet_Click();
+    void mnuGlass_Click();
+    void mnuOptions_Click();
+    // Shows the options dialog while the unit's options are not confirmed
+    // (before the cut sheet, the parts view, the header and saving).
+    void ConfirmOptions();
+    void OpenPanelEntry(bool left);
+
+    // Panel slots. FillLeftOfDoorCombo(j) offers the kinds of slot j + 1
+    // (shown, "Wall" taken); cmbLeftOfDoor_Click(j) takes slot j's kind:
+    // a wall ends the side there, a panel opens its entry and the next slot.
+    void FillLeftOfDoorCombo(int j);
+    void FillRightOfDoorCombo(int j);
+    void cmbLeftOfDoor_Click(int j);
+    void cmbRightOfDoor_Click(int j);
+    // The first character is "L", "B", "D" or "N": a panel kind.
+    static bool isPanel(const std::string& kind);
+
+    // Edge choices and the install style.
+    void optTop_Click(int i);
+    void optBtm_Click(int i);
+    void optWall_Click(int i);
+    void cmbPanelInstallStyle_Click();
+    // Panels meeting an angled wall take the wall choice None; true when one does.
+    bool ApplyAngledWalls();
+    // Manual clamps of panel `index` on a side (loc 1 left) and edge.
+    int manualClampOnTop(int loc, int index) const;
+    int manualClampOnBtm(int loc, int index) const;
+    int manualClampOnWall(int loc, int index) const;
+
+    // Height entries: the panels of each side follow their edge's change.
+    void ShiftPanelHeights(double left, double right);
+
+    // True from the load to the first activation: no dialogs, no display.
+    bool loading = false;
+
+  protected:
+    // Wires the frame's handlers to the controls the product declared.
+    void WireFrame();
+    // Option buttons of an edge choice in the order given, each captioned.
+    static forms::ControlArray<forms::OptionButton>& AddEdgeButtons(forms::Form& form,
+                                                                    forms::Frame& frame,
+                                                                    const char* name,
+                                                                    std::vector<int> order);
+    // Kind lists 0 to the last slot of both sides, each but the last with
+    // its post label; the left lists.
+    static forms::ControlArray<forms::ComboBox>& AddSlotRows(forms::Form& form, forms::Frame& frame,
+                                                             int lastSlot = kLastKindSlot);
+    // The setting-block and wall deducts of the program's section.
+    void ReadSettingBlocks();
+    void ReadWallDeducts();
+    // Picks an edge choice; chosen already, its handler runs all the same.
+    void SelectEdge(forms::ControlArray<forms::OptionButton>& buttons, int i);
+    // A size box's value (0 for a box the form lacks).
+    double Inches(const forms::TextBox* box) const;
+
+    // The unit height when a height entry got the focus, and the door
+    // height accepted last; a new unit height moves the panels.
+    void ApplyUnitHeightChange();
+    std::string unitHeightBefore_;
+    bool editedHeight_ = false;
+    // While set, an edge choice made by the recompute asks nothing.
+    bool quietChoice_ = false;
+    bool StockLiteBusy = false;
+    // Kinds from a file that no slot list offers, shown as warning lines.
+    std::vector<std::string> slotWarnings_;
+
+    // The controls the frame reaches, by name; null where the form lacks one.
+    struct Named {
+        forms::TextBox *txtDoorWidth, *txtTotal, *txtDrHeight, *txtDrHeight2, *txtUnitHeight,
+            *txtUnitHeight2, *txtWarn, *txtError, *CoverText;
+        forms::ComboBox *cmbDrGlass, *cmbColor, *cmbSG, *cmbPanelInstallStyle, *cmbLeftWallPlumb,
+            *cmbRightWallPlumb;
+        forms::Label *lblNote, *lblSG, *lbl1;
+        forms::CheckBox *ckKOVglass, *ckVGuseSD;
+        forms::Frame *Frame2, *frameNotes;
+        forms::PictureBox *pic1s, *pic2;
+        forms::CommandButton *Command2, *cmdViewCutSheet, *cmdDateStamp, *cmdStartOver,
+            *cmdLargeView, *cmdClamps;
+        forms::ControlArray<forms::CommandButton>* Command1;
+        forms::ControlArray<forms::ComboBox>*cmbLeftOfDoor, *cmbRightOfDoor;
+        forms::ControlArray<forms::Label>*PostLeftOfDoor, *PostRightOfDoor;
+        forms::ControlArray<forms::OptionButton>*optTop, *optBtm, *optWall;
+        forms::Menu *mnuSave, *mnuNew, *mnuHelp, *mnuClamp, *mnuIncludeGTG, *mnuOffsetClamps,
+            *mnuManualClamp, *mnuThumb, *mnuSDasSQFT, *ckItemizePrice;
+    };
+    Named n_{};
+
+  private:
+    void FindControls();
+    void WirePreview();
+    void WireCommands();
+    void WireDialogs();
+    void WirePriceSwitches();
+    void ReadPriceSwitches();
+    void WireSlots();
+    void WireEdges();
+    void WireHeights();
+    // Recomputed, checked, options and customer glass asked for: the price
+    // and the cut sheet may go on.
+    bool ReadyToPrice();
+    void ReapplyEdgeChoices();
+    // The slot handlers of one side.
+    forms::ControlArray<forms::ComboBox>& Lists(bool left) const;
+    void FillSlotList(bool left, int index);
+    void SlotClicked(bool left, int i);
+    void ClearSlot(bool left, int i);
+    void ClearSlotsFrom(bool left, int i);
+    void ClearNoteAndUnlockHeights();
+    void EnterPanel(bool left, int i);
+    void EditPanel(bool left, int i);
+    void ApplyEdgeChoice(FrameEdge edge, int i);
+    void ClampNote();
+    void SetupInstallStyle(int style);
+    void ApplyChannelDefaults();
+    int ManualClampCount(int loc, int index, std::initializer_list<int> edges) const;
+
+    FrameRules rules_;
+    // Keeps the controls in proportion when the dealer sizes the window.
+    forms::ReSizer resizer_;
+    double pressX_ = 0, pressY_ = 0;
+    // The dealer closed the window: the start form shows again.
+    bool userClosed_ = false;
+};
+
+}  // namespace heavyglass
