@@ -25,6 +25,7 @@ extern const LiteRules kPivotLites;
 extern const LiteRules kPanelLites;
 struct DialogRules;
 extern const DialogRules kRollerDialogs;
+extern const DialogRules kPivotDialogs;
 struct VocabularyRules;
 extern const VocabularyRules kRollerVocabulary;
 
@@ -168,6 +169,7 @@ inline constexpr Program kTurnara{.Binary = "turnara",
                                   .SecondFinishCode = 15,
                                   .SecondFinishLetter = "Z",
                                   .Lites = &kPivotLites,
+                                  .Dialogs = &kPivotDialogs,
                                   .PartsViewGlassSurcharge = 1.1405,
                                   .PartsViewHidesCustomerGlass = true};
 inline constexpr Program kFixara{.Binary = "fixara",

@@ -15,6 +15,8 @@ const DialogRules kRollerDialogs{.OptionsCaption = "Glidara Options",
                                  .PullSpan = "18",
                                  .PullRise = "28"};
 
+const DialogRules kPivotDialogs{.OptionsCaption = "Tevana Pivot  Options"};
+
 const DialogRules& RunningDialogs() {
     const Program* p = Start().Program;
     return p && p->Dialogs ? *p->Dialogs : kHingedDialogs;

@@ -86,7 +86,8 @@ std::string CheckMinPolishWidth(const std::string& width, bool mitered, const st
 
 std::string CheckGlassWeight(double pounds) {
     if (pounds < 150 || Unlimited(FormValue(names::cmbDrGlass))) return {};
-    const std::string w = basic::Str(pounds);
+    // A lite's weight is single precision: shown to the hundredth.
+    const std::string w = basic::Str(basic::Round(pounds, 2));
     if (Start().InHouse)
         return "! Glass in this unit is too heavy for production/shipping. (" + w +
                ")\r\n  Customer will have to supply their own glass.  Produce as KD to continue.";
