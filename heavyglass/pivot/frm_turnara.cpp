@@ -4,6 +4,7 @@
 
 #include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/form/edge_choices.h"
+#include "heavyglass/common/form/start_entries.h"
 #include "heavyglass/common/glass/glass_limits.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/dimensions.h"
@@ -136,32 +137,10 @@ void frmTurnara::ReadLoadSettings() {
 }
 
 void frmTurnara::CopyStartFormEntries() {
-    forms::Form* start = nullptr;
-    for (forms::Form* f : forms::host().OpenForms())
-        if (f->Name() == "StartDoor" && !f->IsUnloaded()) start = f;
-    if (start) {
-        auto text = [start](const char* name) { return start->Text(name); };
-        basic::IgnoringErrors([&] { DoorStyle.SetText(text("DoorStyle")); });
-        basic::IgnoringErrors([&] { cmbDrGlass.SetText(text("cmbDrGlass")); });
-        basic::IgnoringErrors(
-            [&] { cmbColor.SetListIndex(start->Get<forms::ComboBox>("cmbColor").ListIndex()); });
-        txtColor.SetVisible(Unit().ColorCode == 15);
-        basic::IgnoringErrors([&] {
-            txtDoorWidth.SetText(text("txtDoorWidth"));
-            txtTotal.SetText(text("txtDoorWidth"));
-        });
-        basic::IgnoringErrors([&] {
-            txtDrHeight.SetText(text("txtDrHeight"));
-            txtDrHeight2.SetText(text("txtDrHeight"));
-        });
-        basic::IgnoringErrors([&] {
-            txtUnitHeight.SetText(text("txtUnitHeight"));
-            txtUnitHeight2.SetText(text("txtUnitHeight"));
-        });
-    } else {
-        txtColor.SetVisible(false);
-    }
-    OptHngLeft.SetValue(true);
+    if (forms::Form* start = OpenStartForm())
+        basic::IgnoringErrors([&] { DoorStyle.SetText(start->Text("DoorStyle")); });
+    TakeStartEntries(*this);
+    txtColor.SetVisible(Unit().ColorCode == 15);
 }
 
 void frmTurnara::ShowGlassThickness() {

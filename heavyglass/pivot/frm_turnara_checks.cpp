@@ -21,8 +21,6 @@ using Lines = std::vector<std::string>;
 
 Lines When(bool condition, const std::string& text) { return condition ? Lines{text} : Lines{}; }
 
-bool Missing(const forms::TextBox& box) { return box.Text().empty() || box.Text() == "0"; }
-
 // A limit line is followed by an empty one.
 Lines Spaced(const std::string& line) { return line.empty() ? Lines{} : Lines{line + "\r\n\r\n"}; }
 
@@ -117,14 +115,7 @@ LiveErrorRows frmTurnara::LiveErrorTable() {
              return When(glass == "KD" && Unit().glassOnly,
                          "! Select Door glass other than KD for glass only option.");
          }},
-        {"Entries", E,
-         [this] {
-             Lines lines;
-             if (Missing(txtDoorWidth)) lines.push_back("! Enter Door Width");
-             if (Missing(txtDrHeight)) lines.push_back("! Enter Door Height");
-             if (Missing(txtUnitHeight)) lines.push_back("! Enter Unit Height");
-             return lines;
-         }},
+        {"Entries", E, [this] { return MissingEntries(*this, ""); }},
         {"TotalOpening", W,
          [this] {
              const double total = ToNumber(txtTotal.Text());

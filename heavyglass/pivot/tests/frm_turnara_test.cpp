@@ -82,6 +82,23 @@ TEST_F(FrmTurnaraTest, TheDoorHeightIsHeldToTheGlass) {
     EXPECT_NE(f.txtError.Text().find("Max Height = 130\r\n\r\n"), std::string::npos);
 }
 
+// A panel is held to the glass's width as the door is.
+TEST_F(FrmTurnaraTest, PanelsAreHeldToTheGlassWidth) {
+    frmTurnara& f = Door("30", "80");
+    PanelSlot& panel = u.RightSlots[0];
+    panel.Kind = "Lev Inline";
+    panel.Width = 74;
+    panel.HeightL = panel.HeightR = 80;
+    panel.Post = 180;
+    u.RightSlots[1].Kind = "Wall";
+    f.display();
+    EXPECT_TRUE(Has(f.txtError, "! Glass width exceeded for Clear glass. Max Width = 72"))
+        << f.txtError.Text();
+    panel.Width = 70;
+    f.display();
+    EXPECT_FALSE(Has(f.txtError, "! Glass width exceeded for Clear glass. Max Width = 72"));
+}
+
 // The stock lite fits the door to it; the inline panels beside it take up
 // the change, half each, when the dealer says so.
 TEST_F(FrmTurnaraTest, AStockLiteResizesTheDoorAndThePanelsTakeTheChange) {
