@@ -52,18 +52,18 @@ SwingaraStartDoor::SwingaraStartDoor() : StartFormFrame("Swingara") {
     cmbDoor.Click = [this] { StockDoorCaptions(); };
     WireFinishAndGlass(modSwingara::kColorNames, modSwingara::kColorCodes);
     for (int i = 1; i <= 5; ++i) optCalc(i).Click = [this, i] { StockDoorClicked(i); };
-    txtDrHeight->Change = [this] { txtUnitHeight.SetText(txtDrHeight->Text()); };
-    txtDrHeight->LostFocus = [this] {
-        if (!SharedControls::AcceptSixteenth(*txtDrHeight, "Height Not a valid 16th", "0")) return;
+    txtDrHeight.Change = [this] { txtUnitHeight.SetText(txtDrHeight.Text()); };
+    txtDrHeight.LostFocus = [this] {
+        if (!SharedControls::AcceptSixteenth(txtDrHeight, "Height Not a valid 16th", "0")) return;
         txtUnitHeight.SetEnabled(true);
-        lblNote->SetCaption("Unit Height applies to panels. ");
+        lblNote.SetCaption("Unit Height applies to panels. ");
         ValidateEntries();
     };
     auto unitGotFocus = txtUnitHeight.GotFocus;
     txtUnitHeight.GotFocus = [this, unitGotFocus] {
         if (unitGotFocus) unitGotFocus();
         txtUnitHeight.SetEnabled(true);
-        lblNote->SetCaption(
+        lblNote.SetCaption(
             "Unit Height applies to panels/transoms. Transoms will be allowed between 5 and 25 "
             "inches tall");
     };
@@ -97,8 +97,8 @@ void SwingaraStartDoor::StockDoorClicked(int i) {
     basic::IgnoringErrors([this] { cmbDrGlass.SetText("Clear"); });
     const std::vector<std::string> parts = basic::Split(optCalc(i).Caption(), " x ");
     if (parts.size() == 2) {
-        txtDoorWidth->SetText(basic::Str(SharedControls::ParseFraction(parts[0])));
-        txtDrHeight->SetText(basic::Str(SharedControls::ParseFraction(parts[1])));
+        txtDoorWidth.SetText(basic::Str(SharedControls::ParseFraction(parts[0])));
+        txtDrHeight.SetText(basic::Str(SharedControls::ParseFraction(parts[1])));
     }
     u.HngType = i == 1 ? 1 : 3;
     Continue();
@@ -110,8 +110,8 @@ void SwingaraStartDoor::ValidateEntries() {
     std::string text = "Errors: \r\n";
     if (cmbColor.ListIndex() < 0) text += "! Select Color.\r\n";
     if (cmbDrGlass.ListIndex() < 0) text += "! Select Door Glass.\r\n";
-    if (EmptyOrZero(txtDoorWidth->Text())) text += "! Enter Door Width.\r\n";
-    if (EmptyOrZero(txtDrHeight->Text())) text += "! Enter Door Height.\r\n";
+    if (EmptyOrZero(txtDoorWidth.Text())) text += "! Enter Door Width.\r\n";
+    if (EmptyOrZero(txtDrHeight.Text())) text += "! Enter Door Height.\r\n";
     if (EmptyOrZero(txtUnitHeight.Text())) text += "! Enter Unit Height.\r\n";
     txtError.SetText(text);
     txtError.SetVisible(basic::InStr(text, "!") > 0);
@@ -123,7 +123,7 @@ void SwingaraStartDoor::ApplyDefaults() {
     const int color = Settings::WholeNumber(kSection, "Color", "0");
     if (color > 0 && color <= cmbColor.ListCount()) cmbColor.SetListIndex(color - 1);
     const std::string width = Settings::Text(kSection, "DoorW", "None");
-    if (width != "None") txtDoorWidth->SetText(width);
+    if (width != "None") txtDoorWidth.SetText(width);
     // The defaults dialog keeps "None" as its word: a door without a handle.
     u.DoorHandle = Settings::Text(kSection, "CPull", "11") == "None"
                        ? kNoHandle

@@ -59,19 +59,19 @@ TurnaraStartDoor::TurnaraStartDoor() : StartFormFrame("Turnara") {
     for (const char* style : modTurnara::kDoorStyles) DoorStyle.AddItem(style);
     DoorStyle.Click = [this] { DoorStyleClicked(); };
     WireFinishAndGlass(modTurnara::kColorNames, modTurnara::kColorCodes);
-    lblNote->SetWordWrap(true);
+    lblNote.SetWordWrap(true);
     for (int i : {0, 1}) optCalc(i).Click = [this, i] { StockDoorClicked(i); };
-    auto doorGotFocus = txtDrHeight->GotFocus;
-    txtDrHeight->GotFocus = [this, doorGotFocus] {
+    auto doorGotFocus = txtDrHeight.GotFocus;
+    txtDrHeight.GotFocus = [this, doorGotFocus] {
         if (doorGotFocus) doorGotFocus();
-        lblNote->SetCaption(WallBlock() ? kWallBlockNote : "");
+        lblNote.SetCaption(WallBlock() ? kWallBlockNote : "");
     };
-    txtDrHeight->Change = [this] {
-        txtUnitHeight.SetText(txtDrHeight->Text());
+    txtDrHeight.Change = [this] {
+        txtUnitHeight.SetText(txtDrHeight.Text());
         txtUnitHeight.SetEnabled(WallBlock());
     };
-    txtDrHeight->LostFocus = [this] {
-        if (!SharedControls::AcceptSixteenth(*txtDrHeight, "Height Not a valid 16th", "0")) return;
+    txtDrHeight.LostFocus = [this] {
+        if (!SharedControls::AcceptSixteenth(txtDrHeight, "Height Not a valid 16th", "0")) return;
         UnitHeightForStyle();
         ValidateEntries();
     };
@@ -88,7 +88,7 @@ bool TurnaraStartDoor::WallBlock() const {
 
 void TurnaraStartDoor::UnitHeightForStyle() {
     txtUnitHeight.SetEnabled(WallBlock());
-    lblNote->SetCaption(WallBlock() ? kUnitHeightNote : "");
+    lblNote.SetCaption(WallBlock() ? kUnitHeightNote : "");
 }
 
 void TurnaraStartDoor::DoorStyleClicked() {
@@ -96,7 +96,7 @@ void TurnaraStartDoor::DoorStyleClicked() {
     // A new style asks for the options again.
     u.OptionsConfirmed = false;
     u.DoorStyleIndex = DoorStyle.ListIndex();
-    lblNote->SetCaption(WallBlock() ? kWallBlockNote : "");
+    lblNote.SetCaption(WallBlock() ? kWallBlockNote : "");
     StockDoorCaptions();
     ValidateEntries();
 }
@@ -122,8 +122,8 @@ void TurnaraStartDoor::StockDoorClicked(int i) {
     basic::IgnoringErrors([this] { cmbDrGlass.SetText("Clear"); });
     const std::vector<std::string> parts = basic::Split(optCalc(i).Caption(), " x ");
     if (parts.size() == 2) {
-        txtDoorWidth->SetText(basic::Str(SharedControls::ParseFraction(parts[0])));
-        txtDrHeight->SetText(basic::Str(SharedControls::ParseFraction(parts[1])));
+        txtDoorWidth.SetText(basic::Str(SharedControls::ParseFraction(parts[0])));
+        txtDrHeight.SetText(basic::Str(SharedControls::ParseFraction(parts[1])));
     }
     Continue();
     if (IsLoaded()) optCalc(i).SetValue(false);
@@ -135,13 +135,13 @@ void TurnaraStartDoor::ValidateEntries() {
     auto line = [&text](bool condition, const char* message) {
         if (condition) text += std::string(message) + "\r\n";
     };
-    const double door = NumberOrZero(txtDrHeight->Text());
+    const double door = NumberOrZero(txtDrHeight.Text());
     const double unit = NumberOrZero(txtUnitHeight.Text());
     line(DoorStyle.ListIndex() < 0, "! Select Door Style");
     line(cmbColor.ListIndex() < 0, "! Select Color");
     line(cmbDrGlass.ListIndex() < 0, "! Select Door Glass");
-    line(EmptyOrZero(txtDoorWidth->Text()), "! Enter Door Width");
-    line(EmptyOrZero(txtDrHeight->Text()), "! Enter Door Height");
+    line(EmptyOrZero(txtDoorWidth.Text()), "! Enter Door Width");
+    line(EmptyOrZero(txtDrHeight.Text()), "! Enter Door Height");
     line(EmptyOrZero(txtUnitHeight.Text()), "! Enter Unit Height");
     line(opt12.Value() && u.ColorCode == 11, "! This color option is not available for half inch");
     line(unit < door, "! Door height can not be greater than Unit height");
@@ -159,7 +159,7 @@ void TurnaraStartDoor::ApplyDefaults() {
     if (color > 0 && color <= cmbColor.ListCount()) cmbColor.SetListIndex(color - 1);
     const std::string width = Settings::Text(kSection, "DoorW", "None");
     if (width != "None") {
-        txtDoorWidth->SetText(width);
+        txtDoorWidth.SetText(width);
         u.DefaultDoorWidth = modTurnara::ToNumber(width);
     }
     u.ClampEdge = Settings::Number(kSection, "HngEdge", "8");

@@ -57,12 +57,12 @@ GlidaraStartDoor::GlidaraStartDoor() : StartFormFrame("Roller Bypass") {
     for (int i = 1; i <= 5; ++i) optCalc(i).Click = [this, i] { SizingClicked(i); };
     Option1.Click = [this] { ValidateEntries(); };
     Option2.Click = [this] { ValidateEntries(); };
-    txtDrHeight->Change = [this] { txtUnitHeight.SetText(txtDrHeight->Text()); };
-    txtDrHeight->LostFocus = [this] {
-        if (AcceptSize(*txtDrHeight, "Height Not a valid 16th")) ValidateEntries();
+    txtDrHeight.Change = [this] { txtUnitHeight.SetText(txtDrHeight.Text()); };
+    txtDrHeight.LostFocus = [this] {
+        if (AcceptSize(txtDrHeight, "Height Not a valid 16th")) ValidateEntries();
     };
-    txtDoorWidth->LostFocus = [this] {
-        if (AcceptSize(*txtDoorWidth, "Width Not a valid 16th")) ValidateEntries();
+    txtDoorWidth.LostFocus = [this] {
+        if (AcceptSize(txtDoorWidth, "Width Not a valid 16th")) ValidateEntries();
     };
     txtOpening.GotFocus = [this] {
         txtOpening.SetSelStart(0);
@@ -75,7 +75,7 @@ GlidaraStartDoor::GlidaraStartDoor() : StartFormFrame("Roller Bypass") {
     // The roller door has no unit height of its own (the door height
     // carries it) and no threshold.
     for (forms::Control* c :
-         std::initializer_list<forms::Control*>{&txtUnitHeight, &lblUnitHeight, ckThold, lblNote})
+         std::initializer_list<forms::Control*>{&txtUnitHeight, &lblUnitHeight, &ckThold, &lblNote})
         c->SetVisible(false);
     Frame3.SetCaption("");
 }
@@ -92,12 +92,12 @@ void GlidaraStartDoor::SizingClicked(int i) {
     UnitState& u = Unit();
     const bool sized = i <= 3;
     if (sized && txtOpening.Text().empty()) return;
-    if (i == 1) txtDoorWidth->SetText(basic::Str(roller::SplitDoorWidth(Line())));
-    if (i == 2) txtDoorWidth->SetText(basic::Str(roller::MaxDoorWidth(Line())));
+    if (i == 1) txtDoorWidth.SetText(basic::Str(roller::SplitDoorWidth(Line())));
+    if (i == 2) txtDoorWidth.SetText(basic::Str(roller::MaxDoorWidth(Line())));
     if (i == 3) {
         const std::string width = Settings::Text(kSection, "DoorW", "None");
         if (width != "None") {
-            txtDoorWidth->SetText(width);
+            txtDoorWidth.SetText(width);
             u.FixedDoorWidth = modDereVevo::ToNumber(width);
         }
     }
@@ -107,8 +107,8 @@ void GlidaraStartDoor::SizingClicked(int i) {
         basic::IgnoringErrors([this] { cmbDrGlass.SetText("Clear"); });
         const std::vector<std::string> parts = basic::Split(optCalc(i).Caption(), " x ");
         if (parts.size() == 2) {
-            txtDoorWidth->SetText(basic::Str(SharedControls::ParseFraction(parts[0])));
-            txtDrHeight->SetText(basic::Str(SharedControls::ParseFraction(parts[1])));
+            txtDoorWidth.SetText(basic::Str(SharedControls::ParseFraction(parts[0])));
+            txtDrHeight.SetText(basic::Str(SharedControls::ParseFraction(parts[1])));
         }
         Continue();
         if (IsLoaded()) optCalc(i).SetValue(false);
@@ -119,8 +119,8 @@ void GlidaraStartDoor::SizingClicked(int i) {
 void GlidaraStartDoor::OpeningLeft() {
     if (!AcceptSize(txtOpening, "Opening Not a valid 16th")) return;
     // The same sizes as the options give, with the unit's lap and edge.
-    if (optCalc(1).Value()) txtDoorWidth->SetText(basic::Str(roller::SplitDoorWidth(Line())));
-    if (optCalc(2).Value()) txtDoorWidth->SetText(basic::Str(roller::MaxDoorWidth(Line())));
+    if (optCalc(1).Value()) txtDoorWidth.SetText(basic::Str(roller::SplitDoorWidth(Line())));
+    if (optCalc(2).Value()) txtDoorWidth.SetText(basic::Str(roller::MaxDoorWidth(Line())));
     ValidateEntries();
 }
 
@@ -128,10 +128,10 @@ void GlidaraStartDoor::ValidateEntries() {
     std::string text = "Errors: \r\n";
     if (cmbColor.ListIndex() < 0) text += "! Select Color.\r\n";
     if (txtOpening.Text().empty()) text += "! Enter Opening Width.\r\n";
-    if (txtDoorWidth->Text().empty() || modDereVevo::ToNumber(txtDoorWidth->Text()) <= 5)
+    if (txtDoorWidth.Text().empty() || modDereVevo::ToNumber(txtDoorWidth.Text()) <= 5)
         text += "! Enter Door Width.\r\n";
     if (cmbDrGlass.ListIndex() < 0) text += "! Select Door Glass.\r\n";
-    if (txtDrHeight->Text().empty() || modDereVevo::ToNumber(txtDrHeight->Text()) <= 0)
+    if (txtDrHeight.Text().empty() || modDereVevo::ToNumber(txtDrHeight.Text()) <= 0)
         text += "! Enter Door Height.\r\n";
     txtError.SetText(text);
     txtError.SetVisible(basic::InStr(text, "!") > 0);
@@ -148,7 +148,7 @@ void GlidaraStartDoor::ApplyDefaults() {
     if (total != "None") txtOpening.SetText(total);
     const std::string width = Text(kSection, "DoorW", "None");
     if (width != "None") {
-        txtDoorWidth->SetText(width);
+        txtDoorWidth.SetText(width);
         u.FixedDoorWidth = modDereVevo::ToNumber(width);
     }
     u.strHandle = Text(kSection, "strHandle", "18\" Ladder-Pull");

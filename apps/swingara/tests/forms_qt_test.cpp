@@ -93,9 +93,9 @@ TEST_F(SwingaraUnderQt, TheStartFormAndTheProductFormShowTheirEntries) {
     SwingaraStartDoor start;
     start.Show();
     start.cmbColor.SetListIndex(0);
-    start.txtDoorWidth->SetText("28.4375");
+    start.txtDoorWidth.SetText("28.4375");
     Grab(host, start, "swingara_start.png");
-    auto* width = dynamic_cast<QLineEdit*>(host.WidgetOf(*start.txtDoorWidth));
+    auto* width = dynamic_cast<QLineEdit*>(host.WidgetOf(start.txtDoorWidth));
     ASSERT_NE(width, nullptr);
     EXPECT_EQ(width->text(), "28.4375");
 

@@ -20,6 +20,12 @@ const DialogRules kRollerDialogs{.OptionsCaption = "Glidara Options",
 
 const DialogRules kPivotDialogs{.OptionsCaption = "Tevana Pivot  Options"};
 
+const DialogRules kPanelDialogs{.OptionsCaption = "Panel Only Options",
+                                .Defaults = nullptr,
+                                .TowelBarsByHandle = false,
+                                .TowelBarMargin = 2,
+                                .TowelBarCenterVertically = true};
+
 const DialogRules& RunningDialogs() {
     const Program* p = Start().Program;
     return p && p->Dialogs ? *p->Dialogs : kHingedDialogs;

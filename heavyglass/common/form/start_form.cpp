@@ -1,7 +1,5 @@
 #include "heavyglass/common/form/start_form.h"
 
-#include <utility>
-
 #include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/dialogs/dialog_rules.h"
 #include "heavyglass/common/start.h"
@@ -50,8 +48,7 @@ forms::ControlArray<forms::CommandButton>& StartFormFrame::AddExitButtons(forms:
     return form.ArrayOf<forms::CommandButton>("cmdExit");
 }
 
-StartFormFrame::StartFormFrame(std::string caption)
-    : Form("StartDoor", std::move(caption)), hasDoor_(RunningProgram().HasDoor) {
+StartFormFrame::StartFormFrame(std::string caption) : Form("StartDoor", std::move(caption)) {
     EnterMovesFocus();
     txtError.SetMultiLine(true);
     txtError.SetLocked(true);
@@ -60,29 +57,24 @@ StartFormFrame::StartFormFrame(std::string caption)
     txtError.SetToolTipText("(must be corrected)");
     txtError.SetText("Errors\r\n");
     txtError.SetVisible(false);
-    if (lblNote) lblNote->SetForeColor(0x0000FF);
+    lblNote.SetForeColor(0x0000FF);
     cmbColor.SetStyle(forms::ComboStyle::DropdownList);
     cmbDrGlass.SetStyle(forms::ComboStyle::DropdownList);
-    for (forms::TextBox* box : {txtDoorWidth, txtDrHeight, &txtUnitHeight}) {
-        if (!box) continue;
+    for (forms::TextBox* box : {&txtDoorWidth, &txtDrHeight, &txtUnitHeight}) {
         SwallowEnter(*box);
         box->GotFocus = [box] {
             box->SetSelStart(0);
             box->SetSelLength(basic::Len(box->Text()));
         };
     }
-    if (txtDoorWidth)
-        txtDoorWidth->LostFocus = [this] {
-            DimensionLeft(*txtDoorWidth, "Width Not a valid 16th");
-        };
+    txtDoorWidth.LostFocus = [this] { DimensionLeft(txtDoorWidth, "Width Not a valid 16th"); };
     txtUnitHeight.LostFocus = [this] { DimensionLeft(txtUnitHeight, "Height Not a valid 16th"); };
     opt38.Click = [this] { ThicknessClicked(true); };
     opt12.Click = [this] { ThicknessClicked(false); };
-    if (ckThold)
-        ckThold->Click = [this] {
-            SharedVariables::Unit().Threshold = ckThold->Value() == forms::vbChecked;
-            ThresholdChanged();
-        };
+    ckThold.Click = [this] {
+        SharedVariables::Unit().Threshold = ckThold.Value() == forms::vbChecked;
+        ThresholdChanged();
+    };
     cmdContinue.Click = [this] { Continue(); };
     for (int i : {0, 1}) cmdExit(i).Click = [this] { Exit(); };
     mnuExit.Click = [this] { Exit(); };
@@ -107,13 +99,16 @@ void StartFormFrame::ApplyStartDefaults() {
     if (type == "1/2") opt12.SetValue(true);
     const std::string glass = Text(section, "DoorG", "None");
     if (glass != "None") basic::IgnoringErrors([&] { cmbDrGlass.SetText(glass); });
+    // Without a door the height is the unit's, and there is no pull.
+    const bool door = RunningProgram().HasDoor;
     const std::string height = Text(section, "DoorH", "None");
-    // Without a door the height is the unit's.
-    if (height != "None") (txtDrHeight ? *txtDrHeight : txtUnitHeight).SetText(height);
-    u.cpSpan = static_cast<float>(Number(section, "Span", pull.PullSpan));
-    u.tbSpan = static_cast<float>(Number(section, "TBar", "0"));
-    u.cpEdge = static_cast<float>(Number(section, "Edge", pull.PullEdge));
-    u.cpRise = static_cast<float>(Number(section, "Rise", pull.PullRise));
+    if (height != "None") (door ? txtDrHeight : txtUnitHeight).SetText(height);
+    if (door) {
+        u.cpSpan = static_cast<float>(Number(section, "Span", pull.PullSpan));
+        u.tbSpan = static_cast<float>(Number(section, "TBar", "0"));
+        u.cpEdge = static_cast<float>(Number(section, "Edge", pull.PullEdge));
+        u.cpRise = static_cast<float>(Number(section, "Rise", pull.PullRise));
+    }
     u.HngEdge = static_cast<int16_t>(Settings::WholeNumber(section, "HngEdge", "8"));
     u.manualClamps = Settings::Switch(section, "ManualClamps", "0");
 }
@@ -126,7 +121,7 @@ void StartFormFrame::ShowUsersCommands() {
 
 void StartFormFrame::ThicknessClicked(bool check) {
     UnitState& u = SharedVariables::Unit();
-    u.TvnHalf = u.LPnlHalf = u.RPnlHalf = opt12.Value();
+    u.TvnHalf = u.LPnlHalf = u.RPnlHalf = u.TvnPnlHalf = opt12.Value();
     RefreshGlassList();
     if (check) ValidateEntries();
 }
@@ -148,26 +143,6 @@ void StartFormFrame::RefreshGlassList() {
 
 void StartFormFrame::DimensionLeft(forms::TextBox& box, const char* message) {
     if (SharedControls::AcceptSixteenth(box, message, "0")) ValidateEntries();
-}
-
-bool StartFormFrame::TakeStartHandOver() {
-    UnitState& u = SharedVariables::Unit();
-    StartState& s = Start();
-    if (!s.PendingQuote.empty() || !s.PendingImport.empty()) {
-        u.CurrentQuote = std::exchange(s.PendingQuote, "");
-        u.PendingImport = std::exchange(s.PendingImport, "");
-        u.DeleteAfterLoad = std::exchange(s.DeleteAfterLoad, false);
-    }
-    return !u.CurrentQuote.empty() || !u.PendingImport.empty();
-}
-
-void StartFormFrame::ImportWith(const std::function<bool()>& importUnit) {
-    const std::string quote = SharedVariables::Unit().CurrentQuote;
-    const std::string file = SharedVariables::Unit().PendingImport;
-    if (!importUnit()) return;
-    ClearHandOverKey(modINI::kQuoteKeySuffix, quote);
-    ClearHandOverKey(modINI::kImportKeySuffix, file);
-    basic::IgnoringErrors([this] { Unload(); });
 }
 
 bool StartFormFrame::CheckErrors() {

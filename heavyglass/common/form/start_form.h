@@ -1,13 +1,11 @@
 // The frame of the heavy-glass start forms (StartDoor): the glass thickness,
-// the door entries with their checks on leaving a box (absent where the
-// program has no door), the finish and door
+// the door entries with their checks on leaving a box, the finish and door
 // glass lists, the error box, Continue, the exit commands, the import and
 // defaults menus and the reprint button. A product's start form derives
 // from it and adds its own door choices, its entry checks and what
 // Continue opens.
 #pragma once
 
-#include <functional>
 #include <span>
 #include <string>
 
@@ -51,23 +49,19 @@ class StartFormFrame : public forms::Form, public HandOverReceiver {
     // Refills the door glass list for the thickness, keeping the choice.
     void RefreshGlassList();
     void FillGlassList();
-    // The work handed over at the start, taken into the unit once; true
-    // while a quote or a file waits to be imported.
-    bool TakeStartHandOver();
-    // Imports through the product's unit file; once it loaded, empties the
-    // hand-over keys it took and closes the start form.
-    void ImportWith(const std::function<bool()>& importUnit);
     // The entry checks; true when errors stand ("Correct errors before continuing").
     bool CheckErrors();
     void Continue();
     void Exit();
 
   private:
-    // The running program's start form asks for a door (Program::HasDoor).
-    const bool hasDoor_;
+    // The door entries of a program without a door stand on this form,
+    // which is never shown: its start form lacks them.
+    forms::Form withoutDoor_{"NoDoorEntries"};
     template <class T>
-    T* DoorControl(std::string name, forms::Opt opt) {
-        return hasDoor_ ? &Add<T>(std::move(name), std::move(opt)) : nullptr;
+    T& DoorEntry(std::string name, forms::Opt opt) {
+        if (RunningProgram().HasDoor) return Add<T>(std::move(name), opt);
+        return withoutDoor_.Add<T>(std::move(name), {.caption = opt.caption});
     }
 
   public:
@@ -86,23 +80,21 @@ class StartFormFrame : public forms::Form, public HandOverReceiver {
         Add<forms::Label>("lblDrGlass", {.in = &Frame1, .caption = "Door Glass", .sameRow = true});
     forms::ComboBox& cmbDrGlass =
         Add<forms::ComboBox>("cmbDrGlass", {.in = &Frame1, .sameRow = true, .width = 1400});
-    // The door's entries; null on the start form of a program without a door.
-    forms::Label* const lblDoorWidth =
-        DoorControl<forms::Label>("lblDoorWidth", {.in = &Frame1, .caption = "Door Width"});
-    forms::TextBox* const txtDoorWidth =
-        DoorControl<forms::TextBox>("txtDoorWidth", {.in = &Frame1, .sameRow = true});
-    forms::Label* const lblDrHeight = DoorControl<forms::Label>(
+    forms::Label& lblDoorWidth =
+        DoorEntry<forms::Label>("lblDoorWidth", {.in = &Frame1, .caption = "Door Width"});
+    forms::TextBox& txtDoorWidth =
+        DoorEntry<forms::TextBox>("txtDoorWidth", {.in = &Frame1, .sameRow = true});
+    forms::Label& lblDrHeight = DoorEntry<forms::Label>(
         "lblDrHeight", {.in = &Frame1, .caption = "Door Height", .sameRow = true});
-    forms::TextBox* const txtDrHeight =
-        DoorControl<forms::TextBox>("txtDrHeight", {.in = &Frame1, .sameRow = true});
+    forms::TextBox& txtDrHeight =
+        DoorEntry<forms::TextBox>("txtDrHeight", {.in = &Frame1, .sameRow = true});
     forms::Label& lblUnitHeight = Add<forms::Label>(
-        "lblUnitHeight", {.in = &Frame1, .caption = "Unit Height", .sameRow = hasDoor_});
+        "lblUnitHeight", {.in = &Frame1, .caption = "Unit Height", .sameRow = true});
     forms::TextBox& txtUnitHeight =
         Add<forms::TextBox>("txtUnitHeight", {.in = &Frame1, .sameRow = true});
-    forms::CheckBox* const ckThold = DoorControl<forms::CheckBox>(
+    forms::CheckBox& ckThold = DoorEntry<forms::CheckBox>(
         "ckThold", {.in = &Frame1, .caption = "With Threshold", .width = 1800});
-    forms::Label* const lblNote =
-        DoorControl<forms::Label>("lblNote", {.in = &Frame1, .width = 7200});
+    forms::Label& lblNote = DoorEntry<forms::Label>("lblNote", {.in = &Frame1, .width = 7200});
     forms::TextBox& txtError = Add<forms::TextBox>("txtError", {.width = 7200, .height = 1200});
     forms::CommandButton& cmdContinue =
         Add<forms::CommandButton>("cmdContinue", {.caption = "&Continue", .width = 1400});

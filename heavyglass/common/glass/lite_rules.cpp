@@ -76,8 +76,10 @@ const LiteRules kPivotLites{.StockDoors = {},
                             .StockPullRise = 32,
                             .HalfInchPanelGlasses = kPivotHalfInchPanelGlasses,
                             .MinWidthPivotWording = true};
-const LiteRules kPanelLites{
-    .StockDoors = {}, .GlassLimits = kPanelLimits, .UnlistedGlassHeldToZero = true};
+const LiteRules kPanelLites{.StockDoors = {},
+                            .GlassLimits = kPanelLimits,
+                            .UnlistedGlassHeldToZero = true,
+                            .InnerEndAtWall = true};
 
 namespace glass {
 

@@ -56,6 +56,10 @@ struct LiteRules {
     // can not be polished").
     std::span<const char* const> HalfInchPanelGlasses = {};
     bool MinWidthPivotWording = false;
+    // No door between the sides: a first panel's inner end may meet the
+    // other side's wall (its plumb, an angled wall's miter, the wall gap
+    // and 1/16 more), and a miter stays on an out-of-plumb edge.
+    bool InnerEndAtWall = false;
 };
 
 extern const LiteRules kRollerLites;

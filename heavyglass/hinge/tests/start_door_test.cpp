@@ -44,7 +44,7 @@ TEST_F(StartDoorTest, TheDealersDefaultsApplyAtActivation) {
     const UnitState& u = SharedVariables::Unit();
     EXPECT_TRUE(u.TvnHalf && u.LPnlHalf && u.RPnlHalf);
     EXPECT_EQ(door.cmbColor.Text(), "Matte Black");
-    EXPECT_EQ(door.txtDoorWidth->Text(), "30");
+    EXPECT_EQ(door.txtDoorWidth.Text(), "30");
     EXPECT_FLOAT_EQ(u.cpSpan, 8);  // the default, and the value was named
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_NE(Shown()[0].find("\"abc\" for Span in section [Swingara]"), std::string::npos);
@@ -74,14 +74,14 @@ TEST_F(StartDoorTest, AThicknessOfAnotherTextKeepsThePreviousUnits) {
 TEST_F(StartDoorTest, ATypedWidthThatIsNoNumberIsRefusedByTheBox) {
     SwingaraStartDoor& door = Door();
     host.AnswerOthers("OK");
-    door.txtDoorWidth->SetText("ab 1/2");
-    door.txtDoorWidth->LostFocus();
-    EXPECT_EQ(door.txtDoorWidth->Text(), "0");
+    door.txtDoorWidth.SetText("ab 1/2");
+    door.txtDoorWidth.LostFocus();
+    EXPECT_EQ(door.txtDoorWidth.Text(), "0");
     EXPECT_EQ(Shown().back(), "Width Not a valid 16th");
-    door.txtDoorWidth->SetText("28 7/16");
-    door.txtDoorWidth->LostFocus();
-    EXPECT_EQ(door.txtDoorWidth->Text(), "28.4375");
-    door.txtDrHeight->SetText("80");
+    door.txtDoorWidth.SetText("28 7/16");
+    door.txtDoorWidth.LostFocus();
+    EXPECT_EQ(door.txtDoorWidth.Text(), "28.4375");
+    door.txtDrHeight.SetText("80");
     EXPECT_EQ(door.txtUnitHeight.Text(), "80");
 }
 

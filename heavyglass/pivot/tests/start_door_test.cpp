@@ -48,8 +48,8 @@ class TurnaraStartTest : public ::testing::Test {
         d.DoorStyle.SetListIndex(style);
         d.cmbColor.SetListIndex(0);
         d.cmbDrGlass.SetText("Clear");
-        d.txtDoorWidth->SetText("30");
-        d.txtDrHeight->SetText(door);
+        d.txtDoorWidth.SetText("30");
+        d.txtDrHeight.SetText(door);
         d.txtUnitHeight.SetText(unit);
         d.ValidateEntries();
         return d;
@@ -66,7 +66,7 @@ TEST_F(TurnaraStartTest, StockDoorsFollowTheStyleTheDeductAndTheThreshold) {
     EXPECT_EQ(Captions(door), (std::vector<std::string>{"30 x 72", "30 x 80"}));
     door.DoorStyle.SetText("Curb to Header");
     EXPECT_EQ(Captions(door), (std::vector<std::string>{"29 5/8 x 72", "29 5/8 x 80"}));
-    door.ckThold->SetValue(forms::vbChecked);
+    door.ckThold.SetValue(forms::vbChecked);
     EXPECT_EQ(Captions(door), (std::vector<std::string>{"29 5/8 x 72 1/2", "29 5/8 x 80 1/2"}));
     door.DoorStyle.SetText("Curb to Soffit");
     EXPECT_EQ(Captions(door), (std::vector<std::string>{"29 5/8 x 71 1/4", "29 5/8 x 79 1/4"}));
@@ -126,19 +126,19 @@ TEST_F(TurnaraStartTest, TheHeightsFollowTheStyle) {
 
 TEST_F(TurnaraStartTest, EntriesAreReadAsSixteenths) {
     TurnaraStartDoor& door = Door();
-    door.txtDoorWidth->SetText("30 1/2");
-    door.txtDoorWidth->LostFocus();
-    EXPECT_EQ(door.txtDoorWidth->Text(), "30.5");
-    door.txtDrHeight->SetText("79w");
-    door.txtDrHeight->LostFocus();
-    EXPECT_EQ(door.txtDrHeight->Text(), "79.375");
+    door.txtDoorWidth.SetText("30 1/2");
+    door.txtDoorWidth.LostFocus();
+    EXPECT_EQ(door.txtDoorWidth.Text(), "30.5");
+    door.txtDrHeight.SetText("79w");
+    door.txtDrHeight.LostFocus();
+    EXPECT_EQ(door.txtDrHeight.Text(), "79.375");
     EXPECT_EQ(door.txtUnitHeight.Text(), "79.375");  // the unit height follows
     run.host.Answer("100  Invalid number format", "OK");
     run.host.Answer("Width Not a valid 16th", "OK");
-    door.txtDoorWidth->SetText("abc");
-    door.txtDoorWidth->LostFocus();
-    EXPECT_EQ(door.txtDoorWidth->Text(), "0");
-    EXPECT_EQ(door.ActiveControl(), door.txtDoorWidth);
+    door.txtDoorWidth.SetText("abc");
+    door.txtDoorWidth.LostFocus();
+    EXPECT_EQ(door.txtDoorWidth.Text(), "0");
+    EXPECT_EQ(door.ActiveControl(), &door.txtDoorWidth);
     ASSERT_EQ(run.host.Boxes().size(), 2u);
     EXPECT_EQ(run.host.Boxes()[1].title, "Error");
 }
@@ -159,7 +159,7 @@ TEST_F(TurnaraStartTest, AStockDoorGoesStraightOnInClearThreeEighths) {
     door.optCalc(1).SetValue(true);
     EXPECT_FALSE(u.TvnHalf);
     EXPECT_EQ(door.cmbDrGlass.Text(), "Clear");
-    EXPECT_EQ(door.txtDoorWidth->Text(), "30");
+    EXPECT_EQ(door.txtDoorWidth.Text(), "30");
     EXPECT_EQ(door.txtUnitHeight.Text(), "80");
     EXPECT_EQ(u.StartStockDoor, 2);
     EXPECT_EQ(u.StockLiteIndex, 2);

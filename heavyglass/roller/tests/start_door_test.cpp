@@ -41,21 +41,21 @@ TEST_F(GlidaraStartDoorTest, TheOptionsSizeTheDoorFromTheOpening) {
     EXPECT_TRUE(door.Option1.Value());
     EXPECT_TRUE(door.optCalc(1).Value());
     TypeOpening(door, "60");
-    EXPECT_EQ(door.txtDoorWidth->Text(), "31");
+    EXPECT_EQ(door.txtDoorWidth.Text(), "31");
     door.optCalc(2).SetValue(true);
-    EXPECT_EQ(door.txtDoorWidth->Text(), "34");
+    EXPECT_EQ(door.txtDoorWidth.Text(), "34");
     // Typed again with the maximum chosen: the same size as the option.
     TypeOpening(door, "60");
-    EXPECT_EQ(door.txtDoorWidth->Text(), "34");
+    EXPECT_EQ(door.txtDoorWidth.Text(), "34");
     door.Option2.SetValue(true);
     door.optCalc(1).SetValue(true);
     door.optCalc(2).SetValue(true);
-    EXPECT_EQ(door.txtDoorWidth->Text(), "35");
+    EXPECT_EQ(door.txtDoorWidth.Text(), "35");
     TypeOpening(door, "90");
-    EXPECT_EQ(door.txtDoorWidth->Text(), "42");
+    EXPECT_EQ(door.txtDoorWidth.Text(), "42");
     door.Option1.SetValue(true);
     TypeOpening(door, "80");
-    EXPECT_EQ(door.txtDoorWidth->Text(), "38");
+    EXPECT_EQ(door.txtDoorWidth.Text(), "38");
 }
 
 TEST_F(GlidaraStartDoorTest, TheDealersLapAndEdgeSizeTheTypedOpeningToo) {
@@ -63,30 +63,30 @@ TEST_F(GlidaraStartDoorTest, TheDealersLapAndEdgeSizeTheTypedOpeningToo) {
     Set("Edge", "4");
     GlidaraStartDoor& door = Door();
     TypeOpening(door, "60");
-    EXPECT_EQ(door.txtDoorWidth->Text(), "31.5");  // (60 + 3) / 2, up to the sixteenth
+    EXPECT_EQ(door.txtDoorWidth.Text(), "31.5");  // (60 + 3) / 2, up to the sixteenth
     door.optCalc(2).SetValue(true);
     TypeOpening(door, "60");
-    EXPECT_EQ(door.txtDoorWidth->Text(), "35.5");
+    EXPECT_EQ(door.txtDoorWidth.Text(), "35.5");
 }
 
 TEST_F(GlidaraStartDoorTest, AnEmptyOpeningSizesNothingAndAWordIsRefused) {
     GlidaraStartDoor& door = Door();
-    door.txtDoorWidth->SetText("30");
+    door.txtDoorWidth.SetText("30");
     const std::string before = Errors(door);
     door.optCalc(2).SetValue(true);
-    EXPECT_EQ(door.txtDoorWidth->Text(), "30");
+    EXPECT_EQ(door.txtDoorWidth.Text(), "30");
     EXPECT_EQ(Errors(door), before);  // no checks ran
     host.Answer("Opening Not a valid 16th", "OK");
     door.txtOpening.SetFocus();
     TypeOpening(door, "sixty");
     EXPECT_EQ(door.txtOpening.Text(), "0");
     EXPECT_EQ(door.ActiveControl(), &door.txtOpening);
-    EXPECT_EQ(door.txtDoorWidth->Text(), "30");
+    EXPECT_EQ(door.txtDoorWidth.Text(), "30");
     // The door width's box refuses a word the same way.
     host.Answer("Width Not a valid 16th", "OK");
-    door.txtDoorWidth->SetText("abc");
-    door.txtDoorWidth->LostFocus();
-    EXPECT_EQ(door.ActiveControl(), door.txtDoorWidth);
+    door.txtDoorWidth.SetText("abc");
+    door.txtDoorWidth.LostFocus();
+    EXPECT_EQ(door.ActiveControl(), &door.txtDoorWidth);
     EXPECT_EQ(host.Boxes().size(), 2u);
 }
 
@@ -99,12 +99,12 @@ TEST_F(GlidaraStartDoorTest, TheChecksNameWhatIsMissing) {
     door.cmbColor.SetListIndex(2);
     EXPECT_EQ(SharedVariables::Unit().ColorCode, 8);
     door.cmbDrGlass.SetText("Clear");
-    door.txtDrHeight->SetText("80");
+    door.txtDrHeight.SetText("80");
     TypeOpening(door, "60");
-    door.txtDoorWidth->SetText("5");
+    door.txtDoorWidth.SetText("5");
     door.ValidateEntries();
     EXPECT_EQ(Errors(door), "Errors: \r\n! Enter Door Width.\r\n");
-    door.txtDoorWidth->SetText("5.0625");
+    door.txtDoorWidth.SetText("5.0625");
     door.ValidateEntries();
     EXPECT_FALSE(door.txtError.Visible());
     EXPECT_EQ(door.txtUnitHeight.Text(), "80");  // the hidden box carries the door height
@@ -122,7 +122,7 @@ TEST_F(GlidaraStartDoorTest, TheDealersDefaultsApplyAtActivation) {
     EXPECT_EQ(door.cmbColor.Text(), "Brushed Stainless");
     EXPECT_EQ(u.ColorCode, 9);
     EXPECT_EQ(door.txtOpening.Text(), "64");
-    EXPECT_EQ(door.txtDoorWidth->Text(), "30");
+    EXPECT_EQ(door.txtDoorWidth.Text(), "30");
     EXPECT_DOUBLE_EQ(u.FixedDoorWidth, 30);
     EXPECT_DOUBLE_EQ(u.DoorLap, 2.5);
     Set("DrOverlap", "3");
@@ -132,9 +132,9 @@ TEST_F(GlidaraStartDoorTest, TheDealersDefaultsApplyAtActivation) {
     EXPECT_FLOAT_EQ(u.cpRise, 28);
     EXPECT_EQ(u.strHandle, "18\" Ladder-Pull");
     EXPECT_FALSE(door.txtUnitHeight.Visible());
-    door.txtDoorWidth->SetText("28");
+    door.txtDoorWidth.SetText("28");
     door.optCalc(3).SetValue(true);
-    EXPECT_EQ(door.txtDoorWidth->Text(), "30");
+    EXPECT_EQ(door.txtDoorWidth.Text(), "30");
 }
 
 TEST_F(GlidaraStartDoorTest, AStockDoorIsClearAndContinuesOnlyWhenTheEntriesAreWhole) {
@@ -142,8 +142,8 @@ TEST_F(GlidaraStartDoorTest, AStockDoorIsClearAndContinuesOnlyWhenTheEntriesAreW
     door.cmbColor.SetListIndex(0);
     host.Answer("Correct errors before continuing", "OK");
     door.optCalc(5).SetValue(true);
-    EXPECT_EQ(door.txtDoorWidth->Text(), "31");
-    EXPECT_EQ(door.txtDrHeight->Text(), "80");
+    EXPECT_EQ(door.txtDoorWidth.Text(), "31");
+    EXPECT_EQ(door.txtDrHeight.Text(), "80");
     EXPECT_EQ(door.cmbDrGlass.Text(), "Clear");
     EXPECT_TRUE(door.opt38.Value());
     EXPECT_EQ(SharedVariables::Unit().StartStockDoor, 2);

@@ -31,7 +31,7 @@ TEST(StartFormFrameTest, WithoutADoorTheDoorEntriesAreAbsent) {
         EXPECT_EQ(start.Find("lblNote") != nullptr, door) << program->Word;
         EXPECT_EQ(start.txtUnitHeight.Text(), door ? "" : "96") << program->Word;
         if (door) {
-            EXPECT_EQ(start.txtDrHeight->Text(), "96");
+            EXPECT_EQ(start.txtDrHeight.Text(), "96");
         }
     }
 }
