@@ -32,6 +32,7 @@
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/swingara_program.h"
 #include "heavyglass/pivothinge/axlara_program.h"
+#include "heavyglass/pivot/turnara_program.h"
 #include "main/library/design_choices.h"
 #include "main/pricing/find_stock.h"
 #include "main/pricing/option_pickers.h"
@@ -265,7 +266,7 @@ TEST_F(FormsLayoutUnderQt, EveryFormOfTheHeavyGlassProgramsReadsWhole) {
         {&heavyglass::kGlidara, heavyglass::ProgramSpecOf(heavyglass::kGlidara)},
         {&heavyglass::kSwingara, heavyglass::SwingaraProgram()},
         {&heavyglass::kAxlara, heavyglass::AxlaraProgram()},
-        {&heavyglass::kTurnara, heavyglass::ProgramSpecOf(heavyglass::kTurnara)},
+        {&heavyglass::kTurnara, heavyglass::TurnaraProgram()},
         {&heavyglass::kFixara, heavyglass::ProgramSpecOf(heavyglass::kFixara)},
     };
     for (const auto& [program, spec] : programs) {

@@ -24,10 +24,12 @@ struct LiteRules;
 extern const LiteRules kRollerLites;
 extern const LiteRules kHingedLites;
 extern const LiteRules kPivotHingeLites;
+extern const LiteRules kPivotLites;
 extern const LiteRules kPanelLites;
 struct DialogRules;
 extern const DialogRules kRollerDialogs;
 extern const DialogRules kPivotHingeDialogs;
+extern const DialogRules kPivotDialogs;
 extern const DialogRules kPanelDialogs;
 struct VocabularyRules;
 extern const VocabularyRules kRollerVocabulary;
@@ -256,6 +258,8 @@ inline constexpr Program kTurnara{.Binary = "turnara",
                                   .OwnFinishLetter = "H",
                                   .SecondFinishCode = 15,
                                   .SecondFinishLetter = "Z",
+                                  .Lites = &kPivotLites,
+                                  .Dialogs = &kPivotDialogs,
                                   .PartsViewGlassSurcharge = 1.1405,
                                   .PartsViewHidesCustomerGlass = true};
 inline constexpr Program kFixara{.Binary = "fixara",

@@ -4,6 +4,7 @@
 
 #include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/form/edge_choices.h"
+#include "heavyglass/common/form/start_entries.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/dimensions.h"
@@ -123,29 +124,7 @@ void frmSwingara::LoadProduct() {
     ShowGlassThickness();
 }
 
-void frmSwingara::CopyStartEntries() {
-    forms::Form* start = nullptr;
-    for (forms::Form* f : forms::host().OpenForms())
-        if (f->Name() == "StartDoor") start = f;
-    if (!start) return;
-    auto text = [start](const char* name) { return start->Text(name); };
-    basic::IgnoringErrors([&] { cmbDrGlass.SetText(text("cmbDrGlass")); });
-    basic::IgnoringErrors(
-        [&] { cmbColor.SetListIndex(start->Get<forms::ComboBox>("cmbColor").ListIndex()); });
-    basic::IgnoringErrors([&] {
-        txtDoorWidth.SetText(text("txtDoorWidth"));
-        txtTotal.SetText(text("txtDoorWidth"));
-    });
-    basic::IgnoringErrors([&] {
-        txtDrHeight.SetText(text("txtDrHeight"));
-        txtDrHeight2.SetText(text("txtDrHeight"));
-    });
-    basic::IgnoringErrors([&] {
-        txtUnitHeight.SetText(text("txtUnitHeight"));
-        txtUnitHeight2.SetText(text("txtUnitHeight"));
-    });
-    OptHngLeft.SetValue(true);
-}
+void frmSwingara::CopyStartEntries() { TakeStartEntries(*this); }
 
 void frmSwingara::PreselectHinge() {
     const int n = Settings::WholeNumber(kSection, "HingeType", "0") - 1;

@@ -302,17 +302,7 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
              return When(glass == "KD" && Unit().glassOnly,
                          "! Select Door glass other than KD for glass only option.");
          }},
-        {"Entries", E,
-         [this] {
-             Lines lines;
-             auto missing = [](const forms::TextBox& b) {
-                 return b.Text().empty() || b.Text() == "0";
-             };
-             if (missing(txtDoorWidth)) lines.push_back("! Enter Door Width.");
-             if (missing(txtDrHeight)) lines.push_back("! Enter Door Height.");
-             if (missing(txtUnitHeight)) lines.push_back("! Enter Unit Height.");
-             return lines;
-         }},
+        {"Entries", E, [this] { return MissingEntries(*this, "."); }},
         {"HeaderClearance", E,
          [this] {
              const double door = ToNumber(txtDrHeight.Text()),

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "heavyglass/common/dialogs/handles.h"
+#include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/reset.h"
+#include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/pivot/finishes.h"
 #include "platform/basic/numbers.h"
@@ -32,5 +34,38 @@ int ColorIndexFromText(const std::string& text) {
 }
 
 double DefaultPullRise() { return Handles::DefaultPullRise(); }
+
+double DoorTopGap(int style) {
+    static constexpr double gaps[] = {0.5, 1.75, 1.5};
+    return style >= 0 && style < 3 ? gaps[style] : 0;
+}
+
+std::pair<double, double> FrenchLeaves(double width) {
+    const double left = SharedControls::RoundUpTo16th(width / 2);
+    return {left, width - left};
+}
+
+std::span<const StockLite> StockLites() {
+    static constexpr StockLite lites[] = {{"3/8\" Clear 29 5/8 x 69 7/8 w/ 8\" Pull", 69.875},
+                                          {"3/8\" Clear 29 5/8 x 77 7/8 w/ 8\" Pull", 77.875}};
+    return lites;
+}
+
+double StockLiteDoorWidth(bool french) {
+    const UnitState& u = SharedVariables::Unit();
+    double width =
+        (french ? kFrenchStockWidth : kStockLiteWidth) + (u.drDeductInline ? 0 : u.drDeduct);
+    for (const auto* side : {&u.LeftSlots, &u.RightSlots})
+        if (side->front().Post == 90) width += 0.125;
+    return width;
+}
+
+double StockLiteDoorHeight(int item) {
+    const UnitState& u = SharedVariables::Unit();
+    const std::span<const StockLite> lites = StockLites();
+    if (item < 1 || item > static_cast<int>(lites.size())) return 0;
+    return lites[static_cast<size_t>(item - 1)].GlassHeight + u.drBtmGap + u.drTopGap +
+           SharedVariables::ThresholdOffset();
+}
 
 }  // namespace heavyglass::modTurnara

@@ -4,7 +4,9 @@
 // Used by Turnara's start form, product form and unit file.
 #pragma once
 
+#include <span>
 #include <string>
+#include <utility>
 
 #include "heavyglass/common/state/door_module.h"
 
@@ -23,5 +25,32 @@ int ColorIndexFromText(const std::string& text);
 // The handle's height above the door's bottom for the door height and the
 // handle span (DialogRules: the rise of every pull).
 double DefaultPullRise();
+
+// The door installation styles, by DoorStyleIndex, and the gap each
+// leaves above the door glass.
+inline constexpr const char* kDoorStyles[] = {"Curb to Soffit", "Curb to Header",
+                                              "Curb to Wall Block"};
+inline constexpr int kCurbToHeader = 1;
+inline constexpr int kCurbToWallBlock = 2;
+double DoorTopGap(int style);
+
+// The leaves of a French door: half the width rounded up to the sixteenth,
+// and the rest.
+std::pair<double, double> FrenchLeaves(double width);
+
+// The stock lites of the product form's stock-lite list, from item 1; each
+// is 29 5/8 wide, a French door takes two and an opening of 59 3/8.
+struct StockLite {
+    const char* Caption;
+    double GlassHeight;
+};
+inline constexpr double kStockLiteWidth = 29.625;
+inline constexpr double kFrenchStockWidth = 59.375;
+std::span<const StockLite> StockLites();
+// The door a stock lite needs: the lite (two for French) and the door deduct
+// unless the inline panels take it, 1/8 more for each first panel at 90.
+double StockLiteDoorWidth(bool french);
+// Its height: the glass, the bottom gap, the style's top gap and a threshold.
+double StockLiteDoorHeight(int item);
 
 }  // namespace heavyglass::modTurnara

@@ -28,6 +28,8 @@ const DialogRules kPivotHingeDialogs{.OptionsCaption = "Tevana Axlara Options",
                                      .Pull6DefaultRise = true,
                                      .DeductHingeTypes = {1, 4}};
 
+const DialogRules kPivotDialogs{.OptionsCaption = "Tevana Pivot  Options"};
+
 const DialogRules kPanelDialogs{.OptionsCaption = "Panel Only Options",
                                 .Defaults = nullptr,
                                 .TowelBarsByHandle = false,

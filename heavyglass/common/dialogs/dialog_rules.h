@@ -1,6 +1,6 @@
 // What the shared heavy-glass dialogs do differently in one program: a row
 // of the program's profile (Program::Dialogs). Swingara's dialogs are the
-// defaults; Glidara's row states its differences.
+// defaults; Glidara's and Turnara's rows state their differences.
 #pragma once
 
 namespace heavyglass {

@@ -58,6 +58,19 @@ bool InsertRowAfter(LiveErrorRows& rows, const std::string& key, LiveErrorRow ro
     return true;
 }
 
+std::vector<std::string> MissingEntries(const forms::Form& form, const char* ending) {
+    std::vector<std::string> lines;
+    for (auto [box, entry] : {std::pair{"txtDoorWidth", "Door Width"},
+                              {"txtDrHeight", "Door Height"},
+                              {"txtUnitHeight", "Unit Height"}}) {
+        const forms::Control* c = form.Find(box);
+        const std::string text = c ? c->Get("Text").value_or("") : "";
+        if (c && (text.empty() || text == "0"))
+            lines.push_back(std::string("! Enter ") + entry + ending);
+    }
+    return lines;
+}
+
 void LiveErrors(forms::Form& form, const LiveErrorRows& rows, bool loading) {
     std::string warnings = std::string(kWarningHeading) + "\r\n";
     std::string errors = std::string(kErrorHeading) + "\r\n";

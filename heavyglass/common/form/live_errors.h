@@ -37,6 +37,10 @@ bool InsertRowAfter(LiveErrorRows& rows, const std::string& key, LiveErrorRow ro
 inline constexpr const char* kWarningHeading = "Warnings: (no warranty if ignored)";
 inline constexpr const char* kErrorHeading = "Errors: ";
 
+// "! Enter Door Width", "! Enter Door Height" and "! Enter Unit Height",
+// each with `ending`, for the form's boxes that are empty or "0".
+std::vector<std::string> MissingEntries(const forms::Form& form, const char* ending);
+
 // Rewrites both boxes of `form`: the headings, then each row's lines in
 // table order (each line ends in a line break). While `loading`, the
 // headings alone. Sets the unit's HasWarnings.

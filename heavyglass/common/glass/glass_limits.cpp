@@ -1,5 +1,8 @@
 #include "heavyglass/common/glass/glass_limits.h"
 
+#include "heavyglass/common/form/form_names.h"
+#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/numbers.h"
@@ -57,6 +60,51 @@ std::string CheckGlassDimension(const std::string& size, const std::string& glas
     return width ? "! Glass width exceeded for " + glass + " glass. Max Width = " + basic::Str(max)
                  : "! Glass height exceeded for " + glass +
                        " glass.  Max Height = " + basic::Str(max);
+}
+
+namespace {
+
+// No limit holds for KD glass or while the customer's glass prices the unit.
+bool Unlimited(const std::string& glass) {
+    return glass == "KD" || SharedVariables::UsesCustomerGlass();
+}
+
+}  // namespace
+
+std::string CheckMinPolishWidth(const std::string& width, bool mitered, const std::string& glass) {
+    UnitState& u = SharedVariables::Unit();
+    if (width.empty()) {
+        u.EntryErrorFlag = 1;
+        return {};
+    }
+    if (Unlimited(glass) || (basic::IsNumeric(width) ? basic::Val(width) : 0) >= 5) return {};
+    u.EntryErrorFlag = 1;
+    const bool pivot = Rules().MinWidthPivotWording;
+    const char* refused =
+        !mitered ? (pivot ? "can not be polished" : "cannot be polished") : "cannot be mitered";
+    return std::string("! Panel Glass ") + (pivot ? "widths" : "Widths") +
+           " smaller than 5 inches " + refused + ". Minimum Width Exception";
+}
+
+std::string CheckGlassWeight(double pounds) {
+    if (pounds < 150 || Unlimited(FormValue(names::cmbDrGlass))) return {};
+    // A lite's weight is single precision: shown to the hundredth.
+    const std::string w = basic::Str(basic::Round(pounds, 2));
+    if (Start().InHouse)
+        return "! Glass in this unit is too heavy for production/shipping. (" + w +
+               ")\r\n  Customer will have to supply their own glass.  Produce as KD to continue.";
+    return "! Glass in this unit is heavier than KOV will supply. (" + w +
+           ")\r\n  You will have to supply your own glass for this unit.  Change glass type to "
+           "KD or  uncheck 'Calculate price using KOV glass' to continue.";
+}
+
+std::string CheckHalfInchPanelGlass() {
+    const UnitState& u = SharedVariables::Unit();
+    const std::string glass = FormValue(names::cmbDrGlass);
+    if (SharedVariables::UsesCustomerGlass() || !(u.LPnlHalf || u.RPnlHalf)) return {};
+    for (const char* offered : Rules().HalfInchPanelGlasses)
+        if (glass == offered) return {};
+    return "! 1/2\" Panel glass not available in " + glass;
 }
 
 }  // namespace heavyglass::glass

@@ -34,4 +34,14 @@ std::string CheckGlassSize(const std::string& width, const std::string& height,
 // rules hold such a glass to 0.
 std::string CheckGlassDimension(const std::string& size, const std::string& glass, bool width);
 
+// A panel narrower than 5 inches in the maker's glass cannot be polished
+// or mitered (the program's wording); an empty width is an entry error
+// without a line.
+std::string CheckMinPolishWidth(const std::string& width, bool mitered, const std::string& glass);
+// A lite of 150 lb or more in the maker's glass: the two-line refusal,
+// in-house or to the dealer.
+std::string CheckGlassWeight(double pounds);
+// 1/2-inch panels in the maker's glass come only in the program's glasses.
+std::string CheckHalfInchPanelGlass();
+
 }  // namespace heavyglass::glass

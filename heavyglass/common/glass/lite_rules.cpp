@@ -59,6 +59,16 @@ constexpr GlassLimit kPanelLimits[] = {
     {"KD", 200, 200},    {"Clear", 72, 130}, {"Rain", 72, 84},      {"Antique", 62, 94},
     {"Bronze", 88, 126}, {"Grey", 88, 126},  {"Satenglas", 73, 96}, {"ShowerGuard", 88, 126}};
 
+// The pivot door's cut sizes; its 1/2-inch panels come in no Satenglas.
+constexpr GlassLimit kPivotLimits[] = {
+    {"Clear", 72, 130}, {"Rain", 72, 84},      {"Antique", 62, 94},     {"Bronze", 88, 126},
+    {"Grey", 88, 126},  {"Satenglas", 73, 96}, {"ShowerGuard", 88, 126}};
+constexpr const char* kPivotHalfInchPanelGlasses[] = {"KD", "Bronze", "Clear", "Grey",
+                                                      "ShowerGuard"};
+
+constexpr const char* kHalfInchPanelGlasses[] = {"KD",   "Bronze",    "Clear",
+                                                 "Grey", "Satenglas", "ShowerGuard"};
+
 }  // namespace
 
 const LiteRules kRollerLites{.StockDoors = kRollerStock,
@@ -76,7 +86,15 @@ const LiteRules kHingedLites{.StockDoors = kHingedStock,
                              .StockPullRise = 32,
                              .HingedDoor = true,
                              .OffsetClipDrilled = true,
-                             .PanelHinges = true};
+                             .PanelHinges = true,
+                             .HalfInchPanelGlasses = kHalfInchPanelGlasses};
+const LiteRules kPivotLites{.StockDoors = {},
+                            .GlassLimits = kPivotLimits,
+                            .StockPullSpan = 8,
+                            .StockPullEdge = 3,
+                            .StockPullRise = 32,
+                            .HalfInchPanelGlasses = kPivotHalfInchPanelGlasses,
+                            .MinWidthPivotWording = true};
 const LiteRules kPanelLites{.StockDoors = {},
                             .GlassLimits = kPanelLimits,
                             .UnlistedGlassHeldToZero = true,

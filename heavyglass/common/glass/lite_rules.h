@@ -53,6 +53,11 @@ struct LiteRules {
     bool PanelHinges = false;
     // A glass without a row in GlassLimits is held to 0 (else it has no limit).
     bool UnlistedGlassHeldToZero = false;
+    // The glasses 1/2-inch panels come in, and the wording of the
+    // minimum-width refusals ("Widths", or the pivot door's "widths ...
+    // can not be polished").
+    std::span<const char* const> HalfInchPanelGlasses = {};
+    bool MinWidthPivotWording = false;
     // No door between the sides: a first panel's inner end may meet the
     // other side's wall (its plumb, an angled wall's miter, the wall gap
     // and 1/16 more), and a miter stays on an out-of-plumb edge.
@@ -68,6 +73,7 @@ struct LiteRules {
 
 extern const LiteRules kRollerLites;
 extern const LiteRules kHingedLites;
+extern const LiteRules kPivotLites;
 extern const LiteRules kPanelLites;
 extern const LiteRules kPivotHingeLites;
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
+#include "heavyglass/common/glass/glass_limits.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/testing/product_form.h"
@@ -17,6 +21,8 @@ class Product : public testing::ProductForm {
   public:
     forms::TextBox& txtDoorWidth = Add<forms::TextBox>("txtDoorWidth");
     forms::TextBox& txtDrHeight = Add<forms::TextBox>("txtDrHeight");
+    forms::ComboBox& cmbDrGlass = Add<forms::ComboBox>("cmbDrGlass");
+    forms::CheckBox& ckKOVglass = Add<forms::CheckBox>("ckKOVglass");
 };
 
 class ModTurnaraTest : public ::testing::Test {
@@ -117,6 +123,63 @@ TEST_F(ModTurnaraTest, NonStandardDeductsAreToldInHouseOnly) {
     modINI::WriteSetting("Turnara", "NS_Warning", "1", Start().SettingsPath);
     EXPECT_FALSE(CheckDoorDeducts());
     EXPECT_EQ(Shown().size(), 1u);
+}
+
+// The pivot door's cut sizes and wording.
+TEST_F(ModTurnaraTest, GlassLimitsAndMinimumWidths) {
+    form.ckKOVglass.SetValue(1);
+    form.cmbDrGlass.SetText("Clear");
+    EXPECT_EQ(glass::CheckGlassDimension("130.25", "Clear", false), "");
+    EXPECT_EQ(glass::CheckGlassDimension("130.3125", "Clear", false),
+              "! Glass height exceeded for Clear glass.  Max Height = 130");
+    EXPECT_EQ(glass::CheckGlassDimension("62.3125", "Antique", true),
+              "! Glass width exceeded for Antique glass. Max Width = 62");
+    EXPECT_EQ(glass::CheckMinPolishWidth("4.5", true, "Clear"),
+              "! Panel Glass widths smaller than 5 inches cannot be mitered. Minimum Width "
+              "Exception");
+    EXPECT_EQ(glass::CheckMinPolishWidth("4.5", false, "Clear"),
+              "! Panel Glass widths smaller than 5 inches can not be polished. Minimum Width "
+              "Exception");
+    EXPECT_EQ(glass::CheckMinPolishWidth("5", false, "Clear"), "");
+    u.RPnlHalf = true;
+    EXPECT_EQ(glass::CheckHalfInchPanelGlass(), "");
+    form.cmbDrGlass.AddItem("Satenglas");
+    form.cmbDrGlass.SetText("Satenglas");
+    EXPECT_EQ(glass::CheckHalfInchPanelGlass(), "! 1/2\" Panel glass not available in Satenglas");
+    // Customer glass has no limits.
+    form.ckKOVglass.SetValue(0);
+    EXPECT_EQ(glass::CheckMinPolishWidth("4.5", true, "Clear"), "");
+    EXPECT_EQ(glass::CheckHalfInchPanelGlass(), "");
+}
+
+TEST_F(ModTurnaraTest, FrenchLeavesSplitOnTheSixteenth) {
+    EXPECT_EQ(FrenchLeaves(61), std::make_pair(30.5, 30.5));
+    EXPECT_EQ(FrenchLeaves(61.0625), std::make_pair(30.5625, 30.5));
+}
+
+// A stock lite's door: the lite with the gaps of the style, the threshold,
+// the door deduct unless the inlines take it, and 1/8 for each 90 panel.
+TEST_F(ModTurnaraTest, StockLiteDoors) {
+    u.drBtmGap = 0.375;
+    const std::pair<int, std::array<double, 2>> styles[] = {
+        {kCurbToWallBlock, {71.75, 79.75}}, {kCurbToHeader, {72, 80}}, {0, {70.75, 78.75}}};
+    for (const auto& [style, heights] : styles) {
+        u.drTopGap = DoorTopGap(style);
+        EXPECT_DOUBLE_EQ(StockLiteDoorHeight(1), heights[0]) << style;
+        EXPECT_DOUBLE_EQ(StockLiteDoorHeight(2), heights[1]) << style;
+    }
+    u.Threshold = true;
+    EXPECT_DOUBLE_EQ(StockLiteDoorHeight(2), 78.75 + 0.5);
+    EXPECT_DOUBLE_EQ(StockLiteDoorHeight(3), 0);
+
+    u.drDeduct = 0.375;
+    EXPECT_DOUBLE_EQ(StockLiteDoorWidth(false), 30);
+    EXPECT_DOUBLE_EQ(StockLiteDoorWidth(true), 59.75);
+    u.drDeductInline = true;
+    EXPECT_DOUBLE_EQ(StockLiteDoorWidth(false), 29.625);
+    u.LeftSlots[0].Post = 90;
+    u.RightSlots[0].Post = 90;
+    EXPECT_DOUBLE_EQ(StockLiteDoorWidth(false), 29.875);
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+// What a door program's product form takes over from the start form when
+// it loads, each entry on its own (an entry the forms lack, or one its list
+// does not offer, is passed over): the door glass, the finish, the door
+// width (also as the total), the door and unit heights at both edges, and
+// the door hinged on the left. Used by frmSwingara and frmTurnara.
+#pragma once
+
+namespace forms {
+class Form;
+}
+
+namespace heavyglass {
+
+// The start form still open, or null.
+forms::Form* OpenStartForm();
+void TakeStartEntries(forms::Form& product);
+
+}  // namespace heavyglass

@@ -1,0 +1,329 @@
+// frmTurnara's life: load, activation, the door styles and leaves, the
+// stock-lite adjustment and the recompute that every change ends in.
+#include "heavyglass/pivot/frm_turnara.h"
+
+#include "heavyglass/common/dialogs/door_dialogs.h"
+#include "heavyglass/common/form/edge_choices.h"
+#include "heavyglass/common/form/start_entries.h"
+#include "heavyglass/common/glass/glass_limits.h"
+#include "heavyglass/common/start.h"
+#include "heavyglass/common/state/dimensions.h"
+#include "heavyglass/common/state/settings_values.h"
+#include "heavyglass/common/state/unit_helpers.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/pivot/finishes.h"
+#include "heavyglass/pivot/mod_turnara.h"
+#include "platform/basic/error.h"
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+#include "platform/forms/host.h"
+#include "platform/ini/ini.h"
+
+namespace heavyglass {
+
+namespace {
+
+using SharedVariables::Unit;
+
+constexpr int kHalfInchColour = 0x00C0EEFF, kThreeEighthsColour = 0x00C0FFFF;
+
+}  // namespace
+
+const FrameRules kTurnaraFrame{.Profile = &kTurnara,
+                               .EdgeGaps = &HingedEdgeGaps(),
+                               .Styles = &InstallStyles(),
+                               .SlotKinds = &HingedSlotKinds()};
+
+frmTurnara::frmTurnara() : ProductFormFrame("frmTurnara", "Tevana Pivot", kTurnaraFrame) {
+    for (forms::ComboBox* c : {&cmbDrGlass, &cmbColor, &cmbPanelInstallStyle, &cmbSG, &DoorStyle,
+                               &cmbLeftWallPlumb, &cmbRightWallPlumb})
+        c->SetStyle(forms::ComboStyle::DropdownList);
+    for (const char* style : modTurnara::kDoorStyles) DoorStyle.AddItem(style);
+    // The style is the start form's; changing it means starting over.
+    DoorStyle.SetVisible(false);
+    DoorStyle.SetEnabled(false);
+    DoorStyle.SetToolTipText("Start over to change this field");
+    for (const char* c : modTurnara::kColorNames) cmbColor.AddItem(c);
+    lblNote.SetForeColor(0x0000C0);
+    lblNote.SetWordWrap(true);
+    txtError.SetForeColor(0x0000FF);
+    txtError.SetToolTipText("(must be corrected)");
+    txtWarn.SetForeColor(0x0080FF);
+    txtDrHeight.SetToolTipText("Relative to Left Edge");
+    txtTotal.SetToolTipText("Total Level Opening / Dbl_Click to Correct");
+    cmdFrench.SetVisible(false);
+    cmdFrench.SetToolTipText("Adjust Individual French Door Sizes");
+    ckKOVglass.SetValue(forms::vbChecked);
+    // Shown with the stock-door help.
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&cmbSG, &lblSG, &ckVGuseSD})
+        c->SetVisible(false);
+    WireFrame();
+    WireHandlers();
+}
+
+void frmTurnara::WireHandlers() {
+    DoorStyle.Click = [this] { DoorStyle_Click(); };
+    cmbColor.Click = [this] {
+        const int i = cmbColor.ListIndex();
+        if (i >= 0 && i < static_cast<int>(std::size(modTurnara::kColorCodes)))
+            Unit().ColorCode = modTurnara::kColorCodes[i];
+        display();
+    };
+    OptHngLeft.Click = OptHngRight.Click = [this] {
+        cmdFrench.SetVisible(false);
+        D1_ = D2_ = 0;
+        DoorStyle_Click();
+    };
+    optFrench.Click = [this] { optFrench_Click(); };
+    cmdFrench.Click = [this] { cmdFrench_Click(); };
+    optNoDoor.Click = [this] { optNoDoor_Click(); };
+    ckGlassKD.Click = [this] {
+        Unit().DoorKD = ckGlassKD.Value() == forms::vbChecked;
+        display();
+    };
+    cmbSG.Click = [this] { cmbSG_Click(); };
+    ckDeductInline.Click = [this] {
+        Unit().drDeductInline = ckDeductInline.Value() == forms::vbChecked;
+        display();
+    };
+    txtTotal.DblClick = [this] {
+        txtTotal.SetText(basic::Str(modTurnara::DoorAndInlinesWidth()));
+        display();
+    };
+}
+
+void frmTurnara::LoadProduct() {
+    UnitState& u = Unit();
+    ckDeductInline.SetEnabled(Start().InHouse);
+    cmbDrGlass.Clear();
+    cmbDrGlass.AddItem("KD");
+    cmbDrGlass.AddItem("Clear");
+    if (!u.TvnHalf) cmbDrGlass.AddItem("Rain");
+    cmbSG.AddItem("Hide Help");
+    for (const modTurnara::StockLite& lite : modTurnara::StockLites()) cmbSG.AddItem(lite.Caption);
+    ShowGlassThickness();
+    CopyStartFormEntries();
+    ReadLoadSettings();
+    u.DoorDeductsStandard = modTurnara::CheckDoorDeducts();
+    ReadSettingBlocks();
+    u.StdPanelDeducts = modTurnara::CheckSettingBlockDeducts();
+    optBtm_Click(u.AtBtm);
+    ReadWallDeducts();
+    u.StdWallDeducts = modTurnara::CheckWallDeducts();
+    optWall_Click(u.AtWall);
+    mnuOffsetClamps.SetVisible(true);
+    FillLeftOfDoorCombo(-1);
+    modTurnara::FillPlumbList(cmbLeftWallPlumb, false);
+    FillRightOfDoorCombo(-1);
+    modTurnara::FillPlumbList(cmbRightWallPlumb, false);
+}
+
+void frmTurnara::ReadLoadSettings() {
+    UnitState& u = Unit();
+    using Settings::Number;
+    using Settings::WholeNumber;
+    u.ThumbNotch = WholeNumber(kTurnara.Section, "ThumbNotch", "0") == 1;
+    if (WholeNumber(kTurnara.Section, "VGuseSD_" + Start().UserName, "0") != 0)
+        ckVGuseSD.SetValue(forms::vbChecked);
+    ckKOVglass.SetValue(WholeNumber(kTurnara.Section, "KOVGlass", "1") != 0 ? forms::vbChecked
+                                                                            : forms::vbUnchecked);
+    u.NoInstall = Settings::Switch(kTurnara.Section, "NoInstall", "0");
+    u.NoChannel = Settings::Switch(kTurnara.Section, "NoChannel", "0");
+    u.drDeductInline = Settings::Switch(kTurnara.Section, "drDeductInline", "0");
+    u.LargeWallClamps = WholeNumber(kTurnara.Section, "LargeWallClamps", "0") == 1;
+    u.GtgOpenClosed = WholeNumber(kTurnara.Section, "gtgOpt", "0");
+    u.drBtmGap = Number(kTurnara.Section, "drBtmGap", ".375");
+    u.drDeduct = Number(kTurnara.Section, "drDeduct", ".375");
+}
+
+void frmTurnara::CopyStartFormEntries() {
+    if (forms::Form* start = OpenStartForm())
+        basic::IgnoringErrors([&] { DoorStyle.SetText(start->Text("DoorStyle")); });
+    TakeStartEntries(*this);
+    txtColor.SetVisible(Unit().ColorCode == 15);
+}
+
+void frmTurnara::ShowGlassThickness() {
+    const bool half = Unit().TvnHalf;
+    SetCaption(std::string("Tevana Pivot ") + (half ? "1/2" : "3/8") + "\" glass - " +
+               DoorStyle.Text());
+    ckKOVglass.SetBackColor(half ? kHalfInchColour : kThreeEighthsColour);
+}
+
+void frmTurnara::FirstActivation(bool first) {
+    if (!first || !Start().InHouse || cmbDrGlass.Text() == "KD" ||
+        ckGlassKD.Value() != forms::vbChecked)
+        return;
+    for (const auto* side : {&Unit().LeftSlots, &Unit().RightSlots})
+        for (const PanelSlot& s : *side)
+            if (isPanel(s.Kind) && !s.GlassKD) return;
+    ckGlassKD.SetValue(forms::vbUnchecked);
+    basic::IgnoringErrors([&] { cmbDrGlass.SetText("KD"); });
+}
+
+bool frmTurnara::ReappliesEdgeChoices() const { return modTurnara::HasPanels(); }
+
+void frmTurnara::AfterActivation(bool /*first*/) {
+    UnitState& u = Unit();
+    ckDeductInline.SetValue(u.drDeductInline ? forms::vbChecked : forms::vbUnchecked);
+    // The start form's stock door is fitted once.
+    if (u.StartStockDoor > 0 && u.StartStockDoor < cmbSG.ListCount()) {
+        const int item = std::exchange(u.StartStockDoor, 0);
+        cmbSG.SetListIndex(item);
+    }
+    basic::IgnoringErrors([this] { cmdViewCutSheet.SetFocus(); });
+}
+
+void frmTurnara::ResetProductUnit() { modTurnara::ResetUnit(); }
+bool frmTurnara::HasPanels() const { return modTurnara::HasPanels(); }
+double frmTurnara::Number(const std::string& text) const { return modTurnara::ToNumber(text); }
+std::string frmTurnara::CheckPanelHeight(const std::string& height) const {
+    return glass::CheckGlassDimension(height, cmbDrGlass.Text(), false);
+}
+bool frmTurnara::CheckStandardDeducts() { return modTurnara::CheckDoorDeducts(); }
+bool frmTurnara::CheckSettingBlockDeducts() { return modTurnara::CheckSettingBlockDeducts(); }
+
+void frmTurnara::DoorStyle_Click() {
+    UnitState& u = Unit();
+    u.DoorStyleIndex = DoorStyle.ListIndex();
+    u.drTopGap = modTurnara::DoorTopGap(u.DoorStyleIndex);
+    txtDrHeight.SetEnabled(true);
+    const bool wallBlock = u.DoorStyleIndex == modTurnara::kCurbToWallBlock;
+    txtUnitHeight.SetEnabled(wallBlock);
+    // A wall-block door stands against the wall on its hinge side.
+    const bool left = OptHngLeft.Value() || optFrench.Value();
+    const bool right = OptHngRight.Value() || optFrench.Value();
+    for (auto [lists, walled] :
+         {std::pair{&cmbRightOfDoor, wallBlock && right}, {&cmbLeftOfDoor, wallBlock && left}}) {
+        forms::ComboBox& slot0 = (*lists)(0);
+        slot0.SetEnabled(!walled);
+        if (walled) basic::IgnoringErrors([&] { slot0.SetText("Wall"); });
+    }
+    if (u.DoorStyleIndex == modTurnara::kCurbToHeader) {
+        cmbPanelInstallStyle.SetVisible(false);
+        for (int i : {0, 1, 2, 3, 4, 6})
+            if (forms::OptionButton* b = optTop.Find(i)) b->SetEnabled(false);
+        u.AtTop = kHeader;
+        u.TopGap = 0.75;
+    } else {
+        cmbPanelInstallStyle.SetVisible(true);
+    }
+    ShowGlassThickness();
+    display();
+}
+
+void frmTurnara::optFrench_Click() {
+    std::tie(D1_, D2_) = modTurnara::FrenchLeaves(Number(txtDoorWidth.Text()));
+    cmdFrench.SetVisible(true);
+    DoorStyle_Click();
+}
+
+void frmTurnara::cmdFrench_Click() {
+    {
+        frmFrench dialog;
+        dialog.Show(forms::vbModal);
+    }
+    display();
+}
+
+void frmTurnara::optNoDoor_Click() {
+    UnitState& u = Unit();
+    u.noDoor = optNoDoor.Value() == forms::vbChecked;
+    u.drLevVal = 0;
+    display();
+}
+
+void frmTurnara::cmbSG_Click() {
+    UnitState& u = Unit();
+    const int item = cmbSG.ListIndex();
+    u.StockLiteIndex = item;
+    if (item <= 0) return;
+    StockLiteBusy = true;
+    u.TvnHalf = false;
+    ShowGlassThickness();
+    basic::IgnoringErrors([this] { cmbDrGlass.SetText("Clear"); });
+    if (u.cpSpan != 8 || u.cpEdge != 3 || u.cpRise != 32) {
+        u.DoorHandle = 11;
+        u.cpSpan = 8, u.tbSpan = 0, u.cpEdge = 3, u.cpRise = 32;
+    }
+    u.strDoorLev = " Level Curb ", u.drLevVal = 0;
+    u.strHeadrLev = " Level Soffit ", u.drHeadVal = 0;
+    const double oldWidth = Number(txtDoorWidth.Text());
+    const double newWidth = modTurnara::StockLiteDoorWidth(optFrench.Value());
+    txtDoorWidth.SetText(basic::Str(newWidth));
+    AbsorbDoorChange(oldWidth, newWidth);
+    txtTotal.SetText(basic::Str(modTurnara::DoorAndInlinesWidth()));
+    for (auto [slot, plumb, wall] :
+         {std::tuple{&u.LeftSlots[0], &cmbLeftWallPlumb, &u.LeftWallPlumb},
+          {&u.RightSlots[0], &cmbRightWallPlumb, &u.RightWallPlumb}})
+        if (slot->Kind == "Wall") {
+            basic::IgnoringErrors([&] { plumb->SetText("Plumb"); });
+            *wall = "Plumb";
+        }
+    txtDrHeight.SetText(basic::Str(modTurnara::StockLiteDoorHeight(item)));
+    txtDrHeight2.SetText(txtDrHeight.Text());
+    if (modTurnara::HasPanels() && Number(txtUnitHeight.Text()) != Number(txtDrHeight.Text())) {
+        txtUnitHeight.SetText(txtDrHeight.Text());
+        txtUnitHeight2.SetText(txtDrHeight.Text());
+    }
+    StockLiteBusy = false;
+    display();
+}
+
+void frmTurnara::AbsorbDoorChange(double oldWidth, double newWidth) {
+    UnitState& u = Unit();
+    const double total = Number(txtTotal.Text());
+    const double change = newWidth - oldWidth;
+    if (!(total > newWidth) || change == 0) return;
+    PanelSlot& left = u.LeftSlots[0];
+    PanelSlot& right = u.RightSlots[0];
+    auto absorbs = [](const PanelSlot& s) {
+        return modTurnara::IsInline(s.Kind) && !modTurnara::IsButtress(s.Kind);
+    };
+    const char* prompt = nullptr;
+    if (absorbs(left) && absorbs(right))
+        prompt = "Adjust the left and right panels equally to accomodate current total opening of ";
+    else if (absorbs(right))
+        prompt = "Adjust the right panel to accomodate current total opening of ";
+    else if (absorbs(left))
+        prompt = "Adjust the left panel to accomodate current total opening of ";
+    if (!prompt) return;
+    const std::string title =
+        "Door width changed by " + SharedControls::FormatFraction(change) + "\"";
+    if (forms::MsgBox(prompt + SharedControls::FormatFraction(total) + "\"?", forms::vbYesNo,
+                      title) != forms::vbYes)
+        return;
+    if (absorbs(left) && absorbs(right)) {
+        right.Width = SharedControls::RoundUpTo16th(right.Width - change / 2);
+        left.Width = total - (newWidth + right.Width);
+    } else if (absorbs(right)) {
+        right.Width -= change;
+    } else {
+        left.Width -= change;
+    }
+}
+
+void frmTurnara::display() {
+    if (loading) return;
+    UnitState& u = Unit();
+    ShowNotesFrame();
+    ShowGlassThickness();
+    ckGlassKD.SetVisible(cmbDrGlass.Text() != "KD");
+    // Every glass but Clear is priced on request.
+    u.PriceOnRequest = cmbDrGlass.Text() != "Clear";
+    const bool level = u.drLevVal != 0 || u.drHeadVal != 0;
+    txtDrHeight2.SetVisible(level);
+    txtUnitHeight2.SetVisible(level);
+    u.LeftWallPlumb = cmbLeftWallPlumb.Text();
+    u.RightWallPlumb = cmbRightWallPlumb.Text();
+    if (optFrench.Value()) {
+        const double width = Number(txtDoorWidth.Text());
+        if (width != D1_ + D2_) std::tie(D1_, D2_) = modTurnara::FrenchLeaves(width);
+    }
+    Recompute(*this);
+    // No lite is found as stock until the stock test of the door lite comes,
+    // so the stock lite is not offered again.
+    AskKeepStockLite(false);
+}
+
+}  // namespace heavyglass

@@ -1,0 +1,246 @@
+// frmTurnara: Turnara's product form on the shared product-form frame. It
+// declares the entries of one pivot-door unit under the names the shared
+// modules and the unit data file read (door sizes, hinge side or French
+// door, the door style the start form chose, panel slots and their post
+// labels, edge choices and install style, glass, finish, the stock lites,
+// menus, the warning and error boxes, the notes and the preview) and adds
+// what is Turnara's own: the door styles, the French leaves, the stock-lite
+// adjustment and its checks. The start form and the unit import open it.
+#pragma once
+
+#include <string>
+
+#include "heavyglass/common/form/product_frame.h"
+
+namespace heavyglass {
+
+class frmTurnara : public ProductFormFrame {
+  public:
+    frmTurnara();
+
+    // HeavyGlassForm
+    void display() override;
+    std::optional<double> D1() const override { return D1_; }
+    std::optional<double> D2() const override { return D2_; }
+    void SetD1(double v) override { D1_ = v; }
+    void SetD2(double v) override { D2_ = v; }
+    bool CheckStandardDeducts() override;
+    bool CheckSettingBlockDeducts() override;
+
+    // The frame's steps.
+    void LoadProduct() override;
+    void FirstActivation(bool first) override;
+    bool ReappliesEdgeChoices() const override;
+    void AfterActivation(bool first) override;
+    void ResetProductUnit() override;
+    bool HasPanels() const override;
+    double Number(const std::string& text) const override;
+    std::string CheckPanelHeight(const std::string& height) const override;
+    LiveErrorRows LiveErrorTable() override;
+
+    // The start form's entries: style, glass, finish, door width (and
+    // total), door and unit heights on both sides; the hinge on the left.
+    void CopyStartFormEntries();
+    void ShowGlassThickness();
+
+    // The style fixes the top gap, the unit height's entry and, for a
+    // wall-block door, the wall on the hinge side.
+    void DoorStyle_Click();
+    void optFrench_Click();
+    void cmdFrench_Click();
+    void optNoDoor_Click();
+    // The stock-lite adjustment: the door resized to the chosen lite, the
+    // panels beside it taking up the change when the dealer agrees.
+    void cmbSG_Click();
+
+    // Leaves of the door for the checks (2 for French).
+    int Leaves() const { return optFrench.Value() ? 2 : 1; }
+
+    forms::Menu& mnuFile = AddMenu("mnuFile", "&File");
+    forms::Menu& mnuExport = AddMenu("mnuExport", "Export ", &mnuFile);
+    forms::Menu& ckItemizePrice = AddMenu("ckItemizePrice", "Itemize Prices", &mnuFile);
+    forms::Menu& mnuSave = AddMenu("mnuSave", "&Save changes to this quote", &mnuFile);
+    forms::Menu& mnuNew = AddMenu("mnuNew", "&Stop maintaining this quote", &mnuFile);
+    forms::Menu& mnuOptions = AddMenu("mnuOptions", "&Options");
+    forms::Menu& mnuHeader = AddMenu("mnuHeader", "&Header");
+    forms::Menu& mnuDiscount = AddMenu("mnuDiscount", "&Discount");
+    forms::Menu& gp = AddMenu("gp", "&Glass Prices");
+    forms::Menu& mnuHelp = AddMenu("mnuHelp", "StockDoorHelp");
+    forms::Menu& mnuXHardware = AddMenu("mnuXHardware", "Extra Hardware");
+    forms::Menu& mnuClamp = AddMenu("mnuClamp", "Panel Options");
+    forms::Menu& mnuOffsetClamps = AddMenu("mnuOffsetClamps", "Use Offset Clamps", &mnuClamp);
+    forms::Menu& mnuIncludeGTG = AddMenu("mnuIncludeGTG", "Include GTG Clamps", &mnuClamp);
+    forms::Menu& mnuManualClamp = AddMenu("mnuManualClamp", "Locate Clamps Manually", &mnuClamp);
+    forms::Menu& mnuThumb = AddMenu("mnuThumb", "U- vrs. V-Notch", &mnuClamp);
+    forms::Menu& mnuAddClamp = AddMenu("mnuAddClamp", "Locate Clamp or Clip", &mnuClamp);
+    forms::Menu& mnuAddTbar = AddMenu("mnuAddTbar", "Locate T-bar", &mnuClamp);
+    forms::Menu& mnuRobeHook = AddMenu("mnuRobeHook", "Locate Robe Hook", &mnuClamp);
+    forms::Menu& mnuAddSupport = AddMenu("mnuAddSupport", "Add Extra Hardware", &mnuClamp);
+    forms::Menu& mnuGlass = AddMenu("mnuGlass", "GlassDetails");
+    forms::Menu& mnuParts = AddMenu("mnuParts", "ViewPrice");
+
+    forms::Frame& frameDoor = Add<forms::Frame>("frameDoor", {.caption = "Door"});
+    forms::Label& lblGlass = Add<forms::Label>("lblGlass", {.in = &frameDoor, .caption = "Glass"});
+    forms::ComboBox& cmbDrGlass =
+        Add<forms::ComboBox>("cmbDrGlass", {.in = &frameDoor, .sameRow = true});
+    forms::Label& lblColor =
+        Add<forms::Label>("lblColor", {.in = &frameDoor, .caption = "Color", .sameRow = true});
+    forms::ComboBox& cmbColor =
+        Add<forms::ComboBox>("cmbColor", {.in = &frameDoor, .sameRow = true, .width = 2200});
+    forms::TextBox& txtColor = Add<forms::TextBox>("txtColor", {.in = &frameDoor, .sameRow = true});
+    forms::Label& lblDoorTotal =
+        Add<forms::Label>("lblDoorTotal", {.in = &frameDoor, .caption = "Door/Total"});
+    forms::TextBox& txtDoorWidth =
+        Add<forms::TextBox>("txtDoorWidth", {.in = &frameDoor, .sameRow = true});
+    forms::TextBox& txtTotal = Add<forms::TextBox>("txtTotal", {.in = &frameDoor, .sameRow = true});
+    forms::Label& lblDoorHeight =
+        Add<forms::Label>("lblDoorHeight", {.in = &frameDoor, .caption = "Door Height"});
+    forms::TextBox& txtDrHeight =
+        Add<forms::TextBox>("txtDrHeight", {.in = &frameDoor, .sameRow = true});
+    forms::TextBox& txtDrHeight2 =
+        Add<forms::TextBox>("txtDrHeight2", {.in = &frameDoor, .sameRow = true});
+    forms::Label& lblUnitHt =
+        Add<forms::Label>("lblUnitHt", {.in = &frameDoor, .caption = "Unit Height"});
+    forms::TextBox& txtUnitHeight =
+        Add<forms::TextBox>("txtUnitHeight", {.in = &frameDoor, .sameRow = true});
+    forms::TextBox& txtUnitHeight2 =
+        Add<forms::TextBox>("txtUnitHeight2", {.in = &frameDoor, .sameRow = true});
+    forms::CommandButton& cmdLevel = Add<forms::CommandButton>(
+        "cmdLevel", {.in = &frameDoor, .caption = "Adjust level detail", .width = 1800});
+    forms::ComboBox& DoorStyle =
+        Add<forms::ComboBox>("DoorStyle", {.in = &frameDoor, .sameRow = true, .width = 2000});
+    forms::CheckBox& ckDeductInline = Add<forms::CheckBox>(
+        "ckDeductInline",
+        {.in = &frameDoor, .caption = "Apply Door deduct to Inline panels", .width = 3600});
+
+    forms::Frame& FrameHingeOpt =
+        Add<forms::Frame>("FrameHingeOpt", {.caption = "Door Options", .sameRow = true});
+    forms::CheckBox& optNoDoor =
+        Add<forms::CheckBox>("optNoDoor", {.in = &FrameHingeOpt, .caption = "No Door"});
+    forms::CheckBox& ckGlassKD = Add<forms::CheckBox>(
+        "ckGlassKD", {.in = &FrameHingeOpt, .caption = "KD Door", .sameRow = true});
+    forms::OptionButton& OptHngLeft =
+        Add<forms::OptionButton>("OptHngLeft", {.in = &FrameHingeOpt, .caption = "Hinge Left"});
+    forms::OptionButton& OptHngRight = Add<forms::OptionButton>(
+        "OptHngRight", {.in = &FrameHingeOpt, .caption = "Hinge Right", .sameRow = true});
+    forms::OptionButton& optFrench = Add<forms::OptionButton>(
+        "optFrench", {.in = &FrameHingeOpt, .caption = "French Door", .sameRow = true});
+    forms::CommandButton& cmdFrench = Add<forms::CommandButton>(
+        "cmdFrench", {.in = &FrameHingeOpt, .caption = "...", .sameRow = true, .width = 360});
+
+    forms::Frame& Frame3 = Add<forms::Frame>("Frame3", {.caption = "Wall Conditions"});
+    forms::Label& lblLeftWall =
+        Add<forms::Label>("lblLeftWall", {.in = &Frame3, .caption = " Left Wall"});
+    forms::ComboBox& cmbLeftWallPlumb =
+        Add<forms::ComboBox>("cmbLeftWallPlumb", {.in = &Frame3, .sameRow = true});
+    forms::Label& lblRightWall =
+        Add<forms::Label>("lblRightWall", {.in = &Frame3, .caption = "Right Wall"});
+    forms::ComboBox& cmbRightWallPlumb =
+        Add<forms::ComboBox>("cmbRightWallPlumb", {.in = &Frame3, .sameRow = true});
+
+    forms::Frame& framePanels =
+        Add<forms::Frame>("framePanels", {.caption = "Add or Change Panels", .sameRow = true});
+    forms::Label& lblLeftOf = Add<forms::Label>(
+        "lblLeftOf", {.in = &framePanels, .caption = "Left of Door", .width = 1800});
+    forms::Label& lblLeftAngles = Add<forms::Label>(
+        "lblLeftAngles",
+        {.in = &framePanels, .caption = "Angle of Panels", .sameRow = true, .width = 1400});
+    forms::Label& lblRightOf = Add<forms::Label>(
+        "lblRightOf",
+        {.in = &framePanels, .caption = "Right of Door", .sameRow = true, .width = 1800});
+    forms::Label& lblRightAngles = Add<forms::Label>(
+        "lblRightAngles",
+        {.in = &framePanels, .caption = "Angle of Panels", .sameRow = true, .width = 1400});
+    forms::ControlArray<forms::ComboBox>& cmbLeftOfDoor = AddSlotRows(*this, framePanels);
+    forms::ControlArray<forms::ComboBox>& cmbRightOfDoor =
+        ArrayOf<forms::ComboBox>("cmbRightOfDoor");
+    forms::ControlArray<forms::Label>& PostLeftOfDoor = ArrayOf<forms::Label>("PostLeftOfDoor");
+    forms::ControlArray<forms::Label>& PostRightOfDoor = ArrayOf<forms::Label>("PostRightOfDoor");
+    forms::Label& lblAddPanels = Add<forms::Label>(
+        "lblAddPanels",
+        {.in = &framePanels,
+         .caption = "Add Panels to left and right of door using the dropdown boxes. Max of 5 "
+                    "panels either direction.",
+         .width = 6400});
+
+    forms::Frame& frameStock = Add<forms::Frame>("frameStock", {.caption = "Stock Lites"});
+    forms::Label& lblSG =
+        Add<forms::Label>("lblSG", {.in = &frameStock,
+                                    .caption = "Adjust to accomodate this stock glass size",
+                                    .width = 4400});
+    forms::ComboBox& cmbSG = Add<forms::ComboBox>("cmbSG", {.in = &frameStock, .width = 4400});
+    forms::CheckBox& ckVGuseSD = Add<forms::CheckBox>(
+        "ckVGuseSD", {.in = &frameStock,
+                      .caption = "Use StockLite with CustomerGlass pricing option",
+                      .width = 4400});
+    forms::Label& lblNote =
+        Add<forms::Label>("lblNote", {.in = &frameStock, .width = 4400, .height = 900});
+
+    forms::Frame& FramePanelDetail =
+        Add<forms::Frame>("FramePanelDetail", {.caption = "Panels", .sameRow = true});
+    forms::ComboBox& cmbPanelInstallStyle =
+        Add<forms::ComboBox>("cmbPanelInstallStyle", {.in = &FramePanelDetail, .width = 4200});
+    forms::Frame& fraWalls =
+        Add<forms::Frame>("fraWalls", {.in = &FramePanelDetail, .caption = "Walls"});
+    forms::ControlArray<forms::OptionButton>& optWall =
+        AddEdgeButtons(*this, fraWalls, "optWall", {0, 1, 2, 7, 3, 4});
+    forms::Frame& fraBtm = Add<forms::Frame>(
+        "fraBtm", {.in = &FramePanelDetail, .caption = "Bottom", .sameRow = true});
+    forms::ControlArray<forms::OptionButton>& optBtm =
+        AddEdgeButtons(*this, fraBtm, "optBtm", {0, 1, 2, 7, 3, 4});
+    forms::Frame& fraTop =
+        Add<forms::Frame>("fraTop", {.in = &FramePanelDetail, .caption = "Top", .sameRow = true});
+    forms::ControlArray<forms::OptionButton>& optTop =
+        AddEdgeButtons(*this, fraTop, "optTop", {0, 1, 2, 7, 3, 4, 5, 6});
+    forms::CommandButton& cmdClamps = Add<forms::CommandButton>(
+        "cmdClamps",
+        {.in = &FramePanelDetail, .caption = "Clamps / Clips / T-Bars / Hardware", .width = 3000});
+
+    forms::Frame& Frame2 = Add<forms::Frame>("Frame2", {.caption = "3D Viewer"});
+    forms::PictureBox& pic1s =
+        Add<forms::PictureBox>("pic1s", {.in = &Frame2, .width = 4500, .height = 2800});
+    forms::Label& lbl1 = Add<forms::Label>("lbl1", {.in = &Frame2, .width = 4500, .height = 700});
+    forms::CommandButton& cmdLargeView = Add<forms::CommandButton>(
+        "cmdLargeView", {.in = &Frame2, .caption = "Larger View", .width = 1400});
+    forms::CommandButton& cmdCopyImage = Add<forms::CommandButton>(
+        "Command1",
+        {.in = &Frame2, .caption = "Copy Image", .index = 0, .sameRow = true, .width = 1400});
+    forms::CommandButton& cmdReset = Add<forms::CommandButton>(
+        "Command1",
+        {.in = &Frame2, .caption = "Reset", .index = 1, .sameRow = true, .width = 1400});
+
+    forms::Frame& FrameLimits =
+        Add<forms::Frame>("FrameLimits", {.caption = "Warnings && Errors", .sameRow = true});
+    forms::TextBox& txtWarn =
+        Add<forms::TextBox>("txtWarn", {.in = &FrameLimits, .width = 4500, .height = 1400});
+    forms::TextBox& txtError =
+        Add<forms::TextBox>("txtError", {.in = &FrameLimits, .width = 4500, .height = 1400});
+
+    forms::Frame& frameNotes =
+        Add<forms::Frame>("frameNotes", {.caption = "Notes on Quote / Cover sheet "});
+    forms::TextBox& CoverText =
+        Add<forms::TextBox>("CoverText", {.in = &frameNotes, .width = 4200, .height = 1400});
+    forms::CommandButton& cmdDateStamp = Add<forms::CommandButton>(
+        "cmdDateStamp", {.in = &frameNotes, .caption = "Date Stamp Notes", .width = 1800});
+
+    forms::CheckBox& ckKOVglass = Add<forms::CheckBox>(
+        "ckKOVglass", {.caption = "Calculate Price Using KOV Glass", .width = 3600});
+    forms::CommandButton& Command2 = Add<forms::CommandButton>(
+        "Command2", {.caption = "View Price", .sameRow = true, .width = 1600});
+    forms::CommandButton& cmdViewCutSheet = Add<forms::CommandButton>(
+        "cmdViewCutSheet", {.caption = "View Cut Sheet", .sameRow = true, .width = 1600});
+    forms::CommandButton& cmdStartOver = Add<forms::CommandButton>(
+        "cmdStartOver", {.caption = "&Start Over", .sameRow = true, .width = 1600});
+    forms::PictureBox& pic2 = Add<forms::PictureBox>("pic2", {.width = 600, .height = 600});
+
+  private:
+    void WireHandlers();
+    void ReadLoadSettings();
+    // The panels in slot 0 take up a stock lite's change of the door width,
+    // as the dealer answers.
+    void AbsorbDoorChange(double oldWidth, double newWidth);
+
+    double D1_ = 0, D2_ = 0;
+};
+
+}  // namespace heavyglass

@@ -1,0 +1,124 @@
+#include "heavyglass/pivot/frm_turnara.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "heavyglass/common/testing/program_run.h"
+#include "heavyglass/pivot/mod_turnara.h"
+#include "platform/basic/text.h"
+
+namespace heavyglass {
+namespace {
+
+class FrmTurnaraTest : public ::testing::Test {
+  protected:
+    ~FrmTurnaraTest() override {
+        for (forms::Form* f : std::vector<forms::Form*>(run.host.OpenForms())) f->Unload();
+        run.host.CollectUnloaded();
+        SetActiveForm(nullptr);
+    }
+    // A Curb to Soffit door of that size in Clear, hinged left.
+    frmTurnara& Door(const char* width, const char* height) {
+        auto& f = static_cast<frmTurnara&>(run.host.Adopt(std::make_unique<frmTurnara>()));
+        f.Show();
+        f.DoorStyle.SetListIndex(0);
+        f.cmbColor.SetListIndex(0);
+        f.cmbDrGlass.SetText("Clear");
+        f.txtDoorWidth.SetText(width);
+        f.txtTotal.SetText(width);
+        f.txtDrHeight.SetText(height);
+        f.txtUnitHeight.SetText(height);
+        f.display();
+        return f;
+    }
+    static std::vector<std::string> Lines(const forms::TextBox& box) {
+        std::vector<std::string> lines = basic::Split(box.Text(), "\r\n");
+        std::erase_if(lines, [](const std::string& l) { return l.rfind("!", 0) != 0; });
+        return lines;
+    }
+    static bool Has(const forms::TextBox& box, const std::string& line) {
+        const auto lines = Lines(box);
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+
+    testing::ProgramRun run{kTurnara, testing::ProgramRun::Fill::FromTemplate};
+    UnitState& u = SharedVariables::Unit();
+};
+
+constexpr const char* kTooWide38 = "! Door width exceeded. (36 max for 3/8 units)";
+
+TEST_F(FrmTurnaraTest, TheDoorIsHeldToItsWidthAndWeight) {
+    frmTurnara& f = Door("36.5", "80");
+    EXPECT_FALSE(Has(f.txtError, kTooWide38));
+    f.txtDoorWidth.SetText("36.5625");
+    f.display();
+    EXPECT_TRUE(Has(f.txtError, kTooWide38));
+    // KD door glass: the door's own lines are warnings.
+    f.ckGlassKD.SetValue(forms::vbChecked);
+    EXPECT_FALSE(Has(f.txtError, kTooWide38));
+    EXPECT_TRUE(Has(f.txtWarn, kTooWide38));
+    // Half-inch glass: 32 and 120 lb.
+    f.ckGlassKD.SetValue(forms::vbUnchecked);
+    u.TvnHalf = true;
+    f.txtDoorWidth.SetText("36");
+    f.display();
+    EXPECT_TRUE(Has(f.txtError, "! Door width exceeded. (32 max for 1/2 units)"));
+    EXPECT_TRUE(Has(f.txtError, "! Door weight exceeded. (120 lb max)"));
+    // French: each leaf is held.
+    u.TvnHalf = false;
+    f.txtDoorWidth.SetText("73");
+    f.optFrench.SetValue(true);
+    EXPECT_FALSE(Has(f.txtError, kTooWide38));
+}
+
+TEST_F(FrmTurnaraTest, TheDoorHeightIsHeldToTheGlass) {
+    frmTurnara& f = Door("20", "130.25");
+    EXPECT_EQ(Lines(f.txtError), std::vector<std::string>{}) << f.txtError.Text();
+    f.txtDrHeight.SetText("130.3125");
+    f.display();
+    EXPECT_TRUE(Has(f.txtError, "! Glass height exceeded for Clear glass.  Max Height = 130"));
+    // The limit line is followed by an empty line.
+    EXPECT_NE(f.txtError.Text().find("Max Height = 130\r\n\r\n"), std::string::npos);
+}
+
+// A panel is held to the glass's width as the door is.
+TEST_F(FrmTurnaraTest, PanelsAreHeldToTheGlassWidth) {
+    frmTurnara& f = Door("30", "80");
+    PanelSlot& panel = u.RightSlots[0];
+    panel.Kind = "Lev Inline";
+    panel.Width = 74;
+    panel.HeightL = panel.HeightR = 80;
+    panel.Post = 180;
+    u.RightSlots[1].Kind = "Wall";
+    f.display();
+    EXPECT_TRUE(Has(f.txtError, "! Glass width exceeded for Clear glass. Max Width = 72"))
+        << f.txtError.Text();
+    panel.Width = 70;
+    f.display();
+    EXPECT_FALSE(Has(f.txtError, "! Glass width exceeded for Clear glass. Max Width = 72"));
+}
+
+// The stock lite fits the door to it; the inline panels beside it take up
+// the change, half each, when the dealer says so.
+TEST_F(FrmTurnaraTest, AStockLiteResizesTheDoorAndThePanelsTakeTheChange) {
+    frmTurnara& f = Door("32", "80");
+    for (auto* side : {&u.LeftSlots, &u.RightSlots}) {
+        (*side)[0].Kind = "Lev Inline";
+        (*side)[0].Width = 14;
+    }
+    f.txtTotal.SetText("60");
+    run.host.Answer("Adjust the left and right panels equally", "Yes");
+    f.cmbSG.SetListIndex(1);
+    EXPECT_EQ(f.txtDoorWidth.Text(), "30");
+    EXPECT_DOUBLE_EQ(u.LeftSlots[0].Width, 15);
+    EXPECT_DOUBLE_EQ(u.RightSlots[0].Width, 15);
+    EXPECT_EQ(f.txtTotal.Text(), "60");
+    ASSERT_FALSE(run.host.Boxes().empty());
+    EXPECT_EQ(run.host.Boxes()[0].title, "Door width changed by -2\"");
+    // The soffit door's height: the lite, the bottom gap and the style's gap.
+    EXPECT_EQ(f.txtDrHeight.Text(), "70.75");
+}
+
+}  // namespace
+}  // namespace heavyglass
