@@ -5,14 +5,16 @@
 
 #include <string>
 
+#include "heavyglass/common/glass/glass_limits.h"
+
 namespace heavyglass::modSwingara {
 
 // Width and height of a lite in decimal inches as text against the door
 // glass's limit; an empty size is an entry error without a line.
 std::string CheckGlassMaxWidth(const std::string& width, const std::string& glass);
 std::string CheckGlassMaxHeight(const std::string& height, const std::string& glass);
-std::string CheckMinPolishWidth(const std::string& width, bool mitered, const std::string& glass);
-std::string CheckGlassWeight(double pounds);
+using glass::CheckGlassWeight;
+using glass::CheckMinPolishWidth;
 std::string CheckHalfInchPanelGlass();
 
 }  // namespace heavyglass::modSwingara

@@ -34,17 +34,6 @@ constexpr const char* kHeavyBeveledSeries = "H10";
 constexpr const char* kStandardBeveledSeries = "S10";
 constexpr const char* kStandardSquareSeries = "Q10";
 
-Lines When(bool condition, const std::string& text) { return condition ? Lines{text} : Lines{}; }
-
-// The slot of a manual record's panel text ("Left panel(2)"): its side
-// and the digit before the closing parenthesis.
-const PanelSlot& RecordSlot(const std::string& panelLoc, bool& left) {
-    left = IsLeftPanelText(panelLoc);
-    const int slot = std::clamp(ClampLocationCode(panelLoc), 0, kLastKindSlot);
-    return (left ? Unit().LeftSlots : Unit().RightSlots)[slot];
-}
-
-double FullWidth(const PanelSlot& s) { return s.Width + s.ButtressWidth + s.ButtressWidth2; }
 
 bool OneOf(int value, std::initializer_list<int> values) {
     return std::find(values.begin(), values.end(), value) != values.end();
@@ -56,23 +45,6 @@ bool frmSwingara::HingePanelTopSecured() const {
     if (!modSwingara::HingesOnGlass() || optNoDoor.Value()) return true;
     const int top = Unit().AtTop;
     return (top != 0 && top != 6) || modSwingara::UsesSupportBars();
-}
-
-std::vector<std::string> frmSwingara::FlagHooksNearEdge() {
-    std::vector<std::string> told;
-    for (ManualHookRecord& h : Unit().ManualHooks) {
-        bool left = false;
-        const double full = FullWidth(RecordSlot(h.PanelLoc, left));
-        if (!h.Deleted && (h.Over <= 1.5 || h.Over > full - 1.5)) {
-            h.Deleted = true;
-            h.NearEdge = true;
-        }
-        // Told as long as the unit keeps the record, not only once.
-        if (h.NearEdge)
-            told.push_back("! Robe hook on " + h.PanelLoc + " removed: " + basic::Str(h.Over) +
-                           "\" from the edge is within 1 1/2\" of the panel's edge.");
-    }
-    return told;
 }
 
 std::vector<std::string> frmSwingara::CheckPartsAvailability() const {
@@ -121,7 +93,7 @@ std::vector<std::string> frmSwingara::CheckTowelBars() const {
     for (const ManualTbarRecord& t : u.ManualTbars) {
         ++k;
         bool left = false;
-        const PanelSlot& s = RecordSlot(t.PanelLoc, left);
+        const PanelSlot& s = ProductFormFrame::RecordSlot(t.PanelLoc, left);
         const std::string where =
             std::string(left ? "Left" : "Right") + " panel(" + std::to_string(k) + ")";
         const double reach = t.Span + t.FromSide;
@@ -178,7 +150,7 @@ std::vector<std::string> frmSwingara::CheckClampCounts() const {
         for (bool left : {true, false}) {
             const PanelSlot& s = (left ? u.LeftSlots : u.RightSlots)[i];
             const int side = left ? 1 : 2;
-            const double f = FullWidth(s);
+            const double f = ProductFormFrame::FullWidth(s);
             const int b = manualClampOnBtm(side, i), t = manualClampOnTop(side, i);
             const int l = manualClampOnWall(side, i);
             const bool wall = left ? modSwingara::IsWallLeftOf(i) : modSwingara::IsWallRightOf(i);
@@ -211,38 +183,6 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
     auto handleTooWide = [](double leaf) {
         const auto span = modSwingara::TowelBarSpan();
         return leaf < span.value_or(0) + Unit().cpEdge + 1.875;
-    };
-    auto stockLengths = [](const std::string& family, bool described) {
-        Lines errors;
-        if (family.empty()) return errors;
-        for (const mParts::PartsListRow& row : mParts::PartsList()) {
-            if (row[0].rfind(family, 0) != 0) continue;
-            const std::string& cuts = row[mParts::LengthText];
-            const size_t last = cuts.rfind('~');
-            if (last == std::string::npos) continue;
-            const double max = SharedControls::PartMaxLength(row[0]);
-            for (const std::string& piece : basic::Split(cuts.substr(0, last), "~")) {
-                const double length = basic::Int(basic::Val(piece));
-                if (length <= max) continue;
-                std::string part = row[0];
-                if (described)
-                    part +=
-                        mParts::PartNumberForFinish(row[0]) + " " + mParts::PartDescription(row[0]);
-                errors.push_back("! Part: " + part + " - Length required: " + basic::Str(length) +
-                                 " - Max is " + basic::Str(max) + "\"");
-            }
-        }
-        return errors;
-    };
-    auto panelGlass = [] {
-        Lines lines;
-        for (const auto& lite : mGlass::GlassPieces().Pieces) {
-            if (!lite || lite->KdThisPanel) continue;
-            lines.push_back(modSwingara::CheckGlassWeight(lite->Weight().value_or(0)));
-            lines.push_back(modSwingara::CheckMinPolishWidth(basic::Str(lite->fullWidth()),
-                                                             lite->isMitered(), lite->GlassDesc2));
-        }
-        return lines;
     };
     return {
         {"ShowerGuard", W,
@@ -277,10 +217,10 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
                          : Lines{};
          }},
         {"StockLengths", E,
-         [=] { return stockLengths(mParts::PartCode("Cut length family"), false); }},
+         [=] { return StockLengthLines(mParts::PartCode("Cut length family"), false); }},
         {"SealLengths", E,
-         [=] { return stockLengths(mParts::PartCode("Cut length family seals"), true); }},
-        {"LiteWeightAndPolish", E, panelGlass},
+         [=] { return StockLengthLines(mParts::PartCode("Cut length family seals"), true); }},
+        {"LiteWeightAndPolish", E, LiteWeightAndPolishLines},
         {"PanelHeightLimits", E,
          [=] {
              Lines lines;

@@ -25,6 +25,8 @@
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/form/live_errors.h"
 #include "heavyglass/common/form/slot_kinds.h"
+#include "heavyglass/common/scene/scene.h"
+#include "heavyglass/common/state/unit_state.h"
 #include "platform/forms/form.h"
 #include "platform/forms/resizer.h"
 
@@ -112,6 +114,13 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
 
     // The blocking check before the price view and the cut sheet (true: stop).
     bool CheckErrors();
+    // Robe hooks within 1 1/2" of their panel's edge are removed, each
+    // named as long as the unit keeps it.
+    std::vector<std::string> FlagHooksNearEdge();
+    // The slot a manual record's panel text names ("Left panel(2)"), and
+    // its side; a slot's width with its steps.
+    static const PanelSlot& RecordSlot(const std::string& panelLoc, bool& left);
+    static double FullWidth(const PanelSlot& s);
     // Panels held on at least two edges (a sleeve over without the wall
     // choice holds none at the wall).
     bool PanelsHeldTwoSides() const;
@@ -144,6 +153,11 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     void cmbRightOfDoor_Click(int j);
     // The first character is "L", "B", "D" or "N": a panel kind.
     static bool isPanel(const std::string& kind);
+    // The preview's element of slot j of a side, turned from the element
+    // before it (`previousAngle`): its kind, width, door-side height, steps
+    // (each from the curb, less the steps before it), levels and its end at
+    // the wall.
+    scene::PlanElement SlotElement(bool left, int j, int previousAngle) const;
 
     // Edge choices and the install style.
     void optTop_Click(int i);
@@ -241,6 +255,7 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     void ApplyEdgeChoice(FrameEdge edge, int i);
     void ClampNote();
     void SetupInstallStyle(int style);
+    void ApplyStyleHeights(const InstallStyleRow& row);
     void ApplyChannelDefaults();
     int ManualClampCount(int loc, int index, std::initializer_list<int> edges) const;
 

@@ -2,6 +2,9 @@
 
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/common/form/form_names.h"
+#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/start.h"
 #include "platform/basic/numbers.h"
 
 namespace heavyglass::glass {
@@ -55,6 +58,38 @@ std::string CheckGlassDimension(const std::string& size, const std::string& glas
     return width ? "! Glass width exceeded for " + glass + " glass. Max Width = " + basic::Str(max)
                  : "! Glass height exceeded for " + glass +
                        " glass.  Max Height = " + basic::Str(max);
+}
+
+namespace {
+// No limit holds for KD glass or while the customer's glass prices the unit.
+bool Unlimited(const std::string& glass) {
+    return glass == "KD" || SharedVariables::UsesCustomerGlass();
+}
+}  // namespace
+
+std::string CheckMinPolishWidth(const std::string& width, bool mitered, const std::string& glass) {
+    UnitState& u = SharedVariables::Unit();
+    if (width.empty()) {
+        u.EntryErrorFlag = 1;
+        return {};
+    }
+    if (Unlimited(glass) || (basic::IsNumeric(width) ? basic::CDbl(width) : 0) >= 5) return {};
+    u.EntryErrorFlag = 1;
+    return std::string("! Panel Glass Widths smaller than 5 inches cannot be ") +
+           (mitered ? "mitered" : "polished") + ". Minimum Width Exception";
+}
+
+std::string CheckGlassWeight(double pounds) {
+    if (pounds < 150 || SharedVariables::UsesCustomerGlass() ||
+        FormValue(names::cmbDrGlass) == "KD")
+        return {};
+    const std::string w = basic::Str(pounds);
+    if (Start().InHouse)
+        return "! Glass in this unit is too heavy for production/shipping. (" + w +
+               ")\r\n  Customer will have to supply their own glass.  Produce as KD to continue.";
+    return "! Glass in this unit is heavier than KOV will supply. (" + w +
+           ")\r\n  You will have to supply your own glass for this unit.  Change glass type to "
+           "KD or  uncheck 'Calculate price using KOV glass' to continue.";
 }
 
 }  // namespace heavyglass::glass

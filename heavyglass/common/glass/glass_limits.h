@@ -34,4 +34,12 @@ std::string CheckGlassSize(const std::string& width, const std::string& height,
 // rules hold such a glass to 0.
 std::string CheckGlassDimension(const std::string& size, const std::string& glass, bool width);
 
+// A lite narrower than 5 inches cannot be polished (or mitered); an empty
+// width is an entry error without a line. KD and customer glass pass.
+std::string CheckMinPolishWidth(const std::string& width, bool mitered, const std::string& glass);
+// A lite of 150 lb or more is too heavy to supply: the line tells an
+// in-house user to produce it KD, a dealer to supply the glass. KD door
+// glass and customer glass pass.
+std::string CheckGlassWeight(double pounds);
+
 }  // namespace heavyglass::glass

@@ -1,0 +1,316 @@
+// frmDereVevo's live checks: the rows of the warning and error boxes, and
+// the hardware checks they call (parts, towel bars, clamp counts).
+#include <algorithm>
+#include <cmath>
+
+#include "heavyglass/common/form/live_errors.h"
+#include "heavyglass/common/glass/glass_builder.h"
+#include "heavyglass/common/glass/glass_limits.h"
+#include "heavyglass/common/glass/panel_lite.h"
+#include "heavyglass/common/parts/clamp_placement.h"
+#include "heavyglass/common/parts/parts_list.h"
+#include "heavyglass/common/parts/price_summary.h"
+#include "heavyglass/common/parts/unit_parts.h"
+#include "heavyglass/common/start.h"
+#include "heavyglass/common/state/dimensions.h"
+#include "heavyglass/common/state/door_module.h"
+#include "heavyglass/common/state/settings_values.h"
+#include "heavyglass/common/state/stock_tables.h"
+#include "heavyglass/common/state/unit_helpers.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/common/state/vocabulary.h"
+#include "heavyglass/roller/frm_dere_vevo.h"
+#include "heavyglass/roller/mod_dere_vevo.h"
+#include "heavyglass/roller/unit_parts.h"
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+#include "platform/ini/ini.h"
+
+namespace heavyglass {
+
+namespace {
+
+using SharedVariables::Unit;
+using Lines = std::vector<std::string>;
+
+// The door line's lites as built: the door leaves and the fixed and extra
+// panels, each with its glass's size check.
+Lines DoorLineSizeLines(const std::string& glass) {
+    Lines lines;
+    for (const auto& lite : mGlass::GlassPieces().Pieces) {
+        const auto* panel = dynamic_cast<const PanelLite*>(lite.get());
+        const bool doorLine = lite->Name() == "Door" ||
+                              (panel && (panel->PanelType == "Fixed" || panel->PanelType == "Extra"));
+        if (!doorLine) continue;
+        lines.push_back(glass::CheckGlassSize(basic::Str(lite->PanelWidth),
+                                              basic::Str(lite->PanelHeight), glass));
+    }
+    return lines;
+}
+
+}  // namespace
+
+LiveErrorRows frmDereVevo::LiveErrorTable() {
+    const auto W = CheckBox::Warning, E = CheckBox::Error;
+    const std::string glass = cmbDrGlass.Text();
+    auto door = [this] { return Inches(&txtDoorWidth); };
+    auto handleTooWide = [](double leaf) {
+        return leaf < modDereVevo::TowelBarSpan() + Unit().cpEdge + 1;
+    };
+    const std::string tooWide =
+        "! Door handle " + SharedVariables::HandleText() + " is too wide for door glass.";
+    return {
+        {"Rain", W,
+         [=] {
+             return When(glass == "Rain",
+                         "! Please contact customer service for the price of Rain glass.");
+         }},
+        {"ShowerGuard", W,
+         [=] {
+             const std::string warehouse = Settings::Text(modINI::kGeneral, "Warehouse", "07");
+             return When(Start().InHouse && warehouse == "07" && glass == "ShowerGuard",
+                         "! Glass Type NOT available in Dunmere");
+         }},
+        {"Prices", W, [] { return mParts::PriceWarnings(); }},
+        {"Quantity", E,
+         [] { return When(Unit().Qty < 1, "! Unit quantity must be greater than zero."); }},
+        {"GlassSizes", E, [=] { return DoorLineSizeLines(glass); }},
+        {"DoorStrike", E,
+         [] {
+             return When(Unit().DoorStrike == 2 && Unit().TvnHalf,
+                         "! Door Strike for 3/8\" will not fit on 1/2\" door");
+         }},
+        {"ExtraHighHalfInch", E,
+         [] {
+             const UnitState& u = Unit();
+             return When((u.AtBtm == 7 || u.AtWall == 7 || u.AtTop == 7) &&
+                             (u.LPnlHalf || u.RPnlHalf),
+                         "! Extra-Hi U-Channel not available for 1/2\" glass");
+         }},
+        {"StockLengths", E, [] { return StockLengthLines(mParts::PartCode("Cut length family"), false); }},
+        {"SealLengths", W,
+         [] { return StockLengthLines(mParts::PartCode("Cut length family seals"), true); }},
+        {"LiteWeightAndPolish", E, LiteWeightAndPolishLines},
+        modDereVevo::PartsErrorRow(),
+        {"DoorLoad", E,
+         [] {
+             Lines lines;
+             for (const auto& lite : mGlass::GlassPieces().Pieces)
+                 if (lite->Name() == "Door" && lite->Weight().value_or(0) > 110)
+                     lines.push_back(
+                         "! Load rating exceeded-Door. Try smaller door width or height. Max 110");
+             return lines;
+         }},
+        {"PanelHeightLimits", E,
+         [=] {
+             Lines lines;
+             for (int j = 0; j <= kLastPanelSlot; ++j) {
+                 const PanelSlot& l = Unit().LeftSlots[j];
+                 const PanelSlot& r = Unit().RightSlots[j];
+                 if (!l.GlassKD)
+                     lines.push_back(glass::CheckGlassDimension(basic::Str(l.HeightR), glass, false));
+                 if (!r.GlassKD)
+                     lines.push_back(glass::CheckGlassDimension(basic::Str(r.HeightL), glass, false));
+             }
+             return lines;
+         }},
+        {"Level", E,
+         [] {
+             return When(std::abs(Unit().drLevVal) > 1,
+                         "! Max out of level condition allowed is 1\".");
+         }},
+        {"Color", E, [this] { return When(cmbColor.Text().empty(), "! Select Color."); }},
+        {"DoorGlass", E, [=] { return When(glass.empty(), "! Select Door Glass."); }},
+        {"GlassOnlyKD", E,
+         [=] {
+             return When(glass == "KD" && Unit().glassOnly,
+                         "! Select Door glass other than KD for glass only option.");
+         }},
+        {"DoorWidth", E,
+         [this] {
+             Lines lines;
+             const std::string text = txtDoorWidth.Text();
+             const double w = SharedControls::ParseFraction(text);
+             if (text.empty() || text == "0") lines.push_back("! Enter Door Width.");
+             if (w < 10) lines.push_back("! Enter Door Width minimum 10\"");
+             if (w > 38 && !doubleDoor_) lines.push_back("! Max Door Size is 38\"");
+             if (w > 42 && doubleDoor_) lines.push_back("! Max Door Size is 42\"");
+             return lines;
+         }},
+        {"Heights", E,
+         [this] {
+             Lines lines;
+             auto missing = [](const forms::TextBox& b) {
+                 return b.Text().empty() || b.Text() == "0";
+             };
+             if (missing(txtDrHeight)) lines.push_back("! Enter Door Height.");
+             if (missing(txtUnitHeight)) lines.push_back("! Enter Unit Height.");
+             return lines;
+         }},
+        {"Egress", W,
+         [=, this] {
+             const double w = door();
+             return When(w > 0 && egress_ / w < 0.7, "! Unit egress is less than 70% of door size ");
+         }},
+        {"TotalOpening", W,
+         [this] {
+             // The door line spans the opening: the two differ only by rounding.
+             const double line = Inches(&txtTotal), total = Inches(&txtTotal);
+             if (line < total) return Lines{"! Total opening is greater than door plus inlines."};
+             if (line > total) return Lines{"! Total opening is less than door plus inlines."};
+             return Lines{};
+         }},
+        {"HandleWidth", E,
+         [=, this] {
+             Lines lines;
+             const double w = door();
+             if (handleTooWide(w)) lines.push_back(tooWide);
+             if (doubleDoor_ && handleTooWide(w / 2)) lines.push_back(tooWide);
+             return lines;
+         }},
+        {"Parts", E, [this] { return CheckPartsAvailability(); }},
+        {"TowelBars", E, [this] { return CheckTowelBars(); }},
+        {"RobeHooks", W, [this] { return FlagHooksNearEdge(); }},
+        {"PanelSupport", W,
+         [this] {
+             Lines lines;
+             if (!HasPanels()) return lines;
+             const UnitState& u = Unit();
+             if (ApplyAngledWalls() && (u.AtTop == 0 || u.AtBtm == 0))
+                 lines.push_back(
+                     "! Panels need channels/clamps on Top and Bottom to support glass meeting "
+                     "angled wall.");
+             else if (!PanelsHeldTwoSides())
+                 lines.push_back("! Panels need channels/clamps on at least two sides.");
+             if ((mnuIncludeGTG.Checked() || u.AtTop == 6) && DoorModule::HasAdjustablePost())
+                 lines.push_back("! GTG / Sleeve over clamps not available for one or more panels");
+             return lines;
+         }},
+        {"SleeveOverAtWall", E,
+         [this] {
+             return When(HasPanels() && (optWall(1).Value() || optWall(2).Value()) &&
+                             Unit().SleeveOverAtWall,
+                         "! Sleeve over at wall is not an option with u-channel at wall");
+         }},
+        {"ClampCounts", W, [this] { return CheckClampCounts(); }},
+    };
+}
+
+std::vector<std::string> frmDereVevo::CheckPartsAvailability() const {
+    const UnitState& u = Unit();
+    Lines errors;
+    for (const mParts::PartsListRow& row : mParts::PartsList()) {
+        // While prices are withheld every price is 0: the price warning says so once.
+        if (SharedControls::PricesWithheld()) break;
+        if (mParts::ToNumber(row[mParts::LinePrice]) == 0 &&
+            mParts::ToNumber(row[mParts::PriceQuantity]) > 0)
+            errors.push_back("! No price: " + basic::Replace(row[0], "*", "") +
+                             mParts::PartNumberForFinish(row[0]) + " - " +
+                             mParts::PartDescription(row[0]) + " -NOT AVAILABLE");
+    }
+    const bool half = u.LPnlHalf || u.RPnlHalf;
+    const bool clips = u.AtWall == 3 || u.AtBtm == 3 || u.AtTop == 3;
+    if (half && clips && !u.OffsetClamps)
+        errors.push_back("! 1/2 inch Panel clips are not available");
+    if (HasPanels() && (mnuIncludeGTG.Checked() || HasGlassToGlassManualClamp()) &&
+        u.GtgOpenClosed != 1 && HasGlassToGlass90Clamp())
+        errors.push_back("! GTG 90 deg Open Clamps are obsolete in " + cmbColor.Text() + " ");
+    return errors;
+}
+
+std::vector<std::string> frmDereVevo::CheckTowelBars() const {
+    const UnitState& u = Unit();
+    Lines errors;
+    int k = 0;
+    for (const ManualTbarRecord& t : u.ManualTbars) {
+        ++k;
+        const double reach = t.Span + t.FromSide;
+        if (t.PanelLoc.find("Fixed") != std::string::npos) {
+            if (reach > myFixed_ + fixedNotch_.Seat + fixedNotch_.Seat2 - 1.5)
+                errors.push_back("! T-bar is too wide, fixed panel");
+        } else if (!t.PanelLoc.empty() && (t.PanelLoc[0] == 'L' || t.PanelLoc[0] == 'R')) {
+            bool left = false;
+            const PanelSlot& s = RecordSlot(t.PanelLoc, left);
+            const std::string where =
+                std::string(left ? "Left" : "Right") + " panel(" + std::to_string(k) + ")";
+            const double w = s.Width, b1w = s.ButtressWidth, b1h = s.ButtressHeight;
+            const double b2w = s.ButtressWidth2, b2h = s.ButtressHeight2;
+            auto wide = [&](bool c) {
+                if (c) errors.push_back("! T-bar is too wide, " + where);
+            };
+            auto close = [&](bool c) {
+                if (c) errors.push_back("! T-bar is too close to notch, " + where);
+            };
+            const bool notched = modDereVevo::IsNotchedPanel(s.Kind);
+            const bool dbl = modDereVevo::IsDoubleNotched(s.Kind, fixedNotch_.Seat2,
+                                                          extraNotch_.Seat2);
+            if (modDereVevo::IsLevel(s.Kind)) {
+                wide(reach > w - 1.5);
+            } else if (modDereVevo::IsButtress(s.Kind) && notched) {
+                wide(reach > w + b1w - 1.5);
+                close(t.FromBottom < b1h + 4 && reach > w - 1.5);
+            } else if (modDereVevo::IsButtress(s.Kind)) {
+                wide(reach > b1w - 1.5);
+            } else if (notched && dbl) {
+                close(t.FromBottom < b1h + b2h + 4 && reach > w + b1w - 1.5);
+                close(t.FromBottom < b1h + 4 && reach > w - 1.5);
+                wide(reach > w + b1w + b2w - 1.5);
+            } else if (notched) {
+                wide(reach > w + b1w - 1.5);
+                close(t.FromBottom < b1h + 4 && reach > w - 1.5);
+            }
+        }
+        const std::string span = std::to_string(t.Span) + "\"";
+        const int handle = u.DoorHandle;
+        if (t.Span != 24 && t.Span != 30 && modDereVevo::IsDeluxeHandle(handle))
+            errors.push_back("! Towel bar to match Deluxe Pull is not available in " + span);
+        if (t.Span != 18 && t.Span != 24 && modDereVevo::IsLadderHandle(handle))
+            errors.push_back("! Towel bar to match Ladder Pull is not available in " + span);
+    }
+    return errors;
+}
+
+std::vector<std::string> frmDereVevo::CheckClampCounts() const {
+    const UnitState& u = Unit();
+    Lines warnings;
+    if (!HasPanels() || !u.manualClamps) return warnings;
+    for (int i = 0; i <= kLastPanelSlot; ++i)
+        for (bool left : {true, false}) {
+            const std::vector<PanelSlot>& side = left ? u.LeftSlots : u.RightSlots;
+            const PanelSlot& s = side[i];
+            const int loc = left ? 1 : 2;
+            const double f = FullWidth(s);
+            const int b = manualClampOnBtm(loc, i), t = manualClampOnTop(loc, i);
+            const int l = manualClampOnWall(loc, i);
+            const bool wall = left ? DoorModule::IsWallLeftOf(i) : DoorModule::IsWallRightOf(i);
+            const std::string panel =
+                std::string("! ") + (left ? "Left" : "Right") + " panel(" + std::to_string(i + 1);
+            auto edgeCount = [&](int placed, const char* edge) {
+                if (f >= 3 && f <= 12.5 && placed < 1)
+                    warnings.push_back(panel + ") clamps on " + edge + ": One required .");
+                if (f > 12.5 && !(placed >= 2 || (placed == 1 && l >= 2) || (l >= 2 && wall)))
+                    warnings.push_back(panel + ") clamps on " + edge + ": Two required .");
+            };
+            if (u.AtBtm == 4) edgeCount(b, "bottom/seat");
+            if (u.AtWall == 4 && u.AtTop == 0 && SharedVariables::SlotPresent(s.Kind)) {
+                if (l < 1 && wall) {
+                    warnings.push_back(panel + ") clamps on wall: One required .");
+                } else if (!wall && s.Kind.rfind("Wall", 0) != 0) {
+                    // A joint to the next panel out is held glass to glass,
+                    // by the taller of its two panels: a panel whose heights
+                    // straddle 60 counts as the tall one.
+                    const PanelSlot& next = side[i + 1];
+                    auto outer = [left](const PanelSlot& p) { return left ? p.HeightL : p.HeightR; };
+                    const double tallest = std::max(outer(s), outer(next));
+                    if (l < 1 && tallest <= 60)
+                        warnings.push_back(panel + ") GTG clamps : One required .");
+                    else if (l < 2 && tallest > 60)
+                        warnings.push_back(panel + ") GTG clamps : Two required .");
+                }
+            }
+            if (u.AtTop == 4) edgeCount(t, "top");
+        }
+    return warnings;
+}
+
+}  // namespace heavyglass
