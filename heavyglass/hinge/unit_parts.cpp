@@ -91,10 +91,7 @@ void AddHinges() {
 
 void AddDamsAndHandle() {
     const UnitState& u = Unit();
-    const double width = EntryNumber(names::txtDoorWidth);
-    const std::string even = basic::Str(SharedControls::RoundUpEven(width + 2));
-    if (u.AcrylicDam) AddPart(PartCode("Acrylic dam"), (width + 2) / 72, 1, even);
-    if (u.MetalDam) AddPart(PartCode("Metal dam"), (width + 2) / 98, 1, even);
+    mParts::AddDams(EntryNumber(names::txtDoorWidth) + 2);
     if (u.DoorHandle > 0 && u.DoorHandle != 6) {
         const int doors = SharedVariables::DoorCount();
         AddPart(PartCode("Handle " + std::to_string(u.DoorHandle)), doors, doors);
@@ -177,16 +174,10 @@ void AddSweep() {
 // The bar a manual record orders with the door's handle family; empty
 // for a span the family lacks.
 std::string TowelBarRole(const ManualTbarRecord& t) {
-    if (IsPlainHandle()) return mParts::PlainTowelBarRole(t);
-    auto offered = [&t](std::initializer_list<int> spans) {
-        for (int s : spans)
-            if (s == t.Span) return true;
-        return false;
-    };
-    if (t.BTB) return {};
-    if (IsDeluxeHandle() && offered({24, 30})) return "Towel bar deluxe " + std::to_string(t.Span);
-    if (IsLadderHandle() && offered({18, 24})) return "Towel bar ladder " + std::to_string(t.Span);
-    return {};
+    return mParts::TowelBarRole(t, IsPlainHandle()    ? mParts::HandleFamily::Plain
+                                   : IsDeluxeHandle() ? mParts::HandleFamily::Deluxe
+                                   : IsLadderHandle() ? mParts::HandleFamily::Ladder
+                                                      : mParts::HandleFamily::Other);
 }
 
 }  // namespace

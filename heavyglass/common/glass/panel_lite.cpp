@@ -86,12 +86,12 @@ bool PanelLite::CarriesRail() const {
 }
 
 int PanelLite::RailHoleCount() const {
-    const glass::RailSettings rail = glass::RailHoleSettings();
-    const double edge = rail.PnlEdge, span = rail.PnlSpan;
-    const double wallPlumb = side_ == Side::Left ? PlumbConditionL : PlumbConditionR;
-    const double b = PanelWidth + PanelStep1;
-    if (b > edge + span + 6 - wallPlumb) return 2;
-    return b > edge + 1 ? 1 : 0;
+    // The rail plan placed them (its flags in the unit), as the drawing
+    // shows them: the fixed panel's centre hole and maybe a second, the
+    // extra panel's one or two.
+    const UnitState& u = SharedVariables::Unit();
+    if (PanelType == "Fixed" || PanelType == "FixedN") return 1 + u.FixedBC2;
+    return u.ExtraBC1 + u.ExtraBC2;
 }
 
 double PanelLite::RailHoleDrop() const {

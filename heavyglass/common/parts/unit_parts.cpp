@@ -33,11 +33,6 @@ int SlotPost(bool left, int slot) {
     return slot >= 0 && slot < static_cast<int>(side.size()) ? std::abs(side[slot].Post) : 0;
 }
 
-void AddPiece(double& total, std::string& cuts, double length) {
-    total += length;
-    cuts += basic::Str(length) + "~";
-}
-
 // The run length of a panel: width, both buttresses and both plumb values.
 double RunLength(const PanelSlot& s) {
     return s.Width + s.ButtressWidth + s.ButtressWidth2 + SharedVariables::PlumbValue(s.Plumb1) +
@@ -64,6 +59,11 @@ std::string CutText(double angle) {
 }
 
 }  // namespace
+
+void AddChannelPiece(double& total, std::string& cuts, double length) {
+    total += length;
+    cuts += basic::Str(length) + "~";
+}
 
 std::string PartCode(const std::string& role) {
     const db::Grid& roles = Unit().RoleRows;
@@ -98,7 +98,7 @@ void AddPanelChannels(bool left, int slot, ChannelRuns& runs) {
     const double h = inch(left ? s.HeightR : s.HeightL);
     const double bh = w == 0 ? 0 : inch(s.ButtressHeight), bh2 = inch(s.ButtressHeight2);
     auto piece = [](double& total, std::string& cuts, double length) {
-        AddPiece(total, cuts, MinCutLength(length));
+        AddChannelPiece(total, cuts, MinCutLength(length));
     };
     if (!RunningProgram().HasDoor) {
         // Without a door the first panel's inner end may stand at a wall
@@ -117,7 +117,7 @@ void AddPanelChannels(bool left, int slot, ChannelRuns& runs) {
         if (d > 0) piece(runs.Bottom, runs.BottomCuts, d + 2);
 }
 
-void ListChannels(const ChannelRuns& runs, bool halfInch) {
+int ListChannels(const ChannelRuns& runs, bool halfInch) {
     const UnitState& u = Unit();
     const struct {
         double total;
@@ -126,12 +126,15 @@ void ListChannels(const ChannelRuns& runs, bool halfInch) {
     } edges[] = {{runs.Wall, runs.WallCuts, u.AtWall},
                  {runs.Bottom, runs.BottomCuts, u.AtBtm},
                  {runs.Top, runs.TopCuts, u.AtTop}};
+    int unpriced = 0;
     for (const auto& e : edges) {
         if (e.total <= 0) continue;
         const double stock = ChannelStockLength(e.choice, halfInch);
-        AddPart(ChannelPartNumber(e.choice, halfInch), stock > 0 ? e.total / stock : e.total, 1,
-                e.cuts);
+        const std::string part = ChannelPartNumber(e.choice, halfInch);
+        if (part.empty()) ++unpriced;
+        AddPart(part, stock > 0 ? e.total / stock : e.total, 1, e.cuts);
     }
+    return unpriced;
 }
 
 ClampCounts CountClampsByType(bool operable) {
@@ -225,7 +228,7 @@ HeaderRuns ComputeHeaderRuns(double doorWidth, double endExtra) {
     auto close = [&h, &run](int angle) {
         if (run <= 0) return;
         const double piece = basic::Int(run + 8 >= 144 ? run + 2 : run + 8);
-        AddPiece(h.Total, h.Cuts, piece);
+        AddChannelPiece(h.Total, h.Cuts, piece);
         h.Runs.push_back(run);
         h.Corners.push_back(angle);
         run = 0;
@@ -282,11 +285,11 @@ ThresholdRuns ComputeThresholdLengths(double doorWidth) {
     double first = SharedControls::RoundUpEven(doorWidth);
     if (isInline(u.LeftSlots[0])) first += u.LeftSlots[0].Width;
     if (isInline(u.RightSlots[0])) first += u.RightSlots[0].Width;
-    AddPiece(t.Total, t.Cuts, basic::Int(first + 4));
+    AddChannelPiece(t.Total, t.Cuts, basic::Int(first + 4));
     for (int j = 0; j <= kLastKindSlot; ++j) {
         const PanelSlot& s = u.RightSlots[j];
         if (!isInline(s) && !isButtress(s) && s.Width > 0)
-            AddPiece(t.Total, t.Cuts, basic::Int(s.Width + 4));
+            AddChannelPiece(t.Total, t.Cuts, basic::Int(s.Width + 4));
     }
     return t;
 }
@@ -329,6 +332,28 @@ std::string PlainTowelBarRole(const ManualTbarRecord& t) {
     return {};
 }
 
+std::string TowelBarRole(const ManualTbarRecord& t, HandleFamily family) {
+    if (family == HandleFamily::Plain) return PlainTowelBarRole(t);
+    auto offered = [&t](std::initializer_list<int> spans) {
+        for (int s : spans)
+            if (s == t.Span) return true;
+        return false;
+    };
+    if (t.BTB) return {};
+    if (family == HandleFamily::Deluxe && offered({24, 30}))
+        return "Towel bar deluxe " + std::to_string(t.Span);
+    if (family == HandleFamily::Ladder && offered({18, 24}))
+        return "Towel bar ladder " + std::to_string(t.Span);
+    return {};
+}
+
+void AddDams(double width) {
+    const UnitState& u = Unit();
+    const std::string even = basic::Str(SharedControls::RoundUpEven(width));
+    if (u.AcrylicDam) AddPart(PartCode("Acrylic dam"), width / 72, 1, even);
+    if (u.MetalDam) AddPart(PartCode("Metal dam"), width / 98, 1, even);
+}
+
 void AddHeader(double width, double endExtra) {
     HeaderRuns& header = LastHeader();
     header = ComputeHeaderRuns(width, endExtra);
@@ -356,18 +381,21 @@ double HeaderEndExtra() {
     return Start().InHouse || Settings::Text(RunningProgram().Section, "Plus3", "0") == "1" ? 3 : 0;
 }
 
-void AddChannels() {
+int AddChannels(const std::function<void(bool left, ChannelRuns&)>& doorSide) {
     const UnitState& u = Unit();
     ChannelRuns runs;
+    int unpriced = 0;
+    if (doorSide) doorSide(true, runs);
     for (int j = kLastKindSlot; j >= 0; --j)
         if (SharedVariables::SlotPresent(u.LeftSlots[j].Kind)) AddPanelChannels(true, j, runs);
     if (u.LPnlHalf != u.RPnlHalf) {
-        ListChannels(runs, u.LPnlHalf);
+        unpriced += ListChannels(runs, u.LPnlHalf);
         runs = {};
     }
+    if (doorSide) doorSide(false, runs);
     for (int j = 0; j <= kLastKindSlot; ++j)
         if (SharedVariables::SlotPresent(u.RightSlots[j].Kind)) AddPanelChannels(false, j, runs);
-    ListChannels(runs, u.RPnlHalf);
+    return unpriced + ListChannels(runs, u.RPnlHalf);
 }
 
 namespace {

@@ -32,8 +32,12 @@ struct ChannelRuns {
 // The channel pieces of a side panel (slot 0..5) for the edges whose
 // choice is a channel, added to `runs`.
 void AddPanelChannels(bool left, int slot, ChannelRuns& runs);
-// Up to three rows (wall, bottom, top) of the runs in the given thickness.
-void ListChannels(const ChannelRuns& runs, bool halfInch);
+// Up to three rows (wall, bottom, top) of the runs in the given thickness;
+// the number of rows whose choice has no channel in that thickness (a row
+// without a part number, which prices nothing).
+int ListChannels(const ChannelRuns& runs, bool halfInch);
+// A piece of `length` added to an edge's total and cut list.
+void AddChannelPiece(double& total, std::string& cuts, double length);
 
 // Clamps of the automatic lists by group.
 struct ClampCounts {
@@ -86,14 +90,23 @@ void AddSleeveOverClamps();
 void AddTowelBarsAndHooks(const std::function<std::string(const ManualTbarRecord&)>& roleOf);
 // The plain bars: back-to-back in 18 and 24 inches, single in 18, 20, 24, 27.
 std::string PlainTowelBarRole(const ManualTbarRecord& t);
+// The bar of the handle's family: plain as above, deluxe in 24 and 30,
+// ladder in 18 and 24, none back-to-back; empty for any other.
+enum class HandleFamily { Plain, Deluxe, Ladder, Other };
+std::string TowelBarRole(const ManualTbarRecord& t, HandleFamily family);
+// Dams under a door of `width`: the price quantity by the stock lengths,
+// the even width as the length text.
+void AddDams(double width);
 // The header: kit, bars in stock lengths, the bar over the door opening
 // (programs with a door), the cover by the foot and the corners.
 void AddHeader(double doorWidth, double endExtra);
 // The cut length added to each mitered header end piece (Plus3 of the
 // program's section, or in-house: 3).
 double HeaderEndExtra();
-// The channel rows of both sides' panels, each side in its own thickness.
-void AddChannels();
+// The channel rows of both sides' panels, each side in its own thickness;
+// `doorSide` adds the pieces a product has beside the door on a side (left
+// first) before that side's panels. The number of rows without a part.
+int AddChannels(const std::function<void(bool left, ChannelRuns&)>& doorSide = {});
 // The wall, large, glass-to-glass, clip and sleeve-over clamps of the
 // automatic lists. `operable`: the transom opens. `frontByOption`: the
 // beveled glass-to-glass clamps are open-front unless GTG-OpenClosed says

@@ -139,9 +139,10 @@ TEST(RollerGlassItem, TheFixedPanelsRailHoles) {
     ProgramRun run{kGlidara};
     DrawLeftPanel p = Plain<DrawLeftPanel>(30, 72);
     p.PanelType = "Fixed";
-    auto doc = Doc(p);
-    EXPECT_EQ(Details(*doc, "Holes"), (std::vector<std::string>{"0.625 4 Top 1.25 Right",
-                                                                "0.625 4 Top 19.25 Right"}));
+    EXPECT_EQ(Details(*Doc(p), "Holes"), (std::vector<std::string>{"0.625 4 Top 1.25 Right"}));
+    SharedVariables::Unit().FixedBC2 = true;  // the rail plan drills a second hole
+    EXPECT_EQ(Details(*Doc(p), "Holes"),
+              (std::vector<std::string>{"0.625 4 Top 1.25 Right", "0.625 4 Top 19.25 Right"}));
 }
 
 class HingedGlassItem : public ::testing::Test {

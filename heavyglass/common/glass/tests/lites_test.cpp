@@ -309,14 +309,27 @@ TEST_F(RollerDoor, HolesOfHandlesAndHangers) {
     }
 }
 
-TEST_F(RollerDoor, RailHolesOfTheFixedPanel) {
-    for (auto [width, holes] : {std::pair{30.0f, 2}, {20.0f, 1}, {2.0f, 0}}) {
-        DrawLeftPanel p = Plain<DrawLeftPanel>(width, 70);
-        p.PanelType = "Fixed";
+TEST_F(RollerDoor, RailHolesAreTheOnesTheRailPlanPlaced) {
+    // The holes follow the plan's flags, as the drawing does, whatever the width.
+    UnitState& u = SharedVariables::Unit();
+    struct Case {
+        const char* type;
+        bool fixedBC2, extraBC1, extraBC2;
+        int holes;
+    } cases[] = {{"Fixed", false, true, true, 1},
+                 {"FixedN", true, false, false, 2},
+                 {"Extra", true, false, false, 0},
+                 {"ExtraN", false, true, false, 1},
+                 {"Extra", false, true, true, 2}};
+    for (const Case& c : cases) {
+        u.FixedBC2 = c.fixedBC2, u.ExtraBC1 = c.extraBC1, u.ExtraBC2 = c.extraBC2;
+        DrawLeftPanel p = Plain<DrawLeftPanel>(30, 70);
+        p.PanelType = c.type;
         p.ProcessData();
-        EXPECT_EQ(p.RailHoleCount(), holes) << width;
-        EXPECT_EQ(p.prcFabHoles(), holes) << width;
+        EXPECT_EQ(p.RailHoleCount(), c.holes) << c.type << c.fixedBC2 << c.extraBC1;
+        EXPECT_EQ(p.prcFabHoles(), c.holes) << c.type << c.fixedBC2 << c.extraBC1;
     }
+    u.FixedBC2 = u.ExtraBC1 = u.ExtraBC2 = false;
     DrawRightPanel ret = Plain<DrawRightPanel>(30, 70);
     ret.PanelType = "Return";
     ret.AddClip(19, 4, 1, 6);  // an offset clip is not drilled here
