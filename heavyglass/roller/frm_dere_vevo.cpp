@@ -250,7 +250,8 @@ void frmDereVevo::HandleSideClicked() {
     UnitState& u = Unit();
     // The door line turns round: no manual clamp keeps its place.
     u.ManualClamps.clear();
-    modDereVevo::CheckRollerLocations(false);
+    // A form being loaded asks nothing: its settings are read after.
+    modDereVevo::CheckRollerLocations(loading);
     FillLeftOfDoorCombo(-1);
     FillRightOfDoorCombo(-1);
     display();

@@ -59,6 +59,7 @@ const SlotKindLists& RollerSlotKinds() {
         .BesideDoor = {"Nch Return", "Lev Return", "Dbl Nch Return"},
         .AfterLevel = {"Nch Return", "Lev Return", "Dbl Nch Return"},
         .AfterOther = {"But Return"},
+        .ButtressNotch = {},
         .AngledWalls = {"Wall  45 deg", "Wall -45 deg", "Wall  22 deg", "Wall -22 deg"},
         .PanelSlots = 2};
     return lists;
