@@ -34,7 +34,6 @@ constexpr const char* kHeavyBeveledSeries = "H10";
 constexpr const char* kStandardBeveledSeries = "S10";
 constexpr const char* kStandardSquareSeries = "Q10";
 
-
 bool OneOf(int value, std::initializer_list<int> values) {
     return std::find(values.begin(), values.end(), value) != values.end();
 }

@@ -309,7 +309,7 @@ void frmDereVevo::ReadLoadSettings() {
     if (WholeNumber(kFormSection, "VGuseSD_" + Start().UserName, "0") != 0)
         ckVGuseSD.SetValue(forms::vbChecked);
     ckKOVglass.SetValue(WholeNumber(kFormSection, "KOVGlass", "1") != 0 ? forms::vbChecked
-                                                                    : forms::vbUnchecked);
+                                                                        : forms::vbUnchecked);
     u.NoInstall = Settings::Switch(kFormSection, "NoInstall", "0");
     u.NoChannel = Settings::Switch(kFormSection, "NoChannel", "0");
     u.LargeWallClamps = WholeNumber(kFormSection, "LargeWallClamps", "0") == 1;
@@ -348,8 +348,7 @@ void frmDereVevo::FirstActivation(bool first) {
     const bool allKD = ckDoorKD.Value() == forms::vbChecked &&
                        ckFixedKD.Value() == forms::vbChecked &&
                        ckExtraKD.Value() == forms::vbChecked;
-    if (!first || !Start().InHouse || cmbDrGlass.Text() == "KD" || !allKD || !AllPanelsKD())
-        return;
+    if (!first || !Start().InHouse || cmbDrGlass.Text() == "KD" || !allKD || !AllPanelsKD()) return;
     for (forms::CheckBox* box : {&ckDoorKD, &ckFixedKD, &ckExtraKD})
         box->SetValue(forms::vbUnchecked);
     basic::IgnoringErrors([&] { cmbDrGlass.SetText("KD"); });

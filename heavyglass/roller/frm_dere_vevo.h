@@ -129,10 +129,11 @@ class frmDereVevo : public ProductFormFrame {
         "ckDouble", {.in = &frameDoor, .caption = "Double Doors", .sameRow = true, .width = 1600});
     forms::Label& lblMax = Add<forms::Label>(
         "lblMax", {.in = &frameDoor, .caption = "Set Door: Max size for opening", .width = 3000});
-    forms::Label& lblSplit = Add<forms::Label>(
-        "lblSplit",
-        {.in = &frameDoor, .caption = "Set Door: Split size for opening", .sameRow = true,
-         .width = 3000});
+    forms::Label& lblSplit =
+        Add<forms::Label>("lblSplit", {.in = &frameDoor,
+                                       .caption = "Set Door: Split size for opening",
+                                       .sameRow = true,
+                                       .width = 3000});
     forms::CommandButton& cmdCenterDoor = Add<forms::CommandButton>(
         "cmdCenterDoor", {.in = &frameDoor, .caption = "| |", .sameRow = true, .width = 600});
     forms::Label& lblDrHeight =

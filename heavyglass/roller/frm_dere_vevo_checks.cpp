@@ -39,8 +39,9 @@ Lines DoorLineSizeLines(const std::string& glass) {
     Lines lines;
     for (const auto& lite : mGlass::GlassPieces().Pieces) {
         const auto* panel = dynamic_cast<const PanelLite*>(lite.get());
-        const bool doorLine = lite->Name() == "Door" ||
-                              (panel && (panel->PanelType == "Fixed" || panel->PanelType == "Extra"));
+        const bool doorLine =
+            lite->Name() == "Door" ||
+            (panel && (panel->PanelType == "Fixed" || panel->PanelType == "Extra"));
         if (!doorLine) continue;
         lines.push_back(glass::CheckGlassSize(basic::Str(lite->PanelWidth),
                                               basic::Str(lite->PanelHeight), glass));
@@ -83,11 +84,12 @@ LiveErrorRows frmDereVevo::LiveErrorTable() {
         {"ExtraHighHalfInch", E,
          [] {
              const UnitState& u = Unit();
-             return When((u.AtBtm == 7 || u.AtWall == 7 || u.AtTop == 7) &&
-                             (u.LPnlHalf || u.RPnlHalf),
-                         "! Extra-Hi U-Channel not available for 1/2\" glass");
+             return When(
+                 (u.AtBtm == 7 || u.AtWall == 7 || u.AtTop == 7) && (u.LPnlHalf || u.RPnlHalf),
+                 "! Extra-Hi U-Channel not available for 1/2\" glass");
          }},
-        {"StockLengths", E, [] { return StockLengthLines(mParts::PartCode("Cut length family"), false); }},
+        {"StockLengths", E,
+         [] { return StockLengthLines(mParts::PartCode("Cut length family"), false); }},
         {"SealLengths", W,
          [] { return StockLengthLines(mParts::PartCode("Cut length family seals"), true); }},
         {"LiteWeightAndPolish", E, LiteWeightAndPolishLines},
@@ -108,9 +110,11 @@ LiveErrorRows frmDereVevo::LiveErrorTable() {
                  const PanelSlot& l = Unit().LeftSlots[j];
                  const PanelSlot& r = Unit().RightSlots[j];
                  if (!l.GlassKD)
-                     lines.push_back(glass::CheckGlassDimension(basic::Str(l.HeightR), glass, false));
+                     lines.push_back(
+                         glass::CheckGlassDimension(basic::Str(l.HeightR), glass, false));
                  if (!r.GlassKD)
-                     lines.push_back(glass::CheckGlassDimension(basic::Str(r.HeightL), glass, false));
+                     lines.push_back(
+                         glass::CheckGlassDimension(basic::Str(r.HeightL), glass, false));
              }
              return lines;
          }},
@@ -150,7 +154,8 @@ LiveErrorRows frmDereVevo::LiveErrorTable() {
         {"Egress", W,
          [=, this] {
              const double w = door();
-             return When(w > 0 && egress_ / w < 0.7, "! Unit egress is less than 70% of door size ");
+             return When(w > 0 && egress_ / w < 0.7,
+                         "! Unit egress is less than 70% of door size ");
          }},
         {"TotalOpening", W,
          [this] {
@@ -242,8 +247,8 @@ std::vector<std::string> frmDereVevo::CheckTowelBars() const {
                 if (c) errors.push_back("! T-bar is too close to notch, " + where);
             };
             const bool notched = modDereVevo::IsNotchedPanel(s.Kind);
-            const bool dbl = modDereVevo::IsDoubleNotched(s.Kind, fixedNotch_.Seat2,
-                                                          extraNotch_.Seat2);
+            const bool dbl =
+                modDereVevo::IsDoubleNotched(s.Kind, fixedNotch_.Seat2, extraNotch_.Seat2);
             if (modDereVevo::IsLevel(s.Kind)) {
                 wide(reach > w - 1.5);
             } else if (modDereVevo::IsButtress(s.Kind) && notched) {
@@ -300,7 +305,9 @@ std::vector<std::string> frmDereVevo::CheckClampCounts() const {
                     // by the taller of its two panels: a panel whose heights
                     // straddle 60 counts as the tall one.
                     const PanelSlot& next = side[i + 1];
-                    auto outer = [left](const PanelSlot& p) { return left ? p.HeightL : p.HeightR; };
+                    auto outer = [left](const PanelSlot& p) {
+                        return left ? p.HeightL : p.HeightR;
+                    };
                     const double tallest = std::max(outer(s), outer(next));
                     if (l < 1 && tallest <= 60)
                         warnings.push_back(panel + ") GTG clamps : One required .");

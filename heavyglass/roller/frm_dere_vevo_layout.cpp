@@ -73,8 +73,7 @@ PlanElement frmDereVevo::DoorElement() const {
             scene::AddHandle(e, side, h.cpSpan, h.cpEdge + e.Width / 2, h.cpRise, bar,
                              isSingleSided());
     } else {
-        scene::AddHandle(e, HandleSideNumber(), h.cpSpan, h.cpEdge, h.cpRise, bar,
-                         isSingleSided());
+        scene::AddHandle(e, HandleSideNumber(), h.cpSpan, h.cpEdge, h.cpRise, bar, isSingleSided());
     }
     return e;
 }

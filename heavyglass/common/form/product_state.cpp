@@ -78,13 +78,13 @@ std::optional<std::string> ProductStateField(std::string_view field) {
     if (field == "Options")
         return "handle " + std::to_string(u.DoorHandle) + " span " + basic::Str(u.cpSpan) +
                " edge " + basic::Str(u.cpEdge) + " rise " + basic::Str(u.cpRise) + " qty " +
-               std::to_string(u.Qty) + " metal dam " + (u.MetalDam ? "1" : "0") +
-               " confirmed " + (u.OptionsConfirmed ? "1" : "0");
+               std::to_string(u.Qty) + " metal dam " + (u.MetalDam ? "1" : "0") + " confirmed " +
+               (u.OptionsConfirmed ? "1" : "0");
     if (field == "LeftSlot0" || field == "RightSlot0") {
         const PanelSlot& p = (field == "LeftSlot0" ? u.LeftSlots : u.RightSlots)[0];
-        return p.Kind + " width " + basic::Str(p.Width) + " L " + basic::Str(p.HeightL) +
-               " R " + basic::Str(p.HeightR) + " buttress " + basic::Str(p.ButtressWidth) +
-               " x " + basic::Str(p.ButtressHeight) + " post " + std::to_string(p.Post);
+        return p.Kind + " width " + basic::Str(p.Width) + " L " + basic::Str(p.HeightL) + " R " +
+               basic::Str(p.HeightR) + " buttress " + basic::Str(p.ButtressWidth) + " x " +
+               basic::Str(p.ButtressHeight) + " post " + std::to_string(p.Post);
     }
     if (field == "ManualFittings") {
         std::string text;
@@ -93,11 +93,11 @@ std::optional<std::string> ProductStateField(std::string_view field) {
                     basic::Str(t.FromSide) + " " + basic::Str(t.FromBottom) + "; ";
         for (const ManualClampRecord& c : u.ManualClamps)
             if (!c.Deleted)
-                text += "clamp " + c.PanelLoc + " " + c.ClampType + " " + c.ClampLocation +
-                        " " + c.ClampOffset + " " + c.OffsetFrom + "; ";
+                text += "clamp " + c.PanelLoc + " " + c.ClampType + " " + c.ClampLocation + " " +
+                        c.ClampOffset + " " + c.OffsetFrom + "; ";
         for (const ManualHookRecord& h : u.ManualHooks)
-            text += "hook " + h.PanelLoc + " " + basic::Str(h.Over) + " " + basic::Str(h.Down) +
-                    "; ";
+            text +=
+                "hook " + h.PanelLoc + " " + basic::Str(h.Over) + " " + basic::Str(h.Down) + "; ";
         return text;
     }
     if (field == "Customer") return u.customername + " / " + u.customernumb + " / " + u.ordpart;

@@ -1,10 +1,10 @@
 #include "heavyglass/common/glass/glass_limits.h"
 
-#include "heavyglass/common/state/unit_helpers.h"
-#include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/start.h"
+#include "heavyglass/common/state/unit_helpers.h"
+#include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/numbers.h"
 
 namespace heavyglass::glass {
