@@ -7,6 +7,7 @@
 #include "platform/basic/text.h"
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
+#include "suite/order_header.h"
 
 namespace suite {
 
@@ -210,7 +211,7 @@ void frmDefault::Form_Activate() {
 
 void frmDefault::LoadCustomerTab() {
     loading_ = true;
-    const std::string number = Read(modINI::kCustomer, program_.customerNumberKey, "");
+    const std::string number = DefaultCustomerNumber(unit_.SettingsPath);
     tNu.SetText(number);
     tNu.SetEnabled(number.empty());
     tCu.SetText(Read(modINI::kCustomer, "Name", ""));

@@ -61,8 +61,6 @@ struct DefaultsGeneralBox {
 
 // What one program's dialog holds beyond the General tab.
 struct DefaultsProgram {
-    // [CUSTOMER] key of the installation's default customer number.
-    std::string customerNumberKey;
     std::vector<DefaultsTab> tabs = {};
     // What Reset Defaults deletes.
     std::vector<std::string> resetSections = {};

@@ -19,9 +19,6 @@ namespace suite {
 
 using std::string;
 
-// Setting [CUSTOMER] of the dealer's own customer number.
-inline constexpr const char* kDefaultCustomerNumberKey = "CustomerNumber";
-
 namespace {
 
 string ShortDate(const string& text) {
@@ -30,6 +27,11 @@ string ShortDate(const string& text) {
 }
 
 }  // namespace
+
+string DefaultCustomerNumber(const string& settingsFile) {
+    const string older = modINI::ReadIni(modINI::kCustomer, "Number", "", settingsFile);
+    return modINI::ReadIni(modINI::kCustomer, "CustomerNumber", older, settingsFile);
+}
 
 string Header::Entered() const { return ShortDate(entered_); }
 string Header::ShipDate() const { return ShortDate(shipDate_); }
@@ -227,7 +229,7 @@ void frmHeader::DefaultCustomer() {
     auto customer = [&](const char* key, const char* def) {
         return modINI::ReadIni(modINI::kCustomer, key, def, file);
     };
-    header.CustomerNumber = customer(kDefaultCustomerNumberKey, "");
+    header.CustomerNumber = DefaultCustomerNumber(file);
     header.CustomerName = customer("Name", "");
     header.City = customer("City", "");
     header.State = customer("State", "");

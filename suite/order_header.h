@@ -18,6 +18,12 @@
 
 namespace suite {
 
+// The installation's own customer number, [CUSTOMER] CustomerNumber of the
+// settings file; a file written before the key had that name keeps it
+// under Number, and still reads. Every program's order header, defaults
+// dialog and customer defaults read it here.
+std::string DefaultCustomerNumber(const std::string& settingsFile);
+
 // What the order header reads and sets of the unit being configured.
 struct HeaderUnit {
     bool InHouse = false;    // the order button, complaint flag and lead time show

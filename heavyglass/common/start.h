@@ -87,6 +87,8 @@ struct Program {
     // The unit has a door; the fixed-panel program's panels stand alone
     // and its slots may end "Open".
     bool HasDoor = true;
+    // Glass from this length on gets its clamps 6 in from its ends (4 from 24).
+    double ClampEdgeLong = 30;
 };
 
 // Glidara's allocation colour codes of its three finishes' first two.
@@ -111,7 +113,8 @@ inline constexpr Program kGlidara{.Binary = "glidara",
                                   .Lites = &kRollerLites,
                                   .Dialogs = &kRollerDialogs,
                                   .Vocabulary = &kRollerVocabulary,
-                                  .GlassDetailCutouts = {.X = 5800, .Y = 1500, .Column = true}};
+                                  .GlassDetailCutouts = {.X = 5800, .Y = 1500, .Column = true},
+                                  .ClampEdgeLong = 35};
 inline constexpr Program kSwingara{.Binary = "swingara",
                                    .Word = "Swingara",
                                    .Section = "Swingara",

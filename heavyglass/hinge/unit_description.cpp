@@ -1,8 +1,8 @@
 #include "heavyglass/hinge/unit_description.h"
 
-#include <cctype>
 #include <cstdlib>
 
+#include "heavyglass/common/documents/unit_description.h"
 #include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/parts/parts_view.h"
@@ -31,20 +31,9 @@ std::string WallKind(const std::vector<PanelSlot>& slots) {
     return "";
 }
 
-class Description {
+class Description : public SharedControls::UnitDescription {
   public:
-    explicit Description(draw::Canvas& c) : c_(c) {}
-
-    void Line(int column, const std::string& text) {
-        c_.PrintTab(column);
-        c_.Print(text);
-    }
-    void Open(int column, const std::string& text) {
-        c_.PrintTab(column);
-        c_.Print(text, false);
-    }
-    void Add(const std::string& text) { c_.Print(text, false); }
-    void End() { c_.Print(""); }
+    using UnitDescription::UnitDescription;
 
     void Panel(const PanelSlot& s, bool left) {
         if (s.GlassKD) Line(7, "KD THIS PANEL.");
@@ -60,38 +49,7 @@ class Description {
                                               : "split between this and previous panel");
         }
         Line(11, s.Kind + ": " + corner);
-        Open(7, "");
-        const std::pair<double, const char*> sizes[] = {
-            {s.Width, " Level Width, "},
-            {left ? s.HeightR : s.HeightL, " Full Height, "},
-            {s.ButtressWidth, " Buttress Width, "},
-            {s.ButtressHeight, " Buttress Height, "},
-            {s.ButtressWidth2, " Buttress Width2, "},
-            {s.ButtressHeight2, " Buttress Height2, "}};
-        int count = 0;
-        for (const auto& [value, label] : sizes) {
-            if (value == 0) continue;
-            Add(Measure(value) + label);
-            if (++count == 4) {
-                End();
-                Open(7, "");
-                count = 0;
-            }
-        }
-        // A straight join is stored as 180 or -180.
-        if (s.Post != 0 && std::abs(s.Post) != 180) c_.Print(std::to_string(s.Post) + " Return, ");
-        const char* way = left ? " from Right to Left " : " from Left to Right ";
-        const std::string way2 = std::string(" ") + way;
-        const std::pair<const std::string*, std::string> texts[] = {
-            {&s.Soffit, "Soffit " + s.Soffit + way},
-            {&s.Level1, "Curb " + s.Level1 + way},
-            {&s.Level2, "Buttress(1h) " + s.Level2 + way2},
-            {&s.Level3, "Buttress(2h) " + s.Level3 + way2},
-            {&s.Plumb1, "Buttress(1v) " + s.Plumb1},
-            {&s.Plumb2, "Buttress(2v) " + s.Plumb2}};
-        for (const auto& [value, text] : texts)
-            if (!value->empty()) Line(7, text);
-        End();
+        PanelSizes(s, left, true);
     }
 
     void Door() {
@@ -155,20 +113,7 @@ class Description {
         if (!HasPanels()) return;
         Line(11, "Selected Panel U-Channel Options:");
         Line(7, SharedVariables::PanelInstallText(u.PanelInstall));
-        const bool clamps = u.AtWall == 4 || u.AtBtm == 4 || u.AtTop == 4;
-        if (clamps) Line(7, std::string(u.clampFace == 1 ? "Beveled" : "Square") + " clamps");
-        Line(7, SharedVariables::WallChannelText(u.AtWall) +
-                    SharedVariables::BottomChannelText(u.AtBtm) +
-                    SharedVariables::TopChannelText(u.AtTop));
-        if (u.NoInstall)
-            Line(7, "Customer Supplied install pack");
-        else
-            End();
-        if (u.NoChannel)
-            Line(7, "Customer Supplied U-channels");
-        else
-            End();
-        End();
+        ChannelOptions();
         const double blocks[] = {u.setbNone, u.setbLow, u.setbHigh, u.setbClip, u.setbClamp};
         const double blockStd[] = {0.0625, 0.125, 0.125, 0.0625, 0.0625};
         if (u.AtBtm >= 0 && u.AtBtm <= 4 && blocks[u.AtBtm] != blockStd[u.AtBtm])
@@ -177,64 +122,11 @@ class Description {
         const double wallStd[] = {0.0625, 0.1875, 0.3125, 0.125, 0.0625};
         if (u.AtWall >= 0 && u.AtWall <= 4 && walls[u.AtWall] != wallStd[u.AtWall])
             Line(7, "Non-Standard Wall Deduction: " + Number(walls[u.AtWall]));
-        if (FormTicked(names::mnuIncludeGTG))
-            Line(7, std::string("Include GTG thru glass clamps - ") +
-                        (u.GtgOpenClosed == 0 ? "Open" : "Closed") + " front");
-        if (clamps && u.ThumbNotch && !u.OffsetClamps) Line(7, "Use U vs V notch for clamps");
-        if (u.AtWall == 4 && u.LargeWallClamps)
-            Line(7, std::string("Use Large wall clamps") +
-                        (u.MouseEarLarge ? " with Mouse-ear cutouts" : ""));
+        ClampNotes(FormTicked(names::mnuIncludeGTG));
     }
-
-    void Fittings() {
-        const UnitState& u = Unit();
-        End();
-        if (u.manualClamps) Line(7, "Auto clamps turned off");
-        auto live = [](const auto& list) {
-            std::vector<const std::decay_t<decltype(list.front())>*> kept;
-            for (const auto& r : list)
-                if (!r.Deleted) kept.push_back(&r);
-            return kept;
-        };
-        if (const auto clamps = live(u.ManualClamps); !clamps.empty()) {
-            Line(7, std::to_string(clamps.size()) + " clamps/clips added manually");
-            for (const auto* r : clamps)
-                Line(7, IncrementBracketNumber(r->PanelLoc) + " - " + r->ClampType + " on " +
-                            r->ClampLocation + " " + r->ClampOffset + "\" from " + r->OffsetFrom);
-        }
-        if (const auto bars = live(u.ManualTbars); !bars.empty()) {
-            Line(7, std::to_string(bars.size()) + " Tbars added manually");
-            for (const auto* r : bars)
-                Line(7, IncrementBracketNumber(r->PanelLoc) + " - " + std::to_string(r->Span) +
-                            "\"" + (r->CS ? "Customer-Supplied" : "") +
-                            (r->BTB ? "Back-to-back" : "") + " bar " + Number(r->FromSide) +
-                            "\" from edge and " + Number(r->FromBottom) + "\" from bottom ");
-        }
-        if (const auto hooks = live(u.ManualHooks); !hooks.empty()) {
-            Line(7, std::to_string(hooks.size()) + " Robe Hooks added");
-            for (const auto* r : hooks)
-                Line(7, IncrementBracketNumber(r->PanelLoc) + " - " + Number(r->Over) +
-                            "\" from edge and " + Number(r->Down) + "\" from top");
-        }
-        for (size_t i = 0; i < u.xHardware.size(); ++i) {
-            const std::string name = SharedVariables::ExtraHardwareName(static_cast<int>(i));
-            if (u.xHardware[i] > 0 && !name.empty())
-                Line(7, "Extra Hardware: " + std::to_string(u.xHardware[i]) + "ea. " + name);
-        }
-    }
-
-  private:
-    draw::Canvas& c_;
 };
 
 }  // namespace
-
-std::string IncrementBracketNumber(const std::string& label) {
-    if (label.size() < 3 || label.back() != ')' || !std::isdigit(label[label.size() - 2]))
-        return label;
-    return label.substr(0, label.size() - 3) + "(" +
-           std::to_string(label[label.size() - 2] - '0' + 1) + ")";
-}
 
 void PrintUnitDescription(draw::Canvas& page) {
     const UnitState& u = Unit();

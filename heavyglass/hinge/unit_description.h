@@ -5,8 +5,6 @@
 // and clamp options, the fittings placed by hand and the extra hardware.
 #pragma once
 
-#include <string>
-
 namespace draw {
 class Canvas;
 }
@@ -15,8 +13,5 @@ namespace heavyglass::modSwingara {
 
 // Prints the description from the page's current line down.
 void PrintUnitDescription(draw::Canvas& page);
-
-// "Left panel(0)" -> "Left panel(1)": the bracketed last digit raised by one.
-std::string IncrementBracketNumber(const std::string& label);
 
 }  // namespace heavyglass::modSwingara

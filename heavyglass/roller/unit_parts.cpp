@@ -172,6 +172,7 @@ DoorLineValues DoorLineFromForm() {
     v.HandleLeft = FormTicked(names::OptHandleLeft);
     v.DoorKD = FormTicked(names::ckDoorKD);
     v.FSeal = FormTicked(names::mnuFseal);
+    v.IncludeGtg = FormTicked(names::mnuIncludeGTG);
     if (const HeavyGlassForm* form = ActiveForm()) {
         v.DoubleDoor = form->doubleDoor().value_or(false);
         v.FixedWidth = form->myFixed().value_or(0);

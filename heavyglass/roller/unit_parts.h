@@ -24,8 +24,9 @@ struct DoorLineValues {
     double FixedWidth = 0;  // myFixed
     double UnitHeight = 0, DoorHeight = 0;
     bool DoubleDoor = false, HandleLeft = false;
-    bool DoorKD = false;  // ckDoorKD
-    bool FSeal = false;   // mnuFseal
+    bool DoorKD = false;      // ckDoorKD
+    bool FSeal = false;       // mnuFseal
+    bool IncludeGtg = false;  // mnuIncludeGTG
     PanelNotch Fixed, Extra;
 };
 // The values of the open product form (its named controls and members).

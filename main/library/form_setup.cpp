@@ -16,6 +16,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/host.h"
+#include "suite/order_header.h"
 
 namespace hubara::SharedControls {
 
@@ -200,7 +201,7 @@ void InitFormHeader() {
             u.LmFactor = u.DefaultLmoFactor;
             u.HvnFactor = u.DefaultStdFactor;
             if (u.CustomerName.empty() && u.CustomerNumber.empty()) {
-                u.CustomerNumber = ReadCustomer(kDefaultCustomerNumberKey, "");
+                u.CustomerNumber = suite::DefaultCustomerNumber(Unit().SettingsPath);
                 u.CustomerName = ReadCustomer("Name", "");
                 u.City = ReadCustomer("City", "");
                 u.State = ReadCustomer("State", "");

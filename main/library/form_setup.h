@@ -45,8 +45,4 @@ bool IsHingeStockHeight(double height);
 // The hinged unit heights of cmbUnitHeight, also the hinged stock heights.
 inline constexpr const char* kHingeHeights[] = {"65.75",   "65.9375", "66.9375", "70.9375",
                                                 "74.9375", "79.9375", "83.9375"};
-// The dealer's own customer number for a unit without a customer; read
-// only, empty when absent.
-inline constexpr const char* kDefaultCustomerNumberKey = "CustomerNumber";
-
 }  // namespace hubara::SharedControls

@@ -123,7 +123,6 @@ std::vector<DefaultsTab> MakeTabs() {
 const suite::DefaultsProgram& HubaraDefaults() {
     // The heavy-glass programs' sections go with the product defaults.
     static const suite::DefaultsProgram program{
-        .customerNumberKey = SharedControls::kDefaultCustomerNumberKey,
         .tabs = MakeTabs(),
         .resetSections = {modINI::kLmoHinge, modINI::kLmzBypass, modINI::kLqzBypass,
                           modINI::kTvxBypass, modINI::kHvnBypass, modINI::kOxBypass,

@@ -23,7 +23,6 @@ class DefaultsDialogTest : public ::testing::Test {
     }
     std::unique_ptr<frmDefault> Open() {
         DefaultsProgram program{
-            .customerNumberKey = "Number",
             .tabs = {{"Sample Line",
                       "sm",
                       "SampleLine",

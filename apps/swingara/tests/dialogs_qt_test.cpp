@@ -14,6 +14,7 @@
 #include "apps/swingara/tests/qt_run.h"
 #include "heavyglass/common/dialogs/clamps.h"
 #include "heavyglass/common/dialogs/defaults.h"
+#include "heavyglass/common/dialogs/door_deducts.h"
 #include "heavyglass/common/dialogs/options.h"
 #include "heavyglass/common/dialogs/panel_entry.h"
 #include "heavyglass/common/dialogs/robe_hooks.h"
@@ -30,11 +31,15 @@ namespace {
 class SwingaraDialogsUnderQt : public ::testing::Test {
   protected:
     SwingaraDialogsUnderQt() {
+        NotchPictureStep() = [](forms::PictureBox& box) { SharedVariables::DrawNotchPicture(box); };
         product = std::make_unique<frmSwingara>();
         product->Show();
         product->txtUnitHeight.SetText("80");
     }
-    ~SwingaraDialogsUnderQt() override { product->Unload(); }
+    ~SwingaraDialogsUnderQt() override {
+        product->Unload();
+        NotchPictureStep() = {};
+    }
     void Grab(forms::Form& form, const char* file) {
         form.Show();
         host.SyncAll();
@@ -94,7 +99,6 @@ TEST_F(SwingaraDialogsUnderQt, TowelBarsAndRobeHooks) {
 }
 
 TEST_F(SwingaraDialogsUnderQt, DefaultsOnEachTab) {
-    NotchPictureStep() = [](forms::PictureBox& box) { SharedVariables::DrawNotchPicture(box); };
     const char* files[] = {"swingara_defaults_general.png", "swingara_defaults_product.png",
                            "swingara_defaults_door.png"};
     for (int tab = 1; tab <= 3; ++tab) {
@@ -103,7 +107,6 @@ TEST_F(SwingaraDialogsUnderQt, DefaultsOnEachTab) {
         dialog.myTab.SetSelectedIndex(tab);
         Grab(dialog, files[tab - 1]);
     }
-    NotchPictureStep() = {};
 }
 
 }  // namespace

@@ -38,13 +38,6 @@ std::vector<std::string> HingeSeriesItems() {
 constexpr NotchDefaults kSeriesNotch[2][2] = {{{.625, 2.25, 1.5}, {.625, 2.25, 1.5}},
                                               {{.625, 2.75, 1.5625}, {.5, 2.5, 1.5625}}};
 constexpr const char* kSeriesPrefix[] = {"Std", "Hd"};
-constexpr double kStandardGaps[] = {.375, .4375, .1875};
-constexpr const char* kGapKeys[] = {"drBtmGap", "drDeduct", "drTopGap"};
-constexpr const char* kNotchKeys[] = {"NchHole", "NchSpan", "NchEdge"};
-
-void SwallowEnter(int& key) {
-    if (key == 13) key = 0;
-}
 
 void Select(forms::ComboBox& list, int position) {
     list.SetListIndex(position >= 0 && position < list.ListCount() ? position : -1);
@@ -185,72 +178,12 @@ NotchDefaults SeriesNotch(int series, int type) {
     return kSeriesNotch[series == 1 ? 1 : 0][type == 1 ? 1 : 0];
 }
 
-basic::Step<void(forms::PictureBox&)>& NotchPictureStep() {
-    static basic::Step<void(forms::PictureBox&)> step{"Defaults.NotchPicture"};
-    return step;
-}
-
 void ShowDefaultsDialog() {
     try {
         forms::OpenForm("frmDefault", forms::vbModal);
     } catch (const std::exception& e) {
         forms::MsgBox(e.what());
     }
-}
-
-// --- DoorDeductBoxes ---------------------------------------------------------
-
-DoorDeductBoxes::DoorDeductBoxes(forms::Form& form, forms::Control* in, const char* restoreCaption,
-                                 bool seriesList)
-    : fraGaps(form.Add<forms::Frame>("fraGaps", {.in = in, .caption = "Door"})),
-      btmGap((form.Add<forms::Label>(
-                  "lblBtm", {.in = &fraGaps, .caption = "Space Below Door", .width = 2500}),
-              form.Add<forms::ComboBox>("btmGap", {.in = &fraGaps, .sameRow = true}))),
-      Deduct((form.Add<forms::Label>("lblDeduct",
-                                     {.in = &fraGaps, .caption = "Width Deduction", .width = 2500}),
-              form.Add<forms::ComboBox>("Deduct", {.in = &fraGaps, .sameRow = true}))),
-      topGap((form.Add<forms::Label>(
-                  "lblTop",
-                  {.in = &fraGaps, .caption = "Space above door when to soffit", .width = 2500}),
-              form.Add<forms::ComboBox>("topGap", {.in = &fraGaps, .sameRow = true}))),
-      cmdRestore(form.Add<forms::CommandButton>(
-          "cmdRestore", {.in = &fraGaps, .caption = restoreCaption, .width = 1600})),
-      fraNotch(form.Add<forms::Frame>("fraNotch",
-                                      {.in = in, .caption = "Hinge Notch", .sameRow = true})),
-      hingeType(seriesList
-                    ? &form.Add<forms::ComboBox>("hingeType", {.in = &fraNotch, .width = 3000})
-                    : nullptr),
-      mNchType(form.Add<forms::ComboBox>("mNchType", {.in = &fraNotch, .width = 2000})),
-      mNchHole((form.Add<forms::Label>(
-                    "lblHole", {.in = &fraNotch, .caption = "Hole Diameter", .width = 1800}),
-                form.Add<forms::ComboBox>("mNchHole", {.in = &fraNotch, .sameRow = true}))),
-      mNchSpan((form.Add<forms::Label>(
-                    "lblSpan", {.in = &fraNotch, .caption = "Vert Hole Span", .width = 1800}),
-                form.Add<forms::ComboBox>("mNchSpan", {.in = &fraNotch, .sameRow = true}))),
-      mNchEdge((form.Add<forms::Label>(
-                    "lblEdge", {.in = &fraNotch, .caption = "Hole From Edge", .width = 1800}),
-                form.Add<forms::ComboBox>("mNchEdge", {.in = &fraNotch, .sameRow = true}))),
-      cmdRestore3(form.Add<forms::CommandButton>(
-          "cmdRestore3", {.in = &fraNotch, .caption = restoreCaption, .width = 1600})),
-      nchPic(form.Add<forms::PictureBox>(
-          "nchPic", {.in = in, .sameRow = true, .width = 3900, .height = 4500})) {
-    // The templates are drawn in pixels.
-    nchPic.Canvas().SetScaleMode(draw::ScaleMode::Pixels);
-    nchPic.SetAutoRedraw(true);
-    mNchType.SetStyle(forms::ComboStyle::DropdownList);
-    mNchType.AddItem("Mouse Ear");
-    mNchType.AddItem("Rectangular");
-    if (hingeType) hingeType->SetStyle(forms::ComboStyle::DropdownList);
-    for (forms::ComboBox* box : Boxes()) box->KeyPress = SwallowEnter;
-}
-
-std::vector<forms::ComboBox*> DoorDeductBoxes::Boxes() const {
-    return {&btmGap, &Deduct, &topGap, &mNchHole, &mNchSpan, &mNchEdge};
-}
-
-void DoorDeductBoxes::PaintNotch() {
-    nchPic.Canvas().Cls();
-    NotchPictureStep()(nchPic);
 }
 
 // --- HeavyGlassDefaults --------------------------------------------------------
@@ -268,7 +201,6 @@ const DefaultsRules& RunningDefaults() {
 suite::DefaultsProgram ProgramOf(const DefaultsRules& rules) {
     const std::string section = RunningProgram().Section;
     return {
-        .customerNumberKey = "CustomerNumber",
         .tevanaFactorCaption = rules.TevanaFactorCaption,
         .bothCaption = "Imperial and Metric Output",
         .generalChecks =
@@ -324,11 +256,13 @@ void HeavyGlassDefaults::BuildProductTab() {
     for (const DefaultsCheckField& spec : rules_.Checks) {
         auto& box = Add<forms::CheckBox>(
             spec.Control, {.in = columns[3], .caption = spec.Caption, .width = 3700});
+        box.SetVisible(spec.Visible);
         box.Click = [this, &box, key = spec.Key] {
             if (!loading_) Write(Section(), key, CheckText(box));
         };
     }
     WireDeductLists();
+    if (rules_.StockGlass.empty()) return;
     Add<forms::Label>("lblSG", {.in = ProductFrame,
                                 .caption = "Set defaults to accomodate this stock glass size",
                                 .width = 4200});
@@ -372,7 +306,7 @@ void HeavyGlassDefaults::WireField(const DefaultsField& field, forms::Control& c
         return;
     }
     auto& box = static_cast<forms::TextBox&>(control);
-    box.KeyPress = SwallowEnter;
+    box.KeyPress = SwallowEnterKey;
     box.Validate = [this, &box, field](bool& cancel) {
         const std::string text = basic::Trim(box.Text());
         if (!basic::IsNumeric(text)) {
@@ -427,90 +361,114 @@ void HeavyGlassDefaults::WireDeductLists() {
 }
 
 void HeavyGlassDefaults::BuildDoorTab() {
+    const DoorDeductRules& rules = *rules_.Door;
     DoorFrame = &AddTabFrame("Door Deducts", "Door");
     auto& warn = Add<forms::CheckBox>(
         "ckNS_Warning",
         {.in = DoorFrame, .caption = "Do not show non-standard warnings", .width = 3800});
-    auto& inline_ =
-        Add<forms::CheckBox>("ckDeductInline", {.in = DoorFrame,
-                                                .caption = "Apply Door deduct to Inline panels",
-                                                .sameRow = true,
-                                                .width = 3800});
-    for (auto [box, key] : {std::pair{&warn, "NS_Warning"}, std::pair{&inline_, "drDeductInline"}})
+    std::vector<std::pair<forms::CheckBox*, const char*>> checks{{&warn, "NS_Warning"}};
+    if (rules.DeductInline)
+        checks.emplace_back(&Add<forms::CheckBox>("ckDeductInline",
+                                                  {.in = DoorFrame,
+                                                   .caption = "Apply Door deduct to Inline panels",
+                                                   .sameRow = true,
+                                                   .width = 3800}),
+                            "drDeductInline");
+    for (auto [box, key] : checks)
         box->Click = [this, box, key] {
             if (!loading_) Write(Section(), key, CheckText(*box));
         };
-    Door = std::make_unique<DoorDeductBoxes>(*this, DoorFrame, "Restore Defaults", true);
-    for (const std::string& series : rules_.DoorSeries) Door->hingeType->AddItem(series);
+    Door = std::make_unique<DoorDeductBoxes>(*this, DoorFrame, rules, rules.DefaultsRestoreCaption,
+                                             true, false);
+    if (Door->hingeType)
+        for (const std::string& series : rules_.DoorSeries) Door->hingeType->AddItem(series);
     WireDoorTab();
 }
 
 void HeavyGlassDefaults::WireDoorTab() {
     DoorDeductBoxes& d = *Door;
-    const std::vector<forms::ComboBox*> boxes = d.Boxes();
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        forms::ComboBox* box = boxes[i];
-        box->Validate = [this, box, i](bool& cancel) {
-            Unit().EntryError = false;
-            SharedControls::CheckFraction(*box);
-            if (Unit().EntryError || !basic::IsNumeric(box->Text())) {
-                cancel = true;
-                return;
-            }
-            if (i < 3) {
-                // The unit's gaps stay as they are: the tab keeps the defaults.
-                Write(Section(), kGapKeys[i], box->Text());
-            } else {
-                StoreNotch(false);
-                PaintShownNotch();
-            }
-        };
-    }
-    d.hingeType->Click = [this] { LoadNotchDefaults(); };
-    d.mNchType.Click = [this, &d] {
-        if (loading_ || d.mNchType.ListIndex() < 0) return;
-        const NotchDefaults n = SeriesNotch(SeriesOf(d.hingeType), d.mNchType.ListIndex());
-        d.mNchHole.SetText(basic::Str(n.Hole));
-        d.mNchSpan.SetText(basic::Str(n.Span));
-        d.mNchEdge.SetText(basic::Str(n.Edge));
+    for (size_t i = 0; i < d.Boxes.size(); ++i)
+        if (d.Rules.Boxes[i].Editable) WireDoorBox(*d.Boxes[i], d.Rules.Boxes[i]);
+    d.cmdRestore.Click = [this] { RestoreDoorBoxes(0); };
+    d.cmdRestore3.Click = [this] { RestoreDoorBoxes(1); };
+    if (!d.Rules.HingeNotch) return;
+    if (d.hingeType) d.hingeType->Click = [this] { LoadNotchDefaults(); };
+    d.mNchType->Click = [this, &d] {
+        if (loading_ || d.mNchType->ListIndex() < 0) return;
+        const NotchDefaults n = SeriesNotch(SeriesOf(d.hingeType), d.mNchType->ListIndex());
+        d.Box("mNchHole").SetText(basic::Str(n.Hole));
+        d.Box("mNchSpan").SetText(basic::Str(n.Span));
+        d.Box("mNchEdge").SetText(basic::Str(n.Edge));
         StoreNotch(true);
         PaintShownNotch();
     };
-    d.cmdRestore.Click = [this, &d] {
-        forms::ComboBox* gaps[] = {&d.btmGap, &d.Deduct, &d.topGap};
-        for (int i = 0; i < 3; ++i) {
-            gaps[i]->SetText(basic::Str(kStandardGaps[i]));
-            Write(Section(), kGapKeys[i], gaps[i]->Text());
+}
+
+void HeavyGlassDefaults::WireDoorBox(forms::ComboBox& box, const DoorDeductBox& row) {
+    box.Validate = [this, &box, &row](bool& cancel) {
+        double v = 0;
+        if (!DoorDeductBoxes::Accept(box, row, v)) {
+            cancel = true;
+            return;
         }
+        if (row.Frame > 0 && Door->Rules.HingeNotch) {
+            StoreNotch(false);
+            PaintShownNotch();
+            return;
+        }
+        Write(Section(), row.Key, box.Text());
+        // The gaps stay the unit's own: the tab keeps the defaults.
+        if (row.Frame > 0 && Door->Rules.DefaultsReachUnit) Unit().*row.Field = v;
+        if (row.Frame > 0) PaintShownNotch();
     };
-    d.cmdRestore3.Click = [&d] {
+}
+
+void HeavyGlassDefaults::RestoreDoorBoxes(int frame) {
+    DoorDeductBoxes& d = *Door;
+    if (frame > 0 && d.Rules.HingeNotch) {
         // Choosing the type stores the series' mouse-ear notch with it.
-        if (d.mNchType.ListIndex() == 0) d.mNchType.Click();
-        d.mNchType.SetListIndex(0);
-    };
+        if (d.mNchType->ListIndex() == 0) d.mNchType->Click();
+        d.mNchType->SetListIndex(0);
+        return;
+    }
+    for (size_t i = 0; i < d.Boxes.size(); ++i) {
+        const DoorDeductBox& row = d.Rules.Boxes[i];
+        if ((row.Frame > 0) != (frame > 0)) continue;
+        d.Boxes[i]->SetText(basic::Str(row.Standard));
+        bool cancel = false;
+        if (d.Boxes[i]->Validate) d.Boxes[i]->Validate(cancel);
+    }
+    if (frame > 0) PaintShownNotch();
 }
 
 void HeavyGlassDefaults::StoreNotch(bool typeToo) {
     const DoorDeductBoxes& d = *Door;
     const std::string prefix = kSeriesPrefix[SeriesOf(d.hingeType)];
-    if (typeToo) Write(Section(), prefix + "NchType", std::to_string(d.mNchType.ListIndex()));
-    forms::ComboBox* boxes[] = {&d.mNchHole, &d.mNchSpan, &d.mNchEdge};
-    for (int i = 0; i < 3; ++i) Write(Section(), prefix + kNotchKeys[i], boxes[i]->Text());
+    if (typeToo) Write(Section(), prefix + "NchType", std::to_string(d.mNchType->ListIndex()));
+    for (size_t i = 0; i < d.Boxes.size(); ++i)
+        if (d.Rules.Boxes[i].Frame > 0)
+            Write(Section(), prefix + d.Rules.Boxes[i].Key, d.Boxes[i]->Text());
 }
 
 void HeavyGlassDefaults::PaintShownNotch() {
     const DoorDeductBoxes& d = *Door;
     UnitState& u = Unit();
-    // The template reads the unit's notch: it shows the stored one for the
+    // The template reads the unit: it shows the tab's values for the
     // painting alone and gets its own back.
-    const auto kept = std::tuple{u.nchType, u.nchHole, u.nchSpan, u.nchEdge, u.HngType};
-    u.nchType = static_cast<decltype(u.nchType)>(std::max(0, d.mNchType.ListIndex()));
-    u.nchHole = Number(d.mNchHole.Text(), 0);
-    u.nchSpan = Number(d.mNchSpan.Text(), 0);
-    u.nchEdge = Number(d.mNchEdge.Text(), 0);
-    u.HngType = SeriesOf(d.hingeType) == 1 ? 3 : 1;
+    std::vector<double> kept;
+    for (size_t i = 0; i < d.Boxes.size(); ++i) {
+        double& field = u.*d.Rules.Boxes[i].Field;
+        kept.push_back(field);
+        if (d.Rules.Boxes[i].Frame > 0) field = Number(d.Boxes[i]->Text(), 0);
+    }
+    const auto keptType = std::pair{u.nchType, u.HngType};
+    if (d.mNchType) {
+        u.nchType = static_cast<decltype(u.nchType)>(std::max(0, d.mNchType->ListIndex()));
+        u.HngType = SeriesOf(d.hingeType) == 1 ? 3 : 1;
+    }
     basic::IgnoringErrors([&] { Door->PaintNotch(); });
-    std::tie(u.nchType, u.nchHole, u.nchSpan, u.nchEdge, u.HngType) = kept;
+    for (size_t i = 0; i < d.Boxes.size(); ++i) u.*d.Rules.Boxes[i].Field = kept[i];
+    std::tie(u.nchType, u.HngType) = keptType;
 }
 
 void HeavyGlassDefaults::Form_Activate() {
@@ -544,7 +502,7 @@ void HeavyGlassDefaults::LoadProductDefaults() {
     }
     for (const DefaultsCheckField& spec : rules_.Checks)
         Get<forms::CheckBox>(spec.Control)
-            .SetValue(Number(Read(section, spec.Key, "0"), 0) != 0 ? 1 : 0);
+            .SetValue(Number(Read(section, spec.Key, spec.Default), 0) != 0 ? 1 : 0);
     for (size_t i = 0; i < deductLists_.size(); ++i) {
         const DeductRow& row = kDeductRows[i];
         const double v = Number(Read(section, row.Key, row.Standard), -1);
@@ -556,17 +514,23 @@ void HeavyGlassDefaults::LoadProductDefaults() {
 
 void HeavyGlassDefaults::LoadDoorTab() {
     if (!Door) return;
+    const DoorDeductBoxes& d = *Door;
     const std::string section = Section();
     loading_ = true;
     Get<forms::CheckBox>("ckNS_Warning").SetValue(Read(section, "NS_Warning", "0") == "1" ? 1 : 0);
-    Get<forms::CheckBox>("ckDeductInline")
-        .SetValue(Read(section, "drDeductInline", "0") == "1" ? 1 : 0);
-    forms::ComboBox* gaps[] = {&Door->btmGap, &Door->Deduct, &Door->topGap};
-    for (int i = 0; i < 3; ++i)
-        gaps[i]->SetText(Read(section, kGapKeys[i], basic::Str(kStandardGaps[i])));
-    Door->hingeType->SetListIndex(0);
+    if (auto* inline_ = Find<forms::CheckBox>("ckDeductInline"))
+        inline_->SetValue(Read(section, "drDeductInline", "0") == "1" ? 1 : 0);
+    for (size_t i = 0; i < d.Boxes.size(); ++i) {
+        const DoorDeductBox& row = d.Rules.Boxes[i];
+        if (row.Frame > 0 && d.Rules.HingeNotch) continue;
+        d.Boxes[i]->SetText(Read(section, row.Key, basic::Str(row.Standard)));
+    }
+    if (d.hingeType) d.hingeType->SetListIndex(0);
     loading_ = false;
-    LoadNotchDefaults();
+    if (d.Rules.HingeNotch)
+        LoadNotchDefaults();
+    else
+        PaintShownNotch();
 }
 
 void HeavyGlassDefaults::LoadNotchDefaults() {
@@ -575,10 +539,10 @@ void HeavyGlassDefaults::LoadNotchDefaults() {
     const std::string prefix = kSeriesPrefix[series];
     const NotchDefaults n = SeriesNotch(series, 0);
     loading_ = true;
-    Select(d.mNchType, static_cast<int>(Number(Read(Section(), prefix + "NchType", "0"), 0)));
-    d.mNchHole.SetText(Read(Section(), prefix + "NchHole", basic::Str(n.Hole)));
-    d.mNchSpan.SetText(Read(Section(), prefix + "NchSpan", basic::Str(n.Span)));
-    d.mNchEdge.SetText(Read(Section(), prefix + "NchEdge", basic::Str(n.Edge)));
+    Select(*d.mNchType, static_cast<int>(Number(Read(Section(), prefix + "NchType", "0"), 0)));
+    d.Box("mNchHole").SetText(Read(Section(), prefix + "NchHole", basic::Str(n.Hole)));
+    d.Box("mNchSpan").SetText(Read(Section(), prefix + "NchSpan", basic::Str(n.Span)));
+    d.Box("mNchEdge").SetText(Read(Section(), prefix + "NchEdge", basic::Str(n.Edge)));
     loading_ = false;
     PaintShownNotch();
 }
@@ -608,8 +572,32 @@ void HeavyGlassDefaults::StockGlassClicked() {
     }
 }
 
+std::vector<std::string> HeavyGlassDefaults::OwnKeys() const {
+    std::vector<std::string> keys{"NS_Warning"};
+    const suite::DefaultsProgram general = ProgramOf(rules_);
+    for (const auto& check : general.generalChecks)
+        if (check.section == Section()) keys.push_back(check.key);
+    for (const auto& box : general.generalBoxes)
+        if (box.section == Section()) keys.push_back(box.key);
+    for (const DefaultsField& field : rules_.Fields) keys.push_back(field.Key);
+    for (const DefaultsCheckField& spec : rules_.Checks) keys.push_back(spec.Key);
+    for (const DeductRow& row : kDeductRows) keys.emplace_back(row.Key);
+    if (rules_.Door) {
+        for (const DoorDeductBox& box : rules_.Door->Boxes) keys.emplace_back(box.Key);
+        if (rules_.Door->DeductInline) keys.emplace_back("drDeductInline");
+    }
+    return keys;
+}
+
 void HeavyGlassDefaults::resetDefaults_Click() {
     if (Visible()) basic::IgnoringErrors([&] { cmdClose.SetFocus(); });
+    if (rules_.ResetOwnKeysOnly) {
+        // What the program keeps beside the dialog's keys stays.
+        for (const std::string& key : OwnKeys())
+            modINI::DeleteKey(Section(), key, UnitOf().SettingsPath);
+        LoadProductDefaults();
+        return;
+    }
     // Hubara's hand-over to this program waits in the section: it stays.
     modINI::DeleteIniSectionExcept(
         Section(),

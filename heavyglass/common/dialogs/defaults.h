@@ -5,14 +5,15 @@
 // written to the running program's section the moment it is accepted; the
 // dialog changes settings only, never the unit on the counter. What a
 // program's dialog holds is a DefaultsRules row of its profile
-// (Program::Dialogs); also the door gap and notch boxes that frmDeducts
-// shows for the unit alone.
+// (Program::Dialogs); its Door tab holds the program's door deduct boxes
+// (door_deducts.h).
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "heavyglass/common/dialogs/door_deducts.h"
 #include "platform/basic/step.h"
 #include "platform/forms/form.h"
 #include "suite/defaults_dialog.h"
@@ -45,6 +46,8 @@ struct DefaultsField {
 
 struct DefaultsCheckField {
     std::string Control, Caption, Key;
+    std::string Default = "0";
+    bool Visible = true;
 };
 
 // An item of the stock-glass list: the hinge-series position (HingeType),
@@ -65,6 +68,10 @@ struct DefaultsRules {
     std::vector<StockGlassDefault> StockGlass = {};
     // The door tab's series: standard, heavy duty.
     std::vector<std::string> DoorSeries = {};
+    const DoorDeductRules* Door = &kHingedDoorDeducts;
+    // Reset Defaults deletes the dialog's own keys alone; else the whole
+    // section but Hubara's hand-over.
+    bool ResetOwnKeysOnly = false;
 };
 
 // Swingara's hinge series, in the order of its product form's list.
@@ -81,30 +88,6 @@ struct NotchDefaults {
     double Hole, Span, Edge;
 };
 NotchDefaults SeriesNotch(int series, int type);
-
-// The product's hinge-notch template painted from the unit's notch into the
-// box; installed by the product.
-basic::Step<void(forms::PictureBox&)>& NotchPictureStep();
-
-// The door gaps and the hinge notch boxes of the Door tab and frmDeducts,
-// in `in` (the form when null): boxes that accept free text, the two
-// restore buttons and the notch picture.
-struct DoorDeductBoxes {
-    DoorDeductBoxes(forms::Form& form, forms::Control* in, const char* restoreCaption,
-                    bool seriesList);
-    forms::Frame& fraGaps;
-    forms::ComboBox &btmGap, &Deduct, &topGap;
-    forms::CommandButton& cmdRestore;
-    forms::Frame& fraNotch;
-    forms::ComboBox* hingeType;  // the Door tab's series list; null in frmDeducts
-    forms::ComboBox &mNchType, &mNchHole, &mNchSpan, &mNchEdge;
-    forms::CommandButton& cmdRestore3;
-    forms::PictureBox& nchPic;
-    // The gap and notch boxes, with the unit field each stands for.
-    std::vector<forms::ComboBox*> Boxes() const;
-    // Paints nchPic from the unit's notch (the product's template).
-    void PaintNotch();
-};
 
 // Settings.Init: frmDefault of the running program, modal; a run-time error
 // is shown with its description.
@@ -137,10 +120,14 @@ class HeavyGlassDefaults : public suite::frmDefault {
     void WireField(const DefaultsField& field, forms::Control& control);
     void WireDeductLists();
     void WireDoorTab();
+    void WireDoorBox(forms::ComboBox& box, const DoorDeductBox& row);
+    void RestoreDoorBoxes(int frame);
     void StoreNotch(bool typeToo);
     std::string Section() const;
-    // The shown notch boxes as the unit's notch while the template is painted.
+    // The shown boxes as the unit's values while the template is painted.
     void PaintShownNotch();
+    // The keys the dialog writes in the program section.
+    std::vector<std::string> OwnKeys() const;
 
     const DefaultsRules& rules_;
     std::vector<forms::ComboBox*> deductLists_;

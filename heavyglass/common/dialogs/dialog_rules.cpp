@@ -11,7 +11,7 @@ const DialogRules kRollerDialogs{.OptionsCaption = "Glidara Options",
                                  .StockCustom = false,
                                  .Slot0ButtressFromDoorPanel = true,
                                  .SaveOverrideUsers = "SaveEntryErrors",
-                                 .Defaults = nullptr,
+                                 .Defaults = &kRollerDefaults,
                                  .PullSpan = "18",
                                  .PullRise = "28"};
 

@@ -7,6 +7,7 @@ namespace heavyglass {
 
 struct DefaultsRules;
 extern const DefaultsRules kHingedDefaults;
+extern const DefaultsRules kRollerDefaults;
 
 struct DialogRules {
     const char* OptionsCaption = "Tevana Hinge Options";

@@ -5,6 +5,7 @@
 #include "heavyglass/common/dialogs/choice_lists.h"
 #include "heavyglass/common/dialogs/deduct_rows.h"
 #include "heavyglass/common/dialogs/dialog_rules.h"
+#include "heavyglass/common/dialogs/door_deducts.h"
 #include "heavyglass/common/dialogs/handles.h"
 #include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
@@ -353,7 +354,7 @@ void frmOptions::Wire() {
     cmdContinue.Click = [this] { Continue(); };
     mnuDeducts.Click = [] {
         const int type = Unit().HngType;
-        if (type != 1 && type != 3) {
+        if (RunningDoorDeducts().HingeNotch && type != 1 && type != 3) {
             forms::MsgBox("Select a hinge type on main entry screen");
             return;
         }
@@ -572,73 +573,6 @@ void frmOptions::Form_QueryUnload(bool& cancel, int unloadMode) {
 
 void frmOptions::Form_Unload(bool& /*cancel*/) {
     if (HeavyGlassForm* f = ActiveForm()) f->CheckSettingBlockDeducts();
-}
-
-// --- frmDeducts ----------------------------------------------------------------
-
-frmDeducts::frmDeducts() : Form("frmDeducts", "Door Deducts") {
-    EnterMovesFocus();
-    mNchType.SetStyle(forms::ComboStyle::DropdownList);
-    const std::pair<forms::ComboBox*, double UnitState::*> boxes[] = {
-        {&btmGap, &UnitState::drBtmGap},  {&Deduct, &UnitState::drDeduct},
-        {&topGap, &UnitState::drTopGap},  {&mNchHole, &UnitState::nchHole},
-        {&mNchSpan, &UnitState::nchSpan}, {&mNchEdge, &UnitState::nchEdge}};
-    for (const auto& [box, field] : boxes) {
-        box->KeyPress = [](int& key) {
-            if (key == 13) key = 0;
-        };
-        box->Validate = [this, box, field](bool& cancel) {
-            cancel = !TakeBox(*box, Unit().*field);
-        };
-    }
-    mNchType.Click = [this] { Unit().nchType = mNchType.ListIndex(); };
-    // Each box's check runs as if the user had typed the value.
-    auto restore = [](std::initializer_list<std::pair<forms::ComboBox*, double>> values) {
-        for (auto [box, v] : values) {
-            box->SetText(basic::Str(v));
-            bool cancel = false;
-            if (box->Validate) box->Validate(cancel);
-        }
-    };
-    cmdRestore.Click = [this, restore] {
-        restore({{&btmGap, .375}, {&Deduct, .4375}, {&topGap, .1875}});
-    };
-    cmdRestore3.Click = [this, restore] {
-        mNchType.SetListIndex(0);
-        const bool standard = Unit().HngType == 1;
-        restore({{&mNchHole, .625},
-                 {&mNchSpan, standard ? 2.25 : 2.75},
-                 {&mNchEdge, standard ? 1.5 : 1.5625}});
-    };
-    cmdOK.Click = [this] { Unload(); };
-}
-
-bool frmDeducts::TakeBox(forms::ComboBox& box, double& field) {
-    Unit().EntryError = false;
-    SharedControls::CheckFraction(box);
-    if (Unit().EntryError || !basic::IsNumeric(box.Text())) return false;
-    field = basic::CDbl(box.Text());
-    return true;
-}
-
-void frmDeducts::Form_Load() {
-    const UnitState& u = Unit();
-    mNchType.AddItem("Mouse Ear");
-    mNchType.AddItem("Rectangular");
-    SelectIndex(mNchType, u.nchType);
-    btmGap.SetText(basic::Str(u.drBtmGap));
-    Deduct.SetText(basic::Str(u.drDeduct));
-    topGap.SetText(basic::Str(u.drTopGap));
-    mNchHole.SetText(basic::Str(u.nchHole));
-    mNchSpan.SetText(basic::Str(u.nchSpan));
-    mNchEdge.SetText(basic::Str(u.nchEdge));
-}
-
-void frmDeducts::Form_Unload(bool& /*cancel*/) {
-    if (HeavyGlassForm* f = ActiveForm()) {
-        f->CheckStandardDeducts();
-        f->IsStandardNotch(false);
-    }
 }
 
 }  // namespace heavyglass

@@ -5,8 +5,8 @@
 // clamp style and kinds, through-glass clamps, manual clamp placement, the
 // transom type and the deducts of the edge choices). Each field of the unit
 // is written as the user works; Continue checks the handle measures, marks
-// the options confirmed and recomputes the unit. Also frmDeducts, the door
-// deducts and hinge notch of the unit alone.
+// the options confirmed and recomputes the unit. Its Door Deducts menu opens
+// frmDeducts (door_deducts.h).
 #pragma once
 
 #include <functional>
@@ -157,48 +157,6 @@ class frmOptions : public forms::Form {
     void CustomerHandle(int code);
     // Runs a step of the activation; a failure is told and the next runs.
     void Step(const std::function<void()>& step);
-};
-
-class frmDeducts : public forms::Form {
-  public:
-    frmDeducts();
-    void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
-
-    forms::Frame& fraGaps = Add<forms::Frame>("fraGaps", {.caption = "Door"});
-    forms::Label& lblBtm =
-        Add<forms::Label>("lblBtm", {.in = &fraGaps, .caption = "Space Below Door", .width = 2500});
-    forms::ComboBox& btmGap = Add<forms::ComboBox>("btmGap", {.in = &fraGaps, .sameRow = true});
-    forms::Label& lblDeduct = Add<forms::Label>(
-        "lblDeduct", {.in = &fraGaps, .caption = "Width Deduction", .width = 2500});
-    forms::ComboBox& Deduct = Add<forms::ComboBox>("Deduct", {.in = &fraGaps, .sameRow = true});
-    forms::Label& lblTop = Add<forms::Label>(
-        "lblTop", {.in = &fraGaps, .caption = "Space above door when to soffit", .width = 2500});
-    forms::ComboBox& topGap = Add<forms::ComboBox>("topGap", {.in = &fraGaps, .sameRow = true});
-    forms::CommandButton& cmdRestore =
-        Add<forms::CommandButton>("cmdRestore", {.in = &fraGaps, .caption = "Use Defaults"});
-    forms::Frame& fraNotch =
-        Add<forms::Frame>("fraNotch", {.caption = "Hinge Notch", .sameRow = true});
-    forms::ComboBox& mNchType = Add<forms::ComboBox>("mNchType", {.in = &fraNotch, .width = 2000});
-    forms::Label& lblHole =
-        Add<forms::Label>("lblHole", {.in = &fraNotch, .caption = "Hole Diameter", .width = 1800});
-    forms::ComboBox& mNchHole =
-        Add<forms::ComboBox>("mNchHole", {.in = &fraNotch, .sameRow = true});
-    forms::Label& lblSpan =
-        Add<forms::Label>("lblSpan", {.in = &fraNotch, .caption = "Vert Hole Span", .width = 1800});
-    forms::ComboBox& mNchSpan =
-        Add<forms::ComboBox>("mNchSpan", {.in = &fraNotch, .sameRow = true});
-    forms::Label& lblEdge =
-        Add<forms::Label>("lblEdge", {.in = &fraNotch, .caption = "Hole From Edge", .width = 1800});
-    forms::ComboBox& mNchEdge =
-        Add<forms::ComboBox>("mNchEdge", {.in = &fraNotch, .sameRow = true});
-    forms::CommandButton& cmdRestore3 =
-        Add<forms::CommandButton>("cmdRestore3", {.in = &fraNotch, .caption = "Use Defaults"});
-    forms::CommandButton& cmdOK = Add<forms::CommandButton>("cmdOK", {.caption = "&OK"});
-
-  private:
-    // A box left: the entry as decimal inches into the unit field; false when refused.
-    bool TakeBox(forms::ComboBox& box, double& field);
 };
 
 }  // namespace heavyglass

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/start.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/state/vocabulary.h"
@@ -191,7 +192,7 @@ bool HasGtgClamp(bool left, std::initializer_list<int> types, int angle) {
 }  // namespace
 
 double ClampEdgeDistance(double length) {
-    if (length >= 30) return 6;
+    if (length >= RunningProgram().ClampEdgeLong) return 6;
     if (length >= 24) return 4;
     return 3;
 }

@@ -12,8 +12,8 @@
 
 namespace heavyglass {
 
-// Clamps stand 6 in from the ends of glass of 30 in and more, 4 from 24 in,
-// else 3.
+// Clamps stand 6 in from the ends of glass of the profile's long length
+// (30 in) and more, 4 from 24 in, else 3.
 double ClampEdgeDistance(double length);
 
 // The glass-to-glass clamp types of the joint after panel i of a side (at

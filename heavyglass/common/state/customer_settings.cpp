@@ -20,7 +20,7 @@ void ReadCustomerSettings() {
     if (!u.ordfactor.empty()) return;
     u.PriceFactor = u.TevanaFactor;
     if (!u.customername.empty() || !u.customernumb.empty()) return;
-    u.customernumb = Settings::Text(modINI::kCustomer, "Number", "");
+    u.customernumb = suite::DefaultCustomerNumber(Start().SettingsPath);
     u.customername = Settings::Text(modINI::kCustomer, "Name", "");
     u.customercity = Settings::Text(modINI::kCustomer, "City", "");
     u.customerstat = Settings::Text(modINI::kCustomer, "State", "");

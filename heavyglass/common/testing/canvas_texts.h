@@ -22,4 +22,24 @@ inline Texts Printed(const draw::Canvas& c) {
     return texts;
 }
 
+// The printed lines, top to bottom; the pieces printed on one line joined.
+inline std::vector<std::string> PrintedLines(const draw::Canvas& c) {
+    std::vector<std::string> lines;
+    std::string lastY;
+    for (const std::string& call : c.Log()) {
+        if (call.rfind("Print \"", 0) != 0) continue;
+        const size_t end = call.rfind("\" at ");
+        const std::string text = call.substr(7, end - 7);
+        const size_t at = end + 5;
+        const std::string y =
+            call.substr(call.find(',', at) + 1, call.find(' ', at) - call.find(',', at) - 1);
+        if (lines.empty() || y != lastY)
+            lines.push_back(text);
+        else
+            lines.back() += text;
+        lastY = y;
+    }
+    return lines;
+}
+
 }  // namespace heavyglass::testing

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
+#include "heavyglass/common/documents/unit_description.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/common/testing/canvas_texts.h"
 #include "heavyglass/hinge/tests/swingara_fixture.h"
 #include "platform/draw/picture.h"
 
@@ -28,22 +30,7 @@ class UnitDescriptionTest : public testing::SwingaraTest {
         draw::Picture page(720, 960);
         page.EnableLog(true);
         PrintUnitDescription(page);
-        std::vector<std::string> lines;
-        std::string lastY;
-        for (const std::string& call : page.Log()) {
-            if (call.rfind("Print \"", 0) != 0) continue;
-            const size_t end = call.rfind("\" at ");
-            const std::string text = call.substr(7, end - 7);
-            const size_t at = end + 5;
-            const std::string y =
-                call.substr(call.find(',', at) + 1, call.find(' ', at) - call.find(',', at) - 1);
-            if (lines.empty() || y != lastY)
-                lines.push_back(text);
-            else
-                lines.back() += text;
-            lastY = y;
-        }
-        return lines;
+        return testing::PrintedLines(page);
     }
     bool Has(const std::string& line) {
         const auto lines = Lines();
@@ -139,7 +126,8 @@ TEST(IncrementBracketNumber, RaisesTheBracketedDigit) {
                                                          {"Door", "Door"},
                                                          {"(x)", "(x)"},
                                                          {"", ""}};
-    for (const auto& [label, raised] : cases) EXPECT_EQ(IncrementBracketNumber(label), raised);
+    for (const auto& [label, raised] : cases)
+        EXPECT_EQ(SharedControls::IncrementBracketNumber(label), raised);
 }
 
 }  // namespace

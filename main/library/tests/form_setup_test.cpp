@@ -159,7 +159,7 @@ TEST_F(OptionsTest, HeaderFillsTheDealersCustomerForAUnitWithout) {
     Set("CUSTOMER", "LmoFactor", "0.55");
     Set("CUSTOMER", "Name", "Glass & Mirror");
     Set("CUSTOMER", "City", "Tulsa");
-    Set("CUSTOMER", kDefaultCustomerNumberKey, "D-17");
+    Set("CUSTOMER", "CustomerNumber", "D-17");
     Unit().OrderNumber = "A100";
     TestProductForm form("Fhd035f");
     Unit().ActiveForm = &form;

@@ -18,6 +18,7 @@
 #include "platform/basic/text.h"
 #include "platform/draw/canvas.h"
 #include "platform/forms/testing/test_host.h"
+#include "platform/sys/testing/recording_program.h"
 #include "platform/sys/testing/temp_folder.h"
 
 namespace hubara::OrderLine {
@@ -56,19 +57,12 @@ TEST_F(OrderLineTest, SixteenFieldsEachEndedAndACommentCannotShiftThem) {
 }
 
 TEST_F(OrderLineTest, ImportProgramGetsTheLineAsOneArgument) {
-    const std::string program = home.Path("QvxImport");
-    std::ofstream(program) << "#!/bin/sh\necho \"$#:$1\" > \"$0.got\"\n";
-    chmod(program.c_str(), 0700);
-    home.Set("General", "OrderImportProgram", program);
+    const sys::testing::RecordingProgram importer{home.Path("QvxImport")};
+    importer.Write();
+    home.Set("General", "OrderImportProgram", importer.Path());
     const std::string line = "1;;A B;;$(x);;";
     EXPECT_GT(StartImport(line), 0);
-    for (int i = 0; i < 300 && !std::filesystem::exists(program + ".got"); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::string got;
-    std::ifstream in(program + ".got");
-    std::getline(in, got);
-    EXPECT_EQ(got, "1:" + line);
+    EXPECT_EQ(importer.Sent(), "1:" + line);
 }
 
 TEST_F(OrderLineTest, AnswerIsReadOnceFromThePrivateFolder) {
@@ -164,28 +158,10 @@ class OrderButtonTest : public OrderLineTest {
         form->quantity->cmbQty.SetText("2");
     }
     // Writes the import program: it records its arguments and, with an
-    // answer, writes it to the answer file its line names (field 10).
-    void Import(const std::string& answer = {}) {
-        std::ofstream(program) << "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.tmp\"\n"
-                               << (answer.empty()
-                                       ? ""
-                                       : "n=$(printf '%s' \"$1\" | awk -F';;' '{print $10}')\n"
-                                         "printf '" +
-                                             answer + "\\r\\n' > \"" + AnswerFolder() +
-                                             "$n.txt\"\n")
-                               << "mv \"$0.tmp\" \"$0.got\"\n";
-        chmod(program.c_str(), 0700);
-    }
+    // answer, answers the line it got.
+    void Import(const std::string& answer = {}) { importer.Write(answer, AnswerFolder()); }
     // The fields of the line the import program got.
-    std::vector<std::string> SentFields() {
-        const std::string got = program + ".got";
-        for (int i = 0; i < 500 && !std::filesystem::exists(got); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::ifstream in(got);
-        std::string line{std::istreambuf_iterator<char>(in), {}};
-        std::filesystem::remove(got);
-        return basic::Split(line, ";;");
-    }
+    std::vector<std::string> SentFields() { return basic::Split(importer.Line(), ";;"); }
     frmHeader& Dialog() {
         dialog.Show();
         dialog.header.HvnFactor = 0.45;
@@ -199,6 +175,7 @@ class OrderButtonTest : public OrderLineTest {
         return dialog;
     }
     const std::string program = home.Path("QvxImport");
+    sys::testing::RecordingProgram importer{program};
     forms::testing::TestHost host;
     forms::ScopedHost scope{host};
     std::optional<testing::TestProductForm> form;

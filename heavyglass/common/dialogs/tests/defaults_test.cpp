@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "heavyglass/common/dialogs/tests/dialog_fixture.h"
+#include "heavyglass/common/state/customer_settings.h"
 #include "platform/ini/ini.h"
+#include "suite/order_header.h"
 
 namespace heavyglass {
 namespace {
@@ -211,7 +213,7 @@ TEST_F(DefaultsTest, TheDoorTabKeepsTheDefaultsAndLeavesTheUnitAlone) {
     u.drBtmGap = .5, u.nchType = 0, u.nchHole = .625, u.nchSpan = 2.25, u.nchEdge = 1.5;
     HeavyGlassDefaults& d = Open(3);
     d.Door->hingeType->UserPick(1);
-    Pick(d.Door->mNchType, "Rectangular");
+    Pick(*d.Door->mNchType, "Rectangular");
     EXPECT_EQ(Stored("HdNchType"), "1");
     EXPECT_EQ(Stored("HdNchHole"), "0.5");
     EXPECT_EQ(Stored("HdNchSpan"), "2.5");
@@ -221,9 +223,9 @@ TEST_F(DefaultsTest, TheDoorTabKeepsTheDefaultsAndLeavesTheUnitAlone) {
     EXPECT_EQ(Stored("drBtmGap"), "0.375");
     run.host.AnswerOthers(std::string("OK"));
     Enter("mNchHole", "abc");
-    EXPECT_EQ(d.ActiveControl(), &d.Door->mNchHole);
+    EXPECT_EQ(d.ActiveControl(), &d.Door->Box("mNchHole"));
     EXPECT_EQ(Stored("HdNchHole"), "0.5");
-    d.Door->mNchHole.SetText("0.5");
+    d.Door->Box("mNchHole").SetText("0.5");
     d.Get<forms::CheckBox>("ckDeductInline").UserClick();
     EXPECT_EQ(Stored("drDeductInline"), "1");
     d.Door->cmdRestore3.UserClick();
@@ -245,6 +247,33 @@ TEST_F(DefaultsTest, InHouseUsersSeeTheGeneralTabWithoutTheDealersBoxes) {
     EXPECT_FALSE(d.Factor(2).Enabled());
     EXPECT_TRUE(d.Get("ckKOVGlass").Enabled());
     EXPECT_TRUE(d.Get("sSqft").Enabled());
+}
+
+// The dealer's own number is one setting for the customer defaults of a
+// new unit, the defaults dialog and the order header's Default button;
+// a file that keeps it under its older key reads the same.
+TEST_F(DefaultsTest, TheDealersCustomerNumberIsOneSettingInEitherShape) {
+    const std::pair<const char*, const char*> shapes[] = {{"CustomerNumber", "D-17"},
+                                                          {"Number", "C77"}};
+    for (const auto& [key, number] : shapes) {
+        modINI::DeleteIniSection("CUSTOMER", Start().SettingsPath);
+        Setting(key, number, "CUSTOMER");
+        Unit().customernumb.clear();
+        SharedControls::ReadCustomerSettings();
+        EXPECT_EQ(Unit().customernumb, number) << key;
+        EXPECT_EQ(Open().tNu.Text(), number) << key;
+        dialog->Unload();
+        // No customer database here: the header says so and goes on.
+        run.host.AnswerOthers(std::string("OK"));
+        suite::frmHeader header;
+        header.Show();
+        header.Command1.Click();
+        EXPECT_EQ(header.cmbNumber.Text(), number) << key;
+        header.Unload();
+    }
+    // Both present: the current key holds.
+    Setting("CustomerNumber", "D-17", "CUSTOMER");
+    EXPECT_EQ(suite::DefaultCustomerNumber(Start().SettingsPath), "D-17");
 }
 
 }  // namespace

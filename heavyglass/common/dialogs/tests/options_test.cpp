@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "heavyglass/common/dialogs/door_deducts.h"
 #include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/dialogs/handles.h"
 #include "heavyglass/common/dialogs/tests/dialog_fixture.h"
@@ -244,15 +245,16 @@ TEST_F(OptionsTest, DoorDeductsNeedAHingeSeries) {
     EXPECT_EQ(Shown().back(), "Select a hinge type on main entry screen");
 
     Unit().HngType = 3;
+    NotchPictureStep() = [](forms::PictureBox&) {};
     bool opened = false;
     run.host.onModal = [&](forms::Form& f) {
         auto* deducts = dynamic_cast<frmDeducts*>(&f);
         if (!deducts) return;
         opened = true;
-        deducts->btmGap.SetFocus();
-        deducts->btmGap.UserText("3/8");
-        deducts->Deduct.SetFocus();
-        deducts->cmdRestore3.UserClick();
+        deducts->Door.Box("btmGap").SetFocus();
+        deducts->Door.Box("btmGap").UserText("3/8");
+        deducts->Door.Box("Deduct").SetFocus();
+        deducts->Door.cmdRestore3.UserClick();
         deducts->cmdOK.UserClick();
     };
     d.mnuDeducts.UserClick();
@@ -260,6 +262,7 @@ TEST_F(OptionsTest, DoorDeductsNeedAHingeSeries) {
     EXPECT_DOUBLE_EQ(Unit().drBtmGap, 0.375);
     EXPECT_DOUBLE_EQ(Unit().nchSpan, 2.75);
     EXPECT_DOUBLE_EQ(Unit().nchEdge, 1.5625);
+    NotchPictureStep() = {};
 }
 
 class GlidaraOptionsTest : public testing::DialogTest {

@@ -8,15 +8,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <thread>
 
 #include "heavyglass/common/dialogs/tests/dialog_fixture.h"
 #include "platform/basic/text.h"
 #include "platform/draw/canvas.h"
 #include "platform/ini/ini.h"
+#include "platform/sys/testing/recording_program.h"
 #include "suite/order_answer.h"
 #include "suite/order_header.h"
 
@@ -44,28 +42,10 @@ class OrderLineTest : public testing::DialogTest {
         return suite::OrderAnswers::AnswerFolder(Start().SettingsPath, Start().ProgramFolder);
     }
     // The import program: it records its arguments and, with an answer,
-    // writes it to the answer file its line names (field 10).
-    void Import(const std::string& answer = {}) {
-        std::ofstream(program) << "#!/bin/sh\nprintf '%s:%s' \"$#\" \"$1\" > \"$0.tmp\"\n"
-                               << (answer.empty()
-                                       ? ""
-                                       : "n=$(printf '%s' \"$1\" | awk -F';;' '{print $10}')\n"
-                                         "printf '" +
-                                             answer + "\\r\\n' > \"" + AnswerFolder() +
-                                             "$n.txt\"\n")
-                               << "mv \"$0.tmp\" \"$0.got\"\n";
-        chmod(program.c_str(), 0700);
-    }
+    // answers the line it got.
+    void Import(const std::string& answer = {}) { importer.Write(answer, AnswerFolder()); }
     // What the import program got: its argument count, then the line.
-    std::string Sent() {
-        const std::string got = program + ".got";
-        for (int i = 0; i < 500 && !std::filesystem::exists(got); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::ifstream in(got);
-        std::string sent{std::istreambuf_iterator<char>(in), {}};
-        std::filesystem::remove(got);
-        return sent;
-    }
+    std::string Sent() { return importer.Sent(); }
     suite::frmHeader& Dialog(const char* comment = "rush") {
         dialog.Show();
         dialog.cmbNumber.SetText("D-17");
@@ -81,6 +61,7 @@ class OrderLineTest : public testing::DialogTest {
     sys::testing::TempFolder runtime;
     sys::testing::ScopedEnv r{"XDG_RUNTIME_DIR", runtime.path()};
     const std::string program = run.home / "QvxImport";
+    sys::testing::RecordingProgram importer{program};
     suite::frmHeader dialog{suite::HeaderUnit{.InHouse = true}};
 };
 
@@ -136,7 +117,7 @@ TEST_F(OrderLineTest, AFieldThatWouldShiftTheLineIsRefusedBeforeAnythingIsDrawn)
         d.cmdOrder.UserClick();
         EXPECT_EQ(d.AnswerNumber, 0) << comment;
         EXPECT_EQ(Unit().AllocationNumber, 0) << comment;
-        EXPECT_FALSE(std::filesystem::exists(program + ".got")) << comment;
+        EXPECT_FALSE(importer.Ran()) << comment;
         ASSERT_FALSE(Shown().empty());
         EXPECT_NE(Shown().back().find(std::string("comments \"") + comment), std::string::npos);
         d.Hide();

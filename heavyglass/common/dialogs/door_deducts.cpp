@@ -1,0 +1,286 @@
+#include "heavyglass/common/dialogs/door_deducts.h"
+
+#include "heavyglass/common/dialogs/defaults.h"
+#include "heavyglass/common/dialogs/dialog_rules.h"
+#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/state/dimensions.h"
+#include "platform/basic/error.h"
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+#include "platform/draw/picture.h"
+#include "platform/forms/host.h"
+
+namespace heavyglass {
+
+namespace {
+
+using SharedVariables::Unit;
+
+}  // namespace
+
+const DoorDeductRules kHingedDoorDeducts{
+    .Boxes = {
+        {"btmGap", "Space Below Door", "drBtmGap", .375, &UnitState::drBtmGap},
+        {"Deduct", "Width Deduction", "drDeduct", .4375, &UnitState::drDeduct},
+        {"topGap", "Space above door when to soffit", "drTopGap", .1875, &UnitState::drTopGap},
+        {"mNchHole", "Hole Diameter", "NchHole", .625, &UnitState::nchHole, 1},
+        {"mNchSpan", "Vert Hole Span", "NchSpan", 2.25, &UnitState::nchSpan, 1},
+        {"mNchEdge", "Hole From Edge", "NchEdge", 1.5, &UnitState::nchEdge, 1}}};
+
+const DoorDeductRules kRollerDoorDeducts{
+    .Boxes = {{.Control = "btmGap",
+               .Label = "Space Below Door",
+               .Key = "drBtmGap",
+               .Standard = .375,
+               .Field = &UnitState::drBtmGap,
+               .Min = .125,
+               .Max = 1.5,
+               .TooSmall = "Minimum space below door is 1/8\"",
+               .TooLarge = "Maximun space below door is 1 1/2\""},
+              {.Control = "DrOverlap",
+               .Label = "Panel Overlap",
+               .Key = "DrOverlap",
+               .Standard = 2,
+               .Field = &UnitState::DoorLap,
+               .Min = .5,
+               .Max = 5,
+               .TooSmall = "Minimum door overlap is 1/2\"",
+               .TooLarge = "Maximum door overlap is 5\""},
+              {.Control = "mNchDown",
+               .Label = "Down from top",
+               .Key = "NchDown",
+               .Standard = 4,
+               .Field = &UnitState::nchDown,
+               .Frame = 1,
+               .Min = 2,
+               .Max = 15,
+               .TooSmall = "Minimum distance to locate Running Rail is 2\" from top",
+               .TooLarge = "Maximum distance to locate Running Rail is 15\" from top",
+               .Tip = "Dimension on center of hole span"},
+              {.Control = "mNchEdge",
+               .Label = "Hole from edge",
+               .Key = "NchEdge",
+               .Standard = 4.375,
+               .Field = &UnitState::nchEdge,
+               .Frame = 1,
+               .Min = 2,
+               .Max = 8,
+               .TooSmall = "Minimum distance to locate Roller is 2\" from edge",
+               .TooLarge = "Maximum distance to locate Roller is 8\" from edge",
+               .DeductsLabel = "Hole From Edge"},
+              {.Control = "mNchSpan",
+               .Label = "Vert hole span",
+               .Key = "NchSpan",
+               .Standard = 3.4375,
+               .Field = &UnitState::nchSpan,
+               .Frame = 1,
+               .Editable = false,
+               .DeductsLabel = "Vert Hole Span"},
+              {.Control = "mNchHole",
+               .Label = "Hole diameter",
+               .Key = "NchHole",
+               .Standard = .625,
+               .Field = &UnitState::nchHole,
+               .Frame = 1,
+               .Editable = false,
+               .DeductsLabel = "Hole Diameter"},
+              {.Control = "mPnlEdge",
+               .Label = "First hole from edge",
+               .Key = "PnlEdge",
+               .Standard = 1.25,
+               .Field = &UnitState::pnlEdge,
+               .Frame = 2,
+               .Min = 1,
+               .Max = 15,
+               .TooSmall = "Minimum distance to locate bar clamp is 1\" from edge",
+               .TooLarge = "Maximim distance to locate bar clamp is 15\" from edge",
+               .DeductsLabel = "From Center Edge"},
+              {.Control = "mPnlSpan",
+               .Label = "Span between holes",
+               .Key = "PnlSpan",
+               .Standard = 18,
+               .Field = &UnitState::pnlSpan,
+               .Frame = 2,
+               .Min = 2,
+               .Max = 30,
+               .TooSmall = "Minimum distance between bar clamps is 2\"",
+               .TooLarge = "Maximum distance between bar clamps is 30\""}},
+    .NotchCaption = "Running Rail and Rollers",
+    .BarsCaption = "Clamp Bar Locations",
+    .HingeNotch = false,
+    .DeductInline = false,
+    .DefaultsReachUnit = true};
+
+void SwallowEnterKey(int& key) {
+    if (key == 13) key = 0;
+}
+
+const DoorDeductRules& RunningDoorDeducts() {
+    const DefaultsRules* defaults = RunningDialogs().Defaults;
+    return defaults && defaults->Door ? *defaults->Door : kHingedDoorDeducts;
+}
+
+basic::Step<void(forms::PictureBox&)>& NotchPictureStep() {
+    static basic::Step<void(forms::PictureBox&)> step{"Defaults.NotchPicture"};
+    return step;
+}
+
+// --- DoorDeductBoxes ---------------------------------------------------------
+
+DoorDeductBoxes::DoorDeductBoxes(forms::Form& form, forms::Control* in,
+                                 const DoorDeductRules& rules, const char* restoreCaption,
+                                 bool seriesList, bool labels)
+    : Rules(rules),
+      fraGaps(AddRows(form, form.Add<forms::Frame>("fraGaps", {.in = in, .caption = "Door"}), 0,
+                      labels)),
+      cmdRestore(form.Add<forms::CommandButton>(
+          "cmdRestore", {.in = &fraGaps, .caption = restoreCaption, .width = 1600})),
+      fraNotch(form.Add<forms::Frame>("fraNotch",
+                                      {.in = in, .caption = rules.NotchCaption, .sameRow = true})),
+      hingeType(rules.HingeNotch && seriesList
+                    ? &form.Add<forms::ComboBox>("hingeType", {.in = &fraNotch, .width = 3000})
+                    : nullptr),
+      mNchType(rules.HingeNotch
+                   ? &form.Add<forms::ComboBox>("mNchType", {.in = &fraNotch, .width = 2000})
+                   : nullptr),
+      cmdRestore3(
+          (AddRows(form, fraNotch, 1, labels),
+           form.Add<forms::CommandButton>(
+               "cmdRestore3", {.in = &fraNotch, .caption = restoreCaption, .width = 1600}))),
+      fraBars(
+          rules.BarsCaption
+              ? &AddRows(form,
+                         form.Add<forms::Frame>(
+                             "fraBars", {.in = in, .caption = rules.BarsCaption, .sameRow = true}),
+                         2, labels)
+              : nullptr),
+      nchPic(form.Add<forms::PictureBox>(
+          "nchPic", {.in = in, .sameRow = true, .width = 3900, .height = 4500})) {
+    for (forms::ComboBox* list : {hingeType, mNchType})
+        if (list) list->SetStyle(forms::ComboStyle::DropdownList);
+    if (mNchType) {
+        mNchType->AddItem("Mouse Ear");
+        mNchType->AddItem("Rectangular");
+    }
+    // The templates are drawn in pixels.
+    nchPic.Canvas().SetScaleMode(draw::ScaleMode::Pixels);
+    nchPic.SetAutoRedraw(true);
+}
+
+forms::Frame& DoorDeductBoxes::AddRows(forms::Form& form, forms::Frame& frame, int rowsFrame,
+                                       bool deductsLabels) {
+    // Boxes keeps the rows' order whatever frame they sit in.
+    Boxes.resize(Rules.Boxes.size(), nullptr);
+    for (size_t i = 0; i < Rules.Boxes.size(); ++i) {
+        const DoorDeductBox& row = Rules.Boxes[i];
+        const int at = row.Frame == 2 && !Rules.BarsCaption ? 1 : row.Frame;
+        if (at != rowsFrame) continue;
+        const char* label = deductsLabels && row.DeductsLabel ? row.DeductsLabel : row.Label;
+        auto& caption = form.Add<forms::Label>(
+            std::string("lbl") + row.Control,
+            {.in = &frame, .caption = label, .width = rowsFrame == 0 ? 2500.0 : 1800.0});
+        auto& box = form.Add<forms::ComboBox>(row.Control, {.in = &frame, .sameRow = true});
+        box.KeyPress = SwallowEnterKey;
+        box.SetLocked(!row.Editable);
+        if (row.Tip) {
+            caption.SetToolTipText(row.Tip);
+            box.SetToolTipText(row.Tip);
+        }
+        Boxes[i] = &box;
+    }
+    return frame;
+}
+
+forms::ComboBox& DoorDeductBoxes::Box(const char* control) const {
+    for (size_t i = 0; i < Boxes.size(); ++i)
+        if (basic::EqualsNoCase(Rules.Boxes[i].Control, control)) return *Boxes[i];
+    throw basic::RuntimeError(9, std::string("Subscript out of range: ") + control);
+}
+
+void DoorDeductBoxes::PaintNotch() {
+    nchPic.Canvas().Cls();
+    NotchPictureStep()(nchPic);
+}
+
+bool DoorDeductBoxes::Accept(forms::ComboBox& box, const DoorDeductBox& row, double& value) {
+    Unit().EntryError = false;
+    SharedControls::CheckFraction(box);
+    if (Unit().EntryError || !basic::IsNumeric(box.Text())) return false;
+    const double v = basic::CDbl(box.Text());
+    // Outside its range a value is told and kept from the unit and the file.
+    if (row.Max > 0 && (v < row.Min || v > row.Max)) {
+        forms::MsgBox(v < row.Min ? row.TooSmall : row.TooLarge, forms::vbOKOnly);
+        return false;
+    }
+    value = v;
+    return true;
+}
+
+// --- frmDeducts ----------------------------------------------------------------
+
+frmDeducts::frmDeducts()
+    : Form("frmDeducts", "Door Deducts"),
+      Door(*this, nullptr, RunningDoorDeducts(), "Use Defaults", false, true) {
+    EnterMovesFocus();
+    for (size_t i = 0; i < Door.Boxes.size(); ++i) {
+        forms::ComboBox* box = Door.Boxes[i];
+        const DoorDeductBox& row = Door.Rules.Boxes[i];
+        if (!row.Editable) continue;
+        box->Validate = [this, box, &row](bool& cancel) {
+            double v = 0;
+            cancel = !DoorDeductBoxes::Accept(*box, row, v);
+            if (cancel) return;
+            Unit().*row.Field = v;
+            if (row.Frame > 0) basic::IgnoringErrors([this] { Door.PaintNotch(); });
+        };
+    }
+    if (Door.mNchType)
+        Door.mNchType->Click = [this] {
+            if (loading_) return;
+            Unit().nchType = Door.mNchType->ListIndex();
+            basic::IgnoringErrors([this] { Door.PaintNotch(); });
+        };
+    Door.cmdRestore.Click = [this] { Restore(0); };
+    Door.cmdRestore3.Click = [this] { Restore(1); };
+    cmdOK.Click = [this] { Unload(); };
+}
+
+void frmDeducts::Restore(int frame) {
+    const bool notch = frame > 0 && Door.Rules.HingeNotch;
+    if (notch && Door.mNchType) Door.mNchType->SetListIndex(0);
+    // A hinged door's notch is its series' mouse ear.
+    const NotchDefaults series = SeriesNotch(Unit().HngType == 1 ? 0 : 1, 0);
+    for (size_t i = 0; i < Door.Boxes.size(); ++i) {
+        const DoorDeductBox& row = Door.Rules.Boxes[i];
+        if ((row.Frame > 0) != (frame > 0)) continue;
+        double v = row.Standard;
+        if (notch)
+            v = row.Field == &UnitState::nchHole   ? series.Hole
+                : row.Field == &UnitState::nchSpan ? series.Span
+                                                   : series.Edge;
+        forms::ComboBox& box = *Door.Boxes[i];
+        box.SetText(basic::Str(v));
+        bool cancel = false;
+        if (box.Validate) box.Validate(cancel);
+    }
+}
+
+void frmDeducts::Form_Load() {
+    const UnitState& u = Unit();
+    Unit().EntryError = false;
+    loading_ = true;
+    if (Door.mNchType) Door.mNchType->SetListIndex(u.nchType == 1 ? 1 : 0);
+    loading_ = false;
+    for (size_t i = 0; i < Door.Boxes.size(); ++i)
+        Door.Boxes[i]->SetText(basic::Str(u.*Door.Rules.Boxes[i].Field));
+    basic::IgnoringErrors([this] { Door.PaintNotch(); });
+}
+
+void frmDeducts::Form_Unload(bool& /*cancel*/) {
+    if (HeavyGlassForm* f = ActiveForm()) {
+        f->CheckStandardDeducts();
+        f->IsStandardNotch(false);
+    }
+}
+
+}  // namespace heavyglass

@@ -1,0 +1,51 @@
+// The written unit description of the cut sheet's recap page, the pieces
+// every program prints the same way: a slot panel's sizes, return, level
+// and plumb notes, the channel and clamp options, and the fittings placed by
+// hand with the extra hardware. Each product's PrintUnitDescription puts
+// them in its order with its own lines between (the door, its deducts).
+#pragma once
+
+#include <string>
+
+namespace draw {
+class Canvas;
+}
+
+namespace heavyglass {
+struct PanelSlot;
+}
+
+namespace heavyglass::SharedControls {
+
+// "Left panel(0)" -> "Left panel(1)": the bracketed last digit raised by one.
+std::string IncrementBracketNumber(const std::string& label);
+
+class UnitDescription {
+  public:
+    explicit UnitDescription(draw::Canvas& page) : c_(page) {}
+
+    // A line at the column; a line left open there; text on the open line;
+    // the open line ended.
+    void Line(int column, const std::string& text);
+    void Open(int column, const std::string& text);
+    void Add(const std::string& text);
+    void End();
+
+    // The panel's sizes (four to a line), its return, then its level and
+    // plumb texts (the soffit first where the program keeps one), and a
+    // line end. `left`: the texts read from right to left.
+    void PanelSizes(const PanelSlot& s, bool left, bool soffit);
+    // The clamp face (with a clamp choice), the wall, bottom and top
+    // channel texts, and the customer-supplied install pack and channels.
+    void ChannelOptions();
+    // The glass-to-glass clamps asked for (when `gtg`), the U-notch and the
+    // large wall clamps.
+    void ClampNotes(bool gtg);
+    // The manual clamps, towel bars and robe hooks, and the extra hardware.
+    void Fittings();
+
+  private:
+    draw::Canvas& c_;
+};
+
+}  // namespace heavyglass::SharedControls
