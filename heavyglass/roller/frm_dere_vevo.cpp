@@ -21,6 +21,7 @@
 #include "heavyglass/roller/door_sizing.h"
 #include "heavyglass/roller/mod_dere_vevo.h"
 #include "heavyglass/roller/roller_glass.h"
+#include "heavyglass/roller/unit_description.h"
 #include "heavyglass/roller/unit_parts.h"
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
@@ -377,7 +378,12 @@ void frmDereVevo::AfterOptions() {
     DoorModule::CheckWallDeducts();
 }
 
-bool frmDereVevo::CheckStandardDeducts() { return modDereVevo::CheckDoorDeducts(false); }
+bool frmDereVevo::CheckStandardDeducts() {
+    const bool door = modDereVevo::CheckDoorDeducts(false);
+    const bool rollers = modDereVevo::CheckRollerLocations(false);
+    const bool clamps = modDereVevo::CheckBarClampLocations(false);
+    return door && rollers && clamps;
+}
 bool frmDereVevo::CheckSettingBlockDeducts() { return DoorModule::CheckSettingBlockDeducts(); }
 
 void frmDereVevo::display() {
@@ -506,6 +512,10 @@ void frmDereVevo::BuildGlass() {
 }
 
 void frmDereVevo::AddUnitParts() { modDereVevo::AddUnitParts(); }
+
+void frmDereVevo::PrintUnitDescription(draw::Canvas& page) {
+    modDereVevo::PrintUnitDescription(page, modDereVevo::DoorLineFromForm());
+}
 
 bool frmDereVevo::SaveUnit(const std::string& /*name*/) {
     // Glidara's unit data file (its element table) is written here once it

@@ -36,6 +36,7 @@ class frmDereVevo : public ProductFormFrame {
     void BuildGlass() override;
     void AddUnitParts() override;
     bool SaveUnit(const std::string& name) override;
+    void PrintUnitDescription(draw::Canvas& page) override;
     bool CheckStandardDeducts() override;
     bool CheckSettingBlockDeducts() override;
 
@@ -292,8 +293,6 @@ class frmDereVevo : public ProductFormFrame {
     scene::RollerLine Rail() const;
     scene::PlanElement DoorElement() const;
     void AddDoorLinePanel(bool left);
-    // The automatic clamps of the door line (panel -1) and the returns of a side.
-    void BuildRollerAutoClamps(bool left);
     void AddSlotPanels(bool left);
     // The extra panel that a pair of leaves leaves of the opening.
     void CentreExtraPanel();

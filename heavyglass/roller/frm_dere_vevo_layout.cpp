@@ -2,12 +2,12 @@
 // handles), the automatic and manual fitting lists, the door line's fixed
 // and extra panels, then the return panels of each side outward.
 #include "heavyglass/common/parts/auto_fittings.h"
-#include "heavyglass/common/parts/clamp_placement.h"
 #include "heavyglass/common/scene/scene.h"
 #include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/roller/frm_dere_vevo.h"
 #include "heavyglass/roller/mod_dere_vevo.h"
+#include "heavyglass/roller/roller_clamps.h"
 #include "heavyglass/roller/unit_parts.h"
 
 namespace heavyglass {
@@ -79,26 +79,14 @@ PlanElement frmDereVevo::DoorElement() const {
 }
 
 void frmDereVevo::setPanels() {
-    AutoFittingLists& fit = AutoFittings();
-    fit.LeftAutoClamps.clear();
-    fit.RightAutoClamps.clear();
     PlanElement door = DoorElement();
     scene::AddPanelToScene(scene::Scene(), door);
-    for (bool left : {true, false}) {
-        BuildRollerAutoClamps(left);
-        CollectManualClamps(left);
-        CollectManualTbars(left);
-    }
+    roller::BuildAutoFittings(modDereVevo::DoorLineFromForm());
     // The fixed panel stands on the side away from the handle.
     AddDoorLinePanel(true);
     AddDoorLinePanel(false);
     AddSlotPanels(true);
     AddSlotPanels(false);
-}
-
-void frmDereVevo::BuildRollerAutoClamps(bool /*left*/) {
-    // The roller's own clamp scheme of the door line and its returns fills
-    // the automatic lists here once its rules are in.
 }
 
 void frmDereVevo::AddDoorLinePanel(bool left) {
@@ -118,12 +106,12 @@ void frmDereVevo::AddDoorLinePanel(bool left) {
     e.RunMode = left ? 1 : 2;
     if (left) e.LeftAtWall = SlotsOn(true)[0].Kind == "Wall";
     if (!left) e.RightAtWall = SlotsOn(false)[0].Kind == "Wall";
+    // The door-line panel's fittings are the side's entries of panel -1.
     const AutoFittingLists& fit = AutoFittings();
     for (const AutoClampEntry& c : left ? fit.LeftAutoClamps : fit.RightAutoClamps)
         if (c.Panel == -1) scene::AddClamp(e, c.ClampType, c.Edge, c.Offset, c.MeasuredFrom);
-    const std::string place = fixed ? "Fixed(0)" : "Extra(0)";
-    for (const ManualTbarRecord& t : Unit().ManualTbars)
-        if (t.PanelLoc == place) scene::AddTbar(e, 0, t.Span, t.FromSide, t.FromBottom, false);
+    for (const TowelBarRecord& b : left ? fit.LeftTowelBars : fit.RightTowelBars)
+        if (b.Panel == -1) scene::AddTbar(e, 0, b.Span, b.FromSide, b.FromBottom, false);
     scene::AddPanelToScene(scene::Scene(), e);
 }
 

@@ -1,11 +1,13 @@
 #include "heavyglass/roller/glidara_program.h"
 
 #include "heavyglass/common/dialogs/defaults.h"
+#include "heavyglass/common/dialogs/door_deducts.h"
 #include "heavyglass/common/form/product_state.h"
 #include "heavyglass/common/parts/frm_parts_show.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/roller/frm_dere_vevo.h"
+#include "heavyglass/roller/roller_locations.h"
 #include "heavyglass/roller/start_door.h"
 #include "platform/basic/numbers.h"
 
@@ -19,6 +21,7 @@ forms::ProgramSpec GlidaraProgram() {
         registry.Add<HeavyGlassDefaults>("frmDefault");
         registry.Add<frmPartsShow>("frmPartsShow");
     }
+    NotchPictureStep() = [](forms::PictureBox& box) { roller::DrawRollerLocations(box.Canvas()); };
     forms::ProgramSpec spec = ProgramSpecOf(kGlidara);
     spec.forms = &registry;
     auto shared = spec.printState;
