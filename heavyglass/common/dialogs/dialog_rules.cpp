@@ -12,6 +12,8 @@ const DialogRules kRollerDialogs{.OptionsCaption = "Glidara Options",
                                  .Slot0ButtressFromDoorPanel = true,
                                  .SaveOverrideUsers = "SaveEntryErrors",
                                  .Defaults = &kRollerDefaults,
+                                 .DoorLinePanels = true,
+                                 .LevelHeadMovement = false,
                                  .PullSpan = "18",
                                  .PullRise = "28"};
 

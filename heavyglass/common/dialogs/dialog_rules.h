@@ -26,6 +26,13 @@ struct DialogRules {
     // The discounts and defaults dialog's tabs (dialogs/defaults.h); null:
     // the program has a dialog of its own.
     const DefaultsRules* Defaults = &kHingedDefaults;
+    // The door line holds the fixed panel and, beside the strike, the extra
+    // panel (txtPanel), which the fitting dialogs' strips offer beside the
+    // door (else the door's leaves alone).
+    bool DoorLinePanels = false;
+    // The level detail asks for the soffit too (else for the floor alone,
+    // in one sentence, with the side to choose).
+    bool LevelHeadMovement = true;
     // The handle's measures of a new unit when the settings name none.
     const char* PullSpan = "8";
     const char* PullEdge = "3";

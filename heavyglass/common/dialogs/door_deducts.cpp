@@ -109,6 +109,7 @@ const DoorDeductRules kRollerDoorDeducts{
     .BarsCaption = "Clamp Bar Locations",
     .HingeNotch = false,
     .DeductInline = false,
+    .DefaultsRestoreCaption = "Use Defaults",
     .DefaultsReachUnit = true};
 
 void SwallowEnterKey(int& key) {

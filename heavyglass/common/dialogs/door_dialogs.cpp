@@ -1,5 +1,6 @@
 #include "heavyglass/common/dialogs/door_dialogs.h"
 
+#include "heavyglass/common/dialogs/dialog_rules.h"
 #include "heavyglass/common/dialogs/handles.h"
 #include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
@@ -7,6 +8,7 @@
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
+#include "platform/draw/picture.h"
 #include "platform/forms/host.h"
 
 namespace heavyglass {
@@ -88,7 +90,8 @@ void frmFrench::LeafLeft(forms::TextBox& leaf, forms::TextBox& other) {
     other.SetText(basic::Str(ActiveFormNumber(names::txtDoorWidth) - Number(leaf.Text())));
 }
 
-frmLevelDetail::frmLevelDetail() : Form("frmLevelDetail", "Level Detail") {
+frmLevelDetail::frmLevelDetail()
+    : Form("frmLevelDetail", "Level Detail"), floorAlone_(!RunningDialogs().LevelHeadMovement) {
     EnterMovesFocus();
     FillSides(cmbDoorHt, {"Left", "Right"});
     FillSides(cmbLevelSide, {"Left", "Right"});
@@ -129,20 +132,40 @@ frmLevelDetail::frmLevelDetail() : Form("frmLevelDetail", "Level Detail") {
         ShowExplanation();
         Confirm();
     };
+    if (floorAlone_) AskFloorAlone();
+}
+
+// "The Right side should Fall by 0.25 inch.": the side is chosen, the soffit
+// and the door-height side are not asked.
+void frmLevelDetail::AskFloorAlone() {
+    lblEffect.SetHeight(900);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &lblDoorHt, &cmbDoorHt, &Label2, &Label5, &cmbHeadMovement, &Label4, &txtHeadValue,
+             &Label3, &Result1, &Result2, &lblNote})
+        c->SetVisible(false);
+    cmbLevelSide.SetEnabled(true);
+    Label1.SetCaption("The ");
+    Label6.SetCaption(" side should ");
+    lbl3.SetCaption(" by ");
+    lbl4.SetCaption(" inch.");
+    lblAppliesTo.SetVisible(true);
 }
 
 // Only a confirmed detail reaches the unit's result texts: a window closed
 // without a button leaves the cut sheet's level sentences as they were.
 void frmLevelDetail::Confirm() {
     UnitState& u = Unit();
-    u.strDoorLev = Result1.Caption();
-    u.strHeadrLev = Result2.Caption();
+    u.strDoorLev = floorAlone_ ? Result : Result1.Caption();
+    if (!floorAlone_) u.strHeadrLev = Result2.Caption();
     Unload();
 }
 
 void frmLevelDetail::Form_Load() {
     confirmed = false;
-    cmbDoorHt.SetText("Left");
+    if (floorAlone_)
+        cmbLevelSide.SetText("Right");
+    else
+        cmbDoorHt.SetText("Left");
     // The caller sets the unit's movements; level ones until it does.
     cmbLevelMovement.SetText("Rise");
     cmbHeadMovement.SetText("Rise");
@@ -171,6 +194,16 @@ void frmLevelDetail::ShowExplanation() {
     HeadValue = SignedHeadValue(txtHeadValue.Text());
     const double total = Number(ForHeight) + LevelValue + HeadValue;
     const std::string side = cmbLevelSide.Text();
+    if (floorAlone_) {
+        Result = LevelValue == 0
+                     ? "Level"
+                     : Label1.Caption() + side + Label6.Caption() + cmbLevelMovement.Text() +
+                           lbl3.Caption() + txtLevelValue.Text() + lbl4.Caption();
+        lblEffect.SetCaption(Unit().strDoorLev + "\r\n\r\n" + lblAppliesTo.Caption() +
+                             " is relative to the " + OtherSide(side) + " edge\r\n and the " +
+                             side + " side calculates to " + basic::Str(total));
+        return;
+    }
     lblEffect.SetCaption(lblAppliesTo.Caption() + " is relative to the " + OtherSide(side) +
                          " side\r\n and the " + side + " side calculates to " + basic::Str(total));
     Result1.SetCaption(LevelValue == 0
@@ -181,13 +214,14 @@ void frmLevelDetail::ShowExplanation() {
                            ? " Level Soffit "
                            : Label5.Caption() + cmbHeadMovement.Text() + Label4.Caption() +
                                  txtHeadValue.Text() + Label3.Caption());
+    Result = Result1.Caption();
 }
 
 void frmLevelDetail::ValueLeft(forms::TextBox& box) {
     if (!basic::IsNumeric(box.Text())) SharedControls::CheckFraction(box);
     if (!basic::IsNumeric(box.Text())) {
         Refuse(box, "Level Value Not a valid 16th");
-    } else if (const double v = basic::CDbl(box.Text()); v < 0 || v > kMostLevelValue) {
+    } else if (const double v = basic::CDbl(box.Text()); v < 0 || v >= kMostLevelValue) {
         Refuse(box, "Enter level value as a positive number less than 1.5 inch");
     } else {
         box.SetText(basic::Str(SharedControls::RoundUpTo16th(v)));
@@ -207,6 +241,55 @@ frmTbLocation::frmTbLocation() : Form("frmTbLocation", "Set T-bar Location") {
         }
         Hide();
     };
+}
+
+RtnView::RtnView(bool& shown)
+    : Form("RtnView", "Return Centerline : Important information"), shown_(shown) {
+    cmdOK.Click = [this] { Unload(); };
+}
+
+void RtnView::Form_Load() {
+    shown_ = true;
+    Paint();
+}
+
+// A plan of a door line with a return back to the wall: the return's
+// width runs from the wall to the centerline of the door line's glass.
+void RtnView::Paint() {
+    draw::Picture& p = Picture1.Canvas();
+    p.SetScaleMode(draw::ScaleMode::Pixels);
+    p.SetBackColor(draw::vbWhite);
+    p.Cls();
+    p.SetDrawWidth(3);
+    p.Line(10, 230, 390, 230, 0x808080);  // the wall
+    p.SetDrawWidth(4);
+    p.Line(60, 94, 60, 226, 0x808000);  // the return's glass
+    p.Line(56, 90, 370, 90, 0x808000);  // the door line's glass
+    p.SetDrawWidth(1);
+    p.SetDrawStyle(draw::DrawStyle::Dot);
+    p.Line(10, 90, 390, 90, 0x0000FF);  // its centerline
+    p.SetDrawStyle(draw::DrawStyle::Solid);
+    p.Line(110, 90, 110, 228, 0xFF0000);
+    p.Line(105, 95, 110, 90, 0xFF0000);
+    p.Line(115, 95, 110, 90, 0xFF0000);
+    p.Line(105, 223, 110, 228, 0xFF0000);
+    p.Line(115, 223, 110, 228, 0xFF0000);
+    p.SetFontSize(9);
+    p.SetCurrentX(120);
+    p.SetCurrentY(150);
+    p.Print("Return width");
+    p.SetCurrentX(300);
+    p.SetCurrentY(210);
+    p.Print("Wall");
+    p.SetCurrentX(120);
+    p.SetCurrentY(70);
+    p.Print("Centerline of the door line's glass");
+    p.SetCurrentX(10);
+    p.SetCurrentY(245);
+    p.Print("Measure a return from the wall to the centerline of the");
+    p.SetCurrentX(10);
+    p.Print("glass it meets, not to the face of that glass.");
+    Picture1.Refresh();
 }
 
 }  // namespace heavyglass

@@ -2,8 +2,9 @@
 // Door Sizes") splits the door width into the two leaves D1 and D2 of the
 // active form; frmLevelDetail ("Level Detail") takes how curb and soffit
 // rise or fall across the door and gives the signed values the form turns
-// into right-edge heights; frmTbLocation ("Set T-bar Location") asks where a
-// towel bar alone sits on the door (the options dialog asks it). They read
+// into right-edge heights (Glidara's asks for the floor alone, in one
+// sentence); RtnView tells once a run how returns are measured; frmTbLocation ("Set T-bar
+// Location") asks where a towel bar alone sits on the door (the options dialog asks it). They read
 // the active product form by name (txtDoorWidth, D1, D2), so every hinged
 // product uses them as they are.
 #pragma once
@@ -49,9 +50,11 @@ class frmLevelDetail : public forms::Form {
     // the height of the side it names (decimal inches).
     std::string AppliesTo;
     std::string ForHeight;
-    // Read by the caller afterwards.
+    // Read by the caller afterwards: the side, the signed values, the
+    // floor's sentence ("Level" when level, in the one-sentence dialog).
     std::string mSide;
     float LevelValue = 0, HeadValue = 0;
+    std::string Result;
     bool confirmed = false;
 
     forms::Label& lblDoorHt = Add<forms::Label>("lblDoorHt", {.width = 3600});
@@ -101,6 +104,24 @@ class frmLevelDetail : public forms::Form {
     // that is no size is refused and set to "0".
     void ValueLeft(forms::TextBox& box);
     void Confirm();
+    void AskFloorAlone();
+    const bool floorAlone_;
+};
+
+// "Return Centerline : Important information": how a return is measured,
+// shown once a run of the product form; `shown` is the form's flag.
+class RtnView : public forms::Form {
+  public:
+    explicit RtnView(bool& shown);
+    void Form_Load() override;
+
+    forms::PictureBox& Picture1 =
+        Add<forms::PictureBox>("Picture1", {.width = 6000, .height = 4200});
+    forms::CommandButton& cmdOK = Add<forms::CommandButton>("cmdOK", {.caption = "OK"});
+
+  private:
+    void Paint();
+    bool& shown_;
 };
 
 class frmTbLocation : public forms::Form {

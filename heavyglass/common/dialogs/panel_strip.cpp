@@ -1,10 +1,12 @@
 #include "heavyglass/common/dialogs/panel_strip.h"
 
+#include "heavyglass/common/dialogs/dialog_rules.h"
 #include "heavyglass/common/dialogs/panel_pictures.h"
 #include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/draw/picture.h"
 #include "platform/forms/host.h"
@@ -22,6 +24,28 @@ bool ProductTicked(const char* name) {
     forms::Control* c = f ? f->Find(name) : nullptr;
     const std::string v = c ? c->Get("Value").value_or("") : "";
     return v == "1" || v == "True";
+}
+
+double ProductNumber(const char* name) {
+    forms::Form* f = ActiveWindow();
+    forms::Control* c = f ? f->Find(name) : nullptr;
+    const std::string v = c ? c->Get("Text").value_or("") : "";
+    return basic::IsNumeric(v) ? basic::CDbl(v) : 0;
+}
+
+bool IsDoorLineKind(const std::string& kind) { return kind == "Fixed" || kind == "Extra"; }
+
+PanelNotch DoorLineNotch(bool fixed) {
+    const HeavyGlassForm* f = ActiveForm();
+    const std::optional<PanelNotch> n =
+        f ? (fixed ? f->FixedNotch() : f->ExtraNotch()) : std::nullopt;
+    return n.value_or(PanelNotch{});
+}
+
+PanelShape DoorLineShape(const PanelNotch& n) {
+    return n.Seat2 > 0  ? PanelShape::DoubleNotch
+           : n.Seat > 0 ? PanelShape::Notched
+                        : PanelShape::Level;
 }
 
 }  // namespace
@@ -64,7 +88,9 @@ void frmPanelStrip::AddListAndExit(std::initializer_list<const char*> columns) {
 }
 
 bool frmPanelStrip::HasPanels() {
-    return SharedVariables::SlotPresent(Unit().LeftSlots[0].Kind) ||
+    // The door line's fixed panel is always there.
+    return RunningDialogs().DoorLinePanels ||
+           SharedVariables::SlotPresent(Unit().LeftSlots[0].Kind) ||
            SharedVariables::SlotPresent(Unit().RightSlots[0].Kind);
 }
 
@@ -104,13 +130,45 @@ void frmPanelStrip::BuildPanelStrip() {
         return n;
     };
     for (int i = count(u.LeftSlots) - 1; i >= 0; --i) AddPicture(u.LeftSlots[i].Kind, i, true);
-    if (!u.noDoor && !ProductTicked("optNoDoor")) {
+    if (RunningDialogs().DoorLinePanels) {
+        AddDoorLine();
+    } else if (!u.noDoor && !ProductTicked("optNoDoor")) {
         const bool french = ProductTicked(names::optFrench);
         if (french || ProductTicked("OptHngLeft")) strip_.push_back({"Door(0)L", 9});
         if (french || ProductTicked("OptHngRight")) strip_.push_back({"Door(0)R", 10});
     }
     for (int i = 0; i < count(u.RightSlots); ++i) AddPicture(u.RightSlots[i].Kind, i, false);
     DrawPanelStrip();
+}
+
+void frmPanelStrip::AddDoorLine() {
+    const bool extra = OffersExtraPanel() && ProductNumber(names::txtPanel) > 0;
+    auto add = [this](const char* kind, bool left) {
+        strip_.push_back({std::string(kind) + "(0)" + (left ? "L" : "R"),
+                          StripCode(DoorLineShape(DoorLineNotch(kind[0] == 'F')), left)});
+    };
+    // The handle side puts the door between the fixed panel and the extra one.
+    if (ProductTicked(names::OptHandleRight)) {
+        add("Fixed", true);
+        strip_.push_back({"Door(0)L", 9});
+        if (extra) add("Extra", false);
+    } else if (ProductTicked(names::OptHandleLeft)) {
+        if (extra) add("Extra", true);
+        strip_.push_back({"Door(0)R", 10});
+        add("Fixed", false);
+    }
+}
+
+std::optional<frmPanelStrip::DoorLinePanel> frmPanelStrip::PickedDoorLinePanel() const {
+    const std::string kind = PickedKind();
+    if (!IsDoorLineKind(kind)) return std::nullopt;
+    const bool fixed = kind == "Fixed";
+    double width = ProductNumber(names::txtPanel);
+    if (fixed) {
+        const HeavyGlassForm* f = ActiveForm();
+        width = f ? f->myFixed().value_or(0) : 0;
+    }
+    return DoorLinePanel{width, DoorLineNotch(fixed)};
 }
 
 void frmPanelStrip::DrawPanelStrip() {
@@ -184,6 +242,7 @@ const PanelSlot& frmPanelStrip::PickedSlotValues() const {
 }
 
 std::string frmPanelStrip::PanelCaption() const {
+    if (IsDoorLineKind(PickedKind())) return PickedKind() + "(0)";
     return std::string(PickedLeft() ? "Left panel(" : "Right panel(") +
            std::to_string(PickedSlot()) + ")";
 }
@@ -195,8 +254,14 @@ void frmPanelStrip::setPictureL(const std::string& kind) {
         Frame2.SetVisible(false);
         return;
     }
+    ShowPicture(kind, true);
+}
+
+void frmPanelStrip::ShowPicture(const std::string& kind, bool left) {
     Label3.SetCaption("");
-    const std::string name = PictureName(ShapeOfKind(kind), true);
+    const PanelShape shape =
+        IsDoorLineKind(kind) ? DoorLineShape(DoorLineNotch(kind == "Fixed")) : ShapeOfKind(kind);
+    const std::string name = PictureName(shape, left);
     if (!name.empty()) Image1.SetPicture(PanelPicture(name, 66, 100, true));
 }
 
@@ -205,9 +270,7 @@ void frmPanelStrip::setPictureR(const std::string& kind) {
         setPictureL(kind);
         return;
     }
-    Label3.SetCaption("");
-    const std::string name = PictureName(ShapeOfKind(kind), false);
-    if (!name.empty()) Image1.SetPicture(PanelPicture(name, 66, 100, true));
+    ShowPicture(kind, false);
 }
 
 bool frmPanelStrip::ListHasPanel() const {

@@ -7,9 +7,11 @@
 // closing.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "heavyglass/common/form/heavy_glass_form.h"
 #include "platform/forms/form.h"
 
 namespace heavyglass {
@@ -38,8 +40,16 @@ class frmPanelStrip : public forms::Form {
     bool PickedLeft() const;
     bool DoorPicked() const { return doorPicked_; }
     const PanelSlot& PickedSlotValues() const;
-    // "Left panel(n)" or "Right panel(n)".
+    // "Left panel(n)" or "Right panel(n)"; "Fixed(0)" or "Extra(0)" for a
+    // door-line panel.
     std::string PanelCaption() const;
+    // A door-line panel picked: its width without the notch seats and its
+    // notch (the form's); none for a slot's panel or the door.
+    struct DoorLinePanel {
+        double Width;
+        PanelNotch Notch;
+    };
+    std::optional<DoorLinePanel> PickedDoorLinePanel() const;
     // The picked kind's picture; "Door" tells that the door takes none.
     void setPictureL(const std::string& kind);
     void setPictureR(const std::string& kind);
@@ -70,6 +80,8 @@ class frmPanelStrip : public forms::Form {
     forms::ListView* lv = nullptr;
 
   protected:
+    // The strip offers the extra panel of the door line.
+    virtual bool OffersExtraPanel() const { return true; }
     // The list view and the hint under it, after the entry frame; the Exit
     // button beside the hint.
     void AddListAndExit(std::initializer_list<const char*> columns);
@@ -90,6 +102,9 @@ class frmPanelStrip : public forms::Form {
 
   private:
     void AddPicture(const std::string& kind, int slot, bool left);
+    // The fixed panel, the door and the extra panel, in the door line's order.
+    void AddDoorLine();
+    void ShowPicture(const std::string& kind, bool left);
     std::vector<StripEntry> strip_;
     std::string hovered_;
     bool doorPicked_ = false;

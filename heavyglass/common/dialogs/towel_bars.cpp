@@ -85,11 +85,21 @@ void frmTbars::FillTbarSizes() {
     txtTbarDistance1.SetText("");
     txtTbarDistance2.SetText("");
     Span = 0;
-    const PanelSlot& s = PickedSlotValues();
-    Width = s.Width + s.ButtressWidth + s.ButtressWidth2;
-    Height = PickedLeft() ? s.HeightR : s.HeightL;
-    Rise = BarKindHas(PickedKind(), "But") ? s.ButtressHeight : 0;
-    Label1.SetCaption(PickedLeft() ? "inches from left edge" : "inches from right edge");
+    if (const auto panel = PickedDoorLinePanel()) {
+        // Its own measures: the slot beside it is another panel.
+        Width = panel->Width + panel->Notch.Seat + panel->Notch.Seat2;
+        Height = basic::IsNumeric(FormValue(names::txtDrHeight))
+                     ? basic::CDbl(FormValue(names::txtDrHeight))
+                     : 0;
+        Rise = 0;
+        Label1.SetCaption("inches from door edge");
+    } else {
+        const PanelSlot& s = PickedSlotValues();
+        Width = s.Width + s.ButtressWidth + s.ButtressWidth2;
+        Height = PickedLeft() ? s.HeightR : s.HeightL;
+        Rise = BarKindHas(PickedKind(), "But") ? s.ButtressHeight : 0;
+        Label1.SetCaption(PickedLeft() ? "inches from left edge" : "inches from right edge");
+    }
     const Handles::Family family = Handles::FamilyOf(Unit().DoorHandle);
     for (const BarFamily& f : kBarFamilies) {
         if (f.Family != family) continue;
@@ -154,14 +164,20 @@ bool frmTbars::CheckTowelBar() {
     const double bottom = BarNumber(txtTbarDistance2.Text());
     bool refused = false;
     const bool level = BarKindHas(kind, "Lev"), buttress = BarKindHas(kind, "But");
-    if ((level || buttress || BarKindHas(kind, "Nch")) && Span + from > Width - 1.5) {
+    const auto doorLine = PickedDoorLinePanel();
+    if ((level || buttress || doorLine || BarKindHas(kind, "Nch")) && Span + from > Width - 1.5) {
         Label3.SetCaption("The distance from edge (" + txtTbarDistance1.Text() +
                           "\") will locate the t-bar closer than 1.5\" from the opposite edge");
         refused = true;
     }
+    // A notched panel's bar stays clear of the notch: above its rise, or
+    // beside its seat.
     const PanelSlot& s = PickedSlotValues();
-    if (BarKindHas(kind, "Nch") && !level && !buttress && bottom < s.ButtressHeight + 4 &&
-        Span + from > s.Width - 1.5) {
+    const bool notched =
+        doorLine ? doorLine->Notch.Seat > 0 : BarKindHas(kind, "Nch") && !level && !buttress;
+    const double rise = doorLine ? doorLine->Notch.Rise : s.ButtressHeight;
+    const double bottomWidth = doorLine ? doorLine->Width : s.Width;
+    if (notched && bottom < rise + 4 && Span + from > bottomWidth - 1.5) {
         Label3.SetCaption("T-bar is too close to notch");
         refused = true;
     }

@@ -15,8 +15,9 @@ class frmTbars : public frmPanelStrip {
     void FillTbarSizes();
     bool CheckTowelBar();
 
-    // The picked panel: width with both buttress widths, height at the door
-    // side, buttress height (0 unless a buttress kind); the chosen span.
+    // The picked panel: width with both buttress widths (or notch seats),
+    // height at the door side, buttress height (0 unless a buttress kind:
+    // a door-line panel stands on the floor); the chosen span.
     double Width = 0, Height = 0, Rise = 0;
     int Span = 0;
     std::string BackToBack = "00";
@@ -43,6 +44,8 @@ class frmTbars : public frmPanelStrip {
         "Command1", {.in = &Frame2, .caption = "Add", .index = 0, .sameRow = true});
 
   private:
+    // The extra panel beside the strike takes no towel bar.
+    bool OffersExtraPanel() const override { return false; }
     void PanelPicked() override { FillTbarSizes(); }
     void AddClicked() override;
     void SaveList() override;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "heavyglass/common/dialogs/tests/dialog_fixture.h"
+#include "platform/draw/picture.h"
 
 namespace heavyglass {
 namespace {
@@ -137,7 +138,8 @@ TEST_F(LevelDetailTest, AValueIsASixteenthNoWordAndNotBelowNothing) {
          {Case{"3/8", "0.375", nullptr},
           {"0.51", "0.5625", nullptr},
           {"-0.25", "0", "Enter level value as a positive number less than 1.5 inch"},
-          {"2", "0", "Enter level value as a positive number less than 1.5 inch"},
+          {"1.5", "0", "Enter level value as a positive number less than 1.5 inch"},
+          {"1.4375", "1.4375", nullptr},
           {"abc", "0", "Level Value Not a valid 16th"}}) {
         run.host.TakeMessages();
         Type(d.txtLevelValue, c.typed);
@@ -176,6 +178,80 @@ TEST_F(LevelDetailTest, SetToLevelAndAWindowClosedWithoutAButton) {
     EXPECT_EQ(again.HeadValue, 0);
     EXPECT_EQ(Unit().strDoorLev, " Level Curb ");
     EXPECT_EQ(Unit().strHeadrLev, " Level Soffit ");
+}
+
+// Glidara's level detail: the floor alone, in one sentence, its side chosen.
+class FloorLevelTest : public testing::DialogTest {
+  protected:
+    FloorLevelTest() : DialogTest(kGlidara) {}
+    frmLevelDetail& Open(const char* movement, const char* value) {
+        d.Load();
+        d.ForHeight = "78";
+        d.AppliesTo = "Door Height";
+        d.cmbLevelMovement.SetText(movement);
+        d.txtLevelValue.SetText(value);
+        d.Show(forms::vbModal);
+        return d;
+    }
+    frmLevelDetail d;
+};
+
+TEST_F(FloorLevelTest, TheSentenceTheSignedValueAndTheOtherSidesHeight) {
+    struct Case {
+        const char* movement;
+        const char* value;
+        float signedValue;
+        const char* result;
+        const char* height;
+    };
+    for (const Case& c :
+         {Case{"Fall", "0.25", 0.25f, "The Right side should Fall by 0.25 inch.", "78.25"},
+          {"Rise", "0.25", -0.25f, "The Right side should Rise by 0.25 inch.", "77.75"},
+          {"Rise", "0", 0, "Level", "78"}}) {
+        frmLevelDetail& f = Open(c.movement, c.value);
+        EXPECT_EQ(f.cmbLevelSide.Text(), "Right");
+        EXPECT_TRUE(f.cmbLevelSide.Enabled());
+        EXPECT_FALSE(f.txtHeadValue.Visible());
+        EXPECT_EQ(f.LevelValue, c.signedValue) << c.movement << c.value;
+        EXPECT_EQ(f.Result, c.result);
+        const std::string effect = f.lblEffect.Caption();
+        EXPECT_EQ(effect.substr(0, Unit().strDoorLev.size()), Unit().strDoorLev);
+        const std::string end = " and the Right side calculates to " + std::string(c.height);
+        EXPECT_EQ(effect.substr(effect.size() - end.size()), end) << effect;
+        f.Unload();
+    }
+    frmLevelDetail& f = Open("Fall", "0.25");
+    Pick(f.cmbLevelSide, "Left");
+    EXPECT_EQ(f.Result, "The Left side should Fall by 0.25 inch.");
+    f.cmdOK.UserClick();
+    EXPECT_EQ(Unit().drLevSide, "Left");
+    EXPECT_EQ(Unit().drLevMove, "Fall");
+    EXPECT_EQ(Unit().strDoorLev, "The Left side should Fall by 0.25 inch.");
+}
+
+TEST_F(FloorLevelTest, SetToLevelLeavesTheUnitLevel) {
+    Unit().drLevSide = "Left";
+    frmLevelDetail& f = Open("Fall", "0.5");
+    f.cmdLevel.UserClick();
+    EXPECT_TRUE(f.confirmed);
+    EXPECT_EQ(f.LevelValue, 0);
+    EXPECT_EQ(f.Result, "Level");
+    EXPECT_EQ(Unit().drLevSide, "Right");
+    EXPECT_EQ(Unit().drLevMove, "Rise");
+}
+
+TEST_F(DoorDialogsTest, TheReturnNoteMarksItselfShownAndShowsAPlan) {
+    bool shown = false;
+    RtnView note(shown);
+    note.Show(forms::vbModal);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(note.Caption(), "Return Centerline : Important information");
+    const draw::Picture& p = note.Picture1.Canvas();
+    bool drawn = false;
+    for (int x = 0; x < 300 && !drawn; x += 3) drawn = p.Point(x, 90) != draw::vbWhite;
+    EXPECT_TRUE(drawn);
+    note.cmdOK.UserClick();
+    EXPECT_FALSE(note.IsLoaded());
 }
 
 TEST_F(DoorDialogsTest, ATowelBarAloneInThePullsPlaceOrCentred) {

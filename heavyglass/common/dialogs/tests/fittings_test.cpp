@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "heavyglass/common/dialogs/robe_hooks.h"
 #include "heavyglass/common/dialogs/tests/dialog_fixture.h"
@@ -14,7 +15,9 @@ namespace {
 
 class FittingsTest : public testing::DialogTest {
   protected:
-    FittingsTest() { run.host.AnswerOthers(std::string("Yes")); }
+    explicit FittingsTest(const Program& program = kSwingara) : DialogTest(program) {
+        run.host.AnswerOthers(std::string("Yes"));
+    }
     static void Panel(bool left, int slot, const char* kind, double width, double height = 80,
                       double buttressWidth = 0, double buttressHeight = 0) {
         PanelSlot& s = (left ? Unit().LeftSlots : Unit().RightSlots)[slot];
@@ -184,6 +187,96 @@ TEST_F(FittingsTest, ACenteredHookOnANotchedPanel) {
     EXPECT_EQ(d.lblFrom.Caption(), "inches from left edge");
     d.Get<forms::CommandButton>("Command1", 3).UserClick();
     EXPECT_EQ(d.txtOver.Text(), "21");
+}
+
+// Glidara's door line: the fixed panel beside the door and the extra panel
+// beside the strike, with the notches the product form keeps.
+class DoorLineForm : public testing::DialogProductForm {
+  public:
+    std::optional<double> myFixed() const override { return 30; }
+    std::optional<PanelNotch> FixedNotch() const override { return fixed; }
+    std::optional<PanelNotch> ExtraNotch() const override { return extra; }
+    PanelNotch fixed, extra;
+    forms::TextBox& txtPanel = Add<forms::TextBox>(names::txtPanel, {.caption = "5"});
+    forms::OptionButton& OptHandleLeft = Add<forms::OptionButton>(names::OptHandleLeft);
+};
+
+class DoorLineFittingsTest : public FittingsTest {
+  protected:
+    DoorLineFittingsTest() : FittingsTest(kGlidara) {
+        SetActiveForm(&line);
+        line.OptHandleRight.SetValue(true);
+        Unit().DoorHandle = 11;
+    }
+    ~DoorLineFittingsTest() override { SetActiveForm(nullptr); }
+    std::vector<std::string> Tags(const frmPanelStrip& d) {
+        std::vector<std::string> tags;
+        for (const auto& e : d.Strip()) tags.push_back(e.Tag + "=" + std::to_string(e.Code));
+        return tags;
+    }
+    DoorLineForm line;
+};
+
+TEST_F(DoorLineFittingsTest, TheFixedPanelAndTheExtraOneStandBesideTheDoor) {
+    Panel(true, 0, "But Return", 20, 80, 6, 10);
+    line.fixed.Seat = 6;
+    line.extra.Seat = line.extra.Seat2 = 4;
+    frmTbars& d = Open(bars);
+    // The extra panel takes no towel bar.
+    EXPECT_EQ(Tags(d), (std::vector<std::string>{"But Return(0)L=2", "Fixed(0)L=3", "Door(0)L=9"}));
+    d.Unload();
+    frmRobeHook& h = Open(hooks);
+    EXPECT_EQ(Tags(h), (std::vector<std::string>{"But Return(0)L=2", "Fixed(0)L=3", "Door(0)L=9",
+                                                 "Extra(0)R=8"}));
+    h.Unload();
+    line.OptHandleLeft.SetValue(true);
+    line.fixed = {};
+    frmRobeHook& left = Open(hooks);
+    EXPECT_EQ(Tags(left), (std::vector<std::string>{"But Return(0)L=2", "Extra(0)L=7",
+                                                    "Door(0)R=10", "Fixed(0)R=1"}));
+}
+
+// The fixed panel stands on the floor whatever the slot beside it stands
+// on: its bar keeps the 15 in from the bottom of a panel without a rise.
+TEST_F(DoorLineFittingsTest, ABarOnTheFixedPanelTakesTheFixedPanelsOwnMeasures) {
+    Panel(true, 0, "But Return", 20, 80, 6, 10);
+    frmTbars& d = Open(bars);
+    PickPicture(d, 1);
+    EXPECT_EQ(d.ll.Caption(), "Fixed(0)L");
+    EXPECT_EQ(d.Width, 30);
+    EXPECT_EQ(d.Rise, 0);
+    EXPECT_EQ(d.Label1.Caption(), "inches from door edge");
+    Pick(d.cmbTbarType, "18\" Tbar");
+    Type(d.txtTbarDistance2, "10");
+    EXPECT_EQ(d.Label3.Caption(), "This distance is too small. Min value is 15");
+    EXPECT_EQ(d.ActiveControl(), &d.txtTbarDistance2);
+    Type(d.txtTbarDistance2, "65");
+    d.txtTbarDistance1.SetText("11");
+    d.cmdAdd.UserClick();
+    EXPECT_EQ(d.Label3.Caption(),
+              "The distance from edge (11\") will locate the t-bar closer than 1.5\" from the "
+              "opposite edge");
+    d.txtTbarDistance1.SetText("10.5");
+    d.cmdAdd.UserClick();
+    ASSERT_EQ(Unit().ManualTbars.size(), 1u);
+    EXPECT_EQ(Unit().ManualTbars[0].PanelLoc, "Fixed(0)");
+}
+
+TEST_F(DoorLineFittingsTest, ABarOnTheNotchedFixedPanelStaysClearOfItsNotch) {
+    line.fixed.Seat = 6;
+    line.fixed.Rise = 10;
+    frmTbars& d = Open(bars);
+    PickPicture(d, 0);
+    EXPECT_EQ(d.Width, 36);
+    auto add = [&](const char* from, const char* bottom) {
+        Pick(d.cmbTbarType, "18\" Tbar");
+        d.txtTbarDistance1.SetText(from);
+        d.txtTbarDistance2.SetText(bottom);
+        d.cmdAdd.UserClick();
+        return d.Label3.Caption();
+    };
+    EXPECT_EQ(add("12", "13"), "T-bar is too close to notch");
+    EXPECT_EQ(add("10", "13"), "");
 }
 
 }  // namespace
