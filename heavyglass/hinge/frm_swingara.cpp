@@ -124,25 +124,12 @@ void frmSwingara::LoadProduct() {
 }
 
 void frmSwingara::CopyStartEntries() {
-    forms::Form* start = nullptr;
-    for (forms::Form* f : forms::host().OpenForms())
-        if (f->Name() == "StartDoor") start = f;
+    forms::Form* start = StartForm();
     if (!start) return;
-    auto text = [start](const char* name) { return start->Text(name); };
-    basic::IgnoringErrors([&] { cmbDrGlass.SetText(text("cmbDrGlass")); });
-    basic::IgnoringErrors(
-        [&] { cmbColor.SetListIndex(start->Get<forms::ComboBox>("cmbColor").ListIndex()); });
+    CopyStartGlassAndHeights(*start);
     basic::IgnoringErrors([&] {
-        txtDoorWidth.SetText(text("txtDoorWidth"));
-        txtTotal.SetText(text("txtDoorWidth"));
-    });
-    basic::IgnoringErrors([&] {
-        txtDrHeight.SetText(text("txtDrHeight"));
-        txtDrHeight2.SetText(text("txtDrHeight"));
-    });
-    basic::IgnoringErrors([&] {
-        txtUnitHeight.SetText(text("txtUnitHeight"));
-        txtUnitHeight2.SetText(text("txtUnitHeight"));
+        txtDoorWidth.SetText(start->Text("txtDoorWidth"));
+        txtTotal.SetText(start->Text("txtDoorWidth"));
     });
     OptHngLeft.SetValue(true);
 }
@@ -170,18 +157,8 @@ void frmSwingara::PreselectHinge() {
 void frmSwingara::ReadLoadSettings() {
     UnitState& u = Unit();
     using Settings::Number;
-    using Settings::WholeNumber;
-    if (WholeNumber(kSection, "VGuseSD_" + Start().UserName, "0") != 0)
-        ckVGuseSD.SetValue(forms::vbChecked);
-    ckKOVglass.SetValue(WholeNumber(kSection, "KOVGlass", "1") != 0 ? forms::vbChecked
-                                                                    : forms::vbUnchecked);
-    u.NoInstall = Settings::Switch(kSection, "NoInstall", "0");
-    u.NoChannel = Settings::Switch(kSection, "NoChannel", "0");
+    ReadPanelSettings();
     u.drDeductInline = Settings::Switch(kSection, "drDeductInline", "0");
-    u.ThumbNotch = WholeNumber(kSection, "ThumbNotch", "0") == 1;
-    u.LargeWallClamps = WholeNumber(kSection, "LargeWallClamps", "0") == 1;
-    u.GtgOpenClosed = WholeNumber(kSection, "gtgOpt", "0");
-    u.drBtmGap = Number(kSection, "drBtmGap", ".375");
     u.drDeduct = Number(kSection, "drDeduct", ".4375");
     u.drTopGap = Number(kSection, "drTopGap", ".1875");
     ReadSettingBlocks();

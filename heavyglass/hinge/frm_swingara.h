@@ -54,7 +54,6 @@ class frmSwingara : public ProductFormFrame {
     bool HingePanelTopSecured() const;
     std::vector<std::string> CheckPartsAvailability() const;
     std::vector<std::string> CheckTowelBars() const;
-    std::vector<std::string> CheckClampCounts() const;
 
     // The start form's entries: door glass, finish, door width (and total),
     // door and unit heights on both sides; the hinge on the left.

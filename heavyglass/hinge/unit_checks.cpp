@@ -95,31 +95,8 @@ std::vector<std::string> frmSwingara::CheckTowelBars() const {
         const PanelSlot& s = ProductFormFrame::RecordSlot(t.PanelLoc, left);
         const std::string where =
             std::string(left ? "Left" : "Right") + " panel(" + std::to_string(k) + ")";
-        const double reach = t.Span + t.FromSide;
-        const double w = s.Width, b1w = s.ButtressWidth, b1h = s.ButtressHeight;
-        const double b2w = s.ButtressWidth2, b2h = s.ButtressHeight2;
-        auto wide = [&](bool c) {
-            if (c) errors.push_back("! T-bar is too wide, " + where);
-        };
-        auto close = [&](bool c) {
-            if (c) errors.push_back("! T-bar is too close to notch, " + where);
-        };
-        using modSwingara::IsButtress, modSwingara::IsNotched, modSwingara::IsDoubleNotch;
-        if (modSwingara::IsLevel(s.Kind)) {
-            wide(reach > w - 1.5);
-        } else if (IsButtress(s.Kind) && IsNotched(s.Kind)) {
-            wide(reach > w + b1w - 1.5);
-            close(t.FromBottom < b1h + 4 && reach > w - 1.5);
-        } else if (IsButtress(s.Kind)) {
-            wide(reach > b1w - 1.5);
-        } else if (IsNotched(s.Kind) && IsDoubleNotch(s.Kind)) {
-            close(t.FromBottom < b1h + b2h + 4 && reach > w + b1w - 1.5);
-            close(t.FromBottom < b1h + 4 && reach > w - 1.5);
-            wide(reach > w + b1w + b2w - 1.5);
-        } else if (IsNotched(s.Kind)) {
-            wide(reach > w + b1w - 1.5);
-            close(t.FromBottom < b1h + 4 && reach > w - 1.5);
-        }
+        for (std::string& line : ProductFormFrame::TowelBarFitLines(t, s, where))
+            errors.push_back(std::move(line));
         const std::string span = std::to_string(t.Span) + "\"";
         const bool deluxe = modSwingara::IsDeluxeHandle(), ladder = modSwingara::IsLadderHandle();
         if (t.Span > 0 && modSwingara::IsSquareHandle())
@@ -139,35 +116,6 @@ std::vector<std::string> frmSwingara::CheckTowelBars() const {
             errors.push_back("! Back-to-back T-bars not available in " + finish);
     }
     return errors;
-}
-
-std::vector<std::string> frmSwingara::CheckClampCounts() const {
-    const UnitState& u = Unit();
-    Lines warnings;
-    if (!modSwingara::HasPanels() || !u.manualClamps) return warnings;
-    for (int i = 0; i <= kLastPanelSlot; ++i)
-        for (bool left : {true, false}) {
-            const PanelSlot& s = (left ? u.LeftSlots : u.RightSlots)[i];
-            const int side = left ? 1 : 2;
-            const double f = ProductFormFrame::FullWidth(s);
-            const int b = manualClampOnBtm(side, i), t = manualClampOnTop(side, i);
-            const int l = manualClampOnWall(side, i);
-            const bool wall = left ? modSwingara::IsWallLeftOf(i) : modSwingara::IsWallRightOf(i);
-            const std::string panel =
-                std::string("! ") + (left ? "Left" : "Right") + " panel(" + std::to_string(i + 1);
-            auto edgeCount = [&](int placed, const char* edge) {
-                if (f >= 3 && f <= 12.5 && placed < 1)
-                    warnings.push_back(panel + ") clamps on " + edge + ": One required .");
-                if (f > 12.5 && !(placed >= 2 || (placed == 1 && l >= 2) || (l >= 2 && wall)))
-                    warnings.push_back(panel + ") clamps on " + edge + ": Two required .");
-            };
-            if (u.AtBtm == 4) edgeCount(b, "bottom/seat");
-            if (u.AtWall == 4 && u.AtTop == 0 && SharedVariables::SlotPresent(s.Kind) && l < 1 &&
-                wall)
-                warnings.push_back(panel + ") clamps on wall: One required .");
-            if (u.AtTop == 4) edgeCount(t, "top");
-        }
-    return warnings;
 }
 
 LiveErrorRows frmSwingara::LiveErrorTable() {

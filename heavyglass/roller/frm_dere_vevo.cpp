@@ -273,25 +273,12 @@ void frmDereVevo::LoadProduct() {
 }
 
 void frmDereVevo::CopyStartEntries() {
-    forms::Form* start = nullptr;
-    for (forms::Form* f : forms::host().OpenForms())
-        if (f->Name() == "StartDoor") start = f;
     OptHandleRight.SetValue(true);
+    forms::Form* start = StartForm();
     if (!start) return;
-    auto text = [start](const char* name) { return start->Text(name); };
-    basic::IgnoringErrors([&] { cmbDrGlass.SetText(text("cmbDrGlass")); });
-    basic::IgnoringErrors(
-        [&] { cmbColor.SetListIndex(start->Get<forms::ComboBox>("cmbColor").ListIndex()); });
-    basic::IgnoringErrors([&] { txtDoorWidth.SetText(text("txtDoorWidth")); });
-    basic::IgnoringErrors([&] { txtTotal.SetText(text("txtOpening")); });
-    basic::IgnoringErrors([&] {
-        txtDrHeight.SetText(text("txtDrHeight"));
-        txtDrHeight2.SetText(text("txtDrHeight"));
-    });
-    basic::IgnoringErrors([&] {
-        txtUnitHeight.SetText(text("txtUnitHeight"));
-        txtUnitHeight2.SetText(text("txtUnitHeight"));
-    });
+    CopyStartGlassAndHeights(*start);
+    basic::IgnoringErrors([&] { txtDoorWidth.SetText(start->Text("txtDoorWidth")); });
+    basic::IgnoringErrors([&] { txtTotal.SetText(start->Text("txtOpening")); });
     basic::IgnoringErrors([&] {
         if (start->Get<forms::OptionButton>("Option2").Value()) ckDouble.SetValue(forms::vbChecked);
     });
@@ -302,20 +289,11 @@ void frmDereVevo::ReadLoadSettings() {
     UnitState& u = Unit();
     using Settings::Number;
     using Settings::WholeNumber;
-    u.ThumbNotch = WholeNumber(kFormSection, "ThumbNotch", "0") == 1;
     u.OffsetClamps = WholeNumber(kFormSection, "OffsetClamps", "1") == 1;
     mnuFseal.SetChecked(Settings::Text(kFormSection, "Fseal", "None") != "None");
     const std::string seal = Settings::Text(kFormSection, "SSeal", "Door Seal for 3/8");
     u.DoorStrike = seal == "Bulb Seal" ? 1 : seal == "Door Seal for 3/8" ? 2 : 0;
-    if (WholeNumber(kFormSection, "VGuseSD_" + Start().UserName, "0") != 0)
-        ckVGuseSD.SetValue(forms::vbChecked);
-    ckKOVglass.SetValue(WholeNumber(kFormSection, "KOVGlass", "1") != 0 ? forms::vbChecked
-                                                                        : forms::vbUnchecked);
-    u.NoInstall = Settings::Switch(kFormSection, "NoInstall", "0");
-    u.NoChannel = Settings::Switch(kFormSection, "NoChannel", "0");
-    u.LargeWallClamps = WholeNumber(kFormSection, "LargeWallClamps", "0") == 1;
-    u.GtgOpenClosed = WholeNumber(kFormSection, "gtgOpt", "0");
-    u.drBtmGap = Number(kFormSection, "drBtmGap", ".375");
+    ReadPanelSettings();
     u.DoorLap = Number(kFormSection, "DrOverlap", "2");
     modDereVevo::CheckDoorDeducts(false);
     u.nchDown = Number(kFormSection, "NchDown", "4");
@@ -438,13 +416,7 @@ void frmDereVevo::cmbSG_Click() {
         txtDoorWidth.SetText("31");
         if (txtDoorWidth.LostFocus) txtDoorWidth.LostFocus();
         txtTotal.SetText(basic::Str(Inches(&txtTotal)));
-        for (auto [kind, plumb, field] :
-             {std::tuple{&u.LeftSlots[0].Kind, &cmbLeftWallPlumb, &u.LeftWallPlumb},
-              {&u.RightSlots[0].Kind, &cmbRightWallPlumb, &u.RightWallPlumb}})
-            if (*kind == "Wall") {
-                basic::IgnoringErrors([&] { plumb->SetText("Plumb"); });
-                *field = "Plumb";
-            }
+        PlumbWallsBesideDoor();
         unitHeightBefore_ = txtUnitHeight.Text();
         txtDrHeight.SetText(basic::Str(kStockLiteHeights[index - 1] + u.drBtmGap));
         if (txtDrHeight.LostFocus) txtDrHeight.LostFocus();

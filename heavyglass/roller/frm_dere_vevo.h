@@ -57,7 +57,6 @@ class frmDereVevo : public ProductFormFrame {
     LiveErrorRows LiveErrorTable() override;
     std::vector<std::string> CheckPartsAvailability() const;
     std::vector<std::string> CheckTowelBars() const;
-    std::vector<std::string> CheckClampCounts() const;
 
     // The start form's entries: door glass, finish, door width, the opening,
     // the heights on both sides, single or double doors; the handle right.

@@ -229,41 +229,16 @@ std::vector<std::string> frmDereVevo::CheckTowelBars() const {
     int k = 0;
     for (const ManualTbarRecord& t : u.ManualTbars) {
         ++k;
-        const double reach = t.Span + t.FromSide;
         if (t.PanelLoc.find("Fixed") != std::string::npos) {
-            if (reach > myFixed_ + fixedNotch_.Seat + fixedNotch_.Seat2 - 1.5)
+            if (t.Span + t.FromSide > myFixed_ + fixedNotch_.Seat + fixedNotch_.Seat2 - 1.5)
                 errors.push_back("! T-bar is too wide, fixed panel");
         } else if (!t.PanelLoc.empty() && (t.PanelLoc[0] == 'L' || t.PanelLoc[0] == 'R')) {
             bool left = false;
             const PanelSlot& s = RecordSlot(t.PanelLoc, left);
             const std::string where =
                 std::string(left ? "Left" : "Right") + " panel(" + std::to_string(k) + ")";
-            const double w = s.Width, b1w = s.ButtressWidth, b1h = s.ButtressHeight;
-            const double b2w = s.ButtressWidth2, b2h = s.ButtressHeight2;
-            auto wide = [&](bool c) {
-                if (c) errors.push_back("! T-bar is too wide, " + where);
-            };
-            auto close = [&](bool c) {
-                if (c) errors.push_back("! T-bar is too close to notch, " + where);
-            };
-            const bool notched = modDereVevo::IsNotchedPanel(s.Kind);
-            const bool dbl =
-                modDereVevo::IsDoubleNotched(s.Kind, fixedNotch_.Seat2, extraNotch_.Seat2);
-            if (modDereVevo::IsLevel(s.Kind)) {
-                wide(reach > w - 1.5);
-            } else if (modDereVevo::IsButtress(s.Kind) && notched) {
-                wide(reach > w + b1w - 1.5);
-                close(t.FromBottom < b1h + 4 && reach > w - 1.5);
-            } else if (modDereVevo::IsButtress(s.Kind)) {
-                wide(reach > b1w - 1.5);
-            } else if (notched && dbl) {
-                close(t.FromBottom < b1h + b2h + 4 && reach > w + b1w - 1.5);
-                close(t.FromBottom < b1h + 4 && reach > w - 1.5);
-                wide(reach > w + b1w + b2w - 1.5);
-            } else if (notched) {
-                wide(reach > w + b1w - 1.5);
-                close(t.FromBottom < b1h + 4 && reach > w - 1.5);
-            }
+            for (std::string& line : TowelBarFitLines(t, s, where))
+                errors.push_back(std::move(line));
         }
         const std::string span = std::to_string(t.Span) + "\"";
         const int handle = u.DoorHandle;
@@ -273,51 +248,6 @@ std::vector<std::string> frmDereVevo::CheckTowelBars() const {
             errors.push_back("! Towel bar to match Ladder Pull is not available in " + span);
     }
     return errors;
-}
-
-std::vector<std::string> frmDereVevo::CheckClampCounts() const {
-    const UnitState& u = Unit();
-    Lines warnings;
-    if (!HasPanels() || !u.manualClamps) return warnings;
-    for (int i = 0; i <= kLastPanelSlot; ++i)
-        for (bool left : {true, false}) {
-            const std::vector<PanelSlot>& side = left ? u.LeftSlots : u.RightSlots;
-            const PanelSlot& s = side[i];
-            const int loc = left ? 1 : 2;
-            const double f = FullWidth(s);
-            const int b = manualClampOnBtm(loc, i), t = manualClampOnTop(loc, i);
-            const int l = manualClampOnWall(loc, i);
-            const bool wall = left ? DoorModule::IsWallLeftOf(i) : DoorModule::IsWallRightOf(i);
-            const std::string panel =
-                std::string("! ") + (left ? "Left" : "Right") + " panel(" + std::to_string(i + 1);
-            auto edgeCount = [&](int placed, const char* edge) {
-                if (f >= 3 && f <= 12.5 && placed < 1)
-                    warnings.push_back(panel + ") clamps on " + edge + ": One required .");
-                if (f > 12.5 && !(placed >= 2 || (placed == 1 && l >= 2) || (l >= 2 && wall)))
-                    warnings.push_back(panel + ") clamps on " + edge + ": Two required .");
-            };
-            if (u.AtBtm == 4) edgeCount(b, "bottom/seat");
-            if (u.AtWall == 4 && u.AtTop == 0 && SharedVariables::SlotPresent(s.Kind)) {
-                if (l < 1 && wall) {
-                    warnings.push_back(panel + ") clamps on wall: One required .");
-                } else if (!wall && s.Kind.rfind("Wall", 0) != 0) {
-                    // A joint to the next panel out is held glass to glass,
-                    // by the taller of its two panels: a panel whose heights
-                    // straddle 60 counts as the tall one.
-                    const PanelSlot& next = side[i + 1];
-                    auto outer = [left](const PanelSlot& p) {
-                        return left ? p.HeightL : p.HeightR;
-                    };
-                    const double tallest = std::max(outer(s), outer(next));
-                    if (l < 1 && tallest <= 60)
-                        warnings.push_back(panel + ") GTG clamps : One required .");
-                    else if (l < 2 && tallest > 60)
-                        warnings.push_back(panel + ") GTG clamps : Two required .");
-                }
-            }
-            if (u.AtTop == 4) edgeCount(t, "top");
-        }
-    return warnings;
 }
 
 }  // namespace heavyglass

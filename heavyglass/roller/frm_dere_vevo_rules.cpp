@@ -78,7 +78,8 @@ const FrameRules& GlidaraFrameRules() {
                                   .WallChannelDefault = "None",
                                   .HelpClearsStockLite = true,
                                   .MaintainedQuoteNeedsFile = true,
-                                  .LargeViewRedisplays = true};
+                                  .LargeViewRedisplays = true,
+                                  .CountsGlassToGlassJoints = true};
     return rules;
 }
 

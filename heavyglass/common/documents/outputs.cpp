@@ -18,6 +18,7 @@
 #include "heavyglass/common/state/unit_state.h"
 #include "pdf/picture_pages.h"
 #include "platform/basic/error.h"
+#include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/draw/picture.h"
 #include "platform/draw/save_page_jpeg.h"

@@ -159,6 +159,56 @@ void ProductFormFrame::Form_Load() {
             if (m) m->SetEnabled(true);
 }
 
+forms::Form* ProductFormFrame::StartForm() {
+    forms::Form* start = nullptr;
+    for (forms::Form* f : forms::host().OpenForms())
+        if (f->Name() == "StartDoor") start = f;
+    return start;
+}
+
+void ProductFormFrame::CopyStartGlassAndHeights(forms::Form& start) {
+    auto text = [&start](const char* name) { return start.Text(name); };
+    if (n_.cmbDrGlass) basic::IgnoringErrors([&] { n_.cmbDrGlass->SetText(text("cmbDrGlass")); });
+    if (n_.cmbColor)
+        basic::IgnoringErrors(
+            [&] { n_.cmbColor->SetListIndex(start.Get<forms::ComboBox>("cmbColor").ListIndex()); });
+    for (auto [first, second, name] : {std::tuple{n_.txtDrHeight, n_.txtDrHeight2, "txtDrHeight"},
+                                       {n_.txtUnitHeight, n_.txtUnitHeight2, "txtUnitHeight"}})
+        basic::IgnoringErrors([&] {
+            const std::string height = text(name);
+            if (first) first->SetText(height);
+            if (second) second->SetText(height);
+        });
+}
+
+void ProductFormFrame::ReadPanelSettings() {
+    UnitState& u = Unit();
+    const char* section = rules_.Profile->Section;
+    using Settings::WholeNumber;
+    if (n_.ckVGuseSD && WholeNumber(section, "VGuseSD_" + Start().UserName, "0") != 0)
+        n_.ckVGuseSD->SetValue(forms::vbChecked);
+    if (n_.ckKOVglass)
+        n_.ckKOVglass->SetValue(WholeNumber(section, "KOVGlass", "1") != 0 ? forms::vbChecked
+                                                                           : forms::vbUnchecked);
+    u.NoInstall = Settings::Switch(section, "NoInstall", "0");
+    u.NoChannel = Settings::Switch(section, "NoChannel", "0");
+    u.ThumbNotch = WholeNumber(section, "ThumbNotch", "0") == 1;
+    u.LargeWallClamps = WholeNumber(section, "LargeWallClamps", "0") == 1;
+    u.GtgOpenClosed = WholeNumber(section, "gtgOpt", "0");
+    u.drBtmGap = Settings::Number(section, "drBtmGap", ".375");
+}
+
+void ProductFormFrame::PlumbWallsBesideDoor() {
+    UnitState& u = Unit();
+    for (auto [kind, plumb, field] :
+         {std::tuple{&u.LeftSlots[0].Kind, n_.cmbLeftWallPlumb, &u.LeftWallPlumb},
+          {&u.RightSlots[0].Kind, n_.cmbRightWallPlumb, &u.RightWallPlumb}})
+        if (*kind == "Wall") {
+            if (plumb) basic::IgnoringErrors([&] { plumb->SetText("Plumb"); });
+            *field = "Plumb";
+        }
+}
+
 void ProductFormFrame::ReadSettingBlocks() {
     UnitState& u = Unit();
     const char* section = rules_.Profile->Section;

@@ -57,6 +57,9 @@ struct FrameRules {
     bool MaintainedQuoteNeedsFile = false;
     // "Larger View" recomputes the unit before the viewer opens.
     bool LargeViewRedisplays = false;
+    // Clamped at the wall without a top, a joint to the next panel out
+    // counts its glass-to-glass clamps (one up to 60 high, else two).
+    bool CountsGlassToGlassJoints = false;
 };
 
 enum FrameEdge { kTopEdge, kBottomEdge, kWallEdge };
@@ -121,6 +124,13 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     // its side; a slot's width with its steps.
     static const PanelSlot& RecordSlot(const std::string& panelLoc, bool& left);
     static double FullWidth(const PanelSlot& s);
+    // A towel bar on a slot's panel reaching past its glass or too near a
+    // notch, the lines naming `where`.
+    static std::vector<std::string> TowelBarFitLines(const ManualTbarRecord& t, const PanelSlot& s,
+                                                     const std::string& where);
+    // The manual clamps each panel of a clamped edge needs (by its width),
+    // one line a panel and edge short of them.
+    std::vector<std::string> CheckClampCounts() const;
     // Panels held on at least two edges (a sleeve over without the wall
     // choice holds none at the wall).
     bool PanelsHeldTwoSides() const;
@@ -189,6 +199,17 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     // its post label; the left lists.
     static forms::ControlArray<forms::ComboBox>& AddSlotRows(forms::Form& form, forms::Frame& frame,
                                                              int lastSlot = kLastKindSlot);
+    // The start form StartDoor while it is open, else null; its door glass,
+    // finish and heights (both sides) into the form's boxes, each copy that
+    // fails skipped.
+    static forms::Form* StartForm();
+    void CopyStartGlassAndHeights(forms::Form& start);
+    // The load's settings every product reads the same way: the stock-lite
+    // and KOV glass boxes, no install, no channel, the thumb notch, large
+    // wall clamps, the glass-to-glass option and the door's bottom gap.
+    void ReadPanelSettings();
+    // A stock lite: the wall beside a door that meets it stands plumb.
+    void PlumbWallsBesideDoor();
     // The setting-block and wall deducts of the program's section.
     void ReadSettingBlocks();
     void ReadWallDeducts();
