@@ -48,16 +48,7 @@ bool frmSwingara::HingePanelTopSecured() const {
 
 std::vector<std::string> frmSwingara::CheckPartsAvailability() const {
     const UnitState& u = Unit();
-    Lines errors;
-    for (const mParts::PartsListRow& row : mParts::PartsList()) {
-        // While prices are withheld every price is 0: the price warning says so once.
-        if (SharedControls::PricesWithheld()) break;
-        if (mParts::ToNumber(row[mParts::LinePrice]) == 0 &&
-            mParts::ToNumber(row[mParts::PriceQuantity]) > 0)
-            errors.push_back("! No price: " + basic::Replace(row[0], "*", "") +
-                             mParts::PartNumberForFinish(row[0]) + " - " +
-                             mParts::PartDescription(row[0]) + " -NOT AVAILABLE");
-    }
+    Lines errors = NoPriceLines();
     if (!modSwingara::HasPanels()) return errors;
     const std::string finish = cmbColor.Text();
     const int c = u.ColorCode;

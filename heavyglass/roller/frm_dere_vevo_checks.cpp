@@ -203,16 +203,7 @@ LiveErrorRows frmDereVevo::LiveErrorTable() {
 
 std::vector<std::string> frmDereVevo::CheckPartsAvailability() const {
     const UnitState& u = Unit();
-    Lines errors;
-    for (const mParts::PartsListRow& row : mParts::PartsList()) {
-        // While prices are withheld every price is 0: the price warning says so once.
-        if (SharedControls::PricesWithheld()) break;
-        if (mParts::ToNumber(row[mParts::LinePrice]) == 0 &&
-            mParts::ToNumber(row[mParts::PriceQuantity]) > 0)
-            errors.push_back("! No price: " + basic::Replace(row[0], "*", "") +
-                             mParts::PartNumberForFinish(row[0]) + " - " +
-                             mParts::PartDescription(row[0]) + " -NOT AVAILABLE");
-    }
+    Lines errors = NoPriceLines();
     const bool half = u.LPnlHalf || u.RPnlHalf;
     const bool clips = u.AtWall == 3 || u.AtBtm == 3 || u.AtTop == 3;
     if (half && clips && !u.OffsetClamps)

@@ -133,6 +133,18 @@ std::vector<std::string> StockLengthLines(const std::string& family, bool descri
     return errors;
 }
 
+std::vector<std::string> NoPriceLines() {
+    std::vector<std::string> errors;
+    if (SharedControls::PricesWithheld()) return errors;
+    for (const mParts::PartsListRow& row : mParts::PartsList())
+        if (mParts::ToNumber(row[mParts::LinePrice]) == 0 &&
+            mParts::ToNumber(row[mParts::PriceQuantity]) > 0)
+            errors.push_back("! No price: " + basic::Replace(row[0], "*", "") +
+                             mParts::PartNumberForFinish(row[0]) + " - " +
+                             mParts::PartDescription(row[0]) + " -NOT AVAILABLE");
+    return errors;
+}
+
 std::vector<std::string> LiteWeightAndPolishLines() {
     std::vector<std::string> lines;
     for (const auto& lite : mGlass::GlassPieces().Pieces) {

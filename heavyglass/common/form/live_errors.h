@@ -53,6 +53,9 @@ bool CheckErrors(forms::Form& form, const std::function<void()>& liveErrors);
 // catalogue's role) whose cuts exceed their stock length, one line each,
 // with the part's finish number and description when `described`.
 std::vector<std::string> StockLengthLines(const std::string& family, bool described);
+// Each part listed with a quantity and no price, as not available; none
+// while prices are withheld (the price warning tells that once).
+std::vector<std::string> NoPriceLines();
 // Each lite not KD: too heavy to supply, too narrow to polish.
 std::vector<std::string> LiteWeightAndPolishLines();
 // The lines of a condition: its text when it holds, else none.
