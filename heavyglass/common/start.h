@@ -89,6 +89,9 @@ struct Program {
     bool HasDoor = true;
     // Glass from this length on gets its clamps 6 in from its ends (4 from 24).
     double ClampEdgeLong = 30;
+    // The parts page prints a part's cut list longer than its column again
+    // on the next line.
+    bool RepeatsLongPartSize = false;
 };
 
 // Glidara's allocation colour codes of its three finishes' first two.
@@ -114,7 +117,8 @@ inline constexpr Program kGlidara{.Binary = "glidara",
                                   .Dialogs = &kRollerDialogs,
                                   .Vocabulary = &kRollerVocabulary,
                                   .GlassDetailCutouts = {.X = 5800, .Y = 1500, .Column = true},
-                                  .ClampEdgeLong = 35};
+                                  .ClampEdgeLong = 35,
+                                  .RepeatsLongPartSize = true};
 inline constexpr Program kSwingara{.Binary = "swingara",
                                    .Word = "Swingara",
                                    .Section = "Swingara",

@@ -25,12 +25,6 @@ std::string Number(double value) { return basic::Str(value); }
 
 // The side's wall kind: a slot's kind that begins with "Wall" and is more
 // than "Wall".
-std::string WallKind(const std::vector<PanelSlot>& slots) {
-    for (const PanelSlot& s : slots)
-        if (s.Kind.rfind("Wall", 0) == 0 && s.Kind != "Wall") return s.Kind;
-    return "";
-}
-
 class Description : public SharedControls::UnitDescription {
   public:
     using UnitDescription::UnitDescription;
@@ -131,16 +125,16 @@ class Description : public SharedControls::UnitDescription {
 void PrintUnitDescription(draw::Canvas& page) {
     const UnitState& u = Unit();
     Description d(page);
-    d.Line(5, std::to_string(u.Qty) + " unit(s)" + (u.glassOnly ? "    NO HARDWARE BOX" : ""));
+    d.QuantityLine();
     d.End();
-    d.Line(7, "Left wall: " + u.LeftWallPlumb + " ~ " + WallKind(u.LeftSlots));
+    d.WallLine(true, "Left wall: ");
     d.End();
     for (int i = kLastKindSlot; i >= 0; --i)
         if (SharedVariables::SlotPresent(u.LeftSlots[i].Kind)) d.Panel(u.LeftSlots[i], true);
     d.Door();
     for (int i = 0; i <= kLastKindSlot; ++i)
         if (SharedVariables::SlotPresent(u.RightSlots[i].Kind)) d.Panel(u.RightSlots[i], false);
-    d.Line(7, "Right wall: " + u.RightWallPlumb + " ~ " + WallKind(u.RightSlots));
+    d.WallLine(false, "Right wall: ");
     d.Deducts();
     d.Channels();
     d.Fittings();

@@ -20,12 +20,6 @@ using SharedVariables::Unit;
 std::string Measure(double inches) { return SharedControls::FormatFraction(inches) + "\""; }
 std::string Number(double value) { return basic::Str(value); }
 
-std::string WallKind(const std::vector<PanelSlot>& slots) {
-    for (const PanelSlot& s : slots)
-        if (s.Kind.rfind("Wall", 0) == 0 && s.Kind != "Wall") return s.Kind;
-    return "";
-}
-
 void Panel(UnitDescription& d, const PanelSlot& s, bool left) {
     d.Line(11, s.Kind + ": " + (s.GlassKD ? "KD THIS PANEL." : ""));
     d.PanelSizes(s, left, false);
@@ -113,17 +107,16 @@ void Settings(UnitDescription& d) {
 std::string FSealText(bool fSeal) { return fSeal ? "With F-Seal" : "Without F-Seal"; }
 
 void PrintUnitDescription(draw::Canvas& page, const DoorLineValues& v) {
-    const UnitState& u = Unit();
     UnitDescription d(page);
-    d.Line(5, std::to_string(u.Qty) + " unit(s)" + (u.glassOnly ? "    NO HARDWARE BOX" : ""));
+    d.QuantityLine();
     d.End();
-    d.Line(7, " Left wall: " + u.LeftWallPlumb + " ~ " + WallKind(u.LeftSlots));
+    d.WallLine(true, " Left wall: ");
     d.End();
     Side(d, true);
     DoorLine(d, v);
     Settings(d);
     Side(d, false);
-    d.Line(7, " Right wall: " + u.RightWallPlumb + " ~ " + WallKind(u.RightSlots));
+    d.WallLine(false, " Right wall: ");
     d.End();
     d.Line(7, "Clamp/U-Channel Options:");
     d.Open(7, "");

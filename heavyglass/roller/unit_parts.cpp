@@ -224,6 +224,12 @@ bool IsRunningRail(const std::string& code) {
     return false;
 }
 
+std::vector<std::string> RailRowNotes(const std::string& code) {
+    if (!IsRunningRail(code)) return {};
+    const UnitState& u = Unit();
+    return {u.cutInst1, u.cutInst2, u.cutInst3};
+}
+
 void AddUnitParts(const DoorLineValues& v) {
     UnitState& u = Unit();
     Errors().clear();

@@ -47,6 +47,9 @@ std::string RunningRailPart(int railClass);
 // Whether a parts-list code is a running rail (the cut sheet prints the
 // rail's cut lines under it).
 bool IsRunningRail(const std::string& code);
+// The rail's cut and hole lines the parts page prints under the rail's
+// row (HeavyGlassForm::PartRowNotes); none under any other part.
+std::vector<std::string> RailRowNotes(const std::string& code);
 
 // Rebuilds the unit's part rows (unless the dealer locked them).
 void AddUnitParts(const DoorLineValues& v);

@@ -13,6 +13,7 @@ const DialogRules kRollerDialogs{.OptionsCaption = "Glidara Options",
                                  .SaveOverrideUsers = "SaveEntryErrors",
                                  .Defaults = &kRollerDefaults,
                                  .DoorLinePanels = true,
+                                 .RailCutInstructions = true,
                                  .LevelHeadMovement = false,
                                  .PullSpan = "18",
                                  .PullRise = "28"};

@@ -30,6 +30,9 @@ struct DialogRules {
     // panel (txtPanel), which the fitting dialogs' strips offer beside the
     // door (else the door's leaves alone).
     bool DoorLinePanels = false;
+    // The unit has a running rail: the parts and glass views show its cut
+    // instructions, and the glass view prints them.
+    bool RailCutInstructions = false;
     // The level detail asks for the soffit too (else for the floor alone,
     // in one sentence, with the side to choose).
     bool LevelHeadMovement = true;

@@ -1,10 +1,12 @@
 #include "heavyglass/common/documents/glass_show.h"
 
+#include "heavyglass/common/dialogs/dialog_rules.h"
 #include "heavyglass/common/documents/cutout_pictures.h"
 #include "heavyglass/common/documents/print_job.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_piece.h"
 #include "heavyglass/common/start.h"
+#include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/numbers.h"
 #include "platform/draw/picture.h"
 #include "platform/forms/host.h"
@@ -69,7 +71,8 @@ void frmGlassShow::ShowLite(int index) {
 
 void frmGlassShow::Label2_MouseMove(int index) {
     for (int i = 1; i <= kNumberLabels; ++i)
-        if (!Label2(i).Caption().empty()) Label2(i).SetForeColor(i == shown_ ? kShownNumber : kOtherNumber);
+        if (!Label2(i).Caption().empty())
+            Label2(i).SetForeColor(i == shown_ ? kShownNumber : kOtherNumber);
     if (index >= 1 && index <= kNumberLabels && !Label2(index).Caption().empty() && index != shown_)
         ShowLite(index);
 }
@@ -100,6 +103,13 @@ void frmGlassShow::mnuPrint_Click() {
     const auto places = CutoutPlaces(cutouts_, RunningProgram().GlassDetailCutouts);
     for (size_t i = 0; i < cutouts_.size(); ++i)
         printer.PaintPicture(*cutouts_[i], places[i].first, places[i].second);
+    if (RunningDialogs().RailCutInstructions) {
+        const UnitState& u = SharedVariables::Unit();
+        printer.SetCurrentX(0);
+        printer.SetCurrentY(0);
+        for (const std::string* line : {&u.cutInst1, &u.cutInst2, &u.cutInst3})
+            printer.Print(*line);
+    }
     EndPrintJob("The glass detail");
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "heavyglass/common/parts/frm_parts_show.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 
@@ -40,6 +41,7 @@ class frmGlassShow : public forms::Form {
 
     forms::Label& Label1 = Add<forms::Label>(
         "Label1", {.caption = "Hover mouse over panel number to view image", .width = 4200});
+    forms::CommandButton* Command1 = AddRailButton(*this);
     forms::ControlArray<forms::Label>& Label2 = AddNumberLabels();
     forms::PictureBox& Document =
         Add<forms::PictureBox>("Document", {.width = 9000, .height = 7500});

@@ -158,12 +158,28 @@ void frmMLine::PrintPartLine(size_t row) {
     c.PrintTab(50);
     c.Print(part, false);
     c.PrintTab(70);
-    c.Print(fields[3], !itemized);
+    // A cut list too long for its column is printed again below, in full.
+    const bool repeated = RunningProgram().RepeatsLongPartSize && fields[3].size() > 24;
+    c.Print(fields[3], !itemized || repeated);
+    if (repeated) {
+        c.PrintTab(25);
+        c.Print(fields[3], !itemized);
+    }
     if (itemized) {
         c.PrintTab(90);
         c.Print(basic::Format(Number(fields[4]), "###.00"));
     }
     SharedControls::AddAllocation(fields[1], part, 0, fields[3]);
+    HeavyGlassForm* form = ActiveForm();
+    const std::vector<std::string> notes =
+        form ? form->PartRowNotes(fields[0]) : std::vector<std::string>{};
+    if (notes.empty()) return;
+    c.Print("");
+    for (const std::string& note : notes) {
+        c.PrintTab(15);
+        c.Print(note);
+    }
+    c.Print("");
 }
 
 void frmMLine::PrintGlassTotals() {

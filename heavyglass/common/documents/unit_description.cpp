@@ -49,6 +49,22 @@ void UnitDescription::Open(int column, const std::string& text) {
 void UnitDescription::Add(const std::string& text) { c_.Print(text, false); }
 void UnitDescription::End() { c_.Print(""); }
 
+void UnitDescription::QuantityLine() {
+    const UnitState& u = Unit();
+    Line(5, std::to_string(u.Qty) + " unit(s)" + (u.glassOnly ? "    NO HARDWARE BOX" : ""));
+}
+
+void UnitDescription::WallLine(bool left, const std::string& label) {
+    const UnitState& u = Unit();
+    std::string kind;
+    for (const PanelSlot& s : left ? u.LeftSlots : u.RightSlots)
+        if (s.Kind.rfind("Wall", 0) == 0 && s.Kind != "Wall") {
+            kind = s.Kind;
+            break;
+        }
+    Line(7, label + (left ? u.LeftWallPlumb : u.RightWallPlumb) + " ~ " + kind);
+}
+
 void UnitDescription::PanelSizes(const PanelSlot& s, bool left, bool soffit) {
     Open(7, "");
     const std::pair<double, const char*> sizes[] = {

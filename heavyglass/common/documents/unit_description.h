@@ -31,6 +31,10 @@ class UnitDescription {
     void Add(const std::string& text);
     void End();
 
+    // The quantity (with the no-hardware note of a glass-only unit); a
+    // side's wall: its plumb and the angle of its wall kind, after `label`.
+    void QuantityLine();
+    void WallLine(bool left, const std::string& label);
     // The panel's sizes (four to a line), its return, then its level and
     // plumb texts (the soffit first where the program keeps one), and a
     // line end. `left`: the texts read from right to left.

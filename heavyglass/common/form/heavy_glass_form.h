@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace draw {
 class Canvas;
@@ -88,6 +89,9 @@ class HeavyGlassForm {
     // What the cut sheet takes of the product. The unit's written
     // description on the recap page, from the page's current position.
     virtual void PrintUnitDescription(draw::Canvas& /*page*/) {}
+    // Lines the parts page prints under a part's row (the running rail's
+    // cut and hole lines); none for most parts.
+    virtual std::vector<std::string> PartRowNotes(const std::string& /*code*/) { return {}; }
     // The product's own template of a cut-out (hinge notches); null: the
     // program's picture of that name.
     virtual std::shared_ptr<draw::Picture> CutoutPicture(const std::string& /*name*/) {

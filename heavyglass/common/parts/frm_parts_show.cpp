@@ -1,5 +1,6 @@
 #include "heavyglass/common/parts/frm_parts_show.h"
 
+#include "heavyglass/common/dialogs/dialog_rules.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/glass/glass_pricing.h"
 #include "heavyglass/common/parts/parts_list.h"
@@ -24,6 +25,21 @@ constexpr const char* kGlassColumns[] = {
     "hngCutout$", "clipCutout", "clipCutout$", "notch",  "notch$"};
 
 }  // namespace
+
+void ShowRailCutInstructions() {
+    const UnitState& u = SharedVariables::Unit();
+    forms::MsgBox(u.cutInst1 + "\r\n" + u.cutInst2 + "\r\n" + u.cutInst3, forms::vbInformation,
+                  "Running Rail - Cut Instructions");
+}
+
+forms::CommandButton* AddRailButton(forms::Form& form) {
+    if (!RunningDialogs().RailCutInstructions) return nullptr;
+    auto& button = form.Add<forms::CommandButton>(
+        "Command1", {.caption = "Rail", .sameRow = true, .width = 700});
+    button.SetToolTipText("Running Rail - Cut Instructions");
+    button.Click = [] { ShowRailCutInstructions(); };
+    return &button;
+}
 
 frmPartsShow::frmPartsShow() : Form("frmPartsShow", "Parts Detail") {
     const std::pair<const char*, double> columns[] = {

@@ -11,6 +11,12 @@
 
 namespace heavyglass {
 
+// The running rail's three cut-instruction lines in a message box.
+void ShowRailCutInstructions();
+// The button that shows them, with its tip, beside the control added last;
+// null on a program without a rail.
+forms::CommandButton* AddRailButton(forms::Form& form);
+
 class frmPartsShow : public forms::Form {
   public:
     frmPartsShow();
@@ -37,6 +43,7 @@ class frmPartsShow : public forms::Form {
         {.caption = "Double click a part in the list to change required quantity", .width = 6000});
     forms::CommandButton& cmdLock = Add<forms::CommandButton>(
         "cmdLock", {.caption = "Lock Parts List", .sameRow = true, .width = 2000});
+    forms::CommandButton* Command1 = AddRailButton(*this);
     forms::ListView& glv = Add<forms::ListView>("glv", {.width = 10500, .height = 1500});
     forms::Label& Label1 = Add<forms::Label>("Label1", {.caption = "Parts total", .width = 1300});
     forms::Label& lblParts = Add<forms::Label>("lblParts", {.sameRow = true, .width = 1500});

@@ -94,6 +94,9 @@ TEST_F(GlidaraPartsTest, ARailIsListedByItsClassAndItsPlanStaysInTheUnit) {
     EXPECT_TRUE(IsRunningRail(PartCode("Running rail 60")));
     EXPECT_FALSE(IsRunningRail(PartCode("Roller kit standard guide")));
     EXPECT_FALSE(IsRunningRail(""));
+    EXPECT_EQ(RailRowNotes(PartCode("Running rail 60")),
+              (std::vector<std::string>{u.cutInst1, u.cutInst2, u.cutInst3}));
+    EXPECT_TRUE(RailRowNotes(PartCode("Roller kit standard guide")).empty());
     // The 80 rail is mounted at two points, two more for a pair of doors.
     v.Total = 78, v.FixedWidth = 40;
     EXPECT_EQ(RowsOf({"Running rail 80", "Rail mounting"}),

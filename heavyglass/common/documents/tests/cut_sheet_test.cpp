@@ -45,6 +45,11 @@ class Product : public testing::ProductForm {
         return true;
     }
     void PrintUnitDescription(draw::Canvas& page) override { page.Print("UNIT DESCRIPTION"); }
+    std::vector<std::string> PartRowNotes(const std::string& code) override {
+        return code == notedPart ? notes : std::vector<std::string>{};
+    }
+    std::string notedPart;
+    std::vector<std::string> notes;
 
     forms::PictureBox& pic1s = Add<forms::PictureBox>("pic1s", {.width = 1500, .height = 900});
     forms::PictureBox& pic2 = Add<forms::PictureBox>("pic2", {.width = 1500, .height = 900});
@@ -434,6 +439,27 @@ TEST_F(CutSheetTest, AFailedSendIsToldAndDeletesNothing) {
     run.host.Answer("The message could not be sent", "OK");
     EXPECT_EQ(modOutlook::SendMail("s", "to@example.com", "b", {file}), 0);
     EXPECT_TRUE(fs::exists(file));
+}
+
+TEST_F(CutSheetTest, APartsNotesFollowItsRowAndALongCutListIsRepeatedWhereTheProgramSays) {
+    const std::string cuts = "33~33~33~33~33~33~33~33~33~";  // 27 characters
+    Unit().Parts = {{"TVH100", "1", "1", "", "58", "58"}, {"TVU038", "1", "1", cuts, "3", "3"}};
+    form.notedPart = "TVH100";
+    form.notes = {"Use header: 60\"", "Final length: 58 1/4\" with 2 holes"};
+    auto printed = [this](const std::string& text) {
+        const auto& log = viewer->Document.Canvas().Log();
+        return std::count_if(log.begin(), log.end(), [&](const std::string& l) {
+            return l.rfind("Print \"" + text + "\"", 0) == 0;
+        });
+    };
+    Open();
+    EXPECT_EQ(printed("Use header: 60\""), 1);
+    EXPECT_EQ(printed("Final length: 58 1/4\" with 2 holes"), 1);
+    EXPECT_EQ(printed(cuts), 1);
+    viewer.reset();
+    Start().Program = &kGlidara;
+    Open();
+    EXPECT_EQ(printed(cuts), 2);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "heavyglass/common/glass/door_lite.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/panel_lite.h"
+#include "heavyglass/common/parts/frm_parts_show.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "platform/draw/picture.h"
 #include "platform/print/printer.h"
@@ -115,6 +116,43 @@ TEST_P(GlassDetailView, PrintPutsTheCutoutsBesideTheDrawing) {
     const std::vector<std::string> column = {"250,250",   "5800,1500", "5800,3300",
                                              "5800,5100", "5800,6900", "5800,8700"};
     EXPECT_EQ(Printed(), GetParam() == &kGlidara ? column : pairs);
+}
+
+// Glidara's running rail: both views show its cut instructions, and the
+// glass print puts them at the page's top left.
+TEST_P(GlassDetailView, TheRunningRailsCutInstructions) {
+    const bool rail = GetParam() == &kGlidara;
+    UnitState& u = SharedVariables::Unit();
+    u.cutInst1 = "Cut rail to 96";
+    u.cutInst2 = "Holes at 2, 94";
+    u.cutInst3 = "Stop at 48";
+    Unit(0, 0);
+    Open();
+    frmPartsShow parts;
+    ASSERT_EQ(view.Command1 != nullptr, rail);
+    ASSERT_EQ(parts.Command1 != nullptr, rail);
+    print::Printer& printer = print::CurrentPrinter();
+    printer.Configure({.fileFolder = run.home / "Printed", .fallbackFolder = {}});
+    printer.EnableLog(true);
+    printer.ClearLog();
+    view.mnuPrint_Click();
+    std::vector<std::string> lines;
+    for (const std::string& l : printer.Log())
+        if (l.rfind("Print ", 0) == 0) lines.push_back(l.substr(0, l.rfind(" at ")));
+    printer.EnableLog(false);
+    if (!rail) {
+        EXPECT_TRUE(lines.empty());
+        return;
+    }
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Print \"Cut rail to 96\"", "Print \"Holes at 2, 94\"",
+                                        "Print \"Stop at 48\""}));
+    EXPECT_EQ(view.Command1->ToolTipText(), "Running Rail - Cut Instructions");
+    for (forms::CommandButton* button : {view.Command1, parts.Command1}) {
+        run.host.Answer("Cut rail", "OK");
+        button->Click();
+        EXPECT_EQ(run.host.Boxes().back().text, "Cut rail to 96\r\nHoles at 2, 94\r\nStop at 48");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, GlassDetailView, ::testing::Values(&kSwingara, &kGlidara));
