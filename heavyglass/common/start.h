@@ -24,6 +24,7 @@ extern const LiteRules kHingedLites;
 extern const LiteRules kPanelLites;
 struct DialogRules;
 extern const DialogRules kRollerDialogs;
+extern const DialogRules kPanelDialogs;
 struct VocabularyRules;
 extern const VocabularyRules kRollerVocabulary;
 
@@ -48,6 +49,9 @@ struct Program {
     SharedControls::FractionRules Fractions = SharedControls::FractionRules::Standard;
     // What a dimension entry's trailing "w" adds; 0: the unit's door deduct.
     double EntryWidthMark = 0;
+    // An entry's trailing "w" adds that mark at all (the fixed-panel
+    // program reads "30w" as no number).
+    bool EntryHasWidthMark = true;
     // Metric output shows a negative length with its "-" (else as nothing).
     bool MetricNegatives = false;
     // The standard door deducts: bottom gap, width deduct and top gap (the
@@ -184,9 +188,11 @@ inline constexpr Program kFixara{.Binary = "fixara",
                                  .ExportFilter = "PanelOnly Files|*.xml",
                                  .PdfFile = "cutsheets/Fixara.pdf",
                                  .DataFile = "Quotes/FixaraData.xml",
+                                 .EntryHasWidthMark = false,
                                  .OwnFinishCode = 13,
                                  .OwnFinishLetter = "H",
                                  .Lites = &kPanelLites,
+                                 .Dialogs = &kPanelDialogs,
                                  .HasDoor = false};
 
 // The knock message that tells a running copy to take the hand-over keys

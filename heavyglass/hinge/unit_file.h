@@ -23,15 +23,6 @@ inline constexpr const char* kFileFilter = kSwingara.ExportFilter;
 // (the manual lists with as many records as they hold).
 ElementList UnitElements(frmSwingara& form);
 
-// Parts of the list that the loader applies in its own order: the kind of
-// slot i, its panel values, the manual lists, the extra hardware and the
-// cells of a locked parts list (as many records and rows as the unit holds).
-UnitElement SlotKindElement(frmSwingara& form, bool left, int i);
-ElementList SlotValueElements(frmSwingara& form, bool left, int i);
-ElementList ManualListElements();
-ElementList ExtraHardwareElements();
-ElementList PartsCellElements();
-
 // The unit file as text.
 std::string UnitXml(frmSwingara& form);
 // Writes the unit to quotes/<name>.xml, or to UnitFilePath for an empty

@@ -5,6 +5,8 @@
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/customer_settings.h"
 #include "heavyglass/common/state/unit_helpers.h"
+#include "heavyglass/common/state/unit_rows.h"
+#include "heavyglass/common/state/unit_save.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
 #include "heavyglass/hinge/glass_limits.h"
@@ -23,6 +25,7 @@ namespace heavyglass::modSwingara {
 namespace {
 
 using SharedVariables::Unit;
+using UnitRows::ApplyAll;
 
 // The product form, loaded when it is not open yet.
 frmSwingara& ProductForm() {
@@ -41,16 +44,6 @@ void EnableQuoteMenus(bool on) {
     }
 }
 
-// Applies the named elements of the list, each on its own.
-void ApplyAll(const UnitReader& file, const ElementList& list,
-              std::initializer_list<const char*> names) {
-    for (const char* name : names) file.Apply(list, name);
-}
-
-void ApplyAll(const UnitReader& file, const ElementList& list) {
-    for (const UnitElement& row : list) file.Apply(row);
-}
-
 void LoadSizes(const UnitReader& file, const ElementList& list, frmSwingara& f) {
     ApplyAll(file, list,
              {"txtDoorWidth", "txtDrHeight", "txtUnitHeight", "txtTotalOpening", "txtDrHeight2",
@@ -64,9 +57,10 @@ void LoadSizes(const UnitReader& file, const ElementList& list, frmSwingara& f) 
 void LoadSlots(const UnitReader& file, frmSwingara& f) {
     for (int j = 0; j <= kLastKindSlot; ++j)
         for (bool left : {true, false}) {
-            file.Apply(SlotKindElement(f, left, j));
+            file.Apply(UnitRows::SlotKind(f, left, j));
             LoadStep([&] { left ? f.FillLeftOfDoorCombo(j) : f.FillRightOfDoorCombo(j); });
-            for (int i = 0; i <= kLastPanelSlot; ++i) ApplyAll(file, SlotValueElements(f, left, i));
+            for (int i = 0; i <= kLastPanelSlot; ++i)
+                ApplyAll(file, UnitRows::SlotValues(f, left, i));
             LoadStep([&] { left ? f.cmbLeftOfDoor_Click(j) : f.cmbRightOfDoor_Click(j); });
         }
 }
@@ -80,46 +74,6 @@ int HingeKindIndex(const UnitState& u) {
         return u.BackPlate * 2 + u.HngRange;
     if (u.HngType == 1 && (u.BackPlate == 0 || u.BackPlate == 1)) return 4 + u.BackPlate;
     return -1;
-}
-
-template <class Record>
-void LoadRecords(const UnitReader& file, const char* count, std::vector<Record>& records) {
-    records.clear();
-    if (auto n = UnitText::ReadInteger(file.Value(count)); n && *n > 0) records.resize(*n);
-}
-
-void LoadManualLists(const UnitReader& file) {
-    UnitState& u = Unit();
-    LoadRecords(file, "manualClampCount", u.ManualClamps);
-    LoadRecords(file, "manualTbarCount", u.ManualTbars);
-    LoadRecords(file, "manualHooksCount", u.ManualHooks);
-    ApplyAll(file, ManualListElements());
-}
-
-void LoadPartsLock(const UnitReader& file, const ElementList& list) {
-    UnitState& u = Unit();
-    file.Apply(list, "partsLocked");
-    if (!u.partsLocked) return;
-    file.Apply(list, "LockReason");
-    u.Parts.clear();
-    if (auto n = UnitText::ReadInteger(file.Value("partsCount")); n && *n > 0) u.Parts.resize(*n);
-    ApplyAll(file, PartsCellElements());
-}
-
-// An old file's sleeve-over choice stands for the top choice.
-void LoadOldSleeveOver(const UnitReader& file) {
-    auto count = [&](const char* name) { return UnitText::ReadLong(file.Value(name)).value_or(0); };
-    if (count("SleeveOver135") + count("SleeveOver90") > 0) Unit().AtTop = 6;
-}
-
-void LoadOrderHeader(const UnitReader& file, const ElementList& list) {
-    UnitState& u = Unit();
-    ApplyAll(file, list, {"customername", "customernumb", "customercity", "customerstat"});
-    u.Entered = basic::FormatDate(basic::Today(), "mm/dd/yyyy");
-    LoadStep([&] { u.ordpart = SharedVariables::OrderCode(); });
-    ApplyAll(file, list,
-             {"ordnumber", "BuildDate", "ShipDate", "ordship", "ordfactor", "Comments", "Complaint",
-              "ReturnEmail", "CoverText"});
 }
 
 std::string QuoteFile(const std::string& name) { return suite::QuoteFilePath(name); }
@@ -141,43 +95,17 @@ std::string UnitXml(frmSwingara& form) {
     return writer.Text();
 }
 
-bool SaveUnitXml(const std::string& name) {
-    frmSwingara& form = ProductForm();
-    UnitWriter writer(kFileType);
-    writer.Write(UnitElements(form));
-    writer.WriteAllocations(Unit().Allocations);
-    std::string path = Unit().UnitFilePath;
-    if (!name.empty()) {
-        // The order number is typed by hand: it names a file only when it is
-        // a plain file name, so nothing outside the quote folder is written.
-        if (!suite::IsPlainFileName(name)) {
-            forms::MsgBox("Unable to save: \"" + name + "\" cannot name a quote file.",
-                          forms::vbOKOnly + forms::vbExclamation);
-            return false;
-        }
-        path = QuoteFile(name);
-    }
-    if (!writer.Save(path)) {
-        forms::MsgBox("Unable to save " + path, forms::vbOKOnly + forms::vbExclamation);
-        return false;
-    }
-    if (name != kDataFileName) EnableQuoteMenus(true);
-    return true;
+namespace {
+
+UnitFileSave Saving() {
+    return {kFileType, kDataFileName, [] { return UnitElements(ProductForm()); }, EnableQuoteMenus};
 }
 
-bool SaveUnit(const std::string& name) {
-    const std::string& file = Unit().UnitFilePath;
-    const bool canSave =
-        basic::LCase(basic::Right(file, 3)) == "xml" || (file.empty() && !name.empty());
-    if (!canSave) {
-        forms::MsgBox("Unable to save", forms::vbOKOnly);
-        return false;
-    }
-    // The quote's row follows its file: a save that wrote nothing changes no row.
-    if (!SaveUnitXml(name)) return false;
-    if (!Unit().CurrentQuote.empty()) UnitDBase::UpdateQuoteRow(Unit().CurrentQuote);
-    return true;
-}
+}  // namespace
+
+bool SaveUnitXml(const std::string& name) { return heavyglass::SaveUnitXml(Saving(), name); }
+
+bool SaveUnit(const std::string& name) { return heavyglass::SaveUnit(Saving(), name); }
 
 void LoadUnitXml(const std::string& path) {
     const UnitReader file(path);
@@ -234,7 +162,7 @@ void LoadUnitXml(const std::string& path) {
     ApplyAll(file, list,
              {"noDoor", "Force3Hinges", "glassOnly", "PanelInstall", "SleeveOverAtWall", "AtWall",
               "AtBtm", "AtTop"});
-    LoadOldSleeveOver(file);
+    UnitRows::LoadOldSleeveOver(file);
     ApplyAll(file, list,
              {"drBtmGap",      "drDeduct",     "drTopGap",    "setbNone",     "setbLow",
               "setbHigh",      "setbClip",     "setbClamp",   "walldNone",    "walldLow",
@@ -248,12 +176,12 @@ void LoadUnitXml(const std::string& path) {
         CheckSettingBlockDeducts();
         CheckWallDeducts();
     });
-    LoadManualLists(file);
-    ApplyAll(file, ExtraHardwareElements());
-    LoadPartsLock(file, list);
+    UnitRows::LoadManualLists(file);
+    ApplyAll(file, UnitRows::ExtraHardware());
+    UnitRows::LoadPartsLock(file, list);
     if (file.Value("txtTotalOpening").empty())
         LoadStep([&] { f.txtTotal.SetText(basic::Str(DoorAndInlinesWidth())); });
-    LoadOrderHeader(file, list);
+    UnitRows::LoadOrderHeader(file, list);
     LoadStep([] { SharedControls::LoadPriceFactor(); });
 }
 

@@ -153,7 +153,9 @@ void GlidaraStartDoor::ApplyDefaults() {
     }
     u.strHandle = Text(kSection, "strHandle", "18\" Ladder-Pull");
     u.drBtmGap = Number(kSection, "drBtmGap", ".375");
-    u.DoorLap = Number(kSection, "DoorLap", "2");
+    // One key with the defaults dialog and the product form; a dealer's
+    // older key still counts.
+    u.DoorLap = Number(kSection, "DrOverlap", Text(kSection, "DoorLap", "2"));
     u.nchDown = Number(kSection, "nchDown", "4");
     u.nchHole = Number(kSection, "nchHole", ".625");
     u.nchSpan = Number(kSection, "nchSpan", "3.4375");

@@ -1,6 +1,6 @@
-// Swingara under the Qt host on the offscreen platform, for the Qt tests of
-// its forms and dialogs: one application for the test program, a fresh
-// program folder, the program's start values and the host the forms show on.
+// Swingara (or another heavy-glass program) under the Qt host on the offscreen platform, for the Qt
+// tests of its forms and dialogs: one application for the test program, a fresh program folder, the
+// program's start values and the host the forms show on.
 #pragma once
 
 #include "apps/hubara/tests/offscreen_app.h"
@@ -12,11 +12,11 @@
 namespace heavyglass::testing {
 
 struct SwingaraQtRun {
-    SwingaraQtRun() {
+    explicit SwingaraQtRun(const Program& program = kSwingara) {
         hubara::testing::UseOffscreenApplication();
         SharedVariables::Unit() = UnitState{};
         Start() = StartState{};
-        Start().Program = &kSwingara;
+        Start().Program = &program;
         Start().SettingsPath = home / "Settings/Quorvex.ini";
     }
     ~SwingaraQtRun() { Start() = StartState{}; }

@@ -18,6 +18,12 @@ const DialogRules kRollerDialogs{.OptionsCaption = "Glidara Options",
                                  .PullSpan = "18",
                                  .PullRise = "28"};
 
+const DialogRules kPanelDialogs{.OptionsCaption = "Panel Only Options",
+                                .Defaults = nullptr,
+                                .TowelBarsByHandle = false,
+                                .TowelBarMargin = 2,
+                                .TowelBarCenterVertically = true};
+
 const DialogRules& RunningDialogs() {
     const Program* p = Start().Program;
     return p && p->Dialogs ? *p->Dialogs : kHingedDialogs;

@@ -40,9 +40,17 @@ struct DialogRules {
     const char* PullSpan = "8";
     const char* PullEdge = "3";
     const char* PullRise = "32";
+    // The towel-bar dialog: the bars of the door handle's family (else the
+    // plain bars always), offered while the panel is wider than a bar by
+    // the margin; its second button centres the bar between the edge gaps
+    // ("Center Vert") instead of matching the handle.
+    bool TowelBarsByHandle = true;
+    double TowelBarMargin = 3;
+    bool TowelBarCenterVertically = false;
 };
 
 inline constexpr DialogRules kHingedDialogs{};
+extern const DialogRules kPanelDialogs;
 
 // The running program's row.
 const DialogRules& RunningDialogs();

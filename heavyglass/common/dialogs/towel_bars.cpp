@@ -1,5 +1,6 @@
 #include "heavyglass/common/dialogs/towel_bars.h"
 
+#include "heavyglass/common/dialogs/dialog_rules.h"
 #include "heavyglass/common/dialogs/handles.h"
 #include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
@@ -54,10 +55,13 @@ frmTbars::frmTbars() : frmPanelStrip("frmTbars", "Manually Add Towel Bar") {
     cmdCenter.Click = [this] {
         txtTbarDistance1.SetText(basic::Str(SharedControls::RoundUpTo16th((Width - Span) / 2)));
     };
+    if (RunningDialogs().TowelBarCenterVertically) cmdHandle.SetCaption("Center Vert");
     cmdHandle.Click = [this] {
         const UnitState& u = Unit();
-        txtTbarDistance2.SetText(basic::Str(
-            SharedControls::RoundUpTo16th(u.cpRise + u.cpSpan + 0.375 - u.BtmGap - Rise)));
+        const double fromBottom = RunningDialogs().TowelBarCenterVertically
+                                      ? (Height - u.BtmGap - u.TopGap) / 2
+                                      : u.cpRise + u.cpSpan + 0.375 - u.BtmGap - Rise;
+        txtTbarDistance2.SetText(basic::Str(SharedControls::RoundUpTo16th(fromBottom)));
     };
 }
 
@@ -100,10 +104,13 @@ void frmTbars::FillTbarSizes() {
         Rise = BarKindHas(PickedKind(), "But") ? s.ButtressHeight : 0;
         Label1.SetCaption(PickedLeft() ? "inches from left edge" : "inches from right edge");
     }
-    const Handles::Family family = Handles::FamilyOf(Unit().DoorHandle);
+    const DialogRules& rules = RunningDialogs();
+    const Handles::Family family =
+        rules.TowelBarsByHandle ? Handles::FamilyOf(Unit().DoorHandle) : Handles::Family::Plain;
+    const double margin = rules.TowelBarMargin;
     for (const BarFamily& f : kBarFamilies) {
         if (f.Family != family) continue;
-        if (Width - 3 <= f.Smallest) {
+        if (Width - margin <= f.Smallest) {
             Label3.SetCaption("This " + basic::Str(Width) +
                               "\" panel is too small for the smallest t-bar(" +
                               std::to_string(f.Smallest) + "\")");
@@ -111,9 +118,9 @@ void frmTbars::FillTbarSizes() {
             break;
         }
         for (int size : f.Sizes)
-            if (Width - 3 > size) cmbTbarType.AddItem(std::to_string(size) + "\" Tbar");
+            if (Width - margin > size) cmbTbarType.AddItem(std::to_string(size) + "\" Tbar");
         for (int size : f.BackToBack)
-            if (Width - 3 > size) cmbTbarType.AddItem(std::to_string(size) + "\" BTB Tbar");
+            if (Width - margin > size) cmbTbarType.AddItem(std::to_string(size) + "\" BTB Tbar");
     }
     cmbTbarType.SetListIndex(0);
 }

@@ -109,6 +109,8 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     // The kinds slot k of a side offers after a slot of `previous`.
     virtual std::vector<std::string> SlotKindsOf(bool left, int k,
                                                  const std::string& previous) const;
+    // Slot i of a side took its kind (after its panel entry, before the display).
+    virtual void SlotTaken(bool /*left*/, int /*i*/) {}
     // An edge choice was taken (before its deduct and display).
     virtual void EdgeChoiceTaken(FrameEdge /*edge*/, int /*choice*/) {}
     // After the options dialog and the defaults dialog closed.

@@ -147,6 +147,7 @@ void ProductFormFrame::SlotClicked(bool left, int i) {
     ClearNoteAndUnlockHeights();
     ClearSlotsFrom(left, i);
     EnterPanel(left, i);
+    SlotTaken(left, i);
     display();
     if (Slots(left)[i].EntryCancelled) {
         list.SetText("Wall");
@@ -199,7 +200,8 @@ void ProductFormFrame::ClearSlotsFrom(bool left, int i) {
 
 void ProductFormFrame::EnterPanel(bool left, int i) {
     const std::string& kind = Slots(left)[i].Kind;
-    if (kind.empty() || kind[0] == 'W') return;
+    // A wall, or an open end of fixed panels, ends the side.
+    if (kind.empty() || kind[0] == 'W' || kind == "Open") return;
     // The panel-entry dialog takes the sizes; a unit file brings its own.
     if (!loading) {
         OpenPanelEntry(left);

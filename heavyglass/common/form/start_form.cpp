@@ -99,12 +99,16 @@ void StartFormFrame::ApplyStartDefaults() {
     if (type == "1/2") opt12.SetValue(true);
     const std::string glass = Text(section, "DoorG", "None");
     if (glass != "None") basic::IgnoringErrors([&] { cmbDrGlass.SetText(glass); });
+    // Without a door the height is the unit's, and there is no pull.
+    const bool door = RunningProgram().HasDoor;
     const std::string height = Text(section, "DoorH", "None");
-    if (height != "None") txtDrHeight.SetText(height);
-    u.cpSpan = static_cast<float>(Number(section, "Span", pull.PullSpan));
-    u.tbSpan = static_cast<float>(Number(section, "TBar", "0"));
-    u.cpEdge = static_cast<float>(Number(section, "Edge", pull.PullEdge));
-    u.cpRise = static_cast<float>(Number(section, "Rise", pull.PullRise));
+    if (height != "None") (door ? txtDrHeight : txtUnitHeight).SetText(height);
+    if (door) {
+        u.cpSpan = static_cast<float>(Number(section, "Span", pull.PullSpan));
+        u.tbSpan = static_cast<float>(Number(section, "TBar", "0"));
+        u.cpEdge = static_cast<float>(Number(section, "Edge", pull.PullEdge));
+        u.cpRise = static_cast<float>(Number(section, "Rise", pull.PullRise));
+    }
     u.HngEdge = static_cast<int16_t>(Settings::WholeNumber(section, "HngEdge", "8"));
     u.manualClamps = Settings::Switch(section, "ManualClamps", "0");
 }
@@ -117,7 +121,7 @@ void StartFormFrame::ShowUsersCommands() {
 
 void StartFormFrame::ThicknessClicked(bool check) {
     UnitState& u = SharedVariables::Unit();
-    u.TvnHalf = u.LPnlHalf = u.RPnlHalf = opt12.Value();
+    u.TvnHalf = u.LPnlHalf = u.RPnlHalf = u.TvnPnlHalf = opt12.Value();
     RefreshGlassList();
     if (check) ValidateEntries();
 }

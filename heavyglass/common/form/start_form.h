@@ -54,6 +54,17 @@ class StartFormFrame : public forms::Form, public HandOverReceiver {
     void Continue();
     void Exit();
 
+  private:
+    // The door entries of a program without a door stand on this form,
+    // which is never shown: its start form lacks them.
+    forms::Form withoutDoor_{"NoDoorEntries"};
+    template <class T>
+    T& DoorEntry(std::string name, forms::Opt opt) {
+        if (RunningProgram().HasDoor) return Add<T>(std::move(name), opt);
+        return withoutDoor_.Add<T>(std::move(name), {.caption = opt.caption});
+    }
+
+  public:
     forms::Frame& fraThickness = Add<forms::Frame>("fraThickness", {.caption = "Glass Thickness"});
     forms::OptionButton& opt38 = Add<forms::OptionButton>(
         "opt38", {.in = &fraThickness, .caption = "3/8 Heavy Glass", .width = 2000});
@@ -70,20 +81,20 @@ class StartFormFrame : public forms::Form, public HandOverReceiver {
     forms::ComboBox& cmbDrGlass =
         Add<forms::ComboBox>("cmbDrGlass", {.in = &Frame1, .sameRow = true, .width = 1400});
     forms::Label& lblDoorWidth =
-        Add<forms::Label>("lblDoorWidth", {.in = &Frame1, .caption = "Door Width"});
+        DoorEntry<forms::Label>("lblDoorWidth", {.in = &Frame1, .caption = "Door Width"});
     forms::TextBox& txtDoorWidth =
-        Add<forms::TextBox>("txtDoorWidth", {.in = &Frame1, .sameRow = true});
-    forms::Label& lblDrHeight = Add<forms::Label>(
+        DoorEntry<forms::TextBox>("txtDoorWidth", {.in = &Frame1, .sameRow = true});
+    forms::Label& lblDrHeight = DoorEntry<forms::Label>(
         "lblDrHeight", {.in = &Frame1, .caption = "Door Height", .sameRow = true});
     forms::TextBox& txtDrHeight =
-        Add<forms::TextBox>("txtDrHeight", {.in = &Frame1, .sameRow = true});
+        DoorEntry<forms::TextBox>("txtDrHeight", {.in = &Frame1, .sameRow = true});
     forms::Label& lblUnitHeight = Add<forms::Label>(
         "lblUnitHeight", {.in = &Frame1, .caption = "Unit Height", .sameRow = true});
     forms::TextBox& txtUnitHeight =
         Add<forms::TextBox>("txtUnitHeight", {.in = &Frame1, .sameRow = true});
-    forms::CheckBox& ckThold = Add<forms::CheckBox>(
+    forms::CheckBox& ckThold = DoorEntry<forms::CheckBox>(
         "ckThold", {.in = &Frame1, .caption = "With Threshold", .width = 1800});
-    forms::Label& lblNote = Add<forms::Label>("lblNote", {.in = &Frame1, .width = 7200});
+    forms::Label& lblNote = DoorEntry<forms::Label>("lblNote", {.in = &Frame1, .width = 7200});
     forms::TextBox& txtError = Add<forms::TextBox>("txtError", {.width = 7200, .height = 1200});
     forms::CommandButton& cmdContinue =
         Add<forms::CommandButton>("cmdContinue", {.caption = "&Continue", .width = 1400});

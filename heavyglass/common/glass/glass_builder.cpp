@@ -9,6 +9,7 @@
 #include "heavyglass/common/glass/glass_item.h"
 #include "heavyglass/common/glass/glass_pricing.h"
 #include "heavyglass/common/glass/lite_build.h"
+#include "heavyglass/common/glass/lite_rules.h"
 #include "heavyglass/common/glass/panel_lite.h"
 #include "heavyglass/common/glass/transom_lite.h"
 #include "heavyglass/common/parts/auto_fittings.h"
@@ -270,10 +271,16 @@ class Builder {
         const int b = std::abs(next.Post);
         float farMiter =
             next.MiterGlass ? Capped(MiterShare(s, slot + 1, b, 1)) * (next.Post < 0 ? -1 : 1) : 0;
-        if (next.Kind == "Wall  45 deg") farMiter = 45;
-        if (next.Kind == "Wall -45 deg") farMiter = -45;
-        if (next.Kind == "Wall  22 deg") farMiter = 22.5f;
-        if (next.Kind == "Wall -22 deg") farMiter = -22.5f;
+        if (const float wall = AngledWallMiter(next.Kind); wall != 0) farMiter = wall;
+        // Without a door the first panels' inner ends may meet the other side's wall.
+        const SideView other = s.left ? RightSide() : LeftSide();
+        const PanelSlot& otherWall = SlotOf(other, 0);
+        const bool innerWall = slot == 0 && glass::Rules().InnerEndAtWall;
+        float inner = 0;
+        if (innerWall && IsWallKind(otherWall.Kind)) {
+            inner = other.wallPlumb != "Plumb" ? PlumbOf(other.wallPlumb) : 0;
+            if (const float wall = AngledWallMiter(otherWall.Kind); wall != 0) doorMiter = wall;
+        }
 
         // Deducts: the square corner, the miters, the wall and seat gaps.
         const double hh = s.half ? 0.25 : 0.1875;
@@ -283,6 +290,7 @@ class Builder {
         if (doorMiter != 0) near += MiterAddition(doorMiter, s.half);
         if (farMiter != 0) far += MiterAddition(farMiter, s.half);
         const double wallGap = next.Kind == "Wall" ? u_.WallGap : 0;
+        if (innerWall && otherWall.Kind == "Wall") w -= u_.WallGap + 0.0625;
         const double seatGap = SeatGap();
         if (dbl) {
             w += near - seatGap;
@@ -304,6 +312,7 @@ class Builder {
         glass::ApplySizes(lite, z);
         lite.TopLevelCondition = SoffitOf(p.Soffit);
         (s.left ? lite.PlumbConditionL : lite.PlumbConditionR) = outer;
+        if (innerWall) (s.left ? lite.PlumbConditionR : lite.PlumbConditionL) = inner;
         if (s.left) {
             lite.SetMiterConditionR(doorMiter);
             lite.SetMiterConditionL(farMiter);
@@ -316,6 +325,15 @@ class Builder {
         if (slot == 0) DoorHinges(s, lite, but ? p.ButtressHeight : 0, doorSideHeight, h);
         Fittings(s, lite, i);
         Price(lite, !(p.GlassKD || p.StockCustom));
+    }
+
+    // The miter at an angled wall; 0 for any other kind.
+    static float AngledWallMiter(const std::string& kind) {
+        if (kind == "Wall  45 deg") return 45;
+        if (kind == "Wall -45 deg") return -45;
+        if (kind == "Wall  22 deg") return 22.5f;
+        if (kind == "Wall -22 deg") return -22.5f;
+        return 0;
     }
 
     static double MiterAddition(float miter, bool half) {

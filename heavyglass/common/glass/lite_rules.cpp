@@ -58,8 +58,10 @@ const LiteRules kHingedLites{.StockDoors = kHingedStock,
                              .HingedDoor = true,
                              .OffsetClipDrilled = true,
                              .PanelHinges = true};
-const LiteRules kPanelLites{
-    .StockDoors = {}, .GlassLimits = kPanelLimits, .UnlistedGlassHeldToZero = true};
+const LiteRules kPanelLites{.StockDoors = {},
+                            .GlassLimits = kPanelLimits,
+                            .UnlistedGlassHeldToZero = true,
+                            .InnerEndAtWall = true};
 
 namespace glass {
 

@@ -51,6 +51,10 @@ struct LiteRules {
     bool PanelHinges = false;
     // A glass without a row in GlassLimits is held to 0 (else it has no limit).
     bool UnlistedGlassHeldToZero = false;
+    // No door between the sides: a first panel's inner end may meet the
+    // other side's wall (its plumb, an angled wall's miter, the wall gap
+    // and 1/16 more), and a miter stays on an out-of-plumb edge.
+    bool InnerEndAtWall = false;
 };
 
 extern const LiteRules kRollerLites;

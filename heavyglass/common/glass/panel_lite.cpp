@@ -33,11 +33,13 @@ const char* HingeCutout(int32_t type) {
 void PanelLite::SetPanelIndex(const std::string& text) { panelIndex_ = basic::CInt(text); }
 
 void PanelLite::SetMiterConditionL(float degrees) {
-    if (side_ == Side::Left || PlumbConditionL == 0) miterL_ = degrees;
+    if (side_ == Side::Left || PlumbConditionL == 0 || glass::Rules().InnerEndAtWall)
+        miterL_ = degrees;
 }
 
 void PanelLite::SetMiterConditionR(float degrees) {
-    if (side_ == Side::Right || PlumbConditionR == 0) miterR_ = degrees;
+    if (side_ == Side::Right || PlumbConditionR == 0 || glass::Rules().InnerEndAtWall)
+        miterR_ = degrees;
 }
 
 LiteFitting PanelLite::AddClip(int32_t type, int32_t location, int32_t from, float distance) {

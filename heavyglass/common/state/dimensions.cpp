@@ -133,7 +133,7 @@ void CheckFraction(std::string& entry) {
     UnitState& unit = SharedVariables::Unit();
     if (!glidara) unit.EntryError = false;
     entry = basic::Trim(entry);
-    const long w = glidara ? 0 : InStr(entry, "w");
+    const long w = glidara || !Profile().EntryHasWidthMark ? 0 : InStr(entry, "w");
     if (w > 0) entry = Left(entry, w - 1);
     try {
         std::optional<double> value = ReadEntry(entry, glidara);

@@ -59,7 +59,7 @@ TEST_F(GlidaraStartDoorTest, TheOptionsSizeTheDoorFromTheOpening) {
 }
 
 TEST_F(GlidaraStartDoorTest, TheDealersLapAndEdgeSizeTheTypedOpeningToo) {
-    Set("DoorLap", "3");
+    Set("DrOverlap", "3");
     Set("Edge", "4");
     GlidaraStartDoor& door = Door();
     TypeOpening(door, "60");
@@ -115,7 +115,7 @@ TEST_F(GlidaraStartDoorTest, TheDealersDefaultsApplyAtActivation) {
     Set("Color", "Brushed Stainless");
     Set("DoorT", "64");
     Set("DoorW", "30");
-    Set("DoorLap", "2.5");
+    Set("DoorLap", "2.5");  // an older key, read while DrOverlap is missing
     GlidaraStartDoor& door = Door();
     const UnitState& u = SharedVariables::Unit();
     EXPECT_TRUE(u.TvnHalf);
@@ -125,6 +125,9 @@ TEST_F(GlidaraStartDoorTest, TheDealersDefaultsApplyAtActivation) {
     EXPECT_EQ(door.txtDoorWidth.Text(), "30");
     EXPECT_DOUBLE_EQ(u.FixedDoorWidth, 30);
     EXPECT_DOUBLE_EQ(u.DoorLap, 2.5);
+    Set("DrOverlap", "3");
+    door.Form_Activate();
+    EXPECT_DOUBLE_EQ(u.DoorLap, 3);
     EXPECT_FLOAT_EQ(u.cpSpan, 18);
     EXPECT_FLOAT_EQ(u.cpRise, 28);
     EXPECT_EQ(u.strHandle, "18\" Ladder-Pull");

@@ -1,0 +1,40 @@
+// Fixara's start form and product form under the Qt host on the offscreen
+// platform, grabbed as build/tests/fixara_start.png and fixara_form.png.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "apps/swingara/tests/qt_run.h"
+#include "heavyglass/panel/frm_panel_only.h"
+#include "heavyglass/panel/start_door.h"
+
+namespace heavyglass {
+namespace {
+
+std::filesystem::path Picture(const char* file) {
+    return std::filesystem::path(QUORVEX_BINARY_DIR) / "tests" / file;
+}
+
+TEST(FixaraUnderQt, TheStartFormAndTheProductFormShowTheirEntries) {
+    testing::SwingaraQtRun run{kFixara};
+    PanelOnlyStartDoor start;
+    start.Show();
+    start.cmbColor.SetListIndex(5);
+    start.txtUnitHeight.SetText("96");
+    run.host.SyncAll();
+    EXPECT_TRUE(run.host.SavePng(start, Picture("fixara_start.png").string()));
+    // Shown as after the first-layout dialog: the dialog would wait for the dealer.
+    frmPanelOnly form;
+    form.Load();
+    form.loading = false;
+    form.Show();
+    run.host.SyncAll();
+    EXPECT_TRUE(run.host.SavePng(form, Picture("fixara_form.png").string()));
+    EXPECT_EQ(form.txtUnitHeight.Text(), "96");
+    EXPECT_EQ(form.cmbColor.Text(), "Matte Black");
+    form.Unload();
+    start.Unload();
+}
+
+}  // namespace
+}  // namespace heavyglass

@@ -1,0 +1,70 @@
+// The rows of the unit data file that every heavy-glass program writes the
+// same way, over its product form (controls by name): the slot kinds and
+// panel values of both sides, the manual clamp, towel-bar and robe-hook
+// lists, the extra hardware, the parts lock with a locked list's cells and
+// the order header; and the loading steps those rows need (the lists'
+// record counts, the lock, an older file's sleeve-over top, the order
+// header with today's date and the order code). A product's element list
+// puts them in its own order with its own rows between.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "heavyglass/common/state/unit_file.h"
+
+namespace forms {
+class Form;
+}
+
+namespace heavyglass::UnitRows {
+
+// A row whose text is written only while `when` holds.
+UnitElement Only(UnitElement row, std::function<bool()> when);
+
+// The kind of slot i of a side (list cmbLeftOfDoor or cmbRightOfDoor, index i).
+UnitElement SlotKind(forms::Form& form, bool left, int i);
+// The panel values of slot i of a side, in writing order.
+ElementList SlotValues(forms::Form& form, bool left, int i);
+// Every slot of a side: its kind, and its panel values while it holds a
+// panel (`isPanel` of the list's text).
+void AddSlots(ElementList& list, forms::Form& form, bool left,
+              const std::function<bool(const std::string&)>& isPanel);
+
+// The setting-block and wall deducts, setbNone to walldClamp.
+ElementList EdgeDeducts();
+// The edge options: PanelInstall, OffsetClamps, LargeWallClamps,
+// MouseEarLarge, SleeveOverAtWall, MiterHeaders, AtWall, AtTop, AtBtm, the
+// three gaps, Pellor, PellorWash, ThumbNotch and manualClamps.
+void AddEdgeOptions(ElementList& list);
+
+// The manual lists with as many records as they hold; an old file's
+// mPanelLoc<i> stands in for a record's panel.
+ElementList ManualLists();
+// xHardware0..25, the items above 0.
+ElementList ExtraHardware();
+// The cells of the parts rows (pObj<column>_<row>).
+ElementList PartsCells();
+// partsLocked, and the reason, count and cells of a locked list.
+void AddPartsLock(ElementList& list);
+// The customer (trimmed on reading), the order's fields, the user, the
+// contact, today's date and the form's CoverText (line breaks as "<br>").
+void AddOrderHeader(ElementList& list, forms::Form& form);
+
+// Applies the named elements of the list, each on its own; or all of them.
+void ApplyAll(const UnitReader& file, const ElementList& list,
+              std::initializer_list<const char*> names);
+void ApplyAll(const UnitReader& file, const ElementList& list);
+// The manual lists: their record counts first, then their records.
+void LoadManualLists(const UnitReader& file);
+// The lock, and a locked list's rows.
+void LoadPartsLock(const UnitReader& file, const ElementList& list);
+// SleeveOver135 and SleeveOver90 of an older file: a count above 0 makes
+// the top Sleeve Over (6).
+void LoadOldSleeveOver(const UnitReader& file);
+// The customer, today as the entered date, the unit's order code as the
+// part number, then the order's fields and CoverText.
+void LoadOrderHeader(const UnitReader& file, const ElementList& list);
+
+}  // namespace heavyglass::UnitRows

@@ -1,0 +1,50 @@
+#include "heavyglass/common/state/unit_save.h"
+
+#include "heavyglass/common/documents/quote_rows.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "platform/basic/text.h"
+#include "platform/forms/host.h"
+#include "suite/quote_rows.h"
+
+namespace heavyglass {
+
+bool SaveUnitXml(const UnitFileSave& save, const std::string& name) {
+    UnitState& u = SharedVariables::Unit();
+    UnitWriter writer(save.FileType);
+    writer.Write(save.Elements());
+    writer.WriteAllocations(u.Allocations);
+    std::string path = u.UnitFilePath;
+    if (!name.empty()) {
+        // The order number is typed by hand: it names a file only when it is
+        // a plain file name, so nothing outside the quote folder is written.
+        if (!suite::IsPlainFileName(name)) {
+            forms::MsgBox("Unable to save: \"" + name + "\" cannot name a quote file.",
+                          forms::vbOKOnly + forms::vbExclamation);
+            return false;
+        }
+        path = suite::QuoteFilePath(name);
+    }
+    if (!writer.Save(path)) {
+        forms::MsgBox("Unable to save " + path, forms::vbOKOnly + forms::vbExclamation);
+        return false;
+    }
+    if (name != save.DataFileName && save.EnableQuoteMenus) save.EnableQuoteMenus(true);
+    return true;
+}
+
+bool SaveUnit(const UnitFileSave& save, const std::string& name) {
+    const UnitState& u = SharedVariables::Unit();
+    const std::string& file = u.UnitFilePath;
+    const bool canSave =
+        basic::LCase(basic::Right(file, 3)) == "xml" || (file.empty() && !name.empty());
+    if (!canSave) {
+        forms::MsgBox("Unable to save", forms::vbOKOnly);
+        return false;
+    }
+    // The quote's row follows its file: a save that wrote nothing changes no row.
+    if (!SaveUnitXml(save, name)) return false;
+    if (!u.CurrentQuote.empty()) UnitDBase::UpdateQuoteRow(u.CurrentQuote);
+    return true;
+}
+
+}  // namespace heavyglass

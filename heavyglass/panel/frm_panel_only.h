@@ -1,0 +1,208 @@
+// frmPanelOnly: Fixara's product form on the shared product-form frame.
+// Fixed panels run left and right of a centre line, each side ending at a
+// wall, an angled wall or an open end; there is no door. It declares the
+// unit's entries under the shared names (install style, glass, finish,
+// unit height, panel slots and posts, edge choices with a Header top, wall
+// plumbs, preview, notes, boxes, commands) and states Fixara's own: the
+// "Open" slots and the lists that keep an inline kind on one side, the wall
+// choices an open end allows, the first-layout dialog, its layout pass,
+// checks and recompute. The start form opens it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "heavyglass/common/form/product_frame.h"
+
+namespace heavyglass {
+
+// frmPanelOpt ("Panel Options"): a first layout for a new unit.
+class frmPanelOpt : public forms::Form {
+  public:
+    frmPanelOpt();
+    void Form_Load() override { myOption = 3; }
+    // The option chosen; 3 ("Continue without this help") when the dialog loads.
+    int myOption = 3;
+
+    forms::OptionButton& Option0 = Add<forms::OptionButton>(
+        "Option1",
+        {.caption = "Full height panel walls on either side", .index = 0, .width = 4800});
+    forms::OptionButton& Option1 = Add<forms::OptionButton>(
+        "Option1",
+        {.caption = "Full height panel open on the right side", .index = 1, .width = 4800});
+    forms::OptionButton& Option2 = Add<forms::OptionButton>(
+        "Option1",
+        {.caption = "Full height panel open on the left side", .index = 2, .width = 4800});
+    forms::OptionButton& Option3 = Add<forms::OptionButton>(
+        "Option1", {.caption = "Continue without this help", .index = 3, .width = 4800});
+    forms::CommandButton& Command1 =
+        Add<forms::CommandButton>("Command1", {.caption = "OK", .width = 1200});
+};
+
+class frmPanelOnly : public ProductFormFrame {
+  public:
+    frmPanelOnly();
+
+    // HeavyGlassForm
+    void display() override;
+    void LayoutPass() override;
+    void AddUnitParts() override;
+    void AfterParts() override { ShowGlassThickness(); }
+    bool SaveUnit(const std::string& name) override;
+
+    // The frame's steps.
+    void LoadProduct() override;
+    void FirstActivation(bool first) override;
+    void ResetProductUnit() override;
+    bool HasPanels() const override;
+    double Number(const std::string& text) const override;
+    std::string CheckPanelHeight(const std::string& height) const override;
+    std::vector<std::string> SlotKindsOf(bool left, int k,
+                                         const std::string& previous) const override;
+    void SlotTaken(bool left, int i) override;
+    LiveErrorRows LiveErrorTable() override;
+
+    // Slot 0 of the other side offers the inline kinds only while this
+    // side's slot 0 holds none.
+    void RefillLeftCombo();
+    void RefillRightCombo();
+    // Wall choices Low, Hi and Clips need an open end or a return.
+    void UpdateWallOptions();
+    // The Panel Options dialog's first layout (run at the first activation
+    // of a unit without panels).
+    void ChooseBasicLayout();
+    void ShowGlassThickness();
+
+    forms::Menu& mnuFile = AddMenu("mnuFile", "&File");
+    forms::Menu& mnuSave = AddMenu("mnuSave", "&Save changes to this quote", &mnuFile);
+    forms::Menu& mnuNew = AddMenu("mnuNew", "&Stop maintaining this quote", &mnuFile);
+    forms::Menu& mnuExport = AddMenu("mnuExport", "Export ", &mnuFile);
+    forms::Menu& mnuSDasSQFT =
+        AddMenu("mnuSDasSQFT", "Calc Stock Door Lite as Sqft of Glass", &mnuFile);
+    forms::Menu& mnuHeader = AddMenu("mnuHeader", "&Header");
+    forms::Menu& mnuDiscount = AddMenu("mnuDiscount", "&Discount");
+    forms::Menu& mnuParts = AddMenu("mnuParts", "ViewPrice");
+    forms::Menu& mnuGlass = AddMenu("mnuGlass", "GlassDetails");
+    forms::Menu& mnuPricing = AddMenu("mnuPricing", "Pricing");
+    forms::Menu& ckItemizePrice = AddMenu("ckItemizePrice", "Itemize Prices", &mnuPricing);
+    forms::Menu& gp = AddMenu("gp", "&Glass Prices", &mnuPricing);
+    forms::Menu& mnuOptions = AddMenu("mnuOptions", "&Options");
+    forms::Menu& mnuXHardware = AddMenu("mnuXHardware", "Extra Hardware");
+    forms::Menu& mnuClamp = AddMenu("mnuClamp", "PanelOptions");
+    forms::Menu& mnuOffsetClamps = AddMenu("mnuOffsetClamps", "Use Offset Clamps", &mnuClamp);
+    forms::Menu& mnuIncludeGTG =
+        AddMenu("mnuIncludeGTG", "Include GTG Thru Glass Clamps", &mnuClamp);
+    forms::Menu& mnuManualClamp = AddMenu("mnuManualClamp", "Locate Clamps Manually", &mnuClamp);
+    forms::Menu& mnuThumb = AddMenu("mnuThumb", "U- vrs. V-Notch", &mnuClamp);
+    forms::Menu& mnuAddClamp = AddMenu("mnuAddClamp", "Locate Clamp or Clip", &mnuClamp);
+    forms::Menu& mnuAddTbar = AddMenu("mnuAddTbar", "Locate T-bar", &mnuClamp);
+    forms::Menu& mnuRobeHook = AddMenu("mnuRobeHook", "Locate Robe Hook", &mnuClamp);
+
+    forms::Frame& Frame1 = Add<forms::Frame>("Frame1", {.caption = "Panels"});
+    forms::ComboBox& cmbPanelInstallStyle =
+        Add<forms::ComboBox>("cmbPanelInstallStyle", {.in = &Frame1, .width = 4200});
+    forms::Label& lblDrGlass =
+        Add<forms::Label>("lblDrGlass", {.in = &Frame1, .caption = "Glass", .sameRow = true});
+    forms::ComboBox& cmbDrGlass =
+        Add<forms::ComboBox>("cmbDrGlass", {.in = &Frame1, .sameRow = true});
+    forms::Label& lblColor = Add<forms::Label>("lblColor", {.in = &Frame1, .caption = "Color"});
+    forms::ComboBox& cmbColor =
+        Add<forms::ComboBox>("cmbColor", {.in = &Frame1, .sameRow = true, .width = 2000});
+    forms::TextBox& txtColor = Add<forms::TextBox>("txtColor", {.in = &Frame1, .sameRow = true});
+    forms::Label& lblUnitHeight =
+        Add<forms::Label>("lblUnitHeight", {.in = &Frame1, .caption = "Height", .sameRow = true});
+    forms::TextBox& txtUnitHeight =
+        Add<forms::TextBox>("txtUnitHeight", {.in = &Frame1, .sameRow = true});
+    forms::Label& lblBasic = Add<forms::Label>(
+        "lblBasic", {.in = &Frame1, .caption = "Select basic panel type >>>>>", .width = 3000});
+    forms::CheckBox& ckKOVglass =
+        Add<forms::CheckBox>("ckKOVglass", {.in = &Frame1,
+                                            .caption = "Calculate Price Using KOV Glass",
+                                            .sameRow = true,
+                                            .width = 3600});
+    forms::Label& lblNote = Add<forms::Label>("lblNote", {.in = &Frame1, .width = 6400});
+
+    forms::Frame& fraTop = Add<forms::Frame>("fraTop", {.caption = "Top"});
+    forms::ControlArray<forms::OptionButton>& optTop =
+        AddEdgeButtons(*this, fraTop, "optTop", {0, 1, 2, 7, 3, 4, 5, 6});
+    forms::Frame& fraBottom =
+        Add<forms::Frame>("fraBottom", {.caption = "Bottom", .sameRow = true});
+    forms::ControlArray<forms::OptionButton>& optBtm =
+        AddEdgeButtons(*this, fraBottom, "optBtm", {0, 1, 2, 7, 3, 4});
+    forms::Frame& fraWallChoice =
+        Add<forms::Frame>("fraWallChoice", {.caption = "Walls", .sameRow = true});
+    forms::ControlArray<forms::OptionButton>& optWall =
+        AddEdgeButtons(*this, fraWallChoice, "optWall", {0, 1, 2, 7, 3, 4});
+    forms::CommandButton& cmdClamps = Add<forms::CommandButton>(
+        "cmdClamps",
+        {.caption = "Clamps / Clips / T-Bars / Hardware", .sameRow = true, .width = 3000});
+
+    forms::Frame& fraWalls =
+        Add<forms::Frame>("fraWalls", {.caption = "Wall Conditions", .sameRow = true});
+    forms::Label& lblLeftWallPlumb =
+        Add<forms::Label>("lblLeftWallPlumb", {.in = &fraWalls, .caption = " Left Wall"});
+    forms::ComboBox& cmbLeftWallPlumb =
+        Add<forms::ComboBox>("cmbLeftWallPlumb", {.in = &fraWalls, .sameRow = true});
+    forms::Label& lblRightWallPlumb =
+        Add<forms::Label>("lblRightWallPlumb", {.in = &fraWalls, .caption = "Right Wall"});
+    forms::ComboBox& cmbRightWallPlumb =
+        Add<forms::ComboBox>("cmbRightWallPlumb", {.in = &fraWalls, .sameRow = true});
+
+    forms::Frame& fraPanels = Add<forms::Frame>("fraPanels", {.caption = "Add or Change Panels"});
+    forms::Label& lblLeftOfDoor = Add<forms::Label>(
+        "lblLeftOfDoor", {.in = &fraPanels, .caption = "Left Panels", .width = 1800});
+    forms::Label& lblLeftAngle = Add<forms::Label>(
+        "lblLeftAngle", {.in = &fraPanels, .caption = "Panels", .sameRow = true, .width = 1400});
+    forms::Label& lblRightOfDoor = Add<forms::Label>(
+        "lblRightOfDoor",
+        {.in = &fraPanels, .caption = "Right Panels", .sameRow = true, .width = 1800});
+    forms::Label& lblRightAngle = Add<forms::Label>(
+        "lblRightAngle", {.in = &fraPanels, .caption = "Panels", .sameRow = true, .width = 1400});
+    forms::ControlArray<forms::ComboBox>& cmbLeftOfDoor = AddSlotRows(*this, fraPanels);
+    forms::ControlArray<forms::ComboBox>& cmbRightOfDoor =
+        ArrayOf<forms::ComboBox>("cmbRightOfDoor");
+    forms::ControlArray<forms::Label>& PostLeftOfDoor = ArrayOf<forms::Label>("PostLeftOfDoor");
+    forms::ControlArray<forms::Label>& PostRightOfDoor = ArrayOf<forms::Label>("PostRightOfDoor");
+    forms::Label& lblPanelsNote = Add<forms::Label>(
+        "lblPanelsNote",
+        {.in = &fraPanels,
+         .caption = "Add Panels to left and right of door using the dropdown boxes. Max of 5 "
+                    "panels either direction.",
+         .width = 6400});
+
+    forms::Frame& Frame2 = Add<forms::Frame>("Frame2", {.caption = "3D Viewer"});
+    forms::PictureBox& pic1s =
+        Add<forms::PictureBox>("pic1s", {.in = &Frame2, .width = 4500, .height = 2800});
+    forms::Label& lbl1 = Add<forms::Label>("lbl1", {.in = &Frame2, .width = 4500, .height = 700});
+    forms::CommandButton& cmdLargeView = Add<forms::CommandButton>(
+        "cmdLargeView", {.in = &Frame2, .caption = "Larger View", .width = 1400});
+    forms::CommandButton& cmdReset = Add<forms::CommandButton>(
+        "Command1",
+        {.in = &Frame2, .caption = "Reset", .index = 1, .sameRow = true, .width = 1400});
+    forms::Frame& frameNotes =
+        Add<forms::Frame>("frameNotes", {.caption = "Notes", .sameRow = true});
+    forms::TextBox& CoverText =
+        Add<forms::TextBox>("CoverText", {.in = &frameNotes, .width = 4200, .height = 2800});
+    forms::TextBox& txtWarn = Add<forms::TextBox>("txtWarn", {.width = 4500, .height = 1200});
+    forms::TextBox& txtError =
+        Add<forms::TextBox>("txtError", {.sameRow = true, .width = 4500, .height = 1200});
+    forms::CommandButton& Command2 =
+        Add<forms::CommandButton>("Command2", {.caption = "View Price", .width = 1600});
+    forms::CommandButton& cmdViewCutSheet = Add<forms::CommandButton>(
+        "cmdViewCutSheet", {.caption = "View Cut Sheet", .sameRow = true, .width = 1600});
+    forms::CommandButton& cmdDateStamp = Add<forms::CommandButton>(
+        "cmdDateStamp", {.caption = "Date Stamp", .sameRow = true, .width = 1600});
+    forms::CommandButton& cmdStartOver = Add<forms::CommandButton>(
+        "cmdStartOver", {.caption = "Start Over", .sameRow = true, .width = 1600});
+    forms::PictureBox& pic2 = Add<forms::PictureBox>("pic2", {.width = 600, .height = 600});
+
+  private:
+    void CopyStartEntries();
+    void ReadLoadSettings();
+    void AddSidePanels(bool left);
+    void RefillFirstList(bool left);
+
+    bool layoutOffered_ = false;
+};
+
+}  // namespace heavyglass

@@ -1,0 +1,108 @@
+// frmPanelOnly's live checks: the rows of the warning and error boxes
+// without the door, every lite held to its glass's width and height.
+#include "heavyglass/common/form/live_errors.h"
+#include "heavyglass/common/glass/glass_builder.h"
+#include "heavyglass/common/glass/glass_limits.h"
+#include "heavyglass/common/parts/price_summary.h"
+#include "heavyglass/common/state/unit_helpers.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/panel/frm_panel_only.h"
+#include "heavyglass/panel/mod_panel_only.h"
+#include "platform/basic/numbers.h"
+
+namespace heavyglass {
+
+namespace {
+
+using SharedVariables::Unit;
+using Lines = std::vector<std::string>;
+
+Lines When(bool condition, const std::string& text) { return condition ? Lines{text} : Lines{}; }
+
+bool OneOf(const std::string& value, std::initializer_list<const char*> values) {
+    for (const char* v : values)
+        if (value == v) return true;
+    return false;
+}
+
+}  // namespace
+
+LiveErrorRows frmPanelOnly::LiveErrorTable() {
+    const auto W = CheckBox::Warning, E = CheckBox::Error;
+    const std::string glass = cmbDrGlass.Text();
+    const std::string finish = cmbColor.Text();
+    // A limit line takes an empty line after it.
+    auto spaced = [](std::string line) { return line.empty() ? line : line + "\r\n"; };
+    return {
+        {"Rain", W,
+         [=] {
+             return When(glass == "Rain",
+                         "! Please contact customer service for the price of Rain glass.");
+         }},
+        {"Prices", W, [] { return mParts::PriceWarnings(); }},
+        {"Quantity", E,
+         [] { return When(Unit().Qty < 1, "! Unit quantity must be greater than zero."); }},
+        // Every lite against its glass's width, the panels against its height.
+        {"LiteWidthLimits", E,
+         [=] {
+             Lines lines;
+             for (const auto& lite : mGlass::GlassPieces().Pieces)
+                 if (lite && !lite->KdThisPanel)
+                     lines.push_back(spaced(
+                         glass::CheckGlassDimension(basic::Str(lite->fullWidth()), glass, true)));
+             return lines;
+         }},
+        {"PanelHeightLimits", E,
+         [=] {
+             Lines lines;
+             for (int j = 0; j <= kLastPanelSlot; ++j) {
+                 const PanelSlot& l = Unit().LeftSlots[j];
+                 const PanelSlot& r = Unit().RightSlots[j];
+                 if (!l.GlassKD)
+                     lines.push_back(
+                         modPanelOnly::GlassMaxHeightError(basic::Str(l.HeightR), glass));
+                 if (!r.GlassKD)
+                     lines.push_back(
+                         modPanelOnly::GlassMaxHeightError(basic::Str(r.HeightL), glass));
+             }
+             return lines;
+         }},
+        {"Color", E, [=] { return When(finish.empty(), "! Select Color."); }},
+        {"DoorGlass", E, [=] { return When(glass.empty(), "! Select Door Glass."); }},
+        {"GlassOnlyKD", E,
+         [=] {
+             return When(glass == "KD" && Unit().glassOnly,
+                         "! Select Door glass other than KD for glass only option.");
+         }},
+        {"Entries", E,
+         [this] {
+             const std::string h = txtUnitHeight.Text();
+             return When(h.empty() || h == "0", "! Enter Unit Height.");
+         }},
+        {"BackToBackBars", E,
+         [=] {
+             Lines lines;
+             for (const ManualTbarRecord& t : Unit().ManualTbars)
+                 if (!t.Deleted && t.BTB && (Unit().ColorCode == 11 || Unit().ColorCode == 12))
+                     lines.push_back("! Back-to-back T-bars not available in " + finish);
+             return lines;
+         }},
+        // Once, whatever the number of panels.
+        {"HalfInchPanelGlass", E,
+         [=, this] {
+             const bool priced = ckKOVglass.Value() == forms::vbChecked;
+             return When(HasPanels() && Unit().TvnPnlHalf && priced &&
+                             !OneOf(glass, {"KD", "Bronze", "Clear", "Grey", "ShowerGuard"}),
+                         "! 1/2\" Panel glass not available in " + glass);
+         }},
+        {"ExtraHiHalfInch", E,
+         [this] {
+             const UnitState& u = Unit();
+             return When(
+                 HasPanels() && u.TvnPnlHalf && (u.AtBtm == 7 || u.AtWall == 7 || u.AtTop == 7),
+                 "! Extra-Hi U-Channel not available for 1/2\" glass");
+         }},
+    };
+}
+
+}  // namespace heavyglass

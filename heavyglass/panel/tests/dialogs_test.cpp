@@ -1,0 +1,65 @@
+// The shared dialogs as Fixara has them: no door in the panel strip, the
+// plain towel bars whatever the handle with a margin of 2, "Center Vert".
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "heavyglass/common/dialogs/tests/dialog_fixture.h"
+#include "heavyglass/common/dialogs/towel_bars.h"
+
+namespace heavyglass {
+namespace {
+
+class PanelOnlyDialogsTest : public testing::DialogTest {
+  protected:
+    PanelOnlyDialogsTest() : DialogTest(kFixara) { Unit().noDoor = true; }
+    static void Panel(bool left, int slot, const char* kind, double width, double height = 80) {
+        PanelSlot& s = (left ? Unit().LeftSlots : Unit().RightSlots)[slot];
+        s.Kind = kind, s.Width = width, s.HeightL = s.HeightR = height;
+    }
+    frmTbars& OpenBars() {
+        bars = std::make_unique<frmTbars>();
+        bars->Show(forms::vbModal);
+        return *bars;
+    }
+    static void PickFirst(frmTbars& d) {
+        d.StripMouseMove(30, 40);
+        d.StripClick();
+    }
+    std::unique_ptr<frmTbars> bars;
+};
+
+TEST_F(PanelOnlyDialogsTest, ThePlainBarsFitWithAMarginOfTwo) {
+    Unit().DoorHandle = 12;  // a deluxe handle plays no part without a door
+    const std::vector<std::tuple<double, std::vector<std::string>, const char*>> cases = {
+        {20, {}, "This 20\" panel is too small for the smallest t-bar(18\")"},
+        {21, {"18\" Tbar", "18\" BTB Tbar"}, ""},
+        {26.5, {"18\" Tbar", "20\" Tbar", "24\" Tbar", "18\" BTB Tbar", "24\" BTB Tbar"}, ""}};
+    for (const auto& [width, sizes, message] : cases) {
+        Panel(true, 0, "Lev Inline", width);
+        frmTbars& d = OpenBars();
+        PickFirst(d);
+        std::vector<std::string> offered;
+        for (int i = 1; i < d.cmbTbarType.ListCount(); ++i)
+            offered.push_back(d.cmbTbarType.List(i));
+        EXPECT_EQ(offered, sizes) << width;
+        EXPECT_EQ(d.Label3.Caption(), message) << width;
+        d.Unload();
+    }
+}
+
+TEST_F(PanelOnlyDialogsTest, CenterVertPutsTheBarHalfWayBetweenTheEdgeGaps) {
+    Panel(true, 0, "Lev Inline", 30, 72);
+    Panel(false, 0, "Open", 0);
+    Unit().BtmGap = 0.375;
+    Unit().TopGap = 0.1875;
+    frmTbars& d = OpenBars();
+    ASSERT_EQ(d.Strip().size(), 1u);  // no door, and an open end has no picture
+    EXPECT_EQ(d.cmdHandle.Caption(), "Center Vert");
+    PickFirst(d);
+    d.cmdHandle.UserClick();
+    EXPECT_EQ(d.txtTbarDistance2.Text(), "35.75");
+}
+
+}  // namespace
+}  // namespace heavyglass

@@ -1,0 +1,117 @@
+#include "heavyglass/panel/unit_file.h"
+
+#include <utility>
+
+#include "heavyglass/common/state/customer_settings.h"
+#include "heavyglass/common/state/reset.h"
+#include "heavyglass/common/state/unit_helpers.h"
+#include "heavyglass/common/state/unit_rows.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/panel/mod_panel_only.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+#include "platform/forms/host.h"
+
+namespace heavyglass::modPanelOnly {
+
+namespace {
+
+using SharedVariables::Unit;
+using UnitFields::Checked;
+using UnitFields::Control;
+using UnitFields::Value;
+using UnitRows::ApplyAll;
+
+void AddHeadValues(ElementList& list, forms::Form& f) {
+    UnitState& u = Unit();
+    list.push_back(Value("Qty", u.Qty));
+    UnitElement half = Value("TvnPnlHalf", u.TvnPnlHalf);
+    half.apply = [](const std::string& t) {
+        if (auto v = UnitText::ReadYesNo(t)) SetHalfInch(*v);
+    };
+    list.push_back(half);
+    list.push_back(Value("NoInstall", u.NoInstall));
+    list.push_back(Value("NoChannel", u.NoChannel));
+    auto* color = f.Find<forms::ComboBox>("cmbColor");
+    list.push_back({"scmbColor",
+                    [color] { return color ? std::to_string(color->ListIndex()) : std::string(); },
+                    [color](const std::string& t) {
+                        if (auto i = ColorIndexFromText(t); i && color) color->SetListIndex(*i);
+                    }});
+    list.push_back(Control("scmbDrGlass", f, "cmbDrGlass"));
+    list.push_back({"OrderAsKD", [] { return std::string("0"); }, nullptr});
+    list.push_back(Control("txtUnitHeight", f, "txtUnitHeight"));
+    list.push_back(Value("HngEdge", u.HngEdge));
+    for (UnitElement& row : UnitRows::EdgeDeducts()) list.push_back(row);
+    list.push_back(Control("varLeftWallPlumb", f, "cmbLeftWallPlumb"));
+    list.push_back(Control("varRightWallPlumb", f, "cmbRightWallPlumb"));
+}
+
+void AddEdgeValues(ElementList& list, forms::Form& f) {
+    UnitState& u = Unit();
+    list.push_back(Checked("GTG_ThruGlass", f, "mnuIncludeGTG"));
+    list.push_back(Value("GTG-OpenClosed", u.GtgOpenClosed));
+    list.push_back(Value("clampFace", u.clampFace));
+    list.push_back(Value("glassOnly", u.glassOnly));
+    UnitRows::AddEdgeOptions(list);
+}
+
+}  // namespace
+
+void SetHalfInch(bool half) {
+    UnitState& u = Unit();
+    u.TvnPnlHalf = u.LPnlHalf = u.RPnlHalf = half;
+}
+
+ElementList UnitElements(forms::Form& form) {
+    ElementList list;
+    AddHeadValues(list, form);
+    UnitRows::AddSlots(list, form, true, SharedVariables::SlotPresent);
+    UnitRows::AddSlots(list, form, false, SharedVariables::SlotPresent);
+    AddEdgeValues(list, form);
+    for (UnitElement& row : UnitRows::ManualLists()) list.push_back(row);
+    for (UnitElement& row : UnitRows::ExtraHardware()) list.push_back(row);
+    UnitRows::AddPartsLock(list);
+    UnitRows::AddOrderHeader(list, form);
+    return list;
+}
+
+void LoadUnitValues(const UnitReader& file, forms::Form& form, const SlotSteps& slots) {
+    const ElementList list = UnitElements(form);
+    ApplyAll(file, list,
+             {"Qty", "TvnPnlHalf", "NoInstall", "NoChannel", "scmbColor", "scmbDrGlass"});
+    if (file.Value("OrderAsKD") == "1")
+        forms::MsgBox("Option selected to 'Order as KD' regardless of glass color on cutsheet",
+                      forms::vbOKOnly);
+    ApplyAll(file, list, {"txtUnitHeight", "HngEdge", "varLeftWallPlumb", "varRightWallPlumb"});
+    // Each slot's Click clears the slots beyond it, so every pass reads all
+    // panel values of its side again.
+    for (bool left : {true, false})
+        for (int j = 0; j <= kLastKindSlot; ++j) {
+            file.Apply(UnitRows::SlotKind(form, left, j));
+            if (slots.FillList) LoadStep([&] { slots.FillList(left, j); });
+            for (int i = 0; i <= kLastPanelSlot; ++i)
+                ApplyAll(file, UnitRows::SlotValues(form, left, i));
+            if (slots.Clicked) LoadStep([&] { slots.Clicked(left, j); });
+        }
+    ApplyAll(file, list,
+             {"GTG_ThruGlass", "GTG-OpenClosed", "clampFace", "glassOnly", "PanelInstall",
+              "OffsetClamps", "LargeWallClamps", "MouseEarLarge", "SleeveOverAtWall",
+              "MiterHeaders", "AtWall", "AtBtm", "AtTop"});
+    UnitRows::LoadOldSleeveOver(file);
+    ApplyAll(file, UnitRows::EdgeDeducts());
+    ApplyAll(file, list,
+             {"WallGap", "BtmGap", "TopGap", "Pellor", "PellorWash", "ThumbNotch", "manualClamps"});
+    UnitRows::LoadManualLists(file);
+    ApplyAll(file, UnitRows::ExtraHardware());
+    UnitRows::LoadPartsLock(file, list);
+    UnitRows::LoadOrderHeader(file, list);
+    LoadStep([] { SharedControls::LoadPriceFactor(); });
+}
+
+void ResetUnit() {
+    ResetSharedFields(Unit());
+    Unit().noDoor = true;
+}
+
+}  // namespace heavyglass::modPanelOnly
