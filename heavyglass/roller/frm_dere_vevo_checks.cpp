@@ -157,14 +157,6 @@ LiveErrorRows frmDereVevo::LiveErrorTable() {
              return When(w > 0 && egress_ / w < 0.7,
                          "! Unit egress is less than 70% of door size ");
          }},
-        {"TotalOpening", W,
-         [this] {
-             // The door line spans the opening: the two differ only by rounding.
-             const double line = Inches(&txtTotal), total = Inches(&txtTotal);
-             if (line < total) return Lines{"! Total opening is greater than door plus inlines."};
-             if (line > total) return Lines{"! Total opening is less than door plus inlines."};
-             return Lines{};
-         }},
         {"HandleWidth", E,
          [=, this] {
              Lines lines;
