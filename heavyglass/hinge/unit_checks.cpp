@@ -125,24 +125,24 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
     return {
         {"ShowerGuard", W,
          [=] {
-             return When(
+             return LinesWhen(
                  Start().InHouse && modSwingara::WarehouseCode() == "07" && glass == "ShowerGuard",
                  "! Glass Type NOT available in Dunmere");
          }},
         // Stands while Matte Black and wall clips are chosen.
         {"MatteBlackClips", E,
          [this] {
-             return When(cmbColor.Text() == "Matte Black" && Unit().AtWall == 3,
-                         "! Matte Black Clips are Not available.");
+             return LinesWhen(cmbColor.Text() == "Matte Black" && Unit().AtWall == 3,
+                              "! Matte Black Clips are Not available.");
          }},
         {"Rain", W,
          [=] {
-             return When(glass == "Rain",
-                         "! Please contact customer service for the price of Rain glass.");
+             return LinesWhen(glass == "Rain",
+                              "! Please contact customer service for the price of Rain glass.");
          }},
         {"Prices", W, [] { return mParts::PriceWarnings(); }},
         {"Quantity", E,
-         [] { return When(Unit().Qty < 1, "! Unit quantity must be greater than zero."); }},
+         [] { return LinesWhen(Unit().Qty < 1, "! Unit quantity must be greater than zero."); }},
         {"DoorWidthLimit", E,
          [=] {
              if (!door) return Lines{};
@@ -172,13 +172,15 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
              return lines;
          }},
         {"HingeType", E,
-         [=, this] { return When(door && cmbHingeType.ListIndex() < 0, "! Select Hinge Type."); }},
-        {"Color", E, [this] { return When(cmbColor.Text().empty(), "! Select Color."); }},
-        {"DoorGlass", E, [=] { return When(glass.empty(), "! Select Door Glass."); }},
+         [=, this] {
+             return LinesWhen(door && cmbHingeType.ListIndex() < 0, "! Select Hinge Type.");
+         }},
+        {"Color", E, [this] { return LinesWhen(cmbColor.Text().empty(), "! Select Color."); }},
+        {"DoorGlass", E, [=] { return LinesWhen(glass.empty(), "! Select Door Glass."); }},
         {"GlassOnlyKD", E,
          [=] {
-             return When(glass == "KD" && Unit().glassOnly,
-                         "! Select Door glass other than KD for glass only option.");
+             return LinesWhen(glass == "KD" && Unit().glassOnly,
+                              "! Select Door glass other than KD for glass only option.");
          }},
         {"Entries", E,
          [this] {
@@ -195,9 +197,9 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
          [this] {
              const double door = ToNumber(txtDrHeight.Text()),
                           unit = ToNumber(txtUnitHeight.Text());
-             return When(door < unit && Unit().AtTop == 5 && unit - door < 1.4375,
-                         "! Door height will interfeer with header. Enter " +
-                             SharedControls::FormatFraction(unit - 1.4375) + " or less");
+             return LinesWhen(door < unit && Unit().AtTop == 5 && unit - door < 1.4375,
+                              "! Door height will interfeer with header. Enter " +
+                                  SharedControls::FormatFraction(unit - 1.4375) + " or less");
          }},
         {"TotalOpening", W,
          [this, one] {
@@ -282,7 +284,7 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
         {"HingeEdge", E,
          [] {
              const int e = Unit().HngEdge;
-             return When(e > 20 || e < 4, "! Locate hinges between 4 and 20 inches from edge");
+             return LinesWhen(e > 20 || e < 4, "! Locate hinges between 4 and 20 inches from edge");
          }},
         {"Polycarbonate", E,
          [] {
@@ -310,10 +312,10 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
         {"ExtraHighHalfInch", E,
          [] {
              const UnitState& unit = Unit();
-             return When(modSwingara::HasPanels() &&
-                             (unit.AtBtm == 7 || unit.AtWall == 7 || unit.AtTop == 7) &&
-                             (unit.LPnlHalf || unit.RPnlHalf),
-                         "! Extra-Hi U-Channel not available for 1/2\" glass");
+             return LinesWhen(modSwingara::HasPanels() &&
+                                  (unit.AtBtm == 7 || unit.AtWall == 7 || unit.AtTop == 7) &&
+                                  (unit.LPnlHalf || unit.RPnlHalf),
+                              "! Extra-Hi U-Channel not available for 1/2\" glass");
          }},
         {"PanelSupport", W,
          [=, this] {
@@ -336,8 +338,8 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
          }},
         {"HeaderSupportBars", E,
          [] {
-             return When(Unit().AtTop == 5 && modSwingara::UsesSupportBars(),
-                         "! Header and support bars cannot be used together");
+             return LinesWhen(Unit().AtTop == 5 && modSwingara::UsesSupportBars(),
+                              "! Header and support bars cannot be used together");
          }},
         {"ClampCounts", W, [this] { return CheckClampCounts(); }},
         {"Fittings", W, [] { return AutoFittings().Warnings; }},

@@ -63,28 +63,28 @@ LiveErrorRows frmDereVevo::LiveErrorTable() {
     return {
         {"Rain", W,
          [=] {
-             return When(glass == "Rain",
-                         "! Please contact customer service for the price of Rain glass.");
+             return LinesWhen(glass == "Rain",
+                              "! Please contact customer service for the price of Rain glass.");
          }},
         {"ShowerGuard", W,
          [=] {
              const std::string warehouse = Settings::Text(modINI::kGeneral, "Warehouse", "07");
-             return When(Start().InHouse && warehouse == "07" && glass == "ShowerGuard",
-                         "! Glass Type NOT available in Dunmere");
+             return LinesWhen(Start().InHouse && warehouse == "07" && glass == "ShowerGuard",
+                              "! Glass Type NOT available in Dunmere");
          }},
         {"Prices", W, [] { return mParts::PriceWarnings(); }},
         {"Quantity", E,
-         [] { return When(Unit().Qty < 1, "! Unit quantity must be greater than zero."); }},
+         [] { return LinesWhen(Unit().Qty < 1, "! Unit quantity must be greater than zero."); }},
         {"GlassSizes", E, [=] { return DoorLineSizeLines(glass); }},
         {"DoorStrike", E,
          [] {
-             return When(Unit().DoorStrike == 2 && Unit().TvnHalf,
-                         "! Door Strike for 3/8\" will not fit on 1/2\" door");
+             return LinesWhen(Unit().DoorStrike == 2 && Unit().TvnHalf,
+                              "! Door Strike for 3/8\" will not fit on 1/2\" door");
          }},
         {"ExtraHighHalfInch", E,
          [] {
              const UnitState& u = Unit();
-             return When(
+             return LinesWhen(
                  (u.AtBtm == 7 || u.AtWall == 7 || u.AtTop == 7) && (u.LPnlHalf || u.RPnlHalf),
                  "! Extra-Hi U-Channel not available for 1/2\" glass");
          }},
@@ -120,15 +120,15 @@ LiveErrorRows frmDereVevo::LiveErrorTable() {
          }},
         {"Level", E,
          [] {
-             return When(std::abs(Unit().drLevVal) > 1,
-                         "! Max out of level condition allowed is 1\".");
+             return LinesWhen(std::abs(Unit().drLevVal) > 1,
+                              "! Max out of level condition allowed is 1\".");
          }},
-        {"Color", E, [this] { return When(cmbColor.Text().empty(), "! Select Color."); }},
-        {"DoorGlass", E, [=] { return When(glass.empty(), "! Select Door Glass."); }},
+        {"Color", E, [this] { return LinesWhen(cmbColor.Text().empty(), "! Select Color."); }},
+        {"DoorGlass", E, [=] { return LinesWhen(glass.empty(), "! Select Door Glass."); }},
         {"GlassOnlyKD", E,
          [=] {
-             return When(glass == "KD" && Unit().glassOnly,
-                         "! Select Door glass other than KD for glass only option.");
+             return LinesWhen(glass == "KD" && Unit().glassOnly,
+                              "! Select Door glass other than KD for glass only option.");
          }},
         {"DoorWidth", E,
          [this] {
@@ -154,8 +154,8 @@ LiveErrorRows frmDereVevo::LiveErrorTable() {
         {"Egress", W,
          [=, this] {
              const double w = door();
-             return When(w > 0 && egress_ / w < 0.7,
-                         "! Unit egress is less than 70% of door size ");
+             return LinesWhen(w > 0 && egress_ / w < 0.7,
+                              "! Unit egress is less than 70% of door size ");
          }},
         {"HandleWidth", E,
          [=, this] {
@@ -185,9 +185,9 @@ LiveErrorRows frmDereVevo::LiveErrorTable() {
          }},
         {"SleeveOverAtWall", E,
          [this] {
-             return When(HasPanels() && (optWall(1).Value() || optWall(2).Value()) &&
-                             Unit().SleeveOverAtWall,
-                         "! Sleeve over at wall is not an option with u-channel at wall");
+             return LinesWhen(HasPanels() && (optWall(1).Value() || optWall(2).Value()) &&
+                                  Unit().SleeveOverAtWall,
+                              "! Sleeve over at wall is not an option with u-channel at wall");
          }},
         {"ClampCounts", W, [this] { return CheckClampCounts(); }},
     };

@@ -59,7 +59,7 @@ std::vector<std::string> NoPriceLines();
 // Each lite not KD: too heavy to supply, too narrow to polish.
 std::vector<std::string> LiteWeightAndPolishLines();
 // The lines of a condition: its text when it holds, else none.
-inline std::vector<std::string> When(bool condition, const std::string& text) {
+inline std::vector<std::string> LinesWhen(bool condition, const std::string& text) {
     return condition ? std::vector<std::string>{text} : std::vector<std::string>{};
 }
 
