@@ -22,7 +22,10 @@ void CheckDeliveredCatalogue(const db::Connection& stock, const std::string& pat
     // SQLite's own checks pass a flipped bit in a price, and anyone can edit
     // the file with another tool: only the signed seal tells the delivered
     // catalogue.
-    const db::SealState seal = db::CheckSeal(stock, db::DeliveredCatalogueKey());
+    RaiseUnlessDelivered(db::CheckSeal(stock, db::DeliveredCatalogueKey()), path);
+}
+
+void RaiseUnlessDelivered(db::SealState seal, const std::string& path) {
     if (seal == db::SealState::Matches) return;
     const std::string why = seal == db::SealState::Missing
                                 ? " carries no seal of a delivered catalogue"

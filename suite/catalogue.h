@@ -9,6 +9,7 @@
 #include "platform/basic/dates.h"
 #include "platform/db/connection.h"
 #include "platform/db/grid.h"
+#include "platform/db/seal.h"
 
 namespace suite {
 
@@ -24,6 +25,8 @@ std::string CatalogueRemedy(const std::string& folder);
 // remedy, unless the seal of `stock` matches its content and is signed by
 // the key the programs carry.
 void CheckDeliveredCatalogue(const db::Connection& stock, const std::string& path);
+// The same for a seal checked already, in `seal`.
+void RaiseUnlessDelivered(db::SealState seal, const std::string& path);
 
 // Stock.db of `folder` opened read-only with `password`, its seal checked in
 // full unless this run has found that very file, unchanged since (its

@@ -1,12 +1,14 @@
 // Hubara's start as a dealer meets it, for the whole-process start-up
 // benchmark: the same runner as the program (the desktop host loaded from its
 // module), the start form, Continue, and the main menu shown and painted;
-// then the process ends at once. Exit 0 only when the main menu was shown.
+// it says so on its output, takes the dealer's first action and ends. Exit 0
+// only when the main menu was shown.
 // With --offline first it fills the program folder and points the update
 // site at a closed port first, so a fresh folder starts without a network
 // (the test of the desktop start runs it so).
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "main/shell/hubara_program.h"
 #include "main/shell/splash.h"
 #include "main/state/settings.h"
+#include "platform/forms/form.h"
 #include "platform/forms/host.h"
 #include "platform/qt/run.h"
 #include "platform/sys/program_folder.h"
@@ -38,6 +41,11 @@ int main(int argc, char** argv) {
         splash->Command1.UserClick();
         if (!dynamic_cast<hubara::Config*>(forms::host().ActiveForm())) std::_Exit(2);
         forms::host().DoEvents();
+        // The main menu is painted: the benchmark takes its time here. Then
+        // the dealer's first action, which takes what the start left running.
+        std::fputs("main menu\n", stdout);
+        std::fflush(stdout);
+        forms::UserInputBegins();
         hubara::ReleaseRunningCopy();
         std::_Exit(0);
     };

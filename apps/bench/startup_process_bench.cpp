@@ -52,7 +52,9 @@ std::vector<std::string> EnvironmentFor(const std::string& home) {
     return env;
 }
 
-// One run of `argv` with QUORVEX_HOME set to `home`, output thrown away.
+// One run of `argv` with QUORVEX_HOME set to `home`, output thrown away;
+// its time is up to its first output (the probe's main menu painted) or its
+// end, whichever comes first.
 Run Spawn(const std::vector<std::string>& argv, const std::string& home) {
     std::vector<std::string> env = EnvironmentFor(home);
     std::vector<char*> args, envp;
@@ -61,13 +63,25 @@ Run Spawn(const std::vector<std::string>& argv, const std::string& home) {
     for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
 
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0) return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, output[1], 1);
     Run run;
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp.data()) == 0) {
+    const bool spawned =
+        posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp.data()) == 0;
+    close(output[1]);
+    if (spawned) {
+        char first = 0;
+        const bool said = read(output[0], &first, 1) == 1;
+        run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                     .count();
+        // The rest is read away, so the program never blocks on its output.
+        for (char rest[512]; said && read(output[0], rest, sizeof rest) > 0;) {
+        }
         int status = 0;
         rusage usage{};
         if (wait4(pid, &status, 0, &usage) == pid) {
@@ -75,8 +89,7 @@ Run Spawn(const std::vector<std::string>& argv, const std::string& home) {
             run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
         }
     }
-    run.ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    close(output[0]);
     posix_spawn_file_actions_destroy(&actions);
     return run;
 }

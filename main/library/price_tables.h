@@ -15,6 +15,10 @@
 #include "platform/db/table_cache.h"
 #include "suite/catalogue.h"
 
+namespace hubara::UnitDBase {
+class StockCheck;
+}
+
 namespace hubara::SharedControls {
 
 // Tables read by LoadPriceTables.
@@ -58,7 +62,9 @@ void LoadPriceTables();
 // caught: each raises RuntimeError naming the table in its description.
 // With a trusted cache of the stock database the price and stock-size
 // tables come from it, and it is written again when one had to be read.
+// With `check`, the check of the stock database under way, they are left to
+// its worker and handed over when it settles (UnitDBase::SettleStockCheck).
 void LoadPriceTablesFrom(db::Connection& stock, db::Connection& customer,
-                         db::TableCache* cache = nullptr);
+                         db::TableCache* cache = nullptr, UnitDBase::StockCheck* check = nullptr);
 
 }  // namespace hubara::SharedControls

@@ -4,12 +4,15 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <functional>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "main/forms/names.h"
 #include "main/library/unit_file.h"
@@ -423,7 +426,7 @@ void frmRTF::BuildTextPages() {
         NewPage(kTextPageHeight);
         cmbPage.AddItem(Number(i));
         PaintLogo(logo.get());
-        if (i == 1) PaintPlanPicture();
+        if (i == 1) PaintPlanPicture(bodies[0], logo.get());
         draw::Picture& pic = Page();
         pic.DrawText(bodies[static_cast<size_t>(i - 1)], 10, 10, 10 + pic.PixelWidth(),
                      10 + pic.PixelHeight(), draw::DT_WORDBREAK | draw::DT_NOPREFIX);
@@ -520,12 +523,102 @@ void frmRTF::PaintLogo(const draw::Picture* logo) {
     Page().PaintPicture(*logo, kLogoRight - w, kLogoTop, w, h);
 }
 
-void frmRTF::PaintPlanPicture() {
+namespace {
+
+// A rectangle of whole pixels.
+struct PixelBox {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The part of a picture its drawing covers: the pixels unlike its corner.
+PixelBox DrawnPart(const draw::Picture& pic) {
+    const int w = pic.PixelWidth(), h = pic.PixelHeight();
+    if (w <= 0 || h <= 0) return {};
+    // Data() flushes the drawing first: taken once.
+    const unsigned char* data = pic.Data();
+    const int stride = pic.Stride();
+    auto pixel = [data, stride](int x, int y) {
+        std::uint32_t value;
+        std::memcpy(&value, data + y * stride + x * 4, sizeof value);
+        return value;
+    };
+    const std::uint32_t background = pixel(0, 0);
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        int first = 0;
+        while (first < w && pixel(first, y) == background) ++first;
+        if (first == w) continue;
+        int last = w - 1;
+        while (pixel(last, y) == background) --last;
+        x0 = std::min(x0, first), x1 = std::max(x1, last);
+        y0 = std::min(y0, y), y1 = y;
+    }
+    if (x1 < 0) return {};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// Where a row of the page's text ends, in pixels from its top left.
+struct TextRow {
+    double top = 0, bottom = 0, right = 0;
+};
+
+// The rows `body` takes drawn from (left, top) on `page` in its font,
+// breaking as the page's text box breaks a line wider than the page.
+std::vector<TextRow> TextRows(draw::Picture& page, const std::string& body, double left,
+                              double top) {
+    const double twipsPerPixel = draw::kTwipsPerPixel;
+    const double lineHeight = page.TextHeight("A") / twipsPerPixel;
+    const double boxWidth = page.PixelWidth();
+    std::vector<TextRow> rows;
+    double y = top;
+    size_t start = 0;
+    while (start <= body.size()) {
+        size_t end = body.find('\n', start);
+        if (end == std::string::npos) end = body.size();
+        std::string line = body.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const double width = page.TextWidth(line) / twipsPerPixel;
+        const int wrapped = std::max(1, static_cast<int>(std::ceil(width / boxWidth)));
+        for (int k = 0; k < wrapped; ++k, y += lineHeight)
+            rows.push_back({y, y + lineHeight, left + std::min(width, boxWidth)});
+        start = end + 1;
+    }
+    return rows;
+}
+
+}  // namespace
+
+void frmRTF::PaintPlanPicture(const std::string& body, const draw::Picture* logo) {
     forms::Form* form = Unit().ActiveForm;
     if (!form) return;
     auto* plan = form->Find<forms::PictureBox>(names::pic1s);
     if (!plan || !plan->Picture()) return;
-    Page().PaintPicture(*plan->Picture(), 100, 1200);
+    const draw::Picture& sketch = *plan->Picture();
+    draw::Picture& pic = Page();
+    const PixelBox drawn = DrawnPart(sketch);
+    if (drawn.w == 0) return;
+    // The drawn part, at its own size, right under the logo and as far up as
+    // no line of the text reaches into it: laid over the text it hid the
+    // customer lines.
+    constexpr double kGap = 6;
+    const double px = draw::kTwipsPerPixel;
+    const double left = kLogoRight / px - drawn.w;
+    double top = 1200 / px;
+    if (logo) top = std::max(top, (kLogoTop + logo->HiMetricHeight() * 0.57) / px + kGap);
+    const std::vector<TextRow> rows = TextRows(pic, body, 10, 10);
+    const double bottom = pic.PixelHeight() - kGap;
+    for (bool moved = true; moved && top + drawn.h <= bottom;) {
+        moved = false;
+        for (const TextRow& row : rows)
+            if (row.bottom > top && row.top < top + drawn.h && row.right + kGap > left) {
+                top = row.bottom;
+                moved = true;
+            }
+    }
+    double x = left * px, y = top * px;
+    if (top + drawn.h > bottom || left < 0) x = 100, y = 1200;  // no room beside the text
+    pic.PaintPicture(sketch, x, y, drawn.w * px, drawn.h * px, drawn.x * px, drawn.y * px,
+                     drawn.w * px, drawn.h * px);
 }
 
 void frmRTF::PaintOrderStamp() {

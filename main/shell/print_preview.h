@@ -192,7 +192,8 @@ class frmRTF : public forms::Form {
     // it. PaintLogo paints it on the page (nothing for null).
     std::shared_ptr<const draw::Picture> PageLogo() const;
     void PaintLogo(const draw::Picture* logo);
-    void PaintPlanPicture();
+    // The active form's plan sketch on page 1, beside the text `body`.
+    void PaintPlanPicture(const std::string& body, const draw::Picture* logo);
     void PaintOrderStamp();
     void PaintDates();
     void PrintAllPages();

@@ -83,6 +83,19 @@ std::string StockDatabaseProblem(const std::string& programFolder, const std::ex
            " the database accepts; install the program in a folder with a shorter path";
 }
 
+// The verdict of the catalogue check a start left to a worker, told as the
+// start tells a catalogue that is not as delivered.
+void SettleStartCheck() {
+    UnitState& u = Unit();
+    if (!u.StockCheckUnderWay) return;
+    forms::host().WatchDescriptor(u.StockCheckUnderWay->Descriptor(), nullptr);
+    try {
+        UnitDBase::SettleStockCheck(u);
+    } catch (const std::exception& e) {
+        DatabaseNotAvailable(StockDatabaseProblem(u.ProgramFolder, e));
+    }
+}
+
 // Why `folder` cannot take a new file, or "" when it can. A file is made
 // and removed again: that also finds a read-only disk, which the rights
 // alone do not show.
@@ -238,13 +251,19 @@ void frmSplash1::Form_Load() {
 
     forms::host().SetMousePointer(forms::vbHourglass);
     try {
-        UnitDBase::OpenStockDb(u, UnitDBase::DatabasePassword(u.ProgramFolder), u.ProgramFolder);
+        // With an event loop to take its verdict, a full check runs on a
+        // worker while the dealer reads this form: a tenfold catalogue's
+        // would hold the start for most of a second.
+        UnitDBase::OpenStockDb(u, UnitDBase::DatabasePassword(u.ProgramFolder), u.ProgramFolder,
+                               forms::host().HasEventLoop());
     } catch (const std::exception& e) {
         forms::host().SetMousePointer(forms::vbDefault);
         DatabaseNotAvailable(StockDatabaseProblem(u.ProgramFolder, e));
         return;
     }
     SharedControls::LoadPriceTables();
+    if (u.StockCheckUnderWay)
+        forms::host().WatchDescriptor(u.StockCheckUnderWay->Descriptor(), SettleStartCheck);
     forms::host().SetMousePointer(forms::vbDefault);
 
     if (u.InHouse) return;
@@ -273,6 +292,9 @@ void frmSplash1::Command1_Click() {
     // The main menu first: a host ends the program when its last form unloads.
     forms::OpenForm("Config");
     Unload();
+    // Nothing on the main menu may price before the catalogue is found as
+    // delivered.
+    if (Unit().StockCheckUnderWay) forms::BeforeNextUserInput(SettleStartCheck);
 }
 
 void frmSplash1::Frame1_Click() {

@@ -6,7 +6,14 @@
 // customer and order-header dialogs, e-mail and the stock-glass lookups.
 #pragma once
 
+#include <condition_variable>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "main/state/settings.h"
 #include "platform/db/connection.h"
@@ -16,6 +23,56 @@
 
 namespace hubara {
 
+namespace UnitDBase {
+
+// The full seal check of a stock catalogue on a worker, over a connection
+// of its own; the destructor waits for it.
+class StockCheck {
+  public:
+    // Checks the file at `path`, which `stamp` stood for when it was opened.
+    StockCheck(std::string path, const std::string& password, const db::FileStamp& stamp);
+    ~StockCheck();
+    StockCheck(const StockCheck&) = delete;
+    StockCheck& operator=(const StockCheck&) = delete;
+
+    const std::string& Path() const { return path_; }
+    // Readable once the check and its reads have ended.
+    int Descriptor() const { return done_[0]; }
+
+    // Has the worker read `query` into a table of its own once the seal
+    // is checked, for `target`; false once the reads are closed (the
+    // caller reads it then).
+    bool ReadLater(std::string query, db::LoadedTable& target);
+    // No more reads will be asked for: the worker goes on to them.
+    void CloseReads();
+
+    // The seal's state, waited for; none when the file changed meanwhile,
+    // so the check cannot vouch for what another connection read. Engine
+    // errors reach the caller.
+    std::optional<db::SealState> Verdict();
+    // After a verdict: each table read, with its query and its target.
+    struct Read {
+        std::string query;
+        db::LoadedTable* target;
+        db::LoadedTable rows;
+    };
+    std::vector<Read>& Reads() { return reads_; }
+
+  private:
+    // Waits for the reads to be closed; false when the check was dropped.
+    bool ReadsClosed();
+
+    std::string path_;
+    int done_[2] = {-1, -1};
+    std::mutex mutex_;
+    std::condition_variable closed_;
+    bool readsClosed_ = false, dropped_ = false;
+    std::vector<Read> reads_;
+    std::future<std::optional<db::SealState>> result_;
+};
+
+}  // namespace UnitDBase
+
 // The two open connections of the program run (fields of the unit state).
 struct Connections {
     db::Connection StockConnection;
@@ -23,6 +80,9 @@ struct Connections {
     // The checked tables of the open stock database kept from an earlier
     // start, until the price-table load takes them.
     db::TableCache StockTables;
+    // The check of the open stock database still under way, when its open
+    // left it to a worker; StockTables is pending until it ends.
+    std::shared_ptr<UnitDBase::StockCheck> StockCheckUnderWay;
 };
 
 namespace UnitDBase {
@@ -63,8 +123,17 @@ inline constexpr long kErrCatalogueNotAsDelivered = suite::kErrCatalogueNotAsDel
 // and the field is then a closed connection. The seal is checked in full
 // unless the table cache beside the file was written for this very file
 // and seal; StockTables then holds the cached tables.
+// With `checkLater`, a catalogue that needs the full check opens at once
+// and is checked on a worker (StockCheckUnderWay) while its tables are
+// read; SettleStockCheck then gives the verdict.
 void OpenStockDb(Connections& connections, const std::string& password,
-                 const std::string& folder = DatabaseFolder());
+                 const std::string& folder = DatabaseFolder(), bool checkLater = false);
+// Waits for the check under way, if any, and ends it: a catalogue found as
+// delivered gets the tables the worker read handed to their targets and its
+// table cache put in place; one that is not raises
+// kErrCatalogueNotAsDelivered as OpenStockDb does, and StockConnection is
+// then closed.
+void SettleStockCheck(Connections& connections);
 // Closes StockConnection; raises 3704 when it is not open.
 void CloseStockDb(Connections& connections);
 

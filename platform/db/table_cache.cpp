@@ -238,6 +238,38 @@ TableCache TableCache::Checked(const std::string& path, const FileStamp& databas
     return cache;
 }
 
+TableCache TableCache::Pending(const std::string& path, const FileStamp& database,
+                               const std::string& seal, const std::string& key) {
+    TableCache cache = Checked(path, database, seal, key);
+    cache.trusted_ = false;
+    cache.pending_ = true;
+    return cache;
+}
+
+bool TableCache::Confirm() {
+    if (!pending_) return false;
+    pending_ = false;
+    trusted_ = true;
+    const std::string written = held_.Release();
+    if (written.empty()) return true;
+    if (std::rename(written.c_str(), path_.c_str()) == 0) return true;
+    ::unlink(written.c_str());
+    return false;
+}
+
+TableCache::HeldFile& TableCache::HeldFile::operator=(HeldFile&& other) noexcept {
+    if (this != &other) {
+        Drop();
+        path_ = std::exchange(other.path_, {});
+    }
+    return *this;
+}
+
+void TableCache::HeldFile::Drop() {
+    if (!path_.empty()) ::unlink(path_.c_str());
+    path_.clear();
+}
+
 TableCache TableCache::Read(const std::string& path, const FileStamp& database,
                             const std::string& seal, const std::string& key) {
     TableCache cache;
@@ -332,7 +364,8 @@ bool TableCache::Take(const std::string& query, LoadedTable& target) {
 
 bool TableCache::Write(
     const std::vector<std::pair<std::string, const LoadedTable*>>& tables) const {
-    if (!trusted_ || path_.empty() || tables.size() > kMaxTables || !database_.Settled())
+    if ((!trusted_ && !pending_) || path_.empty() || tables.size() > kMaxTables ||
+        !database_.Settled())
         return false;
     std::string iv(kIvSize, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(iv.data()), static_cast<int>(iv.size())) != 1)
@@ -363,7 +396,15 @@ bool TableCache::Write(
     }
     const bool written = sink.Finish();
     // No fsync: a cache cut short by a crash fails its MAC and is read again.
-    if (::close(fd) != 0 || !written || std::rename(temporary.c_str(), path_.c_str()) != 0) {
+    if (::close(fd) != 0 || !written) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (pending_) {
+        held_ = HeldFile(std::move(temporary));
+        return true;
+    }
+    if (std::rename(temporary.c_str(), path_.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }

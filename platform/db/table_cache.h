@@ -71,6 +71,17 @@ class TableCache {
     static TableCache Checked(const std::string& path, const FileStamp& database,
                               const std::string& seal, const std::string& key);
 
+    // The same for a database whose check is still under way: untrusted, and
+    // what Write writes waits under a temporary name until Confirm (the
+    // check found the database as delivered) puts it in place. Dropped
+    // unconfirmed, it leaves no file behind.
+    static TableCache Pending(const std::string& path, const FileStamp& database,
+                              const std::string& seal, const std::string& key);
+    bool IsPending() const { return pending_; }
+    // Trusts a pending cache and puts what it wrote in place; false when
+    // it was not pending or its file could not be put in place.
+    bool Confirm();
+
     // Whether the database it stands for was found as delivered: read from a
     // valid cache, or made by Checked.
     bool Trusted() const { return trusted_; }
@@ -80,7 +91,8 @@ class TableCache {
     bool Take(const std::string& query, LoadedTable& target);
 
     // Replaces the file with one holding `tables` (query and rows) for this
-    // cache's database and seal. Writes nothing for an untrusted cache, nor
+    // cache's database and seal (a pending cache: once confirmed). Writes
+    // nothing for an untrusted cache, nor
     // for a database changed in the last tenth of a second (a change in the
     // same clock tick would not move its stamp).
     // A cache is a speed-up only, so a failure leaves no file behind and
@@ -88,7 +100,25 @@ class TableCache {
     bool Write(const std::vector<std::pair<std::string, const LoadedTable*>>& tables) const;
 
   private:
+    // A written file waiting under its temporary name; removed unless
+    // released.
+    class HeldFile {
+      public:
+        HeldFile() = default;
+        explicit HeldFile(std::string path) : path_(std::move(path)) {}
+        HeldFile(HeldFile&& other) noexcept : path_(std::exchange(other.path_, {})) {}
+        HeldFile& operator=(HeldFile&& other) noexcept;
+        ~HeldFile() { Drop(); }
+        void Drop();
+        std::string Release() { return std::exchange(path_, {}); }
+
+      private:
+        std::string path_;
+    };
+
     bool trusted_ = false;
+    bool pending_ = false;
+    mutable HeldFile held_;
     std::string path_;
     std::string key_;
     FileStamp database_;

@@ -332,6 +332,7 @@ void Control::Set(std::string_view property, std::string_view value) {
 }
 
 bool Control::Press(bool mouseEvents) {
+    UserInputBegins();
     if (!Usable()) return false;
     if (CanFocus() && !form_.MoveFocus(this)) return false;
     double x = width_ / 2, y = height_ / 2;
@@ -356,6 +357,7 @@ void Control::UserDblClick() {
 }
 
 void Control::UserMouse(int what, int button, int shift, double x, double y) {
+    UserInputBegins();
     if (!Usable()) return;
     if (what == 0 && CanFocus() && !form_.MoveFocus(this)) return;
     const MouseHandler& h = what == 0 ? MouseDown : what == 1 ? MouseMove : MouseUp;

@@ -100,6 +100,7 @@ void TextBox::SetText(std::string v) {
 }
 
 void TextBox::UserText(std::string v) {
+    UserInputBegins();
     long n = detail::CharCount(v);
     if (v == text_) return;
     selStart_ = n;
@@ -260,6 +261,7 @@ void ListControl::SetListIndex(int i) {
 }
 
 void ListControl::UserPick(int i) {
+    UserInputBegins();
     CheckIndex(i);
     if (!Usable()) return;
     if (!form_.MoveFocus(this)) return;
@@ -328,6 +330,7 @@ void ComboBox::SetText(std::string v) {
 }
 
 void ComboBox::UserText(std::string v) {
+    UserInputBegins();
     if (IsDropdownList()) detail::Raise(383);
     if (v == text_) return;
     long caret = detail::CharCount(v);
@@ -640,6 +643,7 @@ void ScrollBar::SetMax(int v) {
 }
 
 void ScrollBar::UserScroll(int v, bool released) {
+    UserInputBegins();
     v = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
     if (!released) {
         if (v == value_) return;
@@ -870,6 +874,7 @@ void ListView::Sort() {
 }
 
 void ListView::UserItemClick(int i) {
+    UserInputBegins();
     CheckNumber(i, ItemCount());
     if (!Usable()) return;
     if (!form_.MoveFocus(this)) return;
@@ -882,6 +887,7 @@ void ListView::UserItemClick(int i) {
 }
 
 void ListView::UserColumnClick(int column) {
+    UserInputBegins();
     CheckNumber(column, ColumnCount());
     if (!Usable()) return;
     if (ColumnClick) {
@@ -955,6 +961,7 @@ void TabStrip::SetSelectedIndex(int i) {
 }
 
 void TabStrip::UserSelect(int i) {
+    UserInputBegins();
     CheckNumber(i, TabCount());
     if (!Usable()) return;
     if (!form_.MoveFocus(this)) return;
@@ -1132,6 +1139,7 @@ void Menu::SetChecked(bool v) {
 }
 
 void Menu::UserClick(bool) {
+    UserInputBegins();
     for (const Menu* m = this; m; m = m->parentMenu_)
         if (!m->enabled_) return;
     Fire(Click);

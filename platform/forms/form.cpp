@@ -38,6 +38,22 @@ int AsciiFor(int keyCode, int shift) {
 }  // namespace
 
 int DispatchDepth() { return dispatchDepth; }
+
+namespace {
+
+std::function<void()>& HeldForUserInput() {
+    static std::function<void()> work;
+    return work;
+}
+
+}  // namespace
+
+void BeforeNextUserInput(std::function<void()> work) { HeldForUserInput() = std::move(work); }
+
+void UserInputBegins() {
+    // Taken first: the work may show a box the user answers.
+    if (std::function<void()> work = std::exchange(HeldForUserInput(), nullptr)) work();
+}
 DispatchScope::DispatchScope() { ++dispatchDepth; }
 DispatchScope::~DispatchScope() {
     if (--dispatchDepth == 0) host().EventsDone();
@@ -466,6 +482,7 @@ void Form::FlushSentKeys() {
 }
 
 int Form::KeyDownEvent(Control* in, int keyCode, int shift) {
+    UserInputBegins();
     DispatchScope scope;
     if (keyPreview_) {
         Form_KeyDown(keyCode, shift);
@@ -476,6 +493,7 @@ int Form::KeyDownEvent(Control* in, int keyCode, int shift) {
 }
 
 int Form::KeyPressEvent(Control* in, int keyAscii) {
+    UserInputBegins();
     DispatchScope scope;
     if (keyPreview_) Form_KeyPress(keyAscii);
     if (keyAscii != 0 && in && in->KeyPress) in->KeyPress(keyAscii);
@@ -483,6 +501,7 @@ int Form::KeyPressEvent(Control* in, int keyAscii) {
 }
 
 int Form::KeyUpEvent(Control* in, int keyCode, int shift) {
+    UserInputBegins();
     DispatchScope scope;
     if (keyPreview_) Form_KeyUp(keyCode, shift);
     if (keyCode != 0 && in && in->KeyUp) in->KeyUp(keyCode, shift);
@@ -530,6 +549,7 @@ int Form::PressKey(Control* in, int keyCode, int shift, int keyAscii, bool defau
 }
 
 void Form::UserMouse(int what, int button, int shift, double x, double y) {
+    UserInputBegins();
     Event([&] {
         if (what == 0)
             Form_MouseDown(button, shift, x, y);

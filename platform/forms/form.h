@@ -16,6 +16,7 @@
 //   };
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -311,6 +312,14 @@ class Form {
 
 // Depth of running handlers (0 = idle); hosts free unloaded forms at 0.
 int DispatchDepth();
+
+// Runs `work` once, when the user next does something on a form (a click,
+// a key, a pick, typing, a scroll), before that input's handlers; it
+// replaces work held before. For work a start leaves running that the
+// user's actions depend on.
+void BeforeNextUserInput(std::function<void()> work);
+// Called first by every user-input entry point of the forms and controls.
+void UserInputBegins();
 class DispatchScope {
   public:
     DispatchScope();

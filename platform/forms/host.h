@@ -131,6 +131,8 @@ class Host {
     virtual void EventsDone() {}
     virtual void Beep() {}
 
+    // Whether the host runs an event loop, which WatchDescriptor watches from.
+    virtual bool HasEventLoop() const { return false; }
     // Runs `ready` from the event loop, on the UI thread, whenever the
     // descriptor has something to read (a second start knocking at the
     // running copy); an empty `ready` stops watching it. The base and the

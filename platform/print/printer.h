@@ -49,13 +49,16 @@ std::string DefaultPrinterName(const PrintConfig& config, const CupsPrinters& fo
 class PrinterList {
   public:
     using Reader = std::function<CupsPrinters()>;
-    explicit PrinterList(Reader read);
+    // Starts `read` on a worker; std::system_error when no thread can start.
+    using Starter = std::function<std::future<CupsPrinters>(const Reader& read)>;
+    explicit PrinterList(Reader read, Starter start = OnWorker);
     // Waits for a read under way.
     ~PrinterList();
     PrinterList(const PrinterList&) = delete;
     PrinterList& operator=(const PrinterList&) = delete;
 
-    // Starts a read on a worker, unless one is under way.
+    // Starts a read on a worker, unless one is under way; reads at once
+    // when no worker can be started.
     void Refresh();
     // What the last read that finished found, without waiting; none before
     // the first has finished.
@@ -64,9 +67,12 @@ class PrinterList {
     // read found; without any, a read made now.
     CupsPrinters Await();
 
+    static std::future<CupsPrinters> OnWorker(const Reader& read);
+
   private:
     void Harvest();
     Reader read_;
+    Starter start_;
     std::mutex mutex_;
     std::future<CupsPrinters> running_;
     std::optional<CupsPrinters> last_;

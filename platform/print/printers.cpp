@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <system_error>
 
 #include "platform/print/cups_connection.h"
 #include "platform/print/printer.h"
@@ -110,7 +111,12 @@ std::string DefaultPrinterName(const PrintConfig& config, const CupsPrinters& fo
     return "";
 }
 
-PrinterList::PrinterList(Reader read) : read_(std::move(read)) {}
+PrinterList::PrinterList(Reader read, Starter start)
+    : read_(std::move(read)), start_(std::move(start)) {}
+
+std::future<CupsPrinters> PrinterList::OnWorker(const Reader& read) {
+    return std::async(std::launch::async, read);
+}
 
 PrinterList::~PrinterList() {
     if (running_.valid()) running_.wait();
@@ -125,7 +131,13 @@ void PrinterList::Harvest() {
 void PrinterList::Refresh() {
     std::lock_guard lock(mutex_);
     Harvest();
-    if (!running_.valid()) running_ = std::async(std::launch::async, read_);
+    if (running_.valid()) return;
+    try {
+        running_ = start_(read_);
+    } catch (const std::system_error&) {
+        // Out of threads: the list is read here, as a wait for it would.
+        last_ = read_();
+    }
 }
 
 std::optional<CupsPrinters> PrinterList::Ready() {

@@ -45,6 +45,7 @@ class QtHost : public forms::Host {
     void DoEvents() override;
     void EventsDone() override;
     void Beep() override;
+    bool HasEventLoop() const override { return true; }
     void WatchDescriptor(int fd, std::function<void()> ready) override;
     void BringToFront() override;
 

@@ -53,7 +53,9 @@ class PreviewMailTest : public PreviewTest {
     // A stand-in program that writes its arguments, one a line, to <path>.got.
     std::string StandIn(const std::string& name) {
         const fs::path path = home_ / name;
-        std::ofstream(path) << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"$0.got\"\n";
+        // Written whole, then renamed: the test may look the moment it appears.
+        std::ofstream(path) << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"$0.part\"\n"
+                               "mv \"$0.part\" \"$0.got\"\n";
         chmod(path.c_str(), 0700);
         return path.string();
     }

@@ -2,7 +2,9 @@
 // lites with their factory copies, picture names, logo, order stamp, what
 // dealers and in-house users see, editing, printing and closing.
 #include <algorithm>
+#include <cstdlib>
 
+#include "main/forms/names.h"
 #include "main/shell/tests/preview_fixture.h"
 #include "platform/basic/dates.h"
 #include "platform/basic/numbers.h"
@@ -73,6 +75,58 @@ TEST_F(PreviewTest, SixthTextPageIsDrawnAndListed) {
     EXPECT_EQ(last->PixelHeight(), 1018);
     // Its title and sign-off lines stand in the text area.
     EXPECT_GT(DarkShare(*last, 10, 10, 500, 80), 0.01);
+}
+
+// A form whose plan sketch is a red box in the middle of its picture.
+class SketchForm : public forms::Form {
+  public:
+    SketchForm() : Form("Fhd035f") {
+        draw::Picture& pic = plan.Canvas();
+        pic.Cls();
+        pic.SetFillStyle(draw::FillStyle::Solid);
+        pic.SetFillColor(draw::RGB(255, 0, 0));
+        pic.Line(1200, 600, 3300, 2400, draw::RGB(255, 0, 0), draw::LineBox::Box);
+    }
+    forms::PictureBox& plan =
+        Add<forms::PictureBox>(std::string(names::pic1s), {.width = 4500, .height = 3000});
+};
+
+// Page 1 shows the plan sketch, and no line of the text runs under it.
+TEST_F(PreviewTest, PlanSketchStandsClearOfTheText) {
+    SketchForm form;
+    Unit().ActiveForm = &form;
+    frmRTF f;
+    f.Box.SetText(SampleCutSheet());
+    f.BuildTextPages();
+    ASSERT_FALSE(f.PagePictures().empty());
+    auto page = draw::Picture::Load(f.PagePictures()[0]);
+    auto at = [&](int x, int y) { return page->Data() + y * page->Stride() + x * 4; };
+    auto red = [&](int x, int y) {
+        const unsigned char* p = at(x, y);
+        return p[2] > 180 && p[1] < 90 && p[0] < 90;
+    };
+    auto ink = [&](int x, int y) {
+        const unsigned char* p = at(x, y);
+        return p[0] + p[1] + p[2] < 300 && std::abs(p[2] - p[0]) < 60;
+    };
+    int redPixels = 0;
+    for (int y = 0; y < page->PixelHeight(); ++y) {
+        int firstRed = page->PixelWidth(), lastInk = -1;
+        for (int x = 0; x < page->PixelWidth(); ++x) {
+            if (red(x, y)) {
+                firstRed = std::min(firstRed, x);
+                ++redPixels;
+            } else if (ink(x, y)) {
+                lastInk = x;
+            }
+        }
+        if (firstRed < page->PixelWidth()) {
+            EXPECT_LT(lastInk, firstRed) << "row " << y;
+        }
+    }
+    // The whole box, at its own size (140 by 120 pixels).
+    EXPECT_NEAR(redPixels, 140 * 120, 140 * 12);
+    Unit().ActiveForm = nullptr;
 }
 
 TEST(PreviewText, PadLeftKeepsTheLastCharacters) {

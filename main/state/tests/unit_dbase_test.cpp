@@ -135,6 +135,75 @@ TEST_F(UnitDBaseTest, TheCachedCatalogueSkipsTheCheckOnlyWhileTheFileStaysAsChec
     EXPECT_FALSE(c_.StockTables.Trusted());
 }
 
+// A start that leaves the check to a worker opens at once, reads its
+// tables meanwhile, and takes the verdict when it settles: a catalogue as
+// delivered gets its cache, one edited with another tool is refused then,
+// with no cache and no connection.
+TEST_F(UnitDBaseTest, ACheckLeftToAWorkerRefusesAnEditedCatalogueWhenItSettles) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    UnitDBase::OpenStockDb(c_, UnitDBase::kDefaultDatabasePassword, folder_, true);
+    ASSERT_TRUE(c_.StockCheckUnderWay);
+    EXPECT_TRUE(c_.StockTables.IsPending());
+    db::LoadedTable control;
+    db::ReadLoadedTable(c_.StockConnection, kControlQuery, control);
+    ASSERT_TRUE(c_.StockTables.Write({{kControlQuery, &control}}));
+    EXPECT_FALSE(fs::exists(folder_ + UnitDBase::kStockTablesFile));
+    UnitDBase::SettleStockCheck(c_);
+    EXPECT_FALSE(c_.StockCheckUnderWay);
+    EXPECT_TRUE(c_.StockTables.Trusted());
+    EXPECT_TRUE(fs::exists(folder_ + UnitDBase::kStockTablesFile));
+    UnitDBase::SettleStockCheck(c_);  // once settled, nothing more
+    OpenStock();
+    db::LoadedTable cached;
+    EXPECT_TRUE(c_.StockTables.Take(kControlQuery, cached));
+    UnitDBase::CloseStockDb(c_);
+    fs::remove(folder_ + UnitDBase::kStockTablesFile);
+
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open((folder_ + "Stock.db").c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "UPDATE Control SET D = '2099-12-31'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    UnitDBase::OpenStockDb(c_, UnitDBase::kDefaultDatabasePassword, folder_, true);
+    ASSERT_TRUE(c_.StockConnection.IsOpen());
+    db::ReadLoadedTable(c_.StockConnection, kControlQuery, control);
+    ASSERT_TRUE(c_.StockTables.Write({{kControlQuery, &control}}));
+    db::LoadedTable deferred;
+    ASSERT_TRUE(c_.StockCheckUnderWay->ReadLater(kControlQuery, deferred));
+    EXPECT_EQ(RaisedError([&] { UnitDBase::SettleStockCheck(c_); }).Number(),
+              UnitDBase::kErrCatalogueNotAsDelivered);
+    EXPECT_TRUE(deferred.IsEmpty());
+    EXPECT_FALSE(c_.StockConnection.IsOpen());
+    EXPECT_FALSE(c_.StockTables.Trusted());
+    EXPECT_FALSE(fs::exists(folder_ + UnitDBase::kStockTablesFile));
+    // Nothing of the refused write is left beside the catalogue.
+    for (const auto& entry : fs::directory_iterator(folder_))
+        EXPECT_EQ(entry.path().filename().string().find(UnitDBase::kStockTablesFile),
+                  std::string::npos)
+            << entry.path();
+}
+
+// The tables a start leaves to the worker reach their targets with a
+// verdict that finds the catalogue as delivered, and go into its cache.
+TEST_F(UnitDBaseTest, TablesReadByTheWorkerArriveWithItsVerdict) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    UnitDBase::OpenStockDb(c_, UnitDBase::kDefaultDatabasePassword, folder_, true);
+    ASSERT_TRUE(c_.StockCheckUnderWay);
+    db::LoadedTable control;
+    ASSERT_TRUE(c_.StockCheckUnderWay->ReadLater(kControlQuery, control));
+    c_.StockCheckUnderWay->CloseReads();
+    db::LoadedTable late;
+    EXPECT_FALSE(c_.StockCheckUnderWay->ReadLater(kControlQuery, late));
+    UnitDBase::SettleStockCheck(c_);
+    ASSERT_EQ(control.RecordCount(), 1);
+    EXPECT_TRUE(control.TextEquals(0, 0, "2049-12-31"));
+    OpenStock();
+    db::LoadedTable cached;
+    ASSERT_TRUE(c_.StockTables.Take(kControlQuery, cached));
+    EXPECT_TRUE(cached.TextEquals(0, 0, "2049-12-31"));
+}
+
 TEST_F(UnitDBaseTest, ADamagedCacheCostsOnlyAFullCheck) {
     OpenStockAndCacheControl();
     std::ofstream(folder_ + UnitDBase::kStockTablesFile, std::ios::trunc) << "QVXTBLC1 garbage";

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -133,6 +134,45 @@ TEST_F(TableCacheTest, OnlyACheckedCacheIsWrittenAndAFailureLeavesNoFile) {
     EXPECT_FALSE(TableCache::Checked(missing, stamp_, "seal", "vusk").Write({{"q", &sample}}));
     EXPECT_FALSE(folder_.Exists("no"));
     EXPECT_FALSE(folder_.Exists("Stock.cache"));
+}
+
+// A cache written while its database's check is under way stands only once
+// the check confirms it; unconfirmed, it leaves no file at all.
+TEST_F(TableCacheTest, APendingCacheStandsOnlyOnceConfirmed) {
+    namespace fs = std::filesystem;
+    const LoadedTable sample = Sample();
+    auto filesInFolder = [&] {
+        int n = 0;
+        for (const auto& entry : fs::directory_iterator(fs::path(path_).parent_path())) {
+            (void)entry;
+            ++n;
+        }
+        return n;
+    };
+    const int before = filesInFolder();
+    {
+        TableCache pending = TableCache::Pending(path_, stamp_, "seal", "vusk");
+        EXPECT_FALSE(pending.Trusted());
+        EXPECT_TRUE(pending.Write({{"Select * from T", &sample}}));
+        EXPECT_FALSE(folder_.Exists("Stock.cache"));
+        TableCache moved = std::move(pending);
+        EXPECT_TRUE(moved.Write({{"Select * from T", &sample}}));
+    }
+    EXPECT_EQ(filesInFolder(), before);
+    EXPECT_FALSE(folder_.Exists("Stock.cache"));
+
+    TableCache pending = TableCache::Pending(path_, stamp_, "seal", "vusk");
+    ASSERT_TRUE(pending.Write({{"Select * from T", &sample}}));
+    ASSERT_TRUE(pending.Confirm());
+    EXPECT_TRUE(pending.Trusted());
+    EXPECT_FALSE(pending.Confirm());
+    EXPECT_EQ(filesInFolder(), before + 1);
+    TableCache read = TableCache::Read(path_, stamp_, "seal", "vusk");
+    ASSERT_TRUE(read.Trusted());
+    LoadedTable t;
+    ASSERT_TRUE(read.Take("Select * from T", t));
+    ExpectSameTable(t, Sample());
+    EXPECT_FALSE(TableCache::Checked(path_, stamp_, "seal", "vusk").Confirm());
 }
 
 TEST_F(TableCacheTest, ARewriteOfTheSameSizeChangesTheStampEvenWithItsTimeSetBack) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "platform/basic/error.h"
 #include "platform/forms/tests/event_form.h"
@@ -251,6 +252,33 @@ class Events : public ::testing::Test {
     ScopedHost scope_{host_};
     Log log_;
 };
+
+// Work held for the user's next action runs once, before that action's
+// handlers, and nothing a program does from code runs it.
+TEST_F(Events, HeldWorkRunsOnceBeforeTheNextUserInput) {
+    EventForm f(log_);
+    int runs = 0;
+    BeforeNextUserInput([&] {
+        ++runs;
+        log_("held");
+    });
+    f.Show();
+    f.chkA.SetValue(vbChecked);
+    f.txtA.SetText("code");
+    EXPECT_EQ(runs, 0);
+    log_.Clear();
+    f.cmdGo.UserClick();
+    f.cmdGo.UserClick();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(log_.Text().rfind("held ", 0), 0u) << log_.Text();
+    for (const std::function<void()>& input : std::vector<std::function<void()>>{
+             [&] { f.txtB.UserText("typed"); }, [&] { f.PressKey(&f.txtA, 'x'); },
+             [&] { f.lstA.UserPick(0); }, [&] { f.vsA.UserScroll(1, true); }}) {
+        BeforeNextUserInput([&] { ++runs; });
+        input();
+    }
+    EXPECT_EQ(runs, 5);
+}
 
 TEST_F(Events, EnterBeepsUnlessSwallowed) {
     EventForm f(log_);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <system_error>
 
 #include "platform/draw/picture.h"
 #include "platform/print/cups_connection.h"
@@ -208,4 +209,22 @@ TEST(PrinterList, GivesTheLastReadAtOnceAndWaitsOnlyWhenAsked) {
               (std::vector<std::string>{"Office", kFilePrinterName}));
     EXPECT_EQ(DefaultPrinterName(PrintConfig{}, fresh.Await()), "Office");
     EXPECT_EQ(DefaultPrinterName(files, fresh.Await()), kFilePrinterName);
+}
+
+// A process out of threads still gets its printer list, read in place.
+TEST(PrinterList, ReadsInPlaceWhenNoWorkerCanStart) {
+    int reads = 0;
+    PrinterList list(
+        [&] {
+            return CupsPrinters{{"Front desk " + std::to_string(++reads)}, ""};
+        },
+        [](const PrinterList::Reader&) -> std::future<CupsPrinters> {
+            throw std::system_error(
+                std::make_error_code(std::errc::resource_unavailable_try_again));
+        });
+    EXPECT_NO_THROW(list.Refresh());
+    ASSERT_TRUE(list.Ready());
+    EXPECT_EQ(list.Ready()->names, std::vector<std::string>{"Front desk 1"});
+    EXPECT_EQ(list.Await().names, std::vector<std::string>{"Front desk 1"});
+    EXPECT_EQ(reads, 1);
 }
