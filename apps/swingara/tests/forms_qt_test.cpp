@@ -2,7 +2,10 @@
 // platform: the start window is grabbed as build/tests/swingara_start.png and
 // the whole product form as build/tests/swingara_form.png, the boxes show
 // what was entered, and the product form keeps its controls readable and in
-// proportion from its smallest size to a large one.
+// proportion from its smallest size to a large one. A priced door's parts
+// view, glass detail view and cut-sheet viewer are grabbed as
+// swingara_parts.png, swingara_glass.png and swingara_viewer.png, its recap
+// page as swingara_recap.png.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,10 +22,15 @@
 #include "apps/swingara/tests/qt_run.h"
 #include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/dialogs/extra_hardware.h"
+#include "heavyglass/common/documents/cut_sheet.h"
+#include "heavyglass/common/documents/glass_show.h"
+#include "heavyglass/common/parts/frm_parts_show.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
 #include "heavyglass/hinge/start_door.h"
+#include "heavyglass/hinge/tests/swingara_fixture.h"
+#include "platform/draw/picture.h"
 #include "platform/qt/qt_host.h"
 
 namespace heavyglass {
@@ -178,6 +186,43 @@ TEST_F(SwingaraUnderQt, TheDoorDialogsAndTheExtraHardwareReadWhole) {
         dialog->Unload();
     }
     form.Unload();
+}
+
+// A priced door's parts view, glass detail view and cut-sheet viewer, with
+// the recap page the viewer built, each as the dealer sees it.
+TEST_F(SwingaraUnderQt, ThePricedDoorsViewsAndItsCutSheet) {
+    SwingaraStartDoor start;
+    start.Show();
+    frmSwingara form;
+    form.Show();
+    SharedVariables::Unit().OptionsConfirmed = true;
+    testing::EnterPlainDoor(form);
+    form.display();
+    {
+        frmPartsShow parts;
+        parts.Show();
+        Grab(host, parts, "swingara_parts.png");
+        EXPECT_GT(parts.plv.ItemCount(), 0);
+        parts.Unload();
+    }
+    {
+        frmGlassShow glass;
+        glass.Show();
+        Grab(host, glass, "swingara_glass.png");
+        EXPECT_EQ(glass.ShownLite(), 1);
+        glass.Unload();
+    }
+    frmMLine viewer;
+    viewer.Show();
+    ASSERT_TRUE(viewer.Complete());
+    Grab(host, viewer, "swingara_viewer.png");
+    ASSERT_GT(viewer.PageCount(), 2);
+    const auto recap = draw::Picture::Load(viewer.Doc().RecapPicture);
+    ASSERT_TRUE(recap);
+    recap->SavePng(Picture("swingara_recap.png").string());
+    viewer.Unload();
+    form.Unload();
+    start.Unload();
 }
 
 }  // namespace

@@ -17,7 +17,13 @@ struct SwingaraQtRun {
         SharedVariables::Unit() = UnitState{};
         Start() = StartState{};
         Start().Program = &program;
+        // The cut sheet's pages are saved under the program folder: without
+        // it a page fails and the viewer's message waits for a click that
+        // never comes on the offscreen screen.
+        Start().ProgramFolder = home.path();
         Start().SettingsPath = home / "Settings/Quorvex.ini";
+        for (const char* folder : {"Quotes", "CutSheets"})
+            if (!home.Exists(folder)) home.MakeFolder(folder);
     }
     ~SwingaraQtRun() { Start() = StartState{}; }
 

@@ -10,6 +10,18 @@
 
 namespace heavyglass::testing {
 
+// A 30 x 72 hinged door of the delivered catalogue, correct in every entry.
+inline void EnterPlainDoor(frmSwingara& f) {
+    f.cmbColor.SetListIndex(0);
+    f.cmbDrGlass.SetText("Clear");
+    f.cmbHingeType.SetListIndex(0);
+    f.OptHngLeft.SetValue(true);
+    f.txtDoorWidth.SetText("30");
+    f.txtDrHeight.SetText("72");
+    f.txtUnitHeight.SetText("72");
+    f.txtTotal.SetText("30");
+}
+
 class SwingaraTest : public ::testing::Test {
   protected:
     ~SwingaraTest() override {
@@ -28,14 +40,7 @@ class SwingaraTest : public ::testing::Test {
     // entry, on the product form.
     frmSwingara& PlainDoor() {
         frmSwingara& f = Form();
-        f.cmbColor.SetListIndex(0);
-        f.cmbDrGlass.SetText("Clear");
-        f.cmbHingeType.SetListIndex(0);
-        f.OptHngLeft.SetValue(true);
-        f.txtDoorWidth.SetText("30");
-        f.txtDrHeight.SetText("72");
-        f.txtUnitHeight.SetText("72");
-        f.txtTotal.SetText("30");
+        EnterPlainDoor(f);
         return f;
     }
     std::vector<std::string> Shown() const {
