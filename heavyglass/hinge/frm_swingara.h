@@ -49,14 +49,11 @@ class frmSwingara : public ProductFormFrame {
 
     // The live checks: the rows of both boxes, in order.
     LiveErrorRows LiveErrorTable() override;
-    // Routines of the rows: hinging off a panel with its top secured, robe
-    // hooks too near an edge (removed, each named), parts, towel bars and
-    // manual clamp counts.
+    // Routines of the rows: hinging off a panel with its top secured, parts,
+    // towel bars and manual clamp counts.
     bool HingePanelTopSecured() const;
-    std::vector<std::string> FlagHooksNearEdge();
     std::vector<std::string> CheckPartsAvailability() const;
     std::vector<std::string> CheckTowelBars() const;
-    std::vector<std::string> CheckClampCounts() const;
 
     // The start form's entries: door glass, finish, door width (and total),
     // door and unit heights on both sides; the hinge on the left.
@@ -305,7 +302,6 @@ class frmSwingara : public ProductFormFrame {
     void AddDoorElements();
     void AddTransomElement();
     void AddSidePanels(bool left);
-    scene::PlanElement PanelElement(bool left, int j, int previousAngle) const;
     void AddHingesToScene(scene::PlanElement& e, int side) const;
     void AddDoorHandleToScene(scene::PlanElement& e, int side) const;
     void AddSleeveOverFittings(scene::PlanElement& e, bool left, int j) const;

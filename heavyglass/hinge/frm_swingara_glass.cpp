@@ -99,13 +99,7 @@ void frmSwingara::ApplyStockLite(int duty) {
     u.strDoorLev = " Level Curb ", u.drLevVal = 0;
     u.strHeadrLev = " Level Soffit ", u.drHeadVal = 0;
     FitDoorToStockLite();
-    for (auto [kind, plumb, field] :
-         {std::tuple{&u.LeftSlots[0].Kind, &cmbLeftWallPlumb, &u.LeftWallPlumb},
-          {&u.RightSlots[0].Kind, &cmbRightWallPlumb, &u.RightWallPlumb}})
-        if (*kind == "Wall") {
-            basic::IgnoringErrors([&] { plumb->SetText("Plumb"); });
-            *field = "Plumb";
-        }
+    PlumbWallsBesideDoor();
     unitHeightBefore_ = txtUnitHeight.Text();
     if (u.HngType != duty) {
         u.HngType = duty;

@@ -23,18 +23,6 @@ std::vector<PanelSlot>& SlotsOn(bool left) { return left ? Unit().LeftSlots : Un
 
 double Half16th(double v) { return SharedControls::RoundUpTo16th(v / 2); }
 
-// The level values of a slot in a side's four fields.
-void SetLevels(PlanElement& e, bool left, int j) {
-    using namespace modSwingara;
-    if (left) {
-        e.LeftLevel1 = LeftLevel1Value(j), e.LeftLevel2 = LeftLevel2Value(j);
-        e.LeftLevel3 = LeftLevel3Value(j), e.LeftLevel4 = LeftSoffitValue(j);
-    } else {
-        e.RightLevel1 = RightLevel1Value(j), e.RightLevel2 = RightLevel2Value(j);
-        e.RightLevel3 = RightLevel3Value(j), e.RightLevel4 = RightSoffitValue(j);
-    }
-}
-
 }  // namespace
 
 void frmSwingara::LayoutPass() {
@@ -142,37 +130,6 @@ void frmSwingara::AddTransomClip(bool left) {
     heavyglass::AddTransomClip(0, type, left ? 2 : 1, Half16th(u.TransomHeight), 3);
 }
 
-PlanElement frmSwingara::PanelElement(bool left, int j, int previousAngle) const {
-    const std::vector<PanelSlot>& side = SlotsOn(left);
-    const PanelSlot& s = side[j];
-    const PanelSlot& next = side[j + 1];
-    PlanElement e;
-    e.Kind = s.Kind;
-    e.NextKind = next.Kind;
-    e.Width = static_cast<float>(s.Width);
-    // The height at the panel's door-side edge.
-    e.Height = e.HeightInches = e.SecondHeight = static_cast<float>(left ? s.HeightR : s.HeightL);
-    e.Seat1 = static_cast<float>(s.ButtressWidth);
-    e.Seat2 = static_cast<float>(s.ButtressWidth2);
-    e.Rise2 = static_cast<float>(s.ButtressHeight2);
-    e.NextRise = static_cast<float>(next.ButtressHeight);
-    SetLevels(e, left, j);
-    // Buttress heights stand from the curb; the element takes its own step.
-    double rise = s.ButtressHeight;
-    if (j >= 1) {
-        const PanelSlot& before = side[j - 1];
-        rise -= before.ButtressHeight;
-        if (modSwingara::IsDoubleNotch(before.Kind)) rise -= before.ButtressHeight2;
-    }
-    e.Rise1 = static_cast<float>(rise);
-    const int angle = j == 0 ? 180 - s.Post : previousAngle - s.Post + 180;
-    e.Angle = static_cast<int16_t>(angle);
-    e.RunMode = left ? 1 : 2;
-    const bool wallNext = IsWallBeyond(left, j) && !IsAngledWallBeyond(left, j);
-    (left ? e.LeftAtWall : e.RightAtWall) = wallNext;
-    return e;
-}
-
 void frmSwingara::AddSidePanels(bool left) {
     const UnitState& u = Unit();
     auto& lists = left ? cmbLeftOfDoor : cmbRightOfDoor;
@@ -186,7 +143,7 @@ void frmSwingara::AddSidePanels(bool left) {
         const std::string& text = lists(j).Text();
         // An empty slot ends the side as a wall does.
         if (text.empty() || text.rfind("Wall", 0) == 0) break;
-        PlanElement e = PanelElement(left, j, angle);
+        PlanElement e = SlotElement(left, j, angle);
         angle = e.Angle;
         if (j == 0 && hingedHere) AddHingesToScene(e, left ? 2 : 1);
         for (const AutoClampEntry& c : clamps)

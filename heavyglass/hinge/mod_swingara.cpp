@@ -48,15 +48,6 @@ bool UnitEqualsDoorHeight() {
 
 bool HasTransom() { return FormText(names::ckTransom) == "1"; }
 
-bool HasAdjustablePost() {
-    for (int i = 1; i < kSlotCount; ++i)
-        for (bool left : {true, false}) {
-            const int a = std::abs(SlotAt(left, i).Post);
-            if (a != 0 && a != 90 && a != 135 && a != 180) return true;
-        }
-    return false;
-}
-
 bool IsAdjustablePostAngle(int angle) {
     const int a = std::abs(angle);
     return a > 90 && a < 180 && a != 135;

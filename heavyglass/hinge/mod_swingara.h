@@ -18,7 +18,6 @@ using namespace DoorModule;
 bool DoorBesideLevelOrNotchInline();
 bool UnitEqualsDoorHeight();
 bool HasTransom();
-bool HasAdjustablePost();
 bool IsAdjustablePostAngle(int angle);
 // The wall's out-of-plumb over the unit height scaled to the door height.
 double PlumbAtDoorHeight(double unitHeight, double plumb, double doorHeight);

@@ -34,18 +34,6 @@ constexpr const char* kHeavyBeveledSeries = "H10";
 constexpr const char* kStandardBeveledSeries = "S10";
 constexpr const char* kStandardSquareSeries = "Q10";
 
-Lines When(bool condition, const std::string& text) { return condition ? Lines{text} : Lines{}; }
-
-// The slot of a manual record's panel text ("Left panel(2)"): its side
-// and the digit before the closing parenthesis.
-const PanelSlot& RecordSlot(const std::string& panelLoc, bool& left) {
-    left = IsLeftPanelText(panelLoc);
-    const int slot = std::clamp(ClampLocationCode(panelLoc), 0, kLastKindSlot);
-    return (left ? Unit().LeftSlots : Unit().RightSlots)[slot];
-}
-
-double FullWidth(const PanelSlot& s) { return s.Width + s.ButtressWidth + s.ButtressWidth2; }
-
 bool OneOf(int value, std::initializer_list<int> values) {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
@@ -58,35 +46,9 @@ bool frmSwingara::HingePanelTopSecured() const {
     return (top != 0 && top != 6) || modSwingara::UsesSupportBars();
 }
 
-std::vector<std::string> frmSwingara::FlagHooksNearEdge() {
-    std::vector<std::string> told;
-    for (ManualHookRecord& h : Unit().ManualHooks) {
-        bool left = false;
-        const double full = FullWidth(RecordSlot(h.PanelLoc, left));
-        if (!h.Deleted && (h.Over <= 1.5 || h.Over > full - 1.5)) {
-            h.Deleted = true;
-            h.NearEdge = true;
-        }
-        // Told as long as the unit keeps the record, not only once.
-        if (h.NearEdge)
-            told.push_back("! Robe hook on " + h.PanelLoc + " removed: " + basic::Str(h.Over) +
-                           "\" from the edge is within 1 1/2\" of the panel's edge.");
-    }
-    return told;
-}
-
 std::vector<std::string> frmSwingara::CheckPartsAvailability() const {
     const UnitState& u = Unit();
-    Lines errors;
-    for (const mParts::PartsListRow& row : mParts::PartsList()) {
-        // While prices are withheld every price is 0: the price warning says so once.
-        if (SharedControls::PricesWithheld()) break;
-        if (mParts::ToNumber(row[mParts::LinePrice]) == 0 &&
-            mParts::ToNumber(row[mParts::PriceQuantity]) > 0)
-            errors.push_back("! No price: " + basic::Replace(row[0], "*", "") +
-                             mParts::PartNumberForFinish(row[0]) + " - " +
-                             mParts::PartDescription(row[0]) + " -NOT AVAILABLE");
-    }
+    Lines errors = NoPriceLines();
     if (!modSwingara::HasPanels()) return errors;
     const std::string finish = cmbColor.Text();
     const int c = u.ColorCode;
@@ -121,34 +83,11 @@ std::vector<std::string> frmSwingara::CheckTowelBars() const {
     for (const ManualTbarRecord& t : u.ManualTbars) {
         ++k;
         bool left = false;
-        const PanelSlot& s = RecordSlot(t.PanelLoc, left);
+        const PanelSlot& s = ProductFormFrame::RecordSlot(t.PanelLoc, left);
         const std::string where =
             std::string(left ? "Left" : "Right") + " panel(" + std::to_string(k) + ")";
-        const double reach = t.Span + t.FromSide;
-        const double w = s.Width, b1w = s.ButtressWidth, b1h = s.ButtressHeight;
-        const double b2w = s.ButtressWidth2, b2h = s.ButtressHeight2;
-        auto wide = [&](bool c) {
-            if (c) errors.push_back("! T-bar is too wide, " + where);
-        };
-        auto close = [&](bool c) {
-            if (c) errors.push_back("! T-bar is too close to notch, " + where);
-        };
-        using modSwingara::IsButtress, modSwingara::IsNotched, modSwingara::IsDoubleNotch;
-        if (modSwingara::IsLevel(s.Kind)) {
-            wide(reach > w - 1.5);
-        } else if (IsButtress(s.Kind) && IsNotched(s.Kind)) {
-            wide(reach > w + b1w - 1.5);
-            close(t.FromBottom < b1h + 4 && reach > w - 1.5);
-        } else if (IsButtress(s.Kind)) {
-            wide(reach > b1w - 1.5);
-        } else if (IsNotched(s.Kind) && IsDoubleNotch(s.Kind)) {
-            close(t.FromBottom < b1h + b2h + 4 && reach > w + b1w - 1.5);
-            close(t.FromBottom < b1h + 4 && reach > w - 1.5);
-            wide(reach > w + b1w + b2w - 1.5);
-        } else if (IsNotched(s.Kind)) {
-            wide(reach > w + b1w - 1.5);
-            close(t.FromBottom < b1h + 4 && reach > w - 1.5);
-        }
+        for (std::string& line : ProductFormFrame::TowelBarFitLines(t, s, where))
+            errors.push_back(std::move(line));
         const std::string span = std::to_string(t.Span) + "\"";
         const bool deluxe = modSwingara::IsDeluxeHandle(), ladder = modSwingara::IsLadderHandle();
         if (t.Span > 0 && modSwingara::IsSquareHandle())
@@ -170,35 +109,6 @@ std::vector<std::string> frmSwingara::CheckTowelBars() const {
     return errors;
 }
 
-std::vector<std::string> frmSwingara::CheckClampCounts() const {
-    const UnitState& u = Unit();
-    Lines warnings;
-    if (!modSwingara::HasPanels() || !u.manualClamps) return warnings;
-    for (int i = 0; i <= kLastPanelSlot; ++i)
-        for (bool left : {true, false}) {
-            const PanelSlot& s = (left ? u.LeftSlots : u.RightSlots)[i];
-            const int side = left ? 1 : 2;
-            const double f = FullWidth(s);
-            const int b = manualClampOnBtm(side, i), t = manualClampOnTop(side, i);
-            const int l = manualClampOnWall(side, i);
-            const bool wall = left ? modSwingara::IsWallLeftOf(i) : modSwingara::IsWallRightOf(i);
-            const std::string panel =
-                std::string("! ") + (left ? "Left" : "Right") + " panel(" + std::to_string(i + 1);
-            auto edgeCount = [&](int placed, const char* edge) {
-                if (f >= 3 && f <= 12.5 && placed < 1)
-                    warnings.push_back(panel + ") clamps on " + edge + ": One required .");
-                if (f > 12.5 && !(placed >= 2 || (placed == 1 && l >= 2) || (l >= 2 && wall)))
-                    warnings.push_back(panel + ") clamps on " + edge + ": Two required .");
-            };
-            if (u.AtBtm == 4) edgeCount(b, "bottom/seat");
-            if (u.AtWall == 4 && u.AtTop == 0 && SharedVariables::SlotPresent(s.Kind) && l < 1 &&
-                wall)
-                warnings.push_back(panel + ") clamps on wall: One required .");
-            if (u.AtTop == 4) edgeCount(t, "top");
-        }
-    return warnings;
-}
-
 LiveErrorRows frmSwingara::LiveErrorTable() {
     using modSwingara::ToNumber;
     const auto W = CheckBox::Warning, E = CheckBox::Error;
@@ -212,59 +122,27 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
         const auto span = modSwingara::TowelBarSpan();
         return leaf < span.value_or(0) + Unit().cpEdge + 1.875;
     };
-    auto stockLengths = [](const std::string& family, bool described) {
-        Lines errors;
-        if (family.empty()) return errors;
-        for (const mParts::PartsListRow& row : mParts::PartsList()) {
-            if (row[0].rfind(family, 0) != 0) continue;
-            const std::string& cuts = row[mParts::LengthText];
-            const size_t last = cuts.rfind('~');
-            if (last == std::string::npos) continue;
-            const double max = SharedControls::PartMaxLength(row[0]);
-            for (const std::string& piece : basic::Split(cuts.substr(0, last), "~")) {
-                const double length = basic::Int(basic::Val(piece));
-                if (length <= max) continue;
-                std::string part = row[0];
-                if (described)
-                    part +=
-                        mParts::PartNumberForFinish(row[0]) + " " + mParts::PartDescription(row[0]);
-                errors.push_back("! Part: " + part + " - Length required: " + basic::Str(length) +
-                                 " - Max is " + basic::Str(max) + "\"");
-            }
-        }
-        return errors;
-    };
-    auto panelGlass = [] {
-        Lines lines;
-        for (const auto& lite : mGlass::GlassPieces().Pieces) {
-            if (!lite || lite->KdThisPanel) continue;
-            lines.push_back(modSwingara::CheckGlassWeight(lite->Weight().value_or(0)));
-            lines.push_back(modSwingara::CheckMinPolishWidth(basic::Str(lite->fullWidth()),
-                                                             lite->isMitered(), lite->GlassDesc2));
-        }
-        return lines;
-    };
     return {
         {"ShowerGuard", W,
          [=] {
-             return When(
+             return LinesWhen(
                  Start().InHouse && modSwingara::WarehouseCode() == "07" && glass == "ShowerGuard",
                  "! Glass Type NOT available in Dunmere");
          }},
         // Stands while Matte Black and wall clips are chosen.
         {"MatteBlackClips", E,
          [this] {
-             return When(cmbColor.Text() == "Matte Black" && Unit().AtWall == 3,
-                         "! Matte Black Clips are Not available.");
+             return LinesWhen(cmbColor.Text() == "Matte Black" && Unit().AtWall == 3,
+                              "! Matte Black Clips are Not available.");
          }},
         {"Rain", W,
          [=] {
-             return When(glass == "Rain",
-                         "! Please contact customer service for the price of Rain glass.");
+             return LinesWhen(glass == "Rain",
+                              "! Please contact customer service for the price of Rain glass.");
          }},
         {"Prices", W, [] { return mParts::PriceWarnings(); }},
         {"Quantity", E,
-         [] { return When(Unit().Qty < 1, "! Unit quantity must be greater than zero."); }},
+         [] { return LinesWhen(Unit().Qty < 1, "! Unit quantity must be greater than zero."); }},
         {"DoorWidthLimit", E,
          [=] {
              if (!door) return Lines{};
@@ -277,10 +155,10 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
                          : Lines{};
          }},
         {"StockLengths", E,
-         [=] { return stockLengths(mParts::PartCode("Cut length family"), false); }},
+         [=] { return StockLengthLines(mParts::PartCode("Cut length family"), false); }},
         {"SealLengths", E,
-         [=] { return stockLengths(mParts::PartCode("Cut length family seals"), true); }},
-        {"LiteWeightAndPolish", E, panelGlass},
+         [=] { return StockLengthLines(mParts::PartCode("Cut length family seals"), true); }},
+        {"LiteWeightAndPolish", E, LiteWeightAndPolishLines},
         {"PanelHeightLimits", E,
          [=] {
              Lines lines;
@@ -294,22 +172,24 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
              return lines;
          }},
         {"HingeType", E,
-         [=, this] { return When(door && cmbHingeType.ListIndex() < 0, "! Select Hinge Type."); }},
-        {"Color", E, [this] { return When(cmbColor.Text().empty(), "! Select Color."); }},
-        {"DoorGlass", E, [=] { return When(glass.empty(), "! Select Door Glass."); }},
+         [=, this] {
+             return LinesWhen(door && cmbHingeType.ListIndex() < 0, "! Select Hinge Type.");
+         }},
+        {"Color", E, [this] { return LinesWhen(cmbColor.Text().empty(), "! Select Color."); }},
+        {"DoorGlass", E, [=] { return LinesWhen(glass.empty(), "! Select Door Glass."); }},
         {"GlassOnlyKD", E,
          [=] {
-             return When(glass == "KD" && Unit().glassOnly,
-                         "! Select Door glass other than KD for glass only option.");
+             return LinesWhen(glass == "KD" && Unit().glassOnly,
+                              "! Select Door glass other than KD for glass only option.");
          }},
         {"Entries", E, [this] { return MissingEntries(*this, "."); }},
         {"HeaderClearance", E,
          [this] {
              const double door = ToNumber(txtDrHeight.Text()),
                           unit = ToNumber(txtUnitHeight.Text());
-             return When(door < unit && Unit().AtTop == 5 && unit - door < 1.4375,
-                         "! Door height will interfeer with header. Enter " +
-                             SharedControls::FormatFraction(unit - 1.4375) + " or less");
+             return LinesWhen(door < unit && Unit().AtTop == 5 && unit - door < 1.4375,
+                              "! Door height will interfeer with header. Enter " +
+                                  SharedControls::FormatFraction(unit - 1.4375) + " or less");
          }},
         {"TotalOpening", W,
          [this, one] {
@@ -394,7 +274,7 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
         {"HingeEdge", E,
          [] {
              const int e = Unit().HngEdge;
-             return When(e > 20 || e < 4, "! Locate hinges between 4 and 20 inches from edge");
+             return LinesWhen(e > 20 || e < 4, "! Locate hinges between 4 and 20 inches from edge");
          }},
         {"Polycarbonate", E,
          [] {
@@ -422,10 +302,10 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
         {"ExtraHighHalfInch", E,
          [] {
              const UnitState& unit = Unit();
-             return When(modSwingara::HasPanels() &&
-                             (unit.AtBtm == 7 || unit.AtWall == 7 || unit.AtTop == 7) &&
-                             (unit.LPnlHalf || unit.RPnlHalf),
-                         "! Extra-Hi U-Channel not available for 1/2\" glass");
+             return LinesWhen(modSwingara::HasPanels() &&
+                                  (unit.AtBtm == 7 || unit.AtWall == 7 || unit.AtTop == 7) &&
+                                  (unit.LPnlHalf || unit.RPnlHalf),
+                              "! Extra-Hi U-Channel not available for 1/2\" glass");
          }},
         {"PanelSupport", W,
          [=, this] {
@@ -448,8 +328,8 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
          }},
         {"HeaderSupportBars", E,
          [] {
-             return When(Unit().AtTop == 5 && modSwingara::UsesSupportBars(),
-                         "! Header and support bars cannot be used together");
+             return LinesWhen(Unit().AtTop == 5 && modSwingara::UsesSupportBars(),
+                              "! Header and support bars cannot be used together");
          }},
         {"ClampCounts", W, [this] { return CheckClampCounts(); }},
         {"Fittings", W, [] { return AutoFittings().Warnings; }},

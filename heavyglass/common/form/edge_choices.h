@@ -62,6 +62,12 @@ struct InstallStyleRow {
     const char* TopSettingDefault = nullptr;
     bool ChannelDefaults = true;  // BtmChanN and WallChanN
     bool TopSettingAfterChannels = false;
+    // Before the channel defaults: a door height that differs from the
+    // unit height takes it; or, where the two are equal, the door comes
+    // 0.375 lower and the unit 0.375 higher, so that a unit to the soffit
+    // stands above the door.
+    bool DoorTakesUnitHeight = false;
+    bool HeightSplit = false;
 };
 // The five install styles, 0 "Not to Soffit" to 4 "To Soffit with Panel Clips".
 const std::array<InstallStyleRow, 5>& InstallStyles();

@@ -3,9 +3,14 @@
 #include <algorithm>
 
 #include "heavyglass/common/form/form_names.h"
+#include "heavyglass/common/glass/glass_builder.h"
+#include "heavyglass/common/glass/glass_limits.h"
+#include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/settings_values.h"
+#include "heavyglass/common/state/stock_tables.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
@@ -118,5 +123,50 @@ void PromptOverride() {
 }
 
 std::string OverrideCode() { return Settings::Text(modINI::kGeneral, "OverrideCode", ""); }
+
+std::vector<std::string> StockLengthLines(const std::string& family, bool described) {
+    std::vector<std::string> errors;
+    if (family.empty()) return errors;
+    for (const mParts::PartsListRow& row : mParts::PartsList()) {
+        if (row[0].rfind(family, 0) != 0) continue;
+        const std::string& cuts = row[mParts::LengthText];
+        const size_t last = cuts.rfind('~');
+        if (last == std::string::npos) continue;
+        const double max = SharedControls::PartMaxLength(row[0]);
+        for (const std::string& piece : basic::Split(cuts.substr(0, last), "~")) {
+            const double length = basic::Int(basic::Val(piece));
+            if (length <= max) continue;
+            std::string part = row[0];
+            if (described)
+                part += mParts::PartNumberForFinish(row[0]) + " " + mParts::PartDescription(row[0]);
+            errors.push_back("! Part: " + part + " - Length required: " + basic::Str(length) +
+                             " - Max is " + basic::Str(max) + "\"");
+        }
+    }
+    return errors;
+}
+
+std::vector<std::string> NoPriceLines() {
+    std::vector<std::string> errors;
+    if (SharedControls::PricesWithheld()) return errors;
+    for (const mParts::PartsListRow& row : mParts::PartsList())
+        if (mParts::ToNumber(row[mParts::LinePrice]) == 0 &&
+            mParts::ToNumber(row[mParts::PriceQuantity]) > 0)
+            errors.push_back("! No price: " + basic::Replace(row[0], "*", "") +
+                             mParts::PartNumberForFinish(row[0]) + " - " +
+                             mParts::PartDescription(row[0]) + " -NOT AVAILABLE");
+    return errors;
+}
+
+std::vector<std::string> LiteWeightAndPolishLines() {
+    std::vector<std::string> lines;
+    for (const auto& lite : mGlass::GlassPieces().Pieces) {
+        if (!lite || lite->KdThisPanel) continue;
+        lines.push_back(glass::CheckGlassWeight(lite->Weight().value_or(0)));
+        lines.push_back(glass::CheckMinPolishWidth(basic::Str(lite->fullWidth()), lite->isMitered(),
+                                                   lite->GlassDesc2));
+    }
+    return lines;
+}
 
 }  // namespace heavyglass

@@ -53,6 +53,20 @@ void LiveErrors(forms::Form& form, const LiveErrorRows& rows, bool loading);
 // command is to stop.
 bool CheckErrors(forms::Form& form, const std::function<void()>& liveErrors);
 
+// Rows the products' tables share. Parts of a cut-length family (the
+// catalogue's role) whose cuts exceed their stock length, one line each,
+// with the part's finish number and description when `described`.
+std::vector<std::string> StockLengthLines(const std::string& family, bool described);
+// Each part listed with a quantity and no price, as not available; none
+// while prices are withheld (the price warning tells that once).
+std::vector<std::string> NoPriceLines();
+// Each lite not KD: too heavy to supply, too narrow to polish.
+std::vector<std::string> LiteWeightAndPolishLines();
+// The lines of a condition: its text when it holds, else none.
+inline std::vector<std::string> LinesWhen(bool condition, const std::string& text) {
+    return condition ? std::vector<std::string>{text} : std::vector<std::string>{};
+}
+
 // The error box's right button: an in-house user is asked for the override
 // code; the answer is kept for the next check. A dealer is asked nothing.
 void PromptOverride();

@@ -3,6 +3,7 @@
 // blocking check.
 #include "heavyglass/common/form/product_frame.h"
 
+#include "heavyglass/common/form/start_entries.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/scene/scene_paint.h"
 #include "heavyglass/common/start.h"
@@ -157,6 +158,40 @@ void ProductFormFrame::Form_Load() {
     if (!Unit().CurrentQuote.empty())
         for (forms::Menu* m : {n_.mnuSave, n_.mnuNew})
             if (m) m->SetEnabled(true);
+}
+
+forms::Form* ProductFormFrame::StartForm() { return OpenStartForm(); }
+
+void ProductFormFrame::CopyStartGlassAndHeights(forms::Form& start) {
+    heavyglass::CopyStartGlassAndHeights(start, *this);
+}
+
+void ProductFormFrame::ReadPanelSettings() {
+    UnitState& u = Unit();
+    const char* section = rules_.Profile->Section;
+    using Settings::WholeNumber;
+    if (n_.ckVGuseSD && WholeNumber(section, "VGuseSD_" + Start().UserName, "0") != 0)
+        n_.ckVGuseSD->SetValue(forms::vbChecked);
+    if (n_.ckKOVglass)
+        n_.ckKOVglass->SetValue(WholeNumber(section, "KOVGlass", "1") != 0 ? forms::vbChecked
+                                                                           : forms::vbUnchecked);
+    u.NoInstall = Settings::Switch(section, "NoInstall", "0");
+    u.NoChannel = Settings::Switch(section, "NoChannel", "0");
+    u.ThumbNotch = WholeNumber(section, "ThumbNotch", "0") == 1;
+    u.LargeWallClamps = WholeNumber(section, "LargeWallClamps", "0") == 1;
+    u.GtgOpenClosed = WholeNumber(section, "gtgOpt", "0");
+    u.drBtmGap = Settings::Number(section, "drBtmGap", ".375");
+}
+
+void ProductFormFrame::PlumbWallsBesideDoor() {
+    UnitState& u = Unit();
+    for (auto [kind, plumb, field] :
+         {std::tuple{&u.LeftSlots[0].Kind, n_.cmbLeftWallPlumb, &u.LeftWallPlumb},
+          {&u.RightSlots[0].Kind, n_.cmbRightWallPlumb, &u.RightWallPlumb}})
+        if (*kind == "Wall") {
+            if (plumb) basic::IgnoringErrors([&] { plumb->SetText("Plumb"); });
+            *field = "Plumb";
+        }
 }
 
 void ProductFormFrame::ReadSettingBlocks() {

@@ -25,6 +25,8 @@
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/form/live_errors.h"
 #include "heavyglass/common/form/slot_kinds.h"
+#include "heavyglass/common/scene/scene.h"
+#include "heavyglass/common/state/unit_state.h"
 #include "platform/forms/form.h"
 #include "platform/forms/resizer.h"
 
@@ -55,6 +57,9 @@ struct FrameRules {
     bool MaintainedQuoteNeedsFile = false;
     // "Larger View" recomputes the unit before the viewer opens.
     bool LargeViewRedisplays = false;
+    // Clamped at the wall without a top, a joint to the next panel out
+    // counts its glass-to-glass clamps (one up to 60 high, else two).
+    bool CountsGlassToGlassJoints = false;
 };
 
 enum FrameEdge { kTopEdge, kBottomEdge, kWallEdge };
@@ -114,6 +119,20 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
 
     // The blocking check before the price view and the cut sheet (true: stop).
     bool CheckErrors();
+    // Robe hooks within 1 1/2" of their panel's edge are removed, each
+    // named as long as the unit keeps it.
+    std::vector<std::string> FlagHooksNearEdge();
+    // The slot a manual record's panel text names ("Left panel(2)"), and
+    // its side; a slot's width with its steps.
+    static const PanelSlot& RecordSlot(const std::string& panelLoc, bool& left);
+    static double FullWidth(const PanelSlot& s);
+    // A towel bar on a slot's panel reaching past its glass or too near a
+    // notch, the lines naming `where`.
+    static std::vector<std::string> TowelBarFitLines(const ManualTbarRecord& t, const PanelSlot& s,
+                                                     const std::string& where);
+    // The manual clamps each panel of a clamped edge needs (by its width),
+    // one line a panel and edge short of them.
+    std::vector<std::string> CheckClampCounts() const;
     // Panels held on at least two edges (a sleeve over without the wall
     // choice holds none at the wall).
     bool PanelsHeldTwoSides() const;
@@ -146,6 +165,11 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     void cmbRightOfDoor_Click(int j);
     // The first character is "L", "B", "D" or "N": a panel kind.
     static bool isPanel(const std::string& kind);
+    // The preview's element of slot j of a side, turned from the element
+    // before it (`previousAngle`): its kind, width, door-side height, steps
+    // (each from the curb, less the steps before it), levels and its end at
+    // the wall.
+    scene::PlanElement SlotElement(bool left, int j, int previousAngle) const;
 
     // Edge choices and the install style.
     void optTop_Click(int i);
@@ -177,6 +201,17 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     // its post label; the left lists.
     static forms::ControlArray<forms::ComboBox>& AddSlotRows(forms::Form& form, forms::Frame& frame,
                                                              int lastSlot = kLastKindSlot);
+    // The start form StartDoor while it is open, else null; its door glass,
+    // finish and heights (both sides) into the form's boxes, each copy that
+    // fails skipped.
+    static forms::Form* StartForm();
+    void CopyStartGlassAndHeights(forms::Form& start);
+    // The load's settings every product reads the same way: the stock-lite
+    // and KOV glass boxes, no install, no channel, the thumb notch, large
+    // wall clamps, the glass-to-glass option and the door's bottom gap.
+    void ReadPanelSettings();
+    // A stock lite: the wall beside a door that meets it stands plumb.
+    void PlumbWallsBesideDoor();
     // The setting-block and wall deducts of the program's section.
     void ReadSettingBlocks();
     void ReadWallDeducts();
@@ -243,6 +278,7 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     void ApplyEdgeChoice(FrameEdge edge, int i);
     void ClampNote();
     void SetupInstallStyle(int style);
+    void ApplyStyleHeights(const InstallStyleRow& row);
     void ApplyChannelDefaults();
     int ManualClampCount(int loc, int index, std::initializer_list<int> edges) const;
 

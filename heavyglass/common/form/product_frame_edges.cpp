@@ -6,6 +6,7 @@
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "platform/basic/numbers.h"
 #include "platform/forms/host.h"
 
 namespace heavyglass {
@@ -193,8 +194,21 @@ void ProductFormFrame::SetupInstallStyle(int style) {
     };
     if (row.TopDefault >= 0) SelectEdge(optTop, row.TopDefault);
     if (!row.TopSettingAfterChannels) topSetting();
+    if (row.DoorTakesUnitHeight || row.HeightSplit) ApplyStyleHeights(row);
     if (row.ChannelDefaults) ApplyChannelDefaults();
     if (row.TopSettingAfterChannels) topSetting();
+}
+
+void ProductFormFrame::ApplyStyleHeights(const InstallStyleRow& row) {
+    forms::TextBox* door = n_.txtDrHeight;
+    forms::TextBox* unit = n_.txtUnitHeight;
+    if (!door || !unit) return;
+    if (row.DoorTakesUnitHeight && unit->Text() != door->Text()) door->SetText(unit->Text());
+    if (row.HeightSplit && unit->Text() == door->Text()) {
+        const double doorHeight = Inches(door) - 0.375, unitHeight = Inches(unit) + 0.375;
+        door->SetText(basic::Str(doorHeight));
+        unit->SetText(basic::Str(unitHeight));
+    }
 }
 
 void ProductFormFrame::ApplyChannelDefaults() {

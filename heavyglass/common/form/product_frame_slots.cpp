@@ -4,8 +4,11 @@
 
 #include "heavyglass/common/form/product_frame.h"
 #include "heavyglass/common/parts/clamp_placement.h"
+#include "heavyglass/common/scene/scene.h"
+#include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "platform/basic/numbers.h"
 #include "platform/forms/host.h"
 
 namespace heavyglass {
@@ -22,6 +25,18 @@ bool SideHasButtressNotch(bool left) {
     for (const PanelSlot& s : Slots(left))
         if (s.Kind.rfind("But Nch", 0) == 0) return true;
     return false;
+}
+
+// The level values of a slot in a side's four fields.
+void SetLevels(scene::PlanElement& e, bool left, int j) {
+    using namespace DoorModule;
+    if (left) {
+        e.LeftLevel1 = LeftLevel1Value(j), e.LeftLevel2 = LeftLevel2Value(j);
+        e.LeftLevel3 = LeftLevel3Value(j), e.LeftLevel4 = LeftSoffitValue(j);
+    } else {
+        e.RightLevel1 = RightLevel1Value(j), e.RightLevel2 = RightLevel2Value(j);
+        e.RightLevel3 = RightLevel3Value(j), e.RightLevel4 = RightSoffitValue(j);
+    }
 }
 
 }  // namespace
@@ -214,6 +229,64 @@ void ProductFormFrame::ShiftPanelHeights(double left, double right) {
             (*side)[j].HeightL += change;
             (*side)[j].HeightR += change;
         }
+}
+
+scene::PlanElement ProductFormFrame::SlotElement(bool left, int j, int previousAngle) const {
+    const std::vector<PanelSlot>& side = Slots(left);
+    const PanelSlot& s = side[j];
+    const PanelSlot& next = side[j + 1];
+    scene::PlanElement e;
+    e.Kind = s.Kind;
+    e.NextKind = next.Kind;
+    e.Width = static_cast<float>(s.Width);
+    // The height at the panel's door-side edge.
+    e.Height = e.HeightInches = e.SecondHeight = static_cast<float>(left ? s.HeightR : s.HeightL);
+    e.Seat1 = static_cast<float>(s.ButtressWidth);
+    e.Seat2 = static_cast<float>(s.ButtressWidth2);
+    e.Rise2 = static_cast<float>(s.ButtressHeight2);
+    e.NextRise = static_cast<float>(next.ButtressHeight);
+    SetLevels(e, left, j);
+    // Buttress heights stand from the curb; the element takes its own step.
+    double rise = s.ButtressHeight;
+    if (j >= 1) {
+        const PanelSlot& before = side[j - 1];
+        rise -= before.ButtressHeight;
+        if (DoorModule::IsDoubleNotch(before.Kind)) rise -= before.ButtressHeight2;
+    }
+    e.Rise1 = static_cast<float>(rise);
+    const int angle = j == 0 ? 180 - s.Post : previousAngle - s.Post + 180;
+    e.Angle = static_cast<int16_t>(angle);
+    e.RunMode = left ? 1 : 2;
+    const bool wallNext = IsWallBeyond(left, j) && !IsAngledWallBeyond(left, j);
+    (left ? e.LeftAtWall : e.RightAtWall) = wallNext;
+    return e;
+}
+
+const PanelSlot& ProductFormFrame::RecordSlot(const std::string& panelLoc, bool& left) {
+    left = IsLeftPanelText(panelLoc);
+    const int slot = std::clamp(ClampLocationCode(panelLoc), 0, kLastKindSlot);
+    return Slots(left)[slot];
+}
+
+double ProductFormFrame::FullWidth(const PanelSlot& s) {
+    return s.Width + s.ButtressWidth + s.ButtressWidth2;
+}
+
+std::vector<std::string> ProductFormFrame::FlagHooksNearEdge() {
+    std::vector<std::string> told;
+    for (ManualHookRecord& h : Unit().ManualHooks) {
+        bool left = false;
+        const double full = FullWidth(RecordSlot(h.PanelLoc, left));
+        if (!h.Deleted && (h.Over <= 1.5 || h.Over > full - 1.5)) {
+            h.Deleted = true;
+            h.NearEdge = true;
+        }
+        // Told as long as the unit keeps the record, not only once.
+        if (h.NearEdge)
+            told.push_back("! Robe hook on " + h.PanelLoc + " removed: " + basic::Str(h.Over) +
+                           "\" from the edge is within 1 1/2\" of the panel's edge.");
+    }
+    return told;
 }
 
 }  // namespace heavyglass

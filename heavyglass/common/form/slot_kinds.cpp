@@ -26,7 +26,9 @@ std::vector<std::string> SlotKindsFor(const SlotKindLists& lists, int k,
     if (k == 0) {
         add(lists.BesideDoor);
     } else if (k > 0 && k < lists.LastSlot) {
-        if (previousKind.find("Lev") != std::string::npos) {
+        if (k >= lists.PanelSlots) {
+            // Past the last slot that may hold a panel: the side ends.
+        } else if (previousKind.find("Lev") != std::string::npos) {
             add(lists.AfterLevel);
         } else {
             add(lists.AfterOther);

@@ -22,6 +22,8 @@ struct SlotKindLists {
     std::string ButtressNotch;
     std::vector<std::string> AngledWalls;
     int LastSlot = 5;
+    // Slots from this one on offer no panel kind, only the walls.
+    int PanelSlots = 5;
 };
 
 // The hinged products' lists.

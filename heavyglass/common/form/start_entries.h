@@ -13,6 +13,9 @@ namespace heavyglass {
 
 // The start form still open, or null.
 forms::Form* OpenStartForm();
+// The glass, the finish and both heights at both edges: what every
+// product form takes over, whatever its door entries are.
+void CopyStartGlassAndHeights(forms::Form& start, forms::Form& product);
 void TakeStartEntries(forms::Form& product);
 
 }  // namespace heavyglass

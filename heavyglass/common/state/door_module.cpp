@@ -240,4 +240,13 @@ std::string AskOpenFileName(const std::string& title, const std::string& filter,
     return SharedVariables::AskFileName(false, title, filter, defaultExt);
 }
 
+bool HasAdjustablePost() {
+    for (int i = 1; i < kSlotCount; ++i)
+        for (bool left : {true, false}) {
+            const int a = std::abs(SlotAt(left, i).Post);
+            if (a != 0 && a != 90 && a != 135 && a != 180) return true;
+        }
+    return false;
+}
+
 }  // namespace heavyglass::DoorModule

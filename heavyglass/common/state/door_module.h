@@ -98,4 +98,8 @@ std::string AskSaveFileName(const std::string& title, const std::string& filter,
 std::string AskOpenFileName(const std::string& title, const std::string& filter,
                             const std::string& defaultExt);
 
+// A post beyond slot 0 at an angle no standard clamp takes (other than
+// 90, 135 and straight).
+bool HasAdjustablePost();
+
 }  // namespace heavyglass::DoorModule

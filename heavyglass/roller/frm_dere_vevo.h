@@ -1,0 +1,306 @@
+// frmDereVevo: Glidara's product form on the shared product-form frame. A
+// roller door (one leaf or a pair) runs on a rail in front of a fixed
+// panel, with an optional extra panel on the strike side and up to two
+// return panels at each end. The form sizes the door from the opening
+// (split, maximum, centred), notches the door-line panels, works out the
+// fixed panel and the egress, and answers every change with the one
+// recompute: the roller lites, the parts list, the preview and its checks.
+// The start form and the unit import open it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "heavyglass/common/form/product_frame.h"
+#include "heavyglass/common/scene/scene.h"
+#include "heavyglass/roller/door_sizing.h"
+
+namespace heavyglass {
+
+// What Glidara's product form states to the frame.
+const FrameRules& GlidaraFrameRules();
+
+class frmDereVevo : public ProductFormFrame {
+  public:
+    frmDereVevo();
+
+    // HeavyGlassForm
+    void display() override;
+    std::optional<bool> doubleDoor() const override { return doubleDoor_; }
+    std::optional<double> myFixed() const override { return myFixed_; }
+    std::optional<PanelNotch> FixedNotch() const override { return fixedNotch_; }
+    std::optional<PanelNotch> ExtraNotch() const override { return extraNotch_; }
+    void SetPanelNotch(int panelLoc, const PanelNotch& notch) override;
+    void LayoutPass() override;
+    void BuildGlass() override;
+    void AddUnitParts() override;
+    bool SaveUnit(const std::string& name) override;
+    void PrintUnitDescription(draw::Canvas& page) override;
+    bool CheckStandardDeducts() override;
+    bool CheckSettingBlockDeducts() override;
+
+    // The frame's steps.
+    void LoadProduct() override;
+    void FirstActivation(bool first) override;
+    void AfterActivation(bool first) override;
+    void ResetProductUnit() override;
+    bool HasPanels() const override;
+    double Number(const std::string& text) const override;
+    std::string CheckPanelHeight(const std::string& height) const override;
+    std::vector<std::string> SlotKindsOf(bool left, int k,
+                                         const std::string& previous) const override;
+    void AfterOptions() override;
+
+    // The live checks: the rows of both boxes, in order, and the hardware
+    // checks they call.
+    LiveErrorRows LiveErrorTable() override;
+    std::vector<std::string> CheckPartsAvailability() const;
+    std::vector<std::string> CheckTowelBars() const;
+
+    // The start form's entries: door glass, finish, door width, the opening,
+    // the heights on both sides, single or double doors; the handle right.
+    void CopyStartEntries();
+    // The thickness shows in the KOV box's colour.
+    void ShowGlassThickness();
+    bool AllPanelsKD() const;
+
+    // The door line. The sizing buttons (maximum, split, centred); the
+    // extra panel that centres the door; the notch buttons.
+    void lblMax_Click();
+    void lblSplit_Click();
+    void cmdCenterDoor_Click();
+    void cmdNotch_Click(int panelLoc);
+    // The handle side: 1 with "Handle Right", else 2; the handle's edge
+    // allowance; a pull with nothing behind the glass.
+    int HandleSideNumber() const { return OptHandleRight.Value() ? 1 : 2; }
+    double HandleEdgeOffset() const;
+    bool isSingleSided() const;
+    double EstimatedEgress() const { return egress_; }
+    // The handle side changed: manual clamps dropped, the slots refilled.
+    void HandleSideClicked();
+    void cmbSG_Click();
+    // The stock door lites, index 1 and 2.
+    static std::string StockLiteCaption(int index);
+    void cmdLevel_Click();
+    void setPanels();
+
+    forms::Menu& mnuFile = AddMenu("mnuFile", "&File");
+    forms::Menu& mnuSave = AddMenu("mnuSave", "&Save changes to this quote", &mnuFile);
+    forms::Menu& mnuNew = AddMenu("mnuNew", "&Stop maintaining this quote", &mnuFile);
+    forms::Menu& mnuExport = AddMenu("mnuExport", "Export ", &mnuFile);
+    forms::Menu& mnuHeader = AddMenu("mnuHeader", "&Header");
+    forms::Menu& mnuDiscount = AddMenu("mnuDiscount", "&Discount");
+    forms::Menu& mnuParts = AddMenu("mnuParts", "ViewPrice");
+    forms::Menu& mnuGlass = AddMenu("mnuGlass", "GlassDetails");
+    forms::Menu& mnuPricing = AddMenu("mnuPricing", "Pricing");
+    forms::Menu& ckItemizePrice = AddMenu("ckItemizePrice", "Itemize Prices", &mnuPricing);
+    forms::Menu& mnuSDasSQFT =
+        AddMenu("mnuSDasSQFT", "Calc Stock Door Lite as Sqft of Glass", &mnuPricing);
+    forms::Menu& gp = AddMenu("gp", "&Glass Prices", &mnuPricing);
+    forms::Menu& mnuHelp = AddMenu("mnuHelp", "StockDoorHelp");
+    forms::Menu& mnuOptions = AddMenu("mnuOptions", "&Options");
+    forms::Menu& mnuXHardware = AddMenu("mnuXHardware", "Extra Hardware");
+    forms::Menu& mnuClamp = AddMenu("mnuClamp", "PanelOptions");
+    forms::Menu& mnuIncludeGTG =
+        AddMenu("mnuIncludeGTG", "Include GTG Thru Glass Clamps", &mnuClamp);
+    forms::Menu& mnuOffsetClamps = AddMenu("mnuOffsetClamps", "Use Offset Clamps", &mnuClamp);
+    forms::Menu& mnuFseal = AddMenu("mnuFseal", "Include F-Seal", &mnuClamp);
+    forms::Menu& mnuSleeveWall = AddMenu("mnuSleeveWall", "Sleeve Over at Wall", &mnuClamp);
+    forms::Menu& mnuManualClamp = AddMenu("mnuManualClamp", "Locate Clamps Manually", &mnuClamp);
+    forms::Menu& mnuAddClamp = AddMenu("mnuAddClamp", "Locate a Clamp or Clip", &mnuClamp);
+    forms::Menu& mnuThumb = AddMenu("mnuThumb", "U- vrs. V-Notch", &mnuClamp);
+    forms::Menu& mnuAddTbar = AddMenu("mnuAddTbar", "Locate a T-bar", &mnuClamp);
+    forms::Menu& mnuRobeHook = AddMenu("mnuRobeHook", "Locate Robe Hook", &mnuClamp);
+    forms::Menu& mnuAddSupport = AddMenu("mnuAddSupport", "Add Extra Hardware", &mnuClamp);
+    forms::Menu& mnuTransom = AddMenu("mnuTransom", "trans");
+    forms::Menu& mnuOperable = AddMenu("mnuOperable", "Operable", &mnuTransom);
+
+    forms::Frame& frameDoor = Add<forms::Frame>("frameDoor", {.caption = "Door"});
+    forms::Label& Label5 = Add<forms::Label>("Label5", {.in = &frameDoor, .caption = "Total/Door"});
+    forms::TextBox& txtTotal = Add<forms::TextBox>("txtTotal", {.in = &frameDoor, .sameRow = true});
+    forms::TextBox& txtDoorWidth =
+        Add<forms::TextBox>("txtDoorWidth", {.in = &frameDoor, .sameRow = true});
+    forms::Label& lblPanel =
+        Add<forms::Label>("lblPanel", {.in = &frameDoor, .caption = "Extra", .sameRow = true});
+    forms::TextBox& txtPanel =
+        Add<forms::TextBox>("txtPanel", {.in = &frameDoor, .caption = "0", .sameRow = true});
+    forms::CheckBox& ckDouble = Add<forms::CheckBox>(
+        "ckDouble", {.in = &frameDoor, .caption = "Double Doors", .sameRow = true, .width = 1600});
+    forms::Label& lblMax = Add<forms::Label>(
+        "lblMax", {.in = &frameDoor, .caption = "Set Door: Max size for opening", .width = 3000});
+    forms::Label& lblSplit =
+        Add<forms::Label>("lblSplit", {.in = &frameDoor,
+                                       .caption = "Set Door: Split size for opening",
+                                       .sameRow = true,
+                                       .width = 3000});
+    forms::CommandButton& cmdCenterDoor = Add<forms::CommandButton>(
+        "cmdCenterDoor", {.in = &frameDoor, .caption = "| |", .sameRow = true, .width = 600});
+    forms::Label& lblDrHeight =
+        Add<forms::Label>("lblDrHeight", {.in = &frameDoor, .caption = "Door Height"});
+    forms::TextBox& txtDrHeight =
+        Add<forms::TextBox>("txtDrHeight", {.in = &frameDoor, .sameRow = true});
+    forms::TextBox& txtDrHeight2 =
+        Add<forms::TextBox>("txtDrHeight2", {.in = &frameDoor, .sameRow = true});
+    forms::Label& lblLevel = Add<forms::Label>(
+        "lblLevel", {.in = &frameDoor, .caption = "Level", .sameRow = true, .width = 2400});
+    forms::Label& lblUnitHeight =
+        Add<forms::Label>("lblUnitHeight", {.in = &frameDoor, .caption = "Unit Height"});
+    forms::TextBox& txtUnitHeight =
+        Add<forms::TextBox>("txtUnitHeight", {.in = &frameDoor, .sameRow = true});
+    forms::TextBox& txtUnitHeight2 =
+        Add<forms::TextBox>("txtUnitHeight2", {.in = &frameDoor, .sameRow = true});
+    forms::CommandButton& cmdLevel = Add<forms::CommandButton>(
+        "cmdLevel",
+        {.in = &frameDoor, .caption = "Adjust level detail", .sameRow = true, .width = 1800});
+    forms::CommandButton& cmdNotch = Add<forms::CommandButton>(
+        "cmdNotch", {.in = &frameDoor, .caption = "Notch Fixed Panel", .width = 1800});
+    forms::CommandButton& cmdNotch2 = Add<forms::CommandButton>(
+        "cmdNotch2",
+        {.in = &frameDoor, .caption = "Notch Extra Panel", .sameRow = true, .width = 1800});
+    forms::Label& lblEgres =
+        Add<forms::Label>("lblEgres", {.in = &frameDoor, .sameRow = true, .width = 3000});
+
+    forms::Frame& FrameHingeOpt =
+        Add<forms::Frame>("FrameHingeOpt", {.caption = "Handle and KD", .sameRow = true});
+    forms::OptionButton& OptHandleLeft = Add<forms::OptionButton>(
+        "OptHandleLeft", {.in = &FrameHingeOpt, .caption = "Handle Left", .width = 1500});
+    forms::OptionButton& OptHandleRight = Add<forms::OptionButton>(
+        "OptHandleRight",
+        {.in = &FrameHingeOpt, .caption = "Handle Right", .sameRow = true, .width = 1500});
+    forms::CheckBox& ckDoorKD = Add<forms::CheckBox>(
+        "ckDoorKD", {.in = &FrameHingeOpt, .caption = "KD Door", .width = 1500});
+    forms::CheckBox& ckFixedKD = Add<forms::CheckBox>(
+        "ckFixedKD", {.in = &FrameHingeOpt, .caption = "KD Fixed", .sameRow = true, .width = 1500});
+    forms::CheckBox& ckExtraKD = Add<forms::CheckBox>(
+        "ckExtraKD", {.in = &FrameHingeOpt, .caption = "KD Extra", .width = 1500});
+
+    forms::Frame& fraGlass = Add<forms::Frame>("fraGlass", {.caption = "Glass and Finish"});
+    forms::Label& lblDrGlass =
+        Add<forms::Label>("lblDrGlass", {.in = &fraGlass, .caption = "Door Glass"});
+    forms::ComboBox& cmbDrGlass =
+        Add<forms::ComboBox>("cmbDrGlass", {.in = &fraGlass, .sameRow = true});
+    forms::Label& lblColor =
+        Add<forms::Label>("lblColor", {.in = &fraGlass, .caption = "Finish", .sameRow = true});
+    forms::ComboBox& cmbColor =
+        Add<forms::ComboBox>("cmbColor", {.in = &fraGlass, .sameRow = true, .width = 2200});
+    forms::Label& lblSG = Add<forms::Label>("lblSG", {.in = &fraGlass, .caption = "Stock Lite"});
+    forms::ComboBox& cmbSG =
+        Add<forms::ComboBox>("cmbSG", {.in = &fraGlass, .sameRow = true, .width = 4400});
+    forms::CheckBox& ckKOVglass = Add<forms::CheckBox>(
+        "ckKOVglass",
+        {.in = &fraGlass, .caption = "Calculate Price Using KOV Glass", .width = 3600});
+    forms::CheckBox& ckVGuseSD = Add<forms::CheckBox>(
+        "ckVGuseSD", {.in = &fraGlass,
+                      .caption = "Use StockLite with CustomerGlass pricing option",
+                      .width = 4800});
+
+    forms::Frame& FramePanelDetail =
+        Add<forms::Frame>("FramePanelDetail", {.caption = "Panels", .sameRow = true});
+    forms::ComboBox& cmbPanelInstallStyle =
+        Add<forms::ComboBox>("cmbPanelInstallStyle", {.in = &FramePanelDetail, .width = 4200});
+    forms::Label& lblNote =
+        Add<forms::Label>("lblNote", {.in = &FramePanelDetail, .width = 4200, .height = 900});
+
+    forms::Frame& fraTop = Add<forms::Frame>("fraTop", {.caption = "Top"});
+    forms::ControlArray<forms::OptionButton>& optTop =
+        AddEdgeButtons(*this, fraTop, "optTop", {0, 1, 2, 7, 3, 4, 5, 6});
+    forms::Frame& fraBottom =
+        Add<forms::Frame>("fraBottom", {.caption = "Bottom", .sameRow = true});
+    forms::ControlArray<forms::OptionButton>& optBtm =
+        AddEdgeButtons(*this, fraBottom, "optBtm", {0, 1, 2, 7, 3, 4});
+    forms::Frame& fraWallChoice =
+        Add<forms::Frame>("fraWallChoice", {.caption = "Walls", .sameRow = true});
+    forms::ControlArray<forms::OptionButton>& optWall =
+        AddEdgeButtons(*this, fraWallChoice, "optWall", {0, 1, 2, 7, 3, 4});
+    forms::CommandButton& cmdClamps = Add<forms::CommandButton>(
+        "cmdClamps",
+        {.caption = "Clamps / Clips / T-Bars / Hardware", .sameRow = true, .width = 3000});
+
+    forms::Frame& Frame3 = Add<forms::Frame>("Frame3", {.caption = "Wall Conditions"});
+    forms::Label& lblLeftWallPlumb =
+        Add<forms::Label>("lblLeftWallPlumb", {.in = &Frame3, .caption = " Left Wall"});
+    forms::ComboBox& cmbLeftWallPlumb =
+        Add<forms::ComboBox>("cmbLeftWallPlumb", {.in = &Frame3, .sameRow = true});
+    forms::Label& lblRightWallPlumb =
+        Add<forms::Label>("lblRightWallPlumb", {.in = &Frame3, .caption = "Right Wall"});
+    forms::ComboBox& cmbRightWallPlumb =
+        Add<forms::ComboBox>("cmbRightWallPlumb", {.in = &Frame3, .sameRow = true});
+
+    forms::Frame& fraPanels =
+        Add<forms::Frame>("fraPanels", {.caption = "Add or Change Panels", .sameRow = true});
+    forms::Label& lblLeftOfDoor = Add<forms::Label>(
+        "lblLeftOfDoor", {.in = &fraPanels, .caption = "Left of Door", .width = 1800});
+    forms::Label& lblLeftAngle = Add<forms::Label>(
+        "lblLeftAngle",
+        {.in = &fraPanels, .caption = "Angle of Panels", .sameRow = true, .width = 1400});
+    forms::Label& lblRightOfDoor = Add<forms::Label>(
+        "lblRightOfDoor",
+        {.in = &fraPanels, .caption = "Right of Door", .sameRow = true, .width = 1800});
+    forms::Label& lblRightAngle = Add<forms::Label>(
+        "lblRightAngle",
+        {.in = &fraPanels, .caption = "Angle of Panels", .sameRow = true, .width = 1400});
+    forms::ControlArray<forms::ComboBox>& cmbLeftOfDoor = AddSlotRows(*this, fraPanels);
+    forms::ControlArray<forms::ComboBox>& cmbRightOfDoor =
+        ArrayOf<forms::ComboBox>("cmbRightOfDoor");
+    forms::ControlArray<forms::Label>& PostLeftOfDoor = ArrayOf<forms::Label>("PostLeftOfDoor");
+    forms::ControlArray<forms::Label>& PostRightOfDoor = ArrayOf<forms::Label>("PostRightOfDoor");
+    forms::Label& lblPanelsNote = Add<forms::Label>(
+        "lblPanelsNote",
+        {.in = &fraPanels,
+         .caption = "Add Panels to left and right of door using the dropdown boxes.",
+         .width = 6400});
+
+    forms::Frame& Frame2 = Add<forms::Frame>("Frame2", {.caption = "3D Viewer"});
+    forms::PictureBox& pic1s =
+        Add<forms::PictureBox>("pic1s", {.in = &Frame2, .width = 4500, .height = 2800});
+    forms::Label& lbl1 = Add<forms::Label>("lbl1", {.in = &Frame2, .width = 4500, .height = 700});
+    forms::CommandButton& cmdLargeView = Add<forms::CommandButton>(
+        "cmdLargeView", {.in = &Frame2, .caption = "Larger View", .width = 1400});
+    forms::CommandButton& cmdReset = Add<forms::CommandButton>(
+        "Command1",
+        {.in = &Frame2, .caption = "Reset", .index = 1, .sameRow = true, .width = 1400});
+    forms::Frame& frameNotes =
+        Add<forms::Frame>("frameNotes", {.caption = "Notes", .sameRow = true});
+    forms::TextBox& CoverText =
+        Add<forms::TextBox>("CoverText", {.in = &frameNotes, .width = 4200, .height = 2800});
+    forms::Frame& FrameLimits =
+        Add<forms::Frame>("FrameLimits", {.caption = "Warnings && Errors", .sameRow = true});
+    forms::TextBox& txtWarn =
+        Add<forms::TextBox>("txtWarn", {.in = &FrameLimits, .width = 4500, .height = 1400});
+    forms::TextBox& txtError =
+        Add<forms::TextBox>("txtError", {.in = &FrameLimits, .width = 4500, .height = 1400});
+    forms::CommandButton& Command2 =
+        Add<forms::CommandButton>("Command2", {.caption = "View Price", .width = 1600});
+    forms::CommandButton& cmdViewCutSheet = Add<forms::CommandButton>(
+        "cmdViewCutSheet", {.caption = "View Cut Sheet", .sameRow = true, .width = 1600});
+    forms::CommandButton& cmdDateStamp = Add<forms::CommandButton>(
+        "cmdDateStamp", {.caption = "Date Stamp", .sameRow = true, .width = 1600});
+    forms::CommandButton& cmdStartOver = Add<forms::CommandButton>(
+        "cmdStartOver", {.caption = "&Start Over", .sameRow = true, .width = 1600});
+
+    forms::PictureBox& pic2 = Add<forms::PictureBox>("pic2", {.width = 600, .height = 600});
+    forms::PictureBox& nchPic =
+        Add<forms::PictureBox>("nchPic", {.sameRow = true, .width = 600, .height = 600});
+
+  private:
+    void WireHandlers();
+    void WireSizes();
+    void ReadLoadSettings();
+    // The door line as the sizing routine, the preview and the lites read it.
+    roller::DoorLine Line() const;
+    scene::RollerLine Rail() const;
+    scene::PlanElement DoorElement() const;
+    void AddDoorLinePanel(bool left);
+    void AddSlotPanels(bool left);
+    // The extra panel that a pair of leaves leaves of the opening.
+    void CentreExtraPanel();
+    void TxtPanelAccepted();
+
+    bool doubleDoor_ = false;
+    double myFixed_ = 0;
+    double egress_ = 0;
+    PanelNotch fixedNotch_, extraNotch_;
+};
+
+}  // namespace heavyglass

@@ -1,0 +1,189 @@
+// Glidara's product form: the door line sized from the opening, the fixed
+// panel and the egress, the slot kinds beside a notched panel, the live
+// checks' limits and the wall clamp counts of a glass-to-glass joint.
+#include "heavyglass/roller/frm_dere_vevo.h"
+
+#include <gtest/gtest.h>
+
+#include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/common/testing/program_run.h"
+
+namespace heavyglass {
+namespace {
+
+using SharedVariables::Unit;
+
+class DereVevoTest : public ::testing::Test {
+  protected:
+    ~DereVevoTest() override {
+        for (forms::Form* f : std::vector<forms::Form*>(host.OpenForms())) f->Unload();
+        host.CollectUnloaded();
+        SetActiveForm(nullptr);
+    }
+    // A single Clear door of the delivered catalogue, no handle allowance.
+    frmDereVevo& Door(const std::string& opening, const std::string& door = "31") {
+        auto& f = static_cast<frmDereVevo&>(host.Adopt(std::make_unique<frmDereVevo>()));
+        f.Show();
+        Unit().DoorHandle = 0;
+        f.cmbColor.SetListIndex(0);
+        f.cmbDrGlass.SetText("Clear");
+        f.txtDrHeight.SetText("78");
+        f.txtUnitHeight.SetText("78");
+        f.txtTotal.SetText(opening);
+        f.txtDoorWidth.SetText(door);
+        f.display();
+        return f;
+    }
+    bool Shows(const forms::TextBox& box, const std::string& line) const {
+        return box.Text().find(line) != std::string::npos;
+    }
+
+    testing::ProgramRun run{kGlidara, testing::ProgramRun::Fill::FromTemplate};
+    forms::testing::TestHost& host = run.host;
+};
+
+TEST_F(DereVevoTest, TheSizingButtonsShareTheOpening) {
+    struct Case {
+        const char* opening;
+        const char* extra;
+        bool pair;
+        bool max;
+        const char* door;
+        const char* extraAfter;
+    };
+    for (const Case& c : {Case{"60", "0", false, true, "31", "0"},
+                          {"60", "0", false, false, "31", "0"},
+                          {"80", "0", false, true, "38", "0"},
+                          {"80", "0", false, false, "37", "0"},
+                          {"60", "6", false, false, "29", "6"},
+                          {"70", "0", true, true, "37", "18.5"}}) {
+        frmDereVevo& f = Door(c.opening);
+        f.txtPanel.SetText(c.extra);
+        if (c.pair) f.ckDouble.SetValue(forms::vbChecked);
+        if (c.max)
+            f.lblMax_Click();
+        else
+            f.lblSplit_Click();
+        EXPECT_EQ(f.txtDoorWidth.Text(), c.door) << c.opening << " " << c.extra;
+        EXPECT_EQ(f.txtPanel.Text(), c.extraAfter) << c.opening << " " << c.extra;
+        f.Unload();
+    }
+}
+
+TEST_F(DereVevoTest, CentringAndAPairOfLeavesSetTheExtraPanel) {
+    frmDereVevo& f = Door("60");
+    f.cmdCenterDoor_Click();
+    EXPECT_EQ(f.txtPanel.Text(), "16.5");
+    f.Unload();
+    frmDereVevo& pair = Door("72", "30");
+    pair.ckDouble.SetValue(forms::vbChecked);
+    pair.txtTotal.SetText("72");
+    pair.txtTotal.LostFocus();
+    EXPECT_EQ(pair.txtPanel.Text(), "23");
+}
+
+TEST_F(DereVevoTest, TheFixedPanelAndTheEgressFollowTheDoorLine) {
+    struct Case {
+        const char* opening;
+        const char* door;
+        const char* extra;
+        int handle;
+        double fixed, egress;
+        bool red;
+    };
+    // Handle 1 stands 3 in from the strike edge.
+    for (const Case& c : {Case{"60", "31", "0", 0, 31, 29, false},
+                          {"50", "31", "4", 0, 19, 15, true},
+                          {"48", "20", "0", 1, 30, 15, true}}) {
+        frmDereVevo& f = Door(c.opening, c.door);
+        Unit().DoorHandle = c.handle;
+        Unit().cpEdge = 3;
+        f.txtPanel.SetText(c.extra);
+        f.display();
+        EXPECT_EQ(f.myFixed(), c.fixed) << c.opening;
+        EXPECT_EQ(f.EstimatedEgress(), c.egress) << c.opening;
+        EXPECT_EQ(f.lblEgres.Caption(), "Estimated egress : " + std::to_string(int(c.egress)));
+        EXPECT_EQ(f.lblEgres.FontBold(), c.red) << c.opening;
+        f.Unload();
+    }
+}
+
+TEST_F(DereVevoTest, ANotchedDoorLinePanelTakesOnlyAButtReturnBesideIt) {
+    frmDereVevo& f = Door("60");
+    ASSERT_EQ(f.cmbLeftOfDoor(0).ListCount(), 4);
+    // Handle right: the fixed panel stands left of the door.
+    f.SetPanelNotch(0, PanelNotch{.Seat = 4, .Rise = 6});
+    ASSERT_EQ(f.cmbLeftOfDoor(0).ListCount(), 2);
+    EXPECT_EQ(f.cmbLeftOfDoor(0).List(1), "Butt Return");
+    EXPECT_EQ(f.cmbRightOfDoor(0).ListCount(), 4);
+}
+
+TEST_F(DereVevoTest, TheLimitsOfTheDoorAndTheLevel) {
+    frmDereVevo& f = Door("80", "38");
+    EXPECT_FALSE(Shows(f.txtError, "Max Door Size"));
+    f.txtDoorWidth.SetText("38.0625");
+    f.display();
+    EXPECT_TRUE(Shows(f.txtError, "! Max Door Size is 38\""));
+    f.ckDouble.SetValue(forms::vbChecked);
+    f.txtDoorWidth.SetText("42");
+    f.display();
+    EXPECT_FALSE(Shows(f.txtError, "Max Door Size"));
+    f.txtDoorWidth.SetText("42.0625");
+    f.display();
+    EXPECT_TRUE(Shows(f.txtError, "! Max Door Size is 42\""));
+    f.ckDouble.SetValue(forms::vbUnchecked);
+    f.txtDoorWidth.SetText("36");
+    Unit().drLevVal = -1;
+    f.display();
+    EXPECT_FALSE(Shows(f.txtError, "out of level"));
+    Unit().drLevVal = -1.0625;
+    f.display();
+    EXPECT_TRUE(Shows(f.txtError, "! Max out of level condition allowed is 1\"."));
+}
+
+TEST_F(DereVevoTest, AnEgressUnderSeventyPercentOfTheDoorIsWarned) {
+    // 61 - 36 = 25 clear of a 36 in door: 69%.
+    frmDereVevo& f = Door("61", "36");
+    EXPECT_EQ(f.EstimatedEgress(), 25);
+    EXPECT_TRUE(Shows(f.txtWarn, "! Unit egress is less than 70% of door size "));
+    f.txtTotal.SetText("61.25");
+    f.display();
+    EXPECT_FALSE(Shows(f.txtWarn, "egress"));
+}
+
+TEST_F(DereVevoTest, ALiteTooLargeIsAnErrorLineAndTheOtherRowsStillRun) {
+    // The fixed panel of a 150 in opening is cut 114 wide: over the glass's limit.
+    frmDereVevo& f = Door("150", "38");
+    f.cmbColor.SetListIndex(-1);
+    f.display();
+    EXPECT_TRUE(Shows(f.txtError, "exceeded for Clear glass"));
+    EXPECT_TRUE(Shows(f.txtError, "! Select Color."));
+    EXPECT_TRUE(host.Boxes().empty());
+    host.Answer("Correct errors before continuing", "OK");
+    EXPECT_TRUE(f.CheckErrors());
+}
+
+TEST_F(DereVevoTest, AGlassToGlassJointAtTheWallCountsByItsTallerPanel) {
+    frmDereVevo& f = Door("60");
+    UnitState& u = Unit();
+    u.manualClamps = true;
+    u.AtWall = 4, u.AtTop = 0;
+    auto joint = [&](double inner, double outer) {
+        u.LeftSlots[0] = PanelSlot{};
+        u.LeftSlots[0].Kind = "Lev Return", u.LeftSlots[0].Width = 20;
+        u.LeftSlots[0].HeightL = inner;
+        u.LeftSlots[1] = PanelSlot{};
+        u.LeftSlots[1].Kind = "Lev Return", u.LeftSlots[1].Width = 20;
+        u.LeftSlots[1].HeightL = outer;
+        u.LeftSlots[2].Kind = "Wall";
+        const std::vector<std::string> lines = f.CheckClampCounts();
+        return lines.empty() ? std::string() : lines.front();
+    };
+    EXPECT_EQ(joint(50, 55), "! Left panel(1) GTG clamps : One required .");
+    EXPECT_EQ(joint(72, 72), "! Left panel(1) GTG clamps : Two required .");
+    // Heights on both sides of 60: held as the tall joint.
+    EXPECT_EQ(joint(72, 50), "! Left panel(1) GTG clamps : Two required .");
+}
+
+}  // namespace
+}  // namespace heavyglass
