@@ -118,15 +118,7 @@ void TurnaraStartDoor::StockDoorClicked(int i) {
     // The product form's stock-lite list counts its lites from 1, as the
     // stock door does; set before the form opens, which takes it over.
     u.StockLiteIndex = i + 1;
-    opt38.SetValue(true);
-    basic::IgnoringErrors([this] { cmbDrGlass.SetText("Clear"); });
-    const std::vector<std::string> parts = basic::Split(optCalc(i).Caption(), " x ");
-    if (parts.size() == 2) {
-        txtDoorWidth.SetText(basic::Str(SharedControls::ParseFraction(parts[0])));
-        txtDrHeight.SetText(basic::Str(SharedControls::ParseFraction(parts[1])));
-    }
-    Continue();
-    if (IsLoaded()) optCalc(i).SetValue(false);
+    EnterStockDoor(optCalc(i));
 }
 
 void TurnaraStartDoor::ValidateEntries() {

@@ -103,15 +103,7 @@ void GlidaraStartDoor::SizingClicked(int i) {
     }
     if (!sized) {
         u.StartStockDoor = i - 3;
-        opt38.SetValue(true);
-        basic::IgnoringErrors([this] { cmbDrGlass.SetText("Clear"); });
-        const std::vector<std::string> parts = basic::Split(optCalc(i).Caption(), " x ");
-        if (parts.size() == 2) {
-            txtDoorWidth.SetText(basic::Str(SharedControls::ParseFraction(parts[0])));
-            txtDrHeight.SetText(basic::Str(SharedControls::ParseFraction(parts[1])));
-        }
-        Continue();
-        if (IsLoaded()) optCalc(i).SetValue(false);
+        EnterStockDoor(optCalc(i));
     }
     if (IsLoaded()) ValidateEntries();
 }

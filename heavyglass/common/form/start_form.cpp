@@ -149,6 +149,11 @@ void StartFormFrame::WireHeights(std::string unitNote) {
 void StartFormFrame::TakeStockDoor(forms::OptionButton& option, int i) {
     UnitState& u = SharedVariables::Unit();
     u.StartStockDoor = i;
+    EnterStockDoor(option);
+    u.StockLiteIndex = i;
+}
+
+void StartFormFrame::EnterStockDoor(forms::OptionButton& option) {
     opt38.SetValue(true);
     basic::IgnoringErrors([this] { cmbDrGlass.SetText("Clear"); });
     const std::vector<std::string> parts = basic::Split(option.Caption(), " x ");
@@ -158,7 +163,6 @@ void StartFormFrame::TakeStockDoor(forms::OptionButton& option, int i) {
     }
     Continue();
     if (IsLoaded()) option.SetValue(false);
-    u.StockLiteIndex = i;
 }
 
 bool StartFormFrame::TakeStartHandOver() {

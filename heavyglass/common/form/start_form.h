@@ -57,6 +57,8 @@ class StartFormFrame : public forms::Form, public HandOverReceiver {
     // A stock door (optCalc(i), caption "W x H"): clear 3/8 glass, its size
     // into the boxes, Continue; the option cleared while the form stays.
     void TakeStockDoor(forms::OptionButton& option, int i);
+    // The same without touching the unit's stock-door numbers.
+    void EnterStockDoor(forms::OptionButton& option);
     // Moves a quote or file handed to the start into the unit; true when
     // the unit holds one to import.
     bool TakeStartHandOver();
