@@ -135,14 +135,9 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
              return LinesWhen(cmbColor.Text() == "Matte Black" && Unit().AtWall == 3,
                               "! Matte Black Clips are Not available.");
          }},
-        {"Rain", W,
-         [=] {
-             return LinesWhen(glass == "Rain",
-                              "! Please contact customer service for the price of Rain glass.");
-         }},
-        {"Prices", W, [] { return mParts::PriceWarnings(); }},
-        {"Quantity", E,
-         [] { return LinesWhen(Unit().Qty < 1, "! Unit quantity must be greater than zero."); }},
+        RainRow(glass),
+        PricesRow(),
+        QuantityRow(),
         {"DoorWidthLimit", E,
          [=] {
              if (!door) return Lines{};

@@ -17,8 +17,6 @@ namespace {
 using SharedVariables::Unit;
 using Lines = std::vector<std::string>;
 
-Lines When(bool condition, const std::string& text) { return condition ? Lines{text} : Lines{}; }
-
 bool OneOf(const std::string& value, std::initializer_list<const char*> values) {
     for (const char* v : values)
         if (value == v) return true;
@@ -28,20 +26,15 @@ bool OneOf(const std::string& value, std::initializer_list<const char*> values) 
 }  // namespace
 
 LiveErrorRows frmPanelOnly::LiveErrorTable() {
-    const auto W = CheckBox::Warning, E = CheckBox::Error;
+    const auto E = CheckBox::Error;
     const std::string glass = cmbDrGlass.Text();
     const std::string finish = cmbColor.Text();
     // A limit line takes an empty line after it.
     auto spaced = [](std::string line) { return line.empty() ? line : line + "\r\n"; };
     return {
-        {"Rain", W,
-         [=] {
-             return When(glass == "Rain",
-                         "! Please contact customer service for the price of Rain glass.");
-         }},
-        {"Prices", W, [] { return mParts::PriceWarnings(); }},
-        {"Quantity", E,
-         [] { return When(Unit().Qty < 1, "! Unit quantity must be greater than zero."); }},
+        RainRow(glass),
+        PricesRow(),
+        QuantityRow(),
         // Every lite against its glass's width, the panels against its height.
         {"LiteWidthLimits", E,
          [=] {
@@ -67,17 +60,17 @@ LiveErrorRows frmPanelOnly::LiveErrorTable() {
              }
              return lines;
          }},
-        {"Color", E, [=] { return When(finish.empty(), "! Select Color."); }},
-        {"DoorGlass", E, [=] { return When(glass.empty(), "! Select Door Glass."); }},
+        {"Color", E, [=] { return LinesWhen(finish.empty(), "! Select Color."); }},
+        {"DoorGlass", E, [=] { return LinesWhen(glass.empty(), "! Select Door Glass."); }},
         {"GlassOnlyKD", E,
          [=] {
-             return When(glass == "KD" && Unit().glassOnly,
-                         "! Select Door glass other than KD for glass only option.");
+             return LinesWhen(glass == "KD" && Unit().glassOnly,
+                              "! Select Door glass other than KD for glass only option.");
          }},
         {"Entries", E,
          [this] {
              const std::string h = txtUnitHeight.Text();
-             return When(h.empty() || h == "0", "! Enter Unit Height.");
+             return LinesWhen(h.empty() || h == "0", "! Enter Unit Height.");
          }},
         {"BackToBackBars", E,
          [=] {
@@ -91,14 +84,14 @@ LiveErrorRows frmPanelOnly::LiveErrorTable() {
         {"HalfInchPanelGlass", E,
          [=, this] {
              const bool priced = ckKOVglass.Value() == forms::vbChecked;
-             return When(HasPanels() && Unit().TvnPnlHalf && priced &&
-                             !OneOf(glass, {"KD", "Bronze", "Clear", "Grey", "ShowerGuard"}),
-                         "! 1/2\" Panel glass not available in " + glass);
+             return LinesWhen(HasPanels() && Unit().TvnPnlHalf && priced &&
+                                  !OneOf(glass, {"KD", "Bronze", "Clear", "Grey", "ShowerGuard"}),
+                              "! 1/2\" Panel glass not available in " + glass);
          }},
         {"ExtraHiHalfInch", E,
          [this] {
              const UnitState& u = Unit();
-             return When(
+             return LinesWhen(
                  HasPanels() && u.TvnPnlHalf && (u.AtBtm == 7 || u.AtWall == 7 || u.AtTop == 7),
                  "! Extra-Hi U-Channel not available for 1/2\" glass");
          }},

@@ -19,8 +19,6 @@ namespace {
 using SharedVariables::Unit;
 using Lines = std::vector<std::string>;
 
-Lines When(bool condition, const std::string& text) { return condition ? Lines{text} : Lines{}; }
-
 // A limit line is followed by an empty one.
 Lines Spaced(const std::string& line) { return line.empty() ? Lines{} : Lines{line + "\r\n\r\n"}; }
 
@@ -50,11 +48,10 @@ LiveErrorRows frmTurnara::LiveErrorTable() {
         {"Rain", W,
          [=] {
              if (glass == "Rain") Unit().PriceOnRequest = true;
-             return When(glass == "Rain",
-                         "! Please contact customer service for the price of Rain glass.");
+             return LinesWhen(glass == "Rain",
+                              "! Please contact customer service for the price of Rain glass.");
          }},
-        {"Quantity", E,
-         [] { return When(Unit().Qty < 1, "! Unit quantity must be greater than zero."); }},
+        QuantityRow(),
         {"DoorSizeLimits", E,
          [=, this] {
              if (!door) return Lines{};
@@ -96,24 +93,25 @@ LiveErrorRows frmTurnara::LiveErrorTable() {
          }},
         {"DoorWeight", doorBox,
          [=] {
-             return When(door && modTurnara::DoorWeight() / n > 120,
-                         "! Door weight exceeded. (120 lb max)");
+             return LinesWhen(door && modTurnara::DoorWeight() / n > 120,
+                              "! Door weight exceeded. (120 lb max)");
          }},
         {"DoorWidth", doorBox,
          [=] {
              const double leaf = width() / n;
              if (!door) return Lines{};
              if (!Unit().TvnHalf)
-                 return When(leaf > 36.5, "! Door width exceeded. (36 max for 3/8 units)");
-             return When(leaf > 32.5, "! Door width exceeded. (32 max for 1/2 units)");
+                 return LinesWhen(leaf > 36.5, "! Door width exceeded. (36 max for 3/8 units)");
+             return LinesWhen(leaf > 32.5, "! Door width exceeded. (32 max for 1/2 units)");
          }},
-        {"DoorStyle", E, [this] { return When(DoorStyle.Text().empty(), "! Select Door Style"); }},
-        {"Color", E, [this] { return When(cmbColor.Text().empty(), "! Select Color"); }},
-        {"DoorGlass", E, [=] { return When(glass.empty(), "! Select Door Glass"); }},
+        {"DoorStyle", E,
+         [this] { return LinesWhen(DoorStyle.Text().empty(), "! Select Door Style"); }},
+        {"Color", E, [this] { return LinesWhen(cmbColor.Text().empty(), "! Select Color"); }},
+        {"DoorGlass", E, [=] { return LinesWhen(glass.empty(), "! Select Door Glass"); }},
         {"GlassOnlyKD", E,
          [=] {
-             return When(glass == "KD" && Unit().glassOnly,
-                         "! Select Door glass other than KD for glass only option.");
+             return LinesWhen(glass == "KD" && Unit().glassOnly,
+                              "! Select Door glass other than KD for glass only option.");
          }},
         {"Entries", E, [this] { return MissingEntries(*this, ""); }},
         {"TotalOpening", W,
@@ -121,7 +119,7 @@ LiveErrorRows frmTurnara::LiveErrorTable() {
              const double total = ToNumber(txtTotal.Text());
              const double d = modTurnara::DoorAndInlinesWidth();
              if (d < total) return Lines{"! Total opening is greater than door plus inlines."};
-             return When(d > total, "! Total opening is less than door plus inlines.");
+             return LinesWhen(d > total, "! Total opening is less than door plus inlines.");
          }},
         {"HandleFit", E,
          [=, this] {
@@ -150,14 +148,14 @@ LiveErrorRows frmTurnara::LiveErrorTable() {
          [] {
              if (!modTurnara::HasPanels()) return Lines{};
              const std::string line = glass::CheckHalfInchPanelGlass();
-             return When(!line.empty(), line);
+             return LinesWhen(!line.empty(), line);
          }},
         {"ExtraHi", E,
          [] {
              const UnitState& u = Unit();
              const bool xhi = u.AtBtm == 7 || u.AtWall == 7 || u.AtTop == 7;
-             return When(modTurnara::HasPanels() && xhi && (u.LPnlHalf || u.RPnlHalf),
-                         "! Extra-Hi U-Channel not available for 1/2\" glass");
+             return LinesWhen(modTurnara::HasPanels() && xhi && (u.LPnlHalf || u.RPnlHalf),
+                              "! Extra-Hi U-Channel not available for 1/2\" glass");
          }},
         {"PanelSupport", W,
          [=, this] {
@@ -167,40 +165,43 @@ LiveErrorRows frmTurnara::LiveErrorTable() {
                  return Lines{
                      "! Panels need channels/clamps on Top and Bottom to support glass "
                      "meeting angled wall."};
-             return When(door && !PanelsHeldTwoSides(),
-                         "! Panels need channels/clamps on at least two sides.");
+             return LinesWhen(door && !PanelsHeldTwoSides(),
+                              "! Panels need channels/clamps on at least two sides.");
          }},
         {"WallBlockPanels", W,
          [this] {
              const UnitState& u = Unit();
-             return When(modTurnara::HasPanels() && u.PanelInstall != 0 &&
-                             u.DoorStyleIndex == modTurnara::kCurbToWallBlock &&
-                             !(ToNumber(txtUnitHeight.Text()) > ToNumber(txtDrHeight.Text()) + 5),
-                         "! Panels need to be at least 5\" taller than door for this install "
-                         "option. Adjust unit height or change panel install method.");
+             return LinesWhen(
+                 modTurnara::HasPanels() && u.PanelInstall != 0 &&
+                     u.DoorStyleIndex == modTurnara::kCurbToWallBlock &&
+                     !(ToNumber(txtUnitHeight.Text()) > ToNumber(txtDrHeight.Text()) + 5),
+                 "! Panels need to be at least 5\" taller than door for this install "
+                 "option. Adjust unit height or change panel install method.");
          }},
         {"SoffitInstall", E,
          [] {
              const UnitState& u = Unit();
-             return When(modTurnara::HasPanels() && u.PanelInstall == 0 && u.DoorStyleIndex == 0,
-                         "! Select a curb to soffit panel install method.");
+             return LinesWhen(
+                 modTurnara::HasPanels() && u.PanelInstall == 0 && u.DoorStyleIndex == 0,
+                 "! Select a curb to soffit panel install method.");
          }},
         {"GtgAngles", W,
          [this] {
-             return When(modTurnara::HasPanels() && mnuIncludeGTG.Checked() && HasOddAngles(),
-                         "! GTG clamps not available for one or more panels");
+             return LinesWhen(modTurnara::HasPanels() && mnuIncludeGTG.Checked() && HasOddAngles(),
+                              "! GTG clamps not available for one or more panels");
          }},
         {"SleeveOverHeader", E,
          [] {
              const UnitState& u = Unit();
-             return When(modTurnara::HasPanels() && u.DoorStyleIndex == modTurnara::kCurbToHeader &&
-                             u.SleeveOverAtWall,
-                         "! Sleeve over at wall is not an option with header");
+             return LinesWhen(modTurnara::HasPanels() &&
+                                  u.DoorStyleIndex == modTurnara::kCurbToHeader &&
+                                  u.SleeveOverAtWall,
+                              "! Sleeve over at wall is not an option with header");
          }},
         {"HeaderSupportBars", E,
          [] {
-             return When(Unit().AtTop == kHeader && modTurnara::UsesSupportBars(),
-                         "! Header and support bars cannot be used together");
+             return LinesWhen(Unit().AtTop == kHeader && modTurnara::UsesSupportBars(),
+                              "! Header and support bars cannot be used together");
          }},
     };
 }

@@ -61,20 +61,15 @@ LiveErrorRows frmDereVevo::LiveErrorTable() {
     const std::string tooWide =
         "! Door handle " + SharedVariables::HandleText() + " is too wide for door glass.";
     return {
-        {"Rain", W,
-         [=] {
-             return LinesWhen(glass == "Rain",
-                              "! Please contact customer service for the price of Rain glass.");
-         }},
+        RainRow(glass),
         {"ShowerGuard", W,
          [=] {
              const std::string warehouse = Settings::Text(modINI::kGeneral, "Warehouse", "07");
              return LinesWhen(Start().InHouse && warehouse == "07" && glass == "ShowerGuard",
                               "! Glass Type NOT available in Dunmere");
          }},
-        {"Prices", W, [] { return mParts::PriceWarnings(); }},
-        {"Quantity", E,
-         [] { return LinesWhen(Unit().Qty < 1, "! Unit quantity must be greater than zero."); }},
+        PricesRow(),
+        QuantityRow(),
         {"GlassSizes", E, [=] { return DoorLineSizeLines(glass); }},
         {"DoorStrike", E,
          [] {

@@ -6,6 +6,7 @@
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_limits.h"
 #include "heavyglass/common/parts/parts_list.h"
+#include "heavyglass/common/parts/price_summary.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/stock_tables.h"
@@ -144,6 +145,24 @@ std::vector<std::string> StockLengthLines(const std::string& family, bool descri
         }
     }
     return errors;
+}
+
+LiveErrorRow RainRow(const std::string& glass) {
+    return {"Rain", CheckBox::Warning, [glass] {
+                return LinesWhen(glass == "Rain",
+                                 "! Please contact customer service for the price of Rain glass.");
+            }};
+}
+
+LiveErrorRow PricesRow() {
+    return {"Prices", CheckBox::Warning, [] { return mParts::PriceWarnings(); }};
+}
+
+LiveErrorRow QuantityRow() {
+    return {"Quantity", CheckBox::Error, [] {
+                return LinesWhen(SharedVariables::Unit().Qty < 1,
+                                 "! Unit quantity must be greater than zero.");
+            }};
 }
 
 std::vector<std::string> NoPriceLines() {

@@ -62,6 +62,11 @@ std::vector<std::string> StockLengthLines(const std::string& family, bool descri
 std::vector<std::string> NoPriceLines();
 // Each lite not KD: too heavy to supply, too narrow to polish.
 std::vector<std::string> LiteWeightAndPolishLines();
+// The rows of that name every product's table has: Rain glass priced on
+// request, the price warnings, a quantity below one.
+LiveErrorRow RainRow(const std::string& glass);
+LiveErrorRow PricesRow();
+LiveErrorRow QuantityRow();
 // The lines of a condition: its text when it holds, else none.
 inline std::vector<std::string> LinesWhen(bool condition, const std::string& text) {
     return condition ? std::vector<std::string>{text} : std::vector<std::string>{};
