@@ -49,13 +49,13 @@ void ResetUnit() {
     AutoFittings() = AutoFittingLists{};
 }
 
-std::optional<int> ColorIndexFromText(const std::string& text) {
+int ColorIndexFromText(const std::string& text) {
     if (basic::IsNumeric(text)) return basic::CInt(text);
     // The hinged programs' names of the same three finishes.
     static const char* const older[] = {"Chrome", "Nickel", "ORBz"};
     for (int i = 0; i < static_cast<int>(std::size(older)); ++i)
         if (text == kColorNames[i] || text == older[i]) return i;
-    return std::nullopt;
+    return -1;
 }
 
 double ToNumber(const std::string& text) { return basic::IsNumeric(text) ? basic::Val(text) : 0; }

@@ -5,7 +5,6 @@
 // the door, roller and bar-clamp settings.
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace heavyglass::modDereVevo {
@@ -19,8 +18,8 @@ inline constexpr int kColorCodes[] = {0, 9, 8};
 void ResetUnit();
 
 // The finish list position a unit file names: a number as it stands, or a
-// finish by its name or the name older files gave it.
-std::optional<int> ColorIndexFromText(const std::string& text);
+// finish by its name or the name older files gave it; -1 for none.
+int ColorIndexFromText(const std::string& text);
 
 // The value of a numeric text, else 0.
 double ToNumber(const std::string& text);

@@ -47,25 +47,11 @@ void AddNotch(ElementList& list, frmDereVevo& f, int panelLoc) {
 }
 
 void AddDoorLine(ElementList& list, frmDereVevo& f) {
-    UnitState& u = Unit();
-    list.push_back(Value("Qty", u.Qty));
-    list.push_back(Value("TvnHalf", u.TvnHalf));
-    list.push_back(Value("LPnlHalf", u.LPnlHalf));
-    list.push_back(Value("RPnlHalf", u.RPnlHalf));
-    list.push_back(Value("NoInstall", u.NoInstall));
-    list.push_back(Value("NoChannel", u.NoChannel));
-    list.push_back({"scmbColor", [&f] { return std::to_string(f.cmbColor.ListIndex()); },
-                    [&f](const std::string& t) {
-                        if (auto i = ColorIndexFromText(t)) f.cmbColor.SetListIndex(*i);
-                    }});
-    list.push_back(Control("scmbDrGlass", f, "cmbDrGlass"));
-    list.push_back({"OrderAsKD", [] { return std::string("0"); }, nullptr});
+    UnitRows::AddUnitHead(list);
+    list.push_back(UnitRows::ColorRow(f, ColorIndexFromText));
+    UnitRows::AddGlassAndDoorSizes(list, f);
     list.push_back(Box("ckDouble", f, "ckDouble"));
-    list.push_back(Control("txtDoorWidth", f, "txtDoorWidth"));
-    list.push_back(Control("txtTotalOpening", f, "txtTotal"));
     list.push_back(Control("txtPanel", f, "txtPanel"));
-    list.push_back(Control("txtDrHeight", f, "txtDrHeight"));
-    list.push_back(Control("txtDrHeight2", f, "txtDrHeight2"));
     list.push_back({"Operable", Checked("Operable", f, "mnuOperable").text, nullptr});
     list.push_back(Control("txtUnitHeight", f, "txtUnitHeight"));
     list.push_back(Control("txtUnitHeight2", f, "txtUnitHeight2"));
@@ -85,13 +71,7 @@ void AddDoorLine(ElementList& list, frmDereVevo& f) {
 
 void AddSettings(ElementList& list, frmDereVevo& f) {
     UnitState& u = Unit();
-    list.push_back(Value("drLevSide", u.drLevSide));
-    list.push_back(Value("strDoorLev", u.strDoorLev));
-    list.push_back(Value("drLevMove", u.drLevMove));
-    list.push_back(Value("drLevVal", u.drLevVal));
-    list.push_back(Value("strHeadrLev", u.strHeadrLev));
-    list.push_back(Value("drHeadMove", u.drHeadMove));
-    list.push_back(Value("drHeadVal", u.drHeadVal));
+    UnitRows::AddDoorLevels(list);
     list.push_back(Value("drBtmGap", u.drBtmGap));
     list.push_back(Value("DoorLap", u.DoorLap));
     for (UnitElement& row : UnitRows::EdgeDeducts()) list.push_back(row);
@@ -110,12 +90,9 @@ void AddSettings(ElementList& list, frmDereVevo& f) {
 
 void AddHardware(ElementList& list, frmDereVevo& f) {
     UnitState& u = Unit();
-    list.push_back(Value("AcrylicDam", u.AcrylicDam));
-    list.push_back(Value("MetalDam", u.MetalDam));
+    UnitRows::AddDoorHardware(list);
     list.push_back(Value("OptionalGuide", u.OptionalGuide));
-    list.push_back(Value("DoorHandle", u.DoorHandle));
     list.push_back(Value("strHandle", u.strHandle));
-    list.push_back(Value("DoorStrike", u.DoorStrike));
     list.push_back(Checked("F-Seal", f, "mnuFseal"));
     list.push_back(Checked("GTG_ThruGlass", f, "mnuIncludeGTG"));
     list.push_back(Value("GTG-OpenClosed", u.GtgOpenClosed));
@@ -124,10 +101,7 @@ void AddHardware(ElementList& list, frmDereVevo& f) {
     list.push_back(Box("booFixedKD", f, "ckFixedKD"));
     list.push_back(Box("booExtraKD", f, "ckExtraKD"));
     list.push_back(Value("glassOnly", u.glassOnly));
-    list.push_back(Value("cpSpan", u.cpSpan));
-    list.push_back(Value("tbSpan", u.tbSpan));
-    list.push_back(Value("cpEdge", u.cpEdge));
-    list.push_back(Value("cpRise", u.cpRise));
+    UnitRows::AddHandleMeasures(list);
     UnitRows::AddEdgeOptions(list);
 }
 
@@ -143,34 +117,14 @@ void AddLockedRail(ElementList& list) {
         list.push_back(UnitRows::Only(Value(name, *field), locked));
 }
 
-// Each slot's Click clears the slots beyond it, so every pass reads all
-// panel values of its side again.
-void LoadSlots(const UnitReader& file, frmDereVevo& f) {
-    for (int j = 0; j <= kLastKindSlot; ++j) {
-        file.Apply(UnitRows::SlotKind(f, true, j));
-        LoadStep([&] { f.FillLeftOfDoorCombo(j); });
-        for (int i = 0; i <= kLastPanelSlot; ++i) ApplyAll(file, UnitRows::SlotValues(f, true, i));
-        LoadStep([&] { f.cmbLeftOfDoor_Click(j); });
-    }
-    for (int j = 0; j <= kLastKindSlot; ++j) {
-        file.Apply(UnitRows::SlotKind(f, false, j));
-        LoadStep([&] { f.FillRightOfDoorCombo(j); });
-        for (int i = 0; i <= kLastPanelSlot; ++i) ApplyAll(file, UnitRows::SlotValues(f, false, i));
-        LoadStep([&] { f.cmbRightOfDoor_Click(j); });
-    }
-}
-
 void LoadDoorLine(const UnitReader& file, const ElementList& list, frmDereVevo& f) {
     ApplyAll(file, list, {"Qty", "TvnHalf", "LPnlHalf", "RPnlHalf", "scmbColor", "scmbDrGlass"});
     if (file.Value("OrderAsKD") == "1")
         forms::MsgBox("Option selected to 'Order as KD' regardless of glass color on cutsheet",
                       forms::vbOKOnly);
-    ApplyAll(file, list,
-             {"ckDouble", "txtDoorWidth", "txtDrHeight", "txtUnitHeight", "txtPanel",
-              "txtTotalOpening", "txtDrHeight2", "txtUnitHeight2"});
+    ApplyAll(file, list, {"ckDouble", "txtPanel"});
     if (f.txtPanel.Text().empty()) f.txtPanel.SetText("0");
-    if (f.txtDrHeight2.Text().empty()) f.txtDrHeight2.SetText(f.txtDrHeight.Text());
-    if (f.txtUnitHeight2.Text().empty()) f.txtUnitHeight2.SetText(f.txtUnitHeight.Text());
+    UnitRows::LoadDoorSizes(file, list, f);
     for (const char* panel : {"myFixed", "myExtra"})
         for (auto [name, field] : kNotchFields) file.Apply(list, panel + std::string(name));
     LoadStep([&] { f.FillLeftOfDoorCombo(-1); });
@@ -210,7 +164,12 @@ void LoadUnitValues(const UnitReader& file, frmDereVevo& f) {
     const ElementList list = UnitElements(f);
     UnitState& u = Unit();
     LoadDoorLine(file, list, f);
-    LoadSlots(file, f);
+    UnitRows::LoadSlots(
+        file, f,
+        {.FillList = [&f](bool left,
+                          int j) { left ? f.FillLeftOfDoorCombo(j) : f.FillRightOfDoorCombo(j); },
+         .Clicked = [&f](bool left,
+                         int j) { left ? f.cmbLeftOfDoor_Click(j) : f.cmbRightOfDoor_Click(j); }});
     ApplyAll(
         file, list,
         {"AcrylicDam",      "MetalDam",      "OptionalGuide",    "DoorHandle",   "strHandle",
@@ -245,11 +204,7 @@ void LoadUnitValues(const UnitReader& file, frmDereVevo& f) {
 }
 
 UnitFileSave Saving(frmDereVevo& form) {
-    return {kFileType, kDataFileName, [&form] { return UnitElements(form); },
-            [&form](bool on) {
-                form.mnuSave.SetEnabled(on);
-                form.mnuNew.SetEnabled(on);
-            }};
+    return {kFileType, kDataFileName, [&form] { return UnitElements(form); }, QuoteMenusOf(form)};
 }
 
 UnitImport Importing() {
