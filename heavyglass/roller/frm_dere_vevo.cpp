@@ -37,6 +37,7 @@ using SharedVariables::Unit;
 
 const char* const kFormSection = kGlidara.Section;
 constexpr int kHalfInchBack = 0x00C0EEFF, kThreeEighthsBack = 0x00C0FFFF;
+constexpr int kEnter = 13;
 constexpr int kLabelBlack = 0, kLabelBlue = 0xFF0000, kEgressRed = 0x0000FF;
 
 // The two stock lites: 31 wide, their heights, an 18" pull.
@@ -73,6 +74,12 @@ frmDereVevo::frmDereVevo() : ProductFormFrame("frmDereVevo", "Roller Bypass", Gl
     // Shown with the stock-door help.
     for (forms::Control* c : std::initializer_list<forms::Control*>{&cmbSG, &lblSG, &ckVGuseSD})
         c->SetVisible(false);
+    // The frame's entry steps come after the note.
+    txtUnitHeight.GotFocus = [this] {
+        lblNote.SetCaption(
+            "Unit Height applies to panels/transoms. Transoms will be allowed between 4 and 24 "
+            "inches tall");
+    };
     WireFrame();
     WireHandlers();
     WireSizes();
@@ -145,13 +152,14 @@ void frmDereVevo::WireHandlers() {
 }
 
 void frmDereVevo::WireSizes() {
+    using modDereVevo::AcceptSize;
     txtTotal.LostFocus = [this] {
-        if (!AcceptSixteenth(txtTotal, "Width Not a valid 16th", txtDoorWidth.Text())) return;
+        if (!AcceptSize(txtTotal, "Width Not a valid 16th", txtDoorWidth.Text())) return;
         if (doubleDoor_) CentreExtraPanel();
         display();
     };
     txtDoorWidth.LostFocus = [this] {
-        if (!AcceptSixteenth(txtDoorWidth, "Width Not a valid 16th", "0")) return;
+        if (!AcceptSize(txtDoorWidth, "Width Not a valid 16th", "0")) return;
         if (doubleDoor_) CentreExtraPanel();
         display();
     };
@@ -159,8 +167,11 @@ void frmDereVevo::WireSizes() {
         txtPanel.SetSelStart(0);
         txtPanel.SetSelLength(static_cast<long>(txtPanel.Text().size()));
     };
+    txtPanel.KeyPress = [](int& key) {
+        if (key == kEnter) key = 0;
+    };
     txtPanel.LostFocus = [this] {
-        if (AcceptSixteenth(txtPanel, "Width Not a valid 16th", "0")) TxtPanelAccepted();
+        if (AcceptSize(txtPanel, "Width Not a valid 16th", "0")) TxtPanelAccepted();
     };
 }
 
@@ -350,6 +361,12 @@ bool frmDereVevo::HasPanels() const { return DoorModule::HasPanels(); }
 double frmDereVevo::Number(const std::string& text) const { return modDereVevo::ToNumber(text); }
 std::string frmDereVevo::CheckPanelHeight(const std::string& height) const {
     return glass::CheckGlassDimension(height, cmbDrGlass.Text(), false);
+}
+
+void frmDereVevo::BeforePanelEntry(const std::string& kind) {
+    if (RtnMsgShown || kind.find("Return") == std::string::npos) return;
+    RtnView note(RtnMsgShown);
+    note.Show(forms::vbModal);
 }
 
 void frmDereVevo::AfterOptions() {

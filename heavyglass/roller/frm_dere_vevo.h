@@ -51,6 +51,7 @@ class frmDereVevo : public ProductFormFrame {
     std::vector<std::string> SlotKindsOf(bool left, int k,
                                          const std::string& previous) const override;
     void AfterOptions() override;
+    void BeforePanelEntry(const std::string& kind) override;
 
     // The live checks: the rows of both boxes, in order, and the hardware
     // checks they call.
@@ -297,6 +298,8 @@ class frmDereVevo : public ProductFormFrame {
     void CentreExtraPanel();
     void TxtPanelAccepted();
 
+    // The return note was shown in this run of the form.
+    bool RtnMsgShown = false;
     bool doubleDoor_ = false;
     double myFixed_ = 0;
     double egress_ = 0;

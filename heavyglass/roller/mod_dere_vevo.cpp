@@ -7,6 +7,9 @@
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/host.h"
 
 namespace heavyglass::modDereVevo {
 
@@ -56,6 +59,18 @@ int ColorIndexFromText(const std::string& text) {
     for (int i = 0; i < static_cast<int>(std::size(older)); ++i)
         if (text == kColorNames[i] || text == older[i]) return i;
     return -1;
+}
+
+bool AcceptSize(forms::TextBox& box, const std::string& message, const std::string& reset) {
+    const std::string text = basic::Trim(box.Text());
+    const bool digits = text.find_first_of("0123456789") != std::string::npos;
+    if (!digits || text.find_first_not_of("0123456789./- m") != std::string::npos) {
+        forms::MsgBox(message, forms::Buttons::OK, forms::Icon::Critical, "Error");
+        box.SetText(reset);
+        box.SetFocus();
+        return false;
+    }
+    return SharedControls::AcceptSixteenth(box, message, reset);
 }
 
 double ToNumber(const std::string& text) { return basic::IsNumeric(text) ? basic::Val(text) : 0; }

@@ -7,6 +7,10 @@
 
 #include <string>
 
+namespace forms {
+class TextBox;
+}
+
 namespace heavyglass::modDereVevo {
 
 inline constexpr const char* kColorNames[] = {"Polished Stainless", "Brushed Stainless",
@@ -20,6 +24,11 @@ void ResetUnit();
 // The finish list position a unit file names: a number as it stands, or a
 // finish by its name or the name older files gave it; -1 for none.
 int ColorIndexFromText(const std::string& text);
+
+// A size box left: on the sixteenth; else its message, `reset` and the
+// focus back. Glidara's fractions read a word as 0 without a word, so a
+// size box refuses a text with no digits or with other signs too.
+bool AcceptSize(forms::TextBox& box, const std::string& message, const std::string& reset);
 
 // The value of a numeric text, else 0.
 double ToNumber(const std::string& text);

@@ -25,20 +25,6 @@ constexpr const char* kSizingCaptions[] = {"Split Door size to opening",
                                            "Max Door size for opening", "Fixed Door Size",
                                            "31 x 76 ", "31 x 80 "};
 
-// Glidara's fractions read a word as 0 without a word of warning; a size
-// box refuses it instead, as it does a fraction it cannot read.
-bool AcceptSize(forms::TextBox& box, const std::string& message) {
-    const std::string text = basic::Trim(box.Text());
-    const bool digits = text.find_first_of("0123456789") != std::string::npos;
-    if (!digits || text.find_first_not_of("0123456789./- m") != std::string::npos) {
-        forms::MsgBox(message, forms::Buttons::OK, forms::Icon::Critical, "Error");
-        box.SetText("0");
-        box.SetFocus();
-        return false;
-    }
-    return SharedControls::AcceptSixteenth(box, message, "0");
-}
-
 }  // namespace
 
 forms::ControlArray<forms::OptionButton>& GlidaraStartDoor::AddSizingOptions(forms::Form& form,
@@ -60,10 +46,10 @@ GlidaraStartDoor::GlidaraStartDoor() : StartFormFrame("Roller Bypass") {
     Option2.Click = [this] { ValidateEntries(); };
     txtDrHeight.Change = [this] { txtUnitHeight.SetText(txtDrHeight.Text()); };
     txtDrHeight.LostFocus = [this] {
-        if (AcceptSize(txtDrHeight, "Height Not a valid 16th")) ValidateEntries();
+        if (modDereVevo::AcceptSize(txtDrHeight, "Height Not a valid 16th", "0")) ValidateEntries();
     };
     txtDoorWidth.LostFocus = [this] {
-        if (AcceptSize(txtDoorWidth, "Width Not a valid 16th")) ValidateEntries();
+        if (modDereVevo::AcceptSize(txtDoorWidth, "Width Not a valid 16th", "0")) ValidateEntries();
     };
     txtOpening.GotFocus = [this] {
         txtOpening.SetSelStart(0);
@@ -110,7 +96,7 @@ void GlidaraStartDoor::SizingClicked(int i) {
 }
 
 void GlidaraStartDoor::OpeningLeft() {
-    if (!AcceptSize(txtOpening, "Opening Not a valid 16th")) return;
+    if (!modDereVevo::AcceptSize(txtOpening, "Opening Not a valid 16th", "0")) return;
     // The same sizes as the options give, with the unit's lap and edge.
     if (optCalc(1).Value()) txtDoorWidth.SetText(basic::Str(roller::SplitDoorWidth(Line())));
     if (optCalc(2).Value()) txtDoorWidth.SetText(basic::Str(roller::MaxDoorWidth(Line())));

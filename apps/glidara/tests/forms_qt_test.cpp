@@ -1,5 +1,6 @@
 // Glidara's product form under the Qt host on the offscreen platform: the
-// whole form is grabbed as build/tests/glidara_form.png, and every list
+// whole form is grabbed as build/tests/glidara_form.png (and with the
+// unit height's note as glidara_form_note.png), and every list
 // shown is wide enough for its longest entry and every control lies inside
 // its container.
 #include <gtest/gtest.h>
@@ -69,6 +70,16 @@ TEST(GlidaraUnderQt, TheProductFormReadsWhole) {
     }
     const auto png = std::filesystem::path(QUORVEX_BINARY_DIR) / "tests" / "glidara_form.png";
     EXPECT_TRUE(run.host.SavePng(form, png.string()));
+    // Without the help the panels frame shows its note: the unit height's is the longest.
+    form.mnuHelp.UserClick();
+    form.txtUnitHeight.SetFocus();
+    run.host.SyncAll();
+    QApplication::processEvents();
+    const forms::Label& note = form.lblNote;
+    ASSERT_TRUE(note.Shown());
+    EXPECT_TRUE(run.host.WidgetOf(note)->parentWidget()->rect().contains(
+        run.host.WidgetOf(note)->geometry()));
+    EXPECT_TRUE(run.host.SavePng(form, (png.parent_path() / "glidara_form_note.png").string()));
     form.Unload();
 }
 

@@ -111,6 +111,8 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
                                                  const std::string& previous) const;
     // Slot i of a side took its kind (after its panel entry, before the display).
     virtual void SlotTaken(bool /*left*/, int /*i*/) {}
+    // A new panel of that kind is about to be entered by the dealer.
+    virtual void BeforePanelEntry(const std::string& /*kind*/) {}
     // An edge choice was taken (before its deduct and display).
     virtual void EdgeChoiceTaken(FrameEdge /*edge*/, int /*choice*/) {}
     // After the options dialog and the defaults dialog closed.

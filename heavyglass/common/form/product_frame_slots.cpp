@@ -204,6 +204,7 @@ void ProductFormFrame::EnterPanel(bool left, int i) {
     if (kind.empty() || kind[0] == 'W' || kind == "Open") return;
     // The panel-entry dialog takes the sizes; a unit file brings its own.
     if (!loading) {
+        BeforePanelEntry(kind);
         OpenPanelEntry(left);
         if (Slots(left)[i].EntryCancelled) return;
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/testing/program_run.h"
 
@@ -183,6 +184,125 @@ TEST_F(DereVevoTest, AGlassToGlassJointAtTheWallCountsByItsTallerPanel) {
     EXPECT_EQ(joint(72, 72), "! Left panel(1) GTG clamps : Two required .");
     // Heights on both sides of 60: held as the tall joint.
     EXPECT_EQ(joint(72, 50), "! Left panel(1) GTG clamps : Two required .");
+}
+
+TEST_F(DereVevoTest, TheInstallStylesSetTheTopAndTheHeights) {
+    struct Case {
+        int style;
+        const char* door;
+        const char* unit;
+        const char* doorAfter;
+        const char* unitAfter;
+        int top;
+    };
+    for (const Case& c : {Case{3, "80", "80", "79.625", "80.375", 4},
+                          {1, "80", "80", "79.625", "80.375", 1},
+                          {2, "78", "80", "78", "80", 2},
+                          {0, "78", "80", "80", "80", 0}}) {
+        frmDereVevo& f = Door("60");
+        Unit().OptionsConfirmed = false;
+        f.txtDrHeight.SetText(c.door);
+        f.txtUnitHeight.SetText(c.unit);
+        if (f.cmbPanelInstallStyle.ListIndex() == c.style)
+            f.cmbPanelInstallStyle_Click();
+        else
+            f.cmbPanelInstallStyle.SetListIndex(c.style);
+        EXPECT_EQ(f.txtDrHeight.Text(), c.doorAfter) << c.style;
+        EXPECT_EQ(f.txtUnitHeight.Text(), c.unitAfter) << c.style;
+        EXPECT_EQ(Unit().AtTop, c.top) << c.style;
+        for (int i = 0; c.style == 0 && i <= 7; ++i) EXPECT_FALSE(f.optTop(i).Enabled()) << i;
+        f.Unload();
+    }
+}
+
+TEST_F(DereVevoTest, TheTopChoicesGapsAndTheSleeveOver) {
+    frmDereVevo& f = Door("60");
+    UnitState& u = Unit();
+    struct Case {
+        int style;
+        int top;
+        double gap;
+    };
+    for (const Case& c : {Case{2, 3, 0.5}, {1, 3, 0.1875}, {3, 3, 0.25}, {1, 5, 0.75}}) {
+        u.PanelInstall = static_cast<int16_t>(c.style);
+        u.TopGap = 0.25;
+        f.optTop_Click(c.top);
+        EXPECT_DOUBLE_EQ(u.TopGap, c.gap) << c.style << " " << c.top;
+    }
+    f.mnuIncludeGTG.SetChecked(true);
+    u.SleeveOverAtWall = false;
+    f.optTop_Click(6);
+    EXPECT_FALSE(u.SleeveOverAtWall);
+    EXPECT_FALSE(f.mnuIncludeGTG.Checked());
+    EXPECT_DOUBLE_EQ(u.TopGap, 0);
+}
+
+TEST_F(DereVevoTest, ANewUnitHasALowProfileBottomAndNoWallChannel) {
+    Door("60");
+    EXPECT_EQ(Unit().AtBtm, 1);
+    EXPECT_EQ(Unit().AtWall, 0);
+}
+
+TEST_F(DereVevoTest, ASizeBoxRefusesAWord) {
+    frmDereVevo& f = Door("60");
+    host.AnswerOthers(std::string("OK"));
+    struct Case {
+        forms::TextBox* box;
+        const char* typed;
+        const char* after;
+    };
+    for (const Case& c : {Case{&f.txtDoorWidth, "abc", "0"},
+                          {&f.txtDoorWidth, "28 7/x", "0"},
+                          {&f.txtPanel, "six", "0"},
+                          {&f.txtTotal, "abc", "31"},
+                          {&f.txtDoorWidth, "30 1/2", "30.5"}}) {
+        f.txtDoorWidth.SetText("31");
+        host.TakeMessages();
+        c.box->SetText(c.typed);
+        c.box->LostFocus();
+        EXPECT_EQ(c.box->Text(), c.after) << c.typed;
+        const bool refused = std::string(c.after) != "30.5";
+        const std::vector<std::string> expected =
+            refused ? std::vector<std::string>{"Error: Width Not a valid 16th"}
+                    : std::vector<std::string>{};
+        EXPECT_EQ(host.TakeMessages(), expected) << c.typed;
+    }
+    int enter = 13;
+    f.txtPanel.KeyPress(enter);
+    EXPECT_EQ(enter, 0);
+}
+
+TEST_F(DereVevoTest, TheFirstReturnOfARunShowsHowReturnsAreMeasured) {
+    frmDereVevo& f = Door("60");
+    int notes = 0;
+    host.onModal = [&](forms::Form& shown) {
+        if (shown.Name() == "RtnView") ++notes;
+    };
+    f.cmbLeftOfDoor(0).SetText("Lev Return");
+    f.cmbLeftOfDoor_Click(0);
+    f.cmbRightOfDoor(0).SetText("Nch Return");
+    f.cmbRightOfDoor_Click(0);
+    EXPECT_EQ(notes, 1);
+    f.txtUnitHeight.GotFocus();
+    EXPECT_EQ(f.lblNote.Caption(),
+              "Unit Height applies to panels/transoms. Transoms will be allowed between 4 and 24 "
+              "inches tall");
+}
+
+TEST_F(DereVevoTest, AFloorThatFallsRaisesTheRightEdge) {
+    frmDereVevo& f = Door("60");
+    host.onModal = [](forms::Form& shown) {
+        auto& d = static_cast<frmLevelDetail&>(shown);
+        d.cmbLevelMovement.SetText("Fall");
+        d.txtLevelValue.SetText("0.25");
+        d.txtLevelValue.LostFocus();
+        d.cmdOK.UserClick();
+    };
+    f.cmdLevel_Click();
+    EXPECT_EQ(f.txtDrHeight2.Text(), "78.25");
+    EXPECT_EQ(f.txtUnitHeight2.Text(), "78.25");
+    EXPECT_EQ(f.lblLevel.Caption(), "The Right side should Fall by 0.25 inch.");
+    EXPECT_TRUE(f.txtDrHeight2.Visible());
 }
 
 }  // namespace

@@ -214,5 +214,27 @@ TEST_F(GlidaraUnitFileTest, ANewUnitForgetsGlassOnlyAndTheRobeHooks) {
     EXPECT_TRUE(u.ManualHooks.empty());
 }
 
+TEST_F(GlidaraUnitFileTest, AReopenedQuoteExportedIsPrintedWithoutAQuestion) {
+    frmDereVevo& f = Form();
+    FillUnit(f);
+    Unit().partsLocked = false;
+    UnitDBase::InsertQuoteRow("20003");
+    ASSERT_TRUE(f.SaveUnit("20003"));
+    f.Unload();
+    host.CollectUnloaded();
+    Unit().CurrentQuote = "20003";
+    ASSERT_TRUE(ImportUnit(Importing()));
+    frmDereVevo& open = Form();
+    EXPECT_TRUE(open.mnuSave.Enabled());
+    host.QueueFile(run.home / "exported.xml");
+    open.mnuExport.Click();
+    EXPECT_TRUE(run.home.Exists("exported.xml"));
+    host.TakeMessages();
+    std::string none;
+    open.AskSaveQuote(none);
+    EXPECT_EQ(host.TakeMessages(), std::vector<std::string>{});
+    EXPECT_EQ(Unit().CutSheetQuote, "20003");
+}
+
 }  // namespace
 }  // namespace heavyglass::modDereVevo
