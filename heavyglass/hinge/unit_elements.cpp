@@ -32,10 +32,10 @@ void AddHeadValues(ElementList& list, frmSwingara& f) {
     list.push_back(Value("NoInstall", u.NoInstall));
     list.push_back(Value("NoChannel", u.NoChannel));
     list.push_back(Value("drDeductInline", u.drDeductInline));
-    list.push_back({"scmbColor", [&f] { return std::to_string(f.cmbColor.ListIndex()); },
+    list.push_back({"scmbColor", [&f] { return std::to_string(f.glassFrame.cmbColor.ListIndex()); },
                     [&f](const std::string& t) {
                         int i = ColorIndexFromText(t);
-                        if (i >= 0) f.cmbColor.SetListIndex(i);
+                        if (i >= 0) f.glassFrame.cmbColor.SetListIndex(i);
                     }});
     list.push_back(Control("scmbDrGlass", f, "cmbDrGlass"));
     list.push_back({"OrderAsKD", [] { return std::string("0"); }, nullptr});
