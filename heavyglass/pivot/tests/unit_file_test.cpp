@@ -251,10 +251,10 @@ TEST_F(TurnaraImportTest, AHandedOverQuoteOpensWithItsDoorsPanelsAndClamps) {
     EXPECT_EQ(f.cmbColor.Text(), "Matte Black");
     EXPECT_TRUE(f.optFrench.Value());
     EXPECT_DOUBLE_EQ(*f.D1(), 30.5625);
-    EXPECT_EQ(f.cmbLeftOfDoor(1).Text(), "Lev Return");
-    EXPECT_TRUE(f.cmbLeftOfDoor(2).Visible());
+    EXPECT_EQ(f.panels.cmbLeftOfDoor(1).Text(), "Lev Return");
+    EXPECT_TRUE(f.panels.cmbLeftOfDoor(2).Visible());
     EXPECT_DOUBLE_EQ(u.LeftSlots[1].Width, 24);
-    EXPECT_EQ(f.cmbRightOfDoor(1).Text(), "Wall");
+    EXPECT_EQ(f.panels.cmbRightOfDoor(1).Text(), "Wall");
     EXPECT_EQ(u.ClampEdge, 9);
     ASSERT_EQ(u.ManualClamps.size(), 1u);
     EXPECT_EQ(u.ManualClamps[0].PanelLoc, "Left panel(1)");
