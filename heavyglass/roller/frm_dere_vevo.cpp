@@ -78,7 +78,7 @@ frmDereVevo::frmDereVevo() : ProductFormFrame("frmDereVevo", "Roller Bypass", Gl
         c->SetVisible(false);
     // The frame's entry steps come after the note.
     txtUnitHeight.GotFocus = [this] {
-        lblNote.SetCaption(
+        glassFrame.lblNote.SetCaption(
             "Unit Height applies to panels/transoms. Transoms will be allowed between 4 and 24 "
             "inches tall");
     };

@@ -75,7 +75,7 @@ TEST(GlidaraUnderQt, TheProductFormReadsWhole) {
     form.txtUnitHeight.SetFocus();
     run.host.SyncAll();
     QApplication::processEvents();
-    const forms::Label& note = form.lblNote;
+    const forms::Label& note = form.glassFrame.lblNote;
     ASSERT_TRUE(note.Shown());
     EXPECT_TRUE(run.host.WidgetOf(note)->parentWidget()->rect().contains(
         run.host.WidgetOf(note)->geometry()));

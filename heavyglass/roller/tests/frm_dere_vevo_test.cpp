@@ -203,14 +203,14 @@ TEST_F(DereVevoTest, TheInstallStylesSetTheTopAndTheHeights) {
         Unit().OptionsConfirmed = false;
         f.txtDrHeight.SetText(c.door);
         f.txtUnitHeight.SetText(c.unit);
-        if (f.cmbPanelInstallStyle.ListIndex() == c.style)
+        if (f.glassFrame.cmbPanelInstallStyle.ListIndex() == c.style)
             f.cmbPanelInstallStyle_Click();
         else
-            f.cmbPanelInstallStyle.SetListIndex(c.style);
+            f.glassFrame.cmbPanelInstallStyle.SetListIndex(c.style);
         EXPECT_EQ(f.txtDrHeight.Text(), c.doorAfter) << c.style;
         EXPECT_EQ(f.txtUnitHeight.Text(), c.unitAfter) << c.style;
         EXPECT_EQ(Unit().AtTop, c.top) << c.style;
-        for (int i = 0; c.style == 0 && i <= 7; ++i) EXPECT_FALSE(f.optTop(i).Enabled()) << i;
+        for (int i = 0; c.style == 0 && i <= 7; ++i) EXPECT_FALSE(f.edges.optTop(i).Enabled()) << i;
         f.Unload();
     }
 }
@@ -278,13 +278,13 @@ TEST_F(DereVevoTest, TheFirstReturnOfARunShowsHowReturnsAreMeasured) {
     host.onModal = [&](forms::Form& shown) {
         if (shown.Name() == "RtnView") ++notes;
     };
-    f.cmbLeftOfDoor(0).SetText("Lev Return");
+    f.panels.cmbLeftOfDoor(0).SetText("Lev Return");
     f.cmbLeftOfDoor_Click(0);
-    f.cmbRightOfDoor(0).SetText("Nch Return");
+    f.panels.cmbRightOfDoor(0).SetText("Nch Return");
     f.cmbRightOfDoor_Click(0);
     EXPECT_EQ(notes, 1);
     f.txtUnitHeight.GotFocus();
-    EXPECT_EQ(f.lblNote.Caption(),
+    EXPECT_EQ(f.glassFrame.lblNote.Caption(),
               "Unit Height applies to panels/transoms. Transoms will be allowed between 4 and 24 "
               "inches tall");
 }
