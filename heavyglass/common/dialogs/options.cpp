@@ -85,13 +85,26 @@ std::optional<double> ReadMeasure(std::string text, bool fractions, bool dashes)
 }  // namespace
 
 bool frmOptions::ClampEdgeBox() { return RunningDialogs().ClampEdgeBox; }
-
-const char* frmOptions::EdgeBoxCaption() {
-    return ClampEdgeBox() ? "Panel clamps from top/btm edge" : RunningDialogs().HingeEdgeCaption;
+bool frmOptions::BoxHoldsClamps() {
+    return RunningDialogs().ClampEdgeBox || RunningDialogs().WholeInchClampEdge;
 }
 
+const char* frmOptions::EdgeBoxCaption() {
+    return BoxHoldsClamps() ? "Panel clamps from top/btm edge" : RunningDialogs().HingeEdgeCaption;
+}
+
+namespace {
+
+bool ClampsInWholeInches() { return RunningDialogs().WholeInchClampEdge; }
+
 // The distance box's unit field: the panel clamps' or the hinges'.
-double& EdgeField() { return frmOptions::ClampEdgeBox() ? Unit().ClampEdge : Unit().HngEdge; }
+double& EdgeField() { return frmOptions::BoxHoldsClamps() ? Unit().ClampEdge : Unit().HngEdge; }
+
+constexpr const char* kBasePlates[] = {
+    "Standard (White)", "Beige", "Grey", "Black", "Non-centering White", "Non-centering Black"};
+constexpr int kOilRubbedBronze = 8;
+
+}  // namespace
 
 frmOptions::frmOptions() : Form("frmOptions", "Options") {
     EnterMovesFocus();
@@ -106,6 +119,12 @@ frmOptions::frmOptions() : Form("frmOptions", "Options") {
     hEdge.SetToolTipText("Whole inch beween 6 and 10");
     hEdge.SetMaxLength(2);
     ckPellorWash.SetEnabled(false);
+    fraBasePlate.SetVisible(RunningDialogs().BasePlates);
+    for (int i = 0; i < static_cast<int>(std::size(kBasePlates)); ++i) {
+        BasePlateOpt(i).SetCaption(kBasePlates[i]);
+        BasePlateOpt(i).Click = [i] { Unit().BasePlate = i; };
+    }
+    BasePlateOpt(0).SetToolTipText("Black is standard for ORBz ");
     for (forms::Frame* f : {&fraDoor, &fraHandle, &Frame1, &fraSetb, &fraWalld}) {
         f->SetBackColor(kPaleYellow);
     }
@@ -149,6 +168,7 @@ void frmOptions::Form_Load() {
         StrikeSeal.AddItem(s);
     for (const char* s : kSweeps) SweepOpt.AddItem(s);
     for (const HandleItem& h : HandleItems()) CPullOpt2.AddItem(h.Text);
+    ShowBasePlates();
     transOpt.AddItem("Fixed");
     transOpt.AddItem("Operable");
     const forms::Menu* operable = ProductMenu(names::mnuOperable);
@@ -215,6 +235,12 @@ void frmOptions::SelectUnitHandle() {
                                : Handles::HandleListIndex(Unit().DoorHandle));
 }
 
+void frmOptions::ShowBasePlates() {
+    const bool bronze = Unit().ColorCode == kOilRubbedBronze;
+    BasePlateOpt(0).SetCaption(bronze ? "Standard (Black)" : kBasePlates[0]);
+    BasePlateOpt(3).SetVisible(!bronze);
+}
+
 void frmOptions::LoadOptionDefaults() {
     if (Unit().OptionsConfirmed) return;
     const std::string dam = Setting("DrDam", "None");
@@ -234,12 +260,19 @@ void frmOptions::LoadOptionDefaults() {
         if (Setting("FSeal", "None") != "None") Tick(ckFseal, true);
     }
     SelectText(SweepOpt, Setting("Sweep", "Dual Wipe"));
+    if (rules.BasePlates) {
+        const std::string plate = Setting("Plate", "Standard");
+        const char* const plates[] = {"Standard", "Beige", "Grey", "Black"};
+        for (int i = 0; i < 4; ++i)
+            if (plate == plates[i]) BasePlateOpt(i).SetValue(true);
+    }
     const std::pair<forms::CheckBox*, const char*> ticks[] = {{&ckManualClips, "ManualClamps"},
                                                               {&ckThumb, "ThumbNotch"},
                                                               {&ckPellor, "Pellor"},
                                                               {&ckPellorWash, "PellorWash"}};
     for (const auto& [box, key] : ticks)
-        if (Setting(key, "0") == "1") box->SetValue(forms::vbChecked);
+        if ((box != &ckPellorWash || rules.ReadsPellorWash) && Setting(key, "0") == "1")
+            box->SetValue(forms::vbChecked);
 }
 
 void frmOptions::Form_Activate() {
@@ -292,7 +325,12 @@ void frmOptions::Form_Activate() {
         });
         if (!ClampEdgeBox())
             Step([&] {
-                hEdge.SetText(u.HngEdge != 0 ? basic::Str(u.HngEdge) : Setting("HngEdge", "8"));
+                hEdge.SetText(EdgeField() != 0 ? basic::Str(EdgeField()) : Setting("HngEdge", "8"));
+            });
+        if (RunningDialogs().BasePlates)
+            Step([&] {
+                if (u.BasePlate >= 0 && u.BasePlate < BasePlateOpt.Count())
+                    BasePlateOpt(u.BasePlate).SetValue(true);
             });
         Step([&] { SelectUnitHandle(); });
         // Without a handle there is nothing to place.
@@ -483,11 +521,20 @@ void frmOptions::WireEntries() {
             return;
         }
         const DialogRules& rules = RunningDialogs();
-        if (*v < rules.HingeEdgeMin || *v > rules.HingeEdgeMax) {
-            forms::MsgBox("Enter a value between " + std::to_string(rules.HingeEdgeMin) + " and " +
-                              std::to_string(rules.HingeEdgeMax),
-                          forms::vbOKOnly, ClampEdgeBox() ? "Clamps From Edge" : "Hinge From Edge");
+        if (*v < rules.EdgeMin || *v > rules.EdgeMax) {
+            forms::MsgBox("Enter a value between " + std::to_string(rules.EdgeMin) + " and " +
+                              std::to_string(rules.EdgeMax),
+                          forms::vbOKOnly,
+                          rules.EdgeTitle  ? rules.EdgeTitle
+                          : ClampEdgeBox() ? "Clamps From Edge"
+                                           : "Hinge From Edge");
             cancel = true;
+            return;
+        }
+        if (ClampsInWholeInches()) {
+            // Whole inches, halves to the even one.
+            EdgeField() = basic::CInt(*v);
+            hEdge.SetText(Shown(EdgeField()));
             return;
         }
         const double rounded = SharedControls::RoundUpTo16th(*v);
@@ -643,7 +690,10 @@ bool frmOptions::CheckHandle() {
     u.cpEdge = rounded(sEdge);
     u.cpRise = rounded(sRise);
     // The clamps' distance was kept as the box was left.
-    if (!ClampEdgeBox()) u.HngEdge = basic::CInt(rounded(hEdge));
+    if (ClampsInWholeInches())
+        u.ClampEdge = rounded(hEdge);
+    else if (!ClampEdgeBox())
+        u.HngEdge = basic::CInt(rounded(hEdge));
     if (const int qty = basic::IsNumeric(sQty.Text()) ? basic::CInt(basic::CDbl(sQty.Text())) : 0;
         qty > 0)
         u.Qty = static_cast<int16_t>(qty);
@@ -663,7 +713,8 @@ void frmOptions::Form_QueryUnload(bool& cancel, int unloadMode) {
 }
 
 void frmOptions::Form_Unload(bool& /*cancel*/) {
-    if (HeavyGlassForm* f = ActiveForm()) f->CheckSettingBlockDeducts();
+    if (HeavyGlassForm* f = ActiveForm(); f && RunningDialogs().SettingBlockCheckOnClose)
+        f->CheckSettingBlockDeducts();
 }
 
 }  // namespace heavyglass

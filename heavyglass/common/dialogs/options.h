@@ -24,6 +24,10 @@ class frmOptions : public forms::Form {
     // and its caption.
     static bool ClampEdgeBox();
     static const char* EdgeBoxCaption();
+    // The box holds the panel clamps' distance, in sixteenths or in whole inches.
+    static bool BoxHoldsClamps();
+    // The base-plate items' captions by the unit's finish.
+    void ShowBasePlates();
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -153,6 +157,11 @@ class frmOptions : public forms::Form {
     forms::CheckBox& ckPellor = Add<forms::CheckBox>("ckPellor", {.in = &fraSupply, .width = 3000});
     forms::CheckBox& ckPellorWash = Add<forms::CheckBox>(
         "ckPellorWash", {.in = &fraSupply, .caption = "Include QXT Wash", .width = 3000});
+    // The base plates of a pivot door, BasePlate by the item's number.
+    forms::Frame& fraBasePlate =
+        Add<forms::Frame>("fraBasePlate", {.caption = "Base Plates", .sameRow = true});
+    forms::ControlArray<forms::OptionButton>& BasePlateOpt = AddArray<forms::OptionButton>(
+        "BasePlateOpt", {0, 1, 2, 3, 4, 5}, {.in = &fraBasePlate, .width = 2400});
     forms::CommandButton& cmdContinue =
         Add<forms::CommandButton>("cmdContinue", {.caption = "&Continue", .width = 1400});
 
