@@ -2,7 +2,6 @@
 // door with its block), then each side's panels from the door outward with
 // the automatic and manual clamps and towel bars, into the 3-D scene.
 #include "heavyglass/common/parts/auto_fittings.h"
-#include "heavyglass/common/parts/clamp_placement.h"
 #include "heavyglass/common/scene/scene.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/pivot/frm_turnara.h"
@@ -26,13 +25,7 @@ void frmTurnara::LayoutPass() {
         scene::AddHinge(e, side, 4, 0);
         if (u.DoorStyleIndex == modTurnara::kCurbToWallBlock) scene::AddDoorFitting(e, side);
     });
-    const bool gtg = mnuIncludeGTG.Checked();
-    for (bool left : {true, false}) {
-        BuildAutoClamps(left, gtg);
-        CollectManualClamps(left);
-        CollectManualTbars(left);
-        AddSidePanels(left);
-    }
+    LayOutSides();
 }
 
 }  // namespace heavyglass

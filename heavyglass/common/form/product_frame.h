@@ -153,6 +153,9 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     // clamps, then the product's own fittings of slot j (`own`), towel
     // bars, robe hooks and sleeve-over clips.
     void AddSidePanels(bool left, const std::function<void(scene::PlanElement&, int j)>& own = {});
+    // Both sides in turn: the automatic clamps (glass-to-glass ones as the
+    // menu says), the manual clamps and towel bars, then the panels.
+    void LayOutSides();
 
     // The preview: clears the scene, lays the unit out and paints it.
     void my3d();

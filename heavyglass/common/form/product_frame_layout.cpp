@@ -116,4 +116,14 @@ void ProductFormFrame::AddSidePanels(bool left,
     }
 }
 
+void ProductFormFrame::LayOutSides() {
+    const bool gtg = n_.mnuIncludeGTG && n_.mnuIncludeGTG->Checked();
+    for (bool left : {true, false}) {
+        BuildAutoClamps(left, gtg);
+        CollectManualClamps(left);
+        CollectManualTbars(left);
+        AddSidePanels(left);
+    }
+}
+
 }  // namespace heavyglass
