@@ -51,9 +51,8 @@ void AddUnitParts() {
     }
     // The header comes with the style, whatever the top choice; no transom
     // opens, and the beveled glass clamps are open-front by the option.
-    mParts::AddPanelRows({.Header = u.DoorStyleIndex == kCurbToHeader,
-                          .Operable = false,
-                          .FrontByOption = true});
+    mParts::AddPanelRows(
+        {.Header = u.DoorStyleIndex == kCurbToHeader, .Operable = false, .FrontByOption = true});
 }
 
 }  // namespace heavyglass::modTurnara

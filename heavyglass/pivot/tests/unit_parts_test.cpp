@@ -65,9 +65,15 @@ TEST_F(TurnaraPartsTest, ThePivotsGoByGlassAndStyleAndThePlateByItsColour) {
     const Case cases[] = {
         {false, 0, false, 0, {Row("Pivot set 3/8", 1), Row("Top fitting soffit", 1)}},
         {true, 0, true, 0, {Row("Pivot set 1/2", 2), Row("Top fitting soffit", 2)}},
-        {false, 2, false, 3,
+        {false,
+         2,
+         false,
+         3,
          {Row("Pivot set 3/8", 1), Row("Top fitting wall block", 1), Row("Base plate black", 1)}},
-        {false, 2, true, 5,
+        {false,
+         2,
+         true,
+         5,
          {Row("Pivot set 3/8", 2), Row("Top fitting wall block", 2),
           Row("Base plate non-centering black", 2)}},
     };
@@ -120,8 +126,8 @@ TEST_F(TurnaraPartsTest, TheFinishPricesFromItsOwnColumn) {
     for (auto [code, field] : columns) {
         u.ColorCode = code;
         EXPECT_DOUBLE_EQ(mParts::ItemPrice("TVH700"), parts(field, row).Number()) << code;
-        EXPECT_EQ(mParts::ShownPartNumber("TVH700"),
-                  "TVH700" + parts(field + 1, row).Text()) << code;
+        EXPECT_EQ(mParts::ShownPartNumber("TVH700"), "TVH700" + parts(field + 1, row).Text())
+            << code;
     }
     // No finish yet, another program's finish, the custom colour: no price.
     for (int code : {-1, 2, 12, 13, 15}) {
@@ -136,8 +142,8 @@ class TurnaraPriceTest : public TurnaraPartsTest {
   protected:
     void Price(double parts, const std::string& glass) {
         mParts::ClearPartsList();
-        mParts::PartsList().push_back({"P", "1", "1", "", mParts::FormatCents(parts),
-                                       mParts::FormatCents(parts)});
+        mParts::PartsList().push_back(
+            {"P", "1", "1", "", mParts::FormatCents(parts), mParts::FormatCents(parts)});
         mGlass::ResetPriceTable();
         mGlass::GlassPriceTable().front()[1] = glass;
         mParts::PriceSummary();
@@ -165,8 +171,8 @@ TEST_F(TurnaraPriceTest, TheListCarriesTheGlassSurchargeAndTheNetDoesNot) {
 
 TEST_F(TurnaraPriceTest, TheCustomColourCarriesThePowderCoat) {
     Customer("TvnFactor", "1");
-    for (auto [code, coat, net] : {std::tuple{15, "525 Powder coat (applied net)", "2025"},
-                                   std::tuple{7, "", "1500"}}) {
+    for (auto [code, coat, net] :
+         {std::tuple{15, "525 Powder coat (applied net)", "2025"}, std::tuple{7, "", "1500"}}) {
         u.ColorCode = code;
         Price(500, "1000");
         EXPECT_EQ(lines.PowderCoat, coat) << code;
