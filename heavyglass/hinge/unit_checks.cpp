@@ -50,7 +50,7 @@ bool frmSwingara::HingePanelTopSecured() const {
 std::vector<std::string> frmSwingara::CheckPartsAvailability() const {
     Lines errors = NoPriceLines();
     for (std::string& line : mParts::PanelHardwareLines(
-             cmbColor.Text(), mnuIncludeGTG.Checked() || HasGlassToGlassManualClamp(),
+             glassFrame.cmbColor.Text(), mnuIncludeGTG.Checked() || HasGlassToGlassManualClamp(),
              {.NoLargeWallClamps = {2, 11}, .ClosedGtg = {0, 9, 8, 11}}))
         errors.push_back(std::move(line));
     return errors;
@@ -68,7 +68,7 @@ std::vector<std::string> frmSwingara::CheckTowelBars() const {
             std::string(left ? "Left" : "Right") + " panel(" + std::to_string(k) + ")";
         for (std::string& line : ProductFormFrame::TowelBarFitLines(t, s, where))
             errors.push_back(std::move(line));
-        for (std::string& line : mParts::TowelBarMatchLines(t, cmbColor.Text(), {2, 11}))
+        for (std::string& line : mParts::TowelBarMatchLines(t, glassFrame.cmbColor.Text(), {2, 11}))
             errors.push_back(std::move(line));
     }
     return errors;
@@ -79,7 +79,7 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
     const auto W = CheckBox::Warning, E = CheckBox::Error;
     const int n = optFrench.Value() ? 2 : 1;
     const bool door = !optNoDoor.Value();
-    const std::string glass = cmbDrGlass.Text();
+    const std::string glass = glassFrame.cmbDrGlass.Text();
     auto one = [](std::string line) { return Lines{std::move(line)}; };
     auto weight = [] { return modSwingara::DoorWeight(); };
     auto width = [this] { return ToNumber(txtDoorWidth.Text()); };
@@ -97,7 +97,7 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
         // Stands while Matte Black and wall clips are chosen.
         {"MatteBlackClips", E,
          [this] {
-             return LinesWhen(cmbColor.Text() == "Matte Black" && Unit().AtWall == 3,
+             return LinesWhen(glassFrame.cmbColor.Text() == "Matte Black" && Unit().AtWall == 3,
                               "! Matte Black Clips are Not available.");
          }},
         RainRow(glass),
@@ -135,7 +135,8 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
          [=, this] {
              return LinesWhen(door && cmbHingeType.ListIndex() < 0, "! Select Hinge Type.");
          }},
-        {"Color", E, [this] { return LinesWhen(cmbColor.Text().empty(), "! Select Color."); }},
+        {"Color", E,
+         [this] { return LinesWhen(glassFrame.cmbColor.Text().empty(), "! Select Color."); }},
         {"DoorGlass", E, [=] { return LinesWhen(glass.empty(), "! Select Door Glass."); }},
         {"GlassOnlyKD", E,
          [=] {
