@@ -208,6 +208,8 @@ LiveErrorRows frmTurnara::LiveErrorTable() {
              return LinesWhen(Unit().AtTop == kHeader && modTurnara::UsesSupportBars(),
                               "! Header and support bars cannot be used together");
          }},
+        // Named until the dealer moves them: a check removes nothing.
+        {"RobeHooks", E, [this] { return HooksNearEdge(); }},
         {"ClampCounts", W, [this] { return CheckClampCounts(); }},
     };
 }
