@@ -98,7 +98,8 @@ struct Program {
     // The version of the vocabulary (state/vocabulary.h); null: Swingara's.
     const VocabularyRules* Vocabulary = nullptr;
     // The price: finish codes in the order of the parts table's price
-    // columns; the finish that carries the powder-coat charge (-1 none);
+    // columns (kNoFinish for a column none of its finishes prices from);
+    // the finish that carries the powder-coat charge (-1 none);
     // coating by one, two, three or more glazed lites, and its wash; the
     // share of the glass the list line shows.
     std::array<int, 8> FinishColumns = {0, 2, 9, 8, 11, 12, 13, 14};
@@ -137,6 +138,9 @@ struct Program {
     // null: never.
     const char* CoatingHalvedBefore = nullptr;
 };
+
+// A price column no finish of a program prices from (no colour code is it).
+inline constexpr int kNoFinish = -1000;
 
 // Axlara's pivot series: standard (1) and heavy-duty adjustable (4).
 inline constexpr HingeSeries kPivotSeries[] = {
@@ -258,9 +262,13 @@ inline constexpr Program kTurnara{
     .SecondFinishLetter = "Z",
     .Lites = &kPivotLites,
     .Dialogs = &kPivotDialogs,
+    .FinishColumns = {0, kNoFinish, 9, 8, 11, kNoFinish, 7, kNoFinish},
+    .PowderCoatFinish = 15,
+    .ListGlassFactor = 1.1405,
     .PartsViewGlassSurcharge = 1.1405,
     .PartsViewHidesCustomerGlass = true,
-    .StandardGaps = {.BtmGap = .375, .Deduct = .375, .TopGap = -1, .HdrGap = 0}};
+    .StandardGaps = {.BtmGap = .375, .Deduct = .375, .TopGap = -1, .HdrGap = 0},
+    .CoatingHalvedBefore = "20130301"};
 inline constexpr Program kFixara{.Binary = "fixara",
                                  .Word = "Fixara",
                                  .Section = "Fixara",

@@ -7,6 +7,7 @@
 #include "heavyglass/common/glass/glass_piece.h"
 #include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/parts/clamp_placement.h"
+#include "heavyglass/common/parts/hardware_checks.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/price_summary.h"
 #include "heavyglass/common/parts/unit_parts.h"
@@ -47,37 +48,16 @@ bool frmSwingara::HingePanelTopSecured() const {
 }
 
 std::vector<std::string> frmSwingara::CheckPartsAvailability() const {
-    const UnitState& u = Unit();
     Lines errors = NoPriceLines();
-    if (!modSwingara::HasPanels()) return errors;
-    const std::string finish = glassFrame.cmbColor.Text();
-    const int c = u.ColorCode;
-    const bool half = u.LPnlHalf || u.RPnlHalf;
-    auto chosen = [&u](int i) { return u.AtWall == i || u.AtBtm == i || u.AtTop == i; };
-    if (u.LargeWallClamps && u.AtWall == 4 && OneOf(c, {2, 11}))
-        errors.push_back("! Large wall clamps not available in " + finish + " ");
-    if (half && chosen(3) && !u.OffsetClamps)
-        errors.push_back("! 1/2 inch Panel clips are not available");
-    if (c == 11 && half && (chosen(1) || chosen(2)))
-        errors.push_back("! 1/2 inch u-channels are not available in " + finish + " ");
-    if (u.AtTop == 6 && modSwingara::HasAdjustablePost() && !OneOf(c, {0, 9, 8}))
-        errors.push_back("! ADJ Sleeve over is not available in " + finish + " ");
-    if (mnuIncludeGTG.Checked() || HasGlassToGlassManualClamp()) {
-        if (u.GtgOpenClosed == 1) {
-            if (!OneOf(c, {0, 9, 8, 11}))
-                errors.push_back("! GTG Closed Clamps not available in " + finish + " ");
-        } else if (HasGlassToGlass90Clamp() && OneOf(c, {0, 9, 8})) {
-            errors.push_back("! GTG 90 deg Open Clamps are obsolete in " + finish + " ");
-        }
-    }
-    if ((u.AtTop == 3 || u.AtWall == 3 || u.AtBtm == 3) && u.OffsetClamps && !OneOf(c, {0, 9, 8}))
-        errors.push_back("! Offset Clips not available in " + finish + " ");
+    for (std::string& line : mParts::PanelHardwareLines(
+             glassFrame.cmbColor.Text(), mnuIncludeGTG.Checked() || HasGlassToGlassManualClamp(),
+             {.NoLargeWallClamps = {2, 11}, .ClosedGtg = {0, 9, 8, 11}}))
+        errors.push_back(std::move(line));
     return errors;
 }
 
 std::vector<std::string> frmSwingara::CheckTowelBars() const {
     const UnitState& u = Unit();
-    const std::string finish = glassFrame.cmbColor.Text();
     Lines errors;
     int k = 0;
     for (const ManualTbarRecord& t : u.ManualTbars) {
@@ -88,23 +68,8 @@ std::vector<std::string> frmSwingara::CheckTowelBars() const {
             std::string(left ? "Left" : "Right") + " panel(" + std::to_string(k) + ")";
         for (std::string& line : ProductFormFrame::TowelBarFitLines(t, s, where))
             errors.push_back(std::move(line));
-        const std::string span = std::to_string(t.Span) + "\"";
-        const bool deluxe = modSwingara::IsDeluxeHandle(), ladder = modSwingara::IsLadderHandle();
-        if (t.Span > 0 && modSwingara::IsSquareHandle())
-            errors.push_back("! Towel bar to match Square Pull is not available!");
-        if (t.Span != 24 && t.Span != 30 && deluxe)
-            errors.push_back("! Towel bar to match Deluxe Pull is not available in " + span);
-        if (t.Span != 18 && t.Span != 24 && ladder)
-            errors.push_back("! Towel bar to match Ladder Pull is not available in " + span);
-        if (t.BTB && deluxe)
-            errors.push_back("! BTB Towel bar to match Deluxe Pull is not available in " + span);
-        if (t.BTB && ladder)
-            errors.push_back("! BTB Towel bar to match Ladder Pull is not available in " + span);
-        if (u.ColorCode == 11 && !deluxe && !ladder)
-            errors.push_back("! Towel bar to match C-pull is not available in " + finish +
-                             " in any size ");
-        if (t.BTB && OneOf(u.ColorCode, {2, 11}))
-            errors.push_back("! Back-to-back T-bars not available in " + finish);
+        for (std::string& line : mParts::TowelBarMatchLines(t, glassFrame.cmbColor.Text(), {2, 11}))
+            errors.push_back(std::move(line));
     }
     return errors;
 }

@@ -5,10 +5,13 @@
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_limits.h"
 #include "heavyglass/common/glass/glass_piece.h"
+#include "heavyglass/common/parts/clamp_placement.h"
+#include "heavyglass/common/parts/unit_parts.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/pivot/frm_turnara.h"
 #include "heavyglass/pivot/mod_turnara.h"
+#include "heavyglass/pivot/unit_checks.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 
@@ -21,17 +24,6 @@ using Lines = std::vector<std::string>;
 
 // A limit line is followed by an empty one.
 Lines Spaced(const std::string& line) { return line.empty() ? Lines{} : Lines{line + "\r\n\r\n"}; }
-
-// Any post of either side beyond the first is at an angle the glass-to-glass
-// clamps do not come in.
-bool HasOddAngles() {
-    for (const auto* side : {&Unit().LeftSlots, &Unit().RightSlots})
-        for (int i = 1; i <= kLastPanelSlot; ++i) {
-            const int a = std::abs((*side)[static_cast<size_t>(i)].Post);
-            if (a != 0 && a != 90 && a != 135 && a != 180) return true;
-        }
-    return false;
-}
 
 }  // namespace
 
@@ -51,6 +43,8 @@ LiveErrorRows frmTurnara::LiveErrorTable() {
              return LinesWhen(glass == "Rain",
                               "! Please contact customer service for the price of Rain glass.");
          }},
+        // Prices withheld block: the unit is never shown at a price of 0.
+        PricesRow(E),
         QuantityRow(),
         {"DoorSizeLimits", E,
          [=, this] {
@@ -144,6 +138,16 @@ LiveErrorRows frmTurnara::LiveErrorTable() {
                  lines.push_back("! Door Sweep Polycarbonate only for 3/8\"");
              return lines;
          }},
+        {"StockLengths", E,
+         [] { return StockLengthLines(mParts::PartCode("Cut length family"), false); }},
+        {"SealLengths", E,
+         [] { return StockLengthLines(mParts::PartCode("Cut length family seals"), true); }},
+        {"Parts", E,
+         [this] {
+             return modTurnara::PartAvailabilityLines(
+                 cmbColor.Text(), mnuIncludeGTG.Checked() || HasGlassToGlassManualClamp());
+         }},
+        {"TowelBars", E, [this] { return modTurnara::TowelBarLines(cmbColor.Text()); }},
         {"HalfPanelGlass", E,
          [] {
              if (!modTurnara::HasPanels()) return Lines{};
@@ -187,7 +191,8 @@ LiveErrorRows frmTurnara::LiveErrorTable() {
          }},
         {"GtgAngles", W,
          [this] {
-             return LinesWhen(modTurnara::HasPanels() && mnuIncludeGTG.Checked() && HasOddAngles(),
+             return LinesWhen(modTurnara::HasPanels() && mnuIncludeGTG.Checked() &&
+                                  modTurnara::HasAdjustablePost(),
                               "! GTG clamps not available for one or more panels");
          }},
         {"SleeveOverHeader", E,
@@ -205,6 +210,7 @@ LiveErrorRows frmTurnara::LiveErrorTable() {
          }},
         // Named until the dealer moves them: a check removes nothing.
         {"RobeHooks", E, [this] { return HooksNearEdge(); }},
+        {"ClampCounts", W, [this] { return CheckClampCounts(); }},
     };
 }
 

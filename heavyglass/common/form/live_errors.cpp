@@ -154,8 +154,8 @@ LiveErrorRow RainRow(const std::string& glass) {
             }};
 }
 
-LiveErrorRow PricesRow() {
-    return {"Prices", CheckBox::Warning, [] { return mParts::PriceWarnings(); }};
+LiveErrorRow PricesRow(CheckBox box) {
+    return {"Prices", box, [] { return mParts::PriceWarnings(); }};
 }
 
 LiveErrorRow QuantityRow() {

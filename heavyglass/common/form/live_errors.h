@@ -65,7 +65,9 @@ std::vector<std::string> LiteWeightAndPolishLines();
 // The rows of that name every product's table has: Rain glass priced on
 // request, the price warnings, a quantity below one.
 LiveErrorRow RainRow(const std::string& glass);
-LiveErrorRow PricesRow();
+// The price warnings go to `box`: a program that shows no withheld price
+// blocks on them.
+LiveErrorRow PricesRow(CheckBox box = CheckBox::Warning);
 LiveErrorRow QuantityRow();
 // The lines of a condition: its text when it holds, else none.
 inline std::vector<std::string> LinesWhen(bool condition, const std::string& text) {

@@ -74,9 +74,11 @@ const StockDoorRow* DrawDoor::StockRow() const {
         rules.RollerDoor
             ? Settings::Number(glass::ProgramSection(), "NchDown", "4") == 4 &&
                   Settings::Number(glass::ProgramSection(), "NchEdge", "4.375") == 4.375
-            : !KdThisPanel && TopLevelCondition == 0 && hinges_.size() == 2 &&
-                  hinges_.front().Distance == row->HingeDistance &&
-                  glass::StandardNotch(firstHinge);
+            : !KdThisPanel && TopLevelCondition == 0 &&
+                  (row->FirstHingeType == 0
+                       ? hinges_.empty()
+                       : hinges_.size() == 2 && hinges_.front().Distance == row->HingeDistance &&
+                             glass::StandardNotch(firstHinge));
     return standard ? &*row : nullptr;
 }
 

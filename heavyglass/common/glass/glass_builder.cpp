@@ -123,6 +123,9 @@ class Builder {
         m.transomRight = WallShare(RightSide(), m.right);
         const bool atTop = f_.UnitHeight == f_.DoorHeight;
         m.top = f_.Transom || !atTop ? 0 : static_cast<float>(u_.drHeadVal);
+        // A pivot door's top follows the soffit or header; a wall block holds it true.
+        if (pivotDoor_)
+            m.top = u_.DoorStyleIndex == CurbToWallBlock ? 0 : static_cast<float>(u_.drHeadVal);
         m.bottom = static_cast<float>(u_.drLevVal);
         if (f_.French) {
             (leaf == 1 ? m.right : m.left) = 0;
@@ -134,7 +137,7 @@ class Builder {
         const bool panelBeside = SharedVariables::SlotPresent(u_.LeftSlots[0].Kind) ||
                                  SharedVariables::SlotPresent(u_.RightSlots[0].Kind);
         // A pivot door stands between curb and its top whatever is beside it.
-        if (pivots_)
+        if (pivots_ || pivotDoor_)
             m.height -= g + t;
         else if (!panelBeside)
             m.height -= g + (f_.Transom || f_.ToSoffit ? t : 0);
@@ -213,8 +216,11 @@ class Builder {
             d.PlumbConditionR = PlumbOf(r0.Plumb1);
             d.TaperHeightR = static_cast<float>(r0.ButtressHeight - u_.drBtmGap);
         }
-        if (pivots_) {
-            DoorPivots(d, leaf);
+        if (pivots_ || pivotDoor_) {
+            if (pivots_)
+                DoorPivots(d, leaf);
+            else
+                d.AddHandle(HandleSide(leaf), u_.cpSpan, u_.cpEdge, u_.cpRise, f_.TowelBarSpan);
             Price(d, !f_.DoorKD);
             out_.StockDoorPart = d.StockPart();
             out_.StockDoorGlass = d.StockGlass();
@@ -400,7 +406,9 @@ class Builder {
 
     // The door's hinges on the panel beside it, on the door's hinge side.
     void DoorHinges(const SideView& s, PanelLite& lite, double b, double doorSideHeight, double P) {
-        if (pivots_ || u_.noDoor || !(f_.French || (s.left ? f_.HingeLeft : f_.HingeRight))) return;
+        if (pivots_ || pivotDoor_ || u_.noDoor ||
+            !(f_.French || (s.left ? f_.HingeLeft : f_.HingeRight)))
+            return;
         const int type = mGlass::HingeTypeForPost(SlotOf(s, 0).Post);
         const int edge = s.left ? 2 : 1;
         const double D = s.left ? firstLeaf_.heightAtLeft : lastLeaf_.heightAtRight;
@@ -434,6 +442,7 @@ class Builder {
     const UnitState& u_;
     mGlass::GlassBuild& out_;
     const bool pivots_ = glass::Rules().PivotHinges;
+    const bool pivotDoor_ = glass::Rules().PivotDoor;
     DoorMeasures firstLeaf_, lastLeaf_;
     double transomHeight_ = 0;
 };

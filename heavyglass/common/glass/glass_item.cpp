@@ -195,10 +195,12 @@ void Outline(Writer& w, const GlassPiece& g, const char* logo, float tl, float t
 }
 
 void DoorDocument(Writer& w, const DrawDoor& d) {
-    const bool hinged = Rules().HingedDoor;
-    const bool logoRight = hinged ? d.HingeIsOnSide(1, 2) : FormTicked(names::OptHandleLeft);
-    Outline(w, d, logoRight ? "Btm-Right" : "Btm-Left", hinged ? d.TaperHeightL : 0,
-            hinged ? d.TaperHeightR : 0);
+    const bool hinged = Rules().HingedDoor, pivot = Rules().PivotDoor;
+    bool logoRight = hinged ? d.HingeIsOnSide(1, 2) : FormTicked(names::OptHandleLeft);
+    if (pivot) logoRight = d.Handles().empty() || d.Handles().front().Side != 2;
+    const bool tapered = hinged || pivot;
+    Outline(w, d, logoRight ? "Btm-Right" : "Btm-Left", tapered ? d.TaperHeightL : 0,
+            tapered ? d.TaperHeightR : 0);
     if (d.prcFabHoles() > 0) {
         w.Count("HoleCount", d.prcFabHoles());
         pugi::xml_node holes = w.Container("Holes");

@@ -28,6 +28,12 @@ constexpr StockDoorRow kHingedStock[] = {
     {28, 77.625f, 3, false, "TV28776H38"},      {28, 79.625f, 3, false, "TV28796H38"},
 };
 
+// The pivot door's two clear 3/8 stock lites, hung on no hinges.
+constexpr StockDoorRow kPivotStock[] = {
+    {.Width = 29.625f, .Height = 69.875f, .Part = "*TP29569C38"},
+    {.Width = 29.625f, .Height = 77.875f, .Part = "*TP29577C38"},
+};
+
 // Axlara's one stock lite: heavy-duty pivots 2 from the edge.
 constexpr StockDoorRow kPivotHingeStock[] = {
     {.Width = 29.625f,
@@ -88,13 +94,15 @@ const LiteRules kHingedLites{.StockDoors = kHingedStock,
                              .OffsetClipDrilled = true,
                              .PanelHinges = true,
                              .HalfInchPanelGlasses = kHalfInchPanelGlasses};
-const LiteRules kPivotLites{.StockDoors = {},
+const LiteRules kPivotLites{.StockDoors = kPivotStock,
                             .GlassLimits = kPivotLimits,
                             .StockPullSpan = 8,
                             .StockPullEdge = 3,
                             .StockPullRise = 32,
                             .HalfInchPanelGlasses = kPivotHalfInchPanelGlasses,
-                            .MinWidthPivotWording = true};
+                            .MinWidthPivotWording = true,
+                            .PivotDoor = true,
+                            .FrenchLeafDeduct = 0.25};
 const LiteRules kPanelLites{.StockDoors = {},
                             .GlassLimits = kPanelLimits,
                             .UnlistedGlassHeldToZero = true,

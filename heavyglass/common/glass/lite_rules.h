@@ -67,6 +67,11 @@ struct LiteRules {
     // transom; the door takes every gap whatever stands beside it, the
     // transom the door deduct, and the handle goes on the side it is given.
     bool PivotHinges = false;
+    // A door on pivots the builder does not place (the pivot door): no
+    // hinges on it or on the panel beside it, every gap taken, the handle on
+    // the side it is given, the top out of level unless a wall block holds
+    // the top, the logo away from the handle.
+    bool PivotDoor = false;
     // A French leaf's glass is the leaf's width less this.
     double FrenchLeafDeduct = 0.3125;
 };

@@ -34,14 +34,6 @@ long PartRow(const std::string& code) {
     return -1;
 }
 
-// The text of a field of the part's row; empty for no value.
-std::string PartText(const std::string& code, long field) {
-    const long r = PartRow(code);
-    const db::Grid& parts = Unit().PartsRows;
-    if (r < 0 || field >= parts.FieldCount() || parts(field, r).IsNull()) return {};
-    return parts(field, r).Text();
-}
-
 // The customer-glass keys and the chosen door glass's rates they stand for.
 std::optional<double> CustomerGlassKey(const std::string& code) {
     const CustomerGlassRecord& g = Unit().DoorGlass;
@@ -96,11 +88,12 @@ double ItemPrice(const std::string& code) {
 }
 
 std::string PartNumberForFinish(const std::string& code) {
-    const auto field = FinishPriceField();
-    return field ? basic::Replace(PartText(code, *field + 1), "~", "") : std::string();
+    return SharedControls::PartFinishSuffix(code);
 }
 
-std::string PartDescription(const std::string& code) { return PartText(code, 1); }
+std::string PartDescription(const std::string& code) {
+    return SharedControls::PartDescription(code);
+}
 
 std::string ShownPartNumber(const std::string& code) {
     std::string part = code;

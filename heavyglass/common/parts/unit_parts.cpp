@@ -6,10 +6,12 @@
 
 #include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/dimensions.h"
+#include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
@@ -435,6 +437,142 @@ void AddClamps(bool operable, bool frontByOption) {
     }
     row("Sleeve over wall clamp right", n.SleeveWallRight);
     row("Sleeve over wall clamp left", n.SleeveWallLeft);
+}
+
+namespace {
+
+double EntryNumber(const char* name) { return DoorModule::ToNumber(FormValue(name)); }
+
+bool OneOf(int code, std::initializer_list<int> codes) {
+    for (int c : codes)
+        if (c == code) return true;
+    return false;
+}
+
+void AddSeals() {
+    const UnitState& u = Unit();
+    const int doors = SharedVariables::DoorCount();
+    const std::string length =
+        basic::Str(SharedControls::RoundUpEven(EntryNumber(names::txtDrHeight) + 1)) + "~ ";
+    auto seal = [&](const std::string& role) { AddPart(PartCode(role), doors, doors, length); };
+    const char* hingeSeals[] = {nullptr, "Bulb seal", "V-seal", "L-seal", nullptr, "T-seal"};
+    if (u.HingeSeal == 4)
+        seal(u.TvnHalf ? "Wall seal 1/2" : "Wall seal 3/8");
+    else if (u.HingeSeal > 0 && u.HingeSeal <= 5 && hingeSeals[u.HingeSeal])
+        seal(hingeSeals[u.HingeSeal]);
+    const bool french = FormTicked(names::optFrench);
+    bool jamb = false;
+    switch (u.DoorStrike) {
+        case 4: {
+            const bool half = (u.LPnlHalf && (FormTicked("OptHngLeft") || french)) ||
+                              (u.RPnlHalf && (FormTicked("OptHngRight") || french));
+            seal(half ? "H-seal 1/2" : "H-seal 3/8");
+            break;
+        }
+        case 1:
+            seal("Bulb seal");
+            break;
+        case 2:
+            seal("V-seal");
+            break;
+        case 3:
+            seal("L-seal");
+            break;
+        case 7:
+            seal("T-seal");
+            break;
+        case 5:
+        case 6:
+            if (!DoorModule::StrikeSidePanelIsHalfInch()) {
+                seal(u.DoorStrike == 5 ? "Strike jamb 180" : "Strike jamb 135");
+                jamb = true;
+            }
+            break;
+        default:
+            break;
+    }
+    if (!jamb && (OneOf(u.HingeSeal, {1, 2, 5}) || OneOf(u.DoorStrike, {1, 2, 7})))
+        AddPart(PartCode("Mounting tape"), doors, doors);
+}
+
+void AddSweep() {
+    const UnitState& u = Unit();
+    if (u.DoorSweep < 1 || u.DoorSweep > 3 || (u.DoorSweep == 3 && u.TvnHalf)) return;
+    const double width = EntryNumber(names::txtDoorWidth);
+    const char* roles[] = {nullptr, "Stick-on sweep",
+                           u.TvnHalf ? "Dual wipe sweep 1/2" : "Dual wipe sweep 3/8",
+                           "H-wipe sweep"};
+    const std::string role = roles[u.DoorSweep];
+    if (width <= 32) {
+        AddPart(PartCode(role + " precut"), 1, 1);
+        return;
+    }
+    std::string length;
+    HeavyGlassForm* form = ActiveForm();
+    if (FormTicked(names::optFrench) && form)
+        length = basic::Str(basic::Round(form->D1().value_or(0)) + 2) + "~" +
+                 basic::Str(basic::Round(form->D2().value_or(0)) + 2);
+    else
+        length = basic::Str(basic::Round(width) + 2);
+    AddPart(PartCode(role), (width + 2) / (u.DoorSweep == 1 ? 144 : 98), 1, length);
+}
+
+}  // namespace
+
+bool StartUnitParts() {
+    const UnitState& u = Unit();
+    if (u.glassOnly) {
+        ClearPartsList();
+        AddStockDoorGlass();
+        return false;
+    }
+    if (u.partsLocked) return false;
+    ClearPartsList();
+    LastHeader() = {};
+    return true;
+}
+
+void AddStockDoorGlass() {
+    const std::string& stock = mGlass::GlassPieces().StockDoorPart;
+    if (stock.empty() || Unit().noDoor || FormTicked(names::ckGlassKD)) return;
+    const int doors = SharedVariables::DoorCount();
+    AddPart(stock, doors, doors);
+}
+
+void AddDoorHardware() {
+    const UnitState& u = Unit();
+    AddDams(EntryNumber(names::txtDoorWidth) + 2);
+    if (u.DoorHandle > 0 && u.DoorHandle != 6) {
+        const int doors = SharedVariables::DoorCount();
+        AddPart(PartCode("Handle " + std::to_string(u.DoorHandle)), doors, doors);
+    }
+    AddSeals();
+    AddSweep();
+}
+
+HandleFamily HandleFamilyOf(int h) {
+    if (OneOf(h, {2, 12, 14, 20, 21})) return HandleFamily::Deluxe;
+    if (OneOf(h, {9, 13, 15, 22, 23})) return HandleFamily::Ladder;
+    const bool plain = (h >= -3 && h <= 1) || (h >= 3 && h <= 8) || h == 10 || h == 11 ||
+                       (h >= 16 && h <= 19) || (h >= 24 && h <= 28) || (h >= 30 && h <= 32);
+    return plain ? HandleFamily::Plain : HandleFamily::Other;
+}
+
+void AddPanelRows(const PanelRowRules& rules) {
+    const UnitState& u = Unit();
+    const double doorWidth = EntryNumber(names::txtDoorWidth);
+    if (u.AtTop == 6) AddSleeveOverClamps();
+    const HandleFamily family = HandleFamilyOf(u.DoorHandle);
+    AddTowelBarsAndHooks([family](const ManualTbarRecord& t) { return TowelBarRole(t, family); });
+    if (u.Threshold) {
+        const ThresholdRuns t = ComputeThresholdLengths(doorWidth);
+        AddPart(PartCode("Threshold"), t.Total / 98, 1, t.Cuts);
+    }
+    if (rules.Header) AddHeader(doorWidth, HeaderEndExtra());
+    if (!u.NoChannel && DoorModule::HasPanels()) AddChannels();
+    AddClamps(rules.Operable, rules.FrontByOption);
+    AddInstallPacks();
+    AddExtraHardware();
 }
 
 void AddInstallPacks() {

@@ -113,6 +113,28 @@ int AddChannels(const std::function<void(bool left, ChannelRuns&)>& doorSide = {
 // closed (else always closed-front).
 void AddClamps(bool operable, bool frontByOption);
 
+// The door programs' entry: with glass only the list is the stock door
+// glass alone; a locked list stays as it stands; otherwise the list and the
+// header are emptied. False when no further rows are to come.
+bool StartUnitParts();
+// The door's stock glass for each leaf, unless it is KD or there is no door.
+void AddStockDoorGlass();
+// The door's dams, handle, hinge and strike seals with their tape, and sweep.
+void AddDoorHardware();
+// The family of a pull code: plain, deluxe (2, 12, 14, 20, 21), ladder (9,
+// 13, 15, 22, 23), or other (the square pull, unknown codes).
+HandleFamily HandleFamilyOf(int pullCode);
+// The rows with or without a door, from the sleeve-over clamps on: towel
+// bars of the handle's family and hooks, threshold, the header when
+// `Header`, channels beside panels, clamps (as AddClamps), install packs
+// and extra hardware.
+struct PanelRowRules {
+    bool Header = false;
+    bool Operable = false;
+    bool FrontByOption = false;
+};
+void AddPanelRows(const PanelRowRules& rules);
+
 // The install pack per panel, unless the unit is not installed.
 void AddInstallPacks();
 // The part of extra-hardware item 0..22: role "Extra hardware <i>", the

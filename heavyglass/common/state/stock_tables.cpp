@@ -85,10 +85,10 @@ std::string PartText(const std::string& part, long field) {
 std::string PartDescription(const std::string& part) { return PartText(part, 1); }
 
 std::string PartFinishSuffix(const std::string& part) {
-    constexpr int kFinishes[] = {0, 2, 9, 8, 11, 12, 13, 14};
-    for (int k = 0; k < 8; ++k) {
-        if (kFinishes[k] != Unit().ColorCode) continue;
-        std::string suffix = PartText(part, 3 + 2 * k);
+    const auto& finishes = RunningProgram().FinishColumns;
+    for (size_t k = 0; k < finishes.size(); ++k) {
+        if (finishes[k] != Unit().ColorCode) continue;
+        std::string suffix = PartText(part, 3 + 2 * static_cast<long>(k));
         suffix.erase(std::remove(suffix.begin(), suffix.end(), '~'), suffix.end());
         return suffix;
     }

@@ -38,8 +38,8 @@ std::optional<double> PartPrice(const std::string& part);
 // table lacks.
 std::string PartDescription(const std::string& part);
 // The part's suffix for the unit's finish (the part column of its finish
-// code, finishes 0, 2, 9, 8, 11, 12, 13, 14 in table order) with every "~"
-// taken out; empty for a part or finish the table lacks.
+// code, in the order of the profile's finish columns) with every "~" taken
+// out; empty for a part or finish the table lacks.
 std::string PartFinishSuffix(const std::string& part);
 // True for a user who is not in-house once today is past the date up to
 // which the loaded Control table's prices hold: every price reads 0 then.

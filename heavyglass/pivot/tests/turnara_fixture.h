@@ -1,0 +1,68 @@
+// Turnara's product form on the delivered catalogue for the tests of its
+// glass, parts, prices and checks: a Curb to Soffit door in Clear, Silver,
+// hinged left, with no options that list a part.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/testing/program_run.h"
+#include "heavyglass/pivot/frm_turnara.h"
+#include "platform/basic/text.h"
+
+namespace heavyglass::testing {
+
+class TurnaraTest : public ::testing::Test {
+  protected:
+    TurnaraTest() {
+        form_ = &static_cast<frmTurnara&>(run.host.Adopt(std::make_unique<frmTurnara>()));
+        form_->Show();
+        frmTurnara& f = *form_;
+        f.DoorStyle.SetListIndex(0);
+        f.cmbColor.SetListIndex(0);
+        f.cmbDrGlass.SetText("Clear");
+        f.OptHngLeft.SetValue(true);
+        Door("30", "72");
+        f.display();
+        u.HingeSeal = u.DoorStrike = u.DoorSweep = 0;
+        u.AcrylicDam = u.MetalDam = u.Threshold = false;
+        u.DoorHandle = 6;
+        u.AtTop = u.AtBtm = u.AtWall = 0;
+        u.LeftSlots[0].Kind = u.RightSlots[0].Kind = "Wall";
+        AutoFittings() = {};
+    }
+    ~TurnaraTest() override {
+        for (forms::Form* f : std::vector<forms::Form*>(run.host.OpenForms())) f->Unload();
+        run.host.CollectUnloaded();
+        SetActiveForm(nullptr);
+    }
+    frmTurnara& Form() { return *form_; }
+    void Door(const char* width, const char* height) {
+        form_->txtDoorWidth.SetText(width);
+        form_->txtTotal.SetText(width);
+        form_->txtDrHeight.SetText(height);
+        form_->txtUnitHeight.SetText(height);
+    }
+    // The "!" lines of a box.
+    static std::vector<std::string> Lines(const forms::TextBox& box) {
+        std::vector<std::string> lines = basic::Split(box.Text(), "\r\n");
+        std::erase_if(lines, [](const std::string& l) { return l.rfind("!", 0) != 0; });
+        return lines;
+    }
+    static bool Has(const forms::TextBox& box, const std::string& line) {
+        const auto lines = Lines(box);
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+
+    ProgramRun run{kTurnara, ProgramRun::Fill::FromTemplate};
+    UnitState& u = SharedVariables::Unit();
+
+  private:
+    frmTurnara* form_ = nullptr;
+};
+
+}  // namespace heavyglass::testing
