@@ -6,6 +6,7 @@
 #include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/glass/glass_builder.h"
+#include "heavyglass/common/parts/door_parts.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/unit_parts.h"
 #include "heavyglass/common/start.h"
@@ -66,14 +67,6 @@ void AddEdgeHinges(const PanelSlot& item, double itemHeight, int hinges) {
     AddPart(buttress ? HingePartPrefix() : gtg, hinges, hinges);
 }
 
-void AddDoorGlass() {
-    const std::string& stock = mGlass::GlassPieces().StockDoorPart;
-    if (!stock.empty() && !Unit().noDoor && !FormTicked(names::ckGlassKD)) {
-        const int doors = SharedVariables::DoorCount();
-        AddPart(stock, doors, doors);
-    }
-}
-
 void AddHinges() {
     const UnitState& u = Unit();
     const int doors = SharedVariables::DoorCount();
@@ -87,97 +80,6 @@ void AddHinges() {
         AddEdgeHinges(u.LeftSlots[0], u.LeftSlots[0].HeightR, hinges);
     if (FormTicked("OptHngRight") || french)
         AddEdgeHinges(u.RightSlots[0], u.RightSlots[0].HeightL, hinges);
-}
-
-void AddDamsAndHandle() {
-    const UnitState& u = Unit();
-    mParts::AddDams(EntryNumber(names::txtDoorWidth) + 2);
-    if (u.DoorHandle > 0 && u.DoorHandle != 6) {
-        const int doors = SharedVariables::DoorCount();
-        AddPart(PartCode("Handle " + std::to_string(u.DoorHandle)), doors, doors);
-    }
-}
-
-void AddSeals() {
-    const UnitState& u = Unit();
-    const int doors = SharedVariables::DoorCount();
-    const std::string length =
-        basic::Str(SharedControls::RoundUpEven(EntryNumber(names::txtDrHeight) + 1)) + "~ ";
-    auto seal = [&](const std::string& role) { AddPart(PartCode(role), doors, doors, length); };
-    const char* hingeSeals[] = {nullptr, "Bulb seal", "V-seal", "L-seal", nullptr, "T-seal"};
-    if (u.HingeSeal == 4)
-        seal(u.TvnHalf ? "Wall seal 1/2" : "Wall seal 3/8");
-    else if (u.HingeSeal > 0 && u.HingeSeal <= 5 && hingeSeals[u.HingeSeal])
-        seal(hingeSeals[u.HingeSeal]);
-    const bool french = FormTicked(names::optFrench);
-    bool jamb = false;
-    switch (u.DoorStrike) {
-        case 4: {
-            const bool half = (u.LPnlHalf && (FormTicked("OptHngLeft") || french)) ||
-                              (u.RPnlHalf && (FormTicked("OptHngRight") || french));
-            seal(half ? "H-seal 1/2" : "H-seal 3/8");
-            break;
-        }
-        case 1:
-            seal("Bulb seal");
-            break;
-        case 2:
-            seal("V-seal");
-            break;
-        case 3:
-            seal("L-seal");
-            break;
-        case 7:
-            seal("T-seal");
-            break;
-        case 5:
-        case 6:
-            if (!StrikeSidePanelIsHalfInch()) {
-                seal(u.DoorStrike == 5 ? "Strike jamb 180" : "Strike jamb 135");
-                jamb = true;
-            }
-            break;
-        default:
-            break;
-    }
-    auto taped = [](int code, std::initializer_list<int> kinds) {
-        for (int k : kinds)
-            if (code == k) return true;
-        return false;
-    };
-    if (!jamb && (taped(u.HingeSeal, {1, 2, 5}) || taped(u.DoorStrike, {1, 2, 7})))
-        AddPart(PartCode("Mounting tape"), doors, doors);
-}
-
-void AddSweep() {
-    const UnitState& u = Unit();
-    if (u.DoorSweep < 1 || u.DoorSweep > 3 || (u.DoorSweep == 3 && u.TvnHalf)) return;
-    const double width = EntryNumber(names::txtDoorWidth);
-    const char* roles[] = {nullptr, "Stick-on sweep",
-                           u.TvnHalf ? "Dual wipe sweep 1/2" : "Dual wipe sweep 3/8",
-                           "H-wipe sweep"};
-    const std::string role = roles[u.DoorSweep];
-    if (width <= 32) {
-        AddPart(PartCode(role + " precut"), 1, 1);
-        return;
-    }
-    std::string length;
-    HeavyGlassForm* form = ActiveForm();
-    if (FormTicked(names::optFrench) && form)
-        length = basic::Str(basic::Round(form->D1().value_or(0)) + 2) + "~" +
-                 basic::Str(basic::Round(form->D2().value_or(0)) + 2);
-    else
-        length = basic::Str(basic::Round(width) + 2);
-    AddPart(PartCode(role), (width + 2) / (u.DoorSweep == 1 ? 144 : 98), 1, length);
-}
-
-// The bar a manual record orders with the door's handle family; empty
-// for a span the family lacks.
-std::string TowelBarRole(const ManualTbarRecord& t) {
-    return mParts::TowelBarRole(t, IsPlainHandle()    ? mParts::HandleFamily::Plain
-                                   : IsDeluxeHandle() ? mParts::HandleFamily::Deluxe
-                                   : IsLadderHandle() ? mParts::HandleFamily::Ladder
-                                                      : mParts::HandleFamily::Other);
 }
 
 }  // namespace
@@ -215,12 +117,6 @@ std::string GtgHingePrefix(int angle) {
     return prefix;
 }
 
-bool IsPlainHandle() {
-    const int h = Unit().DoorHandle;
-    return (h >= -3 && h <= 1) || (h >= 3 && h <= 8) || h == 10 || h == 11 ||
-           (h >= 16 && h <= 19) || (h >= 24 && h <= 28) || (h >= 30 && h <= 32);
-}
-
 int DefaultPullRise() {
     const double height = EntryNumber(names::txtDrHeight);
     const int r = height >= 65 ? 35 : SharedControls::RoundUpEven(height / 2);
@@ -234,36 +130,9 @@ std::string WarehouseCode() {
 }
 
 void AddUnitParts() {
-    UnitState& u = Unit();
-    u.PriceOnRequest = basic::UCase(FormValue(names::cmbDrGlass)) == "RAIN";
-    if (u.glassOnly) {
-        mParts::ClearPartsList();
-        AddDoorGlass();
-        return;
-    }
-    if (u.partsLocked) return;
-    mParts::ClearPartsList();
-    mParts::LastHeader() = {};
-    if (!u.noDoor) {
-        AddDoorGlass();
-        AddHinges();
-        AddDamsAndHandle();
-        AddSeals();
-        AddSweep();
-    }
-    if (u.AtTop == 6) mParts::AddSleeveOverClamps();
-    mParts::AddTowelBarsAndHooks(TowelBarRole);
-    if (u.Threshold) {
-        const mParts::ThresholdRuns t =
-            mParts::ComputeThresholdLengths(EntryNumber(names::txtDoorWidth));
-        AddPart(PartCode("Threshold"), t.Total / 98, 1, t.Cuts);
-    }
-    if (u.AtTop == 5 && HasPanels())
-        mParts::AddHeader(EntryNumber(names::txtDoorWidth), mParts::HeaderEndExtra());
-    if (!u.NoChannel && HasPanels()) mParts::AddChannels();
-    mParts::AddClamps(FormTicked(names::mnuOperable), false);
-    mParts::AddInstallPacks();
-    mParts::AddExtraHardware();
+    mParts::AddDoorUnitParts({.Hinges = AddHinges,
+                              .Header = Unit().AtTop == 5 && HasPanels(),
+                              .OperableTransom = FormTicked(names::mnuOperable)});
 }
 
 }  // namespace heavyglass::modSwingara
