@@ -96,38 +96,14 @@ void frmAxlara::WireHandlers() {
         mnuOperable.SetChecked(!mnuOperable.Checked());
         display();
     };
-    cmbDrGlass.Click = [this] {
-        UnitState& u = Unit();
-        u.DoorGlassIndex = cmbDrGlass.ListIndex();
-        u.PriceOnRequest = false;
-        // KD door glass: every panel goes as glass again, unless a unit is
-        // being loaded with its own flags.
-        if (u.DoorGlassIndex == 0 && !loading)
-            for (auto* side : {&u.LeftSlots, &u.RightSlots})
-                for (PanelSlot& s : *side) s.GlassKD = false;
-        display();
-    };
     // The price follows the box at once.
     ckGlassKD.Click = [this] {
         Unit().DoorKD = ckGlassKD.Value() == forms::vbChecked;
         display();
     };
     cmbSG.Click = [this] { cmbSG_Click(); };
-    ckDeductInline.Click = [this] {
-        Unit().drDeductInline = ckDeductInline.Value() == forms::vbChecked;
-        display();
-    };
-    txtTotal.DblClick = [this] {
-        txtTotal.SetText(basic::Str(modAxlara::DoorAndInlinesWidth()));
-        display();
-    };
-    // The door width is accepted as a sixteenth; the opening is the door
-    // with its inline panels, as the checks compare it.
-    txtDoorWidth.LostFocus = [this] {
-        if (!SharedControls::AcceptSixteenth(txtDoorWidth, "Width Not a valid 16th", "0")) return;
-        txtTotal.SetText(basic::Str(modAxlara::DoorAndInlinesWidth()));
-        display();
-    };
+    // The opening is the door with its inline panels, as the checks compare it.
+    WireDoorEntries();
     txtTotal.LostFocus = [this] {
         SharedControls::AcceptSixteenth(txtTotal, "Width Not a valid 16th", txtDoorWidth.Text());
     };

@@ -196,6 +196,12 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
   protected:
     // Wires the frame's handlers to the controls the product declared.
     void WireFrame();
+    // The door programs' entries, for a product that takes them: the inline
+    // deduct box, the total's double click and the door width accepted as
+    // a sixteenth (both setting the total to the door with its inlines),
+    // and the door glass, whose KD makes every panel glass again (unless a
+    // unit is being loaded with its own flags).
+    void WireDoorEntries();
     // Option buttons of an edge choice in the order given, each captioned.
     static forms::ControlArray<forms::OptionButton>& AddEdgeButtons(forms::Form& form,
                                                                     forms::Frame& frame,

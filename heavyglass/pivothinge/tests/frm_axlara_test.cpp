@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "heavyglass/common/form/product_state.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/pivothinge/mod_axlara.h"
 #include "heavyglass/pivothinge/start_door.h"
@@ -177,6 +178,21 @@ TEST_F(FrmAxlaraTest, TheHingeSettingPreselectsItsSeriesQuietly) {
         run.host.CollectUnloaded();
         u = UnitState{};
     }
+}
+
+
+TEST_F(FrmAxlaraTest, TheOpeningIsTheDoorWithItsInlinesAndAKdDoorRepricesAtOnce) {
+    frmAxlara& f = Door(CurbToSoffit, "30", "80", "80");
+    u.RightSlots[0].Kind = "Lev Inline";
+    u.RightSlots[0].Width = 12;
+    f.txtDoorWidth.SetText("28");
+    f.txtDoorWidth.LostFocus();
+    EXPECT_EQ(f.txtTotal.Text(), "40");
+    EXPECT_FALSE(Has(f.txtWarn, "! Total opening is less than door plus inlines."));
+    const auto before = ProductStateField("Prices");
+    f.ckGlassKD.SetValue(forms::vbChecked);
+    EXPECT_TRUE(u.DoorKD);
+    EXPECT_NE(ProductStateField("Prices"), before);
 }
 
 }  // namespace
