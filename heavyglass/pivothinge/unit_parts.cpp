@@ -70,7 +70,7 @@ std::vector<PivotRow> PivotHardware(int series, int style, int leaves, bool hing
 void AddPivotParts() {
     const UnitState& u = SharedVariables::Unit();
     const int leaves = SharedVariables::DoorCount();
-    for (const PivotRow& row : PivotHardware(u.HngType, u.DoorStyle, leaves,
+    for (const PivotRow& row : PivotHardware(u.HngType, u.DoorStyleIndex, leaves,
                                              FormTicked("OptHngLeft"), FormTicked("OptHngRight")))
         mParts::AddPart(mParts::PartCode(row.Role), row.Count, row.Count);
 }
