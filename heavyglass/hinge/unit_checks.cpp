@@ -48,11 +48,11 @@ bool frmSwingara::HingePanelTopSecured() const {
 }
 
 std::vector<std::string> frmSwingara::CheckPartsAvailability() const {
-    return heavyglass::CheckPartsAvailability(cmbColor.Text(), mnuIncludeGTG.Checked());
+    return heavyglass::CheckPartsAvailability(glassFrame.cmbColor.Text(), mnuIncludeGTG.Checked());
 }
 
 std::vector<std::string> frmSwingara::CheckTowelBars() const {
-    return heavyglass::CheckTowelBars(cmbColor.Text());
+    return heavyglass::CheckTowelBars(glassFrame.cmbColor.Text());
 }
 
 LiveErrorRows frmSwingara::LiveErrorTable() {
@@ -60,7 +60,7 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
     const auto W = CheckBox::Warning, E = CheckBox::Error;
     const int n = optFrench.Value() ? 2 : 1;
     const bool door = !optNoDoor.Value();
-    const std::string glass = cmbDrGlass.Text();
+    const std::string glass = glassFrame.cmbDrGlass.Text();
     auto one = [](std::string line) { return Lines{std::move(line)}; };
     auto weight = [] { return modSwingara::DoorWeight(); };
     auto width = [this] { return ToNumber(txtDoorWidth.Text()); };
@@ -74,7 +74,7 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
     // Stands while Matte Black and wall clips are chosen.
     InsertRowAfter(rows, "ShowerGuard",
                    {"MatteBlackClips", E, [this] {
-                        return LinesWhen(cmbColor.Text() == "Matte Black" && Unit().AtWall == 3,
+                        return LinesWhen(glassFrame.cmbColor.Text() == "Matte Black" && Unit().AtWall == 3,
                                          "! Matte Black Clips are Not available.");
                     }});
     InsertRowAfter(rows, "Quantity",

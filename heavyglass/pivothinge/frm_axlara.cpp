@@ -44,10 +44,11 @@ const FrameRules kAxlaraFrame{.Profile = &kAxlara,
                               .SlotKinds = &HingedSlotKinds()};
 
 frmAxlara::frmAxlara() : ProductFormFrame("frmAxlara", "Axlara", kAxlaraFrame) {
-    for (forms::ComboBox* c : {&cmbDrGlass, &cmbColor, &cmbHingeType, &cmbPanelInstallStyle, &cmbSG,
-                               &DoorStyle, &cmbLeftWallPlumb, &cmbRightWallPlumb})
+    for (forms::ComboBox* c : {&glassFrame.cmbDrGlass, &glassFrame.cmbColor, &cmbHingeType,
+                               &glassFrame.cmbPanelInstallStyle, &glassFrame.cmbSG, &DoorStyle,
+                               &walls.cmbLeftWallPlumb, &walls.cmbRightWallPlumb})
         c->SetStyle(forms::ComboStyle::DropdownList);
-    for (const char* c : modAxlara::kColorNames) cmbColor.AddItem(c);
+    for (const char* c : modAxlara::kColorNames) glassFrame.cmbColor.AddItem(c);
     for (const HingeSeries& s : kAxlara.Series) cmbHingeType.AddItem(s.Caption);
     for (const char* style : modAxlara::kDoorStyles) DoorStyle.AddItem(style);
     // The style is the start form's; changing it means starting over.
@@ -55,23 +56,24 @@ frmAxlara::frmAxlara() : ProductFormFrame("frmAxlara", "Axlara", kAxlaraFrame) {
     DoorStyle.SetEnabled(false);
     DoorStyle.SetLocked(true);
     DoorStyle.SetToolTipText("Start over to change this field");
-    cmbDrGlass.AddItem("KD");
-    cmbDrGlass.AddItem("Clear");
-    modAxlara::FillPlumbList(cmbLeftWallPlumb);
-    modAxlara::FillPlumbList(cmbRightWallPlumb);
+    glassFrame.cmbDrGlass.AddItem("KD");
+    glassFrame.cmbDrGlass.AddItem("Clear");
+    modAxlara::FillPlumbList(walls.cmbLeftWallPlumb);
+    modAxlara::FillPlumbList(walls.cmbRightWallPlumb);
     lblHngType.SetFontBold(true);
-    lblNote.SetForeColor(0x0000C0);
-    lblNote.SetWordWrap(true);
+    glassFrame.lblNote.SetForeColor(0x0000C0);
+    glassFrame.lblNote.SetWordWrap(true);
     cmdFrench.SetVisible(false);
     cmdFrench.SetToolTipText("Adjust Individual French Door Sizes");
     txtTotal.SetToolTipText("Total Level Opening / Dbl Click to Correct");
     mnuTransom.SetVisible(false);
     // Shown with the stock-door help.
-    for (forms::Control* c : std::initializer_list<forms::Control*>{&cmbSG, &lblSG, &ckVGuseSD})
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &glassFrame.cmbSG, &glassFrame.lblSG, &glassFrame.ckVGuseSD})
         c->SetVisible(false);
     // The unit height's note names the limits the checks hold a transom to.
     txtUnitHeight.GotFocus = [this] {
-        lblNote.SetCaption(
+        glassFrame.lblNote.SetCaption(
             "Unit Height applies to panels. If different than door,  " + basic::Str(Unit().TopGap) +
             "\" for wall block is NOT deducted from panels.\r\nTransoms will be allowed between "
             "8 and 30 inches tall");
@@ -81,7 +83,7 @@ frmAxlara::frmAxlara() : ProductFormFrame("frmAxlara", "Axlara", kAxlaraFrame) {
 }
 
 void frmAxlara::WireHandlers() {
-    cmbColor.Click = [this] { cmbColor_Click(); };
+    glassFrame.cmbColor.Click = [this] { cmbColor_Click(); };
     cmbHingeType.Click = [this] { cmbHingeType_Click(); };
     DoorStyle.Click = [this] { DoorStyle_Click(); };
     OptHngLeft.Click = OptHngRight.Click = [this] {
@@ -101,7 +103,7 @@ void frmAxlara::WireHandlers() {
         Unit().DoorKD = ckGlassKD.Value() == forms::vbChecked;
         display();
     };
-    cmbSG.Click = [this] { cmbSG_Click(); };
+    glassFrame.cmbSG.Click = [this] { cmbSG_Click(); };
     // The opening is the door with its inline panels, as the checks compare it.
     WireDoorEntries();
     txtTotal.LostFocus = [this] {
@@ -116,12 +118,12 @@ void frmAxlara::WireHandlers() {
 void frmAxlara::LoadProduct() {
     UnitState& u = Unit();
     ckDeductInline.SetEnabled(Start().InHouse);
-    if (!u.TvnHalf || kAxlara.HalfInchRain) cmbDrGlass.AddItem("Rain");
-    cmbSG.AddItem("Hide Help");
+    if (!u.TvnHalf || kAxlara.HalfInchRain) glassFrame.cmbDrGlass.AddItem("Rain");
+    glassFrame.cmbSG.AddItem("Hide Help");
     const HingeSeries& heavy = kAxlara.Series[kStockLiteSeries];
-    cmbSG.AddItem("3/8\" Clear " + SharedControls::FormatFraction(kStockLiteWidth) + " x " +
-                  SharedControls::FormatFraction(kStockLiteHeight) + " w/ 8\" Pull for " +
-                  SeriesCode(heavy) + " SERIES");
+    glassFrame.cmbSG.AddItem("3/8\" Clear " + SharedControls::FormatFraction(kStockLiteWidth) +
+                             " x " + SharedControls::FormatFraction(kStockLiteHeight) +
+                             " w/ 8\" Pull for " + SeriesCode(heavy) + " SERIES");
     ShowGlassThickness();
     CopyStartEntries();
     PreselectHinge();
@@ -146,30 +148,30 @@ void frmAxlara::CopyStartEntries() {
 
 void frmAxlara::SetupHeaderDoorStyle() {
     UnitState& u = Unit();
-    cmbPanelInstallStyle.SetVisible(false);
+    glassFrame.cmbPanelInstallStyle.SetVisible(false);
     for (int i : {kOpenTop, kLowProfile, kHiProfile, kPanelClamp, kPanelClips, kSleeveOver})
-        if (forms::OptionButton* b = optTop.Find(i)) b->SetEnabled(false);
+        if (forms::OptionButton* b = edges.optTop.Find(i)) b->SetEnabled(false);
     // The one top choice left beside the header.
-    optTop(kXHiProfile).SetEnabled(true);
+    edges.optTop(kXHiProfile).SetEnabled(true);
     u.AtTop = kHeader;
     u.TopGap = 0.75;
     ApplyChannelDefaults();
 }
 
 void frmAxlara::ShowInstallStyles() {
-    cmbPanelInstallStyle.SetVisible(true);
+    glassFrame.cmbPanelInstallStyle.SetVisible(true);
     const bool panels = modAxlara::HasPanels();
     // Without panels the list keeps all five, as the load filled it.
     if (!panels) {
         if (!Unit().OptionsConfirmed) ApplyChannelDefaults();
         return;
     }
-    cmbPanelInstallStyle.Clear();
+    glassFrame.cmbPanelInstallStyle.Clear();
     for (int style : modAxlara::InstallStylesOffered(DoorStyle.ListIndex(), panels,
                                                      txtDrHeight.Text() == txtUnitHeight.Text()))
-        cmbPanelInstallStyle.AddItem(kInstallStyleNames[style]);
+        glassFrame.cmbPanelInstallStyle.AddItem(kInstallStyleNames[style]);
     if (Unit().OptionsConfirmed) return;
-    cmbPanelInstallStyle.SetListIndex(0);
+    glassFrame.cmbPanelInstallStyle.SetListIndex(0);
     ApplyChannelDefaults();
 }
 
@@ -177,7 +179,7 @@ void frmAxlara::ShowGlassThickness() {
     const bool half = Unit().TvnHalf;
     SetCaption(half ? "Tevana Axlara 1/2\" glass"
                     : "Axlara 3/8\" glass - " + modAxlara::DoorStyleText(DoorStyle.ListIndex()));
-    ckKOVglass.SetBackColor(half ? kHalfInchColour : kThreeEighthsColour);
+    glassFrame.ckKOVglass.SetBackColor(half ? kHalfInchColour : kThreeEighthsColour);
 }
 
 void frmAxlara::PreselectHinge() {
@@ -211,14 +213,14 @@ void frmAxlara::ReadLoadSettings() {
 }
 
 void frmAxlara::FirstActivation(bool first) {
-    if (!first || !Start().InHouse || cmbDrGlass.Text() == "KD" ||
+    if (!first || !Start().InHouse || glassFrame.cmbDrGlass.Text() == "KD" ||
         ckGlassKD.Value() != forms::vbChecked)
         return;
     for (const auto* side : {&Unit().LeftSlots, &Unit().RightSlots})
         for (const PanelSlot& s : *side)
             if (isPanel(s.Kind) && !s.GlassKD) return;
     ckGlassKD.SetValue(forms::vbUnchecked);
-    basic::IgnoringErrors([&] { cmbDrGlass.SetText("KD"); });
+    basic::IgnoringErrors([&] { glassFrame.cmbDrGlass.SetText("KD"); });
 }
 
 // A header door keeps its header at the top.
@@ -230,9 +232,9 @@ void frmAxlara::AfterActivation(bool /*first*/) {
     UnitState& u = Unit();
     ckDeductInline.SetValue(u.drDeductInline ? forms::vbChecked : forms::vbUnchecked);
     // The start form's stock door is fitted once.
-    if (u.StartStockDoor > 0 && u.StartStockDoor < cmbSG.ListCount()) {
+    if (u.StartStockDoor > 0 && u.StartStockDoor < glassFrame.cmbSG.ListCount()) {
         const int item = std::exchange(u.StartStockDoor, 0);
-        cmbSG.SetListIndex(item);
+        glassFrame.cmbSG.SetListIndex(item);
     }
 }
 
@@ -240,7 +242,7 @@ void frmAxlara::ResetProductUnit() { modAxlara::ResetUnit(); }
 bool frmAxlara::HasPanels() const { return modAxlara::HasPanels(); }
 double frmAxlara::Number(const std::string& text) const { return modAxlara::ToNumber(text); }
 std::string frmAxlara::CheckPanelHeight(const std::string& height) const {
-    return glass::CheckGlassDimension(height, cmbDrGlass.Text(), false);
+    return glass::CheckGlassDimension(height, glassFrame.cmbDrGlass.Text(), false);
 }
 bool frmAxlara::IsStandardNotch(bool quiet) { return modAxlara::IsStandardNotch(quiet); }
 bool frmAxlara::CheckStandardDeducts() { return modAxlara::CheckDoorDeducts(false); }
@@ -263,7 +265,7 @@ void frmAxlara::cmbHingeType_Click() {
     if (index >= 0 && index < static_cast<int>(kAxlara.Series.size())) {
         const HingeSeries& s = kAxlara.Series[static_cast<size_t>(index)];
         u.HngType = s.Type;
-        lblNote.SetCaption(s.RatingNote);
+        glassFrame.lblNote.SetCaption(s.RatingNote);
     }
     modAxlara::LoadSeriesNotch(u.HngType);
     modAxlara::IsStandardNotch(loading);
@@ -271,7 +273,7 @@ void frmAxlara::cmbHingeType_Click() {
 }
 
 void frmAxlara::cmbColor_Click() {
-    const int i = cmbColor.ListIndex();
+    const int i = glassFrame.cmbColor.ListIndex();
     if (i >= 0 && i < static_cast<int>(std::size(modAxlara::kColorCodes)))
         Unit().ColorCode = modAxlara::kColorCodes[i];
     display();
@@ -279,10 +281,10 @@ void frmAxlara::cmbColor_Click() {
 
 void frmAxlara::DoorStyle_Click() {
     UnitState& u = Unit();
-    u.DoorStyle = DoorStyle.ListIndex();
+    u.DoorStyleIndex = DoorStyle.ListIndex();
     txtDrHeight.SetEnabled(true);
-    const bool wallBlock = u.DoorStyle == CurbToWallBlock;
-    txtUnitHeight.SetEnabled(wallBlock || u.DoorStyle == CurbToTransom);
+    const bool wallBlock = u.DoorStyleIndex == CurbToWallBlock;
+    txtUnitHeight.SetEnabled(wallBlock || u.DoorStyleIndex == CurbToTransom);
     StandWallsBesideHinges(*this, wallBlock);
     ApplyStyleTopGap();
     ShowGlassThickness();
@@ -291,7 +293,7 @@ void frmAxlara::DoorStyle_Click() {
 
 void frmAxlara::ApplyStyleTopGap() {
     UnitState& u = Unit();
-    switch (u.DoorStyle) {
+    switch (u.DoorStyleIndex) {
         case CurbToSoffit:
             u.drTopGap = 0.4375;
             break;
@@ -333,13 +335,13 @@ void frmAxlara::optNoDoor_Click() {
 
 void frmAxlara::cmbSG_Click() {
     UnitState& u = Unit();
-    const int item = cmbSG.ListIndex();
+    const int item = glassFrame.cmbSG.ListIndex();
     u.StockLiteIndex = item;
     StockLiteBusy = true;
     if (item > 0) {
         u.TvnHalf = false;
         ShowGlassThickness();
-        basic::IgnoringErrors([this] { cmbDrGlass.SetText("Clear"); });
+        basic::IgnoringErrors([this] { glassFrame.cmbDrGlass.SetText("Clear"); });
         u.HngEdge = 2;
         FitStockLitePullAndLevels();
         const double deduct = u.drDeductInline ? 0 : u.drDeduct;
@@ -373,13 +375,13 @@ void frmAxlara::display() {
         const double h = unit - door;
         if (h >= 4 && h <= 30) u.TransomHeight = h;
     }
-    ckGlassKD.SetVisible(cmbDrGlass.Text() != "KD");
+    ckGlassKD.SetVisible(glassFrame.cmbDrGlass.Text() != "KD");
     txtDrHeight2.SetVisible(u.drLevVal != 0 || u.drHeadVal != 0);
     txtUnitHeight2.SetVisible(u.drLevVal != 0 || u.drHeadVal != 0);
-    u.LeftWallPlumb = cmbLeftWallPlumb.Text();
-    u.RightWallPlumb = cmbRightWallPlumb.Text();
+    u.LeftWallPlumb = walls.cmbLeftWallPlumb.Text();
+    u.RightWallPlumb = walls.cmbRightWallPlumb.Text();
     if (ApplyAngledWalls())
-        lblNote.SetCaption(
+        glassFrame.lblNote.SetCaption(
             "Wall channel/clamp selections are ignored for panels meeting angled walls");
     if (optFrench.Value()) {
         const double width = Inches(&txtDoorWidth);

@@ -21,7 +21,7 @@ LiveErrorRows frmAxlara::LiveErrorTable() {
     const auto W = CheckBox::Warning, E = CheckBox::Error;
     const int n = Leaves();
     const bool door = optNoDoor.Value() != forms::vbChecked;
-    const std::string glass = cmbDrGlass.Text();
+    const std::string glass = glassFrame.cmbDrGlass.Text();
     LiveErrorRows rows = DoorCheckRows(*this, {.Leaves = n,
                                                .HasDoor = door,
                                                .Glass = glass,
@@ -60,23 +60,24 @@ LiveErrorRows frmAxlara::LiveErrorTable() {
                                          "! Transom cannot be less than 8 inches or greater than "
                                          "30.");
                     }});
-    InsertRowAfter(rows, "HandleWidth",
-                   {"Pivots", E, [=, this] {
-                        return modAxlara::PivotLines({.HasDoor = door,
-                                                      .Leaves = n,
-                                                      .DoorWeight = modAxlara::DoorWeight(),
-                                                      .DoorWidth = txtDoorWidth.Text(),
-                                                      .HingeLeft = OptHngLeft.Value(),
-                                                      .HingeRight = OptHngRight.Value(),
-                                                      .French = optFrench.Value(),
-                                                      .LeftWallPlumb = cmbLeftWallPlumb.Text(),
-                                                      .RightWallPlumb = cmbRightWallPlumb.Text()});
-                    }});
+    InsertRowAfter(
+        rows, "HandleWidth",
+        {"Pivots", E, [=, this] {
+             return modAxlara::PivotLines({.HasDoor = door,
+                                           .Leaves = n,
+                                           .DoorWeight = modAxlara::DoorWeight(),
+                                           .DoorWidth = txtDoorWidth.Text(),
+                                           .HingeLeft = OptHngLeft.Value(),
+                                           .HingeRight = OptHngRight.Value(),
+                                           .French = optFrench.Value(),
+                                           .LeftWallPlumb = walls.cmbLeftWallPlumb.Text(),
+                                           .RightWallPlumb = walls.cmbRightWallPlumb.Text()});
+         }});
     InsertRowAfter(rows, "PanelSupport",
                    {"SoffitInstall", E, [] {
                         const UnitState& u = Unit();
                         return LinesWhen(modAxlara::HasPanels() && u.PanelInstall == 0 &&
-                                             u.DoorStyle == CurbToSoffit,
+                                             u.DoorStyleIndex == CurbToSoffit,
                                          "! Select a curb to soffit panel install method.");
                     }});
     rows.push_back({"SlotKinds", W, [this] { return slotWarnings_; }});

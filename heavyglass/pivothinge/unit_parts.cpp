@@ -78,7 +78,7 @@ void AddPivotParts() {
 void AddUnitParts() {
     mParts::AddDoorUnitParts({.Hinges = AddPivotParts,
                               .HingesFirst = true,
-                              .Header = SharedVariables::Unit().DoorStyle == CurbToHeader,
+                              .Header = SharedVariables::Unit().DoorStyleIndex == CurbToHeader,
                               .OperableTransom = FormTicked(names::mnuOperable),
                               .FrontByOption = true});
 }

@@ -33,7 +33,7 @@ TEST(AxlaraUnderQt, TheProductFormShowsTheStartFormsDoor) {
     run.host.SyncAll();
     EXPECT_TRUE(run.host.SavePng(form, Picture("axlara_form.png").string()));
     EXPECT_EQ(form.Caption(), "Axlara 3/8\" glass - Curb to Wall Block");
-    EXPECT_EQ(form.cmbColor.Text(), "Matte Black");
+    EXPECT_EQ(form.glassFrame.cmbColor.Text(), "Matte Black");
     EXPECT_EQ(form.txtUnitHeight.Text(), "86");
     form.Unload();
     start.Unload();

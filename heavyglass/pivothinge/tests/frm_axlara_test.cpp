@@ -91,34 +91,35 @@ TEST_F(FrmAxlaraTest, OnlyATransomDoorHasATransomAndItsLimitsStand) {
                          {CurbToHeader, "100", 0, false}}) {
         frmAxlara& f = Door(c.style, "30", "80", c.unit);
         EXPECT_DOUBLE_EQ(u.TransomHeight, c.transom) << c.unit;
-        EXPECT_EQ(Has(f.txtError, kLimit), c.error) << c.unit;
+        EXPECT_EQ(Has(f.limits.txtError, kLimit), c.error) << c.unit;
         f.Unload();
     }
 }
 
 TEST_F(FrmAxlaraTest, ADoorTooLargeForItsGlassIsALineAndTheOtherRowsRun) {
     frmAxlara& f = Door(CurbToSoffit, "30", "140", "140");
-    f.cmbColor.SetListIndex(-1);
+    f.glassFrame.cmbColor.SetListIndex(-1);
     f.display();
-    EXPECT_TRUE(Has(f.txtError, "! Glass Height exceeded for Clear glass. Max Height = 130"))
-        << f.txtError.Text();
-    EXPECT_TRUE(Has(f.txtError, "! Select Color.")) << f.txtError.Text();
+    EXPECT_TRUE(Has(f.limits.txtError, "! Glass Height exceeded for Clear glass. Max Height = 130"))
+        << f.limits.txtError.Text();
+    EXPECT_TRUE(Has(f.limits.txtError, "! Select Color.")) << f.limits.txtError.Text();
     EXPECT_TRUE(run.host.Messages().empty());
     f.txtDrHeight.SetText("80");
     f.txtUnitHeight.SetText("80");
-    f.cmbColor.SetListIndex(4);
-    EXPECT_EQ(Lines(f.txtError), std::vector<std::string>{}) << f.txtError.Text();
+    f.glassFrame.cmbColor.SetListIndex(4);
+    EXPECT_EQ(Lines(f.limits.txtError), std::vector<std::string>{}) << f.limits.txtError.Text();
     EXPECT_EQ(u.ColorCode, 7);
 }
 
 TEST_F(FrmAxlaraTest, RainIsPricedOnRequestUntilAnotherGlass) {
     frmAxlara& f = Door(CurbToSoffit, "30", "80", "80");
-    f.cmbDrGlass.SetText("Rain");
+    f.glassFrame.cmbDrGlass.SetText("Rain");
     EXPECT_TRUE(u.PriceOnRequest);
-    EXPECT_TRUE(Has(f.txtWarn, "! Please contact customer service for the price of Rain glass."));
-    f.cmbDrGlass.SetText("Clear");
+    EXPECT_TRUE(
+        Has(f.limits.txtWarn, "! Please contact customer service for the price of Rain glass."));
+    f.glassFrame.cmbDrGlass.SetText("Clear");
     EXPECT_FALSE(u.PriceOnRequest);
-    EXPECT_EQ(Lines(f.txtWarn), std::vector<std::string>{});
+    EXPECT_EQ(Lines(f.limits.txtWarn), std::vector<std::string>{});
 }
 
 TEST_F(FrmAxlaraTest, TheHandleIsMeasuredOnTheDoorGlass) {
@@ -126,43 +127,43 @@ TEST_F(FrmAxlaraTest, TheHandleIsMeasuredOnTheDoorGlass) {
     frmAxlara& f = Door(CurbToSoffit, "12.375", "80", "80");
     u.cpSpan = 8, u.tbSpan = 8, u.cpEdge = 3;
     f.display();
-    EXPECT_FALSE(Has(f.txtError, "! Door handle is too wide for door glass."));
+    EXPECT_FALSE(Has(f.limits.txtError, "! Door handle is too wide for door glass."));
     f.txtDoorWidth.SetText("12.3125");
     f.display();
-    EXPECT_TRUE(Has(f.txtError, "! Door handle is too wide for door glass."));
+    EXPECT_TRUE(Has(f.limits.txtError, "! Door handle is too wide for door glass."));
 }
 
 TEST_F(FrmAxlaraTest, AWallBlockDoorStandsAgainstTheWallOnItsHingeSide) {
     frmAxlara& f = Door(CurbToWallBlock, "30", "80", "86");
     f.OptHngRight.SetValue(true);
-    EXPECT_EQ(f.cmbRightOfDoor(0).Text(), "Wall");
-    EXPECT_FALSE(f.cmbRightOfDoor(0).Enabled());
+    EXPECT_EQ(f.panels.cmbRightOfDoor(0).Text(), "Wall");
+    EXPECT_FALSE(f.panels.cmbRightOfDoor(0).Enabled());
     f.OptHngLeft.SetValue(true);
-    EXPECT_EQ(f.cmbLeftOfDoor(0).Text(), "Wall");
-    EXPECT_FALSE(f.cmbLeftOfDoor(0).Enabled());
-    EXPECT_TRUE(f.cmbRightOfDoor(0).Enabled());
+    EXPECT_EQ(f.panels.cmbLeftOfDoor(0).Text(), "Wall");
+    EXPECT_FALSE(f.panels.cmbLeftOfDoor(0).Enabled());
+    EXPECT_TRUE(f.panels.cmbRightOfDoor(0).Enabled());
     f.optFrench.SetValue(true);
-    EXPECT_FALSE(f.cmbLeftOfDoor(0).Enabled());
-    EXPECT_FALSE(f.cmbRightOfDoor(0).Enabled());
+    EXPECT_FALSE(f.panels.cmbLeftOfDoor(0).Enabled());
+    EXPECT_FALSE(f.panels.cmbRightOfDoor(0).Enabled());
     EXPECT_EQ(f.Caption(), "Axlara 3/8\" glass - Curb to Wall Block");
 }
 
 TEST_F(FrmAxlaraTest, AHeaderDoorHasItsHeaderAndNoInstallList) {
     frmAxlara& f = Door(CurbToHeader, "30", "80", "80");
-    EXPECT_FALSE(f.cmbPanelInstallStyle.Visible());
+    EXPECT_FALSE(f.glassFrame.cmbPanelInstallStyle.Visible());
     EXPECT_EQ(u.AtTop, kHeader);
     EXPECT_DOUBLE_EQ(u.TopGap, 0.75);
-    EXPECT_FALSE(f.optTop(kOpenTop).Enabled());
-    EXPECT_TRUE(f.optTop(kXHiProfile).Enabled());
+    EXPECT_FALSE(f.edges.optTop(kOpenTop).Enabled());
+    EXPECT_TRUE(f.edges.optTop(kXHiProfile).Enabled());
 }
 
 TEST_F(FrmAxlaraTest, ATrimmedInstallListRunsTheStyleItsEntryNames) {
     frmAxlara& f = Door(CurbToSoffit, "30", "80", "80");
     u.RightSlots[0].Kind = "Lev Inline";
     f.ShowInstallStyles();
-    ASSERT_EQ(f.cmbPanelInstallStyle.ListCount(), 4);
-    f.cmbPanelInstallStyle.SetListIndex(2);
-    EXPECT_EQ(f.cmbPanelInstallStyle.Text(), "To Soffit with Panel Clamps");
+    ASSERT_EQ(f.glassFrame.cmbPanelInstallStyle.ListCount(), 4);
+    f.glassFrame.cmbPanelInstallStyle.SetListIndex(2);
+    EXPECT_EQ(f.glassFrame.cmbPanelInstallStyle.Text(), "To Soffit with Panel Clamps");
     EXPECT_EQ(u.PanelInstall, 3);
 }
 
@@ -180,7 +181,6 @@ TEST_F(FrmAxlaraTest, TheHingeSettingPreselectsItsSeriesQuietly) {
     }
 }
 
-
 TEST_F(FrmAxlaraTest, TheOpeningIsTheDoorWithItsInlinesAndAKdDoorRepricesAtOnce) {
     frmAxlara& f = Door(CurbToSoffit, "30", "80", "80");
     u.RightSlots[0].Kind = "Lev Inline";
@@ -188,7 +188,7 @@ TEST_F(FrmAxlaraTest, TheOpeningIsTheDoorWithItsInlinesAndAKdDoorRepricesAtOnce)
     f.txtDoorWidth.SetText("28");
     f.txtDoorWidth.LostFocus();
     EXPECT_EQ(f.txtTotal.Text(), "40");
-    EXPECT_FALSE(Has(f.txtWarn, "! Total opening is less than door plus inlines."));
+    EXPECT_FALSE(Has(f.limits.txtWarn, "! Total opening is less than door plus inlines."));
     const auto before = ProductStateField("Prices");
     f.ckGlassKD.SetValue(forms::vbChecked);
     EXPECT_TRUE(u.DoorKD);
