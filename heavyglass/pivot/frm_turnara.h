@@ -38,6 +38,8 @@ class frmTurnara : public ProductFormFrame {
     double Number(const std::string& text) const override;
     std::string CheckPanelHeight(const std::string& height) const override;
     LiveErrorRows LiveErrorTable() override;
+    // The defaults dialog closed: the door's gaps as it stored them.
+    void AfterDefaults() override;
 
     // The start form's entries: style, glass, finish, door width (and
     // total), door and unit heights on both sides; the hinge on the left.
@@ -50,6 +52,8 @@ class frmTurnara : public ProductFormFrame {
     void optFrench_Click();
     void cmdFrench_Click();
     void optNoDoor_Click();
+    // "KD" (no glass supplied) clears the KD boxes of the door and the panels.
+    void cmbDrGlass_Click();
     // The stock-lite adjustment: the door resized to the chosen lite, the
     // panels beside it taking up the change when the dealer agrees.
     void cmbSG_Click();
