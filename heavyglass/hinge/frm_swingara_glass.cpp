@@ -2,6 +2,7 @@
 // lites with the door height and width each gives.
 #include <algorithm>
 
+#include "heavyglass/common/form/door_fit.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/settings_values.h"
@@ -91,13 +92,7 @@ void frmSwingara::ApplyStockLite(int duty) {
     basic::IgnoringErrors([&] { glassFrame.cmbDrGlass.SetText("Clear"); });
     ck3Hinges.SetValue(forms::vbUnchecked);
     u.HngEdge = 8;
-    // The lite's 8" pull.
-    if (u.cpSpan != 8 || u.cpEdge != 3 || u.cpRise != 32) {
-        u.DoorHandle = 11;
-        u.cpSpan = 8, u.tbSpan = 0, u.cpEdge = 3, u.cpRise = 32;
-    }
-    u.strDoorLev = " Level Curb ", u.drLevVal = 0;
-    u.strHeadrLev = " Level Soffit ", u.drHeadVal = 0;
+    FitStockLitePullAndLevels();
     FitDoorToStockLite();
     PlumbWallsBesideDoor();
     unitHeightBefore_ = txtUnitHeight.Text();
@@ -114,13 +109,7 @@ void frmSwingara::ApplyStockLite(int duty) {
                           " series hinge");
         }
     }
-    txtDrHeight.SetText(basic::Str(StockLiteDoorHeight()));
-    if (txtDrHeight.LostFocus) txtDrHeight.LostFocus();
-    if (modSwingara::HasPanels() && ckTransom.Value() != forms::vbChecked &&
-        modSwingara::ToNumber(txtDrHeight.Text()) != modSwingara::ToNumber(txtUnitHeight.Text())) {
-        txtUnitHeight.SetText(txtDrHeight.Text());
-        if (txtUnitHeight.LostFocus) txtUnitHeight.LostFocus();
-    }
+    EnterStockLiteHeight(*this, StockLiteDoorHeight(), ckTransom.Value() != forms::vbChecked);
 }
 
 double frmSwingara::StockLiteDoorHeight() const {
@@ -149,35 +138,7 @@ void frmSwingara::FitDoorToStockLite() {
     if (u.RightSlots[0].Post == 90) width += 0.125;
     const double before = modSwingara::ToNumber(txtDoorWidth.Text());
     txtDoorWidth.SetText(basic::Str(width));
-    const double total = modSwingara::ToNumber(txtTotal.Text());
-    const double change = width - before;
-    auto plainInline = [](const PanelSlot& s) {
-        return s.Kind.find("Inline") != std::string::npos &&
-               s.Kind.find("But") == std::string::npos;
-    };
-    if (total > width && change != 0) {
-        const std::string title =
-            "Door width changed by " + SharedControls::FormatFraction(change) + "\"";
-        const std::string ending = SharedControls::FormatFraction(total) + "\"?";
-        PanelSlot& l = u.LeftSlots[0];
-        PanelSlot& r = u.RightSlots[0];
-        auto ask = [&](const std::string& text) {
-            return forms::MsgBox(text + ending, forms::vbYesNo, title) == forms::vbYes;
-        };
-        if (plainInline(l) && plainInline(r)) {
-            if (ask("Adjust the left and right panels equally to accomodate current total opening "
-                    "of ")) {
-                r.Width = SharedControls::RoundUpTo16th(r.Width - change / 2);
-                l.Width = total - (width + r.Width);
-            }
-        } else if (plainInline(r)) {
-            if (ask("Adjust the right panel to accomodate current total opening of "))
-                r.Width -= change;
-        } else if (plainInline(l)) {
-            if (ask("Adjust the left panel to accomodate current total opening of "))
-                l.Width -= change;
-        }
-    }
+    AbsorbDoorWidthChange(modSwingara::ToNumber(txtTotal.Text()), width, width - before);
     if (txtDoorWidth.LostFocus) txtDoorWidth.LostFocus();
     txtTotal.SetText(basic::Str(modSwingara::DoorAndInlinesWidth()));
 }

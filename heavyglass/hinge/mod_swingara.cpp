@@ -36,11 +36,6 @@ std::string FormText(const char* name) { return FormValue(name); }
 
 }  // namespace
 
-bool DoorBesideLevelOrNotchInline() {
-    return IsLevelOrNotchInline(SlotAt(true, 0).Kind) ||
-           IsLevelOrNotchInline(SlotAt(false, 0).Kind);
-}
-
 bool UnitEqualsDoorHeight() {
     const std::string unit = FormText(names::txtUnitHeight);
     return unit == FormText(names::txtDrHeight) || unit == FormText(names::txtDrHeight2);
@@ -127,11 +122,6 @@ bool OnHingedSide(Test test) {
     return (HingedLeft() && test(SlotAt(true, 0))) || (HingedRight() && test(SlotAt(false, 0)));
 }
 
-int Handle() { return Unit().DoorHandle; }
-bool HandleIn(std::initializer_list<int> codes) {
-    return std::find(codes.begin(), codes.end(), Handle()) != codes.end();
-}
-
 // The duty's standard notch: hole, span and edge.
 struct StandardNotchOf {
     double Hole, Span, Edge;
@@ -170,9 +160,6 @@ bool UpperHingeNearButtress() {
         return IsButtress(s.Kind) && h - 5 <= x && x <= h + 3;
     });
 }
-bool IsDeluxeHandle() { return HandleIn({2, 12, 14, 20, 21}); }
-bool IsLadderHandle() { return HandleIn({9, 13, 15, 22, 23}); }
-bool IsSquareHandle() { return Handle() == 29; }
 
 bool IsNonStandardNotchHole() {
     return !DutyNotch() || Unit().nchType != 0 || Unit().nchHole != DutyNotch()->Hole;

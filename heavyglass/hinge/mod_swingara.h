@@ -15,7 +15,6 @@ namespace heavyglass::modSwingara {
 
 using namespace DoorModule;
 
-bool DoorBesideLevelOrNotchInline();
 bool UnitEqualsDoorHeight();
 bool HasTransom();
 bool IsAdjustablePostAngle(int angle);
@@ -47,11 +46,6 @@ bool HingeSideIsButtress();
 bool ButtressBelowDoorMiddle();
 bool LowerHingeNearButtress();
 bool UpperHingeNearButtress();
-
-// Pull families and the extra hardware.
-bool IsDeluxeHandle();
-bool IsLadderHandle();
-bool IsSquareHandle();
 
 // The hinge notch against the standard of the duty (type 1 standard, 3
 // heavy duty; any other type is non-standard by each single measure).

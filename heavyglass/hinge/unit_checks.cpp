@@ -2,6 +2,7 @@
 // blocking check before the price view and the cut sheet, and the routines
 // the rows call (hinging off a panel, panels held on two sides, robe hooks
 // near an edge, parts, towel bars and clamp counts).
+#include "heavyglass/common/form/door_checks.h"
 #include "heavyglass/common/form/live_errors.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_piece.h"
@@ -48,30 +49,11 @@ bool frmSwingara::HingePanelTopSecured() const {
 }
 
 std::vector<std::string> frmSwingara::CheckPartsAvailability() const {
-    Lines errors = NoPriceLines();
-    for (std::string& line : mParts::PanelHardwareLines(
-             glassFrame.cmbColor.Text(), mnuIncludeGTG.Checked() || HasGlassToGlassManualClamp(),
-             {.NoLargeWallClamps = {2, 11}, .ClosedGtg = {0, 9, 8, 11}}))
-        errors.push_back(std::move(line));
-    return errors;
+    return heavyglass::CheckPartsAvailability(glassFrame.cmbColor.Text(), mnuIncludeGTG.Checked());
 }
 
 std::vector<std::string> frmSwingara::CheckTowelBars() const {
-    const UnitState& u = Unit();
-    Lines errors;
-    int k = 0;
-    for (const ManualTbarRecord& t : u.ManualTbars) {
-        ++k;
-        bool left = false;
-        const PanelSlot& s = ProductFormFrame::RecordSlot(t.PanelLoc, left);
-        const std::string where =
-            std::string(left ? "Left" : "Right") + " panel(" + std::to_string(k) + ")";
-        for (std::string& line : ProductFormFrame::TowelBarFitLines(t, s, where))
-            errors.push_back(std::move(line));
-        for (std::string& line : mParts::TowelBarMatchLines(t, glassFrame.cmbColor.Text(), {2, 11}))
-            errors.push_back(std::move(line));
-    }
-    return errors;
+    return heavyglass::CheckTowelBars(glassFrame.cmbColor.Text());
 }
 
 LiveErrorRows frmSwingara::LiveErrorTable() {
@@ -83,85 +65,47 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
     auto one = [](std::string line) { return Lines{std::move(line)}; };
     auto weight = [] { return modSwingara::DoorWeight(); };
     auto width = [this] { return ToNumber(txtDoorWidth.Text()); };
-    auto handleTooWide = [](double leaf) {
-        const auto span = modSwingara::TowelBarSpan();
-        return leaf < span.value_or(0) + Unit().cpEdge + 1.875;
-    };
-    return {
-        {"ShowerGuard", W,
-         [=] {
-             return LinesWhen(
-                 Start().InHouse && modSwingara::WarehouseCode() == "07" && glass == "ShowerGuard",
-                 "! Glass Type NOT available in Dunmere");
-         }},
-        // Stands while Matte Black and wall clips are chosen.
-        {"MatteBlackClips", E,
-         [this] {
-             return LinesWhen(glassFrame.cmbColor.Text() == "Matte Black" && Unit().AtWall == 3,
-                              "! Matte Black Clips are Not available.");
-         }},
-        RainRow(glass),
-        PricesRow(),
-        QuantityRow(),
-        {"DoorWidthLimit", E,
-         [=] {
-             if (!door) return Lines{};
-             const double leaf = SharedControls::RoundUpTo16th(width() / n);
-             return one(modSwingara::CheckGlassMaxWidth(basic::Str(leaf), glass));
-         }},
-        {"DoorHeightLimit", E,
-         [=, this] {
-             return door ? one(modSwingara::CheckGlassMaxHeight(txtDrHeight.Text(), glass))
-                         : Lines{};
-         }},
-        {"StockLengths", E,
-         [=] { return StockLengthLines(mParts::PartCode("Cut length family"), false); }},
-        {"SealLengths", E,
-         [=] { return StockLengthLines(mParts::PartCode("Cut length family seals"), true); }},
-        {"LiteWeightAndPolish", E, LiteWeightAndPolishLines},
-        {"PanelHeightLimits", E,
-         [=] {
-             Lines lines;
-             for (int j = 0; j <= kLastPanelSlot; ++j) {
-                 const PanelSlot& l = Unit().LeftSlots[j];
-                 const PanelSlot& r = Unit().RightSlots[j];
-                 if (l.GlassKD || r.GlassKD) continue;
-                 lines.push_back(modSwingara::CheckGlassMaxHeight(basic::Str(l.HeightR), glass));
-                 lines.push_back(modSwingara::CheckGlassMaxHeight(basic::Str(r.HeightL), glass));
-             }
-             return lines;
-         }},
-        {"HingeType", E,
-         [=, this] {
-             return LinesWhen(door && cmbHingeType.ListIndex() < 0, "! Select Hinge Type.");
-         }},
-        {"Color", E,
-         [this] { return LinesWhen(glassFrame.cmbColor.Text().empty(), "! Select Color."); }},
-        {"DoorGlass", E, [=] { return LinesWhen(glass.empty(), "! Select Door Glass."); }},
-        {"GlassOnlyKD", E,
-         [=] {
-             return LinesWhen(glass == "KD" && Unit().glassOnly,
-                              "! Select Door glass other than KD for glass only option.");
-         }},
-        {"Entries", E, [this] { return MissingEntries(*this, "."); }},
-        {"HeaderClearance", E,
-         [this] {
-             const double door = ToNumber(txtDrHeight.Text()),
-                          unit = ToNumber(txtUnitHeight.Text());
-             return LinesWhen(door < unit && Unit().AtTop == 5 && unit - door < 1.4375,
-                              "! Door height will interfeer with header. Enter " +
-                                  SharedControls::FormatFraction(unit - 1.4375) + " or less");
-         }},
-        {"TotalOpening", W,
-         [this, one] {
-             const double inlines = modSwingara::DoorAndInlinesWidth();
-             const double total = ToNumber(txtTotal.Text());
-             if (inlines < total) return one("! Total opening is greater than door plus inlines.");
-             if (inlines > total) return one("! Total opening is less than door plus inlines.");
-             return Lines{};
-         }},
-        {"Transom", E,
-         [this] {
+    LiveErrorRows rows = DoorCheckRows(*this, {.Leaves = n,
+                                               .HasDoor = door,
+                                               .Glass = glass,
+                                               .D1 = D1_,
+                                               .D2 = D2_,
+                                               .HasTransom = modSwingara::HasTransom(),
+                                               .HingePanelTopSecured = HingePanelTopSecured()});
+    // Stands while Matte Black and wall clips are chosen.
+    InsertRowAfter(rows, "ShowerGuard",
+                   {"MatteBlackClips", E, [this] {
+                        return LinesWhen(glassFrame.cmbColor.Text() == "Matte Black" && Unit().AtWall == 3,
+                                         "! Matte Black Clips are Not available.");
+                    }});
+    InsertRowAfter(rows, "Quantity",
+                   {"DoorWidthLimit", E, [=] {
+                        if (!door) return Lines{};
+                        const double leaf = SharedControls::RoundUpTo16th(width() / n);
+                        return one(modSwingara::CheckGlassMaxWidth(basic::Str(leaf), glass));
+                    }});
+    InsertRowAfter(rows, "DoorWidthLimit", {"DoorHeightLimit", E, [=, this] {
+                                                return door ? one(modSwingara::CheckGlassMaxHeight(
+                                                                  txtDrHeight.Text(), glass))
+                                                            : Lines{};
+                                            }});
+    InsertRowAfter(rows, "PanelHeightLimits", {"HingeType", E, [=, this] {
+                                                   return LinesWhen(
+                                                       door && cmbHingeType.ListIndex() < 0,
+                                                       "! Select Hinge Type.");
+                                               }});
+    InsertRowAfter(rows, "Entries",
+                   {"HeaderClearance", E, [this] {
+                        const double door = ToNumber(txtDrHeight.Text()),
+                                     unit = ToNumber(txtUnitHeight.Text());
+                        return LinesWhen(door < unit && Unit().AtTop == 5 && unit - door < 1.4375,
+                                         "! Door height will interfeer with header. Enter " +
+                                             SharedControls::FormatFraction(unit - 1.4375) +
+                                             " or less");
+                    }});
+    InsertRowAfter(
+        rows, "TotalOpening",
+        {"Transom", E, [this] {
              Lines lines;
              if (!ckTransom.Value()) return lines;
              const double h = Unit().TransomHeight;
@@ -170,25 +114,16 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
                      "! Fixed Transom cannot be less than 4 inches or greater than 30.");
              if (mnuOperable.Checked() && (h < 4 || h > 24))
                  lines.push_back(
-                     "! Operable Transom cannot be less than 4 inches or greater than 24.");
+                     "! Operable Transom cannot be less than 4 inches or greater than "
+                     "24.");
              const int l = Unit().LeftSlots[0].Post, r = Unit().RightSlots[0].Post;
              if (mnuOperable.Checked() && (OneOf(l, {90, 135}) || OneOf(r, {90, 135})))
                  lines.push_back("! Operable Transom is only allowed from inline panels.");
              return lines;
-         }},
-        {"HandleWidth", E,
-         [=, this] {
-             Lines lines;
-             if (handleTooWide(width()))
-                 lines.push_back("! Door handle is too wide for door glass.");
-             if (D1_ > 0 && handleTooWide(D1_))
-                 lines.push_back("! Door handle is too wide for left door glass.");
-             if (D2_ > 0 && handleTooWide(D2_))
-                 lines.push_back("! Door handle is too wide for right door glass.");
-             return lines;
-         }},
-        {"HingeRatings", E,
-         [=] {
+         }});
+    InsertRowAfter(
+        rows, "HandleWidth",
+        {"HingeRatings", E, [=] {
              Lines lines;
              const UnitState& unit = Unit();
              auto add = [&lines](bool c, const std::string& text) {
@@ -213,15 +148,17 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
                  std::string("! Glass to glass hinges are NOT available in ") +
                      kStandardSquareSeries + " Series");
              add(door && unit.HngType == 3 && weight() > 140 * n,
-                 "! Hinge load rating exceeded-Panel Weight. Try smaller door width. Max " +
+                 "! Hinge load rating exceeded-Panel Weight. Try smaller door width. "
+                 "Max " +
                      basic::Str(140 * n));
              add(door && unit.HngType == 3 && width() > 36.5 * n,
                  "! Hinge load rating exceeded-Panel Width. Try smaller door width. Max " +
                      basic::Str(36.5 * n));
              return lines;
-         }},
-        {"Buttress", E,
-         [] {
+         }});
+    InsertRowAfter(
+        rows, "HingeRatings",
+        {"Buttress", E, [] {
              Lines lines;
              if (!modSwingara::HingesOnGlass() || !modSwingara::HingeSideIsButtress()) return lines;
              if (modSwingara::HingeCount() == 3 && modSwingara::ButtressBelowDoorMiddle())
@@ -231,73 +168,15 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
              if (modSwingara::UpperHingeNearButtress())
                  lines.push_back("! Upper hinge is too close to the buttress");
              return lines;
-         }},
-        {"HingeEdge", E,
-         [] {
-             const int e = Unit().HngEdge;
-             return LinesWhen(e > 20 || e < 4, "! Locate hinges between 4 and 20 inches from edge");
-         }},
-        {"Polycarbonate", E,
-         [] {
-             Lines lines;
-             const UnitState& unit = Unit();
-             if (OneOf(unit.DoorStrike, {5, 6}) && unit.TvnHalf)
-                 lines.push_back("! Door Stike Polycarbonate only for 3/8\"");
-             if (unit.DoorSweep == 3 && unit.TvnHalf)
-                 lines.push_back("! Door Sweep Polycarbonate only for 3/8\"");
-             return lines;
-         }},
-        {"Parts", E, [this] { return CheckPartsAvailability(); }},
-        {"TowelBars", E, [this] { return CheckTowelBars(); }},
-        {"RobeHooks", W, [this] { return FlagHooksNearEdge(); }},
-        {"HalfInchPanelGlass", E,
-         [] {
-             const UnitState& unit = Unit();
-             bool glazed = false;
-             for (int j = 0; j <= kLastPanelSlot; ++j)
-                 glazed = glazed || !unit.LeftSlots[j].GlassKD || !unit.RightSlots[j].GlassKD;
-             if (modSwingara::HasTransom() || (modSwingara::HasPanels() && glazed))
-                 return Lines{modSwingara::CheckHalfInchPanelGlass()};
-             return Lines{};
-         }},
-        {"ExtraHighHalfInch", E,
-         [] {
-             const UnitState& unit = Unit();
-             return LinesWhen(modSwingara::HasPanels() &&
-                                  (unit.AtBtm == 7 || unit.AtWall == 7 || unit.AtTop == 7) &&
-                                  (unit.LPnlHalf || unit.RPnlHalf),
-                              "! Extra-Hi U-Channel not available for 1/2\" glass");
-         }},
-        {"PanelSupport", W,
-         [=, this] {
-             Lines lines;
-             if (!modSwingara::HasPanels()) return lines;
-             const UnitState& unit = Unit();
-             if (ApplyAngledWalls() && (unit.AtTop == 0 || unit.AtBtm == 0))
-                 lines.push_back(
-                     "! Panels need channels/clamps on Top and Bottom to support "
-                     "glass meeting angled wall.");
-             else if (!PanelsHeldTwoSides() && door)
-                 lines.push_back("! Panels need channels/clamps on at least two sides.");
-             if (!HingePanelTopSecured())
-                 lines.push_back(
-                     "! Hinging off a panel requires the top to be secured with "
-                     "channel, clamps, supports or header.");
-             if (mnuIncludeGTG.Checked() && modSwingara::HasAdjustablePost())
-                 lines.push_back("! GTG clamps not available for one or more panels");
-             return lines;
-         }},
-        {"HeaderSupportBars", E,
-         [] {
-             return LinesWhen(Unit().AtTop == 5 && modSwingara::UsesSupportBars(),
-                              "! Header and support bars cannot be used together");
-         }},
-        {"ClampCounts", W, [this] { return CheckClampCounts(); }},
-        {"Fittings", W, [] { return AutoFittings().Warnings; }},
-        {"Lites", W, [] { return mGlass::GlassPieces().Warnings; }},
-        {"LiteErrors", E, [] { return mGlass::GlassPieces().Errors; }},
-        {"SlotKinds", W, [this] { return slotWarnings_; }},
-    };
+         }});
+    InsertRowAfter(rows, "Buttress", {"HingeEdge", E, [] {
+                                          const int e = Unit().HngEdge;
+                                          return LinesWhen(
+                                              e > 20 || e < 4,
+                                              "! Locate hinges between 4 and 20 inches from edge");
+                                      }});
+    rows.push_back({"SlotKinds", W, [this] { return slotWarnings_; }});
+    return rows;
 }
 
 }  // namespace heavyglass

@@ -6,6 +6,7 @@
 #include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/glass/glass_builder.h"
+#include "heavyglass/common/parts/door_parts.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/unit_parts.h"
 #include "heavyglass/common/start.h"
@@ -133,17 +134,9 @@ std::string WarehouseCode() {
 }
 
 void AddUnitParts() {
-    UnitState& u = Unit();
-    u.PriceOnRequest = basic::UCase(FormValue(names::cmbDrGlass)) == "RAIN";
-    if (!mParts::StartUnitParts()) return;
-    if (!u.noDoor) {
-        mParts::AddStockDoorGlass();
-        AddHinges();
-        mParts::AddDoorHardware();
-    }
-    mParts::AddPanelRows({.Header = u.AtTop == 5 && HasPanels(),
-                          .Operable = FormTicked(names::mnuOperable),
-                          .FrontByOption = false});
+    mParts::AddDoorUnitParts({.Hinges = AddHinges,
+                              .Header = Unit().AtTop == 5 && HasPanels(),
+                              .OperableTransom = FormTicked(names::mnuOperable)});
 }
 
 }  // namespace heavyglass::modSwingara

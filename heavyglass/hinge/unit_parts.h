@@ -17,7 +17,6 @@ std::string HingePartPrefix();
 // wall-mount hinge for 0; empty where the series has none.
 std::string GtgHingePrefix(int angle);
 
-bool IsPlainHandle();
 // The pull's height above the door bottom that the options propose.
 int DefaultPullRise();
 

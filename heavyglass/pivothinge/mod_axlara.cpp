@@ -102,12 +102,6 @@ std::vector<int> InstallStylesOffered(int doorStyle, bool panels, bool heightsEq
     return styles;
 }
 
-int InstallStyleOf(const std::string& text) {
-    for (int i = 0; i < static_cast<int>(std::size(kInstallStyleNames)); ++i)
-        if (text == kInstallStyleNames[i]) return i;
-    return -1;
-}
-
 std::vector<std::string> PivotLines(const PivotCheck& v) {
     constexpr double kMaxWallLean = 0.1875;
     const UnitState& u = Unit();

@@ -69,9 +69,6 @@ bool CheckDoorDeducts(bool quiet);
 // panels beside the door no lift-drop, and for a wall block whose door
 // reaches the unit height neither of the first two.
 std::vector<int> InstallStylesOffered(int doorStyle, bool panels, bool heightsEqual);
-// The install style an entry's text names (the list is trimmed, so its
-// position does not); -1 for another text.
-int InstallStyleOf(const std::string& text);
 
 // What the pivot checks read of the form.
 struct PivotCheck {

@@ -3,6 +3,7 @@
 #include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/glass/glass_builder.h"
+#include "heavyglass/common/parts/door_parts.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/unit_parts.h"
 #include "heavyglass/common/state/unit_helpers.h"
@@ -68,14 +69,18 @@ std::vector<PivotRow> PivotHardware(int series, int style, int leaves, bool hing
 
 void AddPivotParts() {
     const UnitState& u = SharedVariables::Unit();
-    if (u.noDoor) return;
     const int leaves = SharedVariables::DoorCount();
     for (const PivotRow& row : PivotHardware(u.HngType, u.DoorStyleIndex, leaves,
                                              FormTicked("OptHngLeft"), FormTicked("OptHngRight")))
         mParts::AddPart(mParts::PartCode(row.Role), row.Count, row.Count);
-    const mGlass::GlassBuild& glass = mGlass::GlassPieces();
-    if (!glass.StockDoorPart.empty() && !FormTicked(names::ckGlassKD))
-        mParts::AddPart(glass.StockDoorPart, leaves, leaves);
+}
+
+void AddUnitParts() {
+    mParts::AddDoorUnitParts({.Hinges = AddPivotParts,
+                              .HingesFirst = true,
+                              .Header = SharedVariables::Unit().DoorStyleIndex == CurbToHeader,
+                              .OperableTransom = FormTicked(names::mnuOperable),
+                              .FrontByOption = true});
 }
 
 }  // namespace heavyglass::modAxlara

@@ -17,7 +17,10 @@ struct PivotRow {
 // heavy-duty series has no transom mount).
 std::vector<PivotRow> PivotHardware(int series, int style, int leaves, bool hingeLeft,
                                     bool hingeRight);
-// The running unit's pivot rows and stock door glass onto the parts list.
+// The running unit's pivot rows onto the parts list.
 void AddPivotParts();
+// Rebuilds the unit's part rows: the pivots first, then the hinged door's
+// rows, the header with a header door's style.
+void AddUnitParts();
 
 }  // namespace heavyglass::modAxlara

@@ -60,9 +60,11 @@ GlassBlock AddGlassBlock(forms::Form& form, const GlassBlockRow& row) {
     return {glass, finish, stock, stockLabel, kov, stockPricing, install, style, note};
 }
 
-EdgeBlock AddEdgeBlock(forms::Form& form) {
+EdgeBlock AddEdgeBlock(forms::Form& form, bool headerButton) {
     auto& top = form.Add<forms::Frame>("fraTop", {.caption = "Top"});
-    auto& optTop = AddEdgeButtons(form, top, "optTop", {0, 1, 2, 7, 3, 4, 5, 6});
+    std::vector<int> topChoices = {0, 1, 2, 7, 3, 4, 5, 6};
+    if (!headerButton) std::erase(topChoices, 5);
+    auto& optTop = AddEdgeButtons(form, top, "optTop", std::move(topChoices));
     auto& bottom = form.Add<forms::Frame>("fraBottom", {.caption = "Bottom", .sameRow = true});
     auto& optBtm = AddEdgeButtons(form, bottom, "optBtm", {0, 1, 2, 7, 3, 4});
     auto& wall = form.Add<forms::Frame>("fraWallChoice", {.caption = "Walls", .sameRow = true});

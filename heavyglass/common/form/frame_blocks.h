@@ -37,12 +37,13 @@ struct GlassBlock {
 };
 GlassBlock AddGlassBlock(forms::Form& form, const GlassBlockRow& row = {});
 
-// The top, bottom and wall choices side by side, then the clamps button.
+// The top, bottom and wall choices side by side, then the clamps button;
+// without `headerButton` the header is no top choice of its own.
 struct EdgeBlock {
     forms::Frame &fraTop, &fraBottom, &fraWallChoice;
     forms::ControlArray<forms::OptionButton>&optTop, &optBtm, &optWall;
 };
-EdgeBlock AddEdgeBlock(forms::Form& form);
+EdgeBlock AddEdgeBlock(forms::Form& form, bool headerButton = true);
 
 // "Wall Conditions": the plumb list of each wall.
 struct WallsBlockRow {

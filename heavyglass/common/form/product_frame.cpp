@@ -238,8 +238,9 @@ void ProductFormFrame::Form_Activate() {
 void ProductFormFrame::ReapplyEdgeChoices() {
     const UnitState& u = Unit();
     if (forms::ComboBox* styles = n_.cmbPanelInstallStyle;
-        styles && u.PanelInstall >= 0 && u.PanelInstall < styles->ListCount())
-        styles->SetListIndex(u.PanelInstall);
+        styles && u.PanelInstall >= 0 && u.PanelInstall < rules_.StyleCount)
+        basic::IgnoringErrors(
+            [&] { styles->SetText(kInstallStyleNames[static_cast<size_t>(u.PanelInstall)]); });
     // Off and on again, so that each choice's handler runs; asking about
     // manual clamps is for the dealer's own choices.
     quietChoice_ = true;

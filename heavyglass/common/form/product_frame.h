@@ -42,6 +42,10 @@ inline constexpr const char* kInstallStyleNames[] = {
     "To Soffit with U-Channels Lift-Drop Method", "To Soffit with Panel Clamps",
     "To Soffit with Panel Clips"};
 
+// The install style an entry's text names (a list may leave styles out,
+// so its positions do not); -1 for another text.
+int InstallStyleOf(const std::string& text);
+
 // What a product form states as data.
 struct FrameRules {
     const Program* Profile;                        // section, export dialog texts
@@ -214,6 +218,12 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
   protected:
     // Wires the frame's handlers to the controls the product declared.
     void WireFrame();
+    // The door programs' entries, for a product that takes them: the inline
+    // deduct box, the total's double click and the door width accepted as
+    // a sixteenth (both setting the total to the door with its inlines),
+    // and the door glass, whose KD makes every panel glass again (unless a
+    // unit is being loaded with its own flags).
+    void WireDoorEntries();
     // The start form StartDoor while it is open, else null; its door glass,
     // finish and heights (both sides) into the form's boxes, each copy that
     // fails skipped.
@@ -230,6 +240,8 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     void ReadWallDeducts();
     // Picks an edge choice; chosen already, its handler runs all the same.
     void SelectEdge(forms::ControlArray<forms::OptionButton>& buttons, int i);
+    // BtmChanN and WallChanN of the settings, or the rules' defaults.
+    void ApplyChannelDefaults();
     // A size box's value (0 for a box the form lacks).
     double Inches(const forms::TextBox* box) const;
 
@@ -292,7 +304,6 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     void ClampNote();
     void SetupInstallStyle(int style);
     void ApplyStyleHeights(const InstallStyleRow& row);
-    void ApplyChannelDefaults();
     int ManualClampCount(int loc, int index, std::initializer_list<int> edges) const;
 
     FrameRules rules_;

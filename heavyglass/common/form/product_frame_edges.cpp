@@ -152,9 +152,15 @@ void ProductFormFrame::optTop_Click(int i) { ApplyEdgeChoice(kTopEdge, i); }
 void ProductFormFrame::optBtm_Click(int i) { ApplyEdgeChoice(kBottomEdge, i); }
 void ProductFormFrame::optWall_Click(int i) { ApplyEdgeChoice(kWallEdge, i); }
 
+int InstallStyleOf(const std::string& text) {
+    for (int i = 0; i < static_cast<int>(std::size(kInstallStyleNames)); ++i)
+        if (text == kInstallStyleNames[i]) return i;
+    return -1;
+}
+
 void ProductFormFrame::cmbPanelInstallStyle_Click() {
     UnitState& u = Unit();
-    const int style = n_.cmbPanelInstallStyle->ListIndex();
+    const int style = InstallStyleOf(n_.cmbPanelInstallStyle->Text());
     if (style < 0) return;
     if (style != u.PanelInstall) {
         u.PanelInstall = style;
@@ -168,15 +174,21 @@ void ProductFormFrame::SetupInstallStyle(int style) {
     auto& optTop = *n_.optTop;
     auto& optBtm = *n_.optBtm;
     const InstallStyleRow& row = rules_.Styles->at(static_cast<size_t>(style));
-    for (int i : row.BottomEnabled) optBtm(i).SetEnabled(true);
-    for (int i : row.BottomDisabled) optBtm(i).SetEnabled(false);
+    // A choice the form has no button for (a top without Header) is passed over.
+    auto each = [](forms::ControlArray<forms::OptionButton>& buttons, const std::vector<int>& list,
+                   auto&& step) {
+        for (int i : list)
+            if (forms::OptionButton* b = buttons.Find(i)) step(*b);
+    };
+    each(optBtm, row.BottomEnabled, [](forms::OptionButton& b) { b.SetEnabled(true); });
+    each(optBtm, row.BottomDisabled, [](forms::OptionButton& b) { b.SetEnabled(false); });
     for (int i : optTop.Indices()) {
         bool on = false;
         for (int e : row.TopEnabled) on = on || e == i;
         optTop(i).SetEnabled(on);
     }
-    for (int i : row.TopCleared) optTop(i).SetValue(false);
-    for (int i : row.BottomCleared) optBtm(i).SetValue(false);
+    each(optTop, row.TopCleared, [](forms::OptionButton& b) { b.SetValue(false); });
+    each(optBtm, row.BottomCleared, [](forms::OptionButton& b) { b.SetValue(false); });
     if (Unit().OptionsConfirmed) return;
     const bool slideIn = row.TopSetting && std::string(row.TopSetting) == "TopSlideIn";
     auto topSetting = [&] {

@@ -4,6 +4,7 @@
 // the panels with it.
 #include "heavyglass/common/form/product_frame.h"
 #include "heavyglass/common/state/dimensions.h"
+#include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/host.h"
@@ -43,6 +44,35 @@ void ProductFormFrame::WireHeights() {
         ApplyUnitHeightChange();
         display();
     };
+}
+
+void ProductFormFrame::WireDoorEntries() {
+    if (auto* box = Find<forms::CheckBox>("ckDeductInline"))
+        box->Click = [this, box] {
+            Unit().drDeductInline = box->Value() == forms::vbChecked;
+            display();
+        };
+    forms::TextBox* total = n_.txtTotal;
+    if (!total) return;
+    total->DblClick = [this, total] {
+        total->SetText(basic::Str(DoorModule::DoorAndInlinesWidth()));
+        display();
+    };
+    if (forms::TextBox* width = n_.txtDoorWidth)
+        width->LostFocus = [this, width, total] {
+            if (!AcceptSixteenth(*width, "Width Not a valid 16th", "0")) return;
+            total->SetText(basic::Str(DoorModule::DoorAndInlinesWidth()));
+            display();
+        };
+    if (forms::ComboBox* glass = n_.cmbDrGlass)
+        glass->Click = [this, glass] {
+            UnitState& u = Unit();
+            u.DoorGlassIndex = glass->ListIndex();
+            if (u.DoorGlassIndex == 0 && !loading)
+                for (auto* side : {&u.LeftSlots, &u.RightSlots})
+                    for (PanelSlot& s : *side) s.GlassKD = false;
+            display();
+        };
 }
 
 void ProductFormFrame::ApplyUnitHeightChange() {

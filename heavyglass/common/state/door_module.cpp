@@ -192,6 +192,26 @@ bool StrikeSidePanelIsHalfInch() {
     return (Unit().RPnlHalf && Ticked("OptHngLeft")) || (Unit().LPnlHalf && Ticked("OptHngRight"));
 }
 
+bool DoorBesideLevelOrNotchInline() {
+    return IsLevelOrNotchInline(Unit().LeftSlots[0].Kind) ||
+           IsLevelOrNotchInline(Unit().RightSlots[0].Kind);
+}
+
+bool IsPlainHandle() {
+    const int h = Unit().DoorHandle;
+    return (h >= -3 && h <= 1) || (h >= 3 && h <= 8) || h == 10 || h == 11 ||
+           (h >= 16 && h <= 19) || (h >= 24 && h <= 28) || (h >= 30 && h <= 32);
+}
+bool IsDeluxeHandle() {
+    const int h = Unit().DoorHandle;
+    return h == 2 || h == 12 || h == 14 || h == 20 || h == 21;
+}
+bool IsLadderHandle() {
+    const int h = Unit().DoorHandle;
+    return h == 9 || h == 13 || h == 15 || h == 22 || h == 23;
+}
+bool IsSquareHandle() { return Unit().DoorHandle == 29; }
+
 bool UsesSupportBars() {
     const auto& x = Unit().xHardware;
     return x[0] > 0 && x[1] + x[2] + x[9] + x[10] > 1;

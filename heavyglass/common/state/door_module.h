@@ -32,6 +32,9 @@ bool IsWallRightOf(int post);
 bool IsAngledWallLeftOf(int post);
 bool IsAngledWallRightOf(int post);
 
+// A level or notched inline panel stands beside the door.
+bool DoorBesideLevelOrNotchInline();
+
 // The door width and the widths of the inline panels beside it.
 double DoorAndInlinesWidth();
 // The post angle the side's angled wall stands for (45 deg is a 90 post,
@@ -80,6 +83,11 @@ double DoorWeight();
 // The 1/2-inch panels stand on the side the door hangs from, or across.
 bool HingeSidePanelIsHalfInch();
 bool StrikeSidePanelIsHalfInch();
+// Pull families by the door's pull code.
+bool IsPlainHandle();
+bool IsDeluxeHandle();
+bool IsLadderHandle();
+bool IsSquareHandle();
 // Extra hardware: support bars with more than one bracket.
 bool UsesSupportBars();
 // The towel-bar span in whole inches: the stored span, else the handle's

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "heavyglass/common/form/product_frame.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/pivothinge/unit_parts.h"

@@ -1,0 +1,174 @@
+// frmAxlara: Axlara's product form on the shared product-form frame. It
+// declares the entries of one pivot-hinge unit under the names the shared
+// modules and the unit data file read (door sizes, pivot series, hinge side
+// or French door, the door style the start form chose, panel slots and
+// their post labels, edge choices and install style, glass, finish, the
+// stock lite, menus, the warning and error boxes, the notes and the
+// preview) and adds what is Axlara's own: the pivot series, the door style
+// with its top gap, transom and install styles, the stock lite and the
+// changes to the hinged door's checks. The start form opens it.
+#pragma once
+
+#include <string>
+
+#include "heavyglass/common/form/frame_blocks.h"
+#include "heavyglass/common/form/product_frame.h"
+
+namespace heavyglass {
+
+class frmAxlara : public ProductFormFrame {
+  public:
+    frmAxlara();
+
+    // HeavyGlassForm
+    void display() override;
+    std::optional<double> D1() const override { return D1_; }
+    std::optional<double> D2() const override { return D2_; }
+    void SetD1(double v) override { D1_ = v; }
+    void SetD2(double v) override { D2_ = v; }
+    void AddUnitParts() override;
+    bool IsStandardNotch(bool quiet) override;
+    bool CheckStandardDeducts() override;
+    bool CheckSettingBlockDeducts() override;
+
+    // The frame's steps.
+    void LoadProduct() override;
+    void FirstActivation(bool first) override;
+    bool ReappliesEdgeChoices() const override;
+    void AfterActivation(bool first) override;
+    void ResetProductUnit() override;
+    bool HasPanels() const override;
+    double Number(const std::string& text) const override;
+    std::string CheckPanelHeight(const std::string& height) const override;
+    void EdgeChoiceTaken(FrameEdge edge, int choice) override;
+    void AfterOptions() override;
+    void AfterDefaults() override { cmbHingeType_Click(); }
+    LiveErrorRows LiveErrorTable() override;
+
+    // The start form's entries: first the door style, then glass, finish,
+    // sizes and the hinge on the left; then the top of a header door or the
+    // install styles of the others.
+    void CopyStartEntries();
+    void SetupHeaderDoorStyle();
+    void ShowInstallStyles();
+    void ShowGlassThickness();
+
+    // The pivot series: its rating note and its notch settings.
+    void cmbHingeType_Click();
+    void cmbColor_Click();
+    // The style: a wall block stands against the wall on the hinge side,
+    // the unit height box is open to the styles above the door.
+    void DoorStyle_Click();
+    // The door's top gap of the style (derived when the style is applied,
+    // so that a gap the dealer enters afterwards stays).
+    void ApplyStyleTopGap();
+    int HingeSideNumber() const { return OptHngLeft.Value() ? 1 : 2; }
+    void optFrench_Click();
+    void cmdFrench_Click();
+    void optNoDoor_Click();
+    // The one stock lite: the door fitted to it, the panels beside it
+    // taking up the change when the dealer agrees.
+    void cmbSG_Click();
+    int Leaves() const { return optFrench.Value() ? 2 : 1; }
+
+    forms::Menu& mnuFile = AddMenu("mnuFile", "&File");
+    forms::Menu& mnuSave = AddMenu("mnuSave", "&Save changes to this quote", &mnuFile);
+    forms::Menu& mnuNew = AddMenu("mnuNew", "&Stop maintaining this quote", &mnuFile);
+    forms::Menu& mnuExport = AddMenu("mnuExport", "Export ", &mnuFile);
+    forms::Menu& mnuHeader = AddMenu("mnuHeader", "&Header");
+    forms::Menu& mnuDiscount = AddMenu("mnuDiscount", "&Discount");
+    forms::Menu& mnuParts = AddMenu("mnuParts", "ViewPrice");
+    forms::Menu& mnuGlass = AddMenu("mnuGlass", "GlassDetails");
+    forms::Menu& mnuPricing = AddMenu("mnuPricing", "Pricing");
+    forms::Menu& ckItemizePrice = AddMenu("ckItemizePrice", "Itemize Prices", &mnuPricing);
+    forms::Menu& mnuSDasSQFT =
+        AddMenu("mnuSDasSQFT", "Calc Stock Door Lite as Sqft of Glass", &mnuPricing);
+    forms::Menu& gp = AddMenu("gp", "&Glass Prices", &mnuPricing);
+    forms::Menu& mnuHelp = AddMenu("mnuHelp", "StockDoorHelp");
+    forms::Menu& mnuOptions = AddMenu("mnuOptions", "&Options");
+    forms::Menu& mnuXHardware = AddMenu("mnuXHardware", "Extra Hardware");
+    forms::Menu& mnuClamp = AddMenu("mnuClamp", "PanelOptions");
+    forms::Menu& mnuOffsetClamps = AddMenu("mnuOffsetClamps", "Use Offset Clamps", &mnuClamp);
+    forms::Menu& mnuIncludeGTG =
+        AddMenu("mnuIncludeGTG", "Include GTG Thru Glass Clamps", &mnuClamp);
+    forms::Menu& mnuManualClamp = AddMenu("mnuManualClamp", "Locate Clamps Manually", &mnuClamp);
+    forms::Menu& mnuThumb = AddMenu("mnuThumb", "U- vrs. V-Notch", &mnuClamp);
+    forms::Menu& mnuAddClamp = AddMenu("mnuAddClamp", "Locate Clamp or Clip", &mnuClamp);
+    forms::Menu& mnuAddTbar = AddMenu("mnuAddTbar", "Locate T-bar", &mnuClamp);
+    forms::Menu& mnuRobeHook = AddMenu("mnuRobeHook", "Locate Robe Hook", &mnuClamp);
+    forms::Menu& mnuAddSupport = AddMenu("mnuAddSupport", "Add Extra Hardware", &mnuClamp);
+    forms::Menu& mnuHinge = AddMenu("mnuHinge", "Pivots");
+    forms::Menu& mnuOffset = AddMenu("mnuOffset", "Offset Backplate", &mnuHinge);
+    forms::Menu& mnuAdjustable = AddMenu("mnuAdjustable", "Adjustable", &mnuHinge);
+    // Opened by no control: a loaded unit brings its operable transom.
+    forms::Menu& mnuTransom = AddMenu("mnuTransom", "trans");
+    forms::Menu& mnuOperable = AddMenu("mnuOperable", "Operable", &mnuTransom);
+
+    forms::Frame& fraDoor = Add<forms::Frame>("fraDoor", {.caption = "Door"});
+    forms::Label& lblDoorWidth =
+        Add<forms::Label>("lblDoorWidth", {.in = &fraDoor, .caption = "Door Width"});
+    forms::TextBox& txtDoorWidth =
+        Add<forms::TextBox>("txtDoorWidth", {.in = &fraDoor, .sameRow = true});
+    forms::Label& lblTotal = Add<forms::Label>(
+        "lblTotal", {.in = &fraDoor, .caption = "Total Opening", .sameRow = true});
+    forms::TextBox& txtTotal = Add<forms::TextBox>("txtTotal", {.in = &fraDoor, .sameRow = true});
+    forms::Label& lblDrHeight =
+        Add<forms::Label>("lblDrHeight", {.in = &fraDoor, .caption = "Door Height"});
+    forms::TextBox& txtDrHeight =
+        Add<forms::TextBox>("txtDrHeight", {.in = &fraDoor, .sameRow = true});
+    forms::TextBox& txtDrHeight2 =
+        Add<forms::TextBox>("txtDrHeight2", {.in = &fraDoor, .sameRow = true});
+    forms::Label& lblUnitHeight =
+        Add<forms::Label>("lblUnitHeight", {.in = &fraDoor, .caption = "Unit Height"});
+    forms::TextBox& txtUnitHeight =
+        Add<forms::TextBox>("txtUnitHeight", {.in = &fraDoor, .sameRow = true});
+    forms::TextBox& txtUnitHeight2 =
+        Add<forms::TextBox>("txtUnitHeight2", {.in = &fraDoor, .sameRow = true});
+    forms::CommandButton& cmdLevel = Add<forms::CommandButton>(
+        "cmdLevel", {.in = &fraDoor, .caption = "Adjust level detail", .width = 1800});
+    forms::ComboBox& DoorStyle =
+        Add<forms::ComboBox>("DoorStyle", {.in = &fraDoor, .sameRow = true, .width = 2200});
+    forms::CheckBox& optNoDoor =
+        Add<forms::CheckBox>("optNoDoor", {.in = &fraDoor, .caption = "No Door"});
+    forms::CheckBox& ckGlassKD =
+        Add<forms::CheckBox>("ckGlassKD", {.in = &fraDoor, .caption = "KD Door", .sameRow = true});
+    forms::CheckBox& ckDeductInline = Add<forms::CheckBox>(
+        "ckDeductInline",
+        {.in = &fraDoor, .caption = "Apply Door deduct to Inline panels", .width = 3600});
+
+    forms::Frame& FrameHingeOpt =
+        Add<forms::Frame>("FrameHingeOpt", {.caption = "Pivots", .sameRow = true});
+    forms::Label& lblHngType = Add<forms::Label>(
+        "lblHngType", {.in = &FrameHingeOpt, .caption = "Pivot Hinge Series", .width = 4200});
+    forms::ComboBox& cmbHingeType =
+        Add<forms::ComboBox>("cmbHingeType", {.in = &FrameHingeOpt, .width = 4200});
+    forms::OptionButton& OptHngLeft =
+        Add<forms::OptionButton>("OptHngLeft", {.in = &FrameHingeOpt, .caption = "Hinge Left"});
+    forms::OptionButton& OptHngRight = Add<forms::OptionButton>(
+        "OptHngRight", {.in = &FrameHingeOpt, .caption = "Hinge Right", .sameRow = true});
+    forms::OptionButton& optFrench = Add<forms::OptionButton>(
+        "optFrench", {.in = &FrameHingeOpt, .caption = "French Door", .sameRow = true});
+    forms::CommandButton& cmdFrench = Add<forms::CommandButton>(
+        "cmdFrench", {.in = &FrameHingeOpt, .caption = "...", .sameRow = true, .width = 360});
+
+    GlassBlock glassFrame = AddGlassBlock(*this);
+    // No Header button: a header door's style sets it.
+    EdgeBlock edges = AddEdgeBlock(*this, false);
+    WallsBlock walls = AddWallsBlock(*this);
+    PanelsBlock panels = AddPanelsBlock(*this);
+    ViewerBlock viewer = AddViewerBlock(*this, true);
+    NotesBlock notes = AddNotesBlock(*this);
+    LimitsBlock limits = AddLimitsBlock(*this, false);
+    CommandsBlock commands = AddCommandsBlock(*this);
+
+    forms::PictureBox& pic2 = Add<forms::PictureBox>("pic2", {.width = 600, .height = 600});
+
+  private:
+    void WireHandlers();
+    void ReadLoadSettings();
+    void PreselectHinge();
+
+    double D1_ = 0, D2_ = 0;
+};
+
+}  // namespace heavyglass

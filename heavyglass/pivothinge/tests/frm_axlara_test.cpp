@@ -1,0 +1,199 @@
+#include "heavyglass/pivothinge/frm_axlara.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "heavyglass/common/form/product_state.h"
+#include "heavyglass/common/testing/program_run.h"
+#include "heavyglass/pivothinge/mod_axlara.h"
+#include "heavyglass/pivothinge/start_door.h"
+#include "platform/basic/text.h"
+#include "platform/ini/ini.h"
+
+namespace heavyglass {
+namespace {
+
+class FrmAxlaraTest : public ::testing::Test {
+  protected:
+    ~FrmAxlaraTest() override {
+        for (forms::Form* f : std::vector<forms::Form*>(run.host.OpenForms())) f->Unload();
+        run.host.CollectUnloaded();
+        SetActiveForm(nullptr);
+    }
+    void Set(const std::string& key, const std::string& value) {
+        modINI::WriteSetting("Axlara", key, value, Start().SettingsPath);
+    }
+    // A door of that style and size in Clear from the start form, loaded and
+    // activated, hinged left on the heavy-duty series.
+    frmAxlara& Door(int style, const char* width, const char* height, const char* unit) {
+        auto& start =
+            static_cast<AxlaraStartDoor&>(run.host.Adopt(std::make_unique<AxlaraStartDoor>()));
+        start.Show();
+        start.DoorStyle.SetListIndex(style);
+        start.cmbColor.SetListIndex(0);
+        start.cmbDrGlass.SetText("Clear");
+        start.txtDoorWidth.SetText(width);
+        start.txtDrHeight.SetText(height);
+        start.txtUnitHeight.SetText(unit);
+        auto& f = static_cast<frmAxlara&>(run.host.Adopt(std::make_unique<frmAxlara>()));
+        f.Load();
+        start.Unload();
+        f.Show();
+        f.Form_Activate();
+        f.cmbHingeType.SetListIndex(1);
+        return f;
+    }
+    static std::vector<std::string> Lines(const forms::TextBox& box) {
+        std::vector<std::string> lines = basic::Split(box.Text(), "\r\n");
+        std::erase_if(lines, [](const std::string& l) { return l.rfind("!", 0) != 0; });
+        return lines;
+    }
+    static bool Has(const forms::TextBox& box, const std::string& line) {
+        const auto lines = Lines(box);
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+
+    testing::ProgramRun run{kAxlara, testing::ProgramRun::Fill::FromTemplate};
+    UnitState& u = SharedVariables::Unit();
+};
+
+TEST_F(FrmAxlaraTest, TheStyleGivesTheTopGapAndAGapEnteredLaterStays) {
+    struct Case {
+        int style;
+        double gap;
+    };
+    for (const Case c : {Case{CurbToSoffit, 0.4375},
+                         {CurbToHeader, 1.3125},
+                         {CurbToWallBlock, 0.75},
+                         {CurbToTransom, 0.125}}) {
+        frmAxlara& f = Door(c.style, "30", "80", "80");
+        EXPECT_DOUBLE_EQ(u.drTopGap, c.gap) << c.style;
+        // A gap the dealer typed in a dialog is not put back at the next activation.
+        u.drTopGap = 0.5;
+        f.Form_Activate();
+        EXPECT_DOUBLE_EQ(u.drTopGap, 0.5) << c.style;
+        f.Unload();
+    }
+}
+
+TEST_F(FrmAxlaraTest, OnlyATransomDoorHasATransomAndItsLimitsStand) {
+    struct Case {
+        int style;
+        const char* unit;
+        double transom;
+        bool error;
+    };
+    constexpr const char* kLimit = "! Transom cannot be less than 8 inches or greater than 30.";
+    for (const Case c : {Case{CurbToTransom, "100", 20, false},
+                         {CurbToTransom, "112", 0, true},
+                         {CurbToTransom, "86", 6, true},
+                         {CurbToHeader, "100", 0, false}}) {
+        frmAxlara& f = Door(c.style, "30", "80", c.unit);
+        EXPECT_DOUBLE_EQ(u.TransomHeight, c.transom) << c.unit;
+        EXPECT_EQ(Has(f.limits.txtError, kLimit), c.error) << c.unit;
+        f.Unload();
+    }
+}
+
+TEST_F(FrmAxlaraTest, ADoorTooLargeForItsGlassIsALineAndTheOtherRowsRun) {
+    frmAxlara& f = Door(CurbToSoffit, "30", "140", "140");
+    f.glassFrame.cmbColor.SetListIndex(-1);
+    f.display();
+    EXPECT_TRUE(Has(f.limits.txtError, "! Glass Height exceeded for Clear glass. Max Height = 130"))
+        << f.limits.txtError.Text();
+    EXPECT_TRUE(Has(f.limits.txtError, "! Select Color.")) << f.limits.txtError.Text();
+    EXPECT_TRUE(run.host.Messages().empty());
+    f.txtDrHeight.SetText("80");
+    f.txtUnitHeight.SetText("80");
+    f.glassFrame.cmbColor.SetListIndex(4);
+    EXPECT_EQ(Lines(f.limits.txtError), std::vector<std::string>{}) << f.limits.txtError.Text();
+    EXPECT_EQ(u.ColorCode, 7);
+}
+
+TEST_F(FrmAxlaraTest, RainIsPricedOnRequestUntilAnotherGlass) {
+    frmAxlara& f = Door(CurbToSoffit, "30", "80", "80");
+    f.glassFrame.cmbDrGlass.SetText("Rain");
+    EXPECT_TRUE(u.PriceOnRequest);
+    EXPECT_TRUE(
+        Has(f.limits.txtWarn, "! Please contact customer service for the price of Rain glass."));
+    f.glassFrame.cmbDrGlass.SetText("Clear");
+    EXPECT_FALSE(u.PriceOnRequest);
+    EXPECT_EQ(Lines(f.limits.txtWarn), std::vector<std::string>{});
+}
+
+TEST_F(FrmAxlaraTest, TheHandleIsMeasuredOnTheDoorGlass) {
+    // 8" pull 3 from the edge needs 12 of glass: 12.375 less the .375 deduct.
+    frmAxlara& f = Door(CurbToSoffit, "12.375", "80", "80");
+    u.cpSpan = 8, u.tbSpan = 8, u.cpEdge = 3;
+    f.display();
+    EXPECT_FALSE(Has(f.limits.txtError, "! Door handle is too wide for door glass."));
+    f.txtDoorWidth.SetText("12.3125");
+    f.display();
+    EXPECT_TRUE(Has(f.limits.txtError, "! Door handle is too wide for door glass."));
+}
+
+TEST_F(FrmAxlaraTest, AWallBlockDoorStandsAgainstTheWallOnItsHingeSide) {
+    frmAxlara& f = Door(CurbToWallBlock, "30", "80", "86");
+    f.OptHngRight.SetValue(true);
+    EXPECT_EQ(f.panels.cmbRightOfDoor(0).Text(), "Wall");
+    EXPECT_FALSE(f.panels.cmbRightOfDoor(0).Enabled());
+    f.OptHngLeft.SetValue(true);
+    EXPECT_EQ(f.panels.cmbLeftOfDoor(0).Text(), "Wall");
+    EXPECT_FALSE(f.panels.cmbLeftOfDoor(0).Enabled());
+    EXPECT_TRUE(f.panels.cmbRightOfDoor(0).Enabled());
+    f.optFrench.SetValue(true);
+    EXPECT_FALSE(f.panels.cmbLeftOfDoor(0).Enabled());
+    EXPECT_FALSE(f.panels.cmbRightOfDoor(0).Enabled());
+    EXPECT_EQ(f.Caption(), "Axlara 3/8\" glass - Curb to Wall Block");
+}
+
+TEST_F(FrmAxlaraTest, AHeaderDoorHasItsHeaderAndNoInstallList) {
+    frmAxlara& f = Door(CurbToHeader, "30", "80", "80");
+    EXPECT_FALSE(f.glassFrame.cmbPanelInstallStyle.Visible());
+    EXPECT_EQ(u.AtTop, kHeader);
+    EXPECT_DOUBLE_EQ(u.TopGap, 0.75);
+    EXPECT_FALSE(f.edges.optTop(kOpenTop).Enabled());
+    EXPECT_TRUE(f.edges.optTop(kXHiProfile).Enabled());
+}
+
+TEST_F(FrmAxlaraTest, ATrimmedInstallListRunsTheStyleItsEntryNames) {
+    frmAxlara& f = Door(CurbToSoffit, "30", "80", "80");
+    u.RightSlots[0].Kind = "Lev Inline";
+    f.ShowInstallStyles();
+    ASSERT_EQ(f.glassFrame.cmbPanelInstallStyle.ListCount(), 4);
+    f.glassFrame.cmbPanelInstallStyle.SetListIndex(2);
+    EXPECT_EQ(f.glassFrame.cmbPanelInstallStyle.Text(), "To Soffit with Panel Clamps");
+    EXPECT_EQ(u.PanelInstall, 3);
+}
+
+TEST_F(FrmAxlaraTest, TheHingeSettingPreselectsItsSeriesQuietly) {
+    for (auto [setting, index, type] : {std::tuple{"2", 1, 4}, {"1", 0, 1}, {"0", -1, -1}}) {
+        Set("HingeType", setting);
+        auto& f = static_cast<frmAxlara&>(run.host.Adopt(std::make_unique<frmAxlara>()));
+        f.Load();
+        EXPECT_EQ(f.cmbHingeType.ListIndex(), index) << setting;
+        EXPECT_EQ(u.HngType, type) << setting;
+        EXPECT_TRUE(run.host.Messages().empty()) << setting;
+        f.Unload();
+        run.host.CollectUnloaded();
+        u = UnitState{};
+    }
+}
+
+TEST_F(FrmAxlaraTest, TheOpeningIsTheDoorWithItsInlinesAndAKdDoorRepricesAtOnce) {
+    frmAxlara& f = Door(CurbToSoffit, "30", "80", "80");
+    u.RightSlots[0].Kind = "Lev Inline";
+    u.RightSlots[0].Width = 12;
+    f.txtDoorWidth.SetText("28");
+    f.txtDoorWidth.LostFocus();
+    EXPECT_EQ(f.txtTotal.Text(), "40");
+    EXPECT_FALSE(Has(f.limits.txtWarn, "! Total opening is less than door plus inlines."));
+    const auto before = ProductStateField("Prices");
+    f.ckGlassKD.SetValue(forms::vbChecked);
+    EXPECT_TRUE(u.DoorKD);
+    EXPECT_NE(ProductStateField("Prices"), before);
+}
+
+}  // namespace
+}  // namespace heavyglass
