@@ -10,10 +10,13 @@
 #include "platform/basic/error.h"
 #include "platform/basic/text.h"
 #include "platform/forms/program.h"
+#include "platform/ini/ini.h"
 
 namespace heavyglass {
 
 namespace {
+
+using SharedVariables::Unit;
 
 // The styles the start form offers: not the product form's fifth, clips.
 constexpr const char* kStartStyles[] = {
@@ -30,6 +33,7 @@ PanelOnlyStartDoor::PanelOnlyStartDoor() : StartFormFrame(kFixara.Title) {
     for (const char* style : kStartStyles) cmbPanelInstallStyle.AddItem(style);
     cmbPanelInstallStyle.SetListIndex(0);
     WireFinishAndGlass(modPanelOnly::kFinishNames, modPanelOnly::kFinishCodes);
+    mnuOpen.Click = [this] { Import(); };
 }
 
 void PanelOnlyStartDoor::ValidateEntries() {
@@ -57,6 +61,16 @@ void PanelOnlyStartDoor::Form_Activate() {
     ShowUsersCommands();
     modPanelOnly::ResetUnit();
     ApplyDefaults();
+    if (TakeStartHandOver()) Import();
+}
+
+void PanelOnlyStartDoor::Import() {
+    const std::string quote = Unit().CurrentQuote;
+    const std::string file = Unit().PendingImport;
+    if (!modPanelOnly::ImportUnit()) return;
+    ClearHandOverKey(modINI::kQuoteKeySuffix, quote);
+    ClearHandOverKey(modINI::kImportKeySuffix, file);
+    basic::IgnoringErrors([this] { Unload(); });
 }
 
 void PanelOnlyStartDoor::ShowProductForm() { forms::OpenForm("frmPanelOnly"); }

@@ -15,6 +15,8 @@ class PanelOnlyStartDoor : public StartFormFrame {
     void ValidateEntries() override;
     void ShowProductForm() override;
     void Form_Activate() override;
+    // Imports the handed-over unit, or one the dealer picks.
+    void Import();
 
     forms::Label& lblInstallStyle = Add<forms::Label>(
         "lblInstallStyle", {.in = &Frame1, .caption = "Installation Style", .width = 1600});

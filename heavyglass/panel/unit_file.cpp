@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "heavyglass/common/state/customer_settings.h"
+#include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/state/reset.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_rows.h"
@@ -100,6 +101,7 @@ void LoadUnitValues(const UnitReader& file, forms::Form& form, const SlotSteps& 
               "MiterHeaders", "AtWall", "AtBtm", "AtTop"});
     UnitRows::LoadOldSleeveOver(file);
     ApplyAll(file, UnitRows::EdgeDeducts());
+    LoadStep(CheckDeducts);
     ApplyAll(file, list,
              {"WallGap", "BtmGap", "TopGap", "Pellor", "PellorWash", "ThumbNotch", "manualClamps"});
     UnitRows::LoadManualLists(file);
@@ -107,6 +109,11 @@ void LoadUnitValues(const UnitReader& file, forms::Form& form, const SlotSteps& 
     UnitRows::LoadPartsLock(file, list);
     UnitRows::LoadOrderHeader(file, list);
     LoadStep([] { SharedControls::LoadPriceFactor(); });
+}
+
+void CheckDeducts() {
+    Unit().StdPanelDeducts = DoorModule::CheckSettingBlockDeducts();
+    Unit().StdWallDeducts = DoorModule::CheckWallDeducts();
 }
 
 void ResetUnit() {

@@ -1,11 +1,13 @@
 // Fixara's unit data file (module modPanelOnly): its element list over the
-// product form, the loading order of its values, and the reset of the unit
-// for a new configuration. No door: the file holds the unit's one glass
+// product form, the loading order of its values, the import of a
+// handed-over quote or file, and the reset of the unit for a new
+// configuration. No door: the file holds the unit's one glass
 // thickness (TvnPnlHalf), the clamps' edge distance (HngEdge), the panels
 // of both sides with their edges, hardware, parts lock and order header.
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_file.h"
@@ -35,6 +37,18 @@ struct SlotSteps {
 // Reads a checked file's values into the form and the unit state, each on
 // its own; a value that does not read leaves its field as it was.
 void LoadUnitValues(const UnitReader& file, forms::Form& form, const SlotSteps& slots);
+
+// Reads a checked file into the product form (loaded when it is not open;
+// the start form goes) and the unit state, in the order its handlers need.
+void LoadUnitXml(const std::string& path);
+// Loads the handed-over quote or file, or one the dealer picks, and shows
+// the product form; true when a unit was loaded. A handed-over quote to be
+// deleted after loading leaves the store and stays on screen as a new unit.
+bool ImportUnit();
+
+// The setting-block and wall deducts against their standards, each told
+// (to in-house users) when it is not.
+void CheckDeducts();
 
 // The unit state of a new unit: no door, clamps faced 1.
 void ResetUnit();
