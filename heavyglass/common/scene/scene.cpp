@@ -141,6 +141,8 @@ void AddTransomToScene(PlanModel& m, PlanElement& e) {
     ElementFrame f(e, s);
     f.H = e.TransomHeight;
     m.Outlines.back() = Outline(f);
+    // The door's top pivot sits in the transom's bottom edge.
+    if (m.Rules.Pivots) AddPivotShapes(m, f);
     AddSideClampShapes(m, f);
 }
 
@@ -151,6 +153,8 @@ void AddClamp(PlanElement& e, int clampType, int location, double offset, int me
 void AddHinge(PlanElement& e, int location, int where, double offset) {
     e.Hinges.push_back({location, where, static_cast<float>(offset)});
 }
+
+void AddDoorFitting(PlanElement& e, int location) { e.DoorFittings.push_back({location}); }
 
 void AddHook(PlanElement& e, int location, double over, double down) {
     if (over == 0 || down == 0) return;

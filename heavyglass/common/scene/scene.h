@@ -46,6 +46,10 @@ struct TbarRecord {
     int32_t Location = 0;
     int16_t FromSide = 0, FromBottom = 0, Span = 0, BackToBack = 0;
 };
+// A door fitting (the wall block): the hinge side it holds, 1 left, 2 right.
+struct DoorFittingRecord {
+    int32_t Location = 0;
+};
 
 // One door leaf, transom or panel. The caller fills it in inches; adding it
 // scales Width, Height, the rises and seats (and a transom's heights).
@@ -73,7 +77,43 @@ struct PlanElement {
     std::vector<HookRecord> Hooks;
     std::vector<ClampRecord> Clamps;
     std::vector<TbarRecord> Tbars;
+    std::vector<DoorFittingRecord> DoorFittings;
 };
+
+// The pivot doors' blocks, scene units: a pair of faces (one each side of
+// the glass) per pivot and per wall block, standing Proud above the top
+// edge or below the bottom one. The blocks' near end stands Inset in from
+// the hinge-side edge, or, where BlockFromHingeEdge, HngEdge less Inset.
+struct PivotBlocks {
+    float Length = 0, Height = 0;
+    float Inset = 0;
+    bool BlockFromHingeEdge = false;
+    // Each pivot record gets a top and a bottom block, whatever its place
+    // (else by its HingeRecord::Where: 3 top, 4 bottom).
+    bool TopAndBottom = false;
+    float Proud = 3;
+    float FaceOffset = 10;  // off the glass, each side
+    // The wall block: its faces' bottom this far below the top of the door,
+    // its size, and whether it is drawn before the pivots.
+    float WallBlockDrop = 0;
+    float WallBlockLength = 157.5f, WallBlockHeight = 90;
+    bool WallBlockFirst = true;
+};
+// Axlara: 3 1/2 x 2 in blocks whose near end stands 1 3/4 in before the
+// pivot's centre line; the wall block 2/3 in below the door's top.
+inline constexpr PivotBlocks kPivotHingeBlocks{.Length = 157.5f,
+                                               .Height = 90,
+                                               .Inset = 78.75f,
+                                               .BlockFromHingeEdge = true,
+                                               .WallBlockDrop = 30};
+// Turnara: 3 3/4 x 1 1/8 in fittings at top and bottom 1 3/4 in from the
+// edge, whatever the hinge distance; the wall block after them.
+inline constexpr PivotBlocks kPivotDoorBlocks{.Length = 168.75f,
+                                              .Height = 50.625f,
+                                              .Inset = 78.75f,
+                                              .TopAndBottom = true,
+                                              .WallBlockDrop = 15,
+                                              .WallBlockFirst = false};
 
 // What a program's scene does its own way; the hinged programs share one.
 struct SceneRules {
@@ -90,6 +130,9 @@ struct SceneRules {
     // The right-end height of a notched buttress from its first step
     // rather than its second.
     bool NotchedButtressRightFromRise1 = false;
+    // The pivot doors draw their pivots and wall block with these blocks
+    // in place of hinges; null: hinges.
+    const PivotBlocks* Pivots = nullptr;
 };
 inline constexpr SceneRules kHingedScene{};
 inline constexpr SceneRules kRollerScene{.DoorDepth = 90,
@@ -98,6 +141,8 @@ inline constexpr SceneRules kRollerScene{.DoorDepth = 90,
                                          .RollerDoor = true,
                                          .FittingsOverLabels = false,
                                          .NotchedButtressRightFromRise1 = true};
+inline constexpr SceneRules kPivotHingeScene{.Pivots = &kPivotHingeBlocks};
+inline constexpr SceneRules kPivotDoorScene{.Pivots = &kPivotDoorBlocks};
 
 // The roller door line (Glidara), inches: what the door lap, the running
 // rail and its rollers read of the form and the settings.
@@ -116,6 +161,7 @@ struct SceneUnit {
     int AtTop = 0, AtBtm = 0, AtWall = 0;  // ChannelChoice
     bool NoDoor = false;
     bool HasPanels = false;  // a panel stands beside the door
+    double HngEdge = 0;      // inches: the pivots' distance from the hinge-side edge
 };
 
 struct PlanModel {
@@ -152,6 +198,8 @@ void AddTransomToScene(PlanModel& model, PlanElement& e);
 // The record adders. Lengths are rounded to whole inches (halves to even).
 void AddClamp(PlanElement& e, int clampType, int location, double offset, int measuredFrom);
 void AddHinge(PlanElement& e, int location, int where, double offset);
+// The wall block of a "Curb to Wall Block" door, on the hinge side `location`.
+void AddDoorFitting(PlanElement& e, int location);
 // Nothing when over or down is 0.
 void AddHook(PlanElement& e, int location, double over, double down);
 // Nothing when span and edge distance are both 0.

@@ -2,6 +2,7 @@
 // on each side of the glass), pulls, towel bars and robe hooks as
 // eight-point polylines, the U-channels, their uprights and the header.
 #include <cstdlib>
+#include <utility>
 
 #include "heavyglass/common/scene/scene_frame.h"
 
@@ -161,6 +162,52 @@ void AddHingeShapes(PlanModel& m, const ElementFrame& f) {
         }
     }
 }
+
+// Where a pivot-door block on the hinge side `location` starts, `inset` in
+// from the edge, and the way it runs into the glass. A French leaf's blocks
+// stand at its outer edge.
+std::pair<float, float> PivotAnchor(const ElementFrame& f, int location, float inset) {
+    const bool fromLeft = f.e.Kind == "Door1" || (f.e.Kind != "Door2" && location != 2);
+    return fromLeft ? std::pair{f.LeftX() + inset, 1.0f} : std::pair{f.RightX() - inset, -1.0f};
+}
+
+// A block face from (x, y) running `dir` along the glass, each side of it.
+void PivotFacePair(PlanModel& m, const ElementFrame& f, std::pair<float, float> at, float y,
+                   float length, float height, float offset) {
+    const auto [x, dir] = at;
+    const float ax = dir * length * f.c, az = length * f.s;
+    for (float dz : {-offset, offset}) {
+        const Point3 p0{x, y, f.S.Z + dz};
+        const Point3 p1 = Plus(p0, 0, height, 0);
+        m.Fittings.push_back({p0, p1, Plus(p1, ax, 0, az), Plus(p0, ax, 0, az)});
+    }
+}
+
+void AddWallBlockShapes(PlanModel& m, const ElementFrame& f, const PivotBlocks& b) {
+    for (const DoorFittingRecord& d : f.e.DoorFittings)
+        PivotFacePair(m, f, PivotAnchor(f, d.Location, 0), f.S.Y + f.H - b.WallBlockDrop,
+                      b.WallBlockLength, b.WallBlockHeight, b.FaceOffset);
+}
+
+}  // namespace
+
+void AddPivotShapes(PlanModel& m, const ElementFrame& f) {
+    const PivotBlocks& b = *m.Rules.Pivots;
+    if (b.WallBlockFirst) AddWallBlockShapes(m, f, b);
+    const float inset =
+        b.BlockFromHingeEdge ? static_cast<float>(m.Unit.HngEdge) * kScale - b.Inset : b.Inset;
+    const float top = f.S.Y + f.H + b.Proud - b.Height, bottom = f.S.Y - b.Proud;
+    for (const HingeRecord& h : f.e.Hinges) {
+        const auto at = PivotAnchor(f, h.Location, inset);
+        if (b.TopAndBottom || h.Where == 3)
+            PivotFacePair(m, f, at, top, b.Length, b.Height, b.FaceOffset);
+        if (b.TopAndBottom || h.Where == 4)
+            PivotFacePair(m, f, at, bottom, b.Length, b.Height, b.FaceOffset);
+    }
+    if (!b.WallBlockFirst) AddWallBlockShapes(m, f, b);
+}
+
+namespace {
 
 // A C-shaped pull proud of both faces, or a towel bar in front with the
 // pull behind; a single-sided pull has nothing behind.
@@ -374,7 +421,10 @@ void AddFittingShapes(PlanModel& m, const ElementFrame& f) {
     }
     AddHookShapes(m, frame);
     AddTbarShapes(m, frame);
-    AddHingeShapes(m, frame);
+    if (m.Rules.Pivots)
+        AddPivotShapes(m, frame);
+    else
+        AddHingeShapes(m, frame);
     AddEdgeClampShapes(m, frame);
     AddSideClampShapes(m, frame);
     const SceneUnit& u = m.Unit;

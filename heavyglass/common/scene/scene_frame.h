@@ -65,5 +65,7 @@ void AddRailShapes(PlanModel& m, const ElementFrame& f);
 void AddMeetingStileShape(PlanModel& m, const ElementFrame& f);
 // Clamps on the vertical edges (also the transom's).
 void AddSideClampShapes(PlanModel& m, const ElementFrame& f);
+// The pivot doors' pivots and wall block, by the rules' blocks.
+void AddPivotShapes(PlanModel& m, const ElementFrame& f);
 
 }  // namespace heavyglass::scene

@@ -174,6 +174,121 @@ TEST_F(SceneTest, TheTransomStandsOnTheDoorWithClampsOnItsSides) {
     EXPECT_FLOAT_EQ(m.RightEnd.X, 810);
 }
 
+TEST_F(SceneTest, ADoorOfThirtyBySeventyTwoIsMirroredAboutTheOrigin) {
+    Add(Element("Door", 30, 72, 3));
+    const ScenePolygon& d = m.Outlines[0];
+    EXPECT_FLOAT_EQ(d[0].X, 675);
+    EXPECT_FLOAT_EQ(d[2].X, -675);
+    EXPECT_FLOAT_EQ(d[0].Y, -1620);
+    EXPECT_FLOAT_EQ(d[1].Y, 1620);
+    PlanElement e = Element("Lev Return", 20, 72, 2);
+    AddClamp(e, 17, 2, 10, 4);  // a large clamp on the far edge, 10 up
+    Add(e);
+    ASSERT_EQ(m.Fittings.size(), 2u);
+    const Extent c = Bounds(m.Fittings[0]);
+    EXPECT_FLOAT_EQ(c.maxX - c.minX, 101.25f);
+    EXPECT_FLOAT_EQ(c.maxY - c.minY, 157.5f);
+    EXPECT_FLOAT_EQ((c.minY + c.maxY) / 2, -1620 + 450);
+}
+
+// The pivot doors' blocks: where each face of a 30 x 72 door (x -675 to
+// 675, y -1620 to 1620) stands, by the program's blocks.
+TEST_F(SceneTest, PivotBlocksAndTheWallBlockStandByTheProgramsConstants) {
+    struct Face {
+        float x0, x1, y0, y1;
+    };
+    struct Case {
+        const char* what;
+        SceneRules rules;
+        int location, where;
+        bool wallBlock;
+        std::vector<Face> faces;  // one per pair, front then back
+    };
+    const Case cases[] = {
+        {"Axlara's bottom pivot, hinge left, 2 in from the edge",
+         kPivotHingeScene,
+         1,
+         4,
+         false,
+         {{-663.75f, -506.25f, -1623, -1533}}},
+        {"Axlara's top pivot, hinge right",
+         kPivotHingeScene,
+         2,
+         3,
+         false,
+         {{506.25f, 663.75f, 1533, 1623}}},
+        {"Axlara's wall block 30 below the top, before the pivots",
+         kPivotHingeScene,
+         2,
+         3,
+         true,
+         {{517.5f, 675, 1590, 1680}, {506.25f, 663.75f, 1533, 1623}}},
+        {"Turnara: top and bottom 78.75 in, whatever the distance",
+         kPivotDoorScene,
+         2,
+         4,
+         false,
+         {{427.5f, 596.25f, 1572.375f, 1623}, {427.5f, 596.25f, -1623, -1572.375f}}},
+        {"Turnara's wall block 15 below the top, after the pivots",
+         kPivotDoorScene,
+         1,
+         3,
+         true,
+         {{-596.25f, -427.5f, 1572.375f, 1623},
+          {-596.25f, -427.5f, -1623, -1572.375f},
+          {-675, -517.5f, 1605, 1695}}},
+    };
+    for (const Case& k : cases) {
+        m = PlanModel{};
+        m.Rules = k.rules;
+        m.Unit.HngEdge = 2;
+        PlanElement door = Element("Door", 30, 72, 3);
+        AddHinge(door, k.location, k.where, 0);
+        if (k.wallBlock) AddDoorFitting(door, k.location);
+        Add(door);
+        ASSERT_EQ(m.Fittings.size(), 2 * k.faces.size()) << k.what;
+        for (size_t i = 0; i < k.faces.size(); ++i)
+            for (size_t side = 0; side < 2; ++side) {
+                const Extent b = Bounds(m.Fittings[2 * i + side]);
+                EXPECT_NEAR(b.minX, k.faces[i].x0, 1e-3) << k.what << " " << i;
+                EXPECT_NEAR(b.maxX, k.faces[i].x1, 1e-3) << k.what << " " << i;
+                EXPECT_NEAR(b.minY, k.faces[i].y0, 1e-3) << k.what << " " << i;
+                EXPECT_NEAR(b.maxY, k.faces[i].y1, 1e-3) << k.what << " " << i;
+                EXPECT_FLOAT_EQ(b.minZ, side == 0 ? -10 : 10) << k.what;
+            }
+    }
+}
+
+TEST_F(SceneTest, FrenchLeavesCarryTheirPivotsAtTheirOuterEdgesAndTheTransomItsOwn) {
+    m.Rules = kPivotHingeScene;
+    m.Unit.HngEdge = 1.75;  // the blocks' near end on the edge
+    PlanElement one = Element("Door1", 30, 72, 3), two = Element("Door2", 30, 72, 4);
+    AddHinge(one, 1, 4, 0);
+    AddHinge(two, 2, 4, 0);
+    AddDoorFitting(two, 2);
+    Add(one);
+    Add(two);
+    ASSERT_EQ(m.Fittings.size(), 6u);
+    EXPECT_FLOAT_EQ(Bounds(m.Fittings[0]).minX, -1350);
+    EXPECT_FLOAT_EQ(Bounds(m.Fittings[2]).maxX, 1350);  // the wall block first
+    EXPECT_FLOAT_EQ(Bounds(m.Fittings[4]).maxX, 1350);
+    PlanElement t = Element("", 60, 72, 0);
+    t.TransomHeight = 12;
+    AddHinge(t, 1, 4, 0);
+    AddTransomToScene(m, t);
+    ASSERT_EQ(m.Fittings.size(), 8u);
+    const Extent seat = Bounds(m.Fittings[6]);
+    EXPECT_FLOAT_EQ(seat.minX, -1350);
+    EXPECT_FLOAT_EQ(seat.minY, 1620 - 3);
+    // Without pivot rules the same records are hinges.
+    m = PlanModel{};
+    PlanElement door = Element("Door", 30, 72, 3);
+    AddHinge(door, 1, 4, 10);
+    Add(door);
+    ASSERT_EQ(m.Fittings.size(), 2u);
+    EXPECT_FLOAT_EQ(Bounds(m.Fittings[0]).maxX - Bounds(m.Fittings[0]).minX, 95.625f);
+}
+
 // A form with the two pictures the scene paints into.
 class Pictures : public forms::Form {
   public:
