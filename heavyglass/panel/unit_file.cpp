@@ -77,7 +77,7 @@ ElementList UnitElements(forms::Form& form) {
     return list;
 }
 
-void LoadUnitValues(const UnitReader& file, forms::Form& form, const SlotSteps& slots) {
+void LoadUnitValues(const UnitReader& file, forms::Form& form, const UnitRows::SlotSteps& slots) {
     const ElementList list = UnitElements(form);
     ApplyAll(file, list,
              {"Qty", "TvnPnlHalf", "NoInstall", "NoChannel", "scmbColor", "scmbDrGlass"});
@@ -85,16 +85,7 @@ void LoadUnitValues(const UnitReader& file, forms::Form& form, const SlotSteps& 
         forms::MsgBox("Option selected to 'Order as KD' regardless of glass color on cutsheet",
                       forms::vbOKOnly);
     ApplyAll(file, list, {"txtUnitHeight", "HngEdge", "varLeftWallPlumb", "varRightWallPlumb"});
-    // Each slot's Click clears the slots beyond it, so every pass reads all
-    // panel values of its side again.
-    for (bool left : {true, false})
-        for (int j = 0; j <= kLastKindSlot; ++j) {
-            file.Apply(UnitRows::SlotKind(form, left, j));
-            if (slots.FillList) LoadStep([&] { slots.FillList(left, j); });
-            for (int i = 0; i <= kLastPanelSlot; ++i)
-                ApplyAll(file, UnitRows::SlotValues(form, left, i));
-            if (slots.Clicked) LoadStep([&] { slots.Clicked(left, j); });
-        }
+    UnitRows::LoadSlots(file, form, slots);
     ApplyAll(file, list,
              {"GTG_ThruGlass", "GTG-OpenClosed", "clampFace", "glassOnly", "PanelInstall",
               "OffsetClamps", "LargeWallClamps", "MouseEarLarge", "SleeveOverAtWall",

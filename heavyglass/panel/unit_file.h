@@ -6,11 +6,11 @@
 // of both sides with their edges, hardware, parts lock and order header.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_file.h"
+#include "heavyglass/common/state/unit_rows.h"
 
 namespace forms {
 class Form;
@@ -26,17 +26,9 @@ inline constexpr const char* kOpenTitle = "Open PanelOnly Data";
 // Every element in writing order, for the unit and the form as they stand.
 ElementList UnitElements(forms::Form& form);
 
-// What the product form does while a side's slots are read: fills list
-// `slot` of the side for the kind chosen before it, and runs the slot's
-// Click once its values are in.
-struct SlotSteps {
-    std::function<void(bool left, int slot)> FillList;
-    std::function<void(bool left, int slot)> Clicked;
-};
-
 // Reads a checked file's values into the form and the unit state, each on
 // its own; a value that does not read leaves its field as it was.
-void LoadUnitValues(const UnitReader& file, forms::Form& form, const SlotSteps& slots);
+void LoadUnitValues(const UnitReader& file, forms::Form& form, const UnitRows::SlotSteps& slots);
 
 // Reads a checked file into the product form (loaded when it is not open;
 // the start form goes) and the unit state, in the order its handlers need.

@@ -63,7 +63,7 @@ void LoadUnitXml(const std::string& path) {
         ~Restore() { flag = was; }
     } restore{f.loading, f.loading};
     f.loading = true;
-    const SlotSteps slots{
+    const UnitRows::SlotSteps slots{
         [&f](bool left, int j) { left ? f.FillLeftOfDoorCombo(j) : f.FillRightOfDoorCombo(j); },
         [&f](bool left, int j) { left ? f.cmbLeftOfDoor_Click(j) : f.cmbRightOfDoor_Click(j); }};
     LoadUnitValues(file, f, slots);
