@@ -10,7 +10,6 @@
 #include "platform/basic/error.h"
 #include "platform/basic/text.h"
 #include "platform/forms/program.h"
-#include "platform/ini/ini.h"
 
 namespace heavyglass {
 
@@ -64,14 +63,7 @@ void PanelOnlyStartDoor::Form_Activate() {
     if (TakeStartHandOver()) Import();
 }
 
-void PanelOnlyStartDoor::Import() {
-    const std::string quote = Unit().CurrentQuote;
-    const std::string file = Unit().PendingImport;
-    if (!modPanelOnly::ImportUnit()) return;
-    ClearHandOverKey(modINI::kQuoteKeySuffix, quote);
-    ClearHandOverKey(modINI::kImportKeySuffix, file);
-    basic::IgnoringErrors([this] { Unload(); });
-}
+UnitImport PanelOnlyStartDoor::ProductImport() const { return modPanelOnly::Importing(); }
 
 void PanelOnlyStartDoor::ShowProductForm() { forms::OpenForm("frmPanelOnly"); }
 

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "heavyglass/common/form/start_form.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_file.h"
 #include "heavyglass/common/state/unit_rows.h"
@@ -21,7 +22,6 @@ namespace heavyglass::modPanelOnly {
 inline constexpr const char* kFileType = kFixara.FileType;
 // Saved under this name the unit leaves the quote menus as they are.
 inline constexpr const char* kDataFileName = "FixaraData";
-inline constexpr const char* kOpenTitle = "Open PanelOnly Data";
 
 // Every element in writing order, for the unit and the form as they stand.
 ElementList UnitElements(forms::Form& form);
@@ -30,13 +30,9 @@ ElementList UnitElements(forms::Form& form);
 // its own; a value that does not read leaves its field as it was.
 void LoadUnitValues(const UnitReader& file, forms::Form& form, const UnitRows::SlotSteps& slots);
 
-// Reads a checked file into the product form (loaded when it is not open;
-// the start form goes) and the unit state, in the order its handlers need.
-void LoadUnitXml(const std::string& path);
-// Loads the handed-over quote or file, or one the dealer picks, and shows
-// the product form; true when a unit was loaded. A handed-over quote to be
-// deleted after loading leaves the store and stays on screen as a new unit.
-bool ImportUnit();
+// The start form's import into frmPanelOnly; a handed-over file that is
+// gone gives up its key without a word.
+UnitImport Importing();
 
 // The setting-block and wall deducts against their standards, each told
 // (to in-house users) when it is not.

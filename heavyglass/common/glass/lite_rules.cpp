@@ -98,6 +98,8 @@ const LiteRules kPivotLites{.StockDoors = {},
 const LiteRules kPanelLites{.StockDoors = {},
                             .GlassLimits = kPanelLimits,
                             .UnlistedGlassHeldToZero = true,
+                            .HalfInchPanelGlasses = kPivotHalfInchPanelGlasses,
+                            .MinWidthPanelWording = true,
                             .InnerEndAtWall = true};
 
 const LiteRules kPivotHingeLites{.StockDoors = kPivotHingeStock,

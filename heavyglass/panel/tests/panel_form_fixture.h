@@ -28,6 +28,8 @@ inline void Pick(forms::ComboBox& list, const char* kind) {
 
 class PanelFormTest : public ::testing::Test {
   protected:
+    // A new unit, as the start form leaves it.
+    PanelFormTest() { modPanelOnly::ResetUnit(); }
     ~PanelFormTest() override {
         for (forms::Form* f : std::vector<forms::Form*>(host.OpenForms())) f->Unload();
         host.CollectUnloaded();

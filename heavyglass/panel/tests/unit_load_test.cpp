@@ -73,7 +73,7 @@ TEST_F(PanelOnlyOpenTest, AHandedOverFileOrTheDealersPickOpensAndStaysTheFileInU
     f.Unload();
 
     Unit().PendingImport = home / "export.xml";
-    ASSERT_TRUE(ImportUnit());
+    ASSERT_TRUE(ImportUnit(Importing()));
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(UnitText(*Open()), written);
     EXPECT_EQ(Unit().UnitFilePath, home / "export.xml");
@@ -82,7 +82,7 @@ TEST_F(PanelOnlyOpenTest, AHandedOverFileOrTheDealersPickOpensAndStaysTheFileInU
     Open()->Unload();
 
     host.QueueFile(home / "export.xml");
-    ASSERT_TRUE(ImportUnit());
+    ASSERT_TRUE(ImportUnit(Importing()));
     EXPECT_EQ(UnitText(*Open()), written);
     EXPECT_EQ(host.Dialogs().back().title, "Open PanelOnly Data");
 }
@@ -91,17 +91,17 @@ TEST_F(PanelOnlyOpenTest, WhatCannotBeOpenedLeavesTheStartFormAndSaysWhy) {
     const std::string settings = Start().SettingsPath;
     modINI::WriteSetting("Fixara", "dealer_Quote", "1042", settings);
     Unit().CurrentQuote = "1042";
-    EXPECT_FALSE(ImportUnit());  // no such quote: its key goes, nothing is said
+    EXPECT_FALSE(ImportUnit(Importing()));  // no such quote: its key goes, nothing is said
     EXPECT_EQ(modINI::ReadIni("Fixara", "dealer_Quote", "<missing>", settings), "");
     Unit().CurrentQuote.clear();
 
     host.QueueFile(std::nullopt);
-    EXPECT_FALSE(ImportUnit());  // the dealer cancelled
+    EXPECT_FALSE(ImportUnit(Importing()));  // the dealer cancelled
 
     Unit().PendingImport =
         home.Write("pivot.xml", "<TvnUnit><FileType>Turnara</FileType></TvnUnit>");
     host.Answer("Invalid XML Format", "OK");
-    EXPECT_FALSE(ImportUnit());
+    EXPECT_FALSE(ImportUnit(Importing()));
     EXPECT_EQ(Open(), nullptr);
     EXPECT_EQ(Unit().UnitFilePath, "");
     EXPECT_EQ(host.Boxes().size(), 1u);
