@@ -32,7 +32,6 @@ PanelOnlyStartDoor::PanelOnlyStartDoor() : StartFormFrame(kFixara.Title) {
     for (const char* style : kStartStyles) cmbPanelInstallStyle.AddItem(style);
     cmbPanelInstallStyle.SetListIndex(0);
     WireFinishAndGlass(modPanelOnly::kFinishNames, modPanelOnly::kFinishCodes);
-    mnuOpen.Click = [this] { Import(); };
 }
 
 void PanelOnlyStartDoor::ValidateEntries() {

@@ -23,7 +23,7 @@ class PanelOnlyFormTest : public testing::PanelFormTest {
 TEST_F(PanelOnlyFormTest, StartOverShowsTheStartFormForANewUnit) {
     frmPanelOnly& f = Form();
     FillUnit(f);
-    f.cmdStartOver.Click();
+    f.commands.cmdStartOver.Click();
     EXPECT_EQ(Open(), nullptr);
     ASSERT_NE(host.ActiveForm(), nullptr);
     EXPECT_EQ(host.ActiveForm()->Name(), "StartDoor");
@@ -51,7 +51,7 @@ TEST_F(PanelOnlyFormTest, LitesPartsAndManualClampsAreChecked) {
     UnitState& u = Unit();
     auto boxes = [&] {
         f.display();
-        return f.txtError.Text() + f.txtWarn.Text();
+        return f.limits.txtError.Text() + f.limits.txtWarn.Text();
     };
     EXPECT_EQ(boxes().find("! Panels smaller"), std::string::npos) << boxes();
     // A 4 in return, mitered at its post.
@@ -64,18 +64,18 @@ TEST_F(PanelOnlyFormTest, LitesPartsAndManualClampsAreChecked) {
     // A 150 in inline on a low channel: a channel piece beyond its stock
     // length, and a lite too heavy to supply.
     u.LeftSlots[0].Width = 150;
-    f.optBtm(1).SetValue(true);
+    f.edges.optBtm(1).SetValue(true);
     const std::string big = boxes();
     EXPECT_NE(big.find("! Part: TVU038 - Length required: 152 - Max is 144\""), std::string::npos)
         << big;
     EXPECT_NE(big.find("! Glass in this unit is heavier than KOV will supply. (419.54)"),
               std::string::npos);
     u.LeftSlots[0].Width = 30;
-    f.optBtm(0).SetValue(true);
+    f.edges.optBtm(0).SetValue(true);
 
     // The dealer's clamps: a bottom clamped by one clamp on a 30 in panel.
     u.manualClamps = true;
-    f.optBtm(4).SetValue(true);
+    f.edges.optBtm(4).SetValue(true);
     u.ManualClamps = {{"Left panel(0)", "GTW Clamp", "Bottom(4)", "4", "Left(1)"}};
     EXPECT_NE(boxes().find("! Left panel(1) clamps on bottom/seat: Two required ."),
               std::string::npos);

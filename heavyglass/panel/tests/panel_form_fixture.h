@@ -56,21 +56,21 @@ class PanelFormTest : public ::testing::Test {
         f.cmbColor.SetListIndex(5);
         f.cmbDrGlass.SetText("Clear");
         f.txtUnitHeight.SetText("80");
-        Pick(f.cmbLeftOfDoor(0), "Lev Inline");
-        Pick(f.cmbLeftOfDoor(1), "Lev Return");
-        Pick(f.cmbLeftOfDoor(2), "Wall");
-        Pick(f.cmbRightOfDoor(0), "Open");
+        Pick(f.panels.cmbLeftOfDoor(0), "Lev Inline");
+        Pick(f.panels.cmbLeftOfDoor(1), "Lev Return");
+        Pick(f.panels.cmbLeftOfDoor(2), "Wall");
+        Pick(f.panels.cmbRightOfDoor(0), "Open");
         for (auto [slot, width, post, caption] :
              {std::tuple{0, 30.0, 0, "Inline"}, {1, 24.5, 90, "90 Deg"}}) {
             PanelSlot& s = u.LeftSlots[slot];
             s.Width = width, s.HeightL = s.HeightR = 80, s.Post = static_cast<int16_t>(post);
-            f.PostLeftOfDoor(slot).SetCaption(caption);
+            f.panels.PostLeftOfDoor(slot).SetCaption(caption);
         }
         u.HngEdge = 9;
         u.ManualClamps = {{"Left panel(0)", "Clamp", "Top(3)", "4", "Left(1)"}};
         u.ordpart = "PH1";  // the reader derives it again
         f.loading = false;
-        f.optWall(4).SetValue(true);
+        f.edges.optWall(4).SetValue(true);
         f.display();
     }
     std::string UnitText(frmPanelOnly& f) {

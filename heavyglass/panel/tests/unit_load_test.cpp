@@ -48,7 +48,7 @@ TEST_F(PanelOnlyOpenTest, AQuoteHandedBackToTheRunningCopyOpensWithItsPanelsClam
     EXPECT_EQ(again->cmbColor.Text(), "Matte Black");
     EXPECT_EQ(Unit().ColorCode, 13);
     EXPECT_EQ(Unit().HngEdge, 9);
-    EXPECT_EQ(again->cmbRightOfDoor(0).Text(), "Open");
+    EXPECT_EQ(again->panels.cmbRightOfDoor(0).Text(), "Open");
     EXPECT_EQ(Clamps(), clamps);
     // An opened unit with panels is no new unit: no first-layout dialog.
     for (forms::Form* open : host.OpenForms()) {
