@@ -1,6 +1,7 @@
 #include "heavyglass/panel/fixara_program.h"
 
 #include "heavyglass/common/dialogs/defaults.h"
+#include "heavyglass/common/form/product_state.h"
 #include "heavyglass/common/parts/frm_parts_show.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
@@ -22,9 +23,9 @@ forms::ProgramSpec FixaraProgram() {
     auto shared = spec.printState;
     spec.printState = [shared](std::string_view field) -> std::optional<std::string> {
         const UnitState& u = SharedVariables::Unit();
-        if (field == "ColorCode") return std::to_string(u.ColorCode);
         if (field == "TvnPnlHalf") return u.TvnPnlHalf ? "True" : "False";
         if (field == "HngEdge") return std::to_string(static_cast<int>(u.HngEdge));
+        if (auto text = ProductStateField(field)) return text;
         return shared(field);
     };
     return spec;

@@ -130,8 +130,9 @@ void frmPanelOnly::ReadLoadSettings() {
     u.LargeWallClamps = WholeNumber(kSection, "LargeWallClamps", "0") == 1;
     u.GtgOpenClosed = WholeNumber(kSection, "gtgOpt", "0");
     ReadSettingBlocks();
-    optBtm_Click(u.AtBtm);
     ReadWallDeducts();
+    modPanelOnly::CheckDeducts();
+    optBtm_Click(u.AtBtm);
     optWall_Click(u.AtWall);
 }
 

@@ -4,6 +4,7 @@
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_limits.h"
 #include "heavyglass/common/parts/price_summary.h"
+#include "heavyglass/common/parts/unit_parts.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/panel/frm_panel_only.h"
@@ -17,16 +18,10 @@ namespace {
 using SharedVariables::Unit;
 using Lines = std::vector<std::string>;
 
-bool OneOf(const std::string& value, std::initializer_list<const char*> values) {
-    for (const char* v : values)
-        if (value == v) return true;
-    return false;
-}
-
 }  // namespace
 
 LiveErrorRows frmPanelOnly::LiveErrorTable() {
-    const auto E = CheckBox::Error;
+    const auto W = CheckBox::Warning, E = CheckBox::Error;
     const std::string glass = cmbDrGlass.Text();
     const std::string finish = cmbColor.Text();
     // A limit line takes an empty line after it.
@@ -35,10 +30,15 @@ LiveErrorRows frmPanelOnly::LiveErrorTable() {
         RainRow(glass),
         PricesRow(),
         QuantityRow(),
-        // Every lite against its glass's width, the panels against its height.
-        {"LiteWidthLimits", E,
+        {"StockLengths", E,
+         [] { return StockLengthLines(mParts::PartCode("Cut length family"), false); }},
+        {"SealLengths", E,
+         [] { return StockLengthLines(mParts::PartCode("Cut length family seals"), true); }},
+        // Each lite not KD: its weight, its least width and its glass's
+        // width limit; then the panels against the height limit.
+        {"Lites", E,
          [=] {
-             Lines lines;
+             Lines lines = LiteWeightAndPolishLines();
              for (const auto& lite : mGlass::GlassPieces().Pieces)
                  if (lite && !lite->KdThisPanel)
                      lines.push_back(spaced(
@@ -82,11 +82,9 @@ LiveErrorRows frmPanelOnly::LiveErrorTable() {
          }},
         // Once, whatever the number of panels.
         {"HalfInchPanelGlass", E,
-         [=, this] {
-             const bool priced = ckKOVglass.Value() == forms::vbChecked;
-             return LinesWhen(HasPanels() && Unit().TvnPnlHalf && priced &&
-                                  !OneOf(glass, {"KD", "Bronze", "Clear", "Grey", "ShowerGuard"}),
-                              "! 1/2\" Panel glass not available in " + glass);
+         [this] {
+             const std::string line = HasPanels() ? glass::CheckHalfInchPanelGlass() : "";
+             return LinesWhen(!line.empty(), line);
          }},
         {"ExtraHiHalfInch", E,
          [this] {
@@ -95,6 +93,7 @@ LiveErrorRows frmPanelOnly::LiveErrorTable() {
                  HasPanels() && u.TvnPnlHalf && (u.AtBtm == 7 || u.AtWall == 7 || u.AtTop == 7),
                  "! Extra-Hi U-Channel not available for 1/2\" glass");
          }},
+        {"ManualClampCounts", W, [this] { return CheckClampCounts(); }},
     };
 }
 

@@ -15,6 +15,8 @@ namespace heavyglass {
 
 namespace {
 
+using SharedVariables::Unit;
+
 // The styles the start form offers: not the product form's fifth, clips.
 constexpr const char* kStartStyles[] = {
     "Not to Soffit", "To Soffit with U-Channels Slide-in  Method",
@@ -57,7 +59,10 @@ void PanelOnlyStartDoor::Form_Activate() {
     ShowUsersCommands();
     modPanelOnly::ResetUnit();
     ApplyDefaults();
+    if (TakeStartHandOver()) Import();
 }
+
+UnitImport PanelOnlyStartDoor::ProductImport() const { return modPanelOnly::Importing(); }
 
 void PanelOnlyStartDoor::ShowProductForm() { forms::OpenForm("frmPanelOnly"); }
 

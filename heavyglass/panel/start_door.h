@@ -15,6 +15,7 @@ class PanelOnlyStartDoor : public StartFormFrame {
     void ValidateEntries() override;
     void ShowProductForm() override;
     void Form_Activate() override;
+    UnitImport ProductImport() const override;
 
     forms::Label& lblInstallStyle = Add<forms::Label>(
         "lblInstallStyle", {.in = &Frame1, .caption = "Installation Style", .width = 1600});

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "heavyglass/common/state/customer_settings.h"
+#include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/state/reset.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_rows.h"
@@ -76,7 +77,7 @@ ElementList UnitElements(forms::Form& form) {
     return list;
 }
 
-void LoadUnitValues(const UnitReader& file, forms::Form& form, const SlotSteps& slots) {
+void LoadUnitValues(const UnitReader& file, forms::Form& form, const UnitRows::SlotSteps& slots) {
     const ElementList list = UnitElements(form);
     ApplyAll(file, list,
              {"Qty", "TvnPnlHalf", "NoInstall", "NoChannel", "scmbColor", "scmbDrGlass"});
@@ -84,22 +85,14 @@ void LoadUnitValues(const UnitReader& file, forms::Form& form, const SlotSteps& 
         forms::MsgBox("Option selected to 'Order as KD' regardless of glass color on cutsheet",
                       forms::vbOKOnly);
     ApplyAll(file, list, {"txtUnitHeight", "HngEdge", "varLeftWallPlumb", "varRightWallPlumb"});
-    // Each slot's Click clears the slots beyond it, so every pass reads all
-    // panel values of its side again.
-    for (bool left : {true, false})
-        for (int j = 0; j <= kLastKindSlot; ++j) {
-            file.Apply(UnitRows::SlotKind(form, left, j));
-            if (slots.FillList) LoadStep([&] { slots.FillList(left, j); });
-            for (int i = 0; i <= kLastPanelSlot; ++i)
-                ApplyAll(file, UnitRows::SlotValues(form, left, i));
-            if (slots.Clicked) LoadStep([&] { slots.Clicked(left, j); });
-        }
+    UnitRows::LoadSlots(file, form, slots);
     ApplyAll(file, list,
              {"GTG_ThruGlass", "GTG-OpenClosed", "clampFace", "glassOnly", "PanelInstall",
               "OffsetClamps", "LargeWallClamps", "MouseEarLarge", "SleeveOverAtWall",
               "MiterHeaders", "AtWall", "AtBtm", "AtTop"});
     UnitRows::LoadOldSleeveOver(file);
     ApplyAll(file, UnitRows::EdgeDeducts());
+    LoadStep(CheckDeducts);
     ApplyAll(file, list,
              {"WallGap", "BtmGap", "TopGap", "Pellor", "PellorWash", "ThumbNotch", "manualClamps"});
     UnitRows::LoadManualLists(file);
@@ -107,6 +100,11 @@ void LoadUnitValues(const UnitReader& file, forms::Form& form, const SlotSteps& 
     UnitRows::LoadPartsLock(file, list);
     UnitRows::LoadOrderHeader(file, list);
     LoadStep([] { SharedControls::LoadPriceFactor(); });
+}
+
+void CheckDeducts() {
+    Unit().StdPanelDeducts = DoorModule::CheckSettingBlockDeducts();
+    Unit().StdWallDeducts = DoorModule::CheckWallDeducts();
 }
 
 void ResetUnit() {

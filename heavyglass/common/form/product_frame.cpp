@@ -265,7 +265,10 @@ void ProductFormFrame::Form_Unload(bool& /*cancel*/) {
     u.PendingImport.clear();
     ResetProductUnit();
     if (ActiveForm() == this) SetActiveForm(nullptr);
-    if (!userClosed_) return;
+    if (userClosed_) ShowStartForm();
+}
+
+void ProductFormFrame::ShowStartForm() {
     for (forms::Form* f : forms::host().OpenForms())
         if (f->Name() == "StartDoor" && !f->IsUnloaded()) return;
     // The next unit begins where the dealer began this one.

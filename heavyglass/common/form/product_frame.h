@@ -291,6 +291,8 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     // and the cut sheet may go on.
     bool ReadyToPrice();
     void ReapplyEdgeChoices();
+    // Closed by the dealer or by Start Over: the start form shows again.
+    void ShowStartForm();
     // The slot handlers of one side.
     forms::ControlArray<forms::ComboBox>& Lists(bool left) const;
     void FillSlotList(bool left, int index);

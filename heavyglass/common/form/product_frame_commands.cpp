@@ -49,7 +49,9 @@ void ProductFormFrame::WireCommands() {
             n_.CoverText->SetText(n_.CoverText->Text() + " Quoted by " + Start().UserName + " on " +
                                   basic::FormatDate(basic::Today(), "mm/dd/yy"));
     });
-    on(n_.cmdStartOver, [this] { Unload(); });
+    on(n_.cmdStartOver, [this] {
+        if (Unload()) ShowStartForm();
+    });
     on(Find("mnuHeader"), [this] {
         ConfirmOptions();
         display();

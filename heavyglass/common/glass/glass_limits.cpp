@@ -79,6 +79,9 @@ std::string CheckMinPolishWidth(const std::string& width, bool mitered, const st
     }
     if (Unlimited(glass) || (basic::IsNumeric(width) ? basic::Val(width) : 0) >= 5) return {};
     u.EntryErrorFlag = 1;
+    if (Rules().MinWidthPanelWording)
+        return std::string("! Panels smaller than 5 can not be ") +
+               (mitered ? "mitered" : "polished") + ". Minimum Width Exception";
     const bool pivot = Rules().MinWidthPivotWording;
     const char* refused =
         !mitered ? (pivot ? "can not be polished" : "cannot be polished") : "cannot be mitered";

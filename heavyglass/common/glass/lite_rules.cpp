@@ -106,6 +106,8 @@ const LiteRules kPivotLites{.StockDoors = kPivotStock,
 const LiteRules kPanelLites{.StockDoors = {},
                             .GlassLimits = kPanelLimits,
                             .UnlistedGlassHeldToZero = true,
+                            .HalfInchPanelGlasses = kPivotHalfInchPanelGlasses,
+                            .MinWidthPanelWording = true,
                             .InnerEndAtWall = true};
 
 const LiteRules kPivotHingeLites{.StockDoors = kPivotHingeStock,

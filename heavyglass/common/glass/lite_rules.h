@@ -58,6 +58,8 @@ struct LiteRules {
     // can not be polished").
     std::span<const char* const> HalfInchPanelGlasses = {};
     bool MinWidthPivotWording = false;
+    // Fixed panels word both refusals "! Panels smaller than 5 can not be ...".
+    bool MinWidthPanelWording = false;
     // No door between the sides: a first panel's inner end may meet the
     // other side's wall (its plumb, an angled wall's miter, the wall gap
     // and 1/16 more), and a miter stays on an out-of-plumb edge.

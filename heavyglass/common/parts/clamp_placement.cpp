@@ -253,22 +253,54 @@ void AddTopClamps(bool left, int i) {
     }
 }
 
+namespace {
+
+// The wall clamps of one edge of panel i: one measured from the top, and
+// with clips a second from the bottom of a level panel. Fixed panels take
+// the second with clips, or with clamps on an edge above 48 and no bottom
+// choice, measured from the edge's lowest end (`lowest`).
+void AddWallClamps(bool left, int i, int edge, double height, int lowest) {
+    const UnitState& u = Unit();
+    const int t = SharedVariables::WallClampTypeCode(u.AtWall);
+    AddAuto(left, i, t, edge, u.HngEdge, kTop);
+    if (RunningProgram().HasDoor) {
+        if (u.AtWall == 3 && Marked(SlotOf(left, i).Kind, "Lev"))
+            AddAuto(left, i, t, edge, u.HngEdge, kBottom);
+    } else if (u.AtWall == 3 || (u.AtWall == 4 && u.AtBtm == 0 && height > 48)) {
+        AddAuto(left, i, t, edge, u.HngEdge, lowest);
+    }
+}
+
+// Without a door, the first panel's inner end meets the other side's wall
+// when that side is a wall alone.
+bool InnerEndAtWall(bool left, int i) {
+    return !RunningProgram().HasDoor && i == 0 && SlotOf(!left, 0).Kind == "Wall";
+}
+
+}  // namespace
+
 void AddPanelClamps(bool left, int i, bool includeGtg) {
     const UnitState& u = Unit();
+    const PanelSlot& s = SlotOf(left, i);
     const bool plainWall = IsWallBeyond(left, i) && !IsAngledWallBeyond(left, i);
+    const bool innerWall = InnerEndAtWall(left, i);
     if (!u.manualClamps) {
-        if ((u.AtWall == 3 || u.AtWall == 4) && plainWall) {
-            const int t = SharedVariables::WallClampTypeCode(u.AtWall);
-            AddAuto(left, i, t, OuterEdge(left), u.HngEdge, kTop);
-            if (u.AtWall == 3 && Marked(SlotOf(left, i).Kind, "Lev"))
-                AddAuto(left, i, t, OuterEdge(left), u.HngEdge, kBottom);
+        if (SharedVariables::WallHasClamps() && plainWall) {
+            const int lowest = s.ButtressHeight2 > 0  ? kSeat2
+                               : s.ButtressHeight > 0 ? kSeat
+                                                      : kBottom;
+            AddWallClamps(left, i, OuterEdge(left), left ? s.HeightL : s.HeightR, lowest);
         } else if (includeGtg && !IsWallBeyond(left, i) && JointNeedsGtg(left, i)) {
             AddAuto(left, i, JointNearClampType(left, i), OuterEdge(left), u.HngEdge, kTop);
             AddAuto(left, i + 1, JointFarClampType(left, i), DoorEdge(left), u.HngEdge, kTop);
         }
+        if (innerWall && SharedVariables::WallHasClamps())
+            AddWallClamps(left, i, DoorEdge(left), left ? s.HeightR : s.HeightL, kBottom);
     }
-    if (u.AtTop == 6 && u.SleeveOverAtWall && u.AtWall == 0 && plainWall)
-        AddAuto(left, i, 9, OuterEdge(left), 0.5, kTop);
+    if (u.AtTop == 6 && u.SleeveOverAtWall && u.AtWall == 0) {
+        if (plainWall) AddAuto(left, i, 9, OuterEdge(left), 0.5, kTop);
+        if (innerWall) AddAuto(left, i, 9, DoorEdge(left), 0.5, kTop);
+    }
 }
 
 void BuildAutoClamps(bool left, bool includeGtg) {

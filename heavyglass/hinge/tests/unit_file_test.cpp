@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "heavyglass/common/documents/quote_rows.h"
+#include "heavyglass/common/testing/saved_quotes.h"
 #include "heavyglass/hinge/swingara_program.h"
 #include "heavyglass/hinge/tests/swingara_fixture.h"
 #include "platform/basic/text.h"
@@ -254,16 +255,8 @@ TEST_F(SwingaraUnitFileTest, ATypedOrderNumberNamesAQuoteFileOnly) {
     EXPECT_TRUE(home.Exists("Quotes/A-77.xml"));
 }
 
-// Rows of SavedUnits with this ID.
-int Rows(const std::string& id) {
-    db::Connection c;
-    c.Open(sys::ResolvePath("Customer.db"), db::Mode::ReadWrite, "vusk");
-    int n = 0;
-    for (db::RowSet r = c.Query("SELECT ID FROM SavedUnits WHERE ID = ?", {id}); !r.Eof();
-         r.MoveNext())
-        ++n;
-    return n;
-}
+using heavyglass::testing::SavedQuoteRows;
+int Rows(const std::string& id) { return SavedQuoteRows(id); }
 
 TEST_F(SwingaraUnitFileTest, UnableToSaveLeavesTheQuoteRowAlone) {
     Form();
