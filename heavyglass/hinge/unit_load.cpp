@@ -44,27 +44,6 @@ void EnableQuoteMenus(bool on) {
     }
 }
 
-void LoadSizes(const UnitReader& file, const ElementList& list, frmSwingara& f) {
-    ApplyAll(file, list,
-             {"txtDoorWidth", "txtDrHeight", "txtUnitHeight", "txtTotalOpening", "txtDrHeight2",
-              "txtUnitHeight2"});
-    if (f.txtDrHeight2.Text().empty()) f.txtDrHeight2.SetText(f.txtDrHeight.Text());
-    if (f.txtUnitHeight2.Text().empty()) f.txtUnitHeight2.SetText(f.txtUnitHeight.Text());
-}
-
-// Each slot handler clears its slot and those beyond it, so every pass reads
-// all panel values again; after the last pass each slot holds the file's.
-void LoadSlots(const UnitReader& file, frmSwingara& f) {
-    for (int j = 0; j <= kLastKindSlot; ++j)
-        for (bool left : {true, false}) {
-            file.Apply(UnitRows::SlotKind(f, left, j));
-            LoadStep([&] { left ? f.FillLeftOfDoorCombo(j) : f.FillRightOfDoorCombo(j); });
-            for (int i = 0; i <= kLastPanelSlot; ++i)
-                ApplyAll(file, UnitRows::SlotValues(f, left, i));
-            LoadStep([&] { left ? f.cmbLeftOfDoor_Click(j) : f.cmbRightOfDoor_Click(j); });
-        }
-}
-
 // The hinge kind of the list from the four hinge values; -1 for none.
 int HingeKindIndex(const UnitState& u) {
     if (u.HngFace == 2) return u.HngType == 3 ? 6 : u.HngType == 1 ? 7 : -1;
@@ -126,7 +105,7 @@ void LoadUnitXml(const std::string& path) {
     if (file.Value("OrderAsKD") == "1")
         forms::MsgBox("Option selected to 'Order as KD' regardless of glass color on cutsheet",
                       forms::vbOKOnly);
-    LoadSizes(file, list, f);
+    UnitRows::LoadDoorSizes(file, list, f);
     ApplyAll(file, list,
              {"DoorToSoffit", "Transom", "Operable", "optHinge", "txtD1", "txtD2", "HngEdge",
               "HngType", "nchType", "nchHole", "nchSpan", "nchEdge"});
@@ -149,7 +128,10 @@ void LoadUnitXml(const std::string& path) {
     if (u.drLevSide.empty()) u.drLevSide = "Right";
     if (u.drLevMove.empty()) u.drLevMove = "Rise";
     if (u.drHeadMove.empty()) u.drHeadMove = "Rise";
-    LoadSlots(file, f);
+    UnitRows::LoadSlots(
+        file, f,
+        {[&f](bool left, int j) { left ? f.FillLeftOfDoorCombo(j) : f.FillRightOfDoorCombo(j); },
+         [&f](bool left, int j) { left ? f.cmbLeftOfDoor_Click(j) : f.cmbRightOfDoor_Click(j); }});
     ApplyAll(file, list,
              {"AcrylicDam", "MetalDam", "Threshold", "DoorHandle", "HingeSeal", "DoorStrike",
               "DoorSweep", "GTG_ThruGlass", "GTG-OpenClosed", "clampFace", "booDoorGlassKD",

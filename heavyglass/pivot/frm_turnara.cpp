@@ -10,9 +10,11 @@
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_helpers.h"
+#include "heavyglass/common/state/unit_save.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/pivot/finishes.h"
 #include "heavyglass/pivot/mod_turnara.h"
+#include "heavyglass/pivot/unit_file.h"
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
@@ -324,6 +326,13 @@ void frmTurnara::display() {
     // No lite is found as stock until the stock test of the door lite comes,
     // so the stock lite is not offered again.
     AskKeepStockLite(false);
+}
+
+bool frmTurnara::SaveUnit(const std::string& name) {
+    return heavyglass::SaveUnit(
+        {modTurnara::kFileType, modTurnara::kDataFileName,
+         [this] { return modTurnara::UnitElements(*this, *this); }, QuoteMenusOf(*this)},
+        name);
 }
 
 }  // namespace heavyglass

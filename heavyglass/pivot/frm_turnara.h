@@ -26,6 +26,7 @@ class frmTurnara : public ProductFormFrame {
     void SetD2(double v) override { D2_ = v; }
     bool CheckStandardDeducts() override;
     bool CheckSettingBlockDeducts() override;
+    bool SaveUnit(const std::string& name) override;
 
     // The frame's steps.
     void LoadProduct() override;

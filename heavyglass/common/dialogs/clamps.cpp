@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "heavyglass/common/dialogs/panel_pictures.h"
+#include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/parts/clamp_placement.h"
 #include "heavyglass/common/state/dimensions.h"
@@ -78,10 +79,17 @@ void frmClamps::PanelPicked() {
     const auto& side = PickedLeft() ? Unit().LeftSlots : Unit().RightSlots;
     const int n = PickedSlot();
     auto corner = [](int post) { return std::abs(post) == 90 || std::abs(post) == 135; };
-    if ((n > 0 && corner(side[n].Post)) || corner(side[n + 1].Post))
-        cmbClampType.AddItem("GTG Panel Clamp");
+    // A door-line panel's one joint is the square one with slot 0 of its side.
+    const bool pair = PickedDoorLinePanel()
+                          ? std::abs(side[0].Post) == 90
+                          : (n > 0 && corner(side[n].Post)) || corner(side[n + 1].Post);
+    if (pair) cmbClampType.AddItem("GTG Panel Clamp");
     cmbClampType.SetListIndex(0);
     setLocationOptions(PickedKind());
+}
+
+void frmClamps::AddLocation(const char* edge) {
+    if (cmbClampLocation.FindEntry(edge) < 0) cmbClampLocation.AddItem(edge);
 }
 
 void frmClamps::setLocationOptions(const std::string& kind) {
@@ -91,44 +99,66 @@ void frmClamps::setLocationOptions(const std::string& kind) {
     cmbClampLocation.SetListIndex(0);
     if (cmbClampType.ListIndex() <= 0) return;
     const std::string type = basic::Left(cmbClampType.Text(), 3);
-    const bool gtg = type == "GTG", gtw = type == "GTW";
-    const bool left = PickedLeft();
-    const int n = PickedSlot();
-    const std::string beyond = (left ? Unit().LeftSlots : Unit().RightSlots)[n + 1].Kind;
-    const bool wall = basic::Left(beyond, 4) == "Wall", angled = wall && beyond != "Wall";
-    const char* outer = left ? "Left(1)" : "Right(2)";
-    const char* doorSide = left ? "Right(2)" : "Left(1)";
-    auto add = [this](const char* edge) {
-        if (cmbClampLocation.FindEntry(edge) < 0) cmbClampLocation.AddItem(edge);
-    };
-    if ((gtg || SharedVariables::WallHasClamps()) && (gtg || wall)) {
-        if (n == 0 && Unit().noDoor) add(doorSide);
-        if (gtg && n > 0) add(doorSide);
-        if (!angled && (gtw || !wall)) add(outer);
-    }
-    if (gtw && Unit().PanelInstall != 0) add("Top(3)");
-    if (gtw && SharedVariables::BottomHasClamps()) {
-        const PanelShape shape = ShapeOfKind(kind);
-        if (shape == PanelShape::ButtressNotch) add("Upper Rise(8)");
-        if (shape == PanelShape::DoubleNotch) add("Lower Rise(6)"), add("Upper Rise(8)");
-        if (shape == PanelShape::Notched) add("Rise(6)");
-        add("Bottom(4)");
-        if (shape == PanelShape::ButtressNotch) add("Upper Seat(5)");
-        if (shape == PanelShape::DoubleNotch) add("Lower Seat(5)"), add("Upper Seat(7)");
-        if (shape == PanelShape::Notched) add("Seat(5)");
-    }
+    if (const auto line = PickedDoorLinePanel())
+        DoorLineLocations(line->Notch, type == "GTG");
+    else
+        SlotLocations(kind, type == "GTG");
     if (cmbClampLocation.ListCount() == 1)
         Label3.SetCaption("If expecting to add " + cmbClampType.Text() +
                           " to this panel, ensure that you have selected Panel Clamps or Clips for "
                           "the intended location. Close this form and modify your selections.");
 }
 
+void frmClamps::SlotLocations(const std::string& kind, bool gtg) {
+    const bool gtw = !gtg;
+    const bool left = PickedLeft();
+    const int n = PickedSlot();
+    const std::string beyond = (left ? Unit().LeftSlots : Unit().RightSlots)[n + 1].Kind;
+    const bool wall = basic::Left(beyond, 4) == "Wall", angled = wall && beyond != "Wall";
+    const char* outer = left ? "Left(1)" : "Right(2)";
+    const char* doorSide = left ? "Right(2)" : "Left(1)";
+    if ((gtg || SharedVariables::WallHasClamps()) && (gtg || wall)) {
+        if (n == 0 && Unit().noDoor) AddLocation(doorSide);
+        if (gtg && n > 0) AddLocation(doorSide);
+        if (!angled && (gtw || !wall)) AddLocation(outer);
+    }
+    if (gtw && Unit().PanelInstall != 0) AddLocation("Top(3)");
+    if (gtw && SharedVariables::BottomHasClamps()) {
+        const PanelShape shape = ShapeOfKind(kind);
+        if (shape == PanelShape::ButtressNotch) AddLocation("Upper Rise(8)");
+        if (shape == PanelShape::DoubleNotch)
+            AddLocation("Lower Rise(6)"), AddLocation("Upper Rise(8)");
+        if (shape == PanelShape::Notched) AddLocation("Rise(6)");
+        AddLocation("Bottom(4)");
+        if (shape == PanelShape::ButtressNotch) AddLocation("Upper Seat(5)");
+        if (shape == PanelShape::DoubleNotch)
+            AddLocation("Lower Seat(5)"), AddLocation("Upper Seat(7)");
+        if (shape == PanelShape::Notched) AddLocation("Seat(5)");
+    }
+}
+
+void frmClamps::DoorLineLocations(const PanelNotch& notch, bool gtg) {
+    const UnitState& u = Unit();
+    const std::string& beside = (PickedLeft() ? u.LeftSlots : u.RightSlots)[0].Kind;
+    // The builder makes an edge with no choice a panel clip.
+    if (u.AtWall == 0 || gtg || SharedVariables::WallHasClamps())
+        if (gtg || basic::Left(beside, 4) == "Wall")
+            AddLocation(PickedLeft() ? "Left(1)" : "Right(2)");
+    if (gtg) return;
+    const double unitHeight = ClampNumber(FormValue(names::txtUnitHeight));
+    if (unitHeight >= ClampNumber(FormValue(names::txtDrHeight)) + 0.375) AddLocation("Top(3)");
+    if (u.AtBtm != 0 && !SharedVariables::BottomHasClamps()) return;
+    AddLocation("Bottom(4)");
+    if (notch.Seat > 0) AddLocation("Rise(6)"), AddLocation("Seat(5)");
+    if (notch.Seat2 > 0) AddLocation("Upper Rise(8)"), AddLocation("Upper Seat(7)");
+}
+
 void frmClamps::cmbClampLocation_Click() {
     if (cmbClampType.ListIndex() <= 0 || cmbClampLocation.ListIndex() <= 0) return;
     const int edge = ClampLocationCode(cmbClampLocation.Text());
     const bool left = PickedLeft();
-    const PanelSlot& s = PickedSlotValues();
-    const PanelShape shape = ShapeOfKind(PickedKind());
+    const PanelSlot s = PickedSlotValues();
+    const PanelShape shape = PickedShape();
     const char* own = left ? "Left(1)" : "Right(2)";
     const char* other = left ? "Right(2)" : "Left(1)";
     std::vector<const char*> refs;
@@ -162,7 +192,7 @@ void frmClamps::cmbClampLocation_Click() {
         if (edge == 4) refs = {other, "Lower Rise(6)"}, Limit = s.Width;
         if (edge == 5) refs = {"Upper Rise(8)"}, Limit = s.ButtressWidth;
         if (edge == 6) refs = {"Bottom(4)"}, Limit = s.ButtressHeight;
-        if (edge == 7) refs = {own}, Limit = s.ButtressHeight2;
+        if (edge == 7) refs = {own}, Limit = s.ButtressWidth2;
         if (edge == 8) refs = {"Lower Seat(5)"}, Limit = s.ButtressHeight2;
     } else if (shape == PanelShape::Notched) {
         if (edge == 1 || edge == 2) stepped("Seat(5)");
@@ -186,8 +216,10 @@ bool frmClamps::ClampTooClose(double distance) const {
         PickedLeft() ? AutoFittings().LeftAutoClamps : AutoFittings().RightAutoClamps;
     const int edge = ClampLocationCode(cmbClampLocation.Text());
     const int from = ClampLocationCode(cmbLocationFrom.Text());
+    // The door line's panels are panel -1 of their side's list.
+    const int panel = PickedDoorLinePanel() ? -1 : PickedSlot();
     for (const AutoClampEntry& c : list)
-        if (c.Panel == PickedSlot() && c.Edge == edge && c.MeasuredFrom == from &&
+        if (c.Panel == panel && c.Edge == edge && c.MeasuredFrom == from &&
             distance >= c.Offset - 4 && distance <= c.Offset + 4) {
             forms::MsgBox("There is a clamp within 4\" of the one you are trying to add.");
             return true;

@@ -43,6 +43,10 @@ class frmClamps : public frmPanelStrip {
         "Command1", {.in = &Frame2, .caption = "Add", .index = 0, .sameRow = true});
 
   private:
+    void AddLocation(const char* edge);
+    // The edges of a slot's panel, and of the fixed or extra panel by its notch.
+    void SlotLocations(const std::string& kind, bool gtg);
+    void DoorLineLocations(const PanelNotch& notch, bool gtg);
     void PanelPicked() override;
     void AddClicked() override;
     void SaveList() override;

@@ -48,6 +48,10 @@ PanelShape DoorLineShape(const PanelNotch& n) {
                         : PanelShape::Level;
 }
 
+PanelShape ShapeOf(const std::string& kind) {
+    return IsDoorLineKind(kind) ? DoorLineShape(DoorLineNotch(kind == "Fixed")) : ShapeOfKind(kind);
+}
+
 }  // namespace
 
 frmPanelStrip::frmPanelStrip(std::string name, std::string caption)
@@ -168,7 +172,10 @@ std::optional<frmPanelStrip::DoorLinePanel> frmPanelStrip::PickedDoorLinePanel()
         const HeavyGlassForm* f = ActiveForm();
         width = f ? f->myFixed().value_or(0) : 0;
     }
-    return DoorLinePanel{width, DoorLineNotch(fixed)};
+    double height = ProductNumber(names::txtUnitHeight);
+    if (!PickedLeft() && ProductNumber(names::txtUnitHeight2) > 0)
+        height = ProductNumber(names::txtUnitHeight2);
+    return DoorLinePanel{width, DoorLineNotch(fixed), height};
 }
 
 void frmPanelStrip::DrawPanelStrip() {
@@ -236,9 +243,19 @@ bool frmPanelStrip::PickedLeft() const {
     return !ll.Caption().empty() && ll.Caption().back() == 'L';
 }
 
-const PanelSlot& frmPanelStrip::PickedSlotValues() const {
-    const auto& side = PickedLeft() ? Unit().LeftSlots : Unit().RightSlots;
-    return side.at(static_cast<size_t>(PickedSlot()));
+PanelSlot frmPanelStrip::PickedSlotValues() const {
+    const auto line = PickedDoorLinePanel();
+    if (!line) {
+        const auto& side = PickedLeft() ? Unit().LeftSlots : Unit().RightSlots;
+        return side.at(static_cast<size_t>(PickedSlot()));
+    }
+    PanelSlot s;
+    s.Kind = PickedKind();
+    s.Width = line->Width;
+    s.HeightL = s.HeightR = line->Height;
+    s.ButtressWidth = line->Notch.Seat, s.ButtressHeight = line->Notch.Rise;
+    s.ButtressWidth2 = line->Notch.Seat2, s.ButtressHeight2 = line->Notch.Rise2;
+    return s;
 }
 
 std::string frmPanelStrip::PanelCaption() const {
@@ -257,11 +274,11 @@ void frmPanelStrip::setPictureL(const std::string& kind) {
     ShowPicture(kind, true);
 }
 
+PanelShape frmPanelStrip::PickedShape() const { return ShapeOf(PickedKind()); }
+
 void frmPanelStrip::ShowPicture(const std::string& kind, bool left) {
     Label3.SetCaption("");
-    const PanelShape shape =
-        IsDoorLineKind(kind) ? DoorLineShape(DoorLineNotch(kind == "Fixed")) : ShapeOfKind(kind);
-    const std::string name = PictureName(shape, left);
+    const std::string name = PictureName(ShapeOf(kind), left);
     if (!name.empty()) Image1.SetPicture(PanelPicture(name, 66, 100, true));
 }
 

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "heavyglass/common/dialogs/panel_pictures.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/state/unit_state.h"
 #include "platform/forms/form.h"
 
 namespace heavyglass {
-
-struct PanelSlot;
 
 class frmPanelStrip : public forms::Form {
   public:
@@ -39,15 +39,21 @@ class frmPanelStrip : public forms::Form {
     int PickedSlot() const;
     bool PickedLeft() const;
     bool DoorPicked() const { return doorPicked_; }
-    const PanelSlot& PickedSlotValues() const;
+    // The picked panel's measures as a slot's: a door-line panel's own (its
+    // notch as the buttress steps, its sides as tall as the unit there).
+    PanelSlot PickedSlotValues() const;
+    // The picked panel's shape: a door-line panel's by its notch.
+    PanelShape PickedShape() const;
     // "Left panel(n)" or "Right panel(n)"; "Fixed(0)" or "Extra(0)" for a
     // door-line panel.
     std::string PanelCaption() const;
-    // A door-line panel picked: its width without the notch seats and its
-    // notch (the form's); none for a slot's panel or the door.
+    // A door-line panel picked: its width without the notch seats, its
+    // notch (the form's) and its height (the unit's on its side); none for a
+    // slot's panel or the door.
     struct DoorLinePanel {
         double Width;
         PanelNotch Notch;
+        double Height;
     };
     std::optional<DoorLinePanel> PickedDoorLinePanel() const;
     // The picked kind's picture; "Door" tells that the door takes none.

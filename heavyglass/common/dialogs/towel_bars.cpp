@@ -92,9 +92,7 @@ void frmTbars::FillTbarSizes() {
     if (const auto panel = PickedDoorLinePanel()) {
         // Its own measures: the slot beside it is another panel.
         Width = panel->Width + panel->Notch.Seat + panel->Notch.Seat2;
-        Height = basic::IsNumeric(FormValue(names::txtDrHeight))
-                     ? basic::CDbl(FormValue(names::txtDrHeight))
-                     : 0;
+        Height = panel->Height;
         Rise = 0;
         Label1.SetCaption("inches from door edge");
     } else {

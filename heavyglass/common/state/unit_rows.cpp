@@ -1,7 +1,9 @@
 #include "heavyglass/common/state/unit_rows.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
@@ -30,24 +32,32 @@ UnitElement LevelText(std::string name, std::string& field) {
     return row;
 }
 
-// A count row: written from the list's size, read by the loader itself.
+// A count row: the records kept, read by the loader itself.
 template <class Record>
 UnitElement CountOf(std::string name, std::vector<Record>& records) {
     return {std::move(name),
-            [&records] { return UnitText::Integer(static_cast<long>(records.size())); }, nullptr};
+            [&records] {
+                return UnitText::Integer(static_cast<long>(std::count_if(
+                    records.begin(), records.end(), [](const Record& r) { return !r.Deleted; })));
+            },
+            nullptr};
 }
 
-// A manual list: its count, then per record its panel location (an old
-// file's mPanelLoc<i> standing in) and the record's own fields.
+// A manual list: its count, then per kept record its panel location (an
+// old file's mPanelLoc<i> standing in) and the record's own fields. A
+// deleted record is left out: the file has no flag for it, and read back
+// it would stand on whatever panel holds its slot then.
 template <class Record, class Fields>
 void AddRecords(ElementList& list, const char* count, const char* location,
                 std::vector<Record>& records, Fields fields) {
     list.push_back(CountOf(count, records));
-    for (size_t k = 0; k < records.size(); ++k) {
-        const std::string i = std::to_string(k + 1);
-        list.push_back(Value(location + i, records[k].PanelLoc));
+    int n = 0;
+    for (Record& r : records) {
+        if (r.Deleted) continue;
+        const std::string i = std::to_string(++n);
+        list.push_back(Value(location + i, r.PanelLoc));
         list.back().fallback = "mPanelLoc" + i;
-        fields(records[k], i);
+        fields(r, i);
     }
 }
 
@@ -110,6 +120,101 @@ void AddSlots(ElementList& list, forms::Form& f, bool left,
         };
         for (UnitElement& row : SlotValues(f, left, i)) list.push_back(Only(row, panel));
     }
+}
+
+void AddUnitHead(ElementList& list) {
+    UnitState& u = Unit();
+    list.push_back(Value("Qty", u.Qty));
+    list.push_back(Value("TvnHalf", u.TvnHalf));
+    for (auto [name, field] : {std::pair{"LPnlHalf", &u.LPnlHalf}, {"RPnlHalf", &u.RPnlHalf}}) {
+        list.push_back(Value(name, *field));
+        list.back().fallback = "TvnPnlHalf";
+    }
+    list.push_back(Value("NoInstall", u.NoInstall));
+    list.push_back(Value("NoChannel", u.NoChannel));
+    list.push_back(Value("drDeductInline", u.drDeductInline));
+}
+
+UnitElement ColorRow(forms::Form& f, int (*fromText)(const std::string&)) {
+    auto* color = f.Find<forms::ComboBox>("cmbColor");
+    return {"scmbColor", [color] { return color ? std::to_string(color->ListIndex()) : ""; },
+            [color, fromText](const std::string& t) {
+                const int i = fromText(t);
+                if (color && i >= 0 && i < color->ListCount()) color->SetListIndex(i);
+            }};
+}
+
+void AddGlassAndDoorSizes(ElementList& list, forms::Form& f) {
+    list.push_back(Control("scmbDrGlass", f, "cmbDrGlass"));
+    list.push_back({"OrderAsKD", [] { return std::string("0"); }, nullptr});
+    list.push_back(Control("txtDoorWidth", f, "txtDoorWidth"));
+    list.push_back(Control("txtTotalOpening", f, "txtTotal"));
+    list.push_back(Control("txtDrHeight", f, "txtDrHeight"));
+    list.push_back(Control("txtDrHeight2", f, "txtDrHeight2"));
+}
+
+void AddHingeSide(ElementList& list, forms::Form& f, HeavyGlassForm& door) {
+    static constexpr const char* kSides[] = {"OptHngLeft", "OptHngRight", "optFrench"};
+    list.push_back({"optHinge",
+                    [&f] {
+                        for (int k = 0; k < 3; ++k) {
+                            auto* b = f.Find<forms::OptionButton>(kSides[k]);
+                            if (b && b->Value()) return std::to_string(k + 1);
+                        }
+                        return std::string();
+                    },
+                    [&f](const std::string& t) {
+                        const auto v = UnitText::ReadLong(t);
+                        if (!v || *v < 1 || *v > 3) return;
+                        if (auto* b = f.Find<forms::OptionButton>(kSides[*v - 1]))
+                            b->SetValue(true);
+                    }});
+    list.push_back({"txtD1", [&door] { return UnitText::Decimal(door.D1().value_or(0)); },
+                    [&door](const std::string& t) {
+                        if (auto v = UnitText::ReadDecimal(t)) door.SetD1(*v);
+                    }});
+    list.push_back({"txtD2", [&door] { return UnitText::Decimal(door.D2().value_or(0)); },
+                    [&door](const std::string& t) {
+                        if (auto v = UnitText::ReadDecimal(t)) door.SetD2(*v);
+                    }});
+}
+
+void AddDoorLevels(ElementList& list) {
+    UnitState& u = Unit();
+    list.push_back(Value("drLevSide", u.drLevSide));
+    list.push_back(Value("strDoorLev", u.strDoorLev));
+    list.push_back(Value("drLevMove", u.drLevMove));
+    list.push_back(Value("drLevVal", u.drLevVal));
+    list.push_back(Value("strHeadrLev", u.strHeadrLev));
+    list.push_back(Value("drHeadMove", u.drHeadMove));
+    list.push_back(Value("drHeadVal", u.drHeadVal));
+}
+
+void AddDoorGaps(ElementList& list) {
+    UnitState& u = Unit();
+    list.push_back(Value("drBtmGap", u.drBtmGap));
+    list.push_back(Value("drDeduct", u.drDeduct));
+    list.push_back(Value("drTopGap", u.drTopGap));
+    for (UnitElement& row : EdgeDeducts()) list.push_back(row);
+}
+
+void AddDoorHardware(ElementList& list) {
+    UnitState& u = Unit();
+    list.push_back(Value("HingeSeal", u.HingeSeal));
+    list.push_back(Value("AcrylicDam", u.AcrylicDam));
+    list.push_back(Value("MetalDam", u.MetalDam));
+    list.push_back(Value("Threshold", u.Threshold));
+    list.push_back(Value("DoorHandle", u.DoorHandle));
+    list.push_back(Value("DoorStrike", u.DoorStrike));
+    list.push_back(Value("DoorSweep", u.DoorSweep));
+}
+
+void AddHandleMeasures(ElementList& list) {
+    UnitState& u = Unit();
+    list.push_back(Value("cpSpan", u.cpSpan));
+    list.push_back(Value("tbSpan", u.tbSpan));
+    list.push_back(Value("cpEdge", u.cpEdge));
+    list.push_back(Value("cpRise", u.cpRise));
 }
 
 ElementList EdgeDeducts() {
@@ -251,6 +356,28 @@ void ApplyAll(const UnitReader& file, const ElementList& list,
 
 void ApplyAll(const UnitReader& file, const ElementList& list) {
     for (const UnitElement& row : list) file.Apply(row);
+}
+
+void LoadDoorSizes(const UnitReader& file, const ElementList& list, forms::Form& f) {
+    ApplyAll(file, list,
+             {"txtDoorWidth", "txtDrHeight", "txtUnitHeight", "txtTotalOpening", "txtDrHeight2",
+              "txtUnitHeight2"});
+    for (auto [second, first] :
+         {std::pair{"txtDrHeight2", "txtDrHeight"}, {"txtUnitHeight2", "txtUnitHeight"}}) {
+        auto* box = f.Find<forms::TextBox>(second);
+        auto* from = f.Find<forms::TextBox>(first);
+        if (box && from && box->Text().empty()) box->SetText(from->Text());
+    }
+}
+
+void LoadSlots(const UnitReader& file, forms::Form& f, const SlotSteps& steps) {
+    for (int j = 0; j <= kLastKindSlot; ++j)
+        for (bool left : {true, false}) {
+            file.Apply(SlotKind(f, left, j));
+            if (steps.FillList) LoadStep([&] { steps.FillList(left, j); });
+            for (int i = 0; i <= kLastPanelSlot; ++i) ApplyAll(file, SlotValues(f, left, i));
+            if (steps.Clicked) LoadStep([&] { steps.Clicked(left, j); });
+        }
 }
 
 void LoadManualLists(const UnitReader& file) {

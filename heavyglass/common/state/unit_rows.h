@@ -18,6 +18,10 @@ namespace forms {
 class Form;
 }
 
+namespace heavyglass {
+class HeavyGlassForm;
+}
+
 namespace heavyglass::UnitRows {
 
 // A row whose text is written only while `when` holds.
@@ -32,6 +36,27 @@ ElementList SlotValues(forms::Form& form, bool left, int i);
 void AddSlots(ElementList& list, forms::Form& form, bool left,
               const std::function<bool(const std::string&)>& isPanel);
 
+// The door programs' rows of the same names and order. The quantity,
+// thicknesses (an older file's TvnPnlHalf standing in for the panels'), no
+// install, no channel and the door deduct on inlines.
+void AddUnitHead(ElementList& list);
+// The finish list's position (cmbColor); a read text through `fromText`,
+// below 0 for none, which leaves the list as it was.
+UnitElement ColorRow(forms::Form& form, int (*fromText)(const std::string&));
+// The door glass, OrderAsKD (always "0"), the door width, the total and
+// the door heights.
+void AddGlassAndDoorSizes(ElementList& list, forms::Form& form);
+// The hinge side (optHinge 1 left, 2 right, 3 French) and the leaves.
+void AddHingeSide(ElementList& list, forms::Form& form, HeavyGlassForm& door);
+// The door's level detail, drLevSide to drHeadVal.
+void AddDoorLevels(ElementList& list);
+// The door gaps, then the setting-block and wall deducts.
+void AddDoorGaps(ElementList& list);
+// The seals, dams, threshold, handle and sweep.
+void AddDoorHardware(ElementList& list);
+// The handle's span, towel-bar span, edge and rise.
+void AddHandleMeasures(ElementList& list);
+
 // The setting-block and wall deducts, setbNone to walldClamp.
 ElementList EdgeDeducts();
 // The edge options: PanelInstall, OffsetClamps, LargeWallClamps,
@@ -39,8 +64,8 @@ ElementList EdgeDeducts();
 // three gaps, Pellor, PellorWash, ThumbNotch and manualClamps.
 void AddEdgeOptions(ElementList& list);
 
-// The manual lists with as many records as they hold; an old file's
-// mPanelLoc<i> stands in for a record's panel.
+// The manual lists with the records that are not deleted, numbered from 1;
+// an old file's mPanelLoc<i> stands in for a record's panel.
 ElementList ManualLists();
 // xHardware0..25, the items above 0.
 ElementList ExtraHardware();
@@ -52,10 +77,24 @@ void AddPartsLock(ElementList& list);
 // contact, today's date and the form's CoverText (line breaks as "<br>").
 void AddOrderHeader(ElementList& list, forms::Form& form);
 
+// What the product form does while the slots are read: fills list `slot`
+// of a side for the kind chosen before it, and runs the slot's Click once
+// its values are in.
+struct SlotSteps {
+    std::function<void(bool left, int slot)> FillList;
+    std::function<void(bool left, int slot)> Clicked;
+};
+
 // Applies the named elements of the list, each on its own; or all of them.
 void ApplyAll(const UnitReader& file, const ElementList& list,
               std::initializer_list<const char*> names);
 void ApplyAll(const UnitReader& file, const ElementList& list);
+// The door sizes; a missing second height takes the first.
+void LoadDoorSizes(const UnitReader& file, const ElementList& list, forms::Form& form);
+// The slots slot by slot, the left side before the right: each slot's
+// kind, its list filled, every panel value of its side, its Click. A Click
+// clears the slots beyond it, so every pass reads the side's values again.
+void LoadSlots(const UnitReader& file, forms::Form& form, const SlotSteps& steps);
 // The manual lists: their record counts first, then their records.
 void LoadManualLists(const UnitReader& file);
 // The lock, and a locked list's rows.

@@ -3,10 +3,19 @@
 #include "heavyglass/common/documents/quote_rows.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/text.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
 #include "platform/forms/host.h"
 #include "suite/quote_rows.h"
 
 namespace heavyglass {
+
+std::function<void(bool on)> QuoteMenusOf(forms::Form& form) {
+    return [&form](bool on) {
+        for (const char* name : {"mnuSave", "mnuNew"})
+            if (auto* menu = form.Find<forms::Menu>(name)) menu->SetEnabled(on);
+    };
+}
 
 bool SaveUnitXml(const UnitFileSave& save, const std::string& name) {
     UnitState& u = SharedVariables::Unit();

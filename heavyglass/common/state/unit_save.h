@@ -9,6 +9,10 @@
 
 #include "heavyglass/common/state/unit_file.h"
 
+namespace forms {
+class Form;
+}
+
 namespace heavyglass {
 
 struct UnitFileSave {
@@ -18,6 +22,9 @@ struct UnitFileSave {
     std::function<ElementList()> Elements;
     std::function<void(bool on)> EnableQuoteMenus;
 };
+
+// The quote menus of a product form (mnuSave, mnuNew, by name).
+std::function<void(bool on)> QuoteMenusOf(forms::Form& form);
 
 // False when nothing was written, after a message saying why.
 bool SaveUnitXml(const UnitFileSave& save, const std::string& name);

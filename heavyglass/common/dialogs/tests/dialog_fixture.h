@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "heavyglass/common/form/form_names.h"
@@ -40,6 +41,18 @@ class DialogProductForm : public ProductForm {
     forms::OptionButton& OptHngLeft = Add<forms::OptionButton>("OptHngLeft");
     forms::OptionButton& OptHngRight = Add<forms::OptionButton>("OptHngRight");
     forms::OptionButton& optFrench = Add<forms::OptionButton>(names::optFrench);
+};
+
+// Glidara's door line: the fixed panel beside the door and the extra panel
+// beside the strike, with the notches the product form keeps.
+class DoorLineForm : public DialogProductForm {
+  public:
+    std::optional<double> myFixed() const override { return 30; }
+    std::optional<PanelNotch> FixedNotch() const override { return fixed; }
+    std::optional<PanelNotch> ExtraNotch() const override { return extra; }
+    PanelNotch fixed, extra;
+    forms::TextBox& txtPanel = Add<forms::TextBox>(names::txtPanel, {.caption = "5"});
+    forms::OptionButton& OptHandleLeft = Add<forms::OptionButton>(names::OptHandleLeft);
 };
 
 class DialogTest : public ::testing::Test {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 
 #include "heavyglass/common/dialogs/robe_hooks.h"
 #include "heavyglass/common/dialogs/tests/dialog_fixture.h"
@@ -189,18 +188,6 @@ TEST_F(FittingsTest, ACenteredHookOnANotchedPanel) {
     EXPECT_EQ(d.txtOver.Text(), "21");
 }
 
-// Glidara's door line: the fixed panel beside the door and the extra panel
-// beside the strike, with the notches the product form keeps.
-class DoorLineForm : public testing::DialogProductForm {
-  public:
-    std::optional<double> myFixed() const override { return 30; }
-    std::optional<PanelNotch> FixedNotch() const override { return fixed; }
-    std::optional<PanelNotch> ExtraNotch() const override { return extra; }
-    PanelNotch fixed, extra;
-    forms::TextBox& txtPanel = Add<forms::TextBox>(names::txtPanel, {.caption = "5"});
-    forms::OptionButton& OptHandleLeft = Add<forms::OptionButton>(names::OptHandleLeft);
-};
-
 class DoorLineFittingsTest : public FittingsTest {
   protected:
     DoorLineFittingsTest() : FittingsTest(kGlidara) {
@@ -214,7 +201,7 @@ class DoorLineFittingsTest : public FittingsTest {
         for (const auto& e : d.Strip()) tags.push_back(e.Tag + "=" + std::to_string(e.Code));
         return tags;
     }
-    DoorLineForm line;
+    testing::DoorLineForm line;
 };
 
 TEST_F(DoorLineFittingsTest, TheFixedPanelAndTheExtraOneStandBesideTheDoor) {
@@ -260,6 +247,19 @@ TEST_F(DoorLineFittingsTest, ABarOnTheFixedPanelTakesTheFixedPanelsOwnMeasures) 
     d.cmdAdd.UserClick();
     ASSERT_EQ(Unit().ManualTbars.size(), 1u);
     EXPECT_EQ(Unit().ManualTbars[0].PanelLoc, "Fixed(0)");
+}
+
+TEST_F(DoorLineFittingsTest, AHookOnTheFixedPanelReachesAcrossItsOwnWidth) {
+    Panel(true, 0, "But Return", 20, 80, 6, 10);
+    line.fixed.Seat = 6;
+    frmRobeHook& d = Open(hooks);
+    PickPicture(d, 1);
+    ASSERT_EQ(d.ll.Caption(), "Fixed(0)L");
+    d.txtOver.SetText("34.5");  // 30 and the seat, less 1.5
+    d.txtDown.SetText("10");
+    d.cmdAdd.UserClick();
+    ASSERT_EQ(Unit().ManualHooks.size(), 1u) << d.Label3.Caption();
+    EXPECT_EQ(Unit().ManualHooks[0].PanelLoc, "Fixed(0)");
 }
 
 TEST_F(DoorLineFittingsTest, ABarOnTheNotchedFixedPanelStaysClearOfItsNotch) {
