@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/basic/error.h"
+#include "platform/sys/helper_thread.h"
 #include "platform/sys/temp_files.h"
 
 namespace pdf {
@@ -21,10 +22,10 @@ namespace {
     throw basic::RuntimeError(57, "Device I/O error");
 }
 
-// Closes `fd` on a thread of its own; where no thread can be started, here.
+// Closes `fd` on the helper thread; where it cannot be started, here.
 void ReleaseLater(int fd) {
     try {
-        std::thread([fd] { ::close(fd); }).detach();
+        sys::RunOnHelper([fd] { ::close(fd); });
     } catch (const std::system_error&) {
         ::close(fd);
     }

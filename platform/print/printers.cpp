@@ -8,6 +8,7 @@
 
 #include "platform/print/cups_connection.h"
 #include "platform/print/printer.h"
+#include "platform/sys/helper_thread.h"
 
 namespace print {
 
@@ -114,9 +115,7 @@ std::string DefaultPrinterName(const PrintConfig& config, const CupsPrinters& fo
 PrinterList::PrinterList(Reader read, Starter start)
     : read_(std::move(read)), start_(std::move(start)) {}
 
-std::future<CupsPrinters> PrinterList::OnWorker(const Reader& read) {
-    return std::async(std::launch::async, read);
-}
+std::future<CupsPrinters> PrinterList::OnWorker(const Reader& read) { return sys::OnHelper(read); }
 
 PrinterList::~PrinterList() {
     if (running_.valid()) running_.wait();

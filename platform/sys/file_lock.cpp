@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -83,6 +84,26 @@ bool ReadWholeFile(const std::string& path, std::string* contents) {
     return true;
 }
 
+namespace {
+
+// Puts the written temporary file in place of `target`. A remade file is
+// swapped with the old one and the old one then removed: renaming over an
+// existing file makes ext4 push the new file's data out first, which is
+// the wait of a flush the remade file does not want. A target that is not
+// there yet, or a file system that cannot swap, takes the plain rename.
+bool PutInPlace(const std::string& temp, const std::string& target, Sync sync) {
+    struct stat st {};
+    if (sync == Sync::Remade && lstat(target.c_str(), &st) == 0 &&
+        (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) &&
+        renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        unlink(temp.c_str());
+        return true;
+    }
+    return rename(temp.c_str(), target.c_str()) == 0;
+}
+
+}  // namespace
+
 bool WriteFileAtomic(const std::string& path, std::string_view contents, std::string* error,
                      Sync sync) {
     auto fail = [&](const std::string& what) {
@@ -106,7 +127,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents, std::st
     ok = ok && (sync == Sync::Remade || fsync(fd) == 0);
     int saved = errno;
     ok = (close(fd) == 0) && ok;
-    if (ok && rename(temp.c_str(), target.c_str()) == 0) return true;
+    if (ok && PutInPlace(temp, target, sync)) return true;
     if (!ok) errno = saved;
     fail("cannot write " + target);
     unlink(temp.c_str());

@@ -1,10 +1,11 @@
 // Real cut sheets as a dealer pays for them: on a configured form, Print Cut
 // Sheet (the price again, the text composed, the preview drawing and saving
-// its page pictures), then Save as PDF in the preview. Three sheets on the
+// its page pictures), then Save as PDF in the preview. Four sheets on the
 // delivered sample catalogue: the framed door and inline (one page), the
 // frameless door with a C-pull and its wall out of plumb (three pages: the
-// text and the door's and the panel's drawings), and the seven-page sample
-// (six text pages of the preview test's sheet and the drawn C-pull door).
+// text and the door's and the panel's drawings), the same door between two
+// inline panels (four pages), and the seven-page sample (six text pages of
+// the preview test's sheet and the drawn C-pull door).
 // The floor, measured in the same iterations, is libjpeg-turbo encoding the
 // same pages into memory; "ratio" is path time over floor time on the wall
 // clock, "cpu_ratio" in the thread's processor time. The pauses
@@ -75,15 +76,18 @@ class Session {
         return *session;
     }
 
-    // Opens `form` and enters a door and inline panel 30 + 20 wide.
-    forms::Form& Open(const char* form, bool framed, bool plumb) {
+    // Opens `form` and enters a door 30 wide, with its panels as `panels`
+    // enters them (the level opening the form asks for is `opening`).
+    forms::Form& Open(const char* form, bool framed, bool plumb, const char* opening = "50",
+                      const std::function<void(forms::Form&)>& panels = {}) {
         if (open_) open_->Unload();
-        host_.Answer("Enter Level Opening", "50");
+        host_.Answer("Enter Level Opening", opening);
         forms::OpenForm(form);
         forms::Form& f = *host_.ActiveForm();
         open_ = &f;
         Type(f, "txtDoorWidth", "30");
         Type(f, "cmbUnitHeight", "70.9375");
+        if (panels) panels(f);
         Click(f, framed ? "optFramed" : "optFrameless");
         if (!framed) Click(f, "optCPull");
         if (plumb) Click(f, "lblPlm1");
@@ -190,6 +194,17 @@ void BM_ThreePageCutSheet(benchmark::State& state) {
     Measure(state, PrintCutSheet);
 }
 
+// The frameless door between two inline panels, both walls out of plumb:
+// the text, the door's drawing and each panel's.
+void BM_FourPageCutSheet(benchmark::State& state) {
+    Session::Get().Open("Fhd036f", false, true, "65", [](forms::Form& f) {
+        Type(f, "txtInline", "20");
+        Type(f, "txtInline2", "15");
+        Click(f, "lblPlm2");
+    });
+    Measure(state, PrintCutSheet);
+}
+
 // The sample's text in place of the form's, as the text writers hand it to
 // the preview, beside the form's drawn door.
 void BM_SevenPageSample(benchmark::State& state) {
@@ -205,6 +220,7 @@ void BM_SevenPageSample(benchmark::State& state) {
 // A warm-up first: the first sheet of a run loads fonts and settings.
 BENCHMARK(BM_OnePageCutSheet)->Unit(benchmark::kMillisecond)->UseManualTime()->MinWarmUpTime(0.3);
 BENCHMARK(BM_ThreePageCutSheet)->Unit(benchmark::kMillisecond)->UseManualTime()->MinWarmUpTime(0.3);
+BENCHMARK(BM_FourPageCutSheet)->Unit(benchmark::kMillisecond)->UseManualTime()->MinWarmUpTime(0.3);
 BENCHMARK(BM_SevenPageSample)->Unit(benchmark::kMillisecond)->UseManualTime()->MinWarmUpTime(0.3);
 
 }  // namespace

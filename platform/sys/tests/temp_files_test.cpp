@@ -111,6 +111,34 @@ TEST(TempFiles, AtomicWritesReplaceALinkThatNamesNothing) {
     EXPECT_FALSE(dir.Exists("Quotes/gone.xml"));
 }
 
+// A remade file takes the place of the old one as a durable one does: the
+// old file's rights, the link to a shared file and a link that names
+// nothing are kept or replaced alike, no temporary stays behind, and a
+// folder in the way is never swapped out of its place.
+TEST(TempFiles, RemadeFilesReplaceTheOldOneAsDurableOnesDo) {
+    for (Sync sync : {Sync::Durable, Sync::Remade}) {
+        TempFolder dir;
+        dir.Write("cut/dxf.xml", "old");
+        chmod((dir / "cut/dxf.xml").c_str(), 0640);
+        dir.Write("shared/hand.xml", "old");
+        fs::create_symlink("../shared/hand.xml", dir / "cut/hand.xml");
+        fs::create_symlink("gone.xml", dir / "cut/dangling.xml");
+        dir.MakeFolder("cut/folder.xml");
+        for (const char* name : {"cut/dxf.xml", "cut/hand.xml", "cut/dangling.xml"})
+            ASSERT_TRUE(WriteFileAtomic(dir / name, "new", nullptr, sync)) << name;
+        EXPECT_FALSE(WriteFileAtomic(dir / "cut/folder.xml", "new", nullptr, sync));
+        EXPECT_EQ(dir.Read("cut/dxf.xml"), "new");
+        EXPECT_EQ(ModeOf(dir / "cut/dxf.xml"), 0640u);
+        EXPECT_TRUE(fs::is_symlink(dir / "cut/hand.xml"));
+        EXPECT_EQ(dir.Read("shared/hand.xml"), "new");
+        EXPECT_FALSE(fs::is_symlink(dir / "cut/dangling.xml"));
+        EXPECT_EQ(dir.Read("cut/dangling.xml"), "new");
+        EXPECT_TRUE(fs::is_directory(dir / "cut/folder.xml"));
+        for (auto& e : fs::directory_iterator(dir / "cut"))
+            EXPECT_FALSE(IsTempFileName(e.path().filename().string())) << e.path();
+    }
+}
+
 // A disk that fills part-way leaves the old file whole, no temporary, and
 // says why.
 TEST(TempFiles, AFullDiskLeavesTheOldFileAndIsReported) {
