@@ -22,6 +22,7 @@
 #include "heavyglass/roller/mod_dere_vevo.h"
 #include "heavyglass/roller/roller_glass.h"
 #include "heavyglass/roller/unit_description.h"
+#include "heavyglass/roller/unit_file.h"
 #include "heavyglass/roller/unit_parts.h"
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
@@ -489,10 +490,8 @@ void frmDereVevo::PrintUnitDescription(draw::Canvas& page) {
     modDereVevo::PrintUnitDescription(page, modDereVevo::DoorLineFromForm());
 }
 
-bool frmDereVevo::SaveUnit(const std::string& /*name*/) {
-    // Glidara's unit data file (its element table) is written here once it
-    // is in; until then nothing is written and the caller is told so.
-    return false;
+bool frmDereVevo::SaveUnit(const std::string& name) {
+    return heavyglass::SaveUnit(modDereVevo::Saving(*this), name);
 }
 
 }  // namespace heavyglass

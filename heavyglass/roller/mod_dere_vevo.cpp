@@ -41,12 +41,21 @@ void ResetUnit() {
         &UnitState::OverrideAnswer, &UnitState::CurrentSlot, &UnitState::ColorCode,
         &UnitState::DoorGlassIndex, &UnitState::FixedDoorWidth, &UnitState::Comments,
         &UnitState::Complaint, &UnitState::ReturnEmail, &UnitState::ordpart, &UnitState::ordnumber,
-        &UnitState::BuildDate, &UnitState::ShipDate, &UnitState::ordship);
+        &UnitState::BuildDate, &UnitState::ShipDate, &UnitState::ordship, &UnitState::glassOnly);
     u.strDoorLev = "Level";
     u.DoorHandle = 1;
     u.DoorGlass.Description.clear();
     u.PanelGlass.Description.clear();
     AutoFittings() = AutoFittingLists{};
+}
+
+int ColorIndexFromText(const std::string& text) {
+    if (basic::IsNumeric(text)) return basic::CInt(text);
+    // The hinged programs' names of the same three finishes.
+    static const char* const older[] = {"Chrome", "Nickel", "ORBz"};
+    for (int i = 0; i < static_cast<int>(std::size(older)); ++i)
+        if (text == kColorNames[i] || text == older[i]) return i;
+    return -1;
 }
 
 double ToNumber(const std::string& text) { return basic::IsNumeric(text) ? basic::Val(text) : 0; }

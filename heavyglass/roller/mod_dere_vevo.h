@@ -14,8 +14,12 @@ inline constexpr const char* kColorNames[] = {"Polished Stainless", "Brushed Sta
 inline constexpr int kColorCodes[] = {0, 9, 8};
 
 // The unit state of a new configuration; the thickness, the customer, the
-// order factor, the dealer's defaults and glassOnly stay.
+// order factor and the dealer's defaults stay.
 void ResetUnit();
+
+// The finish list position a unit file names: a number as it stands, or a
+// finish by its name or the name older files gave it; -1 for none.
+int ColorIndexFromText(const std::string& text);
 
 // The value of a numeric text, else 0.
 double ToNumber(const std::string& text);

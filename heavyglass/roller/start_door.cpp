@@ -5,6 +5,7 @@
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/roller/mod_dere_vevo.h"
+#include "heavyglass/roller/unit_file.h"
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
@@ -72,6 +73,7 @@ GlidaraStartDoor::GlidaraStartDoor() : StartFormFrame("Roller Bypass") {
         if (key == kEnter) key = 0;
     };
     txtOpening.LostFocus = [this] { OpeningLeft(); };
+    mnuOpen.Click = [this] { Import(); };
     // The roller door has no unit height of its own (the door height
     // carries it) and no threshold.
     for (forms::Control* c :
@@ -163,8 +165,11 @@ void GlidaraStartDoor::Form_Activate() {
     Option1.SetValue(true);
     optCalc(1).SetValue(true);
     ApplyDefaults();
+    if (TakeStartHandOver()) Import();
 }
 
 void GlidaraStartDoor::ShowProductForm() { forms::OpenForm("frmDereVevo"); }
+
+UnitImport GlidaraStartDoor::ProductImport() const { return modDereVevo::Importing(); }
 
 }  // namespace heavyglass

@@ -16,6 +16,7 @@ class GlidaraStartDoor : public StartFormFrame {
     void ValidateEntries() override;
     void ShowProductForm() override;
     void Form_Activate() override;
+    UnitImport ProductImport() const override;
 
     // optCalc(i): 1 split, 2 maximum, 3 fixed, 4 and 5 the stock doors.
     void SizingClicked(int i);

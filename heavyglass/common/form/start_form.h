@@ -6,11 +6,16 @@
 // Continue opens.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <span>
 #include <string>
 
+#include "heavyglass/common/form/product_frame.h"
 #include "heavyglass/common/start.h"
+#include "heavyglass/common/state/unit_file.h"
 #include "platform/forms/form.h"
+#include "platform/forms/host.h"
 
 namespace heavyglass {
 
@@ -19,6 +24,38 @@ namespace heavyglass {
 // lock: a newer hand-over that Hubara wrote meanwhile stays for the next
 // import.
 void ClearHandOverKey(const char* suffix, const std::string& taken);
+
+// What a program's import reads its unit file into: its product form
+// (loaded when it is not open) and the loading of a checked file's values.
+// The dialog's title and filter are the program's export ones, opening.
+struct UnitImport {
+    std::function<ProductFormFrame&()> ProductForm;
+    std::function<void(const UnitReader& file, ProductFormFrame& form)> LoadValues;
+    // A handed-over quote or file that is gone is named, and its hand-over
+    // key stays; else the key is emptied without a word.
+    bool NamesMissingHandOver = false;
+};
+
+// The product form of type F (the one the shared code drives, else an open
+// one), loaded when there is none yet.
+template <class F>
+ProductFormFrame& LoadedProductForm() {
+    if (auto* active = dynamic_cast<F*>(ActiveForm())) return *active;
+    for (forms::Form* f : forms::host().OpenForms())
+        if (auto* open = dynamic_cast<F*>(f)) return *open;
+    auto& form = static_cast<F&>(forms::host().Adopt(std::make_unique<F>()));
+    form.Load();
+    return form;
+}
+
+// Reads a checked file into the product form: the start form unloaded, the
+// form's handlers quiet while the values come in.
+void LoadUnitXml(const UnitImport& import, const std::string& path);
+// The handed-over quote, else the handed-over file, else a file the dealer
+// picks: checked, loaded, the product form shown with the quote menus on;
+// a quote handed over to be deleted goes from the store once loaded. True
+// when the form shows the unit.
+bool ImportUnit(const UnitImport& import);
 
 class StartFormFrame : public forms::Form, public HandOverReceiver {
   public:
@@ -62,6 +99,10 @@ class StartFormFrame : public forms::Form, public HandOverReceiver {
     // Moves a quote or file handed to the start into the unit; true when
     // the unit holds one to import.
     bool TakeStartHandOver();
+    // The program's import (Import, and a hand-over at activation): on
+    // success both hand-over keys are emptied and the start form goes.
+    virtual UnitImport ProductImport() const { return {}; }
+    void Import();
 
     // Refills the door glass list for the thickness, keeping the choice.
     void RefreshGlassList();

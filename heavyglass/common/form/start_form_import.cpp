@@ -1,0 +1,125 @@
+// The start forms' import, the same in every heavy-glass program: which
+// file, its check, its load into the product form, and the hand-over keys.
+#include <vector>
+
+#include "heavyglass/common/documents/quote_rows.h"
+#include "heavyglass/common/form/start_form.h"
+#include "heavyglass/common/state/door_module.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "platform/basic/error.h"
+#include "platform/basic/text.h"
+#include "platform/forms/host.h"
+#include "platform/ini/ini.h"
+#include "suite/quote_rows.h"
+
+namespace heavyglass {
+
+namespace {
+
+using SharedVariables::Unit;
+
+// The open dialog's title: the program's export title, opening.
+std::string ImportTitle(const Program& p) {
+    return "Open" + basic::Mid(p.ExportTitle, basic::InStr(p.ExportTitle, " "));
+}
+
+void SetImportQuoteMenus(ProductFormFrame& f, bool on) {
+    for (const char* name : {"mnuSave", "mnuNew"})
+        if (forms::Control* m = f.Find(name)) m->SetEnabled(on);
+}
+
+// A handed-over file that is gone: false, after the product's way of saying so.
+bool TellMissingHandOver(const UnitImport& import, const char* suffix, const std::string& taken,
+                         const std::string& path) {
+    if (!import.NamesMissingHandOver) {
+        ClearHandOverKey(suffix, taken);
+        return false;
+    }
+    forms::MsgBox("The unit file " + path + " was not found.",
+                  forms::vbOKOnly + forms::vbExclamation);
+    // The start form goes on with a new unit, tied to no quote.
+    Unit().CurrentQuote.clear();
+    Unit().PendingImport.clear();
+    Unit().DeleteAfterLoad = false;
+    return false;
+}
+
+void LoadCheckedFile(const UnitImport& import, const std::string& path) {
+    CheckUnitFile(path, Start().Program->FileType);
+    LoadUnitXml(import, path);
+    Unit().UnitFilePath = path;
+}
+
+}  // namespace
+
+void LoadUnitXml(const UnitImport& import, const std::string& path) {
+    const UnitReader file(path);
+    ProductFormFrame& f = import.ProductForm();
+    SetActiveForm(&f);
+    struct Restore {
+        bool& flag;
+        bool was;
+        ~Restore() { flag = was; }
+    } restore{f.loading, f.loading};
+    f.loading = true;
+    for (forms::Form* open : std::vector<forms::Form*>(forms::host().OpenForms()))
+        if (open->Name() == RunningProgram().StartForm)
+            basic::IgnoringErrors([&] { open->Unload(); });
+    import.LoadValues(file, f);
+}
+
+bool ImportUnit(const UnitImport& import) {
+    UnitState& u = Unit();
+    bool shown = false;
+    try {
+        if (!u.CurrentQuote.empty()) {
+            const std::string path = suite::QuoteFilePath(u.CurrentQuote);
+            if (!modINI::FileExists(path))
+                return TellMissingHandOver(import, modINI::kQuoteKeySuffix, u.CurrentQuote, path);
+            LoadCheckedFile(import, path);
+        } else if (!u.PendingImport.empty()) {
+            if (!modINI::FileExists(u.PendingImport))
+                return TellMissingHandOver(import, modINI::kImportKeySuffix, u.PendingImport,
+                                           u.PendingImport);
+            LoadCheckedFile(import, u.PendingImport);
+        } else {
+            const Program& p = RunningProgram();
+            const std::string path =
+                DoorModule::AskOpenFileName(ImportTitle(p), p.ExportFilter, "xml");
+            if (path.empty()) return false;
+            LoadCheckedFile(import, path);
+        }
+        ProductFormFrame& f = import.ProductForm();
+        SetImportQuoteMenus(f, true);
+        u.OptionsConfirmed = true;
+        f.Show();
+        f.display();
+        shown = true;
+        if (u.DeleteAfterLoad) {
+            // The handed-over quote goes from the store (its archive copy
+            // stays); the unit stays on screen as a new, unsaved one.
+            if (!u.CurrentQuote.empty()) UnitDBase::DeleteQuote(u.CurrentQuote);
+            u.CurrentQuote.clear();
+            u.UnitFilePath.clear();
+            u.DeleteAfterLoad = false;
+            SetImportQuoteMenus(f, false);
+        }
+        return true;
+    } catch (const basic::RuntimeError& e) {
+        forms::MsgBox(e.Description(), forms::vbOKOnly);
+        return shown;
+    }
+}
+
+void StartFormFrame::Import() {
+    const UnitImport import = ProductImport();
+    if (!import.ProductForm) return;
+    const std::string quote = SharedVariables::Unit().CurrentQuote;
+    const std::string file = SharedVariables::Unit().PendingImport;
+    if (!ImportUnit(import)) return;
+    ClearHandOverKey(modINI::kQuoteKeySuffix, quote);
+    ClearHandOverKey(modINI::kImportKeySuffix, file);
+    basic::IgnoringErrors([this] { Unload(); });
+}
+
+}  // namespace heavyglass
