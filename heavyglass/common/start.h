@@ -84,10 +84,7 @@ struct Program {
     bool EntryHasWidthMark = true;
     // Metric output shows a negative length with its "-" (else as nothing).
     bool MetricNegatives = false;
-    // The standard door deducts: bottom gap, width deduct and top gap (the
-    // top gap below 0: any); the warnings of non-standard deducts go to the
-    // in-house users alone.
-    std::array<double, 3> StandardDoorDeducts = {0.375, 0.4375, 0.1875};
+    // The warnings of non-standard deducts go to the in-house users alone.
     bool NonStandardInHouseOnly = false;
     const char* OrderCodeLetter = nullptr;          // first letter of the order code
     int OwnFinishCode = -1;                         // a finish code beyond the shared ones, -1 none
@@ -133,7 +130,8 @@ struct Program {
     // modules read; empty: the product keeps its own.
     std::span<const HingeSeries> Series = {};
     // The standard door gaps (the defaults of drBtmGap, drDeduct, drTopGap,
-    // drHdrGap).
+    // drHdrGap, and what the non-standard deduct warning tests; a top gap
+    // below 0: any).
     DoorGaps StandardGaps = {.BtmGap = .375, .Deduct = .4375, .TopGap = .1875, .HdrGap = 0};
     // The start form takes the hinge distance of the settings (HngEdge).
     bool StartReadsHingeEdge = true;
@@ -243,33 +241,34 @@ inline constexpr Program kAxlara{
     .StartReadsHingeEdge = false,
     .HalfInchRain = true,
     .CoatingHalvedBefore = "20130301"};
-inline constexpr Program kTurnara{.Binary = "turnara",
-                                  .Word = "Turnara",
-                                  .Section = "Turnara",
-                                  .FileType = "Turnara",
-                                  .Module = "modTurnara",
-                                  .Title = "Turnara",
-                                  .MailSubject = "Tevana Pivot ; ",
-                                  .SubmitLabel = "Turnara (",
-                                  .ExportTitle = "Save Turnara Data",
-                                  .ExportFilter = "Turnara Files|*.xml",
-                                  .PdfFile = "cutsheets/Turnara.pdf",
-                                  .DataFile = "Quotes/TurnaraData.xml",
-                                  .EntryWidthMark = 0.375,
-                                  .MetricNegatives = true,
-                                  .StandardDoorDeducts = {0.375, 0.375, -1},
-                                  .NonStandardInHouseOnly = true,
-                                  .OrderCodeLetter = "O",
-                                  .OwnFinishCode = 7,
-                                  .OwnFinishLetter = "H",
-                                  .SecondFinishCode = 15,
-                                  .SecondFinishLetter = "Z",
-                                  .Lites = &kPivotLites,
-                                  .Dialogs = &kPivotDialogs,
-                                  .PartsViewGlassSurcharge = 1.1405,
-                                  .PartsViewHidesCustomerGlass = true,
-                                  .GlassDetailCutouts = kOneColumnDetailCutouts,
-                                  .Pages = &kPivotDoorPages};
+inline constexpr Program kTurnara{
+    .Binary = "turnara",
+    .Word = "Turnara",
+    .Section = "Turnara",
+    .FileType = "Turnara",
+    .Module = "modTurnara",
+    .Title = "Turnara",
+    .MailSubject = "Tevana Pivot ; ",
+    .SubmitLabel = "Turnara (",
+    .ExportTitle = "Save Turnara Data",
+    .ExportFilter = "Turnara Files|*.xml",
+    .PdfFile = "cutsheets/Turnara.pdf",
+    .DataFile = "Quotes/TurnaraData.xml",
+    .EntryWidthMark = 0.375,
+    .MetricNegatives = true,
+    .NonStandardInHouseOnly = true,
+    .OrderCodeLetter = "O",
+    .OwnFinishCode = 7,
+    .OwnFinishLetter = "H",
+    .SecondFinishCode = 15,
+    .SecondFinishLetter = "Z",
+    .Lites = &kPivotLites,
+    .Dialogs = &kPivotDialogs,
+    .PartsViewGlassSurcharge = 1.1405,
+    .PartsViewHidesCustomerGlass = true,
+    .GlassDetailCutouts = kOneColumnDetailCutouts,
+    .Pages = &kPivotDoorPages,
+    .StandardGaps = {.BtmGap = .375, .Deduct = .375, .TopGap = -1, .HdrGap = 0}};
 inline constexpr Program kFixara{.Binary = "fixara",
                                  .Word = "Fixara",
                                  .Section = "Fixara",

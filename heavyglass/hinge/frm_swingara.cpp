@@ -46,19 +46,20 @@ const FrameRules kSwingaraFrame{.Profile = &kSwingara,
 
 frmSwingara::frmSwingara() : ProductFormFrame("frmSwingara", "Swingara", kSwingaraFrame) {
     nchPic.SetVisible(false);
-    for (forms::ComboBox* c : {&cmbDrGlass, &cmbColor, &cmbHingeType, &cmbPanelInstallStyle, &cmbSG,
-                               &cmbLeftWallPlumb, &cmbRightWallPlumb})
+    for (forms::ComboBox* c : {&glassFrame.cmbDrGlass, &glassFrame.cmbColor, &cmbHingeType,
+                               &glassFrame.cmbPanelInstallStyle, &glassFrame.cmbSG,
+                               &walls.cmbLeftWallPlumb, &walls.cmbRightWallPlumb})
         c->SetStyle(forms::ComboStyle::DropdownList);
-    Fill(cmbColor, modSwingara::kColorNames);
+    Fill(glassFrame.cmbColor, modSwingara::kColorNames);
     Fill(cmbHingeType, kHingeSeriesNames);
     cmbHingeType.SetFontName("Courier New");
-    cmbDrGlass.AddItem("KD");
-    cmbDrGlass.AddItem("Clear");
-    modSwingara::FillPlumbList(cmbLeftWallPlumb);
-    modSwingara::FillPlumbList(cmbRightWallPlumb);
+    glassFrame.cmbDrGlass.AddItem("KD");
+    glassFrame.cmbDrGlass.AddItem("Clear");
+    modSwingara::FillPlumbList(walls.cmbLeftWallPlumb);
+    modSwingara::FillPlumbList(walls.cmbRightWallPlumb);
     lblHngType.SetFontBold(true);
-    lblNote.SetForeColor(0x0000C0);
-    lblNote.SetWordWrap(true);
+    glassFrame.lblNote.SetForeColor(0x0000C0);
+    glassFrame.lblNote.SetWordWrap(true);
     cmdFrench.SetVisible(false);
     cmdFrench.SetToolTipText("Adjust Individual French Door Sizes");
     ckTransom.SetToolTipText("Right Click For Option");
@@ -66,7 +67,8 @@ frmSwingara::frmSwingara() : ProductFormFrame("frmSwingara", "Swingara", kSwinga
     mnuTransom.SetVisible(false);
     mnuSleeveWall.SetVisible(false);
     // Shown with the stock-door help.
-    for (forms::Control* c : std::initializer_list<forms::Control*>{&cmbSG, &lblSG, &ckVGuseSD})
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &glassFrame.cmbSG, &glassFrame.lblSG, &glassFrame.ckVGuseSD})
         c->SetVisible(false);
     WireFrame();
     WireHandlers();
@@ -75,7 +77,7 @@ frmSwingara::frmSwingara() : ProductFormFrame("frmSwingara", "Swingara", kSwinga
 void frmSwingara::WireHandlers() {
     WireCommands();
     WireGlass();
-    cmbColor.Click = [this] { cmbColor_Click(); };
+    glassFrame.cmbColor.Click = [this] { cmbColor_Click(); };
     cmbHingeType.Click = [this] { cmbHingeType_Click(); };
     ck3Hinges.Click = [this] { display(); };
     OptHngLeft.Click = OptHngRight.Click = [this] {
@@ -103,17 +105,17 @@ void frmSwingara::WireHandlers() {
         txtTotal.SetText(basic::Str(modSwingara::DoorAndInlinesWidth()));
         display();
     };
-    fraBottom.SetToolTipText(
+    edges.fraBottom.SetToolTipText(
         "Will also be used up the face of a buttress in a notched panel scenario");
-    fraWallChoice.SetToolTipText("Wall channel choice ");
-    for (int i : {4, 7}) optWall(i).SetToolTipText("Locates one(1) clip on wall");
+    edges.fraWallChoice.SetToolTipText("Wall channel choice ");
+    for (int i : {4, 7}) edges.optWall(i).SetToolTipText("Locates one(1) clip on wall");
 }
 
 void frmSwingara::LoadProduct() {
     ckDeductInline.SetEnabled(Start().InHouse);
-    if (!Unit().TvnHalf) cmbDrGlass.AddItem("Rain");
-    cmbSG.AddItem("Hide Help");
-    for (int i = 1; i <= 5; ++i) cmbSG.AddItem(StockLiteCaption(i));
+    if (!Unit().TvnHalf) glassFrame.cmbDrGlass.AddItem("Rain");
+    glassFrame.cmbSG.AddItem("Hide Help");
+    for (int i = 1; i <= 5; ++i) glassFrame.cmbSG.AddItem(StockLiteCaption(i));
     CopyStartEntries();
     PreselectHinge();
     ReadLoadSettings();
@@ -151,9 +153,9 @@ void frmSwingara::ReadLoadSettings() {
     using Settings::Number;
     using Settings::WholeNumber;
     if (WholeNumber(kSection, "VGuseSD_" + Start().UserName, "0") != 0)
-        ckVGuseSD.SetValue(forms::vbChecked);
-    ckKOVglass.SetValue(WholeNumber(kSection, "KOVGlass", "1") != 0 ? forms::vbChecked
-                                                                    : forms::vbUnchecked);
+        glassFrame.ckVGuseSD.SetValue(forms::vbChecked);
+    glassFrame.ckKOVglass.SetValue(
+        WholeNumber(kSection, "KOVGlass", "1") != 0 ? forms::vbChecked : forms::vbUnchecked);
     u.NoInstall = Settings::Switch(kSection, "NoInstall", "0");
     u.NoChannel = Settings::Switch(kSection, "NoChannel", "0");
     u.drDeductInline = Settings::Switch(kSection, "drDeductInline", "0");
@@ -172,7 +174,7 @@ void frmSwingara::ReadLoadSettings() {
 void frmSwingara::ShowGlassThickness() {
     const bool half = Unit().TvnHalf;
     SetCaption(half ? "Tevana Hinge 1/2\" glass" : "Tevana Hinge 3/8\" glass");
-    ckKOVglass.SetBackColor(half ? kHalfInchColour : kThreeEighthsColour);
+    glassFrame.ckKOVglass.SetBackColor(half ? kHalfInchColour : kThreeEighthsColour);
 }
 
 bool frmSwingara::AllPanelsKD() const {
@@ -183,10 +185,10 @@ bool frmSwingara::AllPanelsKD() const {
 }
 
 void frmSwingara::FirstActivation(bool first) {
-    if (first && Start().InHouse && cmbDrGlass.Text() != "KD" &&
+    if (first && Start().InHouse && glassFrame.cmbDrGlass.Text() != "KD" &&
         ckGlassKD.Value() == forms::vbChecked && AllPanelsKD() && !Unit().booDoorStockCustom) {
         ckGlassKD.SetValue(forms::vbUnchecked);
-        basic::IgnoringErrors([&] { cmbDrGlass.SetText("KD"); });
+        basic::IgnoringErrors([&] { glassFrame.cmbDrGlass.SetText("KD"); });
     }
 }
 
@@ -195,7 +197,7 @@ bool frmSwingara::ReappliesEdgeChoices() const { return modSwingara::HasPanels()
 void frmSwingara::AfterActivation(bool /*first*/) {
     const UnitState& u = Unit();
     ckDeductInline.SetValue(u.drDeductInline ? forms::vbChecked : forms::vbUnchecked);
-    if (u.StartTopChoice == 1) optTop(kHeader).SetValue(true);
+    if (u.StartTopChoice == 1) edges.optTop(kHeader).SetValue(true);
     if (u.StartTopChoice == 2) ckToSoffit.SetValue(forms::vbChecked);
 }
 
@@ -203,7 +205,7 @@ void frmSwingara::ResetProductUnit() { modSwingara::ResetUnit(); }
 bool frmSwingara::HasPanels() const { return modSwingara::HasPanels(); }
 double frmSwingara::Number(const std::string& text) const { return modSwingara::ToNumber(text); }
 std::string frmSwingara::CheckPanelHeight(const std::string& height) const {
-    return modSwingara::CheckGlassMaxHeight(height, cmbDrGlass.Text());
+    return modSwingara::CheckGlassMaxHeight(height, glassFrame.cmbDrGlass.Text());
 }
 
 void frmSwingara::display() {
@@ -226,13 +228,14 @@ void frmSwingara::display() {
             "available in Matte Black.",
             forms::vbOKOnly + forms::vbInformation);
     }
-    ckGlassKD.SetVisible(cmbDrGlass.Text() != "KD");
+    ckGlassKD.SetVisible(glassFrame.cmbDrGlass.Text() != "KD");
     txtDrHeight2.SetVisible(u.drLevVal != 0 || u.drHeadVal != 0);
     txtUnitHeight2.SetVisible(u.drLevVal != 0 || u.drHeadVal != 0);
-    u.LeftWallPlumb = cmbLeftWallPlumb.Text();
-    u.RightWallPlumb = cmbRightWallPlumb.Text();
+    u.LeftWallPlumb = walls.cmbLeftWallPlumb.Text();
+    u.RightWallPlumb = walls.cmbRightWallPlumb.Text();
     const bool panels = modSwingara::HasPanels();
-    if (!panels && cmbPanelInstallStyle.ListIndex() != 0) cmbPanelInstallStyle.SetListIndex(0);
+    if (!panels && glassFrame.cmbPanelInstallStyle.ListIndex() != 0)
+        glassFrame.cmbPanelInstallStyle.SetListIndex(0);
     ckToSoffit.SetVisible(!panels);
     std::string hinge = u.HngFace == 2 ? "Square Hinge:" : "Hinge:";
     if (u.HngRange == 1 && !modSwingara::HingesOnGlass()) hinge += " Adjustable";
@@ -244,7 +247,7 @@ void frmSwingara::display() {
         hinge += " Full Back";
     lblHngType.SetCaption(hinge);
     if (ApplyAngledWalls())
-        lblNote.SetCaption(
+        glassFrame.lblNote.SetCaption(
             "Wall channel/clamp selections are ignored for panels meeting angled walls");
     if (u.ColorCode == 11 && u.xHardware[4] > 0) u.xHardware[4] = 0;
     if (optFrench.Value()) {

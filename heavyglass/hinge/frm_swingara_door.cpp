@@ -58,8 +58,8 @@ void frmSwingara::cmbHingeType_Click() {
     }
     if (u.HngType == 1) ReadNotch(kStandardNotch);
     if (u.HngType == 3) ReadNotch(kHeavyNotch);
-    if (u.HngType == 1) lblNote.SetCaption("Hinge rated 40 lbs, 32 max door width. ");
-    if (u.HngType == 3) lblNote.SetCaption("Hinge rated 55 lbs, 36 max door width.");
+    if (u.HngType == 1) glassFrame.lblNote.SetCaption("Hinge rated 40 lbs, 32 max door width. ");
+    if (u.HngType == 3) glassFrame.lblNote.SetCaption("Hinge rated 55 lbs, 36 max door width.");
     modSwingara::IsStandardNotch(loading);
     if (index != lastHingeIndex_) u.clampFace = u.HngFace;
     lastHingeIndex_ = index;
@@ -68,7 +68,7 @@ void frmSwingara::cmbHingeType_Click() {
 
 void frmSwingara::cmbColor_Click() {
     UnitState& u = Unit();
-    const int i = cmbColor.ListIndex();
+    const int i = glassFrame.cmbColor.ListIndex();
     if (i < 0) return;
     u.ColorCode = modSwingara::kColorCodes[i];
     if (u.ColorCode == kMatteBlack) {

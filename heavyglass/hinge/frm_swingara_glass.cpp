@@ -50,9 +50,9 @@ std::string frmSwingara::StockLiteCaption(int index) {
 }
 
 void frmSwingara::WireGlass() {
-    cmbDrGlass.Click = [this] {
+    glassFrame.cmbDrGlass.Click = [this] {
         UnitState& u = Unit();
-        u.DoorGlassIndex = cmbDrGlass.ListIndex();
+        u.DoorGlassIndex = glassFrame.cmbDrGlass.ListIndex();
         // KD door glass: every panel goes as glass again, unless a unit is
         // being loaded with its own flags.
         if (u.DoorGlassIndex == 0 && !loading)
@@ -70,12 +70,12 @@ void frmSwingara::WireGlass() {
         u.booDoorStockCustom = ticked && ckGlassKD.Caption() == "Stock-Custom";
         u.DoorKD = ticked && !u.booDoorStockCustom;
     };
-    cmbSG.Click = [this] { cmbSG_Click(); };
+    glassFrame.cmbSG.Click = [this] { cmbSG_Click(); };
 }
 
 void frmSwingara::cmbSG_Click() {
     UnitState& u = Unit();
-    const int index = cmbSG.ListIndex();
+    const int index = glassFrame.cmbSG.ListIndex();
     u.StockLiteIndex = index;
     StockLiteBusy = true;
     if (index == 0 && mnuHelp.Click) mnuHelp.Click();
@@ -88,7 +88,7 @@ void frmSwingara::ApplyStockLite(int duty) {
     UnitState& u = Unit();
     u.TvnHalf = false;
     ShowGlassThickness();
-    basic::IgnoringErrors([&] { cmbDrGlass.SetText("Clear"); });
+    basic::IgnoringErrors([&] { glassFrame.cmbDrGlass.SetText("Clear"); });
     ck3Hinges.SetValue(forms::vbUnchecked);
     u.HngEdge = 8;
     // The lite's 8" pull.

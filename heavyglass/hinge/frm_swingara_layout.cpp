@@ -132,7 +132,7 @@ void frmSwingara::AddTransomClip(bool left) {
 
 void frmSwingara::AddSidePanels(bool left) {
     const UnitState& u = Unit();
-    auto& lists = left ? cmbLeftOfDoor : cmbRightOfDoor;
+    auto& lists = left ? panels.cmbLeftOfDoor : panels.cmbRightOfDoor;
     const AutoFittingLists& fit = AutoFittings();
     const auto& clamps = left ? fit.LeftAutoClamps : fit.RightAutoClamps;
     const auto& bars = left ? fit.LeftTowelBars : fit.RightTowelBars;

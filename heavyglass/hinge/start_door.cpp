@@ -50,7 +50,6 @@ SwingaraStartDoor::SwingaraStartDoor() : StartFormFrame("Swingara") {
     WireHeights(
         "Unit Height applies to panels/transoms. Transoms will be allowed between 5 and 25 inches "
         "tall");
-    mnuOpen.Click = [this] { Import(); };
     txtColor.SetVisible(false);
     lblColor.SetVisible(false);
     Label10.SetWordWrap(true);
@@ -96,13 +95,6 @@ void SwingaraStartDoor::Form_Activate() {
 
 void SwingaraStartDoor::ShowProductForm() { forms::OpenForm("frmSwingara"); }
 
-void SwingaraStartDoor::Import() {
-    const std::string quote = Unit().CurrentQuote;
-    const std::string file = Unit().PendingImport;
-    if (!modSwingara::ImportUnit()) return;
-    ClearHandOverKey(modINI::kQuoteKeySuffix, quote);
-    ClearHandOverKey(modINI::kImportKeySuffix, file);
-    basic::IgnoringErrors([this] { Unload(); });
-}
+UnitImport SwingaraStartDoor::ProductImport() const { return modSwingara::Importing(); }
 
 }  // namespace heavyglass

@@ -15,12 +15,11 @@ class SwingaraStartDoor : public StartFormFrame {
     void ThresholdChanged() override { StockDoorCaptions(); }
     void ShowProductForm() override;
     void Form_Activate() override;
+    UnitImport ProductImport() const override;
 
     // The five stock-door captions for the chosen top condition.
     void StockDoorCaptions();
     void StockDoorClicked(int i);
-    // Imports the handed-over unit, or one the user picks.
-    void Import();
 
     forms::Frame& Frame3 = Add<forms::Frame>("Frame3", {.caption = "3/8 CLEAR STOCK DOOR"});
     forms::Label& Label1 = Add<forms::Label>("Label1", {.in = &Frame3, .caption = "DOOR WILL BE"});

@@ -50,7 +50,7 @@ std::vector<std::string> frmSwingara::CheckPartsAvailability() const {
     const UnitState& u = Unit();
     Lines errors = NoPriceLines();
     if (!modSwingara::HasPanels()) return errors;
-    const std::string finish = cmbColor.Text();
+    const std::string finish = glassFrame.cmbColor.Text();
     const int c = u.ColorCode;
     const bool half = u.LPnlHalf || u.RPnlHalf;
     auto chosen = [&u](int i) { return u.AtWall == i || u.AtBtm == i || u.AtTop == i; };
@@ -77,7 +77,7 @@ std::vector<std::string> frmSwingara::CheckPartsAvailability() const {
 
 std::vector<std::string> frmSwingara::CheckTowelBars() const {
     const UnitState& u = Unit();
-    const std::string finish = cmbColor.Text();
+    const std::string finish = glassFrame.cmbColor.Text();
     Lines errors;
     int k = 0;
     for (const ManualTbarRecord& t : u.ManualTbars) {
@@ -114,7 +114,7 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
     const auto W = CheckBox::Warning, E = CheckBox::Error;
     const int n = optFrench.Value() ? 2 : 1;
     const bool door = !optNoDoor.Value();
-    const std::string glass = cmbDrGlass.Text();
+    const std::string glass = glassFrame.cmbDrGlass.Text();
     auto one = [](std::string line) { return Lines{std::move(line)}; };
     auto weight = [] { return modSwingara::DoorWeight(); };
     auto width = [this] { return ToNumber(txtDoorWidth.Text()); };
@@ -132,7 +132,7 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
         // Stands while Matte Black and wall clips are chosen.
         {"MatteBlackClips", E,
          [this] {
-             return LinesWhen(cmbColor.Text() == "Matte Black" && Unit().AtWall == 3,
+             return LinesWhen(glassFrame.cmbColor.Text() == "Matte Black" && Unit().AtWall == 3,
                               "! Matte Black Clips are Not available.");
          }},
         RainRow(glass),
@@ -170,7 +170,8 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
          [=, this] {
              return LinesWhen(door && cmbHingeType.ListIndex() < 0, "! Select Hinge Type.");
          }},
-        {"Color", E, [this] { return LinesWhen(cmbColor.Text().empty(), "! Select Color."); }},
+        {"Color", E,
+         [this] { return LinesWhen(glassFrame.cmbColor.Text().empty(), "! Select Color."); }},
         {"DoorGlass", E, [=] { return LinesWhen(glass.empty(), "! Select Door Glass."); }},
         {"GlassOnlyKD", E,
          [=] {

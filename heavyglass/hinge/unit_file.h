@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "heavyglass/common/form/start_form.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_file.h"
 
@@ -34,6 +35,10 @@ bool SaveUnitXml(const std::string& name);
 bool SaveUnit(const std::string& name);
 // Reads a checked file into the product form and the unit state.
 void LoadUnitXml(const std::string& path);
+void LoadUnitValues(const UnitReader& file, frmSwingara& form);
+// The start form's import into frmSwingara; a handed-over file that is
+// gone empties its key without a word.
+UnitImport Importing();
 // Loads the handed-over quote or file, or one the user picks, and shows
 // the product form; true when a unit was loaded.
 bool ImportUnit();

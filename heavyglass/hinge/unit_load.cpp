@@ -27,15 +27,7 @@ namespace {
 using SharedVariables::Unit;
 using UnitRows::ApplyAll;
 
-// The product form, loaded when it is not open yet.
-frmSwingara& ProductForm() {
-    if (auto* open = dynamic_cast<frmSwingara*>(ActiveForm())) return *open;
-    for (forms::Form* f : forms::host().OpenForms())
-        if (auto* open = dynamic_cast<frmSwingara*>(f)) return *open;
-    auto& form = static_cast<frmSwingara&>(forms::host().Adopt(std::make_unique<frmSwingara>()));
-    form.Load();
-    return form;
-}
+frmSwingara& ProductForm() { return static_cast<frmSwingara&>(LoadedProductForm<frmSwingara>()); }
 
 void EnableQuoteMenus(bool on) {
     if (auto* f = dynamic_cast<frmSwingara*>(ActiveForm())) {
@@ -53,16 +45,6 @@ int HingeKindIndex(const UnitState& u) {
         return u.BackPlate * 2 + u.HngRange;
     if (u.HngType == 1 && (u.BackPlate == 0 || u.BackPlate == 1)) return 4 + u.BackPlate;
     return -1;
-}
-
-std::string QuoteFile(const std::string& name) { return suite::QuoteFilePath(name); }
-
-// Loads a checked file; true when it was this program's.
-bool LoadFile(const std::string& path) {
-    CheckUnitFile(path, kFileType);
-    LoadUnitXml(path);
-    Unit().UnitFilePath = path;
-    return true;
 }
 
 }  // namespace
@@ -86,19 +68,20 @@ bool SaveUnitXml(const std::string& name) { return heavyglass::SaveUnitXml(Savin
 
 bool SaveUnit(const std::string& name) { return heavyglass::SaveUnit(Saving(), name); }
 
-void LoadUnitXml(const std::string& path) {
-    const UnitReader file(path);
-    frmSwingara& f = ProductForm();
-    SetActiveForm(&f);
-    // The form's handlers take the file's values as they come: no dialogs.
-    struct Restore {
-        bool& flag;
-        bool was;
-        ~Restore() { flag = was; }
-    } restore{f.loading, f.loading};
-    f.loading = true;
-    for (forms::Form* open : std::vector<forms::Form*>(forms::host().OpenForms()))
-        if (open->Name() == "StartDoor") basic::IgnoringErrors([&] { open->Unload(); });
+UnitImport Importing() {
+    return {.ProductForm = LoadedProductForm<frmSwingara>,
+            .LoadValues =
+                [](const UnitReader& file, ProductFormFrame& f) {
+                    LoadUnitValues(file, static_cast<frmSwingara&>(f));
+                },
+            .NamesMissingHandOver = false};
+}
+
+void LoadUnitXml(const std::string& path) { heavyglass::LoadUnitXml(Importing(), path); }
+
+bool ImportUnit() { return heavyglass::ImportUnit(Importing()); }
+
+void LoadUnitValues(const UnitReader& file, frmSwingara& f) {
     const ElementList list = UnitElements(f);
     UnitState& u = Unit();
     ApplyAll(file, list, {"Qty", "TvnHalf", "LPnlHalf", "RPnlHalf", "scmbColor", "scmbDrGlass"});
@@ -165,52 +148,6 @@ void LoadUnitXml(const std::string& path) {
         LoadStep([&] { f.txtTotal.SetText(basic::Str(DoorAndInlinesWidth())); });
     UnitRows::LoadOrderHeader(file, list);
     LoadStep([] { SharedControls::LoadPriceFactor(); });
-}
-
-bool ImportUnit() {
-    UnitState& u = Unit();
-    bool shown = false;
-    try {
-        bool loaded = false;
-        if (!u.CurrentQuote.empty()) {
-            const std::string path = QuoteFile(u.CurrentQuote);
-            if (!modINI::FileExists(path)) {
-                ClearHandOverKey(modINI::kQuoteKeySuffix, u.CurrentQuote);
-                return false;
-            }
-            loaded = LoadFile(path);
-        } else if (!u.PendingImport.empty()) {
-            if (!modINI::FileExists(u.PendingImport)) {
-                ClearHandOverKey(modINI::kImportKeySuffix, u.PendingImport);
-                return false;
-            }
-            loaded = LoadFile(u.PendingImport);
-        } else {
-            const std::string path = AskOpenFileName("Open Swingara Data", kFileFilter, "xml");
-            if (path.empty()) return false;
-            loaded = LoadFile(path);
-        }
-        if (!loaded) return false;
-        EnableQuoteMenus(true);
-        u.OptionsConfirmed = true;
-        frmSwingara& f = ProductForm();
-        f.Show();
-        f.display();
-        shown = true;
-        if (u.DeleteAfterLoad) {
-            // The handed-over quote goes from the store (its archive copy
-            // stays); the unit stays on screen as a new, unsaved one.
-            if (!u.CurrentQuote.empty()) UnitDBase::DeleteQuote(u.CurrentQuote);
-            u.CurrentQuote.clear();
-            u.UnitFilePath.clear();
-            u.DeleteAfterLoad = false;
-            EnableQuoteMenus(false);
-        }
-        return true;
-    } catch (const basic::RuntimeError& e) {
-        forms::MsgBox(e.Description(), forms::vbOKOnly);
-        return shown;
-    }
 }
 
 }  // namespace heavyglass::modSwingara

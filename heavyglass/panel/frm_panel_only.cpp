@@ -68,13 +68,13 @@ frmPanelOpt::frmPanelOpt() : Form("frmPanelOpt", "Panel Options") {
 }
 
 frmPanelOnly::frmPanelOnly() : ProductFormFrame("frmPanelOnly", "Panel Only", PanelFrame()) {
-    for (forms::ComboBox* c :
-         {&cmbDrGlass, &cmbColor, &cmbPanelInstallStyle, &cmbLeftWallPlumb, &cmbRightWallPlumb})
+    for (forms::ComboBox* c : {&cmbDrGlass, &cmbColor, &cmbPanelInstallStyle,
+                               &walls.cmbLeftWallPlumb, &walls.cmbRightWallPlumb})
         c->SetStyle(forms::ComboStyle::DropdownList);
     for (const char* name : modPanelOnly::kFinishNames) cmbColor.AddItem(name);
     for (const char* glass : {"KD", "Clear", "Rain"}) cmbDrGlass.AddItem(glass);
-    DoorModule::FillPlumbList(cmbLeftWallPlumb);
-    DoorModule::FillPlumbList(cmbRightWallPlumb);
+    DoorModule::FillPlumbList(walls.cmbLeftWallPlumb);
+    DoorModule::FillPlumbList(walls.cmbRightWallPlumb);
     txtColor.SetVisible(false);
     lblNote.SetForeColor(0x0000C0);
     lblNote.SetWordWrap(true);
@@ -161,11 +161,11 @@ void frmPanelOnly::ChooseBasicLayout() {
         for (int i = 0; i < list.ListCount(); ++i)
             if (list.List(i) == kind) list.SetListIndex(i);
     };
-    if (option == 0 || option == 1) take(cmbLeftOfDoor(0), "Lev Inline");
-    if (option == 1) take(cmbRightOfDoor(0), "Open");
+    if (option == 0 || option == 1) take(panels.cmbLeftOfDoor(0), "Lev Inline");
+    if (option == 1) take(panels.cmbRightOfDoor(0), "Open");
     if (option == 2) {
-        take(cmbRightOfDoor(0), "Lev Inline");
-        take(cmbLeftOfDoor(0), "Open");
+        take(panels.cmbRightOfDoor(0), "Lev Inline");
+        take(panels.cmbLeftOfDoor(0), "Open");
     }
 }
 
@@ -195,7 +195,7 @@ void frmPanelOnly::RefillLeftCombo() { RefillFirstList(true); }
 void frmPanelOnly::RefillRightCombo() { RefillFirstList(false); }
 
 void frmPanelOnly::RefillFirstList(bool left) {
-    forms::ComboBox& list = (left ? cmbLeftOfDoor : cmbRightOfDoor)(0);
+    forms::ComboBox& list = (left ? panels.cmbLeftOfDoor : panels.cmbRightOfDoor)(0);
     const std::string kind = list.Text();
     const std::string other = SlotsOn(!left)[0].Kind;
     if (!kind.empty() && !WallOrOpen(kind) && WallOrOpen(other)) return;
@@ -209,18 +209,18 @@ void frmPanelOnly::RefillFirstList(bool left) {
 }
 
 void frmPanelOnly::UpdateWallOptions() {
-    const std::string l0 = cmbLeftOfDoor(0).Text(), r0 = cmbRightOfDoor(0).Text();
-    const std::string l1 = cmbLeftOfDoor(1).Text(), r1 = cmbRightOfDoor(1).Text();
+    const std::string l0 = panels.cmbLeftOfDoor(0).Text(), r0 = panels.cmbRightOfDoor(0).Text();
+    const std::string l1 = panels.cmbLeftOfDoor(1).Text(), r1 = panels.cmbRightOfDoor(1).Text();
     using modPanelOnly::IsOpen, modPanelOnly::IsReturn;
     const bool allowed = IsOpen(l0) || IsOpen(r0) || (l0 == "Wall" && IsOpen(r1)) ||
                          (r0 == "Wall" && IsOpen(l1)) || (l0 == "Wall" && IsReturn(r1)) ||
                          (r0 == "Wall" && IsReturn(l1));
     bool fellBack = false;
     for (int choice : {kLowProfile, kHiProfile, kPanelClips}) {
-        optWall(choice).SetEnabled(allowed);
-        if (!allowed && optWall(choice).Value()) fellBack = true;
+        edges.optWall(choice).SetEnabled(allowed);
+        if (!allowed && edges.optWall(choice).Value()) fellBack = true;
     }
-    if (fellBack) optWall(kOpenTop).SetValue(true);
+    if (fellBack) edges.optWall(kOpenTop).SetValue(true);
 }
 
 void frmPanelOnly::ResetProductUnit() { modPanelOnly::ResetUnit(); }
@@ -234,8 +234,8 @@ void frmPanelOnly::display() {
     if (loading) return;
     UnitState& u = Unit();
     ShowNotesFrame();
-    u.LeftWallPlumb = cmbLeftWallPlumb.Text();
-    u.RightWallPlumb = cmbRightWallPlumb.Text();
+    u.LeftWallPlumb = walls.cmbLeftWallPlumb.Text();
+    u.RightWallPlumb = walls.cmbRightWallPlumb.Text();
     if (ApplyAngledWalls())
         lblNote.SetCaption(
             "Wall channel/clamp selections are ignored for panels meeting angled walls");

@@ -122,78 +122,14 @@ class frmPanelOnly : public ProductFormFrame {
                                             .width = 3600});
     forms::Label& lblNote = Add<forms::Label>("lblNote", {.in = &Frame1, .width = 6400});
 
-    forms::Frame& fraTop = Add<forms::Frame>("fraTop", {.caption = "Top"});
-    forms::ControlArray<forms::OptionButton>& optTop =
-        AddEdgeButtons(*this, fraTop, "optTop", {0, 1, 2, 7, 3, 4, 5, 6});
-    forms::Frame& fraBottom =
-        Add<forms::Frame>("fraBottom", {.caption = "Bottom", .sameRow = true});
-    forms::ControlArray<forms::OptionButton>& optBtm =
-        AddEdgeButtons(*this, fraBottom, "optBtm", {0, 1, 2, 7, 3, 4});
-    forms::Frame& fraWallChoice =
-        Add<forms::Frame>("fraWallChoice", {.caption = "Walls", .sameRow = true});
-    forms::ControlArray<forms::OptionButton>& optWall =
-        AddEdgeButtons(*this, fraWallChoice, "optWall", {0, 1, 2, 7, 3, 4});
-    forms::CommandButton& cmdClamps = Add<forms::CommandButton>(
-        "cmdClamps",
-        {.caption = "Clamps / Clips / T-Bars / Hardware", .sameRow = true, .width = 3000});
-
-    forms::Frame& fraWalls =
-        Add<forms::Frame>("fraWalls", {.caption = "Wall Conditions", .sameRow = true});
-    forms::Label& lblLeftWallPlumb =
-        Add<forms::Label>("lblLeftWallPlumb", {.in = &fraWalls, .caption = " Left Wall"});
-    forms::ComboBox& cmbLeftWallPlumb =
-        Add<forms::ComboBox>("cmbLeftWallPlumb", {.in = &fraWalls, .sameRow = true});
-    forms::Label& lblRightWallPlumb =
-        Add<forms::Label>("lblRightWallPlumb", {.in = &fraWalls, .caption = "Right Wall"});
-    forms::ComboBox& cmbRightWallPlumb =
-        Add<forms::ComboBox>("cmbRightWallPlumb", {.in = &fraWalls, .sameRow = true});
-
-    forms::Frame& fraPanels = Add<forms::Frame>("fraPanels", {.caption = "Add or Change Panels"});
-    forms::Label& lblLeftOfDoor = Add<forms::Label>(
-        "lblLeftOfDoor", {.in = &fraPanels, .caption = "Left Panels", .width = 1800});
-    forms::Label& lblLeftAngle = Add<forms::Label>(
-        "lblLeftAngle", {.in = &fraPanels, .caption = "Panels", .sameRow = true, .width = 1400});
-    forms::Label& lblRightOfDoor = Add<forms::Label>(
-        "lblRightOfDoor",
-        {.in = &fraPanels, .caption = "Right Panels", .sameRow = true, .width = 1800});
-    forms::Label& lblRightAngle = Add<forms::Label>(
-        "lblRightAngle", {.in = &fraPanels, .caption = "Panels", .sameRow = true, .width = 1400});
-    forms::ControlArray<forms::ComboBox>& cmbLeftOfDoor = AddSlotRows(*this, fraPanels);
-    forms::ControlArray<forms::ComboBox>& cmbRightOfDoor =
-        ArrayOf<forms::ComboBox>("cmbRightOfDoor");
-    forms::ControlArray<forms::Label>& PostLeftOfDoor = ArrayOf<forms::Label>("PostLeftOfDoor");
-    forms::ControlArray<forms::Label>& PostRightOfDoor = ArrayOf<forms::Label>("PostRightOfDoor");
-    forms::Label& lblPanelsNote = Add<forms::Label>(
-        "lblPanelsNote",
-        {.in = &fraPanels,
-         .caption = "Add Panels to left and right of door using the dropdown boxes. Max of 5 "
-                    "panels either direction.",
-         .width = 6400});
-
-    forms::Frame& Frame2 = Add<forms::Frame>("Frame2", {.caption = "3D Viewer"});
-    forms::PictureBox& pic1s =
-        Add<forms::PictureBox>("pic1s", {.in = &Frame2, .width = 4500, .height = 2800});
-    forms::Label& lbl1 = Add<forms::Label>("lbl1", {.in = &Frame2, .width = 4500, .height = 700});
-    forms::CommandButton& cmdLargeView = Add<forms::CommandButton>(
-        "cmdLargeView", {.in = &Frame2, .caption = "Larger View", .width = 1400});
-    forms::CommandButton& cmdReset = Add<forms::CommandButton>(
-        "Command1",
-        {.in = &Frame2, .caption = "Reset", .index = 1, .sameRow = true, .width = 1400});
-    forms::Frame& frameNotes =
-        Add<forms::Frame>("frameNotes", {.caption = "Notes", .sameRow = true});
-    forms::TextBox& CoverText =
-        Add<forms::TextBox>("CoverText", {.in = &frameNotes, .width = 4200, .height = 2800});
-    forms::TextBox& txtWarn = Add<forms::TextBox>("txtWarn", {.width = 4500, .height = 1200});
-    forms::TextBox& txtError =
-        Add<forms::TextBox>("txtError", {.sameRow = true, .width = 4500, .height = 1200});
-    forms::CommandButton& Command2 =
-        Add<forms::CommandButton>("Command2", {.caption = "View Price", .width = 1600});
-    forms::CommandButton& cmdViewCutSheet = Add<forms::CommandButton>(
-        "cmdViewCutSheet", {.caption = "View Cut Sheet", .sameRow = true, .width = 1600});
-    forms::CommandButton& cmdDateStamp = Add<forms::CommandButton>(
-        "cmdDateStamp", {.caption = "Date Stamp", .sameRow = true, .width = 1600});
-    forms::CommandButton& cmdStartOver = Add<forms::CommandButton>(
-        "cmdStartOver", {.caption = "Start Over", .sameRow = true, .width = 1600});
+    EdgeBlock edges = AddEdgeBlock(*this);
+    WallsBlock walls = AddWallsBlock(*this);
+    PanelsBlock panels =
+        AddPanelsBlock(*this, {.Captions = {"Left Panels", "Right Panels", "Panels"}});
+    ViewerBlock viewer = AddViewerBlock(*this, false);
+    NotesBlock notes = AddNotesBlock(*this);
+    LimitsBlock limits = AddLimitsBlock(*this, false);
+    CommandsBlock commands = AddCommandsBlock(*this);
     forms::PictureBox& pic2 = Add<forms::PictureBox>("pic2", {.width = 600, .height = 600});
 
   private:

@@ -38,7 +38,7 @@ const FrameRules kTurnaraFrame{.Profile = &kTurnara,
 
 frmTurnara::frmTurnara() : ProductFormFrame("frmTurnara", "Tevana Pivot", kTurnaraFrame) {
     for (forms::ComboBox* c : {&cmbDrGlass, &cmbColor, &cmbPanelInstallStyle, &cmbSG, &DoorStyle,
-                               &cmbLeftWallPlumb, &cmbRightWallPlumb})
+                               &walls.cmbLeftWallPlumb, &walls.cmbRightWallPlumb})
         c->SetStyle(forms::ComboStyle::DropdownList);
     for (const char* style : modTurnara::kDoorStyles) DoorStyle.AddItem(style);
     // The style is the start form's; changing it means starting over.
@@ -48,9 +48,9 @@ frmTurnara::frmTurnara() : ProductFormFrame("frmTurnara", "Tevana Pivot", kTurna
     for (const char* c : modTurnara::kColorNames) cmbColor.AddItem(c);
     lblNote.SetForeColor(0x0000C0);
     lblNote.SetWordWrap(true);
-    txtError.SetForeColor(0x0000FF);
-    txtError.SetToolTipText("(must be corrected)");
-    txtWarn.SetForeColor(0x0080FF);
+    limits.txtError.SetForeColor(0x0000FF);
+    limits.txtError.SetToolTipText("(must be corrected)");
+    limits.txtWarn.SetForeColor(0x0080FF);
     txtDrHeight.SetToolTipText("Relative to Left Edge");
     txtTotal.SetToolTipText("Total Level Opening / Dbl_Click to Correct");
     cmdFrench.SetVisible(false);
@@ -115,9 +115,9 @@ void frmTurnara::LoadProduct() {
     optWall_Click(u.AtWall);
     mnuOffsetClamps.SetVisible(true);
     FillLeftOfDoorCombo(-1);
-    modTurnara::FillPlumbList(cmbLeftWallPlumb, false);
+    modTurnara::FillPlumbList(walls.cmbLeftWallPlumb, false);
     FillRightOfDoorCombo(-1);
-    modTurnara::FillPlumbList(cmbRightWallPlumb, false);
+    modTurnara::FillPlumbList(walls.cmbRightWallPlumb, false);
 }
 
 void frmTurnara::ReadLoadSettings() {
@@ -173,7 +173,7 @@ void frmTurnara::AfterActivation(bool /*first*/) {
         const int item = std::exchange(u.StartStockDoor, 0);
         cmbSG.SetListIndex(item);
     }
-    basic::IgnoringErrors([this] { cmdViewCutSheet.SetFocus(); });
+    basic::IgnoringErrors([this] { commands.cmdViewCutSheet.SetFocus(); });
 }
 
 void frmTurnara::ResetProductUnit() { modTurnara::ResetUnit(); }
@@ -195,8 +195,8 @@ void frmTurnara::DoorStyle_Click() {
     // A wall-block door stands against the wall on its hinge side.
     const bool left = OptHngLeft.Value() || optFrench.Value();
     const bool right = OptHngRight.Value() || optFrench.Value();
-    for (auto [lists, walled] :
-         {std::pair{&cmbRightOfDoor, wallBlock && right}, {&cmbLeftOfDoor, wallBlock && left}}) {
+    for (auto [lists, walled] : {std::pair{&panels.cmbRightOfDoor, wallBlock && right},
+                                 {&panels.cmbLeftOfDoor, wallBlock && left}}) {
         forms::ComboBox& slot0 = (*lists)(0);
         slot0.SetEnabled(!walled);
         if (walled) basic::IgnoringErrors([&] { slot0.SetText("Wall"); });
@@ -256,8 +256,8 @@ void frmTurnara::cmbSG_Click() {
     AbsorbDoorChange(oldWidth, newWidth);
     txtTotal.SetText(basic::Str(modTurnara::DoorAndInlinesWidth()));
     for (auto [slot, plumb, wall] :
-         {std::tuple{&u.LeftSlots[0], &cmbLeftWallPlumb, &u.LeftWallPlumb},
-          {&u.RightSlots[0], &cmbRightWallPlumb, &u.RightWallPlumb}})
+         {std::tuple{&u.LeftSlots[0], &walls.cmbLeftWallPlumb, &u.LeftWallPlumb},
+          {&u.RightSlots[0], &walls.cmbRightWallPlumb, &u.RightWallPlumb}})
         if (slot->Kind == "Wall") {
             basic::IgnoringErrors([&] { plumb->SetText("Plumb"); });
             *wall = "Plumb";
@@ -316,8 +316,8 @@ void frmTurnara::display() {
     const bool level = u.drLevVal != 0 || u.drHeadVal != 0;
     txtDrHeight2.SetVisible(level);
     txtUnitHeight2.SetVisible(level);
-    u.LeftWallPlumb = cmbLeftWallPlumb.Text();
-    u.RightWallPlumb = cmbRightWallPlumb.Text();
+    u.LeftWallPlumb = walls.cmbLeftWallPlumb.Text();
+    u.RightWallPlumb = walls.cmbRightWallPlumb.Text();
     if (optFrench.Value()) {
         const double width = Number(txtDoorWidth.Text());
         if (width != D1_ + D2_) std::tie(D1_, D2_) = modTurnara::FrenchLeaves(width);

@@ -129,40 +129,15 @@ class frmTurnara : public ProductFormFrame {
     forms::CommandButton& cmdFrench = Add<forms::CommandButton>(
         "cmdFrench", {.in = &FrameHingeOpt, .caption = "...", .sameRow = true, .width = 360});
 
-    forms::Frame& Frame3 = Add<forms::Frame>("Frame3", {.caption = "Wall Conditions"});
-    forms::Label& lblLeftWall =
-        Add<forms::Label>("lblLeftWall", {.in = &Frame3, .caption = " Left Wall"});
-    forms::ComboBox& cmbLeftWallPlumb =
-        Add<forms::ComboBox>("cmbLeftWallPlumb", {.in = &Frame3, .sameRow = true});
-    forms::Label& lblRightWall =
-        Add<forms::Label>("lblRightWall", {.in = &Frame3, .caption = "Right Wall"});
-    forms::ComboBox& cmbRightWallPlumb =
-        Add<forms::ComboBox>("cmbRightWallPlumb", {.in = &Frame3, .sameRow = true});
-
-    forms::Frame& framePanels =
-        Add<forms::Frame>("framePanels", {.caption = "Add or Change Panels", .sameRow = true});
-    forms::Label& lblLeftOf = Add<forms::Label>(
-        "lblLeftOf", {.in = &framePanels, .caption = "Left of Door", .width = 1800});
-    forms::Label& lblLeftAngles = Add<forms::Label>(
-        "lblLeftAngles",
-        {.in = &framePanels, .caption = "Angle of Panels", .sameRow = true, .width = 1400});
-    forms::Label& lblRightOf = Add<forms::Label>(
-        "lblRightOf",
-        {.in = &framePanels, .caption = "Right of Door", .sameRow = true, .width = 1800});
-    forms::Label& lblRightAngles = Add<forms::Label>(
-        "lblRightAngles",
-        {.in = &framePanels, .caption = "Angle of Panels", .sameRow = true, .width = 1400});
-    forms::ControlArray<forms::ComboBox>& cmbLeftOfDoor = AddSlotRows(*this, framePanels);
-    forms::ControlArray<forms::ComboBox>& cmbRightOfDoor =
-        ArrayOf<forms::ComboBox>("cmbRightOfDoor");
-    forms::ControlArray<forms::Label>& PostLeftOfDoor = ArrayOf<forms::Label>("PostLeftOfDoor");
-    forms::ControlArray<forms::Label>& PostRightOfDoor = ArrayOf<forms::Label>("PostRightOfDoor");
-    forms::Label& lblAddPanels = Add<forms::Label>(
-        "lblAddPanels",
-        {.in = &framePanels,
-         .caption = "Add Panels to left and right of door using the dropdown boxes. Max of 5 "
-                    "panels either direction.",
-         .width = 6400});
+    WallsBlock walls = AddWallsBlock(*this, {.Frame = "Frame3",
+                                             .SameRow = false,
+                                             .LeftLabel = "lblLeftWall",
+                                             .RightLabel = "lblRightWall"});
+    PanelsBlock panels = AddPanelsBlock(
+        *this, {.Frame = "framePanels",
+                .SameRow = true,
+                .Headings = {"lblLeftOf", "lblLeftAngles", "lblRightOf", "lblRightAngles"},
+                .Note = "lblAddPanels"});
 
     forms::Frame& frameStock = Add<forms::Frame>("frameStock", {.caption = "Stock Lites"});
     forms::Label& lblSG =
@@ -197,25 +172,8 @@ class frmTurnara : public ProductFormFrame {
         "cmdClamps",
         {.in = &FramePanelDetail, .caption = "Clamps / Clips / T-Bars / Hardware", .width = 3000});
 
-    forms::Frame& Frame2 = Add<forms::Frame>("Frame2", {.caption = "3D Viewer"});
-    forms::PictureBox& pic1s =
-        Add<forms::PictureBox>("pic1s", {.in = &Frame2, .width = 4500, .height = 2800});
-    forms::Label& lbl1 = Add<forms::Label>("lbl1", {.in = &Frame2, .width = 4500, .height = 700});
-    forms::CommandButton& cmdLargeView = Add<forms::CommandButton>(
-        "cmdLargeView", {.in = &Frame2, .caption = "Larger View", .width = 1400});
-    forms::CommandButton& cmdCopyImage = Add<forms::CommandButton>(
-        "Command1",
-        {.in = &Frame2, .caption = "Copy Image", .index = 0, .sameRow = true, .width = 1400});
-    forms::CommandButton& cmdReset = Add<forms::CommandButton>(
-        "Command1",
-        {.in = &Frame2, .caption = "Reset", .index = 1, .sameRow = true, .width = 1400});
-
-    forms::Frame& FrameLimits =
-        Add<forms::Frame>("FrameLimits", {.caption = "Warnings && Errors", .sameRow = true});
-    forms::TextBox& txtWarn =
-        Add<forms::TextBox>("txtWarn", {.in = &FrameLimits, .width = 4500, .height = 1400});
-    forms::TextBox& txtError =
-        Add<forms::TextBox>("txtError", {.in = &FrameLimits, .width = 4500, .height = 1400});
+    ViewerBlock viewer = AddViewerBlock(*this, true);
+    LimitsBlock limits = AddLimitsBlock(*this, true);
 
     forms::Frame& frameNotes =
         Add<forms::Frame>("frameNotes", {.caption = "Notes on Quote / Cover sheet "});
@@ -226,12 +184,8 @@ class frmTurnara : public ProductFormFrame {
 
     forms::CheckBox& ckKOVglass = Add<forms::CheckBox>(
         "ckKOVglass", {.caption = "Calculate Price Using KOV Glass", .width = 3600});
-    forms::CommandButton& Command2 = Add<forms::CommandButton>(
-        "Command2", {.caption = "View Price", .sameRow = true, .width = 1600});
-    forms::CommandButton& cmdViewCutSheet = Add<forms::CommandButton>(
-        "cmdViewCutSheet", {.caption = "View Cut Sheet", .sameRow = true, .width = 1600});
-    forms::CommandButton& cmdStartOver = Add<forms::CommandButton>(
-        "cmdStartOver", {.caption = "&Start Over", .sameRow = true, .width = 1600});
+    CommandsBlock commands =
+        AddCommandsBlock(*this, {.SameRow = true, .DateStamp = false, .StartOver = "&Start Over"});
     forms::PictureBox& pic2 = Add<forms::PictureBox>("pic2", {.width = 600, .height = 600});
 
   private:

@@ -19,7 +19,7 @@ forms::ProgramSpec AxlaraProgram() {
     auto shared = spec.printState;
     spec.printState = [shared](std::string_view field) -> std::optional<std::string> {
         const UnitState& u = SharedVariables::Unit();
-        if (field == "DoorStyle") return std::to_string(u.DoorStyle);
+        if (field == "DoorStyle") return std::to_string(u.DoorStyleIndex);
         if (field == "ColorCode") return std::to_string(u.ColorCode);
         if (field == "TransomHeight") return basic::Str(u.TransomHeight);
         if (field == "StartStockDoor") return std::to_string(u.StartStockDoor);

@@ -46,7 +46,7 @@ std::string DoorHeightNote(int style) {
            "below the top of the wall block";
 }
 
-bool HasTransom() { return Unit().DoorStyle == CurbToTransom; }
+bool HasTransom() { return Unit().DoorStyleIndex == CurbToTransom; }
 
 const HingeSeries* SeriesOf(int hingeType) {
     for (const HingeSeries& s : kAxlara.Series)
@@ -120,14 +120,14 @@ std::vector<std::string> PivotLines(const PivotCheck& v) {
         if (v.DoorWeight > s->MaxWeight * v.Leaves) lines.push_back(s->WeightLine);
         if (width > s->MaxWidth * v.Leaves) lines.push_back(s->WidthLine);
     }
-    if (s && u.DoorStyle == CurbToWallBlock && u.HngEdge != s->HingeEdge)
+    if (s && u.DoorStyleIndex == CurbToWallBlock && u.HngEdge != s->HingeEdge)
         lines.push_back(s->WallBlockLine);
     if (u.HngEdge < 1.75) lines.push_back("! Locate hinges greater than 1 3/4\" from egde");
     if (u.HngEdge > width / 4)
         lines.push_back("! Hinges should be located no further in than 1/4 of the door width");
     const std::string most = "! " + SharedControls::FormatFraction(kMaxWallLean) +
                              "\" is MAX 'out' plumb condition with Curb-to-Wall-Block ";
-    if (u.DoorStyle == CurbToWallBlock) {
+    if (u.DoorStyleIndex == CurbToWallBlock) {
         if (SharedVariables::PlumbValue(v.LeftWallPlumb) > kMaxWallLean &&
             (v.HingeLeft || v.French))
             lines.push_back(most + "(left side)");
@@ -135,7 +135,7 @@ std::vector<std::string> PivotLines(const PivotCheck& v) {
             (v.HingeRight || v.French))
             lines.push_back(most + "(right side)");
     }
-    if (u.HngType == 4 && u.DoorStyle == CurbToTransom)
+    if (u.HngType == 4 && u.DoorStyleIndex == CurbToTransom)
         lines.push_back("! Transom option for Heavy Duty Axlara not yet available .");
     return lines;
 }
@@ -144,7 +144,7 @@ void ResetUnit() {
     UnitState& u = Unit();
     ResetSharedFields(u);
     ResetFields(u, &UnitState::StartStockDoor, &UnitState::glassOnly, &UnitState::TransomHeight,
-                &UnitState::HngType, &UnitState::DoorStyle, &UnitState::DoorKD,
+                &UnitState::HngType, &UnitState::DoorStyleIndex, &UnitState::DoorKD,
                 &UnitState::PriceOnRequest);
 }
 

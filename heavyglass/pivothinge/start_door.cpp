@@ -56,7 +56,7 @@ void AxlaraStartDoor::DoorStyleClicked() {
         u.OptionsConfirmed = false;
     }
     const int style = DoorStyle.ListIndex();
-    u.DoorStyle = style;
+    u.DoorStyleIndex = style;
     if (style >= 0) {
         lblNote.SetCaption(modAxlara::DoorHeightNote(style));
         const modAxlara::StockDoorSize door = modAxlara::StockDoor(style);

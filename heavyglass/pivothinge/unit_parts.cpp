@@ -70,7 +70,7 @@ void AddPivotParts() {
     const UnitState& u = SharedVariables::Unit();
     if (u.noDoor) return;
     const int leaves = SharedVariables::DoorCount();
-    for (const PivotRow& row : PivotHardware(u.HngType, u.DoorStyle, leaves,
+    for (const PivotRow& row : PivotHardware(u.HngType, u.DoorStyleIndex, leaves,
                                              FormTicked("OptHngLeft"), FormTicked("OptHngRight")))
         mParts::AddPart(mParts::PartCode(row.Role), row.Count, row.Count);
     const mGlass::GlassBuild& glass = mGlass::GlassPieces();

@@ -51,14 +51,15 @@ std::string frmDereVevo::StockLiteCaption(int index) {
 
 frmDereVevo::frmDereVevo() : ProductFormFrame("frmDereVevo", "Roller Bypass", GlidaraFrameRules()) {
     nchPic.SetVisible(false);
-    for (forms::ComboBox* c : {&cmbDrGlass, &cmbColor, &cmbPanelInstallStyle, &cmbSG,
-                               &cmbLeftWallPlumb, &cmbRightWallPlumb})
+    for (forms::ComboBox* c :
+         {&glassFrame.cmbDrGlass, &glassFrame.cmbColor, &glassFrame.cmbPanelInstallStyle,
+          &glassFrame.cmbSG, &walls.cmbLeftWallPlumb, &walls.cmbRightWallPlumb})
         c->SetStyle(forms::ComboStyle::DropdownList);
-    for (const char* name : modDereVevo::kColorNames) cmbColor.AddItem(name);
-    cmbDrGlass.AddItem("KD");
-    cmbDrGlass.AddItem("Clear");
-    lblNote.SetForeColor(0x0000C0);
-    lblNote.SetWordWrap(true);
+    for (const char* name : modDereVevo::kColorNames) glassFrame.cmbColor.AddItem(name);
+    glassFrame.cmbDrGlass.AddItem("KD");
+    glassFrame.cmbDrGlass.AddItem("Clear");
+    glassFrame.lblNote.SetForeColor(0x0000C0);
+    glassFrame.lblNote.SetWordWrap(true);
     lblEgres.SetFontBold(false);
     txtDoorWidth.SetToolTipText("Door Width");
     txtPanel.SetToolTipText("Extra strike side panel");
@@ -67,11 +68,12 @@ frmDereVevo::frmDereVevo() : ProductFormFrame("frmDereVevo", "Roller Bypass", Gl
     ckDoorKD.SetToolTipText("KD the Door Panel");
     ckFixedKD.SetToolTipText("KD the Fixed Panel");
     ckExtraKD.SetToolTipText("KD the Extra/Strike Side Panel");
-    txtError.SetToolTipText("(must be corrected)");
+    limits.txtError.SetToolTipText("(must be corrected)");
     for (forms::Menu* m : {&mnuTransom, &mnuSleeveWall, &mnuRobeHook, &mnuAddSupport})
         m->SetVisible(false);
     // Shown with the stock-door help.
-    for (forms::Control* c : std::initializer_list<forms::Control*>{&cmbSG, &lblSG, &ckVGuseSD})
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &glassFrame.cmbSG, &glassFrame.lblSG, &glassFrame.ckVGuseSD})
         c->SetVisible(false);
     WireFrame();
     WireHandlers();
@@ -79,16 +81,16 @@ frmDereVevo::frmDereVevo() : ProductFormFrame("frmDereVevo", "Roller Bypass", Gl
 }
 
 void frmDereVevo::WireHandlers() {
-    cmbColor.Click = [this] {
-        const int i = cmbColor.ListIndex();
+    glassFrame.cmbColor.Click = [this] {
+        const int i = glassFrame.cmbColor.ListIndex();
         if (i < 0) return;
         Unit().ColorCode = modDereVevo::kColorCodes[i];
         display();
     };
-    cmbDrGlass.Click = [this] {
+    glassFrame.cmbDrGlass.Click = [this] {
         UnitState& u = Unit();
-        u.DoorGlassIndex = cmbDrGlass.ListIndex();
-        u.PriceOnRequest = cmbDrGlass.Text() == "Rain";
+        u.DoorGlassIndex = glassFrame.cmbDrGlass.ListIndex();
+        u.PriceOnRequest = glassFrame.cmbDrGlass.Text() == "Rain";
         // KD door glass: every panel goes as glass again, unless a unit is
         // being loaded with its own flags.
         if (u.DoorGlassIndex == 0 && !loading)
@@ -113,7 +115,7 @@ void frmDereVevo::WireHandlers() {
     cmdNotch.Click = [this] { cmdNotch_Click(0); };
     cmdNotch2.Click = [this] { cmdNotch_Click(1); };
     cmdLevel.Click = [this] { cmdLevel_Click(); };
-    cmbSG.Click = [this] { cmbSG_Click(); };
+    glassFrame.cmbSG.Click = [this] { cmbSG_Click(); };
     mnuFseal.Click = [this] {
         mnuFseal.SetChecked(!mnuFseal.Checked());
         display();
@@ -260,16 +262,16 @@ void frmDereVevo::HandleSideClicked() {
 }
 
 void frmDereVevo::LoadProduct() {
-    if (!Unit().TvnHalf) cmbDrGlass.AddItem("Rain");
-    cmbSG.AddItem("Hide Help");
-    for (int i = 1; i <= 2; ++i) cmbSG.AddItem(StockLiteCaption(i));
+    if (!Unit().TvnHalf) glassFrame.cmbDrGlass.AddItem("Rain");
+    glassFrame.cmbSG.AddItem("Hide Help");
+    for (int i = 1; i <= 2; ++i) glassFrame.cmbSG.AddItem(StockLiteCaption(i));
     CopyStartEntries();
     ReadLoadSettings();
     FillLeftOfDoorCombo(-1);
     FillRightOfDoorCombo(-1);
-    DoorModule::FillPlumbList(cmbLeftWallPlumb);
-    DoorModule::FillPlumbList(cmbRightWallPlumb);
-    ckKOVglass.SetValue(Unit().KOVGlassPricing ? forms::vbChecked : forms::vbUnchecked);
+    DoorModule::FillPlumbList(walls.cmbLeftWallPlumb);
+    DoorModule::FillPlumbList(walls.cmbRightWallPlumb);
+    glassFrame.ckKOVglass.SetValue(Unit().KOVGlassPricing ? forms::vbChecked : forms::vbUnchecked);
     ShowGlassThickness();
 }
 
@@ -314,7 +316,7 @@ void frmDereVevo::ReadLoadSettings() {
 }
 
 void frmDereVevo::ShowGlassThickness() {
-    ckKOVglass.SetBackColor(Unit().TvnHalf ? kHalfInchBack : kThreeEighthsBack);
+    glassFrame.ckKOVglass.SetBackColor(Unit().TvnHalf ? kHalfInchBack : kThreeEighthsBack);
 }
 
 bool frmDereVevo::AllPanelsKD() const {
@@ -328,10 +330,12 @@ void frmDereVevo::FirstActivation(bool first) {
     const bool allKD = ckDoorKD.Value() == forms::vbChecked &&
                        ckFixedKD.Value() == forms::vbChecked &&
                        ckExtraKD.Value() == forms::vbChecked;
-    if (!first || !Start().InHouse || cmbDrGlass.Text() == "KD" || !allKD || !AllPanelsKD()) return;
+    if (!first || !Start().InHouse || glassFrame.cmbDrGlass.Text() == "KD" || !allKD ||
+        !AllPanelsKD())
+        return;
     for (forms::CheckBox* box : {&ckDoorKD, &ckFixedKD, &ckExtraKD})
         box->SetValue(forms::vbUnchecked);
-    basic::IgnoringErrors([&] { cmbDrGlass.SetText("KD"); });
+    basic::IgnoringErrors([&] { glassFrame.cmbDrGlass.SetText("KD"); });
 }
 
 void frmDereVevo::AfterActivation(bool /*first*/) {
@@ -340,16 +344,16 @@ void frmDereVevo::AfterActivation(bool /*first*/) {
     if (u.StartStockDoor > 0) {
         const int stock = u.StartStockDoor;
         u.StartStockDoor = 0;
-        cmbSG.SetListIndex(stock);
+        glassFrame.cmbSG.SetListIndex(stock);
     }
-    basic::IgnoringErrors([&] { MoveFocus(&cmdViewCutSheet); });
+    basic::IgnoringErrors([&] { MoveFocus(&commands.cmdViewCutSheet); });
 }
 
 void frmDereVevo::ResetProductUnit() { modDereVevo::ResetUnit(); }
 bool frmDereVevo::HasPanels() const { return DoorModule::HasPanels(); }
 double frmDereVevo::Number(const std::string& text) const { return modDereVevo::ToNumber(text); }
 std::string frmDereVevo::CheckPanelHeight(const std::string& height) const {
-    return glass::CheckGlassDimension(height, cmbDrGlass.Text(), false);
+    return glass::CheckGlassDimension(height, glassFrame.cmbDrGlass.Text(), false);
 }
 
 void frmDereVevo::AfterOptions() {
@@ -370,19 +374,19 @@ void frmDereVevo::display() {
     UnitState& u = Unit();
     ShowNotesFrame();
     const double extra = Inches(&txtPanel);
-    const bool kdGlass = cmbDrGlass.Text() == "KD";
+    const bool kdGlass = glassFrame.cmbDrGlass.Text() == "KD";
     cmdNotch2.SetVisible(extra != 0);
     ckExtraKD.SetVisible(extra != 0 && !kdGlass);
     ckDoorKD.SetVisible(!kdGlass);
     ckFixedKD.SetVisible(!kdGlass);
     txtDrHeight2.SetVisible(lblLevel.Caption() != "Level");
-    u.LeftWallPlumb = cmbLeftWallPlumb.Text();
-    u.RightWallPlumb = cmbRightWallPlumb.Text();
+    u.LeftWallPlumb = walls.cmbLeftWallPlumb.Text();
+    u.RightWallPlumb = walls.cmbRightWallPlumb.Text();
     OptHandleLeft.SetVisible(!doubleDoor_);
     OptHandleRight.SetVisible(!doubleDoor_);
-    FramePanelDetail.SetVisible(true);
+    glassFrame.Install.SetVisible(true);
     if (ApplyAngledWalls())
-        lblNote.SetCaption(
+        glassFrame.lblNote.SetCaption(
             "Wall channel/clamp selections are ignored for panels meeting angled walls");
     const roller::DoorLine line = Line();
     const double door = Inches(&txtDoorWidth);
@@ -399,14 +403,14 @@ void frmDereVevo::display() {
 
 void frmDereVevo::cmbSG_Click() {
     UnitState& u = Unit();
-    const int index = cmbSG.ListIndex();
+    const int index = glassFrame.cmbSG.ListIndex();
     u.StockLiteIndex = index;
     StockLiteBusy = true;
     if (index == 0 && mnuHelp.Click) mnuHelp.Click();
     if (index > 0) {
         u.TvnHalf = false;
         ShowGlassThickness();
-        basic::IgnoringErrors([&] { cmbDrGlass.SetText("Clear"); });
+        basic::IgnoringErrors([&] { glassFrame.cmbDrGlass.SetText("Clear"); });
         // The lite's 18" pull.
         if (u.cpSpan != 18 || u.cpEdge != 3 || u.cpRise != 32) {
             u.DoorHandle = 31;

@@ -175,109 +175,18 @@ class frmDereVevo : public ProductFormFrame {
     forms::CheckBox& ckExtraKD = Add<forms::CheckBox>(
         "ckExtraKD", {.in = &FrameHingeOpt, .caption = "KD Extra", .width = 1500});
 
-    forms::Frame& fraGlass = Add<forms::Frame>("fraGlass", {.caption = "Glass and Finish"});
-    forms::Label& lblDrGlass =
-        Add<forms::Label>("lblDrGlass", {.in = &fraGlass, .caption = "Door Glass"});
-    forms::ComboBox& cmbDrGlass =
-        Add<forms::ComboBox>("cmbDrGlass", {.in = &fraGlass, .sameRow = true});
-    forms::Label& lblColor =
-        Add<forms::Label>("lblColor", {.in = &fraGlass, .caption = "Finish", .sameRow = true});
-    forms::ComboBox& cmbColor =
-        Add<forms::ComboBox>("cmbColor", {.in = &fraGlass, .sameRow = true, .width = 2200});
-    forms::Label& lblSG = Add<forms::Label>("lblSG", {.in = &fraGlass, .caption = "Stock Lite"});
-    forms::ComboBox& cmbSG =
-        Add<forms::ComboBox>("cmbSG", {.in = &fraGlass, .sameRow = true, .width = 4400});
-    forms::CheckBox& ckKOVglass = Add<forms::CheckBox>(
-        "ckKOVglass",
-        {.in = &fraGlass, .caption = "Calculate Price Using KOV Glass", .width = 3600});
-    forms::CheckBox& ckVGuseSD = Add<forms::CheckBox>(
-        "ckVGuseSD", {.in = &fraGlass,
-                      .caption = "Use StockLite with CustomerGlass pricing option",
-                      .width = 4800});
-
-    forms::Frame& FramePanelDetail =
-        Add<forms::Frame>("FramePanelDetail", {.caption = "Panels", .sameRow = true});
-    forms::ComboBox& cmbPanelInstallStyle =
-        Add<forms::ComboBox>("cmbPanelInstallStyle", {.in = &FramePanelDetail, .width = 4200});
-    forms::Label& lblNote =
-        Add<forms::Label>("lblNote", {.in = &FramePanelDetail, .width = 4200, .height = 900});
-
-    forms::Frame& fraTop = Add<forms::Frame>("fraTop", {.caption = "Top"});
-    forms::ControlArray<forms::OptionButton>& optTop =
-        AddEdgeButtons(*this, fraTop, "optTop", {0, 1, 2, 7, 3, 4, 5, 6});
-    forms::Frame& fraBottom =
-        Add<forms::Frame>("fraBottom", {.caption = "Bottom", .sameRow = true});
-    forms::ControlArray<forms::OptionButton>& optBtm =
-        AddEdgeButtons(*this, fraBottom, "optBtm", {0, 1, 2, 7, 3, 4});
-    forms::Frame& fraWallChoice =
-        Add<forms::Frame>("fraWallChoice", {.caption = "Walls", .sameRow = true});
-    forms::ControlArray<forms::OptionButton>& optWall =
-        AddEdgeButtons(*this, fraWallChoice, "optWall", {0, 1, 2, 7, 3, 4});
-    forms::CommandButton& cmdClamps = Add<forms::CommandButton>(
-        "cmdClamps",
-        {.caption = "Clamps / Clips / T-Bars / Hardware", .sameRow = true, .width = 3000});
-
-    forms::Frame& Frame3 = Add<forms::Frame>("Frame3", {.caption = "Wall Conditions"});
-    forms::Label& lblLeftWallPlumb =
-        Add<forms::Label>("lblLeftWallPlumb", {.in = &Frame3, .caption = " Left Wall"});
-    forms::ComboBox& cmbLeftWallPlumb =
-        Add<forms::ComboBox>("cmbLeftWallPlumb", {.in = &Frame3, .sameRow = true});
-    forms::Label& lblRightWallPlumb =
-        Add<forms::Label>("lblRightWallPlumb", {.in = &Frame3, .caption = "Right Wall"});
-    forms::ComboBox& cmbRightWallPlumb =
-        Add<forms::ComboBox>("cmbRightWallPlumb", {.in = &Frame3, .sameRow = true});
-
-    forms::Frame& fraPanels =
-        Add<forms::Frame>("fraPanels", {.caption = "Add or Change Panels", .sameRow = true});
-    forms::Label& lblLeftOfDoor = Add<forms::Label>(
-        "lblLeftOfDoor", {.in = &fraPanels, .caption = "Left of Door", .width = 1800});
-    forms::Label& lblLeftAngle = Add<forms::Label>(
-        "lblLeftAngle",
-        {.in = &fraPanels, .caption = "Angle of Panels", .sameRow = true, .width = 1400});
-    forms::Label& lblRightOfDoor = Add<forms::Label>(
-        "lblRightOfDoor",
-        {.in = &fraPanels, .caption = "Right of Door", .sameRow = true, .width = 1800});
-    forms::Label& lblRightAngle = Add<forms::Label>(
-        "lblRightAngle",
-        {.in = &fraPanels, .caption = "Angle of Panels", .sameRow = true, .width = 1400});
-    forms::ControlArray<forms::ComboBox>& cmbLeftOfDoor = AddSlotRows(*this, fraPanels);
-    forms::ControlArray<forms::ComboBox>& cmbRightOfDoor =
-        ArrayOf<forms::ComboBox>("cmbRightOfDoor");
-    forms::ControlArray<forms::Label>& PostLeftOfDoor = ArrayOf<forms::Label>("PostLeftOfDoor");
-    forms::ControlArray<forms::Label>& PostRightOfDoor = ArrayOf<forms::Label>("PostRightOfDoor");
-    forms::Label& lblPanelsNote = Add<forms::Label>(
-        "lblPanelsNote",
-        {.in = &fraPanels,
-         .caption = "Add Panels to left and right of door using the dropdown boxes.",
-         .width = 6400});
-
-    forms::Frame& Frame2 = Add<forms::Frame>("Frame2", {.caption = "3D Viewer"});
-    forms::PictureBox& pic1s =
-        Add<forms::PictureBox>("pic1s", {.in = &Frame2, .width = 4500, .height = 2800});
-    forms::Label& lbl1 = Add<forms::Label>("lbl1", {.in = &Frame2, .width = 4500, .height = 700});
-    forms::CommandButton& cmdLargeView = Add<forms::CommandButton>(
-        "cmdLargeView", {.in = &Frame2, .caption = "Larger View", .width = 1400});
-    forms::CommandButton& cmdReset = Add<forms::CommandButton>(
-        "Command1",
-        {.in = &Frame2, .caption = "Reset", .index = 1, .sameRow = true, .width = 1400});
-    forms::Frame& frameNotes =
-        Add<forms::Frame>("frameNotes", {.caption = "Notes", .sameRow = true});
-    forms::TextBox& CoverText =
-        Add<forms::TextBox>("CoverText", {.in = &frameNotes, .width = 4200, .height = 2800});
-    forms::Frame& FrameLimits =
-        Add<forms::Frame>("FrameLimits", {.caption = "Warnings && Errors", .sameRow = true});
-    forms::TextBox& txtWarn =
-        Add<forms::TextBox>("txtWarn", {.in = &FrameLimits, .width = 4500, .height = 1400});
-    forms::TextBox& txtError =
-        Add<forms::TextBox>("txtError", {.in = &FrameLimits, .width = 4500, .height = 1400});
-    forms::CommandButton& Command2 =
-        Add<forms::CommandButton>("Command2", {.caption = "View Price", .width = 1600});
-    forms::CommandButton& cmdViewCutSheet = Add<forms::CommandButton>(
-        "cmdViewCutSheet", {.caption = "View Cut Sheet", .sameRow = true, .width = 1600});
-    forms::CommandButton& cmdDateStamp = Add<forms::CommandButton>(
-        "cmdDateStamp", {.caption = "Date Stamp", .sameRow = true, .width = 1600});
-    forms::CommandButton& cmdStartOver = Add<forms::CommandButton>(
-        "cmdStartOver", {.caption = "&Start Over", .sameRow = true, .width = 1600});
+    GlassBlock glassFrame = AddGlassBlock(
+        *this,
+        {.FinishWidth = 2200, .InstallFrame = "FramePanelDetail", .InstallCaption = "Panels"});
+    EdgeBlock edges = AddEdgeBlock(*this);
+    WallsBlock walls = AddWallsBlock(*this, {.Frame = "Frame3", .SameRow = false});
+    PanelsBlock panels = AddPanelsBlock(
+        *this, {.SameRow = true,
+                .NoteText = "Add Panels to left and right of door using the dropdown boxes."});
+    ViewerBlock viewer = AddViewerBlock(*this, false);
+    NotesBlock notes = AddNotesBlock(*this);
+    LimitsBlock limits = AddLimitsBlock(*this, true);
+    CommandsBlock commands = AddCommandsBlock(*this, {.StartOver = "&Start Over"});
 
     forms::PictureBox& pic2 = Add<forms::PictureBox>("pic2", {.width = 600, .height = 600});
     forms::PictureBox& nchPic =

@@ -53,7 +53,7 @@ Lines DoorLineSizeLines(const std::string& glass) {
 
 LiveErrorRows frmDereVevo::LiveErrorTable() {
     const auto W = CheckBox::Warning, E = CheckBox::Error;
-    const std::string glass = cmbDrGlass.Text();
+    const std::string glass = glassFrame.cmbDrGlass.Text();
     auto door = [this] { return Inches(&txtDoorWidth); };
     auto handleTooWide = [](double leaf) {
         return leaf < modDereVevo::TowelBarSpan() + Unit().cpEdge + 1;
@@ -118,7 +118,8 @@ LiveErrorRows frmDereVevo::LiveErrorTable() {
              return LinesWhen(std::abs(Unit().drLevVal) > 1,
                               "! Max out of level condition allowed is 1\".");
          }},
-        {"Color", E, [this] { return LinesWhen(cmbColor.Text().empty(), "! Select Color."); }},
+        {"Color", E,
+         [this] { return LinesWhen(glassFrame.cmbColor.Text().empty(), "! Select Color."); }},
         {"DoorGlass", E, [=] { return LinesWhen(glass.empty(), "! Select Door Glass."); }},
         {"GlassOnlyKD", E,
          [=] {
@@ -180,7 +181,8 @@ LiveErrorRows frmDereVevo::LiveErrorTable() {
          }},
         {"SleeveOverAtWall", E,
          [this] {
-             return LinesWhen(HasPanels() && (optWall(1).Value() || optWall(2).Value()) &&
+             return LinesWhen(HasPanels() &&
+                                  (edges.optWall(1).Value() || edges.optWall(2).Value()) &&
                                   Unit().SleeveOverAtWall,
                               "! Sleeve over at wall is not an option with u-channel at wall");
          }},
@@ -197,7 +199,8 @@ std::vector<std::string> frmDereVevo::CheckPartsAvailability() const {
         errors.push_back("! 1/2 inch Panel clips are not available");
     if (HasPanels() && (mnuIncludeGTG.Checked() || HasGlassToGlassManualClamp()) &&
         u.GtgOpenClosed != 1 && HasGlassToGlass90Clamp())
-        errors.push_back("! GTG 90 deg Open Clamps are obsolete in " + cmbColor.Text() + " ");
+        errors.push_back("! GTG 90 deg Open Clamps are obsolete in " + glassFrame.cmbColor.Text() +
+                         " ");
     return errors;
 }
 

@@ -73,7 +73,6 @@ GlidaraStartDoor::GlidaraStartDoor() : StartFormFrame("Roller Bypass") {
         if (key == kEnter) key = 0;
     };
     txtOpening.LostFocus = [this] { OpeningLeft(); };
-    mnuOpen.Click = [this] { Import(); };
     // The roller door has no unit height of its own (the door height
     // carries it) and no threshold.
     for (forms::Control* c :

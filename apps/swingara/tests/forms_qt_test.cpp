@@ -139,7 +139,8 @@ TEST_F(SwingaraUnderQt, TheFormReadsWholeFromItsSmallestSizeToALargeOne) {
         EXPECT_NEAR(share[0], smallest.at(path)[0], 0.002) << path;
         EXPECT_NEAR(share[1], smallest.at(path)[1], 0.002) << path;
     }
-    EXPECT_NEAR(form.pic1s.Left(), (form.Frame2.Width() - form.pic1s.Width()) / 2, 1)
+    EXPECT_NEAR(form.viewer.pic1s.Left(),
+                (form.viewer.Frame2.Width() - form.viewer.pic1s.Width()) / 2, 1)
         << "the preview stays centred in its frame";
 
     // And back to its smallest: a window drawn smaller scrolls, the form

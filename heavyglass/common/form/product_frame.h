@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "heavyglass/common/form/edge_choices.h"
+#include "heavyglass/common/form/frame_blocks.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/form/live_errors.h"
 #include "heavyglass/common/form/slot_kinds.h"
@@ -192,15 +193,6 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
   protected:
     // Wires the frame's handlers to the controls the product declared.
     void WireFrame();
-    // Option buttons of an edge choice in the order given, each captioned.
-    static forms::ControlArray<forms::OptionButton>& AddEdgeButtons(forms::Form& form,
-                                                                    forms::Frame& frame,
-                                                                    const char* name,
-                                                                    std::vector<int> order);
-    // Kind lists 0 to the last slot of both sides, each but the last with
-    // its post label; the left lists.
-    static forms::ControlArray<forms::ComboBox>& AddSlotRows(forms::Form& form, forms::Frame& frame,
-                                                             int lastSlot = kLastKindSlot);
     // The start form StartDoor while it is open, else null; its door glass,
     // finish and heights (both sides) into the form's boxes, each copy that
     // fails skipped.

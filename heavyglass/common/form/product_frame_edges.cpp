@@ -28,24 +28,7 @@ constexpr EdgeQuestion kQuestions[] = {
     {"Do you want to delete manual clamps located on walls", HasWallManualClamps,
      DeleteWallManualClamps}};
 
-const char* EdgeCaption(const std::string& name, int i) {
-    static const char* const captions[] = {"Open Top",    "Low Profile", "Hi Profile",
-                                           "Panel Clips", "Panel Clamp", "Header",
-                                           "Sleeve Over", "X-Hi Profile"};
-    return i == 0 && name != "optTop" ? "None" : captions[i];
-}
-
 }  // namespace
-
-forms::ControlArray<forms::OptionButton>& ProductFormFrame::AddEdgeButtons(forms::Form& form,
-                                                                           forms::Frame& frame,
-                                                                           const char* name,
-                                                                           std::vector<int> order) {
-    for (int i : order)
-        form.Add<forms::OptionButton>(
-            name, {.in = &frame, .caption = EdgeCaption(name, i), .index = i, .width = 1500});
-    return form.ArrayOf<forms::OptionButton>(name);
-}
 
 void ProductFormFrame::WireEdges() {
     if (n_.optTop) n_.optTop->OnClick([this](int i) { optTop_Click(i); });

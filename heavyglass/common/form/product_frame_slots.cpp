@@ -41,22 +41,6 @@ void SetLevels(scene::PlanElement& e, bool left, int j) {
 
 }  // namespace
 
-forms::ControlArray<forms::ComboBox>& ProductFormFrame::AddSlotRows(forms::Form& form,
-                                                                    forms::Frame& frame,
-                                                                    int lastSlot) {
-    for (int i = 0; i <= lastSlot; ++i)
-        for (const char* side : {"Left", "Right"}) {
-            const bool first = std::string(side) == "Left";
-            form.Add<forms::ComboBox>(std::string("cmb") + side + "OfDoor",
-                                      {.in = &frame, .index = i, .sameRow = !first, .width = 1800});
-            form.Add<forms::Label>(std::string("Post") + side + "OfDoor",
-                                   {.in = &frame, .index = i, .sameRow = true, .width = 1400});
-        }
-    // The last slot can only be a wall: it has no post.
-    form.FindArray("PostLeftOfDoor")->Element(lastSlot)->SetVisible(false);
-    return form.ArrayOf<forms::ComboBox>("cmbLeftOfDoor");
-}
-
 forms::ControlArray<forms::ComboBox>& ProductFormFrame::Lists(bool left) const {
     return *(left ? n_.cmbLeftOfDoor : n_.cmbRightOfDoor);
 }

@@ -79,6 +79,7 @@ StartFormFrame::StartFormFrame(std::string caption) : Form("StartDoor", std::mov
     for (int i : {0, 1}) cmdExit(i).Click = [this] { Exit(); };
     mnuExit.Click = [this] { Exit(); };
     mnuDefaults.Click = [] { ShowDefaultsDialog(); };
+    mnuOpen.Click = [this] { Import(); };
     Reprints2.Click = [] {
         basic::IgnoringErrors(
             [] { sys::StartProgram({Start().ProgramFolder + "cutsheets/Ostrel.exe"}); });

@@ -18,7 +18,7 @@ namespace {
 float PivotCorrection(int32_t edge, int32_t from, float left, float right) {
     const float lean = from == 1 ? left : from == 2 ? right : 0;
     if (edge == 3)
-        return lean > 0 && SharedVariables::Unit().DoorStyle != CurbToWallBlock ? lean : 0;
+        return lean > 0 && SharedVariables::Unit().DoorStyleIndex != CurbToWallBlock ? lean : 0;
     return lean < 0 ? -lean : 0;
 }
 

@@ -459,7 +459,7 @@ GlassFormValues ReadGlassFormValues() {
     v.Operable = operable && operable->Checked();
     v.ToSoffit = FormTicked("ckToSoffit");
     // A pivot door's transom comes with its style; the others' with their box.
-    v.Transom = glass::Rules().PivotHinges ? SharedVariables::Unit().DoorStyle == CurbToTransom
+    v.Transom = glass::Rules().PivotHinges ? SharedVariables::Unit().DoorStyleIndex == CurbToTransom
                                            : FormTicked(names::ckTransom);
     v.GlassName = SharedVariables::DoorGlassName();
     v.HingeCount = form->HingeCount();

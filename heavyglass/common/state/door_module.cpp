@@ -201,11 +201,12 @@ std::optional<int> TowelBarSpan() { return Handles::TowelBarSpan(); }
 
 bool CheckDoorDeducts() {
     const UnitState& u = Unit();
-    const auto& standard = RunningProgram().StandardDoorDeducts;
-    const bool topGap = standard[2] < 0 || u.drTopGap == standard[2];
-    return Settings::TellNonStandard(
-        u.drBtmGap == standard[0] && u.drDeduct == standard[1] && topGap && !u.drDeductInline,
-        "Non-standard door deducts are being used");
+    const DoorGaps& standard = RunningProgram().StandardGaps;
+    const bool topGap = standard.TopGap < 0 || u.drTopGap == standard.TopGap;
+    return Settings::TellNonStandard(u.drBtmGap == standard.BtmGap &&
+                                         u.drDeduct == standard.Deduct && topGap &&
+                                         !u.drDeductInline,
+                                     "Non-standard door deducts are being used");
 }
 
 bool CheckWallDeducts() {

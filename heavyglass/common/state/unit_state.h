@@ -123,10 +123,11 @@ struct UnitState {
     double HngEdge = 8;
     int32_t BackPlate = 0, HngFace = 0;
     double drBtmGap = 0, drDeduct = 0.4375, drTopGap = 0;
-    // The pivot-hinge door's top deduct under a header and its door style
-    // (a PivotDoorStyle, -1 none chosen).
+    // The pivot-hinge door's top deduct under a header.
     double drHdrGap = 0;
-    int32_t DoorStyle = -1;
+    // The pivot doors' installation style: the position in the start
+    // form's style list (a PivotDoorStyle), -1 none chosen.
+    int32_t DoorStyleIndex = -1;
     double setbNone = 0, setbLow = 0, setbHigh = 0, setbClip = 0, setbClamp = 0;
     double walldNone = 0, walldLow = 0, walldHigh = 0, walldClip = 0, walldClamp = 0;
     int32_t nchType = 0;
@@ -145,12 +146,10 @@ struct UnitState {
     int32_t clampFace = 1;
     bool booDoorStockCustom = false, DoorKD = false;
     bool noDoor = false;
-    // The pivot door (Turnara): its installation style (the start form's
-    // list position, -1 none chosen), the base plate, the door width of the
+    // The pivot door (Turnara): the base plate, the door width of the
     // dealer's defaults, the panel clamps' distance from the panels' top and
     // bottom edges, the tests of the panel and wall deducts against their
     // standard, and the stock part of the door lite the glass build found.
-    int32_t DoorStyleIndex = -1;
     int32_t BasePlate = 0;
     double DefaultDoorWidth = 0;
     double ClampEdge = 8;

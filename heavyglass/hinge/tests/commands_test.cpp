@@ -66,9 +66,9 @@ TEST_F(SwingaraCommandsTest, TheDateStampNamesTheUserAndTheDay) {
     basic::SetClock([] { return basic::DateSerial(2024, 3, 14); });
     Start().UserName = "user1";
     frmSwingara& f = Form();
-    f.CoverText.SetText("Call first");
-    f.cmdDateStamp.Click();
-    EXPECT_EQ(f.CoverText.Text(), "Call first Quoted by user1 on 03/14/24");
+    f.notes.CoverText.SetText("Call first");
+    f.Get<forms::CommandButton>("cmdDateStamp").Click();
+    EXPECT_EQ(f.notes.CoverText.Text(), "Call first Quoted by user1 on 03/14/24");
     basic::ResetClock();
 }
 
@@ -238,13 +238,13 @@ TEST_F(SwingaraCommandsTest, BothHardwareMenusOpenTheExtraHardware) {
 
 TEST_F(SwingaraCommandsTest, AnErrorLineStopsThePriceView) {
     frmSwingara& f = Form();
-    f.cmbDrGlass.SetText("Clear");
+    f.glassFrame.cmbDrGlass.SetText("Clear");
     f.cmbHingeType.SetListIndex(0);
     f.txtDoorWidth.SetText("30");
     f.txtDrHeight.SetText("72");
     f.txtUnitHeight.SetText("72");
     host.Answer("Correct errors before continuing", "OK");
-    f.Command2.Click();  // no finish chosen
+    f.commands.Command2.Click();  // no finish chosen
     EXPECT_EQ(host.Boxes().back().text, "Correct errors before continuing");
     EXPECT_EQ(u.EntryErrorFlag, 1);
 }

@@ -77,46 +77,46 @@ TEST_F(FrmSwingaraTest, FrenchLeavesSplitTheDoorWidthUpToTheSixteenth) {
 
 TEST_F(FrmSwingaraTest, EachSlotOffersTheKindsThatMayFollowTheOneBefore) {
     frmSwingara& f = Door("30", "80", "80");
-    EXPECT_EQ(Entries(f.cmbLeftOfDoor(0)).size(), 11u);
-    EXPECT_EQ(f.cmbLeftOfDoor(0).Text(), "Wall");
-    EXPECT_FALSE(f.cmbLeftOfDoor(1).Visible());
-    Pick(f.cmbLeftOfDoor(0), "Lev Inline");
-    Pick(f.cmbLeftOfDoor(1), "Lev Return");
+    EXPECT_EQ(Entries(f.panels.cmbLeftOfDoor(0)).size(), 11u);
+    EXPECT_EQ(f.panels.cmbLeftOfDoor(0).Text(), "Wall");
+    EXPECT_FALSE(f.panels.cmbLeftOfDoor(1).Visible());
+    Pick(f.panels.cmbLeftOfDoor(0), "Lev Inline");
+    Pick(f.panels.cmbLeftOfDoor(1), "Lev Return");
     const std::vector<std::string> angled = {"Wall  45 deg", "Wall -45 deg", "Wall  22 deg",
                                              "Wall -22 deg"};
     std::vector<std::string> afterLevel = {"Wall",       "But Return",     "Nch Return",
                                            "Lev Return", "Dbl Nch Return", "But Nch Return"};
     afterLevel.insert(afterLevel.end(), angled.begin(), angled.end());
-    EXPECT_EQ(Entries(f.cmbLeftOfDoor(2)), afterLevel);
-    Pick(f.cmbLeftOfDoor(2), "But Return");
+    EXPECT_EQ(Entries(f.panels.cmbLeftOfDoor(2)), afterLevel);
+    Pick(f.panels.cmbLeftOfDoor(2), "But Return");
     std::vector<std::string> afterButtress = {"Wall", "But Return", "But Nch Return"};
     afterButtress.insert(afterButtress.end(), angled.begin(), angled.end());
-    EXPECT_EQ(Entries(f.cmbLeftOfDoor(3)), afterButtress);
-    Pick(f.cmbLeftOfDoor(3), "But Nch Return");
-    EXPECT_EQ(Entries(f.cmbLeftOfDoor(4)).size(), 6u);  // no second "But Nch" on the side
-    Pick(f.cmbLeftOfDoor(4), "But Return");
-    EXPECT_EQ(Entries(f.cmbLeftOfDoor(5)), std::vector<std::string>{"Wall"});
+    EXPECT_EQ(Entries(f.panels.cmbLeftOfDoor(3)), afterButtress);
+    Pick(f.panels.cmbLeftOfDoor(3), "But Nch Return");
+    EXPECT_EQ(Entries(f.panels.cmbLeftOfDoor(4)).size(), 6u);  // no second "But Nch" on the side
+    Pick(f.panels.cmbLeftOfDoor(4), "But Return");
+    EXPECT_EQ(Entries(f.panels.cmbLeftOfDoor(5)), std::vector<std::string>{"Wall"});
 }
 
 TEST_F(FrmSwingaraTest, AWallEndsTheSideAndTheFittingsOfThePanelsBeyond) {
     frmSwingara& f = Door("30", "80", "80");
     for (auto [i, kind] :
          {std::pair{0, "Lev Inline"}, {1, "Lev Return"}, {2, "Lev Return"}, {3, "Lev Return"}})
-        Pick(f.cmbLeftOfDoor(i), kind);
+        Pick(f.panels.cmbLeftOfDoor(i), kind);
     UnitState& u = Unit();
     u.LeftSlots[2].Width = 20;
-    f.PostLeftOfDoor(2).SetCaption("90 Deg");
+    f.panels.PostLeftOfDoor(2).SetCaption("90 Deg");
     u.ManualClamps = {{"Left panel(0)", "GTW", "Left(1)", "4", "Top(3)"},
                       {"Left panel(0)", "GTW", "Top(3)", "4", "Left(1)"},
                       {"Left panel(2)", "GTW", "Top(3)", "4", "Left(1)"}};
     u.ManualTbars = {{"Left panel(1)", 24}};
     u.ManualHooks = {{"Left panel(3)", 3, 3}};
-    Pick(f.cmbLeftOfDoor(1), "Wall");
+    Pick(f.panels.cmbLeftOfDoor(1), "Wall");
     for (int i = 2; i <= 5; ++i) {
-        EXPECT_FALSE(f.cmbLeftOfDoor(i).Visible()) << i;
+        EXPECT_FALSE(f.panels.cmbLeftOfDoor(i).Visible()) << i;
         EXPECT_EQ(u.LeftSlots[i].Kind, "") << i;
     }
-    EXPECT_EQ(f.PostLeftOfDoor(2).Caption(), "");
+    EXPECT_EQ(f.panels.PostLeftOfDoor(2).Caption(), "");
     EXPECT_EQ(u.LeftSlots[2].Width, 0);
     EXPECT_TRUE(u.ManualClamps[0].Deleted);  // the edge that faced slot 1
     EXPECT_FALSE(u.ManualClamps[1].Deleted);
@@ -128,10 +128,10 @@ TEST_F(FrmSwingaraTest, AWallEndsTheSideAndTheFittingsOfThePanelsBeyond) {
 TEST_F(FrmSwingaraTest, AKindTypedIntoASlotThatNoListOffersIsRefused) {
     frmSwingara& f = Door("30", "80", "80");
     host.Answer("\"Lev Sideways\" is not a panel kind", "OK");
-    f.cmbLeftOfDoor(0).SetFocus();
-    f.cmbLeftOfDoor(0).UserText("Lev Sideways");
+    f.panels.cmbLeftOfDoor(0).SetFocus();
+    f.panels.cmbLeftOfDoor(0).UserText("Lev Sideways");
     EXPECT_FALSE(f.MoveFocus(&f.txtDoorWidth));
-    EXPECT_TRUE(f.cmbLeftOfDoor(0).HasFocus());
+    EXPECT_TRUE(f.panels.cmbLeftOfDoor(0).HasFocus());
     EXPECT_EQ(Unit().LeftSlots[0].Kind, "Wall");
 }
 
@@ -145,8 +145,8 @@ TEST_F(FrmSwingaraTest, AnUnknownKindFromAFileIsReadAsAWallWithAWarning) {
     frmSwingara& f = Form();
     f.Show();
     EXPECT_EQ(Unit().LeftSlots[0].Kind, "Wall");
-    EXPECT_NE(f.txtWarn.Text().find("Left slot 0 held \"Dbl Inline\""), std::string::npos);
-    EXPECT_TRUE(f.txtWarn.Visible());
+    EXPECT_NE(f.limits.txtWarn.Text().find("Left slot 0 held \"Dbl Inline\""), std::string::npos);
+    EXPECT_TRUE(f.limits.txtWarn.Visible());
 }
 
 TEST_F(FrmSwingaraTest, AStockLiteGivesTheDoorItsWidth) {
@@ -155,7 +155,7 @@ TEST_F(FrmSwingaraTest, AStockLiteGivesTheDoorItsWidth) {
     Unit().RightSlots[0].Post = 90;
     f.mnuHelp.UserClick();  // the lites show with the stock-door help
     host.Answer("Select a H10 or Q11 series hinge", "OK");
-    Pick(f.cmbSG, f.cmbSG.List(3));
+    Pick(f.glassFrame.cmbSG, f.glassFrame.cmbSG.List(3));
     EXPECT_EQ(f.txtDoorWidth.Text(), "26.5625");
 }
 
@@ -185,17 +185,17 @@ TEST_F(FrmSwingaraTest, EdgeChoicesGiveTheirDeducts) {
 
 TEST_F(FrmSwingaraTest, InstallStylesSetTheTopAndKeepTheOtherChoices) {
     frmSwingara& f = Door("30", "80", "80");
-    Pick(f.cmbLeftOfDoor(0), "Lev Inline");
+    Pick(f.panels.cmbLeftOfDoor(0), "Lev Inline");
     UnitState& u = Unit();
-    f.optBtm(7).SetValue(true);
-    f.optWall(1).SetValue(true);
-    f.cmbPanelInstallStyle.SetListIndex(3);
+    f.edges.optBtm(7).SetValue(true);
+    f.edges.optWall(1).SetValue(true);
+    f.glassFrame.cmbPanelInstallStyle.SetListIndex(3);
     EXPECT_EQ(u.AtTop, 4);
     EXPECT_EQ(u.AtBtm, 7);
     EXPECT_EQ(u.AtWall, 1);
-    f.cmbPanelInstallStyle.SetListIndex(2);
-    EXPECT_FALSE(f.optBtm(7).Enabled());
-    EXPECT_FALSE(f.optBtm(7).Value());
+    f.glassFrame.cmbPanelInstallStyle.SetListIndex(2);
+    EXPECT_FALSE(f.edges.optBtm(7).Enabled());
+    EXPECT_FALSE(f.edges.optBtm(7).Value());
     EXPECT_EQ(u.AtTop, 2);
 }
 
@@ -250,7 +250,7 @@ TEST_F(FrmSwingaraTest, TheTowelBarSpanComesFromTheHandleAndIsKept) {
 TEST_F(FrmSwingaraTest, TheTransomMeetsTheFirstPanelWithClipsOfItsAngle) {
     frmSwingara& f = Door("36", "80", "90");
     host.Answer("Is this an OPERABLE Transom?", "No");
-    Pick(f.cmbRightOfDoor(0), "Lev Inline");
+    Pick(f.panels.cmbRightOfDoor(0), "Lev Inline");
     UnitState& u = Unit();
     u.RightSlots[0].Width = 15;
     u.RightSlots[0].Post = 135;
@@ -271,16 +271,16 @@ TEST_F(FrmSwingaraTest, TheTransomMeetsTheFirstPanelWithClipsOfItsAngle) {
 
 TEST_F(FrmSwingaraTest, AnAngledWallAsksAboutWallClampsWhenPickedNotWhenRecomputed) {
     frmSwingara& f = Door("30", "80", "80");
-    Pick(f.cmbLeftOfDoor(0), "Lev Inline");
+    Pick(f.panels.cmbLeftOfDoor(0), "Lev Inline");
     UnitState& u = Unit();
-    f.optWall(2).SetValue(true);
+    f.edges.optWall(2).SetValue(true);
     u.ManualClamps = {{"Left panel(0)", "GTW", "Left(1)", "4", "Top(3)"}};
     host.Answer("Do you want to delete manual clamps located on walls", "No");
-    Pick(f.cmbLeftOfDoor(1), "Wall  45 deg");
+    Pick(f.panels.cmbLeftOfDoor(1), "Wall  45 deg");
     EXPECT_EQ(u.LeftSlots[1].Kind, "Wall");
     EXPECT_EQ(u.ManualClamps.size(), 1u);
     host.Answer("Do you want to delete manual clamps located on walls", "Yes");
-    Pick(f.cmbLeftOfDoor(1), "Wall  45 deg");
+    Pick(f.panels.cmbLeftOfDoor(1), "Wall  45 deg");
     EXPECT_TRUE(u.ManualClamps.empty());
     EXPECT_EQ(u.AtWall, 0);
     // A clamp that stands on such a wall (a loaded unit) asks nothing later.
@@ -295,14 +295,14 @@ TEST_F(FrmSwingaraTest, MatteBlackShowsTheHingeKindItPricesWith) {
     frmSwingara& f = Door("30", "80", "80");
     host.Answer("Only the Beveled-HD Adj", "OK");
     f.cmbHingeType.SetListIndex(4);  // a standard kind
-    f.cmbColor.SetListIndex(5);
+    f.glassFrame.cmbColor.SetListIndex(5);
     EXPECT_EQ(f.cmbHingeType.ListIndex(), 1);
     const UnitState& u = Unit();
     EXPECT_EQ(u.HngType, 3);
     EXPECT_EQ(u.HngRange, 1);
     EXPECT_DOUBLE_EQ(u.nchSpan, 2.75);  // the heavy duty notch
-    f.cmbColor.SetListIndex(0);
-    f.cmbColor.SetListIndex(5);  // the notice came once
+    f.glassFrame.cmbColor.SetListIndex(0);
+    f.glassFrame.cmbColor.SetListIndex(5);  // the notice came once
     EXPECT_EQ(Shown().size(), 1u);
 }
 

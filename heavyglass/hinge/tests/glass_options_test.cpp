@@ -37,8 +37,8 @@ class GlassOptionsTest : public testing::SwingaraTest {
 
 TEST_F(GlassOptionsTest, AStockLiteTakesItsGlassPullAndLevels) {
     frmSwingara& f = Door();
-    EXPECT_EQ(f.cmbSG.List(1), "3/8\" Clear 28 x 71 5/8 w/ 8\" Pull for S10/Q10 SERIES");
-    EXPECT_EQ(f.cmbSG.List(3), "3/8\" Clear 26 x 75 5/8 w/ 8\" Pull for H10/Q11 SERIES");
+    EXPECT_EQ(f.glassFrame.cmbSG.List(1), "3/8\" Clear 28 x 71 5/8 w/ 8\" Pull for S10/Q10 SERIES");
+    EXPECT_EQ(f.glassFrame.cmbSG.List(3), "3/8\" Clear 26 x 75 5/8 w/ 8\" Pull for H10/Q11 SERIES");
     f.cmbHingeType.SetListIndex(0);
     u.TvnHalf = true;
     f.ck3Hinges.SetValue(forms::vbChecked);
@@ -46,11 +46,11 @@ TEST_F(GlassOptionsTest, AStockLiteTakesItsGlassPullAndLevels) {
     u.DoorHandle = 22, u.cpSpan = 6, u.tbSpan = 18;
     u.strDoorLev = " The curb should Fall by 0.5 inches ", u.drLevVal = 0.5;
     u.drHeadVal = -0.25;
-    f.cmbLeftWallPlumb.SetListIndex(1);
-    f.cmbSG.UserPick(4);
+    f.walls.cmbLeftWallPlumb.SetListIndex(1);
+    f.glassFrame.cmbSG.UserPick(4);
     EXPECT_FALSE(u.TvnHalf);
     EXPECT_EQ(f.Caption(), "Tevana Hinge 3/8\" glass");
-    EXPECT_EQ(f.cmbDrGlass.Text(), "Clear");
+    EXPECT_EQ(f.glassFrame.cmbDrGlass.Text(), "Clear");
     EXPECT_EQ(f.ck3Hinges.Value(), forms::vbUnchecked);
     EXPECT_EQ(u.HngEdge, 8);
     EXPECT_EQ(u.DoorHandle, 11);
@@ -59,7 +59,7 @@ TEST_F(GlassOptionsTest, AStockLiteTakesItsGlassPullAndLevels) {
     EXPECT_EQ(u.strDoorLev, " Level Curb ");
     EXPECT_EQ(u.drLevVal, 0);
     EXPECT_EQ(u.drHeadVal, 0);
-    EXPECT_EQ(f.cmbLeftWallPlumb.Text(), "Plumb");
+    EXPECT_EQ(f.walls.cmbLeftWallPlumb.Text(), "Plumb");
     EXPECT_EQ(u.LeftWallPlumb, "Plumb");
     EXPECT_EQ(f.cmbHingeType.ListIndex(), 0) << "a lite of the same duty keeps the hinge";
     EXPECT_EQ(u.StockLiteIndex, 4);
@@ -83,7 +83,7 @@ TEST_F(GlassOptionsTest, ALiteOfTheOtherDutyTakesTheDefaultHingeOnlyWhereItFits)
         const int other = c.lite == 1 ? 0 : 4;  // a kind of the other duty
         f.cmbHingeType.SetListIndex(other);
         if (c.message) host.Answer(c.message, "OK");
-        f.cmbSG.UserPick(c.lite);
+        f.glassFrame.cmbSG.UserPick(c.lite);
         EXPECT_EQ(f.cmbHingeType.ListIndex(), c.selected) << c.hingeType << " " << c.lite;
         EXPECT_EQ(u.HngType, c.lite == 1 ? 1 : 3);
         f.Unload();
@@ -92,10 +92,11 @@ TEST_F(GlassOptionsTest, ALiteOfTheOtherDutyTakesTheDefaultHingeOnlyWhereItFits)
 
 TEST_F(GlassOptionsTest, HideHelpHidesTheLites) {
     frmSwingara& f = Door();
-    EXPECT_TRUE(f.cmbSG.Visible());
+    EXPECT_TRUE(f.glassFrame.cmbSG.Visible());
     EXPECT_EQ(f.mnuHelp.Caption(), "HideDoorHelp");
-    f.cmbSG.UserPick(0);
-    EXPECT_FALSE(f.cmbSG.Visible() || f.lblSG.Visible() || f.ckVGuseSD.Visible());
+    f.glassFrame.cmbSG.UserPick(0);
+    EXPECT_FALSE(f.glassFrame.cmbSG.Visible() || f.glassFrame.lblSG.Visible() ||
+                 f.glassFrame.ckVGuseSD.Visible());
     EXPECT_EQ(f.mnuHelp.Caption(), "StockDoorHelp");
     EXPECT_EQ(f.txtDoorWidth.Text(), "30");
 }
@@ -104,15 +105,15 @@ TEST_F(GlassOptionsTest, KdDoorGlassAndTheKdDoorBox) {
     frmSwingara& f = Door();
     u.LeftSlots[0].GlassKD = u.RightSlots[2].GlassKD = true;
     f.loading = true;
-    f.cmbDrGlass.SetListIndex(0);
+    f.glassFrame.cmbDrGlass.SetListIndex(0);
     EXPECT_TRUE(u.LeftSlots[0].GlassKD) << "a unit being loaded keeps its flags";
     f.loading = false;
-    f.cmbDrGlass.SetListIndex(1);
-    f.cmbDrGlass.SetListIndex(0);
+    f.glassFrame.cmbDrGlass.SetListIndex(1);
+    f.glassFrame.cmbDrGlass.SetListIndex(0);
     EXPECT_EQ(u.DoorGlassIndex, 0);
     EXPECT_FALSE(u.LeftSlots[0].GlassKD || u.RightSlots[2].GlassKD);
 
-    f.cmbDrGlass.SetListIndex(1);
+    f.glassFrame.cmbDrGlass.SetListIndex(1);
     f.ckGlassKD.UserMouse(0, forms::vbLeftButton, forms::vbShiftMask, 5, 5);
     f.ckGlassKD.UserClick(false);
     EXPECT_EQ(f.ckGlassKD.Caption(), "Stock-Custom");
@@ -130,7 +131,7 @@ TEST_F(GlassOptionsTest, KdDoorGlassAndTheKdDoorBox) {
 TEST_F(GlassOptionsTest, TheMakersGlassBoxAsksForTheDealersGlassAgain) {
     frmSwingara& f = Door();
     u.DoorGlass.Description = "Starphire";
-    f.ckKOVglass.UserClick();
+    f.glassFrame.ckKOVglass.UserClick();
     EXPECT_FALSE(u.KOVGlassPricing);
     EXPECT_EQ(u.DoorGlass.Description, "");
 }
@@ -138,7 +139,7 @@ TEST_F(GlassOptionsTest, TheMakersGlassBoxAsksForTheDealersGlassAgain) {
 TEST_F(GlassOptionsTest, PriceSwitchesAreKeptPerUserAndInHouseLeavesItemizeAlone) {
     Start().UserName = "dana";
     frmSwingara& f = Door();
-    f.ckVGuseSD.UserClick();
+    f.glassFrame.ckVGuseSD.UserClick();
     EXPECT_EQ(SettingOf("VGuseSD_dana"), "1");
     f.mnuSDasSQFT.UserClick();
     EXPECT_TRUE(f.mnuSDasSQFT.Checked());

@@ -12,8 +12,8 @@ namespace heavyglass::testing {
 
 // A 30 x 72 hinged door of the delivered catalogue, correct in every entry.
 inline void EnterPlainDoor(frmSwingara& f) {
-    f.cmbColor.SetListIndex(0);
-    f.cmbDrGlass.SetText("Clear");
+    f.glassFrame.cmbColor.SetListIndex(0);
+    f.glassFrame.cmbDrGlass.SetText("Clear");
     f.cmbHingeType.SetListIndex(0);
     f.OptHngLeft.SetValue(true);
     f.txtDoorWidth.SetText("30");

@@ -22,8 +22,8 @@ class SwingaraChecksTest : public testing::SwingaraTest {
   protected:
     SwingaraChecksTest() {
         frmSwingara& f = Form();
-        f.cmbColor.SetListIndex(0);
-        f.cmbDrGlass.SetText("Clear");
+        f.glassFrame.cmbColor.SetListIndex(0);
+        f.glassFrame.cmbDrGlass.SetText("Clear");
         f.cmbHingeType.SetListIndex(0);
         f.OptHngLeft.SetValue(true);
         Door("30", "72", "72");
@@ -44,8 +44,8 @@ class SwingaraChecksTest : public testing::SwingaraTest {
             if (basic::Left(l, 1) == "!") lines.push_back(l);
         return lines;
     }
-    std::vector<std::string> Errors() { return Lines(Form().txtError); }
-    std::vector<std::string> Warnings() { return Lines(Form().txtWarn); }
+    std::vector<std::string> Errors() { return Lines(Form().limits.txtError); }
+    std::vector<std::string> Warnings() { return Lines(Form().limits.txtWarn); }
     static bool Has(const std::vector<std::string>& lines, const std::string& text) {
         for (const std::string& l : lines)
             if (l.find(text) != std::string::npos) return true;
@@ -56,26 +56,26 @@ class SwingaraChecksTest : public testing::SwingaraTest {
 
 TEST_F(SwingaraChecksTest, ACorrectUnitShowsNeitherBox) {
     EXPECT_EQ(Errors(), std::vector<std::string>{});
-    EXPECT_FALSE(Form().txtError.Visible());
-    EXPECT_FALSE(Form().txtWarn.Visible());
+    EXPECT_FALSE(Form().limits.txtError.Visible());
+    EXPECT_FALSE(Form().limits.txtWarn.Visible());
     EXPECT_FALSE(u.HasWarnings);
     // A warning alone shows its box only.
     Form().txtTotal.SetText("31");
     EXPECT_EQ(Warnings(),
               std::vector<std::string>{"! Total opening is greater than door plus inlines."});
-    EXPECT_TRUE(Form().txtWarn.Visible());
-    EXPECT_FALSE(Form().txtError.Visible());
+    EXPECT_TRUE(Form().limits.txtWarn.Visible());
+    EXPECT_FALSE(Form().limits.txtError.Visible());
     EXPECT_TRUE(u.HasWarnings);
     // While the form loads, the headings alone.
     Form().loading = true;
     Form().UnitChecks();
-    EXPECT_EQ(Form().txtWarn.Text(), "Warnings: (no warranty if ignored)\r\n");
+    EXPECT_EQ(Form().limits.txtWarn.Text(), "Warnings: (no warranty if ignored)\r\n");
     Form().loading = false;
 }
 
 TEST_F(SwingaraChecksTest, TheMatteBlackClipErrorStandsWhileTheClipsAre) {
     host.Answer("Only the Beveled-HD Adj", "OK");
-    Form().cmbColor.SetText("Matte Black");
+    Form().glassFrame.cmbColor.SetText("Matte Black");
     u.AtWall = 3;
     EXPECT_TRUE(Has(Errors(), "! Matte Black Clips are Not available."));
     // Checked again (every change runs the checks twice): still there.
@@ -141,7 +141,7 @@ TEST_F(SwingaraChecksTest, GlassLimits) {
     EXPECT_EQ(CheckGlassWeight(149.99), "");
     EXPECT_NE(CheckGlassWeight(150).find("heavier than KOV will supply. (150)"), std::string::npos);
     // Customer glass: no limit.
-    Form().ckKOVglass.SetValue(false);
+    Form().glassFrame.ckKOVglass.SetValue(false);
     EXPECT_EQ(CheckGlassMaxWidth("100", "Clear"), "");
     // An empty size is an entry error without a line.
     u.EntryErrorFlag = 0;
@@ -225,7 +225,7 @@ TEST_F(SwingaraChecksTest, TowelBarsPlacedByHand) {
     EXPECT_EQ(Form().CheckTowelBars(), std::vector<std::string>{});
     u.DoorHandle = 11;
     u.ColorCode = 11;
-    Form().cmbColor.SetText("Polished Nickel");
+    Form().glassFrame.cmbColor.SetText("Polished Nickel");
     u.ManualTbars.push_back(u.ManualTbars[0]);
     EXPECT_EQ(Form().CheckTowelBars().size(), 2u);
 }
@@ -258,17 +258,17 @@ TEST_F(SwingaraChecksTest, PartsWithoutAPriceAndManualClampCounts) {
 TEST_F(SwingaraChecksTest, TheOverrideLetsEntryErrorsPassButNotAGlassLimit) {
     frmSwingara& f = Form();
     modINI::WriteSetting("General", "OverrideCode", "Letmein", Start().SettingsPath);
-    f.cmbColor.SetListIndex(-1);
+    f.glassFrame.cmbColor.SetListIndex(-1);
     f.display();  // the commands refresh first
     host.Answer("Correct errors before continuing", "OK");
     EXPECT_TRUE(f.CheckErrors());
     // A dealer's right click asks nothing.
-    f.txtError.MouseDown(forms::vbRightButton, 0, 0, 0);
+    f.limits.txtError.MouseDown(forms::vbRightButton, 0, 0, 0);
     EXPECT_EQ(u.OverrideAnswer, "");
     Start().InHouse = true;
     host.Answer("Enter override code.", "Letmein");
-    f.txtError.MouseDown(forms::vbRightButton, 0, 0, 0);
-    EXPECT_FALSE(f.CheckErrors()) << f.txtError.Text();
+    f.limits.txtError.MouseDown(forms::vbRightButton, 0, 0, 0);
+    EXPECT_FALSE(f.CheckErrors()) << f.limits.txtError.Text();
     EXPECT_EQ(u.EntryErrorFlag, 0);
     // A door too wide for its glass stays blocked, and the dealer is told why.
     Door("80", "72", "72");

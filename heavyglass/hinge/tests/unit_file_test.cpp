@@ -36,8 +36,8 @@ class SwingaraUnitFileTest : public testing::SwingaraTest {
         u.Qty = 2;
         u.TvnHalf = u.RPnlHalf = true;
         u.NoInstall = u.NoChannel = u.drDeductInline = true;
-        f.cmbColor.SetListIndex(5);
-        f.cmbDrGlass.SetText("Clear");
+        f.glassFrame.cmbColor.SetListIndex(5);
+        f.glassFrame.cmbDrGlass.SetText("Clear");
         f.txtDoorWidth.SetText("28.4375");
         f.txtTotal.SetText("64.5");
         f.txtDrHeight.SetText("72");
@@ -58,15 +58,15 @@ class SwingaraUnitFileTest : public testing::SwingaraTest {
         u.walldNone = 0.6, u.walldLow = 0.7, u.walldHigh = 0.8, u.walldClip = 0.9,
         u.walldClamp = 1.1;
         u.nchType = 1, u.nchHole = 0.75, u.nchSpan = 2.5, u.nchEdge = 1.625;
-        f.cmbLeftWallPlumb.SetText(" 1/8  in");
-        f.cmbRightWallPlumb.SetText(" 3/16 out");
+        f.walls.cmbLeftWallPlumb.SetText(" 1/8  in");
+        f.walls.cmbRightWallPlumb.SetText(" 3/16 out");
         const char* left[] = {"Lev Inline", "Nch Return", "Wall  45 deg", "Wall"};
         for (int i = 0; i < 4; ++i) {
-            f.cmbLeftOfDoor(i).SetText(left[i]);
+            f.panels.cmbLeftOfDoor(i).SetText(left[i]);
             u.LeftSlots[i].Kind = left[i];
         }
-        f.cmbRightOfDoor(0).SetText("But Inline");
-        f.cmbRightOfDoor(1).SetText("Wall");
+        f.panels.cmbRightOfDoor(0).SetText("But Inline");
+        f.panels.cmbRightOfDoor(1).SetText("Wall");
         for (int i = 0; i < 3; ++i) {
             PanelSlot& s = u.LeftSlots[i];
             s.Width = 10 + i, s.HeightL = 70 + i, s.HeightR = 71 + i;
@@ -76,7 +76,7 @@ class SwingaraUnitFileTest : public testing::SwingaraTest {
             s.Post = static_cast<int16_t>(i == 0 ? 180 : -90);
             s.Change = s.MiterGlass = s.GlassKD = s.StockCustom = true;
             s.MiterStyle = 2;
-            f.PostLeftOfDoor(i).SetCaption(i == 0 ? "Inline" : "-90 Deg");
+            f.panels.PostLeftOfDoor(i).SetCaption(i == 0 ? "Inline" : "-90 Deg");
         }
         u.RightSlots[0].Width = 12.5;
         u.HingeSeal = 3, u.AcrylicDam = u.MetalDam = u.Threshold = true;
@@ -108,7 +108,7 @@ class SwingaraUnitFileTest : public testing::SwingaraTest {
         u.ordship = "UPS";
         u.ordfactor = "B500";
         u.ordpart = "NXX1";  // the reader derives it again
-        f.CoverText.SetText("First line\r\nSecond line");
+        f.notes.CoverText.SetText("First line\r\nSecond line");
     }
     // The unit as the opened form shows it: it applies its edge choices
     // again, so their deducts follow them and the angled wall takes wall
@@ -152,7 +152,7 @@ TEST_F(SwingaraUnitFileTest, AQuoteSavedAndReopenedKeepsEveryElement) {
     frmSwingara& again = Form();
     EXPECT_NE(&again, &f);
     EXPECT_EQ(FirstDifference(UnitXml(again), written), "");
-    EXPECT_EQ(again.CoverText.Text(), "First line\r\nSecond line");
+    EXPECT_EQ(again.notes.CoverText.Text(), "First line\r\nSecond line");
     EXPECT_EQ(Unit().LeftSlots[2].Kind, "Wall  45 deg");
     EXPECT_FALSE(Unit().ManualClamps[1].Deleted);
 }
@@ -171,7 +171,7 @@ TEST_F(SwingaraUnitFileTest, OlderFilesReadThroughTheirOldElements) {
     const UnitState& u = Unit();
     EXPECT_FALSE(u.LPnlHalf);
     EXPECT_TRUE(u.RPnlHalf);
-    EXPECT_EQ(f.cmbColor.ListIndex(), 1);
+    EXPECT_EQ(f.glassFrame.cmbColor.ListIndex(), 1);
     EXPECT_EQ(f.txtDrHeight2.Text(), "72");
     EXPECT_EQ(f.txtTotal.Text(), "42");  // the door and the first inline panel
     EXPECT_EQ(u.RightSlots[0].Level1, " 3/8  drop");

@@ -34,7 +34,7 @@ class SwingaraPartsTest : public testing::SwingaraTest {
   protected:
     SwingaraPartsTest() {
         frmSwingara& f = Form();
-        f.cmbColor.SetListIndex(0);
+        f.glassFrame.cmbColor.SetListIndex(0);
         f.OptHngLeft.SetValue(true);
         Door("30", "72");
         u.HngType = 3, u.HngFace = 1, u.BackPlate = 0, u.HngRange = 0;

@@ -50,36 +50,37 @@ constexpr const char* kTooWide38 = "! Door width exceeded. (36 max for 3/8 units
 
 TEST_F(FrmTurnaraTest, TheDoorIsHeldToItsWidthAndWeight) {
     frmTurnara& f = Door("36.5", "80");
-    EXPECT_FALSE(Has(f.txtError, kTooWide38));
+    EXPECT_FALSE(Has(f.limits.txtError, kTooWide38));
     f.txtDoorWidth.SetText("36.5625");
     f.display();
-    EXPECT_TRUE(Has(f.txtError, kTooWide38));
+    EXPECT_TRUE(Has(f.limits.txtError, kTooWide38));
     // KD door glass: the door's own lines are warnings.
     f.ckGlassKD.SetValue(forms::vbChecked);
-    EXPECT_FALSE(Has(f.txtError, kTooWide38));
-    EXPECT_TRUE(Has(f.txtWarn, kTooWide38));
+    EXPECT_FALSE(Has(f.limits.txtError, kTooWide38));
+    EXPECT_TRUE(Has(f.limits.txtWarn, kTooWide38));
     // Half-inch glass: 32 and 120 lb.
     f.ckGlassKD.SetValue(forms::vbUnchecked);
     u.TvnHalf = true;
     f.txtDoorWidth.SetText("36");
     f.display();
-    EXPECT_TRUE(Has(f.txtError, "! Door width exceeded. (32 max for 1/2 units)"));
-    EXPECT_TRUE(Has(f.txtError, "! Door weight exceeded. (120 lb max)"));
+    EXPECT_TRUE(Has(f.limits.txtError, "! Door width exceeded. (32 max for 1/2 units)"));
+    EXPECT_TRUE(Has(f.limits.txtError, "! Door weight exceeded. (120 lb max)"));
     // French: each leaf is held.
     u.TvnHalf = false;
     f.txtDoorWidth.SetText("73");
     f.optFrench.SetValue(true);
-    EXPECT_FALSE(Has(f.txtError, kTooWide38));
+    EXPECT_FALSE(Has(f.limits.txtError, kTooWide38));
 }
 
 TEST_F(FrmTurnaraTest, TheDoorHeightIsHeldToTheGlass) {
     frmTurnara& f = Door("20", "130.25");
-    EXPECT_EQ(Lines(f.txtError), std::vector<std::string>{}) << f.txtError.Text();
+    EXPECT_EQ(Lines(f.limits.txtError), std::vector<std::string>{}) << f.limits.txtError.Text();
     f.txtDrHeight.SetText("130.3125");
     f.display();
-    EXPECT_TRUE(Has(f.txtError, "! Glass height exceeded for Clear glass.  Max Height = 130"));
+    EXPECT_TRUE(
+        Has(f.limits.txtError, "! Glass height exceeded for Clear glass.  Max Height = 130"));
     // The limit line is followed by an empty line.
-    EXPECT_NE(f.txtError.Text().find("Max Height = 130\r\n\r\n"), std::string::npos);
+    EXPECT_NE(f.limits.txtError.Text().find("Max Height = 130\r\n\r\n"), std::string::npos);
 }
 
 // A panel is held to the glass's width as the door is.
@@ -92,11 +93,11 @@ TEST_F(FrmTurnaraTest, PanelsAreHeldToTheGlassWidth) {
     panel.Post = 180;
     u.RightSlots[1].Kind = "Wall";
     f.display();
-    EXPECT_TRUE(Has(f.txtError, "! Glass width exceeded for Clear glass. Max Width = 72"))
-        << f.txtError.Text();
+    EXPECT_TRUE(Has(f.limits.txtError, "! Glass width exceeded for Clear glass. Max Width = 72"))
+        << f.limits.txtError.Text();
     panel.Width = 70;
     f.display();
-    EXPECT_FALSE(Has(f.txtError, "! Glass width exceeded for Clear glass. Max Width = 72"));
+    EXPECT_FALSE(Has(f.limits.txtError, "! Glass width exceeded for Clear glass. Max Width = 72"));
 }
 
 // The stock lite fits the door to it; the inline panels beside it take up

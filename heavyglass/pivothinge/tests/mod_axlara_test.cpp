@@ -78,7 +78,7 @@ TEST_F(ModAxlaraTest, DoorDeductsAreStandardWhateverTheTopGapHolds) {
 
 TEST_F(ModAxlaraTest, TheTransomComesWithItsStyle) {
     for (int style : {-1, 0, 1, 2, 3}) {
-        u.DoorStyle = style;
+        u.DoorStyleIndex = style;
         EXPECT_EQ(HasTransom(), style == CurbToTransom) << style;
     }
     EXPECT_EQ(DoorStyleOf("Curb to Wall Block"), 2);
@@ -88,12 +88,12 @@ TEST_F(ModAxlaraTest, TheTransomComesWithItsStyle) {
 }
 
 TEST_F(ModAxlaraTest, ANewUnitForgetsItsStyleAndGlassOnly) {
-    u.DoorStyle = 2;
+    u.DoorStyleIndex = 2;
     u.glassOnly = true;
     u.DoorKD = true;
     u.HngType = 4;
     ResetUnit();
-    EXPECT_EQ(u.DoorStyle, -1);
+    EXPECT_EQ(u.DoorStyleIndex, -1);
     EXPECT_FALSE(u.glassOnly);
     EXPECT_FALSE(u.DoorKD);
     EXPECT_EQ(u.HngType, -1);
@@ -113,7 +113,7 @@ TEST_F(ModAxlaraTest, ATrimmedInstallListNamesItsStylesByText) {
 
 TEST_F(ModAxlaraTest, ThePivotsLoadRatingsAndPlaces) {
     u.HngEdge = 1.75;
-    u.DoorStyle = CurbToSoffit;
+    u.DoorStyleIndex = CurbToSoffit;
     struct Case {
         int type;
         double weight;
@@ -149,7 +149,7 @@ TEST_F(ModAxlaraTest, ThePivotsLoadRatingsAndPlaces) {
 }
 
 TEST_F(ModAxlaraTest, AWallBlockTakesTheSeriesDistanceAndAWallNearPlumb) {
-    u.DoorStyle = CurbToWallBlock;
+    u.DoorStyleIndex = CurbToWallBlock;
     u.HngType = 1;
     u.HngEdge = 2;
     EXPECT_EQ(PivotLines({.DoorWidth = "30", .HingeLeft = true}),
@@ -168,7 +168,7 @@ TEST_F(ModAxlaraTest, AWallBlockTakesTheSeriesDistanceAndAWallNearPlumb) {
         PivotLines({.DoorWidth = "30", .HingeRight = true, .LeftWallPlumb = "  1/4 out"}).empty());
     u.HngType = 4;
     u.HngEdge = 2;
-    u.DoorStyle = CurbToTransom;
+    u.DoorStyleIndex = CurbToTransom;
     EXPECT_EQ(
         PivotLines({.DoorWidth = "30"}),
         std::vector<std::string>{"! Transom option for Heavy Duty Axlara not yet available ."});

@@ -53,7 +53,7 @@ TEST_F(AxlaraStartDoorTest, TheStockDoorFollowsTheStyleTheThresholdAndTheInlineD
         door.DoorStyle.SetListIndex(style);
         EXPECT_EQ(door.optCalc(1).Caption(), captions[style]);
         EXPECT_EQ(door.optCalc(2).Caption(), captions[style]);
-        EXPECT_EQ(SharedVariables::Unit().DoorStyle, style);
+        EXPECT_EQ(SharedVariables::Unit().DoorStyleIndex, style);
     }
     EXPECT_EQ(door.lblNote.Caption(), "");
     door.ckThold.SetValue(forms::vbChecked);

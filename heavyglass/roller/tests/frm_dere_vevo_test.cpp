@@ -25,8 +25,8 @@ class DereVevoTest : public ::testing::Test {
         auto& f = static_cast<frmDereVevo&>(host.Adopt(std::make_unique<frmDereVevo>()));
         f.Show();
         Unit().DoorHandle = 0;
-        f.cmbColor.SetListIndex(0);
-        f.cmbDrGlass.SetText("Clear");
+        f.glassFrame.cmbColor.SetListIndex(0);
+        f.glassFrame.cmbDrGlass.SetText("Clear");
         f.txtDrHeight.SetText("78");
         f.txtUnitHeight.SetText("78");
         f.txtTotal.SetText(opening);
@@ -110,54 +110,54 @@ TEST_F(DereVevoTest, TheFixedPanelAndTheEgressFollowTheDoorLine) {
 
 TEST_F(DereVevoTest, ANotchedDoorLinePanelTakesOnlyAButtReturnBesideIt) {
     frmDereVevo& f = Door("60");
-    ASSERT_EQ(f.cmbLeftOfDoor(0).ListCount(), 4);
+    ASSERT_EQ(f.panels.cmbLeftOfDoor(0).ListCount(), 4);
     // Handle right: the fixed panel stands left of the door.
     f.SetPanelNotch(0, PanelNotch{.Seat = 4, .Rise = 6});
-    ASSERT_EQ(f.cmbLeftOfDoor(0).ListCount(), 2);
-    EXPECT_EQ(f.cmbLeftOfDoor(0).List(1), "Butt Return");
-    EXPECT_EQ(f.cmbRightOfDoor(0).ListCount(), 4);
+    ASSERT_EQ(f.panels.cmbLeftOfDoor(0).ListCount(), 2);
+    EXPECT_EQ(f.panels.cmbLeftOfDoor(0).List(1), "Butt Return");
+    EXPECT_EQ(f.panels.cmbRightOfDoor(0).ListCount(), 4);
 }
 
 TEST_F(DereVevoTest, TheLimitsOfTheDoorAndTheLevel) {
     frmDereVevo& f = Door("80", "38");
-    EXPECT_FALSE(Shows(f.txtError, "Max Door Size"));
+    EXPECT_FALSE(Shows(f.limits.txtError, "Max Door Size"));
     f.txtDoorWidth.SetText("38.0625");
     f.display();
-    EXPECT_TRUE(Shows(f.txtError, "! Max Door Size is 38\""));
+    EXPECT_TRUE(Shows(f.limits.txtError, "! Max Door Size is 38\""));
     f.ckDouble.SetValue(forms::vbChecked);
     f.txtDoorWidth.SetText("42");
     f.display();
-    EXPECT_FALSE(Shows(f.txtError, "Max Door Size"));
+    EXPECT_FALSE(Shows(f.limits.txtError, "Max Door Size"));
     f.txtDoorWidth.SetText("42.0625");
     f.display();
-    EXPECT_TRUE(Shows(f.txtError, "! Max Door Size is 42\""));
+    EXPECT_TRUE(Shows(f.limits.txtError, "! Max Door Size is 42\""));
     f.ckDouble.SetValue(forms::vbUnchecked);
     f.txtDoorWidth.SetText("36");
     Unit().drLevVal = -1;
     f.display();
-    EXPECT_FALSE(Shows(f.txtError, "out of level"));
+    EXPECT_FALSE(Shows(f.limits.txtError, "out of level"));
     Unit().drLevVal = -1.0625;
     f.display();
-    EXPECT_TRUE(Shows(f.txtError, "! Max out of level condition allowed is 1\"."));
+    EXPECT_TRUE(Shows(f.limits.txtError, "! Max out of level condition allowed is 1\"."));
 }
 
 TEST_F(DereVevoTest, AnEgressUnderSeventyPercentOfTheDoorIsWarned) {
     // 61 - 36 = 25 clear of a 36 in door: 69%.
     frmDereVevo& f = Door("61", "36");
     EXPECT_EQ(f.EstimatedEgress(), 25);
-    EXPECT_TRUE(Shows(f.txtWarn, "! Unit egress is less than 70% of door size "));
+    EXPECT_TRUE(Shows(f.limits.txtWarn, "! Unit egress is less than 70% of door size "));
     f.txtTotal.SetText("61.25");
     f.display();
-    EXPECT_FALSE(Shows(f.txtWarn, "egress"));
+    EXPECT_FALSE(Shows(f.limits.txtWarn, "egress"));
 }
 
 TEST_F(DereVevoTest, ALiteTooLargeIsAnErrorLineAndTheOtherRowsStillRun) {
     // The fixed panel of a 150 in opening is cut 114 wide: over the glass's limit.
     frmDereVevo& f = Door("150", "38");
-    f.cmbColor.SetListIndex(-1);
+    f.glassFrame.cmbColor.SetListIndex(-1);
     f.display();
-    EXPECT_TRUE(Shows(f.txtError, "exceeded for Clear glass"));
-    EXPECT_TRUE(Shows(f.txtError, "! Select Color."));
+    EXPECT_TRUE(Shows(f.limits.txtError, "exceeded for Clear glass"));
+    EXPECT_TRUE(Shows(f.limits.txtError, "! Select Color."));
     EXPECT_TRUE(host.Boxes().empty());
     host.Answer("Correct errors before continuing", "OK");
     EXPECT_TRUE(f.CheckErrors());

@@ -56,8 +56,8 @@ class GlidaraUnitFileTest : public ::testing::Test {
     void FillUnit(frmDereVevo& f) {
         UnitState& u = Unit();
         u.Qty = 2;
-        f.cmbColor.SetListIndex(2);
-        f.cmbDrGlass.SetText("Clear");
+        f.glassFrame.cmbColor.SetListIndex(2);
+        f.glassFrame.cmbDrGlass.SetText("Clear");
         f.txtTotal.SetText("72");
         f.txtDoorWidth.SetText("33");
         f.txtPanel.SetText("6");
@@ -72,12 +72,12 @@ class GlidaraUnitFileTest : public ::testing::Test {
         u.drBtmGap = 0.5, u.DoorLap = 2.5;
         u.HngEdge = 7, u.nchDown = 4.5, u.nchEdge = 4, u.nchHole = 0.5, u.nchSpan = 3;
         u.pnlEdge = 1.5, u.pnlSpan = 16;
-        f.cmbLeftOfDoor(0).SetText("Lev Return");
-        f.cmbLeftOfDoor(1).SetText("Wall");
+        f.panels.cmbLeftOfDoor(0).SetText("Lev Return");
+        f.panels.cmbLeftOfDoor(1).SetText("Wall");
         u.LeftSlots[0].Kind = "Lev Return";
         u.LeftSlots[0].Width = 20;
         u.LeftSlots[0].Post = 90;
-        f.PostLeftOfDoor(0).SetCaption("90 Deg");
+        f.panels.PostLeftOfDoor(0).SetCaption("90 Deg");
         u.OptionalGuide = true, u.DoorHandle = 31, u.strHandle = "18\" Ladder-Pull";
         f.mnuFseal.SetChecked(true);
         f.ckDoorKD.SetValue(1);
@@ -89,7 +89,7 @@ class GlidaraUnitFileTest : public ::testing::Test {
         u.Parts = {{"RR-72", "1", "1", "72 in", "80", "80"}};
         u.cutInst1 = "Cut rail to 70 1/2", u.FixedBC2 = true;
         u.customername = "Dale's Glass";
-        f.CoverText.SetText("First line\r\nSecond line");
+        f.notes.CoverText.SetText("First line\r\nSecond line");
     }
 
     testing::ProgramRun run{kGlidara, testing::ProgramRun::Fill::FromTemplate};
@@ -121,7 +121,7 @@ TEST_F(GlidaraUnitFileTest, AUnitComesBackAsItWasWritten) {
     EXPECT_EQ(u.cutInst1, "Cut rail to 70 1/2");
     EXPECT_TRUE(u.FixedBC2);
     ASSERT_EQ(u.ManualHooks.size(), 1u);
-    EXPECT_EQ(again.CoverText.Text(), "First line\r\nSecond line");
+    EXPECT_EQ(again.notes.CoverText.Text(), "First line\r\nSecond line");
 }
 
 TEST_F(GlidaraUnitFileTest, TheReadersOwnSteps) {
@@ -137,7 +137,7 @@ TEST_F(GlidaraUnitFileTest, TheReadersOwnSteps) {
         if (field == "top") return std::to_string(u.AtTop);
         if (field == "qty") return std::to_string(u.Qty);
         if (field == "hole") return std::to_string(u.nchHole);
-        if (field == "colour") return std::to_string(f.cmbColor.ListIndex());
+        if (field == "colour") return std::to_string(f.glassFrame.cmbColor.ListIndex());
         if (field == "cut") return u.cutInst1;
         return f.txtDrHeight2.Text();
     };

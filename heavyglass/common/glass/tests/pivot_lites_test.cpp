@@ -27,7 +27,7 @@ class PivotLitesTest : public ::testing::Test {
         u.drDeduct = 0.375;
         u.drBtmGap = 0.4375;
         u.drTopGap = 0.4375;
-        u.DoorStyle = CurbToSoffit;
+        u.DoorStyleIndex = CurbToSoffit;
         u.LeftSlots[0].Kind = "Wall";
         u.RightSlots[0].Kind = "Wall";
         form.DoorWidth = 30;
@@ -88,7 +88,7 @@ TEST_F(PivotLitesTest, AnOutOfPlumbSideMovesOnePivot) {
         {-0.25f, 0, 1, CurbToWallBlock, 2, 2.25f},
     };
     for (const Case& c : cases) {
-        u.DoorStyle = c.style;
+        u.DoorStyleIndex = c.style;
         DrawDoor d;
         d.PlumbConditionL = c.left;
         d.PlumbConditionR = c.right;
