@@ -183,6 +183,15 @@ std::string frmTurnara::CheckPanelHeight(const std::string& height) const {
     return glass::CheckGlassDimension(height, cmbDrGlass.Text(), false);
 }
 bool frmTurnara::CheckStandardDeducts() { return modTurnara::CheckDoorDeducts(); }
+
+void frmTurnara::AfterDefaults() {
+    UnitState& u = Unit();
+    // The style keeps the door's top gap.
+    u.drBtmGap = Settings::Number(kTurnara.Section, "drBtmGap", ".375");
+    u.drDeduct = Settings::Number(kTurnara.Section, "drDeduct", ".375");
+    u.DoorDeductsStandard = modTurnara::CheckDoorDeducts();
+    display();
+}
 bool frmTurnara::CheckSettingBlockDeducts() { return modTurnara::CheckSettingBlockDeducts(); }
 
 void frmTurnara::DoorStyle_Click() {

@@ -38,6 +38,8 @@ class frmTurnara : public ProductFormFrame {
     double Number(const std::string& text) const override;
     std::string CheckPanelHeight(const std::string& height) const override;
     LiveErrorRows LiveErrorTable() override;
+    // The defaults dialog closed: the door's gaps as it stored them.
+    void AfterDefaults() override;
 
     // The start form's entries: style, glass, finish, door width (and
     // total), door and unit heights on both sides; the hinge on the left.

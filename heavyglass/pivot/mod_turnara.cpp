@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "heavyglass/common/dialogs/handles.h"
+#include "heavyglass/common/start.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/reset.h"
+#include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/pivot/finishes.h"
@@ -36,8 +38,11 @@ int ColorIndexFromText(const std::string& text) {
 double DefaultPullRise() { return Handles::DefaultPullRise(); }
 
 double DoorTopGap(int style) {
+    // Under a soffit the dealer's gap (the defaults' top-gap box); the
+    // header and the wall block fix their own.
+    if (style == 0) return Settings::Number(kTurnara.Section, "drTopGap", ".5");
     static constexpr double gaps[] = {0.5, 1.75, 1.5};
-    return style >= 0 && style < 3 ? gaps[style] : 0;
+    return style > 0 && style < 3 ? gaps[style] : 0;
 }
 
 std::pair<double, double> FrenchLeaves(double width) {

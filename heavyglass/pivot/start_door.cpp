@@ -9,6 +9,7 @@
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/pivot/finishes.h"
 #include "heavyglass/pivot/mod_turnara.h"
+#include "heavyglass/pivot/unit_file.h"
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
@@ -167,8 +168,11 @@ void TurnaraStartDoor::Form_Activate() {
     modTurnara::ResetUnit();
     ApplyDefaults();
     txtUnitHeight.SetEnabled(false);
+    if (TakeStartHandOver()) Import();
 }
 
 void TurnaraStartDoor::ShowProductForm() { forms::OpenForm("frmTurnara"); }
+
+UnitImport TurnaraStartDoor::ProductImport() const { return modTurnara::Importing(); }
 
 }  // namespace heavyglass

@@ -15,6 +15,7 @@ class TurnaraStartDoor : public StartFormFrame {
     void ValidateEntries() override;
     void ThresholdChanged() override { DoorStyleClicked(); }
     void ShowProductForm() override;
+    UnitImport ProductImport() const override;
     void Form_Activate() override;
 
     // The style chosen: the options are asked again, the note and the

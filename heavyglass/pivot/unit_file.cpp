@@ -1,9 +1,11 @@
 #include "heavyglass/pivot/unit_file.h"
 
 #include "heavyglass/common/form/edge_choices.h"
+#include "heavyglass/common/form/start_form.h"
 #include "heavyglass/common/state/customer_settings.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/pivot/frm_turnara.h"
 #include "heavyglass/pivot/mod_turnara.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/controls.h"
@@ -113,6 +115,21 @@ void LoadUnitValues(const UnitReader& file, forms::Form& form, HeavyGlassForm& d
             LoadStep([&] { total->SetText(basic::Str(DoorAndInlinesWidth())); });
     UnitRows::LoadOrderHeader(file, list);
     LoadStep([] { SharedControls::LoadPriceFactor(); });
+}
+
+UnitImport Importing() {
+    return {.ProductForm = LoadedProductForm<frmTurnara>,
+            .LoadValues =
+                [](const UnitReader& file, ProductFormFrame& f) {
+                    LoadUnitValues(file, f, f,
+                                   {[&f](bool left, int j) {
+                                        left ? f.FillLeftOfDoorCombo(j) : f.FillRightOfDoorCombo(j);
+                                    },
+                                    [&f](bool left, int j) {
+                                        left ? f.cmbLeftOfDoor_Click(j) : f.cmbRightOfDoor_Click(j);
+                                    }});
+                },
+            .NamesMissingHandOver = false};
 }
 
 }  // namespace heavyglass::modTurnara

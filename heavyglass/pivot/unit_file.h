@@ -14,7 +14,8 @@ class Form;
 
 namespace heavyglass {
 class HeavyGlassForm;
-}
+struct UnitImport;
+}  // namespace heavyglass
 
 namespace heavyglass::modTurnara {
 
@@ -32,5 +33,9 @@ ElementList UnitElements(forms::Form& form, HeavyGlassForm& door);
 // older file without HngEdge keeps the clamps' distance of the settings.
 void LoadUnitValues(const UnitReader& file, forms::Form& form, HeavyGlassForm& door,
                     const UnitRows::SlotSteps& slots);
+
+// The start form's import: into frmTurnara, whose slot lists take the kinds
+// in the file's order; a handed-over file that is gone empties its key.
+UnitImport Importing();
 
 }  // namespace heavyglass::modTurnara

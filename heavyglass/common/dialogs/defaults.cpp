@@ -205,6 +205,30 @@ const DefaultsRules kPivotHingeDefaults = [] {
     return r;
 }();
 
+// Turnara's product tab: Axlara's with Turnara's finishes, no hinge
+// series, the pull's 6-inch span and the panel clamps' whole inches 6 to
+// 10; its door tab holds the gaps alone.
+const DefaultsRules kPivotDefaults = [] {
+    DefaultsRules r = kPivotHingeDefaults;
+    r.ProductTab = r.TevanaFactorCaption = "Tevana Pivot";
+    r.Door = &kPivotDoorDeducts;
+    std::vector<DefaultsField>& f = r.Fields;
+    auto field = [&f](const char* key) {
+        return std::find_if(f.begin(), f.end(), [key](const auto& d) { return d.Key == key; });
+    };
+    f.erase(field("HingeType"));
+    field("Color")->Items = {
+        "None", "Silver", "Brushed Nickel", "Oil-Rubbed Bronze", "Polished Nickel", "Matte Black"};
+    field("Span")->Default = "6";
+    DefaultsField& clamps = *field("ClampEdge");
+    clamps.Key = "HngEdge";
+    clamps.Label = "Panel clamps from Top/Btm";
+    clamps.Min = 6, clamps.Max = 10;
+    clamps.RangeMessage = "Enter a value between 6 and 10";
+    clamps.RangeTitle = "Clamp From Edge";
+    return r;
+}();
+
 NotchDefaults SeriesNotch(int series, int type) {
     return kSeriesNotch[series == 1 ? 1 : 0][type == 1 ? 1 : 0];
 }
@@ -413,6 +437,13 @@ void HeavyGlassDefaults::BuildDoorTab() {
                                              true, false);
     if (Door->hingeType)
         for (const std::string& series : rules_.DoorSeries) Door->hingeType->AddItem(series);
+    // Gaps alone: no notch frame and no picture of one.
+    if (std::none_of(rules.Boxes.begin(), rules.Boxes.end(),
+                     [](const DoorDeductBox& b) { return b.Frame > 0; }) &&
+        !rules.HingeNotch)
+        for (forms::Control* c :
+             std::initializer_list<forms::Control*>{&Door->fraNotch, &Door->nchPic})
+            c->SetVisible(false);
     WireDoorTab();
 }
 

@@ -28,7 +28,20 @@ const DialogRules kPivotHingeDialogs{.OptionsCaption = "Tevana Axlara Options",
                                      .Pull6DefaultRise = true,
                                      .DeductHingeTypes = {1, 4}};
 
-const DialogRules kPivotDialogs{.OptionsCaption = "Tevana Pivot  Options"};
+const DialogRules kPivotDialogs{.OptionsCaption = "Tevana Pivot  Options",
+                                .Defaults = &kPivotDefaults,
+                                .PullSpan = "6",
+                                .WholeInchClampEdge = true,
+                                .EdgeMin = 6,
+                                .EdgeMax = 10,
+                                .EdgeTitle = "Clamp From Edge",
+                                .BasePlates = true,
+                                .ReadsPellorWash = false,
+                                .SettingBlockCheckOnClose = false,
+                                .TransomList = false,
+                                .MinPullEdge = 1,
+                                .MinPullEdgeMessage = "Minimum c-pull from edge 1",
+                                .Pull6DefaultRise = true};
 
 const DialogRules kPanelDialogs{.OptionsCaption = "Panel Only Options",
                                 .Defaults = nullptr,

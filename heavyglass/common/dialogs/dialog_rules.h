@@ -9,6 +9,7 @@ struct DefaultsRules;
 extern const DefaultsRules kHingedDefaults;
 extern const DefaultsRules kRollerDefaults;
 extern const DefaultsRules kPivotHingeDefaults;
+extern const DefaultsRules kPivotDefaults;
 
 struct DialogRules {
     const char* OptionsCaption = "Tevana Hinge Options";
@@ -52,6 +53,18 @@ struct DialogRules {
     // edges in whole inches (hEdge, HngEdge), or the panel clamps' in
     // sixteenths (cEdge, ClampEdge, kept as the box is left).
     bool ClampEdgeBox = false;
+    // The hEdge box holds the panel clamps' distance (ClampEdge) in whole
+    // inches, shown from the HngEdge setting while the unit has none.
+    bool WholeInchClampEdge = false;
+    // The whole-inch box's range and the title of its refusal.
+    int EdgeMin = 4, EdgeMax = 20;
+    const char* EdgeTitle = nullptr;  // null: by the box's kind
+    // The base-plate choice (frame "Base Plates", BasePlate).
+    bool BasePlates = false;
+    // The options dialog reads the PellorWash setting for a new unit.
+    bool ReadsPellorWash = true;
+    // Closing the options dialog checks the setting-block deduct.
+    bool SettingBlockCheckOnClose = true;
     // The options dialog's transom list (fixed or operable).
     bool TransomList = true;
     // Continue's least pull distance from the door's edge, and its refusal.

@@ -27,6 +27,14 @@ const DoorDeductRules kHingedDoorDeducts{
         {"mNchSpan", "Vert Hole Span", "NchSpan", 2.25, &UnitState::nchSpan, 1},
         {"mNchEdge", "Hole From Edge", "NchEdge", 1.5, &UnitState::nchEdge, 1}}};
 
+// The pivot door has no hinge notch; its top gap under a soffit is the
+// dealer's (the other styles fix their own).
+const DoorDeductRules kPivotDoorDeducts{
+    .Boxes = {{"btmGap", "Space Below Door", "drBtmGap", .375, &UnitState::drBtmGap},
+              {"Deduct", "Width Deduction", "drDeduct", .375, &UnitState::drDeduct},
+              {"topGap", "Space above door when to soffit", "drTopGap", .5, &UnitState::drTopGap}},
+    .HingeNotch = false};
+
 const DoorDeductRules kRollerDoorDeducts{
     .Boxes = {{.Control = "btmGap",
                .Label = "Space Below Door",

@@ -52,6 +52,7 @@ struct DoorDeductRules {
 
 extern const DoorDeductRules kHingedDoorDeducts;
 extern const DoorDeductRules kRollerDoorDeducts;
+extern const DoorDeductRules kPivotDoorDeducts;
 
 // A key handler for boxes where Enter does nothing.
 void SwallowEnterKey(int& key);

@@ -85,9 +85,22 @@ std::optional<double> ReadMeasure(std::string text, bool fractions, bool dashes)
 }  // namespace
 
 bool frmOptions::ClampEdgeBox() { return RunningDialogs().ClampEdgeBox; }
+bool frmOptions::BoxHoldsClamps() {
+    return RunningDialogs().ClampEdgeBox || RunningDialogs().WholeInchClampEdge;
+}
+
+namespace {
+
+bool ClampsInWholeInches() { return RunningDialogs().WholeInchClampEdge; }
 
 // The distance box's unit field: the panel clamps' or the hinges'.
-double& EdgeField() { return frmOptions::ClampEdgeBox() ? Unit().ClampEdge : Unit().HngEdge; }
+double& EdgeField() { return frmOptions::BoxHoldsClamps() ? Unit().ClampEdge : Unit().HngEdge; }
+
+constexpr const char* kBasePlates[] = {
+    "Standard (White)", "Beige", "Grey", "Black", "Non-centering White", "Non-centering Black"};
+constexpr int kOilRubbedBronze = 8;
+
+}  // namespace
 
 frmOptions::frmOptions() : Form("frmOptions", "Options") {
     EnterMovesFocus();
@@ -102,6 +115,12 @@ frmOptions::frmOptions() : Form("frmOptions", "Options") {
     hEdge.SetToolTipText("Whole inch beween 6 and 10");
     hEdge.SetMaxLength(2);
     ckPellorWash.SetEnabled(false);
+    fraBasePlate.SetVisible(RunningDialogs().BasePlates);
+    for (int i = 0; i < static_cast<int>(std::size(kBasePlates)); ++i) {
+        BasePlateOpt(i).SetCaption(kBasePlates[i]);
+        BasePlateOpt(i).Click = [i] { Unit().BasePlate = i; };
+    }
+    BasePlateOpt(0).SetToolTipText("Black is standard for ORBz ");
     for (forms::Frame* f : {&fraDoor, &fraHandle, &Frame1, &fraSetb, &fraWalld}) {
         f->SetBackColor(kPaleYellow);
     }
@@ -142,6 +161,7 @@ void frmOptions::Form_Load() {
     for (const char* s : kStrikeSeals) StrikeSeal.AddItem(s);
     for (const char* s : kSweeps) SweepOpt.AddItem(s);
     for (int i = 0; i < kHandleItemCount; ++i) CPullOpt2.AddItem(HandleItemAt(i).Text);
+    ShowBasePlates();
     transOpt.AddItem("Fixed");
     transOpt.AddItem("Operable");
     const forms::Menu* operable = ProductMenu(names::mnuOperable);
@@ -166,6 +186,12 @@ void frmOptions::Form_Load() {
     }
 }
 
+void frmOptions::ShowBasePlates() {
+    const bool bronze = Unit().ColorCode == kOilRubbedBronze;
+    BasePlateOpt(0).SetCaption(bronze ? "Standard (Black)" : kBasePlates[0]);
+    BasePlateOpt(3).SetVisible(!bronze);
+}
+
 void frmOptions::LoadOptionDefaults() {
     if (Unit().OptionsConfirmed) return;
     const std::string dam = Setting("DrDam", "None");
@@ -181,12 +207,19 @@ void frmOptions::LoadOptionDefaults() {
     SelectText(HngSeal, Setting("HSeal", "None"));
     SelectText(StrikeSeal, Setting("SSeal", "None"));
     SelectText(SweepOpt, Setting("Sweep", "Dual Wipe"));
+    if (rules.BasePlates) {
+        const std::string plate = Setting("Plate", "Standard");
+        const char* const plates[] = {"Standard", "Beige", "Grey", "Black"};
+        for (int i = 0; i < 4; ++i)
+            if (plate == plates[i]) BasePlateOpt(i).SetValue(true);
+    }
     const std::pair<forms::CheckBox*, const char*> ticks[] = {{&ckManualClips, "ManualClamps"},
                                                               {&ckThumb, "ThumbNotch"},
                                                               {&ckPellor, "Pellor"},
                                                               {&ckPellorWash, "PellorWash"}};
     for (const auto& [box, key] : ticks)
-        if (Setting(key, "0") == "1") box->SetValue(forms::vbChecked);
+        if ((box != &ckPellorWash || rules.ReadsPellorWash) && Setting(key, "0") == "1")
+            box->SetValue(forms::vbChecked);
 }
 
 void frmOptions::Form_Activate() {
@@ -236,7 +269,12 @@ void frmOptions::Form_Activate() {
         });
         if (!ClampEdgeBox())
             Step([&] {
-                hEdge.SetText(u.HngEdge != 0 ? basic::Str(u.HngEdge) : Setting("HngEdge", "8"));
+                hEdge.SetText(EdgeField() != 0 ? basic::Str(EdgeField()) : Setting("HngEdge", "8"));
+            });
+        if (RunningDialogs().BasePlates)
+            Step([&] {
+                if (u.BasePlate >= 0 && u.BasePlate < BasePlateOpt.Count())
+                    BasePlateOpt(u.BasePlate).SetValue(true);
             });
         Step([&] { CPullOpt2.SetListIndex(Handles::HandleListIndex(u.DoorHandle)); });
     }
@@ -414,10 +452,21 @@ void frmOptions::WireEntries() {
             EdgeField() = 8;
             return;
         }
-        if (*v < 4 || *v > 20) {
-            forms::MsgBox("Enter a value between 4 and 20", forms::vbOKOnly,
-                          ClampEdgeBox() ? "Clamps From Edge" : "Hinge From Edge");
+        const DialogRules& rules = RunningDialogs();
+        if (*v < rules.EdgeMin || *v > rules.EdgeMax) {
+            forms::MsgBox("Enter a value between " + std::to_string(rules.EdgeMin) + " and " +
+                              std::to_string(rules.EdgeMax),
+                          forms::vbOKOnly,
+                          rules.EdgeTitle  ? rules.EdgeTitle
+                          : ClampEdgeBox() ? "Clamps From Edge"
+                                           : "Hinge From Edge");
             cancel = true;
+            return;
+        }
+        if (ClampsInWholeInches()) {
+            // Whole inches, halves to the even one.
+            EdgeField() = basic::CInt(*v);
+            hEdge.SetText(Shown(EdgeField()));
             return;
         }
         const double rounded = SharedControls::RoundUpTo16th(*v);
@@ -567,7 +616,10 @@ bool frmOptions::CheckHandle() {
     u.cpEdge = rounded(sEdge);
     u.cpRise = rounded(sRise);
     // The clamps' distance was kept as the box was left.
-    if (!ClampEdgeBox()) u.HngEdge = basic::CInt(rounded(hEdge));
+    if (ClampsInWholeInches())
+        u.ClampEdge = rounded(hEdge);
+    else if (!ClampEdgeBox())
+        u.HngEdge = basic::CInt(rounded(hEdge));
     if (const int qty = basic::IsNumeric(sQty.Text()) ? basic::CInt(basic::CDbl(sQty.Text())) : 0;
         qty > 0)
         u.Qty = static_cast<int16_t>(qty);
@@ -587,7 +639,8 @@ void frmOptions::Form_QueryUnload(bool& cancel, int unloadMode) {
 }
 
 void frmOptions::Form_Unload(bool& /*cancel*/) {
-    if (HeavyGlassForm* f = ActiveForm()) f->CheckSettingBlockDeducts();
+    if (HeavyGlassForm* f = ActiveForm(); f && RunningDialogs().SettingBlockCheckOnClose)
+        f->CheckSettingBlockDeducts();
 }
 
 }  // namespace heavyglass

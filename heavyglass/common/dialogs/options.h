@@ -22,6 +22,10 @@ class frmOptions : public forms::Form {
     frmOptions();
     // The distance box is the panel clamps' (the running program's row).
     static bool ClampEdgeBox();
+    // The box holds the panel clamps' distance, in sixteenths or in whole inches.
+    static bool BoxHoldsClamps();
+    // The base-plate items' captions by the unit's finish.
+    void ShowBasePlates();
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -87,8 +91,8 @@ class frmOptions : public forms::Form {
     forms::Label& lblHEdge =
         Add<forms::Label>(ClampEdgeBox() ? "lblCEdge" : "lblHEdge",
                           {.in = &fraHandle,
-                           .caption = ClampEdgeBox() ? "Panel clamps from top/btm edge"
-                                                     : "Hinge location from top/btm edge",
+                           .caption = BoxHoldsClamps() ? "Panel clamps from top/btm edge"
+                                                       : "Hinge location from top/btm edge",
                            .width = 2500});
     forms::TextBox& hEdge = Add<forms::TextBox>(ClampEdgeBox() ? "cEdge" : "hEdge",
                                                 {.in = &fraHandle, .sameRow = true, .width = 800});
@@ -148,6 +152,11 @@ class frmOptions : public forms::Form {
     forms::CheckBox& ckPellor = Add<forms::CheckBox>("ckPellor", {.in = &fraSupply, .width = 3000});
     forms::CheckBox& ckPellorWash = Add<forms::CheckBox>(
         "ckPellorWash", {.in = &fraSupply, .caption = "Include QXT Wash", .width = 3000});
+    // The base plates of a pivot door, BasePlate by the item's number.
+    forms::Frame& fraBasePlate =
+        Add<forms::Frame>("fraBasePlate", {.caption = "Base Plates", .sameRow = true});
+    forms::ControlArray<forms::OptionButton>& BasePlateOpt = AddArray<forms::OptionButton>(
+        "BasePlateOpt", {0, 1, 2, 3, 4, 5}, {.in = &fraBasePlate, .width = 2400});
     forms::CommandButton& cmdContinue =
         Add<forms::CommandButton>("cmdContinue", {.caption = "&Continue", .width = 1400});
 

@@ -6,12 +6,14 @@
 
 #include <memory>
 
+#include "heavyglass/common/form/start_form.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/pivot/frm_turnara.h"
 #include "heavyglass/pivot/testing/unit_form.h"
 #include "platform/basic/dates.h"
 #include "platform/basic/error.h"
 #include "platform/basic/format.h"
+#include "platform/ini/ini.h"
 
 namespace heavyglass::modTurnara {
 namespace {
@@ -193,6 +195,84 @@ TEST(TurnaraSaveTest, TheProductFormSavesAQuoteAndOpensItsMenus) {
     f.Unload();
     run.host.CollectUnloaded();
     SetActiveForm(nullptr);
+}
+
+}  // namespace
+}  // namespace heavyglass::modTurnara
+
+namespace heavyglass::modTurnara {
+namespace {
+
+class TurnaraImportTest : public ::testing::Test {
+  protected:
+    ~TurnaraImportTest() override {
+        for (forms::Form* f : std::vector<forms::Form*>(run.host.OpenForms())) f->Unload();
+        run.host.CollectUnloaded();
+        SetActiveForm(nullptr);
+    }
+    frmTurnara* Form() { return dynamic_cast<frmTurnara*>(ActiveForm()); }
+    std::string Written() {
+        UnitWriter writer(kFileType);
+        writer.Write(UnitElements(*Form(), *Form()));
+        return writer.Text();
+    }
+    testing::ProgramRun run{kTurnara, testing::ProgramRun::Fill::FromTemplate};
+    UnitState& u = SharedVariables::Unit();
+};
+
+TEST_F(TurnaraImportTest, AHandedOverQuoteOpensWithItsDoorsPanelsAndClamps) {
+    run.host.AnswerOthers(std::string("OK"));
+    const std::string path = run.home.Write(
+        "Quotes/20002.xml",
+        "<TvnUnit><FileType>Turnara</FileType><sDoorStyle>Curb to Header</sDoorStyle>"
+        "<scmbColor>4</scmbColor><scmbDrGlass>Clear</scmbDrGlass>"
+        "<txtDoorWidth>61.0625</txtDoorWidth><txtTotalOpening>85.0625</txtTotalOpening>"
+        "<txtDrHeight>80</txtDrHeight><txtUnitHeight>80</txtUnitHeight><optHinge>3</optHinge>"
+        "<txtD1>30.5625</txtD1><txtD2>30.5</txtD2>"
+        "<varLeftOfDoor0>Lev Inline</varLeftOfDoor0><dblLeftPanelWidth0>12</dblLeftPanelWidth0>"
+        "<dblLeftPanelHeightL0>80</dblLeftPanelHeightL0><dblLeftPanelHeightR0>80</"
+        "dblLeftPanelHeightR0>"
+        "<intLeftPost0>180</intLeftPost0><varLeftOfDoor1>Lev Return</varLeftOfDoor1>"
+        "<dblLeftPanelWidth1>24</dblLeftPanelWidth1><intLeftPost1>90</intLeftPost1>"
+        "<varLeftOfDoor2>Wall</varLeftOfDoor2>"
+        "<varRightOfDoor0>Lev Inline</varRightOfDoor0><dblRightPanelWidth0>12</dblRightPanelWidth0>"
+        "<intRightPost0>180</intRightPost0><varRightOfDoor1>Wall</varRightOfDoor1>"
+        "<AtTop>5</AtTop><HngEdge>9</HngEdge><manualClamps>True</manualClamps>"
+        "<manualClampCount>1</manualClampCount><cPanelLoc1>Left panel(1)</cPanelLoc1>"
+        "<mClampType1>GTW</mClampType1><mClampLocation1>Left(1)</mClampLocation1>"
+        "<mClampOffset1>8</mClampOffset1><mOffsetFrom1>Top(3)</mOffsetFrom1></TvnUnit>");
+    u.CurrentQuote = "20002";
+    ASSERT_TRUE(ImportUnit(Importing()));
+    frmTurnara& f = *Form();
+    EXPECT_EQ(u.UnitFilePath, path);
+    EXPECT_TRUE(f.Visible());
+    EXPECT_TRUE(f.mnuSave.Enabled());
+    EXPECT_EQ(u.DoorStyleIndex, kCurbToHeader);
+    EXPECT_EQ(f.cmbColor.Text(), "Matte Black");
+    EXPECT_TRUE(f.optFrench.Value());
+    EXPECT_DOUBLE_EQ(*f.D1(), 30.5625);
+    EXPECT_EQ(f.panels.cmbLeftOfDoor(1).Text(), "Lev Return");
+    EXPECT_TRUE(f.panels.cmbLeftOfDoor(2).Visible());
+    EXPECT_DOUBLE_EQ(u.LeftSlots[1].Width, 24);
+    EXPECT_EQ(f.panels.cmbRightOfDoor(1).Text(), "Wall");
+    EXPECT_EQ(u.ClampEdge, 9);
+    ASSERT_EQ(u.ManualClamps.size(), 1u);
+    EXPECT_EQ(u.ManualClamps[0].PanelLoc, "Left panel(1)");
+    // Written again, the unit is the file it came from.
+    const std::string again = Written();
+    for (const char* element :
+         {"<varLeftOfDoor1>Lev Return</varLeftOfDoor1>", "<HngEdge>9</HngEdge>",
+          "<optHinge>3</optHinge>", "<cPanelLoc1>Left panel(1)</cPanelLoc1>",
+          "<scmbColor>4</scmbColor>", "<sDoorStyle>Curb to Header</sDoorStyle>"})
+        EXPECT_NE(again.find(element), std::string::npos) << element;
+}
+
+TEST_F(TurnaraImportTest, AMissingHandedOverQuoteEmptiesItsKeyWithoutAWord) {
+    modINI::WriteSetting("Turnara", "dealer_Quote", "1042", Start().SettingsPath);
+    u.CurrentQuote = "1042";
+    EXPECT_FALSE(ImportUnit(Importing()));
+    EXPECT_EQ(modINI::ReadIni("Turnara", "dealer_Quote", "<missing>", Start().SettingsPath), "");
+    EXPECT_TRUE(run.host.Messages().empty());
 }
 
 }  // namespace

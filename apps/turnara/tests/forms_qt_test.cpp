@@ -1,0 +1,70 @@
+// Turnara's start form, product form and dialogs under the Qt host on the
+// offscreen platform, each grabbed as build/tests/turnara_<form>.png so that
+// a person can read every caption and entry.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
+#include <filesystem>
+
+#include "apps/swingara/tests/qt_run.h"
+#include "heavyglass/common/dialogs/defaults.h"
+#include "heavyglass/common/dialogs/door_deducts.h"
+#include "heavyglass/common/dialogs/options.h"
+#include "heavyglass/pivot/frm_turnara.h"
+#include "heavyglass/pivot/start_door.h"
+
+namespace heavyglass {
+namespace {
+
+class TurnaraUnderQt : public ::testing::Test {
+  protected:
+    TurnaraUnderQt() {
+        NotchPictureStep() = [](forms::PictureBox&) {};
+    }
+    ~TurnaraUnderQt() override { NotchPictureStep() = {}; }
+    void Grab(forms::Form& form, const char* file) {
+        form.Show();
+        host.SyncAll();
+        QWidget* window = host.WindowOf(form);
+        ASSERT_NE(window, nullptr);
+        const auto out = std::filesystem::path(QUORVEX_BINARY_DIR) / "tests" / file;
+        ASSERT_TRUE(window->grab().save(QString::fromStdString(out.string()), "PNG"));
+        EXPECT_FALSE(QImage(QString::fromStdString(out.string())).isNull());
+    }
+
+    testing::SwingaraQtRun run{kTurnara};
+    qthost::QtHost& host = run.host;
+};
+
+TEST_F(TurnaraUnderQt, TheStartFormTheProductFormAndTheirDialogs) {
+    TurnaraStartDoor start;
+    start.Show();
+    start.DoorStyle.SetListIndex(0);
+    start.cmbColor.SetListIndex(2);
+    start.txtDoorWidth.SetText("30");
+    start.txtDrHeight.SetText("72");
+    Grab(start, "turnara_start.png");
+    frmTurnara form;
+    form.Load();
+    form.loading = false;
+    Grab(form, "turnara_form.png");
+    EXPECT_EQ(form.txtDoorWidth.Text(), "30");
+    {
+        frmOptions options;
+        Grab(options, "turnara_options.png");
+        options.Unload();
+    }
+    for (int tab : {2, 3}) {
+        HeavyGlassDefaults dialog;
+        dialog.Show();
+        dialog.myTab.SetSelectedIndex(tab);
+        Grab(dialog, tab == 2 ? "turnara_defaults_product.png" : "turnara_defaults_door.png");
+        dialog.Unload();
+    }
+    form.Unload();
+    start.Unload();
+}
+
+}  // namespace
+}  // namespace heavyglass
