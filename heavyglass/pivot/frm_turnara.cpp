@@ -83,6 +83,7 @@ void frmTurnara::WireHandlers() {
         Unit().DoorKD = ckGlassKD.Value() == forms::vbChecked;
         display();
     };
+    cmbDrGlass.Click = [this] { cmbDrGlass_Click(); };
     cmbSG.Click = [this] { cmbSG_Click(); };
     ckDeductInline.Click = [this] {
         Unit().drDeductInline = ckDeductInline.Value() == forms::vbChecked;
@@ -234,6 +235,22 @@ void frmTurnara::cmdFrench_Click() {
         frmFrench dialog;
         dialog.Show(forms::vbModal);
     }
+    display();
+}
+
+void frmTurnara::cmbDrGlass_Click() {
+    UnitState& u = Unit();
+    u.DoorGlassIndex = cmbDrGlass.ListIndex();
+    const bool kd = cmbDrGlass.Text() == "KD";
+    // No glass supplied: no panel is KD on its own, and every slot keeps its place.
+    if (kd && !loading)
+        for (auto* side : {&u.LeftSlots, &u.RightSlots})
+            for (PanelSlot& s : *side) s.GlassKD = false;
+    if (kd) {
+        ckGlassKD.SetValue(forms::vbUnchecked);
+        u.DoorKD = false;
+    }
+    ckGlassKD.SetVisible(!kd);
     display();
 }
 

@@ -52,6 +52,8 @@ class frmTurnara : public ProductFormFrame {
     void optFrench_Click();
     void cmdFrench_Click();
     void optNoDoor_Click();
+    // "KD" (no glass supplied) clears the KD boxes of the door and the panels.
+    void cmbDrGlass_Click();
     // The stock-lite adjustment: the door resized to the chosen lite, the
     // panels beside it taking up the change when the dealer agrees.
     void cmbSG_Click();

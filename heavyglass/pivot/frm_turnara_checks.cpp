@@ -203,6 +203,8 @@ LiveErrorRows frmTurnara::LiveErrorTable() {
              return LinesWhen(Unit().AtTop == kHeader && modTurnara::UsesSupportBars(),
                               "! Header and support bars cannot be used together");
          }},
+        // Named until the dealer moves them: a check removes nothing.
+        {"RobeHooks", E, [this] { return HooksNearEdge(); }},
     };
 }
 

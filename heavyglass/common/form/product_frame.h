@@ -123,6 +123,8 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     // Robe hooks within 1 1/2" of their panel's edge are removed, each
     // named as long as the unit keeps it.
     std::vector<std::string> FlagHooksNearEdge();
+    // The same hooks named, none of them removed: the dealer moves them.
+    std::vector<std::string> HooksNearEdge() const;
     // The slot a manual record's panel text names ("Left panel(2)"), and
     // its side; a slot's width with its steps.
     static const PanelSlot& RecordSlot(const std::string& panelLoc, bool& left);

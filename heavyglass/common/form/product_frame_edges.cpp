@@ -1,6 +1,8 @@
 // The product-form frame's edge choices: top, bottom and wall, the panel
 // install style, angled walls, the clamp menu and the counts of manual
 // clamps.
+#include <utility>
+
 #include "heavyglass/common/form/product_frame.h"
 #include "heavyglass/common/parts/clamp_placement.h"
 #include "heavyglass/common/start.h"
@@ -114,7 +116,15 @@ void ProductFormFrame::ApplyEdgeChoice(FrameEdge edge, int i) {
     // The recompute asks nothing: the dealer was asked when the wall was chosen.
     if (i >= 0 && i <= 2 && !quietChoice_ && q.has()) {
         if (forms::MsgBox(q.text, forms::vbYesNo) != forms::vbYes) {
-            if (buttons) SelectEdge(*buttons, kPanelClips);
+            // The clamps stay, and so does the choice they were placed for.
+            const int before = edge == kTopEdge      ? u.AtTop
+                               : edge == kBottomEdge ? u.AtBtm
+                                                     : u.AtWall;
+            if (buttons && before != i) {
+                const bool was = std::exchange(quietChoice_, true);
+                SelectEdge(*buttons, before);
+                quietChoice_ = was;
+            }
             return;
         }
         q.remove();

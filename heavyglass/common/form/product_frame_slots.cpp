@@ -256,20 +256,39 @@ double ProductFormFrame::FullWidth(const PanelSlot& s) {
     return s.Width + s.ButtressWidth + s.ButtressWidth2;
 }
 
+namespace {
+
+// Robe holes are not drilled within 1 1/2" of the glass's edge.
+bool NearEdge(const ManualHookRecord& h) {
+    bool left = false;
+    const double full = ProductFormFrame::FullWidth(ProductFormFrame::RecordSlot(h.PanelLoc, left));
+    return h.Over <= 1.5 || h.Over > full - 1.5;
+}
+
+std::string NearEdgeLine(const ManualHookRecord& h, const char* what) {
+    return "! Robe hook on " + h.PanelLoc + what + basic::Str(h.Over) +
+           "\" from the edge is within 1 1/2\" of the panel's edge.";
+}
+
+}  // namespace
+
 std::vector<std::string> ProductFormFrame::FlagHooksNearEdge() {
     std::vector<std::string> told;
     for (ManualHookRecord& h : Unit().ManualHooks) {
-        bool left = false;
-        const double full = FullWidth(RecordSlot(h.PanelLoc, left));
-        if (!h.Deleted && (h.Over <= 1.5 || h.Over > full - 1.5)) {
+        if (!h.Deleted && NearEdge(h)) {
             h.Deleted = true;
             h.NearEdge = true;
         }
         // Told as long as the unit keeps the record, not only once.
-        if (h.NearEdge)
-            told.push_back("! Robe hook on " + h.PanelLoc + " removed: " + basic::Str(h.Over) +
-                           "\" from the edge is within 1 1/2\" of the panel's edge.");
+        if (h.NearEdge) told.push_back(NearEdgeLine(h, " removed: "));
     }
+    return told;
+}
+
+std::vector<std::string> ProductFormFrame::HooksNearEdge() const {
+    std::vector<std::string> told;
+    for (const ManualHookRecord& h : Unit().ManualHooks)
+        if (!h.Deleted && NearEdge(h)) told.push_back(NearEdgeLine(h, ": "));
     return told;
 }
 

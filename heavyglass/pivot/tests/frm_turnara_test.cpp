@@ -121,5 +121,82 @@ TEST_F(FrmTurnaraTest, AStockLiteResizesTheDoorAndThePanelsTakeTheChange) {
     EXPECT_EQ(f.txtDrHeight.Text(), "70.75");
 }
 
+// A panel beside the door, for the checks and choices that need one.
+void AddPanel(UnitState& u, const char* kind = "Lev Inline") {
+    PanelSlot& panel = u.LeftSlots[0];
+    panel.Kind = kind;
+    panel.Width = 20;
+    panel.HeightL = panel.HeightR = 80;
+    panel.Post = 180;
+    panel.GlassKD = true;
+    u.LeftSlots[1].Kind = "Wall";
+}
+
+TEST_F(FrmTurnaraTest, KdGlassClearsTheKdBoxesOfEverySlotAndKeepsTheSlots) {
+    frmTurnara& f = Door("30", "80");
+    AddPanel(u);
+    u.RightSlots[5].GlassKD = true;
+    f.ckGlassKD.SetValue(forms::vbChecked);
+    f.cmbDrGlass.SetText("KD");
+    EXPECT_EQ(u.LeftSlots.size(), static_cast<size_t>(kSlotCount));
+    EXPECT_EQ(u.RightSlots.size(), static_cast<size_t>(kSlotCount));
+    EXPECT_FALSE(u.LeftSlots[0].GlassKD || u.RightSlots[5].GlassKD);
+    EXPECT_FALSE(f.ckGlassKD.Visible());
+    EXPECT_EQ(f.ckGlassKD.Value(), forms::vbUnchecked);
+    f.cmbDrGlass.SetText("Clear");
+    EXPECT_TRUE(f.ckGlassKD.Visible());
+    EXPECT_EQ(u.DoorGlassIndex, 1);
+}
+
+TEST_F(FrmTurnaraTest, KeepingTheManualClampsKeepsTheEdgeTheyWerePlacedFor) {
+    frmTurnara& f = Door("30", "80");
+    AddPanel(u);
+    f.optTop(4).SetValue(true);
+    ASSERT_EQ(u.AtTop, 4);
+    u.ManualClamps = {{"Left panel(0)", "GTW", "Top(3)", "8", "Left(1)"}};
+    run.host.Answer("Do you want to delete manual clamps located to top of panels", "No");
+    f.optTop(1).SetValue(true);
+    EXPECT_EQ(u.AtTop, 4);
+    EXPECT_TRUE(f.optTop(4).Value());
+    EXPECT_EQ(u.ManualClamps.size(), 1u);
+    run.host.Answer("Do you want to delete manual clamps located to top of panels", "Yes");
+    f.optTop(1).SetValue(true);
+    EXPECT_EQ(u.AtTop, 1);
+    EXPECT_TRUE(u.ManualClamps.empty() || u.ManualClamps[0].Deleted);
+}
+
+TEST_F(FrmTurnaraTest, ARobeHookByTheEdgeIsNamedAndKept) {
+    frmTurnara& f = Door("30", "80");
+    AddPanel(u);
+    u.ManualHooks = {{"Left panel(0)", 1, 6}, {"Left panel(0)", 10, 6}};
+    f.display();
+    EXPECT_TRUE(Has(f.limits.txtError,
+                    "! Robe hook on Left panel(0): 1\" from the edge is within 1 1/2\" of the "
+                    "panel's edge."))
+        << f.limits.txtError.Text();
+    EXPECT_FALSE(u.ManualHooks[0].Deleted || u.ManualHooks[1].Deleted);
+    u.ManualHooks[0].Over = 4;
+    f.display();
+    EXPECT_FALSE(Has(f.limits.txtError,
+                     "! Robe hook on Left panel(0): 1\" from the edge is within 1 1/2\" of the "
+                     "panel's edge."));
+}
+
+// A unit opened from a file the dealer picked is no quote, whatever the
+// file is called.
+TEST_F(FrmTurnaraTest, AFileNameIsNeverTheQuoteNumber) {
+    frmTurnara& f = Door("30", "80");
+    u.UnitFilePath = run.home / "Quotes/job12345.xml";
+    f.mnuSave.SetEnabled(true);
+    u.OptionsConfirmed = true;
+    run.host.Answer("Save changes to this quote?", "Yes");
+    std::string number;
+    f.AskSaveQuote(number);
+    ASSERT_FALSE(run.host.Boxes().empty());
+    EXPECT_EQ(run.host.Boxes().back().title, "Quote: ");
+    EXPECT_EQ(u.CutSheetQuote, "");
+    EXPECT_EQ(u.CurrentQuote, "");
+}
+
 }  // namespace
 }  // namespace heavyglass
