@@ -1,8 +1,15 @@
 #include "heavyglass/common/dialogs/dialog_rules.h"
 
+#include "heavyglass/common/dialogs/handles.h"
 #include "heavyglass/common/start.h"
 
 namespace heavyglass {
+
+namespace {
+
+constexpr const char* kRollerStrikeSeals[] = {"None", "Bulb Seal", "Door Seal for 3/8"};
+
+}  // namespace
 
 const DialogRules kRollerDialogs{.OptionsCaption = "Glidara Options",
                                  .Soffit = false,
@@ -16,7 +23,22 @@ const DialogRules kRollerDialogs{.OptionsCaption = "Glidara Options",
                                  .RailCutInstructions = true,
                                  .LevelHeadMovement = false,
                                  .PullSpan = "18",
-                                 .PullRise = "28"};
+                                 .PullRise = "28",
+                                 .EdgeMin = 6,
+                                 .EdgeMax = 10,
+                                 .TransomList = false,
+                                 .MinPullEdge = 1,
+                                 .MinPullEdgeMessage = "Minimum c-pull from edge 1",
+                                 .Pull6DefaultRise = true,
+                                 .Handles = kRollerHandleItems,
+                                 .PullRiseOf = Handles::RollerPullRise,
+                                 .TowelBarAsksEdge = false,
+                                 .StrikeSeals = kRollerStrikeSeals,
+                                 .StrikeSealDefault = "Door Seal for 3/8",
+                                 .SwingDoorBoxes = false,
+                                 .GuideAndFSeal = true,
+                                 .BevelClosesFront = true,
+                                 .HingeEdgeCaption = "Panel clamps from top/btm edge"};
 
 const DialogRules kPivotHingeDialogs{.OptionsCaption = "Tevana Axlara Options",
                                      .StockCustom = false,

@@ -3,8 +3,11 @@
 // defaults; Glidara's and Turnara's rows state their differences.
 #pragma once
 
+#include <span>
+
 namespace heavyglass {
 
+struct HandleItem;
 struct DefaultsRules;
 extern const DefaultsRules kHingedDefaults;
 extern const DefaultsRules kRollerDefaults;
@@ -74,6 +77,24 @@ struct DialogRules {
     bool Pull6DefaultRise = false;
     // The hinge types the door deducts dialog is for (standard, heavy duty).
     int DeductHingeTypes[2] = {1, 3};
+    // The options dialog's handle list (handles.h; empty: Swingara's) and
+    // the handle's default rise (null: Swingara's, Handles::HingedPullRise);
+    // a lone towel bar asks where it goes (else 3 in from the edge).
+    std::span<const HandleItem> Handles = {};
+    double (*PullRiseOf)(double doorHeight, double pullSpan) = nullptr;
+    bool TowelBarAsksEdge = true;
+    // The options dialog's strike seals (empty: Swingara's) and the one a new
+    // unit takes; the swing door's boxes (hinge seal, sweep, threshold,
+    // headers cut to size, large wall clamps); the roller's deluxe guide and
+    // F-seal between panels; Beveled also closes the glass-to-glass clamps'
+    // front.
+    std::span<const char* const> StrikeSeals = {};
+    const char* StrikeSealDefault = "None";
+    bool SwingDoorBoxes = true;
+    bool GuideAndFSeal = false;
+    bool BevelClosesFront = false;
+    // The hinge distance box's caption.
+    const char* HingeEdgeCaption = "Hinge location from top/btm edge";
 };
 
 inline constexpr DialogRules kHingedDialogs{};

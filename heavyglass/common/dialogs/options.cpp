@@ -89,6 +89,10 @@ bool frmOptions::BoxHoldsClamps() {
     return RunningDialogs().ClampEdgeBox || RunningDialogs().WholeInchClampEdge;
 }
 
+const char* frmOptions::EdgeBoxCaption() {
+    return BoxHoldsClamps() ? "Panel clamps from top/btm edge" : RunningDialogs().HingeEdgeCaption;
+}
+
 namespace {
 
 bool ClampsInWholeInches() { return RunningDialogs().WholeInchClampEdge; }
@@ -158,9 +162,12 @@ void frmOptions::Form_Load() {
     SetCaption(RunningDialogs().OptionsCaption);
     SyncHalfInchPanels();
     for (const char* s : kHingeSeals) HngSeal.AddItem(s);
-    for (const char* s : kStrikeSeals) StrikeSeal.AddItem(s);
+    const auto strikeSeals = RunningDialogs().StrikeSeals;
+    for (const char* s :
+         strikeSeals.empty() ? std::span<const char* const>(kStrikeSeals) : strikeSeals)
+        StrikeSeal.AddItem(s);
     for (const char* s : kSweeps) SweepOpt.AddItem(s);
-    for (int i = 0; i < kHandleItemCount; ++i) CPullOpt2.AddItem(HandleItemAt(i).Text);
+    for (const HandleItem& h : HandleItems()) CPullOpt2.AddItem(h.Text);
     ShowBasePlates();
     transOpt.AddItem("Fixed");
     transOpt.AddItem("Operable");
@@ -170,8 +177,7 @@ void frmOptions::Form_Load() {
     const forms::Control* transom = product ? product->Find(names::ckTransom) : nullptr;
     transOpt.SetEnabled(transom && transom->Visible());
     transOpt.SetToolTipText("Start over to change this field");
-    transOpt.SetVisible(RunningDialogs().TransomList);
-    lblTrans.SetVisible(RunningDialogs().TransomList);
+    ShowProgramBoxes();
     gtgOpt.AddItem("Open Front");
     gtgOpt.AddItem("Closed Front");
     SelectIndex(gtgOpt, Unit().GtgOpenClosed);
@@ -184,6 +190,49 @@ void frmOptions::Form_Load() {
         ChoiceLists::FillSixteenthsList(list, row.First, row.Last);
         SelectIndex(list, static_cast<int>(basic::Round(Unit().*row.Field / 0.0625)) - row.First);
     }
+}
+
+void frmOptions::ShowProgramBoxes() {
+    const DialogRules& rules = RunningDialogs();
+    transOpt.SetVisible(rules.TransomList);
+    lblTrans.SetVisible(rules.TransomList);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &ckThold, &lblHngSeal, &HngSeal, &lblSweep, &SweepOpt, &ckMiterHeaders, &ckLargeClamps,
+             &ckMouseEarLarge})
+        c->SetVisible(rules.SwingDoorBoxes);
+    ckGuide.SetVisible(rules.GuideAndFSeal);
+    ckFseal.SetVisible(rules.GuideAndFSeal);
+}
+
+void frmOptions::CloseUpHiddenRows() {
+    using Row = std::vector<forms::Control*>;
+    const std::vector<Row> columns[] = {
+        {{&lblHngSeal, &HngSeal},
+         {&lblStrikeSeal, &StrikeSeal},
+         {&lblSweep, &SweepOpt},
+         {&lblTrans, &transOpt}},
+        {{ckLargeClamps.Visible() ? &ckLargeClamps : &ckFseal},
+         {&ckMouseEarLarge},
+         {&ckManualClips}},
+        {{&ckMiterHeaders}, {&ckNoInstall}, {&ckNoChannel}, {&ckPellor}, {&ckPellorWash}}};
+    // Each shown row moves up to the first place a hidden one left.
+    for (const std::vector<Row>& rows : columns) {
+        std::vector<double> tops;
+        for (const Row& r : rows) tops.push_back(r[0]->Top());
+        size_t next = 0;
+        for (const Row& r : rows) {
+            if (!r[0]->Visible()) continue;
+            const double shift = tops[next++] - r[0]->Top();
+            for (forms::Control* c : r) c->SetTop(c->Top() + shift);
+        }
+    }
+}
+
+void frmOptions::SelectUnitHandle() {
+    const int byText = CPullOpt2.FindEntry(Unit().strHandle);
+    CPullOpt2.SetListIndex(!Unit().strHandle.empty() && byText >= 0
+                               ? byText
+                               : Handles::HandleListIndex(Unit().DoorHandle));
 }
 
 void frmOptions::ShowBasePlates() {
@@ -199,13 +248,17 @@ void frmOptions::LoadOptionDefaults() {
     if (dam == "Metal") ckDam(1).SetValue(forms::vbChecked);
     const DialogRules& rules = RunningDialogs();
     sSpan.SetText(Setting("Span", rules.PullSpan));
-    CPullOpt2.SetListIndex(Handles::HandleListIndex(Unit().DoorHandle));
+    SelectUnitHandle();
     sEdge.SetText(Setting("Edge", rules.PullEdge));
     sRise.SetText(Setting("Rise", rules.PullRise));
     if (!ClampEdgeBox()) hEdge.SetText(Setting("HngEdge", "8"));
     sQty.SetText("1");
     SelectText(HngSeal, Setting("HSeal", "None"));
-    SelectText(StrikeSeal, Setting("SSeal", "None"));
+    SelectText(StrikeSeal, Setting("SSeal", rules.StrikeSealDefault));
+    if (rules.GuideAndFSeal) {
+        if (Setting("Guide", "Standard") != "Standard") Tick(ckGuide, true);
+        if (Setting("FSeal", "None") != "None") Tick(ckFseal, true);
+    }
     SelectText(SweepOpt, Setting("Sweep", "Dual Wipe"));
     if (rules.BasePlates) {
         const std::string plate = Setting("Plate", "Standard");
@@ -245,6 +298,8 @@ void frmOptions::Form_Activate() {
         for (const auto& [box, on] : boxes) Tick(*box, on);
         const forms::Menu* gtg = ProductMenu(names::mnuIncludeGTG);
         Tick(ckIncludeGTG, gtg && gtg->Checked());
+        const forms::Menu* fseal = ProductMenu(names::mnuFseal);
+        Tick(ckFseal, fseal && fseal->Checked());
         if (u.clampFace == 2) Sqr.SetValue(true);
         if (u.clampFace == 1) Bev.SetValue(true);
     });
@@ -256,6 +311,7 @@ void frmOptions::Form_Activate() {
             SelectIndex(StrikeSeal, u.DoorStrike);
             SelectIndex(SweepOpt, u.DoorSweep);
             SelectIndex(gtgOpt, u.GtgOpenClosed);
+            Tick(ckGuide, u.OptionalGuide);
             sQty.SetText(std::to_string(u.Qty));
         });
         Step([&] {
@@ -276,10 +332,14 @@ void frmOptions::Form_Activate() {
                 if (u.BasePlate >= 0 && u.BasePlate < BasePlateOpt.Count())
                     BasePlateOpt(u.BasePlate).SetValue(true);
             });
-        Step([&] { CPullOpt2.SetListIndex(Handles::HandleListIndex(u.DoorHandle)); });
+        Step([&] { SelectUnitHandle(); });
+        // Without a handle there is nothing to place.
+        sEdge.SetEnabled(u.DoorHandle != 6);
+        sRise.SetEnabled(u.DoorHandle != 6);
     }
     u.OptionsConfirmed = false;
     Step([&] { ArrangeDeductRows(); });
+    Step([&] { CloseUpHiddenRows(); });
 }
 
 void frmOptions::ShowHandle(double span, double bar, double edge, double rise) {
@@ -321,6 +381,7 @@ void frmOptions::HandleClicked() {
     UnitState& u = Unit();
     if (u.OptionsConfirmed || CPullOpt2.ListIndex() < 0) return;
     u.DoorHandle = Handles::HandleCode(CPullOpt2.ListIndex());
+    u.strHandle = CPullOpt2.Text();
     const HandlePlacement p = Handles::PlacementOf(u.DoorHandle);
     if (p == HandlePlacement::Customer) {
         CustomerHandle(u.DoorHandle);
@@ -341,8 +402,14 @@ void frmOptions::HandleClicked() {
         case P::CPull18:
             span = 18;
             break;
+        case P::CPull20:
+            span = 20;
+            break;
         case P::CPull24:
             span = 24;
+            break;
+        case P::CPull27:
+            span = 27;
             break;
         default:
             break;
@@ -352,9 +419,10 @@ void frmOptions::HandleClicked() {
     std::optional<int> barSpan;
     if (bar) barSpan = Handles::TowelBarSpan();
     if (bar && !barSpan) u.tbSpan = 0;
-    u.cpEdge = p == P::None       ? 0
-               : p == P::TowelBar ? static_cast<float>(Handles::AskTowelBarEdge())
-                                  : 3;
+    u.cpEdge = p == P::None ? 0
+               : p == P::TowelBar && RunningDialogs().TowelBarAsksEdge
+                   ? static_cast<float>(Handles::AskTowelBarEdge())
+                   : 3;
     u.cpRise = p == P::None ? 0
                : p == P::Pull6 && !RunningDialogs().Pull6DefaultRise
                    ? 32
@@ -514,8 +582,14 @@ void frmOptions::WireClicks() {
     StrikeSeal.Click = [this] { Unit().DoorStrike = StrikeSeal.ListIndex(); };
     SweepOpt.Click = [this] { Unit().DoorSweep = SweepOpt.ListIndex(); };
     gtgOpt.Click = [this] { Unit().GtgOpenClosed = gtgOpt.ListIndex(); };
-    Bev.Click = [display] {
+    Bev.Click = [this, display] {
         Unit().clampFace = 1;
+        if (RunningDialogs().BevelClosesFront) gtgOpt.SetListIndex(1);
+        display();
+    };
+    ckGuide.Click = [this] { Unit().OptionalGuide = Ticked(ckGuide); };
+    ckFseal.Click = [this, display] {
+        if (forms::Menu* m = ProductMenu(names::mnuFseal)) m->SetChecked(Ticked(ckFseal));
         display();
     };
     Sqr.Click = [this, display] {
@@ -597,9 +671,9 @@ bool frmOptions::CheckHandle() {
     const char* refusal = nullptr;
     if (CPullOpt2.ListIndex() < 0)
         refusal = "Select a C-pull option";
-    else if (Decimal(sSpan.Text()) < 4 && SharedVariables::PullHasSpan())
+    else if (Decimal(sSpan.Text()) < 4 && Handles::HasPullSpan(code))
         refusal = "Minimum c-pull span of 4";
-    else if (Decimal(tSpan.Text()) < 12 && SharedVariables::PullHasTowelBar())
+    else if (Decimal(tSpan.Text()) < 12 && Handles::HasTowelBar(code))
         refusal = "Minimum tbar span of 12";
     else if (Decimal(sEdge.Text()) < RunningDialogs().MinPullEdge && code != 6)
         refusal = RunningDialogs().MinPullEdgeMessage;

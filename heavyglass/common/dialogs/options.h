@@ -20,8 +20,10 @@ namespace heavyglass {
 class frmOptions : public forms::Form {
   public:
     frmOptions();
-    // The distance box is the panel clamps' (the running program's row).
+    // The distance box is the panel clamps' (the running program's row),
+    // and its caption.
     static bool ClampEdgeBox();
+    static const char* EdgeBoxCaption();
     // The box holds the panel clamps' distance, in sixteenths or in whole inches.
     static bool BoxHoldsClamps();
     // The base-plate items' captions by the unit's finish.
@@ -49,6 +51,9 @@ class frmOptions : public forms::Form {
         AddArray<forms::CheckBox>("ckDam", {0, 1}, {.in = &fraDoor, .width = 1400});
     forms::CheckBox& ckThold = Add<forms::CheckBox>(
         "ckThold", {.in = &fraDoor, .caption = "Threshold", .sameRow = true, .width = 1200});
+    // The roller's guide in the threshold's place.
+    forms::CheckBox& ckGuide = Add<forms::CheckBox>(
+        "ckGuide", {.in = &fraDoor, .caption = "Deluxe Guide w/ Drip Sweep", .over = &ckThold});
     forms::Label& lblHngSeal =
         Add<forms::Label>("lblHngSeal", {.in = &fraDoor, .caption = "Hinge Seal", .width = 1200});
     forms::ComboBox& HngSeal =
@@ -90,10 +95,7 @@ class frmOptions : public forms::Form {
     // program has pivots the panel clamps' (cEdge).
     forms::Label& lblHEdge =
         Add<forms::Label>(ClampEdgeBox() ? "lblCEdge" : "lblHEdge",
-                          {.in = &fraHandle,
-                           .caption = BoxHoldsClamps() ? "Panel clamps from top/btm edge"
-                                                       : "Hinge location from top/btm edge",
-                           .width = 2500});
+                          {.in = &fraHandle, .caption = EdgeBoxCaption(), .width = 2500});
     forms::TextBox& hEdge = Add<forms::TextBox>(ClampEdgeBox() ? "cEdge" : "hEdge",
                                                 {.in = &fraHandle, .sameRow = true, .width = 800});
     forms::Label& lblQty =
@@ -130,6 +132,9 @@ class frmOptions : public forms::Form {
         Add<forms::ComboBox>("gtgOpt", {.in = &Frame1, .sameRow = true, .width = 1500});
     forms::CheckBox& ckLargeClamps = Add<forms::CheckBox>(
         "ckLargeClamps", {.in = &Frame1, .caption = "Use Large Wall Clamps", .width = 3000});
+    // The roller's F-seal in the large clamps' place.
+    forms::CheckBox& ckFseal = Add<forms::CheckBox>(
+        "ckFseal", {.in = &Frame1, .caption = "F-Seal between panels", .over = &ckLargeClamps});
     forms::CheckBox& ckMouseEarLarge = Add<forms::CheckBox>(
         "ckMouseEarLarge", {.in = &Frame1, .caption = "Mouse Ear for Large Clamps", .width = 3000});
     forms::CheckBox& ckManualClips = Add<forms::CheckBox>(
@@ -170,6 +175,13 @@ class frmOptions : public forms::Form {
     void WireEntries();
     void WireClicks();
     void ShowHandle(double span, double bar, double edge, double rise);
+    // The list at the unit's handle: its text when the list holds it, else
+    // its code.
+    void SelectUnitHandle();
+    // Only the running program's boxes show.
+    void ShowProgramBoxes();
+    // A shown row moves up into the place of a hidden one before it.
+    void CloseUpHiddenRows();
     void CustomerHandle(int code);
     // Runs a step of the activation; a failure is told and the next runs.
     void Step(const std::function<void()>& step);

@@ -265,16 +265,135 @@ TEST_F(OptionsTest, DoorDeductsNeedAHingeSeries) {
     NotchPictureStep() = {};
 }
 
+// Glidara's form: the F-seal is its menu's tick.
+class RollerForm : public testing::DialogProductForm {
+  public:
+    void display() override { ++displays; }
+    forms::Menu& mnuFseal = AddMenu(names::mnuFseal, "Include F-Seal");
+};
+
 class GlidaraOptionsTest : public testing::DialogTest {
   protected:
-    GlidaraOptionsTest() : DialogTest(kGlidara) { run.host.AnswerOthers(std::string("OK")); }
+    GlidaraOptionsTest() : DialogTest(kGlidara) {
+        run.host.AnswerOthers(std::string("OK"));
+        SetActiveForm(&roller);
+    }
+    ~GlidaraOptionsTest() override { SetActiveForm(nullptr); }
     frmOptions& Open() {
         dialog = std::make_unique<frmOptions>();
         dialog->Show(forms::vbModal);
         return *dialog;
     }
+    void Setting(const char* key, const char* value) {
+        modINI::WriteSetting("DereVevo", key, value, Start().SettingsPath);
+    }
     std::unique_ptr<frmOptions> dialog;
+    RollerForm roller;
 };
+
+TEST_F(GlidaraOptionsTest, TheRollerHandlesAndTheirMeasures) {
+    struct Case {
+        const char* handle;
+        const char* door;
+        int code;
+        float span, bar, edge, rise;
+        bool barBox;
+    } cases[] = {
+        {"6\" C-Pull (alum)", "80", 1, 6, 0, 3, 34, false},  // the roller's rise, not 32
+        {"8\" Mitered Pull", "60", 39, 8, 0, 3, 27, false},
+        {"8\" Mitered Pull", "61", 39, 8, 0, 3, 29, false},
+        {"18\" Ladder-Pull", "80", 31, 18, 0, 3, 28, false},
+        {"20\" SingleSided-Pull", "80", 36, 20, 0, 3, 27, false},
+        {"27\" SingleSided-Pull", "80", 38, 27, 0, 3, 23.5, false},
+        {"Finger Pull", "80", 32, 0, 0, 3, 34, true},
+        {"24\" Tbar", "80", 18, 0, 24, 3, 34, false},  // 3 in from the edge, nothing asked
+        {"No Handle / No holes in glass", "80", 6, 0, 0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        roller.txtDrHeight.SetText(c.door);
+        frmOptions& d = Open();
+        ASSERT_EQ(d.CPullOpt2.ListCount(), 41);
+        Pick(d.CPullOpt2, c.handle);
+        const UnitState& u = Unit();
+        EXPECT_EQ(u.DoorHandle, c.code) << c.handle;
+        EXPECT_EQ(u.strHandle, c.handle);
+        EXPECT_EQ(u.cpSpan, c.span) << c.handle;
+        EXPECT_EQ(u.tbSpan, c.bar) << c.handle;
+        EXPECT_EQ(u.cpEdge, c.edge) << c.handle;
+        EXPECT_EQ(u.cpRise, c.rise) << c.handle << " " << c.door;
+        EXPECT_FALSE(d.sSpan.Enabled()) << c.handle;
+        EXPECT_EQ(d.tSpan.Enabled(), c.barBox) << c.handle;
+        Unit().tbSpan = 0;
+    }
+    EXPECT_LT(dialog->CPullOpt2.FindEntry("18\" BTB Tbar"), 0);
+}
+
+// The unit's handle is its text, as the start form set it.
+TEST_F(GlidaraOptionsTest, TheListOpensAtTheUnitsHandleText) {
+    Unit().strHandle = "18\" Ladder-Pull";
+    frmOptions& d = Open();
+    EXPECT_EQ(d.CPullOpt2.Text(), "18\" Ladder-Pull");
+    EXPECT_EQ(Unit().DoorHandle, 31);
+}
+
+TEST_F(GlidaraOptionsTest, ContinueChecksTheRollersHandles) {
+    struct Case {
+        const char* handle;
+        const char* box;
+        const char* text;
+        const char* refusal;
+    } cases[] = {
+        {"Finger Pull", "sSpan", "0", nullptr},  // no span to check
+        {"24\" SingleSided-Pull", "sSpan", "3", "Minimum c-pull span of 4"},
+        {"8\" C-Pull", "sEdge", "0.5", "Minimum c-pull from edge 1"},
+        {"8\" C-Pull", "sEdge", "1", nullptr},
+    };
+    for (const Case& c : cases) {
+        frmOptions& d = Open();
+        Pick(d.CPullOpt2, c.handle);
+        d.Get<forms::TextBox>(c.box).SetText(c.text);
+        const size_t before = Shown().size();
+        d.cmdContinue.UserClick();
+        if (c.refusal) {
+            ASSERT_GT(Shown().size(), before) << c.handle;
+            EXPECT_EQ(Shown().back(), c.refusal);
+            EXPECT_TRUE(d.IsLoaded());
+        } else {
+            EXPECT_FALSE(d.IsLoaded())
+                << c.handle << " " << (Shown().empty() ? "" : Shown().back());
+        }
+    }
+}
+
+TEST_F(GlidaraOptionsTest, TheRollersOwnBoxesAndDefaults) {
+    Setting("Guide", "Deluxe");
+    Setting("FSeal", "F Seal");
+    frmOptions& d = Open();
+    for (const forms::Control* c : std::initializer_list<const forms::Control*>{
+             &d.ckThold, &d.HngSeal, &d.SweepOpt, &d.transOpt, &d.ckMiterHeaders, &d.ckLargeClamps,
+             &d.ckMouseEarLarge})
+        EXPECT_FALSE(c->Visible()) << c->Name();
+    EXPECT_TRUE(d.ckGuide.Visible() && d.ckFseal.Visible());
+    EXPECT_EQ(d.StrikeSeal.ListCount(), 3);
+    EXPECT_EQ(d.StrikeSeal.Text(), "Door Seal for 3/8");
+    EXPECT_EQ(d.lblHEdge.Caption(), "Panel clamps from top/btm edge");
+    EXPECT_EQ(d.ckGuide.Value(), forms::vbChecked);
+    EXPECT_TRUE(Unit().OptionalGuide);
+    EXPECT_TRUE(roller.mnuFseal.Checked());
+    d.ckFseal.UserClick();
+    EXPECT_FALSE(roller.mnuFseal.Checked());
+    EXPECT_GT(roller.displays, 0);
+    d.Bev.UserClick();
+    EXPECT_EQ(Unit().clampFace, 1);
+    EXPECT_EQ(d.gtgOpt.Text(), "Closed Front");
+    for (const char* refused : {"5", "11"}) {
+        Type(d.hEdge, refused);
+        EXPECT_EQ(Shown().back(), "Enter a value between 6 and 10") << refused;
+        EXPECT_EQ(d.ActiveControl(), &d.hEdge);
+    }
+    Type(d.hEdge, "10");
+    EXPECT_EQ(Unit().HngEdge, 10);
+}
 
 TEST_F(GlidaraOptionsTest, TheRollerPullDefaultsToOneRise) {
     frmOptions& d = Open();
