@@ -11,6 +11,7 @@
 #include "platform/db/table_cache.h"
 #include "platform/forms/host.h"
 #include "platform/sys/program_folder.h"
+#include "suite/customers.h"
 
 namespace suite {
 
@@ -40,23 +41,59 @@ void RaiseUnlessDelivered(db::SealState seal, const std::string& path) {
 namespace {
 
 // The catalogue files this run found as delivered, each with its stamp when
-// checked. The heavy-glass programs open the catalogue on every product form
-// they load, and a full check reads every row.
+// checked, and the tables read from it since with the password that opened
+// it. The heavy-glass programs open the catalogue on every product form they
+// load, and a full check reads every row.
 class CheckedCatalogues {
   public:
     bool Holds(const std::string& path, const db::FileStamp& stamp) {
         std::lock_guard lock(mutex_);
-        const auto found = stamps_.find(path);
-        return found != stamps_.end() && found->second == stamp;
+        const auto found = files_.find(path);
+        return found != files_.end() && found->second.stamp == stamp;
     }
     void Add(const std::string& path, const db::FileStamp& stamp) {
         std::lock_guard lock(mutex_);
-        stamps_[path] = stamp;
+        File& file = files_[path];
+        if (file.stamp != stamp) file = File{stamp, {}, {}};
+    }
+    // The file as checked has given tables to this password.
+    bool Read(const std::string& path, const db::FileStamp& stamp, const std::string& password) {
+        std::lock_guard lock(mutex_);
+        const auto found = files_.find(path);
+        return found != files_.end() && found->second.stamp == stamp &&
+               found->second.password == password && !found->second.tables.empty();
+    }
+    std::optional<db::Grid> Table(const std::string& path, const db::FileStamp& stamp,
+                                  const std::string& password, const std::string& table) {
+        std::lock_guard lock(mutex_);
+        const auto found = files_.find(path);
+        if (found == files_.end() || found->second.stamp != stamp ||
+            found->second.password != password)
+            return std::nullopt;
+        const auto rows = found->second.tables.find(table);
+        if (rows == found->second.tables.end()) return std::nullopt;
+        return rows->second;
+    }
+    // Only for the file as checked: a table read from another is not kept.
+    void Keep(const std::string& path, const db::FileStamp& stamp, const std::string& password,
+              const std::string& table, const db::Grid& rows) {
+        std::lock_guard lock(mutex_);
+        const auto found = files_.find(path);
+        if (found == files_.end() || found->second.stamp != stamp) return;
+        File& file = found->second;
+        if (file.password != password) file.tables.clear();
+        file.password = password;
+        file.tables[table] = rows;
     }
 
   private:
+    struct File {
+        db::FileStamp stamp;
+        std::string password;
+        std::map<std::string, db::Grid> tables;
+    };
     std::mutex mutex_;
-    std::map<std::string, db::FileStamp> stamps_;
+    std::map<std::string, File> files_;
 };
 
 CheckedCatalogues& Checked() {
@@ -78,6 +115,27 @@ db::Connection OpenStockDb(const std::string& folder, const std::string& passwor
     if (before && before->Settled() && db::FileStamp::Of(path) == before)
         Checked().Add(path, *before);
     return stock;
+}
+
+CatalogueTables::CatalogueTables(const std::string& folder, const std::string& password)
+    : folder_(folder),
+      path_((std::filesystem::path(folder) / kStockDbFile).string()),
+      password_(password),
+      stamp_(db::FileStamp::Of(path_)) {
+    if (stamp_ && Checked().Read(path_, *stamp_, password_)) return;
+    stock_ = OpenStockDb(folder_, password_);
+}
+
+db::Grid CatalogueTables::Table(const std::string& table) {
+    if (stamp_)
+        if (std::optional<db::Grid> kept = Checked().Table(path_, *stamp_, password_, table))
+            return std::move(*kept);
+    if (!stock_) stock_ = OpenStockDb(folder_, password_);
+    db::Grid rows;
+    ReadGrid(table, rows, *stock_);
+    if (stamp_ && db::FileStamp::Of(path_) == stamp_)
+        Checked().Keep(path_, *stamp_, password_, table, rows);
+    return rows;
 }
 
 basic::Date GridDate(const db::GridValue& value) {

@@ -4,12 +4,14 @@
 // by Hubara's start-up and price tables and by the heavy-glass stock tables.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/basic/dates.h"
 #include "platform/db/connection.h"
 #include "platform/db/grid.h"
 #include "platform/db/seal.h"
+#include "platform/db/table_cache.h"
 
 namespace suite {
 
@@ -33,6 +35,26 @@ void RaiseUnlessDelivered(db::SealState seal, const std::string& path);
 // db::FileStamp), as delivered. Errors (a missing file, a wrong password, a
 // catalogue not as delivered) reach the caller.
 db::Connection OpenStockDb(const std::string& folder, const std::string& password);
+
+// The catalogue of `folder` for reading whole tables. The heavy-glass
+// programs read the same tables on every product form they load: the rows
+// read from a file that this run found as delivered come from memory while
+// the file stays as it was (its db::FileStamp) and the password is the one
+// that opened it, without opening it again.
+class CatalogueTables {
+  public:
+    // Opens the catalogue as OpenStockDb does, with its errors, unless its
+    // tables can come from memory.
+    CatalogueTables(const std::string& folder, const std::string& password);
+    // The rows of `table`, read as ReadGrid reads them (none when empty);
+    // its errors likewise.
+    db::Grid Table(const std::string& table);
+
+  private:
+    std::string folder_, path_, password_;
+    std::optional<db::FileStamp> stamp_;
+    std::optional<db::Connection> stock_;
+};
 
 // A date field of a loaded table: a serial number as it stands, a text
 // such as "2049-12-31" or "12/31/2049" read as a date.

@@ -262,8 +262,12 @@ void frmSplash1::Form_Load() {
         return;
     }
     SharedControls::LoadPriceTables();
-    if (u.StockCheckUnderWay)
-        forms::host().WatchDescriptor(u.StockCheckUnderWay->Descriptor(), SettleStartCheck);
+    if (u.StockCheckUnderWay) {
+        const int done = u.StockCheckUnderWay->Descriptor();
+        forms::host().WatchDescriptor(done, SettleStartCheck);
+        // A web update may close the catalogue before the verdict.
+        u.StockCheckUnderWay->BeforeClose([done] { forms::host().WatchDescriptor(done, nullptr); });
+    }
     forms::host().SetMousePointer(forms::vbDefault);
 
     if (u.InHouse) return;

@@ -89,6 +89,7 @@ StockCheck::~StockCheck() {
     }
     closed_.notify_all();
     if (result_.valid()) result_.wait();
+    if (beforeClose_) beforeClose_();
     for (int fd : done_)
         if (fd >= 0) ::close(fd);
 }

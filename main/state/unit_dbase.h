@@ -7,6 +7,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -38,6 +39,10 @@ class StockCheck {
     const std::string& Path() const { return path_; }
     // Readable once the check and its reads have ended.
     int Descriptor() const { return done_[0]; }
+    // Runs `letGo` just before the descriptor closes, however the check
+    // ends (settled, or dropped when the catalogue closes first): a loop
+    // watching the descriptor stops watching it there.
+    void BeforeClose(std::function<void()> letGo) { beforeClose_ = std::move(letGo); }
 
     // Has the worker read `query` into a table of its own once the seal
     // is checked, for `target`; false once the reads are closed (the
@@ -69,6 +74,7 @@ class StockCheck {
     bool readsClosed_ = false, dropped_ = false;
     std::vector<Read> reads_;
     std::future<std::optional<db::SealState>> result_;
+    std::function<void()> beforeClose_;
 };
 
 }  // namespace UnitDBase

@@ -120,15 +120,15 @@ bool LoadTables() {
     const std::string password = suite::DatabasePassword(folder);
     const bool stock =
         Reading(suite::kStockDbFile, suite::CatalogueRemedy(folder), [&](std::string& table) {
-            db::Connection c = suite::OpenStockDb(folder, password);
+            suite::CatalogueTables c(folder, password);
             table = suite::kControlTable;
-            ReadTable(table, u.ControlRows, c);
+            u.ControlRows = c.Table(table);
             table = PartsTableFor(u.ControlRows, basic::Today());
-            ReadTable(table, u.PartsRows, c);
+            u.PartsRows = c.Table(table);
             table = kGlassPriceTable;
-            ReadTable(table, u.GlassPriceRows, c);
+            u.GlassPriceRows = c.Table(table);
             table = kPartRolesTable;
-            ReadTable(table, u.RoleRows, c);
+            u.RoleRows = c.Table(table);
         });
     const bool customer =
         Reading(suite::kCustomerDbFile, CustomerRemedy(folder), [&](std::string& table) {

@@ -3,11 +3,13 @@
 // site, the settings it creates, the running-copy refusal and the way out.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -247,6 +249,61 @@ TEST_F(Startup, AutoUpdateAsksFirstThenTheComparisonOffersAgain) {
     EXPECT_EQ(r.messages[0], "Update Available: Run Web Update?");
     EXPECT_EQ(r.messages[1].rfind("Date Sensitive Material: ", 0), 0u);
     EXPECT_EQ(home.Get("General", "AutoUpdate"), "True");
+}
+
+// A host with an event loop, as the Qt host has: it keeps the descriptors it
+// watches, each with the file it was when the watch began.
+class LoopHost : public forms::ScriptHost {
+  public:
+    using ScriptHost::ScriptHost;
+    bool HasEventLoop() const override { return true; }
+    void WatchDescriptor(int fd, std::function<void()> ready) override {
+        struct stat st {};
+        if (ready && fstat(fd, &st) == 0)
+            watched_[fd] = st.st_ino;
+        else
+            watched_.erase(fd);
+    }
+    // Descriptors still watched that were closed meanwhile or are another
+    // file now: a loop watching them wakes for nothing, or for ever.
+    std::vector<int> Stale() const {
+        std::vector<int> stale;
+        for (auto [fd, ino] : watched_) {
+            struct stat st {};
+            if (fstat(fd, &st) != 0 || st.st_ino != ino) stale.push_back(fd);
+        }
+        return stale;
+    }
+
+  private:
+    std::map<int, ino_t> watched_;
+};
+
+// The web update closes and opens the catalogue again while the first
+// start's check of it is still left to a worker: the loop stops watching
+// the check's descriptor before it closes, and the catalogue opened again
+// is checked in full.
+TEST_F(Startup, AWebUpdateBeforeTheVerdictLeavesNoClosedDescriptorWatched) {
+    home.Write("Update/Current.xvx", "06/01/26\r\n");
+    home.Set("General", "AutoUpdate", "True");
+    Publish("07/15/26");
+    std::ostringstream out, err;
+    std::vector<int> stale;
+    {
+        LoopHost host(out);
+        forms::ScopedHost scope(host);
+        std::istringstream in(
+            "answer \"Run Web Update?\" -> Yes\n"
+            "print Me.Caption\n"
+            "close\n");
+        EXPECT_EQ(host.Run(in, "scenario", Program(), {}, err), 0) << err.str();
+        stale = host.Stale();
+    }
+    EXPECT_EQ(out.str().rfind("Me.Caption=Quorvex checkup", 0), 0u) << out.str();
+    EXPECT_TRUE(stale.empty()) << "watched after it closed: descriptor " << stale.front();
+    EXPECT_TRUE(Unit().StockConnection.IsOpen());
+    EXPECT_FALSE(Unit().StockCheckUnderWay);
+    EXPECT_TRUE(Unit().StockTables.Trusted());
 }
 
 TEST_F(Startup, AutoUpdateWithAnUnreadableReleaseDateSwitchesItselfOff) {

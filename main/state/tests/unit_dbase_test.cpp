@@ -1,5 +1,6 @@
 #include "main/state/unit_dbase.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -202,6 +203,24 @@ TEST_F(UnitDBaseTest, TablesReadByTheWorkerArriveWithItsVerdict) {
     db::LoadedTable cached;
     ASSERT_TRUE(c_.StockTables.Take(kControlQuery, cached));
     EXPECT_TRUE(cached.TextEquals(0, 0, "2049-12-31"));
+}
+
+// Whoever watches the check's descriptor is let go while it is still open,
+// whether the check settles or the catalogue closes before its verdict.
+TEST_F(UnitDBaseTest, ACheckLetsItsWatcherGoBeforeItsDescriptorCloses) {
+    for (bool settled : {true, false}) {
+        fs::remove(folder_ + UnitDBase::kStockTablesFile);
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        UnitDBase::OpenStockDb(c_, UnitDBase::kDefaultDatabasePassword, folder_, true);
+        ASSERT_TRUE(c_.StockCheckUnderWay);
+        const int fd = c_.StockCheckUnderWay->Descriptor();
+        std::vector<bool> openWhenLetGo;
+        c_.StockCheckUnderWay->BeforeClose(
+            [&] { openWhenLetGo.push_back(::fcntl(fd, F_GETFD) != -1); });
+        if (settled) UnitDBase::SettleStockCheck(c_);
+        UnitDBase::CloseStockDb(c_);
+        EXPECT_EQ(openWhenLetGo, std::vector<bool>{true}) << "settled: " << settled;
+    }
 }
 
 TEST_F(UnitDBaseTest, ADamagedCacheCostsOnlyAFullCheck) {
