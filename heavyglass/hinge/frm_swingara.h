@@ -205,10 +205,9 @@ class frmSwingara : public ProductFormFrame {
     // The layout pass: the door leaves, the transom, the panels of a side.
     void AddDoorElements();
     void AddTransomElement();
-    void AddSidePanels(bool left);
+    // A side's panels, with the hinges of a panel beside the door and the transom's clips.
+    void AddSideLine(bool left);
     void AddHingesToScene(scene::PlanElement& e, int side) const;
-    void AddDoorHandleToScene(scene::PlanElement& e, int side) const;
-    void AddSleeveOverFittings(scene::PlanElement& e, bool left, int j) const;
     void AddTransomClip(bool left);
     int TransomJoinClampType(bool left) const;
     void ReadLoadSettings();

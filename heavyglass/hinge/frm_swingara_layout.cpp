@@ -44,59 +44,17 @@ void frmSwingara::setPanels() {
     AddTransomClip(true);
     CollectManualClamps(true);
     CollectManualTbars(true);
-    AddSidePanels(true);
+    AddSideLine(true);
     AddTransomClip(false);
     BuildAutoClamps(false, gtg);
     CollectManualClamps(false);
     CollectManualTbars(false);
-    AddSidePanels(false);
+    AddSideLine(false);
 }
 
 void frmSwingara::AddDoorElements() {
-    const UnitState& u = Unit();
-    const double height = modSwingara::ToNumber(txtDrHeight.Text());
-    const double unit = modSwingara::ToNumber(txtUnitHeight.Text());
-    auto leaf = [&](const char* kind, double width, int runMode) {
-        PlanElement e;
-        e.Kind = kind;
-        e.Width = static_cast<float>(width);
-        e.Height = e.HeightInches = static_cast<float>(height);
-        e.SecondHeight = static_cast<float>(unit);
-        e.RunMode = runMode;
-        return e;
-    };
-    const bool leftWall = u.LeftSlots[0].Kind == "Wall", rightWall = u.RightSlots[0].Kind == "Wall";
-    const double head = modSwingara::HasTransom() ? 0 : u.drHeadVal;
-    if (optFrench.Value()) {
-        const double level = Half16th(u.drLevVal);
-        PlanElement one = leaf("Door1", D1_, 3);
-        one.LevelTotal = static_cast<float>(modSwingara::DoorAndInlinesWidth());
-        one.DoorRightLevel = level;
-        one.HeadLevel = Half16th(head);
-        one.LeftAtWall = leftWall;
-        AddHingesToScene(one, 1);
-        AddDoorHandleToScene(one, 1);
-        scene::AddPanelToScene(scene::Scene(), one);
-        PlanElement two = leaf("Door2", D2_, 4);
-        two.Height = two.HeightInches = static_cast<float>(height + level);
-        two.SecondHeight = static_cast<float>(unit + level);
-        two.DoorRightLevel = level;
-        two.HeadLevel = Half16th(head);
-        two.RightAtWall = rightWall;
-        AddHingesToScene(two, 2);
-        AddDoorHandleToScene(two, 2);
-        scene::AddPanelToScene(scene::Scene(), two);
-        return;
-    }
-    PlanElement door = leaf("Door", modSwingara::ToNumber(txtDoorWidth.Text()), 3);
-    door.LevelTotal = static_cast<float>(modSwingara::DoorAndInlinesWidth());
-    door.DoorRightLevel = u.drLevVal;
-    door.HeadLevel = head;
-    door.LeftAtWall = leftWall;
-    door.RightAtWall = rightWall;
-    AddHingesToScene(door, HingeSideNumber());
-    AddDoorHandleToScene(door, HingeSideNumber());
-    scene::AddPanelToScene(scene::Scene(), door);
+    AddDoorLeaves(modSwingara::HasTransom() ? 0 : Unit().drHeadVal,
+                  [this](PlanElement& e, int side) { AddHingesToScene(e, side); });
 }
 
 void frmSwingara::AddTransomElement() {
@@ -130,36 +88,14 @@ void frmSwingara::AddTransomClip(bool left) {
     heavyglass::AddTransomClip(0, type, left ? 2 : 1, Half16th(u.TransomHeight), 3);
 }
 
-void frmSwingara::AddSidePanels(bool left) {
-    const UnitState& u = Unit();
-    auto& lists = left ? panels.cmbLeftOfDoor : panels.cmbRightOfDoor;
-    const AutoFittingLists& fit = AutoFittings();
-    const auto& clamps = left ? fit.LeftAutoClamps : fit.RightAutoClamps;
-    const auto& bars = left ? fit.LeftTowelBars : fit.RightTowelBars;
+void frmSwingara::AddSideLine(bool left) {
     const bool hingedHere = optFrench.Value() || (left ? OptHngLeft.Value() : OptHngRight.Value());
-    const std::string panelText = left ? "Left panel(" : "Right panel(";
-    int angle = 0;
-    for (int j = 0; j <= kLastPanelSlot; ++j) {
-        const std::string& text = lists(j).Text();
-        // An empty slot ends the side as a wall does.
-        if (text.empty() || text.rfind("Wall", 0) == 0) break;
-        PlanElement e = SlotElement(left, j, angle);
-        angle = e.Angle;
+    AddSidePanels(left, [this, left, hingedHere](PlanElement& e, int j) {
         if (j == 0 && hingedHere) AddHingesToScene(e, left ? 2 : 1);
-        for (const AutoClampEntry& c : clamps)
-            if (c.Panel == j) scene::AddClamp(e, c.ClampType, c.Edge, c.Offset, c.MeasuredFrom);
-        for (const AutoClampEntry& c : fit.TransomClips)
+        for (const AutoClampEntry& c : AutoFittings().TransomClips)
             if (c.Panel == j && c.Edge == (left ? 2 : 1))
                 scene::AddClamp(e, c.ClampType, c.Edge, c.Offset, c.MeasuredFrom);
-        for (const TowelBarRecord& b : bars)
-            if (b.Panel == j)
-                scene::AddTbar(e, left ? 2 : 1, b.Span, b.FromSide, b.FromBottom, b.BackToBack);
-        for (const ManualHookRecord& h : u.ManualHooks)
-            if (!h.Deleted && h.PanelLoc == panelText + std::to_string(j) + ")")
-                scene::AddHook(e, left ? 1 : 2, h.Over, h.Down);
-        AddSleeveOverFittings(e, left, j);
-        scene::AddPanelToScene(scene::Scene(), e);
-    }
+    });
 }
 
 void frmSwingara::AddHingesToScene(PlanElement& e, int side) const {
@@ -191,24 +127,6 @@ void frmSwingara::AddHingesToScene(PlanElement& e, int side) const {
     } else if (!buttress) {
         scene::AddHinge(e, side, 3, e.Height - hd + hd / 2);
     }
-}
-
-void frmSwingara::AddDoorHandleToScene(PlanElement& e, int side) const {
-    const UnitState& u = Unit();
-    if (optNoDoor.Value() == forms::vbChecked) return;
-    const int bar = modSwingara::TowelBarSpan().value_or(0);
-    if (SharedVariables::IsKnob() || SharedVariables::PullHasSpan())
-        scene::AddHandle(e, side, u.cpSpan, u.cpEdge, u.cpRise, bar);
-    else
-        scene::AddTbar(e, side, bar, u.cpEdge, u.cpRise, u.DoorHandle == 24 || u.DoorHandle == 25);
-}
-
-void frmSwingara::AddSleeveOverFittings(PlanElement& e, bool left, int j) const {
-    if (Unit().AtTop != 6) return;
-    const std::vector<PanelSlot>& side = SlotsOn(left);
-    auto turned = [](int post) { return std::abs(post) > 89 && std::abs(post) < 181; };
-    if (j >= 1 && turned(side[j].Post)) scene::AddClamp(e, 10, 3, 1.5, left ? 2 : 1);
-    if (turned(side[j + 1].Post)) scene::AddClamp(e, 10, 3, 1.5, left ? 1 : 2);
 }
 
 }  // namespace heavyglass

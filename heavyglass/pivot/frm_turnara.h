@@ -20,6 +20,9 @@ class frmTurnara : public ProductFormFrame {
 
     // HeavyGlassForm
     void display() override;
+    // The line of glass walked from the door outward: the automatic clamp
+    // and towel-bar lists and the 3-D scene.
+    void LayoutPass() override;
     std::optional<double> D1() const override { return D1_; }
     std::optional<double> D2() const override { return D2_; }
     void SetD1(double v) override { D1_ = v; }

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,22 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     // Panels held on at least two edges (a sleeve over without the wall
     // choice holds none at the wall).
     bool PanelsHeldTwoSides() const;
+
+    // The layout pass's steps the door products share. The door's leaves
+    // into the scene (one, or the French pair, each with half the curb and
+    // head levels), each with the product's `fittings` (hinges or pivots)
+    // and its handle; `head` the head level the door takes.
+    void AddDoorLeaves(double head,
+                       const std::function<void(scene::PlanElement&, int side)>& fittings);
+    // A leaf's handle, or the towel bar in its place.
+    void AddDoorHandleToScene(scene::PlanElement& e, int side) const;
+    // The panels of a side from slot 0 to the first wall, each with its
+    // clamps, then the product's own fittings of slot j (`own`), towel
+    // bars, robe hooks and sleeve-over clips.
+    void AddSidePanels(bool left, const std::function<void(scene::PlanElement&, int j)>& own = {});
+    // Both sides in turn: the automatic clamps (glass-to-glass ones as the
+    // menu says), the manual clamps and towel bars, then the panels.
+    void LayOutSides();
 
     // The preview: clears the scene, lays the unit out and paints it.
     void my3d();

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
+#include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/scene/scene.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/pivot/mod_turnara.h"
 #include "platform/basic/text.h"
@@ -196,6 +199,80 @@ TEST_F(FrmTurnaraTest, AFileNameIsNeverTheQuoteNumber) {
     EXPECT_EQ(run.host.Boxes().back().title, "Quote: ");
     EXPECT_EQ(u.CutSheetQuote, "");
     EXPECT_EQ(u.CurrentQuote, "");
+}
+
+// Slots taken as a file brings them: no panel entry.
+void TakeSlots(frmTurnara& f, bool left, std::initializer_list<const char*> kinds) {
+    f.loading = true;
+    int j = 0;
+    for (const char* kind : kinds) {
+        (left ? f.panels.cmbLeftOfDoor : f.panels.cmbRightOfDoor)(j).SetText(kind);
+        left ? f.cmbLeftOfDoor_Click(j) : f.cmbRightOfDoor_Click(j);
+        ++j;
+    }
+    f.loading = false;
+}
+
+using Clamp = std::tuple<int, float, int>;  // edge, offset, from
+std::vector<Clamp> BottomClamps(bool left, int panel) {
+    std::vector<Clamp> found;
+    const AutoFittingLists& fit = AutoFittings();
+    for (const AutoClampEntry& c : left ? fit.LeftAutoClamps : fit.RightAutoClamps)
+        if (c.Panel == panel && c.Edge != 3) found.emplace_back(c.Edge, c.Offset, c.MeasuredFrom);
+    return found;
+}
+
+TEST_F(FrmTurnaraTest, TheBottomClipsOfAPanelGoByItsWidthAndSide) {
+    frmTurnara& f = Door("30", "80");
+    f.optBtm(3).SetValue(true);
+    struct Case {
+        bool left;
+        const char* kind;
+        double width, seat, seat2;
+        std::vector<Clamp> clamps;
+    };
+    const Case cases[] = {
+        {false, "Lev Return", 30, 0, 0, {{4, 6, 1}, {4, 6, 2}}},
+        {false, "Lev Return", 12, 0, 0, {{4, 6, 2}}},
+        {false, "Lev Return", 3, 0, 0, {}},
+        {true, "Lev Return", 12, 0, 0, {{4, 6, 1}}},
+        {false, "But Nch Return", 20, 6, 2, {{4, 3, 1}}},
+        // The left side mirrors the right: a seat of 6 holds its clamps.
+        {true, "But Nch Return", 20, 6, 6, {{4, 3, 2}, {5, 3, 1}}},
+    };
+    for (const Case& c : cases) {
+        TakeSlots(f, c.left, {c.kind, "Wall"});
+        PanelSlot& s = (c.left ? u.LeftSlots : u.RightSlots)[0];
+        s.Width = c.width, s.ButtressWidth = c.seat, s.ButtressWidth2 = c.seat2;
+        s.HeightL = s.HeightR = 80, s.ButtressHeight = 10, s.Post = 90;
+        f.display();
+        EXPECT_EQ(BottomClamps(c.left, 0), c.clamps) << c.kind << " " << c.width << " " << c.left;
+        TakeSlots(f, c.left, {"Wall"});
+    }
+}
+
+TEST_F(FrmTurnaraTest, TheDoorLeavesStandOnTheirPivots) {
+    frmTurnara& f = Door("61.0625", "80");
+    u.drLevVal = 1;
+    f.optFrench.SetValue(true);
+    f.display();
+    const scene::PlanModel& m = scene::Scene();
+    ASSERT_GE(m.Elements.size(), 2u);
+    const scene::PlanElement& one = m.Elements[0];
+    const scene::PlanElement& two = m.Elements[1];
+    EXPECT_EQ(one.Kind, "Door1");
+    EXPECT_EQ(two.Kind, "Door2");
+    EXPECT_DOUBLE_EQ(one.DoorRightLevel, 0.5);
+    EXPECT_FLOAT_EQ(two.HeightInches - one.HeightInches, 0.5f);
+    EXPECT_EQ(one.Hinges.size(), 2u);
+    EXPECT_TRUE(one.DoorFittings.empty());
+    // A wall-block door has its block; without its glass, neither.
+    f.OptHngLeft.SetValue(true);
+    f.DoorStyle.SetListIndex(modTurnara::kCurbToWallBlock);
+    EXPECT_EQ(scene::Scene().Elements.at(0).DoorFittings.size(), 1u);
+    f.optNoDoor.SetValue(forms::vbChecked);
+    EXPECT_EQ(scene::Scene().Elements.at(0).Kind, "Door");
+    EXPECT_TRUE(scene::Scene().Elements.at(0).Hinges.empty());
 }
 
 }  // namespace
