@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "heavyglass/common/documents/cutout_layout.h"
+#include "heavyglass/common/documents/pivot_pages.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "platform/forms/form.h"
 #include "platform/forms/program.h"
@@ -115,6 +116,9 @@ struct Program {
     // Where the glass detail view prints the cut-out pictures beside the
     // lite's drawing.
     CutoutLayout GlassDetailCutouts = {};
+    // The pivot doors' cut-sheet pages (documents/pivot_pages.h); null: the
+    // hinged door's.
+    const PageRules* Pages = nullptr;
     // The unit has a door; the fixed-panel program's panels stand alone
     // and its slots may end "Open".
     bool HasDoor = true;
@@ -234,6 +238,8 @@ inline constexpr Program kAxlara{
     // Matte Black (7) prices from the columns
     // Swingara's code 13 has.
     .FinishColumns = {0, 2, 9, 8, 11, 12, 7, 14},
+    .GlassDetailCutouts = kPivotHingeDetailCutouts,
+    .Pages = &kPivotHingePages,
     .Series = kPivotSeries,
     .StandardGaps = {.BtmGap = .4375, .Deduct = .375, .TopGap = .4375, .HdrGap = .125},
     .StartReadsHingeEdge = false,
@@ -267,6 +273,8 @@ inline constexpr Program kTurnara{
     .ListGlassFactor = 1.1405,
     .PartsViewGlassSurcharge = 1.1405,
     .PartsViewHidesCustomerGlass = true,
+    .GlassDetailCutouts = kOneColumnDetailCutouts,
+    .Pages = &kPivotDoorPages,
     .StandardGaps = {.BtmGap = .375, .Deduct = .375, .TopGap = -1, .HdrGap = 0},
     .CoatingHalvedBefore = "20130301"};
 inline constexpr Program kFixara{.Binary = "fixara",
@@ -287,6 +295,7 @@ inline constexpr Program kFixara{.Binary = "fixara",
                                  .OwnFinishLetter = "H",
                                  .Lites = &kPanelLites,
                                  .Dialogs = &kPanelDialogs,
+                                 .GlassDetailCutouts = kOneColumnDetailCutouts,
                                  .HasDoor = false};
 
 // The knock message that tells a running copy to take the hand-over keys

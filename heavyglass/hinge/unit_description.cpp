@@ -20,7 +20,6 @@ namespace {
 
 using SharedVariables::Unit;
 
-std::string Measure(double inches) { return SharedControls::FormatFraction(inches); }
 std::string Number(double value) { return basic::Str(value); }
 
 // The side's wall kind: a slot's kind that begins with "Wall" and is more
@@ -32,17 +31,7 @@ class Description : public SharedControls::UnitDescription {
     void Panel(const PanelSlot& s, bool left) {
         if (s.GlassKD) Line(7, "KD THIS PANEL.");
         if (s.StockCustom) Line(7, "This panel is STOCK-CUSTOM.");
-        std::string corner;
-        if (s.Kind.find("Inline") == std::string::npos) {
-            if (!s.MiterGlass)
-                corner = "The corner is NOT mitered. ";
-            else
-                corner = std::string("The corner IS mitered, ") +
-                         (s.MiterStyle == 2   ? "all applied to previous panel"
-                          : s.MiterStyle == 1 ? "all applied to this panel"
-                                              : "split between this and previous panel");
-        }
-        Line(11, s.Kind + ": " + corner);
+        Line(11, s.Kind + ": " + CornerText(s));
         PanelSizes(s, left, true);
     }
 
@@ -54,31 +43,11 @@ class Description : public SharedControls::UnitDescription {
                      (u.HngRange == 1 ? " Adjustable" : "") +
                      (u.BackPlate == 0 ? " H-Back" : " Offset Backplate"));
         if (u.HngEdge != 8) Add(basic::Str(u.HngEdge) + "\" from edge. ");
-        if (u.noDoor) {
+        if (u.noDoor)
             Line(7, "No Door");
-        } else {
-            Open(7, std::string(u.AcrylicDam ? "With Acrylic Dam, " : "") +
-                        (u.MetalDam ? "With Metal Dam, " : "") +
-                        (u.Threshold ? "With Threshold, " : "") + SharedVariables::HandleText());
-            End();
-            const char* sweeps[] = {"No Drip Sweep, ", "Stick-On Drip Sweep, ",
-                                    "Dual Wipe Drip Sweep, ", "H-Wipe Drip Sweep, "};
-            Line(7, SharedVariables::HingeSealText() + " @ Hinge, " +
-                        SharedVariables::StrikeSealText() + " @ Strike, " +
-                        (u.DoorSweep >= 0 && u.DoorSweep <= 3 ? sweeps[u.DoorSweep] : ""));
-        }
-        auto box = [](const char* name) { return Measure(ToNumber(FormValue(name))); };
-        Open(7, box(names::txtDoorWidth) + " Width , ");
-        if (FormTicked(names::optFrench)) {
-            HeavyGlassForm* form = ActiveForm();
-            Add(Measure(form ? form->D1().value_or(0) : 0) + " Left Door , " +
-                Measure(form ? form->D2().value_or(0) : 0) + " Right Door , ");
-            Open(7, "");
-        }
-        Add(box(names::txtDrHeight) + " Door Ht Left , " + box(names::txtDrHeight2) +
-            " Door Ht Right, " + box(names::txtUnitHeight) + " Unit height, ");
-        Line(7, u.strDoorLev);
-        Line(7, u.strHeadrLev);
+        else
+            DoorHardware("", " @ Hinge, ", false);
+        DoorSizes();
         if (u.TransomHeight == 0 && !HasPanels() && FormTicked("ckToSoffit")) Add(", to Soffit");
         if (FormTicked(names::ckTransom))
             Add(", with " + Number(u.TransomHeight) + "\"" +
@@ -108,14 +77,7 @@ class Description : public SharedControls::UnitDescription {
         Line(11, "Selected Panel U-Channel Options:");
         Line(7, SharedVariables::PanelInstallText(u.PanelInstall));
         ChannelOptions();
-        const double blocks[] = {u.setbNone, u.setbLow, u.setbHigh, u.setbClip, u.setbClamp};
-        const double blockStd[] = {0.0625, 0.125, 0.125, 0.0625, 0.0625};
-        if (u.AtBtm >= 0 && u.AtBtm <= 4 && blocks[u.AtBtm] != blockStd[u.AtBtm])
-            Line(7, "Non-Standard Setting Block Calculation: " + Number(blocks[u.AtBtm]));
-        const double walls[] = {u.walldNone, u.walldLow, u.walldHigh, u.walldClip, u.walldClamp};
-        const double wallStd[] = {0.0625, 0.1875, 0.3125, 0.125, 0.0625};
-        if (u.AtWall >= 0 && u.AtWall <= 4 && walls[u.AtWall] != wallStd[u.AtWall])
-            Line(7, "Non-Standard Wall Deduction: " + Number(walls[u.AtWall]));
+        DeductNotes();
         ClampNotes(FormTicked(names::mnuIncludeGTG));
     }
 };

@@ -1,5 +1,6 @@
 #include "heavyglass/common/documents/cutout_pictures.h"
 
+#include "heavyglass/common/documents/pivot_pages.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/glass/glass_piece.h"
 #include "heavyglass/common/state/notch_pictures.h"
@@ -14,6 +15,8 @@ std::vector<std::shared_ptr<draw::Picture>> CutoutPictures(const GlassPiece& lit
         if (lite.CutoutPicture(j).empty()) continue;
         const std::string name = lite.CutoutName(j);
         std::shared_ptr<draw::Picture> pic = form ? form->CutoutPicture(name) : nullptr;
+        if (const PageRules* pages = RunningPages(); !pic && pages && pages->NotchTemplates)
+            pic = PivotNotchPicture(lite, j);
         if (!pic) {
             pic = std::make_shared<draw::Picture>(160, 110);
             pic->SetScaleMode(draw::ScaleMode::Pixels);

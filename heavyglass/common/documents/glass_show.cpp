@@ -50,7 +50,6 @@ const GlassPiece* frmGlassShow::Lite(int index) const {
 }
 
 void frmGlassShow::Form_Load() {
-    // Numbers beyond the labels are not offered: a unit has fewer lites.
     for (int i = 1; i <= kNumberLabels; ++i) Label2(i).SetCaption(Lite(i) ? std::to_string(i) : "");
     shown_ = 0;
     if (Lite(1)) ShowLite(1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "heavyglass/common/parts/frm_parts_show.h"
+#include "heavyglass/common/state/unit_state.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 
@@ -23,7 +24,9 @@ class GlassPiece;
 
 class frmGlassShow : public forms::Form {
   public:
-    static constexpr int kNumberLabels = 13;
+    // A number for every lite a unit can hold: two door leaves, a transom
+    // and the panels of both sides.
+    static constexpr int kNumberLabels = 3 + 2 * (kLastKindSlot + 1);
 
     frmGlassShow();
 

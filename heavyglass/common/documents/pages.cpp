@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "heavyglass/common/documents/cut_sheet.h"
+#include "heavyglass/common/documents/pivot_pages.h"
 #include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/start.h"
@@ -63,9 +64,10 @@ std::string CutSheetNumber() {
 }  // namespace
 
 std::string frmMLine::UnitTitle(bool cover) const {
+    if (const PageRules* pages = RunningPages()) return PivotUnitTitle(*pages);
     const PageWords w = WordsOf(Start().Program);
-    return std::string(cover ? w.CoverUnit : w.Unit) + FormValue(names::cmbColor) +
-           "  " + SharedVariables::DoorGlassName();
+    return std::string(cover ? w.CoverUnit : w.Unit) + FormValue(names::cmbColor) + "  " +
+           SharedVariables::DoorGlassName();
 }
 
 void frmMLine::PaintPicture(const draw::Picture& pic, double x, double y) {
@@ -220,8 +222,7 @@ void frmMLine::PrintUnitLine(const std::string& title) {
         c.Print("GLASS ONLY");
         c.SetFontSize(8);
     }
-    if (SharedVariables::UsesCustomerGlass() ||
-        (title == "Door" && FormTicked(names::ckGlassKD))) {
+    if (SharedVariables::UsesCustomerGlass() || (title == "Door" && FormTicked(names::ckGlassKD))) {
         c.Print("");
         c.PrintTab(5);
         c.Print("Customer Supplies Glass - Produce as KD");

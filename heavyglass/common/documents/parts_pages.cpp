@@ -8,6 +8,7 @@
 #include "heavyglass/common/documents/cut_sheet.h"
 #include "heavyglass/common/documents/cutout_pictures.h"
 #include "heavyglass/common/documents/factory_files.h"
+#include "heavyglass/common/documents/pivot_pages.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_piece.h"
@@ -67,7 +68,8 @@ void frmMLine::PartsListPage() {
     draw::Picture& c = Page();
     c.SetCurrentX(0);
     c.SetCurrentY(TextTop + 2350);
-    c.SetFontSize(9);
+    const PageRules* pages = RunningPages();
+    c.SetFontSize(pages ? pages->PartsFontSize : 9);
     const bool inHouse = Start().InHouse;
     c.PrintTab(5);
     c.Print(std::to_string(u.Qty) + " unit(s)");
@@ -229,9 +231,13 @@ void frmMLine::PrintGlassPage(size_t p) {
         c.Print("Allocation # " + std::to_string(u.AllocationNumber));
     }
     const bool customer = SharedVariables::UsesCustomerGlass();
+    const PageRules* pages = RunningPages();
     if (name == "Door") {
         if (!customer && FormTicked("ckGlassKD")) {
-            c.PrintTab(7);
+            if (pages)
+                c.SetCurrentX(pages->DoorKdX);
+            else
+                c.PrintTab(7);
             c.Print("Customer Supplies This Panel (KD)");
         }
         if (u.booDoorStockCustom) {
@@ -257,7 +263,9 @@ void frmMLine::PrintGlassPage(size_t p) {
     const bool wide = name == "Door" || name == "Trans";
     const auto cutouts = CutoutPictures(lite);
     const auto places = CutoutPlaces(
-        cutouts, {.X = 6000, .Y = 3600, .RowGap = 100, .SecondX = wide ? 8000.0 : 0.0});
+        cutouts,
+        pages ? pages->Cutouts
+              : CutoutLayout{.X = 6000, .Y = 3600, .RowGap = 100, .SecondX = wide ? 8000.0 : 0.0});
     for (size_t i = 0; i < cutouts.size(); ++i)
         PaintPicture(*cutouts[i], places[i].first, places[i].second);
     PrintGlassPriceItems(p);

@@ -9,6 +9,7 @@
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/parts/parts_view.h"
 #include "heavyglass/common/state/dimensions.h"
+#include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/state/vocabulary.h"
@@ -100,12 +101,72 @@ void UnitDescription::PanelSizes(const PanelSlot& s, bool left, bool soffit) {
     End();
 }
 
-void UnitDescription::ChannelOptions() {
+std::string UnitDescription::CornerText(const PanelSlot& s) {
+    if (s.Kind.find("Inline") != std::string::npos) return {};
+    if (!s.MiterGlass) return "The corner is NOT mitered. ";
+    return std::string("The corner IS mitered, ") +
+           (s.MiterStyle == 2   ? "all applied to previous panel"
+            : s.MiterStyle == 1 ? "all applied to this panel"
+                                : "split between this and previous panel");
+}
+
+void UnitDescription::DoorHardware(const char* afterHandle, const char* afterHingeSeal,
+                                   bool basePlate) {
+    const UnitState& u = Unit();
+    Open(7, std::string(u.AcrylicDam ? "With Acrylic Dam, " : "") +
+                (u.MetalDam ? "With Metal Dam, " : "") + (u.Threshold ? "With Threshold, " : "") +
+                SharedVariables::HandleText() + afterHandle);
+    End();
+    const char* sweeps[] = {"No Drip Sweep, ", "Stick-On Drip Sweep, ", "Dual Wipe Drip Sweep, ",
+                            "H-Wipe Drip Sweep, "};
+    const char* plates[] = {"Standard Base Plate",
+                            "Beige Base Plate",
+                            "Grey Base Plate",
+                            "Black Base Plate",
+                            "Non-centering White Base Plate",
+                            "Non-centering Black Base Plate"};
+    std::string line = SharedVariables::HingeSealText() + afterHingeSeal +
+                       SharedVariables::StrikeSealText() + " @ Strike, " +
+                       (u.DoorSweep >= 0 && u.DoorSweep <= 3 ? sweeps[u.DoorSweep] : "");
+    if (basePlate && u.BasePlate >= 0 && u.BasePlate <= 5) line += plates[u.BasePlate];
+    Line(7, line);
+}
+
+void UnitDescription::DoorSizes() {
+    const UnitState& u = Unit();
+    auto box = [](const char* name) { return Measure(DoorModule::ToNumber(FormValue(name))); };
+    Open(7, box(names::txtDoorWidth) + " Width , ");
+    if (FormTicked(names::optFrench)) {
+        HeavyGlassForm* form = ActiveForm();
+        Add(Measure(form ? form->D1().value_or(0) : 0) + " Left Door , " +
+            Measure(form ? form->D2().value_or(0) : 0) + " Right Door , ");
+        Open(7, "");
+    }
+    Add(box(names::txtDrHeight) + " Door Ht Left , " + box(names::txtDrHeight2) +
+        " Door Ht Right, " + box(names::txtUnitHeight) + " Unit height, ");
+    Line(7, u.strDoorLev);
+    Line(7, u.strHeadrLev);
+}
+
+void UnitDescription::DeductNotes() {
+    const UnitState& u = Unit();
+    const double blocks[] = {u.setbNone, u.setbLow, u.setbHigh, u.setbClip, u.setbClamp};
+    const double blockStd[] = {0.0625, 0.125, 0.125, 0.0625, 0.0625};
+    if (u.AtBtm >= 0 && u.AtBtm <= 4 && blocks[u.AtBtm] != blockStd[u.AtBtm])
+        Line(7, "Non-Standard Setting Block Calculation: " + Number(blocks[u.AtBtm]));
+    const double walls[] = {u.walldNone, u.walldLow, u.walldHigh, u.walldClip, u.walldClamp};
+    const double wallStd[] = {0.0625, 0.1875, 0.3125, 0.125, 0.0625};
+    if (u.AtWall >= 0 && u.AtWall <= 4 && walls[u.AtWall] != wallStd[u.AtWall])
+        Line(7, "Non-Standard Wall Deduction: " + Number(walls[u.AtWall]));
+}
+
+void UnitDescription::ChannelOptions(const std::string& afterChannels) {
     const UnitState& u = Unit();
     if (AnyClampChoice()) Line(7, std::string(u.clampFace == 1 ? "Beveled" : "Square") + " clamps");
     Line(7, SharedVariables::WallChannelText(u.AtWall) +
                 SharedVariables::BottomChannelText(u.AtBtm) +
                 SharedVariables::TopChannelText(u.AtTop));
+    if (!afterChannels.empty()) Line(7, afterChannels);
     if (u.NoInstall)
         Line(7, "Customer Supplied install pack");
     else

@@ -39,9 +39,22 @@ class UnitDescription {
     // plumb texts (the soffit first where the program keeps one), and a
     // line end. `left`: the texts read from right to left.
     void PanelSizes(const PanelSlot& s, bool left, bool soffit);
+    // A side panel's corner: mitered and how, or not; nothing for an inline.
+    static std::string CornerText(const PanelSlot& s);
+    // The door's dams, threshold and handle (then `afterHandle`), and on the
+    // next line its seals (the hinge seal's then `afterHingeSeal`), sweep and,
+    // where `basePlate`, base plate.
+    void DoorHardware(const char* afterHandle, const char* afterHingeSeal, bool basePlate);
+    // The door's width (and its leaves), heights and unit height, then its
+    // level and head level lines.
+    void DoorSizes();
     // The clamp face (with a clamp choice), the wall, bottom and top
-    // channel texts, and the customer-supplied install pack and channels.
-    void ChannelOptions();
+    // channel texts (and `afterChannels` on its own line when there is
+    // one), and the customer-supplied install pack and channels.
+    void ChannelOptions(const std::string& afterChannels = {});
+    // The setting block of the bottom choice and the wall deduct of the
+    // wall choice, each where it is off its standard.
+    void DeductNotes();
     // The glass-to-glass clamps asked for (when `gtg`), the U-notch and the
     // large wall clamps.
     void ClampNotes(bool gtg);

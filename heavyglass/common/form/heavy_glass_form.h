@@ -88,7 +88,8 @@ class HeavyGlassForm {
 
     // What the cut sheet takes of the product. The unit's written
     // description on the recap page, from the page's current position.
-    virtual void PrintUnitDescription(draw::Canvas& /*page*/) {}
+    // The pivot doors' is their pages' own (documents/pivot_pages.h).
+    virtual void PrintUnitDescription(draw::Canvas& page);
     // Lines the parts page prints under a part's row (the running rail's
     // cut and hole lines); none for most parts.
     virtual std::vector<std::string> PartRowNotes(const std::string& /*code*/) { return {}; }

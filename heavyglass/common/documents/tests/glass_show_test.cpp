@@ -115,7 +115,25 @@ TEST_P(GlassDetailView, PrintPutsTheCutoutsBesideTheDrawing) {
                                             "8400,2300", "6000,4100", "8400,4100"};
     const std::vector<std::string> column = {"250,250",   "5800,1500", "5800,3300",
                                              "5800,5100", "5800,6900", "5800,8700"};
-    EXPECT_EQ(Printed(), GetParam() == &kGlidara ? column : pairs);
+    const std::vector<std::string> pivotPairs = {"250,250",   "5200,500",  "5200,2300",
+                                                 "7200,2300", "5200,4100", "7200,4100"};
+    const std::vector<std::string> oneColumn = {"250,250",   "7000,500",  "7000,2300",
+                                                "7000,4100", "7000,5900", "7000,7700"};
+    const Program* p = GetParam();
+    EXPECT_EQ(Printed(), p == &kGlidara                    ? column
+                         : p == &kAxlara                   ? pivotPairs
+                         : p == &kTurnara || p == &kFixara ? oneColumn
+                                                           : pairs);
+}
+
+// A unit of two leaves, a transom and five panels a side: every lite has
+// its number.
+TEST_P(GlassDetailView, EveryLiteOfAFullUnitHasItsNumber) {
+    Unit(0, 14);
+    frmGlassShow& v = Open();
+    for (int i = 1; i <= 15; ++i) EXPECT_EQ(v.Label2(i).Caption(), std::to_string(i)) << i;
+    v.Label2_MouseMove(15);
+    EXPECT_EQ(v.ShownLite(), 15);
 }
 
 // Glidara's running rail: both views show its cut instructions, and the
@@ -155,7 +173,8 @@ TEST_P(GlassDetailView, TheRunningRailsCutInstructions) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, GlassDetailView, ::testing::Values(&kSwingara, &kGlidara));
+INSTANTIATE_TEST_SUITE_P(Programs, GlassDetailView,
+                         ::testing::Values(&kSwingara, &kGlidara, &kAxlara, &kTurnara, &kFixara));
 
 }  // namespace
 }  // namespace heavyglass

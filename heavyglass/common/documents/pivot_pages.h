@@ -1,0 +1,94 @@
+// The pivot doors' cut-sheet pages (Axlara's pivot-hinge door and Turnara's
+// pivot door), as they differ from the hinged door's: the unit line's title
+// by door style, the written unit description, the door page's KD note,
+// the place of the glass pages' cut-out pictures and the pivot-notch
+// templates among them. A program's profile points at its row (Program::
+// Pages); the shared pages read it where they differ. The product forms
+// need no override: HeavyGlassForm's unit description prints the row's.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "heavyglass/common/documents/cutout_layout.h"
+
+namespace draw {
+class Canvas;
+class Picture;
+}  // namespace draw
+
+namespace heavyglass {
+
+class GlassPiece;
+
+struct PageRules {
+    // The title: the door style, two blanks, the finish, then the start
+    // form's colour in brackets where ColourInBrackets, the separator and
+    // the door glass.
+    bool ColourInBrackets = false;
+    const char* GlassSeparator = "  ";
+    double PartsFontSize = 9;
+    // The door page's "Customer Supplies This Panel (KD)" at this x.
+    double DoorKdX = 255;
+    CutoutLayout Cutouts = {.X = 5500, .Y = 3500, .RowGap = 100, .SecondX = 7500};
+    // The pivot notches' top and bottom templates, drawn with each notch's
+    // own distance; else a notch shows its name like any unpictured cut-out.
+    bool NotchTemplates = true;
+
+    // The unit description.
+    const char* LeftWall = "Left wall: ";
+    const char* RightWall = "Right wall: ";
+    // Angled walls ("Wall  45 deg") print no panel block.
+    bool SkipsAngledWalls = true;
+    // "Door: " names the hinge series.
+    bool DoorHingeSeries = true;
+    const char* AfterHandle = "";
+    const char* AfterHingeSeal = " @ Hinge, ";
+    bool BasePlate = false;
+    // ", with 12" Fixed transom. " under "Curb to Transom".
+    bool TransomLine = true;
+    // The header gap is a standard deduct, and the top gap of the door
+    // style is named when it is off its standard.
+    bool GapsByStyle = true;
+    // Printed when the hinge notch is off its series' standard; null: never.
+    const char* NotchLine = "Non-Standard Axlara Notch Dimensions:";
+    // " Clamps 6" from top/btm. " when the clamp distance is not 8.
+    bool ClampEdgeLine = true;
+};
+
+// Axlara's pages.
+inline constexpr PageRules kPivotHingePages{};
+// Turnara's: where they differ from Axlara's.
+inline constexpr PageRules kPivotDoorPages{
+    .ColourInBrackets = true,
+    .GlassSeparator = " ~ ",
+    .PartsFontSize = 8,
+    .Cutouts = {.X = 7000, .Y = 3500, .RowGap = 10, .Column = true},
+    .NotchTemplates = false,
+    .LeftWall = " Left wall ",
+    .RightWall = " Right wall ",
+    .SkipsAngledWalls = false,
+    .DoorHingeSeries = false,
+    .AfterHandle = ", ",
+    .AfterHingeSeal = " @ Hinge ",
+    .BasePlate = true,
+    .TransomLine = false,
+    .GapsByStyle = false,
+    .NotchLine = nullptr,
+    .ClampEdgeLine = false};
+
+// The running program's row; null for the hinged door's pages.
+const PageRules* RunningPages();
+
+// The unit line's title: the door style, the finish and the door glass.
+std::string PivotUnitTitle(const PageRules& rules);
+
+// The written unit description of the recap page, from the page's
+// current position.
+void PrintPivotUnitDescription(draw::Canvas& page, const PageRules& rules);
+
+// The template of a pivot-notch cut-out of `lite` (cut-out j, 1-based)
+// drawn on the product form's notch picture; null for any other cut-out.
+std::shared_ptr<draw::Picture> PivotNotchPicture(const GlassPiece& lite, int j);
+
+}  // namespace heavyglass
