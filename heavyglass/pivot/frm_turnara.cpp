@@ -5,6 +5,7 @@
 #include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/form/edge_choices.h"
 #include "heavyglass/common/form/start_entries.h"
+#include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_limits.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/dimensions.h"
@@ -15,6 +16,7 @@
 #include "heavyglass/pivot/finishes.h"
 #include "heavyglass/pivot/mod_turnara.h"
 #include "heavyglass/pivot/unit_file.h"
+#include "heavyglass/pivot/unit_parts.h"
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
@@ -349,10 +351,10 @@ void frmTurnara::display() {
         if (width != D1_ + D2_) std::tie(D1_, D2_) = modTurnara::FrenchLeaves(width);
     }
     Recompute(*this);
-    // No lite is found as stock until the stock test of the door lite comes,
-    // so the stock lite is not offered again.
-    AskKeepStockLite(false);
+    AskKeepStockLite(mGlass::GlassPieces().StockDoorGlass);
 }
+
+void frmTurnara::AddUnitParts() { modTurnara::AddUnitParts(); }
 
 bool frmTurnara::SaveUnit(const std::string& name) {
     return heavyglass::SaveUnit(

@@ -30,6 +30,7 @@ class frmTurnara : public ProductFormFrame {
     bool CheckStandardDeducts() override;
     bool CheckSettingBlockDeducts() override;
     bool SaveUnit(const std::string& name) override;
+    void AddUnitParts() override;
 
     // The frame's steps.
     void LoadProduct() override;
