@@ -3,6 +3,7 @@
 #include "heavyglass/pivot/frm_turnara.h"
 
 #include "heavyglass/common/dialogs/door_dialogs.h"
+#include "heavyglass/common/form/door_fit.h"
 #include "heavyglass/common/form/edge_choices.h"
 #include "heavyglass/common/form/start_entries.h"
 #include "heavyglass/common/glass/glass_builder.h"
@@ -281,7 +282,7 @@ void frmTurnara::cmbSG_Click() {
     const double oldWidth = Number(txtDoorWidth.Text());
     const double newWidth = modTurnara::StockLiteDoorWidth(optFrench.Value());
     txtDoorWidth.SetText(basic::Str(newWidth));
-    AbsorbDoorChange(oldWidth, newWidth);
+    AbsorbDoorWidthChange(Number(txtTotal.Text()), newWidth, newWidth - oldWidth);
     txtTotal.SetText(basic::Str(modTurnara::DoorAndInlinesWidth()));
     for (auto [slot, plumb, wall] :
          {std::tuple{&u.LeftSlots[0], &walls.cmbLeftWallPlumb, &u.LeftWallPlumb},
@@ -298,39 +299,6 @@ void frmTurnara::cmbSG_Click() {
     }
     StockLiteBusy = false;
     display();
-}
-
-void frmTurnara::AbsorbDoorChange(double oldWidth, double newWidth) {
-    UnitState& u = Unit();
-    const double total = Number(txtTotal.Text());
-    const double change = newWidth - oldWidth;
-    if (!(total > newWidth) || change == 0) return;
-    PanelSlot& left = u.LeftSlots[0];
-    PanelSlot& right = u.RightSlots[0];
-    auto absorbs = [](const PanelSlot& s) {
-        return modTurnara::IsInline(s.Kind) && !modTurnara::IsButtress(s.Kind);
-    };
-    const char* prompt = nullptr;
-    if (absorbs(left) && absorbs(right))
-        prompt = "Adjust the left and right panels equally to accomodate current total opening of ";
-    else if (absorbs(right))
-        prompt = "Adjust the right panel to accomodate current total opening of ";
-    else if (absorbs(left))
-        prompt = "Adjust the left panel to accomodate current total opening of ";
-    if (!prompt) return;
-    const std::string title =
-        "Door width changed by " + SharedControls::FormatFraction(change) + "\"";
-    if (forms::MsgBox(prompt + SharedControls::FormatFraction(total) + "\"?", forms::vbYesNo,
-                      title) != forms::vbYes)
-        return;
-    if (absorbs(left) && absorbs(right)) {
-        right.Width = SharedControls::RoundUpTo16th(right.Width - change / 2);
-        left.Width = total - (newWidth + right.Width);
-    } else if (absorbs(right)) {
-        right.Width -= change;
-    } else {
-        left.Width -= change;
-    }
 }
 
 void frmTurnara::display() {

@@ -199,9 +199,6 @@ class frmTurnara : public ProductFormFrame {
   private:
     void WireHandlers();
     void ReadLoadSettings();
-    // The panels in slot 0 take up a stock lite's change of the door width,
-    // as the dealer answers.
-    void AbsorbDoorChange(double oldWidth, double newWidth);
 
     double D1_ = 0, D2_ = 0;
 };
