@@ -389,6 +389,13 @@ TEST_F(PaintTest, PreviousPanelNameLooksBackAlongTheChain) {
     EXPECT_EQ(PreviousPanelName(m, 3), "Door");
 }
 
+TEST_F(PaintTest, AFirstLeftElementFollowsNothing) {
+    Add(Element("Lev Inline", 30, 80, 1));
+    Add(Element("Lev Return", 10, 80, 1));
+    EXPECT_EQ(PreviousPanelName(m, 0), "");
+    EXPECT_EQ(PreviousPanelName(m, 1), "Lev Inline");
+}
+
 TEST(PreviewMouse, DraggingTurnsPansAndZoomsWithinItsRanges) {
     struct Case {
         int button, shift;
