@@ -46,20 +46,13 @@ const FrameRules kSwingaraFrame{.Profile = &kSwingara,
 
 frmSwingara::frmSwingara() : ProductFormFrame("frmSwingara", "Swingara", kSwingaraFrame) {
     nchPic.SetVisible(false);
-    for (forms::ComboBox* c : {&glassFrame.cmbDrGlass, &glassFrame.cmbColor, &cmbHingeType,
-                               &glassFrame.cmbPanelInstallStyle, &glassFrame.cmbSG,
-                               &walls.cmbLeftWallPlumb, &walls.cmbRightWallPlumb})
-        c->SetStyle(forms::ComboStyle::DropdownList);
+    cmbHingeType.SetStyle(forms::ComboStyle::DropdownList);
     Fill(glassFrame.cmbColor, modSwingara::kColorNames);
     Fill(cmbHingeType, kHingeSeriesNames);
     cmbHingeType.SetFontName("Courier New");
-    glassFrame.cmbDrGlass.AddItem("KD");
-    glassFrame.cmbDrGlass.AddItem("Clear");
     modSwingara::FillPlumbList(walls.cmbLeftWallPlumb);
     modSwingara::FillPlumbList(walls.cmbRightWallPlumb);
     lblHngType.SetFontBold(true);
-    glassFrame.lblNote.SetForeColor(0x0000C0);
-    glassFrame.lblNote.SetWordWrap(true);
     cmdFrench.SetVisible(false);
     cmdFrench.SetToolTipText("Adjust Individual French Door Sizes");
     ckTransom.SetToolTipText("Right Click For Option");

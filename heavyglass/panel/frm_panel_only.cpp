@@ -68,8 +68,7 @@ frmPanelOpt::frmPanelOpt() : Form("frmPanelOpt", "Panel Options") {
 }
 
 frmPanelOnly::frmPanelOnly() : ProductFormFrame("frmPanelOnly", "Panel Only", PanelFrame()) {
-    for (forms::ComboBox* c : {&cmbDrGlass, &cmbColor, &cmbPanelInstallStyle,
-                               &walls.cmbLeftWallPlumb, &walls.cmbRightWallPlumb})
+    for (forms::ComboBox* c : {&cmbDrGlass, &cmbColor, &cmbPanelInstallStyle})
         c->SetStyle(forms::ComboStyle::DropdownList);
     for (const char* name : modPanelOnly::kFinishNames) cmbColor.AddItem(name);
     for (const char* glass : {"KD", "Clear", "Rain"}) cmbDrGlass.AddItem(glass);

@@ -40,8 +40,7 @@ const FrameRules kTurnaraFrame{.Profile = &kTurnara,
                                .SlotKinds = &HingedSlotKinds()};
 
 frmTurnara::frmTurnara() : ProductFormFrame("frmTurnara", "Tevana Pivot", kTurnaraFrame) {
-    for (forms::ComboBox* c : {&cmbDrGlass, &cmbColor, &cmbPanelInstallStyle, &cmbSG, &DoorStyle,
-                               &walls.cmbLeftWallPlumb, &walls.cmbRightWallPlumb})
+    for (forms::ComboBox* c : {&cmbDrGlass, &cmbColor, &cmbPanelInstallStyle, &cmbSG, &DoorStyle})
         c->SetStyle(forms::ComboStyle::DropdownList);
     for (const char* style : modTurnara::kDoorStyles) DoorStyle.AddItem(style);
     // The style is the start form's; changing it means starting over.

@@ -44,9 +44,7 @@ const FrameRules kAxlaraFrame{.Profile = &kAxlara,
                               .SlotKinds = &HingedSlotKinds()};
 
 frmAxlara::frmAxlara() : ProductFormFrame("frmAxlara", "Axlara", kAxlaraFrame) {
-    for (forms::ComboBox* c : {&glassFrame.cmbDrGlass, &glassFrame.cmbColor, &cmbHingeType,
-                               &glassFrame.cmbPanelInstallStyle, &glassFrame.cmbSG, &DoorStyle,
-                               &walls.cmbLeftWallPlumb, &walls.cmbRightWallPlumb})
+    for (forms::ComboBox* c : {&cmbHingeType, &DoorStyle})
         c->SetStyle(forms::ComboStyle::DropdownList);
     for (const char* c : modAxlara::kColorNames) glassFrame.cmbColor.AddItem(c);
     for (const HingeSeries& s : kAxlara.Series) cmbHingeType.AddItem(s.Caption);
@@ -56,13 +54,9 @@ frmAxlara::frmAxlara() : ProductFormFrame("frmAxlara", "Axlara", kAxlaraFrame) {
     DoorStyle.SetEnabled(false);
     DoorStyle.SetLocked(true);
     DoorStyle.SetToolTipText("Start over to change this field");
-    glassFrame.cmbDrGlass.AddItem("KD");
-    glassFrame.cmbDrGlass.AddItem("Clear");
     modAxlara::FillPlumbList(walls.cmbLeftWallPlumb);
     modAxlara::FillPlumbList(walls.cmbRightWallPlumb);
     lblHngType.SetFontBold(true);
-    glassFrame.lblNote.SetForeColor(0x0000C0);
-    glassFrame.lblNote.SetWordWrap(true);
     cmdFrench.SetVisible(false);
     cmdFrench.SetToolTipText("Adjust Individual French Door Sizes");
     txtTotal.SetToolTipText("Total Level Opening / Dbl Click to Correct");

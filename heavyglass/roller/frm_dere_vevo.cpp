@@ -52,15 +52,7 @@ std::string frmDereVevo::StockLiteCaption(int index) {
 
 frmDereVevo::frmDereVevo() : ProductFormFrame("frmDereVevo", "Roller Bypass", GlidaraFrameRules()) {
     nchPic.SetVisible(false);
-    for (forms::ComboBox* c :
-         {&glassFrame.cmbDrGlass, &glassFrame.cmbColor, &glassFrame.cmbPanelInstallStyle,
-          &glassFrame.cmbSG, &walls.cmbLeftWallPlumb, &walls.cmbRightWallPlumb})
-        c->SetStyle(forms::ComboStyle::DropdownList);
     for (const char* name : modDereVevo::kColorNames) glassFrame.cmbColor.AddItem(name);
-    glassFrame.cmbDrGlass.AddItem("KD");
-    glassFrame.cmbDrGlass.AddItem("Clear");
-    glassFrame.lblNote.SetForeColor(0x0000C0);
-    glassFrame.lblNote.SetWordWrap(true);
     lblEgres.SetFontBold(false);
     txtDoorWidth.SetToolTipText("Door Width");
     txtPanel.SetToolTipText("Extra strike side panel");

@@ -57,6 +57,12 @@ GlassBlock AddGlassBlock(forms::Form& form, const GlassBlockRow& row) {
     auto& style =
         form.Add<forms::ComboBox>("cmbPanelInstallStyle", {.in = &install, .width = 4200});
     auto& note = form.Add<forms::Label>("lblNote", {.in = &install, .width = 4200, .height = 900});
+    for (forms::ComboBox* c : {&glass, &finish, &style, &stock})
+        c->SetStyle(forms::ComboStyle::DropdownList);
+    glass.AddItem("KD");
+    glass.AddItem("Clear");
+    note.SetForeColor(0x0000C0);
+    note.SetWordWrap(true);
     return {glass, finish, stock, stockLabel, kov, stockPricing, install, style, note};
 }
 
@@ -82,6 +88,8 @@ WallsBlock AddWallsBlock(forms::Form& form, const WallsBlockRow& row) {
     auto& left = form.Add<forms::ComboBox>("cmbLeftWallPlumb", {.in = &fra, .sameRow = true});
     form.Add<forms::Label>(row.RightLabel, {.in = &fra, .caption = "Right Wall"});
     auto& right = form.Add<forms::ComboBox>("cmbRightWallPlumb", {.in = &fra, .sameRow = true});
+    left.SetStyle(forms::ComboStyle::DropdownList);
+    right.SetStyle(forms::ComboStyle::DropdownList);
     return {left, right};
 }
 

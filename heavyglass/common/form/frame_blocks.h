@@ -21,7 +21,8 @@ forms::ControlArray<forms::ComboBox>& AddSlotRows(forms::Form& form, forms::Fram
                                                   int lastSlot = kLastKindSlot);
 
 // "Glass and Finish" (door glass, finish, stock lite, the two pricing
-// boxes) and, beside it, the install style frame with the panel note.
+// boxes) and, beside it, the install style frame with the panel note. The
+// lists take only their items; the door glass starts with KD and Clear.
 struct GlassBlockRow {
     double FinishWidth = 2000;
     const char* InstallFrame = "fraInstall";
@@ -45,7 +46,7 @@ struct EdgeBlock {
 };
 EdgeBlock AddEdgeBlock(forms::Form& form, bool headerButton = true);
 
-// "Wall Conditions": the plumb list of each wall.
+// "Wall Conditions": the plumb list of each wall (its items only).
 struct WallsBlockRow {
     const char* Frame = "fraWalls";
     bool SameRow = true;
