@@ -199,6 +199,7 @@ inline constexpr Program kGlidara{.Binary = "glidara",
                                   .Dialogs = &kRollerDialogs,
                                   .Vocabulary = &kRollerVocabulary,
                                   .GlassDetailCutouts = {.X = 5800, .Y = 1500, .Column = true},
+                                  .Pages = &kRollerPages,
                                   .ClampEdgeLong = 35,
                                   .RepeatsLongPartSize = true};
 inline constexpr Program kSwingara{.Binary = "swingara",

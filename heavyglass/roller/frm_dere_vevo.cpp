@@ -21,11 +21,13 @@
 #include "heavyglass/roller/door_sizing.h"
 #include "heavyglass/roller/mod_dere_vevo.h"
 #include "heavyglass/roller/roller_glass.h"
+#include "heavyglass/roller/roller_locations.h"
 #include "heavyglass/roller/unit_description.h"
 #include "heavyglass/roller/unit_file.h"
 #include "heavyglass/roller/unit_parts.h"
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
+#include "platform/draw/picture.h"
 #include "platform/forms/host.h"
 
 namespace heavyglass {
@@ -501,6 +503,16 @@ void frmDereVevo::AddUnitParts() { modDereVevo::AddUnitParts(); }
 
 void frmDereVevo::PrintUnitDescription(draw::Canvas& page) {
     modDereVevo::PrintUnitDescription(page, modDereVevo::DoorLineFromForm());
+}
+
+std::vector<std::string> frmDereVevo::PartRowNotes(const std::string& code) {
+    return modDereVevo::RailRowNotes(code);
+}
+
+std::shared_ptr<draw::Picture> frmDereVevo::CutoutPicture(const std::string& name) {
+    if (name != "DereVevo") return nullptr;
+    roller::DrawRollerLocations(nchPic.Canvas());
+    return nchPic.Picture();
 }
 
 bool frmDereVevo::SaveUnit(const std::string& name) {

@@ -37,6 +37,9 @@ class frmDereVevo : public ProductFormFrame {
     void AddUnitParts() override;
     bool SaveUnit(const std::string& name) override;
     void PrintUnitDescription(draw::Canvas& page) override;
+    std::vector<std::string> PartRowNotes(const std::string& code) override;
+    // The roller-hole template of a door's "DereVevo" cut-out.
+    std::shared_ptr<draw::Picture> CutoutPicture(const std::string& name) override;
     bool CheckStandardDeducts() override;
     bool CheckSettingBlockDeducts() override;
 

@@ -64,7 +64,8 @@ std::string CutSheetNumber() {
 }  // namespace
 
 std::string frmMLine::UnitTitle(bool cover) const {
-    if (const PageRules* pages = RunningPages()) return PivotUnitTitle(*pages);
+    if (const PageRules* pages = RunningPages(); pages && pages->StyleTitle)
+        return PivotUnitTitle(*pages);
     const PageWords w = WordsOf(Start().Program);
     return std::string(cover ? w.CoverUnit : w.Unit) + FormValue(names::cmbColor) + "  " +
            SharedVariables::DoorGlassName();
@@ -222,7 +223,12 @@ void frmMLine::PrintUnitLine(const std::string& title) {
         c.Print("GLASS ONLY");
         c.SetFontSize(8);
     }
-    if (SharedVariables::UsesCustomerGlass() || (title == "Door" && FormTicked(names::ckGlassKD))) {
+    // The door line's own panels name their KD box in the title.
+    const auto titled = [&title](const char* word) { return basic::InStr(title, word) > 0; };
+    const bool kd = (title == "Door" && SharedVariables::DoorKD()) ||
+                    (titled("Fixed") && FormTicked(names::ckFixedKD)) ||
+                    (titled("Extra") && FormTicked(names::ckExtraKD));
+    if (SharedVariables::UsesCustomerGlass() || kd) {
         c.Print("");
         c.PrintTab(5);
         c.Print("Customer Supplies Glass - Produce as KD");

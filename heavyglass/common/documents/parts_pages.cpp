@@ -9,6 +9,7 @@
 #include "heavyglass/common/documents/cutout_pictures.h"
 #include "heavyglass/common/documents/factory_files.h"
 #include "heavyglass/common/documents/pivot_pages.h"
+#include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_piece.h"
@@ -21,6 +22,7 @@
 #include "heavyglass/common/state/stock_tables.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/common/state/vocabulary.h"
 #include "platform/basic/format.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
@@ -56,6 +58,12 @@ const char* const kItemLabels[] = {"SqFt",    "Polish",   "Holes",    "Miter",
 // The unit line nearest the top that the itemized prices must stay above.
 constexpr double kUnitLineTop = 2205;
 
+// The roller door's fixed or extra panel, which stands in no slot.
+bool IsDoorLinePanel(const std::string& panelType) {
+    const std::string head = basic::Left(panelType, 5);
+    return SharedVariables::Vocabulary().DoorLinePanels && (head == "Fixed" || head == "Extra");
+}
+
 }  // namespace
 
 void frmMLine::PartsListPage() {
@@ -64,11 +72,17 @@ void frmMLine::PartsListPage() {
     AddPage();
     ClearPage();
     PrintPageHeader("PartsList");
-    PrintUnitLine(UnitTitle(false));
+    const PageRules* pages = RunningPages();
+    std::string title = UnitTitle(false);
+    if (pages && pages->RainPhoneLine) {
+        title += "\n";
+        if (basic::Trim(SharedVariables::DoorGlassName()) == "Rain")
+            title += "  Please phone customer service for the price of Rain glass.";
+    }
+    PrintUnitLine(title);
     draw::Picture& c = Page();
     c.SetCurrentX(0);
     c.SetCurrentY(TextTop + 2350);
-    const PageRules* pages = RunningPages();
     c.SetFontSize(pages ? pages->PartsFontSize : 9);
     const bool inHouse = Start().InHouse;
     c.PrintTab(5);
@@ -207,17 +221,26 @@ void frmMLine::PrintGlassPage(size_t p) {
     const auto* panel = dynamic_cast<const PanelLite*>(&lite);
     std::string title;
     const PanelSlot* slot = nullptr;
+    // A door-line panel (the roller door's fixed or extra panel) is KD by
+    // its own box; a slot panel by its slot.
+    bool panelKD = false;
+    const bool left = name == "LeftPanel";
     if (name == "Door") {
         if (u.noDoor) return;
         title = "Door";
     } else if (name == "Trans") {
         title = "Transom";
-    } else if (panel && (name == "LeftPanel" || name == "RightPanel")) {
+    } else if (panel && (left || name == "RightPanel") && IsDoorLinePanel(panel->PanelType)) {
+        title = std::string(left ? "Left " : "Right ") + panel->PanelType + " Panel";
+        panelKD = FormTicked(basic::Left(panel->PanelType, 5) == "Fixed" ? names::ckFixedKD
+                                                                         : names::ckExtraKD);
+    } else if (panel && (left || name == "RightPanel")) {
         const int index = static_cast<int>(basic::Val(panel->PanelIndex()));
         const auto& slots = name == "LeftPanel" ? u.LeftSlots : u.RightSlots;
         if (index >= 0 && index < static_cast<int>(slots.size())) slot = &slots[index];
-        title = std::string(name == "LeftPanel" ? "Left Panel " : "Right Panel ") +
-                std::to_string(index + 1) + " - " + (slot ? slot->Kind : "");
+        title = std::string(left ? "Left Panel " : "Right Panel ") + std::to_string(index + 1) +
+                " - " + (slot ? slot->Kind : "");
+        panelKD = slot && slot->GlassKD;
     } else {
         return;
     }
@@ -232,20 +255,29 @@ void frmMLine::PrintGlassPage(size_t p) {
     }
     const bool customer = SharedVariables::UsesCustomerGlass();
     const PageRules* pages = RunningPages();
+    // The KD note at the margin's x, on a line of its own.
+    const auto kdAt = [&c](double x) {
+        if (c.CurrentX() > 0) c.Print("");
+        c.SetCurrentX(x);
+        c.Print("Customer Supplies This Panel (KD)");
+    };
     if (name == "Door") {
-        if (!customer && FormTicked("ckGlassKD")) {
-            if (pages)
-                c.SetCurrentX(pages->DoorKdX);
-            else
+        if (!customer && SharedVariables::DoorKD()) {
+            if (pages) {
+                kdAt(pages->DoorKdX);
+            } else {
                 c.PrintTab(7);
-            c.Print("Customer Supplies This Panel (KD)");
+                c.Print("Customer Supplies This Panel (KD)");
+            }
         }
         if (u.booDoorStockCustom) {
             c.PrintTab(7);
             c.Print("This Panel is STOCK-CUSTOM");
         }
+    } else if (panel && !customer && panelKD && pages && pages->PanelKdX > 0) {
+        kdAt(pages->PanelKdX);
     } else if (slot) {
-        if (!customer && slot->GlassKD) {
+        if (!customer && panelKD) {
             c.Print("");
             c.PrintTab(7);
             c.Print("Customer Supplies This Panel (KD)");
@@ -262,10 +294,11 @@ void frmMLine::PrintGlassPage(size_t p) {
     // next ones in pairs below it.
     const bool wide = name == "Door" || name == "Trans";
     const auto cutouts = CutoutPictures(lite);
-    const auto places = CutoutPlaces(
-        cutouts,
-        pages ? pages->Cutouts
-              : CutoutLayout{.X = 6000, .Y = 3600, .RowGap = 100, .SecondX = wide ? 8000.0 : 0.0});
+    const CutoutLayout layout =
+        !pages ? CutoutLayout{.X = 6000, .Y = 3600, .RowGap = 100, .SecondX = wide ? 8000.0 : 0.0}
+        : name == "Door" && pages->DoorCutouts ? *pages->DoorCutouts
+                                               : pages->Cutouts;
+    const auto places = CutoutPlaces(cutouts, layout);
     for (size_t i = 0; i < cutouts.size(); ++i)
         PaintPicture(*cutouts[i], places[i].first, places[i].second);
     PrintGlassPriceItems(p);
@@ -303,6 +336,7 @@ void frmMLine::PrintGlassPriceItems(size_t p) {
 }
 
 void frmMLine::PrintCutoutNote() {
+    if (const PageRules* pages = RunningPages(); pages && !pages->CutoutNote) return;
     draw::Picture& c = Page();
     c.SetCurrentX(0);
     c.SetCurrentY(kPageHeight - 700);

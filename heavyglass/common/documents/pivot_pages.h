@@ -1,10 +1,12 @@
-// The pivot doors' cut-sheet pages (Axlara's pivot-hinge door and Turnara's
-// pivot door), as they differ from the hinged door's: the unit line's title
-// by door style, the written unit description, the door page's KD note,
-// the place of the glass pages' cut-out pictures and the pivot-notch
-// templates among them. A program's profile points at its row (Program::
-// Pages); the shared pages read it where they differ. The product forms
-// need no override: HeavyGlassForm's unit description prints the row's.
+// The cut-sheet pages of the programs whose pages differ from the hinged
+// door's: the pivot doors (Axlara's pivot-hinge door, Turnara's pivot door)
+// with the unit line's title by door style, their written unit description
+// and their pivot-notch templates; and the roller bypass (Glidara) with its
+// parts-page title line. Each row also says where the glass pages put
+// their KD notes and cut-out pictures and whether they carry the cut-out
+// note. A program's profile points at its row (Program::Pages); the shared
+// pages read it where they differ. The pivot forms need no override:
+// HeavyGlassForm's unit description prints the row's.
 #pragma once
 
 #include <memory>
@@ -24,13 +26,25 @@ class GlassPiece;
 struct PageRules {
     // The title: the door style, two blanks, the finish, then the start
     // form's colour in brackets where ColourInBrackets, the separator and
-    // the door glass.
+    // the door glass; else the program's words, the finish and the glass.
+    bool StyleTitle = true;
     bool ColourInBrackets = false;
     const char* GlassSeparator = "  ";
     double PartsFontSize = 9;
-    // The door page's "Customer Supplies This Panel (KD)" at this x.
+    // The parts page's title ends its line, and for Rain glass the line
+    // after it asks the dealer to phone for the price.
+    bool RainPhoneLine = false;
+    // The door page's "Customer Supplies This Panel (KD)" at this x, on a
+    // line of its own; a panel page's too where PanelKdX is above 0, else
+    // in column 7 after an empty line.
     double DoorKdX = 255;
+    double PanelKdX = 0;
     CutoutLayout Cutouts = {.X = 5500, .Y = 3500, .RowGap = 100, .SecondX = 7500};
+    // The door page's cut-out pictures where they stand apart; null: as
+    // the other pages'.
+    const CutoutLayout* DoorCutouts = nullptr;
+    // The glass pages' "All cutout/notch locations dimensioned from glass edge".
+    bool CutoutNote = true;
     // The pivot notches' top and bottom templates, drawn with each notch's
     // own distance; else a notch shows its name like any unpictured cut-out.
     bool NotchTemplates = true;
@@ -76,6 +90,20 @@ inline constexpr PageRules kPivotDoorPages{
     .GapsByStyle = false,
     .NotchLine = nullptr,
     .ClampEdgeLine = false};
+
+// Glidara's: the program's words in the title, the KD notes at the left
+// margin, the cut-out pictures in one column (the door's lower and further
+// left) and no cut-out note. Its unit description is the form's own.
+inline constexpr CutoutLayout kRollerDoorCutouts{
+    .X = 5800, .Y = 4500, .RowGap = 10, .Column = true};
+inline constexpr PageRules kRollerPages{
+    .StyleTitle = false,
+    .RainPhoneLine = true,
+    .PanelKdX = 255,
+    .Cutouts = {.X = 7000, .Y = 3500, .RowGap = 10, .Column = true},
+    .DoorCutouts = &kRollerDoorCutouts,
+    .CutoutNote = false,
+    .NotchTemplates = false};
 
 // The running program's row; null for the hinged door's pages.
 const PageRules* RunningPages();

@@ -95,10 +95,11 @@ bool AllPanelsKD() {
     return CountSlots([](const PanelSlot& s) { return !s.GlassKD; }, kLastPanelSlot) == 0;
 }
 
+bool DoorKD() { return FormTicked(names::ckGlassKD) || FormTicked(names::ckDoorKD); }
+
 int CountGlazedLites() {
     if (UsesCustomerGlass() || FormValue(names::cmbDrGlass) == "KD") return 0;
-    const bool noLeaf =
-        Unit().noDoor || FormTicked(names::ckGlassKD) || FormTicked(names::ckDoorKD);
+    const bool noLeaf = Unit().noDoor || DoorKD();
     int doorLine = 0;
     if (Vocabulary().DoorLinePanels) {
         doorLine += FormTicked(names::ckFixedKD) ? 0 : 1;
@@ -112,9 +113,7 @@ int CountGlazedLites() {
 int GlassSupplyCode() {
     if (FormValue(names::cmbDrGlass) == "KD") return 0;
     const UnitState& u = Unit();
-    const bool doorNotGlazed = u.booDoorStockCustom || u.StockLiteIndex > 0 ||
-                               FormTicked(names::ckGlassKD) || FormTicked(names::ckDoorKD) ||
-                               u.noDoor;
+    const bool doorNotGlazed = u.booDoorStockCustom || u.StockLiteIndex > 0 || DoorKD() || u.noDoor;
     return AllPanelsKD() && doorNotGlazed ? 0 : 2;
 }
 

@@ -32,6 +32,9 @@ int CountPanels();
 int CountInlinePanels();
 int CountReturnPanels();
 bool AllPanelsKD();
+// The door's KD box is ticked: the hinged door's ckGlassKD or the roller
+// door's ckDoorKD, whichever the form has.
+bool DoorKD();
 int CountGlazedLites();
 int GlassSupplyCode();
 // Product letter (the profile's), layout letter, finish letter (code 0 "B",
