@@ -224,14 +224,16 @@ void ProductFormFrame::Form_Activate() {
                       forms::vbOKOnly + forms::vbExclamation);
     FirstActivation(first);
     loading = false;
+    // Read before the recompute, which prices and draws the lites with them.
+    u.OutOfSquareMode = Settings::WholeNumber(modINI::kCustomer, "OutSqCalc", "0");
+    u.MetricOutput = Settings::Switch(modINI::kGeneral, "MetricOutput", "0");
+    u.BothOutput = Settings::Switch(modINI::kGeneral, "BothOutput", "0");
     display();
     if (ReappliesEdgeChoices()) ReapplyEdgeChoices();
     for (auto [menu, on] : {std::pair{n_.mnuOffsetClamps, u.OffsetClamps},
                             {n_.mnuManualClamp, u.manualClamps},
                             {n_.mnuThumb, u.ThumbNotch}})
         if (menu) menu->SetChecked(on);
-    u.MetricOutput = Settings::Switch(modINI::kGeneral, "MetricOutput", "0");
-    u.BothOutput = Settings::Switch(modINI::kGeneral, "BothOutput", "0");
     AfterActivation(first);
 }
 

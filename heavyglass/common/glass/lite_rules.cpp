@@ -162,7 +162,7 @@ int16_t OutOfSquareCount(std::initializer_list<float> conditions) {
     for (float c : conditions)
         if (c != 0) ++out;
     if (SharedVariables::UsesCustomerGlass()) {
-        const int32_t mode = Settings::WholeNumber("CUSTOMER", "OutSqCalc", "0");
+        const int32_t mode = SharedVariables::Unit().OutOfSquareMode;
         if (mode == 1) return out;
         if (mode != 0) return 0;
     }

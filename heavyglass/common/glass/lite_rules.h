@@ -94,8 +94,8 @@ inline float Positive(float v) { return v > 0 ? v : 0; }
 
 // Priced square feet raised to the program's SqFtMin (default 2).
 double ApplyMinSqFt(double squareFeet);
-// Out-of-square units of a lite's conditions: with customer glass and
-// [CUSTOMER] OutSqCalc 1 one per condition out of true, with another
+// Out-of-square units of a lite's conditions: with customer glass and the
+// unit's OutOfSquareMode 1 one per condition out of true, with another
 // non-zero mode none, otherwise one when any is out.
 int16_t OutOfSquareCount(std::initializer_list<float> conditions);
 // Pounds per thousand square inches of a thickness text; 0 for a text

@@ -101,6 +101,9 @@ struct UnitState {
     // Run values.
     bool MetricOutput = false;
     bool BothOutput = false;
+    // [CUSTOMER] OutSqCalc, read at every activation of the product form:
+    // how the lites count out-of-square conditions with customer glass.
+    int32_t OutOfSquareMode = 0;
     bool EntryError = false;  // the last CheckFraction could not read its entry
 
     // Configuration.

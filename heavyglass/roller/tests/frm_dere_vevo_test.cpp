@@ -8,6 +8,7 @@
 #include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/testing/program_run.h"
+#include "platform/ini/ini.h"
 
 namespace heavyglass {
 namespace {
@@ -241,6 +242,22 @@ TEST_F(DereVevoTest, ANewUnitHasALowProfileBottomAndNoWallChannel) {
     Door("60");
     EXPECT_EQ(Unit().AtBtm, 1);
     EXPECT_EQ(Unit().AtWall, 0);
+}
+
+TEST_F(DereVevoTest, EveryActivationReadsTheOutOfSquareMode) {
+    host.AnswerOthers(std::string("OK"));
+    for (auto [text, mode] : {std::pair{"1", 1}, {"2", 2}, {"abc", 0}, {"0", 0}}) {
+        modINI::WriteIni("CUSTOMER", "OutSqCalc", text, Start().SettingsPath);
+        host.TakeMessages();
+        frmDereVevo& f = Door("60");
+        EXPECT_EQ(Unit().OutOfSquareMode, mode) << text;
+        // A value that is no number is named, and the default taken.
+        EXPECT_EQ(host.TakeMessages().empty(), mode != 0 || text[0] == '0') << text;
+        modINI::WriteIni("CUSTOMER", "OutSqCalc", "1", Start().SettingsPath);
+        f.Form_Activate();
+        EXPECT_EQ(Unit().OutOfSquareMode, 1) << text;
+        f.Unload();
+    }
 }
 
 TEST_F(DereVevoTest, ASizeBoxRefusesAWord) {

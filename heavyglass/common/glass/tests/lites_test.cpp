@@ -59,19 +59,28 @@ TEST_P(SharedLites, OnlyPositivePlumbsWidenThePricedSize) {
 }
 
 TEST_P(SharedLites, OutOfSquareCountsByTheCustomerMode) {
+    struct Case {
+        int mode;
+        bool customerGlass;
+        int conditions, count;
+    };
+    // The maker's glass counts one for any condition whatever the mode.
+    const Case cases[] = {{1, false, 3, 1}, {1, true, 3, 3}, {1, true, 0, 0}, {2, true, 3, 0},
+                          {0, true, 3, 1},  {0, true, 0, 0}, {2, false, 3, 1}};
+    // The lites read the kept mode, not the settings file.
     modINI::WriteIni("CUSTOMER", "OutSqCalc", "1", Start().SettingsPath);
-    DrawDoor door = Plain<DrawDoor>(30, 70);
-    door.PlumbConditionL = 0.25f;
-    door.PlumbConditionR = 0.25f;
-    door.BottomLevelCondition = 0.25f;
-    door.ProcessData();
-    EXPECT_EQ(door.prcOutOfSqPanel(), 1);  // the maker's glass: one for any
-    SharedVariables::Unit().KOVGlassPricing = false;
-    door.ProcessData();
-    EXPECT_EQ(door.prcOutOfSqPanel(), 3);
-    modINI::WriteIni("CUSTOMER", "OutSqCalc", "2", Start().SettingsPath);
-    door.ProcessData();
-    EXPECT_EQ(door.prcOutOfSqPanel(), 0);
+    UnitState& u = SharedVariables::Unit();
+    for (const Case& c : cases) {
+        u.OutOfSquareMode = c.mode;
+        u.KOVGlassPricing = !c.customerGlass;
+        DrawDoor door = Plain<DrawDoor>(30, 70);
+        const float out = 0.25f;
+        door.PlumbConditionL = c.conditions > 0 ? out : 0;
+        door.PlumbConditionR = c.conditions > 1 ? out : 0;
+        door.BottomLevelCondition = c.conditions > 2 ? out : 0;
+        door.ProcessData();
+        EXPECT_EQ(door.prcOutOfSqPanel(), c.count) << c.mode << " " << c.customerGlass;
+    }
 }
 
 TEST_P(SharedLites, PanelWorkedNumbers) {
