@@ -118,7 +118,7 @@ std::string GtgHingePrefix(int angle) {
 }
 
 bool IsPlainHandle() {
-    return mParts::HandleFamilyOf(Unit().DoorHandle) == mParts::HandleFamily::Plain;
+    return SharedVariables::HandleFamilyOf(Unit().DoorHandle) == HandleFamily::Plain;
 }
 
 int DefaultPullRise() {

@@ -6,6 +6,7 @@
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/common/state/vocabulary.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/controls.h"
@@ -18,13 +19,6 @@ namespace {
 using SharedVariables::Unit;
 
 bool Has(const std::string& kind, const char* mark) { return kind.find(mark) != std::string::npos; }
-
-template <size_t N>
-bool OneOf(int code, const int (&codes)[N]) {
-    for (int c : codes)
-        if (c == code) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -87,17 +81,13 @@ bool IsDoubleNotched(const std::string& kind, double fixedSeat2, double extraSea
 }
 
 bool IsPlainHandle(int code) {
-    static constexpr int kPlain[] = {-3, -2, -1, 0,  1,  3,  4,  5,  6,  7,  8,  10, 11,
-                                     16, 17, 18, 19, 24, 25, 26, 27, 28, 29, 30, 39};
-    return OneOf(code, kPlain);
+    return SharedVariables::HandleFamilyOf(code) == HandleFamily::Plain;
 }
 bool IsDeluxeHandle(int code) {
-    static constexpr int kDeluxe[] = {2, 12, 14, 20, 21};
-    return OneOf(code, kDeluxe);
+    return SharedVariables::HandleFamilyOf(code) == HandleFamily::Deluxe;
 }
 bool IsLadderHandle(int code) {
-    static constexpr int kLadder[] = {9, 13, 15, 22, 23, 31};
-    return OneOf(code, kLadder);
+    return SharedVariables::HandleFamilyOf(code) == HandleFamily::Ladder;
 }
 bool IsSingleSidedHandle(int code) { return code >= 33 && code <= 38; }
 

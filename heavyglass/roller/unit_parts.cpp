@@ -152,13 +152,6 @@ void AddChannels(const DoorLineValues& v) {
             "channel.");
 }
 
-mParts::HandleFamily FamilyOf(int code) {
-    if (IsPlainHandle(code)) return mParts::HandleFamily::Plain;
-    if (IsDeluxeHandle(code)) return mParts::HandleFamily::Deluxe;
-    if (IsLadderHandle(code)) return mParts::HandleFamily::Ladder;
-    return mParts::HandleFamily::Other;
-}
-
 }  // namespace
 
 DoorLineValues DoorLineFromForm() {
@@ -253,9 +246,10 @@ void AddUnitParts(const DoorLineValues& v) {
     AddHandle();
     AddSeals(v);
     if (u.AtTop == 6) mParts::AddSleeveOverClamps();
-    mParts::AddTowelBarsAndHooks([family = FamilyOf(u.DoorHandle)](const ManualTbarRecord& t) {
-        return mParts::TowelBarRole(t, family);
-    });
+    mParts::AddTowelBarsAndHooks(
+        [family = SharedVariables::HandleFamilyOf(u.DoorHandle)](const ManualTbarRecord& t) {
+            return mParts::TowelBarRole(t, family);
+        });
     if (!u.NoChannel) AddChannels(v);
     mParts::AddClamps(false, true);
     mParts::AddInstallPacks();

@@ -21,12 +21,6 @@ namespace {
 using P = HandlePlacement;
 using SharedVariables::Unit;
 
-bool In(int code, std::initializer_list<int> codes) {
-    for (int c : codes)
-        if (c == code) return true;
-    return false;
-}
-
 }  // namespace
 
 namespace {
@@ -119,15 +113,6 @@ bool HasPullSpan(int code) {
 bool HasTowelBar(int code) {
     const P p = PlacementOf(code);
     return code == -2 || code == -1 || p == P::Combo6 || p == P::Combo8 || p == P::TowelBar;
-}
-
-Family FamilyOf(int code) {
-    if (In(code, {2, 12, 14, 20, 21})) return Family::Deluxe;
-    if (In(code, {9, 13, 15, 22, 23})) return Family::Ladder;
-    if ((code >= -3 && code <= 8) || code == 10 || code == 11 || (code >= 16 && code <= 19) ||
-        (code >= 24 && code <= 28) || (code >= 30 && code <= 32))
-        return Family::Plain;
-    return Family::None;
 }
 
 namespace {

@@ -45,11 +45,6 @@ int HandleCode(int position);
 int HandleListIndex(int code);
 HandlePlacement PlacementOf(int code);
 
-// Families of the matching towel bars: plain, deluxe, ladder; the square
-// pull (29) is none of them.
-enum class Family { None, Plain, Deluxe, Ladder };
-Family FamilyOf(int code);
-
 // The handle's lower hole above the bottom edge for the door height and
 // the pull span: 35, or half the door height rounded up to an even inch
 // under 65 (Glidara's: 37 from 65 up and before the door has a height,

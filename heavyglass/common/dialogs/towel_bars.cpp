@@ -6,6 +6,7 @@
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/common/state/vocabulary.h"
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
@@ -23,13 +24,13 @@ bool BarKindHas(const std::string& kind, const char* mark) {
 }
 
 struct BarFamily {
-    Handles::Family Family;
+    HandleFamily Family;
     int Smallest;
     std::vector<int> Sizes, BackToBack;
 };
-const BarFamily kBarFamilies[] = {{Handles::Family::Plain, 18, {18, 20, 24, 27}, {18, 24}},
-                                  {Handles::Family::Deluxe, 24, {24, 30}, {}},
-                                  {Handles::Family::Ladder, 18, {18, 24}, {}}};
+const BarFamily kBarFamilies[] = {{HandleFamily::Plain, 18, {18, 20, 24, 27}, {18, 24}},
+                                  {HandleFamily::Deluxe, 24, {24, 30}, {}},
+                                  {HandleFamily::Ladder, 18, {18, 24}, {}}};
 
 }  // namespace
 
@@ -103,8 +104,9 @@ void frmTbars::FillTbarSizes() {
         Label1.SetCaption(PickedLeft() ? "inches from left edge" : "inches from right edge");
     }
     const DialogRules& rules = RunningDialogs();
-    const Handles::Family family =
-        rules.TowelBarsByHandle ? Handles::FamilyOf(Unit().DoorHandle) : Handles::Family::Plain;
+    const HandleFamily family = rules.TowelBarsByHandle
+                                    ? SharedVariables::HandleFamilyOf(Unit().DoorHandle)
+                                    : HandleFamily::Plain;
     const double margin = rules.TowelBarMargin;
     for (const BarFamily& f : kBarFamilies) {
         if (f.Family != family) continue;

@@ -51,7 +51,7 @@ std::vector<std::string> TowelBarMatchLines(const ManualTbarRecord& t, const std
                                             const std::vector<int>& noBackToBack) {
     std::vector<std::string> errors;
     const UnitState& u = SharedVariables::Unit();
-    const HandleFamily family = HandleFamilyOf(u.DoorHandle);
+    const HandleFamily family = SharedVariables::HandleFamilyOf(u.DoorHandle);
     const bool deluxe = family == HandleFamily::Deluxe, ladder = family == HandleFamily::Ladder;
     const std::string span = std::to_string(t.Span) + "\"";
     if (t.Span > 0 && u.DoorHandle == 29)

@@ -550,19 +550,11 @@ void AddDoorHardware() {
     AddSweep();
 }
 
-HandleFamily HandleFamilyOf(int h) {
-    if (OneOf(h, {2, 12, 14, 20, 21})) return HandleFamily::Deluxe;
-    if (OneOf(h, {9, 13, 15, 22, 23})) return HandleFamily::Ladder;
-    const bool plain = (h >= -3 && h <= 1) || (h >= 3 && h <= 8) || h == 10 || h == 11 ||
-                       (h >= 16 && h <= 19) || (h >= 24 && h <= 28) || (h >= 30 && h <= 32);
-    return plain ? HandleFamily::Plain : HandleFamily::Other;
-}
-
 void AddPanelRows(const PanelRowRules& rules) {
     const UnitState& u = Unit();
     const double doorWidth = EntryNumber(names::txtDoorWidth);
     if (u.AtTop == 6) AddSleeveOverClamps();
-    const HandleFamily family = HandleFamilyOf(u.DoorHandle);
+    const HandleFamily family = SharedVariables::HandleFamilyOf(u.DoorHandle);
     AddTowelBarsAndHooks([family](const ManualTbarRecord& t) { return TowelBarRole(t, family); });
     if (u.Threshold) {
         const ThresholdRuns t = ComputeThresholdLengths(doorWidth);

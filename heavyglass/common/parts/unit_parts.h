@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/common/state/vocabulary.h"
 
 namespace heavyglass::mParts {
 
@@ -92,7 +93,6 @@ void AddTowelBarsAndHooks(const std::function<std::string(const ManualTbarRecord
 std::string PlainTowelBarRole(const ManualTbarRecord& t);
 // The bar of the handle's family: plain as above, deluxe in 24 and 30,
 // ladder in 18 and 24, none back-to-back; empty for any other.
-enum class HandleFamily { Plain, Deluxe, Ladder, Other };
 std::string TowelBarRole(const ManualTbarRecord& t, HandleFamily family);
 // Dams under a door of `width`: the price quantity by the stock lengths,
 // the even width as the length text.
@@ -121,9 +121,6 @@ bool StartUnitParts();
 void AddStockDoorGlass();
 // The door's dams, handle, hinge and strike seals with their tape, and sweep.
 void AddDoorHardware();
-// The family of a pull code: plain, deluxe (2, 12, 14, 20, 21), ladder (9,
-// 13, 15, 22, 23), or other (the square pull, unknown codes).
-HandleFamily HandleFamilyOf(int pullCode);
 // The rows with or without a door, from the sleeve-over clamps on: towel
 // bars of the handle's family and hooks, threshold, the header when
 // `Header`, channels beside panels, clamps (as AddClamps), install packs

@@ -12,6 +12,7 @@
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/common/state/vocabulary.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/form.h"
@@ -198,17 +199,13 @@ bool DoorBesideLevelOrNotchInline() {
 }
 
 bool IsPlainHandle() {
-    const int h = Unit().DoorHandle;
-    return (h >= -3 && h <= 1) || (h >= 3 && h <= 8) || h == 10 || h == 11 ||
-           (h >= 16 && h <= 19) || (h >= 24 && h <= 28) || (h >= 30 && h <= 32);
+    return SharedVariables::HandleFamilyOf(Unit().DoorHandle) == HandleFamily::Plain;
 }
 bool IsDeluxeHandle() {
-    const int h = Unit().DoorHandle;
-    return h == 2 || h == 12 || h == 14 || h == 20 || h == 21;
+    return SharedVariables::HandleFamilyOf(Unit().DoorHandle) == HandleFamily::Deluxe;
 }
 bool IsLadderHandle() {
-    const int h = Unit().DoorHandle;
-    return h == 9 || h == 13 || h == 15 || h == 22 || h == 23;
+    return SharedVariables::HandleFamilyOf(Unit().DoorHandle) == HandleFamily::Ladder;
 }
 bool IsSquareHandle() { return Unit().DoorHandle == 29; }
 

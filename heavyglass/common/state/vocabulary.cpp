@@ -1,5 +1,6 @@
 #include "heavyglass/common/state/vocabulary.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -243,6 +244,16 @@ const VocabularyRules& Vocabulary() {
     return p && p->Vocabulary ? *p->Vocabulary : kHingedVocabulary;
 }
 
+HandleFamily HandleFamilyOf(int code) {
+    const HandleFamilyCodes& f = Vocabulary().HandleFamilies;
+    const auto in = [code](std::span<const int> codes) {
+        return std::find(codes.begin(), codes.end(), code) != codes.end();
+    };
+    if (in(f.Deluxe)) return HandleFamily::Deluxe;
+    if (in(f.Ladder)) return HandleFamily::Ladder;
+    return in(f.Plain) ? HandleFamily::Plain : HandleFamily::Other;
+}
+
 std::string HandleName(int code) {
     const auto names = Vocabulary().HandleNames;
     return FromTable(names.data(), names.size(), code - kFirstHandle);
@@ -279,9 +290,20 @@ bool IsTowelBarCode(int code) { return Between(code, 16, 25); }
 
 namespace heavyglass {
 
-const VocabularyRules kRollerVocabulary{.HandleNames = SharedVariables::kRollerHandles,
-                                        .StrikeSeals = SharedVariables::kRollerStrikeSeals,
-                                        .ReturnsOnlyLayout = true,
-                                        .DoorLinePanels = true};
+namespace {
+
+// Glidara's pull codes: 29 is a plain pull, 31 a ladder pull, 39 plain.
+constexpr int kRollerPlainHandles[] = {-3, -2, -1, 0,  1,  3,  4,  5,  6,  7,  8,  10, 11,
+                                       16, 17, 18, 19, 24, 25, 26, 27, 28, 29, 30, 39};
+constexpr int kRollerLadderHandles[] = {9, 13, 15, 22, 23, 31};
+
+}  // namespace
+
+const VocabularyRules kRollerVocabulary{
+    .HandleNames = SharedVariables::kRollerHandles,
+    .StrikeSeals = SharedVariables::kRollerStrikeSeals,
+    .HandleFamilies = {kRollerPlainHandles, kDeluxeHandles, kRollerLadderHandles},
+    .ReturnsOnlyLayout = true,
+    .DoorLinePanels = true};
 
 }  // namespace heavyglass

@@ -223,6 +223,29 @@ TEST_F(DoorLineFittingsTest, TheFixedPanelAndTheExtraOneStandBesideTheDoor) {
                                                     "Door(0)R=10", "Fixed(0)R=1"}));
 }
 
+// Glidara's pull codes have their own families: 31 is a ladder pull, 29 a
+// plain one, 32 has no matching bar.
+TEST_F(DoorLineFittingsTest, TheBarsMatchTheFamilyOfGlidarasPullCodes) {
+    const std::vector<std::string> plain = {"18\" Tbar", "20\" Tbar", "24\" Tbar", "18\" BTB Tbar",
+                                            "24\" BTB Tbar"};
+    struct Case {
+        int handle;
+        std::vector<std::string> sizes;
+    };
+    for (const Case& c : {Case{31, {"18\" Tbar", "24\" Tbar"}},
+                          {29, plain},
+                          {32, {}},
+                          {12, {"24\" Tbar"}},
+                          {11, plain}}) {
+        Panel(true, 0, "Lev Return", 30);
+        Unit().DoorHandle = c.handle;
+        frmTbars& d = Open(bars);
+        PickPicture(d, 0);
+        EXPECT_EQ(Sizes(d), c.sizes) << c.handle;
+        d.Unload();
+    }
+}
+
 // The fixed panel stands on the floor whatever the slot beside it stands
 // on: its bar keeps the 15 in from the bottom of a panel without a rise.
 TEST_F(DoorLineFittingsTest, ABarOnTheFixedPanelTakesTheFixedPanelsOwnMeasures) {
