@@ -1,6 +1,7 @@
 #include "heavyglass/pivot/turnara_program.h"
 
 #include "heavyglass/common/dialogs/defaults.h"
+#include "heavyglass/common/form/product_state.h"
 #include "heavyglass/common/parts/frm_parts_show.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
@@ -29,6 +30,7 @@ forms::ProgramSpec TurnaraProgram() {
         if (field == "drTopGap") return basic::Str(u.drTopGap);
         if (field == "AtTop") return std::to_string(u.AtTop);
         if (field == "ClampEdge") return basic::Str(u.ClampEdge);
+        if (auto text = ProductStateField(field)) return text;
         return shared(field);
     };
     return spec;

@@ -59,6 +59,9 @@ struct DialogRules {
     // The hEdge box holds the panel clamps' distance (ClampEdge) in whole
     // inches, shown from the HngEdge setting while the unit has none.
     bool WholeInchClampEdge = false;
+    // The panel clamps keep their own distance (ClampEdge) apart from the
+    // hinges' (HngEdge): the automatic clamps stand at it.
+    bool KeepsClampEdge() const { return ClampEdgeBox || WholeInchClampEdge; }
     // The whole-inch box's range and the title of its refusal.
     int EdgeMin = 4, EdgeMax = 20;
     const char* EdgeTitle = nullptr;  // null: by the box's kind

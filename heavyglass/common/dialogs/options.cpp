@@ -85,9 +85,7 @@ std::optional<double> ReadMeasure(std::string text, bool fractions, bool dashes)
 }  // namespace
 
 bool frmOptions::ClampEdgeBox() { return RunningDialogs().ClampEdgeBox; }
-bool frmOptions::BoxHoldsClamps() {
-    return RunningDialogs().ClampEdgeBox || RunningDialogs().WholeInchClampEdge;
-}
+bool frmOptions::BoxHoldsClamps() { return RunningDialogs().KeepsClampEdge(); }
 
 const char* frmOptions::EdgeBoxCaption() {
     return BoxHoldsClamps() ? "Panel clamps from top/btm edge" : RunningDialogs().HingeEdgeCaption;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "heavyglass/common/dialogs/dialog_rules.h"
 #include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/dimensions.h"
@@ -191,6 +192,11 @@ bool HasGtgClamp(bool left, std::initializer_list<int> types, int angle) {
 
 }  // namespace
 
+double PanelClampEdge() {
+    const UnitState& u = Unit();
+    return RunningDialogs().KeepsClampEdge() ? u.ClampEdge : u.HngEdge;
+}
+
 double ClampEdgeDistance(double length) {
     if (length >= RunningProgram().ClampEdgeLong) return 6;
     if (length >= 24) return 4;
@@ -262,12 +268,13 @@ namespace {
 void AddWallClamps(bool left, int i, int edge, double height, int lowest) {
     const UnitState& u = Unit();
     const int t = SharedVariables::WallClampTypeCode(u.AtWall);
-    AddAuto(left, i, t, edge, u.HngEdge, kTop);
+    const double e = PanelClampEdge();
+    AddAuto(left, i, t, edge, e, kTop);
     if (RunningProgram().HasDoor) {
         if (u.AtWall == 3 && Marked(SlotOf(left, i).Kind, "Lev"))
-            AddAuto(left, i, t, edge, u.HngEdge, kBottom);
+            AddAuto(left, i, t, edge, e, kBottom);
     } else if (u.AtWall == 3 || (u.AtWall == 4 && u.AtBtm == 0 && height > 48)) {
-        AddAuto(left, i, t, edge, u.HngEdge, lowest);
+        AddAuto(left, i, t, edge, e, lowest);
     }
 }
 
@@ -291,8 +298,9 @@ void AddPanelClamps(bool left, int i, bool includeGtg) {
                                                       : kBottom;
             AddWallClamps(left, i, OuterEdge(left), left ? s.HeightL : s.HeightR, lowest);
         } else if (includeGtg && !IsWallBeyond(left, i) && JointNeedsGtg(left, i)) {
-            AddAuto(left, i, JointNearClampType(left, i), OuterEdge(left), u.HngEdge, kTop);
-            AddAuto(left, i + 1, JointFarClampType(left, i), DoorEdge(left), u.HngEdge, kTop);
+            const double e = PanelClampEdge();
+            AddAuto(left, i, JointNearClampType(left, i), OuterEdge(left), e, kTop);
+            AddAuto(left, i + 1, JointFarClampType(left, i), DoorEdge(left), e, kTop);
         }
         if (innerWall && SharedVariables::WallHasClamps())
             AddWallClamps(left, i, DoorEdge(left), left ? s.HeightR : s.HeightL, kBottom);

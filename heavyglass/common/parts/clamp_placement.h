@@ -12,6 +12,11 @@
 
 namespace heavyglass {
 
+// The distance of the automatic wall and glass-to-glass clamps from a
+// panel's top or bottom edge: ClampEdge where the program keeps it apart
+// from the hinges' distance, else HngEdge.
+double PanelClampEdge();
+
 // Clamps stand 6 in from the ends of glass of the profile's long length
 // (30 in) and more, 4 from 24 in, else 3.
 double ClampEdgeDistance(double length);

@@ -358,16 +358,20 @@ TEST_F(UnitDBaseTest, StockGlassMatchesSizesGivenAsText) {
               1);
 }
 
-// The template the build delivers opens with the default password.
+// The template the build delivers opens with the default password. Opened
+// from a copy: opening in place writes the table cache's key and a journal
+// into the template, which tests running beside this one are copying.
 TEST(DeliveredDatabases, OpenWithTheDefaultPassword) {
-    std::string share = std::string(QUORVEX_BINARY_DIR) + "/share/quorvex/";
+    const std::string share = std::string(QUORVEX_BINARY_DIR) + "/share/quorvex/";
     if (!fs::exists(share + "Customer.db")) GTEST_SKIP() << "data step not built";
+    sys::testing::TempFolder copy;
+    for (const char* db : {"Customer.db", "Stock.db"}) fs::copy_file(share + db, copy.path() + db);
     Connections c;
-    UnitDBase::OpenCustomerDb(c, UnitDBase::kDefaultDatabasePassword, share);
+    UnitDBase::OpenCustomerDb(c, UnitDBase::kDefaultDatabasePassword, copy.path());
     EXPECT_TRUE(c.CustomerConnection.HasTable("SavedUnits"));
     EXPECT_EQ(c.CustomerConnection.Query("SELECT * FROM SavedUnits").RecordCount(), 0);
     UnitDBase::CloseCustomerDb(c);
-    UnitDBase::OpenStockDb(c, UnitDBase::kDefaultDatabasePassword, share);
+    UnitDBase::OpenStockDb(c, UnitDBase::kDefaultDatabasePassword, copy.path());
     EXPECT_TRUE(c.StockConnection.HasTable("Control"));
     UnitDBase::CloseStockDb(c);
 }
