@@ -95,7 +95,6 @@ class frmSwingara : public ProductFormFrame {
     // taller than the door, else the door boxes. The dialog's curb and
     // soffit values give the heights of the moving edge; the panels of each
     // side follow their edge's change.
-    bool UnitTallerThanDoor() const;
     void cmdLevel_Click();
 
     void setPanels();

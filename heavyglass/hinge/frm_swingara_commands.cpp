@@ -42,53 +42,6 @@ void frmSwingara::WireCommands() {
     };
 }
 
-bool frmSwingara::UnitTallerThanDoor() const {
-    return Inches(&txtUnitHeight) > Inches(&txtDrHeight);
-}
-
-void frmSwingara::cmdLevel_Click() {
-    UnitState& u = Unit();
-    auto reference = [this] {
-        return UnitTallerThanDoor() ? std::pair{&txtUnitHeight, &txtUnitHeight2}
-                                    : std::pair{&txtDrHeight, &txtDrHeight2};
-    };
-    const auto [left, right] = reference();
-    const std::string leftBefore = left->Text(), rightBefore = right->Text();
-    const bool taller = UnitTallerThanDoor();
-    frmLevelDetail dialog;
-    dialog.Load();
-    dialog.AppliesTo = taller ? "Unit Height" : "Door Height";
-    dialog.cmbDoorHt.SetText(u.drLevSide == "Left" ? "Right" : "Left");
-    if (u.drLevSide == "Right") dialog.ForHeight = leftBefore;
-    if (u.drLevSide == "Left") dialog.ForHeight = rightBefore;
-    dialog.cmbLevelSide.SetText(u.drLevSide);
-    dialog.cmbLevelMovement.SetText(u.drLevMove);
-    dialog.txtLevelValue.SetText(basic::Str(std::abs(u.drLevVal)));
-    dialog.cmbHeadMovement.SetText(u.drHeadMove);
-    dialog.txtHeadValue.SetText(basic::Str(std::abs(u.drHeadVal)));
-    dialog.Show(forms::vbModal);
-    if (dialog.confirmed) {
-        // The door edge takes the soffit's change too when it reaches the soffit.
-        const double doorHead = taller ? 0 : 1;
-        if (dialog.mSide == "Right") {
-            u.drLevVal = dialog.LevelValue;
-            u.drHeadVal = dialog.HeadValue;
-            txtDrHeight2.SetText(
-                basic::Str(Inches(&txtDrHeight) + u.drLevVal + doorHead * u.drHeadVal));
-            txtUnitHeight2.SetText(basic::Str(Inches(&txtUnitHeight) + u.drLevVal + u.drHeadVal));
-        } else {
-            u.drLevVal = -dialog.LevelValue;
-            u.drHeadVal = -dialog.HeadValue;
-            txtDrHeight.SetText(
-                basic::Str(Inches(&txtDrHeight2) - u.drLevVal - doorHead * u.drHeadVal));
-            txtUnitHeight.SetText(basic::Str(Inches(&txtUnitHeight2) - u.drLevVal - u.drHeadVal));
-        }
-    }
-    const auto [newLeft, newRight] = reference();
-    if (newLeft->Text() != leftBefore || newRight->Text() != rightBefore)
-        ShiftPanelHeights(Inches(newLeft) - modSwingara::ToNumber(leftBefore),
-                          Inches(newRight) - modSwingara::ToNumber(rightBefore));
-    display();
-}
+void frmSwingara::cmdLevel_Click() { AdjustLevelDetail(); }
 
 }  // namespace heavyglass

@@ -31,6 +31,8 @@ namespace {
 using SharedVariables::Unit;
 
 constexpr int kHalfInchColour = 0x00C0EEFF, kThreeEighthsColour = 0x00C0FFFF;
+// The finish code of a colour named in txtColor.
+constexpr int kCustomColour = 15;
 
 }  // namespace
 
@@ -61,18 +63,18 @@ frmTurnara::frmTurnara() : ProductFormFrame("frmTurnara", "Tevana Pivot", kTurna
     // Shown with the stock-door help.
     for (forms::Control* c : std::initializer_list<forms::Control*>{&cmbSG, &lblSG, &ckVGuseSD})
         c->SetVisible(false);
+    txtUnitHeight.GotFocus = [this] {
+        lblNote.SetCaption("Unit Height applies to panels. If different than door,  " +
+                           basic::Str(Unit().TopGap) +
+                           "\" for wall block is NOT deducted from panels.");
+    };
     WireFrame();
     WireHandlers();
 }
 
 void frmTurnara::WireHandlers() {
     DoorStyle.Click = [this] { DoorStyle_Click(); };
-    cmbColor.Click = [this] {
-        const int i = cmbColor.ListIndex();
-        if (i >= 0 && i < static_cast<int>(std::size(modTurnara::kColorCodes)))
-            Unit().ColorCode = modTurnara::kColorCodes[i];
-        display();
-    };
+    cmbColor.Click = [this] { cmbColor_Click(); };
     OptHngLeft.Click = OptHngRight.Click = [this] {
         cmdFrench.SetVisible(false);
         D1_ = D2_ = 0;
@@ -85,16 +87,38 @@ void frmTurnara::WireHandlers() {
         Unit().DoorKD = ckGlassKD.Value() == forms::vbChecked;
         display();
     };
+    WireDoorEntries();
     cmbDrGlass.Click = [this] { cmbDrGlass_Click(); };
     cmbSG.Click = [this] { cmbSG_Click(); };
-    ckDeductInline.Click = [this] {
-        Unit().drDeductInline = ckDeductInline.Value() == forms::vbChecked;
-        display();
+    cmdLevel.Click = [this] { AdjustLevelDetail(); };
+    // The right door height, entered, sets the left one below it by the curb's level.
+    txtDrHeight2.GotFocus = [this] {
+        unitHeightBefore_ = txtUnitHeight.Text();
+        txtDrHeight2.SetSelStart(0);
+        txtDrHeight2.SetSelLength(static_cast<long>(txtDrHeight2.Text().size()));
     };
-    txtTotal.DblClick = [this] {
-        txtTotal.SetText(basic::Str(modTurnara::DoorAndInlinesWidth()));
-        display();
+    txtDrHeight2.LostFocus = [this] {
+        if (!SharedControls::AcceptSixteenth(txtDrHeight2, "Height Not a valid 16th", "0")) return;
+        txtDrHeight.SetText(basic::Str(Number(txtDrHeight2.Text()) - Unit().drLevVal));
+        txtDrHeight.LostFocus();
     };
+}
+
+bool frmTurnara::UnitTakesDoorHeight() const {
+    return Unit().DoorStyleIndex == 0 || Unit().DoorStyleIndex == modTurnara::kCurbToHeader;
+}
+
+void frmTurnara::cmbColor_Click() {
+    UnitState& u = Unit();
+    const int i = cmbColor.ListIndex();
+    if (i >= 0 && i < static_cast<int>(std::size(modTurnara::kColorCodes)))
+        u.ColorCode = modTurnara::kColorCodes[i];
+    // A finish from the list drops a custom colour's name.
+    if (!loading && u.ColorCode != kCustomColour) {
+        txtColor.SetVisible(false);
+        txtColor.SetText("");
+    }
+    display();
 }
 
 void frmTurnara::LoadProduct() {
@@ -145,7 +169,7 @@ void frmTurnara::CopyStartFormEntries() {
     if (forms::Form* start = OpenStartForm())
         basic::IgnoringErrors([&] { DoorStyle.SetText(start->Text("DoorStyle")); });
     TakeStartEntries(*this);
-    txtColor.SetVisible(Unit().ColorCode == 15);
+    txtColor.SetVisible(Unit().ColorCode == kCustomColour);
 }
 
 void frmTurnara::ShowGlassThickness() {
@@ -207,11 +231,13 @@ void frmTurnara::DoorStyle_Click() {
     // A wall-block door stands against the wall on its hinge side.
     const bool left = OptHngLeft.Value() || optFrench.Value();
     const bool right = OptHngRight.Value() || optFrench.Value();
-    for (auto [lists, walled] : {std::pair{&panels.cmbRightOfDoor, wallBlock && right},
-                                 {&panels.cmbLeftOfDoor, wallBlock && left}}) {
-        forms::ComboBox& slot0 = (*lists)(0);
+    for (bool side : {false, true}) {
+        const bool walled = wallBlock && (side ? left : right);
+        forms::ComboBox& slot0 = (side ? panels.cmbLeftOfDoor : panels.cmbRightOfDoor)(0);
         slot0.SetEnabled(!walled);
-        if (walled) basic::IgnoringErrors([&] { slot0.SetText("Wall"); });
+        if (!walled) continue;
+        basic::IgnoringErrors([&] { slot0.SetText("Wall"); });
+        side ? cmbLeftOfDoor_Click(0) : cmbRightOfDoor_Click(0);
     }
     if (u.DoorStyleIndex == modTurnara::kCurbToHeader) {
         cmbPanelInstallStyle.SetVisible(false);
@@ -219,11 +245,40 @@ void frmTurnara::DoorStyle_Click() {
             if (forms::OptionButton* b = optTop.Find(i)) b->SetEnabled(false);
         u.AtTop = kHeader;
         u.TopGap = 0.75;
+        ApplyChannelDefaults();
     } else {
-        cmbPanelInstallStyle.SetVisible(true);
+        TrimInstallStyles();
     }
     ShowGlassThickness();
     display();
+}
+
+void frmTurnara::TrimInstallStyles() {
+    UnitState& u = Unit();
+    cmbPanelInstallStyle.SetVisible(true);
+    const bool panels = modTurnara::HasPanels();
+    // A wall-block door as tall as its panels leaves nothing above it to
+    // slide in from; a soffit door has no room to lift and drop its panels.
+    auto offered = [&](int style) {
+        if (!panels) return true;
+        if (u.DoorStyleIndex == modTurnara::kCurbToWallBlock &&
+            txtDrHeight.Text() == txtUnitHeight.Text())
+            return style != 0 && style != 1;
+        return u.DoorStyleIndex != 0 || style != 2;
+    };
+    std::vector<std::string> names;
+    for (const char* name : kInstallStyleNames)
+        if (offered(InstallStyleOf(name))) names.emplace_back(name);
+    bool same = cmbPanelInstallStyle.ListCount() == static_cast<int>(names.size());
+    for (int i = 0; same && i < cmbPanelInstallStyle.ListCount(); ++i)
+        same = cmbPanelInstallStyle.List(i) == names[static_cast<size_t>(i)];
+    if (!same) {
+        cmbPanelInstallStyle.Clear();
+        for (const std::string& name : names) cmbPanelInstallStyle.AddItem(name);
+    }
+    if (u.OptionsConfirmed) return;
+    if (panels) cmbPanelInstallStyle.SetListIndex(0);
+    ApplyChannelDefaults();
 }
 
 void frmTurnara::optFrench_Click() {
@@ -313,6 +368,16 @@ void frmTurnara::display() {
     txtUnitHeight2.SetVisible(level);
     u.LeftWallPlumb = walls.cmbLeftWallPlumb.Text();
     u.RightWallPlumb = walls.cmbRightWallPlumb.Text();
+    if (!modTurnara::HasPanels() && cmbPanelInstallStyle.ListIndex() != 0 &&
+        cmbPanelInstallStyle.ListCount() > 0)
+        cmbPanelInstallStyle.SetListIndex(0);
+    if (ApplyAngledWalls())
+        lblNote.SetCaption(
+            "Wall channel/clamp selections are ignored for panels meeting angled walls");
+    // Extra hardware the finish is not made in.
+    if (u.ColorCode == 12)
+        for (int i : {0, 1, 2, 4}) u.xHardware[i] = 0;
+    if (u.ColorCode == 11) u.xHardware[4] = 0;
     if (optFrench.Value()) {
         const double width = Number(txtDoorWidth.Text());
         if (width != D1_ + D2_) std::tie(D1_, D2_) = modTurnara::FrenchLeaves(width);

@@ -58,6 +58,13 @@ class frmTurnara : public ProductFormFrame {
     void optNoDoor_Click();
     // "KD" (no glass supplied) clears the KD boxes of the door and the panels.
     void cmbDrGlass_Click();
+    // A finish from the list; a custom colour's name goes with any other.
+    void cmbColor_Click();
+    // The install styles that suit the door style and its panels; unless
+    // the options are confirmed, the first of them and the channel defaults.
+    void TrimInstallStyles();
+    // A soffit or header door's height is the unit height.
+    bool UnitTakesDoorHeight() const override;
     // The stock-lite adjustment: the door resized to the chosen lite, the
     // panels beside it taking up the change when the dealer agrees.
     void cmbSG_Click();

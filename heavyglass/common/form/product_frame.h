@@ -211,6 +211,14 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
 
     // Height entries: the panels of each side follow their edge's change.
     void ShiftPanelHeights(double left, double right);
+    // An accepted door height becomes the unit height also when the unit
+    // is taller (a door that reaches the soffit or a header).
+    virtual bool UnitTakesDoorHeight() const { return false; }
+    // The unit stands taller than the door: the level detail applies to it.
+    bool UnitTallerThanDoor() const;
+    // "Adjust level detail": curb and soffit levels into the left and right
+    // heights of the door or the unit, the panels following each edge.
+    void AdjustLevelDetail();
 
     // True from the load to the first activation: no dialogs, no display.
     bool loading = false;
@@ -221,6 +229,7 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     // The door programs' entries, for a product that takes them: the inline
     // deduct box, the total's double click and the door width accepted as
     // a sixteenth (both setting the total to the door with its inlines),
+    // the total accepted as a sixteenth (the door width when unreadable),
     // and the door glass, whose KD makes every panel glass again (unless a
     // unit is being loaded with its own flags).
     void WireDoorEntries();

@@ -1,7 +1,11 @@
 // The product-form frame's height entries: the text selected on entry, the
 // unit height following the door height of a unit without panels, each
-// height accepted as a sixteenth when left, and a new unit height moving
-// the panels with it.
+// height accepted as a sixteenth when left, a new unit height moving the
+// panels with it, and the level detail.
+#include <cmath>
+#include <utility>
+
+#include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/form/product_frame.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/door_module.h"
@@ -58,12 +62,17 @@ void ProductFormFrame::WireDoorEntries() {
         total->SetText(basic::Str(DoorModule::DoorAndInlinesWidth()));
         display();
     };
-    if (forms::TextBox* width = n_.txtDoorWidth)
+    forms::TextBox* width = n_.txtDoorWidth;
+    if (width) {
         width->LostFocus = [this, width, total] {
             if (!AcceptSixteenth(*width, "Width Not a valid 16th", "0")) return;
             total->SetText(basic::Str(DoorModule::DoorAndInlinesWidth()));
             display();
         };
+        total->LostFocus = [this, width, total] {
+            if (AcceptSixteenth(*total, "Width Not a valid 16th", width->Text())) display();
+        };
+    }
     if (forms::ComboBox* glass = n_.cmbDrGlass)
         glass->Click = [this, glass] {
             UnitState& u = Unit();
@@ -78,10 +87,10 @@ void ProductFormFrame::WireDoorEntries() {
 void ProductFormFrame::ApplyUnitHeightChange() {
     UnitState& u = Unit();
     forms::TextBox& unit = *n_.txtUnitHeight;
-    if (editedHeight_ && Inches(&unit) < Inches(n_.txtDrHeight))
-        unit.SetText(n_.txtDrHeight->Text());
-    else if (!editedHeight_ && n_.txtDrHeight2 && Inches(&unit) < Inches(n_.txtDrHeight2))
-        unit.SetText(n_.txtDrHeight2->Text());
+    // The left door height when it was accepted, else the right one.
+    const forms::TextBox* door = editedHeight_ ? n_.txtDrHeight : n_.txtDrHeight2;
+    if (door && (Inches(&unit) < Inches(door) || (editedHeight_ && UnitTakesDoorHeight())))
+        unit.SetText(door->Text());
     editedHeight_ = false;
     const double change = Inches(&unit) - Number(unitHeightBefore_);
     if (change == 0) return;
@@ -99,6 +108,55 @@ void ProductFormFrame::ApplyUnitHeightChange() {
         n_.txtUnitHeight2->SetText(basic::Str(Inches(n_.txtUnitHeight2) + change));
     ShiftPanelHeights(change, change);
     unitHeightBefore_ = unit.Text();
+}
+
+bool ProductFormFrame::UnitTallerThanDoor() const {
+    return Inches(n_.txtUnitHeight) > Inches(n_.txtDrHeight);
+}
+
+void ProductFormFrame::AdjustLevelDetail() {
+    UnitState& u = Unit();
+    forms::TextBox *door = n_.txtDrHeight, *door2 = n_.txtDrHeight2;
+    forms::TextBox *unit = n_.txtUnitHeight, *unit2 = n_.txtUnitHeight2;
+    if (!door || !door2 || !unit || !unit2) return;
+    auto reference = [&] {
+        return UnitTallerThanDoor() ? std::pair{unit, unit2} : std::pair{door, door2};
+    };
+    const auto [left, right] = reference();
+    const std::string leftBefore = left->Text(), rightBefore = right->Text();
+    const bool taller = UnitTallerThanDoor();
+    frmLevelDetail dialog;
+    dialog.Load();
+    dialog.AppliesTo = taller ? "Unit Height" : "Door Height";
+    dialog.cmbDoorHt.SetText(u.drLevSide == "Left" ? "Right" : "Left");
+    if (u.drLevSide == "Right") dialog.ForHeight = leftBefore;
+    if (u.drLevSide == "Left") dialog.ForHeight = rightBefore;
+    dialog.cmbLevelSide.SetText(u.drLevSide);
+    dialog.cmbLevelMovement.SetText(u.drLevMove);
+    dialog.txtLevelValue.SetText(basic::Str(std::abs(u.drLevVal)));
+    dialog.cmbHeadMovement.SetText(u.drHeadMove);
+    dialog.txtHeadValue.SetText(basic::Str(std::abs(u.drHeadVal)));
+    dialog.Show(forms::vbModal);
+    if (dialog.confirmed) {
+        // The door edge takes the soffit's change too when it reaches the soffit.
+        const double doorHead = taller ? 0 : 1;
+        if (dialog.mSide == "Right") {
+            u.drLevVal = dialog.LevelValue;
+            u.drHeadVal = dialog.HeadValue;
+            door2->SetText(basic::Str(Inches(door) + u.drLevVal + doorHead * u.drHeadVal));
+            unit2->SetText(basic::Str(Inches(unit) + u.drLevVal + u.drHeadVal));
+        } else {
+            u.drLevVal = -dialog.LevelValue;
+            u.drHeadVal = -dialog.HeadValue;
+            door->SetText(basic::Str(Inches(door2) - u.drLevVal - doorHead * u.drHeadVal));
+            unit->SetText(basic::Str(Inches(unit2) - u.drLevVal - u.drHeadVal));
+        }
+    }
+    const auto [newLeft, newRight] = reference();
+    if (newLeft->Text() != leftBefore || newRight->Text() != rightBefore)
+        ShiftPanelHeights(Inches(newLeft) - Number(leftBefore),
+                          Inches(newRight) - Number(rightBefore));
+    display();
 }
 
 }  // namespace heavyglass

@@ -5,6 +5,7 @@
 #include <memory>
 #include <tuple>
 
+#include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/scene/scene.h"
 #include "heavyglass/common/testing/program_run.h"
@@ -249,6 +250,201 @@ TEST_F(FrmTurnaraTest, TheBottomClipsOfAPanelGoByItsWidthAndSide) {
         EXPECT_EQ(BottomClamps(c.left, 0), c.clamps) << c.kind << " " << c.width << " " << c.left;
         TakeSlots(f, c.left, {"Wall"});
     }
+}
+
+// The dealer types into a box and leaves it.
+void Enter(forms::TextBox& box, const char* text, forms::Control& next) {
+    box.SetFocus();
+    box.UserText(text);
+    next.SetFocus();
+}
+
+TEST_F(FrmTurnaraTest, SizesAreReadAsSixteenthsOrRefusedWithTheBoxReset) {
+    frmTurnara& f = Door("30", "80");
+    // A wall-block door takes its unit height; the inline stands to its right.
+    f.DoorStyle.SetListIndex(modTurnara::kCurbToWallBlock);
+    u.RightSlots[0].Kind = "Lev Inline";
+    u.RightSlots[0].Width = 14;
+    // The right-edge boxes show with a curb out of level.
+    u.drLevVal = 0.5;
+    f.display();
+    run.host.AnswerOthers(std::string("OK"));
+    struct Case {
+        forms::TextBox* box;
+        const char *typed, *shown, *refusal;
+    };
+    const Case cases[] = {
+        {&f.txtDoorWidth, "36 1/2", "36.5", nullptr},
+        {&f.txtDoorWidth, "36.03", "36.0625", nullptr},
+        {&f.txtDoorWidth, "abc", "0", "Width Not a valid 16th"},
+        {&f.txtTotal, "50 1/2", "50.5", nullptr},
+        // An unreadable total falls back to the door width.
+        {&f.txtTotal, "abc", "30", "Width Not a valid 16th"},
+        {&f.txtUnitHeight, "abc", "0", "Height Not a valid 16th"},
+        {&f.txtDrHeight2, "abc", "0", "Height Not a valid 16th"},
+    };
+    for (const Case& c : cases) {
+        f.txtDoorWidth.SetText("30");
+        const size_t before = run.host.Boxes().size();
+        Enter(*c.box, c.typed, f.cmdLevel);
+        EXPECT_EQ(c.box->Text(), c.shown) << c.typed;
+        const auto& boxes = run.host.Boxes();
+        if (!c.refusal) continue;
+        // The reader's own message, then the box's.
+        ASSERT_EQ(boxes.size(), before + 2) << c.typed;
+        EXPECT_EQ(boxes.back().text, c.refusal);
+        EXPECT_EQ(boxes.back().title, "Error");
+        EXPECT_EQ(f.ActiveControl(), c.box) << c.typed;
+    }
+    // A door width accepted sets the total to it with the inline beside it.
+    Enter(f.txtDoorWidth, "36 1/2", f.cmdLevel);
+    EXPECT_EQ(f.txtTotal.Text(), "50.5");
+}
+
+// Panels beside the door, one slot each side, as tall as given.
+void PanelsEachSide(UnitState& u, double height) {
+    for (auto* side : {&u.LeftSlots, &u.RightSlots}) {
+        PanelSlot& s = (*side)[0];
+        s.Kind = "Lev Inline";
+        s.Width = 20;
+        s.HeightL = s.HeightR = height;
+        s.Post = 180;
+        (*side)[1].Kind = "Wall";
+    }
+}
+
+TEST_F(FrmTurnaraTest, AUnitHeightChangeMovesEveryPanelOrNone) {
+    frmTurnara& f = Door("30", "80");
+    f.DoorStyle.SetListIndex(modTurnara::kCurbToWallBlock);
+    PanelsEachSide(u, 80);
+    f.txtUnitHeight2.SetText("80");
+    Enter(f.txtUnitHeight, "84", f.cmdLevel);
+    for (const PanelSlot* s : {&u.LeftSlots[0], &u.RightSlots[0]})
+        EXPECT_EQ(std::pair(s->HeightL, s->HeightR), std::pair(84.0, 84.0));
+    EXPECT_EQ(f.txtUnitHeight2.Text(), "84");
+    // One panel past the glass's height refuses the whole change.
+    f.cmbDrGlass.SetText("Rain");
+    Enter(f.txtUnitHeight, "80", f.cmdLevel);
+    u.RightSlots[0].HeightL = 81;
+    run.host.Answer("! Glass height exceeded for Rain glass.  Max Height = 84", "OK");
+    Enter(f.txtUnitHeight, "84", f.cmdLevel);
+    EXPECT_EQ(f.txtUnitHeight.Text(), "80");
+    EXPECT_EQ(f.txtUnitHeight2.Text(), "80");
+    EXPECT_EQ(u.RightSlots[0].HeightL, 81);
+    EXPECT_EQ(u.LeftSlots[0].HeightR, 80);
+}
+
+TEST_F(FrmTurnaraTest, ASoffitOrHeaderDoorIsAsTallAsItsUnit) {
+    struct Case {
+        int style;
+        const char* unitAfter;
+    };
+    for (const Case& c :
+         {Case{0, "90"}, {modTurnara::kCurbToHeader, "90"}, {modTurnara::kCurbToWallBlock, "96"}}) {
+        frmTurnara& f = Door("30", "96");
+        f.DoorStyle.SetListIndex(c.style);
+        PanelsEachSide(u, 96);
+        Enter(f.txtDrHeight, "90", f.cmdLevel);
+        EXPECT_EQ(f.txtUnitHeight.Text(), c.unitAfter) << c.style;
+        f.Unload();
+    }
+}
+
+// The right door height entered places the left one below it by the curb's level.
+TEST_F(FrmTurnaraTest, TheRightDoorHeightKeepsTheCurbsLevel) {
+    frmTurnara& f = Door("30", "80");
+    u.drLevVal = 0.5;
+    f.display();
+    ASSERT_TRUE(f.txtDrHeight2.Visible());
+    Enter(f.txtDrHeight2, "82 1/2", f.cmdLevel);
+    EXPECT_EQ(f.txtDrHeight.Text(), "82");
+    EXPECT_EQ(f.txtDrHeight2.Text(), "82.5");
+}
+
+TEST_F(FrmTurnaraTest, TheLevelDetailMovesTheDoorsEdgeAndThePanelsWithIt) {
+    frmTurnara& f = Door("30", "80");
+    PanelsEachSide(u, 80);
+    f.txtDrHeight2.SetText("80");
+    f.txtUnitHeight2.SetText("80");
+    u.drLevSide = "Left";
+    run.host.onModal = [](forms::Form& form) {
+        auto* d = dynamic_cast<frmLevelDetail*>(&form);
+        if (!d) return;
+        d->cmbLevelMovement.UserPick(d->cmbLevelMovement.FindEntry("Rise"));
+        d->txtLevelValue.SetFocus();
+        d->txtLevelValue.UserText("1/4");
+        d->cmdOK.UserClick();
+    };
+    f.cmdLevel.UserClick();
+    EXPECT_EQ(f.txtDrHeight.Text(), "79.75");
+    EXPECT_EQ(u.drLevVal, 0.25);
+    // The left panels follow their edge down; the right ones keep theirs.
+    EXPECT_EQ(u.LeftSlots[0].HeightR, 79.75);
+    EXPECT_EQ(u.RightSlots[0].HeightL, 80);
+}
+
+TEST_F(FrmTurnaraTest, TheExtraHardwareKeepsOnlyWhatTheFinishIsMadeIn) {
+    frmTurnara& f = Door("30", "80");
+    struct Case {
+        int colour;
+        std::array<int32_t, 5> kept;
+    };
+    for (const Case& c : {Case{0, {1, 2, 3, 4, 5}}, {11, {1, 2, 3, 4, 0}}, {12, {0, 0, 0, 4, 0}}}) {
+        for (int i = 0; i < 5; ++i) u.xHardware[i] = i + 1;
+        u.ColorCode = c.colour;
+        f.display();
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(u.xHardware[i], c.kept[i]) << c.colour << " " << i;
+    }
+}
+
+TEST_F(FrmTurnaraTest, AFinishFromTheListDropsTheCustomColour) {
+    frmTurnara& f = Door("30", "80");
+    u.ColorCode = 15;
+    f.txtColor.SetText("Copper");
+    f.txtColor.SetVisible(true);
+    f.cmbColor.SetListIndex(4);
+    EXPECT_EQ(u.ColorCode, 7);
+    EXPECT_FALSE(f.txtColor.Visible());
+    EXPECT_EQ(f.txtColor.Text(), "");
+}
+
+TEST_F(FrmTurnaraTest, TheInstallStylesSuitTheDoorStyle) {
+    frmTurnara& f = Door("30", "80");
+    PanelsEachSide(u, 80);
+    auto styles = [&f] {
+        std::vector<std::string> names;
+        for (int i = 0; i < f.cmbPanelInstallStyle.ListCount(); ++i)
+            names.push_back(f.cmbPanelInstallStyle.List(i));
+        return names;
+    };
+    // A wall-block door as tall as its panels: nothing slides in above it.
+    f.DoorStyle.SetListIndex(modTurnara::kCurbToWallBlock);
+    EXPECT_EQ(styles(), (std::vector<std::string>{kInstallStyleNames[2], kInstallStyleNames[3],
+                                                  kInstallStyleNames[4]}));
+    EXPECT_EQ(u.PanelInstall, 2);
+    // Taller panels take every style.
+    f.txtUnitHeight.SetText("90");
+    f.DoorStyle_Click();
+    EXPECT_EQ(styles().size(), 5u);
+    f.DoorStyle.SetListIndex(0);
+    EXPECT_EQ(styles(), (std::vector<std::string>{kInstallStyleNames[0], kInstallStyleNames[1],
+                                                  kInstallStyleNames[3], kInstallStyleNames[4]}));
+    EXPECT_EQ(f.cmbPanelInstallStyle.ListIndex(), 0);
+    f.DoorStyle.SetListIndex(modTurnara::kCurbToHeader);
+    EXPECT_FALSE(f.cmbPanelInstallStyle.Visible());
+    EXPECT_EQ(u.AtTop, kHeader);
+}
+
+TEST_F(FrmTurnaraTest, AWallBlockDoorStandsAgainstTheWallOnItsHingeSide) {
+    frmTurnara& f = Door("30", "80");
+    f.OptHngRight.SetValue(true);
+    f.DoorStyle.SetListIndex(modTurnara::kCurbToWallBlock);
+    EXPECT_EQ(f.panels.cmbRightOfDoor(0).Text(), "Wall");
+    EXPECT_FALSE(f.panels.cmbRightOfDoor(0).Enabled());
+    EXPECT_TRUE(f.panels.cmbLeftOfDoor(0).Enabled());
+    f.OptHngLeft.SetValue(true);
+    EXPECT_TRUE(f.panels.cmbRightOfDoor(0).Enabled());
+    EXPECT_FALSE(f.panels.cmbLeftOfDoor(0).Enabled());
 }
 
 TEST_F(FrmTurnaraTest, TheDoorLeavesStandOnTheirPivots) {
