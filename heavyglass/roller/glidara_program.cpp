@@ -29,6 +29,7 @@ forms::ProgramSpec GlidaraProgram() {
         const UnitState& u = SharedVariables::Unit();
         if (field == "DoorLap") return basic::Str(u.DoorLap);
         if (field == "ManualClamps") return std::to_string(u.ManualClamps.size());
+        if (field == "RailCut") return u.cutInst1 + "\n" + u.cutInst2 + "\n" + u.cutInst3;
         if (auto text = ProductStateField(field)) return text;
         return shared(field);
     };
