@@ -6,7 +6,6 @@
 #include "heavyglass/common/form/door_fit.h"
 #include "heavyglass/common/form/edge_choices.h"
 #include "heavyglass/common/form/start_entries.h"
-#include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_limits.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/dimensions.h"
@@ -351,8 +350,10 @@ void frmTurnara::cmbSG_Click() {
         txtUnitHeight.SetText(txtDrHeight.Text());
         txtUnitHeight2.SetText(txtDrHeight.Text());
     }
-    StockLiteBusy = false;
+    // Recomputed while still adjusting: a lite that is not stock after all
+    // is not offered again from within its own adjustment.
     display();
+    StockLiteBusy = false;
 }
 
 void frmTurnara::display() {
@@ -383,7 +384,7 @@ void frmTurnara::display() {
         if (width != D1_ + D2_) std::tie(D1_, D2_) = modTurnara::FrenchLeaves(width);
     }
     Recompute(*this);
-    AskKeepStockLite(mGlass::GlassPieces().StockDoorGlass);
+    AskKeepStockLite(modTurnara::DoorBesideLevelOrNotchInline());
 }
 
 void frmTurnara::AddUnitParts() { modTurnara::AddUnitParts(); }

@@ -22,8 +22,6 @@ namespace {
 using SharedVariables::Unit;
 
 constexpr const char* kSection = "Turnara";
-// "No Handle / No holes in glass": the defaults dialog keeps "None" as its word.
-constexpr int kNoHandle = 6;
 
 // The two stock doors' heights by style; the width is 30, or 29 5/8 while
 // the door deduct goes to the inline panels.
@@ -148,17 +146,10 @@ void TurnaraStartDoor::ApplyDefaults() {
     ApplyStartDefaults();
     const std::string style = Settings::Text(kSection, "Style", "None");
     if (style != "None") basic::IgnoringErrors([&] { DoorStyle.SetText(style); });
-    const int color = Settings::WholeNumber(kSection, "Color", "0");
-    if (color > 0 && color <= cmbColor.ListCount()) cmbColor.SetListIndex(color - 1);
+    ApplyDoorDefaults();
     const std::string width = Settings::Text(kSection, "DoorW", "None");
-    if (width != "None") {
-        txtDoorWidth.SetText(width);
-        u.DefaultDoorWidth = modTurnara::ToNumber(width);
-    }
+    if (width != "None") u.DefaultDoorWidth = modTurnara::ToNumber(width);
     u.ClampEdge = Settings::Number(kSection, "HngEdge", "8");
-    u.DoorHandle = Settings::Text(kSection, "CPull", "11") == "None"
-                       ? kNoHandle
-                       : Settings::WholeNumber(kSection, "CPull", "11");
     (u.TvnHalf ? opt12 : opt38).SetValue(true);
 }
 

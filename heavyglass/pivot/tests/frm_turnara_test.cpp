@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "heavyglass/common/dialogs/door_dialogs.h"
+#include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/scene/scene.h"
 #include "heavyglass/common/testing/program_run.h"
@@ -123,6 +124,28 @@ TEST_F(FrmTurnaraTest, AStockLiteResizesTheDoorAndThePanelsTakeTheChange) {
     EXPECT_EQ(run.host.Boxes()[0].title, "Door width changed by -2\"");
     // The soffit door's height: the lite, the bottom gap and the style's gap.
     EXPECT_EQ(f.txtDrHeight.Text(), "70.75");
+}
+
+// A change that spoils the stock lite beside a level inline offers it again.
+TEST_F(FrmTurnaraTest, AChangeThatSpoilsTheStockLiteOffersItAgain) {
+    frmTurnara& f = Door("30", "80");
+    for (auto* side : {&u.LeftSlots, &u.RightSlots}) {
+        (*side)[0].Kind = "Lev Inline";
+        (*side)[0].Width = 15;
+        (*side)[0].HeightL = (*side)[0].HeightR = 70.75;
+    }
+    f.cmbSG.SetListIndex(1);
+    ASSERT_FALSE(mGlass::GlassPieces().StockDoorPart.empty()) << "the lite is stock as fitted";
+    const size_t before = run.host.Boxes().size();
+    run.host.Answer("Configuration changes make this door glass no longer stock.", "No");
+    f.txtDrHeight.SetText("80");
+    f.display();
+    ASSERT_EQ(run.host.Boxes().size(), before + 1);
+    EXPECT_EQ(run.host.Boxes().back().title, f.cmbSG.List(1));
+    EXPECT_EQ(u.StockLiteIndex, 0);
+    // Declined, it is not offered again.
+    f.display();
+    EXPECT_EQ(run.host.Boxes().size(), before + 1);
 }
 
 // A panel beside the door, for the checks and choices that need one.
