@@ -251,10 +251,28 @@ void BM_SevenPageSample(benchmark::State& state) {
     show = formText;
 }
 
-// A warm-up first: the first sheet of a run loads fonts and settings.
-BENCHMARK(BM_OnePageCutSheet)->Unit(benchmark::kMillisecond)->UseManualTime()->MinWarmUpTime(0.3);
-BENCHMARK(BM_ThreePageCutSheet)->Unit(benchmark::kMillisecond)->UseManualTime()->MinWarmUpTime(0.3);
-BENCHMARK(BM_FourPageCutSheet)->Unit(benchmark::kMillisecond)->UseManualTime()->MinWarmUpTime(0.3);
-BENCHMARK(BM_SevenPageSample)->Unit(benchmark::kMillisecond)->UseManualTime()->MinWarmUpTime(0.3);
+// A warm-up first: the first sheet of a run loads fonts and settings. Two
+// seconds of sheets a repetition, so that the stalls of a busy disk's
+// flushes even out in each.
+BENCHMARK(BM_OnePageCutSheet)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinWarmUpTime(0.3)
+    ->MinTime(2);
+BENCHMARK(BM_ThreePageCutSheet)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinWarmUpTime(0.3)
+    ->MinTime(2);
+BENCHMARK(BM_FourPageCutSheet)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinWarmUpTime(0.3)
+    ->MinTime(2);
+BENCHMARK(BM_SevenPageSample)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinWarmUpTime(0.3)
+    ->MinTime(2);
 
 }  // namespace
