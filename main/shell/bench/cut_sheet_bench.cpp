@@ -254,25 +254,12 @@ void BM_SevenPageSample(benchmark::State& state) {
 // A warm-up first: the first sheet of a run loads fonts and settings. Two
 // seconds of sheets a repetition, so that the stalls of a busy disk's
 // flushes even out in each.
-BENCHMARK(BM_OnePageCutSheet)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->MinWarmUpTime(0.3)
-    ->MinTime(2);
-BENCHMARK(BM_ThreePageCutSheet)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->MinWarmUpTime(0.3)
-    ->MinTime(2);
-BENCHMARK(BM_FourPageCutSheet)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->MinWarmUpTime(0.3)
-    ->MinTime(2);
-BENCHMARK(BM_SevenPageSample)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->MinWarmUpTime(0.3)
-    ->MinTime(2);
+void SheetRuns(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->UseManualTime()->MinWarmUpTime(0.3)->MinTime(2);
+}
+BENCHMARK(BM_OnePageCutSheet)->Apply(SheetRuns);
+BENCHMARK(BM_ThreePageCutSheet)->Apply(SheetRuns);
+BENCHMARK(BM_FourPageCutSheet)->Apply(SheetRuns);
+BENCHMARK(BM_SevenPageSample)->Apply(SheetRuns);
 
 }  // namespace
