@@ -388,6 +388,7 @@ void frmTurnara::display() {
 }
 
 void frmTurnara::AddUnitParts() { modTurnara::AddUnitParts(); }
+std::string frmTurnara::CoatingOrderCode() const { return modTurnara::CoatingItemCode(); }
 
 bool frmTurnara::SaveUnit(const std::string& name) {
     return heavyglass::SaveUnit(

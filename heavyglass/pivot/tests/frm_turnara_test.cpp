@@ -275,6 +275,38 @@ TEST_F(FrmTurnaraTest, TheBottomClipsOfAPanelGoByItsWidthAndSide) {
     }
 }
 
+// The wall clamps of a level right panel against a plain wall, at the
+// clamp distance from its top (and, for clips, from its bottom too).
+TEST_F(FrmTurnaraTest, TheWallClampsOfAPanelGoByTheWallChoiceAndItsOptions) {
+    frmTurnara& f = Door("30", "80");
+    TakeSlots(f, false, {"Lev Return", "Wall"});
+    PanelSlot& s = u.RightSlots[0];
+    s.Width = 20, s.HeightL = s.HeightR = 80, s.Post = 90;
+    u.ClampEdge = u.HngEdge = 8;
+    using Entry = std::tuple<int, int, int, float, int>;  // panel, type, edge, offset, from
+    struct Case {
+        int wall;
+        bool offset, large, mouseEar;
+        std::vector<Entry> clamps;
+    };
+    const Case cases[] = {
+        {3, false, false, false, {{0, 8, 2, 8, 3}, {0, 8, 2, 8, 4}}},
+        {3, true, false, false, {{0, 19, 2, 8, 3}, {0, 19, 2, 8, 4}}},
+        {4, true, false, false, {{0, 11, 2, 8, 3}}},
+        {4, true, true, false, {{0, 17, 2, 8, 3}}},
+        {4, true, true, true, {{0, 18, 2, 8, 3}}},
+    };
+    for (const Case& c : cases) {
+        u.OffsetClamps = c.offset, u.LargeWallClamps = c.large, u.MouseEarLarge = c.mouseEar;
+        f.optWall(c.wall).SetValue(true);
+        f.display();
+        std::vector<Entry> found;
+        for (const AutoClampEntry& e : AutoFittings().RightAutoClamps)
+            if (e.Edge == 2) found.emplace_back(e.Panel, e.ClampType, e.Edge, e.Offset, e.MeasuredFrom);
+        EXPECT_EQ(found, c.clamps) << c.wall << c.offset << c.large << c.mouseEar;
+    }
+}
+
 // The dealer types into a box and leaves it.
 void Enter(forms::TextBox& box, const char* text, forms::Control& next) {
     box.SetFocus();
