@@ -307,6 +307,40 @@ TEST_F(FrmTurnaraTest, TheWallClampsOfAPanelGoByTheWallChoiceAndItsOptions) {
     }
 }
 
+// Each edge choice sets its glass deduct by the install style.
+TEST_F(FrmTurnaraTest, TheEdgeChoicesSetTheirDeductsByTheInstallStyle) {
+    frmTurnara& f = Door("30", "80");
+    auto choose = [](forms::OptionButton& other, forms::OptionButton& choice) {
+        other.SetValue(true);
+        choice.SetValue(true);
+    };
+    // Lift and drop: a Hi Profile bottom sits 1/2 up whatever setbHigh says.
+    u.setbHigh = 0.25;
+    u.PanelInstall = 2;
+    choose(f.optBtm(1), f.optBtm(2));
+    EXPECT_DOUBLE_EQ(u.BtmGap, 0.5);
+    u.setbHigh = 0.125;
+    u.PanelInstall = 0;
+    choose(f.optBtm(1), f.optBtm(2));
+    EXPECT_DOUBLE_EQ(u.BtmGap, 0.1875);
+    choose(f.optWall(1), f.optWall(7));
+    EXPECT_DOUBLE_EQ(u.WallGap, 0.4375);
+    // Not to the soffit, an open or sleeve-over top stays 1 1/2 below a unit
+    // as tall as the door, and takes nothing off a taller one.
+    for (int top : {0, 6}) {
+        f.txtUnitHeight.SetText("80");
+        choose(f.optTop(top == 0 ? 6 : 0), f.optTop(top));
+        EXPECT_DOUBLE_EQ(u.TopGap, 1.5) << top;
+        f.txtUnitHeight.SetText("90");
+        choose(f.optTop(top == 0 ? 6 : 0), f.optTop(top));
+        EXPECT_DOUBLE_EQ(u.TopGap, 0) << top;
+    }
+    // Slide-in U-channels: an open top leaves the channel's room.
+    u.PanelInstall = 1;
+    choose(f.optTop(6), f.optTop(0));
+    EXPECT_DOUBLE_EQ(u.TopGap, 0.375);
+}
+
 // The dealer types into a box and leaves it.
 void Enter(forms::TextBox& box, const char* text, forms::Control& next) {
     box.SetFocus();
