@@ -9,6 +9,7 @@
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/scene/scene.h"
+#include "heavyglass/common/testing/box_lines.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/pivot/mod_turnara.h"
 #include "platform/basic/text.h"
@@ -39,13 +40,10 @@ class FrmTurnaraTest : public ::testing::Test {
         return f;
     }
     static std::vector<std::string> Lines(const forms::TextBox& box) {
-        std::vector<std::string> lines = basic::Split(box.Text(), "\r\n");
-        std::erase_if(lines, [](const std::string& l) { return l.rfind("!", 0) != 0; });
-        return lines;
+        return testing::BoxLines(box);
     }
     static bool Has(const forms::TextBox& box, const std::string& line) {
-        const auto lines = Lines(box);
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
+        return testing::BoxHas(box, line);
     }
 
     testing::ProgramRun run{kTurnara, testing::ProgramRun::Fill::FromTemplate};
