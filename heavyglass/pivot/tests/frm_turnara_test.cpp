@@ -228,6 +228,27 @@ TEST_F(FrmTurnaraTest, KeepingTheManualClampsKeepsTheEdgeTheyWerePlacedFor) {
     EXPECT_TRUE(u.ManualClamps.empty() || u.ManualClamps[0].Deleted);
 }
 
+TEST_F(FrmTurnaraTest, TurningManualPlacementOffAsksOnlyWhileManualClampsStand) {
+    frmTurnara& f = Door("30", "80");
+    AddPanel(u);
+    forms::Menu& manual = *f.menus.mnuManualClamp;
+    manual.Click();
+    manual.Click();
+    EXPECT_FALSE(u.manualClamps);
+    EXPECT_TRUE(run.host.Boxes().empty());
+    manual.Click();
+    u.ManualClamps = {{"Left panel(0)", "GTW", "Bottom(4)", "8", "Left(1)"}};
+    run.host.Answer("Do you want to delete manual Clamps", "No");
+    manual.Click();
+    EXPECT_TRUE(u.manualClamps);
+    EXPECT_TRUE(manual.Checked());
+    EXPECT_EQ(u.ManualClamps.size(), 1u);
+    run.host.Answer("Do you want to delete manual Clamps", "Yes");
+    manual.Click();
+    EXPECT_FALSE(u.manualClamps);
+    EXPECT_TRUE(u.ManualClamps.empty());
+}
+
 TEST_F(FrmTurnaraTest, ARobeHookByTheEdgeIsNamedAndKept) {
     frmTurnara& f = Door("30", "80");
     AddPanel(u);
