@@ -9,6 +9,7 @@
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/scene/scene.h"
+#include "heavyglass/common/testing/box_lines.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/pivot/mod_turnara.h"
 #include "platform/basic/text.h"
@@ -39,13 +40,10 @@ class FrmTurnaraTest : public ::testing::Test {
         return f;
     }
     static std::vector<std::string> Lines(const forms::TextBox& box) {
-        std::vector<std::string> lines = basic::Split(box.Text(), "\r\n");
-        std::erase_if(lines, [](const std::string& l) { return l.rfind("!", 0) != 0; });
-        return lines;
+        return testing::BoxLines(box);
     }
     static bool Has(const forms::TextBox& box, const std::string& line) {
-        const auto lines = Lines(box);
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
+        return testing::BoxHas(box, line);
     }
 
     testing::ProgramRun run{kTurnara, testing::ProgramRun::Fill::FromTemplate};
@@ -228,6 +226,27 @@ TEST_F(FrmTurnaraTest, KeepingTheManualClampsKeepsTheEdgeTheyWerePlacedFor) {
     f.optTop(1).SetValue(true);
     EXPECT_EQ(u.AtTop, 1);
     EXPECT_TRUE(u.ManualClamps.empty() || u.ManualClamps[0].Deleted);
+}
+
+TEST_F(FrmTurnaraTest, TurningManualPlacementOffAsksOnlyWhileManualClampsStand) {
+    frmTurnara& f = Door("30", "80");
+    AddPanel(u);
+    forms::Menu& manual = *f.menus.mnuManualClamp;
+    manual.Click();
+    manual.Click();
+    EXPECT_FALSE(u.manualClamps);
+    EXPECT_TRUE(run.host.Boxes().empty());
+    manual.Click();
+    u.ManualClamps = {{"Left panel(0)", "GTW", "Bottom(4)", "8", "Left(1)"}};
+    run.host.Answer("Do you want to delete manual Clamps", "No");
+    manual.Click();
+    EXPECT_TRUE(u.manualClamps);
+    EXPECT_TRUE(manual.Checked());
+    EXPECT_EQ(u.ManualClamps.size(), 1u);
+    run.host.Answer("Do you want to delete manual Clamps", "Yes");
+    manual.Click();
+    EXPECT_FALSE(u.manualClamps);
+    EXPECT_TRUE(u.ManualClamps.empty());
 }
 
 TEST_F(FrmTurnaraTest, ARobeHookByTheEdgeIsNamedAndKept) {
