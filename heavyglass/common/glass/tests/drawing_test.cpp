@@ -258,5 +258,19 @@ TEST(PivotDrawingTest, PivotsStandInTheTopAndBottomEdges) {
     }
 }
 
+// Beside pivots the door's notes tell a KD door, the transom's height box
+// stands at the middle of its side and a towel bar's measures are bold.
+TEST(PivotDrawingTest, TheNotesAndLabelsOfThePivotLites) {
+    ProgramRun run{kAxlara};
+    DrawDoor d = Plain<DrawDoor>(30, 80);
+    d.KdThisPanel = true;
+    EXPECT_TRUE(Drawn(d).Has("Print \"KD This Panel\""));
+    DrawTrans t = Plain<DrawTrans>(36, 12);
+    EXPECT_TRUE(Drawn(t).Has("Print \"12\" at 5,178"));  // the side runs from 110 to 260
+    DrawRightPanel p = Plain<DrawRightPanel>(30, 72);
+    p.AddTbar(24, 4, 40);
+    EXPECT_TRUE(Drawn(p).Has("Print \"24\"", {"/9/bold"}));
+}
+
 }  // namespace
 }  // namespace heavyglass
