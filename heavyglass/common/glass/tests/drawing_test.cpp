@@ -242,8 +242,7 @@ TEST(PivotDrawingTest, PivotsStandInTheTopAndBottomEdges) {
         {1, 0, "Line 97,110-97,130", "Line 97,542-97,522", "Print \"Bug\" at 107,524"},
         {2, 0, "Line 245,110-245,130", "Line 245,542-245,522", "Print \"Bug\" at 216,524"},
         // Leaning in, the edge moves out 9 and the bottom pivot 1/4 further in.
-        {1, -0.25f, "Line 115,110-115,130", "Line 107.5,542-107.5,522",
-         "Print \"Bug\" at 116,524"},
+        {1, -0.25f, "Line 115,110-115,130", "Line 107.5,542-107.5,522", "Print \"Bug\" at 116,524"},
     };
     for (const Case& c : cases) {
         DrawDoor d = Plain<DrawDoor>(30, 80);
