@@ -350,7 +350,6 @@ void frmTurnara::cmbSG_Click() {
 void frmTurnara::display() {
     if (loading) return;
     UnitState& u = Unit();
-    ShowNotesFrame();
     ShowGlassThickness();
     ckGlassKD.SetVisible(cmbDrGlass.Text() != "KD");
     // Every glass but Clear is priced on request.
@@ -358,18 +357,10 @@ void frmTurnara::display() {
     const bool level = u.drLevVal != 0 || u.drHeadVal != 0;
     txtDrHeight2.SetVisible(level);
     txtUnitHeight2.SetVisible(level);
-    u.LeftWallPlumb = walls.cmbLeftWallPlumb.Text();
-    u.RightWallPlumb = walls.cmbRightWallPlumb.Text();
     if (!modTurnara::HasPanels() && cmbPanelInstallStyle.ListIndex() != 0 &&
         cmbPanelInstallStyle.ListCount() > 0)
         cmbPanelInstallStyle.SetListIndex(0);
-    if (ApplyAngledWalls())
-        lblNote.SetCaption(
-            "Wall channel/clamp selections are ignored for panels meeting angled walls");
-    // Extra hardware the finish is not made in.
-    if (u.ColorCode == 12)
-        for (int i : {0, 1, 2, 4}) u.xHardware[i] = 0;
-    if (u.ColorCode == 11) u.xHardware[4] = 0;
+    ShowWallsAndFinish();
     if (optFrench.Value()) {
         const double width = Number(txtDoorWidth.Text());
         if (width != D1_ + D2_) std::tie(D1_, D2_) = modTurnara::FrenchLeaves(width);

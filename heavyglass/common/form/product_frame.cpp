@@ -289,6 +289,19 @@ void ProductFormFrame::ShowNotesFrame() {
                               Settings::WholeNumber(section, "CoverCutsheet", "1") == 1);
 }
 
+void ProductFormFrame::ShowWallsAndFinish() {
+    UnitState& u = Unit();
+    ShowNotesFrame();
+    if (n_.cmbLeftWallPlumb) u.LeftWallPlumb = n_.cmbLeftWallPlumb->Text();
+    if (n_.cmbRightWallPlumb) u.RightWallPlumb = n_.cmbRightWallPlumb->Text();
+    if (ApplyAngledWalls() && n_.lblNote)
+        n_.lblNote->SetCaption(
+            "Wall channel/clamp selections are ignored for panels meeting angled walls");
+    if (u.ColorCode == 12)
+        for (int i : {0, 1, 2, 4}) u.xHardware[i] = 0;
+    if (u.ColorCode == 11) u.xHardware[4] = 0;
+}
+
 void ProductFormFrame::AskKeepStockLite(bool stillAsked) {
     UnitState& u = Unit();
     const std::string& stockPart = mGlass::GlassPieces().StockDoorPart;

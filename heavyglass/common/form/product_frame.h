@@ -167,6 +167,10 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     void my3d();
     // The notes frame shows while the cover sheet takes notes.
     void ShowNotesFrame();
+    // The redisplay's first steps for panels: the notes frame, the wall
+    // plumbs into the unit, the note while a panel meets an angled wall, and
+    // no extra hardware the finish is not made in.
+    void ShowWallsAndFinish();
     // After a recompute: a stock lite chosen that no longer fits is fitted
     // again or given up, as the dealer answers (`stillAsked` the product's
     // condition).
