@@ -2,7 +2,6 @@
 // stock-lite adjustment and the recompute that every change ends in.
 #include "heavyglass/pivot/frm_turnara.h"
 
-#include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/form/door_fit.h"
 #include "heavyglass/common/form/edge_choices.h"
 #include "heavyglass/common/form/start_entries.h"
@@ -74,14 +73,6 @@ frmTurnara::frmTurnara() : ProductFormFrame("frmTurnara", "Tevana Pivot", kTurna
 void frmTurnara::WireHandlers() {
     DoorStyle.Click = [this] { DoorStyle_Click(); };
     cmbColor.Click = [this] { cmbColor_Click(); };
-    OptHngLeft.Click = OptHngRight.Click = [this] {
-        cmdFrench.SetVisible(false);
-        D1_ = D2_ = 0;
-        DoorStyle_Click();
-    };
-    optFrench.Click = [this] { optFrench_Click(); };
-    cmdFrench.Click = [this] { cmdFrench_Click(); };
-    optNoDoor.Click = [this] { optNoDoor_Click(); };
     ckGlassKD.Click = [this] {
         Unit().DoorKD = ckGlassKD.Value() == forms::vbChecked;
         display();
@@ -271,20 +262,6 @@ void frmTurnara::TrimInstallStyles() {
     ApplyChannelDefaults();
 }
 
-void frmTurnara::optFrench_Click() {
-    std::tie(D1_, D2_) = modTurnara::FrenchLeaves(Number(txtDoorWidth.Text()));
-    cmdFrench.SetVisible(true);
-    DoorStyle_Click();
-}
-
-void frmTurnara::cmdFrench_Click() {
-    {
-        frmFrench dialog;
-        dialog.Show(forms::vbModal);
-    }
-    display();
-}
-
 void frmTurnara::cmbDrGlass_Click() {
     UnitState& u = Unit();
     u.DoorGlassIndex = cmbDrGlass.ListIndex();
@@ -298,13 +275,6 @@ void frmTurnara::cmbDrGlass_Click() {
         u.DoorKD = false;
     }
     ckGlassKD.SetVisible(!kd);
-    display();
-}
-
-void frmTurnara::optNoDoor_Click() {
-    UnitState& u = Unit();
-    u.noDoor = optNoDoor.Value() == forms::vbChecked;
-    u.drLevVal = 0;
     display();
 }
 
@@ -361,10 +331,7 @@ void frmTurnara::display() {
         cmbPanelInstallStyle.ListCount() > 0)
         cmbPanelInstallStyle.SetListIndex(0);
     ShowWallsAndFinish();
-    if (optFrench.Value()) {
-        const double width = Number(txtDoorWidth.Text());
-        if (width != D1_ + D2_) std::tie(D1_, D2_) = modTurnara::FrenchLeaves(width);
-    }
+    KeepFrenchLeavesToWidth();
     Recompute(*this);
     AskKeepStockLite(modTurnara::DoorBesideLevelOrNotchInline());
 }

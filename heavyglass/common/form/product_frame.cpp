@@ -91,6 +91,7 @@ void ProductFormFrame::WireFrame() {
     WireSlots();
     WireEdges();
     WireHeights();
+    WireDoorLeaves();
     for (forms::ComboBox* plumb : {n_.cmbLeftWallPlumb, n_.cmbRightWallPlumb})
         if (plumb) plumb->Click = [this] { display(); };
 }

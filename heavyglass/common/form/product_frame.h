@@ -238,6 +238,15 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     // and the door glass, whose KD makes every panel glass again (unless a
     // unit is being loaded with its own flags).
     void WireDoorEntries();
+    // The door's leaves, for a door program: the hinge side clears the
+    // French leaves, French splits the door width between them (its sizes
+    // dialog edits them), each then running DoorLeavesChanged; "No Door"
+    // takes the door and its curb level out.
+    void WireDoorLeaves();
+    virtual void DoorLeavesChanged() { display(); }
+    void SplitFrenchLeaves();
+    // A French door's leaves follow a new door width.
+    void KeepFrenchLeavesToWidth();
     // The start form StartDoor while it is open, else null; its door glass,
     // finish and heights (both sides) into the form's boxes, each copy that
     // fails skipped.

@@ -530,8 +530,13 @@ TEST_F(FrmTurnaraTest, TheDoorLeavesStandOnTheirPivots) {
     EXPECT_FLOAT_EQ(two.HeightInches - one.HeightInches, 0.5f);
     EXPECT_EQ(one.Hinges.size(), 2u);
     EXPECT_TRUE(one.DoorFittings.empty());
-    // A wall-block door has its block; without its glass, neither.
+    EXPECT_TRUE(f.cmdFrench.Visible());
+    // Hinged again: one leaf, no French sizes.
     f.OptHngLeft.SetValue(true);
+    EXPECT_EQ(f.D1(), 0);
+    EXPECT_EQ(f.D2(), 0);
+    EXPECT_FALSE(f.cmdFrench.Visible());
+    // A wall-block door has its block; without its glass, neither.
     f.DoorStyle.SetListIndex(modTurnara::kCurbToWallBlock);
     EXPECT_EQ(scene::Scene().Elements.at(0).DoorFittings.size(), 1u);
     f.optNoDoor.SetValue(forms::vbChecked);
