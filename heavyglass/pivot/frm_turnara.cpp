@@ -160,17 +160,6 @@ void frmTurnara::ShowGlassThickness() {
     ckKOVglass.SetBackColor(half ? kHalfInchColour : kThreeEighthsColour);
 }
 
-void frmTurnara::FirstActivation(bool first) {
-    if (!first || !Start().InHouse || cmbDrGlass.Text() == "KD" ||
-        ckGlassKD.Value() != forms::vbChecked)
-        return;
-    for (const auto* side : {&Unit().LeftSlots, &Unit().RightSlots})
-        for (const PanelSlot& s : *side)
-            if (isPanel(s.Kind) && !s.GlassKD) return;
-    ckGlassKD.SetValue(forms::vbUnchecked);
-    basic::IgnoringErrors([&] { cmbDrGlass.SetText("KD"); });
-}
-
 bool frmTurnara::ReappliesEdgeChoices() const { return modTurnara::HasPanels(); }
 
 void frmTurnara::AfterActivation(bool /*first*/) {

@@ -34,7 +34,6 @@ class frmTurnara : public ProductFormFrame {
 
     // The frame's steps.
     void LoadProduct() override;
-    void FirstActivation(bool first) override;
     bool ReappliesEdgeChoices() const override;
     void AfterActivation(bool first) override;
     void ResetProductUnit() override;

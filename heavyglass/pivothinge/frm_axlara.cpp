@@ -216,17 +216,6 @@ void frmAxlara::AfterDefaults() {
     cmbHingeType_Click();
 }
 
-void frmAxlara::FirstActivation(bool first) {
-    if (!first || !Start().InHouse || glassFrame.cmbDrGlass.Text() == "KD" ||
-        ckGlassKD.Value() != forms::vbChecked)
-        return;
-    for (const auto* side : {&Unit().LeftSlots, &Unit().RightSlots})
-        for (const PanelSlot& s : *side)
-            if (isPanel(s.Kind) && !s.GlassKD) return;
-    ckGlassKD.SetValue(forms::vbUnchecked);
-    basic::IgnoringErrors([&] { glassFrame.cmbDrGlass.SetText("KD"); });
-}
-
 // A header door keeps its header at the top.
 bool frmAxlara::ReappliesEdgeChoices() const {
     return modAxlara::HasPanels() && Unit().AtTop != kHeader;

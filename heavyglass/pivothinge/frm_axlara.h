@@ -33,7 +33,6 @@ class frmAxlara : public ProductFormFrame, public DoorFrames {
 
     // The frame's steps.
     void LoadProduct() override;
-    void FirstActivation(bool first) override;
     bool ReappliesEdgeChoices() const override;
     void AfterActivation(bool first) override;
     void ResetProductUnit() override;

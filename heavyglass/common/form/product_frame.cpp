@@ -9,7 +9,9 @@
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/stock_tables.h"
+#include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "platform/basic/error.h"
 #include "platform/draw/picture.h"
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
@@ -236,6 +238,15 @@ void ProductFormFrame::Form_Activate() {
                             {n_.mnuThumb, u.ThumbNotch}})
         if (menu) menu->SetChecked(on);
     AfterActivation(first);
+}
+
+void ProductFormFrame::FirstActivation(bool first) {
+    auto* kd = Find<forms::CheckBox>("ckGlassKD");
+    if (!first || !kd || !n_.cmbDrGlass || !Start().InHouse || n_.cmbDrGlass->Text() == "KD" ||
+        kd->Value() != forms::vbChecked || !SharedVariables::AllPanelsKD())
+        return;
+    kd->SetValue(forms::vbUnchecked);
+    basic::IgnoringErrors([this] { n_.cmbDrGlass->SetText("KD"); });
 }
 
 void ProductFormFrame::ReapplyEdgeChoices() {

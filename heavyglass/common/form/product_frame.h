@@ -99,7 +99,9 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
 
     // The product's steps.
     virtual void LoadProduct() = 0;
-    virtual void FirstActivation(bool /*first*/) {}
+    // Unless the product says otherwise: a unit an in-house user opens with
+    // its door and every panel KD (ckGlassKD) takes KD glass instead.
+    virtual void FirstActivation(bool first);
     // The install style and the edge choices run again at every activation.
     virtual bool ReappliesEdgeChoices() const { return true; }
     virtual void AfterActivation(bool /*first*/) {}

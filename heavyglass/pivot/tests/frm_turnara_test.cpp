@@ -544,5 +544,23 @@ TEST_F(FrmTurnaraTest, TheDoorLeavesStandOnTheirPivots) {
     EXPECT_TRUE(scene::Scene().Elements.at(0).Hinges.empty());
 }
 
+// An in-house user opening a unit whose door and panels are all KD gets KD
+// glass; a dealer gets the unit as it was.
+TEST_F(FrmTurnaraTest, AnAllKdUnitOpensInKdGlassForInHouseUsersOnly) {
+    frmTurnara& f = Door("30", "80");
+    PanelsEachSide(u, 80);
+    for (bool inHouse : {false, true}) {
+        for (auto* side : {&u.LeftSlots, &u.RightSlots}) (*side)[0].GlassKD = true;
+        Start().InHouse = inHouse;
+        f.cmbDrGlass.SetText("Clear");
+        f.ckGlassKD.SetValue(forms::vbChecked);
+        f.loading = true;
+        f.Form_Activate();
+        EXPECT_EQ(f.cmbDrGlass.Text(), inHouse ? "KD" : "Clear") << inHouse;
+        EXPECT_EQ(f.ckGlassKD.Value() == forms::vbChecked, !inHouse) << inHouse;
+        EXPECT_TRUE(u.LeftSlots[0].GlassKD && u.RightSlots[0].GlassKD) << inHouse;
+    }
+}
+
 }  // namespace
 }  // namespace heavyglass
