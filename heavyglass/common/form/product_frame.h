@@ -140,6 +140,11 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     // notch, the lines naming `where`.
     static std::vector<std::string> TowelBarFitLines(const ManualTbarRecord& t, const PanelSlot& s,
                                                      const std::string& where);
+    // Each manual towel bar the unit keeps: its fit on its own panel (named
+    // by the record's panel text), then `match`'s lines for it (the pull
+    // and finish it must match).
+    static std::vector<std::string> TowelBarLines(
+        const std::function<std::vector<std::string>(const ManualTbarRecord&)>& match);
     // The manual clamps each panel of a clamped edge needs (by its width),
     // one line a panel and edge short of them.
     std::vector<std::string> CheckClampCounts() const;

@@ -81,5 +81,80 @@ TEST_F(PanelOnlyFormTest, LitesPartsAndManualClampsAreChecked) {
               std::string::npos);
 }
 
+// The finishes and the 1/2 in glass the maker offers no part in, and the
+// towel bars against their own panels.
+TEST_F(PanelOnlyFormTest, HardwareAndTowelBarsAreHeldToWhatTheMakerOffers) {
+    frmPanelOnly& f = Form();
+    FillUnit(f);
+    UnitState& u = Unit();
+    auto errors = [&] {
+        f.display();
+        return f.limits.txtError.Text();
+    };
+    auto has = [&](const std::string& line) {
+        return errors().find(line + "\r\n") != std::string::npos;
+    };
+    const std::string btb = "! Back-to-back T-bars not available in ";
+    u.ManualTbars = {{.PanelLoc = "Left panel(0)", .Span = 18, .FromSide = 4, .FromBottom = 40,
+                      .BTB = true}};
+    struct Finish {
+        int index;
+        const char* name;
+        bool noBackToBack, noHalfInchChannel;
+    };
+    f.edges.optBtm(1).SetValue(true);  // a low channel
+    for (const Finish& c : {Finish{1, "Polished Brass", true, true},
+                            {4, "Polished Nickel", true, true},
+                            {5, "Matte Black", false, false},
+                            {0, "Silver", false, false}}) {
+        f.cmbColor.SetListIndex(c.index);
+        u.TvnPnlHalf = u.LPnlHalf = u.RPnlHalf = true;
+        EXPECT_EQ(has(btb + c.name), c.noBackToBack) << c.name;
+        EXPECT_EQ(has("! 1/2 inch u-channels are not available in " + std::string(c.name) + " "),
+                  c.noHalfInchChannel)
+            << c.name;
+        u.TvnPnlHalf = u.LPnlHalf = u.RPnlHalf = false;
+        EXPECT_EQ(errors().find("u-channels"), std::string::npos) << c.name;
+    }
+    // A deleted bar is no bar.
+    f.cmbColor.SetListIndex(1);
+    u.ManualTbars[0].Deleted = true;
+    EXPECT_EQ(errors().find(btb), std::string::npos);
+
+    // On the 30 in inline a bar may reach 28.5 in from its side.
+    u.ManualTbars = {{.PanelLoc = "Left panel(0)", .Span = 18, .FromSide = 10.5, .FromBottom = 40}};
+    EXPECT_FALSE(has("! T-bar is too wide, Left panel(0)"));
+    u.ManualTbars[0].FromSide = 10.5625;
+    EXPECT_TRUE(has("! T-bar is too wide, Left panel(0)"));
+
+    // Large wall clamps, offset clips and closed glass clamps by finish.
+    u.ManualTbars.clear();
+    u.LargeWallClamps = true;
+    EXPECT_TRUE(has("! Large wall clamps not available in Polished Brass "));
+    f.cmbColor.SetListIndex(5);
+    EXPECT_FALSE(has("! Large wall clamps not available in Matte Black "));
+    f.mnuIncludeGTG.SetChecked(true);
+    u.GtgOpenClosed = 1;
+    EXPECT_TRUE(has("! GTG Closed Clamps not available in Matte Black "));
+}
+
+// Rain in 1/2 in glass on the maker's glass: one line for all panels.
+TEST_F(PanelOnlyFormTest, HalfInchRainIsRefusedOnce) {
+    frmPanelOnly& f = Form();
+    FillUnit(f);
+    UnitState& u = Unit();
+    u.TvnPnlHalf = u.LPnlHalf = u.RPnlHalf = true;
+    f.cmbDrGlass.SetText("Rain");
+    f.display();
+    const std::string text = f.limits.txtError.Text();
+    const std::string line = "! 1/2\" Panel glass not available in Rain";
+    const size_t at = text.find(line);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(text.find(line, at + 1), std::string::npos) << text;
+    f.ckKOVglass.SetValue(forms::vbUnchecked);  // the customer's glass
+    f.display();
+    EXPECT_EQ(f.limits.txtError.Text().find(line), std::string::npos);
+}
+
 }  // namespace
 }  // namespace heavyglass
