@@ -113,24 +113,20 @@ inline constexpr PageRules kRollerPages{
     .CutoutNote = false,
     .NotchTemplates = false};
 
-// Fixara's: Turnara's title and walls with the program's words in place
-// of a door style, no door between the sides but the clamps' edge distance
-// and the unit height, and the 1/2-inch note in the banner.
-inline constexpr PageRules kPanelPages{
-    .StyleTitle = false,
-    .ColourInBrackets = true,
-    .GlassSeparator = " ~ ",
-    .Cutouts = {.X = 7000, .Y = 3500, .RowGap = 10, .Column = true},
-    .NotchTemplates = false,
-    .HalfInchNote = "with 1/2\" panels",
-    .LeftWall = " Left wall: ",
-    .RightWall = " Right wall: ",
-    .KdAfterCorner = true,
-    .DoorHingeSeries = false,
-    .TransomLine = false,
-    .GapsByStyle = false,
-    .NotchLine = nullptr,
-    .ClampEdgeLine = false};
+// Fixara's: Turnara's with the program's words in place of a door style,
+// no door between the sides but the clamps' edge distance and the unit
+// height, and the 1/2-inch note in the banner.
+inline constexpr PageRules kPanelPages = [] {
+    PageRules r = kPivotDoorPages;
+    r.StyleTitle = false;
+    r.PartsFontSize = 9;
+    r.HalfInchNote = "with 1/2\" panels";
+    r.LeftWall = " Left wall: ";
+    r.RightWall = " Right wall: ";
+    r.SkipsAngledWalls = true;
+    r.KdAfterCorner = true;
+    return r;
+}();
 
 // The running program's row; null for the hinged door's pages.
 const PageRules* RunningPages();
