@@ -141,7 +141,7 @@ void frmTurnara::LoadProduct() {
     ReadWallDeducts();
     u.StdWallDeducts = modTurnara::CheckWallDeducts();
     optWall_Click(u.AtWall);
-    mnuOffsetClamps.SetVisible(true);
+    menus.mnuOffsetClamps->SetVisible(true);
     FillLeftOfDoorCombo(-1);
     modTurnara::FillPlumbList(walls.cmbLeftWallPlumb, false);
     FillRightOfDoorCombo(-1);

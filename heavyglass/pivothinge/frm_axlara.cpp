@@ -60,7 +60,7 @@ frmAxlara::frmAxlara() : ProductFormFrame("frmAxlara", "Axlara", kAxlaraFrame) {
     cmdFrench.SetVisible(false);
     cmdFrench.SetToolTipText("Adjust Individual French Door Sizes");
     txtTotal.SetToolTipText("Total Level Opening / Dbl Click to Correct");
-    mnuTransom.SetVisible(false);
+    menus.mnuTransom->SetVisible(false);
     // Shown with the stock-door help.
     for (forms::Control* c : std::initializer_list<forms::Control*>{
              &glassFrame.cmbSG, &glassFrame.lblSG, &glassFrame.ckVGuseSD})
@@ -88,8 +88,8 @@ void frmAxlara::WireHandlers() {
     optFrench.Click = [this] { optFrench_Click(); };
     cmdFrench.Click = [this] { cmdFrench_Click(); };
     optNoDoor.Click = [this] { optNoDoor_Click(); };
-    mnuOperable.Click = [this] {
-        mnuOperable.SetChecked(!mnuOperable.Checked());
+    menus.mnuOperable->Click = [this] {
+        menus.mnuOperable->SetChecked(!menus.mnuOperable->Checked());
         display();
     };
     // The price follows the box at once.
@@ -123,9 +123,9 @@ void frmAxlara::LoadProduct() {
     PreselectHinge();
     ReadLoadSettings();
     ApplyStyleTopGap();
-    mnuOperable.SetEnabled(true);
-    mnuOffsetClamps.SetVisible(true);
-    mnuAdjustable.SetEnabled(true);
+    menus.mnuOperable->SetEnabled(true);
+    menus.mnuOffsetClamps->SetVisible(true);
+    menus.mnuAdjustable->SetEnabled(true);
     FillLeftOfDoorCombo(-1);
     FillRightOfDoorCombo(-1);
 }
@@ -188,15 +188,10 @@ void frmAxlara::ReadLoadSettings() {
     modAxlara::LoadSeriesNotch(u.HngType);
     u.ClampEdge = Number(kAxlara.Section, "ClampEdge", "8");
     ReadPanelSettings();
-    mnuOffset.SetChecked(WholeNumber(kAxlara.Section, "HingeBack", "0") == 1);
-    mnuAdjustable.SetChecked(WholeNumber(kAxlara.Section, "HingeRange", "0") == 1);
+    menus.mnuOffset->SetChecked(WholeNumber(kAxlara.Section, "HingeBack", "0") == 1);
+    menus.mnuAdjustable->SetChecked(WholeNumber(kAxlara.Section, "HingeRange", "0") == 1);
     u.drDeductInline = Settings::Switch(kAxlara.Section, "drDeductInline", "0");
-    // One default per key: the standard gaps.
-    const DoorGaps& g = kAxlara.StandardGaps;
-    u.drBtmGap = Number(kAxlara.Section, "drBtmGap", basic::Str(g.BtmGap));
-    u.drDeduct = Number(kAxlara.Section, "drDeduct", basic::Str(g.Deduct));
-    u.drTopGap = Number(kAxlara.Section, "drTopGap", basic::Str(g.TopGap));
-    u.drHdrGap = Number(kAxlara.Section, "drHdrGap", basic::Str(g.HdrGap));
+    ReadDoorGaps();
     modAxlara::CheckDoorDeducts(true);
     ReadSettingBlocks();
     modAxlara::CheckSettingBlockDeducts();
@@ -204,6 +199,25 @@ void frmAxlara::ReadLoadSettings() {
     modAxlara::CheckWallDeducts();
     optBtm_Click(u.AtBtm);
     optWall_Click(u.AtWall);
+}
+
+void frmAxlara::ReadDoorGaps() {
+    UnitState& u = Unit();
+    using Settings::Number;
+    // One default per key: the standard gaps.
+    const DoorGaps& g = kAxlara.StandardGaps;
+    u.drBtmGap = Number(kAxlara.Section, "drBtmGap", basic::Str(g.BtmGap));
+    u.drDeduct = Number(kAxlara.Section, "drDeduct", basic::Str(g.Deduct));
+    u.drTopGap = Number(kAxlara.Section, "drTopGap", basic::Str(g.TopGap));
+    u.drHdrGap = Number(kAxlara.Section, "drHdrGap", basic::Str(g.HdrGap));
+}
+
+void frmAxlara::AfterDefaults() {
+    ReadDoorGaps();
+    // The style's top gap over the soffit's, as when the style was applied.
+    ApplyStyleTopGap();
+    modAxlara::CheckDoorDeducts(false);
+    cmbHingeType_Click();
 }
 
 void frmAxlara::FirstActivation(bool first) {
@@ -289,7 +303,9 @@ void frmAxlara::ApplyStyleTopGap() {
     UnitState& u = Unit();
     switch (u.DoorStyleIndex) {
         case CurbToSoffit:
-            u.drTopGap = 0.4375;
+            // The dealer's top deduct to a soffit.
+            u.drTopGap =
+                Settings::Number(kAxlara.Section, "drTopGap", basic::Str(kAxlara.StandardGaps.TopGap));
             break;
         case CurbToHeader:
             u.drTopGap = 1.1875 + u.drHdrGap;

@@ -252,7 +252,7 @@ TEST_F(FrmTurnaraTest, ARobeHookByTheEdgeIsNamedAndKept) {
 TEST_F(FrmTurnaraTest, AFileNameIsNeverTheQuoteNumber) {
     frmTurnara& f = Door("30", "80");
     u.UnitFilePath = run.home / "Quotes/job12345.xml";
-    f.mnuSave.SetEnabled(true);
+    f.menus.mnuSave->SetEnabled(true);
     u.OptionsConfirmed = true;
     run.host.Answer("Save changes to this quote?", "Yes");
     std::string number;
