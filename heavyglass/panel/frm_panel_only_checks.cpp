@@ -80,7 +80,7 @@ LiveErrorRows frmPanelOnly::LiveErrorTable() {
         {"Parts", E,
          [=, this] {
              Lines lines = NoPriceLines();
-             const bool gtg = mnuIncludeGTG.Checked() || HasGlassToGlassManualClamp();
+             const bool gtg = menus.mnuIncludeGTG->Checked() || HasGlassToGlassManualClamp();
              for (std::string& l :
                   mParts::PanelHardwareLines(finish, gtg, {.NoLargeWallClamps = {11, 12},
                                                            .ClosedGtg = {0, 9, 8},
@@ -112,7 +112,7 @@ LiveErrorRows frmPanelOnly::LiveErrorTable() {
          }},
         {"GtgAngles", W,
          [this] {
-             return LinesWhen(HasPanels() && mnuIncludeGTG.Checked() &&
+             return LinesWhen(HasPanels() && menus.mnuIncludeGTG->Checked() &&
                                   DoorModule::HasAdjustablePost(),
                               "! GTG clamps not available for one or more panels");
          }},

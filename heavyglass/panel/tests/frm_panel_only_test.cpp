@@ -133,7 +133,7 @@ TEST_F(PanelOnlyFormTest, HardwareAndTowelBarsAreHeldToWhatTheMakerOffers) {
     EXPECT_TRUE(has("! Large wall clamps not available in Polished Brass "));
     f.cmbColor.SetListIndex(5);
     EXPECT_FALSE(has("! Large wall clamps not available in Matte Black "));
-    f.mnuIncludeGTG.SetChecked(true);
+    f.menus.mnuIncludeGTG->SetChecked(true);
     u.GtgOpenClosed = 1;
     EXPECT_TRUE(has("! GTG Closed Clamps not available in Matte Black "));
 }
