@@ -235,9 +235,7 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     // The door programs' entries, for a product that takes them: the inline
     // deduct box, the total's double click and the door width accepted as
     // a sixteenth (both setting the total to the door with its inlines),
-    // the total accepted as a sixteenth (the door width when unreadable),
-    // and the door glass, whose KD makes every panel glass again (unless a
-    // unit is being loaded with its own flags).
+    // and the total accepted as a sixteenth (the door width when unreadable).
     void WireDoorEntries();
     // The start form StartDoor while it is open, else null; its door glass,
     // finish and heights (both sides) into the form's boxes, each copy that

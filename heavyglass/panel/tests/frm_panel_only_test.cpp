@@ -138,6 +138,53 @@ TEST_F(PanelOnlyFormTest, HardwareAndTowelBarsAreHeldToWhatTheMakerOffers) {
     EXPECT_TRUE(has("! GTG Closed Clamps not available in Matte Black "));
 }
 
+TEST_F(PanelOnlyFormTest, KdGlassMakesEveryPanelGlassAgainAndKeepsTheSlots) {
+    frmPanelOnly& f = Form();
+    FillUnit(f);
+    UnitState& u = Unit();
+    u.LeftSlots[1].GlassKD = u.RightSlots[6].GlassKD = true;
+    f.loading = true;  // a unit being loaded keeps its own flags
+    f.cmbDrGlass.SetText("KD");
+    EXPECT_TRUE(u.LeftSlots[1].GlassKD);
+    f.loading = false;
+    f.cmbDrGlass.SetText("Clear");
+    f.cmbDrGlass.SetText("KD");
+    for (const auto* side : {&u.LeftSlots, &u.RightSlots}) {
+        ASSERT_EQ(side->size(), static_cast<size_t>(kSlotCount));
+        for (const PanelSlot& s : *side) EXPECT_FALSE(s.GlassKD);
+    }
+    EXPECT_EQ(u.LeftSlots[1].Width, 24.5);
+}
+
+// The unit height on the form moves every panel with it, unless a panel's
+// glass would be too tall; a word is no height.
+TEST_F(PanelOnlyFormTest, ANewUnitHeightMovesThePanelsOrIsRefused) {
+    frmPanelOnly& f = Form();
+    FillUnit(f);
+    UnitState& u = Unit();
+    forms::TextBox& box = f.txtUnitHeight;
+    box.GotFocus();
+    box.SetText("84.01");
+    box.LostFocus();
+    EXPECT_EQ(box.Text(), "84.0625");
+    EXPECT_DOUBLE_EQ(u.LeftSlots[0].HeightR, 84.0625);
+    EXPECT_DOUBLE_EQ(u.LeftSlots[1].HeightL, 84.0625);
+    box.GotFocus();
+    box.SetText("131");  // Clear is held to 130
+    host.Answer("! Glass height exceeded for Clear glass.", "OK");
+    box.LostFocus();
+    EXPECT_EQ(box.Text(), "84.0625");
+    EXPECT_DOUBLE_EQ(u.LeftSlots[0].HeightR, 84.0625);
+    box.GotFocus();
+    box.SetText("abc");
+    host.Answer("100  Invalid number format", "OK");
+    host.Answer("Height Not a valid 16th", "OK");
+    box.LostFocus();
+    EXPECT_EQ(box.Text(), "0");
+    EXPECT_EQ(host.Boxes().back().text, "Height Not a valid 16th");
+    EXPECT_DOUBLE_EQ(u.LeftSlots[0].HeightR, 84.0625);
+}
+
 // Rain in 1/2 in glass on the maker's glass: one line for all panels.
 TEST_F(PanelOnlyFormTest, HalfInchRainIsRefusedOnce) {
     frmPanelOnly& f = Form();
