@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "heavyglass/common/glass/glass_limits.h"
+#include "heavyglass/common/glass/glass_pricing.h"
 #include "heavyglass/panel/fixara_program.h"
 #include "heavyglass/panel/tests/panel_form_fixture.h"
 #include "platform/forms/program.h"
@@ -183,6 +184,18 @@ TEST_F(PanelOnlyFormTest, ANewUnitHeightMovesThePanelsOrIsRefused) {
     EXPECT_EQ(box.Text(), "0");
     EXPECT_EQ(host.Boxes().back().text, "Height Not a valid 16th");
     EXPECT_DOUBLE_EQ(u.LeftSlots[0].HeightR, 84.0625);
+}
+
+TEST_F(PanelOnlyFormTest, AKdPanelGoesUnpriced) {
+    frmPanelOnly& f = Form();
+    FillUnit(f);
+    Unit().LeftSlots[1].GlassKD = true;
+    f.display();
+    // Lites from the outermost left inward: the return is lite 1.
+    const auto& table = mGlass::GlassPriceTable();
+    ASSERT_EQ(table.size(), 3u);
+    EXPECT_EQ(table[1][1], "");
+    EXPECT_NE(table[2][1], "");
 }
 
 // Rain in 1/2 in glass on the maker's glass: one line for all panels.
