@@ -44,7 +44,9 @@ const FrameRules kSwingaraFrame{.Profile = &kSwingara,
                                 .Styles = &InstallStyles(),
                                 .SlotKinds = &HingedSlotKinds()};
 
-frmSwingara::frmSwingara() : ProductFormFrame("frmSwingara", "Swingara", kSwingaraFrame) {
+frmSwingara::frmSwingara()
+    : ProductFormFrame("frmSwingara", "Swingara", kSwingaraFrame),
+      DoorFrames(*this, {.SoffitAndTransom = true, .ForceThreeHinges = true}) {
     nchPic.SetVisible(false);
     cmbHingeType.SetStyle(forms::ComboStyle::DropdownList);
     Fill(glassFrame.cmbColor, modSwingara::kColorNames);
@@ -57,8 +59,6 @@ frmSwingara::frmSwingara() : ProductFormFrame("frmSwingara", "Swingara", kSwinga
     cmdFrench.SetToolTipText("Adjust Individual French Door Sizes");
     ckTransom.SetToolTipText("Right Click For Option");
     txtTotal.SetToolTipText("Total Level Opening / Dbl Click to Correct");
-    menus.mnuTransom->SetVisible(false);
-    menus.mnuSleeveWall->SetVisible(false);
     // Shown with the stock-door help.
     for (forms::Control* c : std::initializer_list<forms::Control*>{
              &glassFrame.cmbSG, &glassFrame.lblSG, &glassFrame.ckVGuseSD})

@@ -43,7 +43,12 @@ const FrameRules kAxlaraFrame{.Profile = &kAxlara,
                               .Styles = &InstallStyles(),
                               .SlotKinds = &HingedSlotKinds()};
 
-frmAxlara::frmAxlara() : ProductFormFrame("frmAxlara", "Axlara", kAxlaraFrame) {
+frmAxlara::frmAxlara()
+    : ProductFormFrame("frmAxlara", "Axlara", kAxlaraFrame),
+      DoorFrames(*this, {.StyleList = true,
+                         .HingesCaption = "Pivots",
+                         .HingeTypeCaption = "Pivot Hinge Series",
+                         .HingeTypeWidth = 4200}) {
     for (forms::ComboBox* c : {&cmbHingeType, &DoorStyle})
         c->SetStyle(forms::ComboStyle::DropdownList);
     for (const char* c : modAxlara::kColorNames) glassFrame.cmbColor.AddItem(c);
@@ -60,7 +65,6 @@ frmAxlara::frmAxlara() : ProductFormFrame("frmAxlara", "Axlara", kAxlaraFrame) {
     cmdFrench.SetVisible(false);
     cmdFrench.SetToolTipText("Adjust Individual French Door Sizes");
     txtTotal.SetToolTipText("Total Level Opening / Dbl Click to Correct");
-    menus.mnuTransom->SetVisible(false);
     // Shown with the stock-door help.
     for (forms::Control* c : std::initializer_list<forms::Control*>{
              &glassFrame.cmbSG, &glassFrame.lblSG, &glassFrame.ckVGuseSD})
