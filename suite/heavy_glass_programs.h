@@ -12,10 +12,10 @@
 namespace suite {
 
 struct HeavyGlassProgram {
-    const char* Binary;
-    const char* Word;
-    const char* Section;
-    const char* FileType;
+    const char* Binary;    // in the bin folder (or HeavyGlassFolder)
+    const char* Word;      // the program word of its texts and file names
+    const char* Section;   // where Hubara leaves the hand-over keys
+    const char* FileType;  // of its unit data files and quote rows
 };
 
 inline constexpr HeavyGlassProgram kGlidaraProgram{
