@@ -108,7 +108,8 @@ const LiteRules kPanelLites{.StockDoors = {},
                             .UnlistedGlassHeldToZero = true,
                             .HalfInchPanelGlasses = kPivotHalfInchPanelGlasses,
                             .MinWidthPanelWording = true,
-                            .InnerEndAtWall = true};
+                            .InnerEndAtWall = true,
+                            .LandscapeBodies = true};
 
 // The hinged door's lites turning on pivots, with their own stock lite
 // and cut sizes; a lite too wide is cut turned.
