@@ -298,6 +298,18 @@ TEST_F(FixaraPanelEntryTest, OnlyANotchedPanelOffersTheFirstButtressPlumb) {
     d.cmdSave.UserClick();
     ASSERT_FALSE(d.IsLoaded()) << (Shown().empty() ? "" : Shown().back());
     EXPECT_EQ(Unit().LeftSlots[0].Plumb1, "");
+    // A notched panel reopened shows its saved plumb, so saving keeps it.
+    const std::string plumb = Open(true, 0, "Nch Return").cmbBP1.List(0);
+    Unit().LeftSlots[1].Kind = "Wall";
+    Unit().LeftSlots[0] = Panel("Nch Return", 20, 74, 80, 10, 6);
+    Unit().LeftSlots[0].Post = 90;
+    Unit().LeftSlots[0].MiterStyle = 3;
+    Unit().LeftSlots[0].Plumb1 = plumb;
+    frmPanelEntry& n = Open(true, 0, "Nch Return", true);
+    EXPECT_EQ(n.cmbBP1.Text(), plumb);
+    n.cmdSave.UserClick();
+    ASSERT_FALSE(n.IsLoaded()) << (Shown().empty() ? "" : Shown().back());
+    EXPECT_EQ(Unit().LeftSlots[0].Plumb1, plumb);
 }
 
 TEST_F(FixaraPanelEntryTest, SlotZeroStartsFromTheOneUnitHeightAndTheTotalStays) {
