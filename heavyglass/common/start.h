@@ -296,7 +296,7 @@ inline constexpr Program kFixara{.Binary = suite::kFixaraProgram.Binary,
                                  .FileType = suite::kFixaraProgram.FileType,
                                  .Module = "modPanelOnly",
                                  .Title = "Fixara",
-                                 .MailSubject = "Tevana Hinge; ",
+                                 .MailSubject = "Tevana Panel; ",
                                  .SubmitLabel = "Fixara (",
                                  .ExportTitle = "Save PanelOnly Data",
                                  .ExportFilter = "PanelOnly Files|*.xml",
@@ -309,6 +309,7 @@ inline constexpr Program kFixara{.Binary = suite::kFixaraProgram.Binary,
                                  .Lites = &kPanelLites,
                                  .Dialogs = &kPanelDialogs,
                                  .GlassDetailCutouts = kOneColumnDetailCutouts,
+                                 .Pages = &kPanelPages,
                                  .HasDoor = false};
 
 // The knock message that tells a running copy to take the hand-over keys
