@@ -69,8 +69,8 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
     LiveErrorRows rows = DoorCheckRows(*this, {.Leaves = n,
                                                .HasDoor = door,
                                                .Glass = glass,
-                                               .D1 = D1_,
-                                               .D2 = D2_,
+                                               .D1 = D1().value_or(0),
+                                               .D2 = D2().value_or(0),
                                                .HasTransom = modSwingara::HasTransom(),
                                                .HingePanelTopSecured = HingePanelTopSecured()});
     // Stands while Matte Black and wall clips are chosen.

@@ -23,10 +23,6 @@ class frmTurnara : public ProductFormFrame {
     // The line of glass walked from the door outward: the automatic clamp
     // and towel-bar lists and the 3-D scene.
     void LayoutPass() override;
-    std::optional<double> D1() const override { return D1_; }
-    std::optional<double> D2() const override { return D2_; }
-    void SetD1(double v) override { D1_ = v; }
-    void SetD2(double v) override { D2_ = v; }
     bool CheckStandardDeducts() override;
     bool CheckSettingBlockDeducts() override;
     bool SaveUnit(const std::string& name) override;
@@ -189,8 +185,6 @@ class frmTurnara : public ProductFormFrame {
   private:
     void WireHandlers();
     void ReadLoadSettings();
-
-    double D1_ = 0, D2_ = 0;
 };
 
 }  // namespace heavyglass

@@ -22,10 +22,6 @@ class frmAxlara : public ProductFormFrame, public DoorFrames {
 
     // HeavyGlassForm
     void display() override;
-    std::optional<double> D1() const override { return D1_; }
-    std::optional<double> D2() const override { return D2_; }
-    void SetD1(double v) override { D1_ = v; }
-    void SetD2(double v) override { D2_ = v; }
     void AddUnitParts() override;
     bool IsStandardNotch(bool quiet) override;
     bool CheckStandardDeducts() override;
@@ -97,8 +93,6 @@ class frmAxlara : public ProductFormFrame, public DoorFrames {
     void ReadLoadSettings();
     void ReadDoorGaps();
     void PreselectHinge();
-
-    double D1_ = 0, D2_ = 0;
 };
 
 }  // namespace heavyglass
