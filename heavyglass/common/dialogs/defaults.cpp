@@ -518,7 +518,8 @@ void HeavyGlassDefaults::ShowSeriesNotch(int type) {
     const NotchDefaults n = SeriesNotch(SeriesOf(d.hingeType), type);
     for (size_t i = 0; i < d.Boxes.size(); ++i)
         if (d.Rules.Boxes[i].Frame > 0)
-            if (auto v = NotchValueOf(n, d.Rules.Boxes[i].Field)) d.Boxes[i]->SetText(basic::Str(*v));
+            if (auto v = NotchValueOf(n, d.Rules.Boxes[i].Field))
+                d.Boxes[i]->SetText(basic::Str(*v));
 }
 
 void HeavyGlassDefaults::PaintShownNotch() {

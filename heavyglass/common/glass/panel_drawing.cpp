@@ -467,7 +467,8 @@ class PanelPainter {
             const double x1 = left_ ? 80 + W_ - 18 : 80 + 18, x2 = left_ ? x1 - 132 : x1 + 132;
             const double edgeX = left_ ? x1 + 18 : x1 - 18, mid = (x1 + x2) / 2;
             const double y = raised ? 110 + H_ - 222 : 110 + H_;
-            k_.Font(9);
+            // Beside pivots the bar's measures stand out in bold.
+            k_.Font(9, glass::Rules().PivotHinges);
             const double th = k_.TextHeight();
             k_.Circle(x1, y);
             k_.Circle(x2, y);
