@@ -60,7 +60,7 @@ std::vector<std::string> frmSwingara::CheckTowelBars() const {
 LiveErrorRows frmSwingara::LiveErrorTable() {
     using modSwingara::ToNumber;
     const auto W = CheckBox::Warning, E = CheckBox::Error;
-    const int n = optFrench.Value() ? 2 : 1;
+    const int n = Leaves();
     const bool door = !optNoDoor.Value();
     const std::string glass = glassFrame.cmbDrGlass.Text();
     auto one = [](std::string line) { return Lines{std::move(line)}; };

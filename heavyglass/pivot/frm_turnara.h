@@ -64,9 +64,6 @@ class frmTurnara : public ProductFormFrame {
     // panels beside it taking up the change when the dealer agrees.
     void cmbSG_Click();
 
-    // Leaves of the door for the checks (2 for French).
-    int Leaves() const { return optFrench.Value() ? 2 : 1; }
-
     MenuBlock menus = AddMenuBlock(
         *this,
         "mnuFile(mnuExport ckItemizePrice mnuSave mnuNew) mnuOptions mnuHeader mnuDiscount gp "

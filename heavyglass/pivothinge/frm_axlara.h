@@ -64,7 +64,6 @@ class frmAxlara : public ProductFormFrame, public DoorFrames {
     // The one stock lite: the door fitted to it, the panels beside it
     // taking up the change when the dealer agrees.
     void cmbSG_Click();
-    int Leaves() const { return optFrench.Value() ? 2 : 1; }
 
     // mnuTransom is opened by no control: a loaded unit brings its operable transom.
     MenuBlock menus = AddMenuBlock(

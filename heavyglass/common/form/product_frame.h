@@ -237,6 +237,8 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     std::optional<double> D2() const override;
     void SetD1(double v) override { leaves_[0] = v; }
     void SetD2(double v) override { leaves_[1] = v; }
+    // The door's leaves: 2 for a French door.
+    int Leaves() const;
 
     // True from the load to the first activation: no dialogs, no display.
     bool loading = false;

@@ -47,6 +47,11 @@ std::optional<double> ProductFormFrame::D2() const {
     return doorLeaves_ ? std::optional(leaves_[1]) : std::nullopt;
 }
 
+int ProductFormFrame::Leaves() const {
+    const auto* french = Find<forms::OptionButton>("optFrench");
+    return french && french->Value() ? 2 : 1;
+}
+
 void ProductFormFrame::SplitFrenchLeaves() {
     const auto [left, right] = DoorModule::FrenchLeaves(Inches(n_.txtDoorWidth));
     SetD1(left), SetD2(right);
