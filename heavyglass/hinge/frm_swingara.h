@@ -80,10 +80,6 @@ class frmSwingara : public ProductFormFrame, public DoorFrames {
     int HingeSideNumber() const { return OptHngLeft.Value() ? 1 : 2; }
     void ckTransom_Click();
     void ckToSoffit_Click();
-    void optFrench_Click();
-    // The leaves' own widths in the French sizes dialog.
-    void cmdFrench_Click();
-    void optNoDoor_Click();
     int RightTransomJoinClampType() const;
     int LeftTransomJoinClampType() const;
 
@@ -107,9 +103,9 @@ class frmSwingara : public ProductFormFrame, public DoorFrames {
         AddMenuBlock(*this,
                      "mnuFile(mnuSave mnuNew mnuExport) mnuHeader mnuDiscount mnuParts mnuGlass "
                      "mnuPricing(ckItemizePrice mnuSDasSQFT gp) mnuHelp mnuOptions mnuXHardware "
-                     "mnuClamp(mnuOffsetClamps mnuIncludeGTG=\"Include GTG Clamps\" mnuSleeveWall "
+                     "mnuClamp(mnuOffsetClamps mnuIncludeGTG=\"Include GTG Clamps\" ~mnuSleeveWall "
                      "mnuManualClamp mnuThumb mnuAddClamp mnuAddTbar mnuRobeHook mnuAddSupport) "
-                     "mnuTransom(mnuOperable)");
+                     "~mnuTransom(mnuOperable)");
 
     forms::CheckBox& ckToSoffit = *toSoffit;
     forms::CheckBox& ckTransom = *transom;
