@@ -66,6 +66,7 @@ const DialogRules kPivotDialogs{.OptionsCaption = "Tevana Pivot  Options",
                                 .Pull6DefaultRise = true};
 
 const DialogRules kPanelDialogs{.OptionsCaption = "Panel Only Options",
+                                .Slot0ButtressPlumb = false,
                                 .Defaults = nullptr,
                                 .TowelBarsByHandle = false,
                                 .TowelBarMargin = 2,

@@ -25,6 +25,8 @@ struct DialogRules {
     bool StockCustom = true;
     // Slot 0's buttress height comes from the notch of the door-line panel beside it.
     bool Slot0ButtressFromDoorPanel = false;
+    // A buttress panel in slot 0 offers its first buttress's plumb (cmbBP1).
+    bool Slot0ButtressPlumb = true;
     // The settings key (program section) of the users who may save a panel
     // past its checks, names apart by ","; null: nobody may.
     const char* SaveOverrideUsers = nullptr;

@@ -276,14 +276,15 @@ void frmPanelEntry::LayOutKind() {
             show(lblButtressWidth2, txtButtressWidth2, "C");
             show(lblButtressHeight2, txtButtressHeight2, "D");
             list(lblBP2, cmbBP2, true);
-            if (slot_ == 0) list(lblBP1, cmbBP1, true);
+            if (slot_ == 0 && rules_.Slot0ButtressPlumb) list(lblBP1, cmbBP1, true);
             list(lblLevel2, cmbLevel2, false);
             list(lblLevel3, cmblevel3, false);
             break;
         case Class::Buttress:
             show(lblButtressWidth, txtButtressWidth, "A");
             show(lblButtressHeight, txtButtressHeight, "B");
-            if (slot_ == 0 && rules_.MiterModes) list(lblBP1, cmbBP1, true);
+            if (slot_ == 0 && rules_.MiterModes && rules_.Slot0ButtressPlumb)
+                list(lblBP1, cmbBP1, true);
             list(lblLevel2, cmbLevel2, false);
             break;
         case Class::DoubleNotch:

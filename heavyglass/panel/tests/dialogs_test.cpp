@@ -6,6 +6,7 @@
 
 #include "heavyglass/common/dialogs/tests/dialog_fixture.h"
 #include "heavyglass/common/dialogs/defaults.h"
+#include "heavyglass/common/dialogs/panel_entry.h"
 #include "heavyglass/common/dialogs/towel_bars.h"
 #include "platform/ini/ini.h"
 
@@ -61,6 +62,26 @@ TEST_F(PanelOnlyDialogsTest, CenterVertPutsTheBarHalfWayBetweenTheEdgeGaps) {
     PickFirst(d);
     d.cmdHandle.UserClick();
     EXPECT_EQ(d.txtTbarDistance2.Text(), "35.75");
+}
+
+// A buttress in slot 0 stands on nothing: no first plumb is offered or
+// saved; a notched panel there offers it.
+TEST_F(PanelOnlyDialogsTest, AButtressInSlot0OffersNoFirstPlumb) {
+    run.host.AnswerOthers(std::string("OK"));
+    const struct {
+        const char* kind;
+        bool plumb;
+    } cases[] = {{"But Return", false}, {"But Nch Return", false}, {"Nch Return", true}};
+    for (const auto& c : cases) {
+        Unit().LeftSlots[0] = PanelSlot{};
+        Unit().LeftSlots[0].Kind = c.kind;
+        Unit().CurrentSlot = 0;
+        frmPanelEntry d(kLeftPanelEntry);
+        d.Show(forms::vbModal);
+        EXPECT_EQ(d.cmbBP1.Visible(), c.plumb) << c.kind;
+        EXPECT_EQ(d.Caption(), c.kind);
+        d.Unload();
+    }
 }
 
 // Reset Defaults takes back what the dialog set and nothing else the
