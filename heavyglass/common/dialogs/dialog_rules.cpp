@@ -66,7 +66,8 @@ const DialogRules kPivotDialogs{.OptionsCaption = "Tevana Pivot  Options",
                                 .Pull6DefaultRise = true};
 
 const DialogRules kPanelDialogs{.OptionsCaption = "Panel Only Options",
-                                .Slot0ButtressPlumb = false,
+                                .ButtressPlumb1 = false,
+                                .NotchedButtressOnButtressStep = false,
                                 .Defaults = nullptr,
                                 .TowelBarsByHandle = false,
                                 .TowelBarMargin = 2,

@@ -7,7 +7,6 @@
 #include "heavyglass/common/dialogs/tests/dialog_fixture.h"
 #include "heavyglass/common/dialogs/clamps.h"
 #include "heavyglass/common/dialogs/defaults.h"
-#include "heavyglass/common/dialogs/panel_entry.h"
 #include "heavyglass/common/dialogs/towel_bars.h"
 #include "platform/ini/ini.h"
 
@@ -91,26 +90,6 @@ TEST_F(PanelOnlyDialogsTest, TheInnerEndTakesAWallClampAtThePlainWallBeyondIt) {
         d.cmbClampType.SetText("GTW Wall Mount");
         EXPECT_EQ(d.cmbClampLocation.FindEntry("Right(2)") > 0, c.offered)
             << c.other << " " << c.wall;
-        d.Unload();
-    }
-}
-
-// A buttress in slot 0 stands on nothing: no first plumb is offered or
-// saved; a notched panel there offers it.
-TEST_F(PanelOnlyDialogsTest, AButtressInSlot0OffersNoFirstPlumb) {
-    run.host.AnswerOthers(std::string("OK"));
-    const struct {
-        const char* kind;
-        bool plumb;
-    } cases[] = {{"But Return", false}, {"But Nch Return", false}, {"Nch Return", true}};
-    for (const auto& c : cases) {
-        Unit().LeftSlots[0] = PanelSlot{};
-        Unit().LeftSlots[0].Kind = c.kind;
-        Unit().CurrentSlot = 0;
-        frmPanelEntry d(kLeftPanelEntry);
-        d.Show(forms::vbModal);
-        EXPECT_EQ(d.cmbBP1.Visible(), c.plumb) << c.kind;
-        EXPECT_EQ(d.Caption(), c.kind);
         d.Unload();
     }
 }

@@ -123,17 +123,22 @@ TEST_F(DereVevoTest, ANotchedDoorLinePanelTakesOnlyAButtReturnBesideIt) {
 
 TEST_F(DereVevoTest, TheLimitsOfTheDoorAndTheLevel) {
     frmDereVevo& f = Door("80", "38");
-    EXPECT_FALSE(Shows(f.limits.txtError, "Max Door Size"));
-    f.txtDoorWidth.SetText("38.0625");
-    f.display();
-    EXPECT_TRUE(Shows(f.limits.txtError, "! Max Door Size is 38\""));
-    f.ckDouble.SetValue(forms::vbChecked);
-    f.txtDoorWidth.SetText("42");
-    f.display();
-    EXPECT_FALSE(Shows(f.limits.txtError, "Max Door Size"));
-    f.txtDoorWidth.SetText("42.0625");
-    f.display();
-    EXPECT_TRUE(Shows(f.limits.txtError, "! Max Door Size is 42\""));
+    struct Case {
+        bool pair;
+        const char* width;
+        bool refused;
+    };
+    for (const Case& c : {Case{false, "38", false},
+                          {false, "38.0625", true},
+                          {true, "42", false},
+                          {true, "42.0625", true}}) {
+        f.ckDouble.SetValue(c.pair ? forms::vbChecked : forms::vbUnchecked);
+        f.txtDoorWidth.SetText(c.width);
+        f.display();
+        const std::string line = c.pair ? "! Max Door Size is 42\"" : "! Max Door Size is 38\"";
+        EXPECT_EQ(Shows(f.limits.txtError, line), c.refused) << c.width;
+        EXPECT_EQ(Shows(f.limits.txtError, "Max Door Size"), c.refused) << c.width;
+    }
     f.ckDouble.SetValue(forms::vbUnchecked);
     f.txtDoorWidth.SetText("36");
     Unit().drLevVal = -1;
