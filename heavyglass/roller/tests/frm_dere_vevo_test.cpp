@@ -7,6 +7,7 @@
 
 #include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/scene/scene_paint.h"
+#include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "platform/ini/ini.h"
@@ -326,6 +327,36 @@ TEST_F(DereVevoTest, AFloorThatFallsRaisesTheRightEdge) {
     EXPECT_EQ(f.txtUnitHeight2.Text(), "78.25");
     EXPECT_EQ(f.lblLevel.Caption(), "The Right side should Fall by 0.25 inch.");
     EXPECT_TRUE(f.txtDrHeight2.Visible());
+}
+
+TEST_F(DereVevoTest, RainIsPricedOnRequestAndKdGlassTakesBackEveryKdPanel) {
+    frmDereVevo& f = Door("60");
+    forms::ComboBox& glass = f.glassFrame.cmbDrGlass;
+    ASSERT_EQ(glass.List(2), "Rain");
+    glass.UserPick(2);
+    EXPECT_TRUE(Unit().PriceOnRequest);
+    Unit().LeftSlots[0].GlassKD = Unit().RightSlots[1].GlassKD = true;
+    glass.UserPick(0);
+    EXPECT_FALSE(Unit().PriceOnRequest);
+    EXPECT_EQ(Unit().DoorGlassIndex, 0);
+    EXPECT_FALSE(Unit().LeftSlots[0].GlassKD || Unit().RightSlots[1].GlassKD);
+}
+
+TEST_F(DereVevoTest, AnInHouseDoorLineAllKdTakesKdGlassAtTheFirstActivation) {
+    frmDereVevo& f = Door("60");
+    Start().InHouse = true;
+    f.ckDoorKD.SetValue(forms::vbChecked);
+    f.ckFixedKD.SetValue(forms::vbChecked);
+    f.FirstActivation(true);
+    EXPECT_EQ(f.glassFrame.cmbDrGlass.Text(), "Clear") << "the extra panel's box is clear";
+    f.ckExtraKD.SetValue(forms::vbChecked);
+    f.FirstActivation(false);
+    EXPECT_EQ(f.glassFrame.cmbDrGlass.Text(), "Clear") << "only at the first activation";
+    f.FirstActivation(true);
+    EXPECT_EQ(f.glassFrame.cmbDrGlass.Text(), "KD");
+    for (forms::CheckBox* box : {&f.ckDoorKD, &f.ckFixedKD, &f.ckExtraKD})
+        EXPECT_EQ(box->Value(), forms::vbUnchecked) << box->Name();
+    Start().InHouse = false;
 }
 
 TEST_F(DereVevoTest, APressOnThePreviewOnlyStartsADragFromWhereItWasMade) {
