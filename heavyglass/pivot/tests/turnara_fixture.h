@@ -36,11 +36,7 @@ class TurnaraTest : public ::testing::Test {
         u.LeftSlots[0].Kind = u.RightSlots[0].Kind = "Wall";
         AutoFittings() = {};
     }
-    ~TurnaraTest() override {
-        for (forms::Form* f : std::vector<forms::Form*>(run.host.OpenForms())) f->Unload();
-        run.host.CollectUnloaded();
-        SetActiveForm(nullptr);
-    }
+    ~TurnaraTest() override { run.CloseForms(); }
     frmTurnara& Form() { return *form_; }
     void Door(const char* width, const char* height) {
         form_->txtDoorWidth.SetText(width);

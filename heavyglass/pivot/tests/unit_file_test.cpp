@@ -191,11 +191,7 @@ namespace {
 
 class TurnaraImportTest : public ::testing::Test {
   protected:
-    ~TurnaraImportTest() override {
-        for (forms::Form* f : std::vector<forms::Form*>(run.host.OpenForms())) f->Unload();
-        run.host.CollectUnloaded();
-        SetActiveForm(nullptr);
-    }
+    ~TurnaraImportTest() override { run.CloseForms(); }
     frmTurnara* Form() { return dynamic_cast<frmTurnara*>(ActiveForm()); }
     std::string Written() {
         UnitWriter writer(kFileType);
