@@ -12,8 +12,8 @@ function(run_scenario_step program scenario args expected_file)
   endif()
   # With NAME.files beside the scenario, each of its lines a pattern of files
   # below the program folder, what the program wrote there follows the output,
-  # before the comparison: "== PATH" for each file in order, the login name in
-  # it as <user>, then (unless the pattern ends in " names") its text, the
+  # before the comparison: "== PATH" for each file in order, a file name's
+  # login name as <user>, then (unless the pattern ends in " names") its text, the
   # headers of a mail draft (.eml), what PDF_CHECK finds in a PDF, or
   # "(JPEG picture)" for a picture that is one.
   string(REGEX REPLACE "\\.txt$" ".files" manifest "${scenario}")
@@ -34,7 +34,9 @@ function(run_scenario_step program scenario args expected_file)
         string(APPEND out "== ${pattern}: none\n")
       endif()
       foreach(path ${written})
-        string(REPLACE "${user}" "<user>" shown "${path}")
+        string(REPLACE "-${user}." "-<user>." shown "/${path}")
+        string(REPLACE "/${user}-" "/<user>-" shown "${shown}")
+        string(SUBSTRING "${shown}" 1 -1 shown)
         string(APPEND out "== ${shown}\n")
         if(names_only)
         elseif(path MATCHES "\\.jpg$")
@@ -56,7 +58,6 @@ function(run_scenario_step program scenario args expected_file)
           endforeach()
         else()
           file(READ ${HOME}/${path} text)
-          string(REPLACE "${user}" "<user>" text "${text}")
           string(REPLACE "\r" "" text "${text}")
           if(NOT text MATCHES "\n$")
             string(APPEND text "\n")
