@@ -73,15 +73,7 @@ TEST_F(TurnaraDialogsTest, TheSixInchPullAndTheEdgeOfOneInch) {
 TEST_F(TurnaraDialogsTest, DoorDeductsOpenWhateverTheHinge) {
     frmOptions& d = Open();
     Unit().HngType = -1;
-    bool opened = false;
-    run.host.onModal = [&](forms::Form& f) {
-        if (auto* deducts = dynamic_cast<frmDeducts*>(&f)) {
-            opened = true;
-            deducts->cmdOK.UserClick();
-        }
-    };
-    d.mnuDeducts.UserClick();
-    EXPECT_TRUE(opened);
+    EXPECT_TRUE(DeductsOpened(d));
 }
 
 TEST_F(TurnaraDialogsTest, TheSoffitTopGapOfTheDefaultsReachesTheNextDoor) {

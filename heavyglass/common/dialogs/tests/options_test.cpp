@@ -235,19 +235,12 @@ TEST_F(OptionsTest, DoorDeductsNeedAHingeSeries) {
 
     Unit().HngType = 3;
     NotchPictureStep() = [](forms::PictureBox&) {};
-    bool opened = false;
-    run.host.onModal = [&](forms::Form& f) {
-        auto* deducts = dynamic_cast<frmDeducts*>(&f);
-        if (!deducts) return;
-        opened = true;
-        deducts->Door.Box("btmGap").SetFocus();
-        deducts->Door.Box("btmGap").UserText("3/8");
-        deducts->Door.Box("Deduct").SetFocus();
-        deducts->Door.cmdRestore3.UserClick();
-        deducts->cmdOK.UserClick();
-    };
-    d.mnuDeducts.UserClick();
-    EXPECT_TRUE(opened);
+    EXPECT_TRUE(DeductsOpened(d, [](frmDeducts& deducts) {
+        deducts.Door.Box("btmGap").SetFocus();
+        deducts.Door.Box("btmGap").UserText("3/8");
+        deducts.Door.Box("Deduct").SetFocus();
+        deducts.Door.cmdRestore3.UserClick();
+    }));
     EXPECT_DOUBLE_EQ(Unit().drBtmGap, 0.375);
     EXPECT_DOUBLE_EQ(Unit().nchSpan, 2.75);
     EXPECT_DOUBLE_EQ(Unit().nchEdge, 1.5625);
@@ -442,15 +435,7 @@ TEST_F(AxlaraOptionsTest, DoorDeductsForBothPivotSeries) {
     EXPECT_EQ(Shown().back(), "Select a hinge type on main entry screen");
     Unit().HngType = 4;
     NotchPictureStep() = [](forms::PictureBox&) {};
-    bool opened = false;
-    run.host.onModal = [&](forms::Form& f) {
-        if (auto* deducts = dynamic_cast<frmDeducts*>(&f)) {
-            opened = true;
-            deducts->cmdOK.UserClick();
-        }
-    };
-    d.mnuDeducts.UserClick();
-    EXPECT_TRUE(opened);
+    EXPECT_TRUE(DeductsOpened(d));
     NotchPictureStep() = {};
 }
 
