@@ -14,6 +14,7 @@
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/pivothinge/mod_axlara.h"
+#include "heavyglass/pivothinge/unit_file.h"
 #include "heavyglass/pivothinge/unit_parts.h"
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
@@ -252,6 +253,10 @@ void frmAxlara::AfterOptions() {
 }
 
 void frmAxlara::AddUnitParts() { modAxlara::AddUnitParts(); }
+
+bool frmAxlara::SaveUnit(const std::string& name) {
+    return heavyglass::SaveUnit(modAxlara::Saving(*this), name);
+}
 
 void frmAxlara::cmbHingeType_Click() {
     UnitState& u = Unit();

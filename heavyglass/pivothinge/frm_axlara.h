@@ -30,6 +30,7 @@ class frmAxlara : public ProductFormFrame {
     bool IsStandardNotch(bool quiet) override;
     bool CheckStandardDeducts() override;
     bool CheckSettingBlockDeducts() override;
+    bool SaveUnit(const std::string& name) override;
 
     // The frame's steps.
     void LoadProduct() override;
