@@ -57,8 +57,8 @@ frmSwingara::frmSwingara() : ProductFormFrame("frmSwingara", "Swingara", kSwinga
     cmdFrench.SetToolTipText("Adjust Individual French Door Sizes");
     ckTransom.SetToolTipText("Right Click For Option");
     txtTotal.SetToolTipText("Total Level Opening / Dbl Click to Correct");
-    mnuTransom.SetVisible(false);
-    mnuSleeveWall.SetVisible(false);
+    menus.mnuTransom->SetVisible(false);
+    menus.mnuSleeveWall->SetVisible(false);
     // Shown with the stock-door help.
     for (forms::Control* c : std::initializer_list<forms::Control*>{
              &glassFrame.cmbSG, &glassFrame.lblSG, &glassFrame.ckVGuseSD})
@@ -83,10 +83,10 @@ void frmSwingara::WireHandlers() {
     optNoDoor.Click = [this] { optNoDoor_Click(); };
     ckTransom.Click = [this] { ckTransom_Click(); };
     ckTransom.MouseUp = [this](int button, int, double, double) {
-        if (button == forms::vbRightButton) PopupMenu(mnuTransom);
+        if (button == forms::vbRightButton) PopupMenu(*menus.mnuTransom);
     };
-    mnuOperable.Click = [this] {
-        mnuOperable.SetChecked(!mnuOperable.Checked());
+    menus.mnuOperable->Click = [this] {
+        menus.mnuOperable->SetChecked(!menus.mnuOperable->Checked());
         display();
     };
     ckToSoffit.Click = [this] { ckToSoffit_Click(); };
@@ -112,8 +112,8 @@ void frmSwingara::LoadProduct() {
     CopyStartEntries();
     PreselectHinge();
     ReadLoadSettings();
-    mnuOperable.SetEnabled(true);
-    mnuOffsetClamps.SetVisible(true);
+    menus.mnuOperable->SetEnabled(true);
+    menus.mnuOffsetClamps->SetVisible(true);
     FillLeftOfDoorCombo(-1);
     FillRightOfDoorCombo(-1);
     ShowGlassThickness();

@@ -102,34 +102,13 @@ class frmSwingara : public ProductFormFrame {
     // Set by the panels' Panel Clips wall choice; the checks read it.
     int wallOpt = 0;
 
-    forms::Menu& mnuFile = AddMenu("mnuFile", "&File");
-    forms::Menu& mnuSave = AddMenu("mnuSave", "&Save changes to this quote", &mnuFile);
-    forms::Menu& mnuNew = AddMenu("mnuNew", "&Stop maintaining this quote", &mnuFile);
-    forms::Menu& mnuExport = AddMenu("mnuExport", "Export ", &mnuFile);
-    forms::Menu& mnuHeader = AddMenu("mnuHeader", "&Header");
-    forms::Menu& mnuDiscount = AddMenu("mnuDiscount", "&Discount");
-    forms::Menu& mnuParts = AddMenu("mnuParts", "ViewPrice");
-    forms::Menu& mnuGlass = AddMenu("mnuGlass", "GlassDetails");
-    forms::Menu& mnuPricing = AddMenu("mnuPricing", "Pricing");
-    forms::Menu& ckItemizePrice = AddMenu("ckItemizePrice", "Itemize Prices", &mnuPricing);
-    forms::Menu& mnuSDasSQFT =
-        AddMenu("mnuSDasSQFT", "Calc Stock Door Lite as Sqft of Glass", &mnuPricing);
-    forms::Menu& gp = AddMenu("gp", "&Glass Prices", &mnuPricing);
-    forms::Menu& mnuHelp = AddMenu("mnuHelp", "StockDoorHelp");
-    forms::Menu& mnuOptions = AddMenu("mnuOptions", "&Options");
-    forms::Menu& mnuXHardware = AddMenu("mnuXHardware", "Extra Hardware");
-    forms::Menu& mnuClamp = AddMenu("mnuClamp", "PanelOptions");
-    forms::Menu& mnuOffsetClamps = AddMenu("mnuOffsetClamps", "Use Offset Clamps", &mnuClamp);
-    forms::Menu& mnuIncludeGTG = AddMenu("mnuIncludeGTG", "Include GTG Clamps", &mnuClamp);
-    forms::Menu& mnuSleeveWall = AddMenu("mnuSleeveWall", "Sleeve Over at Wall", &mnuClamp);
-    forms::Menu& mnuManualClamp = AddMenu("mnuManualClamp", "Locate Clamps Manually", &mnuClamp);
-    forms::Menu& mnuThumb = AddMenu("mnuThumb", "U- vrs. V-Notch", &mnuClamp);
-    forms::Menu& mnuAddClamp = AddMenu("mnuAddClamp", "Locate Clamp or Clip", &mnuClamp);
-    forms::Menu& mnuAddTbar = AddMenu("mnuAddTbar", "Locate T-bar", &mnuClamp);
-    forms::Menu& mnuRobeHook = AddMenu("mnuRobeHook", "Locate Robe Hook", &mnuClamp);
-    forms::Menu& mnuAddSupport = AddMenu("mnuAddSupport", "Add Extra Hardware", &mnuClamp);
-    forms::Menu& mnuTransom = AddMenu("mnuTransom", "trans");
-    forms::Menu& mnuOperable = AddMenu("mnuOperable", "Operable", &mnuTransom);
+    MenuBlock menus =
+        AddMenuBlock(*this,
+                     "mnuFile(mnuSave mnuNew mnuExport) mnuHeader mnuDiscount mnuParts mnuGlass "
+                     "mnuPricing(ckItemizePrice mnuSDasSQFT gp) mnuHelp mnuOptions mnuXHardware "
+                     "mnuClamp(mnuOffsetClamps mnuIncludeGTG=\"Include GTG Clamps\" mnuSleeveWall "
+                     "mnuManualClamp mnuThumb mnuAddClamp mnuAddTbar mnuRobeHook mnuAddSupport) "
+                     "mnuTransom(mnuOperable)");
 
     forms::Frame& fraDoor = Add<forms::Frame>("fraDoor", {.caption = "Door"});
     forms::Label& lblDoorWidth =

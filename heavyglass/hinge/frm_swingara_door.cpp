@@ -96,10 +96,11 @@ void frmSwingara::ckTransom_Click() {
         if (!loading) {
             const int type = Settings::WholeNumber(kSwingara.Section, "TransType", "2");
             if (type != 2)
-                mnuOperable.SetChecked(type == 1);
+                menus.mnuOperable->SetChecked(type == 1);
             else
-                mnuOperable.SetChecked(forms::MsgBox("Is this an OPERABLE Transom?", forms::vbYesNo,
-                                                     "Transom Type") == forms::vbYes);
+                menus.mnuOperable->SetChecked(forms::MsgBox("Is this an OPERABLE Transom?",
+                                                            forms::vbYesNo,
+                                                            "Transom Type") == forms::vbYes);
         }
     } else {
         u.TransomHeight = 0;
@@ -136,7 +137,7 @@ void frmSwingara::optNoDoor_Click() {
 
 int frmSwingara::TransomJoinClampType(bool left) const {
     const PanelSlot& first = (left ? Unit().LeftSlots : Unit().RightSlots)[0];
-    if (mnuOperable.Checked() || first.Kind == "Wall") return 1;
+    if (menus.mnuOperable->Checked() || first.Kind == "Wall") return 1;
     const int post = first.Post;
     return post == 90 ? 13 : post == 135 ? 16 : 20;
 }

@@ -79,7 +79,7 @@ void frmSwingara::cmbSG_Click() {
     const int index = glassFrame.cmbSG.ListIndex();
     u.StockLiteIndex = index;
     StockLiteBusy = true;
-    if (index == 0 && mnuHelp.Click) mnuHelp.Click();
+    if (index == 0 && menus.mnuHelp->Click) menus.mnuHelp->Click();
     if (index > 0) ApplyStockLite(kStockLiteRows[index - 1].Duty);
     StockLiteBusy = false;
     display();

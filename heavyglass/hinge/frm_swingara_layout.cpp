@@ -39,7 +39,7 @@ void frmSwingara::LayoutPass() {
 void frmSwingara::setPanels() {
     AddDoorElements();
     AddTransomElement();
-    const bool gtg = mnuIncludeGTG.Checked();
+    const bool gtg = menus.mnuIncludeGTG->Checked();
     BuildAutoClamps(true, gtg);
     AddTransomClip(true);
     CollectManualClamps(true);
@@ -82,7 +82,7 @@ void frmSwingara::AddTransomClip(bool left) {
     const UnitState& u = Unit();
     const PanelSlot& first = SlotsOn(left)[0];
     if (u.TransomHeight <= 0 || first.Kind == "Wall") return;
-    int type = mnuOperable.Checked() ? 1 : 20;
+    int type = menus.mnuOperable->Checked() ? 1 : 20;
     if (first.Post == 90) type = 14;
     if (first.Post == 135) type = 15;
     heavyglass::AddTransomClip(0, type, left ? 2 : 1, Half16th(u.TransomHeight), 3);

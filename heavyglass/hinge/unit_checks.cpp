@@ -49,7 +49,8 @@ bool frmSwingara::HingePanelTopSecured() const {
 }
 
 std::vector<std::string> frmSwingara::CheckPartsAvailability() const {
-    return heavyglass::CheckPartsAvailability(glassFrame.cmbColor.Text(), mnuIncludeGTG.Checked());
+    return heavyglass::CheckPartsAvailability(glassFrame.cmbColor.Text(),
+                                              menus.mnuIncludeGTG->Checked());
 }
 
 std::vector<std::string> frmSwingara::CheckTowelBars() const {
@@ -112,12 +113,12 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
              if (h < 4 || h > 30)
                  lines.push_back(
                      "! Fixed Transom cannot be less than 4 inches or greater than 30.");
-             if (mnuOperable.Checked() && (h < 4 || h > 24))
+             if (menus.mnuOperable->Checked() && (h < 4 || h > 24))
                  lines.push_back(
                      "! Operable Transom cannot be less than 4 inches or greater than "
                      "24.");
              const int l = Unit().LeftSlots[0].Post, r = Unit().RightSlots[0].Post;
-             if (mnuOperable.Checked() && (OneOf(l, {90, 135}) || OneOf(r, {90, 135})))
+             if (menus.mnuOperable->Checked() && (OneOf(l, {90, 135}) || OneOf(r, {90, 135})))
                  lines.push_back("! Operable Transom is only allowed from inline panels.");
              return lines;
          }});

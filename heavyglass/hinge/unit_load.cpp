@@ -31,8 +31,8 @@ frmSwingara& ProductForm() { return static_cast<frmSwingara&>(LoadedProductForm<
 
 void EnableQuoteMenus(bool on) {
     if (auto* f = dynamic_cast<frmSwingara*>(ActiveForm())) {
-        f->mnuSave.SetEnabled(on);
-        f->mnuNew.SetEnabled(on);
+        f->menus.mnuSave->SetEnabled(on);
+        f->menus.mnuNew->SetEnabled(on);
     }
 }
 

@@ -89,17 +89,17 @@ frmPanelOnly::frmPanelOnly() : ProductFormFrame("frmPanelOnly", "Panel Only", Pa
         display();
     };
     // Nothing reads it but the dealer's own settings: it is kept per user.
-    mnuSDasSQFT.Click = [this] {
-        mnuSDasSQFT.SetChecked(!mnuSDasSQFT.Checked());
+    menus.mnuSDasSQFT->Click = [this] {
+        menus.mnuSDasSQFT->SetChecked(!menus.mnuSDasSQFT->Checked());
         modINI::WriteSetting(kSection, "SDasSQFT_" + Start().UserName,
-                             mnuSDasSQFT.Checked() ? "True" : "False", Start().SettingsPath);
+                             menus.mnuSDasSQFT->Checked() ? "True" : "False", Start().SettingsPath);
     };
 }
 
 void frmPanelOnly::LoadProduct() {
     CopyStartEntries();
     ReadLoadSettings();
-    mnuOffsetClamps.SetVisible(true);
+    menus.mnuOffsetClamps->SetVisible(true);
     FillLeftOfDoorCombo(-1);
     FillRightOfDoorCombo(-1);
     ShowGlassThickness();
@@ -255,7 +255,7 @@ void frmPanelOnly::LayoutPass() {
     m.Rules = scene::kHingedScene;
     m.Unit = {u.AtTop, u.AtBtm, u.AtWall, true, HasPanels()};
     AutoFittings().Warnings.clear();
-    const bool gtg = mnuIncludeGTG.Checked();
+    const bool gtg = menus.mnuIncludeGTG->Checked();
     for (bool left : {true, false}) {
         BuildAutoClamps(left, gtg);
         CollectManualClamps(left);
@@ -309,8 +309,8 @@ bool frmPanelOnly::SaveUnit(const std::string& name) {
     const UnitFileSave save{modPanelOnly::kFileType, modPanelOnly::kDataFileName,
                             [this] { return modPanelOnly::UnitElements(*this); },
                             [this](bool on) {
-                                mnuSave.SetEnabled(on);
-                                mnuNew.SetEnabled(on);
+                                menus.mnuSave->SetEnabled(on);
+                                menus.mnuNew->SetEnabled(on);
                             }};
     return heavyglass::SaveUnit(save, name);
 }

@@ -73,30 +73,11 @@ class frmPanelOnly : public ProductFormFrame {
     void ChooseBasicLayout();
     void ShowGlassThickness();
 
-    forms::Menu& mnuFile = AddMenu("mnuFile", "&File");
-    forms::Menu& mnuSave = AddMenu("mnuSave", "&Save changes to this quote", &mnuFile);
-    forms::Menu& mnuNew = AddMenu("mnuNew", "&Stop maintaining this quote", &mnuFile);
-    forms::Menu& mnuExport = AddMenu("mnuExport", "Export ", &mnuFile);
-    forms::Menu& mnuSDasSQFT =
-        AddMenu("mnuSDasSQFT", "Calc Stock Door Lite as Sqft of Glass", &mnuFile);
-    forms::Menu& mnuHeader = AddMenu("mnuHeader", "&Header");
-    forms::Menu& mnuDiscount = AddMenu("mnuDiscount", "&Discount");
-    forms::Menu& mnuParts = AddMenu("mnuParts", "ViewPrice");
-    forms::Menu& mnuGlass = AddMenu("mnuGlass", "GlassDetails");
-    forms::Menu& mnuPricing = AddMenu("mnuPricing", "Pricing");
-    forms::Menu& ckItemizePrice = AddMenu("ckItemizePrice", "Itemize Prices", &mnuPricing);
-    forms::Menu& gp = AddMenu("gp", "&Glass Prices", &mnuPricing);
-    forms::Menu& mnuOptions = AddMenu("mnuOptions", "&Options");
-    forms::Menu& mnuXHardware = AddMenu("mnuXHardware", "Extra Hardware");
-    forms::Menu& mnuClamp = AddMenu("mnuClamp", "PanelOptions");
-    forms::Menu& mnuOffsetClamps = AddMenu("mnuOffsetClamps", "Use Offset Clamps", &mnuClamp);
-    forms::Menu& mnuIncludeGTG =
-        AddMenu("mnuIncludeGTG", "Include GTG Thru Glass Clamps", &mnuClamp);
-    forms::Menu& mnuManualClamp = AddMenu("mnuManualClamp", "Locate Clamps Manually", &mnuClamp);
-    forms::Menu& mnuThumb = AddMenu("mnuThumb", "U- vrs. V-Notch", &mnuClamp);
-    forms::Menu& mnuAddClamp = AddMenu("mnuAddClamp", "Locate Clamp or Clip", &mnuClamp);
-    forms::Menu& mnuAddTbar = AddMenu("mnuAddTbar", "Locate T-bar", &mnuClamp);
-    forms::Menu& mnuRobeHook = AddMenu("mnuRobeHook", "Locate Robe Hook", &mnuClamp);
+    MenuBlock menus = AddMenuBlock(
+        *this,
+        "mnuFile(mnuSave mnuNew mnuExport mnuSDasSQFT) mnuHeader mnuDiscount mnuParts mnuGlass "
+        "mnuPricing(ckItemizePrice gp) mnuOptions mnuXHardware mnuClamp(mnuOffsetClamps "
+        "mnuIncludeGTG mnuManualClamp mnuThumb mnuAddClamp mnuAddTbar mnuRobeHook)");
 
     forms::Frame& Frame1 = Add<forms::Frame>("Frame1", {.caption = "Panels"});
     forms::ComboBox& cmbPanelInstallStyle =

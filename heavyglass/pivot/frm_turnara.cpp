@@ -112,6 +112,8 @@ void frmTurnara::cmbColor_Click() {
     const int i = cmbColor.ListIndex();
     if (i >= 0 && i < static_cast<int>(std::size(modTurnara::kColorCodes)))
         u.ColorCode = modTurnara::kColorCodes[i];
+    // A colour named in the box (an opened unit's) stays in sight.
+    if (!txtColor.Text().empty()) txtColor.SetVisible(true);
     // A finish from the list drops a custom colour's name.
     if (!loading && u.ColorCode != kCustomColour) {
         txtColor.SetVisible(false);
@@ -139,7 +141,7 @@ void frmTurnara::LoadProduct() {
     ReadWallDeducts();
     u.StdWallDeducts = modTurnara::CheckWallDeducts();
     optWall_Click(u.AtWall);
-    mnuOffsetClamps.SetVisible(true);
+    menus.mnuOffsetClamps->SetVisible(true);
     FillLeftOfDoorCombo(-1);
     modTurnara::FillPlumbList(walls.cmbLeftWallPlumb, false);
     FillRightOfDoorCombo(-1);
@@ -148,20 +150,9 @@ void frmTurnara::LoadProduct() {
 
 void frmTurnara::ReadLoadSettings() {
     UnitState& u = Unit();
-    using Settings::Number;
-    using Settings::WholeNumber;
-    u.ThumbNotch = WholeNumber(kTurnara.Section, "ThumbNotch", "0") == 1;
-    if (WholeNumber(kTurnara.Section, "VGuseSD_" + Start().UserName, "0") != 0)
-        ckVGuseSD.SetValue(forms::vbChecked);
-    ckKOVglass.SetValue(WholeNumber(kTurnara.Section, "KOVGlass", "1") != 0 ? forms::vbChecked
-                                                                            : forms::vbUnchecked);
-    u.NoInstall = Settings::Switch(kTurnara.Section, "NoInstall", "0");
-    u.NoChannel = Settings::Switch(kTurnara.Section, "NoChannel", "0");
+    ReadPanelSettings();
     u.drDeductInline = Settings::Switch(kTurnara.Section, "drDeductInline", "0");
-    u.LargeWallClamps = WholeNumber(kTurnara.Section, "LargeWallClamps", "0") == 1;
-    u.GtgOpenClosed = WholeNumber(kTurnara.Section, "gtgOpt", "0");
-    u.drBtmGap = Number(kTurnara.Section, "drBtmGap", ".375");
-    u.drDeduct = Number(kTurnara.Section, "drDeduct", ".375");
+    u.drDeduct = Settings::Number(kTurnara.Section, "drDeduct", ".375");
 }
 
 void frmTurnara::CopyStartFormEntries() {

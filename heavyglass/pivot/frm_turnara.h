@@ -72,28 +72,12 @@ class frmTurnara : public ProductFormFrame {
     // Leaves of the door for the checks (2 for French).
     int Leaves() const { return optFrench.Value() ? 2 : 1; }
 
-    forms::Menu& mnuFile = AddMenu("mnuFile", "&File");
-    forms::Menu& mnuExport = AddMenu("mnuExport", "Export ", &mnuFile);
-    forms::Menu& ckItemizePrice = AddMenu("ckItemizePrice", "Itemize Prices", &mnuFile);
-    forms::Menu& mnuSave = AddMenu("mnuSave", "&Save changes to this quote", &mnuFile);
-    forms::Menu& mnuNew = AddMenu("mnuNew", "&Stop maintaining this quote", &mnuFile);
-    forms::Menu& mnuOptions = AddMenu("mnuOptions", "&Options");
-    forms::Menu& mnuHeader = AddMenu("mnuHeader", "&Header");
-    forms::Menu& mnuDiscount = AddMenu("mnuDiscount", "&Discount");
-    forms::Menu& gp = AddMenu("gp", "&Glass Prices");
-    forms::Menu& mnuHelp = AddMenu("mnuHelp", "StockDoorHelp");
-    forms::Menu& mnuXHardware = AddMenu("mnuXHardware", "Extra Hardware");
-    forms::Menu& mnuClamp = AddMenu("mnuClamp", "Panel Options");
-    forms::Menu& mnuOffsetClamps = AddMenu("mnuOffsetClamps", "Use Offset Clamps", &mnuClamp);
-    forms::Menu& mnuIncludeGTG = AddMenu("mnuIncludeGTG", "Include GTG Clamps", &mnuClamp);
-    forms::Menu& mnuManualClamp = AddMenu("mnuManualClamp", "Locate Clamps Manually", &mnuClamp);
-    forms::Menu& mnuThumb = AddMenu("mnuThumb", "U- vrs. V-Notch", &mnuClamp);
-    forms::Menu& mnuAddClamp = AddMenu("mnuAddClamp", "Locate Clamp or Clip", &mnuClamp);
-    forms::Menu& mnuAddTbar = AddMenu("mnuAddTbar", "Locate T-bar", &mnuClamp);
-    forms::Menu& mnuRobeHook = AddMenu("mnuRobeHook", "Locate Robe Hook", &mnuClamp);
-    forms::Menu& mnuAddSupport = AddMenu("mnuAddSupport", "Add Extra Hardware", &mnuClamp);
-    forms::Menu& mnuGlass = AddMenu("mnuGlass", "GlassDetails");
-    forms::Menu& mnuParts = AddMenu("mnuParts", "ViewPrice");
+    MenuBlock menus = AddMenuBlock(
+        *this,
+        "mnuFile(mnuExport ckItemizePrice mnuSave mnuNew) mnuOptions mnuHeader mnuDiscount gp "
+        "mnuHelp mnuXHardware mnuClamp=\"Panel Options\"(mnuOffsetClamps mnuIncludeGTG=\"Include "
+        "GTG Clamps\" mnuManualClamp mnuThumb mnuAddClamp mnuAddTbar mnuRobeHook mnuAddSupport) "
+        "mnuGlass mnuParts");
 
     forms::Frame& frameDoor = Add<forms::Frame>("frameDoor", {.caption = "Door"});
     forms::Label& lblGlass = Add<forms::Label>("lblGlass", {.in = &frameDoor, .caption = "Glass"});

@@ -145,7 +145,7 @@ LiveErrorRows frmTurnara::LiveErrorTable() {
         {"Parts", E,
          [this] {
              return modTurnara::PartAvailabilityLines(
-                 cmbColor.Text(), mnuIncludeGTG.Checked() || HasGlassToGlassManualClamp());
+                 cmbColor.Text(), menus.mnuIncludeGTG->Checked() || HasGlassToGlassManualClamp());
          }},
         {"TowelBars", E, [this] { return modTurnara::TowelBarLines(cmbColor.Text()); }},
         {"HalfPanelGlass", E,
@@ -191,7 +191,7 @@ LiveErrorRows frmTurnara::LiveErrorTable() {
          }},
         {"GtgAngles", W,
          [this] {
-             return LinesWhen(modTurnara::HasPanels() && mnuIncludeGTG.Checked() &&
+             return LinesWhen(modTurnara::HasPanels() && menus.mnuIncludeGTG->Checked() &&
                                   modTurnara::HasAdjustablePost(),
                               "! GTG clamps not available for one or more panels");
          }},

@@ -61,7 +61,7 @@ frmAxlara::frmAxlara() : ProductFormFrame("frmAxlara", "Axlara", kAxlaraFrame) {
     cmdFrench.SetVisible(false);
     cmdFrench.SetToolTipText("Adjust Individual French Door Sizes");
     txtTotal.SetToolTipText("Total Level Opening / Dbl Click to Correct");
-    mnuTransom.SetVisible(false);
+    menus.mnuTransom->SetVisible(false);
     // Shown with the stock-door help.
     for (forms::Control* c : std::initializer_list<forms::Control*>{
              &glassFrame.cmbSG, &glassFrame.lblSG, &glassFrame.ckVGuseSD})
@@ -89,8 +89,8 @@ void frmAxlara::WireHandlers() {
     optFrench.Click = [this] { optFrench_Click(); };
     cmdFrench.Click = [this] { cmdFrench_Click(); };
     optNoDoor.Click = [this] { optNoDoor_Click(); };
-    mnuOperable.Click = [this] {
-        mnuOperable.SetChecked(!mnuOperable.Checked());
+    menus.mnuOperable->Click = [this] {
+        menus.mnuOperable->SetChecked(!menus.mnuOperable->Checked());
         display();
     };
     // The price follows the box at once.
@@ -124,9 +124,9 @@ void frmAxlara::LoadProduct() {
     PreselectHinge();
     ReadLoadSettings();
     ApplyStyleTopGap();
-    mnuOperable.SetEnabled(true);
-    mnuOffsetClamps.SetVisible(true);
-    mnuAdjustable.SetEnabled(true);
+    menus.mnuOperable->SetEnabled(true);
+    menus.mnuOffsetClamps->SetVisible(true);
+    menus.mnuAdjustable->SetEnabled(true);
     FillLeftOfDoorCombo(-1);
     FillRightOfDoorCombo(-1);
 }
@@ -189,8 +189,8 @@ void frmAxlara::ReadLoadSettings() {
     modAxlara::LoadSeriesNotch(u.HngType);
     u.ClampEdge = Number(kAxlara.Section, "ClampEdge", "8");
     ReadPanelSettings();
-    mnuOffset.SetChecked(WholeNumber(kAxlara.Section, "HingeBack", "0") == 1);
-    mnuAdjustable.SetChecked(WholeNumber(kAxlara.Section, "HingeRange", "0") == 1);
+    menus.mnuOffset->SetChecked(WholeNumber(kAxlara.Section, "HingeBack", "0") == 1);
+    menus.mnuAdjustable->SetChecked(WholeNumber(kAxlara.Section, "HingeRange", "0") == 1);
     u.drDeductInline = Settings::Switch(kAxlara.Section, "drDeductInline", "0");
     // One default per key: the standard gaps.
     const DoorGaps& g = kAxlara.StandardGaps;

@@ -64,7 +64,7 @@ frmDereVevo::frmDereVevo() : ProductFormFrame("frmDereVevo", "Roller Bypass", Gl
     ckFixedKD.SetToolTipText("KD the Fixed Panel");
     ckExtraKD.SetToolTipText("KD the Extra/Strike Side Panel");
     limits.txtError.SetToolTipText("(must be corrected)");
-    for (forms::Menu* m : {&mnuTransom, &mnuSleeveWall, &mnuRobeHook, &mnuAddSupport})
+    for (forms::Menu* m : {menus.mnuTransom, menus.mnuSleeveWall, menus.mnuRobeHook, menus.mnuAddSupport})
         m->SetVisible(false);
     // Shown with the stock-door help.
     for (forms::Control* c : std::initializer_list<forms::Control*>{
@@ -117,17 +117,17 @@ void frmDereVevo::WireHandlers() {
     cmdNotch2.Click = [this] { cmdNotch_Click(1); };
     cmdLevel.Click = [this] { cmdLevel_Click(); };
     glassFrame.cmbSG.Click = [this] { cmbSG_Click(); };
-    mnuFseal.Click = [this] {
-        mnuFseal.SetChecked(!mnuFseal.Checked());
+    menus.mnuFseal->Click = [this] {
+        menus.mnuFseal->SetChecked(!menus.mnuFseal->Checked());
         display();
     };
-    mnuSleeveWall.Click = [this] {
-        mnuSleeveWall.SetChecked(!mnuSleeveWall.Checked());
-        Unit().SleeveOverAtWall = mnuSleeveWall.Checked();
+    menus.mnuSleeveWall->Click = [this] {
+        menus.mnuSleeveWall->SetChecked(!menus.mnuSleeveWall->Checked());
+        Unit().SleeveOverAtWall = menus.mnuSleeveWall->Checked();
         display();
     };
-    mnuOperable.Click = [this] {
-        mnuOperable.SetChecked(!mnuOperable.Checked());
+    menus.mnuOperable->Click = [this] {
+        menus.mnuOperable->SetChecked(!menus.mnuOperable->Checked());
         display();
     };
     // The sizing labels show which one the mouse is over.
@@ -143,7 +143,7 @@ void frmDereVevo::WireHandlers() {
         }
     };
     Label5.MouseUp = [this](int button, int, double, double) {
-        if (button == forms::vbRightButton) PopupMenu(mnuHelp);
+        if (button == forms::vbRightButton) PopupMenu(*menus.mnuHelp);
     };
 }
 
@@ -298,7 +298,7 @@ void frmDereVevo::ReadLoadSettings() {
     using Settings::Number;
     using Settings::WholeNumber;
     u.OffsetClamps = WholeNumber(kFormSection, "OffsetClamps", "1") == 1;
-    mnuFseal.SetChecked(Settings::Text(kFormSection, "Fseal", "None") != "None");
+    menus.mnuFseal->SetChecked(Settings::Text(kFormSection, "Fseal", "None") != "None");
     const std::string seal = Settings::Text(kFormSection, "SSeal", "Door Seal for 3/8");
     u.DoorStrike = seal == "Bulb Seal" ? 1 : seal == "Door Seal for 3/8" ? 2 : 0;
     ReadPanelSettings();
@@ -345,7 +345,7 @@ void frmDereVevo::FirstActivation(bool first) {
 
 void frmDereVevo::AfterActivation(bool /*first*/) {
     UnitState& u = Unit();
-    mnuSleeveWall.SetChecked(u.SleeveOverAtWall);
+    menus.mnuSleeveWall->SetChecked(u.SleeveOverAtWall);
     if (u.StartStockDoor > 0) {
         const int stock = u.StartStockDoor;
         u.StartStockDoor = 0;
@@ -417,7 +417,7 @@ void frmDereVevo::cmbSG_Click() {
     const int index = glassFrame.cmbSG.ListIndex();
     u.StockLiteIndex = index;
     StockLiteBusy = true;
-    if (index == 0 && mnuHelp.Click) mnuHelp.Click();
+    if (index == 0 && menus.mnuHelp->Click) menus.mnuHelp->Click();
     if (index > 0) {
         u.TvnHalf = false;
         ShowGlassThickness();

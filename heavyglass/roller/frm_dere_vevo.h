@@ -89,36 +89,13 @@ class frmDereVevo : public ProductFormFrame {
     void cmdLevel_Click();
     void setPanels();
 
-    forms::Menu& mnuFile = AddMenu("mnuFile", "&File");
-    forms::Menu& mnuSave = AddMenu("mnuSave", "&Save changes to this quote", &mnuFile);
-    forms::Menu& mnuNew = AddMenu("mnuNew", "&Stop maintaining this quote", &mnuFile);
-    forms::Menu& mnuExport = AddMenu("mnuExport", "Export ", &mnuFile);
-    forms::Menu& mnuHeader = AddMenu("mnuHeader", "&Header");
-    forms::Menu& mnuDiscount = AddMenu("mnuDiscount", "&Discount");
-    forms::Menu& mnuParts = AddMenu("mnuParts", "ViewPrice");
-    forms::Menu& mnuGlass = AddMenu("mnuGlass", "GlassDetails");
-    forms::Menu& mnuPricing = AddMenu("mnuPricing", "Pricing");
-    forms::Menu& ckItemizePrice = AddMenu("ckItemizePrice", "Itemize Prices", &mnuPricing);
-    forms::Menu& mnuSDasSQFT =
-        AddMenu("mnuSDasSQFT", "Calc Stock Door Lite as Sqft of Glass", &mnuPricing);
-    forms::Menu& gp = AddMenu("gp", "&Glass Prices", &mnuPricing);
-    forms::Menu& mnuHelp = AddMenu("mnuHelp", "StockDoorHelp");
-    forms::Menu& mnuOptions = AddMenu("mnuOptions", "&Options");
-    forms::Menu& mnuXHardware = AddMenu("mnuXHardware", "Extra Hardware");
-    forms::Menu& mnuClamp = AddMenu("mnuClamp", "PanelOptions");
-    forms::Menu& mnuIncludeGTG =
-        AddMenu("mnuIncludeGTG", "Include GTG Thru Glass Clamps", &mnuClamp);
-    forms::Menu& mnuOffsetClamps = AddMenu("mnuOffsetClamps", "Use Offset Clamps", &mnuClamp);
-    forms::Menu& mnuFseal = AddMenu("mnuFseal", "Include F-Seal", &mnuClamp);
-    forms::Menu& mnuSleeveWall = AddMenu("mnuSleeveWall", "Sleeve Over at Wall", &mnuClamp);
-    forms::Menu& mnuManualClamp = AddMenu("mnuManualClamp", "Locate Clamps Manually", &mnuClamp);
-    forms::Menu& mnuAddClamp = AddMenu("mnuAddClamp", "Locate a Clamp or Clip", &mnuClamp);
-    forms::Menu& mnuThumb = AddMenu("mnuThumb", "U- vrs. V-Notch", &mnuClamp);
-    forms::Menu& mnuAddTbar = AddMenu("mnuAddTbar", "Locate a T-bar", &mnuClamp);
-    forms::Menu& mnuRobeHook = AddMenu("mnuRobeHook", "Locate Robe Hook", &mnuClamp);
-    forms::Menu& mnuAddSupport = AddMenu("mnuAddSupport", "Add Extra Hardware", &mnuClamp);
-    forms::Menu& mnuTransom = AddMenu("mnuTransom", "trans");
-    forms::Menu& mnuOperable = AddMenu("mnuOperable", "Operable", &mnuTransom);
+    MenuBlock menus =
+        AddMenuBlock(*this,
+                     "mnuFile(mnuSave mnuNew mnuExport) mnuHeader mnuDiscount mnuParts mnuGlass "
+                     "mnuPricing(ckItemizePrice mnuSDasSQFT gp) mnuHelp mnuOptions mnuXHardware "
+                     "mnuClamp(mnuIncludeGTG mnuOffsetClamps mnuFseal mnuSleeveWall mnuManualClamp "
+                     "mnuAddClamp=\"Locate a Clamp or Clip\" mnuThumb mnuAddTbar=\"Locate a "
+                     "T-bar\" mnuRobeHook mnuAddSupport) mnuTransom(mnuOperable)");
 
     forms::Frame& frameDoor = Add<forms::Frame>("frameDoor", {.caption = "Door"});
     forms::Label& Label5 = Add<forms::Label>("Label5", {.in = &frameDoor, .caption = "Total/Door"});

@@ -175,7 +175,8 @@ LiveErrorRows frmDereVevo::LiveErrorTable() {
                      "angled wall.");
              else if (!PanelsHeldTwoSides())
                  lines.push_back("! Panels need channels/clamps on at least two sides.");
-             if ((mnuIncludeGTG.Checked() || u.AtTop == 6) && DoorModule::HasAdjustablePost())
+             if ((menus.mnuIncludeGTG->Checked() || u.AtTop == 6) &&
+                 DoorModule::HasAdjustablePost())
                  lines.push_back("! GTG / Sleeve over clamps not available for one or more panels");
              return lines;
          }},
@@ -197,7 +198,7 @@ std::vector<std::string> frmDereVevo::CheckPartsAvailability() const {
     const bool clips = u.AtWall == 3 || u.AtBtm == 3 || u.AtTop == 3;
     if (half && clips && !u.OffsetClamps)
         errors.push_back("! 1/2 inch Panel clips are not available");
-    if (HasPanels() && (mnuIncludeGTG.Checked() || HasGlassToGlassManualClamp()) &&
+    if (HasPanels() && (menus.mnuIncludeGTG->Checked() || HasGlassToGlassManualClamp()) &&
         u.GtgOpenClosed != 1 && HasGlassToGlass90Clamp())
         errors.push_back("! GTG 90 deg Open Clamps are obsolete in " + glassFrame.cmbColor.Text() +
                          " ");

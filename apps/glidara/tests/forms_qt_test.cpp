@@ -53,7 +53,7 @@ TEST(GlidaraUnderQt, TheProductFormReadsWhole) {
     GlidaraQtRun run;
     frmDereVevo form;
     form.Show();
-    form.mnuHelp.UserClick();  // the stock lites shown as well
+    form.menus.mnuHelp->UserClick();  // the stock lites shown as well
     form.txtPanel.SetText("6");
     form.display();
     run.host.SyncAll();
@@ -71,7 +71,7 @@ TEST(GlidaraUnderQt, TheProductFormReadsWhole) {
     const auto png = std::filesystem::path(QUORVEX_BINARY_DIR) / "tests" / "glidara_form.png";
     EXPECT_TRUE(run.host.SavePng(form, png.string()));
     // Without the help the panels frame shows its note: the unit height's is the longest.
-    form.mnuHelp.UserClick();
+    form.menus.mnuHelp->UserClick();
     form.txtUnitHeight.SetFocus();
     run.host.SyncAll();
     QApplication::processEvents();

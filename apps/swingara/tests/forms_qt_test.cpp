@@ -109,7 +109,7 @@ TEST_F(SwingaraUnderQt, TheStartFormAndTheProductFormShowTheirEntries) {
 
     frmSwingara form;
     form.Show();
-    form.mnuHelp.UserClick();  // the stock lites shown as well
+    form.menus.mnuHelp->UserClick();  // the stock lites shown as well
     host.SyncAll();
     // The whole form, the buttons at its foot included, not only what the
     // window shows of it.
@@ -121,7 +121,7 @@ TEST_F(SwingaraUnderQt, TheStartFormAndTheProductFormShowTheirEntries) {
 TEST_F(SwingaraUnderQt, TheFormReadsWholeFromItsSmallestSizeToALargeOne) {
     frmSwingara form;
     form.Show();
-    form.mnuHelp.UserClick();
+    form.menus.mnuHelp->UserClick();
     host.SyncAll();
     QApplication::processEvents();
     for (const std::string& f : Faults(host, form)) ADD_FAILURE() << "smallest: " << f;

@@ -101,6 +101,9 @@ struct DialogRules {
 };
 
 inline constexpr DialogRules kHingedDialogs{};
+// Glidara's pull rise, one default for the start form, the options and the
+// defaults dialog.
+inline constexpr const char* kRollerPullRise = "28";
 extern const DialogRules kPanelDialogs;
 
 // The running program's row.

@@ -196,6 +196,9 @@ void frmPanelEntry::Form_Load() {
         frmPost.SetVisible(false);
         txtADJPost.SetText("180");
     } else {
+        // A new return starts square, also where the square choice is then
+        // locked (a buttress beside the door): its post box is hidden.
+        if (!Slot(slot_).Change) optPost(0).SetValue(true);
         SetReturnOptions();
     }
     ShowEntryRow(lblSoffit, cmbSoffit, rules_.Soffit);

@@ -87,7 +87,7 @@ const DefaultsRules kRollerDefaults{
           "C-pull from bottom edge",
           Stored::Whole,
           {},
-          "25",
+          kRollerPullRise,
           1,
           "Whole inch to lower hole"},
          {"HngEdge",

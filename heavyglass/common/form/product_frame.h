@@ -26,6 +26,7 @@
 #include "heavyglass/common/form/frame_blocks.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/form/live_errors.h"
+#include "heavyglass/common/form/menu_block.h"
 #include "heavyglass/common/form/slot_kinds.h"
 #include "heavyglass/common/scene/scene.h"
 #include "heavyglass/common/state/unit_state.h"

@@ -44,7 +44,7 @@ TEST_F(SwingaraCommandsTest, TheQuoteOfTheCutSheet) {
     EXPECT_EQ(u.CutSheetQuote, saved);
 
     // Opened from quote 12345: its own number, whatever the file is called.
-    f.mnuSave.SetEnabled(true);
+    f.menus.mnuSave->SetEnabled(true);
     u.CurrentQuote = "12345";
     u.UnitFilePath = home / "Quotes/A-00123.xml";
     host.Answer("Save changes to this quote?", "Yes");
@@ -228,7 +228,7 @@ TEST_F(SwingaraCommandsTest, BothHardwareMenusOpenTheExtraHardware) {
         d->vCH(item).SetText("2");
         d->Unload();
     };
-    for (forms::Menu* menu : {&f.mnuXHardware, &f.mnuAddSupport}) {
+    for (forms::Menu* menu : {f.menus.mnuXHardware, f.menus.mnuAddSupport}) {
         EXPECT_TRUE(menu->Enabled()) << menu->Name();
         menu->UserClick();
         EXPECT_EQ(u.xHardware[item], 2) << menu->Name();

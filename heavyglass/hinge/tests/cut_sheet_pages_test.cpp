@@ -23,7 +23,7 @@ class SwingaraPagesTest : public testing::SwingaraTest {
     SwingaraPagesTest() {
         Unit().OptionsConfirmed = true;
         Unit().KOVGlassPricing = true;
-        PlainDoor().ckItemizePrice.SetChecked(true);
+        PlainDoor().menus.ckItemizePrice->SetChecked(true);
     }
     // Opens the viewer over the priced unit, which builds every page.
     frmMLine& View() {
@@ -81,7 +81,7 @@ TEST_F(SwingaraPagesTest, TheGlassDetailViewShowsTheDoorWithItsNotchTemplate) {
         shown = view->ShownLite();
         for (const auto& pic : view->CutoutPic()) sizes.emplace_back(pic->PixelWidth(), pic->PixelHeight());
     };
-    f.mnuGlass.Click();
+    f.menus.mnuGlass->Click();
     ASSERT_EQ(shown, 1);
     const auto notch = SharedVariables::DrawNotchPicture(f.nchPic);
     ASSERT_FALSE(sizes.empty());

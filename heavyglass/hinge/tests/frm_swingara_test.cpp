@@ -153,7 +153,7 @@ TEST_F(FrmSwingaraTest, AStockLiteGivesTheDoorItsWidth) {
     frmSwingara& f = Door("30", "80", "80");
     f.txtTotal.SetText("");
     Unit().RightSlots[0].Post = 90;
-    f.mnuHelp.UserClick();  // the lites show with the stock-door help
+    f.menus.mnuHelp->UserClick();  // the lites show with the stock-door help
     host.Answer("Select a H10 or Q11 series hinge", "OK");
     Pick(f.glassFrame.cmbSG, f.glassFrame.cmbSG.List(3));
     EXPECT_EQ(f.txtDoorWidth.Text(), "26.5625");
@@ -263,7 +263,7 @@ TEST_F(FrmSwingaraTest, TheTransomMeetsTheFirstPanelWithClipsOfItsAngle) {
     EXPECT_EQ(clips[2].ClampType, 15);  // on the panel
     EXPECT_FLOAT_EQ(clips[2].Offset, 5);
     u.RightSlots[0].Post = 180;
-    f.mnuOperable.SetChecked(true);
+    f.menus.mnuOperable->SetChecked(true);
     f.display();
     EXPECT_EQ(clips[0].ClampType, 1);
     EXPECT_EQ(clips[2].ClampType, 1);

@@ -29,7 +29,7 @@ class GlassOptionsTest : public testing::SwingaraTest {
         f.txtDoorWidth.SetText("30");
         f.txtDrHeight.SetText("80");
         f.txtUnitHeight.SetText("80");
-        f.mnuHelp.UserClick();
+        f.menus.mnuHelp->UserClick();
         return f;
     }
     UnitState& u = Unit();
@@ -93,11 +93,11 @@ TEST_F(GlassOptionsTest, ALiteOfTheOtherDutyTakesTheDefaultHingeOnlyWhereItFits)
 TEST_F(GlassOptionsTest, HideHelpHidesTheLites) {
     frmSwingara& f = Door();
     EXPECT_TRUE(f.glassFrame.cmbSG.Visible());
-    EXPECT_EQ(f.mnuHelp.Caption(), "HideDoorHelp");
+    EXPECT_EQ(f.menus.mnuHelp->Caption(), "HideDoorHelp");
     f.glassFrame.cmbSG.UserPick(0);
     EXPECT_FALSE(f.glassFrame.cmbSG.Visible() || f.glassFrame.lblSG.Visible() ||
                  f.glassFrame.ckVGuseSD.Visible());
-    EXPECT_EQ(f.mnuHelp.Caption(), "StockDoorHelp");
+    EXPECT_EQ(f.menus.mnuHelp->Caption(), "StockDoorHelp");
     EXPECT_EQ(f.txtDoorWidth.Text(), "30");
 }
 
@@ -141,20 +141,20 @@ TEST_F(GlassOptionsTest, PriceSwitchesAreKeptPerUserAndInHouseLeavesItemizeAlone
     frmSwingara& f = Door();
     f.glassFrame.ckVGuseSD.UserClick();
     EXPECT_EQ(SettingOf("VGuseSD_dana"), "1");
-    f.mnuSDasSQFT.UserClick();
-    EXPECT_TRUE(f.mnuSDasSQFT.Checked());
+    f.menus.mnuSDasSQFT->UserClick();
+    EXPECT_TRUE(f.menus.mnuSDasSQFT->Checked());
     EXPECT_EQ(SettingOf("SDasSQFT_dana"), "True");
-    f.ckItemizePrice.UserClick();
+    f.menus.ckItemizePrice->UserClick();
     EXPECT_TRUE(SharedVariables::ItemizePrices());
     EXPECT_EQ(SettingOf("Itemize"), "-1");
-    f.ckItemizePrice.UserClick();
+    f.menus.ckItemizePrice->UserClick();
     EXPECT_EQ(SettingOf("Itemize"), "0");
     f.Unload();
 
     Start().InHouse = true;
     Setting("Itemize", "0");
     frmSwingara& inHouse = Door();
-    inHouse.ckItemizePrice.UserClick();
+    inHouse.menus.ckItemizePrice->UserClick();
     EXPECT_TRUE(SharedVariables::ItemizePrices());
     EXPECT_EQ(SettingOf("Itemize"), "0");
 }
@@ -169,13 +169,13 @@ TEST_F(GlassOptionsTest, TheGlassPricesShowEveryFrameAndTheDiscountsReapplyTheHi
         }
     };
     host.AnswerOthers(std::string("OK"));
-    f.gp.UserClick();
+    f.menus.gp->UserClick();
     EXPECT_TRUE(shown);
 
     f.cmbHingeType.SetListIndex(4);
     EXPECT_EQ(u.nchSpan, 2.25);
     Setting("StdNchSpan", "2.5");
-    f.mnuDiscount.UserClick();
+    f.menus.mnuDiscount->UserClick();
     EXPECT_EQ(u.nchSpan, 2.5) << "changed defaults take effect";
 }
 

@@ -45,7 +45,7 @@ class SwingaraUnitFileTest : public testing::SwingaraTest {
         f.txtDrHeight2.SetText("72.5");
         f.ckToSoffit.SetValue(1);
         f.ckTransom.SetValue(1);
-        f.mnuOperable.SetChecked(true);
+        f.menus.mnuOperable->SetChecked(true);
         f.txtUnitHeight.SetText("80");
         f.txtUnitHeight2.SetText("80.25");
         f.optFrench.SetValue(true);
@@ -82,7 +82,7 @@ class SwingaraUnitFileTest : public testing::SwingaraTest {
         u.RightSlots[0].Width = 12.5;
         u.HingeSeal = 3, u.AcrylicDam = u.MetalDam = u.Threshold = true;
         u.DoorHandle = 26, u.DoorStrike = 5, u.DoorSweep = 2;
-        f.mnuIncludeGTG.SetChecked(true);
+        f.menus.mnuIncludeGTG->SetChecked(true);
         u.GtgOpenClosed = 1, u.clampFace = 2;
         f.ckGlassKD.SetValue(1);
         u.booDoorStockCustom = false;
@@ -299,7 +299,7 @@ TEST_F(SwingaraUnitFileTest, AHandedOverQuoteWithKillQuoteLoadsAndLeavesTheStore
     EXPECT_EQ(u.UnitFilePath, "");
     EXPECT_EQ(u.CurrentQuote, "");
     EXPECT_FALSE(u.DeleteAfterLoad);
-    EXPECT_FALSE(Form().mnuSave.Enabled());
+    EXPECT_FALSE(Form().menus.mnuSave->Enabled());
 }
 
 TEST_F(SwingaraUnitFileTest, AMissingHandedOverQuoteClearsOnlyItsOwnKey) {

@@ -58,7 +58,7 @@ TEST_F(PanelOnlyOpenTest, AQuoteHandedBackToTheRunningCopyOpensWithItsPanelsClam
     EXPECT_EQ(testing::SavedQuoteRows("20001"), 0);
     EXPECT_EQ(modINI::ReadIni("Fixara", key, "<missing>", settings), "");
     EXPECT_EQ(Unit().CurrentQuote, "");
-    EXPECT_FALSE(again->mnuSave.Enabled());
+    EXPECT_FALSE(again->menus.mnuSave->Enabled());
 
     SharedControls::ReleaseRunningCopy();
     forms::SetRegistry(nullptr);
@@ -77,7 +77,7 @@ TEST_F(PanelOnlyOpenTest, AHandedOverFileOrTheDealersPickOpensAndStaysTheFileInU
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(UnitText(*Open()), written);
     EXPECT_EQ(Unit().UnitFilePath, home / "export.xml");
-    EXPECT_TRUE(Open()->mnuSave.Enabled());
+    EXPECT_TRUE(Open()->menus.mnuSave->Enabled());
     EXPECT_TRUE(Unit().OptionsConfirmed);
     Open()->Unload();
 

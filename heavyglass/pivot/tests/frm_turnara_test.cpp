@@ -12,6 +12,7 @@
 #include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/pivot/mod_turnara.h"
 #include "platform/basic/text.h"
+#include "platform/ini/ini.h"
 
 namespace heavyglass {
 namespace {
@@ -86,6 +87,43 @@ TEST_F(FrmTurnaraTest, TheDoorHeightIsHeldToTheGlass) {
         Has(f.limits.txtError, "! Glass height exceeded for Clear glass.  Max Height = 130"));
     // The limit line is followed by an empty line.
     EXPECT_NE(f.limits.txtError.Text().find("Max Height = 130\r\n\r\n"), std::string::npos);
+}
+
+// An empty size is named, and the way on is refused with a word, not silently.
+TEST_F(FrmTurnaraTest, AnEmptySizeIsNamedAndTheWayOnRefused) {
+    frmTurnara& f = Door("30", "");
+    EXPECT_TRUE(Has(f.limits.txtError, "! Enter Door Height"));
+    EXPECT_TRUE(Has(f.limits.txtError, "! Enter Unit Height"));
+    run.host.Answer("Correct errors before continuing", "OK");
+    EXPECT_TRUE(f.CheckErrors());
+    ASSERT_FALSE(run.host.Boxes().empty());
+    EXPECT_EQ(run.host.Boxes().back().text, "Correct errors before continuing");
+    EXPECT_EQ(u.EntryErrorFlag, 1);
+}
+
+// A settings value the load cannot read is named with its file, section and
+// key, and the default stands in for it.
+TEST_F(FrmTurnaraTest, AnUnreadableSettingIsNamedAndItsDefaultUsed) {
+    const std::string ini = Start().SettingsPath;
+    modINI::WriteSetting("Turnara", "drBtmGap", "3/8in", ini);
+    modINI::WriteSetting("Turnara", "gtgOpt", "two", ini);
+    modINI::WriteSetting("Turnara", "walldLow", "3/16", ini);
+    run.host.AnswerOthers(std::string("OK"));
+    Door("30", "80");
+    std::vector<std::string> told;
+    for (const auto& box : run.host.Boxes())
+        if (box.title == "Settings") told.push_back(box.text);
+    auto line = [&ini](const char* value, const char* key, const char* kind, const char* def) {
+        return "The settings file " + ini + " holds \"" + value + "\" for " + key +
+               " in section [Turnara], which is not " + kind + ". The default \"" + def +
+               "\" is used.";
+    };
+    EXPECT_EQ(told, (std::vector<std::string>{line("two", "gtgOpt", "a whole number", "0"),
+                                              line("3/8in", "drBtmGap", "a number", ".375"),
+                                              line("3/16", "walldLow", "a number", ".1875")}));
+    EXPECT_EQ(u.drBtmGap, 0.375);
+    EXPECT_EQ(u.GtgOpenClosed, 0);
+    EXPECT_EQ(u.walldLow, 0.1875);
 }
 
 // A panel is held to the glass's width as the door is.
@@ -214,7 +252,7 @@ TEST_F(FrmTurnaraTest, ARobeHookByTheEdgeIsNamedAndKept) {
 TEST_F(FrmTurnaraTest, AFileNameIsNeverTheQuoteNumber) {
     frmTurnara& f = Door("30", "80");
     u.UnitFilePath = run.home / "Quotes/job12345.xml";
-    f.mnuSave.SetEnabled(true);
+    f.menus.mnuSave->SetEnabled(true);
     u.OptionsConfirmed = true;
     run.host.Answer("Save changes to this quote?", "Yes");
     std::string number;
@@ -422,6 +460,13 @@ TEST_F(FrmTurnaraTest, TheExtraHardwareKeepsOnlyWhatTheFinishIsMadeIn) {
 
 TEST_F(FrmTurnaraTest, AFinishFromTheListDropsTheCustomColour) {
     frmTurnara& f = Door("30", "80");
+    // While a unit is read in, its colour's name is shown with the finish.
+    f.loading = true;
+    f.txtColor.SetText("Copper");
+    f.cmbColor.SetListIndex(1);
+    EXPECT_TRUE(f.txtColor.Visible());
+    EXPECT_EQ(f.txtColor.Text(), "Copper");
+    f.loading = false;
     u.ColorCode = 15;
     f.txtColor.SetText("Copper");
     f.txtColor.SetVisible(true);

@@ -186,11 +186,11 @@ TEST(TurnaraSaveTest, TheProductFormSavesAQuoteAndOpensItsMenus) {
     testing::ProgramRun run{kTurnara, testing::ProgramRun::Fill::FromTemplate};
     auto& f = static_cast<frmTurnara&>(run.host.Adopt(std::make_unique<frmTurnara>()));
     f.Show();
-    ASSERT_FALSE(f.mnuSave.Enabled());
+    ASSERT_FALSE(f.menus.mnuSave->Enabled());
     ASSERT_TRUE(f.SaveUnit(kDataFileName));
-    EXPECT_FALSE(f.mnuSave.Enabled());  // the mailed copy is no quote
+    EXPECT_FALSE(f.menus.mnuSave->Enabled());  // the mailed copy is no quote
     ASSERT_TRUE(f.SaveUnit("10042"));
-    EXPECT_TRUE(f.mnuSave.Enabled() && f.mnuNew.Enabled());
+    EXPECT_TRUE(f.menus.mnuSave->Enabled() && f.menus.mnuNew->Enabled());
     EXPECT_EQ(UnitReader(run.home / "Quotes/10042.xml").Value("FileType"), "Turnara");
     f.Unload();
     run.host.CollectUnloaded();
@@ -246,7 +246,7 @@ TEST_F(TurnaraImportTest, AHandedOverQuoteOpensWithItsDoorsPanelsAndClamps) {
     frmTurnara& f = *Form();
     EXPECT_EQ(u.UnitFilePath, path);
     EXPECT_TRUE(f.Visible());
-    EXPECT_TRUE(f.mnuSave.Enabled());
+    EXPECT_TRUE(f.menus.mnuSave->Enabled());
     EXPECT_EQ(u.DoorStyleIndex, kCurbToHeader);
     EXPECT_EQ(f.cmbColor.Text(), "Matte Black");
     EXPECT_TRUE(f.optFrench.Value());

@@ -230,11 +230,11 @@ TEST_F(DereVevoTest, TheTopChoicesGapsAndTheSleeveOver) {
         f.optTop_Click(c.top);
         EXPECT_DOUBLE_EQ(u.TopGap, c.gap) << c.style << " " << c.top;
     }
-    f.mnuIncludeGTG.SetChecked(true);
+    f.menus.mnuIncludeGTG->SetChecked(true);
     u.SleeveOverAtWall = false;
     f.optTop_Click(6);
     EXPECT_FALSE(u.SleeveOverAtWall);
-    EXPECT_FALSE(f.mnuIncludeGTG.Checked());
+    EXPECT_FALSE(f.menus.mnuIncludeGTG->Checked());
     EXPECT_DOUBLE_EQ(u.TopGap, 0);
 }
 

@@ -79,7 +79,7 @@ class GlidaraUnitFileTest : public ::testing::Test {
         u.LeftSlots[0].Post = 90;
         f.panels.PostLeftOfDoor(0).SetCaption("90 Deg");
         u.OptionalGuide = true, u.DoorHandle = 31, u.strHandle = "18\" Ladder-Pull";
-        f.mnuFseal.SetChecked(true);
+        f.menus.mnuFseal->SetChecked(true);
         f.ckDoorKD.SetValue(1);
         f.ckExtraKD.SetValue(1);
         u.glassOnly = true;
@@ -200,9 +200,9 @@ TEST_F(GlidaraUnitFileTest, SavingTheQuoteWritesItsFileAndItsRow) {
     EXPECT_EQ(c.Query("SELECT CustomerN FROM SavedUnits WHERE ID = '20002'").Fields(0).ToString(),
               "Changed");
     // Mailed or submitted, the unit leaves the quote menus as they were.
-    f.mnuSave.SetEnabled(false);
+    f.menus.mnuSave->SetEnabled(false);
     ASSERT_TRUE(f.SaveUnit(kDataFileName));
-    EXPECT_FALSE(f.mnuSave.Enabled());
+    EXPECT_FALSE(f.menus.mnuSave->Enabled());
 }
 
 TEST_F(GlidaraUnitFileTest, ANewUnitForgetsGlassOnlyAndTheRobeHooks) {
@@ -225,9 +225,9 @@ TEST_F(GlidaraUnitFileTest, AReopenedQuoteExportedIsPrintedWithoutAQuestion) {
     Unit().CurrentQuote = "20003";
     ASSERT_TRUE(ImportUnit(Importing()));
     frmDereVevo& open = Form();
-    EXPECT_TRUE(open.mnuSave.Enabled());
+    EXPECT_TRUE(open.menus.mnuSave->Enabled());
     host.QueueFile(run.home / "exported.xml");
-    open.mnuExport.Click();
+    open.menus.mnuExport->Click();
     EXPECT_TRUE(run.home.Exists("exported.xml"));
     host.TakeMessages();
     std::string none;

@@ -182,7 +182,7 @@ TEST_F(RollerDeductsTest, TheDefaultsTabsOfAFreshFileAndTheirRanges) {
                                                          {"sCPull", "18\" Ladder-Pull"},
                                                          {"sSpan", "18"},
                                                          {"sEdge", "3"},
-                                                         {"sRise", "25"},
+                                                         {"sRise", "28"},
                                                          {"sHngE", "8"},
                                                          {"noWall", "None"},
                                                          {"noBtm", "Low Profile"},

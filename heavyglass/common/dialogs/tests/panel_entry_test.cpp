@@ -92,7 +92,8 @@ TEST_F(PanelEntryTest, ThePostAndMiterChecks) {
         int mode;  // -1: the one the post picks
         const char* refusal;
     };
-    for (const Case& c : {Case{0, "", -1, "Enter Adj post value between 90 and 180 degrees"},
+    for (const Case& c : {Case{0, "80", -1, "Enter Adj post value between 90 and 180 degrees"},
+                          {0, "", -1, nullptr},  // a new return is square
                           {0, "91", 0, "This panel cannot be mitered"},
                           {0, "135", 0, "This panel can only be mitered fully"},
                           {2, "92", 1, "Miter option not valid"},
@@ -240,6 +241,18 @@ TEST_F(GlidaraPanelEntryTest, ANotchAfterALevelPanel) {
     ASSERT_FALSE(d.IsLoaded());
     EXPECT_DOUBLE_EQ(Unit().LeftSlots[1].Width, 10.0625);
     EXPECT_EQ(Unit().LeftSlots[1].Post, 90);
+}
+
+TEST_F(GlidaraPanelEntryTest, AButtReturnBesideTheDoorLineIsSquareThoughItCannotBeChosen) {
+    frmPanelEntry& d = Open(false, 0, "Butt Return");
+    EXPECT_FALSE(d.optPost(0).Enabled());
+    EXPECT_TRUE(d.optPost(0).Value());
+    Type(d.txtButtressWidth, "18");
+    Type(d.txtButtressHeight, "5");
+    d.cmdSave.UserClick();
+    ASSERT_FALSE(d.IsLoaded()) << (Shown().empty() ? "" : Shown().back());
+    EXPECT_EQ(Unit().RightSlots[0].Post, 90);
+    EXPECT_DOUBLE_EQ(Unit().RightSlots[0].ButtressWidth, 18);
 }
 
 TEST_F(GlidaraPanelEntryTest, AUserAllowedPastTheChecksStillStoresNoWord) {
