@@ -25,9 +25,9 @@ void LoadPivots(const UnitReader& file, const ElementList& list, frmAxlara& f) {
     ApplyAll(file, list, {"nchType", "nchHole", "nchSpan", "nchEdge", "HngEdge"});
     LoadStep([] { IsStandardNotch(false); });
     file.Apply(list, "HngRange");
-    f.mnuAdjustable.SetChecked(u.HngRange == 1);
+    f.menus.mnuAdjustable->SetChecked(u.HngRange == 1);
     file.Apply(list, "BackPlate");
-    f.mnuOffset.SetChecked(u.BackPlate == 1);
+    f.menus.mnuOffset->SetChecked(u.BackPlate == 1);
 }
 
 void LoadDeducts(const UnitReader& file, const ElementList& list) {

@@ -84,9 +84,9 @@ TEST_F(AxlaraUnitFileTest, AQuoteComesBackWithItsSeriesNotchDistancesAndStyle) {
     f.display();
     u.ordpart = SharedVariables::OrderCode();
     ASSERT_TRUE(f.SaveUnit(kDataFileName));
-    EXPECT_FALSE(f.mnuSave.Enabled());  // the mailed copy is no quote
+    EXPECT_FALSE(f.menus.mnuSave->Enabled());  // the mailed copy is no quote
     ASSERT_TRUE(f.SaveUnit("10001"));
-    EXPECT_TRUE(f.mnuSave.Enabled());
+    EXPECT_TRUE(f.menus.mnuSave->Enabled());
     const std::string path = run.home / "Quotes/10001.xml";
     const UnitReader written(path);
     EXPECT_EQ(written.Value("FileType"), "Axlara");
@@ -105,8 +105,8 @@ TEST_F(AxlaraUnitFileTest, AQuoteComesBackWithItsSeriesNotchDistancesAndStyle) {
     EXPECT_FALSE(u.StandardNotch);
     EXPECT_DOUBLE_EQ(u.ClampEdge, 6);
     EXPECT_DOUBLE_EQ(u.drHdrGap, 0.25);
-    EXPECT_TRUE(back->mnuAdjustable.Checked());
-    EXPECT_TRUE(back->mnuOffset.Checked());
+    EXPECT_TRUE(back->menus.mnuAdjustable->Checked());
+    EXPECT_TRUE(back->menus.mnuOffset->Checked());
     EXPECT_TRUE(back->OptHngRight.Value());
     EXPECT_EQ(back->glassFrame.cmbColor.ListIndex(), 2);
     EXPECT_EQ(back->txtUnitHeight.Text(), "86");
