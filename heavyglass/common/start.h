@@ -51,6 +51,10 @@ struct HingeSeries {
     const char* WeightLine;
     const char* WidthLine;
     const char* WallBlockLine;
+    // The hinge distance from the glass edge the deducts boxes take, and
+    // the message that refuses one outside it.
+    double HingeEdgeMin, HingeEdgeMax;
+    const char* HingeEdgeRange;
 };
 
 // The door gaps of a new unit, which are also the standard ones.
@@ -160,7 +164,10 @@ inline constexpr HingeSeries kPivotSeries[] = {
      .RatingNote = "Pivots rated 100 lbs max. ",
      .WeightLine = "! Axlara load rating exceeded - Door Weight. Max 100 lbs.",
      .WidthLine = "! Axlara load rating exceeded - Door Width. Max 31\"",
-     .WallBlockLine = "! Locate hinges to default 1 3/4\" from egde for wall block installation"},
+     .WallBlockLine = "! Locate hinges to default 1 3/4\" from egde for wall block installation",
+     .HingeEdgeMin = 1.75,
+     .HingeEdgeMax = 12,
+     .HingeEdgeRange = "STD Hinge from edge value must be between  1 3/4\" and 12\""},
     {.Type = 4,
      .Caption = "P40 Series - Heavy Duty Adjustable",
      .KeyPrefix = "Hd",
@@ -173,7 +180,10 @@ inline constexpr HingeSeries kPivotSeries[] = {
      .RatingNote = "Pivots rated 110 lbs max. ",
      .WeightLine = "! Axlara load rating exceeded-Panel Weight. Try smaller door width. Max 110",
      .WidthLine = "! Axlara load rating exceeded-Panel Width. Try smaller door width. Max 36",
-     .WallBlockLine = "! Locate hinges to default 2\" from egde for wall block installation"},
+     .WallBlockLine = "! Locate hinges to default 2\" from egde for wall block installation",
+     .HingeEdgeMin = 2,
+     .HingeEdgeMax = 12,
+     .HingeEdgeRange = "HD Hinge from edge value must be between  2\" and 12\""},
 };
 
 // Glidara's allocation colour codes of its three finishes' first two.

@@ -4,6 +4,7 @@
 #include "heavyglass/common/form/product_state.h"
 #include "heavyglass/common/parts/frm_parts_show.h"
 #include "heavyglass/common/start.h"
+#include "heavyglass/common/state/notch_pictures.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/pivothinge/frm_axlara.h"
 #include "heavyglass/pivothinge/start_door.h"
@@ -19,6 +20,10 @@ forms::ProgramSpec AxlaraProgram() {
         registry.Add<HeavyGlassDefaults>("frmDefault");
         registry.Add<frmPartsShow>("frmPartsShow");
     }
+    // The deducts dialogs show the top pivot's notch at the hinge distance.
+    NotchPictureStep() = [](forms::PictureBox& box) {
+        SharedVariables::DrawNotchPictureTop(box, SharedVariables::Unit().HngEdge);
+    };
     forms::ProgramSpec spec = ProgramSpecOf(kAxlara);
     spec.forms = &registry;
     auto shared = spec.printState;

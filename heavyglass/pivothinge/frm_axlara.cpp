@@ -192,12 +192,7 @@ void frmAxlara::ReadLoadSettings() {
     menus.mnuOffset->SetChecked(WholeNumber(kAxlara.Section, "HingeBack", "0") == 1);
     menus.mnuAdjustable->SetChecked(WholeNumber(kAxlara.Section, "HingeRange", "0") == 1);
     u.drDeductInline = Settings::Switch(kAxlara.Section, "drDeductInline", "0");
-    // One default per key: the standard gaps.
-    const DoorGaps& g = kAxlara.StandardGaps;
-    u.drBtmGap = Number(kAxlara.Section, "drBtmGap", basic::Str(g.BtmGap));
-    u.drDeduct = Number(kAxlara.Section, "drDeduct", basic::Str(g.Deduct));
-    u.drTopGap = Number(kAxlara.Section, "drTopGap", basic::Str(g.TopGap));
-    u.drHdrGap = Number(kAxlara.Section, "drHdrGap", basic::Str(g.HdrGap));
+    ReadDoorGaps();
     modAxlara::CheckDoorDeducts(true);
     ReadSettingBlocks();
     modAxlara::CheckSettingBlockDeducts();
@@ -205,6 +200,25 @@ void frmAxlara::ReadLoadSettings() {
     modAxlara::CheckWallDeducts();
     optBtm_Click(u.AtBtm);
     optWall_Click(u.AtWall);
+}
+
+void frmAxlara::ReadDoorGaps() {
+    UnitState& u = Unit();
+    using Settings::Number;
+    // One default per key: the standard gaps.
+    const DoorGaps& g = kAxlara.StandardGaps;
+    u.drBtmGap = Number(kAxlara.Section, "drBtmGap", basic::Str(g.BtmGap));
+    u.drDeduct = Number(kAxlara.Section, "drDeduct", basic::Str(g.Deduct));
+    u.drTopGap = Number(kAxlara.Section, "drTopGap", basic::Str(g.TopGap));
+    u.drHdrGap = Number(kAxlara.Section, "drHdrGap", basic::Str(g.HdrGap));
+}
+
+void frmAxlara::AfterDefaults() {
+    ReadDoorGaps();
+    // The style's top gap over the soffit's, as when the style was applied.
+    ApplyStyleTopGap();
+    modAxlara::CheckDoorDeducts(false);
+    cmbHingeType_Click();
 }
 
 void frmAxlara::FirstActivation(bool first) {
@@ -294,7 +308,9 @@ void frmAxlara::ApplyStyleTopGap() {
     UnitState& u = Unit();
     switch (u.DoorStyleIndex) {
         case CurbToSoffit:
-            u.drTopGap = 0.4375;
+            // The dealer's top deduct to a soffit.
+            u.drTopGap =
+                Settings::Number(kAxlara.Section, "drTopGap", basic::Str(kAxlara.StandardGaps.TopGap));
             break;
         case CurbToHeader:
             u.drTopGap = 1.1875 + u.drHdrGap;

@@ -43,7 +43,8 @@ class frmAxlara : public ProductFormFrame {
     std::string CheckPanelHeight(const std::string& height) const override;
     void EdgeChoiceTaken(FrameEdge edge, int choice) override;
     void AfterOptions() override;
-    void AfterDefaults() override { cmbHingeType_Click(); }
+    // The dealer's gaps reach the unit as the defaults dialog closes.
+    void AfterDefaults() override;
     LiveErrorRows LiveErrorTable() override;
 
     // The start form's entries: first the door style, then glass, finish,
@@ -142,6 +143,7 @@ class frmAxlara : public ProductFormFrame {
   private:
     void WireHandlers();
     void ReadLoadSettings();
+    void ReadDoorGaps();
     void PreselectHinge();
 
     double D1_ = 0, D2_ = 0;

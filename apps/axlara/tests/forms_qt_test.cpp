@@ -1,10 +1,14 @@
-// Axlara's product form under the Qt host on the offscreen platform,
-// grabbed as build/tests/axlara_form.png.
+// Axlara's product form and its door deducts under the Qt host on the
+// offscreen platform, grabbed as build/tests/axlara_*.png.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "apps/swingara/tests/qt_run.h"
+#include "heavyglass/common/dialogs/defaults.h"
+#include "heavyglass/common/dialogs/door_deducts.h"
+#include "heavyglass/common/state/notch_pictures.h"
+#include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/pivothinge/frm_axlara.h"
 #include "heavyglass/pivothinge/start_door.h"
 
@@ -37,6 +41,28 @@ TEST(AxlaraUnderQt, TheProductFormShowsTheStartFormsDoor) {
     EXPECT_EQ(form.txtUnitHeight.Text(), "86");
     form.Unload();
     start.Unload();
+}
+
+TEST(AxlaraUnderQt, TheDoorDeductsShowThePivotNotch) {
+    testing::SwingaraQtRun run{kAxlara};
+    NotchPictureStep() = [](forms::PictureBox& box) {
+        SharedVariables::DrawNotchPictureTop(box, SharedVariables::Unit().HngEdge);
+    };
+    UnitState& u = SharedVariables::Unit();
+    u.HngType = 4, u.nchHole = .5, u.nchSpan = 2, u.nchEdge = 1.625, u.HngEdge = 2;
+    HeavyGlassDefaults defaults;
+    defaults.Show();
+    defaults.myTab.SetSelectedIndex(3);
+    run.host.SyncAll();
+    EXPECT_TRUE(run.host.SavePng(defaults, Picture("axlara_defaults_door.png").string()));
+    defaults.Unload();
+    frmDeducts deducts;
+    deducts.Show();
+    run.host.SyncAll();
+    EXPECT_TRUE(run.host.SavePng(deducts, Picture("axlara_deducts.png").string()));
+    EXPECT_EQ(deducts.Door.Box("mHngEdge").Text(), "2");
+    deducts.Unload();
+    NotchPictureStep() = {};
 }
 
 }  // namespace

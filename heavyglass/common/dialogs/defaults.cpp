@@ -34,9 +34,6 @@ std::vector<std::string> HingeSeriesItems() {
     return items;
 }
 
-// The standard series' notch is the same for both types.
-constexpr NotchDefaults kSeriesNotch[2][2] = {{{.625, 2.25, 1.5}, {.625, 2.25, 1.5}},
-                                              {{.625, 2.75, 1.5625}, {.5, 2.5, 1.5625}}};
 constexpr const char* kSeriesPrefix[] = {"Std", "Hd"};
 
 void Select(forms::ComboBox& list, int position) {
@@ -182,13 +179,16 @@ const DefaultsRules kPivotHingeDefaults = [] {
     DefaultsRules r = kHingedDefaults;
     r.ProductTab = "Tevana Axlara";
     r.StockGlass.clear();
+    r.Door = &kPivotHingeDoorDeducts;
+    r.DoorSeries.clear();
+    for (const HingeSeries& s : kAxlara.Series) r.DoorSeries.emplace_back(s.Caption);
     std::vector<DefaultsField>& f = r.Fields;
     auto field = [&f](const char* key) {
         return std::find_if(f.begin(), f.end(), [key](const auto& d) { return d.Key == key; });
     };
     f.erase(field("TransType"));
     field("HingeType")->Items = {"None"};
-    for (const HingeSeries& s : kAxlara.Series) field("HingeType")->Items.emplace_back(s.Caption);
+    for (const std::string& s : r.DoorSeries) field("HingeType")->Items.push_back(s);
     field("Color")->Items = {
         "None", "Chrome", "Brushed Nickel", "Oil-Rubbed Bronze", "Polished Nickel", "Matte Black"};
     DefaultsField& clamps = *field("HngEdge");
@@ -228,10 +228,6 @@ const DefaultsRules kPivotDefaults = [] {
     clamps.RangeTitle = "Clamp From Edge";
     return r;
 }();
-
-NotchDefaults SeriesNotch(int series, int type) {
-    return kSeriesNotch[series == 1 ? 1 : 0][type == 1 ? 1 : 0];
-}
 
 void ShowDefaultsDialog() {
     try {
@@ -457,11 +453,13 @@ void HeavyGlassDefaults::WireDoorTab() {
     if (d.hingeType) d.hingeType->Click = [this] { LoadNotchDefaults(); };
     d.mNchType->Click = [this, &d] {
         if (loading_ || d.mNchType->ListIndex() < 0) return;
-        const NotchDefaults n = SeriesNotch(SeriesOf(d.hingeType), d.mNchType->ListIndex());
-        d.Box("mNchHole").SetText(basic::Str(n.Hole));
-        d.Box("mNchSpan").SetText(basic::Str(n.Span));
-        d.Box("mNchEdge").SetText(basic::Str(n.Edge));
-        StoreNotch(true);
+        if (d.Rules.NotchTypeKeepsSizes) {
+            Write(Section(), std::string(kSeriesPrefix[SeriesOf(d.hingeType)]) + "NchType",
+                  std::to_string(d.mNchType->ListIndex()));
+        } else {
+            ShowSeriesNotch(d.mNchType->ListIndex());
+            StoreNotch(true);
+        }
         PaintShownNotch();
     };
 }
@@ -469,7 +467,7 @@ void HeavyGlassDefaults::WireDoorTab() {
 void HeavyGlassDefaults::WireDoorBox(forms::ComboBox& box, const DoorDeductBox& row) {
     box.Validate = [this, &box, &row](bool& cancel) {
         double v = 0;
-        if (!DoorDeductBoxes::Accept(box, row, v)) {
+        if (!DoorDeductBoxes::Accept(box, row, v, SeriesOf(Door->hingeType))) {
             cancel = true;
             return;
         }
@@ -488,9 +486,12 @@ void HeavyGlassDefaults::WireDoorBox(forms::ComboBox& box, const DoorDeductBox& 
 void HeavyGlassDefaults::RestoreDoorBoxes(int frame) {
     DoorDeductBoxes& d = *Door;
     if (frame > 0 && d.Rules.HingeNotch) {
-        // Choosing the type stores the series' mouse-ear notch with it.
-        if (d.mNchType->ListIndex() == 0) d.mNchType->Click();
+        loading_ = true;
         d.mNchType->SetListIndex(0);
+        loading_ = false;
+        ShowSeriesNotch(0);
+        StoreNotch(true);
+        PaintShownNotch();
         return;
     }
     for (size_t i = 0; i < d.Boxes.size(); ++i) {
@@ -512,6 +513,14 @@ void HeavyGlassDefaults::StoreNotch(bool typeToo) {
             Write(Section(), prefix + d.Rules.Boxes[i].Key, d.Boxes[i]->Text());
 }
 
+void HeavyGlassDefaults::ShowSeriesNotch(int type) {
+    const DoorDeductBoxes& d = *Door;
+    const NotchDefaults n = SeriesNotch(SeriesOf(d.hingeType), type);
+    for (size_t i = 0; i < d.Boxes.size(); ++i)
+        if (d.Rules.Boxes[i].Frame > 0)
+            if (auto v = NotchValueOf(n, d.Rules.Boxes[i].Field)) d.Boxes[i]->SetText(basic::Str(*v));
+}
+
 void HeavyGlassDefaults::PaintShownNotch() {
     const DoorDeductBoxes& d = *Door;
     UnitState& u = Unit();
@@ -523,14 +532,15 @@ void HeavyGlassDefaults::PaintShownNotch() {
         kept.push_back(field);
         if (d.Rules.Boxes[i].Frame > 0) field = Number(d.Boxes[i]->Text(), 0);
     }
-    const auto keptType = std::pair{u.nchType, u.HngType};
+    // Painting judges the notch it shows; the unit keeps its own verdict.
+    const auto keptType = std::tuple{u.nchType, u.HngType, u.StandardNotch};
     if (d.mNchType) {
         u.nchType = static_cast<decltype(u.nchType)>(std::max(0, d.mNchType->ListIndex()));
-        u.HngType = SeriesOf(d.hingeType) == 1 ? 3 : 1;
+        u.HngType = HingeTypeOfSeries(SeriesOf(d.hingeType));
     }
     basic::IgnoringErrors([&] { Door->PaintNotch(); });
     for (size_t i = 0; i < d.Boxes.size(); ++i) u.*d.Rules.Boxes[i].Field = kept[i];
-    std::tie(u.nchType, u.HngType) = keptType;
+    std::tie(u.nchType, u.HngType, u.StandardNotch) = keptType;
 }
 
 void HeavyGlassDefaults::Form_Activate() {
@@ -602,9 +612,11 @@ void HeavyGlassDefaults::LoadNotchDefaults() {
     const NotchDefaults n = SeriesNotch(series, 0);
     loading_ = true;
     Select(*d.mNchType, static_cast<int>(Number(Read(Section(), prefix + "NchType", "0"), 0)));
-    d.Box("mNchHole").SetText(Read(Section(), prefix + "NchHole", basic::Str(n.Hole)));
-    d.Box("mNchSpan").SetText(Read(Section(), prefix + "NchSpan", basic::Str(n.Span)));
-    d.Box("mNchEdge").SetText(Read(Section(), prefix + "NchEdge", basic::Str(n.Edge)));
+    for (size_t i = 0; i < d.Boxes.size(); ++i) {
+        const DoorDeductBox& row = d.Rules.Boxes[i];
+        if (auto v = row.Frame > 0 ? NotchValueOf(n, row.Field) : std::nullopt)
+            d.Boxes[i]->SetText(Read(Section(), prefix + row.Key, basic::Str(*v)));
+    }
     loading_ = false;
     PaintShownNotch();
 }

@@ -82,12 +82,6 @@ inline constexpr const char* kHingeSeriesNames[] = {
 
 extern const DefaultsRules kHingedDefaults;
 
-// The notch values of a hinge series' notch type (series 0 standard, 1
-// heavy duty; type 0 mouse ear, 1 rectangular).
-struct NotchDefaults {
-    double Hole, Span, Edge;
-};
-NotchDefaults SeriesNotch(int series, int type);
 
 // Settings.Init: frmDefault of the running program, modal; a run-time error
 // is shown with its description.
@@ -123,6 +117,8 @@ class HeavyGlassDefaults : public suite::frmDefault {
     void WireDoorBox(forms::ComboBox& box, const DoorDeductBox& row);
     void RestoreDoorBoxes(int frame);
     void StoreNotch(bool typeToo);
+    // The series' notch of the type into the notch boxes.
+    void ShowSeriesNotch(int type);
     std::string Section() const;
     // The shown boxes as the unit's values while the template is painted.
     void PaintShownNotch();

@@ -3,6 +3,7 @@
 #include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/dialogs/dialog_rules.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/start.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
@@ -16,7 +17,43 @@ namespace {
 
 using SharedVariables::Unit;
 
+// Swingara's series: the standard one's notch is the same for both types.
+constexpr NotchDefaults kHingedSeriesNotch[2][2] = {{{.625, 2.25, 1.5}, {.625, 2.25, 1.5}},
+                                                    {{.625, 2.75, 1.5625}, {.5, 2.5, 1.5625}}};
+
+const HingeSeries* ProgramSeries(int series) {
+    const auto s = RunningProgram().Series;
+    return series >= 0 && series < static_cast<int>(s.size()) ? &s[static_cast<size_t>(series)]
+                                                               : nullptr;
+}
+
 }  // namespace
+
+NotchDefaults SeriesNotch(int series, int type) {
+    if (!RunningProgram().Series.empty()) {
+        const HingeSeries* s = ProgramSeries(series == 1 ? 1 : 0);
+        return s ? NotchDefaults{s->Hole, s->Span, s->Edge, s->HingeEdge} : NotchDefaults{};
+    }
+    return kHingedSeriesNotch[series == 1 ? 1 : 0][type == 1 ? 1 : 0];
+}
+
+std::optional<double> NotchValueOf(const NotchDefaults& notch, double UnitState::*field) {
+    if (field == &UnitState::nchHole) return notch.Hole;
+    if (field == &UnitState::nchSpan) return notch.Span;
+    if (field == &UnitState::nchEdge) return notch.Edge;
+    if (field == &UnitState::HngEdge) return notch.HingeEdge;
+    return std::nullopt;
+}
+
+int SeriesOfHingeType(int hingeType) {
+    const HingeSeries* heavy = ProgramSeries(1);
+    return (heavy ? hingeType == heavy->Type : hingeType != 1) ? 1 : 0;
+}
+
+int HingeTypeOfSeries(int series) {
+    if (const HingeSeries* s = ProgramSeries(series)) return s->Type;
+    return series == 1 ? 3 : 1;
+}
 
 const DoorDeductRules kHingedDoorDeducts{
     .Boxes = {
@@ -34,6 +71,27 @@ const DoorDeductRules kPivotDoorDeducts{
               {"Deduct", "Width Deduction", "drDeduct", .375, &UnitState::drDeduct},
               {"topGap", "Space above door when to soffit", "drTopGap", .5, &UnitState::drTopGap}},
     .HingeNotch = false};
+
+// Axlara's pivots: the header's top gap too, and the hinge distance from
+// the glass edge in the series' range beside its tabbed or tabless notch.
+const DoorDeductRules kPivotHingeDoorDeducts{
+    .Boxes = {{"btmGap", "Space Below Door", "drBtmGap", .4375, &UnitState::drBtmGap},
+              {"Deduct", "Width Deduction", "drDeduct", .375, &UnitState::drDeduct},
+              {"topGap", "Top Deduct to Soffit", "drTopGap", .4375, &UnitState::drTopGap},
+              {"HdrGap", "Top Deduct to Header", "drHdrGap", .125, &UnitState::drHdrGap},
+              {"mNchHole", "Hole Diameter", "NchHole", .5, &UnitState::nchHole, 1},
+              {"mNchSpan", "Hole Span", "NchSpan", 1.875, &UnitState::nchSpan, 1},
+              {"mNchEdge", "Hole From Edge", "NchEdge", 1.25, &UnitState::nchEdge, 1},
+              {.Control = "mHngEdge",
+               .Label = "Hinge From Edge",
+               .Key = "HngEdge",
+               .Standard = 1.75,
+               .Field = &UnitState::HngEdge,
+               .Frame = 1,
+               .RangeBySeries = true}},
+    .NotchCaption = "Pivot Notch",
+    .NotchTypes = {"Tabbed", "Tabless"},
+    .NotchTypeKeepsSizes = true};
 
 const DoorDeductRules kRollerDoorDeducts{
     .Boxes = {{.Control = "btmGap",
@@ -167,10 +225,8 @@ DoorDeductBoxes::DoorDeductBoxes(forms::Form& form, forms::Control* in,
           "nchPic", {.in = in, .sameRow = true, .width = 3900, .height = 4500})) {
     for (forms::ComboBox* list : {hingeType, mNchType})
         if (list) list->SetStyle(forms::ComboStyle::DropdownList);
-    if (mNchType) {
-        mNchType->AddItem("Mouse Ear");
-        mNchType->AddItem("Rectangular");
-    }
+    if (mNchType)
+        for (const char* type : rules.NotchTypes) mNchType->AddItem(type);
     // The templates are drawn in pixels.
     nchPic.Canvas().SetScaleMode(draw::ScaleMode::Pixels);
     nchPic.SetAutoRedraw(true);
@@ -211,14 +267,21 @@ void DoorDeductBoxes::PaintNotch() {
     NotchPictureStep()(nchPic);
 }
 
-bool DoorDeductBoxes::Accept(forms::ComboBox& box, const DoorDeductBox& row, double& value) {
+bool DoorDeductBoxes::Accept(forms::ComboBox& box, const DoorDeductBox& row, double& value,
+                             int series) {
     Unit().EntryError = false;
     SharedControls::CheckFraction(box);
     if (Unit().EntryError || !basic::IsNumeric(box.Text())) return false;
     const double v = basic::CDbl(box.Text());
+    double least = row.Min, most = row.Max;
+    const char *tooSmall = row.TooSmall, *tooLarge = row.TooLarge;
+    if (const HingeSeries* s = row.RangeBySeries ? ProgramSeries(series) : nullptr) {
+        least = s->HingeEdgeMin, most = s->HingeEdgeMax;
+        tooSmall = tooLarge = s->HingeEdgeRange;
+    }
     // Outside its range a value is told and kept from the unit and the file.
-    if (row.Max > 0 && (v < row.Min || v > row.Max)) {
-        forms::MsgBox(v < row.Min ? row.TooSmall : row.TooLarge, forms::vbOKOnly);
+    if (most > 0 && (v < least || v > most)) {
+        forms::MsgBox(v < least ? tooSmall : tooLarge, forms::vbOKOnly);
         return false;
     }
     value = v;
@@ -237,7 +300,7 @@ frmDeducts::frmDeducts()
         if (!row.Editable) continue;
         box->Validate = [this, box, &row](bool& cancel) {
             double v = 0;
-            cancel = !DoorDeductBoxes::Accept(*box, row, v);
+            cancel = !DoorDeductBoxes::Accept(*box, row, v, SeriesOfHingeType(Unit().HngType));
             if (cancel) return;
             Unit().*row.Field = v;
             if (row.Frame > 0) basic::IgnoringErrors([this] { Door.PaintNotch(); });
@@ -257,16 +320,12 @@ frmDeducts::frmDeducts()
 void frmDeducts::Restore(int frame) {
     const bool notch = frame > 0 && Door.Rules.HingeNotch;
     if (notch && Door.mNchType) Door.mNchType->SetListIndex(0);
-    // A hinged door's notch is its series' mouse ear.
-    const NotchDefaults series = SeriesNotch(Unit().HngType == 1 ? 0 : 1, 0);
+    // A hinged door's notch is its series' first type.
+    const NotchDefaults series = SeriesNotch(SeriesOfHingeType(Unit().HngType), 0);
     for (size_t i = 0; i < Door.Boxes.size(); ++i) {
         const DoorDeductBox& row = Door.Rules.Boxes[i];
         if ((row.Frame > 0) != (frame > 0)) continue;
-        double v = row.Standard;
-        if (notch)
-            v = row.Field == &UnitState::nchHole   ? series.Hole
-                : row.Field == &UnitState::nchSpan ? series.Span
-                                                   : series.Edge;
+        const double v = notch ? NotchValueOf(series, row.Field).value_or(row.Standard) : row.Standard;
         forms::ComboBox& box = *Door.Boxes[i];
         box.SetText(basic::Str(v));
         bool cancel = false;

@@ -3,10 +3,13 @@
 // changes them for the unit on the counter alone, with the picture of the
 // door's cut-outs beside them. What a program's boxes are (key, unit field,
 // standard value, range and its messages) is a DoorDeductRules row of its
-// profile: Swingara's door gaps and hinge notch, Glidara's door gap, lap,
-// running rail, rollers and clamp bars.
+// profile: Swingara's door gaps and hinge notch, Axlara's gaps with the
+// header's and its pivot notch with the hinge distance, Glidara's door gap,
+// lap, running rail, rollers and clamp bars.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,8 @@ struct DoorDeductBox {
     const char* TooLarge = nullptr;
     const char* Tip = nullptr;
     const char* DeductsLabel = nullptr;  // frmDeducts' own label, when it differs
+    // The range and its message are the hinge series' (HingeEdgeMin ..).
+    bool RangeBySeries = false;
 };
 
 struct DoorDeductRules {
@@ -42,6 +47,10 @@ struct DoorDeductRules {
     // The notch follows the door's hinge series: the notch-type list, the
     // series' keys ("Std"/"Hd" ahead of the key) and the series' values.
     bool HingeNotch = true;
+    std::array<const char*, 2> NotchTypes = {"Mouse Ear", "Rectangular"};
+    // A series' notch is the same for both types: choosing a type keeps the
+    // sizes shown (else they become the type's).
+    bool NotchTypeKeepsSizes = false;
     // The defaults tab's "Apply Door deduct to Inline panels".
     bool DeductInline = true;
     const char* DefaultsRestoreCaption = "Restore Defaults";
@@ -53,6 +62,21 @@ struct DoorDeductRules {
 extern const DoorDeductRules kHingedDoorDeducts;
 extern const DoorDeductRules kRollerDoorDeducts;
 extern const DoorDeductRules kPivotDoorDeducts;
+extern const DoorDeductRules kPivotHingeDoorDeducts;
+
+// The notch of a hinge series' notch type (series 0 standard, 1 heavy
+// duty; type 0 the first of NotchTypes) and, where the series fixes one,
+// the hinge distance from the glass edge (else 0). A program with series
+// of its own (Program::Series) takes theirs, whatever the type.
+struct NotchDefaults {
+    double Hole, Span, Edge, HingeEdge = 0;
+};
+NotchDefaults SeriesNotch(int series, int type);
+// That notch's value for a notch box's unit field; none for another field.
+std::optional<double> NotchValueOf(const NotchDefaults& notch, double UnitState::*field);
+// The series (0, 1) of a unit's HngType, and the HngType of a series.
+int SeriesOfHingeType(int hingeType);
+int HingeTypeOfSeries(int series);
 
 // A key handler for boxes where Enter does nothing.
 void SwallowEnterKey(int& key);
@@ -85,8 +109,10 @@ struct DoorDeductBoxes {
     // Paints nchPic from the unit (the product's template).
     void PaintNotch();
     // The box's text as decimal inches; false (the focus kept) for a text
-    // that is no size or a number out of the row's range, which is told.
-    static bool Accept(forms::ComboBox& box, const DoorDeductBox& row, double& value);
+    // that is no size or a number out of the row's range (for a range by
+    // series, that series'), which is told.
+    static bool Accept(forms::ComboBox& box, const DoorDeductBox& row, double& value,
+                       int series = 0);
 
   private:
     // The label and box of each row of the frame into `frame`.

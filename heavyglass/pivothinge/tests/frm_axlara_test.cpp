@@ -195,5 +195,27 @@ TEST_F(FrmAxlaraTest, TheOpeningIsTheDoorWithItsInlinesAndAKdDoorRepricesAtOnce)
     EXPECT_NE(ProductStateField("Prices"), before);
 }
 
+// The defaults dialog changes the settings; as it closes the unit takes
+// the dealer's gaps, the style its top gap from them, and non-standard
+// deducts are told.
+TEST_F(FrmAxlaraTest, ClosingTheDefaultsGivesTheUnitTheDealersGaps) {
+    frmAxlara& f = Door(CurbToHeader, "30", "80", "80");
+    EXPECT_DOUBLE_EQ(u.drTopGap, 1.3125);
+    Set("drHdrGap", ".25");
+    Set("drBtmGap", ".5");
+    run.host.Answer("Non-standard door deducts are being used", "OK");
+    f.mnuDiscount.Click();
+    EXPECT_DOUBLE_EQ(u.drBtmGap, .5);
+    EXPECT_DOUBLE_EQ(u.drHdrGap, .25);
+    EXPECT_DOUBLE_EQ(u.drTopGap, 1.4375);
+    EXPECT_FALSE(u.DoorDeductsStandard);
+    EXPECT_EQ(run.host.Boxes().back().text, "Non-standard door deducts are being used");
+    f.Unload();
+    // A soffit door's top gap is the dealer's deduct to the soffit.
+    Set("drTopGap", ".5");
+    Door(CurbToSoffit, "30", "80", "80");
+    EXPECT_DOUBLE_EQ(u.drTopGap, .5);
+}
+
 }  // namespace
 }  // namespace heavyglass

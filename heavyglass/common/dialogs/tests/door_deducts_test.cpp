@@ -2,7 +2,9 @@
 // cut-outs from it (Swingara's hinge notch, Glidara's rollers and rail);
 // Glidara's ranges keep a value out of the unit and the file; Glidara's
 // defaults tabs show a fresh file's values, reset only their own keys and
-// keep a value outside its range out of the settings.
+// keep a value outside its range out of the settings; Axlara's pivot notch
+// follows its series, with the hinge distance in the series' range, in
+// the Door tab (settings alone) and in frmDeducts (the unit alone).
 #include "heavyglass/common/dialogs/door_deducts.h"
 
 #include <gtest/gtest.h>
@@ -236,6 +238,172 @@ TEST_F(RollerDeductsTest, ResetDefaultsTakesOnlyTheDialogsKeys) {
     EXPECT_EQ(Stored("VGuseSD_dealer"), "1");
     EXPECT_EQ(Stored("Itemize"), "1");
     EXPECT_EQ(d.Get<forms::ComboBox>("sColor").Text(), "None");
+}
+
+// Axlara: the header's gap beside the others, a tabbed or tabless notch of
+// the pivot series' sizes and the hinge distance from the glass edge.
+class PivotHingeDeductsTest : public DoorDeductsTest {
+  protected:
+    PivotHingeDeductsTest() : DoorDeductsTest(kAxlara) {}
+    HeavyGlassDefaults& DoorTab() {
+        defaults = std::make_unique<HeavyGlassDefaults>();
+        defaults->Show(forms::vbModal);
+        defaults->myTab.SetSelectedIndex(3);
+        return *defaults;
+    }
+    static double Shows(const forms::ComboBox& box) { return basic::Val(box.Text()); }
+    // The boxes' numbers in the rows' order.
+    static std::vector<double> Sizes(const DoorDeductBoxes& d, std::vector<const char*> boxes) {
+        std::vector<double> out;
+        for (const char* b : boxes) out.push_back(Shows(d.Box(b)));
+        return out;
+    }
+    double StoredNumber(const std::string& key) {
+        return basic::Val(modINI::ReadIni("Axlara", key, "-1", Start().SettingsPath));
+    }
+    using Sixes = std::vector<double>;
+    static inline const std::vector<const char*> kGaps = {"btmGap", "Deduct", "topGap", "HdrGap"};
+    static inline const std::vector<const char*> kNotch = {"mNchHole", "mNchSpan", "mNchEdge",
+                                                           "mHngEdge"};
+    std::unique_ptr<HeavyGlassDefaults> defaults;
+};
+
+TEST_F(PivotHingeDeductsTest, TheDoorTabShowsEachSeriesNotchAndLeavesTheUnitAlone) {
+    UnitState& u = Unit();
+    u.HngType = 4, u.nchType = 1, u.nchSpan = 3, u.HngEdge = 5, u.drHdrGap = .25;
+    u.StandardNotch = false;
+    const std::string before = File();
+    HeavyGlassDefaults& d = DoorTab();
+    DoorDeductBoxes& door = *d.Door;
+    EXPECT_EQ(d.myTab.TabCaption(3), "Door Deducts");
+    EXPECT_EQ(Sizes(door, kGaps), (Sixes{.4375, .375, .4375, .125}));
+    EXPECT_EQ(d.Get<forms::Label>("lblHdrGap").Caption(), "Top Deduct to Header");
+    EXPECT_EQ(door.mNchType->Text(), "Tabbed");
+    EXPECT_EQ(door.mNchType->List(1), "Tabless");
+    EXPECT_EQ(door.hingeType->Text(), "P10 Series - Standard");
+    EXPECT_EQ(Sizes(door, kNotch), (Sixes{.5, 1.875, 1.25, 1.75}));
+    door.hingeType->UserPick(1);
+    EXPECT_EQ(Sizes(door, kNotch), (Sixes{.5, 2, 1.625, 2}));
+    EXPECT_EQ(painted.back().nchSpan, 2) << "the picture shows the tab's notch";
+    EXPECT_EQ(File(), before) << "showing the tab and choosing a series write nothing";
+    Pick(*door.mNchType, "Tabless");
+    EXPECT_EQ(Sizes(door, kNotch), (Sixes{.5, 2, 1.625, 2}));
+    EXPECT_EQ(Stored("HdNchType"), "1");
+    EXPECT_EQ(Stored("HdNchSpan"), "<missing>");
+    // Shown again, the stored type comes back with the series.
+    d.myTab.SetSelectedIndex(1);
+    d.myTab.SetSelectedIndex(3);
+    EXPECT_EQ(door.mNchType->Text(), "Tabbed");
+    door.hingeType->UserPick(1);
+    EXPECT_EQ(door.mNchType->Text(), "Tabless");
+    d.cmdClose.UserClick();
+    EXPECT_EQ(u.HngType, 4);
+    EXPECT_EQ(u.nchType, 1);
+    EXPECT_EQ(u.nchSpan, 3);
+    EXPECT_EQ(u.HngEdge, 5);
+    EXPECT_FALSE(u.StandardNotch);
+}
+
+TEST_F(PivotHingeDeductsTest, TheHingeDistanceKeepsToItsSeriesRange) {
+    const char* std = "STD Hinge from edge value must be between  1 3/4\" and 12\"";
+    const char* hd = "HD Hinge from edge value must be between  2\" and 12\"";
+    struct Case {
+        int series;
+        const char* typed;
+        double value;      // as stored
+        const char* told;  // empty: accepted
+    };
+    const Case cases[] = {{0, "1.75", 1.75, ""},     {0, "12", 12, ""},
+                          {0, "1 7/8", 1.875, ""},   {0, "1.5", 0, std},
+                          {0, "12.5", 0, std},       {0, "12 1/16", 0, std},
+                          {1, "2", 2, ""},           {1, "12", 12, ""},
+                          {1, "1 7/8", 0, hd},       {1, "13", 0, hd},
+                          {1, "12 1/16", 0, hd}};
+    HeavyGlassDefaults& d = DoorTab();
+    for (const Case& c : cases) {
+        d.Door->hingeType->UserPick(c.series);
+        const std::string key = c.series == 0 ? "StdHngEdge" : "HdHngEdge";
+        const double kept = StoredNumber(key);
+        forms::ComboBox& box = d.Door->Box("mHngEdge");
+        const size_t told = Shown().size();
+        Enter(box, c.typed);
+        if (*c.told) {
+            ASSERT_EQ(Shown().size(), told + 1) << c.typed;
+            EXPECT_EQ(Shown().back(), c.told);
+            EXPECT_EQ(d.ActiveControl(), &box) << c.typed;
+            EXPECT_EQ(StoredNumber(key), kept) << c.typed;
+            box.SetText("2");
+        } else {
+            EXPECT_EQ(Shown().size(), told) << c.typed;
+            EXPECT_EQ(StoredNumber(key), c.value) << c.typed;
+        }
+    }
+    d.Unload();
+    // frmDeducts holds the unit to the range of its own series.
+    UnitState& u = Unit();
+    const std::string stored = File();
+    for (const Case& c : cases) {
+        u.HngType = c.series == 0 ? 1 : 4;
+        u.HngEdge = 3;
+        frmDeducts& dialog = OpenDeducts();
+        forms::ComboBox& box = dialog.Door.Box("mHngEdge");
+        const size_t told = Shown().size();
+        Enter(box, c.typed);
+        EXPECT_EQ(u.HngEdge, *c.told ? 3 : c.value) << c.series << " " << c.typed;
+        EXPECT_EQ(Shown().size(), told + (*c.told ? 1 : 0)) << c.typed;
+        if (*c.told) {
+            EXPECT_EQ(dialog.ActiveControl(), &box) << c.typed;
+        }
+        box.SetText("3");
+        dialog.Unload();
+    }
+    EXPECT_EQ(File(), stored) << "frmDeducts stores nothing";
+}
+
+TEST_F(PivotHingeDeductsTest, UseDefaultsGivesTheSeriesNotchAndTheStandardGaps) {
+    UnitState& u = Unit();
+    u.HngType = 1, u.nchType = 1, u.nchHole = .625, u.nchSpan = 3, u.nchEdge = 2, u.HngEdge = 5;
+    u.drBtmGap = .5, u.drDeduct = .5, u.drTopGap = .5, u.drHdrGap = .5;
+    frmDeducts& d = OpenDeducts();
+    EXPECT_EQ(Shows(d.Door.Box("HdrGap")), .5);
+    EXPECT_EQ(Shows(d.Door.Box("mHngEdge")), 5);
+    d.Door.cmdRestore3.UserClick();
+    EXPECT_EQ(u.nchType, 0);
+    EXPECT_EQ((Sixes{u.nchHole, u.nchSpan, u.nchEdge, u.HngEdge}), (Sixes{.5, 1.875, 1.25, 1.75}));
+    d.Door.cmdRestore.UserClick();
+    EXPECT_EQ((Sixes{u.drBtmGap, u.drDeduct, u.drTopGap, u.drHdrGap}),
+              (Sixes{.4375, .375, .4375, .125}));
+    EXPECT_TRUE(Shown().empty());
+    Enter(d.Door.Box("HdrGap"), "1/4");
+    EXPECT_EQ(u.drHdrGap, .25);
+    d.cmdOK.UserClick();
+    EXPECT_EQ(form.deductChecks, 1);
+    EXPECT_EQ(form.notchChecks, 1);
+    u.HngType = 4;
+    OpenDeducts().Door.cmdRestore3.UserClick();
+    EXPECT_EQ((Sixes{u.nchHole, u.nchSpan, u.nchEdge, u.HngEdge}), (Sixes{.5, 2, 1.625, 2}));
+    deducts->Unload();
+    EXPECT_EQ(File(), "");
+
+    // The Door tab's buttons store the same, under the series' keys.
+    HeavyGlassDefaults& tab = DoorTab();
+    tab.Door->hingeType->UserPick(1);
+    Pick(*tab.Door->mNchType, "Tabless");
+    Enter(tab.Door->Box("mNchSpan"), "2 1/2");
+    EXPECT_EQ(StoredNumber("HdNchSpan"), 2.5);
+    tab.Door->cmdRestore3.UserClick();
+    EXPECT_EQ(tab.Door->mNchType->Text(), "Tabbed");
+    EXPECT_EQ(Stored("HdNchType"), "0");
+    EXPECT_EQ((Sixes{StoredNumber("HdNchHole"), StoredNumber("HdNchSpan"),
+                     StoredNumber("HdNchEdge"), StoredNumber("HdHngEdge")}),
+              (Sixes{.5, 2, 1.625, 2}));
+    Enter(tab.Door->Box("HdrGap"), "3/8");
+    EXPECT_EQ(StoredNumber("drHdrGap"), .375);
+    tab.Door->cmdRestore.UserClick();
+    EXPECT_EQ((Sixes{StoredNumber("drBtmGap"), StoredNumber("drDeduct"), StoredNumber("drTopGap"),
+                     StoredNumber("drHdrGap")}),
+              (Sixes{.4375, .375, .4375, .125}));
+    EXPECT_EQ(StoredNumber("StdNchType"), -1) << "the other series keeps its own";
 }
 
 }  // namespace
