@@ -1,11 +1,16 @@
 #include "platform/ini/ini.h"
 
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/basic/error.h"
 #include "platform/basic/text.h"
@@ -51,6 +56,99 @@ std::string OneLine(const std::string& value) {
     return v;
 }
 
+// Settings files as last read, so that the many reads of one command cost
+// a stat each, not a read and a parse each. A snapshot is taken as it is
+// while the file's identity, size and times stand; a file changed less than
+// kSettle ago could be changed again within one tick of its times, so its
+// bytes are read again and compared.
+class ReadCache {
+  public:
+    static ReadCache& Get() {
+        static ReadCache* cache = new ReadCache;  // read from exit handlers too
+        return *cache;
+    }
+
+    std::string Read(const std::string& path, const std::string& section, const std::string& key,
+                     const std::string& def) {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            Forget(path);
+            return CutValue(def);
+        }
+        std::lock_guard<std::mutex> hold(mutex_);
+        Snapshot& snap = Current(path, st);
+        auto asked = snap.answers.try_emplace({section, key});
+        if (asked.second) asked.first->second = snap.text.Get(section, key);
+        return CutValue(asked.first->second.value_or(def));
+    }
+
+    void Forget(const std::string& path) {
+        std::lock_guard<std::mutex> hold(mutex_);
+        files_.erase(path);
+    }
+
+  private:
+    static constexpr long kSettle = 2;  // seconds
+
+    struct Stamp {
+        dev_t dev = 0;
+        ino_t ino = 0;
+        off_t size = -1;
+        timespec mtime{}, ctime{};
+        bool operator==(const Stamp& o) const {
+            return dev == o.dev && ino == o.ino && size == o.size &&
+                   mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec &&
+                   ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
+        }
+    };
+    struct Snapshot {
+        Stamp stamp;
+        bool settled = false;
+        std::string bytes;
+        ProfileText text;
+        std::map<std::pair<std::string, std::string>, std::optional<std::string>> answers;
+    };
+
+    static Stamp StampOf(const struct stat& st) {
+        return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    }
+
+    // Times in the future (another machine's clock) never settle.
+    static bool Settled(const Stamp& s) {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        return s.mtime.tv_sec + kSettle < now.tv_sec && s.ctime.tv_sec + kSettle < now.tv_sec;
+    }
+
+    Snapshot& Current(const std::string& path, const struct stat& st) {
+        const Stamp stamp = StampOf(st);
+        auto found = files_.find(path);
+        if (found != files_.end() && found->second.settled && found->second.stamp == stamp)
+            return found->second;
+        // The stamp is taken before the bytes: a change in between shows
+        // as a stamp that differs on the next read.
+        std::string bytes;
+        sys::ReadWholeFile(path, &bytes);
+        if (found == files_.end()) {
+            if (files_.size() >= kMaxFiles) files_.clear();
+            found = files_.try_emplace(path).first;
+        }
+        Snapshot& snap = found->second;
+        if (snap.bytes != bytes) {
+            snap.text = ProfileText(bytes);
+            snap.bytes = std::move(bytes);
+            snap.answers.clear();
+        }
+        snap.stamp = stamp;
+        snap.settled = Settled(stamp);
+        return snap;
+    }
+
+    static constexpr size_t kMaxFiles = 32;
+    std::mutex mutex_;
+    std::unordered_map<std::string, Snapshot> files_;
+};
+
 // Reads the file, lets `change` edit it, writes it back; all under the lock.
 template <typename Change>
 bool Rewrite(const std::string& file, Change change) {
@@ -58,6 +156,11 @@ bool Rewrite(const std::string& file, Change change) {
     // the shared file lies, so every program that shares it takes one lock; a
     // link that names nothing is replaced.
     const std::string path = sys::ReplaceTarget(sys::ResolvePath(file));
+    // What this process writes is read anew, however soon.
+    struct Forget {
+        std::string path;
+        ~Forget() { ReadCache::Get().Forget(path); }
+    } forgetAfter{sys::ResolvePath(file)};
     sys::FileLock lock(path + ".lock");
     if (!lock.Locked()) return false;
     std::string before;
@@ -84,9 +187,7 @@ std::string SettingsFile(const std::string& programFolder) {
 
 std::string ReadIni(const std::string& Section, const std::string& Key, const std::string& Default,
                     const std::string& File) {
-    std::string contents;
-    sys::ReadWholeFile(sys::ResolvePath(File), &contents);
-    return ValueOrDefault(ProfileText(contents), Section, Key, Default);
+    return ReadCache::Get().Read(sys::ResolvePath(File), Section, Key, Default);
 }
 
 bool WriteIni(const std::string& Section, const std::string& Key, const std::string& Value,

@@ -14,14 +14,23 @@ namespace fs = std::filesystem;
 namespace sys {
 namespace {
 
-// Absolute, normalised, with exactly one trailing "/".
+// Absolute, normalised, with exactly one trailing "/". Every path the
+// programs resolve asks for the program folder: an absolute one is
+// normalised once a thread while it stays the same.
 std::string AsFolder(const std::string& path) {
+    thread_local std::string lastPath, lastFolder;
+    const bool absolute = !path.empty() && path.front() == '/';
+    if (absolute && path == lastPath) return lastFolder;
     std::error_code ec;
     fs::path p = fs::absolute(fs::path(path), ec);
     if (ec) p = fs::path(path);
     std::string s = p.lexically_normal().string();
     while (s.size() > 1 && s.back() == '/') s.pop_back();
     if (s.empty() || s.back() != '/') s += '/';
+    if (absolute) {
+        lastPath = path;
+        lastFolder = s;
+    }
     return s;
 }
 

@@ -204,7 +204,7 @@ TEST_F(FrmAxlaraTest, ClosingTheDefaultsGivesTheUnitTheDealersGaps) {
     Set("drHdrGap", ".25");
     Set("drBtmGap", ".5");
     run.host.Answer("Non-standard door deducts are being used", "OK");
-    f.mnuDiscount.Click();
+    f.menus.mnuDiscount->Click();
     EXPECT_DOUBLE_EQ(u.drBtmGap, .5);
     EXPECT_DOUBLE_EQ(u.drHdrGap, .25);
     EXPECT_DOUBLE_EQ(u.drTopGap, 1.4375);

@@ -8,18 +8,24 @@
 // the preview test's sheet and the drawn C-pull door).
 // The floor, measured in the same iterations, is libjpeg-turbo encoding the
 // same pages into memory; "ratio" is path time over floor time on the wall
-// clock, "cpu_ratio" in the thread's processor time. The pauses
-// of the preview as it closes come after the PDF and are not timed.
+// clock, "cpu_ratio" in the thread's processor time. The durable floor adds
+// what the saved PDF cannot do without, being the order's record: the same
+// PDF bytes written to a fresh file beside it and flushed to disk;
+// "durable_ratio" is path time over it. The pauses of the preview as it
+// closes come after the PDF and are not timed.
 //
 //   build/bench/cut_sheet_bench --benchmark_repetitions=5
 //       --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -47,6 +53,24 @@ double ThreadSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Writes `bytes` to a fresh `path` and flushes it to disk.
+void WriteDurably(const std::string& path, const std::string& bytes) {
+    ::unlink(path.c_str());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) ==
+                             static_cast<ssize_t>(bytes.size());
+    ok = fd >= 0 && ::fsync(fd) == 0 && ok;
+    if (fd >= 0) ok = ::close(fd) == 0 && ok;
+    if (!ok) throw std::runtime_error("cannot write " + path);
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 using bench::Click;
@@ -120,6 +144,8 @@ class Session {
     }
 
     forms::Form& Form() { return *open_; }
+    const std::string& Pdf() const { return pdf_; }
+    std::string Beside(const char* name) { return home_.Path(name); }
 
   private:
     Session() {
@@ -163,14 +189,19 @@ void Measure(benchmark::State& state, const std::function<void()>& path) {
     Session& s = Session::Get();
     std::vector<std::shared_ptr<draw::Picture>> pages;
     s.Run(path, &pages);
-    double pathTotal = 0, floorTotal = 0, pathCpu = 0, floorCpu = 0;
+    const std::string pdf = ReadBytes(s.Pdf());
+    const std::string floorFile = s.Beside("floor.pdf");
+    double pathTotal = 0, floorTotal = 0, durableTotal = 0, pathCpu = 0, floorCpu = 0;
     for (auto _ : state) {
         const Session::Took walk = s.Run(path);
         const auto t0 = Clock::now();
         const double c0 = ThreadSeconds();
         for (const auto& page : pages) benchmark::DoNotOptimize(bench::EncodePageFloor(*page));
         floorCpu += ThreadSeconds() - c0;
-        floorTotal += Seconds(Clock::now() - t0);
+        const auto t1 = Clock::now();
+        WriteDurably(floorFile, pdf);
+        floorTotal += Seconds(t1 - t0);
+        durableTotal += Seconds(Clock::now() - t0);
         pathTotal += walk.wall;
         pathCpu += walk.cpu;
         state.SetIterationTime(walk.wall);
@@ -178,7 +209,10 @@ void Measure(benchmark::State& state, const std::function<void()>& path) {
     state.counters["pages"] = static_cast<double>(pages.size());
     state.counters["floor_ms"] =
         benchmark::Counter(floorTotal * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["durable_floor_ms"] =
+        benchmark::Counter(durableTotal * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = floorTotal > 0 ? pathTotal / floorTotal : 0;
+    state.counters["durable_ratio"] = durableTotal > 0 ? pathTotal / durableTotal : 0;
     state.counters["cpu_ratio"] = floorCpu > 0 ? pathCpu / floorCpu : 0;
 }
 

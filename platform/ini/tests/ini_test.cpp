@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "platform/basic/error.h"
 #include "platform/sys/testing/temp_folder.h"
@@ -138,6 +144,34 @@ TEST_F(IniTest, PathsFollowTheExistingSpelling) {
     home.Write("Settings/Other.INI", "[s]\nk=v\n");
     EXPECT_EQ(ReadIni("s", "k", "", "SETTINGS\\other.ini"), "v");
     EXPECT_EQ(ReadIni("general", "A", "", file), "1");
+}
+
+// Another program sharing the file changes a value in place, same length,
+// right after this one read it, and again once the read has settled.
+TEST_F(IniTest, AChangeByAnotherProcessIsReadAtOnce) {
+    for (bool settled : {false, true}) {
+        SCOPED_TRACE(settled ? "settled" : "just written");
+        home.Write("Settings/Quorvex.ini", "[general]\nQuoteID=10000\n");
+        EXPECT_EQ(ReadIni("general", "QuoteID", "", file), "10000");
+        if (settled) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(3100));
+            EXPECT_EQ(ReadIni("general", "QuoteID", "", file), "10000");
+        }
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const int fd = open(file.c_str(), O_WRONLY);
+            const bool ok = fd >= 0 && pwrite(fd, "10001", 5, 18) == 5 && close(fd) == 0;
+            _exit(ok ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_EQ(ReadIni("general", "QuoteID", "", file), "10001");
+        EXPECT_EQ(ReadIni("GENERAL", "quoteid", "", file), "10001");
+    }
+    std::filesystem::remove(file);
+    EXPECT_EQ(ReadIni("general", "QuoteID", "none", file), "none");
 }
 
 TEST_F(IniTest, FileExistsAndDelete) {
