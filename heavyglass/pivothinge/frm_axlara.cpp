@@ -13,6 +13,7 @@
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/pivothinge/edge_gaps.h"
 #include "heavyglass/pivothinge/mod_axlara.h"
 #include "heavyglass/pivothinge/unit_file.h"
 #include "heavyglass/pivothinge/unit_parts.h"
@@ -40,7 +41,7 @@ std::string SeriesCode(const HingeSeries& s) {
 }  // namespace
 
 const FrameRules kAxlaraFrame{.Profile = &kAxlara,
-                              .EdgeGaps = &HingedEdgeGaps(),
+                              .EdgeGaps = &modAxlara::EdgeGaps(),
                               .Styles = &InstallStyles(),
                               .SlotKinds = &HingedSlotKinds()};
 

@@ -31,6 +31,13 @@ class frmAxlara : public ProductFormFrame {
     bool CheckStandardDeducts() override;
     bool CheckSettingBlockDeducts() override;
     bool SaveUnit(const std::string& name) override;
+    void LayoutPass() override;
+
+    // The layout pass: the door leaves on their pivots (a wall-block door
+    // with its block), the transom with the seats of the pivots under it,
+    // the panels of both sides with their clamps and the transom's clips.
+    void setPanels();
+    void AddPivotsToScene(scene::PlanElement& e, int side) const;
 
     // The frame's steps.
     void LoadProduct() override;

@@ -12,27 +12,16 @@
 #include <vector>
 
 #include "heavyglass/common/state/unit_helpers.h"
-#include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/pivothinge/frm_axlara.h"
 #include "heavyglass/pivothinge/start_door.h"
+#include "heavyglass/pivothinge/tests/axlara_form.h"
 #include "platform/ini/ini.h"
 
 namespace heavyglass::modAxlara {
 namespace {
 
-class AxlaraUnitFileTest : public ::testing::Test {
+class AxlaraUnitFileTest : public testing::AxlaraFormTest {
   protected:
-    AxlaraUnitFileTest() { run.host.AnswerOthers(std::string("OK")); }
-    ~AxlaraUnitFileTest() override { CloseAll(); }
-    void CloseAll() {
-        for (forms::Form* f : std::vector<forms::Form*>(run.host.OpenForms())) f->Unload();
-        run.host.CollectUnloaded();
-        SetActiveForm(nullptr);
-    }
-    void Set(const std::string& key, const std::string& value) {
-        modINI::WriteSetting("Axlara", key, value, Start().SettingsPath);
-    }
-    frmAxlara* Form() { return dynamic_cast<frmAxlara*>(ActiveForm()); }
     std::string Written(frmAxlara& f) {
         UnitWriter writer(kFileType);
         writer.Write(UnitElements(f));
@@ -54,28 +43,17 @@ class AxlaraUnitFileTest : public ::testing::Test {
         u.PendingImport = path;
         return ImportUnit(Importing()) ? Form() : nullptr;
     }
-
-    testing::ProgramRun run{kAxlara, testing::ProgramRun::Fill::FromTemplate};
-    UnitState& u = SharedVariables::Unit();
 };
 
 TEST_F(AxlaraUnitFileTest, AQuoteComesBackWithItsSeriesNotchDistancesAndStyle) {
     // What choosing the series loads today: the file's own values must win.
     Set("HdHngEdge", "2");
     Set("HdNchSpan", "2");
-    auto& f = static_cast<frmAxlara&>(run.host.Adopt(std::make_unique<frmAxlara>()));
-    f.Load();
-    f.Show();
-    f.DoorStyle.SetListIndex(CurbToWallBlock);
+    frmAxlara& f = NewDoor(CurbToWallBlock, "30", "80", "86");
     f.glassFrame.cmbColor.SetListIndex(2);
-    f.glassFrame.cmbDrGlass.SetText("Clear");
-    f.txtDoorWidth.SetText("30");
-    f.txtDrHeight.SetText("80");
-    f.txtUnitHeight.SetText("86");
-    for (forms::TextBox* b : {&f.txtTotal, &f.txtDrHeight2, &f.txtUnitHeight2})
-        b->SetText(b == &f.txtTotal ? "30" : b == &f.txtDrHeight2 ? "80" : "86");
+    for (forms::TextBox* b : {&f.txtDrHeight2, &f.txtUnitHeight2})
+        b->SetText(b == &f.txtDrHeight2 ? "80" : "86");
     f.OptHngRight.SetValue(true);
-    f.cmbHingeType.SetListIndex(1);
     u.HngEdge = 2.5;
     u.nchHole = 0.5625, u.nchSpan = 2.125, u.nchEdge = 1.75;
     u.ClampEdge = 6;
