@@ -79,6 +79,11 @@ class frmAxlara : public ProductFormFrame {
     // taking up the change when the dealer agrees.
     void cmbSG_Click();
     int Leaves() const { return optFrench.Value() ? 2 : 1; }
+    // A door to the soffit or a header is the unit's height: a door height
+    // accepted becomes the unit height, taller or lower.
+    bool UnitTakesDoorHeight() const override {
+        return DoorStyle.ListIndex() == CurbToSoffit || DoorStyle.ListIndex() == CurbToHeader;
+    }
 
     // mnuTransom is opened by no control: a loaded unit brings its operable transom.
     MenuBlock menus = AddMenuBlock(
