@@ -1,13 +1,11 @@
 // A heavy-glass unit data file from a dealer or another program: checked,
 // then loaded into Swingara's product form.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <string>
 
 #include "fuzz/dealer.h"
+#include "fuzz/program_folder.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/unit_file.h"
@@ -16,9 +14,7 @@
 #include "platform/forms/host.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string path = "/tmp/unit_file_fuzz_" + std::to_string(getpid()) + ".xml";
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    const std::string path = fuzz::StartRun(data, size, "unit.xml");
     {
         // A host of this run only: the product form a load leaves loaded but
         // unshown goes with it, so no run starts from another run's form.
@@ -26,9 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         forms::ScopedHost scope(dealer);
         heavyglass::SharedVariables::Unit() = heavyglass::UnitState{};
         basic::IgnoringErrors<basic::RuntimeError>(
-            [] { heavyglass::CheckUnitFile(path, heavyglass::modSwingara::kFileType); });
+            [&path] { heavyglass::CheckUnitFile(path, heavyglass::modSwingara::kFileType); });
         basic::IgnoringErrors<basic::RuntimeError>(
-            [] { heavyglass::modSwingara::LoadUnitXml(path); });
+            [&path] { heavyglass::modSwingara::LoadUnitXml(path); });
         for (forms::Form* f : std::vector<forms::Form*>(dealer.OpenForms()))
             basic::IgnoringErrors<basic::RuntimeError>([f] { f->Unload(); });
         heavyglass::SetActiveForm(nullptr);

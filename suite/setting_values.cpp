@@ -8,6 +8,7 @@
 #include "platform/basic/text.h"
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
+#include "platform/sys/program_folder.h"
 
 namespace suite {
 
@@ -58,6 +59,12 @@ bool SettingSwitch(const std::string& file, const std::string& section, const st
                    const std::string& fallback) {
     return Typed(file, section, key, fallback, "True, False or a number",
                  [](const std::string& v) { return modINI::ToBoolean(v); });
+}
+
+bool WriteProgramSetting(const std::string& section, const std::string& key,
+                         const std::string& value) {
+    sys::EnsureProgramFolder();
+    return modINI::WriteSetting(section, key, value, modINI::SettingsFile());
 }
 
 }  // namespace suite

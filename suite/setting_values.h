@@ -22,4 +22,10 @@ int16_t SettingInteger(const std::string& file, const std::string& section, cons
 bool SettingSwitch(const std::string& file, const std::string& section, const std::string& key,
                    const std::string& fallback);
 
+// Stores a value in the settings file of the program folder, which a first
+// use fills from the template as a start would (a scenario sets values
+// before the program starts); false when the file cannot be written.
+bool WriteProgramSetting(const std::string& section, const std::string& key,
+                         const std::string& value);
+
 }  // namespace suite

@@ -11,6 +11,7 @@
 #include "platform/sys/program_folder.h"
 #include "platform/sys/single_instance.h"
 #include "suite/order_header.h"
+#include "suite/setting_values.h"
 
 namespace heavyglass {
 
@@ -167,6 +168,7 @@ forms::ProgramSpec ProgramSpecOf(const Program& program) {
         if (field == "GlassPieces") return mGlass::Describe();
         return std::nullopt;
     };
+    spec.writeSetting = suite::WriteProgramSetting;
     return spec;
 }
 

@@ -44,7 +44,9 @@ const FrameRules kSwingaraFrame{.Profile = &kSwingara,
                                 .Styles = &InstallStyles(),
                                 .SlotKinds = &HingedSlotKinds()};
 
-frmSwingara::frmSwingara() : ProductFormFrame("frmSwingara", "Swingara", kSwingaraFrame) {
+frmSwingara::frmSwingara()
+    : ProductFormFrame("frmSwingara", "Swingara", kSwingaraFrame),
+      DoorFrames(*this, {.SoffitAndTransom = true, .ForceThreeHinges = true}) {
     nchPic.SetVisible(false);
     cmbHingeType.SetStyle(forms::ComboStyle::DropdownList);
     Fill(glassFrame.cmbColor, modSwingara::kColorNames);

@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "heavyglass/common/form/frame_blocks.h"
 #include "heavyglass/common/form/product_frame.h"
 #include "heavyglass/common/scene/scene.h"
 
 namespace heavyglass {
 
-class frmSwingara : public ProductFormFrame {
+class frmSwingara : public ProductFormFrame, public DoorFrames {
   public:
     frmSwingara();
 
@@ -110,57 +111,9 @@ class frmSwingara : public ProductFormFrame {
                      "mnuManualClamp mnuThumb mnuAddClamp mnuAddTbar mnuRobeHook mnuAddSupport) "
                      "mnuTransom(mnuOperable)");
 
-    forms::Frame& fraDoor = Add<forms::Frame>("fraDoor", {.caption = "Door"});
-    forms::Label& lblDoorWidth =
-        Add<forms::Label>("lblDoorWidth", {.in = &fraDoor, .caption = "Door Width"});
-    forms::TextBox& txtDoorWidth =
-        Add<forms::TextBox>("txtDoorWidth", {.in = &fraDoor, .sameRow = true});
-    forms::Label& lblTotal = Add<forms::Label>(
-        "lblTotal", {.in = &fraDoor, .caption = "Total Opening", .sameRow = true});
-    forms::TextBox& txtTotal = Add<forms::TextBox>("txtTotal", {.in = &fraDoor, .sameRow = true});
-    forms::Label& lblDrHeight =
-        Add<forms::Label>("lblDrHeight", {.in = &fraDoor, .caption = "Door Height"});
-    forms::TextBox& txtDrHeight =
-        Add<forms::TextBox>("txtDrHeight", {.in = &fraDoor, .sameRow = true});
-    forms::TextBox& txtDrHeight2 =
-        Add<forms::TextBox>("txtDrHeight2", {.in = &fraDoor, .sameRow = true});
-    forms::Label& lblUnitHeight =
-        Add<forms::Label>("lblUnitHeight", {.in = &fraDoor, .caption = "Unit Height"});
-    forms::TextBox& txtUnitHeight =
-        Add<forms::TextBox>("txtUnitHeight", {.in = &fraDoor, .sameRow = true});
-    forms::TextBox& txtUnitHeight2 =
-        Add<forms::TextBox>("txtUnitHeight2", {.in = &fraDoor, .sameRow = true});
-    forms::CommandButton& cmdLevel = Add<forms::CommandButton>(
-        "cmdLevel", {.in = &fraDoor, .caption = "Adjust level detail", .width = 1800});
-    forms::CheckBox& optNoDoor =
-        Add<forms::CheckBox>("optNoDoor", {.in = &fraDoor, .caption = "No Door"});
-    forms::CheckBox& ckGlassKD =
-        Add<forms::CheckBox>("ckGlassKD", {.in = &fraDoor, .caption = "KD Door", .sameRow = true});
-    forms::CheckBox& ckToSoffit =
-        Add<forms::CheckBox>("ckToSoffit", {.in = &fraDoor, .caption = "To soffit"});
-    forms::CheckBox& ckTransom =
-        Add<forms::CheckBox>("ckTransom", {.in = &fraDoor, .caption = "Transom", .sameRow = true});
-    forms::CheckBox& ckDeductInline = Add<forms::CheckBox>(
-        "ckDeductInline",
-        {.in = &fraDoor, .caption = "Apply Door deduct to Inline panels", .width = 3600});
-
-    forms::Frame& FrameHingeOpt =
-        Add<forms::Frame>("FrameHingeOpt", {.caption = "Hinges", .sameRow = true});
-    forms::Label& lblHngType = Add<forms::Label>(
-        "lblHngType", {.in = &FrameHingeOpt, .caption = "Hinge Type", .width = 4200});
-    forms::ComboBox& cmbHingeType =
-        Add<forms::ComboBox>("cmbHingeType", {.in = &FrameHingeOpt, .width = 3000});
-    forms::CheckBox& ck3Hinges = Add<forms::CheckBox>(
-        "ck3Hinges",
-        {.in = &FrameHingeOpt, .caption = "Force 3 hinges", .sameRow = true, .width = 1800});
-    forms::OptionButton& OptHngLeft =
-        Add<forms::OptionButton>("OptHngLeft", {.in = &FrameHingeOpt, .caption = "Hinge Left"});
-    forms::OptionButton& OptHngRight = Add<forms::OptionButton>(
-        "OptHngRight", {.in = &FrameHingeOpt, .caption = "Hinge Right", .sameRow = true});
-    forms::OptionButton& optFrench = Add<forms::OptionButton>(
-        "optFrench", {.in = &FrameHingeOpt, .caption = "French Door", .sameRow = true});
-    forms::CommandButton& cmdFrench = Add<forms::CommandButton>(
-        "cmdFrench", {.in = &FrameHingeOpt, .caption = "...", .sameRow = true, .width = 360});
+    forms::CheckBox& ckToSoffit = *toSoffit;
+    forms::CheckBox& ckTransom = *transom;
+    forms::CheckBox& ck3Hinges = *threeHinges;
 
     GlassBlock glassFrame = AddGlassBlock(*this);
     EdgeBlock edges = AddEdgeBlock(*this);

@@ -6,6 +6,7 @@
 
 #include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/parts/price_summary.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/settings_values.h"
@@ -22,9 +23,6 @@ namespace heavyglass::modSwingara {
 namespace {
 
 using SharedVariables::Unit;
-
-// The coating's catalogue code prefix; the class digit follows the dash.
-constexpr const char* kCoatingPrefix = "PLR";
 
 const std::vector<PanelSlot>& SlotsOf(bool left) {
     return left ? Unit().LeftSlots : Unit().RightSlots;
@@ -87,12 +85,7 @@ std::string ThicknessText(bool halfInch) { return halfInch ? "1/2" : "3/8"; }
 float HalfThickness(bool halfInch) { return halfInch ? 0.25f : 0.1875f; }
 std::string CoatingWashText() { return Unit().PellorWash ? "QXT WASH" : ""; }
 
-std::string CoatingOrderCode() {
-    if (!Unit().Pellor) return "";
-    const int n = SharedVariables::CountGlazedLites();
-    if (n == 0) return "";
-    return std::string(kCoatingPrefix) + "-" + (n == 1 ? "1" : n == 2 ? "2" : "3");
-}
+std::string CoatingOrderCode() { return mParts::CoatingItemCode(); }
 
 bool IsEven(double value) { return std::fmod(basic::Round(value), 2) == 0; }
 

@@ -14,6 +14,7 @@
 #include "heavyglass/common/state/unit_save.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/pivot/finishes.h"
+#include "heavyglass/pivot/edge_gaps.h"
 #include "heavyglass/pivot/mod_turnara.h"
 #include "heavyglass/pivot/unit_file.h"
 #include "heavyglass/pivot/unit_parts.h"
@@ -36,7 +37,7 @@ constexpr int kCustomColour = 15;
 }  // namespace
 
 const FrameRules kTurnaraFrame{.Profile = &kTurnara,
-                               .EdgeGaps = &HingedEdgeGaps(),
+                               .EdgeGaps = &modTurnara::EdgeGaps(),
                                .Styles = &InstallStyles(),
                                .SlotKinds = &HingedSlotKinds()};
 
@@ -379,6 +380,7 @@ void frmTurnara::display() {
 }
 
 void frmTurnara::AddUnitParts() { modTurnara::AddUnitParts(); }
+std::string frmTurnara::CoatingOrderCode() const { return modTurnara::CoatingItemCode(); }
 
 bool frmTurnara::SaveUnit(const std::string& name) {
     return heavyglass::SaveUnit(

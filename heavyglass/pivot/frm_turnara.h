@@ -31,6 +31,7 @@ class frmTurnara : public ProductFormFrame {
     bool CheckSettingBlockDeducts() override;
     bool SaveUnit(const std::string& name) override;
     void AddUnitParts() override;
+    std::string CoatingOrderCode() const override;
 
     // The frame's steps.
     void LoadProduct() override;

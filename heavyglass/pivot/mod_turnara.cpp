@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "heavyglass/common/dialogs/handles.h"
+#include "heavyglass/common/parts/price_summary.h"
+#include "heavyglass/common/parts/unit_parts.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/reset.h"
@@ -72,5 +74,9 @@ double StockLiteDoorHeight(int item) {
     return lites[static_cast<size_t>(item - 1)].GlassHeight + u.drBtmGap + u.drTopGap +
            SharedVariables::ThresholdOffset();
 }
+
+double HeaderEndExtra(double angle) { return mParts::HeaderEndAllowance(angle); }
+double HeaderExtraLength() { return mParts::HeaderEndExtra(); }
+std::string CoatingItemCode() { return mParts::CoatingItemCode(); }
 
 }  // namespace heavyglass::modTurnara

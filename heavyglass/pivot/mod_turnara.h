@@ -53,4 +53,11 @@ double StockLiteDoorWidth(bool french);
 // Its height: the glass, the bottom gap, the style's top gap and a threshold.
 double StockLiteDoorHeight(int item);
 
+// The header's cut allowance at an end of that post angle, and the 3 in a
+// mitered header piece takes (in-house, or Plus3); the parts list's own.
+double HeaderEndExtra(double angle);
+double HeaderExtraLength();
+// The coating item code of the order line.
+std::string CoatingItemCode();
+
 }  // namespace heavyglass::modTurnara

@@ -45,7 +45,12 @@ const FrameRules kAxlaraFrame{.Profile = &kAxlara,
                               .Styles = &InstallStyles(),
                               .SlotKinds = &HingedSlotKinds()};
 
-frmAxlara::frmAxlara() : ProductFormFrame("frmAxlara", "Axlara", kAxlaraFrame) {
+frmAxlara::frmAxlara()
+    : ProductFormFrame("frmAxlara", "Axlara", kAxlaraFrame),
+      DoorFrames(*this, {.StyleList = true,
+                         .HingesCaption = "Pivots",
+                         .HingeTypeCaption = "Pivot Hinge Series",
+                         .HingeTypeWidth = 4200}) {
     for (forms::ComboBox* c : {&cmbHingeType, &DoorStyle})
         c->SetStyle(forms::ComboStyle::DropdownList);
     for (const char* c : modAxlara::kColorNames) glassFrame.cmbColor.AddItem(c);

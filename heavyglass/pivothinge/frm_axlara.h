@@ -16,7 +16,7 @@
 
 namespace heavyglass {
 
-class frmAxlara : public ProductFormFrame {
+class frmAxlara : public ProductFormFrame, public DoorFrames {
   public:
     frmAxlara();
 
@@ -93,52 +93,7 @@ class frmAxlara : public ProductFormFrame {
         "mnuClamp(mnuOffsetClamps mnuIncludeGTG mnuManualClamp mnuThumb mnuAddClamp mnuAddTbar "
         "mnuRobeHook mnuAddSupport) mnuHinge(mnuOffset mnuAdjustable) mnuTransom(mnuOperable)");
 
-    forms::Frame& fraDoor = Add<forms::Frame>("fraDoor", {.caption = "Door"});
-    forms::Label& lblDoorWidth =
-        Add<forms::Label>("lblDoorWidth", {.in = &fraDoor, .caption = "Door Width"});
-    forms::TextBox& txtDoorWidth =
-        Add<forms::TextBox>("txtDoorWidth", {.in = &fraDoor, .sameRow = true});
-    forms::Label& lblTotal = Add<forms::Label>(
-        "lblTotal", {.in = &fraDoor, .caption = "Total Opening", .sameRow = true});
-    forms::TextBox& txtTotal = Add<forms::TextBox>("txtTotal", {.in = &fraDoor, .sameRow = true});
-    forms::Label& lblDrHeight =
-        Add<forms::Label>("lblDrHeight", {.in = &fraDoor, .caption = "Door Height"});
-    forms::TextBox& txtDrHeight =
-        Add<forms::TextBox>("txtDrHeight", {.in = &fraDoor, .sameRow = true});
-    forms::TextBox& txtDrHeight2 =
-        Add<forms::TextBox>("txtDrHeight2", {.in = &fraDoor, .sameRow = true});
-    forms::Label& lblUnitHeight =
-        Add<forms::Label>("lblUnitHeight", {.in = &fraDoor, .caption = "Unit Height"});
-    forms::TextBox& txtUnitHeight =
-        Add<forms::TextBox>("txtUnitHeight", {.in = &fraDoor, .sameRow = true});
-    forms::TextBox& txtUnitHeight2 =
-        Add<forms::TextBox>("txtUnitHeight2", {.in = &fraDoor, .sameRow = true});
-    forms::CommandButton& cmdLevel = Add<forms::CommandButton>(
-        "cmdLevel", {.in = &fraDoor, .caption = "Adjust level detail", .width = 1800});
-    forms::ComboBox& DoorStyle =
-        Add<forms::ComboBox>("DoorStyle", {.in = &fraDoor, .sameRow = true, .width = 2200});
-    forms::CheckBox& optNoDoor =
-        Add<forms::CheckBox>("optNoDoor", {.in = &fraDoor, .caption = "No Door"});
-    forms::CheckBox& ckGlassKD =
-        Add<forms::CheckBox>("ckGlassKD", {.in = &fraDoor, .caption = "KD Door", .sameRow = true});
-    forms::CheckBox& ckDeductInline = Add<forms::CheckBox>(
-        "ckDeductInline",
-        {.in = &fraDoor, .caption = "Apply Door deduct to Inline panels", .width = 3600});
-
-    forms::Frame& FrameHingeOpt =
-        Add<forms::Frame>("FrameHingeOpt", {.caption = "Pivots", .sameRow = true});
-    forms::Label& lblHngType = Add<forms::Label>(
-        "lblHngType", {.in = &FrameHingeOpt, .caption = "Pivot Hinge Series", .width = 4200});
-    forms::ComboBox& cmbHingeType =
-        Add<forms::ComboBox>("cmbHingeType", {.in = &FrameHingeOpt, .width = 4200});
-    forms::OptionButton& OptHngLeft =
-        Add<forms::OptionButton>("OptHngLeft", {.in = &FrameHingeOpt, .caption = "Hinge Left"});
-    forms::OptionButton& OptHngRight = Add<forms::OptionButton>(
-        "OptHngRight", {.in = &FrameHingeOpt, .caption = "Hinge Right", .sameRow = true});
-    forms::OptionButton& optFrench = Add<forms::OptionButton>(
-        "optFrench", {.in = &FrameHingeOpt, .caption = "French Door", .sameRow = true});
-    forms::CommandButton& cmdFrench = Add<forms::CommandButton>(
-        "cmdFrench", {.in = &FrameHingeOpt, .caption = "...", .sameRow = true, .width = 360});
+    forms::ComboBox& DoorStyle = *styleList;
 
     GlassBlock glassFrame = AddGlassBlock(*this);
     // No Header button: a header door's style sets it.

@@ -42,6 +42,7 @@
 #include "platform/print/printer.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/program_folder.h"
+#include "suite/setting_values.h"
 
 namespace hubara {
 
@@ -133,6 +134,7 @@ forms::ProgramSpec Program() {
     spec.forms = &Forms();
     spec.start = [](const std::vector<std::string>&) { Start(); };
     spec.printState = UnitStateField;
+    spec.writeSetting = suite::WriteProgramSetting;
     spec.command = "hubara";
     spec.summary =
         "Hubara configures framed and frameless shower enclosures, prices them and prints "

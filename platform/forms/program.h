@@ -46,6 +46,11 @@ struct ProgramSpec {
     std::function<void(const std::vector<std::string>& args)> start;
     // Text of a field of the global unit state, nothing for an unknown one.
     std::function<std::optional<std::string>(std::string_view field)> printState;
+    // Stores a value of the program's settings file (the scenario command
+    // `setting`, which runs before the start); false when it cannot.
+    std::function<bool(const std::string& section, const std::string& key,
+                       const std::string& value)>
+        writeSetting;
     // What --help tells: the command, what the program does, and the
     // program's own arguments with what each one means.
     std::string command;

@@ -298,6 +298,7 @@ const ScriptHost::CommandSpec* ScriptHost::FindCommand(const std::string& word) 
         {"open", {2, "open NAME", false, &ScriptHost::OpenCommand}},
         {"close", {1, "close", false, &ScriptHost::CloseCommand}},
         {"print-state", {2, "print-state FIELD", false, &ScriptHost::PrintStateCommand}},
+        {"setting", {4, "setting SECTION KEY VALUE", true, &ScriptHost::SettingCommand}},
         {"print", {2, "print CONTROL[.PROPERTY]", false, &ScriptHost::Print}},
         {"type", {3, "type CONTROL TEXT", false, &ScriptHost::TypeCommand}},
         {"pick", {3, "pick CONTROL TEXT", false, &ScriptHost::PickCommand}},
@@ -376,6 +377,13 @@ void ScriptHost::PrintStateCommand(const Command& c) {
     auto v = spec_->printState(field);
     if (!v) Fail("print-state " + field + ": no such field of the unit state");
     out_ << field << "=" << OneLine(*v) << "\n";
+}
+
+void ScriptHost::SettingCommand(const Command& c) {
+    const auto& w = c.words;
+    if (!spec_ || !spec_->writeSetting) Fail("setting: this program has no settings file");
+    if (!spec_->writeSetting(w[1], w[2], Rest(w, 3)))
+        Fail("setting " + w[1] + " " + w[2] + ": the settings file could not be written");
 }
 
 void ScriptHost::TypeCommand(const Command& c) {

@@ -5,6 +5,7 @@
 // cut-sheet viewers.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,14 @@ std::vector<std::string> SplitAddresses(const std::string& text);
 // breaks in the subject never start a header of their own.
 std::string MimeMessage(const MailItem& item);
 
-// Sends the message over SMTP; *error (when given) holds the reason of a
-// failure. A server other than this machine must offer TLS.
-bool SendSmtp(const MailItem& item, const std::string& server, std::string* error = nullptr);
+// How long a send may take, connection included: a server that takes the
+// connection and never answers must not hold the program.
+inline constexpr std::chrono::seconds kSendTimeLimit{120};
+
+// Sends the message over SMTP within `limit`; *error (when given) holds the
+// reason of a failure. A server other than this machine must offer TLS.
+bool SendSmtp(const MailItem& item, const std::string& server, std::string* error = nullptr,
+              std::chrono::seconds limit = kSendTimeLimit);
 
 // Writes the message as a draft (.eml, marked unsent) to `path`.
 // basic::RuntimeError when it cannot be written.

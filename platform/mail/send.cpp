@@ -1,5 +1,6 @@
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -43,7 +44,8 @@ bool IsLoopback(const std::string& host) {
 
 }  // namespace
 
-bool SendSmtp(const MailItem& item, const std::string& server, std::string* error) {
+bool SendSmtp(const MailItem& item, const std::string& server, std::string* error,
+              std::chrono::seconds limit) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return false;
@@ -69,8 +71,9 @@ bool SendSmtp(const MailItem& item, const std::string& server, std::string* erro
     curl_easy_setopt(c, CURLOPT_READFUNCTION, ReadUpload);
     curl_easy_setopt(c, CURLOPT_READDATA, &upload);
     curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(message.size()));
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 15L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, 120L);
+    const long seconds = static_cast<long>(limit.count());
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, std::min(seconds, 15L));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, seconds);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     if (getenv("QV_CURL_VERBOSE")) curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
     // Mail to another machine carries customer data: never in the clear.

@@ -140,9 +140,8 @@ std::optional<int> TowelBarSpan() {
     forms::Form* f = ActiveWindow();
     const forms::Control* noDoor = f ? f->Find("optNoDoor") : nullptr;
     if (u.noDoor || (noDoor && noDoor->Get("Value").value_or("0") == "1")) return std::nullopt;
-    if (u.tbSpan != 0) return static_cast<int>(basic::Round(u.tbSpan));
-    const int span = static_cast<int>(SharedVariables::StandardTowelBar(u.DoorHandle));
-    u.tbSpan = static_cast<float>(span);
+    const int span = SharedVariables::DoorTowelBarSpan();
+    if (u.tbSpan == 0) u.tbSpan = static_cast<float>(span);
     return span;
 }
 

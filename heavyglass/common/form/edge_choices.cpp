@@ -51,12 +51,10 @@ const GapRow* FindGapRow(const EdgeGapTable& table, EdgeKind edge, int choice) {
     return nullptr;
 }
 
-double GapOf(const GapRow& row, int installStyle, double present, bool heightsEqual) {
+double GapOf(const GapRow& row, int installStyle, double present) {
     if (installStyle >= 0 && installStyle < 5 && row.ByStyle[installStyle])
         return *row.ByStyle[installStyle];
-    if (row.HeightsStyle == GapRow::kAnyStyle || row.HeightsStyle == installStyle)
-        return heightsEqual ? 0.75 : 0;
-    if (row.OnlyStyle != GapRow::kAnyStyle && row.OnlyStyle != installStyle) return present;
+    if (row.Rule) return row.Rule(installStyle, present);
     if (row.Fixed) return *row.Fixed;
     if (row.Setting) return SharedVariables::Unit().*row.Setting + row.Add;
     return present;

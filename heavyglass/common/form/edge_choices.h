@@ -37,13 +37,10 @@ struct GapRow {
     double Add = 0;                                  // ... plus this
     std::array<std::optional<double>, 5> ByStyle{};  // a style's own value
     bool Clamps = false;  // the choice takes clamps: the clamp note shows
-    // The fixed value or setting holds only under this style (kAnyStyle:
-    // every style); under another the present value stays.
-    int OnlyStyle = kAnyStyle;
-    // Under this style (kAnyStyle: every style) the gap is 0.75 while the
-    // door is as tall as the unit, else 0; kNoStyle: never.
-    int HeightsStyle = kNoStyle;
-    static constexpr int kAnyStyle = -1, kNoStyle = -2;
+    // A product's own rule in place of the fixed value or setting, where
+    // no style has its own value: the deduct under an install style, given
+    // the present one.
+    double (*Rule)(int installStyle, double present) = nullptr;
 };
 
 struct EdgeGapTable {
@@ -54,9 +51,8 @@ const EdgeGapTable& HingedEdgeGaps();
 
 // The row of a choice, null for a choice the edge lacks.
 const GapRow* FindGapRow(const EdgeGapTable& table, EdgeKind edge, int choice);
-// The deduct a row gives under an install style; `present` when it keeps
-// it; `heightsEqual` the door's height text equals the unit's.
-double GapOf(const GapRow& row, int installStyle, double present, bool heightsEqual = false);
+// The deduct a row gives under an install style; `present` when it keeps it.
+double GapOf(const GapRow& row, int installStyle, double present);
 
 // What an install style does to the edge buttons and which choices it
 // selects when the options are not confirmed yet.

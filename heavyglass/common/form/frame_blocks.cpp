@@ -38,6 +38,59 @@ forms::ControlArray<forms::ComboBox>& AddSlotRows(forms::Form& form, forms::Fram
     return form.ArrayOf<forms::ComboBox>("cmbLeftOfDoor");
 }
 
+DoorFrames::DoorFrames(forms::Form& f, const DoorFramesRow& row)
+    : fraDoor(f.Add<forms::Frame>("fraDoor", {.caption = "Door"})),
+      lblDoorWidth(f.Add<forms::Label>("lblDoorWidth", {.in = &fraDoor, .caption = "Door Width"})),
+      txtDoorWidth(f.Add<forms::TextBox>("txtDoorWidth", {.in = &fraDoor, .sameRow = true})),
+      lblTotal(f.Add<forms::Label>(
+          "lblTotal", {.in = &fraDoor, .caption = "Total Opening", .sameRow = true})),
+      txtTotal(f.Add<forms::TextBox>("txtTotal", {.in = &fraDoor, .sameRow = true})),
+      lblDrHeight(f.Add<forms::Label>("lblDrHeight", {.in = &fraDoor, .caption = "Door Height"})),
+      txtDrHeight(f.Add<forms::TextBox>("txtDrHeight", {.in = &fraDoor, .sameRow = true})),
+      txtDrHeight2(f.Add<forms::TextBox>("txtDrHeight2", {.in = &fraDoor, .sameRow = true})),
+      lblUnitHeight(
+          f.Add<forms::Label>("lblUnitHeight", {.in = &fraDoor, .caption = "Unit Height"})),
+      txtUnitHeight(f.Add<forms::TextBox>("txtUnitHeight", {.in = &fraDoor, .sameRow = true})),
+      txtUnitHeight2(f.Add<forms::TextBox>("txtUnitHeight2", {.in = &fraDoor, .sameRow = true})),
+      cmdLevel(f.Add<forms::CommandButton>(
+          "cmdLevel", {.in = &fraDoor, .caption = "Adjust level detail", .width = 1800})),
+      styleList(row.StyleList ? &f.Add<forms::ComboBox>(
+                                    "DoorStyle", {.in = &fraDoor, .sameRow = true, .width = 2200})
+                              : nullptr),
+      optNoDoor(f.Add<forms::CheckBox>("optNoDoor", {.in = &fraDoor, .caption = "No Door"})),
+      ckGlassKD(f.Add<forms::CheckBox>("ckGlassKD",
+                                       {.in = &fraDoor, .caption = "KD Door", .sameRow = true})),
+      toSoffit(row.SoffitAndTransom
+                   ? &f.Add<forms::CheckBox>("ckToSoffit", {.in = &fraDoor, .caption = "To soffit"})
+                   : nullptr),
+      transom(row.SoffitAndTransom
+                  ? &f.Add<forms::CheckBox>("ckTransom",
+                                            {.in = &fraDoor, .caption = "Transom", .sameRow = true})
+                  : nullptr),
+      ckDeductInline(f.Add<forms::CheckBox>(
+          "ckDeductInline",
+          {.in = &fraDoor, .caption = "Apply Door deduct to Inline panels", .width = 3600})),
+      FrameHingeOpt(f.Add<forms::Frame>("FrameHingeOpt",
+                                        {.caption = row.HingesCaption, .sameRow = true})),
+      lblHngType(f.Add<forms::Label>(
+          "lblHngType", {.in = &FrameHingeOpt, .caption = row.HingeTypeCaption, .width = 4200})),
+      cmbHingeType(f.Add<forms::ComboBox>("cmbHingeType",
+                                          {.in = &FrameHingeOpt, .width = row.HingeTypeWidth})),
+      threeHinges(row.ForceThreeHinges
+                      ? &f.Add<forms::CheckBox>("ck3Hinges", {.in = &FrameHingeOpt,
+                                                              .caption = "Force 3 hinges",
+                                                              .sameRow = true,
+                                                              .width = 1800})
+                      : nullptr),
+      OptHngLeft(f.Add<forms::OptionButton>("OptHngLeft",
+                                            {.in = &FrameHingeOpt, .caption = "Hinge Left"})),
+      OptHngRight(f.Add<forms::OptionButton>(
+          "OptHngRight", {.in = &FrameHingeOpt, .caption = "Hinge Right", .sameRow = true})),
+      optFrench(f.Add<forms::OptionButton>(
+          "optFrench", {.in = &FrameHingeOpt, .caption = "French Door", .sameRow = true})),
+      cmdFrench(f.Add<forms::CommandButton>(
+          "cmdFrench", {.in = &FrameHingeOpt, .caption = "...", .sameRow = true, .width = 360})) {}
+
 GlassBlock AddGlassBlock(forms::Form& form, const GlassBlockRow& row) {
     auto& fra = form.Add<forms::Frame>("fraGlass", {.caption = "Glass and Finish"});
     form.Add<forms::Label>("lblDrGlass", {.in = &fra, .caption = "Door Glass"});

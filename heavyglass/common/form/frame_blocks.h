@@ -20,6 +20,45 @@ forms::ControlArray<forms::OptionButton>& AddEdgeButtons(forms::Form& form, form
 forms::ControlArray<forms::ComboBox>& AddSlotRows(forms::Form& form, forms::Frame& frame,
                                                   int lastSlot = kLastKindSlot);
 
+// The "Door" frame (sizes, level detail, no door, KD door, the inline
+// deduct) and beside it the hinge frame (series, hinge side or French
+// door) of the hinged and the pivot-hinge door. A form derives from it
+// after the product frame, so that the two frames lead its controls and
+// it keeps their names; a control its row leaves out is null.
+struct DoorFramesRow {
+    bool StyleList = false;         // "DoorStyle" beside the level button
+    bool SoffitAndTransom = false;  // "To soffit" and "Transom" under KD Door
+    const char* HingesCaption = "Hinges";
+    const char* HingeTypeCaption = "Hinge Type";
+    double HingeTypeWidth = 3000;
+    bool ForceThreeHinges = false;  // "Force 3 hinges" beside the series
+};
+class DoorFrames {
+  public:
+    DoorFrames(forms::Form& form, const DoorFramesRow& row);
+
+    forms::Frame& fraDoor;
+    forms::Label& lblDoorWidth;
+    forms::TextBox& txtDoorWidth;
+    forms::Label& lblTotal;
+    forms::TextBox& txtTotal;
+    forms::Label& lblDrHeight;
+    forms::TextBox &txtDrHeight, &txtDrHeight2;
+    forms::Label& lblUnitHeight;
+    forms::TextBox &txtUnitHeight, &txtUnitHeight2;
+    forms::CommandButton& cmdLevel;
+    forms::ComboBox* const styleList;
+    forms::CheckBox &optNoDoor, &ckGlassKD;
+    forms::CheckBox *const toSoffit, *const transom;
+    forms::CheckBox& ckDeductInline;
+    forms::Frame& FrameHingeOpt;
+    forms::Label& lblHngType;
+    forms::ComboBox& cmbHingeType;
+    forms::CheckBox* const threeHinges;
+    forms::OptionButton &OptHngLeft, &OptHngRight, &optFrench;
+    forms::CommandButton& cmdFrench;
+};
+
 // "Glass and Finish" (door glass, finish, stock lite, the two pricing
 // boxes) and, beside it, the install style frame with the panel note. The
 // lists take only their items; the door glass starts with KD and Clear.

@@ -137,9 +137,7 @@ void ProductFormFrame::ApplyEdgeChoice(FrameEdge edge, int i) {
     EdgeChoiceTaken(edge, i);
     choice = i;
     if (const GapRow* row = FindGapRow(*rules_.EdgeGaps, kind, i)) {
-        const bool heightsEqual =
-            n_.txtDrHeight && n_.txtUnitHeight && n_.txtDrHeight->Text() == n_.txtUnitHeight->Text();
-        gap = GapOf(*row, u.PanelInstall, gap, heightsEqual);
+        gap = GapOf(*row, u.PanelInstall, gap);
         if (row->Clamps)
             ClampNote();
         else if (n_.lblNote)

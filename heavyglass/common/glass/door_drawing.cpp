@@ -265,7 +265,11 @@ class DoorPainter {
         n.kd = !hinged_ && d_.KdThisPanel;
         n.customer = d_.CustomerSupplied;
         k_.PrintNotes(170, n);
-        const bool markRight = hinged_ ? d_.HingeIsOnSide(1, 2) : HandleLeftChosen();
+        // The mark stands away from the pivot door's first handle.
+        const bool markRight = hinged_                  ? d_.HingeIsOnSide(1, 2)
+                               : glass::Rules().PivotDoor ? !d_.Handles().empty() &&
+                                                                d_.Handles().front().Side == 1
+                                                          : HandleLeftChosen();
         k_.Bug(markRight ? 240 : 83, 524);
     }
 

@@ -472,9 +472,7 @@ GlassFormValues ReadGlassFormValues() {
                                            : FormTicked(names::ckTransom);
     v.GlassName = SharedVariables::DoorGlassName();
     v.HingeCount = form->HingeCount();
-    const UnitState& u = SharedVariables::Unit();
-    v.TowelBarSpan =
-        u.tbSpan != 0 ? std::round(u.tbSpan) : SharedVariables::StandardTowelBar(u.DoorHandle);
+    v.TowelBarSpan = static_cast<float>(SharedVariables::DoorTowelBarSpan());
     return v;
 }
 

@@ -140,7 +140,8 @@ void HingeDetail(pugi::xml_node hinges, const LiteFitting& f) {
     AppendTextElement(d, "From", SideName(f.From));
     if (!Rules().HingedDoor) return;
     const UnitState& u = SharedVariables::Unit();
-    AppendTextElement(d, "Type", u.nchType == 0 ? "M" : "S");
+    // A pivot's notch is always the square one; a hinge's follows its type.
+    AppendTextElement(d, "Type", u.nchType == 0 && !Rules().PivotHinges ? "M" : "S");
     AppendTextElement(d, "Hole", NumberText(u.nchHole));
     AppendTextElement(d, "Span", NumberText(u.nchSpan));
     AppendTextElement(d, "Edge", NumberText(u.nchEdge));

@@ -20,7 +20,11 @@ void DrawTrans::AddClip(int32_t type, int32_t edge, int32_t from, float distance
 
 void DrawTrans::AddHinge(int32_t type, int32_t edge, int32_t from, float distance) {
     hinges_.push_back({type, edge, from, distance});
-    AddCutoutAt("Standard_Notch", edge);
+    // A pivot's seat takes the template of its edge, at its distance.
+    if (glass::Rules().PivotHinges)
+        AddCutoutAt(edge == 3 ? "Standard_Notch" : "Standard_Notch_Btm", edge, distance);
+    else
+        AddCutoutAt("Standard_Notch", edge);
 }
 
 void DrawTrans::AddHandle(int32_t side, float span, float edge, float rise, float towelBar) {

@@ -15,7 +15,8 @@ class DrawTrans : public GlassPiece {
 
     // A clamp and its cut-out at its edge (names by the unit's glass).
     void AddClip(int32_t type, int32_t edge, int32_t from, float distance);
-    // A hinge and a "Standard_Notch" at its edge, whatever its kind.
+    // A hinge and a "Standard_Notch" at its edge, whatever its kind; a
+    // pivot's seat takes its edge's notch at its distance.
     void AddHinge(int32_t type, int32_t edge, int32_t from, float distance);
     // Ignored when the edge distance is 0.
     void AddHandle(int32_t side, float span, float edge, float rise, float towelBar);

@@ -78,6 +78,13 @@ double WashCharge() {
     return Unit().PellorWash && CoatingCharge() > 0 ? RunningProgram().WashCharge : 0;
 }
 
+std::string CoatingItemCode() {
+    if (!Unit().Pellor) return "";
+    const int lites = SharedVariables::CountGlazedLites();
+    if (lites <= 0) return "";
+    return lites == 1 ? "PLR-1" : lites == 2 ? "PLR-2" : "PLR-3";
+}
+
 std::string UnitPrice() {
     const double glass = MakersGlass().value_or(0);
     const double s = Cents(Cents(PartsTotal()) + glass);

@@ -35,6 +35,10 @@ double LaborAmount(double amount);
 // wash charge (0 unless chosen or without a coating charge).
 double CoatingCharge();
 double WashCharge();
+// The coating service's item code the order line carries, by glazed lites
+// ("PLR-1", "PLR-2", "PLR-3" for three or more); empty without the coating
+// option or a lite.
+std::string CoatingItemCode();
 // The net price of one unit as an amount text.
 std::string UnitPrice();
 

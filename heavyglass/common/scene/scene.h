@@ -72,6 +72,9 @@ struct PlanElement {
     int16_t Scale = 0;    // 45 once added
     bool LeftAtWall = false, RightAtWall = false;
     bool DoubleDoor = false;  // roller door: a pair of leaves
+    // Panels alone: the panel beside the centre line whose inner end meets
+    // the opposite wall (the other side has no panel).
+    bool InnerEndAtWall = false;
     std::vector<HingeRecord> Hinges;
     std::vector<PullRecord> Pulls;
     std::vector<HookRecord> Hooks;
@@ -133,8 +136,14 @@ struct SceneRules {
     // The pivot doors draw their pivots and wall block with these blocks
     // in place of hinges; null: hinges.
     const PivotBlocks* Pivots = nullptr;
+    // A unit of panels alone, running left and right from the centre line:
+    // the header spans the inline panels beside it (SceneUnit::HeaderFrom,
+    // HeaderLength), the first panel of each run shows its height on its
+    // top edge, and a wall end is labelled only at the outer end of a run.
+    bool PanelsOnly = false;
 };
 inline constexpr SceneRules kHingedScene{};
+inline constexpr SceneRules kPanelScene{.PanelsOnly = true};
 inline constexpr SceneRules kRollerScene{.DoorDepth = 90,
                                          .ButtressStandsOnStep = false,
                                          .NotchedButtressFullHeight = false,
@@ -162,6 +171,10 @@ struct SceneUnit {
     bool NoDoor = false;
     bool HasPanels = false;  // a panel stands beside the door
     double HngEdge = 0;      // inches: the pivots' distance from the hinge-side edge
+    // Panels alone, inches: where the header starts from the centre line
+    // (negative: to the left) and how long it runs; the inline panels of
+    // both slots 0 with their seats.
+    double HeaderFrom = 0, HeaderLength = 0;
 };
 
 struct PlanModel {

@@ -400,13 +400,35 @@ void AddWallChannelShapes(PlanModel& m, const ElementFrame& f) {
         case Steps::Other:
             break;
     }
+    // A lone run between two walls stands in a channel at its inner end too.
+    if (e.InnerEndAtWall && IsChannel(m.Unit.AtWall)) Upright(m, f, kChannelDepth, 0, f.H);
+}
+
+// Without a door the header spans the inline panels beside the centre
+// line; it is drawn once, with the first of them.
+void AddInlineHeaderShapes(PlanModel& m, const ElementFrame& f) {
+    const size_t last = m.Elements.size() - 1;
+    auto beside = [&m](size_t i) { return Has(m.Elements[i].Kind, "Inline") && FirstOfRun(m, i); };
+    if (!beside(last) || m.Unit.HeaderLength <= 0) return;
+    for (size_t k = 0; k < last; ++k)
+        if (beside(k)) return;
+    PlanElement across = f.e;
+    across.RunMode = 2;
+    across.Angle = 0;
+    const ElementFrame span(across,
+                            {static_cast<float>(m.Unit.HeaderFrom) * kScale, m.FloorY, f.S.Z});
+    FacePair(m, span, 0, f.S.Y - m.FloorY + f.H, static_cast<float>(m.Unit.HeaderLength) * kScale,
+             kHeaderHeight, 12);
 }
 
 void AddHeaderShapes(PlanModel& m, const ElementFrame& f) {
     const PlanElement& e = f.e;
     const bool doorLeaf = (e.RunMode == 3 || e.RunMode == 4) && e.Kind != "Door2";
     const bool panel = RunsAlongPanels(e) && !Has(e.Kind, "Inline");
-    if (doorLeaf || panel) FacePair(m, f, 0, f.H, f.Length(), kHeaderHeight, 12);
+    if (doorLeaf || panel)
+        FacePair(m, f, 0, f.H, f.Length(), kHeaderHeight, 12);
+    else if (m.Rules.PanelsOnly)
+        AddInlineHeaderShapes(m, f);
 }
 
 }  // namespace

@@ -29,6 +29,13 @@ inline bool IsPlainPanel(const PlanElement& e) {
     return Has(e.Kind, "Lev") || IsDoorLinePanel(e.Kind, "");
 }
 
+// Element i is the first of its run: the panel beside the centre line.
+inline bool FirstOfRun(const PlanModel& m, size_t i) {
+    for (size_t k = 0; k < i && k < m.Elements.size(); ++k)
+        if (m.Elements[k].RunMode == m.Elements[i].RunMode) return false;
+    return true;
+}
+
 // A point u along the element from its start S and v up from it; a
 // left-running element (and a mirrored door leaf) runs toward -X.
 struct ElementFrame {

@@ -186,7 +186,9 @@ struct Painter {
             if (!nch) {
                 const std::string prev = PreviousPanelName(m, i);
                 const float rise = e.Rise2 != 0 ? e.Rise2 : e.Rise1;
-                if ((prev == "Door" || prev == "Lev Return" || prev == "Lev Inline") && rise != 0)
+                // Panels alone: the first panel of a run follows nothing.
+                const bool besideDoor = prev == "Door" || prev.empty();
+                if ((besideDoor || prev == "Lev Return" || prev == "Lev Inline") && rise != 0)
                     Text({p[0].x, p[0].y + 1.6 * th}, Length(rise / s),
                          e.RunMode == 1 ? draw::TextAlign::Left : draw::TextAlign::Right);
                 const draw::PointF mid = Mid(p[0], p[3]);
@@ -216,9 +218,14 @@ struct Painter {
         }
         // An empty opening has no glass to measure.
         if (emptyOpening) return;
+        const bool panelsOnly = m.Rules.PanelsOnly;
+        if (panelsOnly && (e.RunMode == 1 || e.RunMode == 2) && FirstOfRun(m, static_cast<size_t>(i)))
+            Text(Mid(p[1], p[2]), Length(e.Height / s),
+                 e.RunMode == 2 ? draw::TextAlign::Right : draw::TextAlign::Left);
         const auto [left, right] = WallHeights(e);
-        if (e.LeftAtWall) Text(Mid(p[2], p[3]), Length(left), draw::TextAlign::Right);
-        if (e.RightAtWall) {
+        if (e.LeftAtWall && (!panelsOnly || e.RunMode == 1))
+            Text(Mid(p[2], p[3]), Length(left), draw::TextAlign::Right);
+        if (e.RightAtWall && (!panelsOnly || e.RunMode == 2)) {
             draw::PointF at = Mid(p[2], p[3]);
             if (e.RunMode == 3) at = Mid(p[0], p[1]);
             if (e.Kind == "Transom") at = {Mid(p[4], p[5]).x, Mid(p[5], p[6]).y};

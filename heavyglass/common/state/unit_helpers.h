@@ -49,6 +49,9 @@ std::string LevelText(double value);
 bool UsesCustomerGlass();
 // The towel bar a handle code comes with, in inches; 0 for a handle with none.
 float StandardTowelBar(int handleCode);
+// The door's towel-bar span in whole inches (a half to the even inch): the
+// unit's own span, else the bar its handle comes with.
+int DoorTowelBarSpan();
 std::string DoorGlassName();
 bool ItemizePrices();
 

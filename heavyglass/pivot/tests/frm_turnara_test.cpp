@@ -9,6 +9,7 @@
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/scene/scene.h"
+#include "heavyglass/common/testing/box_lines.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/pivot/mod_turnara.h"
 #include "platform/basic/text.h"
@@ -39,13 +40,10 @@ class FrmTurnaraTest : public ::testing::Test {
         return f;
     }
     static std::vector<std::string> Lines(const forms::TextBox& box) {
-        std::vector<std::string> lines = basic::Split(box.Text(), "\r\n");
-        std::erase_if(lines, [](const std::string& l) { return l.rfind("!", 0) != 0; });
-        return lines;
+        return testing::BoxLines(box);
     }
     static bool Has(const forms::TextBox& box, const std::string& line) {
-        const auto lines = Lines(box);
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
+        return testing::BoxHas(box, line);
     }
 
     testing::ProgramRun run{kTurnara, testing::ProgramRun::Fill::FromTemplate};
@@ -230,6 +228,27 @@ TEST_F(FrmTurnaraTest, KeepingTheManualClampsKeepsTheEdgeTheyWerePlacedFor) {
     EXPECT_TRUE(u.ManualClamps.empty() || u.ManualClamps[0].Deleted);
 }
 
+TEST_F(FrmTurnaraTest, TurningManualPlacementOffAsksOnlyWhileManualClampsStand) {
+    frmTurnara& f = Door("30", "80");
+    AddPanel(u);
+    forms::Menu& manual = *f.menus.mnuManualClamp;
+    manual.Click();
+    manual.Click();
+    EXPECT_FALSE(u.manualClamps);
+    EXPECT_TRUE(run.host.Boxes().empty());
+    manual.Click();
+    u.ManualClamps = {{"Left panel(0)", "GTW", "Bottom(4)", "8", "Left(1)"}};
+    run.host.Answer("Do you want to delete manual Clamps", "No");
+    manual.Click();
+    EXPECT_TRUE(u.manualClamps);
+    EXPECT_TRUE(manual.Checked());
+    EXPECT_EQ(u.ManualClamps.size(), 1u);
+    run.host.Answer("Do you want to delete manual Clamps", "Yes");
+    manual.Click();
+    EXPECT_FALSE(u.manualClamps);
+    EXPECT_TRUE(u.ManualClamps.empty());
+}
+
 TEST_F(FrmTurnaraTest, ARobeHookByTheEdgeIsNamedAndKept) {
     frmTurnara& f = Door("30", "80");
     AddPanel(u);
@@ -311,6 +330,72 @@ TEST_F(FrmTurnaraTest, TheBottomClipsOfAPanelGoByItsWidthAndSide) {
         EXPECT_EQ(BottomClamps(c.left, 0), c.clamps) << c.kind << " " << c.width << " " << c.left;
         TakeSlots(f, c.left, {"Wall"});
     }
+}
+
+// The wall clamps of a level right panel against a plain wall, at the
+// clamp distance from its top (and, for clips, from its bottom too).
+TEST_F(FrmTurnaraTest, TheWallClampsOfAPanelGoByTheWallChoiceAndItsOptions) {
+    frmTurnara& f = Door("30", "80");
+    TakeSlots(f, false, {"Lev Return", "Wall"});
+    PanelSlot& s = u.RightSlots[0];
+    s.Width = 20, s.HeightL = s.HeightR = 80, s.Post = 90;
+    u.ClampEdge = u.HngEdge = 8;
+    using Entry = std::tuple<int, int, int, float, int>;  // panel, type, edge, offset, from
+    struct Case {
+        int wall;
+        bool offset, large, mouseEar;
+        std::vector<Entry> clamps;
+    };
+    const Case cases[] = {
+        {3, false, false, false, {{0, 8, 2, 8, 3}, {0, 8, 2, 8, 4}}},
+        {3, true, false, false, {{0, 19, 2, 8, 3}, {0, 19, 2, 8, 4}}},
+        {4, true, false, false, {{0, 11, 2, 8, 3}}},
+        {4, true, true, false, {{0, 17, 2, 8, 3}}},
+        {4, true, true, true, {{0, 18, 2, 8, 3}}},
+    };
+    for (const Case& c : cases) {
+        u.OffsetClamps = c.offset, u.LargeWallClamps = c.large, u.MouseEarLarge = c.mouseEar;
+        f.optWall(c.wall).SetValue(true);
+        f.display();
+        std::vector<Entry> found;
+        for (const AutoClampEntry& e : AutoFittings().RightAutoClamps)
+            if (e.Edge == 2) found.emplace_back(e.Panel, e.ClampType, e.Edge, e.Offset, e.MeasuredFrom);
+        EXPECT_EQ(found, c.clamps) << c.wall << c.offset << c.large << c.mouseEar;
+    }
+}
+
+// Each edge choice sets its glass deduct by the install style.
+TEST_F(FrmTurnaraTest, TheEdgeChoicesSetTheirDeductsByTheInstallStyle) {
+    frmTurnara& f = Door("30", "80");
+    auto choose = [](forms::OptionButton& other, forms::OptionButton& choice) {
+        other.SetValue(true);
+        choice.SetValue(true);
+    };
+    // Lift and drop: a Hi Profile bottom sits 1/2 up whatever setbHigh says.
+    u.setbHigh = 0.25;
+    u.PanelInstall = 2;
+    choose(f.optBtm(1), f.optBtm(2));
+    EXPECT_DOUBLE_EQ(u.BtmGap, 0.5);
+    u.setbHigh = 0.125;
+    u.PanelInstall = 0;
+    choose(f.optBtm(1), f.optBtm(2));
+    EXPECT_DOUBLE_EQ(u.BtmGap, 0.1875);
+    choose(f.optWall(1), f.optWall(7));
+    EXPECT_DOUBLE_EQ(u.WallGap, 0.4375);
+    // Not to the soffit, an open or sleeve-over top stays 1 1/2 below a unit
+    // as tall as the door, and takes nothing off a taller one.
+    for (int top : {0, 6}) {
+        f.txtUnitHeight.SetText("80");
+        choose(f.optTop(top == 0 ? 6 : 0), f.optTop(top));
+        EXPECT_DOUBLE_EQ(u.TopGap, 1.5) << top;
+        f.txtUnitHeight.SetText("90");
+        choose(f.optTop(top == 0 ? 6 : 0), f.optTop(top));
+        EXPECT_DOUBLE_EQ(u.TopGap, 0) << top;
+    }
+    // Slide-in U-channels: an open top leaves the channel's room.
+    u.PanelInstall = 1;
+    choose(f.optTop(6), f.optTop(0));
+    EXPECT_DOUBLE_EQ(u.TopGap, 0.375);
 }
 
 // The dealer types into a box and leaves it.

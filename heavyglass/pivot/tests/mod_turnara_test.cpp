@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_limits.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
@@ -180,6 +181,32 @@ TEST_F(ModTurnaraTest, StockLiteDoors) {
     u.LeftSlots[0].Post = 90;
     u.RightSlots[0].Post = 90;
     EXPECT_DOUBLE_EQ(StockLiteDoorWidth(false), 29.875);
+}
+
+TEST_F(ModTurnaraTest, HeaderEndsTakeTheAllowanceOfTheirCorner) {
+    const std::pair<double, double> cases[] = {{135, 0.3125}, {134, 0.375}, {-90, 0.75},
+                                               {-180, 2.5625}, {180, 3},    {89, 0}};
+    for (auto [angle, extra] : cases) EXPECT_DOUBLE_EQ(HeaderEndExtra(angle), extra) << angle;
+    // A mitered piece takes 3 more only where Turnara's Plus3 says so.
+    u.MiterHeaders = true;
+    EXPECT_EQ(HeaderExtraLength(), 0);
+    modINI::WriteSetting("Turnara", "Plus3", "1", Start().SettingsPath);
+    EXPECT_EQ(HeaderExtraLength(), 3);
+}
+
+// Whole inches, a half to the even inch, for the checks and the door lite
+// alike; the handle's own bar is kept as the unit's span.
+TEST_F(ModTurnaraTest, TheTowelBarSpanIsWholeInchesAndTheHandlesBarIsKept) {
+    u.tbSpan = 18.5f;
+    EXPECT_EQ(TowelBarSpan(), 18);
+    EXPECT_EQ(heavyglass::ReadGlassFormValues().TowelBarSpan, 18);
+    u.tbSpan = 0, u.DoorHandle = 21;
+    EXPECT_EQ(TowelBarSpan(), 30);
+    EXPECT_EQ(u.tbSpan, 30);
+    u.tbSpan = 0, u.DoorHandle = 29;
+    EXPECT_EQ(TowelBarSpan(), 0);
+    u.noDoor = true;
+    EXPECT_EQ(TowelBarSpan(), std::nullopt);
 }
 
 }  // namespace

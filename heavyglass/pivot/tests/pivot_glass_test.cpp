@@ -2,6 +2,7 @@
 // door lite's stock test and glass order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "heavyglass/common/glass/door_lite.h"
@@ -12,6 +13,7 @@
 #include "heavyglass/common/testing/panel_slots.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/pivot/mod_turnara.h"
+#include "platform/draw/picture.h"
 
 namespace heavyglass {
 namespace {
@@ -142,6 +144,32 @@ TEST_F(PivotGlassTest, ATaperedSideAndThePullsHolesInTheGlassOrder) {
         "<Distance1>44</Distance1><From1>Bottom</From1><Distance2>3</Distance2>",
         "<Distance1>44</Distance1><From1>Bottom</From1><Distance2>27</Distance2>"};
     for (const char* hole : holes) EXPECT_TRUE(Holds(xml, hole)) << hole << "\n" << xml;
+}
+
+// The shop drawing's notes name a stock lite, and the "Bug" mark stands on
+// the side away from the door's handle.
+TEST_F(PivotGlassTest, TheNotesNameTheStockLiteAndTheMarkStandsAwayFromTheHandle) {
+    auto drawn = [](DrawDoor& d) {
+        draw::Picture pic;
+        pic.EnableLog(true);
+        d.DrawPanel(pic);
+        return pic.Log();
+    };
+    auto has = [](const std::vector<std::string>& log, const std::string& start,
+                  const char* part = "") {
+        return std::any_of(log.begin(), log.end(), [&](const std::string& l) {
+            return l.rfind(start, 0) == 0 && l.find(part) != std::string::npos;
+        });
+    };
+    // Hinged left: the handle on the right.
+    auto log = drawn(Door());
+    EXPECT_TRUE(has(log, "Print \"Stock door glass\"", "bold"));
+    EXPECT_TRUE(has(log, "Print \"Bug\" at 83,524"));
+    form.HingeLeft = false, form.HingeRight = true;
+    form.DoorWidth = 31;  // no stock lite
+    log = drawn(Door());
+    EXPECT_FALSE(has(log, "Print \"Stock door glass\""));
+    EXPECT_TRUE(has(log, "Print \"Bug\" at 240,524"));
 }
 
 }  // namespace

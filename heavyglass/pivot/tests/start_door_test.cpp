@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "heavyglass/common/testing/box_lines.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/pivot/mod_turnara.h"
 #include "platform/basic/text.h"
@@ -38,9 +39,7 @@ class TurnaraStartTest : public ::testing::Test {
         return {door.optCalc(0).Caption(), door.optCalc(1).Caption()};
     }
     std::vector<std::string> Errors(TurnaraStartDoor& door) {
-        std::vector<std::string> lines = basic::Split(door.txtError.Text(), "\r\n");
-        std::erase_if(lines, [](const std::string& l) { return l.rfind("!", 0) != 0; });
-        return lines;
+        return testing::BoxLines(door.txtError);
     }
     // Style, colour and glass chosen; the sizes as given.
     TurnaraStartDoor& Entered(int style, const char* door, const char* unit) {

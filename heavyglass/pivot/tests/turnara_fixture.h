@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/testing/box_lines.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/pivot/frm_turnara.h"
 #include "platform/basic/text.h"
@@ -48,14 +49,9 @@ class TurnaraTest : public ::testing::Test {
         form_->txtUnitHeight.SetText(height);
     }
     // The "!" lines of a box.
-    static std::vector<std::string> Lines(const forms::TextBox& box) {
-        std::vector<std::string> lines = basic::Split(box.Text(), "\r\n");
-        std::erase_if(lines, [](const std::string& l) { return l.rfind("!", 0) != 0; });
-        return lines;
-    }
+    static std::vector<std::string> Lines(const forms::TextBox& box) { return BoxLines(box); }
     static bool Has(const forms::TextBox& box, const std::string& line) {
-        const auto lines = Lines(box);
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
+        return BoxHas(box, line);
     }
 
     ProgramRun run{kTurnara, ProgramRun::Fill::FromTemplate};

@@ -197,6 +197,16 @@ TEST_F(TurnaraPriceTest, CoatingWasHalvedAtWarehouse07BeforeMarch2013) {
     EXPECT_DOUBLE_EQ(on(2013, 2, 28), 100);
 }
 
+TEST_F(TurnaraPriceTest, TheOrderLineCarriesTheCoatingCodeOfTheGlazedLites) {
+    EXPECT_EQ(Form().CoatingOrderCode(), "");
+    u.Pellor = true;
+    for (auto [slots, code] : {std::pair{0, "PLR-1"}, {1, "PLR-2"}, {2, "PLR-3"}}) {
+        u.LeftSlots[0].Kind = slots > 0 ? "Inline" : "Wall";
+        u.RightSlots[0].Kind = slots > 1 ? "Inline" : "Wall";
+        EXPECT_EQ(Form().CoatingOrderCode(), code) << slots;
+    }
+}
+
 TEST(TurnaraPricing, StockFractionsAndPriceTexts) {
     for (auto [q, sold] : {std::pair{0.21, 0.25}, {0.3, 0.334}, {0.66, 1.0}, {2.5, 2.5}})
         EXPECT_DOUBLE_EQ(mParts::RoundStockFraction(q), sold) << q;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "heavyglass/common/dialogs/door_dialogs.h"
+#include "heavyglass/common/scene/scene_paint.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "platform/ini/ini.h"
@@ -320,6 +321,22 @@ TEST_F(DereVevoTest, AFloorThatFallsRaisesTheRightEdge) {
     EXPECT_EQ(f.txtUnitHeight2.Text(), "78.25");
     EXPECT_EQ(f.lblLevel.Caption(), "The Right side should Fall by 0.25 inch.");
     EXPECT_TRUE(f.txtDrHeight2.Visible());
+}
+
+TEST_F(DereVevoTest, APressOnThePreviewOnlyStartsADragFromWhereItWasMade) {
+    frmDereVevo& f = Door("60");
+    forms::PictureBox& pic = f.viewer.pic1s;
+    scene::View() = suite::PlanView{};
+    pic.MouseDown(forms::vbLeftButton, 0, 10, 10);
+    pic.MouseDown(forms::vbRightButton, 0, 100, 100);
+    pic.MouseDown(forms::vbMiddleButton, 0, 100, 100);
+    pic.MouseMove(forms::vbRightButton, 0, 110, 90);
+    EXPECT_FLOAT_EQ(scene::View().PanX, 300);  // 10 across, not 100 from the left press
+    EXPECT_FLOAT_EQ(scene::View().PanY, -300);
+    using Kind = forms::testing::HostCall::Kind;
+    for (Kind k : {Kind::ClipboardClear, Kind::ClipboardSetPicture})
+        EXPECT_EQ(host.Count(k), 0) << "only a copy command writes the clipboard";
+    scene::View() = suite::PlanView{};
 }
 
 }  // namespace

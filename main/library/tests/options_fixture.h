@@ -77,6 +77,7 @@ class OptionsTest : public ::testing::Test {
                                 .forms = &registry_,
                                 .start = {},
                                 .printState = {},
+                                .writeSetting = {},
                                 .command = {},
                                 .summary = {},
                                 .arguments = {}};

@@ -59,8 +59,8 @@ double ThreadSeconds() {
 void WriteDurably(const std::string& path, const std::string& bytes) {
     ::unlink(path.c_str());
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) ==
-                             static_cast<ssize_t>(bytes.size());
+    bool ok =
+        fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     ok = fd >= 0 && ::fsync(fd) == 0 && ok;
     if (fd >= 0) ok = ::close(fd) == 0 && ok;
     if (!ok) throw std::runtime_error("cannot write " + path);
@@ -251,10 +251,15 @@ void BM_SevenPageSample(benchmark::State& state) {
     show = formText;
 }
 
-// A warm-up first: the first sheet of a run loads fonts and settings.
-BENCHMARK(BM_OnePageCutSheet)->Unit(benchmark::kMillisecond)->UseManualTime()->MinWarmUpTime(0.3);
-BENCHMARK(BM_ThreePageCutSheet)->Unit(benchmark::kMillisecond)->UseManualTime()->MinWarmUpTime(0.3);
-BENCHMARK(BM_FourPageCutSheet)->Unit(benchmark::kMillisecond)->UseManualTime()->MinWarmUpTime(0.3);
-BENCHMARK(BM_SevenPageSample)->Unit(benchmark::kMillisecond)->UseManualTime()->MinWarmUpTime(0.3);
+// A warm-up first: the first sheet of a run loads fonts and settings. Two
+// seconds of sheets a repetition, so that the stalls of a busy disk's
+// flushes even out in each.
+void SheetRuns(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->UseManualTime()->MinWarmUpTime(0.3)->MinTime(2);
+}
+BENCHMARK(BM_OnePageCutSheet)->Apply(SheetRuns);
+BENCHMARK(BM_ThreePageCutSheet)->Apply(SheetRuns);
+BENCHMARK(BM_FourPageCutSheet)->Apply(SheetRuns);
+BENCHMARK(BM_SevenPageSample)->Apply(SheetRuns);
 
 }  // namespace

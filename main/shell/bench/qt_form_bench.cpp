@@ -10,7 +10,10 @@
 // - A Price click from the door width (the press takes the focus, the
 //   release prices) to the window painted, with the widget paints it caused
 //   counted beside the widgets shown (a redraw of the whole form paints
-//   each of them) and the paints of one redraw of the form alone.
+//   each of them) and the paints of one redraw of the form alone. Its
+//   floor, in the same iterations: the same focus change and Price with
+//   the window kept from painting, then one redraw of the whole form;
+//   "ratio" is the clicks over the floor.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -155,9 +158,22 @@ void BM_PriceClickUnderQt(benchmark::State& state) {
     auto* price = qobject_cast<QPushButton*>(s.Widget("Price"));
     PaintCounter counter(s.window);
     int clicks = 0, paints = 0, pressPaints = 0;
+    double clickTotal = 0, floorTotal = 0;
     QWidget* width = s.Widget("txtDoorWidth");
     const QPoint centre = price->rect().center();
     for (auto _ : state) {
+        width->setFocus();
+        Settle();
+        const auto f0 = Clock::now();
+        s.window->setUpdatesEnabled(false);
+        s.form->MoveFocus(s.form->Find("Price"));
+        bench::Click(*s.form, "Price");
+        Settle();
+        s.window->setUpdatesEnabled(true);
+        s.window->repaint();
+        Settle();
+        floorTotal += Seconds(Clock::now() - f0);
+
         // From the door width, as a dealer comes to the button.
         width->setFocus();
         Settle();
@@ -173,7 +189,9 @@ void BM_PriceClickUnderQt(benchmark::State& state) {
         QApplication::sendEvent(price, &release);
         Settle();
         paints += counter.paints;
-        state.SetIterationTime(Seconds(Clock::now() - t0));
+        const double click = Seconds(Clock::now() - t0);
+        state.SetIterationTime(click);
+        clickTotal += click;
         ++clicks;
     }
     // A whole-form redraw paints every shown widget once.
@@ -183,6 +201,9 @@ void BM_PriceClickUnderQt(benchmark::State& state) {
     state.counters["widget_paints_per_click"] = static_cast<double>(paints) / clicks;
     state.counters["shown_widgets"] = shown;
     state.counters["press_paints"] = static_cast<double>(pressPaints) / clicks;
+    state.counters["floor_ms"] =
+        benchmark::Counter(floorTotal * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = floorTotal > 0 ? clickTotal / floorTotal : 0;
     counter.paints = 0;
     s.form->Refresh();
     Settle();

@@ -60,6 +60,7 @@ TEST_F(PreviewTest, ScenarioSavesPdfAndWordAndPrintsEveryPage) {
                             .forms = &registry,
                             .start = {},
                             .printState = {},
+                            .writeSetting = {},
                             .command = {},
                             .summary = {},
                             .arguments = {}};

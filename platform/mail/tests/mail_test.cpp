@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
 
 #include "platform/basic/error.h"
 #include "platform/mail/testing/local_smtp_server.h"
+#include "platform/sys/testing/loopback_listener.h"
 #include "platform/sys/testing/temp_folder.h"
 
 namespace mail {
@@ -123,6 +125,19 @@ TEST_F(MailTest, ServerRefusalIsAnErrorWithTheServersReason) {
     }
     EXPECT_TRUE(server.Mails().empty());
     EXPECT_FALSE(dir.Exists("draft.eml"));
+}
+
+TEST_F(MailTest, AServerThatNeverAnswersFailsTheSendWithinItsTimeLimit) {
+    // The connection is taken (the backlog accepts it) but no greeting comes.
+    uint16_t port = 0;
+    const int silent = sys::testing::ListenOnLoopback(&port);
+    const auto start = std::chrono::steady_clock::now();
+    std::string why;
+    EXPECT_FALSE(SendSmtp(Item(), "smtp://127.0.0.1:" + std::to_string(port), &why,
+                          std::chrono::seconds(1)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_NE(why.find("timed out"), std::string::npos) << why;
+    close(silent);
 }
 
 TEST_F(MailTest, WithoutAServerTheDraftGoesToTheDesktopOpener) {

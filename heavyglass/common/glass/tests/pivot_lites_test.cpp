@@ -1,11 +1,15 @@
 // Axlara's lites: the door turns on pivots set into its top and bottom
-// edges, the top one seated in the transom of a "Curb to Transom" door.
+// edges, the top one seated in the transom of a "Curb to Transom" door;
+// their glass order names every pivot notch square; the panels carry no
+// door hinges, only their clamps' cut-outs.
 #include <gtest/gtest.h>
 
 #include "heavyglass/common/glass/door_lite.h"
 #include "heavyglass/common/glass/glass_builder.h"
+#include "heavyglass/common/glass/glass_item.h"
 #include "heavyglass/common/glass/glass_pricing.h"
 #include "heavyglass/common/glass/panel_lite.h"
+#include "heavyglass/common/glass/tests/plain_lite.h"
 #include "heavyglass/common/glass/transom_lite.h"
 #include "heavyglass/common/testing/panel_slots.h"
 #include "heavyglass/common/testing/program_run.h"
@@ -122,6 +126,10 @@ TEST_F(PivotLitesTest, TheTransomSeatsTheTopPivotsOverTheDoors) {
     const DrawTrans& t = dynamic_cast<DrawTrans&>(*GlassPieces().Pieces[2]);
     // Leaf 2's plumbs: none at its left, the right wall's 1/4 out at its right.
     EXPECT_EQ(Pivots(t), (std::vector<std::string>{"4 4 1 2", "4 4 2 2.25"}));
+    // Each seat's notch is the bottom edge's template at the seat's distance.
+    EXPECT_EQ(t.CutoutName(1), "Standard_Notch_Btm");
+    EXPECT_EQ(t.CutoutLocations("Standard_Notch_Btm"), "Bottom\r\nBottom");
+    EXPECT_DOUBLE_EQ(t.CutoutDistance(2), 2.25);
     EXPECT_FLOAT_EQ(t.PanelWidth, 30 + 0.25f - 0.375f);
     EXPECT_FLOAT_EQ(t.PanelHeight, 20);
 }
@@ -157,6 +165,44 @@ TEST_F(PivotLitesTest, TheStockLiteTakesHeavyDutyPivotsAndTheStandardPull) {
         u = kept;
         form = keptForm;
     }
+}
+
+TEST_F(PivotLitesTest, TheGlassOrderNamesEveryPivotNotchSquare) {
+    u.nchType = 0;
+    const DrawDoor& d = Build<DrawDoor>(0);
+    std::string error;
+    auto doc = glass::GlassXml(d, &error);
+    ASSERT_TRUE(doc) << error;
+    std::vector<std::string> hinges;
+    for (pugi::xml_node h : doc->child("GlassItem").child("Hinges").children()) {
+        std::string line;
+        for (pugi::xml_node c : h.children()) line += std::string(c.name()) + "=" + c.text().get() + " ";
+        hinges.push_back(line);
+    }
+    EXPECT_EQ(hinges, (std::vector<std::string>{
+                          "LocatedOn=Top Distance=2 From=Left Type=S Hole=0.5 Span=2 Edge=1.625 ",
+                          "LocatedOn=Bottom Distance=2 From=Left Type=S Hole=0.5 Span=2 "
+                          "Edge=1.625 "}));
+}
+
+// A panel's fabrication is its clamps', towel bars' and hook's: a mouse-ear
+// clamp (18) is its one hinge cut-out, the only one its order lists.
+TEST_F(PivotLitesTest, APanelCountsItsClampsCutOuts) {
+    DrawRightPanel p = testing::Plain<DrawRightPanel>(30, 72);
+    for (int type : {1, 17, 18, 8, 9, 10, 19, 11}) p.AddClip(type, 1, 3, 10);
+    p.AddTbar(24, 4, 40);
+    p.AddHook(6, 10);
+    p.ProcessData();
+    EXPECT_EQ(p.prcFabHoles(), 2 + 2 + 1 + 1 + 1);  // bar, 17, 19, 11, hook
+    EXPECT_EQ(p.prcClampCutouts(), 1);
+    EXPECT_EQ(p.prcHingeCutouts(), 1);
+    std::string error;
+    auto doc = glass::GlassXml(p, &error);
+    ASSERT_TRUE(doc) << error;
+    pugi::xml_node hinges = doc->child("GlassItem").child("Hinges");
+    ASSERT_EQ(std::distance(hinges.begin(), hinges.end()), 1);
+    EXPECT_STREQ(hinges.first_child().child_value("Distance"), "10");
+    EXPECT_STREQ(hinges.first_child().child_value("Type"), "S");
 }
 
 }  // namespace
