@@ -59,8 +59,6 @@ frmSwingara::frmSwingara()
     cmdFrench.SetToolTipText("Adjust Individual French Door Sizes");
     ckTransom.SetToolTipText("Right Click For Option");
     txtTotal.SetToolTipText("Total Level Opening / Dbl Click to Correct");
-    menus.mnuTransom->SetVisible(false);
-    menus.mnuSleeveWall->SetVisible(false);
     // Shown with the stock-door help.
     for (forms::Control* c : std::initializer_list<forms::Control*>{
              &glassFrame.cmbSG, &glassFrame.lblSG, &glassFrame.ckVGuseSD})

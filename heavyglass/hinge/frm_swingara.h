@@ -107,9 +107,9 @@ class frmSwingara : public ProductFormFrame, public DoorFrames {
         AddMenuBlock(*this,
                      "mnuFile(mnuSave mnuNew mnuExport) mnuHeader mnuDiscount mnuParts mnuGlass "
                      "mnuPricing(ckItemizePrice mnuSDasSQFT gp) mnuHelp mnuOptions mnuXHardware "
-                     "mnuClamp(mnuOffsetClamps mnuIncludeGTG=\"Include GTG Clamps\" mnuSleeveWall "
+                     "mnuClamp(mnuOffsetClamps mnuIncludeGTG=\"Include GTG Clamps\" ~mnuSleeveWall "
                      "mnuManualClamp mnuThumb mnuAddClamp mnuAddTbar mnuRobeHook mnuAddSupport) "
-                     "mnuTransom(mnuOperable)");
+                     "~mnuTransom(mnuOperable)");
 
     forms::CheckBox& ckToSoffit = *toSoffit;
     forms::CheckBox& ckTransom = *transom;

@@ -77,7 +77,7 @@ class frmPanelOnly : public ProductFormFrame {
         *this,
         "mnuFile(mnuSave mnuNew mnuExport mnuSDasSQFT) mnuHeader mnuDiscount mnuParts mnuGlass "
         "mnuPricing(ckItemizePrice gp) mnuOptions mnuXHardware mnuClamp(mnuOffsetClamps "
-        "mnuIncludeGTG mnuManualClamp mnuThumb mnuAddClamp mnuAddTbar mnuRobeHook)");
+        "mnuIncludeGTG ~mnuSleeveWall mnuManualClamp mnuThumb mnuAddClamp mnuAddTbar mnuRobeHook)");
 
     forms::Frame& Frame1 = Add<forms::Frame>("Frame1", {.caption = "Panels"});
     forms::ComboBox& cmbPanelInstallStyle =

@@ -76,9 +76,9 @@ class frmTurnara : public ProductFormFrame {
     MenuBlock menus = AddMenuBlock(
         *this,
         "mnuFile(mnuExport ckItemizePrice mnuSave mnuNew) mnuOptions mnuHeader mnuDiscount gp "
-        "mnuHelp mnuXHardware mnuClamp=\"Panel Options\"(mnuOffsetClamps mnuIncludeGTG=\"Include "
-        "GTG Clamps\" mnuManualClamp mnuThumb mnuAddClamp mnuAddTbar mnuRobeHook mnuAddSupport) "
-        "mnuGlass mnuParts");
+        "mnuHelp mnuXHardware mnuClamp=\"Panel Options\"(mnuOffsetClamps mnuIncludeGTG "
+        "~mnuSleeveWall mnuManualClamp mnuThumb mnuAddClamp mnuAddTbar=\"Locate T-Bar\" "
+        "mnuRobeHook mnuAddSupport) mnuGlass mnuParts");
 
     forms::Frame& frameDoor = Add<forms::Frame>("frameDoor", {.caption = "Door"});
     forms::Label& lblGlass = Add<forms::Label>("lblGlass", {.in = &frameDoor, .caption = "Glass"});

@@ -67,7 +67,6 @@ frmAxlara::frmAxlara()
     cmdFrench.SetVisible(false);
     cmdFrench.SetToolTipText("Adjust Individual French Door Sizes");
     txtTotal.SetToolTipText("Total Level Opening / Dbl Click to Correct");
-    menus.mnuTransom->SetVisible(false);
     // Shown with the stock-door help.
     for (forms::Control* c : std::initializer_list<forms::Control*>{
              &glassFrame.cmbSG, &glassFrame.lblSG, &glassFrame.ckVGuseSD})

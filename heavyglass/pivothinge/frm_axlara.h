@@ -91,7 +91,7 @@ class frmAxlara : public ProductFormFrame, public DoorFrames {
         "mnuFile(mnuSave mnuNew mnuExport) mnuHeader mnuDiscount mnuParts mnuGlass "
         "mnuPricing(ckItemizePrice mnuSDasSQFT gp) mnuHelp mnuOptions mnuXHardware "
         "mnuClamp(mnuOffsetClamps mnuIncludeGTG mnuManualClamp mnuThumb mnuAddClamp mnuAddTbar "
-        "mnuRobeHook mnuAddSupport) mnuHinge(mnuOffset mnuAdjustable) mnuTransom(mnuOperable)");
+        "mnuRobeHook mnuAddSupport) mnuHinge(mnuOffset mnuAdjustable) ~mnuTransom(mnuOperable)");
 
     forms::ComboBox& DoorStyle = *styleList;
 

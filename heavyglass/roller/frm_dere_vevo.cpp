@@ -64,8 +64,6 @@ frmDereVevo::frmDereVevo() : ProductFormFrame("frmDereVevo", "Roller Bypass", Gl
     ckFixedKD.SetToolTipText("KD the Fixed Panel");
     ckExtraKD.SetToolTipText("KD the Extra/Strike Side Panel");
     limits.txtError.SetToolTipText("(must be corrected)");
-    for (forms::Menu* m : {menus.mnuTransom, menus.mnuSleeveWall, menus.mnuRobeHook, menus.mnuAddSupport})
-        m->SetVisible(false);
     // Shown with the stock-door help.
     for (forms::Control* c : std::initializer_list<forms::Control*>{
              &glassFrame.cmbSG, &glassFrame.lblSG, &glassFrame.ckVGuseSD})

@@ -89,13 +89,13 @@ class frmDereVevo : public ProductFormFrame {
     void cmdLevel_Click();
     void setPanels();
 
-    MenuBlock menus =
-        AddMenuBlock(*this,
-                     "mnuFile(mnuSave mnuNew mnuExport) mnuHeader mnuDiscount mnuParts mnuGlass "
-                     "mnuPricing(ckItemizePrice mnuSDasSQFT gp) mnuHelp mnuOptions mnuXHardware "
-                     "mnuClamp(mnuIncludeGTG mnuOffsetClamps mnuFseal mnuSleeveWall mnuManualClamp "
-                     "mnuAddClamp=\"Locate a Clamp or Clip\" mnuThumb mnuAddTbar=\"Locate a "
-                     "T-bar\" mnuRobeHook mnuAddSupport) mnuTransom(mnuOperable)");
+    MenuBlock menus = AddMenuBlock(
+        *this,
+        "mnuFile(mnuSave mnuNew mnuExport) mnuHeader mnuDiscount mnuParts mnuGlass "
+        "mnuPricing(ckItemizePrice mnuSDasSQFT gp) mnuHelp mnuOptions mnuXHardware "
+        "mnuClamp(mnuIncludeGTG mnuOffsetClamps mnuFseal ~mnuSleeveWall mnuManualClamp "
+        "mnuAddClamp=\"Locate a Clamp or Clip\" mnuThumb mnuAddTbar=\"Locate a "
+        "T-bar\" ~mnuRobeHook ~mnuAddSupport) ~mnuTransom(mnuOperable)");
 
     forms::Frame& frameDoor = Add<forms::Frame>("frameDoor", {.caption = "Door"});
     forms::Label& Label5 = Add<forms::Label>("Label5", {.in = &frameDoor, .caption = "Total/Door"});

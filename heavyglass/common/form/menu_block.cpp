@@ -78,6 +78,8 @@ MenuBlock AddMenuBlock(forms::Form& form, std::string_view bar) {
             parents.pop_back();
             ++i;
         } else {
+            const bool hidden = c == '~';
+            if (hidden) ++i;
             const std::size_t start = i;
             while (i < bar.size() && bar[i] != ' ' && bar[i] != '(' && bar[i] != ')' &&
                    bar[i] != '=')
@@ -94,6 +96,7 @@ MenuBlock AddMenuBlock(forms::Form& form, std::string_view bar) {
             if (block.*w.member) Bad(bar, start);
             last = &form.AddMenu(std::string(w.name), std::string(caption),
                                  parents.empty() ? nullptr : parents.back());
+            if (hidden) last->SetVisible(false);
             block.*w.member = last;
         }
     }

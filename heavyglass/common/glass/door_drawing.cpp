@@ -11,6 +11,7 @@
 #include "heavyglass/common/glass/lite_drawing.h"
 #include "heavyglass/common/glass/lite_rules.h"
 #include "heavyglass/common/state/settings_values.h"
+#include "heavyglass/common/state/unit_state.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
 
@@ -68,6 +69,12 @@ class DoorPainter {
             k_.Line(x, y, x + length, y, 2);
         const double at = bottom ? 110 + 432 + 40 : 70;
         k_.DimensionH(x, at, x + length, at, value, false);
+        if (!glass::Rules().PivotHinges) return;
+        for (const LiteFitting& h : d_.Hinges()) {
+            if (h.Location != (bottom ? 4 : 3) || (h.From != 1 && h.From != 2)) continue;
+            const bool leans = (h.From == 1 ? d_.PlumbConditionL : d_.PlumbConditionR) != 0;
+            k_.Pivot(x, x + length, y, !bottom, h.From, h.Distance, leans ? 9 : 0, h.Distance);
+        }
     }
 
     void Vertical(double x, double y, bool left, double length, double value) {
@@ -265,6 +272,13 @@ class DoorPainter {
         n.kd = !hinged_ && d_.KdThisPanel;
         n.customer = d_.CustomerSupplied;
         k_.PrintNotes(170, n);
+        const std::vector<LiteFitting>& hinges = d_.Hinges();
+        if (glass::Rules().PivotHinges && !hinges.empty()) {
+            k_.Bug(LiteDrawing::PivotBugX(hinges.front().From, SharedVariables::Unit().HngEdge,
+                                          d_.PlumbConditionL, d_.PlumbConditionR),
+                   524);
+            return;
+        }
         // The mark stands away from the pivot door's first handle.
         const bool markRight = hinged_                  ? d_.HingeIsOnSide(1, 2)
                                : glass::Rules().PivotDoor ? !d_.Handles().empty() &&

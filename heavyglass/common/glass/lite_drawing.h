@@ -51,6 +51,17 @@ class LiteDrawing {
     void Metric(double x, double y, double value, bool unit);
     // "Bug" in Script 11 pt.
     void Bug(double x, double y);
+    // A pivot in the top or bottom edge at y, running from `left` to `right`:
+    // 6 pixels an inch from the side it is measured from (1 left, 2 right),
+    // `nudge` pixels further in; its notch picture, a dotted centre line 20
+    // pixels into the glass ending in the centre mark, and `shown` outside
+    // the edge.
+    void Pivot(double left, double right, double y, bool top, int from, double distance,
+               double nudge, double shown);
+    // Where the "Bug" mark of a pivot-hinge lite stands across: in from the
+    // side its first pivot is measured from by the hinge distance and 2
+    // inches, 1 1/2 more when a side leans in.
+    static double PivotBugX(int firstFrom, double hingeEdge, float plumbL, float plumbR);
     // A number as the notes write it, a blank before it when not negative.
     static std::string Plain(double value);
 

@@ -5,6 +5,7 @@
 #include "heavyglass/common/glass/lite_drawing.h"
 #include "heavyglass/common/glass/lite_rules.h"
 #include "heavyglass/common/glass/transom_lite.h"
+#include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/numbers.h"
 
 namespace heavyglass {
@@ -46,15 +47,8 @@ class TransomPainter {
         for (const LiteFitting& h : t_.Hinges()) {
             if (h.From != 1 && h.From != 2) continue;
             const float plumb = h.From == 1 ? t_.PlumbConditionL : t_.PlumbConditionR;
-            const double r = plumb < 0 ? 9 : 0;
-            const double shown = plumb < 0 ? h.Distance - plumb : h.Distance;
-            const double hx =
-                h.From == 1 ? x + h.Distance * 6 + r : x + 180 - h.Distance * 6 - 8 - r;
-            k_.Picture("hnb", hx - 6, y - 15);
-            k_.Line(hx + 5, y, hx + 5, y - 20, 1, LiteDrawing::Dot);
-            k_.Picture("cl", hx, y - 30);
-            const std::string text = LiteDrawing::DimensionText(shown);
-            k_.Print(basic::Round(hx + 5 - k_.TextWidth(text) / 2) + 4, y + 4, text);
+            k_.Pivot(x, x + 180, y, false, h.From, h.Distance, plumb < 0 ? 9 : 0,
+                     plumb < 0 ? h.Distance - plumb : h.Distance);
         }
     }
 
@@ -125,7 +119,13 @@ class TransomPainter {
         n.kd = t_.KdThisPanel;
         n.customer = t_.CustomerSupplied;
         k_.PrintNotes(170, n);
-        k_.Bug(t_.HingeIsOnSide(1, 2) ? 240 : 83, 242);
+        const std::vector<LiteFitting>& pivots = t_.Hinges();
+        if (glass::Rules().PivotHinges && !pivots.empty())
+            k_.Bug(LiteDrawing::PivotBugX(pivots.front().From, SharedVariables::Unit().HngEdge,
+                                          t_.PlumbConditionL, t_.PlumbConditionR),
+                   242);
+        else
+            k_.Bug(t_.HingeIsOnSide(1, 2) ? 240 : 83, 242);
     }
 
     const DrawTrans& t_;

@@ -19,7 +19,7 @@ TEST(MenuBlockTest, TheBarIsBuiltAsItsLineReads) {
     forms::Form form("frm");
     const MenuBlock m = AddMenuBlock(
         form, "mnuFile(mnuExport ckItemizePrice mnuSave) gp mnuClamp=\"Panel Options\"("
-              "mnuAddTbar mnuIncludeGTG=\"Include GTG Clamps\")");
+              "mnuAddTbar ~mnuIncludeGTG=\"Include GTG Clamps\")");
     ASSERT_TRUE(m.mnuFile && m.mnuClamp && m.gp);
     EXPECT_EQ(Captions(m.mnuFile->Items()),
               (std::vector<std::string>{"Export ", "Itemize Prices", "&Save changes to this quote"}));
@@ -27,6 +27,8 @@ TEST(MenuBlockTest, TheBarIsBuiltAsItsLineReads) {
     EXPECT_EQ(m.mnuClamp->Caption(), "Panel Options");
     EXPECT_EQ(Captions(m.mnuClamp->Items()),
               (std::vector<std::string>{"Locate T-bar", "Include GTG Clamps"}));
+    EXPECT_FALSE(m.mnuIncludeGTG->Visible());
+    EXPECT_TRUE(m.mnuAddTbar->Visible());
     EXPECT_EQ(m.mnuNew, nullptr);
     EXPECT_EQ(m.mnuPricing, nullptr);
     EXPECT_EQ(&form.Get<forms::Menu>("mnuSave"), m.mnuSave);

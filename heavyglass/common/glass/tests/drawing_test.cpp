@@ -226,5 +226,37 @@ TEST_F(DrawingTest, RailHolesOfTheDoorLinePanelsAndTheReturns) {
     EXPECT_FALSE(Drawn(fixed).Has("Circle"));
 }
 
+// Axlara's pivots: in the door's top and bottom edges, 6 pixels an inch
+// from their side and 9 more where that side leans; the logo stands in
+// from that side by the hinge distance and 2 inches (1 1/2 more with a
+// side leaning in).
+TEST(PivotDrawingTest, PivotsStandInTheTopAndBottomEdges) {
+    ProgramRun run{kAxlara};
+    SharedVariables::Unit().HngEdge = 2;
+    struct Case {
+        int from;
+        float plumbL;
+        const char *top, *bottom, *bug;
+    };
+    const Case cases[] = {
+        {1, 0, "Line 97,110-97,130", "Line 97,542-97,522", "Print \"Bug\" at 107,524"},
+        {2, 0, "Line 245,110-245,130", "Line 245,542-245,522", "Print \"Bug\" at 216,524"},
+        // Leaning in, the edge moves out 9 and the bottom pivot 1/4 further in.
+        {1, -0.25f, "Line 115,110-115,130", "Line 107.5,542-107.5,522",
+         "Print \"Bug\" at 116,524"},
+    };
+    for (const Case& c : cases) {
+        DrawDoor d = Plain<DrawDoor>(30, 80);
+        d.PlumbConditionL = c.plumbL;
+        d.AddHinge(4, 3, c.from, 2);
+        d.AddHinge(4, 4, c.from, 2);
+        Drawn out(d);
+        EXPECT_TRUE(out.Has(c.top, {"style=2"})) << c.from << " " << c.plumbL;
+        EXPECT_TRUE(out.Has(c.bottom, {"style=2"})) << c.from << " " << c.plumbL;
+        EXPECT_TRUE(out.Has(c.bug)) << c.from << " " << c.plumbL;
+        EXPECT_TRUE(out.Has(c.plumbL < 0 ? "Print \"2 1/4\"" : "Print \"2\""));
+    }
+}
+
 }  // namespace
 }  // namespace heavyglass

@@ -11,6 +11,7 @@
 #include "heavyglass/common/glass/panel_lite.h"
 #include "heavyglass/common/glass/tests/plain_lite.h"
 #include "heavyglass/common/glass/transom_lite.h"
+#include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/testing/panel_slots.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "platform/basic/numbers.h"
@@ -132,6 +133,19 @@ TEST_F(PivotLitesTest, TheTransomSeatsTheTopPivotsOverTheDoors) {
     EXPECT_DOUBLE_EQ(t.CutoutDistance(2), 2.25);
     EXPECT_FLOAT_EQ(t.PanelWidth, 30 + 0.25f - 0.375f);
     EXPECT_FLOAT_EQ(t.PanelHeight, 20);
+}
+
+// The transom's own clamps are the list's first two, as far as the layout gave them.
+TEST_F(PivotLitesTest, TheTransomTakesOnlyTheClampsTheLayoutGave) {
+    form.Transom = true;
+    form.UnitHeight = 100;
+    u.TransomHeight = 20;
+    AutoFittings().TransomClips = {{.Panel = -1, .ClampType = 1, .Edge = 1, .MeasuredFrom = 3}};
+    const DrawTrans& t = Build<DrawTrans>(1);
+    ASSERT_EQ(t.Clamps().size(), 1u);
+    EXPECT_FLOAT_EQ(t.Clamps()[0].Distance, 10);
+    AutoFittings().TransomClips.clear();
+    EXPECT_TRUE(Build<DrawTrans>(1).Clamps().empty());
 }
 
 TEST_F(PivotLitesTest, NoTransomLiteWithoutAHeightAndNoSeatsWithoutADoor) {
