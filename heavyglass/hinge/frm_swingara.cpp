@@ -73,14 +73,6 @@ void frmSwingara::WireHandlers() {
     glassFrame.cmbColor.Click = [this] { cmbColor_Click(); };
     cmbHingeType.Click = [this] { cmbHingeType_Click(); };
     ck3Hinges.Click = [this] { display(); };
-    OptHngLeft.Click = OptHngRight.Click = [this] {
-        cmdFrench.SetVisible(false);
-        D1_ = D2_ = 0;
-        display();
-    };
-    optFrench.Click = [this] { optFrench_Click(); };
-    cmdFrench.Click = [this] { cmdFrench_Click(); };
-    optNoDoor.Click = [this] { optNoDoor_Click(); };
     ckTransom.Click = [this] { ckTransom_Click(); };
     ckTransom.MouseUp = [this](int button, int, double, double) {
         if (button == forms::vbRightButton) PopupMenu(*menus.mnuTransom);
@@ -243,13 +235,7 @@ void frmSwingara::display() {
         glassFrame.lblNote.SetCaption(
             "Wall channel/clamp selections are ignored for panels meeting angled walls");
     if (u.ColorCode == 11 && u.xHardware[4] > 0) u.xHardware[4] = 0;
-    if (optFrench.Value()) {
-        const double width = Inches(&txtDoorWidth);
-        if (width != D1_ + D2_) {
-            D1_ = SharedControls::RoundUpTo16th(width / 2);
-            D2_ = width - D1_;
-        }
-    }
+    KeepFrenchLeavesToWidth();
     Recompute(*this);
     AskKeepStockLite(modSwingara::DoorBesideLevelOrNotchInline());
 }

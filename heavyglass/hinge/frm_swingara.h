@@ -80,10 +80,6 @@ class frmSwingara : public ProductFormFrame, public DoorFrames {
     int HingeSideNumber() const { return OptHngLeft.Value() ? 1 : 2; }
     void ckTransom_Click();
     void ckToSoffit_Click();
-    void optFrench_Click();
-    // The leaves' own widths in the French sizes dialog.
-    void cmdFrench_Click();
-    void optNoDoor_Click();
     int RightTransomJoinClampType() const;
     int LeftTransomJoinClampType() const;
 

@@ -1,6 +1,5 @@
 // frmSwingara's door: the hinge kind and its notch, the finish, the
 // transom, the soffit, French doors and no door.
-#include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_state.h"
@@ -110,28 +109,6 @@ void frmSwingara::ckTransom_Click() {
 
 void frmSwingara::ckToSoffit_Click() {
     if (ckToSoffit.Value() != forms::vbChecked) ckTransom.SetValue(forms::vbUnchecked);
-    display();
-}
-
-void frmSwingara::optFrench_Click() {
-    cmdFrench.SetVisible(true);
-    const double width = modSwingara::ToNumber(txtDoorWidth.Text());
-    D1_ = SharedControls::RoundUpTo16th(width / 2);
-    D2_ = width - D1_;
-    display();
-}
-
-void frmSwingara::cmdFrench_Click() {
-    {
-        frmFrench dialog;
-        dialog.Show(forms::vbModal);
-    }
-    display();
-}
-
-void frmSwingara::optNoDoor_Click() {
-    Unit().noDoor = optNoDoor.Value() == forms::vbChecked;
-    Unit().drLevVal = 0;
     display();
 }
 

@@ -232,17 +232,8 @@ std::string frmPanelOnly::CheckPanelHeight(const std::string& height) const {
 
 void frmPanelOnly::display() {
     if (loading) return;
-    UnitState& u = Unit();
-    ShowNotesFrame();
-    u.LeftWallPlumb = walls.cmbLeftWallPlumb.Text();
-    u.RightWallPlumb = walls.cmbRightWallPlumb.Text();
-    if (ApplyAngledWalls())
-        lblNote.SetCaption(
-            "Wall channel/clamp selections are ignored for panels meeting angled walls");
-    // Extra hardware a finish lacks.
-    if (u.ColorCode == 12)
-        for (int i : {0, 1, 2, 4}) u.xHardware[i] = 0;
-    if (u.ColorCode == 11) u.xHardware[4] = 0;
+    const UnitState& u = Unit();
+    ShowWallsAndFinish();
     txtColor.SetVisible(u.ColorCode == kCustomColour);
     if (u.ColorCode != kCustomColour) txtColor.SetText("");
     Recompute(*this);

@@ -2,7 +2,6 @@
 // stock-lite adjustment and the recompute that every change ends in.
 #include "heavyglass/pivot/frm_turnara.h"
 
-#include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/form/door_fit.h"
 #include "heavyglass/common/form/edge_choices.h"
 #include "heavyglass/common/form/start_entries.h"
@@ -75,14 +74,6 @@ frmTurnara::frmTurnara() : ProductFormFrame("frmTurnara", "Tevana Pivot", kTurna
 void frmTurnara::WireHandlers() {
     DoorStyle.Click = [this] { DoorStyle_Click(); };
     cmbColor.Click = [this] { cmbColor_Click(); };
-    OptHngLeft.Click = OptHngRight.Click = [this] {
-        cmdFrench.SetVisible(false);
-        D1_ = D2_ = 0;
-        DoorStyle_Click();
-    };
-    optFrench.Click = [this] { optFrench_Click(); };
-    cmdFrench.Click = [this] { cmdFrench_Click(); };
-    optNoDoor.Click = [this] { optNoDoor_Click(); };
     ckGlassKD.Click = [this] {
         Unit().DoorKD = ckGlassKD.Value() == forms::vbChecked;
         display();
@@ -168,17 +159,6 @@ void frmTurnara::ShowGlassThickness() {
     SetCaption(std::string("Tevana Pivot ") + (half ? "1/2" : "3/8") + "\" glass - " +
                DoorStyle.Text());
     ckKOVglass.SetBackColor(half ? kHalfInchColour : kThreeEighthsColour);
-}
-
-void frmTurnara::FirstActivation(bool first) {
-    if (!first || !Start().InHouse || cmbDrGlass.Text() == "KD" ||
-        ckGlassKD.Value() != forms::vbChecked)
-        return;
-    for (const auto* side : {&Unit().LeftSlots, &Unit().RightSlots})
-        for (const PanelSlot& s : *side)
-            if (isPanel(s.Kind) && !s.GlassKD) return;
-    ckGlassKD.SetValue(forms::vbUnchecked);
-    basic::IgnoringErrors([&] { cmbDrGlass.SetText("KD"); });
 }
 
 bool frmTurnara::ReappliesEdgeChoices() const { return modTurnara::HasPanels(); }
@@ -272,20 +252,6 @@ void frmTurnara::TrimInstallStyles() {
     ApplyChannelDefaults();
 }
 
-void frmTurnara::optFrench_Click() {
-    std::tie(D1_, D2_) = modTurnara::FrenchLeaves(Number(txtDoorWidth.Text()));
-    cmdFrench.SetVisible(true);
-    DoorStyle_Click();
-}
-
-void frmTurnara::cmdFrench_Click() {
-    {
-        frmFrench dialog;
-        dialog.Show(forms::vbModal);
-    }
-    display();
-}
-
 void frmTurnara::cmbDrGlass_Click() {
     UnitState& u = Unit();
     u.DoorGlassIndex = cmbDrGlass.ListIndex();
@@ -299,13 +265,6 @@ void frmTurnara::cmbDrGlass_Click() {
         u.DoorKD = false;
     }
     ckGlassKD.SetVisible(!kd);
-    display();
-}
-
-void frmTurnara::optNoDoor_Click() {
-    UnitState& u = Unit();
-    u.noDoor = optNoDoor.Value() == forms::vbChecked;
-    u.drLevVal = 0;
     display();
 }
 
@@ -351,7 +310,6 @@ void frmTurnara::cmbSG_Click() {
 void frmTurnara::display() {
     if (loading) return;
     UnitState& u = Unit();
-    ShowNotesFrame();
     ShowGlassThickness();
     ckGlassKD.SetVisible(cmbDrGlass.Text() != "KD");
     // Every glass but Clear is priced on request.
@@ -359,22 +317,11 @@ void frmTurnara::display() {
     const bool level = u.drLevVal != 0 || u.drHeadVal != 0;
     txtDrHeight2.SetVisible(level);
     txtUnitHeight2.SetVisible(level);
-    u.LeftWallPlumb = walls.cmbLeftWallPlumb.Text();
-    u.RightWallPlumb = walls.cmbRightWallPlumb.Text();
     if (!modTurnara::HasPanels() && cmbPanelInstallStyle.ListIndex() != 0 &&
         cmbPanelInstallStyle.ListCount() > 0)
         cmbPanelInstallStyle.SetListIndex(0);
-    if (ApplyAngledWalls())
-        lblNote.SetCaption(
-            "Wall channel/clamp selections are ignored for panels meeting angled walls");
-    // Extra hardware the finish is not made in.
-    if (u.ColorCode == 12)
-        for (int i : {0, 1, 2, 4}) u.xHardware[i] = 0;
-    if (u.ColorCode == 11) u.xHardware[4] = 0;
-    if (optFrench.Value()) {
-        const double width = Number(txtDoorWidth.Text());
-        if (width != D1_ + D2_) std::tie(D1_, D2_) = modTurnara::FrenchLeaves(width);
-    }
+    ShowWallsAndFinish();
+    KeepFrenchLeavesToWidth();
     Recompute(*this);
     AskKeepStockLite(modTurnara::DoorBesideLevelOrNotchInline());
 }

@@ -35,7 +35,6 @@ class frmTurnara : public ProductFormFrame {
 
     // The frame's steps.
     void LoadProduct() override;
-    void FirstActivation(bool first) override;
     bool ReappliesEdgeChoices() const override;
     void AfterActivation(bool first) override;
     void ResetProductUnit() override;
@@ -52,11 +51,10 @@ class frmTurnara : public ProductFormFrame {
     void ShowGlassThickness();
 
     // The style fixes the top gap, the unit height's entry and, for a
-    // wall-block door, the wall on the hinge side.
+    // wall-block door, the wall on the hinge side; a new hinge side or
+    // French leaves apply it again.
     void DoorStyle_Click();
-    void optFrench_Click();
-    void cmdFrench_Click();
-    void optNoDoor_Click();
+    void DoorLeavesChanged() override { DoorStyle_Click(); }
     // "KD" (no glass supplied) clears the KD boxes of the door and the panels.
     void cmbDrGlass_Click();
     // A finish from the list; a custom colour's name goes with any other.

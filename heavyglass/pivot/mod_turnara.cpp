@@ -47,11 +47,6 @@ double DoorTopGap(int style) {
     return style > 0 && style < 3 ? gaps[style] : 0;
 }
 
-std::pair<double, double> FrenchLeaves(double width) {
-    const double left = SharedControls::RoundUpTo16th(width / 2);
-    return {left, width - left};
-}
-
 std::span<const StockLite> StockLites() {
     static constexpr StockLite lites[] = {{"3/8\" Clear 29 5/8 x 69 7/8 w/ 8\" Pull", 69.875},
                                           {"3/8\" Clear 29 5/8 x 77 7/8 w/ 8\" Pull", 77.875}};

@@ -6,7 +6,6 @@
 
 #include <span>
 #include <string>
-#include <utility>
 
 #include "heavyglass/common/state/door_module.h"
 
@@ -33,10 +32,6 @@ inline constexpr const char* kDoorStyles[] = {"Curb to Soffit", "Curb to Header"
 inline constexpr int kCurbToHeader = 1;
 inline constexpr int kCurbToWallBlock = 2;
 double DoorTopGap(int style);
-
-// The leaves of a French door: half the width rounded up to the sixteenth,
-// and the rest.
-std::pair<double, double> FrenchLeaves(double width);
 
 // The stock lites of the product form's stock-lite list, from item 1; each
 // is 29 5/8 wide, a French door takes two and an opening of 59 3/8.

@@ -51,12 +51,11 @@ forms::ControlArray<forms::OptionButton>& TurnaraStartDoor::AddStockDoors(forms:
     return form.ArrayOf<forms::OptionButton>("optCalc");
 }
 
-TurnaraStartDoor::TurnaraStartDoor() : StartFormFrame("Turnara") {
+TurnaraStartDoor::TurnaraStartDoor()
+    : StartFormFrame("Turnara"),
+      DoorStyleStart(*this, modTurnara::kDoorStyles, [this] { DoorStyleClicked(); }) {
     lblColorList.SetCaption("Color");
     lblDrGlass.SetCaption("Glass");
-    DoorStyle.SetStyle(forms::ComboStyle::DropdownList);
-    for (const char* style : modTurnara::kDoorStyles) DoorStyle.AddItem(style);
-    DoorStyle.Click = [this] { DoorStyleClicked(); };
     WireFinishAndGlass(modTurnara::kColorNames, modTurnara::kColorCodes);
     lblNote.SetWordWrap(true);
     for (int i : {0, 1}) optCalc(i).Click = [this, i] { StockDoorClicked(i); };
@@ -91,10 +90,8 @@ void TurnaraStartDoor::UnitHeightForStyle() {
 }
 
 void TurnaraStartDoor::DoorStyleClicked() {
-    UnitState& u = Unit();
-    // A new style asks for the options again.
-    u.OptionsConfirmed = false;
-    u.DoorStyleIndex = DoorStyle.ListIndex();
+    CloseOptionsDialog();
+    Unit().DoorStyleIndex = DoorStyle.ListIndex();
     lblNote.SetCaption(WallBlock() ? kWallBlockNote : "");
     StockDoorCaptions();
     ValidateEntries();

@@ -8,7 +8,7 @@
 
 namespace heavyglass {
 
-class TurnaraStartDoor : public StartFormFrame {
+class TurnaraStartDoor : public StartFormFrame, public DoorStyleStart {
   public:
     TurnaraStartDoor();
 
@@ -24,11 +24,6 @@ class TurnaraStartDoor : public StartFormFrame {
     void StockDoorCaptions();
     void StockDoorClicked(int i);
 
-    forms::Label& lblDoorStyle = Add<forms::Label>(
-        "lblDoorStyle", {.in = &Frame1, .caption = "Door Installation Style", .width = 2200});
-    forms::ComboBox& DoorStyle =
-        Add<forms::ComboBox>("DoorStyle", {.in = &Frame1, .sameRow = true, .width = 2400});
-    forms::Frame& Frame3 = Add<forms::Frame>("Frame3", {.caption = "3/8 CLEAR STOCK DOOR"});
     forms::ControlArray<forms::OptionButton>& optCalc = AddStockDoors(*this, Frame3);
 
   private:

@@ -3,7 +3,6 @@
 // the recompute that every change ends in.
 #include "heavyglass/pivothinge/frm_axlara.h"
 
-#include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/form/door_fit.h"
 #include "heavyglass/common/form/edge_choices.h"
 #include "heavyglass/common/form/start_entries.h"
@@ -86,14 +85,6 @@ void frmAxlara::WireHandlers() {
     glassFrame.cmbColor.Click = [this] { cmbColor_Click(); };
     cmbHingeType.Click = [this] { cmbHingeType_Click(); };
     DoorStyle.Click = [this] { DoorStyle_Click(); };
-    OptHngLeft.Click = OptHngRight.Click = [this] {
-        cmdFrench.SetVisible(false);
-        D1_ = D2_ = 0;
-        DoorStyle_Click();
-    };
-    optFrench.Click = [this] { optFrench_Click(); };
-    cmdFrench.Click = [this] { cmdFrench_Click(); };
-    optNoDoor.Click = [this] { optNoDoor_Click(); };
     menus.mnuOperable->Click = [this] {
         menus.mnuOperable->SetChecked(!menus.mnuOperable->Checked());
         display();
@@ -226,17 +217,6 @@ void frmAxlara::AfterDefaults() {
     cmbHingeType_Click();
 }
 
-void frmAxlara::FirstActivation(bool first) {
-    if (!first || !Start().InHouse || glassFrame.cmbDrGlass.Text() == "KD" ||
-        ckGlassKD.Value() != forms::vbChecked)
-        return;
-    for (const auto* side : {&Unit().LeftSlots, &Unit().RightSlots})
-        for (const PanelSlot& s : *side)
-            if (isPanel(s.Kind) && !s.GlassKD) return;
-    ckGlassKD.SetValue(forms::vbUnchecked);
-    basic::IgnoringErrors([&] { glassFrame.cmbDrGlass.SetText("KD"); });
-}
-
 // A header door keeps its header at the top.
 bool frmAxlara::ReappliesEdgeChoices() const {
     return modAxlara::HasPanels() && Unit().AtTop != kHeader;
@@ -331,28 +311,6 @@ void frmAxlara::ApplyStyleTopGap() {
     }
 }
 
-void frmAxlara::optFrench_Click() {
-    cmdFrench.SetVisible(true);
-    const double width = modAxlara::ToNumber(txtDoorWidth.Text());
-    D1_ = SharedControls::RoundUpTo16th(width / 2);
-    D2_ = width - D1_;
-    DoorStyle_Click();
-}
-
-void frmAxlara::cmdFrench_Click() {
-    {
-        frmFrench dialog;
-        dialog.Show(forms::vbModal);
-    }
-    display();
-}
-
-void frmAxlara::optNoDoor_Click() {
-    Unit().noDoor = optNoDoor.Value() == forms::vbChecked;
-    Unit().drLevVal = 0;
-    display();
-}
-
 void frmAxlara::cmbSG_Click() {
     UnitState& u = Unit();
     const int item = glassFrame.cmbSG.ListIndex();
@@ -403,13 +361,7 @@ void frmAxlara::display() {
     if (ApplyAngledWalls())
         glassFrame.lblNote.SetCaption(
             "Wall channel/clamp selections are ignored for panels meeting angled walls");
-    if (optFrench.Value()) {
-        const double width = Inches(&txtDoorWidth);
-        if (width != D1_ + D2_) {
-            D1_ = SharedControls::RoundUpTo16th(width / 2);
-            D2_ = width - D1_;
-        }
-    }
+    KeepFrenchLeavesToWidth();
     Recompute(*this);
     AskKeepStockLite(modAxlara::DoorBesideLevelOrNotchInline());
 }

@@ -41,7 +41,6 @@ class frmAxlara : public ProductFormFrame, public DoorFrames {
 
     // The frame's steps.
     void LoadProduct() override;
-    void FirstActivation(bool first) override;
     bool ReappliesEdgeChoices() const override;
     void AfterActivation(bool first) override;
     void ResetProductUnit() override;
@@ -66,15 +65,14 @@ class frmAxlara : public ProductFormFrame, public DoorFrames {
     void cmbHingeType_Click();
     void cmbColor_Click();
     // The style: a wall block stands against the wall on the hinge side,
-    // the unit height box is open to the styles above the door.
+    // the unit height box is open to the styles above the door; a new
+    // hinge side or French leaves apply it again.
     void DoorStyle_Click();
+    void DoorLeavesChanged() override { DoorStyle_Click(); }
     // The door's top gap of the style (derived when the style is applied,
     // so that a gap the dealer enters afterwards stays).
     void ApplyStyleTopGap();
     int HingeSideNumber() const { return OptHngLeft.Value() ? 1 : 2; }
-    void optFrench_Click();
-    void cmdFrench_Click();
-    void optNoDoor_Click();
     // The one stock lite: the door fitted to it, the panels beside it
     // taking up the change when the dealer agrees.
     void cmbSG_Click();

@@ -32,10 +32,9 @@ forms::ControlArray<forms::OptionButton>& AxlaraStartDoor::AddStockDoors(forms::
     return form.ArrayOf<forms::OptionButton>("optCalc");
 }
 
-AxlaraStartDoor::AxlaraStartDoor() : StartFormFrame("Axlara") {
-    for (const char* style : modAxlara::kDoorStyles) DoorStyle.AddItem(style);
-    DoorStyle.SetStyle(forms::ComboStyle::DropdownList);
-    DoorStyle.Click = [this] { DoorStyleClicked(); };
+AxlaraStartDoor::AxlaraStartDoor()
+    : StartFormFrame("Axlara"),
+      DoorStyleStart(*this, modAxlara::kDoorStyles, [this] { DoorStyleClicked(); }) {
     WireFinishAndGlass(modAxlara::kColorNames, modAxlara::kColorCodes);
     for (int i : {1, 2}) optCalc(i).Click = [this, i] { StockDoorClicked(i); };
     // Only the heavy-duty series has a stock door.
@@ -49,13 +48,7 @@ AxlaraStartDoor::AxlaraStartDoor() : StartFormFrame("Axlara") {
 
 void AxlaraStartDoor::DoorStyleClicked() {
     UnitState& u = Unit();
-    // Options confirmed for another style are chosen again.
-    if (u.OptionsConfirmed) {
-        for (forms::Form* f : std::vector<forms::Form*>(forms::host().OpenForms()))
-            if (basic::LCase(f->Name()) == "frmoptions")
-                basic::IgnoringErrors([f] { f->Unload(); });
-        u.OptionsConfirmed = false;
-    }
+    CloseOptionsDialog();
     const int style = DoorStyle.ListIndex();
     u.DoorStyleIndex = style;
     if (style >= 0) {

@@ -9,7 +9,7 @@
 
 namespace heavyglass {
 
-class AxlaraStartDoor : public StartFormFrame {
+class AxlaraStartDoor : public StartFormFrame, public DoorStyleStart {
   public:
     AxlaraStartDoor();
 
@@ -24,11 +24,6 @@ class AxlaraStartDoor : public StartFormFrame {
     void DoorStyleClicked();
     void StockDoorClicked(int i);
 
-    forms::Label& lblDoorStyle = Add<forms::Label>(
-        "lblDoorStyle", {.in = &Frame1, .caption = "Door Installation Style", .width = 2200});
-    forms::ComboBox& DoorStyle =
-        Add<forms::ComboBox>("DoorStyle", {.in = &Frame1, .sameRow = true, .width = 2400});
-    forms::Frame& Frame3 = Add<forms::Frame>("Frame3", {.caption = "3/8 CLEAR STOCK DOOR"});
     forms::Label& lblHeavySeries = Add<forms::Label>(
         "lblHeavySeries", {.in = &Frame3, .caption = "P40 Heavy Duty Pivot Series", .width = 2600});
     forms::Label& lblStandardSeries = Add<forms::Label>(

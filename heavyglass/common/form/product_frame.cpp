@@ -9,7 +9,9 @@
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/stock_tables.h"
+#include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "platform/basic/error.h"
 #include "platform/draw/picture.h"
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
@@ -91,6 +93,7 @@ void ProductFormFrame::WireFrame() {
     WireSlots();
     WireEdges();
     WireHeights();
+    WireDoorLeaves();
     for (forms::ComboBox* plumb : {n_.cmbLeftWallPlumb, n_.cmbRightWallPlumb})
         if (plumb) plumb->Click = [this] { display(); };
 }
@@ -237,6 +240,15 @@ void ProductFormFrame::Form_Activate() {
     AfterActivation(first);
 }
 
+void ProductFormFrame::FirstActivation(bool first) {
+    auto* kd = Find<forms::CheckBox>("ckGlassKD");
+    if (!first || !kd || !n_.cmbDrGlass || !Start().InHouse || n_.cmbDrGlass->Text() == "KD" ||
+        kd->Value() != forms::vbChecked || !SharedVariables::AllPanelsKD())
+        return;
+    kd->SetValue(forms::vbUnchecked);
+    basic::IgnoringErrors([this] { n_.cmbDrGlass->SetText("KD"); });
+}
+
 void ProductFormFrame::ReapplyEdgeChoices() {
     const UnitState& u = Unit();
     if (forms::ComboBox* styles = n_.cmbPanelInstallStyle;
@@ -287,6 +299,19 @@ void ProductFormFrame::ShowNotesFrame() {
     const char* section = rules_.Profile->Section;
     n_.frameNotes->SetVisible(Settings::WholeNumber(section, "CoverQuote", "1") == 1 ||
                               Settings::WholeNumber(section, "CoverCutsheet", "1") == 1);
+}
+
+void ProductFormFrame::ShowWallsAndFinish() {
+    UnitState& u = Unit();
+    ShowNotesFrame();
+    if (n_.cmbLeftWallPlumb) u.LeftWallPlumb = n_.cmbLeftWallPlumb->Text();
+    if (n_.cmbRightWallPlumb) u.RightWallPlumb = n_.cmbRightWallPlumb->Text();
+    if (ApplyAngledWalls() && n_.lblNote)
+        n_.lblNote->SetCaption(
+            "Wall channel/clamp selections are ignored for panels meeting angled walls");
+    if (u.ColorCode == 12)
+        for (int i : {0, 1, 2, 4}) u.xHardware[i] = 0;
+    if (u.ColorCode == 11) u.xHardware[4] = 0;
 }
 
 void ProductFormFrame::AskKeepStockLite(bool stillAsked) {

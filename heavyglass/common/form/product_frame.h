@@ -99,7 +99,9 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
 
     // The product's steps.
     virtual void LoadProduct() = 0;
-    virtual void FirstActivation(bool /*first*/) {}
+    // Unless the product says otherwise: a unit an in-house user opens with
+    // its door and every panel KD (ckGlassKD) takes KD glass instead.
+    virtual void FirstActivation(bool first);
     // The install style and the edge choices run again at every activation.
     virtual bool ReappliesEdgeChoices() const { return true; }
     virtual void AfterActivation(bool /*first*/) {}
@@ -181,6 +183,10 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     void my3d();
     // The notes frame shows while the cover sheet takes notes.
     void ShowNotesFrame();
+    // The redisplay's first steps for panels: the notes frame, the wall
+    // plumbs into the unit, the note while a panel meets an angled wall, and
+    // no extra hardware the finish is not made in.
+    void ShowWallsAndFinish();
     // After a recompute: a stock lite chosen that no longer fits is fitted
     // again or given up, as the dealer answers (`stillAsked` the product's
     // condition).
@@ -247,6 +253,15 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     // and the door glass, whose KD makes every panel glass again (unless a
     // unit is being loaded with its own flags).
     void WireDoorEntries();
+    // The door's leaves, for a door program: the hinge side clears the
+    // French leaves, French splits the door width between them (its sizes
+    // dialog edits them), each then running DoorLeavesChanged; "No Door"
+    // takes the door and its curb level out.
+    void WireDoorLeaves();
+    virtual void DoorLeavesChanged() { display(); }
+    void SplitFrenchLeaves();
+    // A French door's leaves follow a new door width.
+    void KeepFrenchLeavesToWidth();
     // The start form StartDoor while it is open, else null; its door glass,
     // finish and heights (both sides) into the form's boxes, each copy that
     // fails skipped.

@@ -244,6 +244,27 @@ void StartFormFrame::Exit() {
     basic::IgnoringErrors([this] { Unload(); });
 }
 
+DoorStyleStart::DoorStyleStart(StartFormFrame& form, std::span<const char* const> styles,
+                               std::function<void()> chosen)
+    : lblDoorStyle(form.Add<forms::Label>(
+          "lblDoorStyle",
+          {.in = &form.Frame1, .caption = "Door Installation Style", .width = 2200})),
+      DoorStyle(form.Add<forms::ComboBox>("DoorStyle",
+                                          {.in = &form.Frame1, .sameRow = true, .width = 2400})),
+      Frame3(form.Add<forms::Frame>("Frame3", {.caption = "3/8 CLEAR STOCK DOOR"})) {
+    DoorStyle.SetStyle(forms::ComboStyle::DropdownList);
+    for (const char* style : styles) DoorStyle.AddItem(style);
+    DoorStyle.Click = std::move(chosen);
+}
+
+void DoorStyleStart::CloseOptionsDialog() {
+    UnitState& u = SharedVariables::Unit();
+    if (!u.OptionsConfirmed) return;
+    for (forms::Form* f : std::vector<forms::Form*>(forms::host().OpenForms()))
+        if (basic::LCase(f->Name()) == "frmoptions") basic::IgnoringErrors([f] { f->Unload(); });
+    u.OptionsConfirmed = false;
+}
+
 void StartFormFrame::WireFinishAndGlass(std::span<const char* const> names,
                                         std::span<const int> codes) {
     for (const char* c : names) cmbColor.AddItem(c);

@@ -191,4 +191,21 @@ class StartFormFrame : public forms::Form, public HandOverReceiver {
     void ThicknessClicked(bool check);
 };
 
+// The pivot doors' installation style on the start form, and the frame of
+// their stock doors below the entries. A start form derives from it after
+// the start frame; the style list takes `styles` and runs `chosen`.
+class DoorStyleStart {
+  public:
+    DoorStyleStart(StartFormFrame& form, std::span<const char* const> styles,
+                   std::function<void()> chosen);
+
+    // Options confirmed for another style are asked again: the options
+    // dialog, when open, goes.
+    static void CloseOptionsDialog();
+
+    forms::Label& lblDoorStyle;
+    forms::ComboBox& DoorStyle;
+    forms::Frame& Frame3;
+};
+
 }  // namespace heavyglass

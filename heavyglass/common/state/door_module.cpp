@@ -159,6 +159,11 @@ std::string CutAngleText(double angle) {
     return reverse + basic::StrSingle(static_cast<float>((180 - std::fabs(angle)) / 2)) + " deg ";
 }
 
+std::pair<double, double> FrenchLeaves(double width) {
+    const double left = SharedControls::RoundUpTo16th(width / 2);
+    return {left, width - left};
+}
+
 double ToNumber(const std::string& text) { return basic::IsNumeric(text) ? basic::CDbl(text) : 0; }
 
 std::string RestoreLeadingBlank(const std::string& text) {

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace forms {
 class ComboBox;
@@ -74,6 +75,10 @@ std::string CutAngleText(double angle);
 double ToNumber(const std::string& text);
 // " 1/4  in" for "1/4  in": a file may have lost the fraction's leading blank.
 std::string RestoreLeadingBlank(const std::string& text);
+
+// The leaves of a French door: half the width rounded up to the sixteenth,
+// and the rest.
+std::pair<double, double> FrenchLeaves(double width);
 
 // A panel stands in slot 0 on either side.
 bool HasPanels();

@@ -615,13 +615,36 @@ TEST_F(FrmTurnaraTest, TheDoorLeavesStandOnTheirPivots) {
     EXPECT_FLOAT_EQ(two.HeightInches - one.HeightInches, 0.5f);
     EXPECT_EQ(one.Hinges.size(), 2u);
     EXPECT_TRUE(one.DoorFittings.empty());
-    // A wall-block door has its block; without its glass, neither.
+    EXPECT_TRUE(f.cmdFrench.Visible());
+    // Hinged again: one leaf, no French sizes.
     f.OptHngLeft.SetValue(true);
+    EXPECT_EQ(f.D1(), 0);
+    EXPECT_EQ(f.D2(), 0);
+    EXPECT_FALSE(f.cmdFrench.Visible());
+    // A wall-block door has its block; without its glass, neither.
     f.DoorStyle.SetListIndex(modTurnara::kCurbToWallBlock);
     EXPECT_EQ(scene::Scene().Elements.at(0).DoorFittings.size(), 1u);
     f.optNoDoor.SetValue(forms::vbChecked);
     EXPECT_EQ(scene::Scene().Elements.at(0).Kind, "Door");
     EXPECT_TRUE(scene::Scene().Elements.at(0).Hinges.empty());
+}
+
+// An in-house user opening a unit whose door and panels are all KD gets KD
+// glass; a dealer gets the unit as it was.
+TEST_F(FrmTurnaraTest, AnAllKdUnitOpensInKdGlassForInHouseUsersOnly) {
+    frmTurnara& f = Door("30", "80");
+    PanelsEachSide(u, 80);
+    for (bool inHouse : {false, true}) {
+        for (auto* side : {&u.LeftSlots, &u.RightSlots}) (*side)[0].GlassKD = true;
+        Start().InHouse = inHouse;
+        f.cmbDrGlass.SetText("Clear");
+        f.ckGlassKD.SetValue(forms::vbChecked);
+        f.loading = true;
+        f.Form_Activate();
+        EXPECT_EQ(f.cmbDrGlass.Text(), inHouse ? "KD" : "Clear") << inHouse;
+        EXPECT_EQ(f.ckGlassKD.Value() == forms::vbChecked, !inHouse) << inHouse;
+        EXPECT_TRUE(u.LeftSlots[0].GlassKD && u.RightSlots[0].GlassKD) << inHouse;
+    }
 }
 
 }  // namespace

@@ -165,5 +165,16 @@ TEST_F(TurnaraStartTest, AStockDoorGoesStraightOnInClearThreeEighths) {
     EXPECT_FALSE(door.IsLoaded());  // the product form took over
 }
 
+// A new style asks for the options again: a confirmed options dialog goes.
+TEST_F(TurnaraStartTest, ANewStyleDiscardsTheConfirmedOptions) {
+    TurnaraStartDoor& door = Door();
+    forms::Form& options = run.host.Adopt(std::make_unique<forms::Form>("frmOptions"));
+    options.Show();
+    u.OptionsConfirmed = true;
+    door.DoorStyle.SetListIndex(1);
+    EXPECT_FALSE(u.OptionsConfirmed);
+    EXPECT_TRUE(options.IsUnloaded());
+}
+
 }  // namespace
 }  // namespace heavyglass
