@@ -294,7 +294,7 @@ inline constexpr Program kFixara{.Binary = "fixara",
                                  .FileType = "Fixara",
                                  .Module = "modPanelOnly",
                                  .Title = "Fixara",
-                                 .MailSubject = "Tevana Hinge; ",
+                                 .MailSubject = "Tevana Panel; ",
                                  .SubmitLabel = "Fixara (",
                                  .ExportTitle = "Save PanelOnly Data",
                                  .ExportFilter = "PanelOnly Files|*.xml",
@@ -307,6 +307,7 @@ inline constexpr Program kFixara{.Binary = "fixara",
                                  .Lites = &kPanelLites,
                                  .Dialogs = &kPanelDialogs,
                                  .GlassDetailCutouts = kOneColumnDetailCutouts,
+                                 .Pages = &kPanelPages,
                                  .HasDoor = false};
 
 // The knock message that tells a running copy to take the hand-over keys

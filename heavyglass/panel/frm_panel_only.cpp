@@ -84,10 +84,6 @@ frmPanelOnly::frmPanelOnly() : ProductFormFrame("frmPanelOnly", "Panel Only", Pa
             Unit().ColorCode = modPanelOnly::kFinishCodes[i];
         display();
     };
-    cmbDrGlass.Click = [this] {
-        Unit().DoorGlassIndex = cmbDrGlass.ListIndex();
-        display();
-    };
     // Nothing reads it but the dealer's own settings: it is kept per user.
     menus.mnuSDasSQFT->Click = [this] {
         menus.mnuSDasSQFT->SetChecked(!menus.mnuSDasSQFT->Checked());

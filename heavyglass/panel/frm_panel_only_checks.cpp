@@ -1,10 +1,15 @@
 // frmPanelOnly's live checks: the rows of the warning and error boxes
 // without the door, every lite held to its glass's width and height.
+#include <utility>
+
 #include "heavyglass/common/form/live_errors.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_limits.h"
+#include "heavyglass/common/parts/clamp_placement.h"
+#include "heavyglass/common/parts/hardware_checks.h"
 #include "heavyglass/common/parts/price_summary.h"
 #include "heavyglass/common/parts/unit_parts.h"
+#include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/panel/frm_panel_only.h"
@@ -72,14 +77,26 @@ LiveErrorRows frmPanelOnly::LiveErrorTable() {
              const std::string h = txtUnitHeight.Text();
              return LinesWhen(h.empty() || h == "0", "! Enter Unit Height.");
          }},
-        {"BackToBackBars", E,
-         [=] {
-             Lines lines;
-             for (const ManualTbarRecord& t : Unit().ManualTbars)
-                 if (!t.Deleted && t.BTB && (Unit().ColorCode == 11 || Unit().ColorCode == 12))
-                     lines.push_back("! Back-to-back T-bars not available in " + finish);
+        {"Parts", E,
+         [=, this] {
+             Lines lines = NoPriceLines();
+             const bool gtg = menus.mnuIncludeGTG->Checked() || HasGlassToGlassManualClamp();
+             for (std::string& l :
+                  mParts::PanelHardwareLines(finish, gtg, {.NoLargeWallClamps = {11, 12},
+                                                           .ClosedGtg = {0, 9, 8},
+                                                           .NoHalfInchUChannels = {11, 12}}))
+                 lines.push_back(std::move(l));
              return lines;
          }},
+        // No pull to match: only the finishes without back-to-back bars.
+        {"TowelBars", E,
+         [=] {
+             return TowelBarLines([&finish](const ManualTbarRecord& t) {
+                 return mParts::BackToBackLines(t, finish, {11, 12});
+             });
+         }},
+        // Named until the dealer moves them: a check removes nothing.
+        {"RobeHooks", E, [this] { return HooksNearEdge(); }},
         // Once, whatever the number of panels.
         {"HalfInchPanelGlass", E,
          [this] {
@@ -92,6 +109,12 @@ LiveErrorRows frmPanelOnly::LiveErrorTable() {
              return LinesWhen(
                  HasPanels() && u.TvnPnlHalf && (u.AtBtm == 7 || u.AtWall == 7 || u.AtTop == 7),
                  "! Extra-Hi U-Channel not available for 1/2\" glass");
+         }},
+        {"GtgAngles", W,
+         [this] {
+             return LinesWhen(HasPanels() && menus.mnuIncludeGTG->Checked() &&
+                                  DoorModule::HasAdjustablePost(),
+                              "! GTG clamps not available for one or more panels");
          }},
         {"ManualClampCounts", W, [this] { return CheckClampCounts(); }},
     };

@@ -28,15 +28,8 @@ std::vector<std::string> PartAvailabilityLines(const std::string& finish, bool g
 }
 
 std::vector<std::string> TowelBarLines(const std::string& finish) {
-    std::vector<std::string> errors;
-    for (const ManualTbarRecord& t : SharedVariables::Unit().ManualTbars) {
-        if (t.Deleted) continue;
-        bool left = false;
-        const PanelSlot& s = ProductFormFrame::RecordSlot(t.PanelLoc, left);
-        Append(errors, ProductFormFrame::TowelBarFitLines(t, s, t.PanelLoc));
-        Append(errors, mParts::TowelBarMatchLines(t, finish, {11}));
-    }
-    return errors;
+    return ProductFormFrame::TowelBarLines(
+        [&finish](const ManualTbarRecord& t) { return mParts::TowelBarMatchLines(t, finish, {11}); });
 }
 
 }  // namespace heavyglass::modTurnara

@@ -294,8 +294,8 @@ void frmAxlara::ApplyStyleTopGap() {
     switch (u.DoorStyleIndex) {
         case CurbToSoffit:
             // The dealer's top deduct to a soffit.
-            u.drTopGap =
-                Settings::Number(kAxlara.Section, "drTopGap", basic::Str(kAxlara.StandardGaps.TopGap));
+            u.drTopGap = Settings::Number(kAxlara.Section, "drTopGap",
+                                          basic::Str(kAxlara.StandardGaps.TopGap));
             break;
         case CurbToHeader:
             u.drTopGap = 1.1875 + u.drHdrGap;

@@ -241,8 +241,10 @@ void ShowDefaultsDialog() {
 
 namespace {
 
-// A program with a dialog of its own gets the General tab alone here.
-const DefaultsRules kGeneralOnly{.DoorTab = false};
+// A program with a dialog of its own gets the General tab alone here; its
+// reset leaves the program's other keys (hand-over, itemizing, the
+// dealers' switches) as they are.
+const DefaultsRules kGeneralOnly{.DoorTab = false, .ResetOwnKeysOnly = true};
 
 const DefaultsRules& RunningDefaults() {
     const DefaultsRules* rules = RunningDialogs().Defaults;
@@ -518,7 +520,8 @@ void HeavyGlassDefaults::ShowSeriesNotch(int type) {
     const NotchDefaults n = SeriesNotch(SeriesOf(d.hingeType), type);
     for (size_t i = 0; i < d.Boxes.size(); ++i)
         if (d.Rules.Boxes[i].Frame > 0)
-            if (auto v = NotchValueOf(n, d.Rules.Boxes[i].Field)) d.Boxes[i]->SetText(basic::Str(*v));
+            if (auto v = NotchValueOf(n, d.Rules.Boxes[i].Field))
+                d.Boxes[i]->SetText(basic::Str(*v));
 }
 
 void HeavyGlassDefaults::PaintShownNotch() {
@@ -647,7 +650,7 @@ void HeavyGlassDefaults::StockGlassClicked() {
 }
 
 std::vector<std::string> HeavyGlassDefaults::OwnKeys() const {
-    std::vector<std::string> keys{"NS_Warning"};
+    std::vector<std::string> keys;
     const suite::DefaultsProgram general = ProgramOf(rules_);
     for (const auto& check : general.generalChecks)
         if (check.section == Section()) keys.push_back(check.key);
@@ -655,8 +658,11 @@ std::vector<std::string> HeavyGlassDefaults::OwnKeys() const {
         if (box.section == Section()) keys.push_back(box.key);
     for (const DefaultsField& field : rules_.Fields) keys.push_back(field.Key);
     for (const DefaultsCheckField& spec : rules_.Checks) keys.push_back(spec.Key);
-    for (const DeductRow& row : kDeductRows) keys.emplace_back(row.Key);
-    if (rules_.Door) {
+    // The tabs a program's dialog lacks write none of their keys.
+    if (!rules_.ProductTab.empty())
+        for (const DeductRow& row : kDeductRows) keys.emplace_back(row.Key);
+    if (rules_.DoorTab) keys.emplace_back("NS_Warning");
+    if (rules_.DoorTab && rules_.Door) {
         for (const DoorDeductBox& box : rules_.Door->Boxes) keys.emplace_back(box.Key);
         if (rules_.Door->DeductInline) keys.emplace_back("drDeductInline");
     }

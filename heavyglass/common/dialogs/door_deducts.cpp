@@ -24,7 +24,7 @@ constexpr NotchDefaults kHingedSeriesNotch[2][2] = {{{.625, 2.25, 1.5}, {.625, 2
 const HingeSeries* ProgramSeries(int series) {
     const auto s = RunningProgram().Series;
     return series >= 0 && series < static_cast<int>(s.size()) ? &s[static_cast<size_t>(series)]
-                                                               : nullptr;
+                                                              : nullptr;
 }
 
 }  // namespace
@@ -325,7 +325,8 @@ void frmDeducts::Restore(int frame) {
     for (size_t i = 0; i < Door.Boxes.size(); ++i) {
         const DoorDeductBox& row = Door.Rules.Boxes[i];
         if ((row.Frame > 0) != (frame > 0)) continue;
-        const double v = notch ? NotchValueOf(series, row.Field).value_or(row.Standard) : row.Standard;
+        const double v =
+            notch ? NotchValueOf(series, row.Field).value_or(row.Standard) : row.Standard;
         forms::ComboBox& box = *Door.Boxes[i];
         box.SetText(basic::Str(v));
         bool cancel = false;

@@ -51,7 +51,7 @@ PageWords WordsOf(const Program* p) {
     if (p == &kGlidara) return {" Glidara ", "Glidara ", "Glidara  "};
     if (p == &kAxlara) return {" Tevana Axlara ", "Axlara ", "Axlara  "};
     if (p == &kTurnara) return {" Tevana Pivot  ", "Turnara ", "Turnara  "};
-    if (p == &kFixara) return {" Fixara ", "Fixara ", "Fixara  "};
+    if (p == &kFixara) return {" Tevana Panel ", "Fixara ", "Fixara  "};
     return {" Tevana Hinge ", "Swingara ", "Swingara  "};
 }
 
@@ -64,11 +64,10 @@ std::string CutSheetNumber() {
 }  // namespace
 
 std::string frmMLine::UnitTitle(bool cover) const {
-    if (const PageRules* pages = RunningPages(); pages && pages->StyleTitle)
-        return PivotUnitTitle(*pages);
+    const PageRules* pages = RunningPages();
+    if (pages && pages->StyleTitle) return PivotUnitTitle(*pages);
     const PageWords w = WordsOf(Start().Program);
-    return std::string(cover ? w.CoverUnit : w.Unit) + FormValue(names::cmbColor) + "  " +
-           SharedVariables::DoorGlassName();
+    return PivotUnitTitle(pages ? *pages : kPivotHingePages, cover ? w.CoverUnit : w.Unit);
 }
 
 void frmMLine::PaintPicture(const draw::Picture& pic, double x, double y) {
@@ -127,12 +126,14 @@ void frmMLine::PrintPageTitle() {
     c.SetFontBold(true);
     c.SetForeColor(kDarkPurple);
     const UnitState& u = Unit();
-    c.Print((u.TvnHalf ? "1/2" : "3/8") + std::string("\"") + WordsOf(Start().Program).Title + " " +
-            CutSheetNumber());
-    if (!u.TvnHalf && (u.LPnlHalf || u.RPnlHalf)) {
+    const std::string title = WordsOf(Start().Program).Title + std::string(" ") + CutSheetNumber();
+    const PageRules* pages = RunningPages();
+    const char* halfNote = pages ? pages->HalfInchNote : nullptr;
+    c.Print(halfNote ? title : (u.TvnHalf ? "1/2" : "3/8") + std::string("\"") + title);
+    if (halfNote ? u.TvnPnlHalf : !u.TvnHalf && (u.LPnlHalf || u.RPnlHalf)) {
         c.SetFontSize(14);
         c.SetCurrentX(4000);
-        c.Print("3/8\" door with 1/2\" panels");
+        c.Print(halfNote ? halfNote : "3/8\" door with 1/2\" panels");
     }
     if (u.Pellor) {
         c.SetFontSize(12);

@@ -1,10 +1,13 @@
 #include "heavyglass/common/documents/pivot_pages.h"
 
+#include <cmath>
+
 #include "heavyglass/common/documents/unit_description.h"
 #include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/glass/glass_piece.h"
 #include "heavyglass/common/start.h"
+#include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/state/notch_pictures.h"
 #include "heavyglass/common/state/unit_helpers.h"
@@ -42,8 +45,20 @@ class Description : public SharedControls::UnitDescription {
     }
 
     void Panel(const PanelSlot& s, bool left) {
-        Line(11, s.Kind + ": " + (s.GlassKD ? "KD THIS PANEL." : "") + CornerText(s));
+        const std::string kd = s.GlassKD ? "KD THIS PANEL." : "";
+        Line(11, s.Kind + ": " + (r_.KdAfterCorner ? CornerText(s) + kd : kd + CornerText(s)));
         PanelSizes(s, left, true);
+    }
+
+    // Between the sides of a unit without a door: the clamps' distance from
+    // the glass edges where it is not the usual 8, and the unit height.
+    void BetweenSides() {
+        const UnitState& u = Unit();
+        if (u.HngEdge != 8) Line(7, Plain(std::round(u.HngEdge)) + "\" from edge. ");
+        Line(7,
+             SharedControls::FormatFraction(DoorModule::ToNumber(FormValue(names::txtUnitHeight))) +
+                 " Unit height, ");
+        End();
     }
 
     void Door() {
@@ -123,8 +138,8 @@ const PageRules* RunningPages() {
     return p ? p->Pages : nullptr;
 }
 
-std::string PivotUnitTitle(const PageRules& rules) {
-    std::string title = DoorStyleText() + "  " + FormValue(names::cmbColor);
+std::string PivotUnitTitle(const PageRules& rules, const std::string& lead) {
+    std::string title = (lead.empty() ? DoorStyleText() + "  " : lead) + FormValue(names::cmbColor);
     if (rules.ColourInBrackets) title += "(" + FormValue(names::txtColor) + ")";
     return title + rules.GlassSeparator + SharedVariables::DoorGlassName();
 }
@@ -138,11 +153,18 @@ void PrintPivotUnitDescription(draw::Canvas& page, const PageRules& rules) {
     d.End();
     for (int i = kLastKindSlot; i >= 0; --i)
         if (d.Shows(u.LeftSlots[i].Kind)) d.Panel(u.LeftSlots[i], true);
-    d.Door();
+    const bool door = RunningProgram().HasDoor;
+    if (door)
+        d.Door();
+    else
+        d.BetweenSides();
     for (int i = 0; i <= kLastKindSlot; ++i)
         if (d.Shows(u.RightSlots[i].Kind)) d.Panel(u.RightSlots[i], false);
     d.WallLine(false, rules.RightWall);
-    d.Deducts();
+    if (door)
+        d.Deducts();
+    else
+        d.End();
     d.Channels();
     d.Fittings();
 }

@@ -1,8 +1,9 @@
 // The cut-sheet pages of the programs whose pages differ from the hinged
 // door's: the pivot doors (Axlara's pivot-hinge door, Turnara's pivot door)
 // with the unit line's title by door style, their written unit description
-// and their pivot-notch templates; and the roller bypass (Glidara) with its
-// parts-page title line. Each row also says where the glass pages put
+// and their pivot-notch templates; the roller bypass (Glidara) with its
+// parts-page title line; and the fixed panels (Fixara), whose description
+// has no door. Each row also says where the glass pages put
 // their KD notes and cut-out pictures and whether they carry the cut-out
 // note. A program's profile points at its row (Program::Pages); the shared
 // pages read it where they differ. The pivot forms need no override:
@@ -49,11 +50,18 @@ struct PageRules {
     // own distance; else a notch shows its name like any unpictured cut-out.
     bool NotchTemplates = true;
 
+    // The banner leaves the door's thickness out and, for a unit in 1/2-inch
+    // glass, notes so below the title in these words; null: the door's
+    // thickness leads the title.
+    const char* HalfInchNote = nullptr;
+
     // The unit description.
     const char* LeftWall = "Left wall: ";
     const char* RightWall = "Right wall: ";
     // Angled walls ("Wall  45 deg") print no panel block.
     bool SkipsAngledWalls = true;
+    // A panel's "KD THIS PANEL." follows its corner text.
+    bool KdAfterCorner = false;
     // "Door: " names the hinge series.
     bool DoorHingeSeries = true;
     const char* AfterHandle = "";
@@ -105,11 +113,27 @@ inline constexpr PageRules kRollerPages{
     .CutoutNote = false,
     .NotchTemplates = false};
 
+// Fixara's: Turnara's with the program's words in place of a door style,
+// no door between the sides but the clamps' edge distance and the unit
+// height, and the 1/2-inch note in the banner.
+inline constexpr PageRules kPanelPages = [] {
+    PageRules r = kPivotDoorPages;
+    r.StyleTitle = false;
+    r.PartsFontSize = 9;
+    r.HalfInchNote = "with 1/2\" panels";
+    r.LeftWall = " Left wall: ";
+    r.RightWall = " Right wall: ";
+    r.SkipsAngledWalls = true;
+    r.KdAfterCorner = true;
+    return r;
+}();
+
 // The running program's row; null for the hinged door's pages.
 const PageRules* RunningPages();
 
-// The unit line's title: the door style, the finish and the door glass.
-std::string PivotUnitTitle(const PageRules& rules);
+// The unit line's title: `lead` (empty: the door style and two blanks),
+// the finish and the door glass.
+std::string PivotUnitTitle(const PageRules& rules, const std::string& lead = {});
 
 // The written unit description of the recap page, from the page's
 // current position.

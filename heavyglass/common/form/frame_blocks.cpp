@@ -42,8 +42,8 @@ DoorFrames::DoorFrames(forms::Form& f, const DoorFramesRow& row)
     : fraDoor(f.Add<forms::Frame>("fraDoor", {.caption = "Door"})),
       lblDoorWidth(f.Add<forms::Label>("lblDoorWidth", {.in = &fraDoor, .caption = "Door Width"})),
       txtDoorWidth(f.Add<forms::TextBox>("txtDoorWidth", {.in = &fraDoor, .sameRow = true})),
-      lblTotal(f.Add<forms::Label>(
-          "lblTotal", {.in = &fraDoor, .caption = "Total Opening", .sameRow = true})),
+      lblTotal(f.Add<forms::Label>("lblTotal",
+                                   {.in = &fraDoor, .caption = "Total Opening", .sameRow = true})),
       txtTotal(f.Add<forms::TextBox>("txtTotal", {.in = &fraDoor, .sameRow = true})),
       lblDrHeight(f.Add<forms::Label>("lblDrHeight", {.in = &fraDoor, .caption = "Door Height"})),
       txtDrHeight(f.Add<forms::TextBox>("txtDrHeight", {.in = &fraDoor, .sameRow = true})),
@@ -70,8 +70,8 @@ DoorFrames::DoorFrames(forms::Form& f, const DoorFramesRow& row)
       ckDeductInline(f.Add<forms::CheckBox>(
           "ckDeductInline",
           {.in = &fraDoor, .caption = "Apply Door deduct to Inline panels", .width = 3600})),
-      FrameHingeOpt(f.Add<forms::Frame>("FrameHingeOpt",
-                                        {.caption = row.HingesCaption, .sameRow = true})),
+      FrameHingeOpt(
+          f.Add<forms::Frame>("FrameHingeOpt", {.caption = row.HingesCaption, .sameRow = true})),
       lblHngType(f.Add<forms::Label>(
           "lblHngType", {.in = &FrameHingeOpt, .caption = row.HingeTypeCaption, .width = 4200})),
       cmbHingeType(f.Add<forms::ComboBox>("cmbHingeType",

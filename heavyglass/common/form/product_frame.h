@@ -143,6 +143,11 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     // notch, the lines naming `where`.
     static std::vector<std::string> TowelBarFitLines(const ManualTbarRecord& t, const PanelSlot& s,
                                                      const std::string& where);
+    // Each manual towel bar the unit keeps: its fit on its own panel (named
+    // by the record's panel text), then `match`'s lines for it (the pull
+    // and finish it must match).
+    static std::vector<std::string> TowelBarLines(
+        const std::function<std::vector<std::string>(const ManualTbarRecord&)>& match);
     // The manual clamps each panel of a clamped edge needs (by its width),
     // one line a panel and edge short of them.
     std::vector<std::string> CheckClampCounts() const;
@@ -249,9 +254,7 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     // The door programs' entries, for a product that takes them: the inline
     // deduct box, the total's double click and the door width accepted as
     // a sixteenth (both setting the total to the door with its inlines),
-    // the total accepted as a sixteenth (the door width when unreadable),
-    // and the door glass, whose KD makes every panel glass again (unless a
-    // unit is being loaded with its own flags).
+    // and the total accepted as a sixteenth (the door width when unreadable).
     void WireDoorEntries();
     // The door's leaves, for a door program: the hinge side clears the
     // French leaves, French splits the door width between them (its sizes

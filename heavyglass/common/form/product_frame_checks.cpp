@@ -1,6 +1,7 @@
 // The product-form frame's hardware checks the products' live checks
 // share: a towel bar's fit on its panel and the manual clamp counts.
 #include <algorithm>
+#include <utility>
 
 #include "heavyglass/common/form/product_frame.h"
 #include "heavyglass/common/state/door_module.h"
@@ -37,6 +38,19 @@ std::vector<std::string> ProductFormFrame::TowelBarFitLines(const ManualTbarReco
     } else if (IsNotched(s.Kind)) {
         wide(reach > w + b1w - 1.5);
         close(t.FromBottom < b1h + 4 && reach > w - 1.5);
+    }
+    return errors;
+}
+
+std::vector<std::string> ProductFormFrame::TowelBarLines(
+    const std::function<std::vector<std::string>(const ManualTbarRecord&)>& match) {
+    std::vector<std::string> errors;
+    for (const ManualTbarRecord& t : SharedVariables::Unit().ManualTbars) {
+        if (t.Deleted) continue;
+        bool left = false;
+        const PanelSlot& s = RecordSlot(t.PanelLoc, left);
+        for (std::vector<std::string> lines : {TowelBarFitLines(t, s, t.PanelLoc), match(t)})
+            for (std::string& line : lines) errors.push_back(std::move(line));
     }
     return errors;
 }

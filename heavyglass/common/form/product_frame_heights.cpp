@@ -21,27 +21,42 @@ using SharedVariables::Unit;
 }  // namespace
 
 void ProductFormFrame::WireHeights() {
+    // KD glass: every panel goes as glass again and every slot keeps its
+    // place, unless a unit is being loaded with its own flags.
+    if (forms::ComboBox* glass = n_.cmbDrGlass)
+        glass->Click = [this, glass] {
+            UnitState& u = Unit();
+            u.DoorGlassIndex = glass->ListIndex();
+            if (u.DoorGlassIndex == 0 && !loading)
+                for (auto* side : {&u.LeftSlots, &u.RightSlots})
+                    for (PanelSlot& s : *side) s.GlassKD = false;
+            display();
+        };
     forms::TextBox* door = n_.txtDrHeight;
     forms::TextBox* unit = n_.txtUnitHeight;
-    if (!door || !unit) return;
+    if (!unit) return;
     for (forms::TextBox* box : {door, unit})
-        box->GotFocus = [this, box, unit, before = box->GotFocus] {
-            if (before) before();
-            box->SetSelStart(0);
-            box->SetSelLength(static_cast<long>(box->Text().size()));
-            unitHeightBefore_ = unit->Text();
+        if (box)
+            box->GotFocus = [this, box, unit, before = box->GotFocus] {
+                if (before) before();
+                box->SetSelStart(0);
+                box->SetSelLength(static_cast<long>(box->Text().size()));
+                unitHeightBefore_ = unit->Text();
+            };
+    if (door) {
+        door->Change = [this, door, unit] {
+            if (!HasPanels()) unit->SetText(door->Text());
         };
-    door->Change = [this, door, unit] {
-        if (!HasPanels()) unit->SetText(door->Text());
-    };
-    door->LostFocus = [this, door] {
-        if (!AcceptSixteenth(*door, "Height Not a valid 16th", "0")) return;
-        if (n_.lblNote) n_.lblNote->SetCaption("");
-        if (n_.txtDrHeight2) n_.txtDrHeight2->SetText(basic::Str(Inches(door) + Unit().drLevVal));
-        editedHeight_ = true;
-        ApplyUnitHeightChange();
-        display();
-    };
+        door->LostFocus = [this, door] {
+            if (!AcceptSixteenth(*door, "Height Not a valid 16th", "0")) return;
+            if (n_.lblNote) n_.lblNote->SetCaption("");
+            if (n_.txtDrHeight2)
+                n_.txtDrHeight2->SetText(basic::Str(Inches(door) + Unit().drLevVal));
+            editedHeight_ = true;
+            ApplyUnitHeightChange();
+            display();
+        };
+    }
     unit->LostFocus = [this, unit] {
         if (!AcceptSixteenth(*unit, "Height Not a valid 16th", "0")) return;
         if (n_.lblNote) n_.lblNote->SetCaption("");
@@ -73,15 +88,6 @@ void ProductFormFrame::WireDoorEntries() {
             if (AcceptSixteenth(*total, "Width Not a valid 16th", width->Text())) display();
         };
     }
-    if (forms::ComboBox* glass = n_.cmbDrGlass)
-        glass->Click = [this, glass] {
-            UnitState& u = Unit();
-            u.DoorGlassIndex = glass->ListIndex();
-            if (u.DoorGlassIndex == 0 && !loading)
-                for (auto* side : {&u.LeftSlots, &u.RightSlots})
-                    for (PanelSlot& s : *side) s.GlassKD = false;
-            display();
-        };
 }
 
 void ProductFormFrame::ApplyUnitHeightChange() {

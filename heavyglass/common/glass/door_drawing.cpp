@@ -269,7 +269,7 @@ class DoorPainter {
         n.stock = d_.StockGlass();
         n.thickness = d_.GlassDesc1;
         n.glass = d_.GlassDesc2;
-        n.kd = !hinged_ && d_.KdThisPanel;
+        n.kd = (!hinged_ || glass::Rules().PivotHinges) && d_.KdThisPanel;
         n.customer = d_.CustomerSupplied;
         k_.PrintNotes(170, n);
         const std::vector<LiteFitting>& hinges = d_.Hinges();

@@ -109,16 +109,15 @@ void LiteDrawing::Picture(const std::string& key, double x, double y) {
     pic_.SetFillStyle(draw::FillStyle::Transparent);
 }
 
-void LiteDrawing::Pivot(double left, double right, double y, bool top, int from,
-                        double distance, double nudge, double shown) {
+void LiteDrawing::Pivot(double left, double right, double y, bool top, int from, double distance,
+                        double nudge, double shown) {
     const double x = from == 1 ? left + distance * 6 + nudge : right - distance * 6 - 8 - nudge;
     const double in = top ? 1 : -1;
     Picture(top ? "hnt" : "hnb", x - 6, top ? y : y - 15);
     Line(x + 5, y, x + 5, y + in * 20, 1, Dot);
     Picture("cl", x, top ? y + 20 : y - 30);
     const std::string text = DimensionText(shown);
-    Print(basic::Round(x + 5 - TextWidth(text) / 2) + 4, top ? y - 4 - TextHeight() : y + 4,
-          text);
+    Print(basic::Round(x + 5 - TextWidth(text) / 2) + 4, top ? y - 4 - TextHeight() : y + 4, text);
 }
 
 double LiteDrawing::PivotBugX(int firstFrom, double hingeEdge, float plumbL, float plumbR) {

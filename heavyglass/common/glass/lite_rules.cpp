@@ -108,7 +108,8 @@ const LiteRules kPanelLites{.StockDoors = {},
                             .UnlistedGlassHeldToZero = true,
                             .HalfInchPanelGlasses = kPivotHalfInchPanelGlasses,
                             .MinWidthPanelWording = true,
-                            .InnerEndAtWall = true};
+                            .InnerEndAtWall = true,
+                            .LandscapeBodies = true};
 
 const LiteRules kPivotHingeLites{.StockDoors = kPivotHingeStock,
                                  .GlassLimits = kPivotHingeLimits,

@@ -64,6 +64,8 @@ struct LiteRules {
     // other side's wall (its plumb, an angled wall's miter, the wall gap
     // and 1/16 more), and a miter stays on an out-of-plumb edge.
     bool InnerEndAtWall = false;
+    // A plain lite wider than it is high is drawn 180 x 150, not 180 x 432.
+    bool LandscapeBodies = false;
     // Pivot hinges (with HingedDoor): set into the door's top and bottom
     // edges and measured from its hinge side, the top one seated in the
     // transom; the door takes every gap whatever stands beside it, the

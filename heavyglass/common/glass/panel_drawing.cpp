@@ -1,5 +1,6 @@
-// The panel lites' shop drawing: the outline always 180 x 432 pixels (a
-// notch takes a fixed share of it), every out-of-true edge moved 9 pixels
+// The panel lites' shop drawing: the outline 180 x 432 pixels (a notch
+// takes a fixed share of it; where the program says, a plain landscape
+// lite is 180 x 150), every out-of-true edge moved 9 pixels
 // toward its sign, the cut sizes, miters, clamps, hinges, towel-bar and
 // robe-hook holes, the notes and the top-down view. Told for the left lite;
 // the right lite is its mirror, with the door-side edge on its left.
@@ -36,7 +37,7 @@ class PanelPainter {
         b_ = two ? 60 : one ? 90 : body ? 180 : 0;
         r2_ = two ? 90 : 0;
         r1_ = two ? 90 : one ? 180 : 0;
-        h_ = two || one ? 252 : body ? 432 : 0;
+        h_ = two || one ? 252 : body ? Size(p).second : 0;
         W_ = b_ + s1_ + s2_;
         H_ = h_ + r1_ + r2_;
         pl_ = glass::Slant(p.PlumbConditionL);
@@ -50,8 +51,11 @@ class PanelPainter {
     }
 
     static std::pair<int, int> Size(const PanelLite& p) {
-        const bool any = p.PanelStep2 > 0 || p.PanelStep1 > 0 || p.PanelWidth > 0;
-        return any ? std::pair{180, 432} : std::pair{0, 0};
+        const bool steps = p.PanelStep2 > 0 || p.PanelStep1 > 0;
+        if (!steps && p.PanelWidth <= 0) return {0, 0};
+        const bool landscape = glass::Rules().LandscapeBodies && !steps &&
+                               p.PanelWidth > p.PanelHeight;
+        return {180, landscape ? 150 : 432};
     }
 
     void Paint() {
@@ -467,7 +471,8 @@ class PanelPainter {
             const double x1 = left_ ? 80 + W_ - 18 : 80 + 18, x2 = left_ ? x1 - 132 : x1 + 132;
             const double edgeX = left_ ? x1 + 18 : x1 - 18, mid = (x1 + x2) / 2;
             const double y = raised ? 110 + H_ - 222 : 110 + H_;
-            k_.Font(9);
+            // Beside pivots the bar's measures stand out in bold.
+            k_.Font(9, glass::Rules().PivotHinges);
             const double th = k_.TextHeight();
             k_.Circle(x1, y);
             k_.Circle(x2, y);

@@ -56,8 +56,10 @@ class TransomPainter {
         const float plumb = left ? t_.PlumbConditionL : t_.PlumbConditionR;
         if (plumb == 0) k_.Line(x, y, x, y + length, 2);
         const double d = left ? 10 : k_.Width() - 15;
-        // The height's box stands above the middle of the edge.
-        k_.DimensionV(d, y, d, y + length, value, 0.5, (y + y + length) / 2.3);
+        // The height's box stands above the middle of the edge (beside
+        // pivots at the middle itself).
+        k_.DimensionV(d, y, d, y + length, value, 0.5,
+                      glass::Rules().PivotHinges ? -1 : (y + y + length) / 2.3);
         const int side = left ? 1 : 2;
         const double yc = y + 75;
         for (const LiteFitting& c : t_.Clamps()) {

@@ -1,6 +1,7 @@
 #include "heavyglass/common/parts/hardware_checks.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "heavyglass/common/parts/clamp_placement.h"
 #include "heavyglass/common/parts/unit_parts.h"
@@ -30,7 +31,7 @@ std::vector<std::string> PanelHardwareLines(const std::string& finish, bool gtg,
         errors.push_back("! Large wall clamps not available in " + finish + " ");
     if (half && chosen(3) && !u.OffsetClamps)
         errors.push_back("! 1/2 inch Panel clips are not available");
-    if (c == 11 && half && (chosen(1) || chosen(2)))
+    if (In(c, offers.NoHalfInchUChannels) && half && (chosen(1) || chosen(2)))
         errors.push_back("! 1/2 inch u-channels are not available in " + finish + " ");
     if (u.AtTop == 6 && DoorModule::HasAdjustablePost() && !IsStandardFinish(c))
         errors.push_back("! ADJ Sleeve over is not available in " + finish + " ");
@@ -67,9 +68,16 @@ std::vector<std::string> TowelBarMatchLines(const ManualTbarRecord& t, const std
     if (u.ColorCode == 11 && !deluxe && !ladder)
         errors.push_back("! Towel bar to match C-pull is not available in " + finish +
                          " in any size ");
-    if (t.BTB && In(u.ColorCode, noBackToBack))
-        errors.push_back("! Back-to-back T-bars not available in " + finish);
+    for (std::string& line : BackToBackLines(t, finish, noBackToBack))
+        errors.push_back(std::move(line));
     return errors;
+}
+
+std::vector<std::string> BackToBackLines(const ManualTbarRecord& t, const std::string& finish,
+                                         const std::vector<int>& noBackToBack) {
+    if (t.BTB && In(SharedVariables::Unit().ColorCode, noBackToBack))
+        return {"! Back-to-back T-bars not available in " + finish};
+    return {};
 }
 
 }  // namespace heavyglass::mParts

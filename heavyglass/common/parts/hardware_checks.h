@@ -16,6 +16,7 @@ namespace heavyglass::mParts {
 struct FinishOffers {
     std::vector<int> NoLargeWallClamps;  // finishes without large wall clamps
     std::vector<int> ClosedGtg;          // finishes the closed glass-to-glass clamps come in
+    std::vector<int> NoHalfInchUChannels = {11};  // finishes without 1/2-inch u-channels
 };
 // The standard finishes (Silver, Brushed Nickel, Oil-Rubbed Bronze): every
 // part comes in them.
@@ -33,5 +34,8 @@ std::vector<std::string> PanelHardwareLines(const std::string& finish, bool gtg,
 // bar in Polished Nickel, back-to-back bars in `noBackToBack` finishes.
 std::vector<std::string> TowelBarMatchLines(const ManualTbarRecord& t, const std::string& finish,
                                             const std::vector<int>& noBackToBack);
+// The back-to-back bar alone, in a finish of `noBackToBack`.
+std::vector<std::string> BackToBackLines(const ManualTbarRecord& t, const std::string& finish,
+                                         const std::vector<int>& noBackToBack);
 
 }  // namespace heavyglass::mParts

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "heavyglass/common/dialogs/tests/dialog_fixture.h"
+#include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/dialogs/towel_bars.h"
+#include "platform/ini/ini.h"
 
 namespace heavyglass {
 namespace {
@@ -59,6 +61,25 @@ TEST_F(PanelOnlyDialogsTest, CenterVertPutsTheBarHalfWayBetweenTheEdgeGaps) {
     PickFirst(d);
     d.cmdHandle.UserClick();
     EXPECT_EQ(d.txtTbarDistance2.Text(), "35.75");
+}
+
+// Reset Defaults takes back what the dialog set and nothing else the
+// program keeps in its section.
+TEST_F(PanelOnlyDialogsTest, ResetDefaultsDeletesOnlyTheDialogsKeys) {
+    const std::string settings = Start().SettingsPath;
+    const std::pair<const char*, const char*> kept[] = {
+        {"KillQuote", "True"}, {"dealer_Quote", "10000"}, {"Itemize", "1"},
+        {"SDasSQFT_dealer", "True"}, {"HngEdge", "9"}};
+    for (auto [key, value] : kept) modINI::WriteSetting("Fixara", key, value, settings);
+    for (const char* key : {"CoverQuote", "CoverCutsheet", "KOVGlass"})
+        modINI::WriteSetting("Fixara", key, "0", settings);
+    HeavyGlassDefaults dialog;
+    dialog.Load();
+    dialog.resetDefaults_Click();
+    for (auto [key, value] : kept)
+        EXPECT_EQ(modINI::ReadIni("Fixara", key, "<gone>", settings), value) << key;
+    for (const char* key : {"CoverQuote", "CoverCutsheet", "KOVGlass"})
+        EXPECT_EQ(modINI::ReadIni("Fixara", key, "<gone>", settings), "<gone>") << key;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "heavyglass/common/glass/glass_limits.h"
+#include "heavyglass/common/glass/glass_pricing.h"
 #include "heavyglass/panel/fixara_program.h"
 #include "heavyglass/panel/tests/panel_form_fixture.h"
 #include "platform/forms/program.h"
@@ -79,6 +80,140 @@ TEST_F(PanelOnlyFormTest, LitesPartsAndManualClampsAreChecked) {
     u.ManualClamps = {{"Left panel(0)", "GTW Clamp", "Bottom(4)", "4", "Left(1)"}};
     EXPECT_NE(boxes().find("! Left panel(1) clamps on bottom/seat: Two required ."),
               std::string::npos);
+}
+
+// The finishes and the 1/2 in glass the maker offers no part in, and the
+// towel bars against their own panels.
+TEST_F(PanelOnlyFormTest, HardwareAndTowelBarsAreHeldToWhatTheMakerOffers) {
+    frmPanelOnly& f = Form();
+    FillUnit(f);
+    UnitState& u = Unit();
+    auto errors = [&] {
+        f.display();
+        return f.limits.txtError.Text();
+    };
+    auto has = [&](const std::string& line) {
+        return errors().find(line + "\r\n") != std::string::npos;
+    };
+    const std::string btb = "! Back-to-back T-bars not available in ";
+    u.ManualTbars = {{.PanelLoc = "Left panel(0)", .Span = 18, .FromSide = 4, .FromBottom = 40,
+                      .BTB = true}};
+    struct Finish {
+        int index;
+        const char* name;
+        bool noBackToBack, noHalfInchChannel;
+    };
+    f.edges.optBtm(1).SetValue(true);  // a low channel
+    for (const Finish& c : {Finish{1, "Polished Brass", true, true},
+                            {4, "Polished Nickel", true, true},
+                            {5, "Matte Black", false, false},
+                            {0, "Silver", false, false}}) {
+        f.cmbColor.SetListIndex(c.index);
+        u.TvnPnlHalf = u.LPnlHalf = u.RPnlHalf = true;
+        EXPECT_EQ(has(btb + c.name), c.noBackToBack) << c.name;
+        EXPECT_EQ(has("! 1/2 inch u-channels are not available in " + std::string(c.name) + " "),
+                  c.noHalfInchChannel)
+            << c.name;
+        u.TvnPnlHalf = u.LPnlHalf = u.RPnlHalf = false;
+        EXPECT_EQ(errors().find("u-channels"), std::string::npos) << c.name;
+    }
+    // A deleted bar is no bar.
+    f.cmbColor.SetListIndex(1);
+    u.ManualTbars[0].Deleted = true;
+    EXPECT_EQ(errors().find(btb), std::string::npos);
+
+    // On the 30 in inline a bar may reach 28.5 in from its side.
+    u.ManualTbars = {{.PanelLoc = "Left panel(0)", .Span = 18, .FromSide = 10.5, .FromBottom = 40}};
+    EXPECT_FALSE(has("! T-bar is too wide, Left panel(0)"));
+    u.ManualTbars[0].FromSide = 10.5625;
+    EXPECT_TRUE(has("! T-bar is too wide, Left panel(0)"));
+
+    // Large wall clamps, offset clips and closed glass clamps by finish.
+    u.ManualTbars.clear();
+    u.LargeWallClamps = true;
+    EXPECT_TRUE(has("! Large wall clamps not available in Polished Brass "));
+    f.cmbColor.SetListIndex(5);
+    EXPECT_FALSE(has("! Large wall clamps not available in Matte Black "));
+    f.menus.mnuIncludeGTG->SetChecked(true);
+    u.GtgOpenClosed = 1;
+    EXPECT_TRUE(has("! GTG Closed Clamps not available in Matte Black "));
+}
+
+TEST_F(PanelOnlyFormTest, KdGlassMakesEveryPanelGlassAgainAndKeepsTheSlots) {
+    frmPanelOnly& f = Form();
+    FillUnit(f);
+    UnitState& u = Unit();
+    u.LeftSlots[1].GlassKD = u.RightSlots[6].GlassKD = true;
+    f.loading = true;  // a unit being loaded keeps its own flags
+    f.cmbDrGlass.SetText("KD");
+    EXPECT_TRUE(u.LeftSlots[1].GlassKD);
+    f.loading = false;
+    f.cmbDrGlass.SetText("Clear");
+    f.cmbDrGlass.SetText("KD");
+    for (const auto* side : {&u.LeftSlots, &u.RightSlots}) {
+        ASSERT_EQ(side->size(), static_cast<size_t>(kSlotCount));
+        for (const PanelSlot& s : *side) EXPECT_FALSE(s.GlassKD);
+    }
+    EXPECT_EQ(u.LeftSlots[1].Width, 24.5);
+}
+
+// The unit height on the form moves every panel with it, unless a panel's
+// glass would be too tall; a word is no height.
+TEST_F(PanelOnlyFormTest, ANewUnitHeightMovesThePanelsOrIsRefused) {
+    frmPanelOnly& f = Form();
+    FillUnit(f);
+    UnitState& u = Unit();
+    forms::TextBox& box = f.txtUnitHeight;
+    box.GotFocus();
+    box.SetText("84.01");
+    box.LostFocus();
+    EXPECT_EQ(box.Text(), "84.0625");
+    EXPECT_DOUBLE_EQ(u.LeftSlots[0].HeightR, 84.0625);
+    EXPECT_DOUBLE_EQ(u.LeftSlots[1].HeightL, 84.0625);
+    box.GotFocus();
+    box.SetText("131");  // Clear is held to 130
+    host.Answer("! Glass height exceeded for Clear glass.", "OK");
+    box.LostFocus();
+    EXPECT_EQ(box.Text(), "84.0625");
+    EXPECT_DOUBLE_EQ(u.LeftSlots[0].HeightR, 84.0625);
+    box.GotFocus();
+    box.SetText("abc");
+    host.Answer("100  Invalid number format", "OK");
+    host.Answer("Height Not a valid 16th", "OK");
+    box.LostFocus();
+    EXPECT_EQ(box.Text(), "0");
+    EXPECT_EQ(host.Boxes().back().text, "Height Not a valid 16th");
+    EXPECT_DOUBLE_EQ(u.LeftSlots[0].HeightR, 84.0625);
+}
+
+TEST_F(PanelOnlyFormTest, AKdPanelGoesUnpriced) {
+    frmPanelOnly& f = Form();
+    FillUnit(f);
+    Unit().LeftSlots[1].GlassKD = true;
+    f.display();
+    // Lites from the outermost left inward: the return is lite 1.
+    const auto& table = mGlass::GlassPriceTable();
+    ASSERT_EQ(table.size(), 3u);
+    EXPECT_EQ(table[1][1], "");
+    EXPECT_NE(table[2][1], "");
+}
+
+// Rain in 1/2 in glass on the maker's glass: one line for all panels.
+TEST_F(PanelOnlyFormTest, HalfInchRainIsRefusedOnce) {
+    frmPanelOnly& f = Form();
+    FillUnit(f);
+    UnitState& u = Unit();
+    u.TvnPnlHalf = u.LPnlHalf = u.RPnlHalf = true;
+    f.cmbDrGlass.SetText("Rain");
+    f.display();
+    const std::string text = f.limits.txtError.Text();
+    const std::string line = "! 1/2\" Panel glass not available in Rain";
+    const size_t at = text.find(line);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(text.find(line, at + 1), std::string::npos) << text;
+    f.ckKOVglass.SetValue(forms::vbUnchecked);  // the customer's glass
+    f.display();
+    EXPECT_EQ(f.limits.txtError.Text().find(line), std::string::npos);
 }
 
 }  // namespace

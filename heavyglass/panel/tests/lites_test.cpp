@@ -2,9 +2,13 @@
 // the first panels' inner ends may meet the other side's wall.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/panel_lite.h"
 #include "heavyglass/common/testing/program_run.h"
+#include "platform/draw/picture.h"
 
 namespace heavyglass {
 namespace {
@@ -55,6 +59,37 @@ TEST_F(PanelOnlyLitesTest, AnOpenEndMakesNoLiteAndTheInnerEndStaysFree) {
     EXPECT_EQ(mGlass::GlassPieces().Pieces.size(), 1u);
     EXPECT_FLOAT_EQ(lite.PlumbConditionR, 0);
     EXPECT_FLOAT_EQ(lite.PanelWidth, 29.75f);
+}
+
+// Landscape lites are drawn low; both sides print their millimetres.
+TEST_F(PanelOnlyLitesTest, ALandscapeLiteIsDrawnLowAndEverySidePrintsMillimetres) {
+    u.BothOutput = true;
+    const struct {
+        float w, h;
+        int drawnHeight;
+    } cases[] = {{60, 30, 150}, {30, 60, 432}};
+    for (const auto& c : cases)
+        for (bool left : {true, false}) {
+            std::unique_ptr<PanelLite> lite;
+            if (left)
+                lite = std::make_unique<DrawLeftPanel>();
+            else
+                lite = std::make_unique<DrawRightPanel>();
+            lite->GlassDesc1 = "3/8";
+            lite->GlassDesc2 = "Clear";
+            lite->PanelWidth = c.w;
+            lite->PanelHeight = c.h;
+            lite->ProcessData();
+            draw::Picture pic(10, 10);
+            pic.EnableLog(true);
+            lite->DrawPanel(pic);
+            EXPECT_EQ(pic.PixelHeight(), c.drawnHeight + 190) << c.w << " x " << c.h;
+            EXPECT_EQ(pic.PixelWidth(), 180 + 165);
+            const auto& log = pic.Log();
+            EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
+                return l.find("Print \"mm\"") != std::string::npos;
+            })) << (left ? "left" : "right");
+        }
 }
 
 TEST(PanelOnlyLites, AMiterStaysOnAnOutOfPlumbEdge) {

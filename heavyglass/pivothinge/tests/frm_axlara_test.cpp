@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "heavyglass/common/form/product_state.h"
+#include "heavyglass/common/testing/box_lines.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/pivothinge/mod_axlara.h"
 #include "heavyglass/pivothinge/start_door.h"
@@ -13,6 +14,9 @@
 
 namespace heavyglass {
 namespace {
+
+using testing::BoxHas;
+using testing::BoxLines;
 
 class FrmAxlaraTest : public ::testing::Test {
   protected:
@@ -43,15 +47,6 @@ class FrmAxlaraTest : public ::testing::Test {
         f.Form_Activate();
         f.cmbHingeType.SetListIndex(1);
         return f;
-    }
-    static std::vector<std::string> Lines(const forms::TextBox& box) {
-        std::vector<std::string> lines = basic::Split(box.Text(), "\r\n");
-        std::erase_if(lines, [](const std::string& l) { return l.rfind("!", 0) != 0; });
-        return lines;
-    }
-    static bool Has(const forms::TextBox& box, const std::string& line) {
-        const auto lines = Lines(box);
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
 
     testing::ProgramRun run{kAxlara, testing::ProgramRun::Fill::FromTemplate};
@@ -91,7 +86,7 @@ TEST_F(FrmAxlaraTest, OnlyATransomDoorHasATransomAndItsLimitsStand) {
                          {CurbToHeader, "100", 0, false}}) {
         frmAxlara& f = Door(c.style, "30", "80", c.unit);
         EXPECT_DOUBLE_EQ(u.TransomHeight, c.transom) << c.unit;
-        EXPECT_EQ(Has(f.limits.txtError, kLimit), c.error) << c.unit;
+        EXPECT_EQ(BoxHas(f.limits.txtError, kLimit), c.error) << c.unit;
         f.Unload();
     }
 }
@@ -100,14 +95,15 @@ TEST_F(FrmAxlaraTest, ADoorTooLargeForItsGlassIsALineAndTheOtherRowsRun) {
     frmAxlara& f = Door(CurbToSoffit, "30", "140", "140");
     f.glassFrame.cmbColor.SetListIndex(-1);
     f.display();
-    EXPECT_TRUE(Has(f.limits.txtError, "! Glass Height exceeded for Clear glass. Max Height = 130"))
+    EXPECT_TRUE(
+        BoxHas(f.limits.txtError, "! Glass Height exceeded for Clear glass. Max Height = 130"))
         << f.limits.txtError.Text();
-    EXPECT_TRUE(Has(f.limits.txtError, "! Select Color.")) << f.limits.txtError.Text();
+    EXPECT_TRUE(BoxHas(f.limits.txtError, "! Select Color.")) << f.limits.txtError.Text();
     EXPECT_TRUE(run.host.Messages().empty());
     f.txtDrHeight.SetText("80");
     f.txtUnitHeight.SetText("80");
     f.glassFrame.cmbColor.SetListIndex(4);
-    EXPECT_EQ(Lines(f.limits.txtError), std::vector<std::string>{}) << f.limits.txtError.Text();
+    EXPECT_EQ(BoxLines(f.limits.txtError), std::vector<std::string>{}) << f.limits.txtError.Text();
     EXPECT_EQ(u.ColorCode, 7);
 }
 
@@ -116,10 +112,10 @@ TEST_F(FrmAxlaraTest, RainIsPricedOnRequestUntilAnotherGlass) {
     f.glassFrame.cmbDrGlass.SetText("Rain");
     EXPECT_TRUE(u.PriceOnRequest);
     EXPECT_TRUE(
-        Has(f.limits.txtWarn, "! Please contact customer service for the price of Rain glass."));
+        BoxHas(f.limits.txtWarn, "! Please contact customer service for the price of Rain glass."));
     f.glassFrame.cmbDrGlass.SetText("Clear");
     EXPECT_FALSE(u.PriceOnRequest);
-    EXPECT_EQ(Lines(f.limits.txtWarn), std::vector<std::string>{});
+    EXPECT_EQ(BoxLines(f.limits.txtWarn), std::vector<std::string>{});
 }
 
 TEST_F(FrmAxlaraTest, TheHandleIsMeasuredOnTheDoorGlass) {
@@ -127,10 +123,10 @@ TEST_F(FrmAxlaraTest, TheHandleIsMeasuredOnTheDoorGlass) {
     frmAxlara& f = Door(CurbToSoffit, "12.375", "80", "80");
     u.cpSpan = 8, u.tbSpan = 8, u.cpEdge = 3;
     f.display();
-    EXPECT_FALSE(Has(f.limits.txtError, "! Door handle is too wide for door glass."));
+    EXPECT_FALSE(BoxHas(f.limits.txtError, "! Door handle is too wide for door glass."));
     f.txtDoorWidth.SetText("12.3125");
     f.display();
-    EXPECT_TRUE(Has(f.limits.txtError, "! Door handle is too wide for door glass."));
+    EXPECT_TRUE(BoxHas(f.limits.txtError, "! Door handle is too wide for door glass."));
 }
 
 TEST_F(FrmAxlaraTest, AWallBlockDoorStandsAgainstTheWallOnItsHingeSide) {
@@ -188,7 +184,7 @@ TEST_F(FrmAxlaraTest, TheOpeningIsTheDoorWithItsInlinesAndAKdDoorRepricesAtOnce)
     f.txtDoorWidth.SetText("28");
     f.txtDoorWidth.LostFocus();
     EXPECT_EQ(f.txtTotal.Text(), "40");
-    EXPECT_FALSE(Has(f.limits.txtWarn, "! Total opening is less than door plus inlines."));
+    EXPECT_FALSE(BoxHas(f.limits.txtWarn, "! Total opening is less than door plus inlines."));
     const auto before = ProductStateField("Prices");
     f.ckGlassKD.SetValue(forms::vbChecked);
     EXPECT_TRUE(u.DoorKD);

@@ -313,12 +313,10 @@ TEST_F(PivotHingeDeductsTest, TheHingeDistanceKeepsToItsSeriesRange) {
         double value;      // as stored
         const char* told;  // empty: accepted
     };
-    const Case cases[] = {{0, "1.75", 1.75, ""},     {0, "12", 12, ""},
-                          {0, "1 7/8", 1.875, ""},   {0, "1.5", 0, std},
-                          {0, "12.5", 0, std},       {0, "12 1/16", 0, std},
-                          {1, "2", 2, ""},           {1, "12", 12, ""},
-                          {1, "1 7/8", 0, hd},       {1, "13", 0, hd},
-                          {1, "12 1/16", 0, hd}};
+    const Case cases[] = {{0, "1.75", 1.75, ""}, {0, "12", 12, ""},    {0, "1 7/8", 1.875, ""},
+                          {0, "1.5", 0, std},    {0, "12.5", 0, std},  {0, "12 1/16", 0, std},
+                          {1, "2", 2, ""},       {1, "12", 12, ""},    {1, "1 7/8", 0, hd},
+                          {1, "13", 0, hd},      {1, "12 1/16", 0, hd}};
     HeavyGlassDefaults& d = DoorTab();
     for (const Case& c : cases) {
         d.Door->hingeType->UserPick(c.series);

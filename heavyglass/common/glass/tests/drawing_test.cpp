@@ -242,8 +242,7 @@ TEST(PivotDrawingTest, PivotsStandInTheTopAndBottomEdges) {
         {1, 0, "Line 97,110-97,130", "Line 97,542-97,522", "Print \"Bug\" at 107,524"},
         {2, 0, "Line 245,110-245,130", "Line 245,542-245,522", "Print \"Bug\" at 216,524"},
         // Leaning in, the edge moves out 9 and the bottom pivot 1/4 further in.
-        {1, -0.25f, "Line 115,110-115,130", "Line 107.5,542-107.5,522",
-         "Print \"Bug\" at 116,524"},
+        {1, -0.25f, "Line 115,110-115,130", "Line 107.5,542-107.5,522", "Print \"Bug\" at 116,524"},
     };
     for (const Case& c : cases) {
         DrawDoor d = Plain<DrawDoor>(30, 80);
@@ -256,6 +255,20 @@ TEST(PivotDrawingTest, PivotsStandInTheTopAndBottomEdges) {
         EXPECT_TRUE(out.Has(c.bug)) << c.from << " " << c.plumbL;
         EXPECT_TRUE(out.Has(c.plumbL < 0 ? "Print \"2 1/4\"" : "Print \"2\""));
     }
+}
+
+// Beside pivots the door's notes tell a KD door, the transom's height box
+// stands at the middle of its side and a towel bar's measures are bold.
+TEST(PivotDrawingTest, TheNotesAndLabelsOfThePivotLites) {
+    ProgramRun run{kAxlara};
+    DrawDoor d = Plain<DrawDoor>(30, 80);
+    d.KdThisPanel = true;
+    EXPECT_TRUE(Drawn(d).Has("Print \"KD This Panel\""));
+    DrawTrans t = Plain<DrawTrans>(36, 12);
+    EXPECT_TRUE(Drawn(t).Has("Print \"12\" at 5,178"));  // the side runs from 110 to 260
+    DrawRightPanel p = Plain<DrawRightPanel>(30, 72);
+    p.AddTbar(24, 4, 40);
+    EXPECT_TRUE(Drawn(p).Has("Print \"24\"", {"/9/bold"}));
 }
 
 }  // namespace

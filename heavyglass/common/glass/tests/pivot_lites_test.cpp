@@ -190,7 +190,8 @@ TEST_F(PivotLitesTest, TheGlassOrderNamesEveryPivotNotchSquare) {
     std::vector<std::string> hinges;
     for (pugi::xml_node h : doc->child("GlassItem").child("Hinges").children()) {
         std::string line;
-        for (pugi::xml_node c : h.children()) line += std::string(c.name()) + "=" + c.text().get() + " ";
+        for (pugi::xml_node c : h.children())
+            line += std::string(c.name()) + "=" + c.text().get() + " ";
         hinges.push_back(line);
     }
     EXPECT_EQ(hinges, (std::vector<std::string>{
