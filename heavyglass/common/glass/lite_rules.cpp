@@ -111,18 +111,19 @@ const LiteRules kPanelLites{.StockDoors = {},
                             .InnerEndAtWall = true,
                             .LandscapeBodies = true};
 
-const LiteRules kPivotHingeLites{.StockDoors = kPivotHingeStock,
-                                 .GlassLimits = kPivotHingeLimits,
-                                 .LitesMayTurn = true,
-                                 .StockPullSpan = 8,
-                                 .StockPullEdge = 3,
-                                 .StockPullRise = 32,
-                                 .HingedDoor = true,
-                                 .OffsetClipDrilled = true,
-                                 .PanelHinges = true,
-                                 .UnlistedGlassHeldToZero = true,
-                                 .PivotHinges = true,
-                                 .FrenchLeafDeduct = 0.25};
+// The hinged door's lites turning on pivots, with their own stock lite
+// and cut sizes; a lite too wide is cut turned.
+const LiteRules kPivotHingeLites = [] {
+    LiteRules r = kHingedLites;
+    r.StockDoors = kPivotHingeStock;
+    r.GlassLimits = kPivotHingeLimits;
+    r.LitesMayTurn = true;
+    r.HalfInchPanelGlasses = {};
+    r.UnlistedGlassHeldToZero = true;
+    r.PivotHinges = true;
+    r.FrenchLeafDeduct = 0.25;
+    return r;
+}();
 
 namespace glass {
 
