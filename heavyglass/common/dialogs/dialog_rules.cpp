@@ -66,6 +66,8 @@ const DialogRules kPivotDialogs{.OptionsCaption = "Tevana Pivot  Options",
                                 .Pull6DefaultRise = true};
 
 const DialogRules kPanelDialogs{.OptionsCaption = "Panel Only Options",
+                                .ButtressPlumb1 = false,
+                                .NotchedButtressOnButtressStep = false,
                                 .Defaults = nullptr,
                                 .TowelBarsByHandle = false,
                                 .TowelBarMargin = 2,

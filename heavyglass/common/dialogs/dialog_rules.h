@@ -25,6 +25,12 @@ struct DialogRules {
     bool StockCustom = true;
     // Slot 0's buttress height comes from the notch of the door-line panel beside it.
     bool Slot0ButtressFromDoorPanel = false;
+    // A buttress panel offers its first buttress's plumb (beside the door,
+    // slot 0); notched panels always do.
+    bool ButtressPlumb1 = true;
+    // A new notched buttress after a buttress starts on that buttress's
+    // step, locked (else the step is the user's to enter).
+    bool NotchedButtressOnButtressStep = true;
     // The settings key (program section) of the users who may save a panel
     // past its checks, names apart by ","; null: nobody may.
     const char* SaveOverrideUsers = nullptr;

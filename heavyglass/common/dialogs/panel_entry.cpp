@@ -103,6 +103,11 @@ frmPanelEntry::frmPanelEntry(const PanelEntrySide& side)
     Wire();
 }
 
+const char* frmPanelEntry::UnitHeightBox() const {
+    // Without a door the unit has one height for both sides.
+    return RunningProgram().HasDoor ? side_.UnitHeight : names::txtUnitHeight;
+}
+
 PanelSlot& frmPanelEntry::Slot(int i) const {
     std::vector<PanelSlot>& side = side_.Left ? Unit().LeftSlots : Unit().RightSlots;
     return side.at(static_cast<size_t>(std::clamp(i, 0, kSlotCount - 1)));
@@ -276,14 +281,15 @@ void frmPanelEntry::LayOutKind() {
             show(lblButtressWidth2, txtButtressWidth2, "C");
             show(lblButtressHeight2, txtButtressHeight2, "D");
             list(lblBP2, cmbBP2, true);
-            if (slot_ == 0) list(lblBP1, cmbBP1, true);
+            if (slot_ == 0 && rules_.ButtressPlumb1) list(lblBP1, cmbBP1, true);
             list(lblLevel2, cmbLevel2, false);
             list(lblLevel3, cmblevel3, false);
             break;
         case Class::Buttress:
             show(lblButtressWidth, txtButtressWidth, "A");
             show(lblButtressHeight, txtButtressHeight, "B");
-            if (slot_ == 0 && rules_.MiterModes) list(lblBP1, cmbBP1, true);
+            if (slot_ == 0 && rules_.MiterModes && rules_.ButtressPlumb1)
+                list(lblBP1, cmbBP1, true);
             list(lblLevel2, cmbLevel2, false);
             break;
         case Class::DoubleNotch:
@@ -323,8 +329,9 @@ void frmPanelEntry::FillNewPanel() {
     const PanelSlot* prev = slot_ > 0 ? &Slot(slot_ - 1) : nullptr;
     const double prevFar = prev ? (side_.Left ? prev->HeightL : prev->HeightR) : 0;
     if (!prev) {
-        DoorSide().SetText(ProductText(side_.UnitHeight));
-        if (KindHas(kind_, "Inline")) {
+        DoorSide().SetText(ProductText(UnitHeightBox()));
+        // Without a door there is no opening to fill: the width is the user's.
+        if (KindHas(kind_, "Inline") && RunningProgram().HasDoor) {
             const PanelSlot& other = (side_.Left ? Unit().RightSlots : Unit().LeftSlots)[0];
             const double beside = KindHas(other.Kind, "Inline") ? other.Width : 0;
             txtPanelWidth.SetText(DecimalText(EntryNumber(ProductText(names::txtTotal)) -
@@ -335,7 +342,9 @@ void frmPanelEntry::FillNewPanel() {
         const double steps = prev->ButtressHeight + prev->ButtressHeight2;
         switch (KindClass()) {
             case Class::ButtressNotch:
-                if (KindHas(prev->Kind, "But") || KindHas(prev->Kind, "Nch")) {
+                if (!rules_.NotchedButtressOnButtressStep && KindHas(prev->Kind, "But")) {
+                    DoorSide().SetText(DecimalText(prevFar));
+                } else if (KindHas(prev->Kind, "But") || KindHas(prev->Kind, "Nch")) {
                     txtButtressHeight.SetText(DecimalText(steps));
                     txtButtressHeight.SetLocked(true);
                     DoorSide().SetText(DecimalText(prevFar));
@@ -457,7 +466,7 @@ void frmPanelEntry::ButtressHeightLeft(bool second) {
     Unit().EntryError = false;
     SharedControls::CheckFraction(box);
     if (Unit().EntryError || !basic::IsNumeric(box.Text())) return;
-    const double unit = EntryNumber(ProductText(side_.UnitHeight));
+    const double unit = EntryNumber(ProductText(UnitHeightBox()));
     const double h = EntryNumber(box.Text());
     const bool changing = Slot(slot_).Change;
     if (second) {
@@ -629,6 +638,7 @@ void frmPanelEntry::WriteSlot() {
         post->SetToolTipText("Change Sizes");
     }
     // The total opening takes at least the door and the inline panels beside it.
+    if (!RunningProgram().HasDoor) return;
     double width = EntryNumber(ProductText(names::txtDoorWidth));
     for (const PanelSlot* beside : {&Unit().LeftSlots[0], &Unit().RightSlots[0]})
         if (KindHas(beside->Kind, "Inline")) width += beside->Width;

@@ -136,6 +136,8 @@ class frmPanelEntry : public forms::Form {
     forms::TextBox& Far() { return Get<forms::TextBox>(side_.FarBox); }
     forms::Label& DoorSideLabel() { return side_.Left ? Label1 : label2; }
     std::string ProductText(const char* name) const;
+    // The product form's unit height for this side.
+    const char* UnitHeightBox() const;
     void Wire();
     void LayOutKind();
     void SetReturnOptions();

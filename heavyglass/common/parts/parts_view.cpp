@@ -1,13 +1,18 @@
 #include "heavyglass/common/parts/parts_view.h"
 
+#include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 
 namespace heavyglass::SharedVariables {
 
+bool ExtraHardwareHalfInch() {
+    return RunningProgram().HasDoor ? Unit().TvnHalf : Unit().TvnPnlHalf;
+}
+
 std::string ExtraHardwareName(int item) {
     // The degree sign of the catalogue's texts.
     const std::string deg = "\xC2\xBA";
-    const std::string glass = Unit().TvnHalf ? " for 1/2\" glass" : " for 3/8\" glass";
+    const std::string glass = ExtraHardwareHalfInch() ? " for 1/2\" glass" : " for 3/8\" glass";
     switch (item) {
         case 0:
             return "Support Bar 4' Length";

@@ -14,5 +14,8 @@ namespace heavyglass::SharedVariables {
 // where the item has one per thickness, empty for item 11 and beyond 22.
 inline constexpr int kExtraHardwareItems = 23;
 std::string ExtraHardwareName(int item);
+// The thickness those items go by: the door's, or without a door the
+// whole unit's.
+bool ExtraHardwareHalfInch();
 
 }  // namespace heavyglass::SharedVariables

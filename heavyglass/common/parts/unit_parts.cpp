@@ -9,6 +9,7 @@
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/parts/parts_list.h"
+#include "heavyglass/common/parts/parts_view.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/door_module.h"
@@ -575,7 +576,8 @@ void AddInstallPacks() {
 std::string ExtraHardwarePart(int code) {
     if (code < 0 || code > 22 || code == 11) return {};
     std::string role = "Extra hardware " + std::to_string(code);
-    if (code >= 17 && code <= 19) role += Unit().TvnHalf ? " 1/2" : " 3/8";
+    if (code >= 17 && code <= 19)
+        role += SharedVariables::ExtraHardwareHalfInch() ? " 1/2" : " 3/8";
     return PartCode(role);
 }
 

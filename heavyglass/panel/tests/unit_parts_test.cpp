@@ -6,6 +6,7 @@
 
 #include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/parts/parts_list.h"
+#include "heavyglass/common/parts/parts_view.h"
 #include "heavyglass/common/testing/program_run.h"
 
 namespace heavyglass::modPanelOnly {
@@ -19,7 +20,8 @@ class PanelOnlyPartsTest : public ::testing::Test {
               "Header by the foot", "Header corner 90", "Channel low 3/8", "Wall clamp beveled",
               "Glass clamp open beveled 90", "Glass clamp beveled 90", "Glass clamp square 90",
               "Towel bar 18", "Towel bar back-to-back 24", "Sleeve over clamp 90",
-              "Opening header precut"})
+              "Opening header precut", "Extra hardware 5", "Extra hardware 17 3/8",
+              "Extra hardware 17 1/2"})
             u.RoleRows.AddRecord({"Fixara", role, role});
         u.noDoor = true;
     }
@@ -133,6 +135,21 @@ TEST_F(PanelOnlyPartsTest, TowelBarsHooksSleevesGlassOnlyAndTheLock) {
     EXPECT_EQ(Listed().size(), 2u);
     u.glassOnly = true;
     EXPECT_TRUE(Listed().empty());
+}
+
+TEST_F(PanelOnlyPartsTest, ExtraHardwareGoesByTheUnitsOneThickness) {
+    // A reopened 1/2-inch unit: the file sets the unit's flag, not the door's.
+    u.TvnPnlHalf = true;
+    u.TvnHalf = false;
+    u.xHardware[5] = 1;
+    u.xHardware[17] = 2;
+    EXPECT_EQ(Listed(), (Rows{"Extra hardware 5 1 1 extra requested",
+                              "Extra hardware 17 1/2 2 2 extra requested"}));
+    EXPECT_EQ(SharedVariables::ExtraHardwareName(17), "98\" Wall Seal for 1/2\" glass");
+    u.TvnPnlHalf = false;
+    u.TvnHalf = true;
+    EXPECT_EQ(Listed()[1], "Extra hardware 17 3/8 2 2 extra requested");
+    EXPECT_EQ(SharedVariables::ExtraHardwareName(19), "32\" Dual Wipe Drip for 3/8\" glass");
 }
 
 }  // namespace

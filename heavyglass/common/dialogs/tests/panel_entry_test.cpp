@@ -70,6 +70,11 @@ TEST_F(PanelEntryTest, ALaterPanelStartsFromTheFarHeightBeforeIt) {
     frmPanelEntry& b = Open(true, 2, "But Return");
     EXPECT_EQ(b.txtButtressHeight.Text(), "4");
     EXPECT_TRUE(b.txtButtressHeight.Locked());
+    // So does a notched buttress after a buttress.
+    Unit().LeftSlots[1] = Panel("But Return", 0, 76, 0, 12, 4);
+    frmPanelEntry& n = Open(true, 2, "But Nch Return");
+    EXPECT_EQ(n.txtButtressHeight.Text(), "4");
+    EXPECT_TRUE(n.txtButtressHeight.Locked());
 }
 
 TEST_F(PanelEntryTest, AButtressHeightIsTakenOffOnce) {
@@ -267,6 +272,74 @@ TEST_F(GlidaraPanelEntryTest, AUserAllowedPastTheChecksStillStoresNoWord) {
     EXPECT_FALSE(d.IsLoaded());
     EXPECT_EQ(Unit().LeftSlots[0].Width, 0);
     EXPECT_DOUBLE_EQ(Unit().LeftSlots[0].HeightR, 80);
+}
+
+class FixaraPanelEntryTest : public PanelEntryTest {
+  protected:
+    FixaraPanelEntryTest() : PanelEntryTest(kFixara) { Unit().noDoor = true; }
+};
+
+TEST_F(FixaraPanelEntryTest, OnlyANotchedPanelOffersTheFirstButtressPlumb) {
+    const struct {
+        const char* kind;
+        bool plumb1;
+    } cases[] = {{"But Return", false}, {"But Nch Return", false}, {"Nch Return", true}};
+    for (const auto& c : cases) {
+        frmPanelEntry& d = Open(true, 0, c.kind);
+        EXPECT_EQ(d.Caption(), c.kind);
+        EXPECT_EQ(d.cmbBP1.Visible(), c.plumb1) << c.kind;
+        EXPECT_EQ(d.lblBP1.Visible(), c.plumb1) << c.kind;
+    }
+    // A buttress saves no first plumb, whatever the slot held before.
+    Unit().LeftSlots[0].Plumb1 = "1/4 out";
+    frmPanelEntry& d = Open(true, 0, "But Return");
+    Type(d.txtButtressWidth, "18");
+    Type(d.txtButtressHeight, "5");
+    d.cmdSave.UserClick();
+    ASSERT_FALSE(d.IsLoaded()) << (Shown().empty() ? "" : Shown().back());
+    EXPECT_EQ(Unit().LeftSlots[0].Plumb1, "");
+    // A notched panel reopened shows its saved plumb, so saving keeps it.
+    const std::string plumb = Open(true, 0, "Nch Return").cmbBP1.List(0);
+    Unit().LeftSlots[1].Kind = "Wall";
+    Unit().LeftSlots[0] = Panel("Nch Return", 20, 74, 80, 10, 6);
+    Unit().LeftSlots[0].Post = 90;
+    Unit().LeftSlots[0].MiterStyle = 3;
+    Unit().LeftSlots[0].Plumb1 = plumb;
+    frmPanelEntry& n = Open(true, 0, "Nch Return", true);
+    EXPECT_EQ(n.cmbBP1.Text(), plumb);
+    n.cmdSave.UserClick();
+    ASSERT_FALSE(n.IsLoaded()) << (Shown().empty() ? "" : Shown().back());
+    EXPECT_EQ(Unit().LeftSlots[0].Plumb1, plumb);
+}
+
+TEST_F(FixaraPanelEntryTest, SlotZeroStartsFromTheOneUnitHeightAndTheTotalStays) {
+    product.txtUnitHeight2.SetText("79");
+    frmPanelEntry& d = Open(false, 0, "Lev Inline");
+    EXPECT_EQ(d.txtPanelHeightL.Text(), "80");
+    // No opening to fill: the width is not filled in.
+    EXPECT_EQ(d.txtPanelWidth.Text(), "A");
+    Type(d.txtPanelWidth, "44");
+    d.cmdSave.UserClick();
+    ASSERT_FALSE(d.IsLoaded()) << (Shown().empty() ? "" : Shown().back());
+    EXPECT_DOUBLE_EQ(Unit().RightSlots[0].Width, 44);
+    EXPECT_EQ(product.txtTotal.Text(), "30");
+}
+
+TEST_F(FixaraPanelEntryTest, ANotchedButtressTakesANotchsStepButNotAButtresss) {
+    const struct {
+        PanelSlot before;
+        const char *stepBox, *doorSide;
+        bool locked;
+    } cases[] = {{Panel("But Return", 0, 76, 80, 12, 4), "B", "76", false},
+                 {Panel("Nch Return", 20, 76, 80, 10, 4), "4", "76", true},
+                 {Panel("Lev Return", 30, 76, 80), "B", "76", false}};
+    for (const auto& c : cases) {
+        Unit().LeftSlots[1] = c.before;
+        frmPanelEntry& d = Open(true, 2, "But Nch Return");
+        EXPECT_EQ(d.txtButtressHeight.Text(), c.stepBox) << c.before.Kind;
+        EXPECT_EQ(d.txtButtressHeight.Locked(), c.locked) << c.before.Kind;
+        EXPECT_EQ(d.txtPanelHeightR.Text(), c.doorSide) << c.before.Kind;
+    }
 }
 
 }  // namespace
