@@ -12,7 +12,9 @@
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/pivothinge/edge_gaps.h"
 #include "heavyglass/pivothinge/mod_axlara.h"
+#include "heavyglass/pivothinge/unit_file.h"
 #include "heavyglass/pivothinge/unit_parts.h"
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
@@ -38,7 +40,7 @@ std::string SeriesCode(const HingeSeries& s) {
 }  // namespace
 
 const FrameRules kAxlaraFrame{.Profile = &kAxlara,
-                              .EdgeGaps = &HingedEdgeGaps(),
+                              .EdgeGaps = &modAxlara::EdgeGaps(),
                               .Styles = &InstallStyles(),
                               .SlotKinds = &HingedSlotKinds()};
 
@@ -250,6 +252,10 @@ void frmAxlara::AfterOptions() {
 }
 
 void frmAxlara::AddUnitParts() { modAxlara::AddUnitParts(); }
+
+bool frmAxlara::SaveUnit(const std::string& name) {
+    return heavyglass::SaveUnit(modAxlara::Saving(*this), name);
+}
 
 void frmAxlara::cmbHingeType_Click() {
     UnitState& u = Unit();
