@@ -18,6 +18,7 @@
 #include "heavyglass/common/state/dimensions.h"
 #include "platform/forms/form.h"
 #include "platform/forms/program.h"
+#include "suite/heavy_glass_programs.h"
 
 namespace heavyglass {
 
@@ -66,6 +67,7 @@ struct DoorGaps {
 // code takes as plain data instead of testing a program's name. Fields
 // that no built module reads yet stay null until their module comes.
 struct Program {
+    // Who the program is (suite/heavy_glass_programs.h, as Hubara knows it):
     const char* Binary;            // the executable's name in the bin folder, its running-copy name
     const char* Word;              // program word: PDF subject, page-picture and mailed file names
     const char* Section;           // settings section
@@ -189,10 +191,10 @@ inline constexpr HingeSeries kPivotSeries[] = {
 // Glidara's allocation colour codes of its three finishes' first two.
 inline constexpr const char* kGlidaraAllocationColors[] = {"0", "9"};
 
-inline constexpr Program kGlidara{.Binary = "glidara",
-                                  .Word = "Glidara",
-                                  .Section = "DereVevo",
-                                  .FileType = "DereVevo",
+inline constexpr Program kGlidara{.Binary = suite::kGlidaraProgram.Binary,
+                                  .Word = suite::kGlidaraProgram.Word,
+                                  .Section = suite::kGlidaraProgram.Section,
+                                  .FileType = suite::kGlidaraProgram.FileType,
                                   .Module = "modDereVevo",
                                   .Title = "Roller Bypass",
                                   .MailSubject = "Glidara; ",
@@ -212,10 +214,10 @@ inline constexpr Program kGlidara{.Binary = "glidara",
                                   .Pages = &kRollerPages,
                                   .ClampEdgeLong = 35,
                                   .RepeatsLongPartSize = true};
-inline constexpr Program kSwingara{.Binary = "swingara",
-                                   .Word = "Swingara",
-                                   .Section = "Swingara",
-                                   .FileType = "Swingara",
+inline constexpr Program kSwingara{.Binary = suite::kSwingaraProgram.Binary,
+                                   .Word = suite::kSwingaraProgram.Word,
+                                   .Section = suite::kSwingaraProgram.Section,
+                                   .FileType = suite::kSwingaraProgram.FileType,
                                    .Module = "modSwingara",
                                    .Title = "Swingara",
                                    .MailSubject = "Tevana Hinge; ",
@@ -229,10 +231,10 @@ inline constexpr Program kSwingara{.Binary = "swingara",
                                    .OwnFinishLetter = "H",
                                    .Lites = &kHingedLites};
 inline constexpr Program kAxlara{
-    .Binary = "axlara",
-    .Word = "Axlara",
-    .Section = "Axlara",
-    .FileType = "Axlara",
+    .Binary = suite::kAxlaraProgram.Binary,
+    .Word = suite::kAxlaraProgram.Word,
+    .Section = suite::kAxlaraProgram.Section,
+    .FileType = suite::kAxlaraProgram.FileType,
     .Module = "modAxlara",
     .Title = "Axlara",
     .MailSubject = "Tevana Axlara; ",
@@ -257,10 +259,10 @@ inline constexpr Program kAxlara{
     .HalfInchRain = true,
     .CoatingHalvedBefore = "20130301"};
 inline constexpr Program kTurnara{
-    .Binary = "turnara",
-    .Word = "Turnara",
-    .Section = "Turnara",
-    .FileType = "Turnara",
+    .Binary = suite::kTurnaraProgram.Binary,
+    .Word = suite::kTurnaraProgram.Word,
+    .Section = suite::kTurnaraProgram.Section,
+    .FileType = suite::kTurnaraProgram.FileType,
     .Module = "modTurnara",
     .Title = "Turnara",
     .MailSubject = "Tevana Pivot ; ",
@@ -288,10 +290,10 @@ inline constexpr Program kTurnara{
     .Pages = &kPivotDoorPages,
     .StandardGaps = {.BtmGap = .375, .Deduct = .375, .TopGap = -1, .HdrGap = 0},
     .CoatingHalvedBefore = "20130301"};
-inline constexpr Program kFixara{.Binary = "fixara",
-                                 .Word = "Fixara",
-                                 .Section = "Fixara",
-                                 .FileType = "Fixara",
+inline constexpr Program kFixara{.Binary = suite::kFixaraProgram.Binary,
+                                 .Word = suite::kFixaraProgram.Word,
+                                 .Section = suite::kFixaraProgram.Section,
+                                 .FileType = suite::kFixaraProgram.FileType,
                                  .Module = "modPanelOnly",
                                  .Title = "Fixara",
                                  .MailSubject = "Tevana Panel; ",

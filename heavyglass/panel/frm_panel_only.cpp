@@ -20,7 +20,6 @@
 #include "heavyglass/panel/unit_parts.h"
 #include "platform/basic/error.h"
 #include "platform/forms/host.h"
-#include "platform/ini/ini.h"
 
 namespace heavyglass {
 
@@ -83,12 +82,6 @@ frmPanelOnly::frmPanelOnly() : ProductFormFrame("frmPanelOnly", "Panel Only", Pa
         if (i >= 0 && i < static_cast<int>(std::size(modPanelOnly::kFinishCodes)))
             Unit().ColorCode = modPanelOnly::kFinishCodes[i];
         display();
-    };
-    // Nothing reads it but the dealer's own settings: it is kept per user.
-    menus.mnuSDasSQFT->Click = [this] {
-        menus.mnuSDasSQFT->SetChecked(!menus.mnuSDasSQFT->Checked());
-        modINI::WriteSetting(kSection, "SDasSQFT_" + Start().UserName,
-                             menus.mnuSDasSQFT->Checked() ? "True" : "False", Start().SettingsPath);
     };
 }
 

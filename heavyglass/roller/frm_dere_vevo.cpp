@@ -86,16 +86,10 @@ void frmDereVevo::WireHandlers() {
         Unit().ColorCode = modDereVevo::kColorCodes[i];
         display();
     };
-    glassFrame.cmbDrGlass.Click = [this] {
-        UnitState& u = Unit();
-        u.DoorGlassIndex = glassFrame.cmbDrGlass.ListIndex();
-        u.PriceOnRequest = glassFrame.cmbDrGlass.Text() == "Rain";
-        // KD door glass: every panel goes as glass again, unless a unit is
-        // being loaded with its own flags.
-        if (u.DoorGlassIndex == 0 && !loading)
-            for (auto* side : {&u.LeftSlots, &u.RightSlots})
-                for (PanelSlot& s : *side) s.GlassKD = false;
-        display();
+    // Rain door glass is priced on request; the rest is the frame's.
+    glassFrame.cmbDrGlass.Click = [this, frame = glassFrame.cmbDrGlass.Click] {
+        Unit().PriceOnRequest = glassFrame.cmbDrGlass.Text() == "Rain";
+        if (frame) frame();
     };
     ckDoorKD.Click = [this] {
         Unit().DoorKD = ckDoorKD.Value() == forms::vbChecked;
@@ -320,25 +314,6 @@ void frmDereVevo::ReadLoadSettings() {
 
 void frmDereVevo::ShowGlassThickness() {
     glassFrame.ckKOVglass.SetBackColor(Unit().TvnHalf ? kHalfInchBack : kThreeEighthsBack);
-}
-
-bool frmDereVevo::AllPanelsKD() const {
-    for (const auto* side : {&Unit().LeftSlots, &Unit().RightSlots})
-        for (const PanelSlot& s : *side)
-            if (isPanel(s.Kind) && !s.GlassKD) return false;
-    return true;
-}
-
-void frmDereVevo::FirstActivation(bool first) {
-    const bool allKD = ckDoorKD.Value() == forms::vbChecked &&
-                       ckFixedKD.Value() == forms::vbChecked &&
-                       ckExtraKD.Value() == forms::vbChecked;
-    if (!first || !Start().InHouse || glassFrame.cmbDrGlass.Text() == "KD" || !allKD ||
-        !AllPanelsKD())
-        return;
-    for (forms::CheckBox* box : {&ckDoorKD, &ckFixedKD, &ckExtraKD})
-        box->SetValue(forms::vbUnchecked);
-    basic::IgnoringErrors([&] { glassFrame.cmbDrGlass.SetText("KD"); });
 }
 
 void frmDereVevo::AfterActivation(bool /*first*/) {

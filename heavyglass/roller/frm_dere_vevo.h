@@ -45,7 +45,6 @@ class frmDereVevo : public ProductFormFrame {
 
     // The frame's steps.
     void LoadProduct() override;
-    void FirstActivation(bool first) override;
     void AfterActivation(bool first) override;
     void ResetProductUnit() override;
     bool HasPanels() const override;
@@ -67,7 +66,6 @@ class frmDereVevo : public ProductFormFrame {
     void CopyStartEntries();
     // The thickness shows in the KOV box's colour.
     void ShowGlassThickness();
-    bool AllPanelsKD() const;
 
     // The door line. The sizing buttons (maximum, split, centred); the
     // extra panel that centres the door; the notch buttons.

@@ -158,11 +158,6 @@ const std::map<std::string, std::string> kProductMenuNames{
     {"&Ormane", "mnuOrmane"},
 };
 
-const std::map<std::string, std::string, std::less<>> kHeavyGlassSections{
-    {"Turnara", "Turnara"}, {"Swingara", "Swingara"}, {"Axlara", "Axlara"},
-    {"Fixara", "Fixara"},   {"DereVevo", "Glidara"},
-};
-
 }  // namespace
 
 void modOutlook::ReadOutlookOption() {
@@ -175,11 +170,6 @@ const std::vector<std::string>& ConfigurationFormNames() { return kConfiguration
 bool IsConfigurationForm(std::string_view name) {
     return std::find(kConfigurationForms.begin(), kConfigurationForms.end(), name) !=
            kConfigurationForms.end();
-}
-
-std::string HeavyGlassProgram(std::string_view section) {
-    auto it = kHeavyGlassSections.find(section);
-    return it == kHeavyGlassSections.end() ? std::string() : it->second;
 }
 
 Config::Config() : Form("Config", "Product Configurator") {
@@ -216,15 +206,17 @@ Config::Config() : Form("Config", "Product Configurator") {
             DetermineProduct(prefix + "0" + BypassDigit + "0f");
         };
     }
-    const std::pair<const char*, const char*> heavyGlass[] = {
-        {"Tevana Pivot", "Turnara"},          {"Tevana Hinge", "Swingara"},
-        {"Tevana Pivot Hinge", "Axlara"},     {"Tevana Roller Bypass", "Glidara"},
-        {"Heavy Glass Panel Only", "Fixara"},
+    const std::pair<const char*, const suite::HeavyGlassProgram*> heavyGlass[] = {
+        {"Tevana Pivot", &suite::kTurnaraProgram},
+        {"Tevana Hinge", &suite::kSwingaraProgram},
+        {"Tevana Pivot Hinge", &suite::kAxlaraProgram},
+        {"Tevana Roller Bypass", &suite::kGlidaraProgram},
+        {"Heavy Glass Panel Only", &suite::kFixaraProgram},
     };
     for (const auto& [caption, program] : heavyGlass) {
-        const std::string name = program;
-        AddMenu("pop" + name, caption, &mnuTvnSystem).Click = [this, name] {
-            ActivateOrStart(name);
+        const suite::HeavyGlassProgram& p = *program;
+        AddMenu(std::string("pop") + p.Word, caption, &mnuTvnSystem).Click = [this, &p] {
+            ActivateOrStart(p);
         };
     }
     for (forms::Menu* popup : {&mnu035opt, &mnu046opt, &mnu042opt, &mnu057opt, &mnu057mopt,
@@ -429,8 +421,8 @@ void Config::DetermineProduct(const std::string& name) {
         ShowConfigurationForm(name);
         return;
     }
-    if (std::string program = HeavyGlassProgram(name); !program.empty()) {
-        ActivateOrStart(program);
+    if (const suite::HeavyGlassProgram* program = suite::HeavyGlassProgramOfFileType(name)) {
+        ActivateOrStart(*program);
         ProductIsLocal = false;
         return;
     }

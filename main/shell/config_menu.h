@@ -15,6 +15,7 @@
 #include "main/state/settings.h"
 #include "platform/forms/form.h"
 #include "platform/forms/resizer.h"
+#include "suite/heavy_glass_programs.h"
 
 namespace hubara {
 
@@ -22,11 +23,6 @@ namespace hubara {
 // names, letter case included).
 const std::vector<std::string>& ConfigurationFormNames();
 bool IsConfigurationForm(std::string_view name);
-
-// Section names of the heavy-glass programs ("Turnara", "Swingara",
-// "Axlara", "Fixara", "DereVevo") and the program each one names; empty
-// when the name is none of them.
-std::string HeavyGlassProgram(std::string_view section);
 
 // The outside programs the main menu starts (in-house users only): a
 // command or a path below the program folder. Both are delivered beside
@@ -43,15 +39,15 @@ class Config : public forms::Form {
     std::string BypassDigit;
     bool ProductIsLocal = true;
 
-    // Opens what a form name or heavy-glass section name names.
+    // Opens what a form name or a heavy-glass program's file type names.
     void DetermineProduct(const std::string& name);
     // Pictures, tags and tool tips of CurrentPage.
     void LoadPicturePage();
     // Hands the pending quote or unit file to a heavy-glass program: to the
     // running copy, which comes to the front, else to a new start
     // (hand_over.cpp).
-    void ActivateOrStart(const std::string& program);
-    void HandOverAndStart(const std::string& program);
+    void ActivateOrStart(const suite::HeavyGlassProgram& program);
+    void HandOverAndStart(const suite::HeavyGlassProgram& program);
     // Opens one unit data file in the form or program it names; a quote
     // opened by number keeps that number through the form's load.
     void OpenUnitFile(const std::string& path, const std::string& quoteNumber = {});

@@ -24,16 +24,6 @@ constexpr const char* kHandOverMessage = "handover";
 // The delete-after-load flag the heavy-glass programs read.
 constexpr const char* kKillQuote = "KillQuote";
 
-struct HeavyGlassProgramInfo {
-    std::string section;
-    std::string binary;
-};
-
-HeavyGlassProgramInfo InfoOf(const std::string& program) {
-    std::string binary = basic::LCase(program);
-    return {program == "Glidara" ? "DereVevo" : program, binary};
-}
-
 // Steps 1 to 3 of the hand-over: the keys of this user in the program's section.
 void WriteHandOverKeys(const std::string& section) {
     const UnitState& u = Unit();
@@ -64,12 +54,11 @@ std::string ProgramFile(const std::string& binary) {
 
 }  // namespace
 
-void Config::ActivateOrStart(const std::string& program) {
+void Config::ActivateOrStart(const suite::HeavyGlassProgram& program) {
     try {
         UnitState& u = Unit();
-        const HeavyGlassProgramInfo info = InfoOf(program);
-        WriteHandOverKeys(info.section);
-        if (sys::SingleInstance::NotifyRunning(info.binary, u.ProgramFolder, kHandOverMessage)) {
+        WriteHandOverKeys(program.Section);
+        if (sys::SingleInstance::NotifyRunning(program.Binary, u.ProgramFolder, kHandOverMessage)) {
             u.QuotePending = false;
             HandedOver();
             return;
@@ -80,10 +69,9 @@ void Config::ActivateOrStart(const std::string& program) {
     }
 }
 
-void Config::HandOverAndStart(const std::string& program) {
-    const HeavyGlassProgramInfo info = InfoOf(program);
-    WriteHandOverKeys(info.section);
-    const std::string path = ProgramFile(info.binary);
+void Config::HandOverAndStart(const suite::HeavyGlassProgram& program) {
+    WriteHandOverKeys(program.Section);
+    const std::string path = ProgramFile(program.Binary);
     if (!sys::IsRegularFile(path)) throw basic::RuntimeError(53, "File not found: " + path);
     int pid = sys::StartProgram({path, "SA"});
     if (pid <= 0) throw basic::RuntimeError(5, "Could not start " + path);

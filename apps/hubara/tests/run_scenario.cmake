@@ -1,10 +1,8 @@
 # Runs PROGRAM --script SCENARIO [ARGS] on the fresh program folder HOME (filled from
-# the build's template at the start) and compares what it prints with EXPECTED.
-# The scenario runs in the fresh folder HOME.files, where its relative file
-# answers land; every PDF it saves there ("file NAME.pdf") must then pass
-# PDF_CHECK: a sound file, one page picture a page. With FOLDERS (names apart
-# by ","), HOME is filled from TEMPLATE first and holds those working folders,
-# as the start-up of the program that starts this one leaves them.
+# the build's template at the start) and compares what it prints with EXPECTED
+# (scenario_step.cmake). With FOLDERS (names apart by ","), HOME is filled from
+# TEMPLATE first and holds those working folders, as the start-up of the
+# program that starts this one leaves them.
 file(REMOVE_RECURSE ${HOME} ${HOME}.files)
 file(MAKE_DIRECTORY ${HOME}.files)
 if(FOLDERS)
@@ -14,97 +12,5 @@ if(FOLDERS)
     file(MAKE_DIRECTORY ${HOME}/${folder})
   endforeach()
 endif()
-set(ENV{QUORVEX_HOME} ${HOME})
-execute_process(COMMAND ${PROGRAM} --script ${SCENARIO} ${ARGS}
-  WORKING_DIRECTORY ${HOME}.files
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "exit code ${code}\n${err}")
-endif()
-# With NAME.files beside the scenario, each of its lines a pattern of files
-# below the program folder, what the program wrote there follows the output,
-# before the comparison: "== PATH" for each file in order, the login name in
-# it as <user>, then (unless the pattern ends in " names") its text, the headers of a mail draft (.eml), what
-# PDF_CHECK finds in a PDF, or "(JPEG picture)" for a picture that is one.
-string(REGEX REPLACE "\\.txt$" ".files" manifest "${SCENARIO}")
-if(EXISTS ${manifest})
-  execute_process(COMMAND id -un OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE)
-  string(REGEX REPLACE "[.,/\\]" "" user "${user}")
-  file(STRINGS ${manifest} patterns REGEX "^[^#]")
-  foreach(pattern ${patterns})
-    string(STRIP "${pattern}" pattern)
-    set(names_only OFF)
-    if(pattern MATCHES " names$")
-      string(REGEX REPLACE " +names$" "" pattern "${pattern}")
-      set(names_only ON)
-    endif()
-    file(GLOB written RELATIVE ${HOME} ${HOME}/${pattern})
-    list(SORT written)
-    if(NOT written)
-      string(APPEND out "== ${pattern}: none\n")
-    endif()
-    foreach(path ${written})
-      string(REPLACE "${user}" "<user>" shown "${path}")
-      string(APPEND out "== ${shown}\n")
-      if(names_only)
-      elseif(path MATCHES "\\.jpg$")
-        file(READ ${HOME}/${path} magic LIMIT 3 HEX)
-        if(magic STREQUAL "ffd8ff")
-          string(APPEND out "(JPEG picture)\n")
-        else()
-          string(APPEND out "(not a JPEG picture)\n")
-        endif()
-      elseif(path MATCHES "\\.pdf$")
-        execute_process(COMMAND ${PDF_CHECK} ${HOME}/${path}
-          OUTPUT_VARIABLE checked ERROR_VARIABLE checked)
-        string(REPLACE "${HOME}/" "" checked "${checked}")
-        string(APPEND out "${checked}")
-      elseif(path MATCHES "\\.eml$")
-        file(STRINGS ${HOME}/${path} headers REGEX "^(From|To|Subject|Content-Disposition): ")
-        foreach(header ${headers})
-          string(APPEND out "${header}\n")
-        endforeach()
-      else()
-        file(READ ${HOME}/${path} text)
-        string(REPLACE "${user}" "<user>" text "${text}")
-        string(REPLACE "\r" "" text "${text}")
-        if(NOT text MATCHES "\n$")
-          string(APPEND text "\n")
-        endif()
-        string(APPEND out "${text}")
-      endif()
-    endforeach()
-  endforeach()
-endif()
-file(READ ${EXPECTED} expected)
-if(NOT out STREQUAL expected)
-  # Kept whole for a diff: the message below wraps and spaces its lines.
-  file(WRITE ${HOME}.out "${out}")
-  message(FATAL_ERROR "output differs (it is in ${HOME}.out).\n--- expected\n${expected}--- got\n${out}${err}")
-endif()
-
-file(STRINGS ${SCENARIO} answers REGEX "^[ \t]*file[ \t]+")
-foreach(answer ${answers})
-  string(REGEX REPLACE "^[ \t]*file[ \t]+" "" path "${answer}")
-  string(STRIP "${path}" path)
-  string(REGEX REPLACE "^\"(.*)\"$" "\\1" path "${path}")
-  string(TOLOWER "${path}" lower)
-  if(NOT lower MATCHES "\\.pdf$")
-    continue()
-  endif()
-  if(NOT IS_ABSOLUTE "${path}")
-    set(path ${HOME}.files/${path})
-  endif()
-  if(NOT EXISTS "${path}")
-    message(FATAL_ERROR "the scenario saved no PDF at ${path}")
-  endif()
-  if(NOT PDF_CHECK)
-    message(FATAL_ERROR "no PDF_CHECK program given to check ${path}")
-  endif()
-  execute_process(COMMAND ${PDF_CHECK} ${path}
-    OUTPUT_VARIABLE checked ERROR_VARIABLE problem RESULT_VARIABLE code)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "the saved PDF is not sound: ${problem}")
-  endif()
-  message(STATUS "${checked}")
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/scenario_step.cmake)
+run_scenario_step(${PROGRAM} ${SCENARIO} "${ARGS}" ${EXPECTED})

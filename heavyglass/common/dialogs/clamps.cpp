@@ -6,6 +6,7 @@
 #include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/parts/clamp_placement.h"
+#include "heavyglass/common/start.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/state/vocabulary.h"
@@ -117,10 +118,18 @@ void frmClamps::SlotLocations(const std::string& kind, bool gtg) {
     const bool wall = basic::Left(beyond, 4) == "Wall", angled = wall && beyond != "Wall";
     const char* outer = left ? "Left(1)" : "Right(2)";
     const char* doorSide = left ? "Right(2)" : "Left(1)";
-    if ((gtg || SharedVariables::WallHasClamps()) && (gtg || wall)) {
-        if (n == 0 && Unit().noDoor) AddLocation(doorSide);
-        if (gtg && n > 0) AddLocation(doorSide);
-        if (!angled && (gtw || !wall)) AddLocation(outer);
+    if (gtg || SharedVariables::WallHasClamps()) {
+        if (!RunningProgram().HasDoor) {
+            // Slot 0 meets the other side's plain wall across the centre line.
+            const auto& other = left ? Unit().RightSlots : Unit().LeftSlots;
+            if (gtw && n == 0 && other[0].Kind == "Wall") AddLocation(doorSide);
+        } else if (n == 0 && Unit().noDoor && (gtg || wall)) {
+            AddLocation(doorSide);
+        }
+        if (gtg || wall) {
+            if (gtg && n > 0) AddLocation(doorSide);
+            if (!angled && (gtw || !wall)) AddLocation(outer);
+        }
     }
     if (gtw && Unit().PanelInstall != 0) AddLocation("Top(3)");
     if (gtw && SharedVariables::BottomHasClamps()) {

@@ -58,6 +58,43 @@ int SeriesOf(const forms::ComboBox* list) { return list && list->ListIndex() == 
 
 }  // namespace
 
+namespace {
+
+// A box of a product tab by its key, control, label and tip.
+struct FieldRow {
+    const char *key, *control, *label, *tip;
+};
+DefaultsField FieldOf(const FieldRow& r, Stored form, int column, const char* value,
+                      std::vector<std::string> items = {}) {
+    return {.Key = r.key,
+            .Control = r.control,
+            .Label = r.label,
+            .Form = form,
+            .Items = std::move(items),
+            .Default = value,
+            .Column = column,
+            .Tip = r.tip};
+}
+
+}  // namespace
+
+DefaultsField PullMeasureField(PullMeasure measure, const char* value) {
+    static constexpr FieldRow kRows[] = {
+        {"Span", "sSpan", "Span of C-pull", "Whole inches only"},
+        {"Edge", "sEdge", "C-pull from strike edge", "Whole inches only"},
+        {"Rise", "sRise", "C-pull from bottom edge", "Whole inch to lower hole"}};
+    return FieldOf(kRows[static_cast<int>(measure)], Stored::Whole, 1, value);
+}
+
+DefaultsField ChannelDefaultField(ChannelDefault edge, std::vector<std::string> items,
+                                  const char* value) {
+    static constexpr FieldRow kRows[] = {
+        {"WallChanN", "noWall", "Wall U-Channel", ""},
+        {"BtmChanN", "noBtm", "Bottom U-Channel", ""},
+        {"TopSlideIn", "noTop2", "Top U-Channel", "For panel to Soffit Slide In only"}};
+    return FieldOf(kRows[static_cast<int>(edge)], Stored::Text, 2, value, std::move(items));
+}
+
 const DefaultsRules kHingedDefaults{
     .ProductTab = "Tevana Hinge",
     .TevanaFactorCaption = "Tevana Hinge",
@@ -109,23 +146,9 @@ const DefaultsRules kHingedDefaults{
           .Default = "11",
           .Column = 1,
           .Offset = 1},
-         {"Span", "sSpan", "Span of C-pull", Stored::Whole, {}, "8", 1, "Whole inches only"},
-         {"Edge",
-          "sEdge",
-          "C-pull from strike edge",
-          Stored::Whole,
-          {},
-          "3",
-          1,
-          "Whole inches only"},
-         {"Rise",
-          "sRise",
-          "C-pull from bottom edge",
-          Stored::Whole,
-          {},
-          "32",
-          1,
-          "Whole inch to lower hole"},
+         PullMeasureField(PullMeasure::Span, "8"),
+         PullMeasureField(PullMeasure::Edge, "3"),
+         PullMeasureField(PullMeasure::Rise, "32"),
          {.Key = "HngEdge",
           .Control = "sHngE",
           .Label = "Hinge/Clamp from Top/Btm",
@@ -138,16 +161,10 @@ const DefaultsRules kHingedDefaults{
           .RangeMessage = "Enter a value between 4 and 20",
           .RangeTitle = "Hinge From Edge",
           .ResetTo = "8"},
-         {"WallChanN", "noWall", "Wall U-Channel", Stored::Text, kChannels, "Hi Profile", 2},
-         {"BtmChanN", "noBtm", "Bottom U-Channel", Stored::Text, kChannels, "Hi Profile", 2},
-         {"TopSlideIn",
-          "noTop2",
-          "Top U-Channel",
-          Stored::Text,
-          {"Hi Profile", "Low Profile"},
-          "Low Profile",
-          2,
-          "For panel to Soffit Slide In only"},
+         ChannelDefaultField(ChannelDefault::Wall, kChannels, "Hi Profile"),
+         ChannelDefaultField(ChannelDefault::Bottom, kChannels, "Hi Profile"),
+         ChannelDefaultField(ChannelDefault::TopSlideIn, {"Hi Profile", "Low Profile"},
+                             "Low Profile"),
          {"TopOpt",
           "noTop",
           "Top Options",

@@ -44,6 +44,17 @@ struct DefaultsField {
     std::string RangeMessage = {}, RangeTitle = {}, ResetTo = {};
 };
 
+// The C-pull's boxes of a product tab: its span and its distances from the
+// strike and the bottom edge, whole inches, with the program's default.
+enum class PullMeasure { Span, Edge, Rise };
+DefaultsField PullMeasureField(PullMeasure measure, const char* value);
+
+// The channel defaults of a product tab: the wall and bottom choice of a
+// new unit from the program's list, the top of a slide-in install.
+enum class ChannelDefault { Wall, Bottom, TopSlideIn };
+DefaultsField ChannelDefaultField(ChannelDefault edge, std::vector<std::string> items,
+                                  const char* value);
+
 struct DefaultsCheckField {
     std::string Control, Caption, Key;
     std::string Default = "0";

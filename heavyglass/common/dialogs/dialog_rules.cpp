@@ -42,6 +42,7 @@ const DialogRules kRollerDialogs{.OptionsCaption = "Glidara Options",
 
 const DialogRules kPivotHingeDialogs{.OptionsCaption = "Tevana Axlara Options",
                                      .StockCustom = false,
+                                     .MiterByChoiceAlone = true,
                                      .Defaults = &kPivotHingeDefaults,
                                      .ClampEdgeBox = true,
                                      .TransomList = false,

@@ -23,6 +23,9 @@ struct DialogRules {
     bool MiterModes = true;
     const char* ReverseCaption = "Reverse Return";
     bool StockCustom = true;
+    // A slot is mitered by its miter choice alone, also where the post is
+    // not shown (an inline's 180 has chosen its mode); else never there.
+    bool MiterByChoiceAlone = false;
     // Slot 0's buttress height comes from the notch of the door-line panel beside it.
     bool Slot0ButtressFromDoorPanel = false;
     // A buttress panel offers its first buttress's plumb (beside the door,

@@ -496,7 +496,7 @@ void frmPanelEntry::PostChanged() {
 }
 
 bool frmPanelEntry::IsMitered() const {
-    if (!frmPost.Visible()) return false;
+    if (!frmPost.Visible() && !rules_.MiterByChoiceAlone) return false;
     if (rules_.MiterModes) return miterMode_ != 3;
     return EntryNumber(txtADJPost.Text()) != 90 || !optPost(0).Enabled();
 }

@@ -3,6 +3,8 @@
 // blocking check.
 #include "heavyglass/common/form/product_frame.h"
 
+#include <algorithm>
+
 #include "heavyglass/common/form/start_entries.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/scene/scene_paint.h"
@@ -241,11 +243,17 @@ void ProductFormFrame::Form_Activate() {
 }
 
 void ProductFormFrame::FirstActivation(bool first) {
-    auto* kd = Find<forms::CheckBox>("ckGlassKD");
-    if (!first || !kd || !n_.cmbDrGlass || !Start().InHouse || n_.cmbDrGlass->Text() == "KD" ||
-        kd->Value() != forms::vbChecked || !SharedVariables::AllPanelsKD())
+    // The door's KD box, or the door line's three (door, fixed, extra panel).
+    std::vector<forms::CheckBox*> boxes;
+    for (const char* name : {"ckGlassKD", "ckDoorKD", "ckFixedKD", "ckExtraKD"})
+        if (auto* box = Find<forms::CheckBox>(name)) boxes.push_back(box);
+    const bool allKD = !boxes.empty() && std::all_of(boxes.begin(), boxes.end(), [](auto* box) {
+        return box->Value() == forms::vbChecked;
+    });
+    if (!first || !allKD || !n_.cmbDrGlass || !Start().InHouse ||
+        n_.cmbDrGlass->Text() == "KD" || !SharedVariables::AllPanelsKD())
         return;
-    kd->SetValue(forms::vbUnchecked);
+    for (forms::CheckBox* box : boxes) box->SetValue(forms::vbUnchecked);
     basic::IgnoringErrors([this] { n_.cmbDrGlass->SetText("KD"); });
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "heavyglass/common/documents/quote_rows.h"
+#include "heavyglass/common/testing/first_difference.h"
 #include "heavyglass/common/testing/saved_quotes.h"
 #include "heavyglass/hinge/swingara_program.h"
 #include "heavyglass/hinge/tests/swingara_fixture.h"
@@ -18,14 +19,7 @@ namespace {
 
 using SharedVariables::Unit;
 
-// Where two unit files part, for a short failure message.
-std::string FirstDifference(const std::string& a, const std::string& b) {
-    size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-    if (i == a.size() && i == b.size()) return "";
-    const size_t from = i > 40 ? i - 40 : 0;
-    return a.substr(from, 100) + "\n  vs\n" + b.substr(from, 100);
-}
+using heavyglass::testing::FirstDifference;
 
 class SwingaraUnitFileTest : public testing::SwingaraTest {
   protected:

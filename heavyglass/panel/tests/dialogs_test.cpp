@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "heavyglass/common/dialogs/tests/dialog_fixture.h"
+#include "heavyglass/common/dialogs/clamps.h"
 #include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/dialogs/towel_bars.h"
 #include "platform/ini/ini.h"
@@ -61,6 +62,36 @@ TEST_F(PanelOnlyDialogsTest, CenterVertPutsTheBarHalfWayBetweenTheEdgeGaps) {
     PickFirst(d);
     d.cmdHandle.UserClick();
     EXPECT_EQ(d.txtTbarDistance2.Text(), "35.75");
+}
+
+// The first panel's inner end takes a wall clamp only where the other side
+// starts at a plain wall, and only while the wall choice has clamps.
+TEST_F(PanelOnlyDialogsTest, TheInnerEndTakesAWallClampAtThePlainWallBeyondIt) {
+    run.host.AnswerOthers(std::string("OK"));
+    Panel(true, 0, "Lev Inline", 30);
+    Panel(true, 1, "Lev Return", 24);
+    Unit().LeftSlots[0].Post = 180;
+    Unit().LeftSlots[1].Post = 90;
+    Unit().LeftSlots[2].Kind = "Wall";
+    const struct {
+        const char* other;
+        int wall;
+        bool offered;
+    } cases[] = {{"Wall", 4, true}, {"Wall", 0, false}, {"Open", 4, false},
+                 {"Wall  45 deg", 4, false}};
+    for (const auto& c : cases) {
+        Unit().RightSlots[0].Kind = c.other;
+        Unit().AtWall = c.wall;
+        frmClamps d;
+        d.Show(forms::vbModal);
+        d.StripMouseMove(110, 40);  // the inline, beside the return
+        d.StripClick();
+        ASSERT_EQ(d.ll.Caption(), "Lev Inline(0)L");
+        d.cmbClampType.SetText("GTW Wall Mount");
+        EXPECT_EQ(d.cmbClampLocation.FindEntry("Right(2)") > 0, c.offered)
+            << c.other << " " << c.wall;
+        d.Unload();
+    }
 }
 
 // Reset Defaults takes back what the dialog set and nothing else the

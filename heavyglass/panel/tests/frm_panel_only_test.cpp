@@ -8,6 +8,7 @@
 #include "heavyglass/panel/fixara_program.h"
 #include "heavyglass/panel/tests/panel_form_fixture.h"
 #include "platform/forms/program.h"
+#include "platform/ini/ini.h"
 
 namespace heavyglass {
 namespace {
@@ -184,6 +185,19 @@ TEST_F(PanelOnlyFormTest, ANewUnitHeightMovesThePanelsOrIsRefused) {
     EXPECT_EQ(box.Text(), "0");
     EXPECT_EQ(host.Boxes().back().text, "Height Not a valid 16th");
     EXPECT_DOUBLE_EQ(u.LeftSlots[0].HeightR, 84.0625);
+}
+
+// The dealer's switch is kept per user and comes back with the next form.
+TEST_F(PanelOnlyFormTest, TheStockLiteSquareFootSwitchIsTheDealersOwn) {
+    frmPanelOnly& f = Form();
+    forms::Menu& sqft = *f.menus.mnuSDasSQFT;
+    EXPECT_FALSE(sqft.Checked());
+    sqft.Click();
+    EXPECT_EQ(modINI::ReadIni("Fixara", "SDasSQFT_" + Start().UserName, "", Start().SettingsPath),
+              "True");
+    FillUnit(f);
+    f.commands.cmdStartOver.Click();
+    EXPECT_TRUE(Form().menus.mnuSDasSQFT->Checked());
 }
 
 TEST_F(PanelOnlyFormTest, AKdPanelGoesUnpriced) {

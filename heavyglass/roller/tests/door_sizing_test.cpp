@@ -9,6 +9,11 @@
 namespace heavyglass::roller {
 namespace {
 
+// A door line with the standard lap of 2.
+DoorLine LineOf(double opening, double extra, double allowance, bool pair) {
+    return {.Opening = opening, .Extra = extra, .Lap = 2, .EdgeAllowance = allowance, .Double = pair};
+}
+
 TEST(DoorSizing, SplitAndMaximumSizesUnderTheirCaps) {
     testing::ProgramRun run{kGlidara};
     struct Case {
@@ -28,11 +33,7 @@ TEST(DoorSizing, SplitAndMaximumSizesUnderTheirCaps) {
         {60.5, 0, 0, false, 31.25, 31.25},  // up to the sixteenth
     };
     for (const Case& c : cases) {
-        const DoorLine line{.Opening = c.opening,
-                            .Extra = c.extra,
-                            .Lap = 2,
-                            .EdgeAllowance = c.allowance,
-                            .Double = c.pair};
+        const DoorLine line = LineOf(c.opening, c.extra, c.allowance, c.pair);
         EXPECT_DOUBLE_EQ(SplitDoorWidth(line), c.split) << c.opening << " " << c.extra;
         EXPECT_DOUBLE_EQ(MaxDoorWidth(line), c.max) << c.opening << " " << c.extra;
     }
@@ -60,11 +61,7 @@ TEST(DoorSizing, TheFixedPanelAndTheEgressOfTheOpenDoor) {
         {70, 50, 0, 3, true, 22, 20},       // each leaf covers its fixed panel
     };
     for (const Case& c : cases) {
-        const DoorLine line{.Opening = c.opening,
-                            .Extra = c.extra,
-                            .Lap = 2,
-                            .EdgeAllowance = c.allowance,
-                            .Double = c.pair};
+        const DoorLine line = LineOf(c.opening, c.extra, c.allowance, c.pair);
         EXPECT_DOUBLE_EQ(FixedPanelWidth(line, c.door), c.fixed) << c.opening;
         EXPECT_DOUBLE_EQ(EstimatedEgress(line, c.door), c.egress) << c.opening;
     }

@@ -7,6 +7,7 @@
 
 #include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/scene/scene_paint.h"
+#include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "platform/ini/ini.h"
@@ -123,17 +124,22 @@ TEST_F(DereVevoTest, ANotchedDoorLinePanelTakesOnlyAButtReturnBesideIt) {
 
 TEST_F(DereVevoTest, TheLimitsOfTheDoorAndTheLevel) {
     frmDereVevo& f = Door("80", "38");
-    EXPECT_FALSE(Shows(f.limits.txtError, "Max Door Size"));
-    f.txtDoorWidth.SetText("38.0625");
-    f.display();
-    EXPECT_TRUE(Shows(f.limits.txtError, "! Max Door Size is 38\""));
-    f.ckDouble.SetValue(forms::vbChecked);
-    f.txtDoorWidth.SetText("42");
-    f.display();
-    EXPECT_FALSE(Shows(f.limits.txtError, "Max Door Size"));
-    f.txtDoorWidth.SetText("42.0625");
-    f.display();
-    EXPECT_TRUE(Shows(f.limits.txtError, "! Max Door Size is 42\""));
+    struct Case {
+        bool pair;
+        const char* width;
+        bool refused;
+    };
+    for (const Case& c : {Case{false, "38", false},
+                          {false, "38.0625", true},
+                          {true, "42", false},
+                          {true, "42.0625", true}}) {
+        f.ckDouble.SetValue(c.pair ? forms::vbChecked : forms::vbUnchecked);
+        f.txtDoorWidth.SetText(c.width);
+        f.display();
+        const std::string line = c.pair ? "! Max Door Size is 42\"" : "! Max Door Size is 38\"";
+        EXPECT_EQ(Shows(f.limits.txtError, line), c.refused) << c.width;
+        EXPECT_EQ(Shows(f.limits.txtError, "Max Door Size"), c.refused) << c.width;
+    }
     f.ckDouble.SetValue(forms::vbUnchecked);
     f.txtDoorWidth.SetText("36");
     Unit().drLevVal = -1;
@@ -321,6 +327,36 @@ TEST_F(DereVevoTest, AFloorThatFallsRaisesTheRightEdge) {
     EXPECT_EQ(f.txtUnitHeight2.Text(), "78.25");
     EXPECT_EQ(f.lblLevel.Caption(), "The Right side should Fall by 0.25 inch.");
     EXPECT_TRUE(f.txtDrHeight2.Visible());
+}
+
+TEST_F(DereVevoTest, RainIsPricedOnRequestAndKdGlassTakesBackEveryKdPanel) {
+    frmDereVevo& f = Door("60");
+    forms::ComboBox& glass = f.glassFrame.cmbDrGlass;
+    ASSERT_EQ(glass.List(2), "Rain");
+    glass.UserPick(2);
+    EXPECT_TRUE(Unit().PriceOnRequest);
+    Unit().LeftSlots[0].GlassKD = Unit().RightSlots[1].GlassKD = true;
+    glass.UserPick(0);
+    EXPECT_FALSE(Unit().PriceOnRequest);
+    EXPECT_EQ(Unit().DoorGlassIndex, 0);
+    EXPECT_FALSE(Unit().LeftSlots[0].GlassKD || Unit().RightSlots[1].GlassKD);
+}
+
+TEST_F(DereVevoTest, AnInHouseDoorLineAllKdTakesKdGlassAtTheFirstActivation) {
+    frmDereVevo& f = Door("60");
+    Start().InHouse = true;
+    f.ckDoorKD.SetValue(forms::vbChecked);
+    f.ckFixedKD.SetValue(forms::vbChecked);
+    f.FirstActivation(true);
+    EXPECT_EQ(f.glassFrame.cmbDrGlass.Text(), "Clear") << "the extra panel's box is clear";
+    f.ckExtraKD.SetValue(forms::vbChecked);
+    f.FirstActivation(false);
+    EXPECT_EQ(f.glassFrame.cmbDrGlass.Text(), "Clear") << "only at the first activation";
+    f.FirstActivation(true);
+    EXPECT_EQ(f.glassFrame.cmbDrGlass.Text(), "KD");
+    for (forms::CheckBox* box : {&f.ckDoorKD, &f.ckFixedKD, &f.ckExtraKD})
+        EXPECT_EQ(box->Value(), forms::vbUnchecked) << box->Name();
+    Start().InHouse = false;
 }
 
 TEST_F(DereVevoTest, APressOnThePreviewOnlyStartsADragFromWhereItWasMade) {

@@ -21,18 +21,10 @@ class RollerGlassTest : public ::testing::Test {
   protected:
     RollerGlassTest() {
         UnitState& u = SharedVariables::Unit();
-        u.WallGap = 0.25;
-        u.BtmGap = 0.125;
-        u.TopGap = 0.125;
-        u.drBtmGap = 0.5;
-        u.LeftSlots[0].Kind = "Wall";
-        u.RightSlots[0].Kind = "Wall";
-        v.Total = 60;
-        v.DoorWidth = 32;
-        v.DoorLap = 2;
-        v.UnitHeight = 80;
-        v.DoorHeight = 78;
-        v.HandleRight = true;
+        u.WallGap = 0.25, u.BtmGap = u.TopGap = 0.125, u.drBtmGap = 0.5;
+        u.LeftSlots[0].Kind = u.RightSlots[0].Kind = "Wall";
+        v.Total = 60, v.DoorWidth = 32, v.DoorLap = 2;
+        v.UnitHeight = 80, v.DoorHeight = 78, v.HandleRight = true;
         v.SlotGlass = v.PricingGlass = "Clear";
         mGlass::SetPartPriceLookup([](const std::string&) -> std::optional<double> { return 1; });
     }
@@ -145,9 +137,7 @@ TEST_F(RollerGlassTest, SlotsGainAtSquarePostsAndAngledWalls) {
 
 TEST_F(RollerGlassTest, ANotchedSlotsSeatTakesTheWallGapBack) {
     UnitState& u = SharedVariables::Unit();
-    u.LeftSlots[0] = Slot("Nch Return", 20, 180);
-    u.LeftSlots[0].ButtressWidth = 6;
-    u.LeftSlots[0].ButtressHeight = 10;
+    u.LeftSlots[0] = Slot("Nch Return", 20, 180, 6, 10);
     u.LeftSlots[1].Kind = "Wall";
     Build();
     EXPECT_FLOAT_EQ(At<PanelLite>(0).PanelWidth, 19.75f);

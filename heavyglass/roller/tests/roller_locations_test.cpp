@@ -16,10 +16,7 @@ namespace {
 class RollerLocationsTest : public ::testing::Test {
   protected:
     RollerLocationsTest() {
-        u.nchDown = 4;
-        u.nchHole = 0.625;
-        u.nchSpan = 3.4375;
-        u.nchEdge = 4.375;
+        u.nchDown = 4, u.nchHole = 0.625, u.nchSpan = 3.4375, u.nchEdge = 4.375;
         picture.EnableLog(true);
     }
     // The logged Print of that text, or empty.

@@ -7,6 +7,7 @@
 
 #include "heavyglass/common/documents/quote_rows.h"
 #include "heavyglass/common/state/unit_helpers.h"
+#include "heavyglass/common/testing/first_difference.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/roller/frm_dere_vevo.h"
 #include "heavyglass/roller/mod_dere_vevo.h"
@@ -21,13 +22,7 @@ namespace {
 
 using SharedVariables::Unit;
 
-std::string FirstDifference(const std::string& a, const std::string& b) {
-    size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-    if (i == a.size() && i == b.size()) return "";
-    const size_t from = i > 40 ? i - 40 : 0;
-    return a.substr(from, 100) + "\n  vs\n" + b.substr(from, 100);
-}
+using heavyglass::testing::FirstDifference;
 
 class GlidaraUnitFileTest : public ::testing::Test {
   protected:

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "main/shell/config_menu.h"
@@ -198,19 +199,23 @@ TEST_F(MainMenu, DetermineProductKnowsEveryFormByItsExactName) {
     c.DetermineProduct("");
     EXPECT_TRUE(Messages().empty());
 
-    // The hand-over goes to the section's program (none installed here).
+    // A heavy-glass file type goes to its program (none installed here),
+    // whose section takes the hand-over.
     home.Set("General", "HeavyGlassFolder", home.Path("bin"));
-    for (const char* section : {"Turnara", "Swingara", "Axlara", "Fixara", "DereVevo"}) {
+    for (const auto& [fileType, binary, section] : {std::tuple{"Turnara", "turnara", "Turnara"},
+                                                    {"Swingara", "swingara", "Swingara"},
+                                                    {"Axlara", "axlara", "Axlara"},
+                                                    {"Fixara", "fixara", "Fixara"},
+                                                    {"DereVevo", "glidara", "DereVevo"}}) {
         host.Answer("File not found", "OK");
-        c.DetermineProduct(section);
-        EXPECT_FALSE(c.ProductIsLocal) << section;
+        c.DetermineProduct(fileType);
+        EXPECT_FALSE(c.ProductIsLocal) << fileType;
         std::vector<std::string> shown = Messages();
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0], "Quorvex: File not found: " + home.Path("bin/") +
-                                basic::LCase(HeavyGlassProgram(section)));
-        EXPECT_EQ(home.Get(section, "dealer_Import"), "") << section;
+        EXPECT_EQ(shown[0], "Quorvex: File not found: " + home.Path("bin/") + binary);
+        EXPECT_EQ(home.Get(section, "dealer_Import"), "") << fileType;
     }
-    EXPECT_EQ(HeavyGlassProgram("DereVevo"), "Glidara");
+    EXPECT_EQ(suite::HeavyGlassProgramOfFileType("Glidara"), nullptr);
 }
 
 TEST_F(MainMenu, EveryFormIsOnOneMenuItemOrReachedOtherwise) {

@@ -79,7 +79,7 @@ TEST_F(HandOverTest, FirstStartTakesTheKeysAndALaterOneReachesTheRunningCopy) {
     UnitState& u = Unit();
     u.QuoteNumber = "1042";
     u.DeleteAfterLoad = true;
-    menu.ActivateOrStart("Swingara");
+    menu.ActivateOrStart(suite::kSwingaraProgram);
     EXPECT_EQ(UserKey("_Quote"), "1042");
     EXPECT_EQ(UserKey("_Import"), "<missing>");
     ASSERT_TRUE(Taken()) << "swingara did not clear KillQuote";
@@ -87,7 +87,7 @@ TEST_F(HandOverTest, FirstStartTakesTheKeysAndALaterOneReachesTheRunningCopy) {
     EXPECT_TRUE(u.DeleteAfterLoad);
 
     u.PendingImportPath = home.Path("Quotes/5.xml");
-    menu.ActivateOrStart("Swingara");
+    menu.ActivateOrStart(suite::kSwingaraProgram);
     EXPECT_EQ(UserKey("_Quote"), "<missing>");
     EXPECT_EQ(UserKey("_Import"), home.Path("Quotes/5.xml"));
     ASSERT_TRUE(Taken()) << "the running swingara did not take the new hand-over";
@@ -102,7 +102,7 @@ TEST_F(HandOverTest, MissingProgramIsToldAndItsKeysWaitForTheNextStart) {
     host.Answer("File not found", "OK");
     Unit().PendingImportPath = "/q/7.xml";
     Unit().DeleteAfterLoad = false;
-    menu.ActivateOrStart("Glidara");
+    menu.ActivateOrStart(suite::kGlidaraProgram);
     EXPECT_EQ(home.Get("DereVevo", (Unit().UserName + "_Import").c_str()), "/q/7.xml");
     EXPECT_EQ(home.Get("DereVevo", "KillQuote"), "False");
     EXPECT_EQ(Unit().PendingImportPath, "/q/7.xml");

@@ -223,6 +223,36 @@ TEST_F(PanelEntryTest, CancelMarksTheSlotAndWritesNothing) {
     EXPECT_EQ(Unit().LeftSlots[0].Width, 0);
 }
 
+// Axlara's KD box is a plain one, and a slot is mitered by its miter
+// choice alone: an inline's 180 has chosen the mode.
+class AxlaraPanelEntryTest : public PanelEntryTest {
+  protected:
+    AxlaraPanelEntryTest() : PanelEntryTest(kAxlara) {}
+};
+
+TEST_F(AxlaraPanelEntryTest, APlainKdBoxAndTheMiterByChoice) {
+    frmPanelEntry& d = Open(true, 0, "Lev Inline");
+    Type(d.txtPanelWidth, "24");
+    d.ckGlassKD.UserMouse(0, forms::vbLeftButton, forms::vbShiftMask, 10, 10);
+    d.ckGlassKD.UserClick(false);
+    EXPECT_EQ(d.ckGlassKD.Caption(), "KD this panel");
+    d.cmdSave.UserClick();
+    const PanelSlot& s = Unit().LeftSlots[0];
+    EXPECT_TRUE(s.GlassKD);
+    EXPECT_FALSE(s.StockCustom);
+    EXPECT_TRUE(s.MiterGlass);
+    EXPECT_EQ(s.MiterStyle, 1);
+    EXPECT_EQ(Open(true, 0, "Lev Inline", true).ckGlassKD.Value(), forms::vbChecked);
+    dialog->Unload();
+    Unit().LeftSlots[1] = Panel("Lev Inline", 12, 80);
+    frmPanelEntry& third = Open(true, 2, "Lev Inline");
+    Type(third.txtPanelWidth, "12");
+    third.cmdSave.UserClick();
+    EXPECT_TRUE(Unit().LeftSlots[2].MiterGlass);
+    EXPECT_EQ(Unit().LeftSlots[2].MiterStyle, 0);
+    EXPECT_EQ(Open(true, 2, "Lev Inline", true).ckGlassKD.Value(), forms::vbUnchecked);
+}
+
 class GlidaraPanelEntryTest : public PanelEntryTest {
   protected:
     GlidaraPanelEntryTest() : PanelEntryTest(kGlidara) {}

@@ -10,16 +10,19 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "heavyglass/common/documents/mail.h"
 #include "heavyglass/common/glass/door_lite.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_pricing.h"
 #include "heavyglass/common/glass/panel_lite.h"
+#include "heavyglass/common/parts/price_summary.h"
 #include "heavyglass/common/testing/product_form.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "platform/draw/picture.h"
 #include "platform/ini/ini.h"
+#include "platform/sys/testing/recording_program.h"
 
 namespace heavyglass {
 namespace {
@@ -166,15 +169,38 @@ TEST_F(CutSheetTest, DealerDocumentHasCoverRecapPartsAndOneGlassPagePerLite) {
     EXPECT_TRUE(Files("CutSheets").empty());
 }
 
+TEST_F(CutSheetTest, TwoDoorLeavesGetAPageEachAndNoDoorGetsNone) {
+    AddLite<DrawDoor>(30, 80);
+    AddLite<DrawDoor>(28, 80);
+    auto doorPages = [this] {
+        const auto& log = viewer->Document.Canvas().Log();
+        return std::count_if(log.begin(), log.end(), [](const std::string& l) {
+            return l.rfind("Print \"Door\"", 0) == 0;
+        });
+    };
+    EXPECT_EQ(Open().PageCount(), 5);
+    EXPECT_EQ(doorPages(), 2);
+    viewer.reset();
+    Unit().noDoor = true;
+    EXPECT_EQ(Open().PageCount(), 3);
+    EXPECT_EQ(doorPages(), 0);
+}
+
 TEST_F(CutSheetTest, CoverOffStartsWithTheRecapAndCaptionFollowsHideList) {
     Set("Swingara", "CoverCutsheet", "0");
     Set("Customer", "HideList", "1");
+    mParts::PriceLines() = {};
+    mParts::PriceLines().List = "900 Unit List Price ea.";
+    mParts::PriceLines().Net = "450 Unit Net Price ea.";
+    mParts::PriceLines().CustomerGlass = "300 Customer's Glass Price";
     AddLite<DrawDoor>(30, 80);
     frmMLine& v = Open();
+    mParts::PriceLines() = {};
     EXPECT_EQ(v.Doc().Pages.front(), v.Doc().RecapPicture);
     // Drawn for the quote print all the same.
     EXPECT_TRUE(fs::exists(v.Doc().CoverPicture));
     EXPECT_EQ(v.PageCount(), 3);
+    EXPECT_EQ(v.Caption(), "    450 Unit Net Price ea.    300 Customer's Glass Price");
 }
 
 TEST_F(CutSheetTest, PriceLinesAndHeaderTexts) {
@@ -335,7 +361,10 @@ TEST_F(CutSheetTest, PdfHasOnePagePerPictureAtTheLetterPlace) {
          at = pdf.find("/Type /Page\r\n", at + 1))
         ++pages;
     EXPECT_EQ(pages, static_cast<size_t>(v.PageCount()));
-    EXPECT_NE(pdf.find("612"), std::string::npos);
+    // US Letter; each picture 25 points in from the top left, 562 wide and as
+    // high as its proportions make it (749.33 for a 7.5 x 10 page).
+    EXPECT_NE(pdf.find("/MediaBox [ 0 0 612 792]"), std::string::npos);
+    EXPECT_NE(pdf.find("562.00 0 0 749.33 25.00 17.67 cm"), std::string::npos);
     EXPECT_NE(pdf.find("/Subject (Swingara)"), std::string::npos);
     // A cancelled dialog writes nothing and tells nothing.
     run.host.QueueFile(std::nullopt);
@@ -414,6 +443,26 @@ TEST_F(CutSheetTest, SubmitAndConfirmationTakeEachValueAsOneArgument) {
     run.host.Answer("File not found: ", "OK");
     v.mnuDXF_Click();
     EXPECT_NE(run.host.Messages().back().find("Torvik"), std::string::npos);
+}
+
+TEST_F(CutSheetTest, TheOutsideProgramsGetTheirLineAsOneArgumentWithoutAShell) {
+    Unit().customername = "O\"Neil";
+    Unit().Comments = "Bath \"A\"; rear $(x)";
+    Unit().ordnumber = "A100-2";
+    modINI::WriteSetting("dealer", "Email", "me@example.com", Start().SettingsPath);
+    frmMLine& v = Open();
+    const std::string dxf = run.home / "Quotes/myDxf-dealer.xml";
+    for (const auto& [key, click, line] :
+         {std::tuple{"ConfirmProgram", &frmMLine::Confirm_Click,
+                     "A100;" + v.Doc().Pages.front() + ";;Bath \"A\", rear $(x)"},
+          {"SubmitProgram", &frmMLine::cmdSubmit_Click, v.SubmitArgument()},
+          {"DxfProgram", &frmMLine::mnuDXF_Click, dxf}}) {
+        sys::testing::RecordingProgram program{run.home / key};
+        program.Write();
+        Set("General", key, program.Path().c_str());
+        (v.*click)();
+        EXPECT_EQ(program.Sent(), "1:" + line) << key;
+    }
 }
 
 TEST_F(CutSheetTest, DrawingHandOffLeavesOutLitesWithoutLineNumber) {

@@ -148,8 +148,10 @@ TEST_F(OrderLineTest, ACustomerWithoutFactorsIsOrderedAtFactorOneAndTold) {
 TEST_F(OrderLineTest, AnAnswerThatNeverCameDropsTheAllocation) {
     Import();
     suite::frmHeader& d = Dialog();
+    d.cmbLeadtime.SetListIndex(-1);
     d.cmdOrder.UserClick();
-    Sent();
+    // No lead time was chosen.
+    EXPECT_EQ(basic::Split(Sent().substr(2), ";;").at(15), "0");
     EXPECT_GE(Unit().AllocationNumber, 1000);
     d.txOrder.SetFocus();
     EXPECT_EQ(Unit().AllocationNumber, 0);

@@ -90,9 +90,7 @@ TEST_F(GlassBuilderTest, DoorDeductsThresholdAndFrenchHalves) {
 
 TEST_F(GlassBuilderTest, MiddleHingeBelowTheButtressTop) {
     UnitState& u = SharedVariables::Unit();
-    u.LeftSlots[0] = Slot("But Return", 10, 180);
-    u.LeftSlots[0].ButtressWidth = 6;
-    u.LeftSlots[0].ButtressHeight = 45;
+    u.LeftSlots[0] = Slot("But Return", 10, 180, 6, 45);
     u.LeftSlots[1].Kind = "Wall";
     form.HingeCount = 3;
     Names();
@@ -206,9 +204,7 @@ TEST_F(GlassBuilderTest, TransomWithoutItsClampsBuildsWithout) {
 
 TEST_F(GlassBuilderTest, TwoBuildsGiveTheSameLites) {
     UnitState& u = SharedVariables::Unit();
-    u.RightSlots[0] = Slot("Nch Return", 20, 90);
-    u.RightSlots[0].ButtressWidth = 6;
-    u.RightSlots[0].ButtressHeight = 10;
+    u.RightSlots[0] = Slot("Nch Return", 20, 90, 6, 10);
     u.RightSlots[1].Kind = "Wall";
     AddRightAutoClamp(0, 1, 8, 4, 7);  // on a second rise the lite lacks
     Names();
