@@ -23,10 +23,6 @@ class frmSwingara : public ProductFormFrame, public DoorFrames {
 
     // HeavyGlassForm
     void display() override;
-    std::optional<double> D1() const override { return D1_; }
-    std::optional<double> D2() const override { return D2_; }
-    void SetD1(double v) override { D1_ = v; }
-    void SetD2(double v) override { D2_ = v; }
     int HingeCount() const override;
     void LayoutPass() override;
     void AddUnitParts() override;
@@ -136,7 +132,6 @@ class frmSwingara : public ProductFormFrame, public DoorFrames {
     void ReadLoadSettings();
     void PreselectHinge();
 
-    double D1_ = 0, D2_ = 0;
     int lastHingeIndex_ = -1;
 };
 

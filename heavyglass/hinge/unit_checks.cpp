@@ -60,7 +60,7 @@ std::vector<std::string> frmSwingara::CheckTowelBars() const {
 LiveErrorRows frmSwingara::LiveErrorTable() {
     using modSwingara::ToNumber;
     const auto W = CheckBox::Warning, E = CheckBox::Error;
-    const int n = optFrench.Value() ? 2 : 1;
+    const int n = Leaves();
     const bool door = !optNoDoor.Value();
     const std::string glass = glassFrame.cmbDrGlass.Text();
     auto one = [](std::string line) { return Lines{std::move(line)}; };
@@ -69,8 +69,8 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
     LiveErrorRows rows = DoorCheckRows(*this, {.Leaves = n,
                                                .HasDoor = door,
                                                .Glass = glass,
-                                               .D1 = D1_,
-                                               .D2 = D2_,
+                                               .D1 = D1().value_or(0),
+                                               .D2 = D2().value_or(0),
                                                .HasTransom = modSwingara::HasTransom(),
                                                .HingePanelTopSecured = HingePanelTopSecured()});
     // Stands while Matte Black and wall clips are chosen.

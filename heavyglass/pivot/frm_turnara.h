@@ -23,10 +23,6 @@ class frmTurnara : public ProductFormFrame {
     // The line of glass walked from the door outward: the automatic clamp
     // and towel-bar lists and the 3-D scene.
     void LayoutPass() override;
-    std::optional<double> D1() const override { return D1_; }
-    std::optional<double> D2() const override { return D2_; }
-    void SetD1(double v) override { D1_ = v; }
-    void SetD2(double v) override { D2_ = v; }
     bool CheckStandardDeducts() override;
     bool CheckSettingBlockDeducts() override;
     bool SaveUnit(const std::string& name) override;
@@ -67,9 +63,6 @@ class frmTurnara : public ProductFormFrame {
     // The stock-lite adjustment: the door resized to the chosen lite, the
     // panels beside it taking up the change when the dealer agrees.
     void cmbSG_Click();
-
-    // Leaves of the door for the checks (2 for French).
-    int Leaves() const { return optFrench.Value() ? 2 : 1; }
 
     MenuBlock menus = AddMenuBlock(
         *this,
@@ -189,8 +182,6 @@ class frmTurnara : public ProductFormFrame {
   private:
     void WireHandlers();
     void ReadLoadSettings();
-
-    double D1_ = 0, D2_ = 0;
 };
 
 }  // namespace heavyglass

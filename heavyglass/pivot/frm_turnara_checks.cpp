@@ -122,9 +122,10 @@ LiveErrorRows frmTurnara::LiveErrorTable() {
              Lines lines;
              if (width() - u.drDeduct < h)
                  lines.push_back("! Door handle is too wide for door glass.");
-             if (D1_ > 0 && D1_ - u.drDeduct + 0.125 < h)
+             const double d1 = D1().value_or(0), d2 = D2().value_or(0);
+             if (d1 > 0 && d1 - u.drDeduct + 0.125 < h)
                  lines.push_back("! Door handle is too wide for left door glass.");
-             if (D2_ > 0 && D2_ - u.drDeduct + 0.125 < h)
+             if (d2 > 0 && d2 - u.drDeduct + 0.125 < h)
                  lines.push_back("! Door handle is too wide for right door glass.");
              return lines;
          }},

@@ -22,10 +22,6 @@ class frmAxlara : public ProductFormFrame, public DoorFrames {
 
     // HeavyGlassForm
     void display() override;
-    std::optional<double> D1() const override { return D1_; }
-    std::optional<double> D2() const override { return D2_; }
-    void SetD1(double v) override { D1_ = v; }
-    void SetD2(double v) override { D2_ = v; }
     void AddUnitParts() override;
     bool IsStandardNotch(bool quiet) override;
     bool CheckStandardDeducts() override;
@@ -76,7 +72,6 @@ class frmAxlara : public ProductFormFrame, public DoorFrames {
     // The one stock lite: the door fitted to it, the panels beside it
     // taking up the change when the dealer agrees.
     void cmbSG_Click();
-    int Leaves() const { return optFrench.Value() ? 2 : 1; }
     // A door to the soffit or a header is the unit's height: a door height
     // accepted becomes the unit height, taller or lower.
     bool UnitTakesDoorHeight() const override {
@@ -110,8 +105,6 @@ class frmAxlara : public ProductFormFrame, public DoorFrames {
     void ReadLoadSettings();
     void ReadDoorGaps();
     void PreselectHinge();
-
-    double D1_ = 0, D2_ = 0;
 };
 
 }  // namespace heavyglass

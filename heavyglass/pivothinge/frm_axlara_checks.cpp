@@ -28,8 +28,8 @@ LiveErrorRows frmAxlara::LiveErrorTable() {
                                                .GlassDeduct = Unit().drDeduct,
                                                .LeafAllowance = 0.125,
                                                .HandleMargin = 1,
-                                               .D1 = D1_,
-                                               .D2 = D2_,
+                                               .D1 = D1().value_or(0),
+                                               .D2 = D2().value_or(0),
                                                .HasTransom = modAxlara::HasTransom()});
     // Rain first; it alone leaves the glass price out.
     RemoveRow(rows, "Rain");

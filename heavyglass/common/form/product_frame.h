@@ -245,6 +245,14 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     // heights of the door or the unit, the panels following each edge.
     void AdjustLevelDetail();
 
+    // The leaves' widths, 0 unless French; none for a form without French doors.
+    std::optional<double> D1() const override;
+    std::optional<double> D2() const override;
+    void SetD1(double v) override { leaves_[0] = v; }
+    void SetD2(double v) override { leaves_[1] = v; }
+    // The door's leaves: 2 for a French door.
+    int Leaves() const;
+
     // True from the load to the first activation: no dialogs, no display.
     bool loading = false;
 
@@ -319,6 +327,8 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     Named n_{};
 
   private:
+    bool doorLeaves_ = false;
+    double leaves_[2] = {0, 0};
     void FindControls();
     void WirePreview();
     void WireCommands();

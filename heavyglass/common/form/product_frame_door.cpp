@@ -10,7 +10,8 @@ namespace heavyglass {
 void ProductFormFrame::WireDoorLeaves() {
     auto* french = Find<forms::OptionButton>("optFrench");
     auto* sizes = Find<forms::CommandButton>("cmdFrench");
-    if (french && sizes) {
+    doorLeaves_ = french && sizes;
+    if (doorLeaves_) {
         for (const char* side : {"OptHngLeft", "OptHngRight"})
             if (auto* hinge = Find<forms::OptionButton>(side))
                 hinge->Click = [this, sizes] {
@@ -37,6 +38,18 @@ void ProductFormFrame::WireDoorLeaves() {
             SharedVariables::Unit().drLevVal = 0;
             display();
         };
+}
+
+std::optional<double> ProductFormFrame::D1() const {
+    return doorLeaves_ ? std::optional(leaves_[0]) : std::nullopt;
+}
+std::optional<double> ProductFormFrame::D2() const {
+    return doorLeaves_ ? std::optional(leaves_[1]) : std::nullopt;
+}
+
+int ProductFormFrame::Leaves() const {
+    const auto* french = Find<forms::OptionButton>("optFrench");
+    return french && french->Value() ? 2 : 1;
 }
 
 void ProductFormFrame::SplitFrenchLeaves() {
