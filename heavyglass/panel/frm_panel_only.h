@@ -116,7 +116,6 @@ class frmPanelOnly : public ProductFormFrame {
   private:
     void CopyStartEntries();
     void ReadLoadSettings();
-    void AddSidePanels(bool left);
     void RefillFirstList(bool left);
 
     bool layoutOffered_ = false;

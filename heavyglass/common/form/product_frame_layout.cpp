@@ -8,6 +8,7 @@
 #include "heavyglass/common/parts/clamp_placement.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/door_module.h"
+#include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/state/vocabulary.h"
 #include "platform/forms/controls.h"
@@ -98,9 +99,8 @@ void ProductFormFrame::AddSidePanels(bool left,
     auto turned = [](int post) { return std::abs(post) > 89 && std::abs(post) < 181; };
     int angle = 0;
     for (int j = 0; j <= kLastPanelSlot; ++j) {
-        const std::string& text = lists(j).Text();
-        // An empty slot ends the side as a wall does.
-        if (text.empty() || text.rfind("Wall", 0) == 0) break;
+        // An empty slot, and an open end, ends the side as a wall does.
+        if (!SharedVariables::SlotPresent(lists(j).Text())) break;
         PlanElement e = SlotElement(left, j, angle);
         angle = e.Angle;
         for (const AutoClampEntry& c : clamps)
