@@ -37,8 +37,6 @@ class frmSwingara : public ProductFormFrame, public DoorFrames {
     bool ReappliesEdgeChoices() const override;
     void AfterActivation(bool first) override;
     void ResetProductUnit() override;
-    bool HasPanels() const override;
-    double Number(const std::string& text) const override;
     std::string CheckPanelHeight(const std::string& height) const override;
     void EdgeChoiceTaken(FrameEdge edge, int choice) override;
     void AfterOptions() override;
@@ -125,14 +123,10 @@ class frmSwingara : public ProductFormFrame, public DoorFrames {
     void WireCommands();
     void WireGlass();
     void ApplyStockLite(int duty);
-    // The layout pass: the door leaves, the transom, the panels of a side.
+    // The layout pass: the door leaves on their hinges; a leaf's or a
+    // panel's hinges beside the door.
     void AddDoorElements();
-    void AddTransomElement();
-    // A side's panels, with the hinges of a panel beside the door and the transom's clips.
-    void AddSideLine(bool left);
     void AddHingesToScene(scene::PlanElement& e, int side) const;
-    void AddTransomClip(bool left);
-    int TransomJoinClampType(bool left) const;
     void ReadLoadSettings();
     void PreselectHinge();
 

@@ -112,12 +112,6 @@ void frmSwingara::ckToSoffit_Click() {
     display();
 }
 
-int frmSwingara::TransomJoinClampType(bool left) const {
-    const PanelSlot& first = (left ? Unit().LeftSlots : Unit().RightSlots)[0];
-    if (menus.mnuOperable->Checked() || first.Kind == "Wall") return 1;
-    const int post = first.Post;
-    return post == 90 ? 13 : post == 135 ? 16 : 20;
-}
 int frmSwingara::RightTransomJoinClampType() const { return TransomJoinClampType(false); }
 int frmSwingara::LeftTransomJoinClampType() const { return TransomJoinClampType(true); }
 

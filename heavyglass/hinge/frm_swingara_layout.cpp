@@ -21,8 +21,6 @@ using SharedVariables::Unit;
 
 std::vector<PanelSlot>& SlotsOn(bool left) { return left ? Unit().LeftSlots : Unit().RightSlots; }
 
-double Half16th(double v) { return SharedControls::RoundUpTo16th(v / 2); }
-
 }  // namespace
 
 void frmSwingara::LayoutPass() {
@@ -39,63 +37,16 @@ void frmSwingara::LayoutPass() {
 void frmSwingara::setPanels() {
     AddDoorElements();
     AddTransomElement();
-    const bool gtg = menus.mnuIncludeGTG->Checked();
-    BuildAutoClamps(true, gtg);
-    AddTransomClip(true);
-    CollectManualClamps(true);
-    CollectManualTbars(true);
-    AddSideLine(true);
-    AddTransomClip(false);
-    BuildAutoClamps(false, gtg);
-    CollectManualClamps(false);
-    CollectManualTbars(false);
-    AddSideLine(false);
+    LayOutSidesUnderTransom([this](PlanElement& e, bool left, int j) {
+        const bool hingedHere =
+            optFrench.Value() || (left ? OptHngLeft.Value() : OptHngRight.Value());
+        if (j == 0 && hingedHere) AddHingesToScene(e, left ? 2 : 1);
+    });
 }
 
 void frmSwingara::AddDoorElements() {
     AddDoorLeaves(modSwingara::HasTransom() ? 0 : Unit().drHeadVal,
                   [this](PlanElement& e, int side) { AddHingesToScene(e, side); });
-}
-
-void frmSwingara::AddTransomElement() {
-    UnitState& u = Unit();
-    AutoFittings().TransomClips.clear();
-    if (u.TransomHeight <= 0) return;
-    PlanElement t;
-    const double width = modSwingara::ToNumber(txtDoorWidth.Text());
-    t.Width = t.TransomWidth = static_cast<float>(width);
-    t.Height = t.HeightInches = static_cast<float>(modSwingara::ToNumber(txtDrHeight.Text()));
-    t.SecondHeight = static_cast<float>(modSwingara::ToNumber(txtUnitHeight.Text()));
-    t.TransomHeight = static_cast<float>(u.TransomHeight);
-    t.HeadLevel = u.drHeadVal;
-    t.LeftAtWall = u.LeftSlots[0].Kind == "Wall";
-    t.RightAtWall = u.RightSlots[0].Kind == "Wall";
-    const double offset = Half16th(u.TransomHeight);
-    heavyglass::AddTransomClip(-1, RightTransomJoinClampType(), 2, offset, 3);
-    heavyglass::AddTransomClip(-1, LeftTransomJoinClampType(), 1, offset, 3);
-    for (const AutoClampEntry& c : AutoFittings().TransomClips)
-        if (c.Panel == -1) scene::AddClamp(t, c.ClampType, c.Edge, c.Offset, c.MeasuredFrom);
-    scene::AddTransomToScene(scene::Scene(), t);
-}
-
-void frmSwingara::AddTransomClip(bool left) {
-    const UnitState& u = Unit();
-    const PanelSlot& first = SlotsOn(left)[0];
-    if (u.TransomHeight <= 0 || first.Kind == "Wall") return;
-    int type = menus.mnuOperable->Checked() ? 1 : 20;
-    if (first.Post == 90) type = 14;
-    if (first.Post == 135) type = 15;
-    heavyglass::AddTransomClip(0, type, left ? 2 : 1, Half16th(u.TransomHeight), 3);
-}
-
-void frmSwingara::AddSideLine(bool left) {
-    const bool hingedHere = optFrench.Value() || (left ? OptHngLeft.Value() : OptHngRight.Value());
-    AddSidePanels(left, [this, left, hingedHere](PlanElement& e, int j) {
-        if (j == 0 && hingedHere) AddHingesToScene(e, left ? 2 : 1);
-        for (const AutoClampEntry& c : AutoFittings().TransomClips)
-            if (c.Panel == j && c.Edge == (left ? 2 : 1))
-                scene::AddClamp(e, c.ClampType, c.Edge, c.Offset, c.MeasuredFrom);
-    });
 }
 
 void frmSwingara::AddHingesToScene(PlanElement& e, int side) const {

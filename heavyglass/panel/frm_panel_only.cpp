@@ -214,7 +214,6 @@ void frmPanelOnly::UpdateWallOptions() {
 
 void frmPanelOnly::ResetProductUnit() { modPanelOnly::ResetUnit(); }
 bool frmPanelOnly::HasPanels() const { return SharedVariables::CountPanels() > 0; }
-double frmPanelOnly::Number(const std::string& text) const { return DoorModule::ToNumber(text); }
 std::string frmPanelOnly::CheckPanelHeight(const std::string& height) const {
     return modPanelOnly::GlassMaxHeightError(height, cmbDrGlass.Text());
 }
@@ -232,55 +231,17 @@ void frmPanelOnly::LayoutPass() {
     scene::PlanModel& m = scene::Scene();
     scene::ClearScene(m);
     const UnitState& u = Unit();
-    m.Rules = scene::kHingedScene;
+    m.Rules = scene::kPanelScene;
     m.Unit = {u.AtTop, u.AtBtm, u.AtWall, true, HasPanels()};
+    // The header spans the inline panels of both slots 0, no door between.
+    auto inlineRun = [](const PanelSlot& s) {
+        return s.Kind.find("Inline") != std::string::npos ? FullWidth(s) : 0.0;
+    };
+    const double left = inlineRun(u.LeftSlots[0]), right = inlineRun(u.RightSlots[0]);
+    m.Unit.HeaderFrom = -left;
+    m.Unit.HeaderLength = left + right;
     AutoFittings().Warnings.clear();
-    const bool gtg = menus.mnuIncludeGTG->Checked();
-    for (bool left : {true, false}) {
-        BuildAutoClamps(left, gtg);
-        CollectManualClamps(left);
-        CollectManualTbars(left);
-        AddSidePanels(left);
-    }
-}
-
-void frmPanelOnly::AddSidePanels(bool left) {
-    const std::vector<PanelSlot>& side = SlotsOn(left);
-    const AutoFittingLists& fit = AutoFittings();
-    const auto& clamps = left ? fit.LeftAutoClamps : fit.RightAutoClamps;
-    const auto& bars = left ? fit.LeftTowelBars : fit.RightTowelBars;
-    const bool otherHasPanel = SharedVariables::SlotPresent(SlotsOn(!left)[0].Kind);
-    int angle = 0;
-    for (int j = 0; j <= kLastPanelSlot; ++j) {
-        const PanelSlot& s = side[j];
-        if (!SharedVariables::SlotPresent(s.Kind)) break;
-        const PanelSlot& next = side[j + 1];
-        scene::PlanElement e;
-        e.Kind = s.Kind;
-        e.NextKind = next.Kind;
-        e.Width = static_cast<float>(s.Width);
-        // The height at the edge toward the centre line.
-        e.Height = e.HeightInches = e.SecondHeight =
-            static_cast<float>(left ? s.HeightR : s.HeightL);
-        e.Seat1 = static_cast<float>(s.ButtressWidth);
-        e.Seat2 = static_cast<float>(s.ButtressWidth2);
-        e.Rise1 = static_cast<float>(s.ButtressHeight - (j > 0 ? side[j - 1].ButtressHeight : 0));
-        e.Rise2 = static_cast<float>(s.ButtressHeight2);
-        e.NextRise = static_cast<float>(next.ButtressHeight);
-        angle = j == 0 ? 180 - s.Post : angle - s.Post + 180;
-        e.Angle = static_cast<int16_t>(angle);
-        e.RunMode = left ? 1 : 2;
-        // The outer end at a plain wall; the first panel's inner end where
-        // the other side has none.
-        (left ? e.LeftAtWall : e.RightAtWall) = next.Kind == "Wall";
-        if (j == 0 && (left || !otherHasPanel)) (left ? e.RightAtWall : e.LeftAtWall) = true;
-        for (const AutoClampEntry& c : clamps)
-            if (c.Panel == j) scene::AddClamp(e, c.ClampType, c.Edge, c.Offset, c.MeasuredFrom);
-        for (const TowelBarRecord& b : bars)
-            if (b.Panel == j)
-                scene::AddTbar(e, left ? 2 : 1, b.Span, b.FromSide, b.FromBottom, b.BackToBack);
-        scene::AddPanelToScene(scene::Scene(), e);
-    }
+    LayOutSides();
 }
 
 void frmPanelOnly::AddUnitParts() { modPanelOnly::AddUnitParts(); }

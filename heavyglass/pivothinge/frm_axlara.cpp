@@ -12,7 +12,9 @@
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/pivothinge/edge_gaps.h"
 #include "heavyglass/pivothinge/mod_axlara.h"
+#include "heavyglass/pivothinge/unit_file.h"
 #include "heavyglass/pivothinge/unit_parts.h"
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
@@ -38,7 +40,7 @@ std::string SeriesCode(const HingeSeries& s) {
 }  // namespace
 
 const FrameRules kAxlaraFrame{.Profile = &kAxlara,
-                              .EdgeGaps = &HingedEdgeGaps(),
+                              .EdgeGaps = &modAxlara::EdgeGaps(),
                               .Styles = &InstallStyles(),
                               .SlotKinds = &HingedSlotKinds()};
 
@@ -231,11 +233,6 @@ void frmAxlara::AfterActivation(bool /*first*/) {
 }
 
 void frmAxlara::ResetProductUnit() { modAxlara::ResetUnit(); }
-bool frmAxlara::HasPanels() const { return modAxlara::HasPanels(); }
-double frmAxlara::Number(const std::string& text) const { return modAxlara::ToNumber(text); }
-std::string frmAxlara::CheckPanelHeight(const std::string& height) const {
-    return glass::CheckGlassDimension(height, glassFrame.cmbDrGlass.Text(), false);
-}
 bool frmAxlara::IsStandardNotch(bool quiet) { return modAxlara::IsStandardNotch(quiet); }
 bool frmAxlara::CheckStandardDeducts() { return modAxlara::CheckDoorDeducts(false); }
 bool frmAxlara::CheckSettingBlockDeducts() { return modAxlara::CheckSettingBlockDeducts(); }
@@ -250,6 +247,10 @@ void frmAxlara::AfterOptions() {
 }
 
 void frmAxlara::AddUnitParts() { modAxlara::AddUnitParts(); }
+
+bool frmAxlara::SaveUnit(const std::string& name) {
+    return heavyglass::SaveUnit(modAxlara::Saving(*this), name);
+}
 
 void frmAxlara::cmbHingeType_Click() {
     UnitState& u = Unit();

@@ -26,15 +26,20 @@ class frmAxlara : public ProductFormFrame, public DoorFrames {
     bool IsStandardNotch(bool quiet) override;
     bool CheckStandardDeducts() override;
     bool CheckSettingBlockDeducts() override;
+    bool SaveUnit(const std::string& name) override;
+    void LayoutPass() override;
+
+    // The layout pass: the door leaves on their pivots (a wall-block door
+    // with its block), the transom with the seats of the pivots under it,
+    // the panels of both sides with their clamps and the transom's clips.
+    void setPanels();
+    void AddPivotsToScene(scene::PlanElement& e, int side) const;
 
     // The frame's steps.
     void LoadProduct() override;
     bool ReappliesEdgeChoices() const override;
     void AfterActivation(bool first) override;
     void ResetProductUnit() override;
-    bool HasPanels() const override;
-    double Number(const std::string& text) const override;
-    std::string CheckPanelHeight(const std::string& height) const override;
     void EdgeChoiceTaken(FrameEdge edge, int choice) override;
     void AfterOptions() override;
     // The dealer's gaps reach the unit as the defaults dialog closes.
@@ -64,6 +69,11 @@ class frmAxlara : public ProductFormFrame, public DoorFrames {
     // The one stock lite: the door fitted to it, the panels beside it
     // taking up the change when the dealer agrees.
     void cmbSG_Click();
+    // A door to the soffit or a header is the unit's height: a door height
+    // accepted becomes the unit height, taller or lower.
+    bool UnitTakesDoorHeight() const override {
+        return DoorStyle.ListIndex() == CurbToSoffit || DoorStyle.ListIndex() == CurbToHeader;
+    }
 
     // mnuTransom is opened by no control: a loaded unit brings its operable transom.
     MenuBlock menus = AddMenuBlock(

@@ -5,6 +5,7 @@
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/pivothinge/mod_axlara.h"
+#include "heavyglass/pivothinge/unit_file.h"
 #include "platform/basic/error.h"
 #include "platform/basic/text.h"
 #include "platform/forms/host.h"
@@ -98,10 +99,12 @@ void AxlaraStartDoor::Form_Activate() {
     // The glass price left out for Rain is the last unit's.
     Unit().PriceOnRequest = false;
     ApplyDefaults();
-    TakeStartHandOver();
     ValidateEntries();
+    if (TakeStartHandOver()) Import();
 }
 
 void AxlaraStartDoor::ShowProductForm() { forms::OpenForm("frmAxlara"); }
+
+UnitImport AxlaraStartDoor::ProductImport() const { return modAxlara::Importing(); }
 
 }  // namespace heavyglass

@@ -17,6 +17,7 @@ class AxlaraStartDoor : public StartFormFrame, public DoorStyleStart {
     void ThresholdChanged() override { DoorStyleClicked(); }
     void ShowProductForm() override;
     void Form_Activate() override;
+    UnitImport ProductImport() const override;
 
     // The style chosen: options confirmed for another style are dropped,
     // the note and the stock door's caption follow it, then the checks.

@@ -52,9 +52,9 @@ const GapRow* FindGapRow(const EdgeGapTable& table, EdgeKind edge, int choice) {
 }
 
 double GapOf(const GapRow& row, int installStyle, double present) {
-    if (row.Rule) return row.Rule(installStyle, present);
     if (installStyle >= 0 && installStyle < 5 && row.ByStyle[installStyle])
         return *row.ByStyle[installStyle];
+    if (row.Rule) return row.Rule(installStyle, present);
     if (row.Fixed) return *row.Fixed;
     if (row.Setting) return SharedVariables::Unit().*row.Setting + row.Add;
     return present;

@@ -37,8 +37,9 @@ struct GapRow {
     double Add = 0;                                  // ... plus this
     std::array<std::optional<double>, 5> ByStyle{};  // a style's own value
     bool Clamps = false;  // the choice takes clamps: the clamp note shows
-    // A product's own rule in place of all the above: the deduct under an
-    // install style, given the present one.
+    // A product's own rule in place of the fixed value or setting, where
+    // no style has its own value: the deduct under an install style, given
+    // the present one.
     double (*Rule)(int installStyle, double present) = nullptr;
 };
 

@@ -110,11 +110,11 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     // The rows of both boxes, in order.
     virtual LiveErrorRows LiveErrorTable() = 0;
     // The unit has panels beside the door.
-    virtual bool HasPanels() const = 0;
+    virtual bool HasPanels() const;
     // A size text in inches (the product module's ToNumber).
-    virtual double Number(const std::string& text) const = 0;
+    virtual double Number(const std::string& text) const;
     // The refusal of a panel height for the door glass, empty when it fits.
-    virtual std::string CheckPanelHeight(const std::string& /*height*/) const { return {}; }
+    virtual std::string CheckPanelHeight(const std::string& height) const;
     // The kinds slot k of a side offers after a slot of `previous`.
     virtual std::vector<std::string> SlotKindsOf(bool left, int k,
                                                  const std::string& previous) const;
@@ -170,6 +170,19 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     // Both sides in turn: the automatic clamps (glass-to-glass ones as the
     // menu says), the manual clamps and towel bars, then the panels.
     void LayOutSides();
+    // The transom over the door while the unit has one (TransomHeight above
+    // 0): the door's width and heights, the head level, the walls beside
+    // it, the product's `marks`, then its join clips to both sides.
+    void AddTransomElement(const std::function<void(scene::PlanElement&)>& marks = {});
+    // The transom's join clamp at a side's first item: 1 while the transom
+    // opens (mnuOperable) or the item is a wall, else 13 at a 90 degree
+    // post, 16 at a 135 degree post, 20 at any other.
+    int TransomJoinClampType(bool left) const;
+    // LayOutSides for a door that may stand under a transom: each side's
+    // first panel also takes its clip under the transom, and each panel
+    // the product's `own` fittings of slot j before the transom's clips.
+    void LayOutSidesUnderTransom(
+        const std::function<void(scene::PlanElement&, bool left, int j)>& own = {});
 
     // The preview: clears the scene, lays the unit out and paints it.
     void my3d();

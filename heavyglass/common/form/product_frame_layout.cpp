@@ -2,11 +2,13 @@
 // each side put into the 3-D scene with their fittings.
 #include <cstdlib>
 
+#include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/form/product_frame.h"
 #include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/parts/clamp_placement.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/door_module.h"
+#include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/state/vocabulary.h"
 #include "platform/forms/controls.h"
@@ -19,6 +21,10 @@ using scene::PlanElement;
 using SharedVariables::Unit;
 
 double Half16th(double v) { return SharedControls::RoundUpTo16th(v / 2); }
+
+const std::vector<PanelSlot>& SlotsOn(bool left) {
+    return left ? Unit().LeftSlots : Unit().RightSlots;
+}
 
 }  // namespace
 
@@ -93,9 +99,8 @@ void ProductFormFrame::AddSidePanels(bool left,
     auto turned = [](int post) { return std::abs(post) > 89 && std::abs(post) < 181; };
     int angle = 0;
     for (int j = 0; j <= kLastPanelSlot; ++j) {
-        const std::string& text = lists(j).Text();
-        // An empty slot ends the side as a wall does.
-        if (text.empty() || text.rfind("Wall", 0) == 0) break;
+        // An empty slot, and an open end, ends the side as a wall does.
+        if (!SharedVariables::SlotPresent(lists(j).Text())) break;
         PlanElement e = SlotElement(left, j, angle);
         angle = e.Angle;
         for (const AutoClampEntry& c : clamps)
@@ -123,6 +128,59 @@ void ProductFormFrame::LayOutSides() {
         CollectManualClamps(left);
         CollectManualTbars(left);
         AddSidePanels(left);
+    }
+}
+
+void ProductFormFrame::AddTransomElement(const std::function<void(PlanElement&)>& marks) {
+    const UnitState& u = Unit();
+    AutoFittings().TransomClips.clear();
+    if (u.TransomHeight <= 0) return;
+    PlanElement t;
+    t.Width = t.TransomWidth = static_cast<float>(Number(n_.txtDoorWidth->Text()));
+    t.Height = t.HeightInches = static_cast<float>(Number(n_.txtDrHeight->Text()));
+    t.SecondHeight = static_cast<float>(Number(n_.txtUnitHeight->Text()));
+    t.TransomHeight = static_cast<float>(u.TransomHeight);
+    t.HeadLevel = u.drHeadVal;
+    t.LeftAtWall = u.LeftSlots[0].Kind == "Wall";
+    t.RightAtWall = u.RightSlots[0].Kind == "Wall";
+    if (marks) marks(t);
+    const double offset = Half16th(u.TransomHeight);
+    AddTransomClip(-1, TransomJoinClampType(false), 2, offset, 3);
+    AddTransomClip(-1, TransomJoinClampType(true), 1, offset, 3);
+    for (const AutoClampEntry& c : AutoFittings().TransomClips)
+        if (c.Panel == -1) scene::AddClamp(t, c.ClampType, c.Edge, c.Offset, c.MeasuredFrom);
+    scene::AddTransomToScene(scene::Scene(), t);
+}
+
+int ProductFormFrame::TransomJoinClampType(bool left) const {
+    const PanelSlot& first = SlotsOn(left)[0];
+    auto* operable = Find<forms::Menu>(names::mnuOperable);
+    if ((operable && operable->Checked()) || first.Kind == "Wall") return 1;
+    return first.Post == 90 ? 13 : first.Post == 135 ? 16 : 20;
+}
+
+void ProductFormFrame::LayOutSidesUnderTransom(
+    const std::function<void(PlanElement&, bool left, int j)>& own) {
+    const UnitState& u = Unit();
+    const bool gtg = n_.mnuIncludeGTG && n_.mnuIncludeGTG->Checked();
+    auto* operable = Find<forms::Menu>(names::mnuOperable);
+    for (bool left : {true, false}) {
+        BuildAutoClamps(left, gtg);
+        const PanelSlot& first = SlotsOn(left)[0];
+        if (u.TransomHeight > 0 && first.Kind != "Wall") {
+            int type = operable && operable->Checked() ? 1 : 20;
+            if (first.Post == 90) type = 14;
+            if (first.Post == 135) type = 15;
+            AddTransomClip(0, type, left ? 2 : 1, Half16th(u.TransomHeight), 3);
+        }
+        CollectManualClamps(left);
+        CollectManualTbars(left);
+        AddSidePanels(left, [&own, left](PlanElement& e, int j) {
+            if (own) own(e, left, j);
+            for (const AutoClampEntry& c : AutoFittings().TransomClips)
+                if (c.Panel == j && c.Edge == (left ? 2 : 1))
+                    scene::AddClamp(e, c.ClampType, c.Edge, c.Offset, c.MeasuredFrom);
+        });
     }
 }
 

@@ -244,6 +244,8 @@ scene::PlanElement ProductFormFrame::SlotElement(bool left, int j, int previousA
     e.RunMode = left ? 1 : 2;
     const bool wallNext = IsWallBeyond(left, j) && !IsAngledWallBeyond(left, j);
     (left ? e.LeftAtWall : e.RightAtWall) = wallNext;
+    // Without a door the first panel's inner end may meet the other side's wall.
+    e.InnerEndAtWall = !rules_.Profile->HasDoor && j == 0 && Slots(!left)[0].Kind == "Wall";
     return e;
 }
 

@@ -14,6 +14,7 @@
 #include "heavyglass/common/form/product_frame.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_file.h"
+#include "heavyglass/common/state/unit_rows.h"
 #include "platform/forms/form.h"
 #include "platform/forms/host.h"
 
@@ -47,6 +48,20 @@ ProductFormFrame& LoadedProductForm() {
     form.Load();
     return form;
 }
+
+// The import into product form F, whose values `load` reads.
+template <class F>
+UnitImport ImportingInto(void (*load)(const UnitReader& file, F& form),
+                         bool namesMissingHandOver = false) {
+    return {.ProductForm = LoadedProductForm<F>,
+            .LoadValues = [load](const UnitReader& file,
+                                 ProductFormFrame& f) { load(file, static_cast<F&>(f)); },
+            .NamesMissingHandOver = namesMissingHandOver};
+}
+
+// The slots of a product form as a load reads them: slot j's kind list
+// filled (FillLeftOfDoorCombo), then its Click.
+UnitRows::SlotSteps FrameSlotSteps(ProductFormFrame& form);
 
 // Reads a checked file into the product form: the start form unloaded, the
 // form's handlers quiet while the values come in.

@@ -5,6 +5,8 @@
 
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/start.h"
+#include "heavyglass/common/state/customer_settings.h"
+#include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/dates.h"
@@ -13,6 +15,7 @@
 #include "platform/basic/text.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/host.h"
 
 namespace heavyglass::UnitRows {
 
@@ -122,6 +125,19 @@ void AddSlots(ElementList& list, forms::Form& f, bool left,
     }
 }
 
+void AddDoorSlots(ElementList& list, forms::Form& form) {
+    auto panel = [](const std::string& kind) { return !kind.empty() && kind != "Wall"; };
+    AddSlots(list, form, true, panel);
+    AddSlots(list, form, false, panel);
+}
+
+void AddUnitTail(ElementList& list, forms::Form& form) {
+    for (UnitElement& row : ManualLists()) list.push_back(row);
+    for (UnitElement& row : ExtraHardware()) list.push_back(row);
+    AddPartsLock(list);
+    AddOrderHeader(list, form);
+}
+
 void AddUnitHead(ElementList& list) {
     UnitState& u = Unit();
     list.push_back(Value("Qty", u.Qty));
@@ -179,6 +195,26 @@ void AddHingeSide(ElementList& list, forms::Form& f, HeavyGlassForm& door) {
                     }});
 }
 
+void AddWallPlumbs(ElementList& list, forms::Form& form) {
+    list.push_back(Control("varLeftWallPlumb", form, "cmbLeftWallPlumb"));
+    list.push_back(Control("varRightWallPlumb", form, "cmbRightWallPlumb"));
+}
+
+void AddGtgClamps(ElementList& list, forms::Form& form) {
+    UnitState& u = Unit();
+    list.push_back(UnitFields::Checked("GTG_ThruGlass", form, "mnuIncludeGTG"));
+    list.push_back(Value("GTG-OpenClosed", u.GtgOpenClosed));
+    list.push_back(Value("clampFace", u.clampFace));
+}
+
+void AddHingeValues(ElementList& list) {
+    UnitState& u = Unit();
+    for (auto [name, field] : {std::pair{"HngType", &u.HngType}, {"HngRange", &u.HngRange}})
+        list.push_back(Value(name, *field));
+    list.push_back(Value("HngEdge", u.HngEdge));
+    list.push_back(Value("BackPlate", u.BackPlate));
+}
+
 void AddDoorLevels(ElementList& list) {
     UnitState& u = Unit();
     list.push_back(Value("drLevSide", u.drLevSide));
@@ -232,6 +268,12 @@ ElementList EdgeDeducts() {
                                {"walldClamp", &u.walldClamp}})
         list.push_back(Value(name, *field));
     return list;
+}
+
+void AddGlassOnlyAndEdges(ElementList& list) {
+    list.push_back(Value("glassOnly", Unit().glassOnly));
+    AddHandleMeasures(list);
+    AddEdgeOptions(list);
 }
 
 void AddEdgeOptions(ElementList& list) {
@@ -411,6 +453,30 @@ void LoadOrderHeader(const UnitReader& file, const ElementList& list) {
     ApplyAll(file, list,
              {"ordnumber", "BuildDate", "ShipDate", "ordship", "ordfactor", "Comments", "Complaint",
               "ReturnEmail", "CoverText"});
+}
+
+void TellOrderAsKd(const UnitReader& file) {
+    if (file.Value("OrderAsKD") == "1")
+        forms::MsgBox("Option selected to 'Order as KD' regardless of glass color on cutsheet",
+                      forms::vbOKOnly);
+}
+
+void DefaultDoorLevels() {
+    UnitState& u = Unit();
+    if (u.drLevSide.empty()) u.drLevSide = "Right";
+    if (u.drLevMove.empty()) u.drLevMove = "Rise";
+    if (u.drHeadMove.empty()) u.drHeadMove = "Rise";
+}
+
+void LoadUnitTail(const UnitReader& file, const ElementList& list, forms::Form& form) {
+    LoadManualLists(file);
+    ApplyAll(file, ExtraHardware());
+    LoadPartsLock(file, list);
+    if (file.Value("txtTotalOpening").empty())
+        if (auto* total = form.Find<forms::TextBox>("txtTotal"))
+            LoadStep([&] { total->SetText(basic::Str(DoorModule::DoorAndInlinesWidth())); });
+    LoadOrderHeader(file, list);
+    LoadStep([] { SharedControls::LoadPriceFactor(); });
 }
 
 }  // namespace heavyglass::UnitRows

@@ -36,6 +36,12 @@ ElementList SlotValues(forms::Form& form, bool left, int i);
 void AddSlots(ElementList& list, forms::Form& form, bool left,
               const std::function<bool(const std::string&)>& isPanel);
 
+// Both sides' slots, a slot holding a panel unless it is empty or "Wall".
+void AddDoorSlots(ElementList& list, forms::Form& form);
+// The rows that end every door program's file: the manual lists, the extra
+// hardware, the parts lock and the order header.
+void AddUnitTail(ElementList& list, forms::Form& form);
+
 // The door programs' rows of the same names and order. The quantity,
 // thicknesses (an older file's TvnPnlHalf standing in for the panels'), no
 // install, no channel and the door deduct on inlines.
@@ -48,6 +54,14 @@ UnitElement ColorRow(forms::Form& form, int (*fromText)(const std::string&));
 void AddGlassAndDoorSizes(ElementList& list, forms::Form& form);
 // The hinge side (optHinge 1 left, 2 right, 3 French) and the leaves.
 void AddHingeSide(ElementList& list, forms::Form& form, HeavyGlassForm& door);
+// The walls' plumb lists (varLeftWallPlumb, varRightWallPlumb).
+void AddWallPlumbs(ElementList& list, forms::Form& form);
+// The through-glass clamps' menu (GTG_ThruGlass), their front and the
+// clamps' face.
+void AddGtgClamps(ElementList& list, forms::Form& form);
+// The hinges: HngType, HngRange, HngEdge (their distance from the glass
+// edge) and BackPlate.
+void AddHingeValues(ElementList& list);
 // The door's level detail, drLevSide to drHeadVal.
 void AddDoorLevels(ElementList& list);
 // The door gaps, then the setting-block and wall deducts.
@@ -56,6 +70,9 @@ void AddDoorGaps(ElementList& list);
 void AddDoorHardware(ElementList& list);
 // The handle's span, towel-bar span, edge and rise.
 void AddHandleMeasures(ElementList& list);
+
+// glassOnly, the handle's measures and the edge options.
+void AddGlassOnlyAndEdges(ElementList& list);
 
 // The setting-block and wall deducts, setbNone to walldClamp.
 ElementList EdgeDeducts();
@@ -105,5 +122,14 @@ void LoadOldSleeveOver(const UnitReader& file);
 // The customer, today as the entered date, the unit's order code as the
 // part number, then the order's fields and CoverText.
 void LoadOrderHeader(const UnitReader& file, const ElementList& list);
+// A file that asks for the order as KD is told so.
+void TellOrderAsKd(const UnitReader& file);
+// A door level's side and moves that a file left empty.
+void DefaultDoorLevels();
+// The last steps of a door program's load, read after every slot's Click:
+// the manual lists, the extra hardware, the parts lock, the total opening
+// of a file without one (the door and its inlines), the order header and
+// the price factor.
+void LoadUnitTail(const UnitReader& file, const ElementList& list, forms::Form& form);
 
 }  // namespace heavyglass::UnitRows

@@ -5,6 +5,7 @@
 
 #include "heavyglass/common/glass/glass_limits.h"
 #include "heavyglass/common/glass/glass_pricing.h"
+#include "heavyglass/common/scene/scene.h"
 #include "heavyglass/panel/fixara_program.h"
 #include "heavyglass/panel/tests/panel_form_fixture.h"
 #include "platform/forms/program.h"
@@ -210,6 +211,24 @@ TEST_F(PanelOnlyFormTest, AKdPanelGoesUnpriced) {
     ASSERT_EQ(table.size(), 3u);
     EXPECT_EQ(table[1][1], "");
     EXPECT_NE(table[2][1], "");
+}
+
+// The preview without a door: the header over the inline panels alone, the
+// first panel's inner end at the other side's wall, an open end no panel.
+TEST_F(PanelOnlyFormTest, ThePreviewRunsFromTheCentreLine) {
+    frmPanelOnly& f = Form();
+    FillUnit(f);
+    f.edges.optTop(kHeader).SetValue(true);
+    const scene::PlanModel& m = scene::Scene();
+    EXPECT_TRUE(m.Rules.PanelsOnly);
+    EXPECT_DOUBLE_EQ(m.Unit.HeaderFrom, -30);
+    EXPECT_DOUBLE_EQ(m.Unit.HeaderLength, 30);
+    ASSERT_EQ(m.Elements.size(), 2u);  // the open end adds nothing
+    EXPECT_FALSE(m.Elements[0].InnerEndAtWall);
+    testing::Pick(f.panels.cmbRightOfDoor(0), "Wall");
+    ASSERT_EQ(m.Elements.size(), 2u);
+    EXPECT_TRUE(m.Elements[0].InnerEndAtWall);
+    EXPECT_FALSE(m.Elements[1].InnerEndAtWall);
 }
 
 // Rain in 1/2 in glass on the maker's glass: one line for all panels.
