@@ -187,8 +187,6 @@ void frmSwingara::AfterActivation(bool /*first*/) {
 }
 
 void frmSwingara::ResetProductUnit() { modSwingara::ResetUnit(); }
-bool frmSwingara::HasPanels() const { return modSwingara::HasPanels(); }
-double frmSwingara::Number(const std::string& text) const { return modSwingara::ToNumber(text); }
 std::string frmSwingara::CheckPanelHeight(const std::string& height) const {
     return modSwingara::CheckGlassMaxHeight(height, glassFrame.cmbDrGlass.Text());
 }

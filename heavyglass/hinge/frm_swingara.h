@@ -37,8 +37,6 @@ class frmSwingara : public ProductFormFrame, public DoorFrames {
     bool ReappliesEdgeChoices() const override;
     void AfterActivation(bool first) override;
     void ResetProductUnit() override;
-    bool HasPanels() const override;
-    double Number(const std::string& text) const override;
     std::string CheckPanelHeight(const std::string& height) const override;
     void EdgeChoiceTaken(FrameEdge edge, int choice) override;
     void AfterOptions() override;

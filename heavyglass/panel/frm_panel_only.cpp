@@ -214,7 +214,6 @@ void frmPanelOnly::UpdateWallOptions() {
 
 void frmPanelOnly::ResetProductUnit() { modPanelOnly::ResetUnit(); }
 bool frmPanelOnly::HasPanels() const { return SharedVariables::CountPanels() > 0; }
-double frmPanelOnly::Number(const std::string& text) const { return DoorModule::ToNumber(text); }
 std::string frmPanelOnly::CheckPanelHeight(const std::string& height) const {
     return modPanelOnly::GlassMaxHeightError(height, cmbDrGlass.Text());
 }

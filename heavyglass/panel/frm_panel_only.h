@@ -55,7 +55,6 @@ class frmPanelOnly : public ProductFormFrame {
     void FirstActivation(bool first) override;
     void ResetProductUnit() override;
     bool HasPanels() const override;
-    double Number(const std::string& text) const override;
     std::string CheckPanelHeight(const std::string& height) const override;
     std::vector<std::string> SlotKindsOf(bool left, int k,
                                          const std::string& previous) const override;

@@ -175,11 +175,6 @@ void frmTurnara::AfterActivation(bool /*first*/) {
 }
 
 void frmTurnara::ResetProductUnit() { modTurnara::ResetUnit(); }
-bool frmTurnara::HasPanels() const { return modTurnara::HasPanels(); }
-double frmTurnara::Number(const std::string& text) const { return modTurnara::ToNumber(text); }
-std::string frmTurnara::CheckPanelHeight(const std::string& height) const {
-    return glass::CheckGlassDimension(height, cmbDrGlass.Text(), false);
-}
 bool frmTurnara::CheckStandardDeducts() { return modTurnara::CheckDoorDeducts(); }
 
 void frmTurnara::AfterDefaults() {

@@ -34,9 +34,6 @@ class frmTurnara : public ProductFormFrame {
     bool ReappliesEdgeChoices() const override;
     void AfterActivation(bool first) override;
     void ResetProductUnit() override;
-    bool HasPanels() const override;
-    double Number(const std::string& text) const override;
-    std::string CheckPanelHeight(const std::string& height) const override;
     LiveErrorRows LiveErrorTable() override;
     // The defaults dialog closed: the door's gaps as it stored them.
     void AfterDefaults() override;

@@ -233,11 +233,6 @@ void frmAxlara::AfterActivation(bool /*first*/) {
 }
 
 void frmAxlara::ResetProductUnit() { modAxlara::ResetUnit(); }
-bool frmAxlara::HasPanels() const { return modAxlara::HasPanels(); }
-double frmAxlara::Number(const std::string& text) const { return modAxlara::ToNumber(text); }
-std::string frmAxlara::CheckPanelHeight(const std::string& height) const {
-    return glass::CheckGlassDimension(height, glassFrame.cmbDrGlass.Text(), false);
-}
 bool frmAxlara::IsStandardNotch(bool quiet) { return modAxlara::IsStandardNotch(quiet); }
 bool frmAxlara::CheckStandardDeducts() { return modAxlara::CheckDoorDeducts(false); }
 bool frmAxlara::CheckSettingBlockDeducts() { return modAxlara::CheckSettingBlockDeducts(); }

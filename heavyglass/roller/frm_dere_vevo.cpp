@@ -328,11 +328,7 @@ void frmDereVevo::AfterActivation(bool /*first*/) {
 }
 
 void frmDereVevo::ResetProductUnit() { modDereVevo::ResetUnit(); }
-bool frmDereVevo::HasPanels() const { return DoorModule::HasPanels(); }
 double frmDereVevo::Number(const std::string& text) const { return modDereVevo::ToNumber(text); }
-std::string frmDereVevo::CheckPanelHeight(const std::string& height) const {
-    return glass::CheckGlassDimension(height, glassFrame.cmbDrGlass.Text(), false);
-}
 
 void frmDereVevo::BeforePanelEntry(const std::string& kind) {
     if (RtnMsgShown || kind.find("Return") == std::string::npos) return;

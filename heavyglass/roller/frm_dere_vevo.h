@@ -47,9 +47,7 @@ class frmDereVevo : public ProductFormFrame {
     void LoadProduct() override;
     void AfterActivation(bool first) override;
     void ResetProductUnit() override;
-    bool HasPanels() const override;
     double Number(const std::string& text) const override;
-    std::string CheckPanelHeight(const std::string& height) const override;
     std::vector<std::string> SlotKindsOf(bool left, int k,
                                          const std::string& previous) const override;
     void AfterOptions() override;

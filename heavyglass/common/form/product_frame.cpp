@@ -7,6 +7,8 @@
 
 #include "heavyglass/common/form/start_entries.h"
 #include "heavyglass/common/glass/glass_builder.h"
+#include "heavyglass/common/glass/glass_limits.h"
+#include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/scene/scene_paint.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/settings_values.h"
@@ -368,6 +370,13 @@ bool ProductFormFrame::PanelsHeldTwoSides() const {
 
 double ProductFormFrame::Inches(const forms::TextBox* box) const {
     return box ? Number(box->Text()) : 0;
+}
+
+bool ProductFormFrame::HasPanels() const { return DoorModule::HasPanels(); }
+double ProductFormFrame::Number(const std::string& text) const { return DoorModule::ToNumber(text); }
+std::string ProductFormFrame::CheckPanelHeight(const std::string& height) const {
+    return n_.cmbDrGlass ? glass::CheckGlassDimension(height, n_.cmbDrGlass->Text(), false)
+                         : std::string();
 }
 
 }  // namespace heavyglass

@@ -110,11 +110,11 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     // The rows of both boxes, in order.
     virtual LiveErrorRows LiveErrorTable() = 0;
     // The unit has panels beside the door.
-    virtual bool HasPanels() const = 0;
+    virtual bool HasPanels() const;
     // A size text in inches (the product module's ToNumber).
-    virtual double Number(const std::string& text) const = 0;
+    virtual double Number(const std::string& text) const;
     // The refusal of a panel height for the door glass, empty when it fits.
-    virtual std::string CheckPanelHeight(const std::string& /*height*/) const { return {}; }
+    virtual std::string CheckPanelHeight(const std::string& height) const;
     // The kinds slot k of a side offers after a slot of `previous`.
     virtual std::vector<std::string> SlotKindsOf(bool left, int k,
                                                  const std::string& previous) const;
