@@ -4,6 +4,7 @@
 
 #include "heavyglass/common/documents/quote_rows.h"
 #include "heavyglass/common/testing/first_difference.h"
+#include "heavyglass/common/testing/running_copy.h"
 #include "heavyglass/common/testing/saved_quotes.h"
 #include "heavyglass/hinge/swingara_program.h"
 #include "heavyglass/hinge/tests/swingara_fixture.h"
@@ -11,7 +12,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/rowset.h"
 #include "platform/sys/paths.h"
-#include "platform/sys/single_instance.h"
 #include "suite/quote_rows.h"
 
 namespace heavyglass::modSwingara {
@@ -330,17 +330,11 @@ TEST_F(SwingaraUnitFileTest, AQuoteHandedToTheRunningCopyOpensSavesAndReopensWho
     SetActiveForm(nullptr);
 
     // Swingara runs at its start form; Hubara then hands it the quote.
-    sys::testing::TempFolder runtime;
-    sys::testing::ScopedEnv r{"XDG_RUNTIME_DIR", runtime.path()};
-    const forms::ProgramSpec spec = SwingaraProgram();
-    forms::SetRegistry(spec.forms);
-    SharedControls::Main(kSwingara, {"SA"});
+    const testing::RunningCopy copy(kSwingara, SwingaraProgram());
     ASSERT_EQ(ActiveForm(), nullptr);
     const std::string settings = Start().SettingsPath;
-    const std::string key = Start().UserName + "_Quote";
-    modINI::WriteSetting("Swingara", key, "20003", settings);
-    modINI::WriteSetting("Swingara", "KillQuote", "True", settings);
-    sys::SingleInstance::NotifyRunning("swingara", SharedControls::AppFolder(), kHandOverMessage);
+    const std::string key = testing::RunningCopy::QuoteKey();
+    copy.HandOver("20003");
     AnswerNonStandard();
     EXPECT_EQ(SharedControls::ProcessHandOvers(), 1);
     ASSERT_NE(ActiveForm(), nullptr);
@@ -365,9 +359,6 @@ TEST_F(SwingaraUnitFileTest, AQuoteHandedToTheRunningCopyOpensSavesAndReopensWho
     LoadUnitXml(suite::QuoteFilePath(number));
     EXPECT_EQ(FirstDifference(UnitXml(Form()), loaded), "");
     EXPECT_EQ(Rows(number), 1);
-
-    SharedControls::ReleaseRunningCopy();
-    forms::SetRegistry(nullptr);
 }
 
 }  // namespace

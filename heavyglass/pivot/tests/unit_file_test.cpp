@@ -8,10 +8,10 @@
 
 #include "heavyglass/common/form/start_form.h"
 #include "heavyglass/common/testing/program_run.h"
+#include "heavyglass/common/testing/unit_files.h"
 #include "heavyglass/pivot/frm_turnara.h"
 #include "heavyglass/pivot/testing/unit_form.h"
 #include "platform/basic/dates.h"
-#include "platform/basic/error.h"
 #include "platform/basic/format.h"
 #include "platform/ini/ini.h"
 
@@ -27,11 +27,8 @@ class TurnaraUnitFileTest : public ::testing::Test {
         form.DoorStyle.Click = [this] { u.DoorStyleIndex = form.DoorStyle.ListIndex(); };
     }
     std::string Save() {
-        UnitWriter writer(kFileType);
-        writer.Write(UnitElements(form, form));
-        const std::string path = run.home / "Quotes/unit.xml";
-        EXPECT_TRUE(writer.Save(path));
-        return path;
+        return testing::SaveUnitFile(run.home / "Quotes/unit.xml", kFileType,
+                                     UnitElements(form, form));
     }
     void Load(const std::string& path) {
         ResetUnit();
@@ -43,13 +40,9 @@ class TurnaraUnitFileTest : public ::testing::Test {
         LoadUnitValues(file, form, form, {nullptr, clicked});
     }
     // A file of these elements only.
-    std::string Write(std::vector<std::pair<std::string, std::string>> values) {
-        const std::string path = run.home / "Quotes/old.xml";
-        UnitWriter writer(kFileType);
-        for (const auto& [name, text] : values)
-            writer.Write({name, [text] { return text; }, nullptr});
-        EXPECT_TRUE(writer.Save(path));
-        return path;
+    std::string Write(const std::vector<std::pair<std::string, std::string>>& values) {
+        return testing::SaveUnitFile(run.home / "Quotes/old.xml", kFileType,
+                                     testing::TextElements(values));
     }
     testing::ProgramRun run{kTurnara};
     UnitForm form;
@@ -171,15 +164,8 @@ TEST_F(TurnaraUnitFileTest, TheOrderAsKdFlagIsToldOnOpening) {
 }
 
 TEST_F(TurnaraUnitFileTest, AFixaraFileIsRefused) {
-    UnitWriter writer("Fixara");
-    const std::string path = run.home / "Quotes/fixara.xml";
-    ASSERT_TRUE(writer.Save(path));
-    try {
-        CheckUnitFile(path, kFileType);
-        ADD_FAILURE() << "a Fixara file was taken";
-    } catch (const basic::RuntimeError& e) {
-        EXPECT_EQ(e.Description(), "Invalid XML Format");
-    }
+    const std::string path = testing::SaveUnitFile(run.home / "Quotes/fixara.xml", "Fixara");
+    EXPECT_EQ(testing::UnitFileRefusal(path, kFileType), "Invalid XML Format");
 }
 
 TEST(TurnaraSaveTest, TheProductFormSavesAQuoteAndOpensItsMenus) {
@@ -205,11 +191,7 @@ namespace {
 
 class TurnaraImportTest : public ::testing::Test {
   protected:
-    ~TurnaraImportTest() override {
-        for (forms::Form* f : std::vector<forms::Form*>(run.host.OpenForms())) f->Unload();
-        run.host.CollectUnloaded();
-        SetActiveForm(nullptr);
-    }
+    ~TurnaraImportTest() override { run.CloseForms(); }
     frmTurnara* Form() { return dynamic_cast<frmTurnara*>(ActiveForm()); }
     std::string Written() {
         UnitWriter writer(kFileType);

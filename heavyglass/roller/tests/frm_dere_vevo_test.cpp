@@ -19,11 +19,7 @@ using SharedVariables::Unit;
 
 class DereVevoTest : public ::testing::Test {
   protected:
-    ~DereVevoTest() override {
-        for (forms::Form* f : std::vector<forms::Form*>(host.OpenForms())) f->Unload();
-        host.CollectUnloaded();
-        SetActiveForm(nullptr);
-    }
+    ~DereVevoTest() override { run.CloseForms(); }
     // A single Clear door of the delivered catalogue, no handle allowance.
     frmDereVevo& Door(const std::string& opening, const std::string& door = "31") {
         auto& f = static_cast<frmDereVevo&>(host.Adopt(std::make_unique<frmDereVevo>()));

@@ -27,11 +27,7 @@ using heavyglass::testing::FirstDifference;
 class GlidaraUnitFileTest : public ::testing::Test {
   protected:
     GlidaraUnitFileTest() { host.AnswerOthers(std::string("OK")); }
-    ~GlidaraUnitFileTest() override {
-        for (forms::Form* f : std::vector<forms::Form*>(host.OpenForms())) f->Unload();
-        host.CollectUnloaded();
-        SetActiveForm(nullptr);
-    }
+    ~GlidaraUnitFileTest() override { run.CloseForms(); }
     frmDereVevo& Form() { return static_cast<frmDereVevo&>(LoadedProductForm<frmDereVevo>()); }
     std::string Text(frmDereVevo& f) {
         UnitWriter writer(kFileType);
