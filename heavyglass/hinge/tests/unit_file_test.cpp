@@ -4,6 +4,7 @@
 
 #include "heavyglass/common/documents/quote_rows.h"
 #include "heavyglass/common/testing/first_difference.h"
+#include "heavyglass/common/testing/form_entries.h"
 #include "heavyglass/common/testing/running_copy.h"
 #include "heavyglass/common/testing/saved_quotes.h"
 #include "heavyglass/hinge/swingara_program.h"
@@ -32,11 +33,11 @@ class SwingaraUnitFileTest : public testing::SwingaraTest {
         u.TvnHalf = u.RPnlHalf = true;
         u.NoInstall = u.NoChannel = u.drDeductInline = true;
         f.glassFrame.cmbColor.SetListIndex(5);
-        f.glassFrame.cmbDrGlass.SetText("Clear");
-        f.txtDoorWidth.SetText("28.4375");
-        f.txtTotal.SetText("64.5");
-        f.txtDrHeight.SetText("72");
-        f.txtDrHeight2.SetText("72.5");
+        testing::SetTexts(f, {{"cmbDrGlass", "Clear"},
+                              {"txtDoorWidth", "28.4375"},
+                              {"txtTotal", "64.5"},
+                              {"txtDrHeight", "72"},
+                              {"txtDrHeight2", "72.5"}});
         f.ckToSoffit.SetValue(1);
         f.ckTransom.SetValue(1);
         f.menus.mnuOperable->SetChecked(true);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "heavyglass/common/testing/box_lines.h"
+#include "heavyglass/common/testing/form_entries.h"
 #include "heavyglass/common/testing/start_form_fixture.h"
 #include "heavyglass/pivot/mod_turnara.h"
 #include "platform/basic/text.h"
@@ -35,10 +36,10 @@ class TurnaraStartTest : public testing::StartFormTest<TurnaraStartDoor> {
         TurnaraStartDoor& d = Door();
         d.DoorStyle.SetListIndex(style);
         d.cmbColor.SetListIndex(0);
-        d.cmbDrGlass.SetText("Clear");
-        d.txtDoorWidth.SetText("30");
-        d.txtDrHeight.SetText(door);
-        d.txtUnitHeight.SetText(unit);
+        testing::SetTexts(d, {{"cmbDrGlass", "Clear"},
+                              {"txtDoorWidth", "30"},
+                              {"txtDrHeight", door},
+                              {"txtUnitHeight", unit}});
         d.ValidateEntries();
         return d;
     }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "heavyglass/common/form/start_form.h"
+#include "heavyglass/common/testing/form_entries.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/common/testing/unit_files.h"
 #include "heavyglass/pivot/frm_turnara.h"
@@ -52,11 +53,11 @@ class TurnaraUnitFileTest : public ::testing::Test {
 TEST_F(TurnaraUnitFileTest, AUnitComesBackAsItWasWritten) {
     form.DoorStyle.SetListIndex(kCurbToHeader);
     form.cmbColor.SetListIndex(4);
-    form.cmbDrGlass.SetText("Clear");
-    form.txtDoorWidth.SetText("61.0625");
-    form.txtTotal.SetText("85.0625");
-    form.txtDrHeight.SetText("80");
-    form.txtUnitHeight.SetText("80");
+    testing::SetTexts(form, {{"cmbDrGlass", "Clear"},
+                             {"txtDoorWidth", "61.0625"},
+                             {"txtTotal", "85.0625"},
+                             {"txtDrHeight", "80"},
+                             {"txtUnitHeight", "80"}});
     form.optFrench.SetValue(true);
     form.d1 = 30.5625, form.d2 = 30.5;
     form.Slot(true, 0).SetText("Lev Inline");
