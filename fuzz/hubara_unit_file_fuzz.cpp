@@ -1,13 +1,12 @@
 // A unit data file of Hubara from a dealer or another program: restored into
-// a configuration form with every block the reader writes to.
-#include <unistd.h>
-
+// a configuration form with every block the reader writes to, in a program
+// folder of the fuzz process, never a dealer's.
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <string>
 
 #include "fuzz/dealer.h"
+#include "fuzz/program_folder.h"
 #include "main/forms/testing/test_product_form.h"
 #include "main/library/price_display.h"
 #include "main/library/unit_file.h"
@@ -16,10 +15,7 @@
 #include "platform/forms/host.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string path =
-        "/tmp/hubara_unit_file_fuzz_" + std::to_string(getpid()) + ".xml";
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    const std::string path = fuzz::StartRun(data, size, "unit.xml");
     static fuzz::Dealer dealer;
     forms::ScopedHost scope(dealer);
     hubara::testing::TestFormBlocks blocks;
@@ -33,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     hubara::Unit().ActiveForm = &form;
     hubara::UnitDBase::Reader().FillDoorGlassList = [] {};
     hubara::SharedControls::SetPanelCounter(hubara::SharedControls::PanelsOfUnit);
-    basic::IgnoringErrors<basic::RuntimeError>([] { hubara::UnitDBase::ReadUnitXml(path); });
+    basic::IgnoringErrors<basic::RuntimeError>([&path] { hubara::UnitDBase::ReadUnitXml(path); });
     hubara::Unit() = hubara::UnitState{};
     return 0;
 }

@@ -35,10 +35,8 @@ LiveErrorRows frmPanelOnly::LiveErrorTable() {
         RainRow(glass),
         PricesRow(),
         QuantityRow(),
-        {"StockLengths", E,
-         [] { return StockLengthLines(mParts::PartCode("Cut length family"), false); }},
-        {"SealLengths", E,
-         [] { return StockLengthLines(mParts::PartCode("Cut length family seals"), true); }},
+        StockLengthsRow(),
+        SealLengthsRow(),
         // Each lite not KD: its weight, its least width and its glass's
         // width limit; then the panels against the height limit.
         {"Lites", E,
@@ -50,21 +48,9 @@ LiveErrorRows frmPanelOnly::LiveErrorTable() {
                          glass::CheckGlassDimension(basic::Str(lite->fullWidth()), glass, true)));
              return lines;
          }},
-        {"PanelHeightLimits", E,
-         [=] {
-             Lines lines;
-             for (int j = 0; j <= kLastPanelSlot; ++j) {
-                 const PanelSlot& l = Unit().LeftSlots[j];
-                 const PanelSlot& r = Unit().RightSlots[j];
-                 if (!l.GlassKD)
-                     lines.push_back(
-                         modPanelOnly::GlassMaxHeightError(basic::Str(l.HeightR), glass));
-                 if (!r.GlassKD)
-                     lines.push_back(
-                         modPanelOnly::GlassMaxHeightError(basic::Str(r.HeightL), glass));
-             }
-             return lines;
-         }},
+        PanelHeightRow([glass](const std::string& h) {
+            return modPanelOnly::GlassMaxHeightError(h, glass);
+        }),
         {"Color", E, [=] { return LinesWhen(finish.empty(), "! Select Color."); }},
         {"DoorGlass", E, [=] { return LinesWhen(glass.empty(), "! Select Door Glass."); }},
         {"GlassOnlyKD", E,

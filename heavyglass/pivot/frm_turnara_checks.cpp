@@ -139,10 +139,8 @@ LiveErrorRows frmTurnara::LiveErrorTable() {
                  lines.push_back("! Door Sweep Polycarbonate only for 3/8\"");
              return lines;
          }},
-        {"StockLengths", E,
-         [] { return StockLengthLines(mParts::PartCode("Cut length family"), false); }},
-        {"SealLengths", E,
-         [] { return StockLengthLines(mParts::PartCode("Cut length family seals"), true); }},
+        StockLengthsRow(),
+        SealLengthsRow(),
         {"Parts", E,
          [this] {
              return modTurnara::PartAvailabilityLines(

@@ -83,10 +83,8 @@ LiveErrorRows frmDereVevo::LiveErrorTable() {
                  (u.AtBtm == 7 || u.AtWall == 7 || u.AtTop == 7) && (u.LPnlHalf || u.RPnlHalf),
                  "! Extra-Hi U-Channel not available for 1/2\" glass");
          }},
-        {"StockLengths", E,
-         [] { return StockLengthLines(mParts::PartCode("Cut length family"), false); }},
-        {"SealLengths", W,
-         [] { return StockLengthLines(mParts::PartCode("Cut length family seals"), true); }},
+        StockLengthsRow(),
+        SealLengthsRow(W),
         {"LiteWeightAndPolish", E, LiteWeightAndPolishLines},
         modDereVevo::PartsErrorRow(),
         {"DoorLoad", E,
@@ -98,21 +96,9 @@ LiveErrorRows frmDereVevo::LiveErrorTable() {
                          "! Load rating exceeded-Door. Try smaller door width or height. Max 110");
              return lines;
          }},
-        {"PanelHeightLimits", E,
-         [=] {
-             Lines lines;
-             for (int j = 0; j <= kLastPanelSlot; ++j) {
-                 const PanelSlot& l = Unit().LeftSlots[j];
-                 const PanelSlot& r = Unit().RightSlots[j];
-                 if (!l.GlassKD)
-                     lines.push_back(
-                         glass::CheckGlassDimension(basic::Str(l.HeightR), glass, false));
-                 if (!r.GlassKD)
-                     lines.push_back(
-                         glass::CheckGlassDimension(basic::Str(r.HeightL), glass, false));
-             }
-             return lines;
-         }},
+        PanelHeightRow([glass](const std::string& h) {
+            return glass::CheckGlassDimension(h, glass, false);
+        }),
         {"Level", E,
          [] {
              return LinesWhen(std::abs(Unit().drLevVal) > 1,

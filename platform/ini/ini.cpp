@@ -1,5 +1,6 @@
 #include "platform/ini/ini.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -70,8 +71,14 @@ class ReadCache {
 
     std::string Read(const std::string& path, const std::string& section, const std::string& key,
                      const std::string& def) {
+        // Opened, not merely looked up: a network share checks an opened
+        // file's times with its server, where a lookup may answer from a
+        // copy seconds old. Without waiting: a pipe there has no writer.
         struct stat st {};
-        if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        const bool file = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        if (fd >= 0) ::close(fd);
+        if (!file) {
             Forget(path);
             return CutValue(def);
         }

@@ -77,10 +77,8 @@ LiveErrorRows DoorCheckRows(ProductFormFrame& form, const DoorChecks& c) {
         RainRow(glass),
         PricesRow(),
         QuantityRow(),
-        {"StockLengths", E,
-         [] { return StockLengthLines(mParts::PartCode("Cut length family"), false); }},
-        {"SealLengths", E,
-         [] { return StockLengthLines(mParts::PartCode("Cut length family seals"), true); }},
+        StockLengthsRow(),
+        SealLengthsRow(),
         {"LiteWeightAndPolish", E, LiteWeightAndPolishLines},
         {"PanelHeightLimits", E,
          [glass] {

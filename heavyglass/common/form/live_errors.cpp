@@ -1,12 +1,14 @@
 #include "heavyglass/common/form/live_errors.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_limits.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/price_summary.h"
+#include "heavyglass/common/parts/unit_parts.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/stock_tables.h"
@@ -162,6 +164,30 @@ LiveErrorRow QuantityRow() {
     return {"Quantity", CheckBox::Error, [] {
                 return LinesWhen(SharedVariables::Unit().Qty < 1,
                                  "! Unit quantity must be greater than zero.");
+            }};
+}
+
+LiveErrorRow StockLengthsRow() {
+    return {"StockLengths", CheckBox::Error,
+            [] { return StockLengthLines(mParts::PartCode("Cut length family"), false); }};
+}
+
+LiveErrorRow SealLengthsRow(CheckBox sealBox) {
+    return {"SealLengths", sealBox,
+            [] { return StockLengthLines(mParts::PartCode("Cut length family seals"), true); }};
+}
+
+LiveErrorRow PanelHeightRow(std::function<std::string(const std::string& height)> check) {
+    return {"PanelHeightLimits", CheckBox::Error, [check = std::move(check)] {
+                std::vector<std::string> lines;
+                const UnitState& u = SharedVariables::Unit();
+                for (int j = 0; j <= kLastPanelSlot; ++j) {
+                    if (!u.LeftSlots[j].GlassKD)
+                        lines.push_back(check(basic::Str(u.LeftSlots[j].HeightR)));
+                    if (!u.RightSlots[j].GlassKD)
+                        lines.push_back(check(basic::Str(u.RightSlots[j].HeightL)));
+                }
+                return lines;
             }};
 }
 

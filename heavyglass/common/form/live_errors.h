@@ -69,6 +69,13 @@ LiveErrorRow RainRow(const std::string& glass);
 // blocks on them.
 LiveErrorRow PricesRow(CheckBox box = CheckBox::Warning);
 LiveErrorRow QuantityRow();
+// The cut parts longer than their stock ("StockLengths") and the seals
+// and sweeps, described ("SealLengths", to `sealBox`).
+LiveErrorRow StockLengthsRow();
+LiveErrorRow SealLengthsRow(CheckBox sealBox = CheckBox::Error);
+// Each panel whose glass is not KD, left then right at every slot, by
+// `check` of its height at the centre side (a line, or empty when it fits).
+LiveErrorRow PanelHeightRow(std::function<std::string(const std::string& height)> check);
 // The lines of a condition: its text when it holds, else none.
 inline std::vector<std::string> LinesWhen(bool condition, const std::string& text) {
     return condition ? std::vector<std::string>{text} : std::vector<std::string>{};

@@ -2,11 +2,14 @@
 // each text with whether it was bold.
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/draw/canvas.h"
+#include "platform/draw/picture.h"
 
 namespace heavyglass::testing {
 
@@ -40,6 +43,23 @@ inline std::vector<std::string> PrintedLines(const draw::Canvas& c) {
         lastY = y;
     }
     return lines;
+}
+
+// The lines that print step puts on a logging page of a cut sheet's size.
+inline std::vector<std::string> PrintedLines(const std::function<void(draw::Picture&)>& print) {
+    draw::Picture page(720, 960);
+    page.EnableLog(true);
+    print(page);
+    return PrintedLines(page);
+}
+
+inline bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+inline bool AnyLine(const std::vector<std::string>& lines,
+                    const std::function<bool(const std::string&)>& test) {
+    return std::any_of(lines.begin(), lines.end(), test);
 }
 
 }  // namespace heavyglass::testing

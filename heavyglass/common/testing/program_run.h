@@ -4,13 +4,17 @@
 // host that answers its boxes. Everything goes back when it ends.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/forms/host.h"
 #include "platform/forms/testing/test_host.h"
+#include "platform/ini/ini.h"
 #include "platform/sys/testing/temp_folder.h"
 
 namespace heavyglass::testing {
@@ -33,6 +37,24 @@ class ProgramRun {
     ~ProgramRun() { Start() = StartState{}; }
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
+
+    // A dealer's setting in the program's own section.
+    void Setting(const std::string& key, const std::string& value) const {
+        modINI::WriteSetting(Start().Program->Section, key, value, Start().SettingsPath);
+    }
+    // A new form of that type, the host's to unload, shown.
+    template <class F>
+    F& ShowForm() {
+        auto& form = static_cast<F&>(host.Adopt(std::make_unique<F>()));
+        form.Show();
+        return form;
+    }
+    // Every open form unloaded and gone, and no product form active.
+    void CloseForms() {
+        for (forms::Form* f : std::vector<forms::Form*>(host.OpenForms())) f->Unload();
+        host.CollectUnloaded();
+        SetActiveForm(nullptr);
+    }
 
     sys::testing::TempProgramFolder home;
     forms::testing::TestHost host;

@@ -9,15 +9,8 @@ namespace {
 
 class StartDoorTest : public testing::SwingaraTest {
   protected:
-    void Set(const std::string& key, const std::string& value) {
-        modINI::WriteSetting("Swingara", key, value, Start().SettingsPath);
-    }
-    SwingaraStartDoor& Door() {
-        auto& door =
-            static_cast<SwingaraStartDoor&>(host.Adopt(std::make_unique<SwingaraStartDoor>()));
-        door.Show();
-        return door;
-    }
+    void Set(const std::string& key, const std::string& value) { run.Setting(key, value); }
+    SwingaraStartDoor& Door() { return run.ShowForm<SwingaraStartDoor>(); }
     std::vector<std::string> Captions(SwingaraStartDoor& door) {
         std::vector<std::string> c;
         for (int i = 1; i <= 5; ++i) c.push_back(door.optCalc(i).Caption());

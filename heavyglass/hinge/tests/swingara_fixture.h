@@ -24,11 +24,7 @@ inline void EnterPlainDoor(frmSwingara& f) {
 
 class SwingaraTest : public ::testing::Test {
   protected:
-    ~SwingaraTest() override {
-        for (forms::Form* f : std::vector<forms::Form*>(host.OpenForms())) f->Unload();
-        host.CollectUnloaded();
-        SetActiveForm(nullptr);
-    }
+    ~SwingaraTest() override { run.CloseForms(); }
     // The product form, loaded and shown.
     frmSwingara& Form() {
         if (auto* f = dynamic_cast<frmSwingara*>(ActiveForm())) return *f;

@@ -27,19 +27,12 @@ class UnitDescriptionTest : public testing::SwingaraTest {
     }
     // The printed lines, top to bottom; the pieces of one line joined.
     std::vector<std::string> Lines() {
-        draw::Picture page(720, 960);
-        page.EnableLog(true);
-        PrintUnitDescription(page);
-        return testing::PrintedLines(page);
+        return testing::PrintedLines([](draw::Picture& page) { PrintUnitDescription(page); });
     }
-    bool Has(const std::string& line) {
-        const auto lines = Lines();
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
+    bool Has(const std::string& line) { return testing::HasLine(Lines(), line); }
     bool HasPart(const std::string& part) {
-        const auto lines = Lines();
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return testing::AnyLine(
+            Lines(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
     PanelSlot& LeftPanel(const char* kind) {
         PanelSlot& s = u.LeftSlots[0];

@@ -4,6 +4,8 @@
 
 #include "heavyglass/common/documents/quote_rows.h"
 #include "heavyglass/common/testing/first_difference.h"
+#include "heavyglass/common/testing/form_entries.h"
+#include "heavyglass/common/testing/running_copy.h"
 #include "heavyglass/common/testing/saved_quotes.h"
 #include "heavyglass/hinge/swingara_program.h"
 #include "heavyglass/hinge/tests/swingara_fixture.h"
@@ -11,7 +13,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/rowset.h"
 #include "platform/sys/paths.h"
-#include "platform/sys/single_instance.h"
 #include "suite/quote_rows.h"
 
 namespace heavyglass::modSwingara {
@@ -32,11 +33,11 @@ class SwingaraUnitFileTest : public testing::SwingaraTest {
         u.TvnHalf = u.RPnlHalf = true;
         u.NoInstall = u.NoChannel = u.drDeductInline = true;
         f.glassFrame.cmbColor.SetListIndex(5);
-        f.glassFrame.cmbDrGlass.SetText("Clear");
-        f.txtDoorWidth.SetText("28.4375");
-        f.txtTotal.SetText("64.5");
-        f.txtDrHeight.SetText("72");
-        f.txtDrHeight2.SetText("72.5");
+        testing::SetTexts(f, {{"cmbDrGlass", "Clear"},
+                              {"txtDoorWidth", "28.4375"},
+                              {"txtTotal", "64.5"},
+                              {"txtDrHeight", "72"},
+                              {"txtDrHeight2", "72.5"}});
         f.ckToSoffit.SetValue(1);
         f.ckTransom.SetValue(1);
         f.menus.mnuOperable->SetChecked(true);
@@ -330,17 +331,11 @@ TEST_F(SwingaraUnitFileTest, AQuoteHandedToTheRunningCopyOpensSavesAndReopensWho
     SetActiveForm(nullptr);
 
     // Swingara runs at its start form; Hubara then hands it the quote.
-    sys::testing::TempFolder runtime;
-    sys::testing::ScopedEnv r{"XDG_RUNTIME_DIR", runtime.path()};
-    const forms::ProgramSpec spec = SwingaraProgram();
-    forms::SetRegistry(spec.forms);
-    SharedControls::Main(kSwingara, {"SA"});
+    const testing::RunningCopy copy(kSwingara, SwingaraProgram());
     ASSERT_EQ(ActiveForm(), nullptr);
     const std::string settings = Start().SettingsPath;
-    const std::string key = Start().UserName + "_Quote";
-    modINI::WriteSetting("Swingara", key, "20003", settings);
-    modINI::WriteSetting("Swingara", "KillQuote", "True", settings);
-    sys::SingleInstance::NotifyRunning("swingara", SharedControls::AppFolder(), kHandOverMessage);
+    const std::string key = testing::RunningCopy::QuoteKey();
+    copy.HandOver("20003");
     AnswerNonStandard();
     EXPECT_EQ(SharedControls::ProcessHandOvers(), 1);
     ASSERT_NE(ActiveForm(), nullptr);
@@ -365,9 +360,6 @@ TEST_F(SwingaraUnitFileTest, AQuoteHandedToTheRunningCopyOpensSavesAndReopensWho
     LoadUnitXml(suite::QuoteFilePath(number));
     EXPECT_EQ(FirstDifference(UnitXml(Form()), loaded), "");
     EXPECT_EQ(Rows(number), 1);
-
-    SharedControls::ReleaseRunningCopy();
-    forms::SetRegistry(nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/parts_view.h"
 #include "heavyglass/common/parts/unit_parts.h"
+#include "heavyglass/common/testing/bare_unit.h"
+#include "heavyglass/common/testing/panel_slots.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/mod_swingara.h"
 #include "heavyglass/hinge/tests/swingara_fixture.h"
@@ -18,13 +20,10 @@ using mParts::PartCode;
 using mParts::PartsList;
 using SharedVariables::Unit;
 
+// A slot as the shared one, at the door's height of 72.
 PanelSlot Panel(const char* kind, double width, int post, double buttressHeight = 0) {
-    PanelSlot s;
-    s.Kind = kind;
-    s.Width = width;
+    PanelSlot s = testing::Slot(kind, width, post, 0, buttressHeight);
     s.HeightL = s.HeightR = 72;
-    s.Post = static_cast<int16_t>(post);
-    s.ButtressHeight = buttressHeight;
     return s;
 }
 
@@ -38,12 +37,7 @@ class SwingaraPartsTest : public testing::SwingaraTest {
         f.OptHngLeft.SetValue(true);
         Door("30", "72");
         u.HngType = 3, u.HngFace = 1, u.BackPlate = 0, u.HngRange = 0;
-        u.HingeSeal = u.DoorStrike = u.DoorSweep = 0;
-        u.AcrylicDam = u.MetalDam = u.Threshold = false;
-        u.DoorHandle = 6;
-        u.AtTop = u.AtBtm = u.AtWall = 0;
-        u.LeftSlots[0].Kind = u.RightSlots[0].Kind = "Wall";
-        AutoFittings() = {};
+        testing::ClearPartOptions(u);
         mGlass::GlassPieces().StockDoorPart.clear();
     }
     void Door(const char* width, const char* height) {

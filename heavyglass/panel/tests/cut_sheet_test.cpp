@@ -35,15 +35,13 @@ class PanelCutSheetTest : public testing::PanelFormTest {
     // The lines of the recap page's unit description, trimmed.
     std::vector<std::string> Described(frmPanelOnly& f) {
         f.display();
-        draw::Picture page(720, 960);
-        page.EnableLog(true);
-        f.PrintUnitDescription(page);
-        std::vector<std::string> lines = testing::PrintedLines(page);
+        std::vector<std::string> lines =
+            testing::PrintedLines([&f](draw::Picture& page) { f.PrintUnitDescription(page); });
         for (std::string& l : lines) l = basic::Trim(l);
         return lines;
     }
     static bool Has(const std::vector<std::string>& lines, const std::string& line) {
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
+        return testing::HasLine(lines, line);
     }
 };
 

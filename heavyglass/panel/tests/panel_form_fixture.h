@@ -30,11 +30,7 @@ class PanelFormTest : public ::testing::Test {
   protected:
     // A new unit, as the start form leaves it.
     PanelFormTest() { modPanelOnly::ResetUnit(); }
-    ~PanelFormTest() override {
-        for (forms::Form* f : std::vector<forms::Form*>(host.OpenForms())) f->Unload();
-        host.CollectUnloaded();
-        SetActiveForm(nullptr);
-    }
+    ~PanelFormTest() override { run.CloseForms(); }
     frmPanelOnly* Open() const {
         for (forms::Form* f : host.OpenForms())
             if (auto* p = dynamic_cast<frmPanelOnly*>(f); p && !p->IsUnloaded()) return p;

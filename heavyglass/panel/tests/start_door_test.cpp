@@ -5,35 +5,20 @@
 #include <gtest/gtest.h>
 
 #include "heavyglass/common/state/unit_state.h"
-#include "heavyglass/common/testing/program_run.h"
-#include "platform/ini/ini.h"
+#include "heavyglass/common/testing/start_form_fixture.h"
 
 namespace heavyglass {
 namespace {
 
-class PanelOnlyStartDoorTest : public ::testing::Test {
+class PanelOnlyStartDoorTest : public testing::StartFormTest<PanelOnlyStartDoor> {
   protected:
-    ~PanelOnlyStartDoorTest() override {
-        for (forms::Form* f : std::vector<forms::Form*>(host.OpenForms())) f->Unload();
-        host.CollectUnloaded();
-    }
-    void Set(const std::string& key, const std::string& value) {
-        modINI::WriteSetting("Fixara", key, value, Start().SettingsPath);
-    }
-    PanelOnlyStartDoor& Door() {
-        auto& door =
-            static_cast<PanelOnlyStartDoor&>(host.Adopt(std::make_unique<PanelOnlyStartDoor>()));
-        door.Show();
-        return door;
-    }
+    PanelOnlyStartDoorTest() : StartFormTest(kFixara) {}
     static void TypeHeight(PanelOnlyStartDoor& door, const std::string& text) {
         door.txtUnitHeight.SetFocus();
         door.txtUnitHeight.SetText(text);
         door.txtUnitHeight.LostFocus();
     }
 
-    testing::ProgramRun run{kFixara, testing::ProgramRun::Fill::FromTemplate};
-    forms::testing::TestHost& host = run.host;
     const UnitState& u = SharedVariables::Unit();
 };
 

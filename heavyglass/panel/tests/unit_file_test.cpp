@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "heavyglass/common/testing/program_run.h"
+#include "heavyglass/common/testing/unit_files.h"
 #include "heavyglass/panel/testing/unit_form.h"
-#include "platform/basic/error.h"
 
 namespace heavyglass::modPanelOnly {
 namespace {
@@ -15,11 +15,7 @@ using UnitForm = testing::PanelUnitForm;
 class PanelOnlyUnitFileTest : public ::testing::Test {
   protected:
     std::string Save() {
-        UnitWriter writer(kFileType);
-        writer.Write(UnitElements(form));
-        const std::string path = run.home / "Quotes/unit.xml";
-        EXPECT_TRUE(writer.Save(path));
-        return path;
+        return testing::SaveUnitFile(run.home / "Quotes/unit.xml", kFileType, UnitElements(form));
     }
     void Load(const std::string& path) {
         ResetUnit();
@@ -27,12 +23,8 @@ class PanelOnlyUnitFileTest : public ::testing::Test {
         LoadUnitValues(file, form, {});
     }
     std::string Write(const std::string& name, const std::string& text) {
-        const std::string path = run.home / name;
-        UnitWriter writer("Fixara");
-        writer.Write({{"AtTop", [&] { return std::string("5"); }, nullptr},
-                      {"SleeveOver90", [&] { return text; }, nullptr}});
-        EXPECT_TRUE(writer.Save(path));
-        return path;
+        return testing::SaveUnitFile(run.home / name, "Fixara",
+                                     testing::TextElements({{"AtTop", "5"}, {"SleeveOver90", text}}));
     }
     testing::ProgramRun run{kFixara};
     UnitForm form;
@@ -93,25 +85,15 @@ TEST_F(PanelOnlyUnitFileTest, AnOlderColourNameSelectsItsFinish) {
     const std::pair<const char*, int> cases[] = {{"Matte Black", 5}, {"Silver", 0}, {"ORBz", 3}};
     for (auto [name, index] : cases) {
         form.cmbColor.SetListIndex(2);
-        const std::string path = run.home / "Quotes/colour.xml";
-        UnitWriter writer("Fixara");
-        writer.Write({{"scmbColor", [name] { return std::string(name); }, nullptr}});
-        ASSERT_TRUE(writer.Save(path));
-        Load(path);
+        Load(testing::SaveUnitFile(run.home / "Quotes/colour.xml", "Fixara",
+                                   testing::TextElements({{"scmbColor", name}})));
         EXPECT_EQ(form.cmbColor.ListIndex(), index) << name;
     }
 }
 
 TEST_F(PanelOnlyUnitFileTest, AnotherProgramsFileIsRefusedAndAResetHasNoDoor) {
-    UnitWriter writer("Turnara");
-    const std::string path = run.home / "Quotes/turnara.xml";
-    ASSERT_TRUE(writer.Save(path));
-    try {
-        CheckUnitFile(path, kFileType);
-        ADD_FAILURE() << "a Turnara file was taken";
-    } catch (const basic::RuntimeError& e) {
-        EXPECT_EQ(e.Description(), "Invalid XML Format");
-    }
+    const std::string path = testing::SaveUnitFile(run.home / "Quotes/turnara.xml", "Turnara");
+    EXPECT_EQ(testing::UnitFileRefusal(path, kFileType), "Invalid XML Format");
     u.clampFace = 2;
     u.noDoor = false;
     ResetUnit();

@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "heavyglass/common/documents/quote_rows.h"
+#include "heavyglass/common/testing/running_copy.h"
 #include "heavyglass/common/testing/saved_quotes.h"
 #include "heavyglass/panel/fixara_program.h"
 #include "heavyglass/panel/tests/panel_form_fixture.h"
 #include "platform/ini/ini.h"
-#include "platform/sys/single_instance.h"
-#include "platform/sys/testing/temp_folder.h"
 #include "suite/quote_rows.h"
 
 namespace heavyglass::modPanelOnly {
@@ -30,16 +29,10 @@ TEST_F(PanelOnlyOpenTest, AQuoteHandedBackToTheRunningCopyOpensWithItsPanelsClam
 
     // Fixara waits at its start form; Hubara hands the quote back, to be
     // deleted once loaded.
-    sys::testing::TempFolder runtime;
-    sys::testing::ScopedEnv r{"XDG_RUNTIME_DIR", runtime.path()};
-    const forms::ProgramSpec spec = FixaraProgram();
-    forms::SetRegistry(spec.forms);
-    SharedControls::Main(kFixara, {"SA"});
+    const testing::RunningCopy copy(kFixara, FixaraProgram());
     const std::string settings = Start().SettingsPath;
-    const std::string key = Start().UserName + "_Quote";
-    modINI::WriteSetting("Fixara", key, "20001", settings);
-    modINI::WriteSetting("Fixara", "KillQuote", "True", settings);
-    sys::SingleInstance::NotifyRunning("fixara", SharedControls::AppFolder(), kHandOverMessage);
+    const std::string key = testing::RunningCopy::QuoteKey();
+    copy.HandOver("20001");
     EXPECT_EQ(SharedControls::ProcessHandOvers(), 1);
 
     frmPanelOnly* again = Open();
@@ -59,9 +52,6 @@ TEST_F(PanelOnlyOpenTest, AQuoteHandedBackToTheRunningCopyOpensWithItsPanelsClam
     EXPECT_EQ(modINI::ReadIni("Fixara", key, "<missing>", settings), "");
     EXPECT_EQ(Unit().CurrentQuote, "");
     EXPECT_FALSE(again->menus.mnuSave->Enabled());
-
-    SharedControls::ReleaseRunningCopy();
-    forms::SetRegistry(nullptr);
 }
 
 TEST_F(PanelOnlyOpenTest, AHandedOverFileOrTheDealersPickOpensAndStaysTheFileInUse) {

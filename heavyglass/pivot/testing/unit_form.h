@@ -4,27 +4,20 @@
 
 #include <optional>
 
-#include "heavyglass/common/state/unit_state.h"
-#include "heavyglass/common/testing/product_form.h"
+#include "heavyglass/common/testing/unit_form.h"
 #include "heavyglass/pivot/finishes.h"
 #include "heavyglass/pivot/mod_turnara.h"
 #include "platform/forms/controls.h"
 
 namespace heavyglass::testing {
 
-struct TurnaraUnitForm : ProductForm {
-    TurnaraUnitForm() {
+struct TurnaraUnitForm : UnitFormBase {
+    TurnaraUnitForm() : UnitFormBase("Include GTG Clamps") {
         for (const char* style : modTurnara::kDoorStyles) DoorStyle.AddItem(style);
         for (const char* name : modTurnara::kColorNames) cmbColor.AddItem(name);
         for (const char* glass : {"KD", "Clear", "Rain"}) cmbDrGlass.AddItem(glass);
         for (forms::ComboBox* c : {&DoorStyle, &cmbColor, &cmbDrGlass})
             c->SetStyle(forms::ComboStyle::DropdownList);
-        for (int i = 0; i <= kLastKindSlot; ++i)
-            for (const char* list : {"cmbLeftOfDoor", "cmbRightOfDoor"})
-                Add<forms::ComboBox>(list, {.index = i});
-        for (int i = 0; i <= kLastPanelSlot; ++i)
-            for (const char* post : {"PostLeftOfDoor", "PostRightOfDoor"})
-                Add<forms::Label>(post, {.index = i});
     }
     std::optional<double> D1() const override { return d1; }
     std::optional<double> D2() const override { return d2; }
@@ -32,27 +25,17 @@ struct TurnaraUnitForm : ProductForm {
     void SetD2(double v) override { d2 = v; }
 
     forms::ComboBox& DoorStyle = Add<forms::ComboBox>("DoorStyle");
-    forms::ComboBox& cmbColor = Add<forms::ComboBox>("cmbColor");
     forms::TextBox& txtColor = Add<forms::TextBox>("txtColor");
-    forms::ComboBox& cmbDrGlass = Add<forms::ComboBox>("cmbDrGlass");
     forms::TextBox& txtDoorWidth = Add<forms::TextBox>("txtDoorWidth");
     forms::TextBox& txtTotal = Add<forms::TextBox>("txtTotal");
     forms::TextBox& txtDrHeight = Add<forms::TextBox>("txtDrHeight");
     forms::TextBox& txtDrHeight2 = Add<forms::TextBox>("txtDrHeight2");
-    forms::TextBox& txtUnitHeight = Add<forms::TextBox>("txtUnitHeight");
     forms::TextBox& txtUnitHeight2 = Add<forms::TextBox>("txtUnitHeight2");
     forms::OptionButton& OptHngLeft = Add<forms::OptionButton>("OptHngLeft");
     forms::OptionButton& OptHngRight = Add<forms::OptionButton>("OptHngRight");
     forms::OptionButton& optFrench = Add<forms::OptionButton>("optFrench");
     forms::CheckBox& ckGlassKD = Add<forms::CheckBox>("ckGlassKD");
     forms::CheckBox& optNoDoor = Add<forms::CheckBox>("optNoDoor");
-    forms::ComboBox& cmbLeftWallPlumb = Add<forms::ComboBox>("cmbLeftWallPlumb");
-    forms::ComboBox& cmbRightWallPlumb = Add<forms::ComboBox>("cmbRightWallPlumb");
-    forms::TextBox& CoverText = Add<forms::TextBox>("CoverText");
-    forms::Menu& mnuIncludeGTG = AddMenu("mnuIncludeGTG", "Include GTG Clamps");
-    forms::ComboBox& Slot(bool left, int i) {
-        return Get<forms::ComboBox>(left ? "cmbLeftOfDoor" : "cmbRightOfDoor", i);
-    }
     double d1 = 0, d2 = 0;
 };
 

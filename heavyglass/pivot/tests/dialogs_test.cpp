@@ -7,29 +7,18 @@
 #include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/dialogs/door_deducts.h"
 #include "heavyglass/common/dialogs/options.h"
-#include "heavyglass/common/dialogs/tests/dialog_fixture.h"
+#include "heavyglass/common/dialogs/tests/options_dialog_fixture.h"
 #include "heavyglass/pivot/mod_turnara.h"
-#include "platform/ini/ini.h"
 
 namespace heavyglass {
 namespace {
 
-class TurnaraDialogsTest : public testing::DialogTest {
+class TurnaraDialogsTest : public testing::OptionsDialogTest {
   protected:
-    TurnaraDialogsTest() : DialogTest(kTurnara) {
-        run.host.AnswerOthers(std::string("OK"));
+    TurnaraDialogsTest() : OptionsDialogTest(kTurnara) {
         NotchPictureStep() = [](forms::PictureBox&) {};
     }
     ~TurnaraDialogsTest() override { NotchPictureStep() = {}; }
-    frmOptions& Open() {
-        dialog = std::make_unique<frmOptions>();
-        dialog->Show(forms::vbModal);
-        return *dialog;
-    }
-    void Setting(const char* key, const char* value) {
-        modINI::WriteSetting("Turnara", key, value, Start().SettingsPath);
-    }
-    std::unique_ptr<frmOptions> dialog;
 };
 
 TEST_F(TurnaraDialogsTest, TheBasePlatesFollowTheFinish) {
@@ -84,15 +73,7 @@ TEST_F(TurnaraDialogsTest, TheSixInchPullAndTheEdgeOfOneInch) {
 TEST_F(TurnaraDialogsTest, DoorDeductsOpenWhateverTheHinge) {
     frmOptions& d = Open();
     Unit().HngType = -1;
-    bool opened = false;
-    run.host.onModal = [&](forms::Form& f) {
-        if (auto* deducts = dynamic_cast<frmDeducts*>(&f)) {
-            opened = true;
-            deducts->cmdOK.UserClick();
-        }
-    };
-    d.mnuDeducts.UserClick();
-    EXPECT_TRUE(opened);
+    EXPECT_TRUE(DeductsOpened(d));
 }
 
 TEST_F(TurnaraDialogsTest, TheSoffitTopGapOfTheDefaultsReachesTheNextDoor) {

@@ -20,11 +20,7 @@ namespace {
 
 class FrmTurnaraTest : public ::testing::Test {
   protected:
-    ~FrmTurnaraTest() override {
-        for (forms::Form* f : std::vector<forms::Form*>(run.host.OpenForms())) f->Unload();
-        run.host.CollectUnloaded();
-        SetActiveForm(nullptr);
-    }
+    ~FrmTurnaraTest() override { run.CloseForms(); }
     // A Curb to Soffit door of that size in Clear, hinged left.
     frmTurnara& Door(const char* width, const char* height) {
         auto& f = static_cast<frmTurnara&>(run.host.Adopt(std::make_unique<frmTurnara>()));

@@ -5,35 +5,25 @@
 #include <memory>
 
 #include "heavyglass/common/testing/box_lines.h"
-#include "heavyglass/common/testing/program_run.h"
+#include "heavyglass/common/testing/form_entries.h"
+#include "heavyglass/common/testing/start_form_fixture.h"
 #include "heavyglass/pivot/mod_turnara.h"
 #include "platform/basic/text.h"
 #include "platform/forms/program.h"
-#include "platform/ini/ini.h"
 
 namespace heavyglass {
 namespace {
 
 // The start form of a Turnara run; Continue opens a stand-in product form.
-class TurnaraStartTest : public ::testing::Test {
+class TurnaraStartTest : public testing::StartFormTest<TurnaraStartDoor> {
   protected:
-    TurnaraStartTest() {
+    TurnaraStartTest() : StartFormTest(kTurnara, testing::ProgramRun::Fill::Empty) {
         forms_.Add("frmTurnara", [] { return std::make_unique<forms::Form>("frmTurnara"); });
         forms::SetRegistry(&forms_);
     }
     ~TurnaraStartTest() override {
-        for (forms::Form* f : std::vector<forms::Form*>(run.host.OpenForms())) f->Unload();
-        run.host.CollectUnloaded();
+        run.CloseForms();
         forms::SetRegistry(nullptr);
-    }
-    void Set(const std::string& key, const std::string& value) {
-        modINI::WriteSetting("Turnara", key, value, Start().SettingsPath);
-    }
-    TurnaraStartDoor& Door() {
-        auto& door =
-            static_cast<TurnaraStartDoor&>(run.host.Adopt(std::make_unique<TurnaraStartDoor>()));
-        door.Show();
-        return door;
     }
     std::vector<std::string> Captions(TurnaraStartDoor& door) {
         return {door.optCalc(0).Caption(), door.optCalc(1).Caption()};
@@ -46,15 +36,14 @@ class TurnaraStartTest : public ::testing::Test {
         TurnaraStartDoor& d = Door();
         d.DoorStyle.SetListIndex(style);
         d.cmbColor.SetListIndex(0);
-        d.cmbDrGlass.SetText("Clear");
-        d.txtDoorWidth.SetText("30");
-        d.txtDrHeight.SetText(door);
-        d.txtUnitHeight.SetText(unit);
+        testing::SetTexts(d, {{"cmbDrGlass", "Clear"},
+                              {"txtDoorWidth", "30"},
+                              {"txtDrHeight", door},
+                              {"txtUnitHeight", unit}});
         d.ValidateEntries();
         return d;
     }
 
-    testing::ProgramRun run{kTurnara};
     forms::FormRegistry forms_;
     UnitState& u = SharedVariables::Unit();
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/testing/bare_unit.h"
 #include "heavyglass/common/testing/box_lines.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/pivot/frm_turnara.h"
@@ -29,18 +30,9 @@ class TurnaraTest : public ::testing::Test {
         f.OptHngLeft.SetValue(true);
         Door("30", "72");
         f.display();
-        u.HingeSeal = u.DoorStrike = u.DoorSweep = 0;
-        u.AcrylicDam = u.MetalDam = u.Threshold = false;
-        u.DoorHandle = 6;
-        u.AtTop = u.AtBtm = u.AtWall = 0;
-        u.LeftSlots[0].Kind = u.RightSlots[0].Kind = "Wall";
-        AutoFittings() = {};
+        ClearPartOptions(u);
     }
-    ~TurnaraTest() override {
-        for (forms::Form* f : std::vector<forms::Form*>(run.host.OpenForms())) f->Unload();
-        run.host.CollectUnloaded();
-        SetActiveForm(nullptr);
-    }
+    ~TurnaraTest() override { run.CloseForms(); }
     frmTurnara& Form() { return *form_; }
     void Door(const char* width, const char* height) {
         form_->txtDoorWidth.SetText(width);

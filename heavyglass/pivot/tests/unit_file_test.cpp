@@ -7,11 +7,12 @@
 #include <memory>
 
 #include "heavyglass/common/form/start_form.h"
+#include "heavyglass/common/testing/form_entries.h"
 #include "heavyglass/common/testing/program_run.h"
+#include "heavyglass/common/testing/unit_files.h"
 #include "heavyglass/pivot/frm_turnara.h"
 #include "heavyglass/pivot/testing/unit_form.h"
 #include "platform/basic/dates.h"
-#include "platform/basic/error.h"
 #include "platform/basic/format.h"
 #include "platform/ini/ini.h"
 
@@ -27,11 +28,8 @@ class TurnaraUnitFileTest : public ::testing::Test {
         form.DoorStyle.Click = [this] { u.DoorStyleIndex = form.DoorStyle.ListIndex(); };
     }
     std::string Save() {
-        UnitWriter writer(kFileType);
-        writer.Write(UnitElements(form, form));
-        const std::string path = run.home / "Quotes/unit.xml";
-        EXPECT_TRUE(writer.Save(path));
-        return path;
+        return testing::SaveUnitFile(run.home / "Quotes/unit.xml", kFileType,
+                                     UnitElements(form, form));
     }
     void Load(const std::string& path) {
         ResetUnit();
@@ -43,13 +41,9 @@ class TurnaraUnitFileTest : public ::testing::Test {
         LoadUnitValues(file, form, form, {nullptr, clicked});
     }
     // A file of these elements only.
-    std::string Write(std::vector<std::pair<std::string, std::string>> values) {
-        const std::string path = run.home / "Quotes/old.xml";
-        UnitWriter writer(kFileType);
-        for (const auto& [name, text] : values)
-            writer.Write({name, [text] { return text; }, nullptr});
-        EXPECT_TRUE(writer.Save(path));
-        return path;
+    std::string Write(const std::vector<std::pair<std::string, std::string>>& values) {
+        return testing::SaveUnitFile(run.home / "Quotes/old.xml", kFileType,
+                                     testing::TextElements(values));
     }
     testing::ProgramRun run{kTurnara};
     UnitForm form;
@@ -59,11 +53,11 @@ class TurnaraUnitFileTest : public ::testing::Test {
 TEST_F(TurnaraUnitFileTest, AUnitComesBackAsItWasWritten) {
     form.DoorStyle.SetListIndex(kCurbToHeader);
     form.cmbColor.SetListIndex(4);
-    form.cmbDrGlass.SetText("Clear");
-    form.txtDoorWidth.SetText("61.0625");
-    form.txtTotal.SetText("85.0625");
-    form.txtDrHeight.SetText("80");
-    form.txtUnitHeight.SetText("80");
+    testing::SetTexts(form, {{"cmbDrGlass", "Clear"},
+                             {"txtDoorWidth", "61.0625"},
+                             {"txtTotal", "85.0625"},
+                             {"txtDrHeight", "80"},
+                             {"txtUnitHeight", "80"}});
     form.optFrench.SetValue(true);
     form.d1 = 30.5625, form.d2 = 30.5;
     form.Slot(true, 0).SetText("Lev Inline");
@@ -171,15 +165,8 @@ TEST_F(TurnaraUnitFileTest, TheOrderAsKdFlagIsToldOnOpening) {
 }
 
 TEST_F(TurnaraUnitFileTest, AFixaraFileIsRefused) {
-    UnitWriter writer("Fixara");
-    const std::string path = run.home / "Quotes/fixara.xml";
-    ASSERT_TRUE(writer.Save(path));
-    try {
-        CheckUnitFile(path, kFileType);
-        ADD_FAILURE() << "a Fixara file was taken";
-    } catch (const basic::RuntimeError& e) {
-        EXPECT_EQ(e.Description(), "Invalid XML Format");
-    }
+    const std::string path = testing::SaveUnitFile(run.home / "Quotes/fixara.xml", "Fixara");
+    EXPECT_EQ(testing::UnitFileRefusal(path, kFileType), "Invalid XML Format");
 }
 
 TEST(TurnaraSaveTest, TheProductFormSavesAQuoteAndOpensItsMenus) {
@@ -205,11 +192,7 @@ namespace {
 
 class TurnaraImportTest : public ::testing::Test {
   protected:
-    ~TurnaraImportTest() override {
-        for (forms::Form* f : std::vector<forms::Form*>(run.host.OpenForms())) f->Unload();
-        run.host.CollectUnloaded();
-        SetActiveForm(nullptr);
-    }
+    ~TurnaraImportTest() override { run.CloseForms(); }
     frmTurnara* Form() { return dynamic_cast<frmTurnara*>(ActiveForm()); }
     std::string Written() {
         UnitWriter writer(kFileType);

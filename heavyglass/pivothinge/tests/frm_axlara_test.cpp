@@ -23,11 +23,7 @@ using testing::BoxLines;
 
 class FrmAxlaraTest : public ::testing::Test {
   protected:
-    ~FrmAxlaraTest() override {
-        for (forms::Form* f : std::vector<forms::Form*>(run.host.OpenForms())) f->Unload();
-        run.host.CollectUnloaded();
-        SetActiveForm(nullptr);
-    }
+    ~FrmAxlaraTest() override { run.CloseForms(); }
     void Set(const std::string& key, const std::string& value) {
         modINI::WriteSetting("Axlara", key, value, Start().SettingsPath);
     }

@@ -2,27 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "heavyglass/common/testing/program_run.h"
+#include "heavyglass/common/testing/start_form_fixture.h"
 #include "heavyglass/pivothinge/mod_axlara.h"
-#include "platform/ini/ini.h"
 
 namespace heavyglass {
 namespace {
 
-class AxlaraStartDoorTest : public ::testing::Test {
+class AxlaraStartDoorTest : public testing::StartFormTest<AxlaraStartDoor> {
   protected:
-    ~AxlaraStartDoorTest() override {
-        for (forms::Form* f : std::vector<forms::Form*>(host.OpenForms())) f->Unload();
-        host.CollectUnloaded();
-    }
-    void Set(const std::string& key, const std::string& value) {
-        modINI::WriteSetting("Axlara", key, value, Start().SettingsPath);
-    }
-    AxlaraStartDoor& Door() {
-        auto& door = static_cast<AxlaraStartDoor&>(host.Adopt(std::make_unique<AxlaraStartDoor>()));
-        door.Show();
-        return door;
-    }
+    AxlaraStartDoorTest() : StartFormTest(kAxlara) {}
     // The entry checks' lines after the heading.
     static std::string Errors(AxlaraStartDoor& door) {
         return door.txtError.Text().substr(std::string("Errors: \r\n").size());
@@ -39,9 +27,6 @@ class AxlaraStartDoorTest : public ::testing::Test {
         d.ValidateEntries();
         return d;
     }
-
-    testing::ProgramRun run{kAxlara, testing::ProgramRun::Fill::FromTemplate};
-    forms::testing::TestHost& host = run.host;
 };
 
 TEST_F(AxlaraStartDoorTest, TheStockDoorFollowsTheStyleTheThresholdAndTheInlineDeduct) {

@@ -39,11 +39,7 @@ class RollerPagesTest : public ::testing::Test {
         form->txtPanel.SetText("6");
         form->display();
     }
-    ~RollerPagesTest() override {
-        for (forms::Form* f : std::vector<forms::Form*>(host.OpenForms())) f->Unload();
-        host.CollectUnloaded();
-        SetActiveForm(nullptr);
-    }
+    ~RollerPagesTest() override { run.CloseForms(); }
 
     // A page's printed lines (a text of several lines split) and its calls.
     struct Page {

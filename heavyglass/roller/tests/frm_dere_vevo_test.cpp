@@ -9,6 +9,7 @@
 #include "heavyglass/common/scene/scene_paint.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/common/testing/form_entries.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "platform/ini/ini.h"
 
@@ -19,22 +20,17 @@ using SharedVariables::Unit;
 
 class DereVevoTest : public ::testing::Test {
   protected:
-    ~DereVevoTest() override {
-        for (forms::Form* f : std::vector<forms::Form*>(host.OpenForms())) f->Unload();
-        host.CollectUnloaded();
-        SetActiveForm(nullptr);
-    }
+    ~DereVevoTest() override { run.CloseForms(); }
     // A single Clear door of the delivered catalogue, no handle allowance.
     frmDereVevo& Door(const std::string& opening, const std::string& door = "31") {
-        auto& f = static_cast<frmDereVevo&>(host.Adopt(std::make_unique<frmDereVevo>()));
-        f.Show();
+        frmDereVevo& f = run.ShowForm<frmDereVevo>();
         Unit().DoorHandle = 0;
         f.glassFrame.cmbColor.SetListIndex(0);
-        f.glassFrame.cmbDrGlass.SetText("Clear");
-        f.txtDrHeight.SetText("78");
-        f.txtUnitHeight.SetText("78");
-        f.txtTotal.SetText(opening);
-        f.txtDoorWidth.SetText(door);
+        testing::SetTexts(f, {{"cmbDrGlass", "Clear"},
+                              {"txtDrHeight", "78"},
+                              {"txtUnitHeight", "78"},
+                              {"txtTotal", opening},
+                              {"txtDoorWidth", door}});
         f.display();
         return f;
     }

@@ -5,35 +5,19 @@
 #include <gtest/gtest.h>
 
 #include "heavyglass/common/state/unit_state.h"
-#include "heavyglass/common/testing/program_run.h"
-#include "platform/ini/ini.h"
+#include "heavyglass/common/testing/start_form_fixture.h"
 
 namespace heavyglass {
 namespace {
 
-class GlidaraStartDoorTest : public ::testing::Test {
+class GlidaraStartDoorTest : public testing::StartFormTest<GlidaraStartDoor> {
   protected:
-    ~GlidaraStartDoorTest() override {
-        for (forms::Form* f : std::vector<forms::Form*>(host.OpenForms())) f->Unload();
-        host.CollectUnloaded();
-    }
-    void Set(const std::string& key, const std::string& value) {
-        modINI::WriteSetting("DereVevo", key, value, Start().SettingsPath);
-    }
-    GlidaraStartDoor& Door() {
-        auto& door =
-            static_cast<GlidaraStartDoor&>(host.Adopt(std::make_unique<GlidaraStartDoor>()));
-        door.Show();
-        return door;
-    }
+    GlidaraStartDoorTest() : StartFormTest(kGlidara) {}
     static void TypeOpening(GlidaraStartDoor& door, const std::string& text) {
         door.txtOpening.SetText(text);
         door.txtOpening.LostFocus();
     }
     std::string Errors(GlidaraStartDoor& door) const { return door.txtError.Text(); }
-
-    testing::ProgramRun run{kGlidara, testing::ProgramRun::Fill::FromTemplate};
-    forms::testing::TestHost& host = run.host;
 };
 
 TEST_F(GlidaraStartDoorTest, TheOptionsSizeTheDoorFromTheOpening) {

@@ -38,15 +38,10 @@ class RollerDescriptionTest : public ::testing::Test {
         form.txtDrHeight2.SetText("78");
     }
     std::vector<std::string> Lines() {
-        draw::Picture page(720, 960);
-        page.EnableLog(true);
-        PrintUnitDescription(page, v);
-        return testing::PrintedLines(page);
+        return testing::PrintedLines(
+            [this](draw::Picture& page) { PrintUnitDescription(page, v); });
     }
-    bool Has(const std::string& line) {
-        const auto lines = Lines();
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
+    bool Has(const std::string& line) { return testing::HasLine(Lines(), line); }
 
     testing::ProgramRun run{kGlidara};
     UnitState& u = Unit();

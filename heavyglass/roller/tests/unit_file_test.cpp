@@ -8,6 +8,7 @@
 #include "heavyglass/common/documents/quote_rows.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/testing/first_difference.h"
+#include "heavyglass/common/testing/form_entries.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/roller/frm_dere_vevo.h"
 #include "heavyglass/roller/mod_dere_vevo.h"
@@ -27,11 +28,7 @@ using heavyglass::testing::FirstDifference;
 class GlidaraUnitFileTest : public ::testing::Test {
   protected:
     GlidaraUnitFileTest() { host.AnswerOthers(std::string("OK")); }
-    ~GlidaraUnitFileTest() override {
-        for (forms::Form* f : std::vector<forms::Form*>(host.OpenForms())) f->Unload();
-        host.CollectUnloaded();
-        SetActiveForm(nullptr);
-    }
+    ~GlidaraUnitFileTest() override { run.CloseForms(); }
     frmDereVevo& Form() { return static_cast<frmDereVevo&>(LoadedProductForm<frmDereVevo>()); }
     std::string Text(frmDereVevo& f) {
         UnitWriter writer(kFileType);
@@ -52,14 +49,14 @@ class GlidaraUnitFileTest : public ::testing::Test {
         UnitState& u = Unit();
         u.Qty = 2;
         f.glassFrame.cmbColor.SetListIndex(2);
-        f.glassFrame.cmbDrGlass.SetText("Clear");
-        f.txtTotal.SetText("72");
-        f.txtDoorWidth.SetText("33");
-        f.txtPanel.SetText("6");
-        f.txtDrHeight.SetText("78");
-        f.txtDrHeight2.SetText("78.25");
-        f.txtUnitHeight.SetText("78");
-        f.txtUnitHeight2.SetText("78.25");
+        testing::SetTexts(f, {{"cmbDrGlass", "Clear"},
+                              {"txtTotal", "72"},
+                              {"txtDoorWidth", "33"},
+                              {"txtPanel", "6"},
+                              {"txtDrHeight", "78"},
+                              {"txtDrHeight2", "78.25"},
+                              {"txtUnitHeight", "78"},
+                              {"txtUnitHeight2", "78.25"}});
         f.OptHandleLeft.SetValue(true);
         // The fixed panel stands right of the door, notched twice.
         f.SetPanelNotch(0, {.Seat = 4, .Seat2 = 2, .Rise = 6, .SeatLev = 0.25, .Rise2Plm = 0.125});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -171,6 +172,11 @@ TEST_F(IniTest, AChangeByAnotherProcessIsReadAtOnce) {
         EXPECT_EQ(ReadIni("GENERAL", "quoteid", "", file), "10001");
     }
     std::filesystem::remove(file);
+    EXPECT_EQ(ReadIni("general", "QuoteID", "none", file), "none");
+}
+
+TEST_F(IniTest, APipeInPlaceOfTheFileReadsAsMissingWithoutWaiting) {
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
     EXPECT_EQ(ReadIni("general", "QuoteID", "none", file), "none");
 }
 

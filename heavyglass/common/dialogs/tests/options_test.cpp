@@ -11,30 +11,19 @@
 #include "heavyglass/common/dialogs/door_deducts.h"
 #include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/dialogs/handles.h"
-#include "heavyglass/common/dialogs/tests/dialog_fixture.h"
-#include "platform/ini/ini.h"
+#include "heavyglass/common/dialogs/tests/options_dialog_fixture.h"
 
 namespace heavyglass {
 namespace {
 
-class OptionsTest : public testing::DialogTest {
+class OptionsTest : public testing::OptionsDialogTest {
   protected:
-    OptionsTest() { run.host.AnswerOthers(std::string("OK")); }
-    frmOptions& Open() {
-        dialog = std::make_unique<frmOptions>();
-        dialog->Show(forms::vbModal);
-        return *dialog;
-    }
-    void Setting(const char* key, const char* value) {
-        modINI::WriteSetting("Swingara", key, value, Start().SettingsPath);
-    }
     frmOptions& Handle(int position, const char* doorHeight = "80") {
         product.txtDrHeight.SetText(doorHeight);
         frmOptions& d = Open();
         d.CPullOpt2.UserPick(position);
         return d;
     }
-    std::unique_ptr<frmOptions> dialog;
 };
 
 TEST_F(OptionsTest, TheBoxesThatGoTogether) {
@@ -246,19 +235,12 @@ TEST_F(OptionsTest, DoorDeductsNeedAHingeSeries) {
 
     Unit().HngType = 3;
     NotchPictureStep() = [](forms::PictureBox&) {};
-    bool opened = false;
-    run.host.onModal = [&](forms::Form& f) {
-        auto* deducts = dynamic_cast<frmDeducts*>(&f);
-        if (!deducts) return;
-        opened = true;
-        deducts->Door.Box("btmGap").SetFocus();
-        deducts->Door.Box("btmGap").UserText("3/8");
-        deducts->Door.Box("Deduct").SetFocus();
-        deducts->Door.cmdRestore3.UserClick();
-        deducts->cmdOK.UserClick();
-    };
-    d.mnuDeducts.UserClick();
-    EXPECT_TRUE(opened);
+    EXPECT_TRUE(DeductsOpened(d, [](frmDeducts& deducts) {
+        deducts.Door.Box("btmGap").SetFocus();
+        deducts.Door.Box("btmGap").UserText("3/8");
+        deducts.Door.Box("Deduct").SetFocus();
+        deducts.Door.cmdRestore3.UserClick();
+    }));
     EXPECT_DOUBLE_EQ(Unit().drBtmGap, 0.375);
     EXPECT_DOUBLE_EQ(Unit().nchSpan, 2.75);
     EXPECT_DOUBLE_EQ(Unit().nchEdge, 1.5625);
@@ -272,22 +254,10 @@ class RollerForm : public testing::DialogProductForm {
     forms::Menu& mnuFseal = AddMenu(names::mnuFseal, "Include F-Seal");
 };
 
-class GlidaraOptionsTest : public testing::DialogTest {
+class GlidaraOptionsTest : public testing::OptionsDialogTest {
   protected:
-    GlidaraOptionsTest() : DialogTest(kGlidara) {
-        run.host.AnswerOthers(std::string("OK"));
-        SetActiveForm(&roller);
-    }
+    GlidaraOptionsTest() : OptionsDialogTest(kGlidara) { SetActiveForm(&roller); }
     ~GlidaraOptionsTest() override { SetActiveForm(nullptr); }
-    frmOptions& Open() {
-        dialog = std::make_unique<frmOptions>();
-        dialog->Show(forms::vbModal);
-        return *dialog;
-    }
-    void Setting(const char* key, const char* value) {
-        modINI::WriteSetting("DereVevo", key, value, Start().SettingsPath);
-    }
-    std::unique_ptr<frmOptions> dialog;
     RollerForm roller;
 };
 
@@ -409,16 +379,10 @@ TEST_F(GlidaraOptionsTest, TheRollerPullDefaultsToOneRise) {
     EXPECT_EQ(again.sSpan.Text(), "18");
 }
 
-class AxlaraOptionsTest : public testing::DialogTest {
+class AxlaraOptionsTest : public testing::OptionsDialogTest {
   protected:
-    AxlaraOptionsTest() : DialogTest(kAxlara) { run.host.AnswerOthers(std::string("OK")); }
-    frmOptions& Open() {
-        dialog = std::make_unique<frmOptions>();
-        dialog->Show(forms::vbModal);
-        return *dialog;
-    }
+    AxlaraOptionsTest() : OptionsDialogTest(kAxlara) {}
     forms::TextBox& ClampEdge(frmOptions& d) { return d.Get<forms::TextBox>("cEdge"); }
-    std::unique_ptr<frmOptions> dialog;
 };
 
 TEST_F(AxlaraOptionsTest, ThePanelClampsDistanceInPlaceOfTheHinges) {
@@ -471,15 +435,7 @@ TEST_F(AxlaraOptionsTest, DoorDeductsForBothPivotSeries) {
     EXPECT_EQ(Shown().back(), "Select a hinge type on main entry screen");
     Unit().HngType = 4;
     NotchPictureStep() = [](forms::PictureBox&) {};
-    bool opened = false;
-    run.host.onModal = [&](forms::Form& f) {
-        if (auto* deducts = dynamic_cast<frmDeducts*>(&f)) {
-            opened = true;
-            deducts->cmdOK.UserClick();
-        }
-    };
-    d.mnuDeducts.UserClick();
-    EXPECT_TRUE(opened);
+    EXPECT_TRUE(DeductsOpened(d));
     NotchPictureStep() = {};
 }
 

@@ -69,19 +69,13 @@ class PivotPagesTest : public ::testing::Test {
     }
     // The description's lines, trimmed of their blanks at the ends.
     std::vector<std::string> Described() {
-        draw::Picture page(720, 960);
-        page.EnableLog(true);
-        form.PrintUnitDescription(page);
-        return testing::PrintedLines(page);
+        return testing::PrintedLines(
+            [this](draw::Picture& page) { form.PrintUnitDescription(page); });
     }
-    bool Has(const std::string& line) {
-        const auto lines = Described();
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
+    bool Has(const std::string& line) { return testing::HasLine(Described(), line); }
     bool HasStart(const std::string& start) {
-        const auto lines = Described();
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+        return testing::AnyLine(Described(),
+                                [&](const std::string& l) { return l.rfind(start, 0) == 0; });
     }
 
     ProgramRun run{kAxlara};
