@@ -51,16 +51,6 @@ std::string frmSwingara::StockLiteCaption(int index) {
 }
 
 void frmSwingara::WireGlass() {
-    glassFrame.cmbDrGlass.Click = [this] {
-        UnitState& u = Unit();
-        u.DoorGlassIndex = glassFrame.cmbDrGlass.ListIndex();
-        // KD door glass: every panel goes as glass again, unless a unit is
-        // being loaded with its own flags.
-        if (u.DoorGlassIndex == 0 && !loading)
-            for (auto* side : {&u.LeftSlots, &u.RightSlots})
-                for (PanelSlot& s : *side) s.GlassKD = false;
-        display();
-    };
     ckGlassKD.MouseDown = [this](int, int shift, double, double) {
         const bool stock = Unit().booDoorStockCustom || shift == forms::vbShiftMask;
         ckGlassKD.SetCaption(stock ? "Stock-Custom" : "KD this panel");
