@@ -1,5 +1,7 @@
 #include "heavyglass/pivothinge/edge_gaps.h"
 
+#include <algorithm>
+
 #include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/state/unit_state.h"
@@ -36,6 +38,17 @@ const EdgeGapTable& EdgeGaps() {
         return t;
     }();
     return table;
+}
+
+const std::array<InstallStyleRow, 5>& InstallStyles() {
+    static const std::array<InstallStyleRow, 5> styles = [] {
+        std::array<InstallStyleRow, 5> rows = heavyglass::InstallStyles();
+        for (InstallStyleRow& row : rows)
+            for (std::vector<int>* list : {&row.TopEnabled, &row.TopCleared})
+                list->erase(std::remove(list->begin(), list->end(), kHeader), list->end());
+        return rows;
+    }();
+    return styles;
 }
 
 }  // namespace heavyglass::modAxlara

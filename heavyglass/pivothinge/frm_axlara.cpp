@@ -41,7 +41,7 @@ std::string SeriesCode(const HingeSeries& s) {
 
 const FrameRules kAxlaraFrame{.Profile = &kAxlara,
                               .EdgeGaps = &modAxlara::EdgeGaps(),
-                              .Styles = &InstallStyles(),
+                              .Styles = &modAxlara::InstallStyles(),
                               .SlotKinds = &HingedSlotKinds()};
 
 frmAxlara::frmAxlara()

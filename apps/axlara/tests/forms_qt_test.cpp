@@ -7,6 +7,7 @@
 #include "apps/swingara/tests/qt_run.h"
 #include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/dialogs/door_deducts.h"
+#include "heavyglass/common/form/edge_choices.h"
 #include "heavyglass/common/state/notch_pictures.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/pivothinge/frm_axlara.h"
@@ -39,6 +40,16 @@ TEST(AxlaraUnderQt, TheProductFormShowsTheStartFormsDoor) {
     EXPECT_EQ(form.Caption(), "Axlara 3/8\" glass - Curb to Wall Block");
     EXPECT_EQ(form.glassFrame.cmbColor.Text(), "Matte Black");
     EXPECT_EQ(form.txtUnitHeight.Text(), "86");
+    // A panel beside the door, put in by lifting and dropping.
+    SharedVariables::Unit().RightSlots[0].Kind = "Lev Inline";
+    form.ShowInstallStyles();
+    auto& styles = form.glassFrame.cmbPanelInstallStyle;
+    styles.UserPick(styles.FindEntry("To Soffit with U-Channels Lift-Drop Method"));
+    run.host.SyncAll();
+    EXPECT_TRUE(run.host.SavePng(form, Picture("axlara_form_lift_drop.png").string()));
+    EXPECT_EQ(SharedVariables::Unit().AtTop, kHiProfile);
+    EXPECT_TRUE(form.edges.optBtm(kHiProfile).Enabled());
+    EXPECT_FALSE(form.edges.optBtm(kXHiProfile).Enabled());
     form.Unload();
     start.Unload();
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "heavyglass/common/form/product_state.h"
 #include "heavyglass/common/testing/box_lines.h"
@@ -157,6 +160,81 @@ TEST_F(FrmAxlaraTest, ATrimmedInstallListRunsTheStyleItsEntryNames) {
     f.glassFrame.cmbPanelInstallStyle.SetListIndex(2);
     EXPECT_EQ(f.glassFrame.cmbPanelInstallStyle.Text(), "To Soffit with Panel Clamps");
     EXPECT_EQ(u.PanelInstall, 3);
+}
+
+TEST_F(FrmAxlaraTest, EachInstallStyleSetsItsButtonsAndItsDefaults) {
+    struct Case {
+        int style;
+        std::vector<int> topEnabled, topCleared, btmEnabled, btmDisabled;
+        int top, btm, wall;  // the choices when the options are not confirmed
+    };
+    Set("BtmChanN", "Low Profile");
+    Set("WallChanN", "Panel Clips");
+    // A wall-block door below its panels offers all five styles.
+    frmAxlara& f = Door(CurbToWallBlock, "30", "80", "90");
+    u.RightSlots[0].Kind = "Lev Inline";
+    f.ShowInstallStyles();
+    auto& list = f.glassFrame.cmbPanelInstallStyle;
+    ASSERT_EQ(list.ListCount(), 5);
+    auto& top = f.edges.optTop;
+    auto& btm = f.edges.optBtm;
+    const Case cases[] = {
+        {0, {0, 6}, {1, 2, 7, 3, 4}, {1, 2, 7, 4}, {}, kOpenTop, kLowProfile, kPanelClips},
+        {1, {1, 2, 7, 3}, {0, 4}, {1, 2, 7}, {}, kLowProfile, kLowProfile, kPanelClips},
+        {4, {1, 2, 7, 3}, {0, 4}, {1, 2, 7}, {}, kPanelClips, kLowProfile, kPanelClips},
+        // Lift-drop: bottom Hi Profile stays, X-Hi goes.
+        {2, {2, 7, 3}, {0, 1, 7, 4}, {1, 2}, {7}, kHiProfile, kLowProfile, kPanelClips},
+        // Clamps keep the bottom and wall.
+        {3, {4}, {0, 1, 2, 7, 3, 6}, {1, 2, 7, 4}, {}, kPanelClamp, kHiProfile, kHiProfile},
+    };
+    auto pick = [&](int style) {
+        list.SetListIndex(-1);
+        list.SetListIndex(style);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        // Confirmed options: only the buttons change.
+        for (int cleared : c.topCleared) {
+            if (forms::OptionButton* b = top.Find(cleared)) b->SetValue(true);
+            btm(kXHiProfile).SetValue(true);
+            for (int i : c.btmEnabled) btm(i).SetEnabled(false);
+            for (int i : c.btmDisabled) btm(i).SetEnabled(true);
+            u.PanelInstall = c.style;
+            u.OptionsConfirmed = true;
+            pick(c.style);
+            if (forms::OptionButton* b = top.Find(cleared)) {
+                EXPECT_FALSE(b->Value()) << cleared;
+            }
+            EXPECT_EQ(btm(kXHiProfile).Value(), c.btmDisabled.empty());
+        }
+        for (int i : top.Indices()) {
+            const bool on = std::find(c.topEnabled.begin(), c.topEnabled.end(), i) !=
+                            c.topEnabled.end();
+            EXPECT_EQ(top(i).Enabled(), on) << "top " << i;
+        }
+        for (int i : c.btmEnabled) EXPECT_TRUE(btm(i).Enabled()) << "bottom " << i;
+        for (int i : c.btmDisabled) EXPECT_FALSE(btm(i).Enabled()) << "bottom " << i;
+        // A new style selects its defaults.
+        f.optBtm_Click(kHiProfile);
+        btm(kHiProfile).SetValue(true);
+        f.edges.optWall(kHiProfile).SetValue(true);
+        u.PanelInstall = c.style == 0 ? 1 : 0;
+        pick(c.style);
+        EXPECT_FALSE(u.OptionsConfirmed);
+        EXPECT_EQ(u.AtTop, c.top);
+        EXPECT_TRUE(top(c.top).Value());
+        EXPECT_EQ(u.AtBtm, c.btm);
+        EXPECT_EQ(u.AtWall, c.wall);
+    }
+    // The top setting of the style not to the soffit, after the channels.
+    for (auto [setting, choice] : {std::pair{"Sleeve Over", kSleeveOver}, {"Header", kOpenTop},
+                                   {"None", kOpenTop}}) {
+        SCOPED_TRACE(setting);
+        Set("TopOpt", setting);
+        u.PanelInstall = 1;
+        pick(0);
+        EXPECT_EQ(u.AtTop, choice);
+    }
 }
 
 TEST_F(FrmAxlaraTest, TheHingeSettingPreselectsItsSeriesQuietly) {
