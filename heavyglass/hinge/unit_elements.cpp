@@ -41,16 +41,13 @@ void AddHeadValues(ElementList& list, frmSwingara& f) {
     list.push_back(Value("nchHole", u.nchHole));
     list.push_back(Value("nchSpan", u.nchSpan));
     list.push_back(Value("nchEdge", u.nchEdge));
-    list.push_back(Control("varLeftWallPlumb", f, "cmbLeftWallPlumb"));
-    list.push_back(Control("varRightWallPlumb", f, "cmbRightWallPlumb"));
+    UnitRows::AddWallPlumbs(list, f);
 }
 
 void AddMiddleValues(ElementList& list, frmSwingara& f) {
     UnitState& u = Unit();
     UnitRows::AddDoorHardware(list);
-    list.push_back(Checked("GTG_ThruGlass", f, "mnuIncludeGTG"));
-    list.push_back(Value("GTG-OpenClosed", u.GtgOpenClosed));
-    list.push_back(Value("clampFace", u.clampFace));
+    UnitRows::AddGtgClamps(list, f);
     list.push_back(Box("booDoorGlassKD", f, "ckGlassKD"));
     list.push_back(Value("booDoorStockCustom", u.booDoorStockCustom));
     list.push_back(Box("noDoor", f, "optNoDoor"));
@@ -65,14 +62,9 @@ void AddMiddleValues(ElementList& list, frmSwingara& f) {
 ElementList UnitElements(frmSwingara& form) {
     ElementList list;
     AddHeadValues(list, form);
-    auto panel = [](const std::string& kind) { return !kind.empty() && kind != "Wall"; };
-    UnitRows::AddSlots(list, form, true, panel);
-    UnitRows::AddSlots(list, form, false, panel);
+    UnitRows::AddDoorSlots(list, form);
     AddMiddleValues(list, form);
-    for (UnitElement& row : UnitRows::ManualLists()) list.push_back(row);
-    for (UnitElement& row : UnitRows::ExtraHardware()) list.push_back(row);
-    UnitRows::AddPartsLock(list);
-    UnitRows::AddOrderHeader(list, form);
+    UnitRows::AddUnitTail(list, form);
     return list;
 }
 

@@ -85,9 +85,7 @@ void LoadUnitValues(const UnitReader& file, frmSwingara& f) {
     const ElementList list = UnitElements(f);
     UnitState& u = Unit();
     ApplyAll(file, list, {"Qty", "TvnHalf", "LPnlHalf", "RPnlHalf", "scmbColor", "scmbDrGlass"});
-    if (file.Value("OrderAsKD") == "1")
-        forms::MsgBox("Option selected to 'Order as KD' regardless of glass color on cutsheet",
-                      forms::vbOKOnly);
+    UnitRows::TellOrderAsKd(file);
     UnitRows::LoadDoorSizes(file, list, f);
     ApplyAll(file, list,
              {"DoorToSoffit", "Transom", "Operable", "optHinge", "txtD1", "txtD2", "HngEdge",
@@ -141,13 +139,7 @@ void LoadUnitValues(const UnitReader& file, frmSwingara& f) {
         CheckSettingBlockDeducts();
         CheckWallDeducts();
     });
-    UnitRows::LoadManualLists(file);
-    ApplyAll(file, UnitRows::ExtraHardware());
-    UnitRows::LoadPartsLock(file, list);
-    if (file.Value("txtTotalOpening").empty())
-        LoadStep([&] { f.txtTotal.SetText(basic::Str(DoorAndInlinesWidth())); });
-    UnitRows::LoadOrderHeader(file, list);
-    LoadStep([] { SharedControls::LoadPriceFactor(); });
+    UnitRows::LoadUnitTail(file, list, f);
 }
 
 }  // namespace heavyglass::modSwingara

@@ -44,15 +44,12 @@ void AddHeadValues(ElementList& list, forms::Form& f) {
     list.push_back(Control("txtUnitHeight", f, "txtUnitHeight"));
     list.push_back(Value("HngEdge", u.HngEdge));
     for (UnitElement& row : UnitRows::EdgeDeducts()) list.push_back(row);
-    list.push_back(Control("varLeftWallPlumb", f, "cmbLeftWallPlumb"));
-    list.push_back(Control("varRightWallPlumb", f, "cmbRightWallPlumb"));
+    UnitRows::AddWallPlumbs(list, f);
 }
 
 void AddEdgeValues(ElementList& list, forms::Form& f) {
     UnitState& u = Unit();
-    list.push_back(Checked("GTG_ThruGlass", f, "mnuIncludeGTG"));
-    list.push_back(Value("GTG-OpenClosed", u.GtgOpenClosed));
-    list.push_back(Value("clampFace", u.clampFace));
+    UnitRows::AddGtgClamps(list, f);
     list.push_back(Value("glassOnly", u.glassOnly));
     UnitRows::AddEdgeOptions(list);
 }
@@ -70,10 +67,7 @@ ElementList UnitElements(forms::Form& form) {
     UnitRows::AddSlots(list, form, true, SharedVariables::SlotPresent);
     UnitRows::AddSlots(list, form, false, SharedVariables::SlotPresent);
     AddEdgeValues(list, form);
-    for (UnitElement& row : UnitRows::ManualLists()) list.push_back(row);
-    for (UnitElement& row : UnitRows::ExtraHardware()) list.push_back(row);
-    UnitRows::AddPartsLock(list);
-    UnitRows::AddOrderHeader(list, form);
+    UnitRows::AddUnitTail(list, form);
     return list;
 }
 
@@ -81,9 +75,7 @@ void LoadUnitValues(const UnitReader& file, forms::Form& form, const UnitRows::S
     const ElementList list = UnitElements(form);
     ApplyAll(file, list,
              {"Qty", "TvnPnlHalf", "NoInstall", "NoChannel", "scmbColor", "scmbDrGlass"});
-    if (file.Value("OrderAsKD") == "1")
-        forms::MsgBox("Option selected to 'Order as KD' regardless of glass color on cutsheet",
-                      forms::vbOKOnly);
+    UnitRows::TellOrderAsKd(file);
     ApplyAll(file, list, {"txtUnitHeight", "HngEdge", "varLeftWallPlumb", "varRightWallPlumb"});
     UnitRows::LoadSlots(file, form, slots);
     ApplyAll(file, list,
@@ -95,11 +87,8 @@ void LoadUnitValues(const UnitReader& file, forms::Form& form, const UnitRows::S
     LoadStep(CheckDeducts);
     ApplyAll(file, list,
              {"WallGap", "BtmGap", "TopGap", "Pellor", "PellorWash", "ThumbNotch", "manualClamps"});
-    UnitRows::LoadManualLists(file);
-    ApplyAll(file, UnitRows::ExtraHardware());
-    UnitRows::LoadPartsLock(file, list);
-    UnitRows::LoadOrderHeader(file, list);
-    LoadStep([] { SharedControls::LoadPriceFactor(); });
+    // Without a total opening box the tail's fallback for it does nothing.
+    UnitRows::LoadUnitTail(file, list, form);
 }
 
 void CheckDeducts() {

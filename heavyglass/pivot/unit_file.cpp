@@ -34,17 +34,14 @@ void AddDoorValues(ElementList& list, forms::Form& f, HeavyGlassForm& door) {
     UnitRows::AddHingeSide(list, f, door);
     UnitRows::AddDoorLevels(list);
     UnitRows::AddDoorGaps(list);
-    list.push_back(Control("varLeftWallPlumb", f, "cmbLeftWallPlumb"));
-    list.push_back(Control("varRightWallPlumb", f, "cmbRightWallPlumb"));
+    UnitRows::AddWallPlumbs(list, f);
 }
 
 void AddOptionValues(ElementList& list, forms::Form& f) {
     UnitState& u = Unit();
     UnitRows::AddDoorHardware(list);
     list.push_back(Value("BasePlate", u.BasePlate));
-    list.push_back(Checked("GTG_ThruGlass", f, "mnuIncludeGTG"));
-    list.push_back(Value("GTG-OpenClosed", u.GtgOpenClosed));
-    list.push_back(Value("clampFace", u.clampFace));
+    UnitRows::AddGtgClamps(list, f);
     list.push_back(Box("booDoorGlassKD", f, "ckGlassKD"));
     list.push_back(Box("noDoor", f, "optNoDoor"));
     list.push_back(Value("glassOnly", u.glassOnly));
@@ -59,14 +56,9 @@ void AddOptionValues(ElementList& list, forms::Form& f) {
 ElementList UnitElements(forms::Form& form, HeavyGlassForm& door) {
     ElementList list;
     AddDoorValues(list, form, door);
-    auto panel = [](const std::string& kind) { return !kind.empty() && kind != "Wall"; };
-    UnitRows::AddSlots(list, form, true, panel);
-    UnitRows::AddSlots(list, form, false, panel);
+    UnitRows::AddDoorSlots(list, form);
     AddOptionValues(list, form);
-    for (UnitElement& row : UnitRows::ManualLists()) list.push_back(row);
-    for (UnitElement& row : UnitRows::ExtraHardware()) list.push_back(row);
-    UnitRows::AddPartsLock(list);
-    UnitRows::AddOrderHeader(list, form);
+    UnitRows::AddUnitTail(list, form);
     return list;
 }
 
@@ -77,9 +69,7 @@ void LoadUnitValues(const UnitReader& file, forms::Form& form, HeavyGlassForm& d
     ApplyAll(file, list,
              {"Qty", "TvnHalf", "LPnlHalf", "RPnlHalf", "sDoorStyle", "txtColor", "scmbColor",
               "scmbDrGlass"});
-    if (file.Value("OrderAsKD") == "1")
-        forms::MsgBox("Option selected to 'Order as KD' regardless of glass color on cutsheet",
-                      forms::vbOKOnly);
+    UnitRows::TellOrderAsKd(file);
     UnitRows::LoadDoorSizes(file, list, form);
     ApplyAll(file, list,
              {"optHinge", "txtD1", "txtD2", "drLevSide", "strDoorLev", "drLevMove", "drLevVal",
@@ -107,14 +97,7 @@ void LoadUnitValues(const UnitReader& file, forms::Form& form, HeavyGlassForm& d
     ApplyAll(file, list,
              {"WallGap", "BtmGap", "TopGap", "cpSpan", "tbSpan", "cpEdge", "cpRise", "HngEdge",
               "Pellor", "PellorWash", "ThumbNotch", "manualClamps"});
-    UnitRows::LoadManualLists(file);
-    ApplyAll(file, UnitRows::ExtraHardware());
-    UnitRows::LoadPartsLock(file, list);
-    if (file.Value("txtTotalOpening").empty())
-        if (auto* total = form.Find<forms::TextBox>("txtTotal"))
-            LoadStep([&] { total->SetText(basic::Str(DoorAndInlinesWidth())); });
-    UnitRows::LoadOrderHeader(file, list);
-    LoadStep([] { SharedControls::LoadPriceFactor(); });
+    UnitRows::LoadUnitTail(file, list, form);
 }
 
 UnitImport Importing() {

@@ -84,8 +84,7 @@ void AddSettings(ElementList& list, frmDereVevo& f) {
     list.push_back(Value("nchSpan", u.nchSpan));
     list.push_back(Value("pnlEdge", u.pnlEdge));
     list.push_back(Value("pnlSpan", u.pnlSpan));
-    list.push_back(Control("varLeftWallPlumb", f, "cmbLeftWallPlumb"));
-    list.push_back(Control("varRightWallPlumb", f, "cmbRightWallPlumb"));
+    UnitRows::AddWallPlumbs(list, f);
 }
 
 void AddHardware(ElementList& list, frmDereVevo& f) {
@@ -94,9 +93,7 @@ void AddHardware(ElementList& list, frmDereVevo& f) {
     list.push_back(Value("OptionalGuide", u.OptionalGuide));
     list.push_back(Value("strHandle", u.strHandle));
     list.push_back(Checked("F-Seal", f, "mnuFseal"));
-    list.push_back(Checked("GTG_ThruGlass", f, "mnuIncludeGTG"));
-    list.push_back(Value("GTG-OpenClosed", u.GtgOpenClosed));
-    list.push_back(Value("clampFace", u.clampFace));
+    UnitRows::AddGtgClamps(list, f);
     list.push_back(Box("booDoorKD", f, "ckDoorKD"));
     list.push_back(Box("booFixedKD", f, "ckFixedKD"));
     list.push_back(Box("booExtraKD", f, "ckExtraKD"));
@@ -119,9 +116,7 @@ void AddLockedRail(ElementList& list) {
 
 void LoadDoorLine(const UnitReader& file, const ElementList& list, frmDereVevo& f) {
     ApplyAll(file, list, {"Qty", "TvnHalf", "LPnlHalf", "RPnlHalf", "scmbColor", "scmbDrGlass"});
-    if (file.Value("OrderAsKD") == "1")
-        forms::MsgBox("Option selected to 'Order as KD' regardless of glass color on cutsheet",
-                      forms::vbOKOnly);
+    UnitRows::TellOrderAsKd(file);
     ApplyAll(file, list, {"ckDouble", "txtPanel"});
     if (f.txtPanel.Text().empty()) f.txtPanel.SetText("0");
     UnitRows::LoadDoorSizes(file, list, f);
@@ -148,9 +143,7 @@ ElementList UnitElements(frmDereVevo& form) {
     ElementList list;
     AddDoorLine(list, form);
     AddSettings(list, form);
-    auto panel = [](const std::string& kind) { return !kind.empty() && kind != "Wall"; };
-    UnitRows::AddSlots(list, form, true, panel);
-    UnitRows::AddSlots(list, form, false, panel);
+    UnitRows::AddDoorSlots(list, form);
     AddHardware(list, form);
     for (UnitElement& row : UnitRows::ManualLists()) list.push_back(row);
     for (UnitElement& row : UnitRows::ExtraHardware()) list.push_back(row);
