@@ -52,6 +52,8 @@ const DialogRules kPivotHingeDialogs{.OptionsCaption = "Tevana Axlara Options",
                                      .DeductHingeTypes = {1, 4}};
 
 const DialogRules kPivotDialogs{.OptionsCaption = "Tevana Pivot  Options",
+                                .StockCustom = false,
+                                .MiterByChoiceAlone = true,
                                 .Defaults = &kPivotDefaults,
                                 .PullSpan = "6",
                                 .WholeInchClampEdge = true,

@@ -223,14 +223,18 @@ TEST_F(PanelEntryTest, CancelMarksTheSlotAndWritesNothing) {
     EXPECT_EQ(Unit().LeftSlots[0].Width, 0);
 }
 
-// Axlara's KD box is a plain one, and a slot is mitered by its miter
-// choice alone: an inline's 180 has chosen the mode.
-class AxlaraPanelEntryTest : public PanelEntryTest {
+// The pivot programs' KD box is a plain one, and a slot is mitered by its
+// miter choice alone: an inline's 180 has chosen the mode.
+class PivotPanelEntryTest : public PanelEntryTest,
+                            public ::testing::WithParamInterface<const Program*> {
   protected:
-    AxlaraPanelEntryTest() : PanelEntryTest(kAxlara) {}
+    PivotPanelEntryTest() : PanelEntryTest(*GetParam()) {}
 };
 
-TEST_F(AxlaraPanelEntryTest, APlainKdBoxAndTheMiterByChoice) {
+INSTANTIATE_TEST_SUITE_P(AxlaraAndTurnara, PivotPanelEntryTest,
+                         ::testing::Values(&kAxlara, &kTurnara));
+
+TEST_P(PivotPanelEntryTest, APlainKdBoxAndTheMiterByChoice) {
     frmPanelEntry& d = Open(true, 0, "Lev Inline");
     Type(d.txtPanelWidth, "24");
     d.ckGlassKD.UserMouse(0, forms::vbLeftButton, forms::vbShiftMask, 10, 10);
