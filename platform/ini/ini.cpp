@@ -162,12 +162,13 @@ bool Rewrite(const std::string& file, Change change) {
     // A link to a shared settings file is written through, and locked where
     // the shared file lies, so every program that shares it takes one lock; a
     // link that names nothing is replaced.
-    const std::string path = sys::ReplaceTarget(sys::ResolvePath(file));
+    const std::string resolved = sys::ResolvePath(file);
+    const std::string path = sys::ReplaceTarget(resolved);
     // What this process writes is read anew, however soon.
     struct Forget {
-        std::string path;
+        const std::string& path;
         ~Forget() { ReadCache::Get().Forget(path); }
-    } forgetAfter{sys::ResolvePath(file)};
+    } forgetAfter{resolved};
     sys::FileLock lock(path + ".lock");
     if (!lock.Locked()) return false;
     std::string before;
