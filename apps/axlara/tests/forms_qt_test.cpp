@@ -16,10 +16,6 @@
 namespace heavyglass {
 namespace {
 
-std::filesystem::path Picture(const char* file) {
-    return std::filesystem::path(QUORVEX_BINARY_DIR) / "tests" / file;
-}
-
 TEST(AxlaraUnderQt, TheProductFormShowsTheStartFormsDoor) {
     testing::SwingaraQtRun run{kAxlara};
     AxlaraStartDoor start;
@@ -36,7 +32,7 @@ TEST(AxlaraUnderQt, TheProductFormShowsTheStartFormsDoor) {
     form.Form_Activate();
     form.cmbHingeType.SetListIndex(1);
     run.host.SyncAll();
-    EXPECT_TRUE(run.host.SavePng(form, Picture("axlara_form.png").string()));
+    EXPECT_TRUE(run.host.SavePng(form, testing::PicturePath("axlara_form.png").string()));
     EXPECT_EQ(form.Caption(), "Axlara 3/8\" glass - Curb to Wall Block");
     EXPECT_EQ(form.glassFrame.cmbColor.Text(), "Matte Black");
     EXPECT_EQ(form.txtUnitHeight.Text(), "86");
@@ -46,7 +42,7 @@ TEST(AxlaraUnderQt, TheProductFormShowsTheStartFormsDoor) {
     auto& styles = form.glassFrame.cmbPanelInstallStyle;
     styles.UserPick(styles.FindEntry("To Soffit with U-Channels Lift-Drop Method"));
     run.host.SyncAll();
-    EXPECT_TRUE(run.host.SavePng(form, Picture("axlara_form_lift_drop.png").string()));
+    EXPECT_TRUE(run.host.SavePng(form, testing::PicturePath("axlara_form_lift_drop.png").string()));
     EXPECT_EQ(SharedVariables::Unit().AtTop, kHiProfile);
     EXPECT_TRUE(form.edges.optBtm(kHiProfile).Enabled());
     EXPECT_FALSE(form.edges.optBtm(kXHiProfile).Enabled());
@@ -65,12 +61,12 @@ TEST(AxlaraUnderQt, TheDoorDeductsShowThePivotNotch) {
     defaults.Show();
     defaults.myTab.SetSelectedIndex(3);
     run.host.SyncAll();
-    EXPECT_TRUE(run.host.SavePng(defaults, Picture("axlara_defaults_door.png").string()));
+    EXPECT_TRUE(run.host.SavePng(defaults, testing::PicturePath("axlara_defaults_door.png").string()));
     defaults.Unload();
     frmDeducts deducts;
     deducts.Show();
     run.host.SyncAll();
-    EXPECT_TRUE(run.host.SavePng(deducts, Picture("axlara_deducts.png").string()));
+    EXPECT_TRUE(run.host.SavePng(deducts, testing::PicturePath("axlara_deducts.png").string()));
     EXPECT_EQ(deducts.Door.Box("mHngEdge").Text(), "2");
     deducts.Unload();
     NotchPictureStep() = {};

@@ -11,10 +11,6 @@
 namespace heavyglass {
 namespace {
 
-std::filesystem::path Picture(const char* file) {
-    return std::filesystem::path(QUORVEX_BINARY_DIR) / "tests" / file;
-}
-
 TEST(FixaraUnderQt, TheStartFormAndTheProductFormShowTheirEntries) {
     testing::SwingaraQtRun run{kFixara};
     PanelOnlyStartDoor start;
@@ -22,14 +18,14 @@ TEST(FixaraUnderQt, TheStartFormAndTheProductFormShowTheirEntries) {
     start.cmbColor.SetListIndex(5);
     start.txtUnitHeight.SetText("96");
     run.host.SyncAll();
-    EXPECT_TRUE(run.host.SavePng(start, Picture("fixara_start.png").string()));
+    EXPECT_TRUE(run.host.SavePng(start, testing::PicturePath("fixara_start.png").string()));
     // Shown as after the first-layout dialog: the dialog would wait for the dealer.
     frmPanelOnly form;
     form.Load();
     form.loading = false;
     form.Show();
     run.host.SyncAll();
-    EXPECT_TRUE(run.host.SavePng(form, Picture("fixara_form.png").string()));
+    EXPECT_TRUE(run.host.SavePng(form, testing::PicturePath("fixara_form.png").string()));
     EXPECT_EQ(form.txtUnitHeight.Text(), "96");
     EXPECT_EQ(form.cmbColor.Text(), "Matte Black");
     form.Unload();

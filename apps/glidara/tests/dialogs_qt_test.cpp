@@ -49,7 +49,7 @@ class GlidaraDialogsUnderQt : public ::testing::Test {
                                    .width();
             EXPECT_LE(needed, box->width()) << c->Path();
         }
-        const auto out = std::filesystem::path(QUORVEX_BINARY_DIR) / "tests" / file;
+        const auto out = testing::PicturePath(file);
         ASSERT_TRUE(window->grab().save(QString::fromStdString(out.string()), "PNG"));
         EXPECT_FALSE(QImage(QString::fromStdString(out.string())).isNull());
         form.Unload();

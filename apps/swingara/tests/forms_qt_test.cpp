@@ -36,16 +36,12 @@
 namespace heavyglass {
 namespace {
 
-std::filesystem::path Picture(const char* file) {
-    return std::filesystem::path(QUORVEX_BINARY_DIR) / "tests" / file;
-}
-
 // The window as it shows on the screen.
 void Grab(qthost::QtHost& host, forms::Form& form, const char* file) {
     host.SyncAll();
     QWidget* window = host.WindowOf(form);
     ASSERT_NE(window, nullptr);
-    const std::string out = Picture(file).string();
+    const std::string out = testing::PicturePath(file).string();
     ASSERT_TRUE(window->grab().save(QString::fromStdString(out), "PNG"));
     EXPECT_FALSE(QImage(QString::fromStdString(out)).isNull());
 }
@@ -113,7 +109,7 @@ TEST_F(SwingaraUnderQt, TheStartFormAndTheProductFormShowTheirEntries) {
     host.SyncAll();
     // The whole form, the buttons at its foot included, not only what the
     // window shows of it.
-    EXPECT_TRUE(host.SavePng(form, Picture("swingara_form.png").string()));
+    EXPECT_TRUE(host.SavePng(form, testing::PicturePath("swingara_form.png").string()));
     form.Unload();
     start.Unload();
 }
@@ -182,7 +178,7 @@ TEST_F(SwingaraUnderQt, TheDoorDialogsAndTheExtraHardwareReadWhole) {
         if (dialog == &hardware) hardware.ShowPartPicture(10);
         host.SyncAll();
         QApplication::processEvents();
-        EXPECT_TRUE(host.SavePng(*dialog, Picture(file).string()));
+        EXPECT_TRUE(host.SavePng(*dialog, testing::PicturePath(file).string()));
         for (const std::string& f : Faults(host, *dialog)) ADD_FAILURE() << f;
         dialog->Unload();
     }
@@ -220,7 +216,7 @@ TEST_F(SwingaraUnderQt, ThePricedDoorsViewsAndItsCutSheet) {
     ASSERT_GT(viewer.PageCount(), 2);
     const auto recap = draw::Picture::Load(viewer.Doc().RecapPicture);
     ASSERT_TRUE(recap);
-    recap->SavePng(Picture("swingara_recap.png").string());
+    recap->SavePng(testing::PicturePath("swingara_recap.png").string());
     viewer.Unload();
     form.Unload();
     start.Unload();

@@ -3,6 +3,8 @@
 // program's start values and the host the forms show on.
 #pragma once
 
+#include <filesystem>
+
 #include "apps/hubara/tests/offscreen_app.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
@@ -10,6 +12,11 @@
 #include "platform/sys/testing/temp_folder.h"
 
 namespace heavyglass::testing {
+
+// Where a test's grab of a form goes: build/tests/<file>.
+inline std::filesystem::path PicturePath(const char* file) {
+    return std::filesystem::path(QUORVEX_BINARY_DIR) / "tests" / file;
+}
 
 struct SwingaraQtRun {
     explicit SwingaraQtRun(const Program& program = kSwingara) {

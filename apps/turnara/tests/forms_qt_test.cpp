@@ -28,7 +28,7 @@ class TurnaraUnderQt : public ::testing::Test {
         host.SyncAll();
         QWidget* window = host.WindowOf(form);
         ASSERT_NE(window, nullptr);
-        const auto out = std::filesystem::path(QUORVEX_BINARY_DIR) / "tests" / file;
+        const auto out = testing::PicturePath(file);
         ASSERT_TRUE(window->grab().save(QString::fromStdString(out.string()), "PNG"));
         EXPECT_FALSE(QImage(QString::fromStdString(out.string())).isNull());
     }
