@@ -61,7 +61,8 @@ TEST(AxlaraUnderQt, TheDoorDeductsShowThePivotNotch) {
     defaults.Show();
     defaults.myTab.SetSelectedIndex(3);
     run.host.SyncAll();
-    EXPECT_TRUE(run.host.SavePng(defaults, testing::PicturePath("axlara_defaults_door.png").string()));
+    EXPECT_TRUE(
+        run.host.SavePng(defaults, testing::PicturePath("axlara_defaults_door.png").string()));
     defaults.Unload();
     frmDeducts deducts;
     deducts.Show();
