@@ -1,5 +1,16 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
+# The floors are static libraries, as the programs ship. QUORVEX_SHARED_FLOORS
+# makes them shared for a build that is only tested, the sanitizer pass: every
+# test program then links one copy of each floor instead of holding its own,
+# which takes the build folder from 7 GB to a fraction of it.
+option(QUORVEX_SHARED_FLOORS "Build the floors as shared libraries (not installable)" OFF)
+if(QUORVEX_SHARED_FLOORS)
+  set(QUORVEX_FLOOR_KIND SHARED)
+else()
+  set(QUORVEX_FLOOR_KIND STATIC)
+endif()
+
 # Tests and benchmarks learn the source and build folders from one generated
 # file (quorvex_build_paths): a compile line that named them would miss the
 # compiler cache in every other folder. QUORVEX_SOURCE_DIR, QUORVEX_BINARY_DIR,
@@ -162,7 +173,7 @@ endfunction()
 function(quorvex_library name)
   cmake_parse_arguments(Q "" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${name} STATIC ${srcs})
+  add_library(${name} ${QUORVEX_FLOOR_KIND} ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${Q_DEPS})
   quorvex_unity(${name})
@@ -211,9 +222,11 @@ endfunction()
 function(quorvex_desktop_program target)
   target_link_libraries(${target} PRIVATE platform_qt_launch)
   set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
-  target_link_options(${target} PRIVATE "LINKER:--whole-archive"
-    "$<TARGET_FILE:platform_forms>" "$<TARGET_FILE:platform_draw>"
-    "$<TARGET_FILE:platform_basic>" "LINKER:--no-whole-archive")
+  if(NOT QUORVEX_SHARED_FLOORS)
+    target_link_options(${target} PRIVATE "LINKER:--whole-archive"
+      "$<TARGET_FILE:platform_forms>" "$<TARGET_FILE:platform_draw>"
+      "$<TARGET_FILE:platform_basic>" "LINKER:--no-whole-archive")
+  endif()
   add_dependencies(${target} quorvex_qt)
 endfunction()
 
@@ -241,7 +254,7 @@ function(quorvex_floor name)
   cmake_parse_arguments(Q "" "" "SOURCES;DEPS" ${ARGN})
   list(FILTER Q_SOURCES EXCLUDE REGEX "/(tests|testing|bench)/")
   if(Q_SOURCES)
-    add_library(${name} STATIC ${Q_SOURCES})
+    add_library(${name} ${QUORVEX_FLOOR_KIND} ${Q_SOURCES})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     quorvex_link_existing(${name} ${Q_DEPS})
     quorvex_unity(${name})

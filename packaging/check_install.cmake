@@ -50,3 +50,5 @@ execute_process(COMMAND ${DEST}/bin/hubara --script ${DEMO}
 if(NOT code EQUAL 0 OR NOT out MATCHES "lList=")
   message(FATAL_ERROR "the installed hubara did not run the demonstration (${code}):\n${out}${err}")
 endif()
+# A passed check leaves no copy of the programs behind.
+file(REMOVE_RECURSE ${DEST})

@@ -6,7 +6,7 @@
 # names below HOME.files must hold the same values, but for what a reader
 # never takes back from a file (who saved it and when, the contact, the part
 # number it works out afresh, the allocations of the last cut sheet).
-file(REMOVE_RECURSE ${HOME} ${HOME}.files)
+file(REMOVE_RECURSE ${HOME} ${HOME}.files ${HOME}.out)
 file(MAKE_DIRECTORY ${HOME}.files)
 file(COPY ${TEMPLATE}/ DESTINATION ${HOME})
 string(REPLACE "," ";" folders "${FOLDERS}")
@@ -46,3 +46,5 @@ if(SAME)
     message(FATAL_ERROR "the unit came back changed.\n--- ${SAME}\n${values_0}\n---\n${values_1}")
   endif()
 endif()
+# A passed run leaves nothing behind; a failed one keeps its folder to look at.
+file(REMOVE_RECURSE ${HOME} ${HOME}.files ${HOME}.out)
