@@ -19,8 +19,6 @@ namespace {
 using scene::PlanElement;
 using SharedVariables::Unit;
 
-std::vector<PanelSlot>& SlotsOn(bool left) { return left ? Unit().LeftSlots : Unit().RightSlots; }
-
 }  // namespace
 
 void frmSwingara::LayoutPass() {
@@ -70,7 +68,7 @@ void frmSwingara::AddHingesToScene(PlanElement& e, int side) const {
         scene::AddHinge(e, side, 4, edge);
     if (modSwingara::HingeCount() != 3) return;
     if (door) {
-        const PanelSlot& beside = SlotsOn(side == 1)[0];
+        const PanelSlot& beside = Unit().Slots(side == 1)[0];
         if (!modSwingara::IsButtress(beside.Kind))
             scene::AddHinge(e, side, 4, hd / 2);
         else if (beside.ButtressHeight >= hd / 2)

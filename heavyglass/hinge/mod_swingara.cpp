@@ -24,9 +24,7 @@ namespace {
 
 using SharedVariables::Unit;
 
-const std::vector<PanelSlot>& SlotsOf(bool left) {
-    return left ? Unit().LeftSlots : Unit().RightSlots;
-}
+const std::vector<PanelSlot>& SlotsOf(bool left) { return Unit().Slots(left); }
 
 const PanelSlot& SlotAt(bool left, int i) { return SlotsOf(left).at(static_cast<size_t>(i)); }
 

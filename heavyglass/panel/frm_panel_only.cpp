@@ -51,7 +51,7 @@ const FrameRules& PanelFrame() {
     return rules;
 }
 
-std::vector<PanelSlot>& SlotsOn(bool left) { return left ? Unit().LeftSlots : Unit().RightSlots; }
+std::vector<PanelSlot>& SlotsOn(bool left) { return Unit().Slots(left); }
 
 bool WallOrOpen(const std::string& kind) {
     return kind.rfind("Wall", 0) == 0 || modPanelOnly::IsOpen(kind);

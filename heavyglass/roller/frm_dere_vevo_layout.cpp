@@ -17,8 +17,6 @@ namespace {
 using scene::PlanElement;
 using SharedVariables::Unit;
 
-std::vector<PanelSlot>& SlotsOn(bool left) { return left ? Unit().LeftSlots : Unit().RightSlots; }
-
 }  // namespace
 
 scene::RollerLine frmDereVevo::Rail() const {
@@ -104,8 +102,8 @@ void frmDereVevo::AddDoorLinePanel(bool left) {
     (left ? e.LeftLevel1 : e.RightLevel1) = n.SeatLev;
     (left ? e.LeftLevel2 : e.RightLevel2) = n.Seat2Lev;
     e.RunMode = left ? 1 : 2;
-    if (left) e.LeftAtWall = SlotsOn(true)[0].Kind == "Wall";
-    if (!left) e.RightAtWall = SlotsOn(false)[0].Kind == "Wall";
+    if (left) e.LeftAtWall = Unit().Slots(true)[0].Kind == "Wall";
+    if (!left) e.RightAtWall = Unit().Slots(false)[0].Kind == "Wall";
     // The door-line panel's fittings are the side's entries of panel -1.
     const AutoFittingLists& fit = AutoFittings();
     for (const AutoClampEntry& c : left ? fit.LeftAutoClamps : fit.RightAutoClamps)
@@ -117,7 +115,7 @@ void frmDereVevo::AddDoorLinePanel(bool left) {
 
 void frmDereVevo::AddSlotPanels(bool left) {
     const UnitState& u = Unit();
-    const std::vector<PanelSlot>& side = SlotsOn(left);
+    const std::vector<PanelSlot>& side = Unit().Slots(left);
     const AutoFittingLists& fit = AutoFittings();
     const auto& clamps = left ? fit.LeftAutoClamps : fit.RightAutoClamps;
     const auto& bars = left ? fit.LeftTowelBars : fit.RightTowelBars;

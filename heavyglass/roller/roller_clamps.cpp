@@ -25,7 +25,7 @@ int OuterEdge(bool left) { return left ? kLeft : kRight; }
 
 const PanelSlot& SlotOf(bool left, int k) {
     static const PanelSlot none;
-    const std::vector<PanelSlot>& side = left ? Unit().LeftSlots : Unit().RightSlots;
+    const std::vector<PanelSlot>& side = Unit().Slots(left);
     return k >= 0 && k < static_cast<int>(side.size()) ? side[k] : none;
 }
 

@@ -26,7 +26,7 @@ void Panel(UnitDescription& d, const PanelSlot& s, bool left) {
 }
 
 void Side(UnitDescription& d, bool left) {
-    const std::vector<PanelSlot>& slots = left ? Unit().LeftSlots : Unit().RightSlots;
+    const std::vector<PanelSlot>& slots = Unit().Slots(left);
     if (left) {
         for (int i = kLastKindSlot; i >= 0; --i)
             if (SharedVariables::SlotPresent(slots[i].Kind)) Panel(d, slots[i], true);

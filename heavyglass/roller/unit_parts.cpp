@@ -129,7 +129,7 @@ void AddDoorLinePanelChannels(const DoorLineValues& v, bool fixed, mParts::Chann
     const double s1 = inch(n.Seat), s2 = inch(n.Seat2), r1 = inch(n.Rise), r2 = inch(n.Rise2);
     auto isChannel = [](int choice) { return choice == 1 || choice == 2 || choice == 7; };
     const bool onLeft = fixed != v.HandleLeft;
-    if (isChannel(u.AtWall) && StartsWithWall((onLeft ? u.LeftSlots : u.RightSlots)[0].Kind))
+    if (isChannel(u.AtWall) && StartsWithWall(u.Slots(onLeft)[0].Kind))
         mParts::AddChannelPiece(runs.Wall, runs.WallCuts, h - r1 - r2 + 2);
     if (!isChannel(u.AtBtm)) return;
     for (double d : {w, r1, s1, r2, s2})

@@ -77,7 +77,7 @@ void frmClamps::PanelPicked() {
     cmbClampType.AddItem("Select Clamp/Clip Type");
     cmbClampType.AddItem("GTW Wall Mount");
     txtClampDistance.SetText("");
-    const auto& side = PickedLeft() ? Unit().LeftSlots : Unit().RightSlots;
+    const auto& side = Unit().Slots(PickedLeft());
     const int n = PickedSlot();
     auto corner = [](int post) { return std::abs(post) == 90 || std::abs(post) == 135; };
     // A door-line panel's one joint is the square one with slot 0 of its side.
@@ -114,7 +114,7 @@ void frmClamps::SlotLocations(const std::string& kind, bool gtg) {
     const bool gtw = !gtg;
     const bool left = PickedLeft();
     const int n = PickedSlot();
-    const std::string beyond = (left ? Unit().LeftSlots : Unit().RightSlots)[n + 1].Kind;
+    const std::string beyond = Unit().Slots(left)[n + 1].Kind;
     const bool wall = basic::Left(beyond, 4) == "Wall", angled = wall && beyond != "Wall";
     const char* outer = left ? "Left(1)" : "Right(2)";
     const char* doorSide = left ? "Right(2)" : "Left(1)";
@@ -148,7 +148,7 @@ void frmClamps::SlotLocations(const std::string& kind, bool gtg) {
 
 void frmClamps::DoorLineLocations(const PanelNotch& notch, bool gtg) {
     const UnitState& u = Unit();
-    const std::string& beside = (PickedLeft() ? u.LeftSlots : u.RightSlots)[0].Kind;
+    const std::string& beside = u.Slots(PickedLeft())[0].Kind;
     // The builder makes an edge with no choice a panel clip.
     if (u.AtWall == 0 || gtg || SharedVariables::WallHasClamps())
         if (gtg || basic::Left(beside, 4) == "Wall")

@@ -109,7 +109,7 @@ const char* frmPanelEntry::UnitHeightBox() const {
 }
 
 PanelSlot& frmPanelEntry::Slot(int i) const {
-    std::vector<PanelSlot>& side = side_.Left ? Unit().LeftSlots : Unit().RightSlots;
+    std::vector<PanelSlot>& side = Unit().Slots(side_.Left);
     return side.at(static_cast<size_t>(std::clamp(i, 0, kSlotCount - 1)));
 }
 

@@ -246,7 +246,7 @@ bool frmPanelStrip::PickedLeft() const {
 PanelSlot frmPanelStrip::PickedSlotValues() const {
     const auto line = PickedDoorLinePanel();
     if (!line) {
-        const auto& side = PickedLeft() ? Unit().LeftSlots : Unit().RightSlots;
+        const auto& side = Unit().Slots(PickedLeft());
         return side.at(static_cast<size_t>(PickedSlot()));
     }
     PanelSlot s;

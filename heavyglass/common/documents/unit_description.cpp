@@ -58,7 +58,7 @@ void UnitDescription::QuantityLine() {
 void UnitDescription::WallLine(bool left, const std::string& label) {
     const UnitState& u = Unit();
     std::string kind;
-    for (const PanelSlot& s : left ? u.LeftSlots : u.RightSlots)
+    for (const PanelSlot& s : u.Slots(left))
         if (s.Kind.rfind("Wall", 0) == 0 && s.Kind != "Wall") {
             kind = s.Kind;
             break;

@@ -61,7 +61,7 @@ std::vector<std::string> ProductFormFrame::CheckClampCounts() const {
     if (!HasPanels() || !u.manualClamps) return warnings;
     for (int i = 0; i <= kLastPanelSlot; ++i)
         for (bool left : {true, false}) {
-            const std::vector<PanelSlot>& side = left ? u.LeftSlots : u.RightSlots;
+            const std::vector<PanelSlot>& side = u.Slots(left);
             const PanelSlot& s = side[i];
             const int loc = left ? 1 : 2;
             const double f = FullWidth(s);

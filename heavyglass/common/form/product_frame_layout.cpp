@@ -22,10 +22,6 @@ using SharedVariables::Unit;
 
 double Half16th(double v) { return SharedControls::RoundUpTo16th(v / 2); }
 
-const std::vector<PanelSlot>& SlotsOn(bool left) {
-    return left ? Unit().LeftSlots : Unit().RightSlots;
-}
-
 }  // namespace
 
 void ProductFormFrame::AddDoorLeaves(
@@ -94,7 +90,7 @@ void ProductFormFrame::AddSidePanels(bool left,
     const AutoFittingLists& fit = AutoFittings();
     const auto& clamps = left ? fit.LeftAutoClamps : fit.RightAutoClamps;
     const auto& bars = left ? fit.LeftTowelBars : fit.RightTowelBars;
-    const std::vector<PanelSlot>& side = left ? u.LeftSlots : u.RightSlots;
+    const std::vector<PanelSlot>& side = u.Slots(left);
     const std::string panelText = left ? "Left panel(" : "Right panel(";
     auto turned = [](int post) { return std::abs(post) > 89 && std::abs(post) < 181; };
     int angle = 0;
@@ -153,7 +149,7 @@ void ProductFormFrame::AddTransomElement(const std::function<void(PlanElement&)>
 }
 
 int ProductFormFrame::TransomJoinClampType(bool left) const {
-    const PanelSlot& first = SlotsOn(left)[0];
+    const PanelSlot& first = Unit().Slots(left)[0];
     auto* operable = Find<forms::Menu>(names::mnuOperable);
     if ((operable && operable->Checked()) || first.Kind == "Wall") return 1;
     return first.Post == 90 ? 13 : first.Post == 135 ? 16 : 20;
@@ -166,7 +162,7 @@ void ProductFormFrame::LayOutSidesUnderTransom(
     auto* operable = Find<forms::Menu>(names::mnuOperable);
     for (bool left : {true, false}) {
         BuildAutoClamps(left, gtg);
-        const PanelSlot& first = SlotsOn(left)[0];
+        const PanelSlot& first = Unit().Slots(left)[0];
         if (u.TransomHeight > 0 && first.Kind != "Wall") {
             int type = operable && operable->Checked() ? 1 : 20;
             if (first.Post == 90) type = 14;

@@ -17,12 +17,10 @@ namespace {
 
 using SharedVariables::Unit;
 
-std::vector<PanelSlot>& Slots(bool left) { return left ? Unit().LeftSlots : Unit().RightSlots; }
-
 const char* SideName(bool left) { return left ? "Left" : "Right"; }
 
 bool SideHasButtressNotch(bool left) {
-    for (const PanelSlot& s : Slots(left))
+    for (const PanelSlot& s : Unit().Slots(left))
         if (s.Kind.rfind("But Nch", 0) == 0) return true;
     return false;
 }
@@ -86,7 +84,7 @@ void ProductFormFrame::FillSlotList(bool left, int index) {
     const int k = index + 1;
     if (k < 0 || k > rules_.SlotKinds->LastSlot || !n_.cmbLeftOfDoor) return;
     auto& lists = Lists(left);
-    const std::string previous = index >= 0 ? Slots(left)[index].Kind : "";
+    const std::string previous = index >= 0 ? Unit().Slots(left)[index].Kind : "";
     FillSlotKinds(lists(k), SlotKindsOf(left, k, previous));
     lists(k).SetVisible(true);
     lists(k).SetText("Wall");
@@ -113,7 +111,7 @@ void ProductFormFrame::SlotClicked(bool left, int i) {
         list.SetText(kind);
     }
     u.CurrentSlot = i;
-    Slots(left)[i].Kind = kind;
+    Unit().Slots(left)[i].Kind = kind;
     if (i == rules_.SlotKinds->LastSlot) return;
     // Panels meeting an angled wall take no wall clamps: ask now, not in a recompute.
     const bool angled = kind.rfind("Wall", 0) == 0 && kind != "Wall";
@@ -126,21 +124,21 @@ void ProductFormFrame::SlotClicked(bool left, int i) {
         }
         DeleteWallManualClamps();
     }
-    Slots(left)[i].EntryCancelled = false;
+    Unit().Slots(left)[i].EntryCancelled = false;
     ClearSlot(left, i);
     ClearNoteAndUnlockHeights();
     ClearSlotsFrom(left, i);
     EnterPanel(left, i);
     SlotTaken(left, i);
     display();
-    if (Slots(left)[i].EntryCancelled) {
+    if (Unit().Slots(left)[i].EntryCancelled) {
         list.SetText("Wall");
         SlotClicked(left, i);
     }
 }
 
 void ProductFormFrame::ClearSlot(bool left, int i) {
-    PanelSlot& s = Slots(left)[i];
+    PanelSlot& s = Unit().Slots(left)[i];
     s.Width = s.HeightL = 0;
     s.ButtressWidth = s.ButtressHeight = s.ButtressWidth2 = s.ButtressHeight2 = 0;
     s.Plumb1.clear(), s.Plumb2.clear(), s.Level1.clear(), s.Level2.clear(), s.Level3.clear();
@@ -159,7 +157,7 @@ void ProductFormFrame::ClearNoteAndUnlockHeights() {
 void ProductFormFrame::ClearSlotsFrom(bool left, int i) {
     auto& lists = Lists(left);
     auto* posts = left ? n_.PostLeftOfDoor : n_.PostRightOfDoor;
-    std::vector<PanelSlot>& side = Slots(left);
+    std::vector<PanelSlot>& side = Unit().Slots(left);
     const int last = rules_.SlotKinds->LastSlot;
     for (int k = i + 1; k <= last; ++k) {
         lists(k).SetText("");
@@ -183,14 +181,14 @@ void ProductFormFrame::ClearSlotsFrom(bool left, int i) {
 }
 
 void ProductFormFrame::EnterPanel(bool left, int i) {
-    const std::string& kind = Slots(left)[i].Kind;
+    const std::string& kind = Unit().Slots(left)[i].Kind;
     // A wall, or an open end of fixed panels, ends the side.
     if (kind.empty() || kind[0] == 'W' || kind == "Open") return;
     // The panel-entry dialog takes the sizes; a unit file brings its own.
     if (!loading) {
         BeforePanelEntry(kind);
         OpenPanelEntry(left);
-        if (Slots(left)[i].EntryCancelled) return;
+        if (Unit().Slots(left)[i].EntryCancelled) return;
     }
     FillSlotList(left, i);
     if (i + 1 <= rules_.SlotKinds->LastSlot) Lists(left)(i + 1).SetVisible(true);
@@ -201,9 +199,9 @@ void ProductFormFrame::EditPanel(bool left, int i) {
     if (!posts || (*posts)(i).Caption().empty()) return;
     Unit().CurrentSlot = i;
     // The flag marks the slot the panel-entry dialog edits while it is open.
-    Slots(left)[i].Change = true;
+    Unit().Slots(left)[i].Change = true;
     OpenPanelEntry(left);
-    Slots(left)[i].Change = false;
+    Unit().Slots(left)[i].Change = false;
     display();
 }
 
@@ -217,7 +215,7 @@ void ProductFormFrame::ShiftPanelHeights(double left, double right) {
 }
 
 scene::PlanElement ProductFormFrame::SlotElement(bool left, int j, int previousAngle) const {
-    const std::vector<PanelSlot>& side = Slots(left);
+    const std::vector<PanelSlot>& side = Unit().Slots(left);
     const PanelSlot& s = side[j];
     const PanelSlot& next = side[j + 1];
     scene::PlanElement e;
@@ -245,14 +243,14 @@ scene::PlanElement ProductFormFrame::SlotElement(bool left, int j, int previousA
     const bool wallNext = IsWallBeyond(left, j) && !IsAngledWallBeyond(left, j);
     (left ? e.LeftAtWall : e.RightAtWall) = wallNext;
     // Without a door the first panel's inner end may meet the other side's wall.
-    e.InnerEndAtWall = !rules_.Profile->HasDoor && j == 0 && Slots(!left)[0].Kind == "Wall";
+    e.InnerEndAtWall = !rules_.Profile->HasDoor && j == 0 && Unit().Slots(!left)[0].Kind == "Wall";
     return e;
 }
 
 const PanelSlot& ProductFormFrame::RecordSlot(const std::string& panelLoc, bool& left) {
     left = IsLeftPanelText(panelLoc);
     const int slot = std::clamp(ClampLocationCode(panelLoc), 0, kLastKindSlot);
-    return Slots(left)[slot];
+    return Unit().Slots(left)[slot];
 }
 
 double ProductFormFrame::FullWidth(const PanelSlot& s) {

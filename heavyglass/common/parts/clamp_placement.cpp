@@ -33,12 +33,10 @@ bool Marked(const std::string& kind, const char* mark) {
     return kind.find(mark) != std::string::npos;
 }
 
-std::vector<PanelSlot>& SlotsOf(bool left) { return left ? Unit().LeftSlots : Unit().RightSlots; }
-
 // Slot k of a side; an empty slot outside the arrays.
 const PanelSlot& SlotOf(bool left, int k) {
     static const PanelSlot none;
-    const std::vector<PanelSlot>& side = SlotsOf(left);
+    const std::vector<PanelSlot>& side = Unit().Slots(left);
     return k >= 0 && k < static_cast<int>(side.size()) ? side[k] : none;
 }
 

@@ -27,12 +27,8 @@ using SharedVariables::Unit;
 
 bool IsChannel(int choice) { return choice == 1 || choice == 2 || choice == 7; }
 
-const std::vector<PanelSlot>& Side(bool left) {
-    return left ? Unit().LeftSlots : Unit().RightSlots;
-}
-
 int SlotPost(bool left, int slot) {
-    const auto& side = Side(left);
+    const auto& side = Unit().Slots(left);
     return slot >= 0 && slot < static_cast<int>(side.size()) ? std::abs(side[slot].Post) : 0;
 }
 
@@ -45,7 +41,7 @@ double RunLength(const PanelSlot& s) {
 // The angle of a side's angled wall: "Wall  45 deg" reads as its corner,
 // 45 as 90 and 22 as 135; 0 without one.
 double WallAngle(bool left) {
-    for (const PanelSlot& s : Side(left)) {
+    for (const PanelSlot& s : Unit().Slots(left)) {
         if (s.Kind.rfind("Wall", 0) != 0 || s.Kind.size() <= 4) continue;
         const double a = basic::Val(basic::Replace(s.Kind.substr(5), "deg", ""));
         if (std::abs(a) == 45) return a < 0 ? -90 : 90;
@@ -95,7 +91,7 @@ double MinCutLength(double length) { return length < 12 ? 12 : length; }
 
 void AddPanelChannels(bool left, int slot, ChannelRuns& runs) {
     const UnitState& u = Unit();
-    const PanelSlot& s = Side(left)[slot];
+    const PanelSlot& s = Unit().Slots(left)[slot];
     auto inch = [](double v) { return static_cast<double>(SharedControls::RoundUpToInch(v)); };
     const double w = inch(s.Width), bw = inch(s.ButtressWidth), bw2 = inch(s.ButtressWidth2);
     const double h = inch(left ? s.HeightR : s.HeightL);
@@ -106,11 +102,11 @@ void AddPanelChannels(bool left, int slot, ChannelRuns& runs) {
     if (!RunningProgram().HasDoor) {
         // Without a door the first panel's inner end may stand at a wall
         // too; and no wall channel runs along an angled wall.
-        if (IsChannel(u.AtWall) && slot == 0 && Side(!left)[0].Kind == "Wall")
+        if (IsChannel(u.AtWall) && slot == 0 && u.Slots(!left)[0].Kind == "Wall")
             piece(runs.Wall, runs.WallCuts, h + 2);
-        if (IsChannel(u.AtWall) && Side(left)[slot + 1].Kind == "Wall")
+        if (IsChannel(u.AtWall) && u.Slots(left)[slot + 1].Kind == "Wall")
             piece(runs.Wall, runs.WallCuts, h - bh - bh2 + 2);
-    } else if (IsChannel(u.AtWall) && Side(left)[slot + 1].Kind.rfind("Wall", 0) == 0) {
+    } else if (IsChannel(u.AtWall) && u.Slots(left)[slot + 1].Kind.rfind("Wall", 0) == 0) {
         piece(runs.Wall, runs.WallCuts, h - bh - bh2 + 2);
     }
     if (IsChannel(u.AtTop) && bw2 + bw + w > 0) piece(runs.Top, runs.TopCuts, bw2 + bw + w + 2);
@@ -172,7 +168,7 @@ ClampCounts CountClampsByType(bool operable) {
     for (const AutoClampEntry& c : lists.TransomClips) {
         if (c.Panel != -1) continue;
         const bool left = c.Edge == 1;
-        if (Side(left)[0].Kind.rfind("Wall", 0) == 0) {
+        if (Unit().Slots(left)[0].Kind.rfind("Wall", 0) == 0) {
             ++transom.Wall;
             continue;
         }
@@ -273,7 +269,7 @@ double HeaderFeet() {
     for (bool left : {true, false}) {
         if (left ? u.LPnlHalf : u.RPnlHalf) continue;
         for (int j = 0; j <= kLastKindSlot; ++j) {
-            const PanelSlot& s = Side(left)[j];
+            const PanelSlot& s = Unit().Slots(left)[j];
             inches += s.Width + s.ButtressWidth + s.ButtressWidth2;
         }
     }

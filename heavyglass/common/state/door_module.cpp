@@ -25,9 +25,7 @@ using SharedVariables::Unit;
 
 bool Has(const std::string& text, const char* mark) { return text.find(mark) != std::string::npos; }
 
-const std::vector<PanelSlot>& SlotsOf(bool left) {
-    return left ? Unit().LeftSlots : Unit().RightSlots;
-}
+const std::vector<PanelSlot>& SlotsOf(bool left) { return Unit().Slots(left); }
 
 const PanelSlot& SlotAt(bool left, int i) { return SlotsOf(left).at(static_cast<size_t>(i)); }
 

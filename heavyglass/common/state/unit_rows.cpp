@@ -80,7 +80,7 @@ UnitElement Only(UnitElement row, std::function<bool()> when) {
 }
 
 ElementList SlotValues(forms::Form& f, bool left, int i) {
-    PanelSlot& s = (left ? Unit().LeftSlots : Unit().RightSlots)[i];
+    PanelSlot& s = Unit().Slots(left)[i];
     const std::string L = SideWord(left);
     const std::string n = std::to_string(i);
     return {

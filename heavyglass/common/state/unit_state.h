@@ -141,6 +141,8 @@ struct UnitState {
     std::string LeftAngledWall, RightAngledWall;
     std::vector<PanelSlot> LeftSlots = std::vector<PanelSlot>(kSlotCount);
     std::vector<PanelSlot> RightSlots = std::vector<PanelSlot>(kSlotCount);
+    std::vector<PanelSlot>& Slots(bool left) { return left ? LeftSlots : RightSlots; }
+    const std::vector<PanelSlot>& Slots(bool left) const { return left ? LeftSlots : RightSlots; }
     int32_t CurrentSlot = 0;
     int32_t HingeSeal = 0, DoorStrike = 0, DoorSweep = 0;
     bool AcrylicDam = false, MetalDam = false, Threshold = false;
