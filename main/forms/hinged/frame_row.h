@@ -94,9 +94,6 @@ struct FrameRow {
     // The colour handler keeps the adjustable post available with Satin
     // Silver.
     bool KeepsAdjustablePost = false;
-    // An angled buttress narrows the door for the stock test only; the
-    // price runs on the entered door (else on the narrowed one too).
-    bool pricesEnteredDoor = false;
     // The Extras menu (mnuHardware), which one form leaves out.
     bool extras = true;
     // The window has no caption (else "Lumora Hinge" and the code less
