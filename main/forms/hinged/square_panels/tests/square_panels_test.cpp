@@ -180,9 +180,10 @@ TEST_F(SquarePanelsTest, Fhd224fCutsFollowThePost) {
           {"1", "90 POST", "68 3/4", ""}}},
         // Three units on the adjustable post: every line is per unit.
         {"pick cmbQty 3\nclick optPostAdj\n",
-         {{"3", "HEADER", "38", "Sq Cut"},
-          {"3", "T-HOLD", "34", "Sq Cut"},
-          {"3", "T-HOLD", "28", "Sq Cut"},
+         {{"3", "HEADER", "38", "SQ Cut"},
+          {"3", "HEADER", "32", "SQ Cut"},
+          {"3", "T-HOLD", "34", "SQ Cut"},
+          {"3", "T-HOLD", "28", "SQ Cut"},
           {"6", "WALL JAMB", "68 3/4", ""},
           {"3", "ADJ POST", "68 3/4", ""},
           {"3", "ADJ REC", "68 3/4", ""}}},
