@@ -68,7 +68,10 @@ void SquarePanelForm::Cutsheet() {
 }
 
 void SquarePanelForm::SetEntryCaption(std::string_view entry, const string& caption) {
-    if (auto* label = Find<forms::Label>("lbl" + string(entry))) label->SetCaption(caption);
+    string name = "lbl" + string(entry);
+    for (const FrameRow::Box& box : Row().boxes)
+        if (box.name == entry) name = box.LabelName();
+    if (auto* label = Find<forms::Label>(name)) label->SetCaption(caption);
 }
 
 double SquarePanelForm::J() { return Unit().UnitHeight - 1.25 + Unit().ThresholdDoorAdjust; }

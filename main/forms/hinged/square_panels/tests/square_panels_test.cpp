@@ -304,6 +304,18 @@ TEST_F(SquarePanelsTest, Fhd225fMatteBlack135CutsSquareAndNo116RaisesTheReturn) 
     EXPECT_TRUE(Has(sheet, "KVK191 (1)")) << sheet;
 }
 
+// Fhd217f's return captions, Label3 and Label4, name each return by where
+// the door stands.
+TEST_F(SquarePanelsTest, Fhd217fReturnCaptionsFollowTheDoor) {
+    HingedRun r = Open("Fhd217f",
+                       "print Label3\nprint Label4\nclick optDrLeft\nprint Label3\nprint Label4\n"
+                       "click optDrRight\nprint Label3\nprint Label4\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "Label3=Left Return\nLabel4=Right Return\nLabel3=Center Return\n"
+              "Label4=Right Return\nLabel3=Left Return\nLabel4=Center Return\n");
+}
+
 TEST_F(SquarePanelsTest, Fhd217fSectionsFollowTheDoor) {
     Sheet("Fhd217f", "30", "type txtReturn1 20\ntype txtReturn2 22\nclick optPost135\n");
     ExpectRows({{"1", "L HEADER", "21 3/4", "22 1/2 deg both ends"},
