@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "heavyglass/common/dialogs/panel_pictures.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/forms/form.h"
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "heavyglass/common/documents/cutout_layout.h"
+#include "heavyglass/common/profile/cutout_layout.h"
 
 namespace draw {
 class Canvas;

@@ -15,7 +15,7 @@
 #include "heavyglass/common/form/product_frame.h"
 #include "heavyglass/common/scene/scene.h"
 #include "heavyglass/common/scene/scene_paint.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/customer_settings.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_helpers.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/price_summary.h"
 #include "heavyglass/common/scene/scene.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/scene/scene.h"
 #include "heavyglass/hinge/mod_swingara.h"
 #include "heavyglass/hinge/tests/swingara_fixture.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "heavyglass/common/glass/glass_builder.h"
-#include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/parts_view.h"
 #include "heavyglass/common/parts/unit_parts.h"

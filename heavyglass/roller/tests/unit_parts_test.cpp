@@ -8,7 +8,7 @@
 
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/panel_lite.h"
-#include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/unit_parts.h"
 #include "heavyglass/common/state/stock_tables.h"

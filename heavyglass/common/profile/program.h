@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "heavyglass/common/documents/cutout_layout.h"
+#include "heavyglass/common/profile/cutout_layout.h"
 #include "heavyglass/common/documents/pivot_pages.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "platform/forms/form.h"

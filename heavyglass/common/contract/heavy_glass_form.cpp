@@ -1,4 +1,4 @@
-#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 
 #include "heavyglass/common/documents/pivot_pages.h"
 #include "platform/basic/text.h"

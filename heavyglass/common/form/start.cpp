@@ -1,4 +1,4 @@
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 
 #include <memory>
 
