@@ -28,7 +28,7 @@
 #include "apps/hubara/tests/offscreen_app.h"
 #include "heavyglass/common/scene/scene.h"
 #include "heavyglass/common/scene/scene_paint.h"
-#include "heavyglass/common/profile/program.h"
+#include "heavyglass/common/form/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/swingara_program.h"
 #include "heavyglass/pivothinge/axlara_program.h"

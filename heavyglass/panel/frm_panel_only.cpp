@@ -8,7 +8,7 @@
 #include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/parts/clamp_placement.h"
 #include "heavyglass/common/scene/scene.h"
-#include "heavyglass/common/profile/program.h"
+#include "heavyglass/common/form/start.h"
 #include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_helpers.h"

@@ -3,7 +3,7 @@
 #include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/form/product_state.h"
 #include "heavyglass/common/parts/frm_parts_show.h"
-#include "heavyglass/common/profile/program.h"
+#include "heavyglass/common/form/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/pivot/frm_turnara.h"
 #include "heavyglass/pivot/start_door.h"

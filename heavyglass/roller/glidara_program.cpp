@@ -4,7 +4,7 @@
 #include "heavyglass/common/dialogs/door_deducts.h"
 #include "heavyglass/common/form/product_state.h"
 #include "heavyglass/common/parts/frm_parts_show.h"
-#include "heavyglass/common/profile/program.h"
+#include "heavyglass/common/form/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/roller/frm_dere_vevo.h"
 #include "heavyglass/roller/roller_locations.h"

@@ -25,7 +25,7 @@
 #include "heavyglass/common/documents/cut_sheet.h"
 #include "heavyglass/common/documents/glass_show.h"
 #include "heavyglass/common/parts/frm_parts_show.h"
-#include "heavyglass/common/profile/program.h"
+#include "heavyglass/common/form/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
 #include "heavyglass/hinge/start_door.h"

@@ -17,8 +17,14 @@
 #include "platform/draw/canvas.h"
 #include "platform/draw/picture.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/form.h"
 
 namespace heavyglass {
+
+// The pivot doors' forms print their pages' description; the others have their own.
+void HeavyGlassForm::PrintUnitDescription(draw::Canvas& page) {
+    if (const PageRules* pages = RunningPages()) PrintPivotUnitDescription(page, *pages);
+}
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "heavyglass/common/glass/glass_limits.h"
 #include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/scene/scene_paint.h"
-#include "heavyglass/common/profile/program.h"
+#include "heavyglass/common/form/start.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/stock_tables.h"
 #include "heavyglass/common/state/unit_helpers.h"

@@ -2,7 +2,7 @@
 
 #include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/profile/dialog_rules.h"
-#include "heavyglass/common/profile/program.h"
+#include "heavyglass/common/form/start.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_state.h"
