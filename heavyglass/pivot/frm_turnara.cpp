@@ -2,6 +2,7 @@
 // stock-lite adjustment and the recompute that every change ends in.
 #include "heavyglass/pivot/frm_turnara.h"
 
+#include "heavyglass/common/documents/unit_save.h"
 #include "heavyglass/common/form/door_fit.h"
 #include "heavyglass/common/form/edge_choices.h"
 #include "heavyglass/common/form/start_entries.h"
@@ -10,10 +11,9 @@
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_helpers.h"
-#include "heavyglass/common/documents/unit_save.h"
 #include "heavyglass/common/state/unit_state.h"
-#include "heavyglass/pivot/finishes.h"
 #include "heavyglass/pivot/edge_gaps.h"
+#include "heavyglass/pivot/finishes.h"
 #include "heavyglass/pivot/mod_turnara.h"
 #include "heavyglass/pivot/unit_file.h"
 #include "heavyglass/pivot/unit_parts.h"

@@ -4,10 +4,10 @@
 #include <array>
 #include <iterator>
 
-#include "heavyglass/common/profile/dialog_rules.h"
-#include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/contract/form_names.h"
 #include "heavyglass/common/contract/heavy_glass_form.h"
+#include "heavyglass/common/dialogs/door_dialogs.h"
+#include "heavyglass/common/profile/dialog_rules.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/state/unit_helpers.h"

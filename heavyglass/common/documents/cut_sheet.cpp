@@ -6,9 +6,9 @@
 #include <cmath>
 #include <filesystem>
 
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/documents/factory_files.h"
 #include "heavyglass/common/documents/mail.h"
-#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_item.h"
 #include "heavyglass/common/parts/parts_list.h"

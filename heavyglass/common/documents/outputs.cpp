@@ -5,10 +5,10 @@
 // an argument vector; nothing goes through a shell.
 #include <filesystem>
 
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/documents/cut_sheet.h"
 #include "heavyglass/common/documents/mail.h"
 #include "heavyglass/common/documents/print_job.h"
-#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_item.h"
 #include "heavyglass/common/profile/program.h"

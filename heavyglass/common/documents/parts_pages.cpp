@@ -5,12 +5,12 @@
 // stock notes, itemized glass prices).
 #include <algorithm>
 
+#include "heavyglass/common/contract/form_names.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/documents/cut_sheet.h"
 #include "heavyglass/common/documents/cutout_pictures.h"
 #include "heavyglass/common/documents/factory_files.h"
 #include "heavyglass/common/documents/pivot_pages.h"
-#include "heavyglass/common/contract/form_names.h"
-#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_piece.h"
 #include "heavyglass/common/glass/glass_pricing.h"

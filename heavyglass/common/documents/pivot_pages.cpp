@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "heavyglass/common/documents/unit_description.h"
 #include "heavyglass/common/contract/form_names.h"
 #include "heavyglass/common/contract/heavy_glass_form.h"
+#include "heavyglass/common/documents/unit_description.h"
 #include "heavyglass/common/glass/glass_piece.h"
 #include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/dimensions.h"

@@ -1,10 +1,10 @@
 #include "heavyglass/common/parts/frm_parts_show.h"
 
-#include "heavyglass/common/profile/dialog_rules.h"
 #include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/glass/glass_pricing.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/price_summary.h"
+#include "heavyglass/common/profile/dialog_rules.h"
 #include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "heavyglass/common/contract/heavy_glass_form.h"
-#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/profile/program.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/state/unit_state.h"
-#include "platform/forms/host.h"
 #include "platform/forms/form.h"
+#include "platform/forms/host.h"
 #include "platform/forms/testing/test_host.h"
 #include "platform/ini/ini.h"
 #include "platform/sys/testing/temp_folder.h"
