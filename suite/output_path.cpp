@@ -129,12 +129,16 @@ int ClearStaleOutput(const std::string& programFolder, const std::string& user,
 bool SaveQuoteFileFirst(const std::string& id,
                         const std::function<bool(const std::string& id)>& writeUnitFile,
                         const std::function<void(const std::string& id)>& insertRow) {
+    // A file already there belongs to the row that holds the number: it
+    // stays, whatever becomes of this save.
+    const std::string file = QuoteFilePath(id);
+    const bool held = sys::IsRegularFile(file);
     if (!writeUnitFile(id)) return false;
     try {
         insertRow(id);
     } catch (...) {
         std::error_code ec;
-        fs::remove(QuoteFilePath(id), ec);
+        if (!held) fs::remove(file, ec);
         throw;
     }
     return true;

@@ -36,9 +36,10 @@ int ClearStaleOutput(const std::string& programFolder, const std::string& user,
 
 // Saves quote `id`: its unit file first (`writeUnitFile`, which tells the
 // dealer when it fails and gives false), then its row (`insertRow`, which
-// raises when it fails). A row that cannot be written takes the file away
-// again, so neither stands without the other. False when no file was
-// written.
+// raises when it fails). A row that cannot be written takes the new file
+// away again, so neither stands without the other (a file that was there
+// before stays with the row that holds the number). False when no file
+// was written.
 bool SaveQuoteFileFirst(const std::string& id,
                         const std::function<bool(const std::string& id)>& writeUnitFile,
                         const std::function<void(const std::string& id)>& insertRow);
