@@ -1,8 +1,9 @@
 // The start of every heavy-glass program (module SharedControls, Main): the
 // "SA" check, the hand-over Hubara left in the program's settings section,
 // the one running copy (a later start, or Hubara with new work, reaches it
-// and it takes the new hand-over), and the start form StartDoor, which a
-// program without a start form of its own shows. Used by apps/<program>.
+// and it takes the new hand-over), and StartDoor, a plain start form that
+// reports the hand-over; each product registers its own start form under
+// the profile's StartForm name. Used by the products' program specs.
 #pragma once
 
 #include <string>
@@ -49,8 +50,7 @@ class HandOverReceiver {
     virtual void HandOverArrived() = 0;
 };
 
-// The start form of a program without its own yet: caption the program's
-// title; reports the hand-over.
+// The plain start form: caption the program's title; reports the hand-over.
 class StartDoor : public forms::Form, public HandOverReceiver {
   public:
     StartDoor();
@@ -67,7 +67,8 @@ class StartDoor : public forms::Form, public HandOverReceiver {
         Add<forms::CommandButton>("cmdExit", {.caption = "E&xit", .width = 1200});
 };
 
-// The program for the runners: its forms and its start.
+// The program for the runners: the plain start form and the start; a
+// product adds its forms and its print-state fields.
 forms::ProgramSpec ProgramSpecOf(const Program& program);
 
 }  // namespace heavyglass
