@@ -6,10 +6,13 @@
 // the profile's StartForm name. Used by the products' program specs.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "heavyglass/common/profile/program.h"
+#include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/forms/program.h"
 
@@ -70,5 +73,19 @@ class StartDoor : public forms::Form, public HandOverReceiver {
 // The program for the runners: the plain start form and the start; a
 // product adds its forms and its print-state fields.
 forms::ProgramSpec ProgramSpecOf(const Program& program);
+
+// What a product adds to the shared program: its start form (under the
+// profile's StartForm name) and its product form, the notch picture of its
+// deducts dialogs (none: the shared one), and its own print-state fields.
+struct ProductProgram {
+    void (*AddForms)(forms::FormRegistry& registry) = nullptr;
+    void (*NotchPicture)(forms::PictureBox& box) = nullptr;
+    std::optional<std::string> (*Field)(std::string_view field) = nullptr;
+};
+
+// A product's program: the start, the product's forms with the defaults
+// dialog and the parts view, and its print-state fields ahead of the
+// product form's and the start's.
+forms::ProgramSpec ProgramSpecOf(const Program& program, const ProductProgram& product);
 
 }  // namespace heavyglass
