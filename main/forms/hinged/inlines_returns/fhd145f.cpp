@@ -86,7 +86,7 @@ void Fhd145f::OfferNotch() {
 void Fhd145f::SizePanels() {
     UnitState& u = Unit();
     const bool butt = u.ButtGlazed, level = butt && ButtressBesideDoor();
-    const bool onButtress = u.Rise1 > 0.125;
+    const bool onButtress = SizedOnRise(u.Rise1);
     u.PanelUnits = 2;
     InlineGlass(1, u.Inline1 > 1, u.Inline1, LevelHeight(), level);
     ReturnGlass(2, u.Return1 > 1, u.Return1, LevelHeight(), level);

@@ -52,7 +52,7 @@ void Fhd222f::SizePanels() {
     InlineGlass(1, true, u.Inline1, LevelHeight(), bg && !left, -lean);
     InlineGlass(2, true, u.Inline2, LevelHeight(), bg && left, -lean);
     ReturnGlass(3, true, u.Return1, LevelHeight(), bg);
-    ReturnGlass(4, u.Rise1 > 0.125, u.Return2, ButtressHeight(u.Rise1), false, lean);
+    ReturnGlass(4, SizedOnRise(u.Rise1), u.Return2, ButtressHeight(u.Rise1), false, lean);
     const double front = u.DoorWidth + u.Inline1 + u.Inline2;
     Openings(front, front);
 }

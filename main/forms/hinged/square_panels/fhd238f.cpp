@@ -51,7 +51,8 @@ void Fhd238f::SizePanels() {
     // glazed at both edges, is its entered width.
     InlineGlass(1, true, u.Inline1, LevelHeight(), false);
     InlineGlass(2, true, u.Inline2, LevelHeight(), bg);
-    SetPanelGlass(3, u.Return1 > 1, bg ? u.Return1 : u.Return1 - 0.9375, LevelHeight(), bg);
+    SetPanelGlass(3, u.Return1 > 1, bg ? u.Return1 : u.Return1 - kReturnDeduction, LevelHeight(),
+                  bg);
     ReturnGlass(4, true, u.Return2, LevelHeight(), bg);
     const double front = u.DoorWidth + u.Inline1 + u.Inline2;
     Openings(front, front);
