@@ -138,8 +138,7 @@ void Fhd135f::GlassLines() {
                       .polishFullHeight = true});
         return;
     }
-    cut_list::AddGlassLine(
-        {.glass = 3, .up = second ? 2 : 4, .drawn = second, .side = opp, .polish = 3});
+    cut_list::AddGlassLine(cut_list::ButtGlazedGlass(3, second, opp));
     cut_list::AddGlassLine(cut_list::SeatGlass(4, u.ReturnSide, u.Slope1, u.Plumb1));
 }
 

@@ -199,8 +199,7 @@ void Fhd145f::GlassLines() {
                       .polishSide = butt ? u.ReturnSide : "",
                       .heightEdges = u.PolyStrike ? 2 : 4});
     } else {
-        cut_list::AddGlassLine(
-            {.glass = 1, .up = level ? 2 : 4, .drawn = level, .side = opp, .polish = 3});
+        cut_list::AddGlassLine(cut_list::ButtGlazedGlass(1, level, opp));
         cut_list::AddGlassLine(cut_list::ButtressGlass(3, u.ReturnSide, u.Slope1, 0, butt, 3));
     }
     cut_list::AddGlassLine(cut_list::ButtressGlass(4, u.ReturnSide, u.Slope2, u.Plumb1, butt, 2));

@@ -166,8 +166,7 @@ void Fhd257f::PanelGlassLines() {
     inlineGlass(1, "Left");
     inlineGlass(2, "Right");
     if (!Notched()) {
-        cl::AddGlassLine(
-            {.glass = 3, .up = bg ? 2 : 4, .drawn = bg, .side = other, .polish = bg ? 3 : 0});
+        cl::AddGlassLine(cl::ButtGlazedGlass(3, bg, other));
         cl::AddGlassLine(cl::SeatGlass(4, u.ReturnSide, u.Slope1, u.Plumb1));
         return;
     }

@@ -124,8 +124,7 @@ void Fhd222f::CutList() {
     const bool left = u.ReturnSide == "Left";
     auto inlineGlass = [&](int n, bool atLevelReturn) {
         const bool butt = bg && atLevelReturn;
-        cut_list::AddGlassLine(
-            {.glass = n, .up = butt ? 2 : 4, .drawn = butt, .side = other, .polish = 3});
+        cut_list::AddGlassLine(cut_list::ButtGlazedGlass(n, butt, other));
     };
     inlineGlass(1, !left);
     inlineGlass(2, left);

@@ -119,7 +119,7 @@ void Fhd238f::CutList() {
     });
     LevelJambsAndPosts(row, bg);
     cut_list::AddGlassLine({.glass = 1, .drawn = u.Plumb1 != 0, .side = other, .plumb = u.Plumb1});
-    cut_list::AddGlassLine({.glass = 2, .up = bg ? 2 : 4, .drawn = bg, .side = side, .polish = 3});
+    cut_list::AddGlassLine(cut_list::ButtGlazedGlass(2, bg, side));
     // Glazed at both edges, return 1 takes no vertical bead.
     cut_list::GlassLine return1 = LevelReturnGlass(3, side, 0, u.TowelBar1);
     return1.up = bg ? -1 : 4;

@@ -165,8 +165,7 @@ void Fhd055f::PanelGlassLines() {
                       .plumb = u.Plumb2,
                       .polish = w ? 3 : 0});
     if (!Notched()) {
-        cl::AddGlassLine(
-            {.glass = 2, .up = w ? 2 : 4, .drawn = w, .side = u.ReturnSide, .polish = w ? 2 : 0});
+        cl::AddGlassLine(cl::ButtGlazedGlass(2, w, u.ReturnSide, 2));
         cl::AddGlassLine(cl::SeatGlass(3, u.ReturnSide, u.Slope1, u.Plumb1));
         return;
     }

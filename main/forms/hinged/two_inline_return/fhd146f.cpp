@@ -191,8 +191,7 @@ void Fhd146f::PanelGlassLines() const {
         InlineNotchedGlass();
         return;
     }
-    cl::AddGlassLine(
-        {.glass = 1, .up = up, .drawn = corner, .side = u.ReturnSide, .polish = corner ? 3 : 0});
+    cl::AddGlassLine(cl::ButtGlazedGlass(1, corner, u.ReturnSide));
     cl::AddGlassLine(cl::SeatGlass(3, SC::OppositeReturnSide(), u.Slope1, u.Plumb1));
 }
 
