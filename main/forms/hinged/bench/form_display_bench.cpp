@@ -164,7 +164,8 @@ void Replay(cairo_t* cr, const std::vector<Primitive>& primitives) {
                 cairo_line_to(cr, p.xy[2] + 0.5, p.xy[3] + 0.5);
                 cairo_set_line_width(cr, p.width);
                 cairo_set_line_cap(cr, p.width > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_SQUARE);
-                cairo_set_line_join(cr, p.width > 1 ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
+                cairo_set_line_join(cr,
+                                    p.width > 1 ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
                 Source(cr, p.color);
                 cairo_stroke(cr);
                 break;
