@@ -48,11 +48,10 @@ struct Size {
     int inches;
     const char* part;
 };
-const Size kSizes[] = {{n::txtDoorWidth, 30, "DR"}, {"txtInline", 20, "I1"},
-                       {"txtInline2", 18, "I2"},    {"txtInline3", 16, "I3"},
-                       {"txtInline4", 14, "I4"},    {"txtReturn1", 24, "R1"},
-                       {"txtReturn2", 22, "R2"},    {n::txtRise, 4, ""},
-                       {n::txtRise2, 4, ""}};
+const Size kSizes[] = {
+    {n::txtDoorWidth, 30, "DR"}, {"txtInline", 20, "I1"},  {"txtInline2", 18, "I2"},
+    {"txtInline3", 16, "I3"},    {"txtInline4", 14, "I4"}, {"txtReturn1", 24, "R1"},
+    {"txtReturn2", 22, "R2"},    {n::txtRise, 4, ""},      {n::txtRise2, 4, ""}};
 
 std::string PartOf(int inches) {
     for (const Size& s : kSizes)
@@ -103,8 +102,8 @@ Front SketchFront(const std::string& sketch) {
         const std::string line = sketch.substr(at, end - at);
         at = end + 2;
         const size_t text = line.find_first_not_of(' ');
-        if (text != std::string::npos && (line.compare(text, 4, "Rise") == 0 ||
-                                          line.compare(text, 4, "Post") == 0))
+        if (text != std::string::npos &&
+            (line.compare(text, 4, "Rise") == 0 || line.compare(text, 4, "Post") == 0))
             break;
         for (size_t i = 0; i < line.size(); ++i) {
             if (!isdigit(static_cast<unsigned char>(line[i])) || (i > 0 && isdigit(line[i - 1])))
@@ -215,9 +214,8 @@ TEST_F(LayoutSketches, EveryLayoutOfEveryFormHasItsSketchDrawnAsItsPlanStands) {
     }
     for (const auto& [sketch, s] : shown)
         if (!s.plans.empty()) {
-            EXPECT_TRUE(s.plans.count(s.front))
-                << "the sketch shows " << Text(s.front) << ":\n"
-                << sketch << "shown by" << s.layouts;
+            EXPECT_TRUE(s.plans.count(s.front)) << "the sketch shows " << Text(s.front) << ":\n"
+                                                << sketch << "shown by" << s.layouts;
         }
     EXPECT_GE(layouts, 1000);
 }

@@ -89,6 +89,40 @@ TEST(FormRegistry, EveryConfigurationFormOpensWithTheControlsSharedCodeReads) {
     EXPECT_GE(opened, 8);
 }
 
+// The door-width minimum of 6 inches admits a door of exactly 6 on every
+// form that states it.
+TEST(FormRegistry, ADoorOfExactlyTheMinimumIsAccepted) {
+    InstallProgramSteps();
+    const forms::FormRegistry& registry = Forms();
+    const std::string minimum = "! Enter door width. Min 6\"";
+    int stating = 0;
+    for (const std::string& name : registry.Names()) {
+        if (!IsConfigurationForm(name) || IsPanelOnlyForm(name)) continue;
+        SCOPED_TRACE(name);
+        Unit() = UnitState{};
+        forms::testing::TestHost host;
+        host.AnswerOthers(forms::vbOK);
+        forms::ScopedHost scope(host);
+        forms::SetRegistry(&registry);
+        forms::Form* form = forms::OpenForm(name);
+        ASSERT_NE(form, nullptr);
+        auto& door = form->Get<forms::TextBox>(n::txtDoorWidth);
+        auto errorsWith = [&](const char* width) {
+            form->MoveFocus(&door);
+            door.UserText(width);
+            form->PressKey(&door, forms::vbKeyTab);
+            return form->Get<forms::TextBox>(n::txtError).Text();
+        };
+        if (errorsWith("5 15/16").find(minimum) != std::string::npos) {
+            ++stating;
+            EXPECT_EQ(errorsWith("6").find(minimum), std::string::npos);
+        }
+        form->Unload();
+        forms::SetRegistry(nullptr);
+    }
+    EXPECT_GE(stating, 50);
+}
+
 // The main menu asks for no sliding or framed door form the program lacks
 // (the hinged line's forms are still being built).
 TEST(FormRegistry, EveryDoorFormOfTheMainMenuIsBuilt) {
