@@ -15,15 +15,11 @@
 
 #include "main/forms/names.h"
 #include "main/forms/product_form.h"
-#include "main/forms/product_line.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/layout_drawings.h"
 #include "main/library/plan_model.h"
-#include "main/shell/hubara_program.h"
-#include "main/state/shared_variables.h"
+#include "main/shell/tests/registered_forms.h"
 #include "platform/forms/controls.h"
-#include "platform/forms/program.h"
-#include "platform/forms/testing/test_host.h"
 #include "platform/sys/file_lock.h"
 #include "platform/sys/testing/temp_folder.h"
 
@@ -155,7 +151,6 @@ void ForEachLayout(forms::Form& form, const std::function<void(const std::string
 class LayoutSketches : public ::testing::Test {
   protected:
     void SetUp() override {
-        InstallProgramSteps();
         ASSERT_TRUE(sys::ReadWholeFile(
             sys::testing::TempProgramFolder::TemplateFolder() + "Drawing.dat", &delivered_));
     }
@@ -172,7 +167,6 @@ class LayoutSketches : public ::testing::Test {
 };
 
 TEST_F(LayoutSketches, EveryLayoutOfEveryFormHasItsSketchDrawnAsItsPlanStands) {
-    const forms::FormRegistry& registry = Forms();
     // Each sketch shown: the plans of the layouts that show it.
     struct Shown {
         Front front;
@@ -181,15 +175,8 @@ TEST_F(LayoutSketches, EveryLayoutOfEveryFormHasItsSketchDrawnAsItsPlanStands) {
     };
     std::map<std::string, Shown> shown;
     int layouts = 0;
-    for (const std::string& name : registry.Names()) {
-        if (!IsConfigurationForm(name)) continue;
-        SCOPED_TRACE(name);
-        Unit() = UnitState{};
-        forms::testing::TestHost host;
-        host.AnswerOthers(forms::vbOK);
-        forms::ScopedHost scope(host);
-        forms::SetRegistry(&registry);
-        auto* form = dynamic_cast<ProductForm*>(forms::OpenForm(name));
+    testing::ForEachConfigurationForm([&](const std::string& name, forms::Form& f) {
+        auto* form = dynamic_cast<ProductForm*>(&f);
         ASSERT_NE(form, nullptr);
         for (const Size& s : kSizes) Type(*form, s.box, std::to_string(s.inches));
         ForEachLayout(*form, [&](const std::string& chosen) {
@@ -209,9 +196,7 @@ TEST_F(LayoutSketches, EveryLayoutOfEveryFormHasItsSketchDrawnAsItsPlanStands) {
             if (const Front plan = PlanFront(); !plan.empty()) s.plans.insert(plan);
             s.layouts += "\n  " + name + chosen + ": plan " + Text(PlanFront());
         });
-        form->Unload();
-        forms::SetRegistry(nullptr);
-    }
+    });
     for (const auto& [sketch, s] : shown)
         if (!s.plans.empty()) {
             EXPECT_TRUE(s.plans.count(s.front)) << "the sketch shows " << Text(s.front) << ":\n"
