@@ -271,6 +271,9 @@ void frmData::Wire() {
     };
     mnuAddCustomer.Click = [this] { AddCustomer(); };
     mnuExit.Click = [this] { Unload(); };
+    // Leaving the dialog or the customer being added checks no box first.
+    cmdClose.SetCausesValidation(false);
+    cmdCancel.SetCausesValidation(false);
     cmdClose.Click = [this] { Unload(); };
     cmdSave.Click = [this] { Save(); };
     cmdCancel.Click = [this] { Cancel(); };
@@ -287,6 +290,9 @@ void frmData::Wire() {
 bool frmData::TakeDiscount(int i) {
     forms::TextBox& box = Factor(i);
     const string text = box.Text();
+    // Left empty, it is taken from the standard discount or named as
+    // missing when saving.
+    if (basic::Trim(text).empty()) return true;
     string refusal;
     if (!basic::IsNumeric(text)) {
         refusal = "Enter discount as decimal";

@@ -99,7 +99,11 @@ void ApplyUnitDefaults(const char* section) {
 }
 
 void InitCommonControls() {
-    // The hosts keep no window states, so the main menu's is not copied.
+    // The form stands as the main menu stood: normal, minimised or maximised.
+    if (forms::Form* form = Unit().ActiveForm) {
+        for (const forms::Form* f : forms::host().OpenForms())
+            if (f->Name() == "Config") form->SetWindowState(f->WindowState());
+    }
     WithControl<CommandButton>(names::Command2, [](auto& b) { b.SetCaption("Find a Stock Door"); });
     WithControl<CheckBox>(names::ckQXT, [](CheckBox& c) {
         c.SetCaption("QXT Coating");

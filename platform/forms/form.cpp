@@ -76,6 +76,12 @@ void Form::SetCaption(std::string v) {
     NotifyChanged(nullptr, What::Caption);
 }
 
+void Form::SetWindowState(FormWindowState v) {
+    if (v == windowState_) return;
+    windowState_ = v;
+    NotifyChanged(nullptr, What::Place);
+}
+
 // ---- controls --------------------------------------------------------------
 
 Control* Form::Find(std::string_view name, int index) const {

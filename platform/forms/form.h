@@ -39,6 +39,8 @@ enum UnloadMode {
     vbFormMDIForm = 4,
 };
 enum ShowMode { vbModeless = 0, vbModal = 1 };
+// How the window stands on the screen.
+enum FormWindowState { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
 
 // Observer of a form's model (the Qt host): told of every change.
 class Host;
@@ -113,6 +115,13 @@ class Form {
     // They raise error 730 for a missing control.
     std::string Text(std::string_view name) const;
     void SetText(std::string_view name, std::string value);
+
+    // --- window state ---------------------------------------------------
+    FormWindowState WindowState() const { return windowState_; }
+    // The hosts show the window so.
+    void SetWindowState(FormWindowState v);
+    // A host tells the state its user gave the window.
+    void HostWindowState(FormWindowState v) { windowState_ = v; }
 
     // --- life cycle -----------------------------------------------------
     bool IsLoaded() const { return loaded_; }
@@ -302,6 +311,7 @@ class Form {
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool sizedByCode_ = false;
     bool loaded_ = false, visible_ = false, modal_ = false, activeWindow_ = false;
+    FormWindowState windowState_ = vbNormal;
     bool keyPreview_ = false, enterAsTab_ = false;
     bool resizedOnce_ = false, unloadedOnce_ = false, unloading_ = false;
     int tabCounter_ = 0;

@@ -368,6 +368,12 @@ void FormWindow::SyncWindow() {
         const int bar = form_->HasMenuBar() ? menuBar_->sizeHint().height() : 0;
         resize(WindowSizeFor(QSize(inside.width(), inside.height() + bar)));
     }
+    const Qt::WindowStates shown = windowState() & (Qt::WindowMinimized | Qt::WindowMaximized);
+    const Qt::WindowStates wanted = form_->WindowState() == forms::vbMaximized ? Qt::WindowMaximized
+                                    : form_->WindowState() == forms::vbMinimized
+                                        ? Qt::WindowMinimized
+                                        : Qt::WindowNoState;
+    if (shown != wanted) setWindowState((windowState() & ~shown) | wanted);
     syncing_ = was;
 }
 
@@ -667,6 +673,14 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 
 void FormWindow::changeEvent(QEvent* e) {
     QDialog::changeEvent(e);
+    // The model keeps the state the user gives the window.
+    if (e->type() == QEvent::WindowStateChange && form_ && !syncing_) {
+        const Qt::WindowStates s = windowState();
+        form_->HostWindowState(s & Qt::WindowMinimized   ? forms::vbMinimized
+                               : s & Qt::WindowMaximized ? forms::vbMaximized
+                                                         : forms::vbNormal);
+        return;
+    }
     // The user brought this window to the front: the form's Activate runs.
     if (e->type() != QEvent::ActivationChange || !isActiveWindow() || !form_) return;
     forms::Form* f = form_;

@@ -93,6 +93,47 @@ TEST_F(CustomerDatabaseTest, AddingFromTheKeyboardKeepsEachDiscountTyped) {
     dialog.Unload();
 }
 
+// While adding, Cancel and Close leave at once, even with the focus in an
+// empty required box.
+TEST_F(CustomerDatabaseTest, CancelAndCloseLeaveAddingFromAnEmptyBox) {
+    for (bool close : {false, true}) {
+        SCOPED_TRACE(close ? "Close" : "Cancel");
+        frmData dialog;
+        dialog.Show();
+        dialog.mnuAddCustomer.UserClick();
+        ASSERT_EQ(dialog.ActiveControl(), &dialog.txtNumber);
+        (close ? dialog.cmdClose : dialog.cmdCancel).UserClick();
+        EXPECT_EQ(host.Messages(), std::vector<std::string>{});
+        EXPECT_EQ(dialog.IsLoaded(), !close);
+        if (!close) {
+            EXPECT_EQ(dialog.mode, -1);
+            EXPECT_FALSE(dialog.txtNumber.Enabled());
+            dialog.Unload();
+        }
+    }
+}
+
+// A dealer who typed the factor code tabs on through the empty discount
+// boxes; the save then says what is missing.
+TEST_F(CustomerDatabaseTest, AnEmptyDiscountBoxCanBeLeft) {
+    frmData dialog;
+    dialog.Show();
+    dialog.mnuAddCustomer.UserClick();
+    for (const char* entry : {"300", "beta", "reno", "nv", "B450", "", "", ""}) {
+        auto* box = dynamic_cast<forms::TextBox*>(dialog.ActiveControl());
+        ASSERT_NE(box, nullptr) << "before " << entry;
+        box->UserText(entry);
+        dialog.PressKey(nullptr, forms::vbKeyReturn);
+    }
+    EXPECT_EQ(host.Messages(), std::vector<std::string>{});
+    EXPECT_EQ(dialog.ActiveControl(), &dialog.cmdSave);
+    host.Answer("Standard Discount Required", "OK");
+    dialog.cmdSave.UserClick();
+    EXPECT_EQ(host.Messages(), std::vector<std::string>{"Quorvex: Standard Discount Required"});
+    EXPECT_EQ(Customer().Query("SELECT * FROM CustomerData1").RecordCount(), 2);
+    dialog.Unload();
+}
+
 // Every box of the two dialogs carries its caption; the customer dialog's
 // discounts stand in the order their tab order reaches them.
 TEST_F(CustomerDatabaseTest, EveryBoxHasItsLabel) {

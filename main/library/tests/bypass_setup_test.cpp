@@ -66,10 +66,11 @@ TEST_F(OptionsTest, FramedLinesListsAndHandleStyles) {
         int handleStyle;
         int towelBars;
     };
+    // The height codes in the order of the lines' height tables, not by height.
     const Case cases[] = {
-        {"Lqb010f", InitLqbForm, {"1/8", "5/32", "3/16", "1/4"}, {"VN", "VM", "VR", "VRM"}, 0, 2},
-        {"Oxb010f", InitOxbForm, {"1/8", "5/32", "3/16"}, {"GN", "GM", "GR", "GRM"}, 9, 0},
-        {"Hvb010f", InitHvbForm, {"1/8", "5/32", "3/16", "1/4"}, {"BN", "BM", "BR", "BRM"}, 2, 0},
+        {"Lqb010f", InitLqbForm, {"1/8", "5/32", "3/16", "1/4"}, {"VR", "VN", "VM", "VRM"}, 0, 2},
+        {"Oxb010f", InitOxbForm, {"1/8", "5/32", "3/16"}, {"GR", "GN", "GM", "GRM"}, 9, 0},
+        {"Hvb010f", InitHvbForm, {"1/8", "5/32", "3/16", "1/4"}, {"BR", "BN", "BM", "BRM"}, 2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -261,6 +261,26 @@ TEST_F(MainMenu, ARegisteredFormOpensAndHidesTheMenu) {
     EXPECT_TRUE(Messages().empty());
 }
 
+// A configuration form of each family opens as the main menu stands.
+TEST_F(MainMenu, AFormTakesTheMenusWindowState) {
+    InstallProgramSteps();
+    const forms::FormRegistry* previous = forms::Registry();
+    forms::SetRegistry(&Forms());
+    for (forms::FormWindowState state : {forms::vbMaximized, forms::vbMinimized, forms::vbNormal})
+        for (const char* name : {"Fhd224f", "Lqb010f", "Hvh010f"}) {
+            SCOPED_TRACE(name);
+            Config& c = Show();
+            c.SetWindowState(state);
+            c.DetermineProduct(name);
+            forms::Form* form = host.ActiveForm();
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(form->Name(), name);
+            EXPECT_EQ(form->WindowState(), state);
+            form->Unload();
+        }
+    forms::SetRegistry(previous);
+}
+
 TEST_F(MainMenu, ActivationRereadsTheOptionsAndCheckMarks) {
     Config& c = Show();
     EXPECT_FALSE(c.mnuAutoUpdate.Checked());

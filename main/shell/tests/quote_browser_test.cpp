@@ -12,6 +12,7 @@
 #include "main/library/price_display.h"
 #include "main/library/unit_file.h"
 #include "main/shell/config_menu.h"
+#include "main/shell/hubara_program.h"
 #include "main/state/shared_variables.h"
 #include "main/state/testing/program_folder_fixture.h"
 #include "platform/basic/dates.h"
@@ -299,6 +300,31 @@ TEST_F(MenuTest, UnitFilesThatNameNothingKnownAreRefused) {
     host.QueueFile(folder.Path("missing.xml"));
     menu.mnuImport_Click();
     EXPECT_TRUE(host.TakeMessages().empty());
+}
+
+// A unit file from another installation opens with the buttress channel as
+// the file gives it, and ticked where the file has no such element.
+TEST_F(QuoteBrowserTest, AUnitFileWithoutTheButtressChannelOpensWithIt) {
+    InstallProgramSteps();
+    forms::SetRegistry(&Forms());
+    Config menu;
+    menu.Load();
+    host.AnswerOthers("OK");
+    const std::pair<const char*, int> files[] = {
+        {"<BUTTRESS113>0</BUTTRESS113>", 0}, {"", 1}, {"<BUTTRESS113>1</BUTTRESS113>", 1}};
+    for (const auto& [element, ticked] : files) {
+        folder.Write("in.xml",
+                     std::string("<QuorvexUnit><FileType>Quorvex</FileType><Form>Fhd057h</Form>") +
+                         element + "</QuorvexUnit>");
+        host.QueueFile(folder.Path("in.xml"));
+        menu.mnuImport_Click();
+        forms::Form* form = host.ActiveForm();
+        ASSERT_NE(form, nullptr);
+        ASSERT_EQ(form->Name(), "Fhd057h");
+        EXPECT_EQ(form->Get<forms::CheckBox>("BUTTRESS113").Value(), ticked) << element;
+        form->Unload();
+    }
+    forms::SetRegistry(nullptr);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "main/shell/config_menu.h"
 #include "main/shell/hubara_program.h"
 #include "main/shell/splash.h"
+#include "main/shell/tests/registered_forms.h"
 #include "main/shell/tests/startup_fixtures.h"
 #include "main/state/shared_variables.h"
 #include "main/state/unit_dbase.h"
@@ -31,20 +32,9 @@ void ExpectControl(const forms::Form& form, std::string_view name) {
 }
 
 TEST(FormRegistry, EveryConfigurationFormOpensWithTheControlsSharedCodeReads) {
-    InstallProgramSteps();
-    const forms::FormRegistry& registry = Forms();
-    int opened = 0;
-    for (const std::string& name : registry.Names()) {
-        if (!IsConfigurationForm(name)) continue;
-        SCOPED_TRACE(name);
-        Unit() = UnitState{};
-        forms::testing::TestHost host;
-        host.AnswerOthers(forms::vbOK);
-        forms::ScopedHost scope(host);
-        forms::SetRegistry(&registry);
-        forms::Form* form = forms::OpenForm(name);
-        ASSERT_NE(form, nullptr);
-        ++opened;
+    const int opened = testing::ForEachConfigurationForm([](const std::string& name,
+                                                            forms::Form& f) {
+        forms::Form* form = &f;
         EXPECT_EQ(Unit().ActiveForm, form);
         ASSERT_NE(dynamic_cast<ProductForm*>(form), nullptr);
         EXPECT_NE(form->Caption().find(name.substr(0, 6)), std::string::npos) << form->Caption();
@@ -90,11 +80,29 @@ TEST(FormRegistry, EveryConfigurationFormOpensWithTheControlsSharedCodeReads) {
             if (!IsPanelOnlyForm(name)) ExpectControl<forms::Label>(*form, n::OPEN1);
             ExpectControl<forms::ComboBox>(*form, n::PnGlass1);
         }
-        form->Unload();
-        EXPECT_EQ(Unit().ActiveForm, nullptr);
-        forms::SetRegistry(nullptr);
-    }
+    });
     EXPECT_GE(opened, 8);
+}
+
+// The door-width minimum of 6 inches admits a door of exactly 6 on every
+// form that states it.
+TEST(FormRegistry, ADoorOfExactlyTheMinimumIsAccepted) {
+    const std::string minimum = "! Enter door width. Min 6\"";
+    int stating = 0;
+    testing::ForEachConfigurationForm([&](const std::string& name, forms::Form& form) {
+        if (IsPanelOnlyForm(name)) return;
+        auto& door = form.Get<forms::TextBox>(n::txtDoorWidth);
+        auto errorsWith = [&](const char* width) {
+            form.MoveFocus(&door);
+            door.UserText(width);
+            form.PressKey(&door, forms::vbKeyTab);
+            return form.Get<forms::TextBox>(n::txtError).Text();
+        };
+        if (errorsWith("5 15/16").find(minimum) == std::string::npos) return;
+        ++stating;
+        EXPECT_EQ(errorsWith("6").find(minimum), std::string::npos);
+    });
+    EXPECT_GE(stating, 50);
 }
 
 // The length boxes a form has beside the door width and unit height.

@@ -242,6 +242,24 @@ TEST_F(QtHostTest, BringToFrontActivatesTheTopmostFormsWindow) {
     EXPECT_FALSE(host_.WindowOf(f)->isMinimized());
 }
 
+// A window state from code shows, also one set before the window exists,
+// and the state the user gives the window is the form's.
+TEST_F(QtHostTest, WindowStatesGoBothWays) {
+    frmDemo f;
+    f.SetWindowState(forms::vbMaximized);
+    f.Show();
+    QWidget* window = host_.WindowOf(f);
+    EXPECT_TRUE(window->isMaximized());
+    f.SetWindowState(forms::vbNormal);
+    EXPECT_FALSE(window->isMaximized());
+    window->showMinimized();
+    EXPECT_EQ(f.WindowState(), forms::vbMinimized);
+    window->showNormal();
+    EXPECT_EQ(f.WindowState(), forms::vbNormal);
+    f.dirty = false;
+    f.Unload();
+}
+
 QString Cell(const QTreeView& view, int row, int column) {
     return view.model()->index(row, column).data().toString();
 }
