@@ -87,6 +87,17 @@ TEST_F(SealTest, EveryEditWithAnotherToolBreaksTheSeal) {
         {"a keyed row", "UPDATE Codes SET Part = 'HNG-38' WHERE Code = 'HNG'", SealState::Differs},
         {"a view", "CREATE VIEW Cheap AS SELECT * FROM PriceTable", SealState::Differs},
         {"an index", "DROP INDEX ByGlass", SealState::Differs},
+        // The rows stay as they were: only the schema entry's text tells.
+        {"an index's columns", "DROP INDEX ByGlass; CREATE INDEX ByGlass ON PriceTable (Model)",
+         SealState::Differs},
+        {"a column's type",
+         "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'Price REAL', "
+         "'Price DOUBLE NOT NULL') WHERE name = 'PriceTable'",
+         SealState::Differs},
+        {"a column's default",
+         "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'Glass TEXT', "
+         "'Glass TEXT DEFAULT ''Clear''') WHERE name = 'PriceTable'",
+         SealState::Differs},
         {"the digest", "UPDATE QuorvexSeal SET Digest = zeroblob(32)", SealState::Differs},
         {"the signature", "UPDATE QuorvexSeal SET Signature = zeroblob(64)", SealState::Differs},
         {"the version", "UPDATE QuorvexSeal SET Version = 1", SealState::Differs},
@@ -99,6 +110,42 @@ TEST_F(SealTest, EveryEditWithAnotherToolBreaksTheSeal) {
                                    std::filesystem::copy_options::overwrite_existing);
         EditOutside(c.sql);
         EXPECT_EQ(Check(), c.expected) << c.what;
+    }
+}
+
+TEST_F(SealTest, TheDeliveredFileIsToldByItsBytesAndACopyOfItsContentByItsRows) {
+    auto fileSealHolds = [&](std::string_view publicKey) {
+        Connection c;
+        c.Open(path_, Mode::ReadOnly, "vusk");
+        return FileSealHolds(c, publicKey);
+    };
+    EXPECT_TRUE(fileSealHolds(key_.PublicKey()));
+    EXPECT_FALSE(fileSealHolds(SigningKey::Generate().PublicKey()));
+    // The same content laid out anew: no longer the signed bytes, still the
+    // signed rows.
+    EditOutside("VACUUM");
+    EXPECT_FALSE(fileSealHolds(key_.PublicKey()));
+    EXPECT_EQ(Check(), SealState::Matches);
+}
+
+// The file's signature put where the check might find it first, or beside
+// other bytes.
+TEST_F(SealTest, TheFilesSignatureStandsForNoOtherBytes) {
+    const char* edits[] = {
+        "CREATE TABLE A (S BLOB); INSERT INTO A SELECT FileSignature FROM QuorvexSeal",
+        "UPDATE Codes SET Part = (SELECT FileSignature FROM QuorvexSeal) WHERE Code = 'CLP'",
+        "UPDATE PriceTable SET Price = 3755 WHERE Glass = 'Clear'",
+    };
+    const std::string delivered = PathOf("delivered.db");
+    std::filesystem::copy_file(path_, delivered);
+    for (const char* sql : edits) {
+        std::filesystem::copy_file(delivered, path_,
+                                   std::filesystem::copy_options::overwrite_existing);
+        EditOutside(sql);
+        Connection c;
+        c.Open(path_, Mode::ReadOnly, "vusk");
+        EXPECT_FALSE(FileSealHolds(c, key_.PublicKey())) << sql;
+        EXPECT_EQ(CheckSeal(c, key_.PublicKey()), SealState::Differs) << sql;
     }
 }
 

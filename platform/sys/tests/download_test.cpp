@@ -107,6 +107,23 @@ TEST(DownloadFile, AFullDiskLeavesTheOldFileAndIsReported) {
     EXPECT_EQ(FilesIn(dir), 1);
 }
 
+// An answer that the file's buffer holds whole reaches the disk only at
+// the final flush: the failure lands at the very end of the download.
+TEST(DownloadFile, AFailedFinalWriteLeavesTheOldFileAndIsReported) {
+    TinyServer server;
+    server.Serve("/small", std::string(3000, 's'));
+    TempFolder dir;
+    dir.Write("update.txt", "old");
+    std::string error;
+    {
+        testing::NoRoomBeyond room(1000);
+        EXPECT_FALSE(DownloadFile(server.Url("/small"), dir / "update.txt", kLimits, &error));
+    }
+    EXPECT_EQ(error, "cannot write " + (dir / "update.txt"));
+    EXPECT_EQ(dir.Read("update.txt"), "old");
+    EXPECT_EQ(FilesIn(dir), 1);
+}
+
 TEST(DownloadFile, UnreachableServerAndMissingFolderFail) {
     TempFolder dir;
     std::string error;
