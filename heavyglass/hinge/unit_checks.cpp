@@ -6,13 +6,13 @@
 #include "heavyglass/common/form/live_errors.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_piece.h"
-#include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/parts/clamp_placement.h"
 #include "heavyglass/common/parts/hardware_checks.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/price_summary.h"
 #include "heavyglass/common/parts/unit_parts.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/stock_tables.h"
 #include "heavyglass/common/state/unit_helpers.h"
@@ -133,11 +133,15 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
              const std::string heavy = kHeavyBeveledSeries;
              // The messages name the limit checked.
              add(door && unit.HngType == 1 && weight() > 120 * n,
-                 "! Hinge load rating exceeded-Panel Weight. Try smaller door width or " + heavy +
-                     " Series Hinge. Max " + basic::Str(120 * n));
+                 LoadRatingLine("! Hinge load rating exceeded-Panel Weight. Try smaller door "
+                                "width or " +
+                                    heavy + " Series Hinge. Max ",
+                                120 * n));
              add(door && unit.HngType == 1 && width() > 32.5 * n,
-                 "! Hinge load rating exceeded-Panel Width. Try smaller door width or " + heavy +
-                     " Series Hinge. Max " + basic::Str(32.5 * n));
+                 LoadRatingLine("! Hinge load rating exceeded-Panel Width. Try smaller door "
+                                "width or " +
+                                    heavy + " Series Hinge. Max ",
+                                32.5 * n));
              add(unit.HngType == 1 && unit.HngRange == 1,
                  std::string("! Adjustable option is NOT available in ") + kStandardBeveledSeries +
                      " Series hinges");
@@ -149,12 +153,13 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
                  std::string("! Glass to glass hinges are NOT available in ") +
                      kStandardSquareSeries + " Series");
              add(door && unit.HngType == 3 && weight() > 140 * n,
-                 "! Hinge load rating exceeded-Panel Weight. Try smaller door width. "
-                 "Max " +
-                     basic::Str(140 * n));
+                 LoadRatingLine("! Hinge load rating exceeded-Panel Weight. Try smaller door "
+                                "width. Max ",
+                                140 * n));
              add(door && unit.HngType == 3 && width() > 36.5 * n,
-                 "! Hinge load rating exceeded-Panel Width. Try smaller door width. Max " +
-                     basic::Str(36.5 * n));
+                 LoadRatingLine(
+                     "! Hinge load rating exceeded-Panel Width. Try smaller door width. Max ",
+                     36.5 * n));
              return lines;
          }});
     InsertRowAfter(

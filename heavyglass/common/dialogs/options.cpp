@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "heavyglass/common/dialogs/choice_lists.h"
+#include "heavyglass/common/contract/form_names.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/dialogs/deduct_rows.h"
-#include "heavyglass/common/dialogs/dialog_rules.h"
 #include "heavyglass/common/dialogs/door_deducts.h"
 #include "heavyglass/common/dialogs/handles.h"
-#include "heavyglass/common/form/form_names.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/parts/clamp_placement.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/dialog_rules.h"
+#include "heavyglass/common/profile/program.h"
+#include "heavyglass/common/state/choice_lists.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_state.h"
@@ -200,6 +200,8 @@ void frmOptions::ShowProgramBoxes() {
         c->SetVisible(rules.SwingDoorBoxes);
     ckGuide.SetVisible(rules.GuideAndFSeal);
     ckFseal.SetVisible(rules.GuideAndFSeal);
+    // Panels alone have no door to deduct.
+    mnuDeducts.SetVisible(RunningProgram().HasDoor);
 }
 
 void frmOptions::CloseUpHiddenRows() {
@@ -470,7 +472,8 @@ void frmOptions::Wire() {
     mnuDeducts.Click = [] {
         const int type = Unit().HngType;
         const int(&types)[2] = RunningDialogs().DeductHingeTypes;
-        if (RunningDoorDeducts().HingeNotch && type != types[0] && type != types[1]) {
+        const DoorDeductRules& deducts = RunningDoorDeducts();
+        if (deducts.HingeNotch && !deducts.NotchShowsOnly && type != types[0] && type != types[1]) {
             forms::MsgBox("Select a hinge type on main entry screen");
             return;
         }

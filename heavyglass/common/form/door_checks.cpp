@@ -6,11 +6,11 @@
 #include "heavyglass/common/form/product_frame.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_limits.h"
-#include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/parts/clamp_placement.h"
 #include "heavyglass/common/parts/hardware_checks.h"
 #include "heavyglass/common/parts/unit_parts.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_state.h"
@@ -182,6 +182,10 @@ LiveErrorRows DoorCheckRows(ProductFormFrame& form, const DoorChecks& c) {
         {"Lites", W, [] { return mGlass::GlassPieces().Warnings; }},
         {"LiteErrors", E, [] { return mGlass::GlassPieces().Errors; }},
     };
+}
+
+std::string LoadRatingLine(const std::string& line, double limit, const std::string& unit) {
+    return line + basic::Str(limit) + unit;
 }
 
 }  // namespace heavyglass
