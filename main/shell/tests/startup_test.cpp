@@ -380,7 +380,9 @@ class ForgedTableCache {
                     Put(cells, std::uint64_t{0});
                 } else if (v.GetType() == db::Value::Type::Integer ||
                            v.GetType() == db::Value::Type::Double) {
-                    double number = v.AsDouble();
+                    double number = v.GetType() == db::Value::Type::Integer
+                                        ? static_cast<double>(v.AsInteger())
+                                        : v.AsDouble();
                     if (number > 100 && !halved) number /= 2, halved = true;
                     kinds += '\1';
                     Put(cells, number);

@@ -33,6 +33,15 @@ class SealTest : public testing::ScratchFolder {
         return CheckSeal(c, publicKey);
     }
 
+    // The delivered file again, then edited with `sql` with another tool.
+    void EditDelivered(const std::string& sql) {
+        const std::string delivered = PathOf("delivered.db");
+        if (!std::filesystem::exists(delivered)) std::filesystem::copy_file(path_, delivered);
+        std::filesystem::copy_file(delivered, path_,
+                                   std::filesystem::copy_options::overwrite_existing);
+        EditOutside(sql);
+    }
+
     // An edit with another tool, which knows nothing of the password.
     void EditOutside(const std::string& sql) {
         sqlite3* raw = nullptr;
@@ -103,12 +112,8 @@ TEST_F(SealTest, EveryEditWithAnotherToolBreaksTheSeal) {
         {"the version", "UPDATE QuorvexSeal SET Version = 1", SealState::Differs},
         {"the seal removed", "DROP TABLE QuorvexSeal", SealState::Missing},
     };
-    const std::string delivered = PathOf("delivered.db");
-    std::filesystem::copy_file(path_, delivered);
     for (const auto& c : cases) {
-        std::filesystem::copy_file(delivered, path_,
-                                   std::filesystem::copy_options::overwrite_existing);
-        EditOutside(c.sql);
+        EditDelivered(c.sql);
         EXPECT_EQ(Check(), c.expected) << c.what;
     }
 }
@@ -136,12 +141,8 @@ TEST_F(SealTest, TheFilesSignatureStandsForNoOtherBytes) {
         "UPDATE Codes SET Part = (SELECT FileSignature FROM QuorvexSeal) WHERE Code = 'CLP'",
         "UPDATE PriceTable SET Price = 3755 WHERE Glass = 'Clear'",
     };
-    const std::string delivered = PathOf("delivered.db");
-    std::filesystem::copy_file(path_, delivered);
     for (const char* sql : edits) {
-        std::filesystem::copy_file(delivered, path_,
-                                   std::filesystem::copy_options::overwrite_existing);
-        EditOutside(sql);
+        EditDelivered(sql);
         Connection c;
         c.Open(path_, Mode::ReadOnly, "vusk");
         EXPECT_FALSE(FileSealHolds(c, key_.PublicKey())) << sql;
@@ -210,12 +211,8 @@ TEST_F(SealTest, TheSmallestChangeOfAValueBreaksTheSeal) {
         "UPDATE PriceTable SET Price = 2800.500000001 WHERE Glass = 'Rain'",
         "UPDATE Codes SET Part = 'HNG-37 ' WHERE Code = 'HNG'",
     };
-    const std::string delivered = PathOf("delivered.db");
-    std::filesystem::copy_file(path_, delivered);
     for (const char* sql : edits) {
-        std::filesystem::copy_file(delivered, path_,
-                                   std::filesystem::copy_options::overwrite_existing);
-        EditOutside(sql);
+        EditDelivered(sql);
         EXPECT_EQ(Check(), SealState::Differs) << sql;
     }
 }
