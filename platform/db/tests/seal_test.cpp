@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <thread>
 
 #include "platform/db/tests/db_fixture.h"
 
@@ -124,6 +126,8 @@ TEST_F(SealTest, TheDeliveredFileIsToldByItsBytesAndACopyOfItsContentByItsRows) 
         c.Open(path_, Mode::ReadOnly, "vusk");
         return FileSealHolds(c, publicKey);
     };
+    // A file changed this instant is walked: its change might not show yet.
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
     EXPECT_TRUE(fileSealHolds(key_.PublicKey()));
     EXPECT_FALSE(fileSealHolds(SigningKey::Generate().PublicKey()));
     // The same content laid out anew: no longer the signed bytes, still the
