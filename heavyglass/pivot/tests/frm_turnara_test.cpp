@@ -472,6 +472,9 @@ TEST_F(FrmTurnaraTest, SizesAreReadAsSixteenthsOrRefusedWithTheBoxReset) {
         EXPECT_EQ(f.ActiveControl(), c.box) << c.typed;
     }
     // A door width accepted sets the total to it with the inline beside it.
+    // (The right height refused stands at 0, which would put the left one
+    // below the curb: a height that is no size either.)
+    f.txtDrHeight2.SetText("80.5");
     Enter(f.txtDoorWidth, "36 1/2", f.cmdLevel);
     EXPECT_EQ(f.txtTotal.Text(), "50.5");
 }
