@@ -2,8 +2,8 @@
 
 #include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/form/product_state.h"
+#include "heavyglass/common/form/start.h"
 #include "heavyglass/common/parts/frm_parts_show.h"
-#include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
 #include "heavyglass/hinge/notch_picture.h"

@@ -2,8 +2,8 @@
 
 #include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/form/product_state.h"
+#include "heavyglass/common/form/start.h"
 #include "heavyglass/common/parts/frm_parts_show.h"
-#include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/panel/frm_panel_only.h"
 #include "heavyglass/panel/start_door.h"

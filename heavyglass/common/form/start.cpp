@@ -1,4 +1,4 @@
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/form/start.h"
 
 #include <memory>
 
@@ -66,15 +66,6 @@ bool Flag(const std::string& section, const std::string& key) {
 }
 
 }  // namespace
-
-StartState& Start() {
-    static StartState state;
-    return state;
-}
-
-const Program& RunningProgram() { return Start().Program ? *Start().Program : kSwingara; }
-
-std::string SharedControls::AppFolder() { return sys::ProgramFolder(); }
 
 void SharedControls::TakeHandOver() {
     StartState& s = Start();
