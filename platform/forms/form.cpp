@@ -75,6 +75,12 @@ void Form::SetCaption(std::string v) {
     NotifyChanged(nullptr, What::Caption);
 }
 
+void Form::SetBackColor(int v) {
+    if (v == backColor_) return;
+    backColor_ = v;
+    NotifyChanged(nullptr, What::Color);
+}
+
 // ---- controls --------------------------------------------------------------
 
 Control* Form::Find(std::string_view name, int index) const {

@@ -180,12 +180,9 @@ TEST_F(EntryChecksTest, LengthsNoEntryCanHoldAreRefusedWithTheBoxsOwnMessage) {
         std::string typed;
         const char* conversion;  // the conversion's own message, if any
         bool panelTakesIt;
-    } cases[] = {{"-72", "13  Type mismatch", true},
-                 {"-0.5", "13  Type mismatch", true},
-                 {"1e308", "6  Overflow", false},
-                 {"300000", nullptr, false},
-                 {digits, "6  Overflow", false},
-                 {"-1e308", "13  Type mismatch", false}};
+    } cases[] = {{"-72", "13  Type mismatch", true}, {"-0.5", "13  Type mismatch", true},
+                 {"1e308", "6  Overflow", false},    {"300000", nullptr, false},
+                 {digits, "6  Overflow", false},     {"-1e308", "13  Type mismatch", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.substr(0, 12));
         Elsewhere().SetFocus();  // the box refused last stores its "0"
