@@ -1,14 +1,18 @@
 // The start of every heavy-glass program (module SharedControls, Main): the
 // "SA" check, the hand-over Hubara left in the program's settings section,
 // the one running copy (a later start, or Hubara with new work, reaches it
-// and it takes the new hand-over), and the start form StartDoor, which a
-// program without a start form of its own shows. Used by apps/<program>.
+// and it takes the new hand-over), and StartDoor, a plain start form that
+// reports the hand-over; each product registers its own start form under
+// the profile's StartForm name. Used by the products' program specs.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "heavyglass/common/profile/program.h"
+#include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/forms/program.h"
 
@@ -49,8 +53,7 @@ class HandOverReceiver {
     virtual void HandOverArrived() = 0;
 };
 
-// The start form of a program without its own yet: caption the program's
-// title; reports the hand-over.
+// The plain start form: caption the program's title; reports the hand-over.
 class StartDoor : public forms::Form, public HandOverReceiver {
   public:
     StartDoor();
@@ -67,7 +70,22 @@ class StartDoor : public forms::Form, public HandOverReceiver {
         Add<forms::CommandButton>("cmdExit", {.caption = "E&xit", .width = 1200});
 };
 
-// The program for the runners: its forms and its start.
+// The program for the runners: the plain start form and the start; a
+// product adds its forms and its print-state fields.
 forms::ProgramSpec ProgramSpecOf(const Program& program);
+
+// What a product adds to the shared program: its start form (under the
+// profile's StartForm name) and its product form, the notch picture of its
+// deducts dialogs (none: the shared one), and its own print-state fields.
+struct ProductProgram {
+    void (*AddForms)(forms::FormRegistry& registry) = nullptr;
+    void (*NotchPicture)(forms::PictureBox& box) = nullptr;
+    std::optional<std::string> (*Field)(std::string_view field) = nullptr;
+};
+
+// A product's program: the start, the product's forms with the defaults
+// dialog and the parts view, and its print-state fields ahead of the
+// product form's and the start's.
+forms::ProgramSpec ProgramSpecOf(const Program& program, const ProductProgram& product);
 
 }  // namespace heavyglass

@@ -77,6 +77,12 @@ struct Program {
     const char* ExportFilter;
     const char* PdfFile;  // mailed and submitted files below the program folder
     const char* DataFile;
+    // The cut sheet's words for the program: the pages' title ahead of the
+    // number, and the unit line's lead on the cover and on the recap page
+    // where the pages print no door style.
+    const char* PageTitle = " Tevana Hinge ";
+    const char* CoverUnitWord = "Swingara ";
+    const char* UnitWord = "Swingara  ";
     // The shared modules' variation points; a program states only where it differs.
     SharedControls::FractionRules Fractions = SharedControls::FractionRules::Standard;
     // What a dimension entry's trailing "w" adds; 0: the unit's door deduct.
@@ -203,6 +209,9 @@ inline constexpr Program kGlidara{.Binary = suite::kGlidaraProgram.Binary,
                                   .ExportFilter = "DereVevo Files|*.xml",
                                   .PdfFile = "cutsheets/Glidara.pdf",
                                   .DataFile = "Quotes/GlidaraData.xml",
+                                  .PageTitle = " Glidara ",
+                                  .CoverUnitWord = "Glidara ",
+                                  .UnitWord = "Glidara  ",
                                   .Fractions = SharedControls::FractionRules::Glidara,
                                   .OrderCodeLetter = "Q",
                                   .AllocationColors = kGlidaraAllocationColors,
@@ -243,6 +252,9 @@ inline constexpr Program kAxlara{
     .ExportFilter = "Axlara Files|*.xml",
     .PdfFile = "cutsheets/Axlara.pdf",
     .DataFile = "Quotes/AxlaraData.xml",
+    .PageTitle = " Tevana Axlara ",
+    .CoverUnitWord = "Axlara ",
+    .UnitWord = "Axlara  ",
     .OrderCodeLetter = "P",
     .OwnFinishCode = 7,
     .OwnFinishLetter = "X",
@@ -272,6 +284,9 @@ inline constexpr Program kTurnara{
     .ExportFilter = "Turnara Files|*.xml",
     .PdfFile = "cutsheets/Turnara.pdf",
     .DataFile = "Quotes/TurnaraData.xml",
+    .PageTitle = " Tevana Pivot  ",
+    .CoverUnitWord = "Turnara ",
+    .UnitWord = "Turnara  ",
     .EntryWidthMark = 0.375,
     .MetricNegatives = true,
     .NonStandardInHouseOnly = true,
@@ -303,6 +318,9 @@ inline constexpr Program kFixara{.Binary = suite::kFixaraProgram.Binary,
                                  .ExportFilter = "PanelOnly Files|*.xml",
                                  .PdfFile = "cutsheets/Fixara.pdf",
                                  .DataFile = "Quotes/FixaraData.xml",
+                                 .PageTitle = " Tevana Panel ",
+                                 .CoverUnitWord = "Fixara ",
+                                 .UnitWord = "Fixara  ",
                                  .EntryHasWidthMark = false,
                                  .NonStandardInHouseOnly = true,
                                  .OwnFinishCode = 13,

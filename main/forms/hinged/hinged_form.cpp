@@ -12,6 +12,7 @@
 #include "main/library/glass_sizes.h"
 #include "main/library/layout_drawings.h"
 #include "main/library/live_checks.h"
+#include "main/library/part_codes.h"
 #include "main/library/plan_builders.h"
 #include "main/library/plan_sketch.h"
 #include "main/library/price_display.h"

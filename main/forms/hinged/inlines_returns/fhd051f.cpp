@@ -5,6 +5,7 @@
 
 #include "main/forms/hinged/inlines_returns/inlines_returns_forms.h"
 #include "main/library/cut_sheet_text.h"
+#include "main/library/glass_sizes.h"
 #include "main/library/part_codes.h"
 #include "main/library/plan_builders.h"
 

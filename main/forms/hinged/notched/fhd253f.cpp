@@ -5,6 +5,7 @@
 #include "main/forms/hinged/notched/notched_forms.h"
 #include "main/forms/hinged/plan_panels.h"
 #include "main/library/cut_sheet_text.h"
+#include "main/library/dimensions.h"
 #include "main/library/glass_sizes.h"
 #include "main/library/plan_builders.h"
 #include "main/pricing/door_print.h"

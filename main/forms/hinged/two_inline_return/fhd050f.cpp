@@ -183,7 +183,7 @@ std::string Fhd050f::ReturnLines(const posts::PostRow& row) const {
         return "miter type 'C'";
     }
     const bool is90 = std::string_view(row.key) == "90";
-    u.MiterSide = u.ReturnSide == "Left" ? "L" : "R";
+    u.MiterSide = std::string(u.ReturnSide == "Left" ? "L" : "R");
     cl::AddPart(u.Qty, "WallJamb", "", "T-HOLD", u.Inline2 + row.inlineButtTHold,
                 posts::EndCut(row, u.ReturnSide));
     cl::AddPart(u.Qty, "WallJamb", "", "T-HOLD", u.Return1 + (is90 ? 0.3125 : 0.1875),

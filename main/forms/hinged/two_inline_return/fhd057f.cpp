@@ -161,7 +161,7 @@ void Fhd057f::NotchedJambs(const posts::PostRow& row) {
                          {1, "WallJamb", "", "WALL JAMB", seat - u.Slope2, "miter type 'C'"}});
         return;
     }
-    u.MiterSide = u.ReturnSide == "Left" ? "L" : "R";
+    u.MiterSide = std::string(u.ReturnSide == "Left" ? "L" : "R");
     const bool is90 = std::string_view(row.key) == "90";
     const double c = is90 ? 0.3125 : 0.125;
     const std::string mark = u.MiterSide + (is90 ? "45'" : "22'");
