@@ -186,6 +186,14 @@ void HingedForm::StandardThresholdUnlessChosen() {
     if (Unit().ThresholdKind == 0) Unit().ThresholdKind = names::kThold119;
 }
 
+double HingedForm::LevelHeight() {
+    return Unit().UnitHeight - kLevelDeduction + Unit().ThresholdPanelAdjust;
+}
+
+double HingedForm::ButtressHeight(double rise) {
+    return Unit().UnitHeight - rise - SC::ButtressPanelHeightDeduction();
+}
+
 basic::SavedValue<double> HingedForm::NarrowedDoor() const {
     UnitState& u = Unit();
     return basic::SavedValue<double>(u.DoorWidth, u.DoorWidth - DoorNarrowing());

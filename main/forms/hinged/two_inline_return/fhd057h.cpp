@@ -105,7 +105,7 @@ double Fhd057h::ReturnWidth() const {
 
 void Fhd057h::SizePanels() {
     UnitState& u = Unit();
-    const bool onRise = u.Rise1 > 0.125;
+    const bool onRise = SizedOnRise(u.Rise1);
     // The level part as the factory cuts it (the notched glass's drawing):
     // its labels read "N", so only the price reads this size.
     SetPanelGlass(1, u.Inline1 > 1, u.Inline1 - 1.0625 - SC::InlineButtressDeduction(),
