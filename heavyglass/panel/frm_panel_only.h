@@ -74,9 +74,9 @@ class frmPanelOnly : public ProductFormFrame {
 
     MenuBlock menus = AddMenuBlock(
         *this,
-        "mnuFile(mnuSave mnuNew mnuExport mnuSDasSQFT) mnuHeader mnuDiscount mnuParts mnuGlass "
-        "mnuPricing(ckItemizePrice gp) mnuOptions mnuXHardware mnuClamp(mnuOffsetClamps "
-        "mnuIncludeGTG ~mnuSleeveWall mnuManualClamp mnuThumb mnuAddClamp mnuAddTbar mnuRobeHook)");
+        "mnuFile(mnuExport ckItemizePrice mnuSave mnuNew mnuSDasSQFT) mnuOptions mnuHeader "
+        "mnuDiscount gp mnuXHardware mnuClamp(mnuOffsetClamps mnuIncludeGTG ~mnuSleeveWall "
+        "mnuManualClamp mnuThumb mnuAddClamp mnuAddTbar mnuRobeHook) mnuGlass mnuParts");
 
     forms::Frame& Frame1 = Add<forms::Frame>("Frame1", {.caption = "Panels"});
     forms::ComboBox& cmbPanelInstallStyle =

@@ -158,7 +158,8 @@ void frmTurnara::ShowGlassThickness() {
     const bool half = Unit().TvnHalf;
     SetCaption(std::string("Tevana Pivot ") + (half ? "1/2" : "3/8") + "\" glass - " +
                DoorStyle.Text());
-    ckKOVglass.SetBackColor(half ? kHalfInchColour : kThreeEighthsColour);
+    SetBackColor(half ? kHalfInchColour : kThreeEighthsColour);
+    ckKOVglass.SetBackColor(BackColor());
 }
 
 bool frmTurnara::ReappliesEdgeChoices() const { return modTurnara::HasPanels(); }
@@ -290,11 +291,14 @@ void frmTurnara::cmbSG_Click() {
             basic::IgnoringErrors([&] { plumb->SetText("Plumb"); });
             *wall = "Plumb";
         }
+    // The door's height, then the unit's, each taken as if entered, so the
+    // panels move with the unit height.
+    unitHeightBefore_ = txtUnitHeight.Text();
     txtDrHeight.SetText(basic::Str(modTurnara::StockLiteDoorHeight(item)));
-    txtDrHeight2.SetText(txtDrHeight.Text());
+    txtDrHeight.LostFocus();
     if (modTurnara::HasPanels() && Number(txtUnitHeight.Text()) != Number(txtDrHeight.Text())) {
         txtUnitHeight.SetText(txtDrHeight.Text());
-        txtUnitHeight2.SetText(txtDrHeight.Text());
+        txtUnitHeight.LostFocus();
     }
     // Recomputed while still adjusting: a lite that is not stock after all
     // is not offered again from within its own adjustment.

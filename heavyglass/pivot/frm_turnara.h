@@ -155,7 +155,7 @@ class frmTurnara : public ProductFormFrame {
     forms::Frame& fraTop =
         Add<forms::Frame>("fraTop", {.in = &FramePanelDetail, .caption = "Top", .sameRow = true});
     forms::ControlArray<forms::OptionButton>& optTop =
-        AddEdgeButtons(*this, fraTop, "optTop", {0, 1, 2, 7, 3, 4, 5, 6});
+        AddEdgeButtons(*this, fraTop, "optTop", {0, 1, 2, 7, 3, 4, 6});
     forms::CommandButton& cmdClamps = Add<forms::CommandButton>(
         "cmdClamps",
         {.in = &FramePanelDetail, .caption = "Clamps / Clips / T-Bars / Hardware", .width = 3000});

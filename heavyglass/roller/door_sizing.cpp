@@ -10,22 +10,22 @@ namespace {
 
 double Up(double v) { return SharedControls::RoundUpTo16th(v); }
 
+}  // namespace
+
 // Half of what the door line gives the door: the opening and one lap, or
 // with an extra panel the opening less that panel and both laps.
-double HalfLine(const DoorLine& d) {
+double HalfDoorLine(const DoorLine& d) {
     return d.Extra > 0 ? Up((d.Opening + 2 * d.Lap - d.Extra) / 2) : Up((d.Opening + d.Lap) / 2);
 }
-
-}  // namespace
 
 double SplitCap(bool pair) { return pair ? 41 : 37; }
 double MaxCap(bool pair) { return pair ? 42 : 38; }
 
-double SplitDoorWidth(const DoorLine& d) { return std::min(HalfLine(d), SplitCap(d.Double)); }
+double SplitDoorWidth(const DoorLine& d) { return std::min(HalfDoorLine(d), SplitCap(d.Double)); }
 
 double MaxDoorWidth(const DoorLine& d) {
     const double w = d.Double ? Up((d.Opening + 2 * d.Lap + 2 * d.EdgeAllowance) / 2)
-                              : HalfLine(d) + d.EdgeAllowance;
+                              : HalfDoorLine(d) + d.EdgeAllowance;
     return std::min(w, MaxCap(d.Double));
 }
 

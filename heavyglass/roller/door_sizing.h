@@ -20,7 +20,10 @@ struct DoorLine {
 double SplitCap(bool pair);
 double MaxCap(bool pair);
 
-// Rounded up to the sixteenth and capped.
+// The door line split in two, rounded up to the sixteenth: the start form's
+// split size, which the product form's checks then judge.
+double HalfDoorLine(const DoorLine& line);
+// Rounded up to the sixteenth and capped (the product form's labels).
 double SplitDoorWidth(const DoorLine& line);
 double MaxDoorWidth(const DoorLine& line);
 // The extra panel that centres a door of that width in the opening.

@@ -58,7 +58,11 @@ int ColorIndexFromText(const std::string& text) {
 bool AcceptSize(forms::TextBox& box, const std::string& message, const std::string& reset) {
     const std::string text = basic::Trim(box.Text());
     const bool digits = text.find_first_of("0123456789") != std::string::npos;
-    if (!digits || text.find_first_not_of("0123456789./- m") != std::string::npos) {
+    // A fraction, a sixteenths count or millimetres is read by CheckFraction,
+    // which tells what it cannot read before the entry's own message.
+    const bool fraction =
+        text.find_first_of("/-") != std::string::npos || text.find("mm") != std::string::npos;
+    if (!fraction && (!digits || text.find_first_not_of("0123456789. ") != std::string::npos)) {
         forms::MsgBox(message, forms::Buttons::OK, forms::Icon::Critical, "Error");
         box.SetText(reset);
         box.SetFocus();

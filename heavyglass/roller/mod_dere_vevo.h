@@ -27,7 +27,8 @@ int ColorIndexFromText(const std::string& text);
 
 // A size box left: on the sixteenth; else its message, `reset` and the
 // focus back. Glidara's fractions read a word as 0 without a word, so a
-// size box refuses a text with no digits or with other signs too.
+// size box refuses a text with no digits or with other signs too, unless
+// it is written as a fraction, which CheckFraction judges first.
 bool AcceptSize(forms::TextBox& box, const std::string& message, const std::string& reset);
 
 // The value of a numeric text, else 0.

@@ -79,7 +79,8 @@ void GlidaraStartDoor::SizingClicked(int i) {
     UnitState& u = Unit();
     const bool sized = i <= 3;
     if (sized && txtOpening.Text().empty()) return;
-    if (i == 1) txtDoorWidth.SetText(basic::Str(roller::SplitDoorWidth(Line())));
+    // The split is not capped here: the product form tells a door too wide.
+    if (i == 1) txtDoorWidth.SetText(basic::Str(roller::HalfDoorLine(Line())));
     if (i == 2) txtDoorWidth.SetText(basic::Str(roller::MaxDoorWidth(Line())));
     if (i == 3) {
         const std::string width = Settings::Text(kSection, "DoorW", "None");
@@ -98,7 +99,7 @@ void GlidaraStartDoor::SizingClicked(int i) {
 void GlidaraStartDoor::OpeningLeft() {
     if (!modDereVevo::AcceptSize(txtOpening, "Opening Not a valid 16th", "0")) return;
     // The same sizes as the options give, with the unit's lap and edge.
-    if (optCalc(1).Value()) txtDoorWidth.SetText(basic::Str(roller::SplitDoorWidth(Line())));
+    if (optCalc(1).Value()) txtDoorWidth.SetText(basic::Str(roller::HalfDoorLine(Line())));
     if (optCalc(2).Value()) txtDoorWidth.SetText(basic::Str(roller::MaxDoorWidth(Line())));
     ValidateEntries();
 }

@@ -82,6 +82,12 @@ void Form::SetWindowState(FormWindowState v) {
     NotifyChanged(nullptr, What::Place);
 }
 
+void Form::SetBackColor(int v) {
+    if (v == backColor_) return;
+    backColor_ = v;
+    NotifyChanged(nullptr, What::Color);
+}
+
 // ---- controls --------------------------------------------------------------
 
 Control* Form::Find(std::string_view name, int index) const {

@@ -78,6 +78,10 @@ class Form {
     const std::string& Name() const { return name_; }
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string v);
+    // The form's own background (0xRRGGBB as the controls take it); -1 the
+    // system's.
+    int BackColor() const { return backColor_; }
+    void SetBackColor(int v);
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string v) { tag_ = std::move(v); }
 
@@ -293,6 +297,7 @@ class Form {
     void ActivateTopmost();
 
     std::string name_, caption_, tag_;
+    int backColor_ = -1;
     std::vector<std::unique_ptr<Control>> owned_;
     std::vector<Control*> order_;
     std::vector<std::unique_ptr<ControlArrayBase>> arrays_;

@@ -210,6 +210,7 @@ FormWindow::FormWindow(forms::Form& form, QtHost& host)
     for (Control* c : form.Controls()) Build(*c);
     RebuildMenus();
     SyncWindow();
+    ShowFormColor();
     form.AddObserver(this);
 }
 
@@ -352,6 +353,14 @@ void FormWindow::ShowColors(const Control& c, QWidget& w) {
         pal.setColor(QPalette::Button, ToQColor(c.BackColor()));
     }
     w.setPalette(pal);
+}
+
+void FormWindow::ShowFormColor() {
+    if (!form_ || form_->BackColor() < 0) return;
+    QPalette pal = client_->palette();
+    pal.setColor(QPalette::Window, ToQColor(form_->BackColor()));
+    client_->setPalette(pal);
+    client_->setAutoFillBackground(true);
 }
 
 void FormWindow::SyncWindow() {
@@ -513,6 +522,7 @@ void FormWindow::Changed(forms::Form&, Control* c, What what) {
     if (!form_) return;
     if (!c) {
         if (what == What::Caption) setWindowTitle(Q(form_->Caption()));
+        if (what == What::Color) ShowFormColor();
         if (what == What::Place) SyncWindow();
         if (what == What::List) RebuildMenus();
         if (what == What::Refresh) {

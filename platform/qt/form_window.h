@@ -89,6 +89,8 @@ class FormWindow : public QDialog, public forms::FormObserver, public WidgetEven
     void Place(forms::Control& c);
     static void ShowFont(const forms::Control& c, QWidget& w);
     static void ShowColors(const forms::Control& c, QWidget& w);
+    // The form's own background on its inside.
+    void ShowFormColor();
     void SyncWindow();
     QSize WindowSizeFor(QSize wanted) const;
     void RebuildMenus();

@@ -38,7 +38,8 @@ const DialogRules kRollerDialogs{.OptionsCaption = "Glidara Options",
                                  .SwingDoorBoxes = false,
                                  .GuideAndFSeal = true,
                                  .BevelClosesFront = true,
-                                 .HingeEdgeCaption = "Panel clamps from top/btm edge"};
+                                 .HingeEdgeCaption = "Panel clamps from top/btm edge",
+                                 .LevelHeightFirst = true};
 
 const DialogRules kPivotHingeDialogs{.OptionsCaption = "Tevana Axlara Options",
                                      .StockCustom = false,

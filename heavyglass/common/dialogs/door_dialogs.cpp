@@ -189,7 +189,8 @@ float frmLevelDetail::SignedHeadValue(const std::string& value) const {
 
 void frmLevelDetail::ShowExplanation() {
     lblDoorHt.SetCaption("What side of the door/unit is " + ForHeight);
-    lblAppliesTo.SetCaption(AppliesTo + " of " + ForHeight);
+    lblAppliesTo.SetCaption(RunningDialogs().LevelHeightFirst ? ForHeight + " of " + AppliesTo
+                                                              : AppliesTo + " of " + ForHeight);
     LevelValue = SignedLevelValue(txtLevelValue.Text());
     HeadValue = SignedHeadValue(txtHeadValue.Text());
     const double total = Number(ForHeight) + LevelValue + HeadValue;

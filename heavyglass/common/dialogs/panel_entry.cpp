@@ -543,7 +543,8 @@ bool frmPanelEntry::CheckSizes() {
         {&txtPanelHeightR, "Panel height not accepted"}};
     for (const auto& [box, text] : checks) {
         const std::string t = basic::Trim(box->Text());
-        if (box->Visible() && (t.empty() || t == "0")) {
+        // A negative size or one past the sixteenths is no size either.
+        if (box->Visible() && (t.empty() || t == "0" || !SharedControls::SizeOnSixteenth(t))) {
             RefuseEntry(text, box);
             return false;
         }
@@ -587,7 +588,8 @@ void frmPanelEntry::Save() {
     for (size_t i = 0; i < typed.size(); ++i) {
         forms::TextBox& box = *sizes[i].first;
         const bool digits = typed[i].find_first_of("0123456789") != std::string::npos;
-        if (box.Visible() && (!digits || !basic::IsNumeric(basic::Trim(box.Text())))) {
+        if (box.Visible() &&
+            (!digits || !SharedControls::SizeOnSixteenth(basic::Trim(box.Text())))) {
             RefuseEntry("Type mismatch: " + sizes[i].second->Caption() + " \"" + typed[i] +
                             "\" is no number",
                         &box);

@@ -107,6 +107,9 @@ struct DialogRules {
     bool BevelClosesFront = false;
     // The hinge distance box's caption.
     const char* HingeEdgeCaption = "Hinge location from top/btm edge";
+    // The level detail names the height before what it applies to ("80 of
+    // Door Height"), else after it ("Door Height of 80").
+    bool LevelHeightFirst = false;
 };
 
 inline constexpr DialogRules kHingedDialogs{};

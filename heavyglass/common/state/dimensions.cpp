@@ -83,6 +83,18 @@ double Quotient(const std::string& numerator, const std::string& denominator) {
     return static_cast<double>(basic::CInt(numerator)) / d;
 }
 
+// The next sixteenth at or above the value taken to four decimals; none past
+// what a Long holds.
+std::optional<double> UpTo16th(double value) {
+    std::optional<double> result;
+    basic::IgnoringErrors<basic::RuntimeError>([&] {
+        long n = basic::CLng(basic::Round(value, 4) * 10000);
+        while (n % 625 != 0) ++n;
+        result = n / 10000.0;
+    });
+    return result;
+}
+
 // The entry's value as CheckFraction reads it; nothing for a plain number,
 // which stays as it was typed (Glidara rounds it up to the sixteenth).
 std::optional<double> ReadEntry(const std::string& entry, bool glidara) {
@@ -98,7 +110,14 @@ std::optional<double> ReadEntry(const std::string& entry, bool glidara) {
     if (dash > 0)
         return basic::CInt(Left(entry, dash - 1)) + basic::CInt(Mid(entry, dash + 1)) / 16.0;
     if (mm > 0) return CDbl(Left(entry, mm - 1)) / 25.4;
-    if (glidara) return RoundUpTo16th(std::string_view(entry));
+    if (glidara) {
+        // A word reads as 0; a number past the sixteenths stays as typed, for
+        // the entry to refuse.
+        std::optional<double> v;
+        basic::IgnoringErrors<basic::RuntimeError>(
+            [&] { v = basic::IsNumeric(entry) ? UpTo16th(CDbl(entry)) : 0.0; });
+        return v;
+    }
     if (!basic::IsNumeric(entry)) throw basic::RuntimeError(100, "Invalid number format");
     return std::nullopt;
 }
@@ -155,27 +174,31 @@ void CheckFraction(forms::Control& box) {
 bool AcceptSixteenth(forms::Control& box, const std::string& message,
                      const std::string& resetText) {
     CheckFraction(box);
-    const std::string text = box.Get("Text").value_or("");
-    if (!basic::IsNumeric(text)) {
+    const std::optional<double> size = SizeOnSixteenth(box.Get("Text").value_or(""));
+    if (!size) {
         forms::MsgBox(message, forms::Buttons::OK, forms::Icon::Critical, "Error");
         box.Set("Text", resetText);
         box.SetFocus();
         return false;
     }
-    box.Set("Text", basic::Str(RoundUpTo16th(basic::CDbl(text))));
+    box.Set("Text", basic::Str(*size));
     return true;
 }
 
-double RoundUpTo16th(double value, bool showMessage) {
-    double result = 0;
-    double old = 0;
-    bool ok = basic::IgnoringErrors<basic::RuntimeError>([&] {
-        old = basic::Round(value, 4);
-        long n = basic::CLng(old * 10000);
-        while (n % 625 != 0) ++n;
-        result = n / 10000.0;
+std::optional<double> SizeOnSixteenth(const std::string& text) {
+    std::optional<double> size;
+    basic::IgnoringErrors<basic::RuntimeError>([&] {
+        if (!basic::IsNumeric(text)) return;
+        const double typed = basic::CDbl(text);
+        if (typed >= 0) size = UpTo16th(typed);
     });
-    if (!ok) return 0;
+    return size;
+}
+
+double RoundUpTo16th(double value, bool showMessage) {
+    const std::optional<double> up = UpTo16th(value);
+    if (!up) return 0;
+    const double result = *up, old = basic::Round(value, 4);
     if (showMessage && result != old)
         forms::MsgBox(basic::Str(old) + " is being rounded to the nearest 16th - " +
                       basic::Str(result));

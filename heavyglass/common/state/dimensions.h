@@ -6,6 +6,7 @@
 // entries its own way: the running program's profile names its rules.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,9 +43,13 @@ void CheckFraction(forms::Control& box);
 // `showMessage` a change is told in a message box. 0 for a text that is no
 // number.
 double RoundUpTo16th(double value, bool showMessage = false);
+// A size text's value on the sixteenth; none for a text that is no number, a
+// negative one, or one past what the sixteenths can hold.
+std::optional<double> SizeOnSixteenth(const std::string& text);
 // Accepts a size entry when it is left: CheckFraction, then rounded up to the
-// sixteenth as a plain decimal. A text it cannot read is refused with
-// `message` (title "Error"), set to `resetText`, and takes the focus back.
+// sixteenth as a plain decimal. A text that is no size (SizeOnSixteenth) is
+// refused with `message` (title "Error"), set to `resetText`, and takes the
+// focus back.
 bool AcceptSixteenth(forms::Control& box, const std::string& message, const std::string& resetText);
 double RoundUpTo16th(std::string_view value, bool showMessage = false);
 // Whole inches at or above the sixteenth; 0 on any error.

@@ -25,13 +25,17 @@ namespace {
 
 bool HasTransom() { return FormTicked(names::ckTransom); }
 
+// Present slots that pass `test`; with `openCounts` a panel end left
+// "Open" counts as well.
 template <class Test>
-int CountSlots(Test test, int last) {
+int CountSlots(Test test, int last, bool openCounts = false) {
     const UnitState& u = Unit();
     int n = 0;
     for (const auto* side : {&u.LeftSlots, &u.RightSlots})
-        for (int i = 0; i <= last && i < static_cast<int>(side->size()); ++i)
-            if (SlotPresent((*side)[i].Kind) && test((*side)[i])) ++n;
+        for (int i = 0; i <= last && i < static_cast<int>(side->size()); ++i) {
+            const std::string& kind = (*side)[i].Kind;
+            if ((SlotPresent(kind) || (openCounts && kind == "Open")) && test((*side)[i])) ++n;
+        }
     return n;
 }
 
@@ -78,7 +82,8 @@ int DoorCount() {
 }
 
 int CountPanels() {
-    return CountSlots([](const PanelSlot&) { return true; }, kSlotCount - 1) +
+    // Every slot that is neither empty nor a wall.
+    return CountSlots([](const PanelSlot&) { return true; }, kSlotCount - 1, true) +
            (HasExtraPanel() ? 1 : 0);
 }
 int CountInlinePanels() {

@@ -199,6 +199,13 @@ TEST_F(PanelOnlyFormTest, TheStockLiteSquareFootSwitchIsTheDealersOwn) {
     FillUnit(f);
     f.commands.cmdStartOver.Click();
     EXPECT_TRUE(Form().menus.mnuSDasSQFT->Checked());
+    // The File menu holds the itemizing switch beside it; the glass prices
+    // stand on the bar, and there is no Pricing menu.
+    const MenuBlock& m = Form().menus;
+    EXPECT_EQ(m.ckItemizePrice->ParentMenu(), m.mnuSDasSQFT->ParentMenu());
+    EXPECT_EQ(m.ckItemizePrice->ParentMenu()->Name(), "mnuFile");
+    EXPECT_EQ(m.gp->ParentMenu(), nullptr);
+    EXPECT_EQ(m.mnuPricing, nullptr);
 }
 
 TEST_F(PanelOnlyFormTest, AKdPanelGoesUnpriced) {

@@ -96,14 +96,14 @@ TEST_F(PanelOnlyPartsTest, TheFirstPanelsInnerEndTakesAWallChannelAndShortPieces
                               "Install pack 1 1 "}));
 }
 
-TEST_F(PanelOnlyPartsTest, AnOpenEndIsNoPanel) {
+TEST_F(PanelOnlyPartsTest, AnOpenEndTakesAnInstallPackButNoChannel) {
     Panel(true, 0, "Lev Inline", 30, 80);
     u.LeftSlots[1].Kind = "Wall";
     u.RightSlots[0].Kind = "Open";
     u.AtBtm = 1;
-    // One install pack and the one panel's bottom channel: the open end
-    // orders neither a pack nor a 12-inch piece.
-    EXPECT_EQ(Listed(), (Rows{"Channel low 3/8 0.25 1 32~", "Install pack 1 1 "}));
+    // The open end is counted for the install packs, yet orders no 12-inch
+    // piece of channel.
+    EXPECT_EQ(Listed(), (Rows{"Channel low 3/8 0.25 1 32~", "Install pack 2 2 "}));
 }
 
 TEST_F(PanelOnlyPartsTest, GlassToGlassClampsFollowTheFrontOptionButSquareIsAlwaysClosed) {

@@ -65,11 +65,15 @@ TEST_F(FrmTurnaraTest, TheDoorIsHeldToItsWidthAndWeight) {
     f.display();
     EXPECT_TRUE(Has(f.limits.txtError, "! Door width exceeded. (32 max for 1/2 units)"));
     EXPECT_TRUE(Has(f.limits.txtError, "! Door weight exceeded. (120 lb max)"));
+    // The form shows its glass by its background: light peach for 1/2.
+    EXPECT_EQ(f.BackColor(), 0x00C0EEFF);
+    EXPECT_EQ(f.ckKOVglass.BackColor(), f.BackColor());
     // French: each leaf is held.
     u.TvnHalf = false;
     f.txtDoorWidth.SetText("73");
     f.optFrench.SetValue(true);
     EXPECT_FALSE(Has(f.limits.txtError, kTooWide38));
+    EXPECT_EQ(f.BackColor(), 0x00C0FFFF);  // light yellow for 3/8
 }
 
 TEST_F(FrmTurnaraTest, AFrenchPairIsWeighedByTheLeafAndTheOpeningByTheDoor) {
@@ -177,6 +181,7 @@ TEST_F(FrmTurnaraTest, AStockLiteResizesTheDoorAndThePanelsTakeTheChange) {
     for (auto* side : {&u.LeftSlots, &u.RightSlots}) {
         (*side)[0].Kind = "Lev Inline";
         (*side)[0].Width = 14;
+        (*side)[0].HeightL = (*side)[0].HeightR = 80;
     }
     f.txtTotal.SetText("60");
     run.host.Answer("Adjust the left and right panels equally", "Yes");
@@ -189,6 +194,12 @@ TEST_F(FrmTurnaraTest, AStockLiteResizesTheDoorAndThePanelsTakeTheChange) {
     EXPECT_EQ(run.host.Boxes()[0].title, "Door width changed by -2\"");
     // The soffit door's height: the lite, the bottom gap and the style's gap.
     EXPECT_EQ(f.txtDrHeight.Text(), "70.75");
+    // The unit height follows, and the panels beside the door with it.
+    EXPECT_EQ(f.txtUnitHeight.Text(), "70.75");
+    for (const PanelSlot* s : {&u.LeftSlots[0], &u.RightSlots[0]})
+        EXPECT_DOUBLE_EQ(s->HeightL + s->HeightR, 2 * 70.75);
+    // The header is no top button: the door style "Curb to Header" sets it.
+    EXPECT_EQ(f.optTop.Find(5), nullptr);
 }
 
 // A change that spoils the stock lite beside a level inline offers it again.
@@ -472,6 +483,9 @@ TEST_F(FrmTurnaraTest, SizesAreReadAsSixteenthsOrRefusedWithTheBoxReset) {
         EXPECT_EQ(f.ActiveControl(), c.box) << c.typed;
     }
     // A door width accepted sets the total to it with the inline beside it.
+    // (The right height refused stands at 0, which would put the left one
+    // below the curb: a height that is no size either.)
+    f.txtDrHeight2.SetText("80.5");
     Enter(f.txtDoorWidth, "36 1/2", f.cmdLevel);
     EXPECT_EQ(f.txtTotal.Text(), "50.5");
 }

@@ -289,26 +289,29 @@ TEST_F(DereVevoTest, EveryActivationReadsTheOutOfSquareMode) {
 TEST_F(DereVevoTest, ASizeBoxRefusesAWord) {
     frmDereVevo& f = Door("60");
     host.AnswerOthers(std::string("OK"));
+    const std::string digits(10000, '9');
     struct Case {
         forms::TextBox* box;
-        const char* typed;
+        std::string typed;
         const char* after;
+        const char* fraction;  // what CheckFraction tells first, if anything
     };
-    for (const Case& c : {Case{&f.txtDoorWidth, "abc", "0"},
-                          {&f.txtDoorWidth, "28 7/x", "0"},
-                          {&f.txtPanel, "six", "0"},
-                          {&f.txtTotal, "abc", "31"},
-                          {&f.txtDoorWidth, "30 1/2", "30.5"}}) {
+    for (const Case& c : {Case{&f.txtDoorWidth, "abc", "0", nullptr},
+                          {&f.txtDoorWidth, "28 7/x", "0", "Quorvex: 13  Type mismatch"},
+                          {&f.txtDoorWidth, "-5", "0", "Quorvex: 13  Type mismatch"},
+                          {&f.txtDoorWidth, digits, "0", nullptr},
+                          {&f.txtPanel, "six", "0", nullptr},
+                          {&f.txtTotal, "abc", "31", nullptr},
+                          {&f.txtDoorWidth, "30 1/2", "30.5", nullptr}}) {
         f.txtDoorWidth.SetText("31");
         host.TakeMessages();
         c.box->SetText(c.typed);
         c.box->LostFocus();
-        EXPECT_EQ(c.box->Text(), c.after) << c.typed;
-        const bool refused = std::string(c.after) != "30.5";
-        const std::vector<std::string> expected =
-            refused ? std::vector<std::string>{"Error: Width Not a valid 16th"}
-                    : std::vector<std::string>{};
-        EXPECT_EQ(host.TakeMessages(), expected) << c.typed;
+        EXPECT_EQ(c.box->Text(), c.after) << c.typed.substr(0, 10);
+        std::vector<std::string> expected;
+        if (c.fraction) expected.push_back(c.fraction);
+        if (std::string(c.after) != "30.5") expected.push_back("Error: Width Not a valid 16th");
+        EXPECT_EQ(host.TakeMessages(), expected) << c.typed.substr(0, 10);
     }
     int enter = 13;
     f.txtPanel.KeyPress(enter);

@@ -40,6 +40,14 @@ TEST_F(GlidaraStartDoorTest, TheOptionsSizeTheDoorFromTheOpening) {
     door.Option1.SetValue(true);
     TypeOpening(door, "80");
     EXPECT_EQ(door.txtDoorWidth.Text(), "38");
+    // The split is half the line, over the product form's caps of 37 and 41.
+    door.optCalc(1).SetValue(true);
+    EXPECT_EQ(door.txtDoorWidth.Text(), "41");
+    door.Option2.SetValue(true);
+    door.optCalc(2).SetValue(true);
+    door.optCalc(1).SetValue(true);
+    TypeOpening(door, "90");
+    EXPECT_EQ(door.txtDoorWidth.Text(), "46");
 }
 
 TEST_F(GlidaraStartDoorTest, TheDealersLapAndEdgeSizeTheTypedOpeningToo) {

@@ -5,6 +5,8 @@
 #include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/testing/raised_error.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
 #include "platform/forms/host.h"
 #include "platform/forms/testing/test_host.h"
 
@@ -129,6 +131,27 @@ TEST_P(DimensionTest, RoundingUp) {
     std::string dash = " 3-8 ";
     EXPECT_EQ(ParseDashSixteenths(dash), "3.5");
     EXPECT_EQ(dash, "3-8");
+}
+
+// A negative size, or a number past the sixteenths (ten thousand digits), is
+// refused with the entry's own message like a word, never with a bare error.
+TEST_P(DimensionTest, ASizeEntryRefusesWhatIsNoSize) {
+    const std::string digits(10000, '9');
+    const std::pair<std::string, std::optional<double>> cases[] = {
+        {"28.43", 28.4375},     {"0", 0.0},
+        {"-5", std::nullopt},   {"-0.01", std::nullopt},
+        {digits, std::nullopt}, {"99999999", std::nullopt},
+        {"abc", std::nullopt}};
+    for (const auto& [text, size] : cases) EXPECT_EQ(SizeOnSixteenth(text), size) << text.size();
+    forms::Form form("frmEntry", "");
+    auto& box = form.Add<forms::TextBox>("txtDoorWidth", {});
+    for (const std::string& typed : {std::string("-5"), digits}) {
+        box.SetText(typed);
+        EXPECT_FALSE(AcceptSixteenth(box, "Width Not a valid 16th", "0"));
+        EXPECT_EQ(box.Text(), "0");
+        ASSERT_FALSE(Shown().empty());
+        EXPECT_EQ(Shown().back(), "Width Not a valid 16th");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, DimensionTest,
