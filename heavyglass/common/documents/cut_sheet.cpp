@@ -133,8 +133,9 @@ std::string frmMLine::PadLeft(const std::string& text, char fill, int length) {
 }
 
 std::string frmMLine::NewPictureFileName() {
+    // The pictures carry the section word, which is Glidara's file word too.
     const std::string head =
-        Start().UserName + "-" + (Start().Program ? Start().Program->Word : "") + "-";
+        Start().UserName + "-" + (Start().Program ? Start().Program->Section : "") + "-";
     long stamp = std::lround(basic::Timer() * 512);
     // Pages drawn within one tick would share a name and the later would
     // replace the earlier: the next free number is taken.

@@ -137,6 +137,10 @@ TEST_F(CutSheetTest, PadLeftAndPictureNamesPerProgramAndUser) {
     const std::string a = v.NewPictureFileName();
     EXPECT_EQ(a.rfind("dealer-Swingara-", 0), 0u) << a;
     EXPECT_EQ(a.size(), std::string("dealer-Swingara-").size() + 10);
+    // Glidara's pictures carry its section word, not its program word.
+    Start().Program = &kGlidara;
+    EXPECT_EQ(v.NewPictureFileName().rfind("dealer-DereVevo-", 0), 0u);
+    Start().Program = &kSwingara;
     // A name on disk is never handed out again, however fast pages come.
     std::ofstream(run.home / ("CutSheets/" + a)) << "x";
     EXPECT_NE(v.NewPictureFileName(), a);

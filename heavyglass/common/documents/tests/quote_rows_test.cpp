@@ -94,7 +94,8 @@ TEST_P(QuoteRowsTest, RowsCarryTheProgramAndTheCutFields) {
     EXPECT_EQ(Column("20000", "Form"), GetParam()->Section);
     EXPECT_EQ(Column("20000", "CustomerN"), "OBriens Shower and Glass Compa");
     EXPECT_EQ(Column("20000", "Customer"), "C123456");
-    EXPECT_EQ(Column("20000", "XmlRef"), "20000.xml");
+    EXPECT_EQ(Column("20000", "QtAddress"), "Quotes\\20000.xml");
+    EXPECT_EQ(Column("20000", "XmlRef"), "0");
     // With a given number no contact is asked for.
     EXPECT_EQ(SaveQuote("A-77"), "A-77");
     EXPECT_EQ(Column("A-77", "Form"), GetParam()->Section);
