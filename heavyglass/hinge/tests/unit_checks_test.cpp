@@ -108,6 +108,31 @@ TEST_F(SwingaraChecksTest, DoorLimitsNameWhatWasChecked) {
     EXPECT_TRUE(Has(Errors(), "Try smaller door width. Max 36.5"));
 }
 
+TEST_F(SwingaraChecksTest, AHeavyDutyFrenchPairCarriesTwoLeavesWeight) {
+    u.HngType = 3;
+    Form().optFrench.SetValue(true);
+    // 3/8 glass, no panels: (width - 3/8) x (height - 3/8) at 0.035 lb a square inch.
+    const struct {
+        const char *width, *height;
+        double weight;
+        bool refused;
+    } cases[] = {
+        {"60", "72", 149.49, false},   // over one leaf's 140
+        {"72", "112", 279.83, false},  // just within the pair's 280
+        {"72", "113", 282.35, true},
+    };
+    for (const auto& c : cases) {
+        Door(c.width, c.height, c.height);
+        Form().txtTotal.SetText(c.width);
+        EXPECT_DOUBLE_EQ(modSwingara::DoorWeight(), c.weight) << c.height;
+        EXPECT_EQ(Has(Errors(),
+                      "! Hinge load rating exceeded-Panel Weight. Try smaller door width. Max 280"),
+                  c.refused)
+            << c.height;
+        EXPECT_FALSE(Has(Errors(), "Panel Width")) << c.height;
+    }
+}
+
 TEST_F(SwingaraChecksTest, HeaderClearanceAndHingeEdge) {
     u.AtTop = 5;
     Door("30", "79", "80");

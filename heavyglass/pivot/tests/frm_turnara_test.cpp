@@ -72,6 +72,39 @@ TEST_F(FrmTurnaraTest, TheDoorIsHeldToItsWidthAndWeight) {
     EXPECT_FALSE(Has(f.limits.txtError, kTooWide38));
 }
 
+TEST_F(FrmTurnaraTest, AFrenchPairIsWeighedByTheLeafAndTheOpeningByTheDoor) {
+    frmTurnara& f = Door("62", "84");
+    u.TvnHalf = true;
+    f.optFrench.SetValue(true);
+    // 1/2 glass: (width - 3/8) x (84 - 3/8) at 0.046 lb a square inch, half a leaf.
+    const struct {
+        const char* width;
+        double pair;
+        bool refused;
+    } cases[] = {{"62", 237.04, false}, {"64", 244.77, true}};
+    for (const auto& c : cases) {
+        f.txtDoorWidth.SetText(c.width);
+        f.txtTotal.SetText(c.width);
+        f.display();
+        EXPECT_DOUBLE_EQ(modTurnara::DoorWeight(), c.pair) << c.width;
+        EXPECT_EQ(Has(f.limits.txtError, "! Door weight exceeded. (120 lb max)"), c.refused)
+            << c.width;
+    }
+    const struct {
+        const char* total;
+        bool greater, less;
+    } openings[] = {{"64.0625", true, false}, {"63.9375", false, true}, {"64", false, false}};
+    for (const auto& o : openings) {
+        f.txtTotal.SetText(o.total);
+        f.display();
+        EXPECT_EQ(Has(f.limits.txtWarn, "! Total opening is greater than door plus inlines."),
+                  o.greater)
+            << o.total;
+        EXPECT_EQ(Has(f.limits.txtWarn, "! Total opening is less than door plus inlines."), o.less)
+            << o.total;
+    }
+}
+
 TEST_F(FrmTurnaraTest, TheDoorHeightIsHeldToTheGlass) {
     frmTurnara& f = Door("20", "130.25");
     EXPECT_EQ(Lines(f.limits.txtError), std::vector<std::string>{}) << f.limits.txtError.Text();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "heavyglass/common/dialogs/door_dialogs.h"
+#include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/scene/scene_paint.h"
 #include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
@@ -144,6 +145,28 @@ TEST_F(DereVevoTest, TheLimitsOfTheDoorAndTheLevel) {
     Unit().drLevVal = -1.0625;
     f.display();
     EXPECT_TRUE(Shows(f.limits.txtError, "! Max out of level condition allowed is 1\"."));
+}
+
+TEST_F(DereVevoTest, TheDoorGlassMayWeighItsRatingAndNoMore) {
+    frmDereVevo& f = Door("80", "38");
+    const struct {
+        const char *width, *height;
+        double weight;
+        bool refused;
+    } cases[] = {{"37.5", "84.1875", 110.00, false}, {"37.8125", "83.5", 110.01, true}};
+    for (const auto& c : cases) {
+        testing::SetTexts(
+            f, {{"txtDoorWidth", c.width}, {"txtDrHeight", c.height}, {"txtUnitHeight", c.height}});
+        f.display();
+        double weight = 0;
+        for (const auto& lite : mGlass::GlassPieces().Pieces)
+            if (lite->Name() == "Door") weight = lite->Weight().value_or(0);
+        EXPECT_NEAR(weight, c.weight, 1e-4) << c.width;
+        EXPECT_EQ(Shows(f.limits.txtError,
+                        "! Load rating exceeded-Door. Try smaller door width or height. Max 110"),
+                  c.refused)
+            << c.width;
+    }
 }
 
 TEST_F(DereVevoTest, AnEgressUnderSeventyPercentOfTheDoorIsWarned) {

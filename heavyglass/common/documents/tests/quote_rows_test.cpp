@@ -86,6 +86,7 @@ TEST_P(QuoteRowsTest, RowsCarryTheProgramAndTheCutFields) {
     UnitState& u = SharedVariables::Unit();
     u.customername = "O'Brien's Shower and Glass Company Ltd";
     u.customernumb = "C12345678";
+    u.ordship = "FDX Ground";
     host.Answer("Enter Contact", "Ann O'Hara");
     Counter("20000");
     EXPECT_EQ(SaveQuote(""), "20000");
@@ -96,6 +97,7 @@ TEST_P(QuoteRowsTest, RowsCarryTheProgramAndTheCutFields) {
     EXPECT_EQ(Column("20000", "Customer"), "C123456");
     EXPECT_EQ(Column("20000", "QtAddress"), "Quotes\\20000.xml");
     EXPECT_EQ(Column("20000", "XmlRef"), "0");
+    EXPECT_EQ(Column("20000", "Ship"), "FDX Ground");
     // With a given number no contact is asked for.
     EXPECT_EQ(SaveQuote("A-77"), "A-77");
     EXPECT_EQ(Column("A-77", "Form"), GetParam()->Section);

@@ -66,6 +66,8 @@ TEST(GlassLimits, AxlaraTurnsClearButNeverItsPatternedGlass) {
         {"62.25", "80", "Antique", ""},  // 62 is not over 62, 79.75 not over 94
         {"62.3125", "80", "Antique",
          "! Glass Width exceeded for Antique glass. Max Width = 62\r\n"},
+        // Turned, 70 x 50 would fit 94 x 62: Antique stands as it is entered.
+        {"70", "50", "Antique", "! Glass Width exceeded for Antique glass. Max Width = 62\r\n"},
         {"80", "70", "Clear", ""},  // turned
         {"73.5", "60", "Satenglas", ""},
         {"30", "200", "KD", ""},
