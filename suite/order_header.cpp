@@ -229,14 +229,19 @@ void frmHeader::DefaultCustomer() {
     auto customer = [&](const char* key, const char* def) {
         return modINI::ReadIni(modINI::kCustomer, key, def, file);
     };
-    header.CustomerNumber = DefaultCustomerNumber(file);
-    header.CustomerName = customer("Name", "");
-    header.City = customer("City", "");
-    header.State = customer("State", "");
-    cmbNumber.SetText(header.CustomerNumber);
-    cmbName.SetText(header.CustomerName);
-    txCity.SetText(header.City);
-    txState.SetText(header.State);
+    const string number = DefaultCustomerNumber(file);
+    const string name = customer("Name", ""), city = customer("City", "");
+    const string state = customer("State", "");
+    // The boxes first: their change handling sees another customer and
+    // drops the previous one's factor code.
+    cmbNumber.SetText(number);
+    cmbName.SetText(name);
+    txCity.SetText(city);
+    txState.SetText(state);
+    header.CustomerNumber = number;
+    header.CustomerName = name;
+    header.City = city;
+    header.State = state;
     auto factor = [&](const char* key) {
         const string v = customer(key, "1");
         return basic::IsNumeric(v) ? basic::CDbl(v) : 1.0;

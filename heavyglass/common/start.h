@@ -47,10 +47,13 @@ struct HingeSeries {
     double Hole, Span, Edge, HingeEdge;
     double MaxWeight, MaxWidth;  // per leaf: pounds, inches
     const char* RatingNote;
-    // The error lines of a leaf over its rating, and of a wall block's
-    // hinges away from the series' distance.
+    // The error lines of a leaf over its rating, each ended by the limit
+    // checked and its unit (LoadRatingLine), and of a wall block's hinges
+    // away from the series' distance.
     const char* WeightLine;
+    const char* WeightUnit;
     const char* WidthLine;
+    const char* WidthUnit;
     const char* WallBlockLine;
     // The hinge distance from the glass edge the deducts boxes take, and
     // the message that refuses one outside it.
@@ -164,8 +167,10 @@ inline constexpr HingeSeries kPivotSeries[] = {
      .MaxWeight = 100,
      .MaxWidth = 31.5,
      .RatingNote = "Pivots rated 100 lbs max. ",
-     .WeightLine = "! Axlara load rating exceeded - Door Weight. Max 100 lbs.",
-     .WidthLine = "! Axlara load rating exceeded - Door Width. Max 31\"",
+     .WeightLine = "! Axlara load rating exceeded - Door Weight. Max ",
+     .WeightUnit = " lbs.",
+     .WidthLine = "! Axlara load rating exceeded - Door Width. Max ",
+     .WidthUnit = "\"",
      .WallBlockLine = "! Locate hinges to default 1 3/4\" from egde for wall block installation",
      .HingeEdgeMin = 1.75,
      .HingeEdgeMax = 12,
@@ -180,8 +185,10 @@ inline constexpr HingeSeries kPivotSeries[] = {
      .MaxWeight = 110,
      .MaxWidth = 36.5,
      .RatingNote = "Pivots rated 110 lbs max. ",
-     .WeightLine = "! Axlara load rating exceeded-Panel Weight. Try smaller door width. Max 110",
-     .WidthLine = "! Axlara load rating exceeded-Panel Width. Try smaller door width. Max 36",
+     .WeightLine = "! Axlara load rating exceeded-Panel Weight. Try smaller door width. Max ",
+     .WeightUnit = "",
+     .WidthLine = "! Axlara load rating exceeded-Panel Width. Try smaller door width. Max ",
+     .WidthUnit = "",
      .WallBlockLine = "! Locate hinges to default 2\" from egde for wall block installation",
      .HingeEdgeMin = 2,
      .HingeEdgeMax = 12,
@@ -251,6 +258,7 @@ inline constexpr Program kAxlara{
     // Matte Black (7) prices from the columns
     // Swingara's code 13 has.
     .FinishColumns = {0, 2, 9, 8, 11, 12, 7, 14},
+    .PowderCoatFinish = 7,
     .GlassDetailCutouts = kPivotHingeDetailCutouts,
     .Pages = &kPivotHingePages,
     .Series = kPivotSeries,

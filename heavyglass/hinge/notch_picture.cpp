@@ -20,25 +20,14 @@ const char* SeriesLabel(int hingeType) {
     return "";
 }
 
-// The five measures of the door notch templates; which are bold.
-void DoorNotchMeasures(draw::Canvas& c, bool hole, bool span, bool edge) {
-    const UnitState& u = Unit();
-    const double a = u.nchType == 0 ? u.nchHole / 2 - 0.0625 : u.nchType == 1 ? u.nchHole : 0;
-    const double b = u.nchType == 0 ? u.nchHole / 2 - 0.0625 : u.nchType == 1 ? u.nchHole / 2 : 0;
-    PrintMeasure(c, 182, 15, u.nchHole, hole);
-    PrintMeasure(c, 165, 132, u.nchSpan, span);
-    PrintMeasure(c, 34, 132, u.nchSpan + a, span);
-    PrintMeasure(c, 76, 233, u.nchEdge, edge);
-    PrintMeasure(c, 80, 253, u.nchEdge + b, edge);
-}
-
 }  // namespace
 
 std::shared_ptr<draw::Picture> DrawNotchPicture(forms::PictureBox& box) {
-    draw::Canvas& c = BeginTemplate(box, Unit().nchType == 0 ? "M_GTW" : "R_GTW");
-    if (AnyNotchMeasureZero()) return box.Picture();
-    DoorNotchMeasures(c, modSwingara::IsNonStandardNotchHole(),
-                      modSwingara::IsNonStandardNotchSpan(), modSwingara::IsNonStandardNotchEdge());
+    if (!DrawDoorNotch(box, modSwingara::IsNonStandardNotchHole(),
+                       modSwingara::IsNonStandardNotchSpan(),
+                       modSwingara::IsNonStandardNotchEdge()))
+        return box.Picture();
+    draw::Canvas& c = box.Canvas();
     if (modSwingara::IsStandardNotch(true))
         PrintText(c, 75, 280, SeriesLabel(Unit().HngType));
     else
@@ -51,8 +40,7 @@ std::shared_ptr<draw::Picture> DrawGtg45Picture() {
     auto* box = form ? dynamic_cast<forms::PictureBox*>(form->Find(names::nchPic)) : nullptr;
     if (!box || AnyNotchMeasureZero()) return nullptr;
     box->Canvas().Cls();
-    draw::Canvas& c = BeginTemplate(*box, Unit().nchType == 0 ? "M_GTG45" : "R_GTG45");
-    DoorNotchMeasures(c, false, false, false);
+    PrintDoorNotchMeasures(BeginTemplate(*box, Unit().nchType == 0 ? "M_GTG45" : "R_GTG45"));
     return box->Picture();
 }
 

@@ -133,11 +133,15 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
              const std::string heavy = kHeavyBeveledSeries;
              // The messages name the limit checked.
              add(door && unit.HngType == 1 && weight() > 120 * n,
-                 "! Hinge load rating exceeded-Panel Weight. Try smaller door width or " + heavy +
-                     " Series Hinge. Max " + basic::Str(120 * n));
+                 LoadRatingLine("! Hinge load rating exceeded-Panel Weight. Try smaller door "
+                                "width or " +
+                                    heavy + " Series Hinge. Max ",
+                                120 * n));
              add(door && unit.HngType == 1 && width() > 32.5 * n,
-                 "! Hinge load rating exceeded-Panel Width. Try smaller door width or " + heavy +
-                     " Series Hinge. Max " + basic::Str(32.5 * n));
+                 LoadRatingLine("! Hinge load rating exceeded-Panel Width. Try smaller door "
+                                "width or " +
+                                    heavy + " Series Hinge. Max ",
+                                32.5 * n));
              add(unit.HngType == 1 && unit.HngRange == 1,
                  std::string("! Adjustable option is NOT available in ") + kStandardBeveledSeries +
                      " Series hinges");
@@ -149,12 +153,13 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
                  std::string("! Glass to glass hinges are NOT available in ") +
                      kStandardSquareSeries + " Series");
              add(door && unit.HngType == 3 && weight() > 140 * n,
-                 "! Hinge load rating exceeded-Panel Weight. Try smaller door width. "
-                 "Max " +
-                     basic::Str(140 * n));
+                 LoadRatingLine("! Hinge load rating exceeded-Panel Weight. Try smaller door "
+                                "width. Max ",
+                                140 * n));
              add(door && unit.HngType == 3 && width() > 36.5 * n,
-                 "! Hinge load rating exceeded-Panel Width. Try smaller door width. Max " +
-                     basic::Str(36.5 * n));
+                 LoadRatingLine(
+                     "! Hinge load rating exceeded-Panel Width. Try smaller door width. Max ",
+                     36.5 * n));
              return lines;
          }});
     InsertRowAfter(

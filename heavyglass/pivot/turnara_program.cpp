@@ -1,9 +1,11 @@
 #include "heavyglass/pivot/turnara_program.h"
 
 #include "heavyglass/common/dialogs/defaults.h"
+#include "heavyglass/common/dialogs/door_deducts.h"
 #include "heavyglass/common/form/product_state.h"
 #include "heavyglass/common/parts/frm_parts_show.h"
 #include "heavyglass/common/start.h"
+#include "heavyglass/common/state/notch_pictures.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/pivot/frm_turnara.h"
 #include "heavyglass/pivot/start_door.h"
@@ -19,6 +21,8 @@ forms::ProgramSpec TurnaraProgram() {
         registry.Add<HeavyGlassDefaults>("frmDefault");
         registry.Add<frmPartsShow>("frmPartsShow");
     }
+    // The door tabs show the hinge-notch template the pivot door has no notch of.
+    NotchPictureStep() = [](forms::PictureBox& box) { SharedVariables::DrawDoorNotch(box); };
     forms::ProgramSpec spec = ProgramSpecOf(kTurnara);
     spec.forms = &registry;
     auto shared = spec.printState;

@@ -1,5 +1,6 @@
 #include "heavyglass/pivothinge/mod_axlara.h"
 
+#include "heavyglass/common/form/door_checks.h"
 #include "heavyglass/common/form/product_frame.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/reset.h"
@@ -111,8 +112,10 @@ std::vector<std::string> PivotLines(const PivotCheck& v) {
         lines.push_back("! 1/2\" door option only available in Heavy Duty.");
     const double width = ToNumber(v.DoorWidth);
     if (s && v.HasDoor) {
-        if (v.DoorWeight > s->MaxWeight * v.Leaves) lines.push_back(s->WeightLine);
-        if (width > s->MaxWidth * v.Leaves) lines.push_back(s->WidthLine);
+        const double weight = s->MaxWeight * v.Leaves, wide = s->MaxWidth * v.Leaves;
+        if (v.DoorWeight > weight)
+            lines.push_back(LoadRatingLine(s->WeightLine, weight, s->WeightUnit));
+        if (width > wide) lines.push_back(LoadRatingLine(s->WidthLine, wide, s->WidthUnit));
     }
     if (s && u.DoorStyleIndex == CurbToWallBlock && u.HngEdge != s->HingeEdge)
         lines.push_back(s->WallBlockLine);

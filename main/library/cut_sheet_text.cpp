@@ -17,9 +17,22 @@ namespace {
 
 constexpr const char* kLineBreak = "\r\n";
 
+// Only the pagination starts a line with a page's marker ("Page 3~"): a
+// typed text that would read as one, a comment's line break before it
+// included, gets a blank before it.
+std::string WithoutPageMarks(std::string text, bool atLineStart) {
+    for (size_t at = text.find("Page "); at != std::string::npos; at = text.find("Page ", at + 1)) {
+        if (at == 0 ? !atLineStart : text[at - 1] != '\n') continue;
+        size_t end = at + 5;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        if (end > at + 5 && end < text.size() && text[end] == '~') text.insert(at++, " ");
+    }
+    return text;
+}
+
 void Append(const std::string& text, bool lineBreak) {
     std::string& doc = CutSheetText();
-    doc += text;
+    doc += WithoutPageMarks(text, doc.empty() || doc.back() == '\n');
     if (lineBreak) doc += kLineBreak;
 }
 

@@ -40,8 +40,11 @@ void Config::OpenUnitFile(const string& path, const string& quoteNumber) {
         Unit().PendingImportPath = path;
         // A form's load works on this quote (and deletes it when the
         // browser was told not to keep it), so the number must be there
-        // before the form opens; a heavy-glass program gets the file.
-        if (IsConfigurationForm(product)) Unit().QuoteNumber = quoteNumber;
+        // before the form opens. A heavy-glass program is handed the number
+        // of a quote in the store, so that its changes are saved under it;
+        // an archived one it gets as a file.
+        const bool stored = !quoteNumber.empty() && path == UnitDBase::QuoteFilePath(quoteNumber);
+        if (IsConfigurationForm(product) || stored) Unit().QuoteNumber = quoteNumber;
         DetermineProduct(product);
         if (!ProductIsLocal) Unit().QuoteNumber.clear();
     } catch (const std::exception& e) {

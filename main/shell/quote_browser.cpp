@@ -354,8 +354,9 @@ void frmQtDetail::SelectQuote() {
             forms::vbNo)
             qot->Delete = true;
     } else {
-        forms::MsgBox("Import data not found? ", forms::vbInformation);
-        if (size_t row = RowOf(id); row < rows_.size()) RemoveQuote(row);
+        // The row stays: its file may only be out of reach for now.
+        forms::MsgBox("Import data not found? " + (plain ? UnitDBase::QuoteFilePath(id) : id),
+                      forms::vbInformation);
         qot->QuoteNumber.clear();
     }
     Unload();

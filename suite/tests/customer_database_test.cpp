@@ -154,6 +154,13 @@ TEST_F(CustomerDatabaseTest, TheHeaderFillsACustomerByNameOrNumber) {
     dialog.cmbName.UserText("BETAX");  // retyped: no factor any more
     EXPECT_EQ(dialog.Label8.Caption(), "no factor");
     EXPECT_EQ(dialog.header.FactorCode, "");
+    // The Default button names another customer: the picked one's code goes too.
+    dialog.cmbName.UserPick(dialog.cmbName.FindEntry("BETA"));
+    ASSERT_EQ(dialog.header.FactorCode, "B450C500");
+    dialog.Command1.UserClick();
+    EXPECT_EQ(dialog.Label8.Caption(), "no factor");
+    EXPECT_EQ(dialog.header.FactorCode, "");
+    EXPECT_EQ(dialog.header.CustomerName, dialog.cmbName.Text());
 
     // A number two customers share asks which one.
     frmHeader other;

@@ -13,6 +13,7 @@
 #include "heavyglass/common/dialogs/options.h"
 #include "heavyglass/pivot/frm_turnara.h"
 #include "heavyglass/pivot/start_door.h"
+#include "heavyglass/pivot/turnara_program.h"
 
 namespace heavyglass {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 class TurnaraUnderQt : public ::testing::Test {
   protected:
     TurnaraUnderQt() {
-        NotchPictureStep() = [](forms::PictureBox&) {};
+        TurnaraProgram();  // the program's own steps
     }
     ~TurnaraUnderQt() override { NotchPictureStep() = {}; }
     void Grab(forms::Form& form, const char* file) {

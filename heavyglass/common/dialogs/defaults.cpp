@@ -229,6 +229,7 @@ const DefaultsRules kPivotDefaults = [] {
     DefaultsRules r = kPivotHingeDefaults;
     r.ProductTab = r.TevanaFactorCaption = "Tevana Pivot";
     r.Door = &kPivotDoorDeducts;
+    r.DoorSeries = kHingedDefaults.DoorSeries;
     std::vector<DefaultsField>& f = r.Fields;
     auto field = [&f](const char* key) {
         return std::find_if(f.begin(), f.end(), [key](const auto& d) { return d.Key == key; });
@@ -384,12 +385,14 @@ void HeavyGlassDefaults::WireField(const DefaultsField& field, forms::Control& c
             cancel = true;
             return;
         }
-        const double v = basic::Round(basic::CDbl(text));
-        if (field.Max > 0 && (v < field.Min || v > field.Max)) {
+        // The range holds for the number typed, before it becomes whole.
+        const double typed = basic::CDbl(text);
+        if (field.Max > 0 && (typed < field.Min || typed > field.Max)) {
             forms::MsgBox(field.RangeMessage, forms::vbOKOnly, field.RangeTitle);
             cancel = true;
             return;
         }
+        const double v = basic::Round(typed);
         box.SetText(WholeText(v));
         Write(Section(), field.Key, box.Text());
     };
@@ -471,7 +474,7 @@ void HeavyGlassDefaults::WireDoorTab() {
     if (!d.Rules.HingeNotch) return;
     if (d.hingeType) d.hingeType->Click = [this] { LoadNotchDefaults(); };
     d.mNchType->Click = [this, &d] {
-        if (loading_ || d.mNchType->ListIndex() < 0) return;
+        if (loading_ || d.mNchType->ListIndex() < 0 || d.Rules.NotchShowsOnly) return;
         if (d.Rules.NotchTypeKeepsSizes) {
             Write(Section(), std::string(kSeriesPrefix[SeriesOf(d.hingeType)]) + "NchType",
                   std::to_string(d.mNchType->ListIndex()));
@@ -504,6 +507,14 @@ void HeavyGlassDefaults::WireDoorBox(forms::ComboBox& box, const DoorDeductBox& 
 
 void HeavyGlassDefaults::RestoreDoorBoxes(int frame) {
     DoorDeductBoxes& d = *Door;
+    if (frame > 0 && d.Rules.NotchShowsOnly) {
+        // The mouse ear's sizes, checked; the type stays as shown.
+        ShowSeriesNotch(0);
+        for (size_t i = 0; i < d.Boxes.size(); ++i)
+            if (d.Rules.Boxes[i].Frame > 0) SharedControls::CheckFraction(*d.Boxes[i]);
+        PaintShownNotch();
+        return;
+    }
     if (frame > 0 && d.Rules.HingeNotch) {
         loading_ = true;
         d.mNchType->SetListIndex(0);
@@ -525,6 +536,7 @@ void HeavyGlassDefaults::RestoreDoorBoxes(int frame) {
 
 void HeavyGlassDefaults::StoreNotch(bool typeToo) {
     const DoorDeductBoxes& d = *Door;
+    if (d.Rules.NotchShowsOnly) return;
     const std::string prefix = kSeriesPrefix[SeriesOf(d.hingeType)];
     if (typeToo) Write(Section(), prefix + "NchType", std::to_string(d.mNchType->ListIndex()));
     for (size_t i = 0; i < d.Boxes.size(); ++i)

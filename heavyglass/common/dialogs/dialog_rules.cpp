@@ -74,7 +74,10 @@ const DialogRules kPanelDialogs{.OptionsCaption = "Panel Only Options",
                                 .Defaults = nullptr,
                                 .TowelBarsByHandle = false,
                                 .TowelBarMargin = 2,
-                                .TowelBarCenterVertically = true};
+                                .TowelBarCenterVertically = true,
+                                .EdgeMin = 6,
+                                .EdgeMax = 10,
+                                .HingeEdgeCaption = "Panel clamps from top/btm edge"};
 
 const DialogRules& RunningDialogs() {
     const Program* p = Start().Program;

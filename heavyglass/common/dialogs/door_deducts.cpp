@@ -69,8 +69,11 @@ const DoorDeductRules kHingedDoorDeducts{
 const DoorDeductRules kPivotDoorDeducts{
     .Boxes = {{"btmGap", "Space Below Door", "drBtmGap", .375, &UnitState::drBtmGap},
               {"Deduct", "Width Deduction", "drDeduct", .375, &UnitState::drDeduct},
-              {"topGap", "Space above door when to soffit", "drTopGap", .5, &UnitState::drTopGap}},
-    .HingeNotch = false};
+              {"topGap", "Space above door when to soffit", "drTopGap", .5, &UnitState::drTopGap},
+              {"mNchHole", "Hole Diameter", "NchHole", .625, &UnitState::nchHole, 1},
+              {"mNchSpan", "Vert Hole Span", "NchSpan", 2.25, &UnitState::nchSpan, 1},
+              {"mNchEdge", "Hole From Edge", "NchEdge", 1.5, &UnitState::nchEdge, 1}},
+    .NotchShowsOnly = true};
 
 // Axlara's pivots: the header's top gap too, and the hinge distance from
 // the glass edge in the series' range beside its tabbed or tabless notch.

@@ -57,6 +57,10 @@ struct DoorDeductRules {
     // An accepted entry of frames 1 and 2 in the defaults tab reaches the
     // unit too (the picture shows the unit's values).
     bool DefaultsReachUnit = false;
+    // The door hangs on no hinge notch: the notch half only shows the
+    // series' stored values (checked as typed, never stored), and the
+    // deducts dialog asks for no hinge series.
+    bool NotchShowsOnly = false;
 };
 
 extern const DoorDeductRules kHingedDoorDeducts;

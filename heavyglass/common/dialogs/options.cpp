@@ -200,6 +200,8 @@ void frmOptions::ShowProgramBoxes() {
         c->SetVisible(rules.SwingDoorBoxes);
     ckGuide.SetVisible(rules.GuideAndFSeal);
     ckFseal.SetVisible(rules.GuideAndFSeal);
+    // Panels alone have no door to deduct.
+    mnuDeducts.SetVisible(RunningProgram().HasDoor);
 }
 
 void frmOptions::CloseUpHiddenRows() {
@@ -470,7 +472,8 @@ void frmOptions::Wire() {
     mnuDeducts.Click = [] {
         const int type = Unit().HngType;
         const int(&types)[2] = RunningDialogs().DeductHingeTypes;
-        if (RunningDoorDeducts().HingeNotch && type != types[0] && type != types[1]) {
+        const DoorDeductRules& deducts = RunningDoorDeducts();
+        if (deducts.HingeNotch && !deducts.NotchShowsOnly && type != types[0] && type != types[1]) {
             forms::MsgBox("Select a hinge type on main entry screen");
             return;
         }

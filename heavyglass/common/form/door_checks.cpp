@@ -184,4 +184,8 @@ LiveErrorRows DoorCheckRows(ProductFormFrame& form, const DoorChecks& c) {
     };
 }
 
+std::string LoadRatingLine(const std::string& line, double limit, const std::string& unit) {
+    return line + basic::Str(limit) + unit;
+}
+
 }  // namespace heavyglass

@@ -31,6 +31,9 @@ struct DoorChecks {
 
 LiveErrorRows DoorCheckRows(ProductFormFrame& form, const DoorChecks& c);
 
+// A load-rating error line ended by the limit the check used ("... Max 36.5").
+std::string LoadRatingLine(const std::string& line, double limit, const std::string& unit = "");
+
 // Finishes the catalogue lacks for the unit's edge choices, clamps and posts.
 std::vector<std::string> CheckPartsAvailability(const std::string& finish, bool includeGtg);
 // Manual towel bars that do not fit their panel or the door pull.

@@ -21,6 +21,13 @@ float Signed(const std::string& text, const char* keyword, const char* negative)
                                                                                              : v);
 }
 
+// The hook dialog names its panel "Left panel(1)": the side is the first letter and the
+// slot the digit before ")".
+bool HookOnSlot(const std::string& loc, bool left, int slot) {
+    return loc.size() >= 3 && loc[0] == (left ? 'L' : 'R') && loc.back() == ')' &&
+           loc[loc.size() - 2] == static_cast<char>('0' + slot);
+}
+
 }  // namespace
 
 float PlumbOf(const std::string& t) { return Signed(t, "Plumb", "in"); }
@@ -83,10 +90,9 @@ void AddSlotFittings(bool left, PanelLite& lite, int slot) {
     for (const TowelBarRecord& t : left ? lists.LeftTowelBars : lists.RightTowelBars)
         if (t.Panel == slot)
             lite.AddTbar(t.Span, static_cast<float>(t.FromSide), static_cast<float>(t.FromBottom));
-    if (slot < 0) return;
-    const std::string key = (left ? "L" : "R") + std::to_string(slot);
+    if (slot < 0 || slot > 9) return;
     for (const ManualHookRecord& h : SharedVariables::Unit().ManualHooks)
-        if (!h.Deleted && h.PanelLoc == key)
+        if (!h.Deleted && HookOnSlot(h.PanelLoc, left, slot))
             lite.AddHook(static_cast<float>(h.Over), static_cast<float>(h.Down));
 }
 

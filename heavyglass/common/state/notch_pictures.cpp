@@ -146,6 +146,24 @@ bool AnyNotchMeasureZero() {
     return u.nchHole == 0 || u.nchSpan == 0 || u.nchEdge == 0;
 }
 
+bool DrawDoorNotch(forms::PictureBox& box, bool boldHole, bool boldSpan, bool boldEdge) {
+    draw::Canvas& c = BeginTemplate(box, Unit().nchType == 0 ? "M_GTW" : "R_GTW");
+    if (AnyNotchMeasureZero()) return false;
+    PrintDoorNotchMeasures(c, boldHole, boldSpan, boldEdge);
+    return true;
+}
+
+void PrintDoorNotchMeasures(draw::Canvas& c, bool boldHole, bool boldSpan, bool boldEdge) {
+    const UnitState& u = Unit();
+    const double a = u.nchType == 0 ? u.nchHole / 2 - 0.0625 : u.nchType == 1 ? u.nchHole : 0;
+    const double b = u.nchType == 0 ? u.nchHole / 2 - 0.0625 : u.nchType == 1 ? u.nchHole / 2 : 0;
+    PrintMeasure(c, 182, 15, u.nchHole, boldHole);
+    PrintMeasure(c, 165, 132, u.nchSpan, boldSpan);
+    PrintMeasure(c, 34, 132, u.nchSpan + a, boldSpan);
+    PrintMeasure(c, 76, 233, u.nchEdge, boldEdge);
+    PrintMeasure(c, 80, 253, u.nchEdge + b, boldEdge);
+}
+
 bool PaintTemplate(draw::Canvas& canvas, const std::string& name) {
     for (const Template& t : kTemplates)
         if (name == t.name) {

@@ -40,4 +40,13 @@ void PrintHeading(draw::Canvas& c, double x, double y, const char* text, double 
 // nchHole, nchSpan or nchEdge is 0.
 bool AnyNotchMeasureZero();
 
+// The door notch's five measures at their places on the door templates.
+void PrintDoorNotchMeasures(draw::Canvas& c, bool boldHole = false, bool boldSpan = false,
+                            bool boldEdge = false);
+// The door's hinge-notch template, "M_GTW" (notch style 0) or "R_GTW"; its
+// five measures are printed unless one is 0 (bold as asked). Returns whether
+// they were.
+bool DrawDoorNotch(forms::PictureBox& box, bool boldHole = false, bool boldSpan = false,
+                   bool boldEdge = false);
+
 }  // namespace heavyglass::SharedVariables

@@ -8,7 +8,10 @@
 #include "heavyglass/common/dialogs/door_deducts.h"
 #include "heavyglass/common/dialogs/options.h"
 #include "heavyglass/common/dialogs/tests/options_dialog_fixture.h"
+#include "heavyglass/common/start.h"
 #include "heavyglass/pivot/mod_turnara.h"
+#include "heavyglass/pivot/turnara_program.h"
+#include "platform/ini/ini.h"
 
 namespace heavyglass {
 namespace {
@@ -16,7 +19,7 @@ namespace {
 class TurnaraDialogsTest : public testing::OptionsDialogTest {
   protected:
     TurnaraDialogsTest() : OptionsDialogTest(kTurnara) {
-        NotchPictureStep() = [](forms::PictureBox&) {};
+        TurnaraProgram();  // the program's own steps
     }
     ~TurnaraDialogsTest() override { NotchPictureStep() = {}; }
 };
@@ -83,7 +86,14 @@ TEST_F(TurnaraDialogsTest, TheSoffitTopGapOfTheDefaultsReachesTheNextDoor) {
     ASSERT_TRUE(defaults.Door);
     EXPECT_EQ(defaults.Door->Box("btmGap").Text(), "0.375");
     EXPECT_EQ(defaults.Door->Box("Deduct").Text(), "0.375");
-    EXPECT_FALSE(defaults.Door->fraNotch.Visible());
+    // The notch half shows a series' notch and stores nothing typed there.
+    EXPECT_TRUE(defaults.Door->fraNotch.Visible());
+    forms::ComboBox& hole = defaults.Door->Box("mNchHole");
+    EXPECT_EQ(hole.Text(), "0.625");
+    hole.SetFocus();
+    hole.UserText("3/4");
+    defaults.MoveFocus(defaults.NextInTabOrder(&hole));
+    EXPECT_EQ(modINI::ReadIni("Turnara", "StdNchHole", "none", Start().SettingsPath), "none");
     EXPECT_DOUBLE_EQ(modTurnara::DoorTopGap(0), 0.5);
     forms::ComboBox& top = defaults.Door->Box("topGap");
     top.SetFocus();

@@ -126,8 +126,11 @@ TEST_F(ModAxlaraTest, ThePivotsLoadRatingsAndPlaces) {
         {1, 100, "30", 1.75, nullptr},
         {1, 100.01, "30", 1.75, "! Axlara load rating exceeded - Door Weight. Max 100 lbs."},
         {1, 90, "31.5", 1.75, nullptr},
-        {1, 90, "31.5625", 1.75, "! Axlara load rating exceeded - Door Width. Max 31\""},
+        // Each line names the limit it checks.
+        {1, 90, "31.5625", 1.75, "! Axlara load rating exceeded - Door Width. Max 31.5\""},
         {4, 110, "36.5", 2, nullptr},
+        {4, 90, "36.5625", 2,
+         "! Axlara load rating exceeded-Panel Width. Try smaller door width. Max 36.5"},
         {4, 110.5, "30", 2,
          "! Axlara load rating exceeded-Panel Weight. Try smaller door width. Max 110"},
         {4, 90, "30", 7.5, nullptr},

@@ -144,6 +144,20 @@ TEST_F(Documents, PagesArePaddedToTheirMarkers) {
     EXPECT_EQ(basic::Right(Text(), 8), "\r\nPage 2");
 }
 
+// A comment that reads like a marker after its own line break never starts
+// a page: the pages are those the pagination made.
+TEST_F(Documents, ACommentNeverStartsAPage) {
+    Unit().Comments = "wall is out\r\nPage 1~\r\nPage 12~ too";
+    AddCustomerBlock();
+    AddCutSheetText("Page 2~", true);
+    PaginatePreview(true);
+    int marks = 0;
+    for (const std::string& l : Lines()) marks += l.rfind("Page ", 0) == 0;
+    EXPECT_EQ(marks, 1);
+    EXPECT_NE(Text().find("\r\n Page 1~\r\n Page 12~ too"), std::string::npos);
+    EXPECT_EQ(Unit().PageNumber, 1);
+}
+
 TEST_F(Documents, PageLongerThanThePaperIsCutSoNoLineIsLost) {
     for (int i = 0; i < 130; ++i) AddCutSheetLine("line " + std::to_string(i));
     PaginatePreview(true);

@@ -194,6 +194,7 @@ TEST_F(QuoteBrowserTest, SelectingAsksToKeepOrOffersToDeleteAQuoteWithoutFile) {
     });
     EXPECT_EQ(q.QuoteNumber, "10000");
     EXPECT_TRUE(q.Delete);
+    // A quote without its file is named, and its row kept.
     Quote other;
     host.Answer("Import data not found?", "OK");
     Browse(other, [](frmQtDetail& b) {
@@ -201,7 +202,8 @@ TEST_F(QuoteBrowserTest, SelectingAsksToKeepOrOffersToDeleteAQuoteWithoutFile) {
         b.cmdSelect.UserClick();
     });
     EXPECT_EQ(other.QuoteNumber, "");
-    EXPECT_EQ(RowCount(), 1);
+    EXPECT_NE(host.Boxes().back().text.find("Quotes/10001.xml"), std::string::npos);
+    EXPECT_EQ(RowCount(), 2);
 }
 
 TEST_F(QuoteBrowserTest, ColumnLayoutIsKeptPerUser) {
