@@ -12,10 +12,11 @@ using std::string;
 
 namespace {
 
-// A caption label followed by an entry box on its row.
+// A caption label (by default lbl<name>) followed by an entry box on its row.
 TextBox& LabelledEntry(ProductForm& f, std::string_view name, const string& caption,
-                       forms::Control* in) {
-    f.Add<Label>("lbl" + string(name), {.in = in, .caption = caption});
+                       forms::Control* in, std::string_view label = {}) {
+    f.Add<Label>(label.empty() ? "lbl" + string(name) : string(label),
+                 {.in = in, .caption = caption});
     return f.Add<TextBox>(string(name), {.in = in, .sameRow = true});
 }
 
@@ -41,8 +42,9 @@ InlinePanel::InlinePanel(ProductForm& f, int inlineNo, int glass, forms::Control
     : Entry(LabelledEntry(f, Numbered("txtInline", inlineNo, true), "Inline", in)),
       Glass(f, glass, in) {}
 
-ReturnPanel::ReturnPanel(ProductForm& f, int returnNo, int glass, forms::Control* in)
-    : Entry(LabelledEntry(f, Numbered("txtReturn", returnNo, false), "Return", in)),
+ReturnPanel::ReturnPanel(ProductForm& f, int returnNo, int glass, forms::Control* in,
+                         std::string_view label)
+    : Entry(LabelledEntry(f, Numbered("txtReturn", returnNo, false), "Return", in, label)),
       Glass(f, glass, in) {}
 
 RiseEntry::RiseEntry(ProductForm& f, int riseNo, forms::Control* in)

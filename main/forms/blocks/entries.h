@@ -4,6 +4,8 @@
 // which check and which unit-state field it feeds is the form's own.
 #pragma once
 
+#include <string_view>
+
 #include "platform/forms/controls.h"
 
 namespace hubara {
@@ -34,9 +36,11 @@ struct InlinePanel {
     PanelGlassLabels Glass;
 };
 
-// Return panel n (txtReturn1, txtReturn2) whose glass is panel glass `glass`.
+// Return panel n (txtReturn1, txtReturn2) whose glass is panel glass `glass`;
+// its caption label is lbl<entry> unless `label` names it.
 struct ReturnPanel {
-    ReturnPanel(ProductForm& form, int returnNo, int glass, forms::Control* in = nullptr);
+    ReturnPanel(ProductForm& form, int returnNo, int glass, forms::Control* in = nullptr,
+                std::string_view label = {});
     forms::TextBox& Entry;
     PanelGlassLabels Glass;
 };

@@ -24,6 +24,11 @@ class OneInline : public BypassForm {
             AddLengthEntry(rise->Entry, &UnitState::Rise1);
             lblLev1.emplace(*this, names::lblLev1, "Level", &fraPanel);
         }
+        // The Halvern level form's price frame carries a stock-price caption
+        // nothing writes.
+        if (line.prefix == "Hvb" && !buttress_)
+            Add<forms::Label>("lbStockPrice",
+                              {.in = Find<forms::Frame>(names::Frame8), .caption = "Base"});
     }
     bool OffersLevelOpening() const override { return !buttress_; }
 

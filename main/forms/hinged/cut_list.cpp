@@ -107,10 +107,8 @@ void AddGlassLine(const GlassLine& line) {
     const double width = SC::ParseDimensionOrZero(w), height = SC::ParseDimensionOrZero(h);
     int across = 0, up = 0;
     if (line.bead) {
-        // An edge count below 0 would leave the strip off the sheet and the
-        // allocation: no edge takes it then.
-        across = Feet(width, std::max(0, line.across)) + 1;
-        up = Feet(height, std::max(0, line.up)) + (line.verticalWithWidth ? Feet(width, 2) : 0) + 1;
+        across = std::max(0, Feet(width, line.across) + 1);
+        up = std::max(0, Feet(height, line.up) + (line.verticalWithWidth ? Feet(width, 2) : 0) + 1);
     }
     if (!line.drawn) {
         SC::AddPanelGlassLine(w, h, across, up, line.plainPolish);
@@ -118,6 +116,11 @@ void AddGlassLine(const GlassLine& line) {
     }
     SC::AddPanelDrawing(line.side, w, h, line.level, static_cast<float>(line.plumb), across, up,
                         line.polish, SC::TowelBarHoleLayout(w, h, line.towelBar));
+}
+
+int HeightEdges(bool polyStrike, bool polished) {
+    if (polyStrike && polished) return -1;
+    return polyStrike || polished ? 2 : 4;
 }
 
 GlassLine SeatGlass(int glass, const std::string& side, double level, double plumb) {

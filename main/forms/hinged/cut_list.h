@@ -60,9 +60,10 @@ void AddDoorSections();
 
 // One panel glass of the cut sheet: slot `glass`, the edge counts of its
 // horizontal and vertical bead footage (the vertical one adding the width
-// at 2 when `verticalWithWidth`; no footage at all without `bead`), drawn or
-// plain, and the drawing's side, conditions, polish mode and towel bar (its
-// length, holes from the slot's own glass).
+// at 2 when `verticalWithWidth`; no footage at all without `bead`; a
+// footage not above 0 writes no strip), drawn or plain, and the drawing's
+// side, conditions, polish mode and towel bar (its length, holes from the
+// slot's own glass).
 struct GlassLine {
     int glass = 1;
     int across = 4;
@@ -78,6 +79,10 @@ struct GlassLine {
     int plainPolish = 0;
 };
 void AddGlassLine(const GlassLine& line);
+// The edge count of a panel's vertical bead: 4, 2 when the poly strike or
+// a polished butt-glazed edge takes one side, -1 when both do, which leaves
+// no vertical strip.
+int HeightEdges(bool polyStrike, bool polished);
 // A glass standing on a seat: its bead counted across at 2 and up with its
 // width, drawn on `side` when its seat slopes or its wall is out of plumb.
 GlassLine SeatGlass(int glass, const std::string& side, double level, double plumb);

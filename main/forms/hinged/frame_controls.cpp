@@ -50,7 +50,7 @@ void CaptionBox(HingedForm& form, const FrameRow::Box& box, const char* plain) {
         const int n = NumberOf(box.name);
         if (n > 1) caption += " " + std::to_string(n);
     }
-    if (auto* label = form.Find<forms::Label>("lbl" + string(box.name))) label->SetCaption(caption);
+    if (auto* label = form.Find<forms::Label>(box.LabelName())) label->SetCaption(caption);
 }
 
 }  // namespace
@@ -105,8 +105,8 @@ void FrameControls::AddEntry(HingedForm& f, const FrameRow::Box& box, bool rise)
         f.AddCheckedRise(rises_.emplace_back(f, NumberOf(box.name)), FieldOf(box.name));
         CaptionBox(f, box, "Rise");
     } else if (box.name.starts_with("txtReturn")) {
-        f.AddPanel(returns_.emplace_back(f, NumberOf(box.name), box.glass), FieldOf(box.name),
-                   box.glass);
+        f.AddPanel(returns_.emplace_back(f, NumberOf(box.name), box.glass, nullptr, box.label),
+                   FieldOf(box.name), box.glass);
         CaptionBox(f, box, "Return");
     } else {
         f.AddPanel(inlines_.emplace_back(f, NumberOf(box.name), box.glass), FieldOf(box.name),

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,12 +33,17 @@ struct FrameRow {
         int glass = 0;
         std::string_view tag = "Add Return Towel Bar";
     };
-    // A panel or rise entry box, the panel glass (PG<n>W/H) it sizes, and
-    // the caption beside it (by default from its name: "Inline 2").
+    // A panel or rise entry box, the panel glass (PG<n>W/H) it sizes, the
+    // caption beside it (by default from its name: "Inline 2") and the name
+    // of that caption's label (by default "lbl" and the box's; return boxes).
     struct Box {
         std::string_view name;
         int glass = 0;
         std::string_view caption = {};
+        std::string_view label = {};
+        std::string LabelName() const {
+            return label.empty() ? "lbl" + std::string(name) : std::string(label);
+        }
     };
     // What lblOpen_Click hands to the level-opening prompt: the first of
     // `openingBoxes` alone (One), the first two split evenly (Split), or
@@ -94,9 +100,6 @@ struct FrameRow {
     // The colour handler keeps the adjustable post available with Satin
     // Silver.
     bool KeepsAdjustablePost = false;
-    // An angled buttress narrows the door for the stock test only; the
-    // price runs on the entered door (else on the narrowed one too).
-    bool pricesEnteredDoor = false;
     // The Extras menu (mnuHardware), which one form leaves out.
     bool extras = true;
     // The window has no caption (else "Lumora Hinge" and the code less

@@ -381,10 +381,8 @@ void HingedForm::Price_Click() {
     CheckErrors();
     if (u.HeightInvalid != 1) {
         StockTest();
-        // Priced on the door that is built, as it is sized and cut, unless
-        // the form prices the door as entered.
-        const basic::SavedValue<double> door(
-            u.DoorWidth, u.DoorWidth - (row_.pricesEnteredDoor ? 0 : DoorNarrowing()));
+        // Priced on the door as entered; the run's own Display sizes the
+        // narrowed door once.
         PriceProcedure();
     }
     RecomputeListPrice();

@@ -120,8 +120,9 @@ class HingedForm : public ProductForm {
     void HybridWallJambsAndStrike() const;
 
     // Inches an angled buttress narrows the door that is built. The door is
-    // that much narrower while it is sized, stock-tested, priced and cut
-    // (NarrowedDoor), and Display's stock step deducts it.
+    // that much narrower while it is sized, stock-tested and its section cut
+    // (NarrowedDoor), and Display's stock step deducts it; it is priced as
+    // entered.
     virtual double DoorNarrowing() const { return 0; }
     // DoorWidth less DoorNarrowing until the guard goes, also on an error.
     [[nodiscard]] basic::SavedValue<double> NarrowedDoor() const;

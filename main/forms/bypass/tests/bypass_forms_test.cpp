@@ -527,6 +527,16 @@ TEST_F(BypassForms, HvbLayoutNumbers) {
         {"     BUILD DOOR"});
 }
 
+// Hvb020f's price frame carries the "Base" stock-price caption; its
+// buttress sibling and the other lines' inline forms have none.
+TEST_F(BypassForms, Hvb020fCarriesTheStockPriceCaption) {
+    EXPECT_EQ(Out("open Hvb020f\nprint lbStockPrice\n"), "lbStockPrice=Base\n");
+    for (const char* form : {"Hvb030f", "Lqb020f"}) {
+        BypassRun r = Run(std::string("open ") + form + "\nprint lbStockPrice\n");
+        EXPECT_NE(r.code, 0) << form;
+    }
+}
+
 // What the Halvern forms must not do: take an unchecked inline rise on
 // 090, leave the second rise of 060 unchecked, write the plumb notes of 070
 // without their side, keep a return towel bar the glass has outgrown.

@@ -153,7 +153,7 @@ void Fhd042f::CutList() {
     cut_list::AddDoorSections();
     const bool w = u.ButtGlazed;
     cut_list::AddGlassLine({.glass = 1,
-                            .up = u.PolyStrike && w ? -1 : (u.PolyStrike || w ? 2 : 4),
+                            .up = cut_list::HeightEdges(u.PolyStrike, w),
                             .bead = !kit,
                             .drawn = u.Plumb2 != 0 || u.TowelBar2 > 0 || w,
                             .side = SC::OppositeReturnSide(),

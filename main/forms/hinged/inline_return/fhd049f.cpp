@@ -63,10 +63,9 @@ class Fhd049f : public InlineReturnForm {
 };
 
 Fhd049f::Fhd049f()
-    : InlineReturnForm("Fhd049f", "Lumora Hinge Fhd049",
-                       {.loadDefaults = {"optRtnLeft", "optDrCenter", "optHngLeft"},
-                        .ButtressCount = 1,
-                        .pricesEnteredDoor = true}) {
+    : InlineReturnForm(
+          "Fhd049f", "Lumora Hinge Fhd049",
+          {.loadDefaults = {"optRtnLeft", "optDrCenter", "optHngLeft"}, .ButtressCount = 1}) {
     AddPanel(panels.inline1, &UnitState::Inline1, 1);
     AddPanel(panels.return1, &UnitState::Return1, 2);
     AddRise(rise, &UnitState::Rise1);

@@ -111,11 +111,11 @@ void Fhd135f::GlassLines() {
     const bool butt = u.ButtGlazed, first = butt && FirstReturnAtInline();
     const bool second = butt && !FirstReturnAtInline();
     const std::string opp = SC::OppositeReturnSide();
-    // The poly strike and the butt-glazed edge each take a vertical strip
-    // away; with both the inline has none.
-    const int inlineUp = 4 - (u.PolyStrike ? 2 : 0) - (butt ? 2 : 0);
-    cut_list::AddGlassLine(
-        {.glass = 1, .up = inlineUp, .drawn = butt, .side = u.DoorLocation, .polish = 2});
+    cut_list::AddGlassLine({.glass = 1,
+                            .up = cut_list::HeightEdges(u.PolyStrike, butt),
+                            .drawn = butt,
+                            .side = u.DoorLocation,
+                            .polish = 2});
     cut_list::AddGlassLine({.glass = 2,
                             .up = first ? 2 : 4,
                             .drawn = u.Plumb2 != 0 || u.TowelBar1 > 0 || first,

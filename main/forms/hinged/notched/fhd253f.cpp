@@ -185,11 +185,8 @@ void Fhd253f::PanelGlassLines() {
     const UnitState& u = Unit();
     const bool bg = u.ButtGlazed, level = LevelButt();
     const std::string other = SC::OppositeReturnSide();
-    // The poly strike and the butt-glazed post take the inline's two
-    // vertical edges each; none is left with both.
-    const int inlineUp = (u.PolyStrike ? 2 : 0) + (level ? 2 : 0);
     cl::AddGlassLine({.glass = 1,
-                      .up = 4 - inlineUp,
+                      .up = cl::HeightEdges(u.PolyStrike, level),
                       .drawn = u.Plumb2 != 0 || level,
                       .side = other,
                       .plumb = u.Plumb2,

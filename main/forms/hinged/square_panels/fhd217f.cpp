@@ -32,7 +32,8 @@ class Fhd217f : public SquarePanelRowForm {
 
 Fhd217f::Fhd217f()
     : SquarePanelRowForm("Fhd217f",
-                         {.boxes = {{"txtReturn1", 1}, {"txtReturn2", 2}},
+                         {.boxes = {{.name = "txtReturn1", .glass = 1, .label = "Label3"},
+                                    {.name = "txtReturn2", .glass = 2, .label = "Label4"}},
                           .doorLocations = {"Center", "Left", "Right"},
                           .posts = {"135", "ADJ"},
                           .loadDefaults = {"optDrCenter", "optHngLeft"},

@@ -63,15 +63,17 @@ void Fhd224f::CutList() {
     const bool mitered = row.mitered, t119 = u.ThresholdKind == names::kThold119;
     const std::string other = OtherSide(u.ReturnSide);
     const double w = u.DoorWidth, r = u.Return1;
+    auto end = [&row](const std::string& side) {
+        return row.mitered ? posts::EndCut(row, side) : HeaderComment(row);
+    };
     BeginCuts();
     const std::string_view h = HeaderVariant();
     AddCuts({
-        {true, 1, "Header", h, "HEADER", posts::Header(row, w, true), posts::HeaderCut(row)},
-        {true, 1, "Header", h, "HEADER", posts::Header(row, r, true), posts::HeaderCut(row)},
+        {true, 1, "Header", h, "HEADER", posts::Header(row, w, true), HeaderComment(row)},
+        {true, 1, "Header", h, "HEADER", posts::Header(row, r, true), HeaderComment(row)},
         {t119, 1, "Threshold", "119", "T-HOLD", mitered ? w + row.thresholdEnd + 0.25 : w + 4,
-         posts::EndCut(row, u.ReturnSide)},
-        {t119, 1, "Threshold", "119", "T-HOLD", mitered ? r + row.thresholdEnd : r + 4,
-         posts::EndCut(row, other)},
+         end(u.ReturnSide)},
+        {t119, 1, "Threshold", "119", "T-HOLD", mitered ? r + row.thresholdEnd : r + 4, end(other)},
         {!t119, 1, "Threshold", "Butt", "T-HOLD", r - 0.5},
         Threshold124(w),
         {true, 2, "WallJamb", "", "WALL JAMB", J()},

@@ -121,7 +121,7 @@ void Fhd238f::CutList() {
     cut_list::AddGlassLine({.glass = 2, .up = bg ? 2 : 4, .drawn = bg, .side = side, .polish = 3});
     // Glazed at both edges, return 1 takes no vertical bead.
     cut_list::GlassLine return1 = LevelReturnGlass(3, side, 0, u.TowelBar1);
-    return1.up = bg ? 0 : 4;
+    return1.up = bg ? -1 : 4;
     return1.polish = bg ? 4 : 0;
     cut_list::AddGlassLine(return1);
     cut_list::AddGlassLine(LevelReturnGlass(4, side, u.Plumb2, u.TowelBar2));

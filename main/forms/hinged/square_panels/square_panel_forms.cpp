@@ -68,7 +68,10 @@ void SquarePanelForm::Cutsheet() {
 }
 
 void SquarePanelForm::SetEntryCaption(std::string_view entry, const string& caption) {
-    if (auto* label = Find<forms::Label>("lbl" + string(entry))) label->SetCaption(caption);
+    string name = "lbl" + string(entry);
+    for (const FrameRow::Box& box : Row().boxes)
+        if (box.name == entry) name = box.LabelName();
+    if (auto* label = Find<forms::Label>(name)) label->SetCaption(caption);
 }
 
 double SquarePanelForm::J() { return Unit().UnitHeight - 1.25 + Unit().ThresholdDoorAdjust; }
@@ -174,7 +177,7 @@ bool SquarePanelForm::PolyStrikeCondition() const {
 
 int SquarePanelForm::InlineRuns() const {
     const UnitState& u = Unit();
-    return BeadRuns(4, (u.PolyStrike ? 2 : 0) + (u.ButtGlazed ? 2 : 0));
+    return cut_list::HeightEdges(u.PolyStrike, u.ButtGlazed);
 }
 
 void SquarePanelForm::PostHardware(int heavyPer, bool firstSeries) {
@@ -420,8 +423,6 @@ void SquarePanelRowForm::FinishAndPostHardware(double panels, int a, int b, cons
 }
 
 double FrontTholdExtra(bool angled) { return angled ? 0 : 2; }
-
-int BeadRuns(int runs, int polished) { return std::max(0, runs - polished); }
 
 string OtherSide(const string& side) { return side == "Left" ? "Right" : "Left"; }
 

@@ -116,8 +116,8 @@ class SquarePanelForm : public HingedForm {
     // The butt-glazing box offered only where `offered`; elsewhere it is
     // unticked (which clears ButtGlazed) and disabled.
     void OfferButtGlazing(bool offered);
-    // The inline glass's vertical bead runs: 4, less the strike side with
-    // poly strike and the butt-glazed side.
+    // The inline glass's vertical bead edges by poly strike and butt
+    // glazing (cut_list::HeightEdges).
     int InlineRuns() const;
     // The post hardware after the finish items: with the heavy header its
     // item and the post's heavy-header item `heavyPer` a unit, else the
@@ -227,10 +227,6 @@ class SquarePanelRowForm : public SquarePanelForm {
 // The extra length of the front threshold on the 135 post: none where an
 // angled buttress meets it, else 2.
 double FrontTholdExtra(bool angled);
-
-// The vertical bead runs of a glass with `runs` edges taking bead, of
-// which `polished` do not; never below none.
-int BeadRuns(int runs, int polished);
 
 // "Left" / "Right" for a side letter's opposite.
 std::string OtherSide(const std::string& side);

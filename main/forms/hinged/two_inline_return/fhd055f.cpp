@@ -158,7 +158,7 @@ void Fhd055f::PanelGlassLines() {
     const UnitState& u = Unit();
     const bool w = u.ButtGlazed;
     cl::AddGlassLine({.glass = 1,
-                      .up = u.PolyStrike && w ? 0 : (u.PolyStrike || w ? 2 : 4),
+                      .up = cl::HeightEdges(u.PolyStrike, w),
                       .drawn = u.Plumb2 != 0 || w,
                       .side = SC::OppositeReturnSide(),
                       .plumb = u.Plumb2,

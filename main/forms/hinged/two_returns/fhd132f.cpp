@@ -168,9 +168,15 @@ void Fhd132f::CutList() {
     SC::AddSnapPost(step.Stepbox.Text(), u.Rise2);
     const double onButtress = u.UnitHeight - u.Rise2 - 0.625;
     posts::AddSnapPost(row, q, onButtress);
-    // Return 2 is never part of the notched lite: its pieces stay square.
-    cut_list::AddPart(q, "Threshold", "Butt", "BUTT T-HOLD", u.Return2 - 0.5);
-    cut_list::AddPart(q, "WallJamb", "", "WALL JAMB", onButtress - u.Slope2);
+    // With the notched lite, return 2 sits on a T-hold cut from the wall
+    // jamb, and it and its jamb are mitered 'C'.
+    const std::string miter = Notched() ? "miter type 'C'" : "";
+    if (Notched()) {
+        cut_list::AddPart(q, "WallJamb", "", "T-HOLD", u.Return2 - 0.875, miter);
+    } else {
+        cut_list::AddPart(q, "Threshold", "Butt", "BUTT T-HOLD", u.Return2 - 0.5);
+    }
+    cut_list::AddPart(q, "WallJamb", "", "WALL JAMB", onButtress - u.Slope2, miter);
     cut_list::AddDoorSections();
     if (Notched()) {
         NotchedGlass(u.Return1, 4, false, u.Return1 - 0.9375, false);

@@ -63,9 +63,7 @@ class Fhd134f : public TwoReturnsForm {
 
 Fhd134f::Fhd134f()
     : TwoReturnsForm("Fhd134f", "Lumora Hinge Fhd134",
-                     {.loadDefaults = {"optRtnLeft", "optHngLeft"},
-                      .ButtressCount = 1,
-                      .pricesEnteredDoor = true}) {
+                     {.loadDefaults = {"optRtnLeft", "optHngLeft"}, .ButtressCount = 1}) {
     AddPanel(return1, &UnitState::Return1, 1);
     AddPanel(return2, &UnitState::Return2, 2);
     AddCheckedRise(rise, &UnitState::Rise1);

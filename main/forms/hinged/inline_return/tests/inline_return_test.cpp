@@ -329,9 +329,8 @@ TEST_F(InlineReturnTest, Fhd042fStockPanelKitReplacesThePanelExtrusionsBeadAndHa
 }
 
 // Poly strike and butt glazing leave no edge of the inline to its vertical
-// strip: it keeps its allowance foot, never a negative count that would drop
-// it from the sheet and the allocation.
-TEST_F(InlineReturnTest, Fhd042fPolyStrikeAndButtGlazingLeaveTheInlineItsStripAllowance) {
+// strip: the line carries its horizontal strip alone.
+TEST_F(InlineReturnTest, Fhd042fPolyStrikeAndButtGlazingLeaveTheInlineWithoutVerticalBead) {
     HingedRun r =
         Open("Fhd042f", Unit70("click optFrameless\ntype txtInline 30\ntype txtReturn1 24\n"
                                "click optDrWall\nclick optRtnRight\nclick optPost135\n"
@@ -339,8 +338,8 @@ TEST_F(InlineReturnTest, Fhd042fPolyStrikeAndButtGlazingLeaveTheInlineItsStripAl
     ASSERT_EQ(r.code, 0) << r.err;
     ASSERT_TRUE(Unit().PolyStrike && Unit().ButtGlazed);
     const std::string inlineGlass = Line("Detail Drawing");
-    EXPECT_EQ(std::count(inlineGlass.begin(), inlineGlass.end(), '\''), 2) << sheet;
-    EXPECT_TRUE(Has(inlineGlass, "(1')")) << sheet;
+    EXPECT_EQ(std::count(inlineGlass.begin(), inlineGlass.end(), '\''), 1) << sheet;
+    EXPECT_FALSE(Has(inlineGlass, "(1')")) << sheet;
 }
 
 TEST_F(InlineReturnTest, Fhd039fPostsAndTholdsByButtGlazingAndNo116) {

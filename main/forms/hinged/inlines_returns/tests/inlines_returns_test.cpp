@@ -426,7 +426,7 @@ TEST_F(InlinesReturnsTest, ButtGlazedGlassByWhereTheButtressStands) {
     }
 }
 
-TEST_F(InlinesReturnsTest, Fhd135fPolyStrikeGrowsTheInlineAndButtGlazingLeavesNoNegativeStrip) {
+TEST_F(InlinesReturnsTest, Fhd135fPolyStrikeGrowsTheInlineAndButtGlazingLeavesNoVerticalStrip) {
     HingedRun r = Open("Fhd135f", std::string(k135) +
                                       "click optFrameless\nclick optPost135\nclick ckPolyStrike\n"
                                       "print ckPolyStrike.Enabled\nprint PG1W\n"
@@ -437,7 +437,7 @@ TEST_F(InlinesReturnsTest, Fhd135fPolyStrikeGrowsTheInlineAndButtGlazingLeavesNo
     // The inline's glass: drawn for its polished edge, no vertical strip.
     const std::vector<std::string> lines = LinesFrom(sheet, "Detail Drawing");
     ASSERT_FALSE(lines.empty()) << sheet;
-    EXPECT_TRUE(Has(lines[0], "(1')")) << sheet;
+    EXPECT_EQ(std::count(lines[0].begin(), lines[0].end(), '\''), 1) << sheet;
     EXPECT_FALSE(Has(lines[0], "(0')") || Has(lines[0], "(-")) << sheet;
 }
 

@@ -840,16 +840,16 @@ TEST_F(NotchedTest, Fhd251fButtGlazingChangesNothing) {
 }
 
 // Fhd253f's level inline with a poly strike and butt glazing at the wall
-// has no vertical edge left for bead, and the line says so rather than
-// losing the strip's foot to a negative count.
-TEST_F(NotchedTest, Fhd253fLevelInlineBeadNeverBelowNoEdge) {
+// has no vertical edge left for bead: no vertical strip.
+TEST_F(NotchedTest, Fhd253fLevelInlineHasNoVerticalStripWithPolyStrikeAndButtGlazing) {
     Open("Fhd253f",
          "click optFrameless\nclick optHngRight\ntype txtInline 30\n"
          "type txtReturn1 24\ntype txtInline2 14\ntype txtReturn2 20\n"
          "type txtRise 6\nclick optPost135\nclick ckPolyStrike\nclick ckButtGlz\n"
          "click Command1\n");
     ASSERT_TRUE(Unit().PolyStrike && Unit().ButtGlazed);
-    EXPECT_TRUE(Has(Line("Detail Drawing"), "(1')")) << sheet;
+    const std::string inlineGlass = Line("Detail Drawing");
+    EXPECT_EQ(std::count(inlineGlass.begin(), inlineGlass.end(), '\''), 1) << sheet;
 }
 
 }  // namespace

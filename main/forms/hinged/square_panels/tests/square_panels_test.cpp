@@ -9,6 +9,7 @@
 #include "main/forms/hinged/testing/hinged_scenario.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/dimensions.h"
+#include "main/pricing/door_print.h"
 #include "main/pricing/glass_piece.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
@@ -56,7 +57,11 @@ class SquarePanelsTest : public testing::HingedFormTest {
         HingedPricing& p = HingedPrices();
         // The door width each step sees.
         p.CheckHingeStock = [this] { widths.push_back("stock " + Width()); };
-        p.PriceUnit = [this] { widths.push_back("price " + Width()); };
+        // A price run ends in the form's Display, as the real one does.
+        p.PriceUnit = [this] {
+            widths.push_back("price " + Width());
+            CurrentProductForm()->Display();
+        };
         p.FramedDoorSection = [this] { widths.push_back("door " + Width()); };
         p.AskStockPanelKitReturns = [] { return false; };
         // The catalogue's part codes, so that the sheet names its parts and
@@ -175,9 +180,10 @@ TEST_F(SquarePanelsTest, Fhd224fCutsFollowThePost) {
           {"1", "90 POST", "68 3/4", ""}}},
         // Three units on the adjustable post: every line is per unit.
         {"pick cmbQty 3\nclick optPostAdj\n",
-         {{"3", "HEADER", "38", "Sq Cut"},
-          {"3", "T-HOLD", "34", "Sq Cut"},
-          {"3", "T-HOLD", "28", "Sq Cut"},
+         {{"3", "HEADER", "38", "SQ Cut"},
+          {"3", "HEADER", "32", "SQ Cut"},
+          {"3", "T-HOLD", "34", "SQ Cut"},
+          {"3", "T-HOLD", "28", "SQ Cut"},
           {"6", "WALL JAMB", "68 3/4", ""},
           {"3", "ADJ POST", "68 3/4", ""},
           {"3", "ADJ REC", "68 3/4", ""}}},
@@ -239,9 +245,10 @@ TEST_F(SquarePanelsTest, LayoutKeysNameTheSidesTheDoorAndThe90Post) {
     }
 }
 
-// The angled buttress narrows the door for its stock test, its glass, its
-// section and its price alike, and the entry stays as typed.
-TEST_F(SquarePanelsTest, AnAngledButtressNarrowsTheDoorThatIsBuiltAndPriced) {
+// The angled buttress narrows the door once for its stock test, its glass
+// and its section, the cut sheet a price run leads to included; the price
+// and the entry keep the width as typed.
+TEST_F(SquarePanelsTest, AnAngledButtressNarrowsTheDoorThatIsBuiltOnceAndPricesTheEntered) {
     struct Case {
         const char* form;
         const char* options;
@@ -255,21 +262,30 @@ TEST_F(SquarePanelsTest, AnAngledButtressNarrowsTheDoorThatIsBuiltAndPriced) {
         {"Fhd231f", "", "29 3/8", "25 3/8"},
         {"Fhd240f", "", "29 11/16", "25 11/16"},
     };
+    HingedPrices().GlassSection = LmoDoorPrint::GlassSection;
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.options);
+        const std::string entries =
+            Entries(c.form) + "click optPostAdj\n" + c.options + "click ckAngButt\nclick Image1\n";
+        Reset();
+        Sheet(c.form, "30", entries);
+        const std::string unpriced = sheet;
         Reset();
         widths.clear();
-        HingedRun r = Sheet(c.form, "30",
-                            Entries(c.form) + "click optPostAdj\n" + c.options +
-                                "click ckAngButt\nclick Image1\nprint DGW\nprint Stepbox\n"
-                                "click Price\n");
-        EXPECT_TRUE(Has(r.out, std::string("DGW=") + c.glass + "\nStepbox=0\n")) << c.form << "\n"
-                                                                                 << r.out;
+        HingedRun r = Sheet(c.form, "30", entries + "click Price\nprint DGW\nprint Stepbox\n");
+        EXPECT_EQ(r.out, std::string("DGW=") + c.glass + "\nStepbox=0\n");
         const std::string n = c.narrowed;
-        const std::vector<std::string> expected = {"stock " + n, "price " + n, "door " + n};
-        ASSERT_GE(widths.size(), 3u) << c.form << r.out;
-        EXPECT_EQ(std::vector<std::string>(widths.end() - 3, widths.end()), expected)
-            << c.form << " " << c.options;
-        EXPECT_EQ(Unit().DoorWidth, 30) << c.form;
+        ASSERT_GE(widths.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(widths.end() - 3, widths.end()),
+                  (std::vector<std::string>{"stock " + n, "price 30", "door " + n}));
+        // The sheet a price run leads to is the one without it: door glass,
+        // insert and front header alike.
+        EXPECT_EQ(sheet, unpriced);
+        const size_t door = sheet.find("<< BUILD DOOR");
+        ASSERT_NE(door, std::string::npos) << sheet;
+        const std::string line = sheet.substr(sheet.rfind('\n', door) + 1);
+        EXPECT_EQ(basic::Trim(line.substr(38, 10)), c.glass) << sheet;
+        EXPECT_EQ(Unit().DoorWidth, 30);
     }
 }
 
@@ -286,6 +302,18 @@ TEST_F(SquarePanelsTest, Fhd225fMatteBlack135CutsSquareAndNo116RaisesTheReturn) 
     EXPECT_TRUE(Has(r.out, "PG1H=65 1/4\n")) << r.out;
     // Its hardware is the 135 post's.
     EXPECT_TRUE(Has(sheet, "KVK191 (1)")) << sheet;
+}
+
+// Fhd217f's return captions, Label3 and Label4, name each return by where
+// the door stands.
+TEST_F(SquarePanelsTest, Fhd217fReturnCaptionsFollowTheDoor) {
+    HingedRun r = Open("Fhd217f",
+                       "print Label3\nprint Label4\nclick optDrLeft\nprint Label3\nprint Label4\n"
+                       "click optDrRight\nprint Label3\nprint Label4\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "Label3=Left Return\nLabel4=Right Return\nLabel3=Center Return\n"
+              "Label4=Right Return\nLabel3=Left Return\nLabel4=Center Return\n");
 }
 
 TEST_F(SquarePanelsTest, Fhd217fSectionsFollowTheDoor) {
@@ -475,8 +503,8 @@ TEST_F(SquarePanelsTest, Fhd246fFrontThresholdAndItsWholeComment) {
 }
 
 // Poly strike and butt glazing each take a vertical run of bead off the
-// inline; with both it takes none, never fewer.
-TEST_F(SquarePanelsTest, InlineBeadRunsNeverGoBelowNone) {
+// inline; with both it has no vertical strip.
+TEST_F(SquarePanelsTest, PolyStrikeAndButtGlazingLeaveTheInlineNoVerticalStrip) {
     for (const char* form : {"Fhd246f", "Fhd247f"}) {
         Reset();
         const std::string corner = std::string(form) == "Fhd247f" ? "click optRtnRight\n" : "";
@@ -485,7 +513,8 @@ TEST_F(SquarePanelsTest, InlineBeadRunsNeverGoBelowNone) {
                   "click optPost135\nclick ckButtGlz\nclick ckPolyStrike\n");
         EXPECT_TRUE(Unit().PolyStrike && Unit().ButtGlazed) << form;
         const std::string inline1 = sheet.substr(sheet.find("Detail Drawing"));
-        EXPECT_TRUE(Has(inline1.substr(0, inline1.find('\n')), "(1')")) << form << "\n" << sheet;
+        const std::string line = inline1.substr(0, inline1.find('\n'));
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\''), 1) << form << "\n" << sheet;
     }
 }
 
@@ -770,11 +799,11 @@ TEST_F(SquarePanelsTest, Fhd238fTheCornerIsTheLayouts135) {
     EXPECT_EQ(Unit().PostAngle, "90");
 }
 
-// Glazed at both its edges, Fhd238f's first return still lists its one foot
-// of vertical strip: the edge count never goes below none.
-TEST_F(SquarePanelsTest, Fhd238fTheReturnGlazedAtBothEdgesKeepsItsStrip) {
+// Glazed at both its edges, Fhd238f's first return takes no vertical strip.
+TEST_F(SquarePanelsTest, Fhd238fTheReturnGlazedAtBothEdgesTakesNoVerticalStrip) {
     Sheet("Fhd238f", "24", Entries("Fhd238f") + "click optPost135\nclick ckButtGlz\n");
-    EXPECT_TRUE(Has(sheet, "(11') (1')")) << sheet;
+    EXPECT_TRUE(Has(sheet, "(11') \r\n")) << sheet;
+    EXPECT_FALSE(Has(sheet, "(1')")) << sheet;
 }
 
 // Fhd221f offers the heavy header: its hardware is listed with it.

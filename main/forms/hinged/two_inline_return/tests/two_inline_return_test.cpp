@@ -294,15 +294,15 @@ TEST_F(TwoInlineReturnTest, Fhd055fCutList) {
         EXPECT_EQ(Count("T-HOLD"), is124 ? 4 : 3) << sheet;
     }
 
-    // Poly strike and butt glazing: the level inline keeps its strip's
-    // allowance foot.
+    // Poly strike and butt glazing: the level inline has no vertical strip.
     Unit() = UnitState{};
     r = Open("Fhd055f", Unit70(base + "click optFrameless\nclick optDrWall\nclick optHngRight\n"
                                       "click optPost135\nclick ckPolyStrike\nclick ckButtGlz\n"
                                       "click Command1\n"));
     ASSERT_EQ(r.code, 0) << r.err;
     ASSERT_TRUE(Unit().PolyStrike && Unit().ButtGlazed);
-    EXPECT_TRUE(Has(Line("Detail Drawing"), "(1')")) << sheet;
+    const std::string inlineGlass = Line("Detail Drawing");
+    EXPECT_EQ(std::count(inlineGlass.begin(), inlineGlass.end(), '\''), 1) << sheet;
 }
 
 // The worked examples: 76 high, door 24, inlines 12 and 10, return 30,

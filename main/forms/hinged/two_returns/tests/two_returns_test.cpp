@@ -226,9 +226,21 @@ TEST_F(TwoReturnsTest, NotchedLiteMakesTheMitredPiecesOfItsOwnReturn) {
     EXPECT_EQ(r.out, "PG1W=N\nPG2H=N\n");
     EXPECT_EQ(Unit().PanelUnits, 1);
     EXPECT_TRUE(Has(sheet, "miter type 'B'")) << sheet;
-    // Return 2 stands on its own buttress, square: one 'C' piece only.
-    EXPECT_EQ(sheet.find("miter type 'C'"), sheet.rfind("miter type 'C'")) << sheet;
-    EXPECT_TRUE(Has(sheet, "BUTT T-HOLD")) << sheet;
+    // Return 2's bottom is a T-hold of the wall jamb, R2 - 7/8, and it and
+    // the jamb over buttress 2 (H - Rise2 - 5/8) are mitered 'C'.
+    EXPECT_TRUE(Has(sheet, "T-HOLD        19 1/8    miter type 'C'")) << sheet;
+    EXPECT_TRUE(Has(sheet, "WALL JAMB     65 3/8    miter type 'C'")) << sheet;
+    EXPECT_FALSE(Has(sheet, "BUTT T-HOLD   19 1/2")) << sheet;
+
+    // Without the notched lite: the square bottom channel, R2 - 1/2.
+    Unit() = UnitState{};
+    r = Open("Fhd132f",
+             "type txtDoorWidth 30\ntype cmbUnitHeight 70\ntype txtInline 10\n"
+             "type txtRise 6\ntype txtReturn1 24\ntype txtReturn2 20\n"
+             "type txtRise2 4\nclick optPost135\nclick Command1\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(Has(sheet, "BUTT T-HOLD   19 1/2")) << sheet;
+    EXPECT_TRUE(Has(sheet, "WALL JAMB     65 3/8    \r\n")) << sheet;
 }
 
 // The stock test sees the narrower door; the price the entered one.
