@@ -17,16 +17,20 @@ namespace hubara::SharedControls {
 
 namespace {
 
+std::string NotAvailable(const std::string& table, const char* database) {
+    return "Database not available for " + table + " of " + database;
+}
+
 // Runs one table read; a failure raises the error the loader reports,
-// naming the table.
+// naming the table and its database file.
 template <class F>
-void Reading(const std::string& table, F&& read) {
+void Reading(const std::string& table, const char* database, F&& read) {
     try {
         read();
     } catch (const basic::RuntimeError& e) {
-        throw basic::RuntimeError(e.Number(), "Database not available for " + table);
+        throw basic::RuntimeError(e.Number(), NotAvailable(table, database));
     } catch (const std::exception&) {
-        throw basic::RuntimeError(3265, "Database not available for " + table);
+        throw basic::RuntimeError(3265, NotAvailable(table, database));
     }
 }
 
@@ -81,19 +85,22 @@ void LoadPriceTablesFrom(db::Connection& stock, db::Connection& customer, db::Ta
 
     // The switch date is read afresh with every load.
     bool current = true;
-    Reading(kControlTable, [&] {
+    Reading(kControlTable, UnitDBase::kStockDbFile, [&] {
         ReadTable(kControlTable, u.ControlRows, stock);
         current = CurrentPriceListInForce(u.ControlRows, basic::Today());
     });
     const std::string priceTable = current ? kPriceTable : kEarlierPriceTable;
     const std::string stockTable = current ? kStockSizeTable : kEarlierStockSizeTable;
-    Reading(priceTable, [&] { load(priceTable, u.PriceRows, kPriceTableOrder); });
-    Reading(stockTable, [&] { load(stockTable, u.StockSizeRows, {}); });
-    Reading(kGlassPriceTable, [&] { ReadTable(kGlassPriceTable, u.GlassPriceRows, stock); });
-    Reading(kContractPriceTable,
+    Reading(priceTable, UnitDBase::kStockDbFile,
+            [&] { load(priceTable, u.PriceRows, kPriceTableOrder); });
+    Reading(stockTable, UnitDBase::kStockDbFile, [&] { load(stockTable, u.StockSizeRows, {}); });
+    Reading(kGlassPriceTable, UnitDBase::kStockDbFile,
+            [&] { ReadTable(kGlassPriceTable, u.GlassPriceRows, stock); });
+    Reading(kContractPriceTable, UnitDBase::kStockDbFile,
             [&] { ReadTable(kContractPriceTable, u.ContractPriceRows, stock); });
-    Reading(kEmailTable, [&] { ReadTable(kEmailTable, u.EmailRows, customer); });
-    Reading("PriceModelCodes", [&] { LoadPriceCodes(stock); });
+    Reading(kEmailTable, UnitDBase::kCustomerDbFile,
+            [&] { ReadTable(kEmailTable, u.EmailRows, customer); });
+    Reading("PriceModelCodes", UnitDBase::kStockDbFile, [&] { LoadPriceCodes(stock); });
     if (check) check->CloseReads();
     if (cache && read) cache->Write(loaded);
 }
@@ -105,7 +112,7 @@ void LoadPriceTables() {
         bool opened = false;
         if (!u.CustomerConnection.IsOpen()) {
             // The installation's password setting, as the stock database uses.
-            Reading(kEmailTable,
+            Reading(kEmailTable, UnitDBase::kCustomerDbFile,
                     [&] { UnitDBase::OpenCustomerDb(u, UnitDBase::DatabasePassword()); });
             opened = true;
         }
@@ -116,8 +123,7 @@ void LoadPriceTables() {
             }
         } closer{opened};
         if (!u.StockConnection.IsOpen())
-            throw basic::RuntimeError(3704,
-                                      std::string("Database not available for ") + kControlTable);
+            throw basic::RuntimeError(3704, NotAvailable(kControlTable, UnitDBase::kStockDbFile));
         LoadPriceTablesFrom(u.StockConnection, u.CustomerConnection, &u.StockTables,
                             u.StockCheckUnderWay.get());
     } catch (const basic::RuntimeError& e) {

@@ -235,6 +235,10 @@ bool SaveDocument(const std::string& path, const std::vector<std::string>& pageP
     doc.Setup() = setup;
     for (std::size_t i = 0; i < pagePictures.size(); ++i) {
         if (i > 0) doc.InsertPageBreak();
+        if (pagePictures[i].empty()) {
+            error = "Page " + std::to_string(i + 1) + " has no picture";
+            return false;
+        }
         if (!doc.AddPicture(pagePictures[i], error)) return false;
     }
     return SaveDocument(path, doc, error);

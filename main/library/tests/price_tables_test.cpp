@@ -229,7 +229,20 @@ TEST_F(PriceTables, AMissingTableEndsTheProgramNamingIt) {
     host_.Answer("", "OK");
     EXPECT_THROW(LoadPriceTables(), forms::ProgramEnd);
     ASSERT_EQ(host_.Messages().size(), 1u);
-    EXPECT_EQ(host_.Messages()[0], "Error: Database not available for ContractPrice");
+    EXPECT_EQ(host_.Messages()[0], "Error: Database not available for ContractPrice of Stock.db");
+}
+
+TEST_F(PriceTables, AMissingAddressListNamesTheCustomerDatabase) {
+    FixtureStock("2049-12-31", "2020-01-01");
+    customer_ = db::Connection();
+    BuildFrom("Customer.db", {"CREATE TABLE Customers (Name TEXT);"});
+    customer_.Open((dir_ / "Customer.db").string(), db::Mode::ReadOnly, "");
+    Unit().StockConnection = std::move(stock_);
+    Unit().CustomerConnection = std::move(customer_);
+    host_.Answer("", "OK");
+    EXPECT_THROW(LoadPriceTables(), forms::ProgramEnd);
+    ASSERT_EQ(host_.Messages().size(), 1u);
+    EXPECT_EQ(host_.Messages()[0], "Error: Database not available for [E-Mail] of Customer.db");
 }
 
 TEST_F(PriceTables, TheCustomerDatabaseOpensWithThePasswordSetting) {
@@ -254,7 +267,7 @@ TEST_F(PriceTables, ADatabaseThatIsNotOpenEndsTheProgram) {
     host_.Answer("", "OK");
     EXPECT_THROW(LoadPriceTables(), forms::ProgramEnd);
     ASSERT_EQ(host_.Messages().size(), 1u);
-    EXPECT_EQ(host_.Messages()[0], "Error: Database not available for Control");
+    EXPECT_EQ(host_.Messages()[0], "Error: Database not available for Control of Stock.db");
 }
 
 TEST(PriceTableDates, TextAndSerialDates) {

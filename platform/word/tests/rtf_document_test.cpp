@@ -229,19 +229,22 @@ TEST_F(RtfFiles, FailureWritesNothingUnderTheName) {
     fs::path notJpeg = dir_ / "note.jpg";
     WriteBytes(notJpeg, {'h', 'e', 'l', 'l', 'o'});
 
+    // The message names the picture that failed, or the page that has none.
     struct Case {
         const char* what;
         std::vector<std::string> pictures;
+        std::string named;
     } cases[] = {
-        {"missing picture", {good.string(), (dir_ / "gone.jpg").string()}},
-        {"not a JPEG", {good.string(), notJpeg.string()}},
+        {"missing picture", {good.string(), (dir_ / "gone.jpg").string()}, "gone.jpg"},
+        {"not a JPEG", {good.string(), notJpeg.string()}, "note.jpg"},
+        {"page without a picture", {good.string(), ""}, "Page 2 has no picture"},
     };
     for (const auto& c : cases) {
         fs::path doc = dir_ / "out.doc";
         std::string error;
         EXPECT_FALSE(word::SaveDocument(doc.string(), c.pictures, word::PageSetup{}, error))
             << c.what;
-        EXPECT_FALSE(error.empty()) << c.what;
+        EXPECT_NE(error.find(c.named), std::string::npos) << c.what << ": " << error;
         EXPECT_FALSE(fs::exists(doc)) << c.what;
     }
 
