@@ -79,8 +79,7 @@ TEST(CatalogueWalk, EveryChoiceTheHeavyGlassProgramsOfferHasAPrice) {
         for (int i = 0; i < colours.ListCount(); ++i) {
             colours.SetListIndex(i);
             SCOPED_TRACE(colours.Text());
-            for (const std::string& part : parts)
-                EXPECT_GT(mParts::ItemPrice(part), 0) << part;
+            for (const std::string& part : parts) EXPECT_GT(mParts::ItemPrice(part), 0) << part;
             for (const StockDoorRow& stock : p.Lites->StockDoors)
                 EXPECT_GT(mParts::ItemPrice(stock.Part), 0) << stock.Part;
         }

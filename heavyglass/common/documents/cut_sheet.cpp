@@ -119,10 +119,12 @@ void frmMLine::ResetDocument() {
     Document.SetHeight(kPageHeight);
     cmbPage.Clear();
     doc_ = CutSheetDocument{};
+    pageTexts_.clear();
 }
 
 void frmMLine::AddPage() {
     doc_.Pages.emplace_back();
+    pageTexts_.emplace_back();
     cmbPage.AddItem(std::to_string(doc_.Pages.size()));
 }
 
@@ -157,6 +159,13 @@ void frmMLine::ClearPage() {
     page.SetScaleMode(draw::ScaleMode::Twips);
     page.SetBackColor(draw::RGB(255, 255, 255));
     page.Cls();
+    // The page's drawing calls are logged, so that its text can be read back.
+    page.EnableLog(true);
+    pageLogStart_ = page.Log().size();
+}
+
+void frmMLine::KeepPageText() {
+    if (!pageTexts_.empty()) pageTexts_.back() = Page().LoggedTextLines(pageLogStart_);
 }
 
 std::string frmMLine::SavePagePicture() {
@@ -172,6 +181,7 @@ std::string frmMLine::SavePagePicture() {
 
 void frmMLine::FinishListedPage() {
     PrintPageNumber();
+    KeepPageText();
     doc_.Pages.back() = SavePagePicture();
     Document.Refresh();
 }
@@ -324,6 +334,7 @@ void frmMLine::Form_Unload(bool&) {
     RemoveFile(doc_.QuotePicture);
     for (const std::string& p : doc_.Pages) RemoveFile(p);
     doc_ = CutSheetDocument{};
+    pageTexts_.clear();
     Document.SetPicture(nullptr);
     Unit().AllocationNumber = 0;
     if (Viewer() == this) Viewer() = nullptr;
