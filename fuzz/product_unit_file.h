@@ -12,7 +12,7 @@
 #include "fuzz/dealer.h"
 #include "fuzz/program_folder.h"
 #include "heavyglass/common/form/start_form.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/error.h"
 #include "platform/forms/form.h"

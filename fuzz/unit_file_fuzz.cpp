@@ -6,7 +6,7 @@
 
 #include "fuzz/dealer.h"
 #include "fuzz/program_folder.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/unit_file.h"
 #include "platform/basic/error.h"

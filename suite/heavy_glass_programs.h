@@ -2,7 +2,7 @@
 // the program itself runs: its executable (also its running-copy name), its
 // program word, the settings section that holds its hand-over keys, and the
 // file type of its unit data files and quote rows. Hubara goes from a quote's
-// file type to the program, the program's profile (heavyglass/common/start.h)
+// file type to the program, the program's profile (heavyglass/common/profile/program.h)
 // takes these rows as they stand.
 #pragma once
 

@@ -13,7 +13,7 @@
 #include "heavyglass/common/glass/glass_pricing.h"
 #include "heavyglass/common/glass/lite_rules.h"
 #include "heavyglass/common/parts/parts_list.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/stock_tables.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/testing/program_run.h"

@@ -26,13 +26,13 @@
 #include <sstream>
 
 #include "apps/hubara/tests/offscreen_app.h"
+#include "heavyglass/common/form/start.h"
 #include "heavyglass/common/scene/scene.h"
 #include "heavyglass/common/scene/scene_paint.h"
-#include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/swingara_program.h"
-#include "heavyglass/pivothinge/axlara_program.h"
 #include "heavyglass/pivot/turnara_program.h"
+#include "heavyglass/pivothinge/axlara_program.h"
 #include "main/library/design_choices.h"
 #include "main/pricing/find_stock.h"
 #include "main/pricing/option_pickers.h"

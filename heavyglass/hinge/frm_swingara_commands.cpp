@@ -6,7 +6,7 @@
 #include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/documents/quote_rows.h"
 #include "heavyglass/common/parts/parts_list.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/customer_settings.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/unit_helpers.h"

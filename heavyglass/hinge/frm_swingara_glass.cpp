@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "heavyglass/common/form/door_fit.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_helpers.h"

@@ -2,9 +2,9 @@
 // on each side, filling the automatic clamp and towel-bar lists and the 3-D
 // scene with the door leaves, the transom and the panels and their hinges,
 // handles, clamps, towel bars and robe hooks.
-#include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/parts/clamp_placement.h"
 #include "heavyglass/common/scene/scene.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/state/vocabulary.h"

@@ -1,7 +1,7 @@
 #include "heavyglass/hinge/notch_picture.h"
 
-#include "heavyglass/common/form/form_names.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/contract/form_names.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/state/notch_pictures.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/mod_swingara.h"

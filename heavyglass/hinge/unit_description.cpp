@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "heavyglass/common/contract/form_names.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/documents/unit_description.h"
-#include "heavyglass/common/form/form_names.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/parts/parts_view.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/unit_helpers.h"

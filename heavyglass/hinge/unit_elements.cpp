@@ -1,5 +1,5 @@
 // Swingara's element list and its reset.
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/reset.h"
 #include "heavyglass/common/state/unit_rows.h"
 #include "heavyglass/common/state/unit_state.h"

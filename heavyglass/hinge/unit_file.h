@@ -7,7 +7,7 @@
 #include <string>
 
 #include "heavyglass/common/form/start_form.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_file.h"
 
 namespace heavyglass {

@@ -1,12 +1,12 @@
 // Swingara's unit file operations: writing, the guarded save, loading in
 // the order the product form's handlers need, and the import.
 #include "heavyglass/common/documents/quote_rows.h"
+#include "heavyglass/common/documents/unit_save.h"
 #include "heavyglass/common/form/start_form.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/customer_settings.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_rows.h"
-#include "heavyglass/common/state/unit_save.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
 #include "heavyglass/hinge/glass_limits.h"

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <utility>
 
+#include "heavyglass/common/documents/unit_save.h"
 #include "heavyglass/common/form/edge_choices.h"
-#include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/form/start.h"
 #include "heavyglass/common/parts/clamp_placement.h"
 #include "heavyglass/common/scene/scene.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_helpers.h"
-#include "heavyglass/common/state/unit_save.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/panel/mod_panel_only.h"
 #include "heavyglass/panel/panel_edges.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/form/start.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/panel/mod_panel_only.h"

@@ -1,7 +1,7 @@
 #include "heavyglass/pivot/edge_gaps.h"
 
-#include "heavyglass/common/form/form_names.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/contract/form_names.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 
 namespace heavyglass::modTurnara {
 

@@ -1,8 +1,8 @@
 // frmTurnara's layout pass: the door leaves on their pivots (a wall-block
 // door with its block), then each side's panels from the door outward with
 // the automatic and manual clamps and towel bars, into the 3-D scene.
-#include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/scene/scene.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/pivot/frm_turnara.h"
 #include "heavyglass/pivot/mod_turnara.h"

@@ -6,7 +6,7 @@
 #include "heavyglass/common/dialogs/handles.h"
 #include "heavyglass/common/parts/price_summary.h"
 #include "heavyglass/common/parts/unit_parts.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/reset.h"
 #include "heavyglass/common/state/settings_values.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/form/start.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_helpers.h"

@@ -4,7 +4,7 @@
 // base plate and the panel clamps' distance from the edges (HngEdge).
 #pragma once
 
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_file.h"
 #include "heavyglass/common/state/unit_rows.h"
 

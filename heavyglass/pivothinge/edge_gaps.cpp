@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "heavyglass/common/form/form_names.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/contract/form_names.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/state/unit_state.h"
 
 namespace heavyglass::modAxlara {

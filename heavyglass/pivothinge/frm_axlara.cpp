@@ -7,7 +7,7 @@
 #include "heavyglass/common/form/edge_choices.h"
 #include "heavyglass/common/form/start_entries.h"
 #include "heavyglass/common/glass/glass_limits.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_helpers.h"

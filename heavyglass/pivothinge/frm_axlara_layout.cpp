@@ -1,7 +1,7 @@
 // frmAxlara's layout pass: the hinged door's, with pivots in place of
 // hinges and none on the panels beside the door.
-#include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/scene/scene.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/pivothinge/frm_axlara.h"
 #include "heavyglass/pivothinge/mod_axlara.h"

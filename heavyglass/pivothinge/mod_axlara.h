@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/door_module.h"
 
 namespace heavyglass::modAxlara {

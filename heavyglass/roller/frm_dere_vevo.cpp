@@ -6,13 +6,13 @@
 
 #include <cmath>
 
-#include "heavyglass/common/dialogs/choice_lists.h"
 #include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/dialogs/notch.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_limits.h"
 #include "heavyglass/common/parts/clamp_placement.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
+#include "heavyglass/common/state/choice_lists.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/state/settings_values.h"

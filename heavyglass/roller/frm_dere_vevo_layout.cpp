@@ -1,8 +1,8 @@
 // frmDereVevo's layout pass: the door (one leaf or a pair, with its
 // handles), the automatic and manual fitting lists, the door line's fixed
 // and extra panels, then the return panels of each side outward.
-#include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/scene/scene.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/roller/frm_dere_vevo.h"

@@ -1,7 +1,7 @@
 // What frmDereVevo states to the frame as data: the edge deducts (panel
 // clips at the top go by the U-channel styles), the four install styles
 // with their height steps, and the return kinds of a side of two panels.
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/roller/frm_dere_vevo.h"
 
 namespace heavyglass {

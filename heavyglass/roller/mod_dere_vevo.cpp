@@ -1,6 +1,6 @@
 #include "heavyglass/roller/mod_dere_vevo.h"
 
-#include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/reset.h"
 #include "heavyglass/common/state/settings_values.h"

@@ -6,7 +6,7 @@
 #include "heavyglass/common/glass/glass_pricing.h"
 #include "heavyglass/common/glass/lite_build.h"
 #include "heavyglass/common/glass/panel_lite.h"
-#include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/unit_state.h"
 

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/glass/glass_builder.h"
 
 namespace heavyglass::roller {

@@ -1,6 +1,6 @@
 #include "heavyglass/roller/start_door.h"
 
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/form/start.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_state.h"

@@ -1,7 +1,7 @@
 #include "heavyglass/roller/unit_description.h"
 
+#include "heavyglass/common/contract/form_names.h"
 #include "heavyglass/common/documents/unit_description.h"
-#include "heavyglass/common/form/form_names.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"

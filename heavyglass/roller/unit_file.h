@@ -7,10 +7,10 @@
 
 #include <string>
 
+#include "heavyglass/common/documents/unit_save.h"
 #include "heavyglass/common/form/start_form.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_file.h"
-#include "heavyglass/common/state/unit_save.h"
 
 namespace heavyglass {
 class frmDereVevo;

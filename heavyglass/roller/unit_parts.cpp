@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "heavyglass/common/form/form_names.h"
+#include "heavyglass/common/contract/form_names.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/unit_parts.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/form/live_errors.h"
 #include "heavyglass/roller/rail_plan.h"
 

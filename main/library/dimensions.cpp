@@ -241,11 +241,13 @@ int RoundUpToInch(double& value, bool announce) {
     return basic::CInt(value);
 }
 
-int RoundUpToEvenInch(double& value) {
+int32_t RoundUpToEvenInch(double& value) {
     value = RoundUpToSixteenth(value);
     if (value != std::floor(value)) value = std::floor(value) + 1;
     while (std::fmod(value, 2) != 0) value += 1;
-    return basic::CInt(value);
+    // A Long, not an Integer: an entry as long as kLongestEntry reaches the
+    // findings that name its limit rather than overflowing here.
+    return basic::CLng(value);
 }
 
 std::string InchesToMm(double inches) { return Str(basic::Round(inches * 25.4)); }

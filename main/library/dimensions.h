@@ -7,6 +7,7 @@
 // on their arguments and the unit state's MetricOutput.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,7 +73,7 @@ int RoundUpToInch(double& value, bool announce = false);
 
 // Even whole inches at or above the value, stored in `value` too: the
 // billing size of a glass (36 -> 36, 36.0625 -> 38, 37 -> 38).
-int RoundUpToEvenInch(double& value);
+int32_t RoundUpToEvenInch(double& value);
 
 // Whole millimetres of inches, as text.
 std::string InchesToMm(double inches);

@@ -48,7 +48,7 @@ enum class Taken { Empty, Stored, Refused };
 // length the box can take (no number, beyond the longest entry, negative
 // where a negative means nothing) is refused with the box's own message.
 template <class Entry>
-Taken TakeLength(Entry& box, double& field, const char* refusal, bool negativeAllowed = true) {
+Taken TakeLength(Entry& box, double& field, const char* refusal, bool negativeAllowed) {
     if (box.Text().empty()) {
         field = 0;
         return Taken::Empty;
@@ -122,7 +122,8 @@ bool HasErrors() { return HoldsFinding(Box(names::txtError)); }
 
 void CheckPanelEntry(forms::TextBox& box, double& field) {
     try {
-        if (TakeLength(box, field, "Panel Entry Not Accepted") == Taken::Stored) RedrawForm();
+        if (TakeLength(box, field, "Panel Entry Not Accepted", false) == Taken::Stored)
+            RedrawForm();
     } catch (const basic::RuntimeError& e) {
         forms::MsgBox("Error " + std::to_string(e.Number()) + " " + e.Description());
         field = 0;

@@ -34,7 +34,8 @@ bool HasErrors();
 
 // Lost focus of an inline, return or rise box: the value goes into `field`
 // and the form is redrawn; an empty box stores 0 without a redraw; a text
-// that is no length is refused and the box set to "0".
+// that is no length, a negative one included, is refused and the box set
+// to "0".
 void CheckPanelEntry(forms::TextBox& box, double& field);
 // Lost focus of txtDoorWidth into DoorWidth; with `askOpening` the form's
 // level-opening prompt runs before the redraw.

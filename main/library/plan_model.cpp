@@ -128,7 +128,7 @@ PlanPolygon Outline(const PlanPoint& c, float w, float h, float r1, float s1, fl
     return p;
 }
 
-int16_t WholeInches(double v) { return basic::CInt(v); }
+int32_t WholeInches(double v) { return basic::CLng(v); }
 
 }  // namespace
 

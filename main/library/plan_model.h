@@ -34,20 +34,20 @@ struct PlanPolygon {
 };
 
 // A pull, a knob (Span 0), or a towel bar drawn at the pull (BarLength);
-// whole inches.
+// whole inches, as Longs: an entry as long as the longest one still places.
 struct PlanHandle {
     int32_t Side = 0;  // 1 or 2: which end EdgeDistance is measured from
-    int16_t Span = 0;
-    int16_t EdgeDistance = 0;
-    int16_t Offset = 0;  // lower end above the element's bottom
-    int16_t BarLength = 0;
+    int32_t Span = 0;
+    int32_t EdgeDistance = 0;
+    int32_t Offset = 0;  // lower end above the element's bottom
+    int32_t BarLength = 0;
 };
 
-// Whole inches.
+// Whole inches, as Longs.
 struct PlanTowelBar {
-    int16_t FromSide = 0;
-    int16_t FromBottom = 0;
-    int16_t Length = 0;
+    int32_t FromSide = 0;
+    int32_t FromBottom = 0;
+    int32_t Length = 0;
 };
 
 // One door, panel or transom. Sizes are inches until the element is added,

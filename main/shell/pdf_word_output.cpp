@@ -79,7 +79,11 @@ int frmRTF::SavePdf(const std::string& name) {
     if (RefuseIncomplete()) return 0;
     UnitState& u = Unit();
     forms::Host& host = forms::host();
+    constexpr const char* kReport =
+        "  This is a problem.  Please report this to Sales Rep.  "
+        "Please provide the Order Number and Allocation Number.";
     std::string orderPath;
+    bool written = false;
     try {
         std::string target;
         if (!name.empty()) {
@@ -94,31 +98,32 @@ int frmRTF::SavePdf(const std::string& name) {
         // failed save therefore keeps.
         host.SetMousePointer(forms::vbHourglass);
         PreviewOutput::WritePagesPdf(pages_, target, name);
-
-        if (!u.OrderNumber.empty()) {
-            orderPath = PreviewOutput::CutSheetPdfPath(u.OrderNumber);
-            if (std::filesystem::absolute(orderPath) != std::filesystem::absolute(target)) {
-                CopyWhole(target, orderPath);
-            }
-        }
+        written = true;
         host.SetMousePointer(forms::vbDefault);
         if (basic::Trim(u.OrderNumber).empty()) return 1;
-        forms::MsgBox("Checking for a valid Cut Sheet file: " + orderPath);
-        if (modINI::FileExists(orderPath)) {
-            forms::MsgBox("The file was Found !");
-        } else {
-            forms::MsgBox("The file: " + orderPath +
-                          " was NOT found.  This is a problem.  Please report this to Sales Rep.  "
-                          "Please provide the Order Number and Allocation Number.");
+        try {
+            orderPath = PreviewOutput::CutSheetPdfPath(u.OrderNumber);
+        } catch (const basic::RuntimeError&) {
+            // The PDF asked for stands; only the order's copy has no name.
+            forms::MsgBox("The order number \"" + u.OrderNumber +
+                              "\" cannot name a PDF file: its copy was NOT Created." + kReport,
+                          forms::vbCritical, "Failed to create PDF");
+            return 1;
         }
+        if (std::filesystem::absolute(orderPath) != std::filesystem::absolute(target))
+            CopyWhole(target, orderPath);
+        forms::MsgBox("Checking for a valid Cut Sheet file: " + orderPath);
+        if (modINI::FileExists(orderPath))
+            forms::MsgBox("The file was Found !");
+        else
+            forms::MsgBox("The file: " + orderPath + " was NOT found." + kReport);
         return 1;
     } catch (const std::exception& e) {
         host.SetMousePointer(forms::vbDefault);
         forms::MsgBox(ErrorText(e), forms::vbOKOnly, "Failed to create PDF");
-        forms::MsgBox("The file: " + orderPath +
-                      " was NOT Created.  This is a problem.  Please report this to Sales Rep.  "
-                      "Please provide the Order Number and Allocation Number.");
-        return 0;
+        // Only a file that was being written is named.
+        if (!orderPath.empty()) forms::MsgBox("The file: " + orderPath + " was NOT Created." + kReport);
+        return written ? 1 : 0;
     }
 }
 

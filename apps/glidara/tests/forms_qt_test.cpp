@@ -12,7 +12,7 @@
 #include <filesystem>
 
 #include "apps/hubara/tests/offscreen_app.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/roller/frm_dere_vevo.h"
 #include "platform/qt/qt_host.h"

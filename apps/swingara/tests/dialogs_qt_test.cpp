@@ -19,7 +19,7 @@
 #include "heavyglass/common/dialogs/panel_entry.h"
 #include "heavyglass/common/dialogs/robe_hooks.h"
 #include "heavyglass/common/dialogs/towel_bars.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
 #include "heavyglass/hinge/notch_picture.h"

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "heavyglass/common/contract/form_names.h"
 #include "heavyglass/common/dialogs/panel_pictures.h"
-#include "heavyglass/common/form/form_names.h"
-#include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/parts/clamp_placement.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/state/vocabulary.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <tuple>
 
-#include "heavyglass/common/dialogs/choice_lists.h"
 #include "heavyglass/common/dialogs/deduct_rows.h"
-#include "heavyglass/common/dialogs/dialog_rules.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/dialog_rules.h"
+#include "heavyglass/common/profile/program.h"
+#include "heavyglass/common/state/choice_lists.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/error.h"

@@ -1,7 +1,7 @@
-#include "heavyglass/common/dialogs/dialog_rules.h"
+#include "heavyglass/common/profile/dialog_rules.h"
 
 #include "heavyglass/common/dialogs/handles.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 
 namespace heavyglass {
 

@@ -1,9 +1,9 @@
 #include "heavyglass/common/dialogs/door_deducts.h"
 
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/dialogs/defaults.h"
-#include "heavyglass/common/dialogs/dialog_rules.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/dialog_rules.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"

@@ -4,11 +4,12 @@
 #include <array>
 #include <iterator>
 
-#include "heavyglass/common/dialogs/dialog_rules.h"
+#include "heavyglass/common/contract/form_names.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/dialogs/door_dialogs.h"
-#include "heavyglass/common/form/form_names.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/profile/dialog_rules.h"
 #include "heavyglass/common/state/dimensions.h"
+#include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/numbers.h"
@@ -135,15 +136,7 @@ double DefaultPullRise() {
     return (rise ? rise : HingedPullRise)(ActiveFormNumber(names::txtDrHeight), Unit().cpSpan);
 }
 
-std::optional<int> TowelBarSpan() {
-    UnitState& u = Unit();
-    forms::Form* f = ActiveWindow();
-    const forms::Control* noDoor = f ? f->Find("optNoDoor") : nullptr;
-    if (u.noDoor || (noDoor && noDoor->Get("Value").value_or("0") == "1")) return std::nullopt;
-    const int span = SharedVariables::DoorTowelBarSpan();
-    if (u.tbSpan == 0) u.tbSpan = static_cast<float>(span);
-    return span;
-}
+std::optional<int> TowelBarSpan() { return DoorModule::TowelBarSpan(); }
 
 double AskTowelBarEdge() {
     frmTbLocation dialog;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "platform/forms/form.h"
 
 namespace heavyglass {

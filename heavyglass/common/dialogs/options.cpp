@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "heavyglass/common/dialogs/choice_lists.h"
+#include "heavyglass/common/contract/form_names.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/dialogs/deduct_rows.h"
-#include "heavyglass/common/dialogs/dialog_rules.h"
 #include "heavyglass/common/dialogs/door_deducts.h"
 #include "heavyglass/common/dialogs/handles.h"
-#include "heavyglass/common/form/form_names.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/parts/clamp_placement.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/dialog_rules.h"
+#include "heavyglass/common/profile/program.h"
+#include "heavyglass/common/state/choice_lists.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_state.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/dialogs/panel_pictures.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/forms/form.h"
 

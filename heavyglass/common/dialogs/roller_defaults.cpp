@@ -1,7 +1,7 @@
 // Glidara's tabs of the discounts and defaults dialog: the defaults of a
 // new roller-bypass unit ("Barn Door Slider") and its door deducts.
 #include "heavyglass/common/dialogs/defaults.h"
-#include "heavyglass/common/dialogs/dialog_rules.h"
+#include "heavyglass/common/profile/dialog_rules.h"
 
 namespace heavyglass {
 

@@ -1,9 +1,9 @@
 #include "heavyglass/common/dialogs/towel_bars.h"
 
-#include "heavyglass/common/dialogs/dialog_rules.h"
+#include "heavyglass/common/contract/form_names.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/dialogs/handles.h"
-#include "heavyglass/common/form/form_names.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/profile/dialog_rules.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/state/vocabulary.h"

@@ -6,14 +6,14 @@
 #include <cmath>
 #include <filesystem>
 
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/documents/factory_files.h"
 #include "heavyglass/common/documents/mail.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_item.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/price_summary.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"

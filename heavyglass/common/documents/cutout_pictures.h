@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "heavyglass/common/documents/cutout_layout.h"
+#include "heavyglass/common/profile/cutout_layout.h"
 
 namespace draw {
 class Picture;

@@ -1,11 +1,11 @@
 #include "heavyglass/common/documents/glass_show.h"
 
-#include "heavyglass/common/dialogs/dialog_rules.h"
 #include "heavyglass/common/documents/cutout_pictures.h"
 #include "heavyglass/common/documents/print_job.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_piece.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/dialog_rules.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/numbers.h"
 #include "platform/draw/picture.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "heavyglass/common/documents/cut_sheet.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/stock_tables.h"
 #include "heavyglass/common/state/unit_helpers.h"

@@ -1,9 +1,9 @@
 #include "heavyglass/common/documents/order_line.h"
 
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/documents/factory_files.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/parts/price_summary.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/error.h"

@@ -5,13 +5,13 @@
 // an argument vector; nothing goes through a shell.
 #include <filesystem>
 
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/documents/cut_sheet.h"
 #include "heavyglass/common/documents/mail.h"
 #include "heavyglass/common/documents/print_job.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_item.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_file.h"
 #include "heavyglass/common/state/unit_helpers.h"

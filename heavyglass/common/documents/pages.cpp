@@ -4,11 +4,11 @@
 // page (sign and return) and the unit recap.
 #include <cmath>
 
+#include "heavyglass/common/contract/form_names.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/documents/cut_sheet.h"
 #include "heavyglass/common/documents/pivot_pages.h"
-#include "heavyglass/common/form/form_names.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
@@ -41,20 +41,6 @@ bool SettingIsZero(const char* section, const char* key) {
     return Settings::Text(section, key, "0") == "0";
 }
 
-// The profile's words of the title and the unit line.
-struct PageWords {
-    const char* Title;
-    const char* CoverUnit;
-    const char* Unit;
-};
-PageWords WordsOf(const Program* p) {
-    if (p == &kGlidara) return {" Glidara ", "Glidara ", "Glidara  "};
-    if (p == &kAxlara) return {" Tevana Axlara ", "Axlara ", "Axlara  "};
-    if (p == &kTurnara) return {" Tevana Pivot  ", "Turnara ", "Turnara  "};
-    if (p == &kFixara) return {" Tevana Panel ", "Fixara ", "Fixara  "};
-    return {" Tevana Hinge ", "Swingara ", "Swingara  "};
-}
-
 forms::Form* FormWindow() { return ActiveWindow(); }
 
 std::string CutSheetNumber() {
@@ -66,8 +52,8 @@ std::string CutSheetNumber() {
 std::string frmMLine::UnitTitle(bool cover) const {
     const PageRules* pages = RunningPages();
     if (pages && pages->StyleTitle) return PivotUnitTitle(*pages);
-    const PageWords w = WordsOf(Start().Program);
-    return PivotUnitTitle(pages ? *pages : kPivotHingePages, cover ? w.CoverUnit : w.Unit);
+    const Program& p = RunningProgram();
+    return PivotUnitTitle(pages ? *pages : kPivotHingePages, cover ? p.CoverUnitWord : p.UnitWord);
 }
 
 void frmMLine::PaintPicture(const draw::Picture& pic, double x, double y) {
@@ -126,7 +112,7 @@ void frmMLine::PrintPageTitle() {
     c.SetFontBold(true);
     c.SetForeColor(kDarkPurple);
     const UnitState& u = Unit();
-    const std::string title = WordsOf(Start().Program).Title + std::string(" ") + CutSheetNumber();
+    const std::string title = RunningProgram().PageTitle + std::string(" ") + CutSheetNumber();
     const PageRules* pages = RunningPages();
     const char* halfNote = pages ? pages->HalfInchNote : nullptr;
     c.Print(halfNote ? title : (u.TvnHalf ? "1/2" : "3/8") + std::string("\"") + title);

@@ -5,19 +5,19 @@
 // stock notes, itemized glass prices).
 #include <algorithm>
 
+#include "heavyglass/common/contract/form_names.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/documents/cut_sheet.h"
 #include "heavyglass/common/documents/cutout_pictures.h"
 #include "heavyglass/common/documents/factory_files.h"
 #include "heavyglass/common/documents/pivot_pages.h"
-#include "heavyglass/common/form/form_names.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_piece.h"
 #include "heavyglass/common/glass/glass_pricing.h"
 #include "heavyglass/common/glass/panel_lite.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/unit_parts.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/notch_pictures.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/stock_tables.h"

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "heavyglass/common/contract/form_names.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/documents/unit_description.h"
-#include "heavyglass/common/form/form_names.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/glass/glass_piece.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/state/notch_pictures.h"
@@ -17,8 +17,14 @@
 #include "platform/draw/canvas.h"
 #include "platform/draw/picture.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/form.h"
 
 namespace heavyglass {
+
+// The pivot doors' forms print their pages' description; the others have their own.
+void HeavyGlassForm::PrintUnitDescription(draw::Canvas& page) {
+    if (const PageRules* pages = RunningPages()) PrintPivotUnitDescription(page, *pages);
+}
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "heavyglass/common/documents/quote_rows.h"
 
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/error.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "heavyglass/common/form/form_names.h"
+#include "heavyglass/common/contract/form_names.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_limits.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/price_summary.h"
 #include "heavyglass/common/parts/unit_parts.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/stock_tables.h"
 #include "heavyglass/common/state/unit_state.h"

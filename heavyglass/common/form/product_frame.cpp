@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
+#include "heavyglass/common/form/start.h"
 #include "heavyglass/common/form/start_entries.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_limits.h"
-#include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/scene/scene_paint.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/stock_tables.h"
 #include "heavyglass/common/state/unit_helpers.h"

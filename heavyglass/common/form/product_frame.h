@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/form/edge_choices.h"
 #include "heavyglass/common/form/frame_blocks.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
 #include "heavyglass/common/form/live_errors.h"
 #include "heavyglass/common/form/menu_block.h"
 #include "heavyglass/common/form/slot_kinds.h"

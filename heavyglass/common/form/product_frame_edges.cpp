@@ -5,7 +5,7 @@
 
 #include "heavyglass/common/form/product_frame.h"
 #include "heavyglass/common/parts/clamp_placement.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/numbers.h"

@@ -2,10 +2,10 @@
 // each side put into the 3-D scene with their fittings.
 #include <cstdlib>
 
-#include "heavyglass/common/form/form_names.h"
+#include "heavyglass/common/contract/form_names.h"
 #include "heavyglass/common/form/product_frame.h"
-#include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/parts/clamp_placement.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/state/unit_helpers.h"

@@ -4,6 +4,7 @@
 
 #include "heavyglass/common/form/product_frame.h"
 #include "heavyglass/common/parts/clamp_placement.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/scene/scene.h"
 #include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/state/unit_helpers.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <sstream>
 
-#include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/price_summary.h"
 #include "heavyglass/common/scene/scene.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/numbers.h"
 

@@ -1,8 +1,8 @@
 #include "heavyglass/common/form/start_form.h"
 
 #include "heavyglass/common/dialogs/defaults.h"
-#include "heavyglass/common/dialogs/dialog_rules.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/form/start.h"
+#include "heavyglass/common/profile/dialog_rules.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_state.h"

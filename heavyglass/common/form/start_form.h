@@ -12,7 +12,7 @@
 #include <string>
 
 #include "heavyglass/common/form/product_frame.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/form/start.h"
 #include "heavyglass/common/state/unit_file.h"
 #include "heavyglass/common/state/unit_rows.h"
 #include "platform/forms/form.h"

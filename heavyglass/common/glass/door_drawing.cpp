@@ -5,8 +5,8 @@
 // at the top and tapered at its sides, and shows its hinges.
 #include <cmath>
 
-#include "heavyglass/common/form/form_names.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/contract/form_names.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/glass/door_lite.h"
 #include "heavyglass/common/glass/lite_drawing.h"
 #include "heavyglass/common/glass/lite_rules.h"

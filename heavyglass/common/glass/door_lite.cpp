@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "heavyglass/common/glass/lite_rules.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/text.h"

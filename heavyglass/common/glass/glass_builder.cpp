@@ -3,8 +3,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "heavyglass/common/form/form_names.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/contract/form_names.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/glass/door_lite.h"
 #include "heavyglass/common/glass/glass_item.h"
 #include "heavyglass/common/glass/glass_pricing.h"
@@ -12,7 +12,7 @@
 #include "heavyglass/common/glass/lite_rules.h"
 #include "heavyglass/common/glass/panel_lite.h"
 #include "heavyglass/common/glass/transom_lite.h"
-#include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"

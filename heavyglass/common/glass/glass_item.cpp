@@ -3,8 +3,8 @@
 #include <charconv>
 #include <sstream>
 
-#include "heavyglass/common/form/form_names.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/contract/form_names.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/glass/door_lite.h"
 #include "heavyglass/common/glass/lite_rules.h"
 #include "heavyglass/common/glass/panel_lite.h"

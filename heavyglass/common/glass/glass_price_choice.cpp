@@ -1,6 +1,6 @@
 #include "heavyglass/common/glass/glass_price_choice.h"
 
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "suite/glass_price.h"
 

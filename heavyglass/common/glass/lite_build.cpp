@@ -1,7 +1,7 @@
 #include "heavyglass/common/glass/lite_build.h"
 
 #include "heavyglass/common/glass/glass_pricing.h"
-#include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "platform/basic/error.h"

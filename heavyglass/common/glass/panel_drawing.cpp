@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "heavyglass/common/form/form_names.h"
+#include "heavyglass/common/contract/form_names.h"
 #include "heavyglass/common/glass/lite_drawing.h"
 #include "heavyglass/common/glass/lite_rules.h"
 #include "heavyglass/common/glass/panel_lite.h"

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "heavyglass/common/dialogs/dialog_rules.h"
-#include "heavyglass/common/parts/auto_fittings.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/dialog_rules.h"
+#include "heavyglass/common/profile/program.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/state/vocabulary.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/parts/price_summary.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/stock_tables.h"
 #include "platform/basic/format.h"
 #include "platform/basic/numbers.h"

@@ -1,6 +1,6 @@
 #include "heavyglass/common/parts/parts_view.h"
 
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_state.h"
 
 namespace heavyglass::SharedVariables {

@@ -2,7 +2,7 @@
 
 #include "heavyglass/common/glass/glass_pricing.h"
 #include "heavyglass/common/parts/parts_list.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/customer_settings.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/stock_tables.h"

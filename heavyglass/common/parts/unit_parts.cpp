@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <span>
 
-#include "heavyglass/common/form/form_names.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/contract/form_names.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/glass/glass_builder.h"
-#include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/parts_view.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/state/settings_values.h"

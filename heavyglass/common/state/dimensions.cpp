@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/error.h"
 #include "platform/basic/format.h"

@@ -9,16 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "heavyglass/common/profile/fraction_rules.h"
+
 namespace forms {
 class Control;
 }
 
 namespace heavyglass::SharedControls {
-
-enum class FractionRules {
-    Standard,  // Swingara, Axlara and the others
-    Glidara,   // zero is "0"; entries always come back on the sixteenth grid
-};
 
 // Inches of a dimension text: "28 7/16", "7/16", "28", "28.5", with the
 // metric switch "711mm" (whole inches). A fraction that is no sixteenth adds

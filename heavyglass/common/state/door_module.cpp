@@ -3,11 +3,10 @@
 #include <array>
 #include <cmath>
 
-#include "heavyglass/common/dialogs/choice_lists.h"
-#include "heavyglass/common/dialogs/handles.h"
-#include "heavyglass/common/form/form_names.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/contract/form_names.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
+#include "heavyglass/common/profile/program.h"
+#include "heavyglass/common/state/choice_lists.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_helpers.h"
@@ -217,7 +216,15 @@ bool UsesSupportBars() {
     return x[0] > 0 && x[1] + x[2] + x[9] + x[10] > 1;
 }
 
-std::optional<int> TowelBarSpan() { return Handles::TowelBarSpan(); }
+std::optional<int> TowelBarSpan() {
+    UnitState& u = Unit();
+    forms::Form* f = ActiveWindow();
+    const forms::Control* noDoor = f ? f->Find("optNoDoor") : nullptr;
+    if (u.noDoor || (noDoor && noDoor->Get("Value").value_or("0") == "1")) return std::nullopt;
+    const int span = SharedVariables::DoorTowelBarSpan();
+    if (u.tbSpan == 0) u.tbSpan = static_cast<float>(span);
+    return span;
+}
 
 bool CheckDoorDeducts() {
     const UnitState& u = Unit();

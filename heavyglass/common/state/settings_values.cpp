@@ -1,6 +1,6 @@
 #include "heavyglass/common/state/settings_values.h"
 
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
 #include "suite/setting_values.h"

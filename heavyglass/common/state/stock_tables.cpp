@@ -4,7 +4,7 @@
 #include <exception>
 #include <optional>
 
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/error.h"
 #include "platform/forms/host.h"

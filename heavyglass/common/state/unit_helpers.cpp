@@ -3,9 +3,9 @@
 #include <cmath>
 #include <filesystem>
 
-#include "heavyglass/common/form/form_names.h"
-#include "heavyglass/common/form/heavy_glass_form.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/contract/form_names.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/state/vocabulary.h"

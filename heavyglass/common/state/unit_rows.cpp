@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "heavyglass/common/form/heavy_glass_form.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/customer_settings.h"
 #include "heavyglass/common/state/door_module.h"
 #include "heavyglass/common/state/unit_helpers.h"

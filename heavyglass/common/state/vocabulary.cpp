@@ -4,7 +4,7 @@
 #include <array>
 #include <map>
 
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/numbers.h"
 

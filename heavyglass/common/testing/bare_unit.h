@@ -3,7 +3,7 @@
 // or wall, a wall on either side of the door and no fittings added.
 #pragma once
 
-#include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/state/unit_state.h"
 
 namespace heavyglass::testing {

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "heavyglass/common/form/heavy_glass_form.h"
-#include "heavyglass/common/parts/auto_fittings.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
+#include "heavyglass/common/profile/program.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "platform/forms/form.h"
 #include "platform/forms/host.h"
 #include "platform/forms/testing/test_host.h"
 #include "platform/ini/ini.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/form/start.h"
 #include "platform/forms/program.h"
 #include "platform/ini/ini.h"
 #include "platform/sys/single_instance.h"

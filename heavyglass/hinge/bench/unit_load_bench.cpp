@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/hinge/frm_swingara.h"
 #include "heavyglass/hinge/unit_file.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/hinge/frm_swingara.h"
 #include "platform/ini/ini.h"

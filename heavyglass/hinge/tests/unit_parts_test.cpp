@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "heavyglass/common/glass/glass_builder.h"
-#include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/parts_view.h"
 #include "heavyglass/common/parts/unit_parts.h"
+#include "heavyglass/common/state/auto_fittings.h"
+#include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/testing/bare_unit.h"
 #include "heavyglass/common/testing/panel_slots.h"
-#include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/mod_swingara.h"
 #include "heavyglass/hinge/tests/swingara_fixture.h"
 

@@ -5,8 +5,8 @@
 
 #include <sstream>
 
-#include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/parts/clamp_placement.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/state/vocabulary.h"
 #include "heavyglass/common/testing/program_run.h"
 

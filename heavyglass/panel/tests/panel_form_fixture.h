@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/form/product_state.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/panel/frm_panel_only.h"

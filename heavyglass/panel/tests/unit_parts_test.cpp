@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/parts_view.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/testing/program_run.h"
 
 namespace heavyglass::modPanelOnly {

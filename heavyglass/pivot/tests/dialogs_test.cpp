@@ -8,7 +8,7 @@
 #include "heavyglass/common/dialogs/door_deducts.h"
 #include "heavyglass/common/dialogs/options.h"
 #include "heavyglass/common/dialogs/tests/options_dialog_fixture.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/pivot/mod_turnara.h"
 #include "heavyglass/pivot/turnara_program.h"
 #include "platform/ini/ini.h"

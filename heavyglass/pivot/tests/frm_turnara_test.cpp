@@ -7,8 +7,8 @@
 
 #include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/glass/glass_builder.h"
-#include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/scene/scene.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/testing/box_lines.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/pivot/mod_turnara.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/testing/bare_unit.h"
 #include "heavyglass/common/testing/box_lines.h"
 #include "heavyglass/common/testing/program_run.h"

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/price_summary.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/pivot/tests/turnara_fixture.h"
 #include "platform/basic/dates.h"
 

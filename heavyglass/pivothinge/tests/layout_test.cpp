@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "heavyglass/common/form/edge_choices.h"
-#include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/scene/scene.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/pivothinge/tests/axlara_form.h"
 #include "platform/basic/numbers.h"
 

@@ -7,8 +7,8 @@
 
 #include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/glass/glass_builder.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/scene/scene_paint.h"
-#include "heavyglass/common/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/testing/form_entries.h"
 #include "heavyglass/common/testing/program_run.h"

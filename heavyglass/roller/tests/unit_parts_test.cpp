@@ -8,9 +8,9 @@
 
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/panel_lite.h"
-#include "heavyglass/common/parts/auto_fittings.h"
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/unit_parts.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/state/stock_tables.h"
 #include "heavyglass/common/testing/product_form.h"
 #include "heavyglass/common/testing/program_run.h"

@@ -232,7 +232,15 @@ TEST_F(DimensionsTest, RoundUpToInchAndToEvenInchStoreTheirResult) {
         EXPECT_EQ(basic::Str(value), c.text);
     }
     const FormatCase even[] = {
-        {36, "36"}, {36.0625, "38"}, {37, "38"}, {35.5, "36"}, {67.0625, "68"}, {0, "0"},
+        {36, "36"},
+        {36.0625, "38"},
+        {37, "38"},
+        {35.5, "36"},
+        {67.0625, "68"},
+        {0, "0"},
+        // Beyond an Integer: the longest entry still sizes.
+        {40000.0625, "40002"},
+        {214748, "214748"},
     };
     for (const auto& c : even) {
         double value = c.inches;

@@ -170,22 +170,20 @@ TEST_F(EntryChecksTest, AUnitHeightGoesThroughTheSameSteps) {
     EXPECT_DOUBLE_EQ(Unit().UnitHeight, 72.5);
 }
 
-// A negative height or width, a length beyond any opening, 1e308 and ten
-// thousand digits are each refused with the box's own message (after the
+// A negative length, a length beyond any opening, 1e308 and ten thousand
+// digits are each refused with the box's own message (after the
 // conversion's own error where the text fails to convert), and the field
-// keeps its value. A panel length may be negative (out-of-plumb, slopes).
+// keeps its value: in the height, the door width and every panel, inline,
+// return or rise box alike.
 TEST_F(EntryChecksTest, LengthsNoEntryCanHoldAreRefusedWithTheBoxsOwnMessage) {
     const std::string digits(10000, '7');
     struct Case {
         std::string typed;
         const char* conversion;  // the conversion's own message, if any
-        bool panelTakesIt;
-    } cases[] = {{"-72", "13  Type mismatch", true},
-                 {"-0.5", "13  Type mismatch", true},
-                 {"1e308", "6  Overflow", false},
-                 {"300000", nullptr, false},
-                 {digits, "6  Overflow", false},
-                 {"-1e308", "13  Type mismatch", false}};
+    } cases[] = {{"-72", "13  Type mismatch"},  {"-4", "13  Type mismatch"},
+                 {"-0.5", "13  Type mismatch"}, {"-1/2", nullptr},
+                 {"1e308", "6  Overflow"},      {"300000", nullptr},
+                 {digits, "6  Overflow"},       {"-1e308", "13  Type mismatch"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.substr(0, 12));
         Elsewhere().SetFocus();  // the box refused last stores its "0"
@@ -205,7 +203,7 @@ TEST_F(EntryChecksTest, LengthsNoEntryCanHoldAreRefusedWithTheBoxsOwnMessage) {
         };
         check(Height(), "Height Not a valid 16th", Unit().UnitHeight, 72);
         check(DoorWidth(), "Door Entry Not Accepted", Unit().DoorWidth, 30);
-        if (!c.panelTakesIt) check(Inline(0), "Panel Entry Not Accepted", Unit().Inline1, 12);
+        check(Inline(0), "Panel Entry Not Accepted", Unit().Inline1, 12);
     }
 }
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "heavyglass/common/dialogs/tests/dialog_fixture.h"
-#include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/state/auto_fittings.h"
 
 namespace heavyglass {
 namespace {

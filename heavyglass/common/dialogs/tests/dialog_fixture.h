@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "heavyglass/common/form/form_names.h"
+#include "heavyglass/common/contract/form_names.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/testing/product_form.h"
 #include "heavyglass/common/testing/program_run.h"

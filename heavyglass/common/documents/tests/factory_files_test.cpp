@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/testing/product_form.h"
 #include "heavyglass/common/testing/program_run.h"

@@ -11,7 +11,7 @@
 #include "heavyglass/common/glass/panel_lite.h"
 #include "heavyglass/common/glass/tests/plain_lite.h"
 #include "heavyglass/common/glass/transom_lite.h"
-#include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/testing/panel_slots.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "platform/basic/numbers.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/testing/program_run.h"
 
 namespace heavyglass::mParts {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "heavyglass/common/form/heavy_glass_form.h"
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/testing/product_form.h"
 #include "platform/draw/picture.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/shape_number.h"
 #include "heavyglass/common/state/unit_state.h"
 

@@ -1,7 +1,7 @@
 // The bypass forms of both lines driven as a dealer drives them over the
 // delivered catalogue: entries, height code, handle style, the price with
 // its breakdown and the cut sheet with its sketch key, cut list and glass.
-#include "main/forms/bypass/testing/bypass_scenario.h"
+#include "main/forms/framed_doors/testing/bypass_scenario.h"
 
 namespace hubara::testing {
 namespace {

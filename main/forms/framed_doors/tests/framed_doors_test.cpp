@@ -1,7 +1,7 @@
 // The framed hinged and pivot doors driven as a dealer drives them over the
 // delivered catalogue: glass sizes, price, the cut list with its factory
 // items, and the refusals.
-#include "main/forms/bypass/testing/bypass_scenario.h"
+#include "main/forms/framed_doors/testing/bypass_scenario.h"
 
 namespace hubara::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/form/start.h"
 
 #include <gtest/gtest.h>
 

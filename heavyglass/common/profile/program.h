@@ -1,23 +1,16 @@
-// The start of every heavy-glass program (module SharedControls, Main): the
-// "SA" check, the values that hold for the whole run, the hand-over Hubara
-// left in the program's settings section, the one running copy (a later
-// start, or Hubara with new work, reaches it and it takes the new
-// hand-over), and the start form StartDoor. A program without a start form
-// of its own yet shows StartDoor, which reports what was handed over. Used by
-// apps/<program>.
+// The profile of a heavy-glass program (Program): what the five programs'
+// shared code takes as plain data, and the values of the run the start sets
+// (Start(), RunningProgram()).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string>
-#include <vector>
 
-#include "heavyglass/common/documents/cutout_layout.h"
-#include "heavyglass/common/documents/pivot_pages.h"
-#include "heavyglass/common/state/dimensions.h"
-#include "platform/forms/form.h"
-#include "platform/forms/program.h"
+#include "heavyglass/common/profile/cutout_layout.h"
+#include "heavyglass/common/profile/fraction_rules.h"
+#include "heavyglass/common/profile/page_rules.h"
 #include "suite/heavy_glass_programs.h"
 
 namespace heavyglass {
@@ -72,8 +65,8 @@ struct DoorGaps {
 struct Program {
     // Who the program is (suite/heavy_glass_programs.h, as Hubara knows it):
     const char* Binary;            // the executable's name in the bin folder, its running-copy name
-    const char* Word;              // program word: PDF subject, page-picture and mailed file names
-    const char* Section;           // settings section
+    const char* Word;              // program word: PDF subject, printed and mailed file names
+    const char* Section;           // settings section, also the page pictures' word
     const char* FileType;          // unit data files' FileType, quote rows' Form
     const char* Module = nullptr;  // the unit-file module (modSwingara)
     const char* StartForm = "StartDoor";  // the form the start opens
@@ -84,6 +77,12 @@ struct Program {
     const char* ExportFilter;
     const char* PdfFile;  // mailed and submitted files below the program folder
     const char* DataFile;
+    // The cut sheet's words for the program: the pages' title ahead of the
+    // number, and the unit line's lead on the cover and on the recap page
+    // where the pages print no door style.
+    const char* PageTitle = " Tevana Hinge ";
+    const char* CoverUnitWord = "Swingara ";
+    const char* UnitWord = "Swingara  ";
     // The shared modules' variation points; a program states only where it differs.
     SharedControls::FractionRules Fractions = SharedControls::FractionRules::Standard;
     // What a dimension entry's trailing "w" adds; 0: the unit's door deduct.
@@ -102,10 +101,10 @@ struct Program {
     const char* SecondFinishLetter = nullptr;       // and its order-code letter
     const char* const* AllocationColors = nullptr;  // by finish list position; null: always "0"
     int AllocationColorCount = 0;
-    const LiteRules* Lites = nullptr;  // the version of the glass lites (glass/lite_rules.h)
-    // The version of the shared dialogs (dialogs/dialog_rules.h); null: Swingara's.
+    const LiteRules* Lites = nullptr;  // the version of the glass lites (profile/lite_rules.h)
+    // The version of the shared dialogs (profile/dialog_rules.h); null: Swingara's.
     const DialogRules* Dialogs = nullptr;
-    // The version of the vocabulary (state/vocabulary.h); null: Swingara's.
+    // The version of the vocabulary (profile/vocabulary_rules.h); null: Swingara's.
     const VocabularyRules* Vocabulary = nullptr;
     // The price: finish codes in the order of the parts table's price
     // columns (kNoFinish for a column none of its finishes prices from);
@@ -125,7 +124,7 @@ struct Program {
     // Where the glass detail view prints the cut-out pictures beside the
     // lite's drawing.
     CutoutLayout GlassDetailCutouts = {};
-    // The pivot doors' cut-sheet pages (documents/pivot_pages.h); null: the
+    // The pivot doors' cut-sheet pages (profile/page_rules.h); null: the
     // hinged door's.
     const PageRules* Pages = nullptr;
     // The unit has a door; the fixed-panel program's panels stand alone
@@ -210,6 +209,9 @@ inline constexpr Program kGlidara{.Binary = suite::kGlidaraProgram.Binary,
                                   .ExportFilter = "DereVevo Files|*.xml",
                                   .PdfFile = "cutsheets/Glidara.pdf",
                                   .DataFile = "Quotes/GlidaraData.xml",
+                                  .PageTitle = " Glidara ",
+                                  .CoverUnitWord = "Glidara ",
+                                  .UnitWord = "Glidara  ",
                                   .Fractions = SharedControls::FractionRules::Glidara,
                                   .OrderCodeLetter = "Q",
                                   .AllocationColors = kGlidaraAllocationColors,
@@ -250,6 +252,9 @@ inline constexpr Program kAxlara{
     .ExportFilter = "Axlara Files|*.xml",
     .PdfFile = "cutsheets/Axlara.pdf",
     .DataFile = "Quotes/AxlaraData.xml",
+    .PageTitle = " Tevana Axlara ",
+    .CoverUnitWord = "Axlara ",
+    .UnitWord = "Axlara  ",
     .OrderCodeLetter = "P",
     .OwnFinishCode = 7,
     .OwnFinishLetter = "X",
@@ -279,6 +284,9 @@ inline constexpr Program kTurnara{
     .ExportFilter = "Turnara Files|*.xml",
     .PdfFile = "cutsheets/Turnara.pdf",
     .DataFile = "Quotes/TurnaraData.xml",
+    .PageTitle = " Tevana Pivot  ",
+    .CoverUnitWord = "Turnara ",
+    .UnitWord = "Turnara  ",
     .EntryWidthMark = 0.375,
     .MetricNegatives = true,
     .NonStandardInHouseOnly = true,
@@ -310,6 +318,9 @@ inline constexpr Program kFixara{.Binary = suite::kFixaraProgram.Binary,
                                  .ExportFilter = "PanelOnly Files|*.xml",
                                  .PdfFile = "cutsheets/Fixara.pdf",
                                  .DataFile = "Quotes/FixaraData.xml",
+                                 .PageTitle = " Tevana Panel ",
+                                 .CoverUnitWord = "Fixara ",
+                                 .UnitWord = "Fixara  ",
                                  .EntryHasWidthMark = false,
                                  .NonStandardInHouseOnly = true,
                                  .OwnFinishCode = 13,
@@ -319,10 +330,6 @@ inline constexpr Program kFixara{.Binary = suite::kFixaraProgram.Binary,
                                  .GlassDetailCutouts = kOneColumnDetailCutouts,
                                  .Pages = &kPanelPages,
                                  .HasDoor = false};
-
-// The knock message that tells a running copy to take the hand-over keys
-// again.
-inline constexpr const char* kHandOverMessage = "handover";
 
 // Values of the heavy-glass unit state that the start sets for the run.
 struct StartState {
@@ -346,54 +353,6 @@ namespace SharedControls {
 // The program folder, ending in "/".
 std::string AppFolder();
 
-// The start: `args` are the program's own arguments. Anything but exactly
-// "SA" shows "This program cannot be run standalone." and ends the program
-// before anything is read or written. A copy already running gets this
-// start's knock (it takes the hand-over) and this one ends.
-void Main(const Program& program, const std::vector<std::string>& args);
-
-// Reads the user's hand-over keys and KillQuote of the program's section
-// into Start(), then stores "False" under KillQuote.
-void TakeHandOver();
-
-// Takes the knocks waiting at the running copy (the host's event loop does
-// it as they arrive); the number taken.
-int ProcessHandOvers();
-
-// Gives up the running-copy lock (at the end of the run; between tests).
-void ReleaseRunningCopy();
-
 }  // namespace SharedControls
-
-// A start form: a hand-over that reaches the running copy while it is shown
-// is taken at once, as one handed over at the start. While the product form
-// is open the work waits in Start() (and in the settings) and the start form
-// takes it when it shows again: the unit on the counter is not thrown away.
-class HandOverReceiver {
-  public:
-    virtual ~HandOverReceiver() = default;
-    virtual void HandOverArrived() = 0;
-};
-
-// The start form of a program without its own yet: caption the program's
-// title; reports the hand-over.
-class StartDoor : public forms::Form, public HandOverReceiver {
-  public:
-    StartDoor();
-    // Shows what Start() holds.
-    void ShowHandOver();
-    void HandOverArrived() override { ShowHandOver(); }
-    void Form_Activate() override;
-
-    forms::Label& lblProduct = Add<forms::Label>("lblProduct", {.width = 6000});
-    forms::Label& lblQuote = Add<forms::Label>("lblQuote", {.width = 6000});
-    forms::Label& lblImport = Add<forms::Label>("lblImport", {.width = 6000});
-    forms::Label& lblKill = Add<forms::Label>("lblKill", {.width = 6000});
-    forms::CommandButton& cmdExit =
-        Add<forms::CommandButton>("cmdExit", {.caption = "E&xit", .width = 1200});
-};
-
-// The program for the runners: its forms and its start.
-forms::ProgramSpec ProgramSpecOf(const Program& program);
 
 }  // namespace heavyglass

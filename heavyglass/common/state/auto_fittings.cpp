@@ -1,4 +1,4 @@
-#include "heavyglass/common/parts/auto_fittings.h"
+#include "heavyglass/common/state/auto_fittings.h"
 
 namespace heavyglass {
 

@@ -1,4 +1,4 @@
-#include "heavyglass/common/state/unit_save.h"
+#include "heavyglass/common/documents/unit_save.h"
 
 #include "heavyglass/common/documents/quote_rows.h"
 #include "heavyglass/common/state/unit_state.h"

@@ -1,9 +1,14 @@
-#include "heavyglass/common/start.h"
+#include "heavyglass/common/form/start.h"
 
+#include <map>
 #include <memory>
 
+#include "heavyglass/common/dialogs/defaults.h"
+#include "heavyglass/common/dialogs/door_deducts.h"
 #include "heavyglass/common/documents/order_line.h"
+#include "heavyglass/common/form/product_state.h"
 #include "heavyglass/common/glass/glass_builder.h"
+#include "heavyglass/common/parts/frm_parts_show.h"
 #include "platform/basic/error.h"
 #include "platform/draw/canvas.h"
 #include "platform/forms/host.h"
@@ -66,15 +71,6 @@ bool Flag(const std::string& section, const std::string& key) {
 }
 
 }  // namespace
-
-StartState& Start() {
-    static StartState state;
-    return state;
-}
-
-const Program& RunningProgram() { return Start().Program ? *Start().Program : kSwingara; }
-
-std::string SharedControls::AppFolder() { return sys::ProgramFolder(); }
 
 void SharedControls::TakeHandOver() {
     StartState& s = Start();
@@ -169,6 +165,29 @@ forms::ProgramSpec ProgramSpecOf(const Program& program) {
         return std::nullopt;
     };
     spec.writeSetting = suite::WriteProgramSetting;
+    return spec;
+}
+
+forms::ProgramSpec ProgramSpecOf(const Program& program, const ProductProgram& product) {
+    // One registry a program: a test process runs several.
+    static std::map<const Program*, forms::FormRegistry> registries;
+    forms::FormRegistry& registry = registries[&program];
+    if (!registry.Has(program.StartForm)) {
+        product.AddForms(registry);
+        registry.Add<HeavyGlassDefaults>("frmDefault");
+        registry.Add<frmPartsShow>("frmPartsShow");
+    }
+    if (product.NotchPicture) NotchPictureStep() = product.NotchPicture;
+    forms::ProgramSpec spec = ProgramSpecOf(program);
+    spec.forms = &registry;
+    auto shared = spec.printState;
+    auto own = product.Field;
+    spec.printState = [shared, own](std::string_view field) -> std::optional<std::string> {
+        if (own)
+            if (auto text = own(field)) return text;
+        if (auto text = ProductStateField(field)) return text;
+        return shared(field);
+    };
     return spec;
 }
 

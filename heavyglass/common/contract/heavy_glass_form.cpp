@@ -1,6 +1,5 @@
-#include "heavyglass/common/form/heavy_glass_form.h"
+#include "heavyglass/common/contract/heavy_glass_form.h"
 
-#include "heavyglass/common/documents/pivot_pages.h"
 #include "platform/basic/text.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
@@ -13,10 +12,6 @@ HeavyGlassForm*& Reference() {
     return form;
 }
 }  // namespace
-
-void HeavyGlassForm::PrintUnitDescription(draw::Canvas& page) {
-    if (const PageRules* pages = RunningPages()) PrintPivotUnitDescription(page, *pages);
-}
 
 HeavyGlassForm* ActiveForm() { return Reference(); }
 void SetActiveForm(HeavyGlassForm* form) { Reference() = form; }

@@ -1,4 +1,4 @@
-#include "heavyglass/common/dialogs/choice_lists.h"
+#include "heavyglass/common/state/choice_lists.h"
 
 #include "heavyglass/common/state/dimensions.h"
 #include "platform/basic/error.h"

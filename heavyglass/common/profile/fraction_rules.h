@@ -1,0 +1,12 @@
+// How a program writes and reads dimension texts (Program::Fractions,
+// state/dimensions.h).
+#pragma once
+
+namespace heavyglass::SharedControls {
+
+enum class FractionRules {
+    Standard,  // Swingara, Axlara and the others
+    Glidara,   // zero is "0"; entries always come back on the sixteenth grid
+};
+
+}  // namespace heavyglass::SharedControls

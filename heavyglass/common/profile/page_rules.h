@@ -1,0 +1,118 @@
+// What a program's cut-sheet pages do differently from the hinged door's: a
+// row of the program's profile (Program::Pages), read by the shared pages
+// (documents/pivot_pages.h) where they differ.
+#pragma once
+
+#include "heavyglass/common/profile/cutout_layout.h"
+
+namespace heavyglass {
+
+struct PageRules {
+    // The title: the door style, two blanks, the finish, then the start
+    // form's colour in brackets where ColourInBrackets, the separator and
+    // the door glass; else the program's words, the finish and the glass.
+    bool StyleTitle = true;
+    bool ColourInBrackets = false;
+    const char* GlassSeparator = "  ";
+    double PartsFontSize = 9;
+    // The parts page's title ends its line, and for Rain glass the line
+    // after it asks the dealer to phone for the price.
+    bool RainPhoneLine = false;
+    // The parts page lists the header's cut pieces (mitered headers on a
+    // header top).
+    bool HeaderPieces = true;
+    // The door page's "Customer Supplies This Panel (KD)" at this x, on a
+    // line of its own; a panel page's too where PanelKdX is above 0, else
+    // in column 7 after an empty line.
+    double DoorKdX = 255;
+    double PanelKdX = 0;
+    CutoutLayout Cutouts = {.X = 5500, .Y = 3500, .RowGap = 100, .SecondX = 7500};
+    // The door page's cut-out pictures where they stand apart; null: as
+    // the other pages'.
+    const CutoutLayout* DoorCutouts = nullptr;
+    // The glass pages' "All cutout/notch locations dimensioned from glass edge".
+    bool CutoutNote = true;
+    // The pivot notches' top and bottom templates, drawn with each notch's
+    // own distance; else a notch shows its name like any unpictured cut-out.
+    bool NotchTemplates = true;
+
+    // The banner leaves the door's thickness out and, for a unit in 1/2-inch
+    // glass, notes so below the title in these words; null: the door's
+    // thickness leads the title.
+    const char* HalfInchNote = nullptr;
+
+    // The unit description.
+    const char* LeftWall = "Left wall: ";
+    const char* RightWall = "Right wall: ";
+    // Angled walls ("Wall  45 deg") print no panel block.
+    bool SkipsAngledWalls = true;
+    // A panel's "KD THIS PANEL." follows its corner text.
+    bool KdAfterCorner = false;
+    // "Door: " names the hinge series.
+    bool DoorHingeSeries = true;
+    const char* AfterHandle = "";
+    const char* AfterHingeSeal = " @ Hinge, ";
+    bool BasePlate = false;
+    // ", with 12" Fixed transom. " under "Curb to Transom".
+    bool TransomLine = true;
+    // The header gap is a standard deduct, and the top gap of the door
+    // style is named when it is off its standard.
+    bool GapsByStyle = true;
+    // Printed when the hinge notch is off its series' standard; null: never.
+    const char* NotchLine = "Non-Standard Axlara Notch Dimensions:";
+    // " Clamps 6" from top/btm. " when the clamp distance is not 8.
+    bool ClampEdgeLine = true;
+};
+
+// Axlara's pages.
+inline constexpr PageRules kPivotHingePages{};
+// Turnara's: where they differ from Axlara's.
+inline constexpr PageRules kPivotDoorPages{
+    .ColourInBrackets = true,
+    .GlassSeparator = " ~ ",
+    .PartsFontSize = 8,
+    .Cutouts = {.X = 7000, .Y = 3500, .RowGap = 10, .Column = true},
+    .NotchTemplates = false,
+    .LeftWall = " Left wall ",
+    .RightWall = " Right wall ",
+    .SkipsAngledWalls = false,
+    .DoorHingeSeries = false,
+    .AfterHandle = ", ",
+    .AfterHingeSeal = " @ Hinge ",
+    .BasePlate = true,
+    .TransomLine = false,
+    .GapsByStyle = false,
+    .NotchLine = nullptr,
+    .ClampEdgeLine = false};
+
+// Glidara's: the program's words in the title, no header pieces, the KD
+// notes at the left margin, the cut-out pictures in one column (the door's lower and further
+// left) and no cut-out note. Its unit description is the form's own.
+inline constexpr CutoutLayout kRollerDoorCutouts{
+    .X = 5800, .Y = 4500, .RowGap = 10, .Column = true};
+inline constexpr PageRules kRollerPages{
+    .StyleTitle = false,
+    .RainPhoneLine = true,
+    .HeaderPieces = false,
+    .PanelKdX = 255,
+    .Cutouts = {.X = 7000, .Y = 3500, .RowGap = 10, .Column = true},
+    .DoorCutouts = &kRollerDoorCutouts,
+    .CutoutNote = false,
+    .NotchTemplates = false};
+
+// Fixara's: Turnara's with the program's words in place of a door style,
+// no door between the sides but the clamps' edge distance and the unit
+// height, and the 1/2-inch note in the banner.
+inline constexpr PageRules kPanelPages = [] {
+    PageRules r = kPivotDoorPages;
+    r.StyleTitle = false;
+    r.PartsFontSize = 9;
+    r.HalfInchNote = "with 1/2\" panels";
+    r.LeftWall = " Left wall: ";
+    r.RightWall = " Right wall: ";
+    r.SkipsAngledWalls = true;
+    r.KdAfterCorner = true;
+    return r;
+}();
+
+}  // namespace heavyglass
