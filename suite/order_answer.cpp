@@ -85,7 +85,7 @@ std::string OrderNumberOf(const std::string& answered) {
     std::string number = answered;
     if (number.find_first_not_of("0123456789") == std::string::npos) {
         number.erase(0, number.find_first_not_of('0'));
-        if (number.empty()) number = "0";
+        if (number.empty()) number = std::string("0");
     }
     return number + "-1";
 }

@@ -1,12 +1,13 @@
-// The floor of the start-up benchmark: a Qt program that shows one window,
-// paints it and ends at once, as the start-up probe ends.
+// The floor of the start-up benchmark: a Qt program that shows one window
+// with a line of text (so its fonts are found and loaded, as any program
+// showing text must), paints it and ends at once, as the start-up probe ends.
 #include <QApplication>
-#include <QWidget>
+#include <QLabel>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget window;
+    QLabel window("Continue to the main menu");
     window.resize(640, 480);
     window.show();
     window.repaint();

@@ -1,9 +1,10 @@
 // Hubara's start measured as a dealer pays it: the whole process (exec,
 // library loading, Qt, the start form, Continue, the main menu painted) on
 // the delivered catalogue and on one ten times larger, beside a bare Qt
-// program that shows one window. Each iteration runs the three in turn, so
-// the ratio and the difference hold on a busy machine. The headless
-// scenario run is measured beside a bare program the same way.
+// program that shows one window with a line of text. Each iteration runs
+// the three in turn, so the ratio and the difference hold on a busy
+// machine. The headless scenario run is measured beside a bare program the
+// same way.
 //
 //   build/bench/startup_process_bench --benchmark_repetitions=5
 //       --benchmark_report_aggregates_only=true

@@ -5,7 +5,6 @@
 #include <exception>
 #include <filesystem>
 #include <pugixml.hpp>
-#include <sstream>
 
 #include "main/library/xml_helpers.h"
 #include "main/pricing/glass_piece.h"
@@ -18,6 +17,7 @@
 #include "main/state/shared_variables.h"
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
 #include "platform/forms/host.h"
 #include "platform/sys/file_lock.h"
 #include "platform/sys/paths.h"
@@ -140,9 +140,11 @@ void WriteDxfXml(frmRTF&) {
             (void)lite->Name();
             std::shared_ptr<pugi::xml_document> doc = lite->GlassXml();
             if (!doc) return;
-            std::ostringstream text;
-            doc->save(text);
-            if (SharedControls::GetXmlValue(text.str(), "LineNumber", "").empty()) return;
+            // Read in the document itself: a lite without a line number
+            // (nothing but blanks counts as none) is not handed over.
+            const pugi::xml_node line = SharedControls::FirstElementNamed(*doc, "LineNumber");
+            const std::string number = basic::Replace(line.text().get(), "amp;", "");
+            if (number.find_first_not_of(" \t\r\n") == std::string::npos) return;
             if (pugi::xml_node item = doc->select_node("//GlassItem").node())
                 items.append_copy(item);
         });

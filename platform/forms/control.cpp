@@ -214,10 +214,12 @@ bool Control::Usable() const {
 }
 
 void Control::SetTag(std::string v) {
+    if (tag_ == v) return;
     tag_ = std::move(v);
     Notify(What::Other);
 }
 void Control::SetToolTipText(std::string v) {
+    if (toolTip_ == v) return;
     toolTip_ = std::move(v);
     Notify(What::Other);
 }

@@ -219,7 +219,7 @@ void FormWindow::Detach() {
     if (!form_) return;
     form_->RemoveObserver(this);
     form_ = nullptr;
-    pendingLists_.clear();
+    held_.clear();
     // A list view reads its rows from the control, which goes with the form;
     // the window itself goes later.
     for (auto& [control, widget] : widgets_)
@@ -401,7 +401,7 @@ QImage FormWindow::Picture() const {
 void FormWindow::SyncAll() {
     if (!form_) return;
     SyncWindow();
-    pendingLists_.clear();
+    held_.clear();
     for (Control* c : form_->Controls()) Sync(*c, What::Other);
     RebuildMenus();
     RefreshPictures();
@@ -409,11 +409,10 @@ void FormWindow::SyncAll() {
 }
 
 namespace {
-// A list's content changed while handlers run: held back until the event
-// is done. Place, visibility, font and colours show at once.
-bool HeldBack(const Control& c, What what) {
-    const Kind k = c.GetKind();
-    if (k != Kind::ListView && k != Kind::ListBox && k != Kind::ComboBox) return false;
+// What a control shows (texts, captions, values, lists) waits while
+// handlers run; place, visibility, font and colours show at once, as the
+// focus needs them.
+bool HeldBack(What what) {
     if (what == What::Place || what == What::Visible || what == What::Enabled ||
         what == What::Font || what == What::Color)
         return false;
@@ -421,10 +420,17 @@ bool HeldBack(const Control& c, What what) {
 }
 }  // namespace
 
-void FormWindow::FlushLists() {
-    std::vector<Control*> pending;
-    pending.swap(pendingLists_);
-    for (Control* c : pending) Sync(*c, What::List);
+void FormWindow::FlushHeld() {
+    std::vector<std::pair<Control*, unsigned>> held;
+    held.swap(held_);
+    for (auto [c, whats] : held) {
+        if (whats & (1u << static_cast<unsigned>(What::Other))) {
+            Sync(*c, What::Other);
+            continue;
+        }
+        for (unsigned w = 0; whats >> w; ++w)
+            if (whats & (1u << w)) Sync(*c, static_cast<What>(w));
+    }
 }
 
 void FormWindow::SyncFocus() {
@@ -525,16 +531,20 @@ void FormWindow::Changed(forms::Form&, Control* c, What what) {
         if (QWidget* w = WidgetOf(c)) w->update();
         return;
     }
-    if (HeldBack(*c, what)) {
-        if (std::find(pendingLists_.begin(), pendingLists_.end(), c) == pendingLists_.end())
-            pendingLists_.push_back(c);
+    if (HeldBack(what)) {
+        const unsigned bit = 1u << static_cast<unsigned>(what);
+        auto it = std::find_if(held_.begin(), held_.end(), [c](auto& h) { return h.first == c; });
+        if (it == held_.end())
+            held_.emplace_back(c, bit);
+        else
+            it->second |= bit;
         // The host shows them when the outermost handler returns; a modal
         // dialog's event loop started inside a handler shows them from here.
-        if (!listFlushPosted_) {
-            listFlushPosted_ = true;
+        if (!flushPosted_) {
+            flushPosted_ = true;
             QTimer::singleShot(0, this, [this] {
-                listFlushPosted_ = false;
-                FlushLists();
+                flushPosted_ = false;
+                FlushHeld();
             });
         }
         return;

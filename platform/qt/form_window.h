@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/form.h"
@@ -58,8 +59,8 @@ class FormWindow : public QDialog, public forms::FormObserver, public WidgetEven
     QWidget* WidgetOf(const forms::Control* c) const;
     forms::Control* ControlOf(const QObject* o) const;
     void SyncAll();
-    // Shows the lists whose changes were held back while handlers ran.
-    void FlushLists();
+    // Shows what the model changed while handlers ran.
+    void FlushHeld();
     void SyncFocus();
     void RefreshPictures();
     void BuildPopup(QMenu& into, forms::Menu& menu);
@@ -106,10 +107,11 @@ class FormWindow : public QDialog, public forms::FormObserver, public WidgetEven
     bool syncing_ = false;
     bool menusPending_ = false;
     bool userSizing_ = false;
-    // Lists changed by running handlers, shown once the event is done: a
-    // list filled a row at a time is then built once, not once a cell.
-    std::vector<forms::Control*> pendingLists_;
-    bool listFlushPosted_ = false;
+    // Contents changed by running handlers (a bit for each What), shown once
+    // the event is done: a list filled a row at a time is then built once,
+    // not once a cell, and a box written a line at a time laid out once.
+    std::vector<std::pair<forms::Control*, unsigned>> held_;
+    bool flushPosted_ = false;
 };
 
 }  // namespace qthost

@@ -371,7 +371,7 @@ std::shared_ptr<draw::Picture> QtHost::ClipboardGetPicture() {
 }
 
 void QtHost::EventsDone() {
-    for (auto& [form, window] : windows_) window->FlushLists();
+    for (auto& [form, window] : windows_) window->FlushHeld();
 }
 
 void QtHost::DoEvents() {

@@ -374,7 +374,6 @@ void ShowCommand(Control& c, QWidget* w, What) {
 
 QWidget* CreateLabel(Control&, QWidget* parent) {
     auto* q = new QLabel(parent);
-    q->setTextFormat(Qt::RichText);
     q->setMouseTracking(true);
     return q;
 }
@@ -382,7 +381,13 @@ QWidget* CreateLabel(Control&, QWidget* parent) {
 void ShowLabel(Control& c, QWidget* w, What) {
     auto& l = static_cast<forms::Label&>(c);
     auto* q = static_cast<QLabel*>(w);
-    q->setText(LabelHtml(l.Caption(), l.UseMnemonic()));
+    // Rich text only for an underlined mnemonic or a line break: plain text
+    // is laid out and painted several times faster.
+    const std::string& caption = l.Caption();
+    const bool rich =
+        caption.find_first_of(l.UseMnemonic() ? "&\r\n" : "\r\n") != std::string::npos;
+    q->setTextFormat(rich ? Qt::RichText : Qt::PlainText);
+    q->setText(rich ? LabelHtml(caption, l.UseMnemonic()) : Q(caption));
     q->setWordWrap(l.WordWrap());
     Qt::Alignment a = l.Alignment() == forms::Alignment::Right    ? Qt::AlignRight
                       : l.Alignment() == forms::Alignment::Center ? Qt::AlignHCenter

@@ -133,6 +133,14 @@ GlassLine SeatGlass(int glass, const std::string& side, double level, double plu
             .plumb = plumb};
 }
 
+GlassLine ButtGlazedGlass(int glass, bool butt, const std::string& side, int polish) {
+    return {.glass = glass,
+            .up = butt ? 2 : 4,
+            .drawn = butt,
+            .side = side,
+            .polish = butt ? polish : 0};
+}
+
 GlassLine ButtressGlass(int glass, const std::string& side, double level, double plumb, bool butt,
                         int polish) {
     GlassLine line = SeatGlass(glass, side, level, plumb);

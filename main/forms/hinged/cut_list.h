@@ -87,6 +87,11 @@ int HeightEdges(bool polyStrike, bool polished);
 // width, drawn on `side` when its seat slopes or its wall is out of plumb.
 GlassLine SeatGlass(int glass, const std::string& side, double level, double plumb);
 
+// A level panel glass that may be butt glazed at one upright edge: its bead
+// up at 2 edges then, drawn on `side` with that edge polished (`polish`, its
+// edge code); a plain line with the bead up at 4 otherwise.
+GlassLine ButtGlazedGlass(int glass, bool butt, const std::string& side, int polish = 3);
+
 // A glass on a buttress at a corner that may be butt glazed: as a seat
 // glass, with the bead up at 2 edges when butt glazed, drawn also for the
 // polished edge (`polish`, its edge code).

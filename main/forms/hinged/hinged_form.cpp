@@ -12,6 +12,7 @@
 #include "main/library/glass_sizes.h"
 #include "main/library/layout_drawings.h"
 #include "main/library/live_checks.h"
+#include "main/library/part_codes.h"
 #include "main/library/plan_builders.h"
 #include "main/library/plan_sketch.h"
 #include "main/library/price_display.h"
@@ -183,6 +184,14 @@ void HingedForm::Display() {
 
 void HingedForm::StandardThresholdUnlessChosen() {
     if (Unit().ThresholdKind == 0) Unit().ThresholdKind = names::kThold119;
+}
+
+double HingedForm::LevelHeight() {
+    return Unit().UnitHeight - kLevelDeduction + Unit().ThresholdPanelAdjust;
+}
+
+double HingedForm::ButtressHeight(double rise) {
+    return Unit().UnitHeight - rise - SC::ButtressPanelHeightDeduction();
 }
 
 basic::SavedValue<double> HingedForm::NarrowedDoor() const {

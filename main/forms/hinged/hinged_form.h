@@ -102,6 +102,19 @@ class HingedForm : public ProductForm {
     bool IsHybrid() const;
     const FrameRow& Row() const { return row_; }
 
+    // The size rules of the hinged panels: an inline's glass is its entry
+    // less 1 1/8 and a return's less 15/16; a level panel stands 1 5/16 below
+    // the unit height, with the threshold's allowance; a panel on a buttress
+    // is sized only on a rise above 1/8.
+    static constexpr double kInlineDeduction = 1.125;
+    static constexpr double kReturnDeduction = 0.9375;
+    static constexpr double kLevelDeduction = 1.3125;
+    static bool SizedOnRise(double rise) { return rise > 0.125; }
+    // The glass height of a level panel and of a panel on a buttress of
+    // `rise`.
+    static double LevelHeight();
+    static double ButtressHeight(double rise);
+
   protected:
     // InitHingeForm, or the hybrid set-up; PostAngle "NONE" on forms without
     // a post.

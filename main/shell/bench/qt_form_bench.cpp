@@ -1,12 +1,14 @@
 // A configuration form under the Qt host (offscreen) as a dealer meets it:
 // Fhd058f, a door with four inline panels, configured and priced on the
 // delivered sample catalogue.
-// - A keystroke in the door width (a "." typed, then taken back), each from
-//   the key event to the window painted again. Its floor, in the same
-//   iterations, is the same two keystrokes into a bare line edit of the
-//   box's size in a window of the form's size, painted: what Qt itself
-//   costs. "ms" is one
-//   keystroke; "ratio" the keystrokes over the floor.
+// - A keystroke in the first inline panel's width as a dealer makes it: the
+//   last digit typed over (20 and 21 in turn), then Tab, which checks the
+//   entry and recomputes the form, to the window painted again. (A new door
+//   width asks whether to keep the level opening: a message, not a key.) Its floor, in the
+//   same iterations, is the same two keys into a bare line edit of the
+//   box's size in a window of the form's size, Tab moving on to a second
+//   one, painted: what Qt itself costs. "ms" is one keystroke and its Tab;
+//   "ratio" the form's over the floor.
 // - A Price click from the door width (the press takes the focus, the
 //   release prices) to the window painted, with the widget paints it caused
 //   counted beside the widgets shown (a redraw of the whole form paints
@@ -95,7 +97,7 @@ class Session {
         forms::OpenForm("Fhd058f");
         form = host_.ActiveForm();
         const std::pair<const char*, const char*> entries[] = {
-            {"txtDoorWidth", "30"}, {"cmbUnitHeight", "70.9375"}, {"txtInline1", "20"},
+            {"txtDoorWidth", "30"}, {"cmbUnitHeight", "70.9375"}, {"txtInline", "20"},
             {"txtInline2", "20"},   {"txtInline3", "20"},         {"txtInline4", "20"}};
         for (const auto& [name, text] : entries)
             if (form->Find(name)) bench::Type(*form, name, text);
@@ -117,37 +119,54 @@ class Session {
     forms::ScopedHost scope_{host_};
 };
 
+// The last digit selected, as a dealer about to type over it.
+void SelectLastDigit(QWidget* w) {
+    auto* edit = static_cast<QLineEdit*>(w);
+    edit->setFocus();
+    Settle();
+    edit->setSelection(static_cast<int>(edit->text().size()) - 1, 1);
+    Settle();
+}
+
 void BM_KeystrokeOnAFourInlineForm(benchmark::State& state) {
     UseOffscreenApplication();
     Session s;
-    QWidget* width = s.Widget("txtDoorWidth");
-    width->setFocus();
-    Settle();
+    QWidget* width = s.Widget("txtInline");
     QWidget bare;
     bare.resize(s.window->size());
     auto* edit = new QLineEdit(&bare);
     edit->setGeometry(width->geometry());
+    auto* next = new QLineEdit(&bare);
+    next->setGeometry(width->geometry().translated(0, width->height() * 2));
     bare.show();
-    edit->setText("30");
-    edit->setFocus();
+    edit->setText("20");
     Settle();
     double formTotal = 0, floorTotal = 0;
+    bool one = true;
     for (auto _ : state) {
+        const QString digit = one ? "1" : "0";
+        const int key = one ? Qt::Key_1 : Qt::Key_0;
+        one = !one;
+        SelectLastDigit(width);
         const auto t0 = Clock::now();
-        Key(width, Qt::Key_End, "");
-        Key(width, Qt::Key_Period, ".");
-        Key(width, Qt::Key_Backspace, "");
+        Key(width, key, digit);
+        Key(width, Qt::Key_Tab, "\t");
         const auto t1 = Clock::now();
-        Key(edit, Qt::Key_End, "");
-        Key(edit, Qt::Key_Period, ".");
-        Key(edit, Qt::Key_Backspace, "");
+        SelectLastDigit(edit);
         const auto t2 = Clock::now();
+        Key(edit, key, digit);
+        Key(edit, Qt::Key_Tab, "\t");
+        const auto t3 = Clock::now();
         formTotal += Seconds(t1 - t0);
-        floorTotal += Seconds(t2 - t1);
-        state.SetIterationTime(Seconds(t1 - t0) / 2);
+        floorTotal += Seconds(t3 - t2);
+        state.SetIterationTime(Seconds(t1 - t0));
     }
+    const QString shown = static_cast<QLineEdit*>(width)->text();
+    if (shown != "20" && shown != "21") state.SkipWithError("the inline did not take the keys");
+    if (QApplication::focusWidget() == width)
+        state.SkipWithError("Tab left the focus in the inline");
     state.counters["floor_ms"] =
-        benchmark::Counter(floorTotal * 1000 / 2, benchmark::Counter::kAvgIterations);
+        benchmark::Counter(floorTotal * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = floorTotal > 0 ? formTotal / floorTotal : 0;
 }
 BENCHMARK(BM_KeystrokeOnAFourInlineForm)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -503,16 +503,20 @@ TEST_F(Events, ObserversSeeModelChanges) {
     f.AddObserver(&r);
     f.lblA.SetCaption("New");
     f.cmdGo.SetEnabled(false);
+    // A tag or tip set again to what it holds is no change to show.
+    for (int i = 0; i < 2; ++i) {
+        f.lblA.SetTag("3.5");
+        f.lblA.SetToolTipText("Rise");
+    }
     f.lstA.AddItem("Copper");
     f.SetCaption("Other");
     f.MoveFocus(&f.txtB);  // cancelled: the hosts learn the focus stayed
     f.RemoveObserver(&r);
     f.lblA.SetCaption("Unseen");
-    std::vector<std::pair<std::string, What>> want = {{"lblA", What::Caption},
-                                                      {"cmdGo", What::Enabled},
-                                                      {"lstA", What::List},
-                                                      {"form", What::Caption},
-                                                      {"txtA", What::Focus}};
+    std::vector<std::pair<std::string, What>> want = {
+        {"lblA", What::Caption}, {"cmdGo", What::Enabled}, {"lblA", What::Other},
+        {"lblA", What::Other},   {"lstA", What::List},     {"form", What::Caption},
+        {"txtA", What::Focus}};
     EXPECT_EQ(r.seen, want);
 }
 

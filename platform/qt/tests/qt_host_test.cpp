@@ -18,9 +18,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTreeView>
 #include <chrono>
@@ -113,7 +115,8 @@ TEST_F(QtHostTest, WidgetsStandAtTheirControlsPlacesAndKeepMnemonics) {
     // Without mnemonics an ampersand shows as itself.
     f.lblSummary.SetCaption("Glass & Mirror");
     f.lblSummary.SetUseMnemonic(false);
-    EXPECT_EQ(Widget<QLabel>(f.lblSummary)->text(), "Glass &amp; Mirror");
+    EXPECT_EQ(Widget<QLabel>(f.lblSummary)->text(), "Glass & Mirror");
+    EXPECT_EQ(Widget<QLabel>(f.lblSummary)->textFormat(), Qt::PlainText);
     f.dirty = false;
     f.Unload();
 }
@@ -275,15 +278,18 @@ TEST_F(QtHostTest, ListColumnsStandAtTheirDisplayPositionsBothWays) {
 }
 
 // A form whose button fills its list a cell at a time, as the quote
-// browser's View All does.
+// browser's View All does, or its findings box a line at a time.
 class FillingForm : public forms::Form {
   public:
     FillingForm() : Form("FillingForm", "Fill") {
         for (const char* c : {"ID", "Form"}) lv.AddColumn(c);
         fill.Click = [this] { onClick(); };
+        findings.SetMultiLine(true);
     }
     forms::ListView& lv = Add<forms::ListView>("lv", {.width = 6000});
     forms::CommandButton& fill = Add<forms::CommandButton>("fill", {.caption = "Fill"});
+    forms::TextBox& findings = Add<forms::TextBox>("findings", {.width = 6000});
+    forms::Label& total = Add<forms::Label>("total");
     std::function<void()> onClick;
 };
 
@@ -343,6 +349,31 @@ TEST_F(QtHostTest, AListChangedByAnEventReachesTheWidgetOnce) {
     EXPECT_EQ(Cell(*view, 0, 1), "now");
     f.lv.AddItem("40000");
     EXPECT_EQ(rows->rowCount(), 2);
+    f.Unload();
+}
+
+TEST_F(QtHostTest, ABoxWrittenALineAtATimeByAnEventIsLaidOutOnce) {
+    FillingForm f;
+    f.Show();
+    auto* box = Widget<QPlainTextEdit>(f.findings);
+    ASSERT_NE(box, nullptr);
+    int layouts = 0;
+    QObject::connect(box->document(), &QTextDocument::contentsChanged, [&] { ++layouts; });
+    f.onClick = [&] {
+        f.findings.SetText("");
+        for (int i = 0; i < 12; ++i) {
+            f.findings.SetText(f.findings.Text() + "! finding " + std::to_string(i) + "\r\n");
+            f.total.SetCaption(std::to_string(i));
+        }
+    };
+    Widget<QPushButton>(f.fill)->click();
+    EXPECT_EQ(layouts, 1);
+    EXPECT_TRUE(box->toPlainText().startsWith("! finding 0\n! finding 1\n"));
+    EXPECT_TRUE(box->toPlainText().endsWith("! finding 11\n"));
+    EXPECT_EQ(Widget<QLabel>(f.total)->text(), "11");
+    // Outside any event a change shows at once.
+    f.findings.SetText("now");
+    EXPECT_EQ(box->toPlainText(), "now");
     f.Unload();
 }
 

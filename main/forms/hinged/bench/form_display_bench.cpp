@@ -158,9 +158,14 @@ void Replay(cairo_t* cr, const std::vector<Primitive>& primitives) {
                 cairo_fill(cr);
                 break;
             case Primitive::Line:
+                // The pen a device context draws: square ends one pixel
+                // wide, round ends and joins wider.
                 cairo_move_to(cr, p.xy[0] + 0.5, p.xy[1] + 0.5);
                 cairo_line_to(cr, p.xy[2] + 0.5, p.xy[3] + 0.5);
                 cairo_set_line_width(cr, p.width);
+                cairo_set_line_cap(cr, p.width > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_SQUARE);
+                cairo_set_line_join(cr,
+                                    p.width > 1 ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
                 Source(cr, p.color);
                 cairo_stroke(cr);
                 break;
@@ -196,8 +201,19 @@ void BM_PlanSketchAgainstCairoReplay(benchmark::State& state) {
         floorTotal += Seconds(t3 - t2);
         state.SetIterationTime(Seconds(t1 - t0));
     }
+    // The replay is the same work only if it gives the same picture.
+    int differing = 0;
+    const unsigned char* replayed = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < plan.PixelHeight(); ++y)
+        for (int x = 0; x < plan.PixelWidth(); ++x) {
+            const auto* a = reinterpret_cast<const uint32_t*>(replayed + y * stride) + x;
+            const auto* b = reinterpret_cast<const uint32_t*>(plan.Data() + y * plan.Stride()) + x;
+            differing += (*a & 0xFFFFFF) != (*b & 0xFFFFFF);
+        }
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
+    state.counters["pixels_differing"] = differing;
     state.counters["primitives"] = static_cast<double>(primitives.size());
     state.counters["floor_us"] =
         benchmark::Counter(floorTotal * 1e6, benchmark::Counter::kAvgIterations);

@@ -41,8 +41,7 @@ Fhd035f::Fhd035f()
 
 void Fhd035f::SizePanels() {
     const UnitState& u = Unit();
-    SetPanelGlass(1, u.Inline1 > 0, u.Inline1 - StrikeSideDeduction(),
-                  u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust);
+    SetPanelGlass(1, u.Inline1 > 0, u.Inline1 - StrikeSideDeduction(), LevelHeight());
 }
 
 void Fhd035f::FormEnabling() {

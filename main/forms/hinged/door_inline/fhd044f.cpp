@@ -52,8 +52,8 @@ Fhd044f::Fhd044f()
 void Fhd044f::SizePanels() {
     UnitState& u = Unit();
     u.PanelUnits = 1;
-    SetPanelGlass(1, u.Inline1 > 0 && u.Rise1 > 0.125, u.Inline1 - 1.125,
-                  u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction());
+    SetPanelGlass(1, u.Inline1 > 0 && SizedOnRise(u.Rise1), u.Inline1 - kInlineDeduction,
+                  ButtressHeight(u.Rise1));
 }
 
 void Fhd044f::PanelFindings() { SC::CheckRise(&rise.Entry, Unit().Rise1); }

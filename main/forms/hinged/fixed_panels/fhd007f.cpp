@@ -90,7 +90,7 @@ void Fhd007f::SizePanels() {
     const double top = SC::TopGlassDeduction().value_or(0);
     SetPanelGlass(1, u.Inline1 > 0 && u.UnitHeight > 0, u.Inline1 - 1 - CapDeduction(),
                   u.UnitHeight - SC::BottomGlassDeduction().value_or(0) - top);
-    SetPanelGlass(2, u.Return1 > 0 && u.UnitHeight > 0 && u.Rise1 > 0, u.Return1 - 0.9375,
+    SetPanelGlass(2, u.Return1 > 0 && u.UnitHeight > 0 && u.Rise1 > 0, u.Return1 - kReturnDeduction,
                   u.UnitHeight - u.Rise1 - kButtressGlassBottom - top);
 }
 

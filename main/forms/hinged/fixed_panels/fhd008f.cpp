@@ -62,8 +62,8 @@ void Fhd008f::SizePanels() {
     SetPanelGlass(1, u.Inline1 > 0 && u.UnitHeight > 0,
                   u.Inline1 - 1 + (butt ? 0.625 : 0) - CapDeduction(), height);
     const double corner = u.PostAngle == "90" ? 0.3125 : 0.5;
-    SetPanelGlass(2, u.Return1 > 0 && u.UnitHeight > 0, u.Return1 - 0.9375 + (butt ? corner : 0),
-                  height);
+    SetPanelGlass(2, u.Return1 > 0 && u.UnitHeight > 0,
+                  u.Return1 - kReturnDeduction + (butt ? corner : 0), height);
 }
 
 void Fhd008f::EdgeMeasures() {

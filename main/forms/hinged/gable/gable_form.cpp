@@ -299,7 +299,7 @@ void Fhd035gfForm::AddGableLite(const GableCut& cut) const {
     u.GlassPieces.push_back(lite);
     // Both sizes as the cut sheet prints them, in whole sixteenths.
     auto sixteenths = [](double v) { return SC::ParseDimensionOrZero(SC::FormatDimension(v)); };
-    const double height = sixteenths(u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust);
+    const double height = sixteenths(LevelHeight());
     const double width = sixteenths(u.Inline1 - LmoDoorPrint::StrikeSideDeduction());
     lite->SetQuantity(u.Qty);
     lite->SetGlassDesc1(CaptionOf(names::PnBead));

@@ -86,9 +86,9 @@ void Fhd037f::SizePanels() {
     const bool angled = post.Angled();
     SetPanelGlass(1, u.Inline1 > 1,
                   u.Inline1 - LmoDoorPrint::StrikeSideDeduction() - (angled ? 0.3125 : 0),
-                  u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust);
-    SetPanelGlass(2, u.Return1 > 1 && u.Rise1 > 0.125, u.Return1 - 0.9375 + (angled ? 0.1875 : 0),
-                  u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction());
+                  LevelHeight());
+    SetPanelGlass(2, u.Return1 > 1 && SizedOnRise(u.Rise1),
+                  u.Return1 - kReturnDeduction + (angled ? 0.1875 : 0), ButtressHeight(u.Rise1));
 }
 
 void Fhd037f::FormEnabling() { WallAndPolyStrikeEnabling(wall2, ckPolyStrike); }

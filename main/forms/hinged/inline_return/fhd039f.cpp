@@ -80,12 +80,13 @@ void Fhd039f::SizePanels() {
     UnitState& u = Unit();
     u.PanelUnits = 2;
     const bool w = u.ButtGlazed;
-    const double top = u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction();
-    const bool onButtress = u.Rise1 > 0.125;
+    const double top = ButtressHeight(u.Rise1);
+    const bool onButtress = SizedOnRise(u.Rise1);
     SetPanelGlass(1, u.Inline1 > 1 && onButtress,
-                  u.Inline1 - 1.125 + (w ? posts::InlineButtAllowance(u.PostAngle) : 0), top, w);
+                  u.Inline1 - kInlineDeduction + (w ? posts::InlineButtAllowance(u.PostAngle) : 0),
+                  top, w);
     SetPanelGlass(2, u.Return1 > 1 && onButtress,
-                  u.Return1 - 0.9375 + (w ? posts::ReturnButtAllowance(u.PostAngle) : 0),
+                  u.Return1 - kReturnDeduction + (w ? posts::ReturnButtAllowance(u.PostAngle) : 0),
                   top - u.Slope1, w);
 }
 

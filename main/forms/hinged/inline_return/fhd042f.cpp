@@ -76,13 +76,14 @@ Fhd042f::Fhd042f()
 void Fhd042f::SizePanels() {
     const UnitState& u = Unit();
     const bool w = u.ButtGlazed;
-    const double h = u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust;
+    const double h = LevelHeight();
     SetPanelGlass(1, u.Inline1 > 1,
                   u.Inline1 - LmoDoorPrint::StrikeSideDeduction() +
                       (w ? posts::InlineButtAllowance(u.PostAngle) : 0),
                   h, w);
     SetPanelGlass(2, u.Return1 > 1,
-                  u.Return1 - 0.9375 + (w ? posts::ReturnButtAllowance(u.PostAngle) : 0), h, w);
+                  u.Return1 - kReturnDeduction + (w ? posts::ReturnButtAllowance(u.PostAngle) : 0),
+                  h, w);
 }
 
 void Fhd042f::SqFtGlass() {

@@ -81,10 +81,10 @@ void Fhd049f::SizePanels() {
     UnitState& u = Unit();
     u.PanelUnits = 2;
     const double b = SC::ButtressPanelHeightDeduction();
-    SetPanelGlass(1, u.Inline1 > 1 && u.Rise1 > 0.125, u.Inline1 - 1.125,
+    SetPanelGlass(1, u.Inline1 > 1 && SizedOnRise(u.Rise1), u.Inline1 - kInlineDeduction,
                   u.UnitHeight - u.Rise1 - b);
-    SetPanelGlass(2, u.Return1 > 1 && u.Rise2 > 0.125, u.Return1 - (post.Angled() ? 0.75 : 0.9375),
-                  u.UnitHeight - u.Rise2 - b);
+    SetPanelGlass(2, u.Return1 > 1 && SizedOnRise(u.Rise2),
+                  u.Return1 - (post.Angled() ? 0.75 : 0.9375), u.UnitHeight - u.Rise2 - b);
 }
 
 double Fhd049f::LevelOpeningOf() const { return Unit().DoorWidth; }

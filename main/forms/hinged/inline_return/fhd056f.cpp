@@ -80,10 +80,9 @@ void Fhd056f::SizePanels() {
     UnitState& u = Unit();
     const bool notched = Notched();
     u.PanelUnits = notched ? 0 : 1;
-    SetPanelGlass(1, u.Return1 > 1, u.Return1 - 0.9375,
-                  u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust, false);
-    SetPanelGlass(2, u.Inline1 > 1 && u.Rise1 > 0.125, u.Inline1 - 1.125,
-                  u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction(), false);
+    SetPanelGlass(1, u.Return1 > 1, u.Return1 - kReturnDeduction, LevelHeight(), false);
+    SetPanelGlass(2, u.Inline1 > 1 && SizedOnRise(u.Rise1), u.Inline1 - kInlineDeduction,
+                  ButtressHeight(u.Rise1), false);
     if (notched) ShowNotched(1, 2, true);
 }
 
@@ -199,7 +198,7 @@ void Fhd056f::NotchedLite() const {
     const double g = u.ThresholdPanelAdjust;
     AddNotchedLite({.wallSide = u.ReturnSide,
                     .height = u.UnitHeight - 1.3125 + g,
-                    .width = u.Return1 - 0.9375,
+                    .width = u.Return1 - kReturnDeduction,
                     .rise = u.Rise1 - 0.25 + g - (u.No116 ? 0.3125 : 0),
                     .step = u.Inline1,
                     .seatLevel = -u.Slope1,

@@ -5,6 +5,7 @@
 
 #include "main/forms/hinged/inlines_returns/inlines_returns_forms.h"
 #include "main/library/cut_sheet_text.h"
+#include "main/library/glass_sizes.h"
 #include "main/library/part_codes.h"
 #include "main/library/plan_builders.h"
 
@@ -59,17 +60,17 @@ Fhd051f::Fhd051f()
 
 void Fhd051f::SizePanels() {
     UnitState& u = Unit();
-    const bool butt = u.ButtGlazed, second = u.Rise2 > 0.125;
+    const bool butt = u.ButtGlazed, second = SizedOnRise(u.Rise2);
     const double d = SC::ButtressPanelHeightDeduction();
     u.PanelUnits = 4;
     // The first inline's tag is left as it stands.
-    SetPanelGlass(1, u.Inline1 > 1 && u.Rise1 > 0.125, u.Inline1 - 1.125,
+    SetPanelGlass(1, u.Inline1 > 1 && SizedOnRise(u.Rise1), u.Inline1 - kInlineDeduction,
                   u.UnitHeight - u.Rise1 - d);
     const double h2 = u.UnitHeight - u.Rise2 - d;
     InlineGlass(2, u.Inline2 > 1 && second, u.Inline2, h2, butt);
     // Butt glazed at both ends, the first return is as wide as its opening.
-    SetPanelGlass(3, u.Return1 > 1 && second, butt ? u.Return1 : u.Return1 - 0.9375, h2 - u.Slope2,
-                  butt);
+    SetPanelGlass(3, u.Return1 > 1 && second, butt ? u.Return1 : u.Return1 - kReturnDeduction,
+                  h2 - u.Slope2, butt);
     ReturnGlass(4, u.Return2 > 1 && second, u.Return2, h2 - u.Slope2 - u.Slope3, butt);
 }
 

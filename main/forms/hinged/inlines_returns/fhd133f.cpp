@@ -79,10 +79,10 @@ Fhd133f::Side Fhd133f::Right() const {
 void Fhd133f::SizePanels() {
     UnitState& u = Unit();
     u.PanelUnits = 2;
-    InlineGlass(1, u.Inline1 > 1 && u.Rise1 > 0.125, u.Inline1, ButtressHeight(u.Rise1));
+    InlineGlass(1, u.Inline1 > 1 && SizedOnRise(u.Rise1), u.Inline1, ButtressHeight(u.Rise1));
     ReturnGlass(2, u.Return1 > 1, u.Return1, LevelHeight());
     ReturnGlass(3, u.Return2 > 1, u.Return2, LevelHeight());
-    InlineGlass(4, u.Inline2 > 1 && u.Rise2 > 0.125, u.Inline2, ButtressHeight(u.Rise2));
+    InlineGlass(4, u.Inline2 > 1 && SizedOnRise(u.Rise2), u.Inline2, ButtressHeight(u.Rise2));
     if (Notched()) {
         u.PanelUnits = 0;
         ShowNotched(2, 1, true);

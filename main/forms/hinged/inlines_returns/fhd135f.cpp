@@ -69,7 +69,7 @@ void Fhd135f::SizePanels() {
                   LevelHeight(), butt);
     ReturnGlass(2, u.Return1 > 1, u.Return1, LevelHeight(), butt && first);
     ReturnGlass(3, u.Return2 > 1, u.Return2, LevelHeight(), butt && !first);
-    InlineGlass(4, u.Inline2 > 1 && u.Rise1 > 0.125, u.Inline2, ButtressHeight(u.Rise1));
+    InlineGlass(4, u.Inline2 > 1 && SizedOnRise(u.Rise1), u.Inline2, ButtressHeight(u.Rise1));
     if (Notched()) {
         u.PanelUnits = 0;
         ShowNotched(3, 4, true);
@@ -126,7 +126,7 @@ void Fhd135f::GlassLines() {
     if (Notched()) {
         NotchedGlass({.side = u.ReturnSide,
                       .levelEntry = u.Return2,
-                      .glassWidth = u.Return2 - 0.9375 + (second ? 0.5 : 0),
+                      .glassWidth = u.Return2 - kReturnDeduction + (second ? 0.5 : 0),
                       .stepEntry = u.Inline2,
                       .rise = u.Rise1,
                       .slope = u.Slope1,
@@ -138,8 +138,7 @@ void Fhd135f::GlassLines() {
                       .polishFullHeight = true});
         return;
     }
-    cut_list::AddGlassLine(
-        {.glass = 3, .up = second ? 2 : 4, .drawn = second, .side = opp, .polish = 3});
+    cut_list::AddGlassLine(cut_list::ButtGlazedGlass(3, second, opp));
     cut_list::AddGlassLine(cut_list::SeatGlass(4, u.ReturnSide, u.Slope1, u.Plumb1));
 }
 

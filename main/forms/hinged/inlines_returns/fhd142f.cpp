@@ -65,10 +65,10 @@ void Fhd142f::SizePanels() {
     const bool butt = u.ButtGlazed;
     u.PanelUnits = 2;
     InlineGlass(1, u.Inline1 > 1, u.Inline1, LevelHeight());
-    InlineGlass(2, u.Inline2 > 1 && u.Rise2 > 0.125, u.Inline2, ButtressHeight(u.Rise2));
-    InlineGlass(3, u.Inline3 > 1 && u.Rise1 > 0.125, u.Inline3, ButtressHeight(u.Rise1), butt);
-    ReturnGlass(4, u.Return1 > 1 && u.Rise1 > 0.125, u.Return1, ButtressHeight(u.Rise1) - u.Slope1,
-                butt);
+    InlineGlass(2, u.Inline2 > 1 && SizedOnRise(u.Rise2), u.Inline2, ButtressHeight(u.Rise2));
+    InlineGlass(3, u.Inline3 > 1 && SizedOnRise(u.Rise1), u.Inline3, ButtressHeight(u.Rise1), butt);
+    ReturnGlass(4, u.Return1 > 1 && SizedOnRise(u.Rise1), u.Return1,
+                ButtressHeight(u.Rise1) - u.Slope1, butt);
     const bool notched = Notched();
     if (notched) {
         u.PanelUnits = 1;
@@ -151,7 +151,7 @@ void Fhd142f::GlassLines() {
         // The lite stands on the return's side.
         NotchedGlass({.side = u.ReturnSide,
                       .levelEntry = u.Inline1,
-                      .glassWidth = u.Inline1 - 1.125,
+                      .glassWidth = u.Inline1 - kInlineDeduction,
                       .stepEntry = u.Inline3,
                       .rise = u.Rise1,
                       .slope = u.Slope1,
@@ -162,7 +162,7 @@ void Fhd142f::GlassLines() {
     } else if (notched) {
         NotchedGlass({.side = SC::OppositeReturnSide(),
                       .levelEntry = u.Inline1,
-                      .glassWidth = u.Inline1 - 1.125,
+                      .glassWidth = u.Inline1 - kInlineDeduction,
                       .stepEntry = u.Inline2,
                       .rise = u.Rise2,
                       .slope = u.Slope3,

@@ -56,7 +56,7 @@ Fhd144f::Fhd144f()
 void Fhd144f::SizePanels() {
     UnitState& u = Unit();
     const bool butt = u.ButtGlazed;
-    const bool onButtress = u.Rise1 > 0.125;
+    const bool onButtress = SizedOnRise(u.Rise1);
     u.PanelUnits = 2;
     InlineGlass(1, u.Inline1 > 1, u.Inline1, LevelHeight());
     InlineGlass(2, u.Inline2 > 1, u.Inline2, LevelHeight());
@@ -127,7 +127,7 @@ void Fhd144f::CutList() {
         const double level = ReturnLeft() ? u.Inline1 : u.Inline2;
         NotchedGlass({.side = u.ReturnSide,
                       .levelEntry = level,
-                      .glassWidth = level - 1.125,
+                      .glassWidth = level - kInlineDeduction,
                       .stepEntry = u.Inline3,
                       .rise = u.Rise1,
                       .slope = u.Slope1,

@@ -86,7 +86,7 @@ void Fhd145f::OfferNotch() {
 void Fhd145f::SizePanels() {
     UnitState& u = Unit();
     const bool butt = u.ButtGlazed, level = butt && ButtressBesideDoor();
-    const bool onButtress = u.Rise1 > 0.125;
+    const bool onButtress = SizedOnRise(u.Rise1);
     u.PanelUnits = 2;
     InlineGlass(1, u.Inline1 > 1, u.Inline1, LevelHeight(), level);
     ReturnGlass(2, u.Return1 > 1, u.Return1, LevelHeight(), level);
@@ -199,8 +199,7 @@ void Fhd145f::GlassLines() {
                       .polishSide = butt ? u.ReturnSide : "",
                       .heightEdges = u.PolyStrike ? 2 : 4});
     } else {
-        cut_list::AddGlassLine(
-            {.glass = 1, .up = level ? 2 : 4, .drawn = level, .side = opp, .polish = 3});
+        cut_list::AddGlassLine(cut_list::ButtGlazedGlass(1, level, opp));
         cut_list::AddGlassLine(cut_list::ButtressGlass(3, u.ReturnSide, u.Slope1, 0, butt, 3));
     }
     cut_list::AddGlassLine(cut_list::ButtressGlass(4, u.ReturnSide, u.Slope2, u.Plumb1, butt, 2));

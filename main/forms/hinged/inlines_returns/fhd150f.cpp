@@ -69,12 +69,12 @@ void Fhd150f::SizePanels() {
     const bool butt = u.ButtGlazed;
     u.PanelUnits = 3;
     InlineGlass(1, u.Inline1 > 1, u.Inline1, LevelHeight());
-    InlineGlass(2, u.Inline2 > 1 && u.Rise1 > 0.125, u.Inline2, ButtressHeight(u.Rise1),
+    InlineGlass(2, u.Inline2 > 1 && SizedOnRise(u.Rise1), u.Inline2, ButtressHeight(u.Rise1),
                 butt && ReturnLeft());
     InlineGlass(3, u.Inline3 > 1, u.Inline3, LevelHeight());
-    InlineGlass(4, u.Inline4 > 1 && u.Rise2 > 0.125, u.Inline4, ButtressHeight(u.Rise2),
+    InlineGlass(4, u.Inline4 > 1 && SizedOnRise(u.Rise2), u.Inline4, ButtressHeight(u.Rise2),
                 butt && !ReturnLeft());
-    ReturnGlass(5, u.Return1 > 1 && ReturnRise() > 0.125, u.Return1,
+    ReturnGlass(5, u.Return1 > 1 && SizedOnRise(ReturnRise()), u.Return1,
                 ButtressHeight(ReturnRise()) - ReturnSeat(), butt);
     const bool notched = Notched();
     if (notched) {
@@ -168,7 +168,7 @@ void Fhd150f::SideGlass(bool left) {
         const double entry = left ? u.Inline1 : u.Inline3;
         NotchedGlass({.side = side,
                       .levelEntry = entry,
-                      .glassWidth = entry - 1.125,
+                      .glassWidth = entry - kInlineDeduction,
                       .stepEntry = left ? u.Inline2 : u.Inline4,
                       .rise = left ? u.Rise1 : u.Rise2,
                       .slope = left ? u.Slope1 : u.Slope2,

@@ -16,17 +16,9 @@ namespace SC = SharedControls;
 using forms::ComboBox;
 using forms::Label;
 
-double InlinesReturnsForm::LevelHeight() const {
-    return Unit().UnitHeight - 1.3125 + Unit().ThresholdPanelAdjust;
-}
-
-double InlinesReturnsForm::ButtressHeight(double rise) const {
-    return Unit().UnitHeight - rise - SC::ButtressPanelHeightDeduction();
-}
-
 void InlinesReturnsForm::InlineGlass(int n, bool present, double width, double height, bool butt) {
     const double grown = butt ? posts::InlineButtAllowance(Unit().PostAngle) : 0;
-    SetPanelGlass(n, present, width - 1.125 + grown, height, butt);
+    SetPanelGlass(n, present, width - kInlineDeduction + grown, height, butt);
 }
 
 void InlinesReturnsForm::ReturnGlass(int n, bool present, double width, double height, bool butt) {

@@ -57,9 +57,6 @@ class InlinesReturnsForm : public HingedForm {
     bool IsAdj() const { return !Cut().mitered; }
     bool Is90() const { return Cut().key == std::string_view("90"); }
 
-    // The glass of a level panel and of a panel on a buttress of `rise`.
-    double LevelHeight() const;
-    double ButtressHeight(double rise) const;
     // Panel glass n of an inline or return of `width`, grown at a
     // butt-glazed post and tagged "*" when `butt`, else with an empty tag.
     void InlineGlass(int n, bool present, double width, double height, bool butt = false);

@@ -80,15 +80,6 @@ namespace {
 double UnitState::*const kInlines[] = {&UnitState::Inline1, &UnitState::Inline2,
                                        &UnitState::Inline3, &UnitState::Inline4};
 
-// A buttress panel's glass stops clear of a rise of 1/8 or less.
-constexpr double kMinimumRise = 0.125;
-
-// Glass of a panel: 1 1/8 narrower than its entry; a level panel
-// 1 5/16 lower than the unit.
-constexpr double kRunPanelWidthDeduction = 1.125;
-
-constexpr double kLevelHeightDeduction = 1.3125;
-
 const char* SideName(int side) { return side == 1 ? "Left" : "Right"; }
 
 const char* const kMiterA = "miter type 'A'";
@@ -212,13 +203,13 @@ void ManyInlineForm::SizePanels() {
     for (const RunPanel& p : Layout().panels) {
         const double entry = s.I[p.k];
         bool sized = entry > 0;
-        double height = s.H - kLevelHeightDeduction + s.g;
+        double height = s.H - HingedForm::kLevelDeduction + s.g;
         if (p.buttress != 0) {
             ++u.PanelUnits;
-            sized = sized && s.R[p.buttress] > kMinimumRise;
+            sized = sized && HingedForm::SizedOnRise(s.R[p.buttress]);
             height = s.H - s.R[p.buttress] - s.d;
         }
-        SetPanelGlass(p.k, sized, entry - kRunPanelWidthDeduction, height);
+        SetPanelGlass(p.k, sized, entry - HingedForm::kInlineDeduction, height);
         if (auto* w = Find<Label>(names::PanelGlassWidth(p.k))) w->SetTag("");
     }
     if (Notched()) MergeNotches();
@@ -348,8 +339,8 @@ void ManyInlineForm::NotchedGlass(const RunSymbols& s, const Notch& n) {
     cl::AddNotchedDrawingLine(level, step, s.H);
     NotchedLite lite;
     lite.wallSide = SideName(SideOf(*n.buttress));
-    lite.height = s.H - kLevelHeightDeduction + s.g;
-    lite.width = level - kRunPanelWidthDeduction;
+    lite.height = s.H - HingedForm::kLevelDeduction + s.g;
+    lite.width = level - HingedForm::kInlineDeduction;
     // The notch sits on the threshold's glass line; without the 116 channel
     // the glass reaches 5/16 further down.
     lite.rise = s.R[seat] - 0.25 + s.g - (Unit().No116 ? 0.3125 : 0);

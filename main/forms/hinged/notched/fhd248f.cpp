@@ -55,15 +55,15 @@ Fhd248f::Fhd248f()
 
 void Fhd248f::SizePanels() {
     UnitState& u = Unit();
-    const bool bg = u.ButtGlazed, onButtress = u.Rise1 > 0.125;
+    const bool bg = u.ButtGlazed, onButtress = SizedOnRise(u.Rise1);
     u.PanelUnits = 2;
     SetPanelGlass(1, u.Inline1 > 1 && onButtress,
-                  u.Inline1 - 1.125 + (bg ? posts::InlineButtAllowance(u.PostAngle) : 0),
-                  OnButtress(u.Rise1), bg);
-    SetPanelGlass(2, u.Return1 > 1, u.Return1 - 0.9375, LevelHeight(), false);
+                  u.Inline1 - kInlineDeduction + (bg ? posts::InlineButtAllowance(u.PostAngle) : 0),
+                  ButtressHeight(u.Rise1), bg);
+    SetPanelGlass(2, u.Return1 > 1, u.Return1 - kReturnDeduction, LevelHeight(), false);
     SetPanelGlass(3, u.Return2 > 1 && onButtress,
-                  u.Return2 - 0.9375 + (bg ? posts::ReturnButtAllowance(u.PostAngle) : 0),
-                  OnButtress(u.Rise1) - u.Slope1, bg);
+                  u.Return2 - kReturnDeduction + (bg ? posts::ReturnButtAllowance(u.PostAngle) : 0),
+                  ButtressHeight(u.Rise1) - u.Slope1, bg);
     if (Notched()) ShowNotched(2, 1, true);
 }
 
@@ -184,7 +184,7 @@ void Fhd248f::PanelGlassLines() {
         cl::AddNotchedDrawingLine(u.Return1, u.Inline1, u.UnitHeight);
         NotchedLite lite{.wallSide = u.ReturnSide,
                          .height = LevelHeight(),
-                         .width = u.Return1 - 0.9375,
+                         .width = u.Return1 - kReturnDeduction,
                          .rise = NotchRise(u.Rise1),
                          .step = u.Inline1 + (bg ? 0.625 : 0),
                          .seatLevel = -u.Slope1};

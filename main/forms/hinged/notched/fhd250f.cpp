@@ -70,16 +70,17 @@ Fhd250f::Fhd250f()
 
 void Fhd250f::SizePanels() {
     UnitState& u = Unit();
-    const bool bg = u.ButtGlazed, onButtress = u.Rise1 > 0.125;
-    const double seat = OnButtress(u.Rise1);
+    const bool bg = u.ButtGlazed, onButtress = SizedOnRise(u.Rise1);
+    const double seat = ButtressHeight(u.Rise1);
     u.PanelUnits = 3;
     // Ending at the wall, the level inline is 5/8 wider.
-    SetPanelGlass(1, u.Inline1 > 1, u.Inline1 - 1.125 + (AwayFromDoor() ? 0 : 0.625), LevelHeight(),
-                  false);
-    SetPanelGlass(2, u.Inline2 > 1 && onButtress, u.Inline2 - 1.125 + (bg ? 0.625 : 0), seat, bg);
+    SetPanelGlass(1, u.Inline1 > 1, u.Inline1 - kInlineDeduction + (AwayFromDoor() ? 0 : 0.625),
+                  LevelHeight(), false);
+    SetPanelGlass(2, u.Inline2 > 1 && onButtress, u.Inline2 - kInlineDeduction + (bg ? 0.625 : 0),
+                  seat, bg);
     SetPanelGlass(3, u.Return1 > 1 && onButtress, u.Return1 - (bg ? 0 : 0.9375), seat - u.Slope1,
                   bg);
-    SetPanelGlass(4, u.Return2 > 1 && onButtress, u.Return2 - 0.9375 + (bg ? 0.5 : 0),
+    SetPanelGlass(4, u.Return2 > 1 && onButtress, u.Return2 - kReturnDeduction + (bg ? 0.5 : 0),
                   seat - u.Slope1 - u.Slope2, bg);
     if (!Notched()) return;
     u.PanelUnits = 2;

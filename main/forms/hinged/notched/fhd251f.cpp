@@ -65,12 +65,13 @@ Fhd251f::Fhd251f()
 
 void Fhd251f::SizePanels() {
     UnitState& u = Unit();
-    const bool onButtress = u.Rise1 > 0.125;
+    const bool onButtress = SizedOnRise(u.Rise1);
     u.PanelUnits = 2;
-    SetPanelGlass(1, u.Inline1 > 1, u.Inline1 - 1.125, LevelHeight(), false);
-    SetPanelGlass(2, u.Inline2 > 1 && onButtress, u.Inline2 - 1.125, OnButtress(u.Rise1), false);
-    SetPanelGlass(3, u.Return1 > 1 && onButtress && u.Rise2 > 0.125, u.Return1 - 0.9375,
-                  OnButtress(u.Rise1) - u.Rise2 - u.Slope1);
+    SetPanelGlass(1, u.Inline1 > 1, u.Inline1 - kInlineDeduction, LevelHeight(), false);
+    SetPanelGlass(2, u.Inline2 > 1 && onButtress, u.Inline2 - kInlineDeduction,
+                  ButtressHeight(u.Rise1), false);
+    SetPanelGlass(3, u.Return1 > 1 && onButtress && SizedOnRise(u.Rise2),
+                  u.Return1 - kReturnDeduction, ButtressHeight(u.Rise1) - u.Rise2 - u.Slope1);
     if (!Notched()) return;
     u.PanelUnits = 1;
     ShowNotched(1, 2, true);

@@ -69,16 +69,18 @@ Fhd252f::Fhd252f()
 
 void Fhd252f::SizePanels() {
     UnitState& u = Unit();
-    const bool bg = u.ButtGlazed, first = u.Rise1 > 0.125, second = first && u.Rise2 > 0.125;
-    const double upper = OnButtress(u.Rise1) - u.Rise2 - u.Slope1;
+    const bool bg = u.ButtGlazed, first = SizedOnRise(u.Rise1),
+               second = first && SizedOnRise(u.Rise2);
+    const double upper = ButtressHeight(u.Rise1) - u.Rise2 - u.Slope1;
     u.PanelUnits = 3;
-    SetPanelGlass(1, u.Inline1 > 1, u.Inline1 - 1.125, LevelHeight(), false);
-    SetPanelGlass(2, u.Inline2 > 1 && first, u.Inline2 - 1.125, OnButtress(u.Rise1), false);
+    SetPanelGlass(1, u.Inline1 > 1, u.Inline1 - kInlineDeduction, LevelHeight(), false);
+    SetPanelGlass(2, u.Inline2 > 1 && first, u.Inline2 - kInlineDeduction, ButtressHeight(u.Rise1),
+                  false);
     SetPanelGlass(3, u.Inline3 > 1 && second,
-                  u.Inline3 - 1.125 + (bg ? posts::InlineButtAllowance(u.PostAngle) : 0), upper,
-                  bg);
+                  u.Inline3 - kInlineDeduction + (bg ? posts::InlineButtAllowance(u.PostAngle) : 0),
+                  upper, bg);
     SetPanelGlass(4, u.Return1 > 1 && second,
-                  u.Return1 - 0.9375 + (bg ? posts::ReturnButtAllowance(u.PostAngle) : 0),
+                  u.Return1 - kReturnDeduction + (bg ? posts::ReturnButtAllowance(u.PostAngle) : 0),
                   upper - u.Slope2, bg);
     if (!Notched()) return;
     u.PanelUnits = 1;

@@ -5,6 +5,7 @@
 #include "main/forms/hinged/notched/notched_forms.h"
 #include "main/forms/hinged/plan_panels.h"
 #include "main/library/cut_sheet_text.h"
+#include "main/library/dimensions.h"
 #include "main/library/glass_sizes.h"
 #include "main/library/plan_builders.h"
 #include "main/pricing/door_print.h"
@@ -77,16 +78,17 @@ Fhd253f::Fhd253f()
 
 void Fhd253f::SizePanels() {
     UnitState& u = Unit();
-    const bool bg = u.ButtGlazed, level = LevelButt(), onButtress = u.Rise1 > 0.125;
+    const bool bg = u.ButtGlazed, level = LevelButt(), onButtress = SizedOnRise(u.Rise1);
     u.PanelUnits = 2;
     SetPanelGlass(1, u.Inline1 > 1,
                   u.Inline1 - LmoDoorPrint::StrikeSideDeduction() + (level ? 0.625 : 0),
                   LevelHeight(), level);
-    SetPanelGlass(2, u.Return1 > 1, u.Return1 - 0.9375 + (level ? 0.5 : 0), LevelHeight(), level);
-    SetPanelGlass(3, u.Inline2 > 1 && onButtress, u.Inline2 - 1.125 + (bg ? 0.625 : 0),
-                  OnButtress(u.Rise1), bg);
-    SetPanelGlass(4, u.Return2 > 1 && onButtress, u.Return2 - 0.9375 + (bg ? 0.5 : 0),
-                  OnButtress(u.Rise1) - u.Slope1, bg);
+    SetPanelGlass(2, u.Return1 > 1, u.Return1 - kReturnDeduction + (level ? 0.5 : 0), LevelHeight(),
+                  level);
+    SetPanelGlass(3, u.Inline2 > 1 && onButtress, u.Inline2 - kInlineDeduction + (bg ? 0.625 : 0),
+                  ButtressHeight(u.Rise1), bg);
+    SetPanelGlass(4, u.Return2 > 1 && onButtress, u.Return2 - kReturnDeduction + (bg ? 0.5 : 0),
+                  ButtressHeight(u.Rise1) - u.Slope1, bg);
     if (!Notched()) return;
     u.PanelUnits = 1;
     ShowNotched(2, 3, true);

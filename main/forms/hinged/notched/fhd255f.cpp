@@ -118,14 +118,14 @@ Fhd255f::Fhd255f()
 
 void Fhd255f::SizeSide(const Side& s) {
     UnitState& u = Unit();
-    const bool bg = u.ButtGlazed, onButtress = u.*s.rise > 0.125;
-    const double seat = OnButtress(u.*s.rise);
-    SetPanelGlass(s.glass, u.*s.level > 1, u.*s.level - 1.125, LevelHeight(), false);
+    const bool bg = u.ButtGlazed, onButtress = SizedOnRise(u.*s.rise);
+    const double seat = ButtressHeight(u.*s.rise);
+    SetPanelGlass(s.glass, u.*s.level > 1, u.*s.level - kInlineDeduction, LevelHeight(), false);
     SetPanelGlass(s.glass + 1, u.*s.onButtress > 1 && onButtress,
                   u.*s.onButtress - 1.125 + (bg ? posts::InlineButtAllowance(u.PostAngle) : 0),
                   seat, bg);
     SetPanelGlass(s.glass + 2, u.*s.back > 1 && onButtress,
-                  u.*s.back - 0.9375 + (bg ? posts::ReturnButtAllowance(u.PostAngle) : 0),
+                  u.*s.back - kReturnDeduction + (bg ? posts::ReturnButtAllowance(u.PostAngle) : 0),
                   seat - u.*s.seat, bg);
     if (Notched()) ShowNotched(s.glass, s.glass + 1, true);
 }
@@ -283,7 +283,7 @@ void Fhd255f::SideLite(const Side& s) const {
     const UnitState& u = Unit();
     NotchedLite lite{.wallSide = s.name,
                      .height = LevelHeight(),
-                     .width = u.*s.level - 1.125,
+                     .width = u.*s.level - kInlineDeduction,
                      .rise = NotchRise(u.*s.rise),
                      .step = u.*s.onButtress + (u.ButtGlazed ? 0.625 : 0),
                      .seatLevel = -(u.*s.seat),

@@ -65,16 +65,18 @@ void Fhd256f::SetDefaults() {
 
 void Fhd256f::SizePanels() {
     UnitState& u = Unit();
-    const bool bg = u.ButtGlazed, first = u.Rise1 > 0.125, second = first && u.Rise2 > 0.125;
-    const double upper = OnButtress(u.Rise1) - u.Rise2 - u.Slope1;
+    const bool bg = u.ButtGlazed, first = SizedOnRise(u.Rise1),
+               second = first && SizedOnRise(u.Rise2);
+    const double upper = ButtressHeight(u.Rise1) - u.Rise2 - u.Slope1;
     u.PanelUnits = 2;
-    SetPanelGlass(1, u.Inline1 > 1 && first, u.Inline1 - 1.125, OnButtress(u.Rise1), false);
+    SetPanelGlass(1, u.Inline1 > 1 && first, u.Inline1 - kInlineDeduction, ButtressHeight(u.Rise1),
+                  false);
     SetPanelGlass(2, u.Inline2 > 1 && second,
-                  u.Inline2 - 1.125 + (bg ? posts::InlineButtAllowance(u.PostAngle) : 0), upper,
-                  bg);
+                  u.Inline2 - kInlineDeduction + (bg ? posts::InlineButtAllowance(u.PostAngle) : 0),
+                  upper, bg);
     // A return needs a second rise over 1/8 as every buttress panel does.
     SetPanelGlass(3, u.Return1 > 1 && second,
-                  u.Return1 - 0.9375 + (bg ? posts::ReturnButtAllowance(u.PostAngle) : 0),
+                  u.Return1 - kReturnDeduction + (bg ? posts::ReturnButtAllowance(u.PostAngle) : 0),
                   upper - u.Slope2, bg);
     ShowNotched(1, 2, true);
 }
@@ -125,8 +127,8 @@ void Fhd256f::CutList() {
     DoorSections();
     NotchedDrawingLine(u.Inline1, {u.Inline2}, 4);
     NotchedLite lite{.wallSide = u.ReturnSide,
-                     .height = OnButtress(u.Rise1),
-                     .width = u.Inline1 - 1.125,
+                     .height = ButtressHeight(u.Rise1),
+                     .width = u.Inline1 - kInlineDeduction,
                      .rise = u.Rise2 + u.ThresholdPanelAdjust - (u.No116 ? 0.3125 : 0),
                      .step = u.Inline2 + (bg ? 0.625 : 0),
                      .seatLevel = -u.Slope2,

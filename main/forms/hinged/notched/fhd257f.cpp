@@ -65,17 +65,19 @@ void Fhd257f::SizePanels() {
     // the clean-cut minimum; every other inline is held to the polished one.
     auto inlinePanel = [&](int glass, double width, const char* side) {
         const bool atReturn = bg && u.ReturnSide == side;
-        SetPanelGlass(glass, width > 1,
-                      width - 1.125 + (atReturn ? posts::InlineButtAllowance(u.PostAngle) : 0),
-                      LevelHeight(), !atReturn);
+        SetPanelGlass(
+            glass, width > 1,
+            width - kInlineDeduction + (atReturn ? posts::InlineButtAllowance(u.PostAngle) : 0),
+            LevelHeight(), !atReturn);
     };
     u.PanelUnits = 1;
     inlinePanel(1, u.Inline1, "Left");
     inlinePanel(2, u.Inline2, "Right");
     SetPanelGlass(3, u.Return1 > 1,
-                  u.Return1 - 0.9375 + (bg ? posts::ReturnButtAllowance(u.PostAngle) : 0),
+                  u.Return1 - kReturnDeduction + (bg ? posts::ReturnButtAllowance(u.PostAngle) : 0),
                   LevelHeight(), bg);
-    SetPanelGlass(4, u.Inline3 > 1 && u.Rise1 > 0.125, u.Inline3 - 1.125, OnButtress(u.Rise1));
+    SetPanelGlass(4, u.Inline3 > 1 && SizedOnRise(u.Rise1), u.Inline3 - kInlineDeduction,
+                  ButtressHeight(u.Rise1));
     if (!Notched()) return;
     u.PanelUnits = 0;
     ShowNotched(3, 4, true);
@@ -164,8 +166,7 @@ void Fhd257f::PanelGlassLines() {
     inlineGlass(1, "Left");
     inlineGlass(2, "Right");
     if (!Notched()) {
-        cl::AddGlassLine(
-            {.glass = 3, .up = bg ? 2 : 4, .drawn = bg, .side = other, .polish = bg ? 3 : 0});
+        cl::AddGlassLine(cl::ButtGlazedGlass(3, bg, other));
         cl::AddGlassLine(cl::SeatGlass(4, u.ReturnSide, u.Slope1, u.Plumb1));
         return;
     }
@@ -173,7 +174,7 @@ void Fhd257f::PanelGlassLines() {
     NotchedLite lite{
         .wallSide = u.ReturnSide,
         .height = LevelHeight(),
-        .width = u.Return1 - 0.9375 + (bg ? posts::ReturnButtAllowance(u.PostAngle) : 0),
+        .width = u.Return1 - kReturnDeduction + (bg ? posts::ReturnButtAllowance(u.PostAngle) : 0),
         .rise = NotchRise(u.Rise1),
         .step = u.Inline3,
         .seatLevel = -u.Slope1,

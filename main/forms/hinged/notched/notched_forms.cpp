@@ -33,15 +33,6 @@ void NotchedForm::Openings(double level, double total) {
     ShowOpening();
 }
 
-double NotchedForm::LevelHeight() {
-    const UnitState& u = Unit();
-    return u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust;
-}
-
-double NotchedForm::OnButtress(double rise) {
-    return Unit().UnitHeight - rise - SC::ButtressPanelHeightDeduction();
-}
-
 double NotchedForm::NotchRise(double rise) {
     const UnitState& u = Unit();
     return rise - 0.25 + u.ThresholdPanelAdjust - (u.No116 ? 0.3125 : 0);

@@ -41,9 +41,6 @@ class NotchedForm : public SquarePanelForm {
 
     // The level opening and the total opening, shown in the opening label.
     void Openings(double level, double total);
-    // A glass standing on the floor, and one on a buttress `rise` high.
-    static double LevelHeight();
-    static double OnButtress(double rise);
     // The notch of a glass over a buttress of `rise`: 1/4 off, the panel's
     // threshold allowance on, and 5/16 less with No 116.
     static double NotchRise(double rise);

@@ -62,9 +62,9 @@ Fhd217f::Fhd217f()
 void Fhd217f::SizePanels() {
     const UnitState& u = Unit();
     const double butt = u.ButtGlazed ? 0.375 : 0;
-    const double height = u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust;
-    SetPanelGlass(1, u.Return1 > 0, u.Return1 - 0.9375 + butt, height, u.ButtGlazed);
-    SetPanelGlass(2, u.Return2 > 0, u.Return2 - 0.9375 + butt, height, u.ButtGlazed);
+    const double height = LevelHeight();
+    SetPanelGlass(1, u.Return1 > 0, u.Return1 - kReturnDeduction + butt, height, u.ButtGlazed);
+    SetPanelGlass(2, u.Return2 > 0, u.Return2 - kReturnDeduction + butt, height, u.ButtGlazed);
 }
 
 // The first wall's labels follow its picker, as the frame has the second's.

@@ -54,7 +54,7 @@ Fhd221f::Fhd221f()
 void Fhd221f::SizePanels() {
     UnitState& u = Unit();
     u.PanelUnits = 4;
-    const bool bg = u.ButtGlazed, on1 = u.Rise1 > 0.125, on2 = u.Rise2 > 0.125;
+    const bool bg = u.ButtGlazed, on1 = SizedOnRise(u.Rise1), on2 = SizedOnRise(u.Rise2);
     InlineGlass(1, on1, u.Inline1, ButtressHeight(u.Rise1), bg);
     ReturnGlass(2, on1, u.Return1, ButtressHeight(u.Rise1) - u.Slope1, bg);
     InlineGlass(3, on2, u.Inline2, ButtressHeight(u.Rise2), bg);

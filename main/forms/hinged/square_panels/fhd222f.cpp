@@ -52,7 +52,7 @@ void Fhd222f::SizePanels() {
     InlineGlass(1, true, u.Inline1, LevelHeight(), bg && !left, -lean);
     InlineGlass(2, true, u.Inline2, LevelHeight(), bg && left, -lean);
     ReturnGlass(3, true, u.Return1, LevelHeight(), bg);
-    ReturnGlass(4, u.Rise1 > 0.125, u.Return2, ButtressHeight(u.Rise1), false, lean);
+    ReturnGlass(4, SizedOnRise(u.Rise1), u.Return2, ButtressHeight(u.Rise1), false, lean);
     const double front = u.DoorWidth + u.Inline1 + u.Inline2;
     Openings(front, front);
 }
@@ -124,8 +124,7 @@ void Fhd222f::CutList() {
     const bool left = u.ReturnSide == "Left";
     auto inlineGlass = [&](int n, bool atLevelReturn) {
         const bool butt = bg && atLevelReturn;
-        cut_list::AddGlassLine(
-            {.glass = n, .up = butt ? 2 : 4, .drawn = butt, .side = other, .polish = 3});
+        cut_list::AddGlassLine(cut_list::ButtGlazedGlass(n, butt, other));
     };
     inlineGlass(1, !left);
     inlineGlass(2, left);

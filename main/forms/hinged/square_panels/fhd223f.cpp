@@ -51,9 +51,9 @@ void Fhd223f::SizePanels() {
     u.PanelUnits = 2;
     const double lean = Angled() ? 0.1875 : 0;
     InlineGlass(1, true, u.Inline1, LevelHeight(), false, -lean);
-    ReturnGlass(2, u.Rise1 > 0.125, u.Return1, ButtressHeight(u.Rise1), false, lean);
+    ReturnGlass(2, SizedOnRise(u.Rise1), u.Return1, ButtressHeight(u.Rise1), false, lean);
     InlineGlass(3, true, u.Inline2, LevelHeight(), false, -lean);
-    ReturnGlass(4, u.Rise2 > 0.125, u.Return2, ButtressHeight(u.Rise2), false, lean);
+    ReturnGlass(4, SizedOnRise(u.Rise2), u.Return2, ButtressHeight(u.Rise2), false, lean);
     const double front = u.DoorWidth + u.Inline1 + u.Inline2;
     Openings(front, front);
 }

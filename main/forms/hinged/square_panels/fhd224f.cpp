@@ -36,8 +36,7 @@ Fhd224f::Fhd224f()
 
 void Fhd224f::SizePanels() {
     const UnitState& u = Unit();
-    SetPanelGlass(1, u.Return1 > 0, u.Return1 - 0.9375,
-                  u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust);
+    SetPanelGlass(1, u.Return1 > 0, u.Return1 - kReturnDeduction, LevelHeight());
 }
 
 void Fhd224f::AddPanelElements() {

@@ -40,8 +40,8 @@ Fhd225f::Fhd225f()
 void Fhd225f::SizePanels() {
     UnitState& u = Unit();
     u.PanelUnits = 1;
-    SetPanelGlass(1, u.Return1 > 0 && u.Rise1 > 0.125, u.Return1 - 0.9375 + (Angled() ? 0.1875 : 0),
-                  u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction());
+    SetPanelGlass(1, u.Return1 > 0 && SizedOnRise(u.Rise1),
+                  u.Return1 - kReturnDeduction + (Angled() ? 0.1875 : 0), ButtressHeight(u.Rise1));
 }
 
 void Fhd225f::AddPanelElements() {

@@ -44,9 +44,9 @@ void Fhd231f::SizePanels() {
     UnitState& u = Unit();
     u.PanelUnits = 2;
     const double wider = Angled() ? 0.1875 : 0, b = SC::ButtressPanelHeightDeduction();
-    SetPanelGlass(1, u.Return1 != 0 && u.Rise1 != 0, u.Return1 - 0.9375 + wider,
+    SetPanelGlass(1, u.Return1 != 0 && u.Rise1 != 0, u.Return1 - kReturnDeduction + wider,
                   u.UnitHeight - u.Rise1 - b);
-    SetPanelGlass(2, u.Return2 != 0 && u.Rise2 != 0, u.Return2 - 0.9375 + wider,
+    SetPanelGlass(2, u.Return2 != 0 && u.Rise2 != 0, u.Return2 - kReturnDeduction + wider,
                   u.UnitHeight - u.Rise2 - b);
 }
 

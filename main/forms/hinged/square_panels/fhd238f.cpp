@@ -51,7 +51,8 @@ void Fhd238f::SizePanels() {
     // glazed at both edges, is its entered width.
     InlineGlass(1, true, u.Inline1, LevelHeight(), false);
     InlineGlass(2, true, u.Inline2, LevelHeight(), bg);
-    SetPanelGlass(3, u.Return1 > 1, bg ? u.Return1 : u.Return1 - 0.9375, LevelHeight(), bg);
+    SetPanelGlass(3, u.Return1 > 1, bg ? u.Return1 : u.Return1 - kReturnDeduction, LevelHeight(),
+                  bg);
     ReturnGlass(4, true, u.Return2, LevelHeight(), bg);
     const double front = u.DoorWidth + u.Inline1 + u.Inline2;
     Openings(front, front);
@@ -118,7 +119,7 @@ void Fhd238f::CutList() {
     });
     LevelJambsAndPosts(row, bg);
     cut_list::AddGlassLine({.glass = 1, .drawn = u.Plumb1 != 0, .side = other, .plumb = u.Plumb1});
-    cut_list::AddGlassLine({.glass = 2, .up = bg ? 2 : 4, .drawn = bg, .side = side, .polish = 3});
+    cut_list::AddGlassLine(cut_list::ButtGlazedGlass(2, bg, side));
     // Glazed at both edges, return 1 takes no vertical bead.
     cut_list::GlassLine return1 = LevelReturnGlass(3, side, 0, u.TowelBar1);
     return1.up = bg ? -1 : 4;

@@ -80,10 +80,8 @@ void Fhd239f::CutList() {
     });
     LevelJambsAndPosts(row, bg);
     cut_list::AddGlassLine(LevelReturnGlass(3, "Left", u.Plumb1, u.TowelBar1));
-    cut_list::AddGlassLine(
-        {.glass = 1, .up = bg ? 2 : 4, .drawn = bg, .side = "Left", .polish = 3});
-    cut_list::AddGlassLine(
-        {.glass = 2, .up = bg ? 2 : 4, .drawn = bg, .side = "Right", .polish = 3});
+    cut_list::AddGlassLine(cut_list::ButtGlazedGlass(1, bg, "Left"));
+    cut_list::AddGlassLine(cut_list::ButtGlazedGlass(2, bg, "Right"));
     cut_list::AddGlassLine(LevelReturnGlass(4, "Right", u.Plumb2, u.TowelBar2));
     LevelReturnsHardware();
 }

@@ -53,10 +53,10 @@ Fhd240f::Fhd240f()
 void Fhd240f::SizePanels() {
     UnitState& u = Unit();
     u.PanelUnits = 3;
-    const bool bg = u.ButtGlazed, on1 = u.Rise1 > 0.125;
+    const bool bg = u.ButtGlazed, on1 = SizedOnRise(u.Rise1);
     InlineGlass(1, on1, u.Inline1, ButtressHeight(u.Rise1), bg);
     ReturnGlass(2, on1, u.Return1, ButtressHeight(u.Rise1) - u.Slope1, bg);
-    ReturnGlass(3, u.Rise2 > 0.125, u.Return2, ButtressHeight(u.Rise2), false,
+    ReturnGlass(3, SizedOnRise(u.Rise2), u.Return2, ButtressHeight(u.Rise2), false,
                 Angled() ? 0.1875 : 0);
     Openings(u.DoorWidth + u.Inline1, u.DoorWidth);
 }

@@ -65,10 +65,10 @@ void Fhd241f::SizePanels() {
     UnitState& u = Unit();
     u.PanelUnits = 1;
     const bool angled = Angled();
-    SetPanelGlass(1, u.Return1 > 1, u.Return1 - 0.9375 - (angled && !Center() ? 0.3125 : 0),
-                  u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust);
-    SetPanelGlass(2, u.Return2 != 0 && u.Rise1 != 0, u.Return2 - 0.9375 + (angled ? 0.1875 : 0),
-                  u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction());
+    SetPanelGlass(1, u.Return1 > 1,
+                  u.Return1 - kReturnDeduction - (angled && !Center() ? 0.3125 : 0), LevelHeight());
+    SetPanelGlass(2, u.Return2 != 0 && u.Rise1 != 0,
+                  u.Return2 - kReturnDeduction + (angled ? 0.1875 : 0), ButtressHeight(u.Rise1));
 }
 
 void Fhd241f::AddPanelElements() {

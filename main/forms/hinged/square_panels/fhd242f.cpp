@@ -57,8 +57,8 @@ void Fhd242f::SizePanels() {
     SetPanelGlass(1, u.Inline1 > 1,
                   u.Inline1 - LmoDoorPrint::StrikeSideDeduction() - (angled ? 0.625 : 0),
                   LevelHeight());
-    ReturnGlass(2, u.Rise1 > 0.125, u.Return1, ButtressHeight(u.Rise1), false, lean);
-    ReturnGlass(3, u.Rise2 > 0.125, u.Return2, ButtressHeight(u.Rise2), false, lean);
+    ReturnGlass(2, SizedOnRise(u.Rise1), u.Return1, ButtressHeight(u.Rise1), false, lean);
+    ReturnGlass(3, SizedOnRise(u.Rise2), u.Return2, ButtressHeight(u.Rise2), false, lean);
     const double front = u.DoorWidth + u.Inline1;
     Openings(front, front);
 }

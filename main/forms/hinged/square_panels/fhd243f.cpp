@@ -51,7 +51,7 @@ void Fhd243f::SizePanels() {
     const bool left = u.ReturnSide == "Left";
     InlineGlass(1, true, u.Inline1, LevelHeight(), false, left ? -lean : 0);
     InlineGlass(2, true, u.Inline2, LevelHeight(), false, left ? 0 : -lean);
-    ReturnGlass(3, u.Rise1 > 0.125, u.Return1, ButtressHeight(u.Rise1), false, lean);
+    ReturnGlass(3, SizedOnRise(u.Rise1), u.Return1, ButtressHeight(u.Rise1), false, lean);
     const double front = u.DoorWidth + u.Inline1 + u.Inline2;
     Openings(front, front);
 }

@@ -47,14 +47,15 @@ Fhd245f::Fhd245f()
 void Fhd245f::SizePanels() {
     UnitState& u = Unit();
     u.PanelUnits = 2;
-    const bool bg = u.ButtGlazed, seated = u.Rise1 > 0.125;
-    const double h = u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction();
+    const bool bg = u.ButtGlazed, seated = SizedOnRise(u.Rise1);
+    const double h = ButtressHeight(u.Rise1);
     SetPanelGlass(1, u.Inline1 > 1 && seated,
-                  u.Inline1 - 1.125 + (bg ? posts::InlineButtAllowance(u.PostAngle) : 0), h, bg);
-    SetPanelGlass(2, u.Return1 > 1 && seated, bg ? u.Return1 : u.Return1 - 0.9375, h - u.Slope1,
-                  bg);
+                  u.Inline1 - kInlineDeduction + (bg ? posts::InlineButtAllowance(u.PostAngle) : 0),
+                  h, bg);
+    SetPanelGlass(2, u.Return1 > 1 && seated, bg ? u.Return1 : u.Return1 - kReturnDeduction,
+                  h - u.Slope1, bg);
     SetPanelGlass(3, u.Return2 > 1 && seated,
-                  u.Return2 - 0.9375 + (bg ? posts::ReturnButtAllowance(u.PostAngle) : 0),
+                  u.Return2 - kReturnDeduction + (bg ? posts::ReturnButtAllowance(u.PostAngle) : 0),
                   h - u.Slope1 - u.Slope2, bg);
 }
 

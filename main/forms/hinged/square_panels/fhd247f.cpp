@@ -44,18 +44,18 @@ void Fhd247f::SizePanels() {
     UnitState& u = Unit();
     u.PanelUnits = 1;
     const bool butt = ButtCorner(), angled = Angled();
-    const double level = u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust;
+    const double level = LevelHeight();
     SetPanelGlass(1, u.Inline1 > 1,
                   u.Inline1 - LmoDoorPrint::StrikeSideDeduction() +
                       (butt ? posts::InlineButtAllowance(u.PostAngle) : 0),
                   level, butt);
     // The angled buttress narrows the level return here, not the inline.
     SetPanelGlass(2, u.Return1 > 1,
-                  u.Return1 - 0.9375 + (butt ? posts::ReturnButtAllowance(u.PostAngle) : 0) -
-                      (angled ? 0.3125 : 0),
+                  u.Return1 - kReturnDeduction +
+                      (butt ? posts::ReturnButtAllowance(u.PostAngle) : 0) - (angled ? 0.3125 : 0),
                   level, butt);
-    SetPanelGlass(3, u.Return2 > 1 && u.Rise1 > 0.125, u.Return2 - 0.9375 + (angled ? 0.1875 : 0),
-                  u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction());
+    SetPanelGlass(3, u.Return2 > 1 && SizedOnRise(u.Rise1),
+                  u.Return2 - kReturnDeduction + (angled ? 0.1875 : 0), ButtressHeight(u.Rise1));
 }
 
 // The inline's wall is offered only where the inline meets it.

@@ -48,10 +48,9 @@ Fhd249f::Fhd249f()
 void Fhd249f::SizePanels() {
     UnitState& u = Unit();
     u.PanelUnits = 1;
-    SetPanelGlass(1, u.Inline1 > 1 && u.Rise1 > 0.125, u.Inline1 - 1.125,
-                  u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction());
-    SetPanelGlass(2, u.Return1 > 1, u.Return1 - 0.9375,
-                  u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust);
+    SetPanelGlass(1, u.Inline1 > 1 && SizedOnRise(u.Rise1), u.Inline1 - kInlineDeduction,
+                  ButtressHeight(u.Rise1));
+    SetPanelGlass(2, u.Return1 > 1, u.Return1 - kReturnDeduction, LevelHeight());
 }
 
 void Fhd249f::AddPanelElements() {

@@ -37,14 +37,14 @@ void Fhd254f::SizePanels() {
     UnitState& u = Unit();
     // Both returns stand on the buttress.
     u.PanelUnits = 2;
-    const bool bg = u.ButtGlazed, angled = Angled(), seated = u.Rise1 > 0.125;
-    const double h = u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction();
+    const bool bg = u.ButtGlazed, angled = Angled(), seated = SizedOnRise(u.Rise1);
+    const double h = ButtressHeight(u.Rise1);
     SetPanelGlass(1, u.Inline1 > 1,
                   u.Inline1 - LmoDoorPrint::StrikeSideDeduction() - (angled ? 0.3125 : 0),
-                  u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust);
+                  LevelHeight());
     SetPanelGlass(2, u.Return1 > 1 && seated,
-                  u.Return1 - 0.9375 + (bg ? 0.5 : 0) + (angled ? 0.1875 : 0), h, bg);
-    SetPanelGlass(3, u.Return2 > 1 && seated, u.Return2 - 0.9375 + (bg ? 0.5 : 0), h, bg);
+                  u.Return1 - kReturnDeduction + (bg ? 0.5 : 0) + (angled ? 0.1875 : 0), h, bg);
+    SetPanelGlass(3, u.Return2 > 1 && seated, u.Return2 - kReturnDeduction + (bg ? 0.5 : 0), h, bg);
 }
 
 // The inline's wall is offered only where the inline meets it.

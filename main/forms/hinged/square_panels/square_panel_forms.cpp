@@ -284,18 +284,10 @@ void SquarePanelRowForm::OfferSecondWall(forms::Form& form, bool offered) {
     if (!offered) Unit().Plumb2 = 0;
 }
 
-double SquarePanelRowForm::LevelHeight() const {
-    return Unit().UnitHeight - 1.3125 + Unit().ThresholdPanelAdjust;
-}
-
-double SquarePanelRowForm::ButtressHeight(double rise) {
-    return Unit().UnitHeight - rise - SC::ButtressPanelHeightDeduction();
-}
-
 void SquarePanelRowForm::InlineGlass(int n, bool present, double width, double height, bool butt,
                                      double wider) {
     const double grown = butt ? posts::InlineButtAllowance(Unit().PostAngle) : 0;
-    SetPanelGlass(n, present && width > 1, width - 1.125 + wider + grown, height, butt);
+    SetPanelGlass(n, present && width > 1, width - kInlineDeduction + wider + grown, height, butt);
 }
 
 void SquarePanelRowForm::ReturnGlass(int n, bool present, double width, double height, bool butt,

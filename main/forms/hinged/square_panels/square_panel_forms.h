@@ -178,9 +178,6 @@ class SquarePanelRowForm : public SquarePanelForm {
     // The second wall's picker offered only where `offered`; elsewhere its
     // plumb is cleared (the frame hides it).
     static void OfferSecondWall(forms::Form& form, bool offered);
-    // The glass of a level panel and of a panel on a buttress of `rise`.
-    double LevelHeight() const;
-    static double ButtressHeight(double rise);
     // Panel glass n of an inline or return of `width` (none at 1 or less),
     // `wider` more, grown at a butt-glazed post and tagged "*" when `butt`.
     void InlineGlass(int n, bool present, double width, double height, bool butt, double wider = 0);

@@ -17,8 +17,6 @@ namespace SC = SharedControls;
 namespace cl = cut_list;
 
 using two_inline::AddInline;
-using two_inline::kPanelWidthDeduction;
-using two_inline::LevelGlassHeight;
 
 class Fhd036f : public TwoInlineForm {
   public:
@@ -51,8 +49,8 @@ Fhd036f::Fhd036f()
 
 void Fhd036f::SizePanels() {
     const UnitState& u = Unit();
-    SetPanelGlass(1, u.Inline1 > 0, u.Inline1 - kPanelWidthDeduction, LevelGlassHeight());
-    SetPanelGlass(2, u.Inline2 > 0, u.Inline2 - kPanelWidthDeduction, LevelGlassHeight());
+    SetPanelGlass(1, u.Inline1 > 0, u.Inline1 - kInlineDeduction, LevelHeight());
+    SetPanelGlass(2, u.Inline2 > 0, u.Inline2 - kInlineDeduction, LevelHeight());
 }
 
 void Fhd036f::AddPanelElements() {

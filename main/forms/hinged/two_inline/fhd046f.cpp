@@ -19,12 +19,9 @@ namespace cl = cut_list;
 
 using two_inline::AddInline;
 using two_inline::AddNotchedElement;
-using two_inline::ButtressGlassHeight;
 using two_inline::ButtressNotes;
 using two_inline::IsWall;
 using two_inline::Key046;
-using two_inline::kPanelWidthDeduction;
-using two_inline::LevelGlassHeight;
 
 class Fhd046f : public TwoInlineForm {
   public:
@@ -79,9 +76,9 @@ void Fhd046f::SizePanels() {
     u.PanelUnits = 1;
     inlines.panel1.Glass.Width.SetTag("");
     inlines.panel2.Glass.Width.SetTag("");
-    SetPanelGlass(1, u.Inline1 > 0, u.Inline1 - kPanelWidthDeduction, LevelGlassHeight());
-    SetPanelGlass(2, u.Inline2 > 0 && u.Rise1 > 0.125, u.Inline2 - kPanelWidthDeduction,
-                  ButtressGlassHeight(u.Rise1));
+    SetPanelGlass(1, u.Inline1 > 0, u.Inline1 - kInlineDeduction, LevelHeight());
+    SetPanelGlass(2, u.Inline2 > 0 && SizedOnRise(u.Rise1), u.Inline2 - kInlineDeduction,
+                  ButtressHeight(u.Rise1));
     if (!NotchedGlass()) return;
     u.PanelUnits = 0;
     ShowNotched(1, 2, true);
@@ -165,7 +162,7 @@ void Fhd046f::PanelGlassLines() {
         cl::AddNotchedDrawingLine(u.Inline1, u.Inline2, u.UnitHeight);
         const double ga = u.ThresholdPanelAdjust;
         AddNotchedLite({.wallSide = u.PanelSide,
-                        .height = LevelGlassHeight(),
+                        .height = LevelHeight(),
                         .width = u.Inline1 - LmoDoorPrint::StrikeSideDeduction(),
                         .rise = u.Rise1 - 0.25 + ga - (u.No116 ? 0.3125 : 0),
                         .step = u.Inline2,

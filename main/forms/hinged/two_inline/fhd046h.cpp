@@ -73,7 +73,8 @@ void Fhd046h::SizePanels() {
     u.PanelUnits = 1;
     const double ib = SC::InlineButtressDeduction();
     SetPanelGlass(1, u.Inline1 > 0, u.Inline1 - 0.9375 - ib, u.UnitHeight - 0.625);
-    SetPanelGlass(2, u.Inline2 > 0 && u.Rise1 > 0.125, u.Inline2 - SC::ButtressWidthDeduction(),
+    SetPanelGlass(2, u.Inline2 > 0 && SizedOnRise(u.Rise1),
+                  u.Inline2 - SC::ButtressWidthDeduction(),
                   u.UnitHeight - u.Rise1 - SC::ButtressRiseDeduction());
     u.PanelUnits = 0.25;
     ShowNotched(1, 2, false);

@@ -16,8 +16,6 @@ namespace hubara {
 namespace cl = cut_list;
 
 using two_inline::AddInline;
-using two_inline::ButtressGlassHeight;
-using two_inline::kPanelWidthDeduction;
 
 class Fhd048f : public TwoInlineForm {
   public:
@@ -56,10 +54,10 @@ Fhd048f::Fhd048f()
 void Fhd048f::SizePanels() {
     UnitState& u = Unit();
     u.PanelUnits = 2;
-    SetPanelGlass(1, u.Inline1 > 0 && u.Rise1 > 0.125, u.Inline1 - kPanelWidthDeduction,
-                  ButtressGlassHeight(u.Rise1));
-    SetPanelGlass(2, u.Inline2 > 0 && u.Rise2 > 0.125, u.Inline2 - kPanelWidthDeduction,
-                  ButtressGlassHeight(u.Rise2));
+    SetPanelGlass(1, u.Inline1 > 0 && SizedOnRise(u.Rise1), u.Inline1 - kInlineDeduction,
+                  ButtressHeight(u.Rise1));
+    SetPanelGlass(2, u.Inline2 > 0 && SizedOnRise(u.Rise2), u.Inline2 - kInlineDeduction,
+                  ButtressHeight(u.Rise2));
 }
 
 void Fhd048f::SetOpenings() {

@@ -42,12 +42,6 @@ ButtressBeside::ButtressBeside(ProductForm& f)
 
 }  // namespace blocks
 
-namespace {
-
-constexpr double kLevelHeightDeduction = 1.3125;  // 1 5/16
-
-}  // namespace
-
 namespace two_inline {
 
 bool IsWall() { return Unit().DoorLocation != "Center"; }
@@ -74,14 +68,6 @@ void ButtressNotes() {
                        {" Seat Wall Out:", u.Plumb1},
                        {" Inline Wall Out:", u.Plumb2},
                        {" Butt Out:", u.Plumb3}});
-}
-
-double ButtressGlassHeight(double rise) {
-    return Unit().UnitHeight - rise - SC::ButtressPanelHeightDeduction();
-}
-
-double LevelGlassHeight() {
-    return Unit().UnitHeight - kLevelHeightDeduction + Unit().ThresholdPanelAdjust;
 }
 
 }  // namespace two_inline

@@ -66,8 +66,6 @@ class TwoInlineForm : public HingedForm {
 // Helpers of the family's forms.
 namespace two_inline {
 
-constexpr double kPanelWidthDeduction = 1.125;  // 1 1/8
-
 // The door stands at the wall (not in the center).
 bool IsWall();
 
@@ -83,12 +81,6 @@ std::string Key046();
 
 // The buttress's seat and wall notes.
 void ButtressNotes();
-
-// The panel glass on a buttress of `rise`.
-double ButtressGlassHeight(double rise);
-
-// The panel glass standing level.
-double LevelGlassHeight();
 
 }  // namespace two_inline
 

@@ -70,15 +70,15 @@ void Fhd050f::SizePanels() {
     UnitState& u = Unit();
     const bool w = u.ButtGlazed;
     const double deduction = SC::ButtressPanelHeightDeduction();
-    const bool onRise = u.Rise1 > 0.125;
+    const bool onRise = SizedOnRise(u.Rise1);
     u.PanelUnits = 3;
-    SetPanelGlass(1, u.Inline1 > 1 && u.Rise2 > 0.125, u.Inline1 - 1.125,
+    SetPanelGlass(1, u.Inline1 > 1 && SizedOnRise(u.Rise2), u.Inline1 - kInlineDeduction,
                   u.UnitHeight - u.Rise2 - deduction);
     SetPanelGlass(2, u.Inline2 > 1 && onRise,
-                  u.Inline2 - 1.125 + (w ? posts::InlineButtAllowance(u.PostAngle) : 0),
+                  u.Inline2 - kInlineDeduction + (w ? posts::InlineButtAllowance(u.PostAngle) : 0),
                   u.UnitHeight - u.Rise1 - deduction, w);
     SetPanelGlass(3, u.Return1 > 1 && onRise,
-                  u.Return1 - 0.9375 + (w ? posts::ReturnButtAllowance(u.PostAngle) : 0),
+                  u.Return1 - kReturnDeduction + (w ? posts::ReturnButtAllowance(u.PostAngle) : 0),
                   u.UnitHeight - u.Rise1 - deduction - u.Slope1, w);
 }
 
@@ -183,7 +183,7 @@ std::string Fhd050f::ReturnLines(const posts::PostRow& row) const {
         return "miter type 'C'";
     }
     const bool is90 = std::string_view(row.key) == "90";
-    u.MiterSide = u.ReturnSide == "Left" ? "L" : "R";
+    u.MiterSide = std::string(u.ReturnSide == "Left" ? "L" : "R");
     cl::AddPart(u.Qty, "WallJamb", "", "T-HOLD", u.Inline2 + row.inlineButtTHold,
                 posts::EndCut(row, u.ReturnSide));
     cl::AddPart(u.Qty, "WallJamb", "", "T-HOLD", u.Return1 + (is90 ? 0.3125 : 0.1875),

@@ -67,16 +67,17 @@ Fhd055f::Fhd055f()
 void Fhd055f::SizePanels() {
     UnitState& u = Unit();
     const bool w = u.ButtGlazed;
-    const double level = u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust;
+    const double level = LevelHeight();
     u.PanelUnits = 1;
     SetPanelGlass(1, u.Inline1 > 1,
                   u.Inline1 - LmoDoorPrint::StrikeSideDeduction() +
                       (w ? posts::InlineButtAllowance(u.PostAngle) : 0),
                   level, w);
     SetPanelGlass(2, u.Return1 > 1,
-                  u.Return1 - 0.9375 + (w ? posts::ReturnButtAllowance(u.PostAngle) : 0), level, w);
-    SetPanelGlass(3, u.Inline2 > 1 && u.Rise1 > 0.125, u.Inline2 - 1.125,
-                  u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction(), false);
+                  u.Return1 - kReturnDeduction + (w ? posts::ReturnButtAllowance(u.PostAngle) : 0),
+                  level, w);
+    SetPanelGlass(3, u.Inline2 > 1 && SizedOnRise(u.Rise1), u.Inline2 - kInlineDeduction,
+                  ButtressHeight(u.Rise1), false);
     if (!Notched()) return;
     u.PanelUnits = 0;
     ShowNotched(2, 3, true);
@@ -164,18 +165,17 @@ void Fhd055f::PanelGlassLines() {
                       .plumb = u.Plumb2,
                       .polish = w ? 3 : 0});
     if (!Notched()) {
-        cl::AddGlassLine(
-            {.glass = 2, .up = w ? 2 : 4, .drawn = w, .side = u.ReturnSide, .polish = w ? 2 : 0});
+        cl::AddGlassLine(cl::ButtGlazedGlass(2, w, u.ReturnSide, 2));
         cl::AddGlassLine(cl::SeatGlass(3, u.ReturnSide, u.Slope1, u.Plumb1));
         return;
     }
     cl::AddNotchedDrawingLine(u.Return1, u.Inline2, u.UnitHeight);
-    const double height = u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust;
+    const double height = LevelHeight();
     double polish = height;
     AddNotchedLite(
         {.wallSide = u.ReturnSide,
          .height = height,
-         .width = u.Return1 - 0.9375 + (w ? posts::ReturnButtAllowance(u.PostAngle) : 0),
+         .width = u.Return1 - kReturnDeduction + (w ? posts::ReturnButtAllowance(u.PostAngle) : 0),
          .rise = u.Rise1 - 0.25 + u.ThresholdPanelAdjust - (u.No116 ? 0.3125 : 0),
          .step = u.Inline2,
          .seatLevel = -u.Slope1,

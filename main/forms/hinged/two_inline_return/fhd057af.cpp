@@ -75,13 +75,12 @@ void Fhd057af::Form_MouseMove(int button, int shift, double x, double y) {
 void Fhd057af::SizePanels() {
     UnitState& u = Unit();
     u.PanelUnits = 2;
-    SetPanelGlass(1, u.Inline1 > 1, u.Inline1 - 0.625,
-                  u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust, false);
-    SetPanelGlass(2, u.Inline2 > 1 && u.Rise1 > 0.125,
-                  u.Inline2 - 1.125 + posts::InlineButtAllowance(u.PostAngle),
+    SetPanelGlass(1, u.Inline1 > 1, u.Inline1 - 0.625, LevelHeight(), false);
+    SetPanelGlass(2, u.Inline2 > 1 && SizedOnRise(u.Rise1),
+                  u.Inline2 - kInlineDeduction + posts::InlineButtAllowance(u.PostAngle),
                   u.UnitHeight - u.Rise1 - 0.8125, true);
-    SetPanelGlass(3, u.Return1 > 1 && u.Rise1 > 0.125,
-                  u.Return1 - 0.9375 + posts::ReturnButtAllowance(u.PostAngle),
+    SetPanelGlass(3, u.Return1 > 1 && SizedOnRise(u.Rise1),
+                  u.Return1 - kReturnDeduction + posts::ReturnButtAllowance(u.PostAngle),
                   u.UnitHeight - u.Rise1 - 0.75 - u.Slope1, true);
     if (!Notched()) return;
     u.PanelUnits = 1;
@@ -160,7 +159,7 @@ void Fhd057af::PanelGlassLines() const {
         };
         SC::AddDetailDrawingLine(feet(u.Inline1, 4) + feet(u.Inline2, 2) + 1,
                                  feet(u.UnitHeight, u.PolyStrike ? 1 : 2) + 1);
-        const double height = u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust;
+        const double height = LevelHeight();
         const double width = u.PolyStrike ? u.Inline1 + 1 : u.Inline1 - 0.625;
         const double step = u.Inline2 + (u.PostAngle == "90" ? 0.25 : 0.125);
         double across = width + step, up = height;

@@ -64,15 +64,15 @@ Fhd057f::Fhd057f()
 void Fhd057f::SizePanels() {
     UnitState& u = Unit();
     const bool w = u.ButtGlazed;
-    const bool onButtress = u.Rise1 > 0.125;
-    const double seat = u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction();
+    const bool onButtress = SizedOnRise(u.Rise1);
+    const double seat = ButtressHeight(u.Rise1);
     u.PanelUnits = 2;
-    SetPanelGlass(1, u.Inline1 > 1, u.Inline1 - 1.125,
-                  u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust, false);
+    SetPanelGlass(1, u.Inline1 > 1, u.Inline1 - kInlineDeduction, LevelHeight(), false);
     SetPanelGlass(2, u.Inline2 > 1 && onButtress,
-                  u.Inline2 - 1.125 + (w ? posts::InlineButtAllowance(u.PostAngle) : 0), seat, w);
+                  u.Inline2 - kInlineDeduction + (w ? posts::InlineButtAllowance(u.PostAngle) : 0),
+                  seat, w);
     SetPanelGlass(3, u.Return1 > 1 && onButtress,
-                  u.Return1 - 0.9375 + (w ? posts::ReturnButtAllowance(u.PostAngle) : 0),
+                  u.Return1 - kReturnDeduction + (w ? posts::ReturnButtAllowance(u.PostAngle) : 0),
                   seat - u.Slope1, w);
     if (!Notched()) return;
     u.PanelUnits = 1;
@@ -161,7 +161,7 @@ void Fhd057f::NotchedJambs(const posts::PostRow& row) {
                          {1, "WallJamb", "", "WALL JAMB", seat - u.Slope2, "miter type 'C'"}});
         return;
     }
-    u.MiterSide = u.ReturnSide == "Left" ? "L" : "R";
+    u.MiterSide = std::string(u.ReturnSide == "Left" ? "L" : "R");
     const bool is90 = std::string_view(row.key) == "90";
     const double c = is90 ? 0.3125 : 0.125;
     const std::string mark = u.MiterSide + (is90 ? "45'" : "22'");
@@ -180,7 +180,7 @@ void Fhd057f::PanelGlassLines() {
         const int n = u.PolyStrike && w ? 1 : (u.PolyStrike || w ? 2 : 4);
         SC::AddDetailDrawingLine(feet(u.Inline1, 4) + feet(u.Inline2, 2) + 1,
                                  feet(u.UnitHeight, n) + feet(u.Rise1, 2) + feet(u.Inline2, 2) + 1);
-        const double height = u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust;
+        const double height = LevelHeight();
         const double rise = u.Rise1 - 0.25 + u.ThresholdPanelAdjust - (u.No116 ? 0.3125 : 0);
         double polish = height - rise - u.Slope1;
         AddNotchedLite({.wallSide = u.ReturnSide,

@@ -10,6 +10,7 @@
 #include "main/library/glass_sizes.h"
 #include "main/library/hardware_lines.h"
 #include "main/library/part_codes.h"
+#include "main/library/plan_builders.h"
 #include "main/pricing/draw_panel.h"
 #include "main/pricing/hardware.h"
 #include "main/state/shared_variables.h"
@@ -104,7 +105,7 @@ double Fhd057h::ReturnWidth() const {
 
 void Fhd057h::SizePanels() {
     UnitState& u = Unit();
-    const bool onRise = u.Rise1 > 0.125;
+    const bool onRise = SizedOnRise(u.Rise1);
     // The level part as the factory cuts it (the notched glass's drawing):
     // its labels read "N", so only the price reads this size.
     SetPanelGlass(1, u.Inline1 > 1, u.Inline1 - 1.0625 - SC::InlineButtressDeduction(),
@@ -192,7 +193,7 @@ void Fhd057h::ChannelLines() const {
     } else {
         const bool is90 = u.PostAngle == "90";
         const double c = is90 ? 0.3125 : 0.125;
-        u.MiterSide = u.ReturnSide == "Left" ? "L" : "R";
+        u.MiterSide = std::string(u.ReturnSide == "Left" ? "L" : "R");
         const std::string mark = u.MiterSide + (is90 ? "45'" : "22'");
         cl::AddPart(u.Qty, channel, "", "T-HOLD", u.Inline2 + (high ? 1.125 : 0.875) + c,
                     "miter type 'D" + mark);

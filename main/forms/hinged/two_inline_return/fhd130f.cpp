@@ -62,11 +62,10 @@ void Fhd130f::SizePanels() {
     UnitState& u = Unit();
     const double deduction = SC::ButtressPanelHeightDeduction();
     u.PanelUnits = 2;
-    SetPanelGlass(1, u.Inline1 > 1 && u.Rise1 > 0.125, u.Inline1 - 1.125,
+    SetPanelGlass(1, u.Inline1 > 1 && SizedOnRise(u.Rise1), u.Inline1 - kInlineDeduction,
                   u.UnitHeight - u.Rise1 - deduction, false);
-    SetPanelGlass(2, u.Return1 > 1, u.Return1 - 0.9375,
-                  u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust, false);
-    SetPanelGlass(3, u.Inline2 > 1 && u.Rise2 > 0.125, u.Inline2 - 1.125,
+    SetPanelGlass(2, u.Return1 > 1, u.Return1 - kReturnDeduction, LevelHeight(), false);
+    SetPanelGlass(3, u.Inline2 > 1 && SizedOnRise(u.Rise2), u.Inline2 - kInlineDeduction,
                   u.UnitHeight - u.Rise2 - deduction, false);
     if (!Notched()) return;
     u.PanelUnits = 1;
@@ -161,8 +160,8 @@ void Fhd130f::PanelGlassLines() const {
     }
     cl::AddNotchedDrawingLine(u.Return1, u.Inline2, u.UnitHeight);
     AddNotchedLite({.wallSide = u.ReturnSide,
-                    .height = u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust,
-                    .width = u.Return1 - 0.9375,
+                    .height = LevelHeight(),
+                    .width = u.Return1 - kReturnDeduction,
                     .rise = u.Rise2 - 0.25 + u.ThresholdPanelAdjust - (u.No116 ? 0.3125 : 0),
                     .step = u.Inline2,
                     .seatLevel = -u.Slope2,

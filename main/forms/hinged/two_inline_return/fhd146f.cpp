@@ -88,14 +88,16 @@ std::string Fhd146f::LayoutKey() const {
 void Fhd146f::SizePanels() {
     UnitState& u = Unit();
     const bool w = u.ButtGlazed;
-    const double level = u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust;
+    const double level = LevelHeight();
     u.PanelUnits = 1;
     SetPanelGlass(1, u.Inline1 > 1,
-                  u.Inline1 - 1.125 + (w ? posts::InlineButtAllowance(u.PostAngle) : 0), level, w);
+                  u.Inline1 - kInlineDeduction + (w ? posts::InlineButtAllowance(u.PostAngle) : 0),
+                  level, w);
     SetPanelGlass(2, u.Return1 > 1,
-                  u.Return1 - 0.9375 + (w ? posts::ReturnButtAllowance(u.PostAngle) : 0), level, w);
-    SetPanelGlass(3, u.Inline2 > 1 && u.Rise1 > 0.125, u.Inline2 - 1.125,
-                  u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction(), false);
+                  u.Return1 - kReturnDeduction + (w ? posts::ReturnButtAllowance(u.PostAngle) : 0),
+                  level, w);
+    SetPanelGlass(3, u.Inline2 > 1 && SizedOnRise(u.Rise1), u.Inline2 - kInlineDeduction,
+                  ButtressHeight(u.Rise1), false);
     if (!Notched()) return;
     u.PanelUnits = 0;
     ShowNotched(1, 3, true);
@@ -189,8 +191,7 @@ void Fhd146f::PanelGlassLines() const {
         InlineNotchedGlass();
         return;
     }
-    cl::AddGlassLine(
-        {.glass = 1, .up = up, .drawn = corner, .side = u.ReturnSide, .polish = corner ? 3 : 0});
+    cl::AddGlassLine(cl::ButtGlazedGlass(1, corner, u.ReturnSide));
     cl::AddGlassLine(cl::SeatGlass(3, SC::OppositeReturnSide(), u.Slope1, u.Plumb1));
 }
 

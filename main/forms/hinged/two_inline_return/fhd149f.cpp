@@ -77,12 +77,12 @@ void Fhd149f::SizePanels() {
     UnitState& u = Unit();
     const double deduction = SC::ButtressPanelHeightDeduction();
     u.PanelUnits = 2;
-    SetPanelGlass(1, u.Inline1 > 1, u.Inline1 - 1.125 - (frame.Angled() ? 0.3125 : 0),
-                  u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust, false);
-    SetPanelGlass(2, u.Inline2 > 1 && u.Rise1 > 0.125, u.Inline2 - 1.125,
+    SetPanelGlass(1, u.Inline1 > 1, u.Inline1 - kInlineDeduction - (frame.Angled() ? 0.3125 : 0),
+                  LevelHeight(), false);
+    SetPanelGlass(2, u.Inline2 > 1 && SizedOnRise(u.Rise1), u.Inline2 - kInlineDeduction,
                   u.UnitHeight - u.Rise1 - deduction, false);
-    SetPanelGlass(3, u.Return1 > 1 && u.Rise2 > 0.125,
-                  u.Return1 - 0.9375 + (frame.Angled() ? 0.1875 : 0),
+    SetPanelGlass(3, u.Return1 > 1 && SizedOnRise(u.Rise2),
+                  u.Return1 - kReturnDeduction + (frame.Angled() ? 0.1875 : 0),
                   u.UnitHeight - u.Rise2 - deduction, false);
     if (!Notched()) return;
     u.PanelUnits = 1;

@@ -184,7 +184,7 @@ void TwoInlineReturnForm::InlineNotchedGlass() const {
     SC::AddDetailDrawingLine(Feet(u.Inline1, 4) + Feet(u.Inline2, 2) + 1,
                              Feet(u.UnitHeight, u.PolyStrike ? 2 : 4) + Feet(u.Inline2, 2) + 1);
     AddNotchedLite({.wallSide = SC::OppositeReturnSide(),
-                    .height = u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust,
+                    .height = LevelHeight(),
                     .width = u.Inline1 - LmoDoorPrint::StrikeSideDeduction(),
                     .rise = u.Rise1 - 0.25 + u.ThresholdPanelAdjust - (u.No116 ? 0.3125 : 0),
                     .step = u.Inline2,

@@ -47,10 +47,10 @@ void Fhd043f::SizePanels() {
     const UnitState& u = Unit();
     const bool bg = u.ButtGlazed;
     const bool first = bg && u.DoorLocation == "Right", second = bg && u.DoorLocation == "Left";
-    const double h = LevelGlassHeight(), butt = posts::ReturnButtAllowance(u.PostAngle);
+    const double h = LevelHeight(), butt = posts::ReturnButtAllowance(u.PostAngle);
     SetPanelGlass(1, u.Inline1 > 1, InlineGlassWidth(bg), h, bg);
-    SetPanelGlass(2, u.Return1 > 1, u.Return1 - 0.9375 + (first ? butt : 0), h, first);
-    SetPanelGlass(3, u.Return2 > 1, u.Return2 - 0.9375 + (second ? butt : 0), h, second);
+    SetPanelGlass(2, u.Return1 > 1, u.Return1 - kReturnDeduction + (first ? butt : 0), h, first);
+    SetPanelGlass(3, u.Return2 > 1, u.Return2 - kReturnDeduction + (second ? butt : 0), h, second);
 }
 
 double Fhd043f::ButtGlazedEdge() const { return GlassHeight(1) + GlassHeight(2); }

@@ -86,11 +86,11 @@ void Fhd131f::SizePanels() {
     UnitState& u = Unit();
     u.PanelUnits = 1;
     const double butt = Ticked(names::ckButtGlz) ? 0.5 : 0;
-    const double full = u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust;
-    SetPanelGlass(1, u.Return1 > 1, u.Return1 - 0.9375 + butt, full, false);
-    SetPanelGlass(2, u.Return2 > 1, u.Return2 - 0.9375 + butt, full, false);
-    SetPanelGlass(3, u.Inline1 > 1 && u.Rise1 > 0.125, u.Inline1 - 1.125,
-                  u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction(), false);
+    const double full = LevelHeight();
+    SetPanelGlass(1, u.Return1 > 1, u.Return1 - kReturnDeduction + butt, full, false);
+    SetPanelGlass(2, u.Return2 > 1, u.Return2 - kReturnDeduction + butt, full, false);
+    SetPanelGlass(3, u.Inline1 > 1 && SizedOnRise(u.Rise1), u.Inline1 - kInlineDeduction,
+                  ButtressHeight(u.Rise1), false);
     if (Notched()) {
         u.PanelUnits = 0;
         ShowNotched(2, 3, true);
@@ -191,7 +191,8 @@ void Fhd131f::CutList() {
                             .polish = bg ? 2 : 0,
                             .towelBar = u.TowelBar1});
     if (Notched()) {
-        NotchedGlass(u.Return2, bg ? 2 : 4, true, u.Return2 - 0.9375 + (bg ? 0.5 : 0), bg);
+        NotchedGlass(u.Return2, bg ? 2 : 4, true, u.Return2 - kReturnDeduction + (bg ? 0.5 : 0),
+                     bg);
     } else {
         cut_list::AddGlassLine({.glass = 2,
                                 .up = bg ? 2 : 4,

@@ -82,11 +82,10 @@ void Fhd132f::SizePanels() {
     UnitState& u = Unit();
     u.PanelUnits = 2;
     const double d = SC::ButtressPanelHeightDeduction();
-    SetPanelGlass(1, u.Inline1 > 1 && u.Rise1 > 0.125, u.Inline1 - 1.125,
+    SetPanelGlass(1, u.Inline1 > 1 && SizedOnRise(u.Rise1), u.Inline1 - kInlineDeduction,
                   u.UnitHeight - u.Rise1 - d, false);
-    SetPanelGlass(2, u.Return1 > 1, u.Return1 - 0.9375,
-                  u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust, false);
-    SetPanelGlass(3, u.Return2 > 1 && u.Rise2 > 0.125, u.Return2 - 0.9375,
+    SetPanelGlass(2, u.Return1 > 1, u.Return1 - kReturnDeduction, LevelHeight(), false);
+    SetPanelGlass(3, u.Return2 > 1 && SizedOnRise(u.Rise2), u.Return2 - kReturnDeduction,
                   u.UnitHeight - u.Rise2 - d, false);
     if (Notched()) {
         u.PanelUnits = 1;
@@ -179,7 +178,7 @@ void Fhd132f::CutList() {
     cut_list::AddPart(q, "WallJamb", "", "WALL JAMB", onButtress - u.Slope2, miter);
     cut_list::AddDoorSections();
     if (Notched()) {
-        NotchedGlass(u.Return1, 4, false, u.Return1 - 0.9375, false);
+        NotchedGlass(u.Return1, 4, false, u.Return1 - kReturnDeduction, false);
     } else {
         cut_list::AddGlassLine(cut_list::SeatGlass(1, u.ReturnSide, u.Slope1, u.Plumb1));
         cut_list::AddGlassLine({.glass = 2, .side = {}});

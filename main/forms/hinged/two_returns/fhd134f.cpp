@@ -79,11 +79,12 @@ void Fhd134f::SizePanels() {
     u.PanelUnits = 2;
     const bool bg = u.ButtGlazed;
     const double butt = bg ? (u.PostAngle == "90" ? 0.3125 : 0.5) : 0;
-    const bool seated = u.Rise1 > 0.125;
-    const double h = u.UnitHeight - u.Rise1 - SC::ButtressPanelHeightDeduction();
-    SetPanelGlass(1, u.Return1 > 0 && seated, u.Return1 - 0.9375 + butt + (Angled() ? 0.1875 : 0),
-                  h, bg);
-    SetPanelGlass(2, u.Return2 > 0 && seated, u.Return2 - 0.9375 + butt, h - u.Slope1, bg);
+    const bool seated = SizedOnRise(u.Rise1);
+    const double h = ButtressHeight(u.Rise1);
+    SetPanelGlass(1, u.Return1 > 0 && seated,
+                  u.Return1 - kReturnDeduction + butt + (Angled() ? 0.1875 : 0), h, bg);
+    SetPanelGlass(2, u.Return2 > 0 && seated, u.Return2 - kReturnDeduction + butt, h - u.Slope1,
+                  bg);
 }
 
 double Fhd134f::ButtGlazedEdge() const { return 2 * GlassHeight(1); }

@@ -55,13 +55,15 @@ bool Fhd143f::ReturnsBesideDoor() const { return Unit().ReturnSide == Unit().Doo
 void Fhd143f::SizePanels() {
     const UnitState& u = Unit();
     const bool bg = u.ButtGlazed, beside = ReturnsBesideDoor();
-    const double h = LevelGlassHeight(), butt = posts::ReturnButtAllowance(u.PostAngle);
+    const double h = LevelHeight(), butt = posts::ReturnButtAllowance(u.PostAngle);
     SetPanelGlass(1, u.Inline1 > 1, InlineGlassWidth(bg && !beside), h, bg && !beside);
     // Butt glazed beside the inline panel, the center return is cut to its
     // entry.
-    const double center = !bg ? u.Return1 - 0.9375 : beside ? u.Return1 - 0.9375 + butt : u.Return1;
+    const double center = !bg      ? u.Return1 - kReturnDeduction
+                          : beside ? u.Return1 - kReturnDeduction + butt
+                                   : u.Return1;
     SetPanelGlass(2, u.Return1 > 1, center, h, bg);
-    SetPanelGlass(3, u.Return2 > 1, u.Return2 - 0.9375 + (bg ? butt : 0), h, bg);
+    SetPanelGlass(3, u.Return2 > 1, u.Return2 - kReturnDeduction + (bg ? butt : 0), h, bg);
 }
 
 void Fhd143f::AfterSizes() {

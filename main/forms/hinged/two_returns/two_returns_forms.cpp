@@ -172,10 +172,6 @@ double LevelReturnsForm::InlineGlassWidth(bool buttGlazed) const {
            (buttGlazed ? posts::InlineButtAllowance(Unit().PostAngle) : 0);
 }
 
-double LevelReturnsForm::LevelGlassHeight() const {
-    return Unit().UnitHeight - 1.3125 + Unit().ThresholdPanelAdjust;
-}
-
 void LevelReturnsForm::AddLevelInline() {
     const double h = plan::Value(plan::kHeight);
     AddPlanPanel({"Lev Inline", plan::Value(plan::kInline), h, 0, 0, SC::OtherSideIndex()});
@@ -252,7 +248,7 @@ void NotchedReturnsForm::NotchedGlass(double returnWidth, int heightCount, bool 
     const int up = LengthInFeet(u.UnitHeight, static_cast<int16_t>(heightCount)) +
                    (withRise ? LengthInFeet(u.Rise1, 2) : 0) + LengthInFeet(u.Inline1, 2) + 1;
     SC::AddDetailDrawingLine(across, up);
-    const double height = u.UnitHeight - 1.3125 + u.ThresholdPanelAdjust;
+    const double height = LevelHeight();
     double even = Shown(height);
     NotchedLite lite{.wallSide = u.ReturnSide,
                      .height = height,

@@ -111,7 +111,6 @@ class LevelReturnsForm : public TwoReturnsForm {
     bool SetsOpening() const override { return true; }
     // B and R: the butt allowances of the inline panel and of a return.
     double InlineGlassWidth(bool buttGlazed) const;
-    double LevelGlassHeight() const;
     void AddLevelInline();
     void WriteTowelBarNotes();
     // The towel bars, door sections, glass, header bead and hardware.
