@@ -31,6 +31,7 @@
 #include "platform/print/printer.h"
 #include "platform/sys/paths.h"
 #include "suite/cut_sheet_logo.h"
+#include "suite/output_path.h"
 
 namespace hubara {
 
@@ -62,20 +63,6 @@ constexpr const char* kTitle = "Print Preview";
 // Where the logo stands on a page, in twips: its right edge and its top.
 constexpr double kLogoRight = 10040;
 constexpr double kLogoTop = 550;
-
-// Runs a write of the file at `path` (which the write may name more
-// closely); false, after telling the dealer which file and why, when it
-// fails.
-bool Written(const std::string& path, const std::function<void()>& write) {
-    try {
-        write();
-        return true;
-    } catch (const std::exception& e) {
-        forms::MsgBox("The file " + path + " could not be written: " + e.what(), forms::vbCritical,
-                      kTitle);
-        return false;
-    }
-}
 
 }  // namespace
 
@@ -177,8 +164,7 @@ void frmRTF::Form_Activate() {
     ShowFirstPage();
 
     steps.WriteDxfXml(*this);
-    steps.WriteAllocationFile();
-    steps.WriteGlassFile();
+    WriteFactoryFiles();
 
     if (!u.QuoteNumber.empty()) steps.WriteUnitXml(u.QuoteNumber);
     if (!u.OrderNumber.empty()) steps.WriteUnitXml(u.OrderNumber);
@@ -254,7 +240,7 @@ std::string frmRTF::NewPicturePath() {
     // in any case, as the folder listed at the start of the build has it.
     long n = static_cast<long>(basic::CLng(basic::Timer() * 512));
     for (int tries = 0; tries < 0x1000000; ++tries) {
-        const std::string name = PagePictureName(Unit().UserName, n);
+        const std::string name = suite::PagePictureName(Unit().UserName, kPictureWord, n);
         std::string path = pictureFolder_ + name;
         bool used = sys::PathExists(path);
         for (const std::string& entry : pictureFolderNames_)
@@ -264,36 +250,6 @@ std::string frmRTF::NewPicturePath() {
         n = (n + 1) & 0xFFFFFF;
     }
     throw basic::RuntimeError(75, "Path/File access error");
-}
-
-std::string frmRTF::PagePictureName(const std::string& user, long n) {
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "%lX", static_cast<unsigned long>(n));
-    return user + "-LmoHinge-" + PadLeft(hex, "0", 6) + ".jpg";
-}
-
-int frmRTF::RemovePagePicturesOf(const std::string& user) {
-    // The name with its six hexadecimal digits, whatever their case.
-    const std::string pattern = PagePictureName(user, 0);
-    const size_t digits = pattern.size() - 4 - 6;
-    auto isPicture = [&](const std::string& name) {
-        if (name.size() != pattern.size() || name.compare(0, digits, pattern, 0, digits) != 0 ||
-            name.compare(digits + 6, 4, ".jpg") != 0)
-            return false;
-        return std::all_of(name.begin() + static_cast<long>(digits),
-                           name.begin() + static_cast<long>(digits) + 6,
-                           [](unsigned char c) { return std::isxdigit(c) != 0; });
-    };
-    int removed = 0;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(CutSheetsPath(""), ec), end; !ec && it != end;
-         it.increment(ec)) {
-        std::error_code fileEc;
-        if (isPicture(it->path().filename().string()) && it->is_regular_file(fileEc) &&
-            std::filesystem::remove(it->path(), fileEc))
-            ++removed;
-    }
-    return removed;
 }
 
 draw::Picture& frmRTF::Page() { return Document.Canvas(); }
@@ -312,13 +268,11 @@ void frmRTF::NewPage(double heightTwips) {
 
 bool frmRTF::SaveAsNextPage() {
     std::string path = CutSheetsPath("");
-    if (!Written(path, [&] {
+    if (!files_.WritePage(path, [&] {
             path = NewPicturePath();
             draw::SavePageAsJpeg(Page(), path, true);
-        })) {
-        unwritten_ = path;
+        }))
         return false;
-    }
     pages_.push_back(path);
     return true;
 }
@@ -332,11 +286,7 @@ bool frmRTF::RefuseIncomplete() const {
             forms::vbExclamation, kTitle);
         return true;
     }
-    if (PagesComplete()) return false;
-    forms::MsgBox("The cut sheet is not complete: its page picture " + unwritten_ +
-                      " could not be written. Nothing was printed, saved or sent.",
-                  forms::vbCritical, kTitle);
-    return true;
+    return files_.RefuseIncomplete();
 }
 
 void frmRTF::DeletePagePictures(bool wait) {
@@ -417,7 +367,7 @@ void frmRTF::BuildTextPages() {
     // A rebuild replaces the pictures of the previous build.
     DeletePagePictures(false);
     cmbPage.Clear();
-    unwritten_.clear();
+    files_.Reset();
     const std::vector<std::string> bodies = SplitTextPages(Box.Text());
     textPageCount_ = static_cast<int>(bodies.size());
     pictureFolder_.clear();
@@ -494,20 +444,25 @@ void frmRTF::BuildGlassPages() {
                                               lite->GlassDesc2(), "", "", "pics\\" + base + ".jpg",
                                               lite->Name() == "Door" ? "Y" : "");
             }
-            WriteGlassCopies(*lite, base);
+            WriteGlassCopies(lite, base);
         }
     }
 }
 
-void frmRTF::WriteGlassCopies(GlassPiece& lite, const std::string& base) {
+void frmRTF::WriteGlassCopies(const std::shared_ptr<GlassPiece>& lite, const std::string& base) {
     const std::string jpg = ProgramPath("cutsheets/glass/pics/" + base + ".jpg");
     const std::string xml = ProgramPath("cutsheets/glass/xml/" + base + ".xml");
-    // A fresh program folder has no factory folders yet.
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(jpg).parent_path(), ec);
-    std::filesystem::create_directories(std::filesystem::path(xml).parent_path(), ec);
-    Written(jpg, [&] { draw::SavePageAsJpeg(Page(), jpg); });
-    Written(xml, [&] { lite.WriteGlassXml(xml); });
+    files_.AddFactoryPicture(pages_.back(), jpg);
+    files_.AddFactoryFile(xml, [lite, xml] { lite->WriteGlassXml(xml); });
+}
+
+void frmRTF::WriteFactoryFiles() {
+    const PreviewSteps& steps = PreviewHooks();
+    // The order's files come last, and only once every page and every
+    // glass copy of the sheet stands.
+    if (!files_.WriteFactoryFiles()) return;
+    steps.WriteAllocationFile();
+    steps.WriteGlassFile();
 }
 
 std::shared_ptr<const draw::Picture> frmRTF::PageLogo() const {
@@ -781,6 +736,7 @@ void frmRTF::cmdDone_Click() {
     }
     BuildTextPages();
     BuildGlassPages();
+    WriteFactoryFiles();
     ShowFirstPage();
     editing_ = false;
 }

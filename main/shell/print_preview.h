@@ -20,6 +20,7 @@
 #include "main/shell/preview_mail.h"
 #include "platform/basic/step.h"
 #include "platform/forms/form.h"
+#include "suite/output_path.h"
 
 namespace draw {
 class Picture;
@@ -152,7 +153,7 @@ class frmRTF : public forms::Form {
     // the text is being modified (the pictures are gone until Done), nothing
     // is printed, saved, e-mailed or submitted from the pages:
     // RefuseIncomplete tells the dealer why and gives true.
-    bool PagesComplete() const { return unwritten_.empty(); }
+    bool PagesComplete() const { return files_.Complete(); }
     bool RefuseIncomplete() const;
     // Text pages of a document text: a page ends at each of the writer's
     // markers "Page " + n + "~" and a line break (n = 1, 2, ... at the start
@@ -187,6 +188,9 @@ class frmRTF : public forms::Form {
     // --- procedures -----------------------------------------------------------
     void BuildTextPages();
     void BuildGlassPages();
+    // The glass pages' factory copies and then the allocation and glass
+    // files, only from a sheet whose every page was written: all or none.
+    void WriteFactoryFiles();
     // The logo of every page of a build: the program folder's
     // CutsheetLogo.bmp, else the built-in one; null when the settings hide
     // it. PaintLogo paints it on the page (nothing for null).
@@ -207,11 +211,8 @@ class frmRTF : public forms::Form {
     // The path of a page picture file in the cut-sheet folder not used by
     // this preview and not on disk. The folder is listed once a build.
     std::string NewPicturePath();
-    // The name of a page picture of `user` with the clock number `n`.
-    static std::string PagePictureName(const std::string& user, long n);
-    // Removes the page pictures of `user` from the cut-sheet folder (those of
-    // a preview that was killed); the number removed.
-    static int RemovePagePicturesOf(const std::string& user);
+    // The word of Hubara's page pictures (suite::PagePictureName).
+    static constexpr const char* kPictureWord = "LmoHinge";
     // `text` padded on the left with `fill` to `length` characters; a longer
     // text keeps its last `length` characters.
     static std::string PadLeft(const std::string& text, const std::string& fill, long length);
@@ -228,8 +229,10 @@ class frmRTF : public forms::Form {
     // False (the dealer told) when the page picture cannot be written; the
     // build then stops, since the page list cannot be made whole.
     bool SaveAsNextPage();
-    // The glass page's factory copies: its picture and glass-order XML.
-    void WriteGlassCopies(GlassPiece& lite, const std::string& base);
+    // The glass page's factory copies, its picture and glass-order XML,
+    // kept for WriteFactoryFiles.
+    void WriteGlassCopies(const std::shared_ptr<GlassPiece>& lite, const std::string& base);
+
     void ListPictureFolder();
     void DeletePagePictures(bool wait);
     void ShowFirstPage();
@@ -247,8 +250,8 @@ class frmRTF : public forms::Form {
     void KeepFirstPage();
     std::shared_ptr<draw::Picture> firstPage_;
     bool firstOnPage_ = false;
-    // The page picture of the last build that could not be written.
-    std::string unwritten_;
+    // The pages of the last build and the factory files they give.
+    suite::CutSheetFiles files_{"Print Preview"};
     // The cut-sheet folder and its entries as listed for this build; empty
     // until the build's first page picture is named.
     std::string pictureFolder_;

@@ -1,9 +1,5 @@
 #include "main/shell/splash.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -27,7 +23,7 @@
 #include "platform/sys/paths.h"
 #include "platform/sys/program_folder.h"
 #include "platform/sys/single_instance.h"
-#include "platform/sys/temp_files.h"
+#include "suite/output_path.h"
 
 namespace hubara {
 
@@ -94,50 +90,6 @@ void SettleStartCheck() {
     } catch (const std::exception& e) {
         DatabaseNotAvailable(StockDatabaseProblem(u.ProgramFolder, e));
     }
-}
-
-// Why `folder` cannot take a new file, or "" when it can. A file is made
-// and removed again: that also finds a read-only disk, which the rights
-// alone do not show.
-std::string WhyNoNewFile(const std::string& folder) {
-    std::string temp;
-    const int fd = sys::CreateTempBeside(folder + "/.probe", &temp, false);
-    if (fd < 0) return std::strerror(errno);
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return {};
-}
-
-// Later saves need these folders; a start without them still prices. What
-// cannot be created or cannot take a file is told in one message naming
-// the program folder.
-void MakeProgramFolders(const std::string& programFolder) {
-    std::string failed, unwritable;
-    bool canSave = true, outputsLost = false;
-    for (const char* folder : {sys::kSettingsFolder, sys::kQuotesFolder, sys::kCutSheetsFolder}) {
-        try {
-            modINI::MakeFolder(programFolder + folder);
-        } catch (const std::exception& e) {
-            failed += std::string(failed.empty() ? "" : ", ") + folder + " (" + Describe(e) + ")";
-            canSave = canSave && std::string_view(folder) != sys::kSettingsFolder;
-            outputsLost = outputsLost || std::string_view(folder) != sys::kSettingsFolder;
-            continue;
-        }
-        const std::string why = WhyNoNewFile(sys::ResolvePath(programFolder + folder));
-        if (why.empty()) continue;
-        unwritable += std::string(unwritable.empty() ? "" : ", ") + folder + " (" + why + ")";
-        canSave = canSave && std::string_view(folder) != sys::kSettingsFolder;
-        outputsLost = outputsLost || std::string_view(folder) != sys::kSettingsFolder;
-    }
-    if (failed.empty() && unwritable.empty()) return;
-    std::string text = "The program folder " + programFolder + " cannot be written";
-    if (!failed.empty()) text += ": " + failed + " could not be created";
-    if (!unwritable.empty())
-        text += (failed.empty() ? ": " : "; ") + unwritable + " cannot take new files";
-    text += ".";
-    if (outputsLost) text += " Quotes and cut sheets saved there are lost.";
-    if (!canSave) text += " Settings cannot be saved.";
-    forms::MsgBox(text, forms::vbExclamation);
 }
 
 }  // namespace
@@ -238,15 +190,14 @@ void frmSplash1::Form_Load() {
             sys::SingleInstance::NotifyRunning(kProgramName, u.ProgramFolder);
             forms::host().End();
         }
-        MakeProgramFolders(u.ProgramFolder);
-        // Temporaries of writers that were killed mid-write.
-        for (const char* folder :
-             {"", sys::kSettingsFolder, sys::kQuotesFolder, sys::kCutSheetsFolder, "Update"})
-            sys::RemoveStaleTempFiles(sys::ResolveUnder(u.ProgramFolder, folder));
-        // This user's page pictures of a preview that was killed: no other
-        // copy of the program runs for this user now.
-        frmRTF::RemovePagePicturesOf(u.UserName);
+        suite::MakeProgramFolderWhole(u.ProgramFolder, false);
+        // What a killed run left: no other copy of the program runs for
+        // this user now.
+        suite::ClearStaleOutput(u.ProgramFolder, u.UserName, frmRTF::kPictureWord);
         DefaultAutoUpdate();
+    } else {
+        // In-house users may run several copies: nothing is cleared.
+        suite::MakeProgramFolderWhole(u.ProgramFolder, true);
     }
 
     forms::host().SetMousePointer(forms::vbHourglass);

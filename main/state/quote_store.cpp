@@ -2,9 +2,9 @@
 
 #include "main/state/settings.h"
 #include "main/state/shared_variables.h"
-#include "platform/basic/error.h"
 #include "platform/forms/form.h"
 #include "platform/forms/host.h"
+#include "suite/output_path.h"
 
 namespace hubara::UnitDBase {
 
@@ -14,13 +14,7 @@ string SaveQuote(const string& id, const std::function<bool(const string& id)>& 
     const string n = NextQuoteId();
     const string q = id.empty() ? n : id;
     if (id.empty()) Unit().ContactName = forms::InputBox("Enter Contact Name", "Contact Name");
-    if (!writeUnitFile(q)) return {};
-    try {
-        InsertQuoteRow(q);
-    } catch (const basic::RuntimeError&) {
-        modINI::FileExists(QuoteFilePath(q), true);
-        throw;
-    }
+    if (!suite::SaveQuoteFileFirst(q, writeUnitFile, InsertQuoteRow)) return {};
     return q;
 }
 

@@ -47,6 +47,8 @@ class Picture : public Canvas {
     // file's status after the last write.
     void SaveJpeg(const std::string& path, int quality, std::string* bytes = nullptr,
                   struct stat* written = nullptr) const;
+    // The picture encoded as a JPEG file's bytes.
+    std::string JpegBytes(int quality) const;
     void SavePng(const std::string& path) const;
     // The surface for reading pixels (tests, hosts, PDF writers).
     cairo_surface_t* Surface() const { return surface_; }

@@ -115,7 +115,7 @@ struct FileDest {
 
 void WriteOut(j_compress_ptr info, size_t n) {
     auto* d = reinterpret_cast<FileDest*>(info->dest);
-    if (std::fwrite(d->buffer, 1, n, d->file) != n) {
+    if (d->file && std::fwrite(d->buffer, 1, n, d->file) != n) {
         d->writeFailed = true;
         std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
     }
@@ -176,7 +176,7 @@ const unsigned char* OpaqueRow(const unsigned char* row, int w, unsigned char* f
     return flat;
 }
 
-// Encodes premultiplied BGRA rows into `file`. 0 when written, else the
+// Encodes premultiplied BGRA rows into `file` (none: into `keep` alone). 0 when written, else the
 // error number (481 the encoder failed, 61 a write failed).
 int EncodeJpeg(const unsigned char* data, int stride, int w, int h, int quality, std::FILE* file,
                std::string* keep) {
@@ -502,6 +502,15 @@ void Picture::SaveJpeg(const std::string& path, int quality, std::string* bytes,
     if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
     if (error == 61) throw basic::RuntimeError(61, "Disk full");
     throw basic::RuntimeError(481, "Invalid picture");
+}
+
+std::string Picture::JpegBytes(int quality) const {
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    if (EncodeJpeg(Data(), Stride(), width_, height_, std::clamp(quality, 1, 100), nullptr,
+                   &bytes) != 0)
+        throw basic::RuntimeError(481, "Invalid picture");
+    return bytes;
 }
 
 void Picture::SavePng(const std::string& path) const {

@@ -2,14 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <deque>
-#include <filesystem>
 #include <mutex>
-#include <system_error>
 
 #include "platform/basic/error.h"
 #include "platform/draw/picture.h"
+#include "platform/sys/file_lock.h"
 
 namespace draw {
 
@@ -74,18 +74,17 @@ class KeptPages {
 
 void SavePageAsJpeg(const Picture& picture, const std::string& targetPath, bool keep) {
     KeptPages::Instance().Drop(targetPath);
-    std::error_code ec;
-    std::filesystem::remove(targetPath, ec);
-    if (ec) throw basic::RuntimeError(75, "Path/File access error");
-    if (!keep) {
-        picture.SaveJpeg(targetPath, kPageJpegQuality);
-        return;
+    auto bytes = std::make_shared<std::string>(picture.JpegBytes(kPageJpegQuality));
+    // A page lives while its cut sheet is open and is made again on the next
+    // one: seen whole or not at all, not flushed.
+    if (!sys::WriteFileAtomic(targetPath, *bytes, nullptr, sys::Sync::Remade)) {
+        if (errno == ENOSPC || errno == EFBIG || errno == EDQUOT)
+            throw basic::RuntimeError(61, "Disk full");
+        throw basic::RuntimeError(75, "Path/File access error");
     }
-    auto bytes = std::make_shared<std::string>();
-    KeptPage page{targetPath, nullptr, {}};
-    picture.SaveJpeg(targetPath, kPageJpegQuality, bytes.get(), &page.file);
-    page.bytes = std::move(bytes);
-    KeptPages::Instance().Keep(std::move(page));
+    if (!keep) return;
+    KeptPage page{targetPath, std::move(bytes), {}};
+    if (::stat(targetPath.c_str(), &page.file) == 0) KeptPages::Instance().Keep(std::move(page));
 }
 
 std::shared_ptr<const std::string> SavedPageBytes(const std::string& path) {

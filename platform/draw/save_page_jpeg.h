@@ -13,8 +13,10 @@ class Picture;
 // JPEG quality of every page picture.
 inline constexpr int kPageJpegQuality = 100;
 
-// Replaces any file at `targetPath` with the picture as a JPEG. Errors
-// (folder missing, disk full) reach the caller as basic::RuntimeError.
+// Replaces any file or link at `targetPath` with the picture as a JPEG,
+// through the atomic writer: a full disk leaves no part of a picture there,
+// and a link is never written through. Errors (folder missing, disk full)
+// reach the caller as basic::RuntimeError.
 // With `keep`, the file's bytes stay in memory for SavedPageBytes until
 // ForgetSavedPage (or until newer kept pages push them out).
 void SavePageAsJpeg(const Picture& picture, const std::string& targetPath, bool keep = false);

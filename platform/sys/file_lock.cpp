@@ -110,9 +110,12 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents, std::st
         if (error) *error = what + ": " + std::strerror(errno);
         return false;
     };
-    const std::string target = ReplaceTarget(path);
+    const std::string& target = path;
+    // A link's rights are not the file's: the new file takes its folder's.
+    struct stat st {};
+    const bool keepMode = lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
     std::string temp;
-    int fd = CreateTempBeside(target, &temp, true);
+    int fd = CreateTempBeside(target, &temp, keepMode);
     if (fd < 0) return fail("cannot create a file beside " + target);
     bool ok = true;
     size_t done = 0;

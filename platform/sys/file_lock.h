@@ -33,9 +33,11 @@ bool ReadWholeFile(const std::string& path, std::string* contents);
 
 // Writes `contents` to a temporary file in the same folder, flushes it to
 // disk and renames it over `path`, so a reader sees the old file or the new
-// one, never a part. A symbolic link at `path` is written through: the file
-// it names is replaced and the link stays; a link that names nothing is
-// itself replaced. An existing file's permissions are kept. On failure
+// one, never a part. A symbolic link at `path` is replaced by the file, never
+// written through, whether it names a file or nothing: a link planted in an
+// output folder cannot redirect the write or replace another user's file
+// (the settings file, which may be a link to a shared one, is resolved by
+// its writer first). An existing file's permissions are kept. On failure
 // (a full disk included) the old file stays, nothing is left behind and
 // *error (when given) says why.
 // Durable files are flushed to disk before the rename; a Remade one (a

@@ -36,9 +36,10 @@ int RemoveStaleTempFiles(const std::string& folder,
 // itself when it is no link. A loop of links gives back the last one read.
 std::string FollowLinks(const std::string& path);
 
-// The file a writer of `path` replaces: what its links name, or `path`
-// itself when they name nothing (a dangling link is replaced, never
-// followed to make a file wherever it points).
+// The file the settings writer replaces for `path`, which may be a link to
+// a settings file shared elsewhere: what its links name, or `path` itself
+// when they name nothing (a dangling link is replaced, never followed to
+// make a file wherever it points). Every other writer replaces the link.
 std::string ReplaceTarget(const std::string& path);
 
 }  // namespace sys

@@ -36,11 +36,8 @@ frmMLine*& Viewer() {
     return viewer;
 }
 
-// A page, a factory picture or a glass-order file that could not be
-// written: told with the file and why.
-struct PageFailure {
-    std::string path, why;
-};
+// A page picture that could not be written, already told: the build stops.
+struct PageFailure {};
 
 void RemoveFile(const std::string& path) {
     if (path.empty()) return;
@@ -169,13 +166,12 @@ void frmMLine::KeepPageText() {
 }
 
 std::string frmMLine::SavePagePicture() {
-    const std::string path =
-        sys::ResolveUnder(Start().ProgramFolder, "cutsheets/" + NewPictureFileName());
-    try {
-        draw::SavePageAsJpeg(Page(), path, true);
-    } catch (const std::exception& e) {
-        throw PageFailure{path, e.what()};
-    }
+    std::string path = sys::ResolveUnder(Start().ProgramFolder, sys::kCutSheetsFolder);
+    if (!files_.WritePage(path, [&] {
+            path = sys::ResolveUnder(Start().ProgramFolder, "cutsheets/" + NewPictureFileName());
+            draw::SavePageAsJpeg(Page(), path, true);
+        }))
+        throw PageFailure{};
     return path;
 }
 
@@ -192,20 +188,17 @@ void frmMLine::FactoryOutput(size_t index, const GlassPiece& lite) {
     const std::string name = n + "-" + std::to_string(index);
     SharedControls::AddGlassRecord("1", lite.GlassDesc1, lite.GlassDesc2, "", "",
                                    "pics/" + name + ".jpg");
-    const std::string pics = sys::ResolveUnder(Start().ProgramFolder, "cutsheets/glass/pics");
-    const std::string xml = sys::ResolveUnder(Start().ProgramFolder, "cutsheets/glass/xml");
-    std::error_code ec;
-    std::filesystem::create_directories(pics, ec);
-    std::filesystem::create_directories(xml, ec);
-    const std::string jpg = pics + "/" + name + ".jpg";
-    try {
-        SharedVariables::SavePictureAsJpeg(Page(), jpg);
-    } catch (const std::exception& e) {
-        throw PageFailure{jpg, e.what()};
-    }
-    std::string why;
-    if (!glass::WriteGlassXml(lite, xml + "/" + name + ".xml", &why))
-        throw PageFailure{xml + "/" + name + ".xml", why};
+    // Written once every page stands: the lite's page as it was saved, and
+    // its glass-order document.
+    files_.AddFactoryPicture(
+        doc_.Pages.back(),
+        sys::ResolveUnder(Start().ProgramFolder, "cutsheets/glass/pics/" + name + ".jpg"));
+    const std::string xml =
+        sys::ResolveUnder(Start().ProgramFolder, "cutsheets/glass/xml/" + name + ".xml");
+    files_.AddFactoryFile(xml, [&lite, xml] {
+        std::string why;
+        if (!glass::WriteGlassXml(lite, xml, &why)) throw basic::RuntimeError(75, why);
+    });
 }
 
 void frmMLine::SaveUnitFiles() {
@@ -215,8 +208,17 @@ void frmMLine::SaveUnitFiles() {
     if (!Unit().ordnumber.empty()) form->SaveUnit(Unit().ordnumber);
 }
 
+bool frmMLine::RefuseIncomplete() const {
+    if (complete_) return false;
+    if (!files_.RefuseIncomplete())
+        forms::MsgBox("The cut sheet is not complete. Nothing was printed, saved or sent.",
+                      forms::vbCritical, "Cut Sheet");
+    return true;
+}
+
 bool frmMLine::BuildDocument() {
     complete_ = false;
+    files_.Reset();
     try {
         CoverPage();
         QuotePage();
@@ -230,22 +232,26 @@ bool frmMLine::BuildDocument() {
             PrintGlassPage(i + 1);
             if (factory && doc_.Pages.size() > before) FactoryOutput(i + 1, *pieces[i]);
         }
-    } catch (const PageFailure& f) {
-        forms::MsgBox("The cut sheet could not be finished: " + f.path + " could not be written (" +
-                          f.why + "). The pages made until then are shown; no factory files " +
-                          "were written.",
-                      forms::vbCritical, "Cut Sheet");
+    } catch (const PageFailure&) {
         // A partial sheet must not reach the factory as if whole.
         Unit().Allocations.clear();
         Unit().GlassRecords.clear();
         return false;
     }
     WriteDxfXml();
-    try {
-        SharedControls::WriteAllocationFile();
-        SharedControls::WriteGlassFile();
-    } catch (const std::exception& e) {
-        forms::MsgBox(e.what(), forms::vbCritical, "Cut Sheet");
+    // The order's own files come last, and only when every picture and
+    // glass-order document of the sheet was written.
+    if (files_.WriteFactoryFiles()) {
+        try {
+            SharedControls::WriteAllocationFile();
+            SharedControls::WriteGlassFile();
+        } catch (const std::exception& e) {
+            forms::MsgBox(e.what(), forms::vbCritical, "Cut Sheet");
+        }
+    } else {
+        // The saved unit files must not claim what the factory never got.
+        Unit().Allocations.clear();
+        Unit().GlassRecords.clear();
     }
     SaveUnitFiles();
     complete_ = true;

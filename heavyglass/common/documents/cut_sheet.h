@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/forms/form.h"
+#include "suite/output_path.h"
 
 namespace draw {
 class Canvas;
@@ -94,6 +95,9 @@ class frmMLine : public forms::Form {
     int PageCount() const { return static_cast<int>(doc_.Pages.size()); }
     // Every page of the last build was drawn and saved.
     bool Complete() const { return complete_; }
+    // True, after telling the dealer which page failed, when the sheet is
+    // not complete: nothing is printed, saved or sent from it.
+    bool RefuseIncomplete() const;
     void ResetDocument();
     // The page list grows by one and the page chooser by its number.
     void AddPage();
@@ -103,8 +107,9 @@ class frmMLine : public forms::Form {
     static std::string PadLeft(const std::string& text, char fill, int length);
     // The page surface (Document's raster, in twips).
     draw::Picture& Page();
-    // Builds every page; false when a page could not be drawn or saved,
-    // after naming the file: the pages made until then stay.
+    // Builds every page, then the factory files; false when a page could not
+    // be drawn or saved, after naming the file: the pages made until then
+    // stay, and the factory gets nothing.
     bool BuildDocument();
 
     // --- the pages (pages.cpp, parts_pages.cpp) -------------------------------
@@ -196,6 +201,8 @@ class frmMLine : public forms::Form {
     size_t pageLogStart_ = 0;  // the page surface's log entry its page began with
     bool built_ = false;
     bool complete_ = false;
+    // The pages of the build and the factory files they give.
+    suite::CutSheetFiles files_{"Cut Sheet"};
 };
 
 // The price texts of the running unit.

@@ -4,6 +4,7 @@
 // small list commands. Outside programs are started from the settings with
 // an argument vector; nothing goes through a shell.
 #include <filesystem>
+#include <sstream>
 
 #include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/documents/cut_sheet.h"
@@ -25,6 +26,7 @@
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
 #include "platform/print/printer.h"
+#include "platform/sys/file_lock.h"
 #include "platform/sys/paths.h"
 #include "platform/word/rtf_document.h"
 #include "suite/outside_programs.h"
@@ -124,6 +126,7 @@ void frmMLine::PrintPagePicture(const std::string& path, bool first) {
 }
 
 void frmMLine::PrintCurrentPage() {
+    if (RefuseIncomplete()) return;
     const int n = static_cast<int>(basic::Val(cmbPage.Text()));
     if (n < 1 || n > PageCount()) return;
     forms::host().SetMousePointer(forms::vbHourglass);
@@ -133,6 +136,7 @@ void frmMLine::PrintCurrentPage() {
 }
 
 void frmMLine::PrintAllPages() {
+    if (RefuseIncomplete()) return;
     forms::host().SetMousePointer(forms::vbHourglass);
     print::CurrentPrinter().SetDocumentName(Profile().Word);
     for (size_t i = 0; i < doc_.Pages.size(); ++i) PrintPagePicture(doc_.Pages[i], i == 0);
@@ -140,6 +144,7 @@ void frmMLine::PrintAllPages() {
 }
 
 void frmMLine::PrintQuote() {
+    if (RefuseIncomplete()) return;
     forms::host().SetMousePointer(forms::vbHourglass);
     print::CurrentPrinter().SetDocumentName(Profile().Word);
     bool first = true;
@@ -155,6 +160,7 @@ void frmMLine::PrintQuote() {
 // --- PDF and Word ----------------------------------------------------------------
 
 int frmMLine::SavePdf(const std::string& name) {
+    if (RefuseIncomplete()) return 0;
     std::string path;
     if (!name.empty()) {
         if (!suite::IsPlainFileName(name)) {
@@ -167,15 +173,9 @@ int frmMLine::SavePdf(const std::string& name) {
         path = SharedVariables::AskFileName(true, "Save", "PDF (*.pdf)|*.pdf", "pdf");
         if (path.empty()) return 0;
     }
-    if (!complete_) {
-        forms::MsgBox("The cut sheet was not finished, so no PDF was written.", forms::vbCritical,
-                      "Failed to create PDF");
-        return 0;
-    }
     forms::host().SetMousePointer(forms::vbHourglass);
     try {
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
+        // The writer replaces a file there only once the new one is whole.
         pdf::PicturePagesDocument document;
         document.title = "Quorvex PDF : " + name;
         document.author = Start().UserName;
@@ -193,6 +193,7 @@ int frmMLine::SavePdf(const std::string& name) {
 }
 
 int frmMLine::SaveWordDocument() {
+    if (RefuseIncomplete()) return 0;
     const std::string path =
         SharedVariables::AskFileName(true, "Save", "Word (*.doc)|*.doc", "doc");
     if (path.empty()) return 0;
@@ -211,6 +212,7 @@ int frmMLine::SaveWordDocument() {
 // --- mail, submit, confirmation -----------------------------------------------------
 
 bool frmMLine::PrepareSend() {
+    if (RefuseIncomplete()) return false;
     UnitState& u = Unit();
     if (SharedVariables::ReturnEmail().empty()) SharedVariables::AskReturnEmail();
     if (SharedVariables::ReturnEmail().empty()) {
@@ -242,8 +244,11 @@ bool frmMLine::PrepareSend() {
         }
         SharedControls::SetNodeText(doc, "scmbDrGlass", "KD");
         SharedControls::SetNodeText(doc, "OrderAsKD", "1");
-        if (!doc.save_file(data.c_str())) {
-            forms::MsgBox("The unit data file " + data + " could not be written for KD.",
+        std::ostringstream text;
+        doc.save(text, "\t", pugi::format_default);
+        std::string why;
+        if (!sys::WriteFileAtomic(data, text.str(), &why)) {
+            forms::MsgBox("The unit data file " + data + " could not be written for KD: " + why,
                           forms::vbCritical);
             return false;
         }
@@ -288,6 +293,7 @@ std::string frmMLine::OrderNumberPrefix() const {
 }
 
 void frmMLine::Confirm_Click() {
+    if (RefuseIncomplete()) return;
     const UnitState& u = Unit();
     const std::string argument = suite::LineField(OrderNumberPrefix()) + ";" +
                                  (doc_.Pages.empty() ? "" : doc_.Pages.front()) + ";;" +
@@ -330,8 +336,12 @@ void frmMLine::WriteDxfXml() {
             SharedControls::AppendGlassItem(items, *doc);
     }
     const std::string path = ProgramPath("quotes/myDxf-" + Start().UserName + ".xml");
-    if (!items.save_file(path.c_str(), "  ", pugi::format_indent | pugi::format_no_declaration))
-        forms::MsgBox("The drawing hand-off file " + path + " could not be written.",
+    std::ostringstream text;
+    items.save(text, "  ", pugi::format_indent | pugi::format_no_declaration);
+    std::string why;
+    // Made again on every build: seen whole, not flushed.
+    if (!sys::WriteFileAtomic(path, text.str(), &why, sys::Sync::Remade))
+        forms::MsgBox("The drawing hand-off file " + path + " could not be written: " + why,
                       forms::vbExclamation, "Create DXF");
 }
 

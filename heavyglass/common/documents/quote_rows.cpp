@@ -8,6 +8,7 @@
 #include "platform/db/connection.h"
 #include "platform/forms/host.h"
 #include "suite/customers.h"
+#include "suite/output_path.h"
 #include "suite/quote_rows.h"
 
 namespace heavyglass::UnitDBase {
@@ -23,18 +24,23 @@ string Cut(const string& text, long width) { return basic::Left(text, width); }
 
 string NewQuoteId() { return suite::NextQuoteId(); }
 
-string SaveQuote(const string& number) {
+string SaveQuote(const string& number,
+                 const std::function<bool(const string& number)>& writeUnitFile) {
+    UnitState& u = Unit();
+    const string before = u.CurrentQuote;
     try {
         const string n = number.empty() ? NewQuoteId() : number;
         if (number.empty())
-            Unit().Contact =
-                basic::Replace(forms::InputBox("Enter Contact", "Quote Save"), "'", "");
-        InsertQuoteRow(n);
-        return n;
+            u.Contact = basic::Replace(forms::InputBox("Enter Contact", "Quote Save"), "'", "");
+        // The file under the new number comes first and touches no other
+        // quote's row; the row follows only a file that was written.
+        u.CurrentQuote.clear();
+        if (suite::SaveQuoteFileFirst(n, writeUnitFile, InsertQuoteRow)) return n;
     } catch (const basic::RuntimeError& e) {
         forms::MsgBox(e.Description(), forms::vbOKOnly + forms::vbExclamation, "Quote Save");
-        return "";
     }
+    u.CurrentQuote = before;
+    return "";
 }
 
 void InsertQuoteRow(const string& number) {

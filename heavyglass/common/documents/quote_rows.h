@@ -5,6 +5,7 @@
 // heavy-glass unit and its order-header update.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace heavyglass::UnitDBase {
@@ -12,10 +13,14 @@ namespace heavyglass::UnitDBase {
 // The next quote number from the shared counter.
 std::string NewQuoteId();
 // Saves the unit as a quote: a new number (asking for the contact) when
-// `number` is empty, else that number; returns the number used. A row that
-// cannot be written is told in a message naming the quote; the unit's
-// quote number then stays as it was and the result is empty.
-std::string SaveQuote(const std::string& number);
+// `number` is empty, else that number; returns the number used. The unit
+// file is written first (`writeUnitFile`, which tells why it fails) and the
+// row only after it, so no row stands without its file. A row that cannot
+// be written is told in a message naming the quote and takes the file
+// away again; the unit's quote number then stays as it was and the result
+// is empty, as when the file could not be written.
+std::string SaveQuote(const std::string& number,
+                      const std::function<bool(const std::string& number)>& writeUnitFile);
 // Appends the unit's row and makes it the current quote; RuntimeError
 // naming the quote when it fails.
 void InsertQuoteRow(const std::string& number);

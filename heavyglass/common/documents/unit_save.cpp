@@ -33,8 +33,10 @@ bool SaveUnitXml(const UnitFileSave& save, const std::string& name) {
         }
         path = suite::QuoteFilePath(name);
     }
-    if (!writer.Save(path)) {
-        forms::MsgBox("Unable to save " + path, forms::vbOKOnly + forms::vbExclamation);
+    std::string why;
+    if (!writer.Save(path, &why)) {
+        forms::MsgBox("Unable to save " + path + ": " + why,
+                      forms::vbOKOnly + forms::vbExclamation);
         return false;
     }
     if (name != save.DataFileName && save.EnableQuoteMenus) save.EnableQuoteMenus(true);

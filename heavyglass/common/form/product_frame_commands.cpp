@@ -242,7 +242,8 @@ void ProductFormFrame::AskSaveQuote(std::string& useNumber) {
             return;
         }
     }
-    u.CutSheetQuote = UnitDBase::SaveQuote("");
+    u.CutSheetQuote =
+        UnitDBase::SaveQuote("", [this](const std::string& number) { return SaveUnit(number); });
     u.CurrentQuote = u.CutSheetQuote;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/sys/program_folder.h"
 #include "platform/sys/single_instance.h"
 #include "suite/order_header.h"
+#include "suite/output_path.h"
 #include "suite/setting_values.h"
 
 namespace heavyglass {
@@ -103,6 +104,9 @@ void SharedControls::Main(const Program& program, const std::vector<std::string>
         forms::host().End();
     }
     s.InHouse = Flag(modINI::kGeneral, modINI::kInHouse);
+    suite::MakeProgramFolderWhole(s.ProgramFolder, s.InHouse);
+    // What a killed run of this program left: this copy is the user's only one.
+    suite::ClearStaleOutput(s.ProgramFolder, s.UserName, program.Word);
     TakeHandOver();
     s.CoatingTip = std::string("Vessor") + "\xE2\x84\xA2" + " Hydrophobic coating";
     forms::host().SetAppTitle(program.Title);

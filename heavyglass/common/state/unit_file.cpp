@@ -8,6 +8,7 @@
 #include "platform/basic/text.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
+#include "platform/sys/file_lock.h"
 
 namespace heavyglass {
 
@@ -227,8 +228,8 @@ std::string UnitWriter::Text() const {
     return out.str();
 }
 
-bool UnitWriter::Save(const std::string& path) const {
-    return doc_.save_file(path.c_str(), "", pugi::format_raw | pugi::format_no_declaration);
+bool UnitWriter::Save(const std::string& path, std::string* error) const {
+    return sys::WriteFileAtomic(path, Text(), error);
 }
 
 UnitReader::UnitReader(const std::string& path) {

@@ -104,8 +104,10 @@ class UnitWriter {
     void WriteAllocations(const std::vector<AllocationRecord>& records);
     // No declaration, no whitespace between elements.
     std::string Text() const;
-    // False when the file cannot be written.
-    bool Save(const std::string& path) const;
+    // Through the atomic writer: a full disk or a kill leaves the old file
+    // whole, and a link at `path` is replaced, never written through. False,
+    // with *error saying why, when the file cannot be written.
+    bool Save(const std::string& path, std::string* error = nullptr) const;
     pugi::xml_document& Document() { return doc_; }
 
   private:

@@ -286,11 +286,6 @@ void SelectCustomerGlass() {
     }
 }
 
-void SavePictureAsJpeg(const draw::Picture& picture, const std::string& target) {
-    std::filesystem::remove(target);
-    picture.SaveJpeg(target, 100);
-}
-
 std::string ItemOrEmpty(const std::vector<std::string>& items, long index) {
     return index >= 0 && index < static_cast<long>(items.size()) ? items[index] : "";
 }

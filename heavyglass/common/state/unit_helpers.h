@@ -11,9 +11,6 @@
 #include <utility>
 #include <vector>
 
-namespace draw {
-class Picture;
-}
 namespace suite {
 class GlassPrice;
 }
@@ -63,10 +60,6 @@ void SelectCustomerGlass();
 
 // The chosen glass-price row into `r`; a value that is no number reads as 0.
 void TakeGlass(const suite::GlassPrice& g, CustomerGlassRecord& r);
-
-// The picture as a JPEG of the best quality at `target`, over a file that
-// was there. Errors reach the caller.
-void SavePictureAsJpeg(const draw::Picture& picture, const std::string& target);
 
 // The element, or the empty text outside the list.
 std::string ItemOrEmpty(const std::vector<std::string>& items, long index);

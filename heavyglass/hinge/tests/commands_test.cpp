@@ -10,6 +10,8 @@
 #include "heavyglass/hinge/frm_swingara.h"
 #include "heavyglass/hinge/tests/swingara_fixture.h"
 #include "platform/basic/dates.h"
+#include "platform/sys/paths.h"
+#include "suite/quote_rows.h"
 
 namespace heavyglass {
 namespace {
@@ -39,8 +41,11 @@ TEST_F(SwingaraCommandsTest, TheQuoteOfTheCutSheet) {
     const std::string saved = u.CutSheetQuote;
     EXPECT_FALSE(saved.empty());
     EXPECT_EQ(u.CurrentQuote, saved);
-    // The next cut sheet asks nothing and uses that number.
+    // The quote's file was written with its row: the next cut sheet holds
+    // that quote and keeps its number.
+    host.Answer("Save changes to this quote?", "Yes");
     f.AskSaveQuote(none);
+    EXPECT_TRUE(sys::IsRegularFile(suite::QuoteFilePath(saved)));
     EXPECT_EQ(u.CutSheetQuote, saved);
 
     // Opened from quote 12345: its own number, whatever the file is called.

@@ -352,9 +352,8 @@ TEST_F(SwingaraUnitFileTest, AQuoteHandedToTheRunningCopyOpensSavesAndReopensWho
 
     // Saved as a new quote, it reopens with every element as it came.
     host.Answer("Enter Contact", "");
-    const std::string number = UnitDBase::SaveQuote("");
+    const std::string number = UnitDBase::SaveQuote("", SaveUnitXml);
     ASSERT_FALSE(number.empty());
-    ASSERT_TRUE(SaveUnitXml(number));
     Form().Unload();
     AnswerNonStandard();
     LoadUnitXml(suite::QuoteFilePath(number));

@@ -206,6 +206,7 @@ TEST_F(PreviewTest, GlassPagesForDrawnLitesWithFactoryCopies) {
     f.Box.SetText(PagedText(1));
     f.BuildTextPages();
     f.BuildGlassPages();
+    f.WriteFactoryFiles();
 
     // Door, stock and KD lites get pages 2 to 4; nothing after the empty slot.
     EXPECT_EQ(f.PagePictures().size(), 4u);
@@ -461,9 +462,9 @@ TEST_F(PreviewTest, ActivationWritesTheFilesInOrder) {
     f.Unload();
 }
 
-// A page that cannot be written is told and the activation goes on: the
-// factory files and the unit files are written all the same.
-TEST_F(PreviewTest, ActivationGoesOnPastAPageThatCannotBeWritten) {
+// A page that cannot be written is told; the unit file is saved all the
+// same, but an unfinished sheet gives the factory nothing.
+TEST_F(PreviewTest, APageThatCannotBeWrittenKeepsTheUnitFileAndGivesNoFactoryFiles) {
     Unit().QuoteNumber = "Q77";
     std::vector<std::string> calls;
     PreviewSteps& h = PreviewHooks();
@@ -476,32 +477,46 @@ TEST_F(PreviewTest, ActivationGoesOnPastAPageThatCannotBeWritten) {
     frmRTF f;
     f.Box.SetText(PagedText(2));
     f.Show();
-    EXPECT_EQ(calls, (std::vector<std::string>{"dxf", "allocation", "glass", "unit Q77"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"dxf", "unit Q77"}));
     EXPECT_FALSE(f.PagesComplete());
     EXPECT_TRUE(Shown("The file " + (home_ / "CutSheets").string()));
     f.Unload();
 }
 
-// The glass page's picture copy and glass-order XML that cannot be written
-// are each told by name; the pages themselves are whole.
-TEST_F(PreviewTest, UnwrittenGlassCopiesAreToldByName) {
-    fs::remove_all(home_ / "CutSheets" / "glass");
-    fs::create_directories(home_ / "CutSheets" / "glass");
-    std::ofstream(home_ / "CutSheets" / "glass" / "pics") << "x";
-    std::ofstream(home_ / "CutSheets" / "glass" / "xml") << "x";
-    UnitState& u = Unit();
-    u.InHouse = true;
-    u.AllocationNumber = 1234;
-    u.GlassPieces = {std::make_shared<FakeLite>("Door", false, true)};
-    PreviewHooks().AddGlassRecord = [](auto&&...) {};
-    frmRTF f;
-    f.Box.SetText(PagedText(1));
-    f.BuildTextPages();
-    f.BuildGlassPages();
-    EXPECT_TRUE(f.PagesComplete());
-    EXPECT_EQ(f.PagePictures().size(), 2u);
-    EXPECT_TRUE(Shown("The file " + (home_ / "CutSheets/glass/pics/1234-1.jpg").string()));
-    EXPECT_TRUE(Shown("The file " + (home_ / "CutSheets/glass/xml/1234-1.xml").string()));
+// A glass copy that cannot be written is told by name and takes the copies
+// written before it with it: the factory gets all of a sheet or none, and
+// no allocation or glass file.
+TEST_F(PreviewTest, AnUnwrittenGlassCopyIsToldAndLeavesNoFactoryFiles) {
+    for (const char* blocked : {"pics", "xml"}) {
+        SCOPED_TRACE(blocked);
+        messages.clear();
+        fs::remove_all(home_ / "CutSheets" / "glass");
+        fs::create_directories(home_ / "CutSheets" / "glass");
+        std::ofstream(home_ / "CutSheets" / "glass" / blocked) << "x";
+        UnitState& u = Unit();
+        u.InHouse = true;
+        u.AllocationNumber = 1234;
+        u.GlassPieces = {std::make_shared<FakeLite>("Door", false, true)};
+        std::vector<std::string> calls;
+        PreviewSteps& h = PreviewHooks();
+        h.AddGlassRecord = [](auto&&...) {};
+        h.WriteAllocationFile = [&] { calls.push_back("allocation"); };
+        h.WriteGlassFile = [&] { calls.push_back("glass"); };
+        frmRTF f;
+        f.Box.SetText(PagedText(1));
+        f.BuildTextPages();
+        f.BuildGlassPages();
+        f.WriteFactoryFiles();
+        EXPECT_TRUE(f.PagesComplete());
+        EXPECT_EQ(f.PagePictures().size(), 2u);
+        const std::string file =
+            std::string(blocked) == "pics" ? "pics/1234-1.jpg" : "xml/1234-1.xml";
+        EXPECT_TRUE(Shown("The factory file " + (home_ / "CutSheets/glass" / file).string()))
+            << ::testing::PrintToString(messages);
+        EXPECT_FALSE(fs::exists(home_ / "CutSheets/glass/pics/1234-1.jpg"));
+        EXPECT_FALSE(fs::exists(home_ / "CutSheets/glass/xml/1234-1.xml"));
+        EXPECT_TRUE(calls.empty());
+    }
 }
 
 TEST_F(PreviewTest, ThisPagePrintsThePageShown) {

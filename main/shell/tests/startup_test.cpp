@@ -98,23 +98,31 @@ TEST_F(Startup, DealerStartReachesTheMainMenuWithNothingOffered) {
     EXPECT_FALSE(u.ControlRows.IsEmpty());
 }
 
-TEST_F(Startup, InHouseSkipsFoldersUpdatesAndTheDateCheckButLoadsTheTables) {
+// An in-house start makes the working and factory folders, clears nothing
+// another copy of the user may still show, and skips the updates and the
+// date check.
+TEST_F(Startup, InHouseMakesTheFactoryFoldersSkipsUpdatesAndTheDateCheckButLoadsTheTables) {
     Publish("12/31/98");
     home.Set("general", "InHouse", "True");
     // Out of date price tables: a dealer would be told, in-house users are not.
     std::filesystem::remove_all(home.Path("Quotes"));
     std::filesystem::remove_all(home.Path("CutSheets"));
     UseOutOfDateStock();
+    const std::string page = "CutSheets/" + modINI::GetWindowsUser() + "-LmoHinge-01A2FF.jpg";
     // A copy that holds the running-copy lock does not stop an in-house start.
     sys::SingleInstance other("hubara", home.Path(""));
     ASSERT_TRUE(other.Acquire());
 
+    std::filesystem::create_directories(home.Path("CutSheets"));
+    home.Write(page, "a page another copy shows");
     ScenarioRun r = RunScenario(kToMainMenu);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "Label3=Page 1\nActiveForm=Config\n");
     EXPECT_TRUE(r.messages.empty()) << r.messages.front();
-    EXPECT_FALSE(home.Exists("Quotes"));
-    EXPECT_FALSE(home.Exists("CutSheets"));
+    for (const char* folder :
+         {"Quotes", "CutSheets/allocations", "CutSheets/glass/pics", "CutSheets/glass/xml"})
+        EXPECT_TRUE(std::filesystem::is_directory(home.Path(folder))) << folder;
+    EXPECT_TRUE(home.Exists(page));
     EXPECT_EQ(home.Get("GENERAL", "AutoUpdate"), "");
     EXPECT_EQ(UpdateRequests(), 0);
     EXPECT_TRUE(Unit().InHouse);

@@ -82,14 +82,21 @@ TEST(TempFiles, ALockFileThisUserMayOnlyReadIsStillLocked) {
     EXPECT_TRUE(AsOrdinaryUser([&] { return FileLock(lockPath).Locked(); }));
 }
 
-TEST(TempFiles, AtomicWritesGoThroughALinkToTheSharedFile) {
+// A link at the target is replaced by the file: the write never reaches
+// the file it names, which may be another user's. The settings writer
+// resolves a link to its shared file itself (ReplaceTarget).
+TEST(TempFiles, AtomicWritesReplaceALinkAndLeaveTheFileItNames) {
     TempFolder dir;
     dir.Write("shared/Quorvex.ini", "old");
     dir.MakeFolder("Settings");
     fs::create_symlink("../shared/Quorvex.ini", dir / "Settings/Quorvex.ini");
     ASSERT_TRUE(WriteFileAtomic(dir / "Settings/Quorvex.ini", "new"));
-    EXPECT_TRUE(fs::is_symlink(dir / "Settings/Quorvex.ini"));
-    EXPECT_EQ(dir.Read("shared/Quorvex.ini"), "new");
+    EXPECT_FALSE(fs::is_symlink(dir / "Settings/Quorvex.ini"));
+    EXPECT_EQ(dir.Read("Settings/Quorvex.ini"), "new");
+    EXPECT_EQ(dir.Read("shared/Quorvex.ini"), "old");
+    fs::remove(dir / "Settings/Quorvex.ini");
+    fs::create_symlink("../shared/Quorvex.ini", dir / "Settings/Quorvex.ini");
+    EXPECT_EQ(ReplaceTarget(dir / "Settings/Quorvex.ini"), dir / "shared/Quorvex.ini");
     EXPECT_EQ(FollowLinks(dir / "Settings/Quorvex.ini"), dir / "shared/Quorvex.ini");
     EXPECT_EQ(FollowLinks(dir / "shared/Quorvex.ini"), dir / "shared/Quorvex.ini");
 }
@@ -112,8 +119,8 @@ TEST(TempFiles, AtomicWritesReplaceALinkThatNamesNothing) {
 }
 
 // A remade file takes the place of the old one as a durable one does: the
-// old file's rights, the link to a shared file and a link that names
-// nothing are kept or replaced alike, no temporary stays behind, and a
+// old file's rights are kept, a link to a shared file and a link that names
+// nothing are replaced alike, no temporary stays behind, and a
 // folder in the way is never swapped out of its place.
 TEST(TempFiles, RemadeFilesReplaceTheOldOneAsDurableOnesDo) {
     for (Sync sync : {Sync::Durable, Sync::Remade}) {
@@ -129,8 +136,9 @@ TEST(TempFiles, RemadeFilesReplaceTheOldOneAsDurableOnesDo) {
         EXPECT_FALSE(WriteFileAtomic(dir / "cut/folder.xml", "new", nullptr, sync));
         EXPECT_EQ(dir.Read("cut/dxf.xml"), "new");
         EXPECT_EQ(ModeOf(dir / "cut/dxf.xml"), 0640u);
-        EXPECT_TRUE(fs::is_symlink(dir / "cut/hand.xml"));
-        EXPECT_EQ(dir.Read("shared/hand.xml"), "new");
+        EXPECT_FALSE(fs::is_symlink(dir / "cut/hand.xml"));
+        EXPECT_EQ(dir.Read("cut/hand.xml"), "new");
+        EXPECT_EQ(dir.Read("shared/hand.xml"), "old");
         EXPECT_FALSE(fs::is_symlink(dir / "cut/dangling.xml"));
         EXPECT_EQ(dir.Read("cut/dangling.xml"), "new");
         EXPECT_TRUE(fs::is_directory(dir / "cut/folder.xml"));

@@ -276,11 +276,11 @@ TEST_F(CutSheetTest, AllKdGlassGivesPagesButNoFactoryFiles) {
     EXPECT_TRUE(Files("CutSheets/glass/pics").empty());
 }
 
-TEST_F(CutSheetTest, APageThatCannotBeSavedStopsTheBuildAndWritesNoFactoryFiles) {
-    Start().InHouse = true;
+TEST_F(CutSheetTest, APageThatCannotBeSavedStopsTheBuildAndNothingLeavesTheSheet) {
+    InHouse();
     AddLite<DrawDoor>(30, 80);
     fs::remove_all(run.home / "CutSheets");
-    run.host.Answer("The cut sheet could not be finished: ", "OK");
+    run.host.Answer("The file ", "OK");
     frmMLine& v = Open();
     EXPECT_FALSE(v.Complete());
     ASSERT_EQ(run.host.Messages().size(), 1u);
@@ -288,9 +288,40 @@ TEST_F(CutSheetTest, APageThatCannotBeSavedStopsTheBuildAndWritesNoFactoryFiles)
         << run.host.Messages()[0];
     EXPECT_TRUE(Unit().Allocations.empty());
     EXPECT_FALSE(fs::exists(run.home / "CutSheets/glass"));
-    // Nothing half made leaves as a PDF.
-    run.host.Answer("The cut sheet was not finished", "OK");
+    // Nothing half made is printed, saved or sent: each output says so.
+    run.host.AnswerOthers(forms::vbOK);
     EXPECT_EQ(v.SavePdf("x"), 0);
+    EXPECT_EQ(v.SaveWordDocument(), 0);
+    v.PrintCurrentPage();
+    v.cmdQuotePrint.UserClick();
+    v.Command1.UserClick();
+    v.cmdSubmit.UserClick();
+    int refused = 0;
+    for (const std::string& m : run.host.Messages())
+        refused += m.find("The cut sheet is not complete: its page picture ") != std::string::npos;
+    EXPECT_EQ(refused, 6) << ::testing::PrintToString(run.host.Messages());
+    EXPECT_TRUE(v.IsLoaded());
+    EXPECT_TRUE(form.saved.empty());
+}
+
+// A factory file that cannot be written takes those written before it
+// away: the factory gets a sheet whole or not at all, and no allocation
+// file, and the saved unit files carry no allocation records.
+TEST_F(CutSheetTest, AnUnwrittenFactoryFileLeavesNoneOfTheSheetsFactoryFiles) {
+    InHouse();
+    Unit().Parts = {{"TVH100", "2", "2", "", "116", "58"}};
+    Unit().CurrentQuote = "30000";
+    AddLite<DrawDoor>(30, 80);
+    AddLite<DrawLeftPanel>(20, 80);
+    std::ofstream(run.home / "CutSheets/glass/xml") << "no folder";
+    run.host.Answer("The factory file ", "OK");
+    frmMLine& v = Open();
+    EXPECT_TRUE(v.Complete());
+    EXPECT_TRUE(Files("CutSheets/glass/pics").empty());
+    EXPECT_TRUE(Files("CutSheets/allocations").empty());
+    EXPECT_EQ(Files("CutSheets/glass"), std::vector<std::string>{"xml"});  // no glass file
+    EXPECT_TRUE(Unit().Allocations.empty());
+    EXPECT_EQ(form.saved, std::vector<std::string>{"30000"});
 }
 
 // A door with cut-outs the program has no picture of: each is named in a

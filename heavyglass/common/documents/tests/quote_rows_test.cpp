@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/testing/program_run.h"
@@ -34,6 +36,16 @@ class QuoteRowsTest : public ::testing::TestWithParam<const Program*> {
         db::RowSet r = c.Query("SELECT " + column + " FROM SavedUnits WHERE ID = ?", {id});
         return r.Eof() ? "<no row>" : r.Fields(0).ToString();
     }
+
+    // The unit file of a quote, as the product's save writes it.
+    std::function<bool(const std::string&)> WriteFile(bool written = true) {
+        return [this, written](const std::string& n) {
+            if (written) home.Write("Quotes/" + n + ".xml", "<TvnUnit/>");
+            files.push_back(n);
+            return written;
+        };
+    }
+    std::vector<std::string> files;
 
     testing::ProgramRun run{*GetParam(), testing::ProgramRun::Fill::FromTemplate};
     sys::testing::TempProgramFolder& home = run.home;
@@ -89,7 +101,7 @@ TEST_P(QuoteRowsTest, RowsCarryTheProgramAndTheCutFields) {
     u.ordship = "FDX Ground";
     host.Answer("Enter Contact", "Ann O'Hara");
     Counter("20000");
-    EXPECT_EQ(SaveQuote(""), "20000");
+    EXPECT_EQ(SaveQuote("", WriteFile()), "20000");
     EXPECT_EQ(u.CurrentQuote, "20000");
     EXPECT_EQ(u.Contact, "Ann OHara");
     EXPECT_EQ(Column("20000", "Form"), GetParam()->Section);
@@ -99,17 +111,26 @@ TEST_P(QuoteRowsTest, RowsCarryTheProgramAndTheCutFields) {
     EXPECT_EQ(Column("20000", "XmlRef"), "0");
     EXPECT_EQ(Column("20000", "Ship"), "FDX Ground");
     // With a given number no contact is asked for.
-    EXPECT_EQ(SaveQuote("A-77"), "A-77");
+    EXPECT_EQ(SaveQuote("A-77", WriteFile()), "A-77");
     EXPECT_EQ(Column("A-77", "Form"), GetParam()->Section);
+    EXPECT_EQ(files, (std::vector<std::string>{"20000", "A-77"}));
 }
 
-TEST_P(QuoteRowsTest, AFailedInsertIsToldAndLeavesTheQuoteNumber) {
-    SharedVariables::Unit().CurrentQuote = "88";
+// The unit file comes first: a quote whose file cannot be written gets no
+// row, and one whose row cannot be written loses its file again. Either
+// way the unit keeps its quote number.
+TEST_P(QuoteRowsTest, ARowNeverStandsWithoutItsFileNorAFileWithoutItsRow) {
+    UnitState& u = SharedVariables::Unit();
+    u.CurrentQuote = "88";
+    EXPECT_EQ(SaveQuote("20004", WriteFile(false)), "");
+    EXPECT_EQ(Column("20004", "ID"), "<no row>");
+    EXPECT_EQ(u.CurrentQuote, "88");
     InsertQuoteRow("20005");
-    SharedVariables::Unit().CurrentQuote = "88";
+    u.CurrentQuote = "88";
     host.Answer("Quote 20005 could not be saved", "OK");
-    EXPECT_EQ(SaveQuote("20005"), "");
-    EXPECT_EQ(SharedVariables::Unit().CurrentQuote, "88");
+    EXPECT_EQ(SaveQuote("20005", WriteFile()), "");
+    EXPECT_FALSE(home.Exists("Quotes/20005.xml"));
+    EXPECT_EQ(u.CurrentQuote, "88");
 }
 
 TEST_P(QuoteRowsTest, UpdatesAndDeletes) {

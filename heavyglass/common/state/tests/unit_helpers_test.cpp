@@ -6,12 +6,10 @@
 #include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/testing/product_form.h"
-#include "platform/draw/picture.h"
 #include "platform/forms/form.h"
 #include "platform/forms/host.h"
 #include "platform/forms/testing/test_host.h"
 #include "platform/ini/ini.h"
-#include "platform/sys/testing/temp_folder.h"
 #include "suite/glass_price.h"
 
 namespace heavyglass::SharedVariables {
@@ -235,17 +233,6 @@ TEST_F(UnitHelpersTest, CustomerGlassIsChosenForTheDoorAndForHalfInchPanels) {
     EXPECT_EQ(shown, (std::vector<std::string>{"Select Unit Glass in 1/2"}));
     EXPECT_EQ(u.PanelGlass.Description, u.DoorGlass.Description);
     EXPECT_FLOAT_EQ(u.PanelGlass.Hole, u.DoorGlass.Hole);
-}
-
-TEST_F(UnitHelpersTest, PicturesBecomeJpegFilesOverWhatWasThere) {
-    sys::testing::TempFolder folder;
-    const std::string target = folder.Write("pics/1000-1.jpg", "an older cut sheet's picture");
-    draw::Picture picture(40, 30);
-    picture.Line(0, 0, 20, 20, 0x0000FF);
-    SavePictureAsJpeg(picture, target);
-    const auto loaded = draw::Picture::Load(target);
-    EXPECT_EQ(loaded->PixelWidth(), 40);
-    EXPECT_EQ(folder.Read("pics/1000-1.jpg").substr(0, 2), "\xFF\xD8");
 }
 
 TEST(SmallHelpers, ItemsOutsideAListAreEmpty) {

@@ -1,0 +1,412 @@
+// The output path of the six programs, each run as it is built: a quote
+// saved from a cut sheet that is then saved as PDF and submitted, on a
+// program folder that works against it. On an empty folder the program
+// makes what it needs and the quote opens again; with no room on the disk,
+// a cut-sheet folder that takes no file, or a link (naming nothing or
+// another user's file) at every file it writes, nothing incomplete is saved
+// or sent, nothing is written outside the folder and the dealer is told;
+// runs killed at any moment leave no quote row without its unit file.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/sys/user.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program and the dealer's steps that reach a priced unit, ready for the
+// cut sheet; the files its sends write below the program folder.
+struct ProgramCase {
+    const char* binary;
+    const char* pdfFile;
+    const char* dataFile;
+    const char* unit;
+    const char* cutSheet;  // saves the quote and opens the cut sheet
+    const char* savePdf;   // the viewer's Save as PDF menu
+};
+
+constexpr const char* kHeavyGlassCutSheet =
+    "answer \"Save to database?\" -> Yes\n"
+    "answer \"Enter Contact\" -> Dana\n"
+    "click cmdViewCutSheet\n";
+
+void PrintTo(const ProgramCase& p, std::ostream* os) { *os << p.binary; }
+
+const ProgramCase kPrograms[] = {
+    {"hubara", "CutSheets/Quorvex.pdf", "Quotes/QuorvexData.xml",
+     "click Command1\n"
+     "open Fhd035f\n"
+     "answer \"Enter Level Opening\" -> 50\n"
+     "type txtDoorWidth 30\n"
+     "type cmbUnitHeight 70.9375\n"
+     "click optFramed\n"
+     "pick cmbColors Silver\n"
+     "pick DrGlass1 Clear\n"
+     "pick DrBead 1/4\n"
+     "focus PnGlass1\n"
+     "pick PnGlass1 Clear\n"
+     "click Price\n",
+     "answer \"Save to Quote database?\" -> Yes\n"
+     "answer \"Enter Contact Name\" -> Dana\n"
+     "click Command1\n",
+     "mnuPDFSave"},
+    {"glidara", "CutSheets/Glidara.pdf", "Quotes/GlidaraData.xml",
+     "type txtOpening 60\n"
+     "pick cmbColor \"Brushed Stainless\"\n"
+     "pick cmbDrGlass Clear\n"
+     "type txtDrHeight 78\n"
+     "click cmdContinue\n"
+     "click mnuOptions\n"
+     "click cmdContinue\n",
+     kHeavyGlassCutSheet, "mnuSavePdf"},
+    {"swingara", "CutSheets/Swingara.pdf", "Quotes/SwingaraData.xml",
+     "pick cmbColor Chrome\n"
+     "pick cmbDrGlass Clear\n"
+     "type txtDoorWidth 30\n"
+     "type txtDrHeight 78\n"
+     "type txtUnitHeight 78\n"
+     "click cmdContinue\n"
+     "pick cmbHingeType \"H10  Beveled-Heavy Duty\"\n"
+     "click mnuOptions\n"
+     "click cmdContinue\n",
+     kHeavyGlassCutSheet, "mnuSavePdf"},
+    {"axlara", "CutSheets/Axlara.pdf", "Quotes/AxlaraData.xml",
+     "pick DoorStyle \"Curb to Wall Block\"\n"
+     "pick cmbColor Chrome\n"
+     "pick cmbDrGlass Clear\n"
+     "type txtDoorWidth 30\n"
+     "type txtDrHeight 80\n"
+     "type txtUnitHeight 80\n"
+     "click cmdContinue\n"
+     "pick cmbHingeType \"P40 Series - Heavy Duty Adjustable\"\n"
+     "click mnuOptions\n"
+     "click cmdContinue\n",
+     kHeavyGlassCutSheet, "mnuSavePdf"},
+    {"turnara", "CutSheets/Turnara.pdf", "Quotes/TurnaraData.xml",
+     "pick DoorStyle \"Curb to Header\"\n"
+     "pick cmbColor \"Matte Black\"\n"
+     "pick cmbDrGlass Clear\n"
+     "type txtDoorWidth 30\n"
+     "type txtDrHeight 80\n"
+     "click cmdContinue\n"
+     "click mnuOptions\n"
+     "click cmdContinue\n",
+     kHeavyGlassCutSheet, "mnuSavePdf"},
+    {"fixara", "CutSheets/Fixara.pdf", "Quotes/FixaraData.xml",
+     "pick cmbColor \"Matte Black\"\n"
+     "pick cmbDrGlass Clear\n"
+     "type txtUnitHeight 80\n"
+     "click cmdContinue\n"
+     "click Option1(1)\n"
+     "click Command1\n"
+     "type txtPanelWidth 30\n"
+     "click cmdSave\n"
+     "click mnuOptions\n"
+     "click cmdContinue\n",
+     kHeavyGlassCutSheet, "mnuSavePdf"},
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// What a child run is given beyond its program folder.
+struct RunLimits {
+    rlim_t fileSize = RLIM_INFINITY;         // no file grows past this
+    bool ordinaryUser = false;               // runs as nobody when the test is root
+    std::chrono::milliseconds killAfter{0};  // 0: runs to its end
+};
+
+struct RunResult {
+    bool exited = false;  // ended by itself, not by a signal
+    int status = -1;
+    std::string out;
+};
+
+class OutputPath : public ::testing::TestWithParam<ProgramCase> {
+  protected:
+    void SetUp() override {
+        char name[] = "/tmp/quorvex-output-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        root_ = name;
+        fs::permissions(root_, fs::perms::all);  // an ordinary user reaches below
+        home_ = root_ / "home";
+        outside_ = root_ / "outside";
+        fs::create_directories(outside_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(home_ / "CutSheets", fs::perms::owner_all, ec);
+        fs::remove_all(root_, ec);
+    }
+
+    const ProgramCase& P() const { return GetParam(); }
+    bool HeavyGlass() const { return std::string(P().binary) != "hubara"; }
+
+    // The delivered data, and the working folders a link is planted in.
+    void FillFolder() {
+        fs::copy(QUORVEX_SHARE_DIR, home_, fs::copy_options::recursive);
+        fs::create_directories(home_ / "Quotes");
+        fs::create_directories(home_ / "CutSheets");
+    }
+
+    // The unit, its cut sheet saved as a quote, as PDF and submitted.
+    std::string Scenario() const {
+        return std::string("lenient\n") + P().unit + P().cutSheet + "print cmbPage.ListCount\n" +
+               "file " + (home_ / "out.pdf").string() + "\nclick " + P().savePdf + "\n" +
+               "answer \"Enter email address to return\" -> dana@harbor.test\n" +
+               "click cmdSubmit\n";
+    }
+
+    RunResult Run(const std::string& scenario, const RunLimits& limits = {}) {
+        const fs::path script = root_ / "scenario.txt", output = root_ / "output.txt";
+        WriteFile(script, scenario);
+        const std::string bin = (fs::path(QUORVEX_BINARY_DIR) / "bin" / P().binary).string();
+        std::vector<std::string> args = {bin, "--script", script.string()};
+        if (HeavyGlass()) args.push_back("SA");
+        const pid_t child = fork();
+        if (child == 0) {
+            std::vector<char*> argv;
+            for (std::string& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            FILE* out = std::fopen(output.c_str(), "w");
+            if (!out) _exit(120);
+            dup2(fileno(out), 1);
+            dup2(fileno(out), 2);
+            setenv("QUORVEX_HOME", home_.c_str(), 1);
+            unsetenv("DISPLAY");
+            if (limits.fileSize != RLIM_INFINITY) {
+                signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+                rlimit limit{limits.fileSize, limits.fileSize};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            if (limits.ordinaryUser && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(121);
+            execv(bin.c_str(), argv.data());
+            _exit(127);
+        }
+        int status = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (;;) {
+            if (waitpid(child, &status, WNOHANG) == child) break;
+            const auto ran = std::chrono::steady_clock::now() - start;
+            if ((limits.killAfter.count() > 0 && ran >= limits.killAfter) ||
+                ran > std::chrono::seconds(120))
+                kill(child, SIGKILL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        RunResult r;
+        r.exited = WIFEXITED(status);
+        r.status = r.exited ? WEXITSTATUS(status) : -1;
+        r.out = ReadFile(output);
+        return r;
+    }
+
+    // The quote numbers of the rows of SavedUnits.
+    std::vector<std::string> QuoteRows() const {
+        std::vector<std::string> ids;
+        sqlite3* db = nullptr;
+        const std::string file = (home_ / "Customer.db").string();
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT trim(ID) FROM SavedUnits", -1, &st, nullptr) ==
+                SQLITE_OK)
+                while (sqlite3_step(st) == SQLITE_ROW)
+                    ids.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return ids;
+    }
+
+    // An XML file written whole: its root element closed at its end.
+    static bool WholeUnitFile(const fs::path& path) {
+        if (fs::is_symlink(path) || !fs::is_regular_file(path)) return false;
+        std::string text = ReadFile(path);
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+            text.pop_back();
+        size_t open = text.find('<');
+        while (open != std::string::npos && (text.compare(open, 2, "<?") == 0))
+            open = text.find('<', open + 1);
+        if (open == std::string::npos) return false;
+        const size_t end = text.find_first_of(" />", open + 1);
+        const std::string root = text.substr(open + 1, end - open - 1);
+        const std::string closing = "</" + root + ">";
+        return (text.size() >= closing.size() &&
+                text.compare(text.size() - closing.size(), closing.size(), closing) == 0) ||
+               text.compare(end, 2, "/>") == 0 || text.compare(end, 3, " />") == 0;
+    }
+
+    // Every row has its unit file, and every unit file is whole.
+    void ExpectNoRowWithoutItsFile() const {
+        for (const std::string& id : QuoteRows())
+            EXPECT_TRUE(WholeUnitFile(home_ / "Quotes" / (id + ".xml"))) << "quote " << id;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(home_ / "Quotes", ec)) {
+            // A link planted there and passed over is no file of the run.
+            if (e.path().extension() != ".xml" || e.is_symlink()) continue;
+            EXPECT_TRUE(WholeUnitFile(e.path())) << e.path();
+        }
+    }
+
+    // A PDF of the sheet has all its pages or is not there.
+    void ExpectNoIncompletePdf(int pages) const {
+        for (const fs::path& pdf : {home_ / "out.pdf", home_ / P().pdfFile}) {
+            if (!fs::exists(pdf)) continue;
+            const std::string text = ReadFile(pdf);
+            EXPECT_EQ(Count(text, "/Type /Page") - Count(text, "/Type /Pages"), pages) << pdf;
+        }
+    }
+
+    static bool Told(const std::string& out) {
+        for (const char* what : {"could not be written", "cannot be written", "cannot take new",
+                                 "not complete", "Disk full"})
+            if (out.find(what) != std::string::npos) return true;
+        return false;
+    }
+
+    // The files the run writes at fixed names, each a link to `outside_`.
+    std::vector<std::string> LinkedTargets() const {
+        return {"Quotes/10000.xml", "Quotes/myDxf-" + sys::UserName() + ".xml", P().dataFile,
+                P().pdfFile, "out.pdf"};
+    }
+
+    int Pages(const std::string& out) const {
+        const size_t at = out.find("cmbPage.ListCount=");
+        return at == std::string::npos ? -1 : std::stoi(out.substr(at + 18));
+    }
+
+    fs::path root_, home_, outside_;
+};
+
+// A first start on an empty folder fills it, builds the cut sheet and
+// saves the quote, which opens again.
+TEST_P(OutputPath, AnEmptyFolderGivesACutSheetAndAQuoteThatOpensAgain) {
+    RunResult r = Run(Scenario());
+    ASSERT_TRUE(r.exited) << r.out;
+    EXPECT_GT(Pages(r.out), 0) << r.out;
+    EXPECT_FALSE(Told(r.out)) << r.out;
+    EXPECT_EQ(QuoteRows(), std::vector<std::string>{"10000"});
+    ExpectNoRowWithoutItsFile();
+    ExpectNoIncompletePdf(Pages(r.out));
+    EXPECT_TRUE(fs::exists(home_ / "out.pdf"));
+    if (!HeavyGlass()) return;
+    // Hubara's browser hands the quote over; the next start opens it.
+    const std::string section = std::string(P().binary) == "glidara" ? "DereVevo" : P().binary;
+    RunResult again = Run("lenient\nsetting " + section + " " + sys::UserName() +
+                          "_Quote 10000\nprint-state CurrentQuote\n");
+    EXPECT_NE(again.out.find("CurrentQuote=10000"), std::string::npos) << again.out;
+}
+
+// No room on the disk, or a cut-sheet folder that takes no file: what is
+// saved is whole, no PDF leaves with pages missing, and the dealer is told.
+TEST_P(OutputPath, NoRoomOrAReadOnlyCutSheetFolderSavesNothingIncomplete) {
+    FillFolder();
+    const int pages = Pages(Run(Scenario()).out);
+    ASSERT_GT(pages, 0);
+    struct Case {
+        const char* name;
+        RunLimits limits;
+    };
+    for (const Case& c : {Case{"no room", {.fileSize = 48 << 10}},
+                          Case{"read-only CutSheets", {.ordinaryUser = true}}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(home_);
+        FillFolder();
+        if (c.limits.ordinaryUser) {
+            for (const auto& e : fs::recursive_directory_iterator(home_))
+                EXPECT_EQ(lchown(e.path().c_str(), 65534, 65534), 0);
+            EXPECT_EQ(lchown(home_.c_str(), 65534, 65534), 0);
+            fs::permissions(home_ / "CutSheets", fs::perms::owner_read | fs::perms::owner_exec |
+                                                     fs::perms::group_read |
+                                                     fs::perms::others_read);
+        }
+        RunResult r = Run(Scenario(), c.limits);
+        EXPECT_TRUE(r.exited) << r.out;
+        EXPECT_TRUE(Told(r.out)) << r.out;
+        ExpectNoRowWithoutItsFile();
+        ExpectNoIncompletePdf(pages);
+        EXPECT_TRUE(fs::is_empty(outside_));
+    }
+}
+
+// A link at every file the run writes, naming nothing or another user's
+// file: each is replaced by the program's own file and nothing outside the
+// folder is made or changed.
+TEST_P(OutputPath, LinksAtTheTargetsAreReplacedAndNothingOutsideIsWritten) {
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "links to existing files" : "links that name nothing");
+        fs::remove_all(home_);
+        fs::remove_all(outside_);
+        fs::create_directories(outside_);
+        FillFolder();
+        int k = 0;
+        for (const std::string& target : LinkedTargets()) {
+            const fs::path other = outside_ / ("file" + std::to_string(++k));
+            if (existing) WriteFile(other, "another user's file");
+            fs::create_directories((home_ / target).parent_path());
+            fs::create_symlink(other, home_ / target);
+        }
+        RunResult r = Run(Scenario());
+        EXPECT_TRUE(r.exited) << r.out;
+        ExpectNoRowWithoutItsFile();
+        int outsideFiles = 0;
+        for (const auto& e : fs::directory_iterator(outside_)) {
+            ++outsideFiles;
+            EXPECT_EQ(ReadFile(e.path()), "another user's file") << e.path();
+        }
+        EXPECT_EQ(outsideFiles, existing ? k : 0);
+        for (const std::string& target : LinkedTargets()) {
+            if (existing && target == "Quotes/10000.xml") continue;  // passed over
+            EXPECT_FALSE(fs::is_symlink(home_ / target)) << target;
+        }
+    }
+}
+
+// Runs killed at moments spread over a whole run leave no quote row
+// without its unit file.
+TEST_P(OutputPath, KilledRunsLeaveNoRowWithoutItsFile) {
+    FillFolder();
+    const auto start = std::chrono::steady_clock::now();
+    Run(Scenario());
+    const auto whole = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    constexpr int kKills = 5;
+    for (int i = 1; i <= kKills; ++i) {
+        Run(Scenario(),
+            {.killAfter = std::max(std::chrono::milliseconds(1), whole * i / (kKills + 1))});
+        ExpectNoRowWithoutItsFile();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SixPrograms, OutputPath, ::testing::ValuesIn(kPrograms),
+                         [](const auto& info) { return std::string(info.param.binary); });
+
+}  // namespace
