@@ -8,7 +8,6 @@
 
 #include "platform/basic/error.h"
 #include "platform/db/seal.h"
-#include "platform/db/table_cache.h"
 #include "platform/forms/host.h"
 #include "platform/sys/program_folder.h"
 #include "suite/customers.h"

@@ -9,9 +9,9 @@
 
 #include "platform/basic/dates.h"
 #include "platform/db/connection.h"
+#include "platform/db/file_stamp.h"
 #include "platform/db/grid.h"
 #include "platform/db/seal.h"
-#include "platform/db/table_cache.h"
 
 namespace suite {
 

@@ -166,8 +166,8 @@ const Home& TenfoldHome() {
 void BM_StartToMainMenu(benchmark::State& state) {
     const Home &delivered = DeliveredHome(), &tenfold = TenfoldHome();
     const std::vector<std::string> probe{Helper("startup_probe")}, bare{Helper("bare_window")};
-    // The first start on a new catalogue checks its seal in full and writes
-    // the table cache; every later start is what the loop times.
+    // Nothing is kept from one start for the next: the first start on a
+    // catalogue costs what every later one does.
     static const Run firstDelivered = Spawn(probe, delivered.path()),
                      firstTenfold = Spawn(probe, tenfold.path());
     state.counters["first_start_ms"] = firstDelivered.ms;
@@ -186,32 +186,6 @@ void BM_StartToMainMenu(benchmark::State& state) {
         t.extraMs += b.ms - a.ms, t.extraMib += b.peakMiB - a.peakMiB;
     }
     Report(state, t, true);
-}
-
-// The first start after a catalogue change, when no table cache stands for
-// it yet, on the tenfold catalogue: each iteration removes the cache and
-// starts twice. The floor is the second, cached start; "waited_ms" is what
-// the first start waits beyond it.
-void BM_FirstStartAfterCatalogueChange(benchmark::State& state) {
-    const Home& tenfold = TenfoldHome();
-    const std::vector<std::string> probe{Helper("startup_probe")};
-    const fs::path cache = fs::path(tenfold.path()) / hubara::UnitDBase::kStockTablesFile;
-    Totals t;
-    for (auto _ : state) {
-        fs::remove(cache);
-        const Run first = Spawn(probe, tenfold.path());
-        const Run cached = Spawn(probe, tenfold.path());
-        if (!first.ok || !cached.ok || !fs::exists(cache)) {
-            state.SkipWithError("a start did not reach the main menu or wrote no table cache");
-            break;
-        }
-        state.SetIterationTime(first.ms / 1000.0);
-        t.ms += first.ms, t.floorMs += cached.ms, t.mib += first.peakMiB,
-            t.floorMib += cached.peakMiB;
-    }
-    Report(state, t, false);
-    state.counters["waited_ms"] =
-        benchmark::Counter(t.ms - t.floorMs, benchmark::Counter::kAvgIterations);
 }
 
 // A scenario that only starts the program and reads one field.
@@ -239,8 +213,4 @@ void BM_ScriptRun(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_StartToMainMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_FirstStartAfterCatalogueChange)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
 BENCHMARK(BM_ScriptRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

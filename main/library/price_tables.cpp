@@ -56,7 +56,7 @@ void ReadTable(const std::string& table, db::LoadedTable& target, db::Connection
     db::ReadLoadedTable(connection, LoadQuery(table, connection, tail), target);
 }
 
-void LoadPriceTablesFrom(db::Connection& stock, db::Connection& customer, db::TableCache* cache,
+void LoadPriceTablesFrom(db::Connection& stock, db::Connection& customer,
                          UnitDBase::StockCheck* check) {
     UnitState& u = Unit();
     u.ControlRows.Clear();
@@ -66,21 +66,11 @@ void LoadPriceTablesFrom(db::Connection& stock, db::Connection& customer, db::Ta
     u.ContractPriceRows.Clear();
     u.EmailRows.Clear();
 
-    // The large tables come from the cache where it holds them; the cache is
-    // written again when any had to be read.
-    std::vector<std::pair<std::string, const db::LoadedTable*>> loaded;
-    bool read = false;
-    // While the catalogue's check runs on a worker, the worker reads them
-    // too, and they are handed over with its verdict.
+    // While the catalogue's check runs on a worker, the worker reads the
+    // large tables too, and they are handed over with its verdict.
     auto load = [&](const std::string& table, db::LoadedTable& target, const std::string& tail) {
         const std::string query = LoadQuery(table, stock, tail);
-        if (cache && cache->Take(query, target)) {
-            loaded.emplace_back(query, &target);
-        } else if (!check || !check->ReadLater(query, target)) {
-            db::ReadLoadedTable(stock, query, target);
-            read = true;
-            loaded.emplace_back(query, &target);
-        }
+        if (!check || !check->ReadLater(query, target)) db::ReadLoadedTable(stock, query, target);
     };
 
     // The switch date is read afresh with every load.
@@ -102,7 +92,6 @@ void LoadPriceTablesFrom(db::Connection& stock, db::Connection& customer, db::Ta
             [&] { ReadTable(kEmailTable, u.EmailRows, customer); });
     Reading("PriceModelCodes", UnitDBase::kStockDbFile, [&] { LoadPriceCodes(stock); });
     if (check) check->CloseReads();
-    if (cache && read) cache->Write(loaded);
 }
 
 void LoadPriceTables() {
@@ -124,8 +113,7 @@ void LoadPriceTables() {
         } closer{opened};
         if (!u.StockConnection.IsOpen())
             throw basic::RuntimeError(3704, NotAvailable(kControlTable, UnitDBase::kStockDbFile));
-        LoadPriceTablesFrom(u.StockConnection, u.CustomerConnection, &u.StockTables,
-                            u.StockCheckUnderWay.get());
+        LoadPriceTablesFrom(u.StockConnection, u.CustomerConnection, u.StockCheckUnderWay.get());
     } catch (const basic::RuntimeError& e) {
         forms::MsgBox(e.Description(), forms::vbCritical, "Error");
         // The program ends either way.

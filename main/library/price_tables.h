@@ -12,7 +12,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/grid.h"
 #include "platform/db/loaded_table.h"
-#include "platform/db/table_cache.h"
 #include "suite/catalogue.h"
 
 namespace hubara::UnitDBase {
@@ -60,11 +59,9 @@ void LoadPriceTables();
 // The same over given connections, for callers that hold their own (the
 // customer connection is used for the e-mail list only). Errors are not
 // caught: each raises RuntimeError naming the table in its description.
-// With a trusted cache of the stock database the price and stock-size
-// tables come from it, and it is written again when one had to be read.
 // With `check`, the check of the stock database under way, they are left to
 // its worker and handed over when it settles (UnitDBase::SettleStockCheck).
 void LoadPriceTablesFrom(db::Connection& stock, db::Connection& customer,
-                         db::TableCache* cache = nullptr, UnitDBase::StockCheck* check = nullptr);
+                         UnitDBase::StockCheck* check = nullptr);
 
 }  // namespace hubara::SharedControls

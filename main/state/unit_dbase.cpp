@@ -124,37 +124,20 @@ void OpenStockDb(Connections& connections, const std::string& password, const st
                  bool checkLater) {
     connections.StockCheckUnderWay.reset();
     connections.StockConnection = db::Connection();
-    connections.StockTables = db::TableCache();
     const std::string path = InFolder(folder, kStockDbFile);
-    const std::string cachePath = InFolder(folder, kStockTablesFile);
-    // Stamps before the open and after the check: equal, they show that the
-    // file checked is the file opened, unchanged all along.
-    const std::optional<db::FileStamp> before = db::FileStamp::Of(path);
+    // The table load opens the customer database next: its key derivation
+    // runs beside this one.
+    db::PrepareOpen(InFolder(folder, kCustomerDbFile), password);
     db::Connection stock;
     stock.Open(path, db::Mode::ReadOnly, password);
-    const std::optional<std::string> seal = db::StoredSeal(stock);
-    // Keyed by this installation's own secret: the password every copy
-    // carries would let anyone forge a cache of edited rows.
-    const std::optional<std::string> cacheKey = db::TableCache::InstallationKey(
-        InFolder(folder, kStockTablesKeyFile), db::DeliveredCatalogueKey());
-    const bool cacheable = before && seal && cacheKey;
-    db::TableCache cache;
-    if (cacheable) cache = db::TableCache::Read(cachePath, *before, *seal, *cacheKey);
-    if (!cache.Trusted() || db::FileStamp::Of(path) != before) {
-        cache = db::TableCache();
-        if (checkLater && cacheable) {
-            // A seal that is there but does not match is found by the worker;
-            // none at all is told here, at once.
-            connections.StockCheckUnderWay = std::make_shared<StockCheck>(path, password, *before);
-            cache = db::TableCache::Pending(cachePath, *before, *seal, *cacheKey);
-        } else {
-            suite::CheckDeliveredCatalogue(stock, path);
-            if (cacheable && db::FileStamp::Of(path) == before)
-                cache = db::TableCache::Checked(cachePath, *before, *seal, *cacheKey);
-        }
-    }
+    const std::optional<db::FileStamp>& stamp = stock.OpenedStamp();
+    // A seal that is there is checked by the worker, which reads the large
+    // tables after it; none at all is told here, at once.
+    if (checkLater && stamp && db::StoredSeal(stock))
+        connections.StockCheckUnderWay = std::make_shared<StockCheck>(path, password, *stamp);
+    else
+        suite::CheckDeliveredCatalogue(stock, path);
     connections.StockConnection = std::move(stock);
-    connections.StockTables = std::move(cache);
 }
 
 void SettleStockCheck(Connections& connections) {
@@ -165,7 +148,6 @@ void SettleStockCheck(Connections& connections) {
         if (!verdict) {
             // The file moved under the worker: the open connection is checked
             // and reads the tables itself.
-            connections.StockTables = db::TableCache();
             suite::CheckDeliveredCatalogue(connections.StockConnection, check->Path());
             for (StockCheck::Read& read : check->Reads())
                 db::ReadLoadedTable(connections.StockConnection, read.query, *read.target);
@@ -173,22 +155,14 @@ void SettleStockCheck(Connections& connections) {
         }
         suite::RaiseUnlessDelivered(*verdict, check->Path());
     } catch (...) {
-        connections.StockTables = db::TableCache();
         connections.StockConnection = db::Connection();
         throw;
     }
-    connections.StockTables.Confirm();
-    std::vector<std::pair<std::string, const db::LoadedTable*>> written;
-    for (StockCheck::Read& read : check->Reads()) {
-        *read.target = std::move(read.rows);
-        written.emplace_back(read.query, read.target);
-    }
-    if (!written.empty()) connections.StockTables.Write(written);
+    for (StockCheck::Read& read : check->Reads()) *read.target = std::move(read.rows);
 }
 
 void CloseStockDb(Connections& connections) {
     connections.StockCheckUnderWay.reset();
-    connections.StockTables = db::TableCache();
     connections.StockConnection.Close();
 }
 

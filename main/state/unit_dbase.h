@@ -18,7 +18,8 @@
 
 #include "main/state/settings.h"
 #include "platform/db/connection.h"
-#include "platform/db/table_cache.h"
+#include "platform/db/file_stamp.h"
+#include "platform/db/loaded_table.h"
 #include "suite/catalogue.h"
 #include "suite/customers.h"
 
@@ -83,11 +84,8 @@ class StockCheck {
 struct Connections {
     db::Connection StockConnection;
     db::Connection CustomerConnection;
-    // The checked tables of the open stock database kept from an earlier
-    // start, until the price-table load takes them.
-    db::TableCache StockTables;
     // The check of the open stock database still under way, when its open
-    // left it to a worker; StockTables is pending until it ends.
+    // left it to a worker.
     std::shared_ptr<UnitDBase::StockCheck> StockCheckUnderWay;
 };
 
@@ -99,10 +97,6 @@ inline constexpr const char* kDefaultDatabasePassword = modINI::kDbPassword.defa
 
 inline constexpr const char* kCustomerDbFile = suite::kCustomerDbFile;
 inline constexpr const char* kStockDbFile = suite::kStockDbFile;
-// Beside Stock.db: its loaded tables, once its seal has been checked.
-inline constexpr const char* kStockTablesFile = "StockTables.cache";
-// Beside it: this installation's secret that the table cache is keyed by.
-inline constexpr const char* kStockTablesKeyFile = "StockTables.key";
 
 // The folder the databases lie in: the program folder, ending in "/".
 std::string DatabaseFolder();
@@ -126,17 +120,16 @@ inline constexpr long kErrCatalogueNotAsDelivered = suite::kErrCatalogueNotAsDel
 // once its seal matches its content and is signed by the key the programs
 // carry (db::DeliveredCatalogueKey): a damaged or edited catalogue
 // raises kErrCatalogueNotAsDelivered with a description naming the file,
-// and the field is then a closed connection. The seal is checked in full
-// unless the table cache beside the file was written for this very file
-// and seal; StockTables then holds the cached tables.
-// With `checkLater`, a catalogue that needs the full check opens at once
-// and is checked on a worker (StockCheckUnderWay) while its tables are
-// read; SettleStockCheck then gives the verdict.
+// and the field is then a closed connection. Nothing beside the file stands
+// in for the check: whatever the folder's owner can write, he can forge.
+// With `checkLater`, a catalogue that carries a seal opens at once and is
+// checked on a worker (StockCheckUnderWay), which then reads the tables
+// left to it; SettleStockCheck gives the verdict.
 void OpenStockDb(Connections& connections, const std::string& password,
                  const std::string& folder = DatabaseFolder(), bool checkLater = false);
 // Waits for the check under way, if any, and ends it: a catalogue found as
-// delivered gets the tables the worker read handed to their targets and its
-// table cache put in place; one that is not raises
+// delivered gets the tables the worker read handed to their targets; one
+// that is not raises
 // kErrCatalogueNotAsDelivered as OpenStockDb does, and StockConnection is
 // then closed.
 void SettleStockCheck(Connections& connections);

@@ -161,7 +161,6 @@ void ProgramRunFields(std::vector<UnitField>& f) {
         f.push_back(std::move(x));
     f.push_back(OTHER(StockConnection, Text(v.IsOpen())));
     f.push_back(OTHER(CustomerConnection, Text(v.IsOpen())));
-    f.push_back(OTHER(StockTables, Text(v.Trusted())));
     f.push_back(OTHER(StockCheckUnderWay, Text(v != nullptr)));
     f.push_back(OTHER(ActiveForm, v ? v->Name() : std::string()));
     // A loaded table reads as its record count.

@@ -41,6 +41,7 @@ void BuildDatabase(const std::string& path, const std::vector<std::string>& sqlF
         SetPassword(connection, password);
         if (signer) SealDatabase(connection, *signer);
         connection.Close();
+        if (signer) SealFile(temp.string(), password, *signer);
         fs::rename(temp, target);
     } catch (...) {
         std::error_code ignored;

@@ -39,6 +39,7 @@ void Connection::Open(const std::string& path, Mode mode, const std::string& pas
     inTransaction_ = false;
     path_ = path;
     mode_ = mode;
+    stamp_ = mode == Mode::ReadOnly ? FileStamp::Of(path) : std::nullopt;
 
     sqlite3* raw = nullptr;
     // A connection is used by one thread at a time: no engine lock on every

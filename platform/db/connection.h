@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/db/file_stamp.h"
 #include "platform/db/rowset.h"
 #include "platform/db/value.h"
 
@@ -51,6 +53,10 @@ class Connection {
     // rows compares tokens to know it still reads the same one.
     std::weak_ptr<const void> Token() const { return db_; }
     bool IsReadOnly() const { return mode_ == Mode::ReadOnly; }
+    // The file's stamp taken just before a read-only open (none for a
+    // read-write one, or when it could not be taken): the same stamp later
+    // shows that the name still stands for the file this connection reads.
+    const std::optional<FileStamp>& OpenedStamp() const { return stamp_; }
 
     // Runs one statement with its parameters and returns the number of rows it
     // changed. A write on a read-only connection raises 3027.
@@ -87,6 +93,7 @@ class Connection {
 
     std::shared_ptr<sqlite3> db_;
     std::string path_;
+    std::optional<FileStamp> stamp_;
     Mode mode_ = Mode::ReadWrite;
     bool inTransaction_ = false;
 };
@@ -113,6 +120,11 @@ std::string QuoteName(std::string_view name);
 // change that was cut short lies beside it (a read-only open cannot undo the
 // change, so every open fails), naming both files; empty when there is none.
 std::string UnfinishedChangeAdvice(const std::string& path);
+
+// Starts checking `password` against the file at `path` on a worker, so
+// that an open of it soon after does not wait for the whole key derivation.
+// Never fails: what goes wrong is met by the open.
+void PrepareOpen(const std::string& path, const std::string& password);
 
 // Stores the salted hash of `password` in the open read-write database,
 // replacing the one it carried; an empty password removes it.

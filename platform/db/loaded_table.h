@@ -120,7 +120,6 @@ class LoadedTable {
     void EndRecord();
 
   private:
-    friend class TableCache;
     enum : std::uint8_t { kNull, kNumber, kText };
     union Cell {
         double number;

@@ -6,7 +6,11 @@
 #include <openssl/sha.h>
 
 #include <array>
+#include <chrono>
+#include <functional>
+#include <future>
 #include <mutex>
+#include <system_error>
 #include <vector>
 
 #include "platform/basic/error.h"
@@ -65,30 +69,59 @@ std::optional<std::vector<unsigned char>> Derive(const std::string& password,
     return out;
 }
 
-// Derivations done in this process: opening the same file again (every
-// quote reopened, every filter of the browser) checks its password without
-// deriving anew. An entry holds the SHA-256 of the password, never the
-// password; it is found by salt, count and that digest, and it answers only
-// for the hash derived from them.
+// Derivations done or under way in this process: opening the same file
+// again (every quote reopened, every filter of the browser) checks its
+// password without deriving anew, and an open waits for a derivation that
+// PrepareOpen started ahead of it. An entry holds the SHA-256 of the
+// password, never the password; it is found by salt, count and that digest,
+// and it answers only for the hash derived from them.
 class DerivedHashes {
   public:
-    std::optional<std::vector<unsigned char>> Get(const std::string& password,
-                                                  const std::vector<unsigned char>& salt,
-                                                  long long iterations) {
-        const Digest digest = DigestOf(password);
+    using Hash = std::optional<std::vector<unsigned char>>;
+
+    ~DerivedHashes() {
+        // Derivations started ahead end before the entries they fill go.
+        std::vector<std::future<void>> ahead;
         {
             std::lock_guard lock(mutex_);
-            for (const Entry& e : entries_)
-                if (e.iterations == iterations && e.salt == salt &&
-                    CRYPTO_memcmp(e.password.data(), digest.data(), digest.size()) == 0)
-                    return e.hash;
+            ahead.swap(ahead_);
         }
-        auto hash = Derive(password, salt, iterations);
-        if (!hash) return hash;
-        std::lock_guard lock(mutex_);
+        for (auto& f : ahead) f.wait();
+    }
+
+    Hash Get(const std::string& password, const std::vector<unsigned char>& salt,
+             long long iterations) {
+        const Digest digest = DigestOf(password);
+        std::unique_lock lock(mutex_);
+        for (const Entry& e : entries_)
+            if (e.iterations == iterations && e.salt == salt &&
+                CRYPTO_memcmp(e.password.data(), digest.data(), digest.size()) == 0) {
+                // Done, or under way in another open: waited for unlocked.
+                const std::shared_future<Hash> found = e.hash;
+                lock.unlock();
+                return found.get();
+            }
         if (entries_.size() >= kEntries) entries_.erase(entries_.begin());
-        entries_.push_back(Entry{digest, salt, iterations, *hash});
+        std::promise<Hash> mine;
+        const std::shared_future<Hash> result = mine.get_future().share();
+        entries_.push_back(Entry{digest, salt, iterations, result});
+        lock.unlock();
+        Hash hash = Derive(password, salt, iterations);
+        mine.set_value(hash);
         return hash;
+    }
+
+    // Runs `work` (an open that derives) on a worker; out of threads, it is
+    // left to the open itself.
+    void Ahead(std::function<void()> work) {
+        std::lock_guard lock(mutex_);
+        std::erase_if(ahead_, [](std::future<void>& f) {
+            return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        try {
+            ahead_.push_back(std::async(std::launch::async, std::move(work)));
+        } catch (const std::system_error&) {
+        }
     }
 
   private:
@@ -98,7 +131,7 @@ class DerivedHashes {
         Digest password;
         std::vector<unsigned char> salt;
         long long iterations;
-        std::vector<unsigned char> hash;
+        std::shared_future<Hash> hash;
     };
     static Digest DigestOf(const std::string& password) {
         Digest d;
@@ -107,6 +140,7 @@ class DerivedHashes {
     }
     std::mutex mutex_;
     std::vector<Entry> entries_;
+    std::vector<std::future<void>> ahead_;
 };
 
 DerivedHashes& Derived() {
@@ -159,6 +193,18 @@ StoredHash MakeStoredHash(const std::string& password) {
 }  // namespace db::detail
 
 namespace db {
+
+void PrepareOpen(const std::string& path, const std::string& password) {
+    detail::Derived().Ahead([path, password] {
+        basic::IgnoringErrors([&] {
+            sqlite3* raw = nullptr;
+            const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+            std::shared_ptr<sqlite3> db(raw, [](sqlite3* p) { sqlite3_close_v2(p); });
+            if (rc == SQLITE_OK)
+                detail::PasswordMatches(detail::ReadStoredHash(db, path), password);
+        });
+    });
+}
 
 void SetPassword(Connection& connection, const std::string& password) {
     Transaction transaction(connection);

@@ -1,18 +1,24 @@
 #include "platform/db/seal.h"
 
+#include <fcntl.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/basic/error.h"
 #include "platform/db/errors.h"
 #include "platform/db/statement.h"
+#include "platform/sys/file_lock.h"
 
 namespace db {
 
@@ -27,6 +33,13 @@ constexpr std::size_t kFlushBytes = 1 << 16;
 // What is signed: this text, then the raw digest, so that a signature made
 // with the same key for anything else never passes for a seal.
 constexpr std::string_view kSignedPrefix = "quorvex catalogue seal 2\n";
+// The same for the signature of the file's bytes.
+constexpr std::string_view kFileSignedPrefix = "quorvex catalogue file 1\n";
+// What the file's signature replaces, once, when the file is signed; its
+// bytes are signed with this in the signature's place.
+constexpr std::string_view kFileSlot =
+    "quorvex catalogue: this file's signature goes in place of this..";
+static_assert(kFileSlot.size() == 64);
 
 // SHA-256 over a stream of tagged, length-prefixed values, so that no two
 // different contents give the same stream.
@@ -52,6 +65,12 @@ class Digest {
     }
 
     void Text(const std::string& text) { Bytes(text.data(), text.size()); }
+
+    // Raw bytes, without a length.
+    void Raw(const void* data, std::size_t size) {
+        Flush();
+        if (size > 0 && EVP_DigestUpdate(ctx_.get(), data, size) != 1) Fail();
+    }
 
     // The raw digest; the digest is spent afterwards.
     std::string Final() {
@@ -185,8 +204,66 @@ std::string ComputeDigest(sqlite3* db, const std::string& path) {
 struct Stored {
     bool present = false;
     long long version = 0;
-    std::string digest, signature;
+    std::string digest, signature, fileSignature;
 };
+
+// The digest of the file's bytes with the first copy of `signature` read
+// as kFileSlot; none when the file cannot be read, holds no such copy, or
+// no longer matches `stamp` (the file the connection opened) as it is read.
+std::optional<std::string> FileDigest(const std::string& path, const FileStamp& stamp,
+                                      const std::string& signature) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (FileStamp::OfOpen(fd) != stamp) return std::nullopt;
+    // Read in pieces through one buffer: a copy of the whole file would cost
+    // a page fault every 4 KiB. The last bytes of a piece wait for the next,
+    // so a copy across two pieces is found.
+    constexpr std::size_t kPiece = 1 << 17;
+    const std::size_t keep = kFileSlot.size() - 1;
+    std::vector<char> buffer(kPiece + keep);
+    std::size_t held = 0;
+    bool found = false;
+    Digest digest;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data() + held, kPiece);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        held += static_cast<std::size_t>(n);
+        if (!found) {
+            const auto at = std::search(buffer.begin(), buffer.begin() + held, signature.begin(),
+                                        signature.end());
+            if (at != buffer.begin() + held) {
+                std::copy(kFileSlot.begin(), kFileSlot.end(), at);
+                found = true;
+            }
+        }
+        const std::size_t later = n == 0 ? 0 : std::min(held, keep);
+        digest.Raw(buffer.data(), held - later);
+        std::memmove(buffer.data(), buffer.data() + held - later, later);
+        held = later;
+        if (n == 0) break;
+    }
+    if (!found || FileStamp::OfOpen(fd) != stamp) return std::nullopt;
+    return digest.Final();
+}
+
+// Whether the connection reads byte for byte the file its signer signed:
+// the stored file signature, put back to the slot it replaced, gives bytes
+// whose digest it signs. The signer left the slot in one place only, so no
+// other file passes.
+bool FileSignatureHolds(const Connection& connection, std::string_view publicKey,
+                        const std::string& signature) {
+    const std::optional<FileStamp>& stamp = connection.OpenedStamp();
+    if (!stamp || !stamp->Settled() || signature.size() != kFileSlot.size() ||
+        signature == kFileSlot)
+        return false;
+    const std::optional<std::string> digest = FileDigest(connection.Path(), *stamp, signature);
+    return digest && SignatureHolds(publicKey, std::string(kFileSignedPrefix) + *digest, signature);
+}
 
 std::string BlobOf(sqlite3_stmt* s, int i) {
     const void* data = sqlite3_column_blob(s, i);
@@ -197,13 +274,15 @@ std::string BlobOf(sqlite3_stmt* s, int i) {
 
 Stored ReadStored(sqlite3* db) {
     Stored stored;
-    Stmt row = TryPrepare(db, "SELECT Version, Digest, Signature FROM QuorvexSeal");
-    if (!row) row = TryPrepare(db, "SELECT Version, Digest, NULL FROM QuorvexSeal");
+    Stmt row = TryPrepare(db, "SELECT Version, Digest, Signature, FileSignature FROM QuorvexSeal");
+    if (!row) row = TryPrepare(db, "SELECT Version, Digest, Signature, NULL FROM QuorvexSeal");
+    if (!row) row = TryPrepare(db, "SELECT Version, Digest, NULL, NULL FROM QuorvexSeal");
     if (!row || sqlite3_step(row.get()) != SQLITE_ROW) return stored;
     stored.present = true;
     stored.version = sqlite3_column_int64(row.get(), 0);
     stored.digest = BlobOf(row.get(), 1);
     stored.signature = BlobOf(row.get(), 2);
+    stored.fileSignature = BlobOf(row.get(), 3);
     return stored;
 }
 
@@ -217,13 +296,15 @@ void SealDatabase(Connection& connection, const SigningKey& key) {
     const std::string signature = key.Sign(SignedMessage(digest));
     connection.Execute(
         "CREATE TABLE QuorvexSeal (Version INTEGER NOT NULL, Digest BLOB NOT NULL, "
-        "Signature BLOB NOT NULL)");
-    Stmt insert = Prepare(db, "INSERT INTO QuorvexSeal VALUES (?, ?, ?)", connection.Path());
+        "Signature BLOB NOT NULL, FileSignature BLOB NOT NULL)");
+    Stmt insert = Prepare(db, "INSERT INTO QuorvexSeal VALUES (?, ?, ?, ?)", connection.Path());
     sqlite3_bind_int64(insert.get(), 1, kSealVersion);
     sqlite3_bind_blob(insert.get(), 2, digest.data(), static_cast<int>(digest.size()),
                       SQLITE_TRANSIENT);
     sqlite3_bind_blob(insert.get(), 3, signature.data(), static_cast<int>(signature.size()),
                       SQLITE_TRANSIENT);
+    sqlite3_bind_blob(insert.get(), 4, kFileSlot.data(), static_cast<int>(kFileSlot.size()),
+                      SQLITE_STATIC);
     const int rc = sqlite3_step(insert.get());
     if (rc != SQLITE_DONE) detail::RaiseEngineError(db, rc, connection.Path());
     transaction.Commit();
@@ -235,6 +316,41 @@ std::optional<std::string> StoredSeal(const Connection& connection) {
     return stored.digest + stored.signature;
 }
 
+void SealFile(const std::string& path, const std::string& password, const SigningKey& key) {
+    auto fail = [&](const std::string& why) {
+        throw basic::RuntimeError(kErrProvider, "Could not sign " + path + ": " + why + ".");
+    };
+    {
+        Connection connection;
+        connection.Open(path, Mode::ReadOnly, password);
+        if (ReadStored(detail::SharedHandle(connection).get()).fileSignature != kFileSlot)
+            fail("it carries no seal");
+    }
+    std::string bytes;
+    if (!sys::ReadWholeFile(path, &bytes)) fail("it cannot be read");
+    const std::size_t at = bytes.find(kFileSlot);
+    if (at == std::string::npos || bytes.find(kFileSlot, at + 1) != std::string::npos)
+        fail("the place of its signature is not found once");
+    Digest digest;
+    digest.Raw(bytes.data(), bytes.size());
+    const std::string signature = key.Sign(std::string(kFileSignedPrefix) + digest.Final());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) fail(std::strerror(errno));
+    const bool written = ::pwrite(fd, signature.data(), signature.size(), static_cast<off_t>(at)) ==
+                             static_cast<ssize_t>(signature.size()) &&
+                         ::fsync(fd) == 0;
+    const int error = errno;
+    if (::close(fd) != 0 || !written) fail(std::strerror(written ? errno : error));
+}
+
+bool FileSealHolds(const Connection& connection, std::string_view publicKey) {
+    std::shared_ptr<sqlite3> db = detail::SharedHandle(connection);
+    const Stored stored = ReadStored(db.get());
+    return stored.present && stored.version == kSealVersion &&
+           SignatureHolds(publicKey, SignedMessage(stored.digest), stored.signature) &&
+           FileSignatureHolds(connection, publicKey, stored.fileSignature);
+}
+
 SealState CheckSeal(const Connection& connection, std::string_view publicKey) {
     std::shared_ptr<sqlite3> db = detail::SharedHandle(connection);
     const Stored stored = ReadStored(db.get());
@@ -244,6 +360,8 @@ SealState CheckSeal(const Connection& connection, std::string_view publicKey) {
     if (stored.version != kSealVersion ||
         !SignatureHolds(publicKey, SignedMessage(stored.digest), stored.signature))
         return SealState::Differs;
+    // The delivered file as it was signed needs no walk through its rows.
+    if (FileSignatureHolds(connection, publicKey, stored.fileSignature)) return SealState::Matches;
     const std::string actual = ComputeDigest(db.get(), connection.Path());
     if (stored.digest.size() != actual.size() ||
         CRYPTO_memcmp(stored.digest.data(), actual.data(), actual.size()) != 0) {

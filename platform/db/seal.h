@@ -8,10 +8,16 @@
 // anything else a delivered copy holds will do.
 //
 // Covered: every schema entry (tables, indexes, views, triggers) but the
-// seal's own, and every row of every table in row-id order (key order for a
-// table without row ids), with the row ids; each value exactly as stored
-// (a real by its bits, a text by its bytes). The page layout is not covered,
-// so a copy or a rebuild of the same content keeps its seal.
+// seal's own, with its text, and every row of every table in row-id order
+// (key order for a table without row ids), with the row ids; each value
+// exactly as stored (a real by its bits, a text by its bytes). The page
+// layout is not covered, so a copy or a rebuild of the same content keeps
+// its seal.
+//
+// The data step also signs the finished file's bytes (SealFile): the file
+// as delivered is then told by a digest of its bytes, a few milliseconds
+// even for a large catalogue, where the walk through every row takes tens.
+// Any other file (rebuilt, copied through the engine, edited) is walked.
 #pragma once
 
 #include <optional>
@@ -31,10 +37,19 @@ enum class SealState { Matches, Missing, Differs };
 // replacing the one it had.
 void SealDatabase(Connection& connection, const SigningKey& key);
 
+// Signs the bytes of the closed database file at `path`, sealed already by
+// SealDatabase with the same key, opened with `password`. Raises the
+// provider's error naming the file when it cannot.
+void SealFile(const std::string& path, const std::string& password, const SigningKey& key);
+
 // Whether the database carries a seal that matches its content and is signed
 // by the key whose raw public key is `publicKey`. Engine errors while reading
 // (a damaged page) reach the caller.
 SealState CheckSeal(const Connection& connection, std::string_view publicKey);
+
+// Whether the open database is byte for byte the file signed by SealFile
+// under `publicKey` (CheckSeal's quick way).
+bool FileSealHolds(const Connection& connection, std::string_view publicKey);
 
 // The digest and signature the database's seal records, unchecked; none
 // without a seal of this version.

@@ -4,13 +4,11 @@
 #include "main/library/price_tables.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "main/forms/testing/program_state.h"
 #include "main/library/price_display.h"
@@ -147,40 +145,6 @@ TEST_F(PriceTables, SwitchDateChoosesThePriceListAndTheStockSizes) {
     EXPECT_EQ(Unit().PriceRows(0, 0).Number(), 18);
     EXPECT_EQ(Unit().PriceRows(1, 1).Text(), "Clear");
     EXPECT_EQ(Unit().PriceRows(1, 2).Text(), "Rain");
-}
-
-TEST_F(PriceTables, TheTableCacheServesTheNextLoadUntilTheOtherListIsInForce) {
-    FixtureStock("2049-12-31", "2030-06-15");
-    // A file changed this instant is never cached.
-    std::this_thread::sleep_for(std::chrono::milliseconds(120));
-    const std::string cachePath = (dir_ / "StockTables.cache").string();
-    const db::FileStamp stamp = db::FileStamp::Of((dir_ / "Stock.db").string()).value();
-    const auto cacheFile = [&] { return db::FileStamp::Of(cachePath).value_or(db::FileStamp{}); };
-    Today(basic::DateSerial(2031, 1, 1));
-    db::TableCache checked = db::TableCache::Checked(cachePath, stamp, "seal", "key");
-    LoadPriceTablesFrom(stock_, customer_, &checked);
-    const db::FileStamp written = cacheFile();
-    ASSERT_NE(written.inode, 0u);
-
-    db::TableCache cache = db::TableCache::Read(cachePath, stamp, "seal", "key");
-    ASSERT_TRUE(cache.Trusted());
-    LoadPriceTablesFrom(stock_, customer_, &cache);
-    EXPECT_EQ(cacheFile(), written) << "both tables come from the cache, which stays as it was";
-    ASSERT_EQ(Unit().PriceRows.RecordCount(), 3);
-    EXPECT_EQ(Unit().PriceRows(1, 2).Text(), "Rain");
-    EXPECT_EQ(Unit().StockSizeRows.RecordCount(), 1);
-
-    // Before the switch date the earlier list is read and cached in turn.
-    Today(basic::DateSerial(2030, 6, 14));
-    cache = db::TableCache::Read(cachePath, stamp, "seal", "key");
-    LoadPriceTablesFrom(stock_, customer_, &cache);
-    EXPECT_EQ(Unit().PriceRows(9, 0).Number(), 100);
-    EXPECT_EQ(Unit().StockSizeRows.RecordCount(), 2);
-    EXPECT_NE(cacheFile().inode, written.inode);
-    cache = db::TableCache::Read(cachePath, stamp, "seal", "key");
-    LoadPriceTablesFrom(stock_, customer_, &cache);
-    EXPECT_EQ(Unit().PriceRows(9, 0).Number(), 100);
-    EXPECT_EQ(Unit().StockSizeRows.RecordCount(), 2);
 }
 
 TEST_F(PriceTables, EmptyTableLeavesTheGridAsItWasAndTheLoadClearsIt) {

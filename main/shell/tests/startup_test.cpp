@@ -2,12 +2,18 @@
 // dealers and in-house users, the update comparison against a local update
 // site, the settings it creates, the running-copy refusal and the way out.
 #include <gtest/gtest.h>
+#include <openssl/core_names.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/params.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -23,9 +29,12 @@
 #include "pdf/my_pdf.h"
 #include "platform/basic/dates.h"
 #include "platform/db/connection.h"
+#include "platform/db/seal.h"
+#include "platform/db/signing_key.h"
 #include "platform/db/testing/delivered_signing_key.h"
 #include "platform/forms/script_host.h"
 #include "platform/print/printer.h"
+#include "platform/sys/file_lock.h"
 #include "platform/sys/program_folder.h"
 #include "platform/sys/single_instance.h"
 
@@ -311,7 +320,149 @@ TEST_F(Startup, AWebUpdateBeforeTheVerdictLeavesNoClosedDescriptorWatched) {
     EXPECT_TRUE(stale.empty()) << "watched after it closed: descriptor " << stale.front();
     EXPECT_TRUE(Unit().StockConnection.IsOpen());
     EXPECT_FALSE(Unit().StockCheckUnderWay);
-    EXPECT_TRUE(Unit().StockTables.Trusted());
+}
+
+// What anyone holding the program folder can write beside the catalogue: a
+// table cache of the price list with one price halved, in the form and under
+// the key (StockTables.key and the public key the programs carry) that a
+// cache beside the catalogue was once trusted by.
+class ForgedTableCache {
+  public:
+    ForgedTableCache(const std::string& folder) : folder_(folder) {}
+
+    void Write(db::Connection& stock) {
+        const std::string secretPath = folder_ + "StockTables.key";
+        std::string secret;
+        if (!sys::ReadWholeFile(secretPath, &secret) || secret.size() != 32) {
+            secret.assign(32, 's');
+            std::ofstream(secretPath, std::ios::binary | std::ios::trunc) << secret;
+        }
+        const std::string key = Hmac(secret, db::DeliveredCatalogueKey());
+        struct stat st {};
+        ASSERT_EQ(::stat((folder_ + "Stock.db").c_str(), &st), 0);
+        std::string body;
+        Put(body, std::uint32_t{0x01020304});
+        Put(body, static_cast<std::uint64_t>(st.st_dev));
+        Put(body, static_cast<std::uint64_t>(st.st_ino));
+        Put(body, static_cast<std::uint64_t>(st.st_size));
+        Put(body, Ns(st.st_mtim));
+        Put(body, Ns(st.st_ctim));
+        PutText(body, db::StoredSeal(stock).value());
+        const char* tables[] = {"PriceTable", "PriceTable1"};
+        Put(body, std::uint32_t{2});
+        for (const char* table : tables) {
+            const std::string query = std::string("Select * from ") + db::QuoteName(table) +
+                                      " order by ModelIndex, Field1";
+            PutTable(body, query, stock.OpenCursor(query));
+        }
+        std::string iv(12, 'i');
+        const std::string mac = Gmac(Hmac("quorvex table cache:" + key, ""), iv, body);
+        std::ofstream(folder_ + "StockTables.cache", std::ios::binary | std::ios::trunc)
+            << "QVXTBLC1" << iv << body << mac;
+    }
+
+  private:
+    template <class T>
+    static void Put(std::string& out, T v) {
+        out.append(reinterpret_cast<const char*>(&v), sizeof v);
+    }
+    static void PutText(std::string& out, const std::string& text) {
+        Put(out, static_cast<std::uint32_t>(text.size()));
+        out += text;
+    }
+    static std::int64_t Ns(const timespec& t) {
+        return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+    }
+    // Every row as read, with the first number above 100 of each halved.
+    static void PutTable(std::string& out, const std::string& query, db::RowSet rows) {
+        std::vector<std::uint32_t> starts{0};
+        std::string kinds, cells;
+        std::vector<std::string> texts;
+        std::map<std::string, std::uint32_t> ids;
+        for (; !rows.Eof(); rows.MoveNext()) {
+            bool halved = false;
+            for (long f = 0; f < rows.FieldCount(); ++f) {
+                const db::Value v = rows.Fields(f);
+                if (v.IsNull()) {
+                    kinds += '\0';
+                    Put(cells, std::uint64_t{0});
+                } else if (v.GetType() == db::Value::Type::Integer ||
+                           v.GetType() == db::Value::Type::Double) {
+                    double number = v.GetType() == db::Value::Type::Integer
+                                        ? static_cast<double>(v.AsInteger())
+                                        : v.AsDouble();
+                    if (number > 100 && !halved) number /= 2, halved = true;
+                    kinds += '\1';
+                    Put(cells, number);
+                } else {
+                    const auto [at, added] =
+                        ids.emplace(v.ToString(), static_cast<std::uint32_t>(texts.size()));
+                    if (added) texts.push_back(v.ToString());
+                    kinds += '\2';
+                    Put(cells, std::uint64_t{at->second});
+                }
+            }
+            starts.push_back(static_cast<std::uint32_t>(kinds.size()));
+        }
+        PutText(out, query);
+        Put(out, static_cast<std::uint64_t>(starts.size() - 1));
+        Put(out, static_cast<std::uint64_t>(kinds.size()));
+        Put(out, static_cast<std::uint32_t>(texts.size()));
+        out.append(reinterpret_cast<const char*>(starts.data()), starts.size() * 4);
+        out += kinds;
+        out += cells;
+        for (const std::string& t : texts) PutText(out, t);
+    }
+    static std::string Hmac(std::string_view key, std::string_view data) {
+        unsigned char out[32];
+        unsigned int size = sizeof out;
+        HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+             reinterpret_cast<const unsigned char*>(data.data()), data.size(), out, &size);
+        return std::string(reinterpret_cast<const char*>(out), size);
+    }
+    static std::string Gmac(const std::string& key, std::string iv, const std::string& data) {
+        EVP_MAC* mac = EVP_MAC_fetch(nullptr, "GMAC", nullptr);
+        EVP_MAC_CTX* ctx = EVP_MAC_CTX_new(mac);
+        char cipher[] = "AES-256-GCM";
+        const OSSL_PARAM params[] = {
+            OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_CIPHER, cipher, 0),
+            OSSL_PARAM_construct_octet_string(OSSL_MAC_PARAM_IV, iv.data(), iv.size()),
+            OSSL_PARAM_construct_end()};
+        unsigned char out[16];
+        std::size_t size = 0;
+        EVP_MAC_init(ctx, reinterpret_cast<const unsigned char*>(key.data()), key.size(), params);
+        EVP_MAC_update(ctx, reinterpret_cast<const unsigned char*>(data.data()), data.size());
+        EVP_MAC_final(ctx, out, &size, sizeof out);
+        EVP_MAC_CTX_free(ctx);
+        EVP_MAC_free(mac);
+        return std::string(reinterpret_cast<const char*>(out), size);
+    }
+
+    std::string folder_;
+};
+
+// Prices come from the signed catalogue alone, whatever else lies in the
+// folder its owner can write.
+TEST_F(Startup, AForgedTableCacheBesideTheCatalogueIsNotPricedFrom) {
+    ScenarioRun first = RunScenario(kToMainMenu);
+    ASSERT_EQ(first.code, 0) << first.err;
+    const db::LoadedTable& prices = Unit().PriceRows;
+    long field = 0;
+    while (field < prices.FieldCount() &&
+           !(prices.IsNumber(field, 0) && prices.Number(field, 0) > 100))
+        ++field;
+    ASSERT_LT(field, prices.FieldCount());
+    const double delivered = prices.Number(field, 0);
+    {
+        db::Connection stock;
+        stock.Open(home.Path("Stock.db"), db::Mode::ReadOnly, UnitDBase::kDefaultDatabasePassword);
+        ForgedTableCache(home.Path("")).Write(stock);
+    }
+    UnitDBase::CloseStockDb(Unit());
+    ReleaseRunningCopy();
+    ScenarioRun second = RunScenario(kToMainMenu);
+    ASSERT_EQ(second.code, 0) << second.err;
+    EXPECT_EQ(Unit().PriceRows.Number(field, 0), delivered);
 }
 
 TEST_F(Startup, AutoUpdateWithAnUnreadableReleaseDateSwitchesItselfOff) {

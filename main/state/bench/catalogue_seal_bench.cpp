@@ -2,8 +2,11 @@
 // opening Stock.db and reading every table whole (as the start-up's table
 // load reads its tables), the measured step is the open with the seal check.
 // The open alone (mostly the password's key derivation) is shown too.
+// The check alone, as every heavy-glass start makes it on the file as
+// delivered, against its floor, reading the file and digesting its bytes;
+// the walk through every row that a file laid out anew gets is shown beside.
 // On the delivered sample and on a catalogue of a real one's size (13,000
-// more price rows). Prints the ratio of the medians.
+// more price rows). Prints the ratios of the medians.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,8 +17,17 @@
 #include <string>
 #include <vector>
 
+#include <openssl/sha.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
+
 #include "main/state/unit_dbase.h"
 #include "platform/db/connection.h"
+#include "platform/db/seal.h"
+#include "platform/db/signing_key.h"
+#include "platform/sys/file_lock.h"
 #include "platform/db/testing/delivered_signing_key.h"
 #include "platform/sys/testing/temp_folder.h"
 
@@ -53,7 +65,37 @@ std::string Catalogue(const std::string& name, int extraPriceRows) {
     db::BuildDatabase((folder / "Stock.db").string(), scripts,
                       hubara::UnitDBase::kDefaultDatabasePassword,
                       &db::testing::DeliveredSigningKey());
+    // The same rows laid out anew, no longer the signed bytes.
+    fs::copy_file(folder / "Stock.db", folder / "Rebuilt.db");
+    sqlite3* raw = nullptr;
+    sqlite3_open((folder / "Rebuilt.db").c_str(), &raw);
+    sqlite3_exec(raw, "VACUUM", nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+    // A file changed this instant is walked: its change might not show yet.
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
     return folder.string() + "/";
+}
+
+void CheckOnly(benchmark::State& state, const std::string& path) {
+    db::SealState seal = db::SealState::Missing;
+    for (auto _ : state) {
+        state.PauseTiming();
+        db::Connection c;
+        c.Open(path, db::Mode::ReadOnly, hubara::UnitDBase::kDefaultDatabasePassword);
+        state.ResumeTiming();
+        seal = db::CheckSeal(c, db::DeliveredCatalogueKey());
+    }
+    if (seal != db::SealState::Matches) state.SkipWithError("the catalogue is not as delivered");
+}
+
+void ReadAndDigestTheFile(benchmark::State& state, const std::string& path) {
+    for (auto _ : state) {
+        std::string bytes;
+        sys::ReadWholeFile(path, &bytes);
+        unsigned char digest[SHA256_DIGEST_LENGTH];
+        SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
+        benchmark::DoNotOptimize(digest);
+    }
 }
 
 void OpenAndReadEveryTable(benchmark::State& state, const std::string& folder) {
@@ -91,6 +133,16 @@ void BM_OpenSample(benchmark::State& s) { OpenOnly(s, Catalogue("sample", 0)); }
 void BM_FloorSample(benchmark::State& s) { OpenAndReadEveryTable(s, Catalogue("sample", 0)); }
 void BM_SealSample(benchmark::State& s) { OpenWithSealCheck(s, Catalogue("sample", 0)); }
 void BM_FloorLarge(benchmark::State& s) { OpenAndReadEveryTable(s, Catalogue("large", 13000)); }
+void BM_CheckSample(benchmark::State& s) { CheckOnly(s, Catalogue("sample", 0) + "Stock.db"); }
+void BM_CheckFloorSample(benchmark::State& s) {
+    ReadAndDigestTheFile(s, Catalogue("sample", 0) + "Stock.db");
+}
+void BM_WalkSample(benchmark::State& s) { CheckOnly(s, Catalogue("sample", 0) + "Rebuilt.db"); }
+void BM_CheckLarge(benchmark::State& s) { CheckOnly(s, Catalogue("large", 13000) + "Stock.db"); }
+void BM_CheckFloorLarge(benchmark::State& s) {
+    ReadAndDigestTheFile(s, Catalogue("large", 13000) + "Stock.db");
+}
+void BM_WalkLarge(benchmark::State& s) { CheckOnly(s, Catalogue("large", 13000) + "Rebuilt.db"); }
 void BM_SealLarge(benchmark::State& s) { OpenWithSealCheck(s, Catalogue("large", 13000)); }
 
 // Keeps the median of every benchmark for the ratios.
@@ -112,6 +164,12 @@ BENCHMARK(BM_FloorSample)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_SealSample)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_FloorLarge)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_SealLarge)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_CheckSample)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_CheckFloorSample)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_WalkSample)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_CheckLarge)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_CheckFloorLarge)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_WalkLarge)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -123,6 +181,13 @@ int main(int argc, char** argv) {
         if (floor > 0)
             std::printf("%s catalogue: open with seal check / open and read every table = %.2f\n",
                         size, seal / floor);
+        const double check = reporter.medians[std::string("BM_Check") + size];
+        const double checkFloor = reporter.medians[std::string("BM_CheckFloor") + size];
+        const double walk = reporter.medians[std::string("BM_Walk") + size];
+        if (checkFloor > 0 && check > 0)
+            std::printf("%s catalogue: check of the delivered file %.2f ms / reading and "
+                        "digesting its bytes = %.2f; the walk through its rows = %.2fx the check\n",
+                        size, check, check / checkFloor, walk / check);
     }
     fs::remove_all(kScratch);
     benchmark::Shutdown();

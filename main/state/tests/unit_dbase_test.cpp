@@ -16,7 +16,6 @@
 #include "platform/basic/testing/raised_error.h"
 #include "platform/db/errors.h"
 #include "platform/db/seal.h"
-#include "platform/db/table_cache.h"
 #include "platform/db/testing/delivered_signing_key.h"
 #include "platform/sys/testing/temp_folder.h"
 
@@ -56,18 +55,18 @@ class UnitDBaseTest : public ::testing::Test {
     }
     void OpenStock() { UnitDBase::OpenStockDb(c_, UnitDBase::kDefaultDatabasePassword, folder_); }
 
-    // Opens the catalogue (a file changed this instant is never cached) and
-    // writes its Control table to the table cache.
-    void OpenStockAndCacheControl() {
+    // Runs `sql` on the catalogue with another tool, which knows nothing of
+    // the password, and lets the file's change time settle.
+    void EditOutside(const char* sql) {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open((folder_ + "Stock.db").c_str(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
         std::this_thread::sleep_for(std::chrono::milliseconds(120));
-        OpenStock();
-        ASSERT_TRUE(c_.StockTables.Trusted());
-        db::LoadedTable control;
-        db::ReadLoadedTable(c_.StockConnection, kControlQuery, control);
-        ASSERT_TRUE(c_.StockTables.Write({{kControlQuery, &control}}));
-        UnitDBase::CloseStockDb(c_);
-        EXPECT_FALSE(c_.StockTables.Trusted());
     }
+    // The delivered rows laid out anew: no longer the signed file's bytes,
+    // so only the walk through its rows finds it as delivered.
+    void RebuildOutside() { EditOutside("VACUUM"); }
 
     static constexpr const char* kControlQuery = "SELECT * FROM Control";
 
@@ -117,78 +116,46 @@ TEST_F(UnitDBaseTest, WrongPasswordFailsEveryOpenWithTheProviderMessage) {
     UnitDBase::CloseCustomerDb(c_);
 }
 
-TEST_F(UnitDBaseTest, TheCachedCatalogueSkipsTheCheckOnlyWhileTheFileStaysAsChecked) {
-    OpenStockAndCacheControl();
+TEST_F(UnitDBaseTest, TheSignedFileOpensAndAnEditOfItIsRefused) {
     OpenStock();
-    db::LoadedTable cached;
-    ASSERT_TRUE(c_.StockTables.Take(kControlQuery, cached));
-    EXPECT_TRUE(cached.TextEquals(0, 0, "2049-12-31"));
+    EXPECT_TRUE(c_.StockConnection.IsOpen());
     UnitDBase::CloseStockDb(c_);
 
-    // An edit with another tool, which knows nothing of the password.
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open((folder_ + "Stock.db").c_str(), &raw), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(raw, "UPDATE Control SET D = '2099-12-31'", nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(raw);
+    EditOutside("UPDATE Control SET D = '2099-12-31'");
     EXPECT_EQ(RaisedError([&] { OpenStock(); }).Number(), UnitDBase::kErrCatalogueNotAsDelivered);
     EXPECT_FALSE(c_.StockConnection.IsOpen());
-    EXPECT_FALSE(c_.StockTables.Trusted());
 }
 
-// A start that leaves the check to a worker opens at once, reads its
-// tables meanwhile, and takes the verdict when it settles: a catalogue as
-// delivered gets its cache, one edited with another tool is refused then,
-// with no cache and no connection.
+// A start that leaves the walk to a worker opens at once, reads its
+// tables meanwhile, and takes the verdict when it settles: a catalogue with
+// the delivered rows is found as delivered, one edited with another tool is
+// refused then, with no connection.
 TEST_F(UnitDBaseTest, ACheckLeftToAWorkerRefusesAnEditedCatalogueWhenItSettles) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    RebuildOutside();
     UnitDBase::OpenStockDb(c_, UnitDBase::kDefaultDatabasePassword, folder_, true);
     ASSERT_TRUE(c_.StockCheckUnderWay);
-    EXPECT_TRUE(c_.StockTables.IsPending());
-    db::LoadedTable control;
-    db::ReadLoadedTable(c_.StockConnection, kControlQuery, control);
-    ASSERT_TRUE(c_.StockTables.Write({{kControlQuery, &control}}));
-    EXPECT_FALSE(fs::exists(folder_ + UnitDBase::kStockTablesFile));
     UnitDBase::SettleStockCheck(c_);
     EXPECT_FALSE(c_.StockCheckUnderWay);
-    EXPECT_TRUE(c_.StockTables.Trusted());
-    EXPECT_TRUE(fs::exists(folder_ + UnitDBase::kStockTablesFile));
+    EXPECT_TRUE(c_.StockConnection.IsOpen());
     UnitDBase::SettleStockCheck(c_);  // once settled, nothing more
-    OpenStock();
-    db::LoadedTable cached;
-    EXPECT_TRUE(c_.StockTables.Take(kControlQuery, cached));
     UnitDBase::CloseStockDb(c_);
-    fs::remove(folder_ + UnitDBase::kStockTablesFile);
 
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open((folder_ + "Stock.db").c_str(), &raw), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(raw, "UPDATE Control SET D = '2099-12-31'", nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(raw);
-    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    EditOutside("UPDATE Control SET D = '2099-12-31'");
     UnitDBase::OpenStockDb(c_, UnitDBase::kDefaultDatabasePassword, folder_, true);
     ASSERT_TRUE(c_.StockConnection.IsOpen());
-    db::ReadLoadedTable(c_.StockConnection, kControlQuery, control);
-    ASSERT_TRUE(c_.StockTables.Write({{kControlQuery, &control}}));
+    ASSERT_TRUE(c_.StockCheckUnderWay);
     db::LoadedTable deferred;
     ASSERT_TRUE(c_.StockCheckUnderWay->ReadLater(kControlQuery, deferred));
     EXPECT_EQ(RaisedError([&] { UnitDBase::SettleStockCheck(c_); }).Number(),
               UnitDBase::kErrCatalogueNotAsDelivered);
     EXPECT_TRUE(deferred.IsEmpty());
     EXPECT_FALSE(c_.StockConnection.IsOpen());
-    EXPECT_FALSE(c_.StockTables.Trusted());
-    EXPECT_FALSE(fs::exists(folder_ + UnitDBase::kStockTablesFile));
-    // Nothing of the refused write is left beside the catalogue.
-    for (const auto& entry : fs::directory_iterator(folder_))
-        EXPECT_EQ(entry.path().filename().string().find(UnitDBase::kStockTablesFile),
-                  std::string::npos)
-            << entry.path();
 }
 
 // The tables a start leaves to the worker reach their targets with a
-// verdict that finds the catalogue as delivered, and go into its cache.
+// verdict that finds the catalogue as delivered.
 TEST_F(UnitDBaseTest, TablesReadByTheWorkerArriveWithItsVerdict) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    RebuildOutside();
     UnitDBase::OpenStockDb(c_, UnitDBase::kDefaultDatabasePassword, folder_, true);
     ASSERT_TRUE(c_.StockCheckUnderWay);
     db::LoadedTable control;
@@ -199,18 +166,13 @@ TEST_F(UnitDBaseTest, TablesReadByTheWorkerArriveWithItsVerdict) {
     UnitDBase::SettleStockCheck(c_);
     ASSERT_EQ(control.RecordCount(), 1);
     EXPECT_TRUE(control.TextEquals(0, 0, "2049-12-31"));
-    OpenStock();
-    db::LoadedTable cached;
-    ASSERT_TRUE(c_.StockTables.Take(kControlQuery, cached));
-    EXPECT_TRUE(cached.TextEquals(0, 0, "2049-12-31"));
 }
 
 // Whoever watches the check's descriptor is let go while it is still open,
 // whether the check settles or the catalogue closes before its verdict.
 TEST_F(UnitDBaseTest, ACheckLetsItsWatcherGoBeforeItsDescriptorCloses) {
+    RebuildOutside();
     for (bool settled : {true, false}) {
-        fs::remove(folder_ + UnitDBase::kStockTablesFile);
-        std::this_thread::sleep_for(std::chrono::milliseconds(120));
         UnitDBase::OpenStockDb(c_, UnitDBase::kDefaultDatabasePassword, folder_, true);
         ASSERT_TRUE(c_.StockCheckUnderWay);
         const int fd = c_.StockCheckUnderWay->Descriptor();
@@ -221,16 +183,6 @@ TEST_F(UnitDBaseTest, ACheckLetsItsWatcherGoBeforeItsDescriptorCloses) {
         UnitDBase::CloseStockDb(c_);
         EXPECT_EQ(openWhenLetGo, std::vector<bool>{true}) << "settled: " << settled;
     }
-}
-
-TEST_F(UnitDBaseTest, ADamagedCacheCostsOnlyAFullCheck) {
-    OpenStockAndCacheControl();
-    std::ofstream(folder_ + UnitDBase::kStockTablesFile, std::ios::trunc) << "QVXTBLC1 garbage";
-    OpenStock();
-    EXPECT_TRUE(c_.StockConnection.IsOpen());
-    EXPECT_TRUE(c_.StockTables.Trusted());
-    db::LoadedTable cached;
-    EXPECT_FALSE(c_.StockTables.Take(kControlQuery, cached));
 }
 
 TEST_F(UnitDBaseTest, StockDatabaseIsReadOnly) {
@@ -359,8 +311,9 @@ TEST_F(UnitDBaseTest, StockGlassMatchesSizesGivenAsText) {
 }
 
 // The template the build delivers opens with the default password. Opened
-// from a copy: opening in place writes the table cache's key and a journal
-// into the template, which tests running beside this one are copying.
+// from a copy: opening in place writes a journal into the template, which
+// tests running beside this one are copying. Its catalogue is the file the
+// data step signed, told by its bytes.
 TEST(DeliveredDatabases, OpenWithTheDefaultPassword) {
     const std::string share = std::string(QUORVEX_BINARY_DIR) + "/share/quorvex/";
     if (!fs::exists(share + "Customer.db")) GTEST_SKIP() << "data step not built";
@@ -371,8 +324,10 @@ TEST(DeliveredDatabases, OpenWithTheDefaultPassword) {
     EXPECT_TRUE(c.CustomerConnection.HasTable("SavedUnits"));
     EXPECT_EQ(c.CustomerConnection.Query("SELECT * FROM SavedUnits").RecordCount(), 0);
     UnitDBase::CloseCustomerDb(c);
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
     UnitDBase::OpenStockDb(c, UnitDBase::kDefaultDatabasePassword, copy.path());
     EXPECT_TRUE(c.StockConnection.HasTable("Control"));
+    EXPECT_TRUE(db::FileSealHolds(c.StockConnection, db::DeliveredCatalogueKey()));
     UnitDBase::CloseStockDb(c);
 }
 
@@ -438,28 +393,5 @@ TEST_F(DeliveredCatalogue, TheSealCoversEveryValueToTheCent) {
     EXPECT_EQ(OpenError(), 0);
 }
 
-// A table cache whose key came from the password would let anyone hand the
-// programs edited rows beside an untouched catalogue.
-TEST_F(DeliveredCatalogue, ACacheMadeWithoutThisInstallationsSecretIsNotRead) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(120));
-    const std::string path = folder_ + "Stock.db";
-    std::string seal;
-    {
-        db::Connection c;
-        c.Open(path, db::Mode::ReadOnly, UnitDBase::kDefaultDatabasePassword);
-        seal = db::StoredSeal(c).value();
-    }
-    db::LoadedTable forged;
-    forged.AddRecord({db::GridValue(std::string("2099-12-31"))});
-    const char* query = "SELECT * FROM Control";
-    ASSERT_TRUE(db::TableCache::Checked(folder_ + UnitDBase::kStockTablesFile,
-                                        db::FileStamp::Of(path).value(), seal,
-                                        UnitDBase::kDefaultDatabasePassword)
-                    .Write({{query, &forged}}));
-    Connections c;
-    UnitDBase::OpenStockDb(c, UnitDBase::kDefaultDatabasePassword, folder_);
-    db::LoadedTable taken;
-    EXPECT_FALSE(c.StockTables.Take(query, taken));
-}
 }  // namespace
 }  // namespace hubara

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <thread>
 
 #include "platform/db/tests/db_fixture.h"
 
@@ -31,6 +33,15 @@ class SealTest : public testing::ScratchFolder {
         Connection c;
         c.Open(path_, Mode::ReadOnly, "vusk");
         return CheckSeal(c, publicKey);
+    }
+
+    // The delivered file again, then edited with `sql` with another tool.
+    void EditDelivered(const std::string& sql) {
+        const std::string delivered = PathOf("delivered.db");
+        if (!std::filesystem::exists(delivered)) std::filesystem::copy_file(path_, delivered);
+        std::filesystem::copy_file(delivered, path_,
+                                   std::filesystem::copy_options::overwrite_existing);
+        EditOutside(sql);
     }
 
     // An edit with another tool, which knows nothing of the password.
@@ -87,18 +98,59 @@ TEST_F(SealTest, EveryEditWithAnotherToolBreaksTheSeal) {
         {"a keyed row", "UPDATE Codes SET Part = 'HNG-38' WHERE Code = 'HNG'", SealState::Differs},
         {"a view", "CREATE VIEW Cheap AS SELECT * FROM PriceTable", SealState::Differs},
         {"an index", "DROP INDEX ByGlass", SealState::Differs},
+        // The rows stay as they were: only the schema entry's text tells.
+        {"an index's columns", "DROP INDEX ByGlass; CREATE INDEX ByGlass ON PriceTable (Model)",
+         SealState::Differs},
+        {"a column's type",
+         "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'Price REAL', "
+         "'Price DOUBLE NOT NULL') WHERE name = 'PriceTable'",
+         SealState::Differs},
+        {"a column's default",
+         "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'Glass TEXT', "
+         "'Glass TEXT DEFAULT ''Clear''') WHERE name = 'PriceTable'",
+         SealState::Differs},
         {"the digest", "UPDATE QuorvexSeal SET Digest = zeroblob(32)", SealState::Differs},
         {"the signature", "UPDATE QuorvexSeal SET Signature = zeroblob(64)", SealState::Differs},
         {"the version", "UPDATE QuorvexSeal SET Version = 1", SealState::Differs},
         {"the seal removed", "DROP TABLE QuorvexSeal", SealState::Missing},
     };
-    const std::string delivered = PathOf("delivered.db");
-    std::filesystem::copy_file(path_, delivered);
     for (const auto& c : cases) {
-        std::filesystem::copy_file(delivered, path_,
-                                   std::filesystem::copy_options::overwrite_existing);
-        EditOutside(c.sql);
+        EditDelivered(c.sql);
         EXPECT_EQ(Check(), c.expected) << c.what;
+    }
+}
+
+TEST_F(SealTest, TheDeliveredFileIsToldByItsBytesAndACopyOfItsContentByItsRows) {
+    auto fileSealHolds = [&](std::string_view publicKey) {
+        Connection c;
+        c.Open(path_, Mode::ReadOnly, "vusk");
+        return FileSealHolds(c, publicKey);
+    };
+    // A file changed this instant is walked: its change might not show yet.
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    EXPECT_TRUE(fileSealHolds(key_.PublicKey()));
+    EXPECT_FALSE(fileSealHolds(SigningKey::Generate().PublicKey()));
+    // The same content laid out anew: no longer the signed bytes, still the
+    // signed rows.
+    EditOutside("VACUUM");
+    EXPECT_FALSE(fileSealHolds(key_.PublicKey()));
+    EXPECT_EQ(Check(), SealState::Matches);
+}
+
+// The file's signature put where the check might find it first, or beside
+// other bytes.
+TEST_F(SealTest, TheFilesSignatureStandsForNoOtherBytes) {
+    const char* edits[] = {
+        "CREATE TABLE A (S BLOB); INSERT INTO A SELECT FileSignature FROM QuorvexSeal",
+        "UPDATE Codes SET Part = (SELECT FileSignature FROM QuorvexSeal) WHERE Code = 'CLP'",
+        "UPDATE PriceTable SET Price = 3755 WHERE Glass = 'Clear'",
+    };
+    for (const char* sql : edits) {
+        EditDelivered(sql);
+        Connection c;
+        c.Open(path_, Mode::ReadOnly, "vusk");
+        EXPECT_FALSE(FileSealHolds(c, key_.PublicKey())) << sql;
+        EXPECT_EQ(CheckSeal(c, key_.PublicKey()), SealState::Differs) << sql;
     }
 }
 
@@ -163,12 +215,8 @@ TEST_F(SealTest, TheSmallestChangeOfAValueBreaksTheSeal) {
         "UPDATE PriceTable SET Price = 2800.500000001 WHERE Glass = 'Rain'",
         "UPDATE Codes SET Part = 'HNG-37 ' WHERE Code = 'HNG'",
     };
-    const std::string delivered = PathOf("delivered.db");
-    std::filesystem::copy_file(path_, delivered);
     for (const char* sql : edits) {
-        std::filesystem::copy_file(delivered, path_,
-                                   std::filesystem::copy_options::overwrite_existing);
-        EditOutside(sql);
+        EditDelivered(sql);
         EXPECT_EQ(Check(), SealState::Differs) << sql;
     }
 }

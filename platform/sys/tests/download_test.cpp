@@ -90,21 +90,34 @@ TEST(DownloadFile, TheSizeLimitCountsEveryPieceOfTheAnswer) {
     EXPECT_EQ(FilesIn(dir), 1);
 }
 
-// A disk that fills part-way through the download fails it and keeps the
-// old file.
+// A disk that fills part-way through the download, or only at its final
+// flush (an answer that the file's buffer holds whole reaches the disk only
+// there), fails it and keeps the old file.
 TEST(DownloadFile, AFullDiskLeavesTheOldFileAndIsReported) {
-    TinyServer server;
-    server.Serve("/big", std::string(200000, 'b'));
-    TempFolder dir;
-    dir.Write("update.txt", "old");
-    std::string error;
-    {
-        testing::NoRoomBeyond room(8192);
-        EXPECT_FALSE(DownloadFile(server.Url("/big"), dir / "update.txt", kLimits, &error));
+    const struct {
+        const char* when;
+        std::size_t answer;
+        rlim_t room;
+        bool atTheEnd;
+    } cases[] = {{"part-way", 200000, 8192, false}, {"at the final flush", 3000, 1000, true}};
+    for (const auto& c : cases) {
+        TinyServer server;
+        server.Serve("/answer", std::string(c.answer, 'b'));
+        TempFolder dir;
+        dir.Write("update.txt", "old");
+        std::string error;
+        {
+            testing::NoRoomBeyond room(c.room);
+            EXPECT_FALSE(DownloadFile(server.Url("/answer"), dir / "update.txt", kLimits, &error))
+                << c.when;
+        }
+        if (c.atTheEnd)
+            EXPECT_EQ(error, "cannot write " + (dir / "update.txt"));
+        else
+            EXPECT_FALSE(error.empty()) << c.when;
+        EXPECT_EQ(dir.Read("update.txt"), "old") << c.when;
+        EXPECT_EQ(FilesIn(dir), 1) << c.when;
     }
-    EXPECT_FALSE(error.empty());
-    EXPECT_EQ(dir.Read("update.txt"), "old");
-    EXPECT_EQ(FilesIn(dir), 1);
 }
 
 TEST(DownloadFile, UnreachableServerAndMissingFolderFail) {
