@@ -110,14 +110,15 @@ void InsertQuoteRow(const string& id, const QuoteRow& row) {
         Cut(row.OrderNumber, 10),
         Cut(row.ShipVia, 10),
         Cut(row.Comments, 50),
-        id + ".xml",
+        Cut(row.QtAddress, 30),
+        Cut(row.XmlRef, 250),
     };
     try {
         WithCustomerDb([&](db::Connection& c) {
             return c.Execute(
                 "INSERT INTO SavedUnits (ID, Form, [User], Contact, Customer, FormDesc, "
                 "CustomerN, Factor, City, State, Due, Entered, Part, [Order], Ship, StrComment, "
-                "XmlRef) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                "QtAddress, XmlRef) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                 values);
         });
     } catch (const std::exception& e) {

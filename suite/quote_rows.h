@@ -36,11 +36,14 @@ std::string FirstQuoteId();
 std::string NextQuoteId();
 
 // What a quote's row holds of its unit, as the program has it (texts are
-// cut to their columns on writing).
+// cut to their columns on writing). Hubara names its unit file in XmlRef,
+// the heavy-glass programs in QtAddress; the other stays at the column's
+// default "0".
 struct QuoteRow {
     std::string Form, FormDesc, User, Contact;
     std::string CustomerNumber, CustomerName, FactorCode, City, State;
     std::string BuildDate, PartNumber, OrderNumber, ShipVia, Comments;
+    std::string QtAddress = "0", XmlRef = "0";
 };
 
 // Appends the row under `id`, entered today. RuntimeError 3022 naming the

@@ -36,6 +36,7 @@ void InsertQuoteRow(const string& id) {
     row.OrderNumber = u.OrderNumber;
     row.ShipVia = u.ShipVia;
     row.Comments = u.Comments;
+    row.XmlRef = id + ".xml";
     suite::InsertQuoteRow(id, row);
     u.QuoteNumber = id;
 }

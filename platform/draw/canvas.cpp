@@ -1006,6 +1006,50 @@ bool Canvas::Flood(int x, int y, Color color, bool stopAtBorder) {
     return true;
 }
 
+std::vector<std::vector<std::string>> Canvas::LoggedTextLines(size_t from) const {
+    std::vector<std::vector<std::string>> lines;
+    std::string lastPrintY;
+    // Empty texts draw nothing: they open no line.
+    bool afterPrint = false, rowOpen = false;
+    for (size_t i = from; i < log_.size(); ++i) {
+        const std::string& call = log_[i];
+        // The text stands in quotes before the call's next field, as Record wrote it.
+        auto quoted = [&call](size_t open, const char* next) {
+            const size_t close = call.rfind(next);
+            return close == std::string::npos || close <= open
+                       ? std::string()
+                       : call.substr(open + 1, close - open - 1);
+        };
+        if (call.rfind("Print \"", 0) == 0) {
+            const size_t at = call.rfind("\" at ");
+            const std::string text = quoted(6, "\" at ");
+            const size_t comma = call.find(',', at + 5);
+            const std::string y = comma == std::string::npos
+                                      ? ""
+                                      : call.substr(comma + 1, call.find(' ', comma) - comma - 1);
+            if (!afterPrint || y != lastPrintY) rowOpen = false;
+            if (!text.empty()) {
+                if (!rowOpen) lines.emplace_back();
+                lines.back().push_back(text);
+                rowOpen = true;
+            }
+            lastPrintY = y;
+            afterPrint = true;
+            continue;
+        }
+        std::string text;
+        if (call.rfind("TextOut ", 0) == 0)
+            text = quoted(call.find('"'), "\" align=");
+        else if (call.rfind("DrawText \"", 0) == 0)
+            text = quoted(9, "\" rect=");
+        else
+            continue;
+        if (!text.empty()) lines.push_back({text});
+        afterPrint = rowOpen = false;
+    }
+    return lines;
+}
+
 bool Canvas::FloodFill(int x, int y, Color border) {
     Record([&] {
         return std::string("FloodFill " + std::to_string(x) + "," + std::to_string(y) +

@@ -239,6 +239,11 @@ class Canvas {
     bool Logging() const { return logging_; }
     const std::vector<std::string>& Log() const { return log_; }
     void ClearLog() { log_.clear(); }
+    // The texts the logged calls from entry `from` on drew (Print, TextOut,
+    // DrawText), in drawing order, line by line: the texts Print put on one
+    // line (the same CurrentY, one after the other) share it; empty texts
+    // are left out.
+    std::vector<std::vector<std::string>> LoggedTextLines(size_t from = 0) const;
 
   protected:
     // The Cairo context to draw on, and what to do after a drawing.

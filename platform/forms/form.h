@@ -68,6 +68,10 @@ struct Opt {
     const Control* over = nullptr;
 };
 
+// The texts drawn on a page of a document, line by line, each line the
+// texts printed on it in drawing order.
+using PageText = std::vector<std::vector<std::string>>;
+
 class Form {
   public:
     explicit Form(std::string name, std::string caption = {});
@@ -148,6 +152,10 @@ class Form {
     void Refresh();
     // Shows a popup menu at the mouse (or at x, y in twips).
     void PopupMenu(Menu& menu, double x = -1, double y = -1);
+
+    // A form that shows the pages of a document: the text drawn on each of
+    // them (the scenario command print-page); null for any other form.
+    virtual const std::vector<PageText>* DrawnPages() const { return nullptr; }
 
     // --- events (override in the form class) ------------------------------
     virtual void Form_Load() {}

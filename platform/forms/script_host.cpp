@@ -298,6 +298,7 @@ const ScriptHost::CommandSpec* ScriptHost::FindCommand(const std::string& word) 
         {"open", {2, "open NAME", false, &ScriptHost::OpenCommand}},
         {"close", {1, "close", false, &ScriptHost::CloseCommand}},
         {"print-state", {2, "print-state FIELD", false, &ScriptHost::PrintStateCommand}},
+        {"print-page", {2, "print-page N", false, &ScriptHost::PrintPageCommand}},
         {"setting", {4, "setting SECTION KEY VALUE", true, &ScriptHost::SettingCommand}},
         {"print", {2, "print CONTROL[.PROPERTY]", false, &ScriptHost::Print}},
         {"type", {3, "type CONTROL TEXT", false, &ScriptHost::TypeCommand}},
@@ -377,6 +378,24 @@ void ScriptHost::PrintStateCommand(const Command& c) {
     auto v = spec_->printState(field);
     if (!v) Fail("print-state " + field + ": no such field of the unit state");
     out_ << field << "=" << OneLine(*v) << "\n";
+}
+
+void ScriptHost::PrintPageCommand(const Command& c) {
+    const std::string& n = c.words[1];
+    Form& form = Topmost(c);
+    const std::vector<PageText>* pages = form.DrawnPages();
+    if (!pages) Fail("print-page: " + form.Name() + " shows no pages");
+    if (!IsInteger(n) || n.size() > 6 || std::stol(n) < 1 ||
+        std::stol(n) > static_cast<long>(pages->size()))
+        Fail("print-page " + n + ": " + form.Name() + " has " + std::to_string(pages->size()) +
+             " page(s)");
+    // Each line's texts between bars, so that their blanks show.
+    for (const std::vector<std::string>& line : (*pages)[std::stol(n) - 1]) {
+        std::string text;
+        for (const std::string& piece : line)
+            if (!piece.empty()) text += OneLine(piece) + "|";
+        if (!text.empty()) out_ << "page " << n << ": |" << text << "\n";
+    }
 }
 
 void ScriptHost::SettingCommand(const Command& c) {

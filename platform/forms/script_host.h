@@ -1,6 +1,6 @@
 // ScriptHost: the headless host. It runs a scenario (one command a line:
 // open, type, pick, click, dblclick, focus, key, mouse, answer, file, close,
-// print, print-state, messages, setting, lenient) against the program's forms, answers
+// print, print-state, print-page, messages, setting, lenient) against the program's forms, answers
 // message and input boxes and file dialogs from it, records every message,
 // and stops with a clear error (line, command, control, what was expected)
 // on anything it cannot do. Tests also use it directly: queue answers and
@@ -72,6 +72,7 @@ class ScriptHost : public Host {
     void OpenCommand(const Command& c);
     void CloseCommand(const Command& c);
     void PrintStateCommand(const Command& c);
+    void PrintPageCommand(const Command& c);
     void SettingCommand(const Command& c);
     void TypeCommand(const Command& c);
     void PickCommand(const Command& c);

@@ -106,17 +106,20 @@ INSERT INTO PartCodes (Role, Variant, Part, Description) VALUES
     ('Framed Pivot Hardware', '', 'WQX020', 'Halvern pivot door hardware (finish digit appended)'),
     ('Framed KD Pivot Hardware', '', 'WQX030', 'Halvern pivot door KD glazing hardware (finish digit appended)');
 
--- The framed bypass panels come in KD glass only: the panel units of the
--- lines are priced for a door in its own glass or in Clear beside KD panels.
+-- The framed bypass panels come in KD glass or in the door's: the panel
+-- units of the lines are priced for a door in its own glass or in Clear
+-- beside KD panels, and in Clear beside Clear panels.
 INSERT INTO PriceTable
-SELECT ModelIndex, d.glass, 'KD', HeightLow, HeightHigh, WidthLow, WidthHigh, PanelLow, PanelHigh,
+SELECT ModelIndex, d.glass, d.panel, HeightLow, HeightHigh, WidthLow, WidthHigh, PanelLow, PanelHigh,
        Silver, Gold, FinishBase, FinishBaseAlt, BrushedNickel, Description, Revision, SatinSilver,
        ORBronze, BrushedBronze, MatteBlack
-FROM PriceTable CROSS JOIN (SELECT 'Aquatex' AS glass UNION ALL SELECT 'Clear') AS d
+FROM PriceTable CROSS JOIN (SELECT 'Aquatex' AS glass, 'KD' AS panel UNION ALL SELECT 'Clear', 'KD'
+                     UNION ALL SELECT 'Clear', 'Clear') AS d
 WHERE ModelIndex IN (44, 45, 26, 27, 24, 25) AND Field1 = 'Aquatex' AND Description = 'bypass sample';
 INSERT INTO PriceTable1
-SELECT ModelIndex, d.glass, 'KD', HeightLow, HeightHigh, WidthLow, WidthHigh, PanelLow, PanelHigh,
+SELECT ModelIndex, d.glass, d.panel, HeightLow, HeightHigh, WidthLow, WidthHigh, PanelLow, PanelHigh,
        Silver, Gold, FinishBase, FinishBaseAlt, BrushedNickel, Description, Revision, SatinSilver,
        ORBronze, BrushedBronze, MatteBlack
-FROM PriceTable1 CROSS JOIN (SELECT 'Aquatex' AS glass UNION ALL SELECT 'Clear') AS d
+FROM PriceTable1 CROSS JOIN (SELECT 'Aquatex' AS glass, 'KD' AS panel UNION ALL SELECT 'Clear', 'KD'
+                     UNION ALL SELECT 'Clear', 'Clear') AS d
 WHERE ModelIndex IN (44, 45, 26, 27, 24, 25) AND Field1 = 'Aquatex' AND Description = 'bypass sample';

@@ -28,11 +28,13 @@ INSERT INTO TvnParts (PartNumber, Description, Price0, Part0, Price2, Part2, Pri
     ('TVP189', 'Finger pull', 18.00, '-CH', 20.70, '-PB', 19.80, '-BN', 21.60, '-ORB', 21.60, '-PN', NULL, NULL, 22.50, '-MB', NULL, NULL, 0.00),
     ('*TVG400', '80in F-seal, 3/8 glass', 9.50, '', 10.92, '', 10.45, '', 11.40, '', 11.40, '', NULL, NULL, 11.88, '', NULL, NULL, 80.00),
     ('*TVG402', '80in F-seal, 1/2 glass', 10.25, '', 11.79, '', 11.28, '', 12.30, '', 12.30, '', NULL, NULL, 12.81, '', NULL, NULL, 80.00),
-    ('*TVG410', '98in door seal, 3/8 glass', 11.75, '', 13.51, '', 12.93, '', 14.10, '', 14.10, '', NULL, NULL, 14.69, '', NULL, NULL, 98.00);
+    ('*TVG410', '98in door seal, 3/8 glass', 11.75, '', 13.51, '', 12.93, '', 14.10, '', 14.10, '', NULL, NULL, 14.69, '', NULL, NULL, 98.00),
+    ('DV31756C38', 'Stock roller door glass, clear 3/8, 31 x 75 5/8', 238.00, '', 238.00, '', 238.00, '', 238.00, '', 238.00, '', 238.00, '', 238.00, '', 238.00, '', 0.00),
+    ('DV31796C38', 'Stock roller door glass, clear 3/8, 31 x 79 5/8', 252.00, '', 252.00, '', 252.00, '', 252.00, '', 252.00, '', 252.00, '', 252.00, '', 252.00, '', 0.00);
 
 INSERT INTO TvnParts1 (PartNumber, Description, Price0, Part0, Price2, Part2, Price9, Part9, Price8, Part8, Price11, Part11, Price12, Part12, Price13, Part13, Price14, Part14, MaxLength)
     SELECT PartNumber, Description, round(Price0 * 0.95, 2), Part0, round(Price2 * 0.95, 2), Part2, round(Price9 * 0.95, 2), Part9, round(Price8 * 0.95, 2), Part8, round(Price11 * 0.95, 2), Part11, round(Price12 * 0.95, 2), Part12, round(Price13 * 0.95, 2), Part13, round(Price14 * 0.95, 2), Part14, MaxLength
-    FROM TvnParts WHERE PartNumber IN ('TVG060', 'TVG072', 'TVG080', 'TVG120', 'TVG200', 'TVG201', 'TVG202', 'TVG210', 'TVG220', 'TVG221', 'TVG300', 'TVG310', 'TVG320', 'TVG330', 'TVC260', 'TVC265', 'TVC266', 'TVP066', 'TVP089', 'TVP090', 'TVP183', 'TVP189', '*TVG400', '*TVG402', '*TVG410') ORDER BY rowid;
+    FROM TvnParts WHERE PartNumber IN ('TVG060', 'TVG072', 'TVG080', 'TVG120', 'TVG200', 'TVG201', 'TVG202', 'TVG210', 'TVG220', 'TVG221', 'TVG300', 'TVG310', 'TVG320', 'TVG330', 'TVC260', 'TVC265', 'TVC266', 'TVP066', 'TVP089', 'TVP090', 'TVP183', 'TVP189', '*TVG400', '*TVG402', '*TVG410', 'DV31756C38', 'DV31796C38') ORDER BY rowid;
 
 INSERT INTO TvnPartRoles (Program, Role, Part)
     SELECT 'Glidara', Role, Part FROM TvnPartRoles

@@ -116,10 +116,12 @@ void frmMLine::ResetDocument() {
     Document.SetHeight(kPageHeight);
     cmbPage.Clear();
     doc_ = CutSheetDocument{};
+    pageTexts_.clear();
 }
 
 void frmMLine::AddPage() {
     doc_.Pages.emplace_back();
+    pageTexts_.emplace_back();
     cmbPage.AddItem(std::to_string(doc_.Pages.size()));
 }
 
@@ -130,8 +132,9 @@ std::string frmMLine::PadLeft(const std::string& text, char fill, int length) {
 }
 
 std::string frmMLine::NewPictureFileName() {
+    // The pictures carry the section word, which is Glidara's file word too.
     const std::string head =
-        Start().UserName + "-" + (Start().Program ? Start().Program->Word : "") + "-";
+        Start().UserName + "-" + (Start().Program ? Start().Program->Section : "") + "-";
     long stamp = std::lround(basic::Timer() * 512);
     // Pages drawn within one tick would share a name and the later would
     // replace the earlier: the next free number is taken.
@@ -153,6 +156,13 @@ void frmMLine::ClearPage() {
     page.SetScaleMode(draw::ScaleMode::Twips);
     page.SetBackColor(draw::RGB(255, 255, 255));
     page.Cls();
+    // The page's drawing calls are logged, so that its text can be read back.
+    page.EnableLog(true);
+    pageLogStart_ = page.Log().size();
+}
+
+void frmMLine::KeepPageText() {
+    if (!pageTexts_.empty()) pageTexts_.back() = Page().LoggedTextLines(pageLogStart_);
 }
 
 std::string frmMLine::SavePagePicture() {
@@ -167,6 +177,7 @@ std::string frmMLine::SavePagePicture() {
 
 void frmMLine::FinishListedPage() {
     PrintPageNumber();
+    KeepPageText();
     doc_.Pages.back() = SavePagePicture();
     Document.Refresh();
 }
@@ -329,6 +340,7 @@ void frmMLine::Form_Unload(bool&) {
     RemoveFile(doc_.QuotePicture);
     for (const std::string& p : doc_.Pages) RemoveFile(p);
     doc_ = CutSheetDocument{};
+    pageTexts_.clear();
     Document.SetPicture(nullptr);
     Unit().AllocationNumber = 0;
     if (Viewer() == this) Viewer() = nullptr;

@@ -127,6 +127,9 @@ class frmMLine : public forms::Form {
     void UnitRecapPage();
     void PartsListPage();
     void PrintPartLine(size_t row);
+    // The header's cut pieces, long point to long point, when the headers
+    // are mitered on a header top.
+    void PrintHeaderPieces();
     void PrintGlassTotals();
     // The glass order sheet of the lite at index `p` (1-based) of GlassPieces.
     void PrintGlassPage(size_t p);
@@ -163,6 +166,9 @@ class frmMLine : public forms::Form {
     // The argument of the submit program.
     std::string SubmitArgument() const;
 
+    // The text drawn on each page of the page list.
+    const std::vector<forms::PageText>* DrawnPages() const override { return &pageTexts_; }
+
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
@@ -181,6 +187,8 @@ class frmMLine : public forms::Form {
     std::string SavePagePicture();
     // Ends a page of the page list: its number, its picture, the repaint.
     void FinishListedPage();
+    // Keeps what the last page of the page list drew since it was cleared.
+    void KeepPageText();
     void FactoryOutput(size_t index, const GlassPiece& lite);
     void SaveUnitFiles();
     void PaintPicture(const draw::Picture& pic, double x, double y);
@@ -189,6 +197,8 @@ class frmMLine : public forms::Form {
     void PrintPagePicture(const std::string& path, bool first);
 
     CutSheetDocument doc_;
+    std::vector<forms::PageText> pageTexts_;
+    size_t pageLogStart_ = 0;  // the page surface's log entry its page began with
     bool built_ = false;
     bool complete_ = false;
     // The pages of the build and the factory files they give.

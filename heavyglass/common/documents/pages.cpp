@@ -299,6 +299,7 @@ void frmMLine::CoverPage() {
     const std::string text = FormValue(names::CoverText);
     const int w = static_cast<int>(kPageWidth / kTwips), h = static_cast<int>(kPageHeight / kTwips);
     Page().DrawText(text, 25, h - 120, w - 50, h - 25, draw::DT_WORDBREAK | draw::DT_NOPREFIX);
+    if (withSheet) KeepPageText();
     doc_.CoverPicture = SavePagePicture();
     if (withSheet) doc_.Pages.back() = doc_.CoverPicture;
     Document.Refresh();

@@ -16,6 +16,7 @@
 #include "heavyglass/common/glass/glass_pricing.h"
 #include "heavyglass/common/glass/panel_lite.h"
 #include "heavyglass/common/parts/parts_list.h"
+#include "heavyglass/common/parts/unit_parts.h"
 #include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/notch_pictures.h"
 #include "heavyglass/common/state/settings_values.h"
@@ -134,6 +135,7 @@ void frmMLine::PartsListPage() {
         SharedControls::AddAllocation("1", "QXT WASH", 0, "QXT WASH");
     }
     c.Print("");
+    PrintHeaderPieces();
     PrintGlassTotals();
     c.Print("");
     c.Print("");
@@ -195,6 +197,31 @@ void frmMLine::PrintPartLine(size_t row) {
         c.PrintTab(15);
         c.Print(note);
     }
+    c.Print("");
+}
+
+void frmMLine::PrintHeaderPieces() {
+    if (const PageRules* pages = RunningPages(); pages && !pages->HeaderPieces) return;
+    const UnitState& u = Unit();
+    if (!u.MiterHeaders || u.AtTop != 5) return;
+    draw::Picture& c = Page();
+    c.Print("");
+    c.PrintTab(10);
+    c.Print("Headers: Measurements are long point to long point.");
+    c.Print("");
+    // Each piece is its length, its left end's cut and its right end's.
+    constexpr int kColumns[] = {15, 30, 55};
+    for (const std::string& piece : mParts::LastHeader().PieceList) {
+        const std::vector<std::string> fields = basic::Split(piece, ";");
+        c.PrintTab(10);
+        c.Print("1", false);
+        for (size_t i = 0; i < fields.size() && i < std::size(kColumns); ++i) {
+            c.PrintTab(kColumns[i]);
+            c.Print(fields[i], false);
+        }
+        c.Print("");
+    }
+    c.Print("");
     c.Print("");
 }
 

@@ -60,6 +60,7 @@ void InsertQuoteRow(const string& number) {
     row.OrderNumber = u.ordnumber;
     row.ShipVia = u.ordship;
     row.Comments = u.Comments;
+    row.QtAddress = "Quotes\\" + number + ".xml";
     suite::InsertQuoteRow(number, row);
     u.CurrentQuote = number;
 }

@@ -106,7 +106,7 @@ void SharedControls::Main(const Program& program, const std::vector<std::string>
     s.InHouse = Flag(modINI::kGeneral, modINI::kInHouse);
     suite::MakeProgramFolderWhole(s.ProgramFolder, s.InHouse);
     // What a killed run of this program left: this copy is the user's only one.
-    suite::ClearStaleOutput(s.ProgramFolder, s.UserName, program.Word);
+    suite::ClearStaleOutput(s.ProgramFolder, s.UserName, program.Section);
     TakeHandOver();
     s.CoatingTip = std::string("Vessor") + "\xE2\x84\xA2" + " Hydrophobic coating";
     forms::host().SetAppTitle(program.Title);

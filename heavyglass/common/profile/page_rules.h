@@ -18,6 +18,9 @@ struct PageRules {
     // The parts page's title ends its line, and for Rain glass the line
     // after it asks the dealer to phone for the price.
     bool RainPhoneLine = false;
+    // The parts page lists the header's cut pieces (mitered headers on a
+    // header top).
+    bool HeaderPieces = true;
     // The door page's "Customer Supplies This Panel (KD)" at this x, on a
     // line of its own; a panel page's too where PanelKdX is above 0, else
     // in column 7 after an empty line.
@@ -82,14 +85,15 @@ inline constexpr PageRules kPivotDoorPages{
     .NotchLine = nullptr,
     .ClampEdgeLine = false};
 
-// Glidara's: the program's words in the title, the KD notes at the left
-// margin, the cut-out pictures in one column (the door's lower and further
+// Glidara's: the program's words in the title, no header pieces, the KD
+// notes at the left margin, the cut-out pictures in one column (the door's lower and further
 // left) and no cut-out note. Its unit description is the form's own.
 inline constexpr CutoutLayout kRollerDoorCutouts{
     .X = 5800, .Y = 4500, .RowGap = 10, .Column = true};
 inline constexpr PageRules kRollerPages{
     .StyleTitle = false,
     .RainPhoneLine = true,
+    .HeaderPieces = false,
     .PanelKdX = 255,
     .Cutouts = {.X = 7000, .Y = 3500, .RowGap = 10, .Column = true},
     .DoorCutouts = &kRollerDoorCutouts,

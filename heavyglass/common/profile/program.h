@@ -65,8 +65,8 @@ struct DoorGaps {
 struct Program {
     // Who the program is (suite/heavy_glass_programs.h, as Hubara knows it):
     const char* Binary;            // the executable's name in the bin folder, its running-copy name
-    const char* Word;              // program word: PDF subject, page-picture and mailed file names
-    const char* Section;           // settings section
+    const char* Word;              // program word: PDF subject, printed and mailed file names
+    const char* Section;           // settings section, also the page pictures' word
     const char* FileType;          // unit data files' FileType, quote rows' Form
     const char* Module = nullptr;  // the unit-file module (modSwingara)
     const char* StartForm = "StartDoor";  // the form the start opens

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/basic/error.h"
+#include "platform/draw/picture.h"
 #include "platform/forms/demo/demo_form.h"
 
 namespace forms {
@@ -253,6 +254,51 @@ TEST(ScriptHost, AnUnhandledRunTimeErrorEndsTheRun) {
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "t.txt:2: run-time error 53: File not found\n");
+}
+
+// A viewer of two pages, each the text its logged drawing put on it.
+class frmPages : public Form {
+  public:
+    frmPages() : Form("frmPages", "Pages") {
+        draw::Picture page(720, 960);
+        page.EnableLog(true);
+        page.Print("Parts Page");
+        page.PrintTab(10);
+        page.Print("1", false);
+        page.PrintTab(15);
+        page.Print("40 1/2 ", false);
+        page.PrintTab(30);
+        page.Print(" 45 deg Left End ");
+        page.Print("");
+        page.TextOut(10, 10, "Page 1");
+        pages_.push_back(page.LoggedTextLines());
+        const size_t second = page.Log().size();
+        page.Cls();
+        page.DrawText("Glass\nOrder", 0, 0, 200, 40, 0);
+        pages_.push_back(page.LoggedTextLines(second));
+    }
+    const std::vector<PageText>* DrawnPages() const override { return &pages_; }
+
+  private:
+    std::vector<PageText> pages_;
+};
+
+TEST(ScriptHost, PrintPageShowsEachLineOfAPageBetweenBars) {
+    FormRegistry reg;
+    reg.Add<frmPages>("frmPages");
+    reg.Add<frmRaise>("frmRaise");
+    ProgramSpec spec;
+    spec.forms = &reg;
+    Result r = RunScenario("open frmPages\nprint-page 1\nprint-page 2\nprint-page 3\n", spec);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out,
+              "page 1: |Parts Page|\n"
+              "page 1: |1|40 1/2 | 45 deg Left End |\n"
+              "page 1: |Page 1|\n"
+              "page 2: |Glass\\nOrder|\n");
+    EXPECT_EQ(r.err, "t.txt:4: print-page 3: frmPages has 2 page(s)\n");
+    r = RunScenario("open frmRaise\nprint-page 1\n", spec);
+    EXPECT_EQ(r.err, "t.txt:2: print-page: frmRaise shows no pages\n");
 }
 
 TEST(ScriptHost, TheStartIsAnsweredByTheLinesBeforeTheFirstAction) {

@@ -18,6 +18,7 @@
 #include "heavyglass/common/glass/glass_pricing.h"
 #include "heavyglass/common/glass/panel_lite.h"
 #include "heavyglass/common/parts/price_summary.h"
+#include "heavyglass/common/parts/unit_parts.h"
 #include "heavyglass/common/testing/product_form.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "platform/draw/picture.h"
@@ -137,6 +138,10 @@ TEST_F(CutSheetTest, PadLeftAndPictureNamesPerProgramAndUser) {
     const std::string a = v.NewPictureFileName();
     EXPECT_EQ(a.rfind("dealer-Swingara-", 0), 0u) << a;
     EXPECT_EQ(a.size(), std::string("dealer-Swingara-").size() + 10);
+    // Glidara's pictures carry its section word, not its program word.
+    Start().Program = &kGlidara;
+    EXPECT_EQ(v.NewPictureFileName().rfind("dealer-DereVevo-", 0), 0u);
+    Start().Program = &kSwingara;
     // A name on disk is never handed out again, however fast pages come.
     std::ofstream(run.home / ("CutSheets/" + a)) << "x";
     EXPECT_NE(v.NewPictureFileName(), a);
@@ -540,6 +545,37 @@ TEST_F(CutSheetTest, APartsNotesFollowItsRowAndALongCutListIsRepeatedWhereThePro
     Start().Program = &kGlidara;
     Open();
     EXPECT_EQ(printed(cuts), 2);
+}
+
+TEST_F(CutSheetTest, MiteredHeadersOnAHeaderTopListTheirPiecesOnThePartsPage) {
+    mParts::LastHeader().PieceList = {"40 1/2 ; 45 deg Left End ; Sq Cut Right End ",
+                                      "22 ; Sq Cut Left End ; 45 deg Right End "};
+    const std::vector<std::string> heading = {
+        "Headers: Measurements are long point to long point."};
+    const std::vector<std::string> first = {"1", "40 1/2 ", " 45 deg Left End ",
+                                            " Sq Cut Right End "};
+    // The parts page is the third: cover, recap, parts.
+    auto partsPage = [this] {
+        viewer.reset();
+        const forms::PageText page = Open().DrawnPages()->at(2);
+        EXPECT_NE(std::find(page.begin(), page.end(), std::vector<std::string>{"Parts Page"}),
+                  page.end());
+        return page;
+    };
+    const std::tuple<bool, int, const Program*, bool> cases[] = {
+        {true, 5, &kSwingara, true}, {false, 5, &kSwingara, false}, {true, 4, &kSwingara, false},
+        {true, 5, &kFixara, true},   {true, 5, &kTurnara, true},    {true, 5, &kGlidara, false}};
+    for (auto [mitered, top, program, listed] : cases) {
+        SCOPED_TRACE(std::string(program->Word) + (mitered ? " mitered" : "") + " top " +
+                     std::to_string(top));
+        Start().Program = program;
+        Unit().MiterHeaders = mitered;
+        Unit().AtTop = top;
+        const forms::PageText page = partsPage();
+        EXPECT_EQ(std::find(page.begin(), page.end(), heading) != page.end(), listed);
+        EXPECT_EQ(std::find(page.begin(), page.end(), first) != page.end(), listed);
+    }
+    mParts::LastHeader() = {};
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ TEST_P(QuoteRowsTest, RowsCarryTheProgramAndTheCutFields) {
     EXPECT_EQ(Column("20000", "Form"), GetParam()->Section);
     EXPECT_EQ(Column("20000", "CustomerN"), "OBriens Shower and Glass Compa");
     EXPECT_EQ(Column("20000", "Customer"), "C123456");
-    EXPECT_EQ(Column("20000", "XmlRef"), "20000.xml");
+    EXPECT_EQ(Column("20000", "QtAddress"), "Quotes\\20000.xml");
+    EXPECT_EQ(Column("20000", "XmlRef"), "0");
     EXPECT_EQ(Column("20000", "Ship"), "FDX Ground");
     // With a given number no contact is asked for.
     EXPECT_EQ(SaveQuote("A-77", WriteFile()), "A-77");
