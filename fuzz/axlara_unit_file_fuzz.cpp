@@ -7,7 +7,6 @@
 #include "heavyglass/pivothinge/unit_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::LoadProductUnitFile(data, size, heavyglass::kAxlara,
-                              heavyglass::modAxlara::Importing());
+    fuzz::LoadProductUnitFile(data, size, heavyglass::kAxlara, heavyglass::modAxlara::Importing());
     return 0;
 }

@@ -31,8 +31,7 @@ inline void LoadProductUnitFile(const uint8_t* data, size_t size,
         heavyglass::SharedVariables::Unit() = heavyglass::UnitState{};
         basic::IgnoringErrors<basic::RuntimeError>(
             [&] { heavyglass::CheckUnitFile(path, program.FileType); });
-        basic::IgnoringErrors<basic::RuntimeError>(
-            [&] { heavyglass::LoadUnitXml(import, path); });
+        basic::IgnoringErrors<basic::RuntimeError>([&] { heavyglass::LoadUnitXml(import, path); });
         for (forms::Form* f : std::vector<forms::Form*>(dealer.OpenForms()))
             basic::IgnoringErrors<basic::RuntimeError>([f] { f->Unload(); });
         heavyglass::SetActiveForm(nullptr);

@@ -76,8 +76,9 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
     // Stands while Matte Black and wall clips are chosen.
     InsertRowAfter(rows, "ShowerGuard",
                    {"MatteBlackClips", E, [this] {
-                        return LinesWhen(glassFrame.cmbColor.Text() == "Matte Black" && Unit().AtWall == 3,
-                                         "! Matte Black Clips are Not available.");
+                        return LinesWhen(
+                            glassFrame.cmbColor.Text() == "Matte Black" && Unit().AtWall == 3,
+                            "! Matte Black Clips are Not available.");
                     }});
     InsertRowAfter(rows, "Quantity",
                    {"DoorWidthLimit", E, [=] {

@@ -48,9 +48,8 @@ LiveErrorRows frmPanelOnly::LiveErrorTable() {
                          glass::CheckGlassDimension(basic::Str(lite->fullWidth()), glass, true)));
              return lines;
          }},
-        PanelHeightRow([glass](const std::string& h) {
-            return modPanelOnly::GlassMaxHeightError(h, glass);
-        }),
+        PanelHeightRow(
+            [glass](const std::string& h) { return modPanelOnly::GlassMaxHeightError(h, glass); }),
         {"Color", E, [=] { return LinesWhen(finish.empty(), "! Select Color."); }},
         {"DoorGlass", E, [=] { return LinesWhen(glass.empty(), "! Select Door Glass."); }},
         {"GlassOnlyKD", E,
@@ -67,10 +66,10 @@ LiveErrorRows frmPanelOnly::LiveErrorTable() {
          [=, this] {
              Lines lines = NoPriceLines();
              const bool gtg = menus.mnuIncludeGTG->Checked() || HasGlassToGlassManualClamp();
-             for (std::string& l :
-                  mParts::PanelHardwareLines(finish, gtg, {.NoLargeWallClamps = {11, 12},
-                                                           .ClosedGtg = {0, 9, 8},
-                                                           .NoHalfInchUChannels = {11, 12}}))
+             for (std::string& l : mParts::PanelHardwareLines(finish, gtg,
+                                                              {.NoLargeWallClamps = {11, 12},
+                                                              .ClosedGtg = {0, 9, 8},
+                                                              .NoHalfInchUChannels = {11, 12}}))
                  lines.push_back(std::move(l));
              return lines;
          }},
@@ -98,9 +97,9 @@ LiveErrorRows frmPanelOnly::LiveErrorTable() {
          }},
         {"GtgAngles", W,
          [this] {
-             return LinesWhen(HasPanels() && menus.mnuIncludeGTG->Checked() &&
-                                  DoorModule::HasAdjustablePost(),
-                              "! GTG clamps not available for one or more panels");
+             return LinesWhen(
+                 HasPanels() && menus.mnuIncludeGTG->Checked() && DoorModule::HasAdjustablePost(),
+                 "! GTG clamps not available for one or more panels");
          }},
         {"ManualClampCounts", W, [this] { return CheckClampCounts(); }},
     };

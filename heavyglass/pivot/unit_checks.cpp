@@ -28,8 +28,9 @@ std::vector<std::string> PartAvailabilityLines(const std::string& finish, bool g
 }
 
 std::vector<std::string> TowelBarLines(const std::string& finish) {
-    return ProductFormFrame::TowelBarLines(
-        [&finish](const ManualTbarRecord& t) { return mParts::TowelBarMatchLines(t, finish, {11}); });
+    return ProductFormFrame::TowelBarLines([&finish](const ManualTbarRecord& t) {
+        return mParts::TowelBarMatchLines(t, finish, {11});
+    });
 }
 
 }  // namespace heavyglass::modTurnara

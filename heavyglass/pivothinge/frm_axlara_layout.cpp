@@ -14,8 +14,9 @@ void frmAxlara::LayoutPass() {
     scene::ClearScene(m);
     const UnitState& u = SharedVariables::Unit();
     m.Rules = scene::kPivotHingeScene;
-    m.Unit = {u.AtTop,  u.AtBtm, u.AtWall, optNoDoor.Value() == forms::vbChecked,
-              modAxlara::HasPanels(), u.HngEdge};
+    m.Unit = {
+        u.AtTop,  u.AtBtm, u.AtWall, optNoDoor.Value() == forms::vbChecked, modAxlara::HasPanels(),
+        u.HngEdge};
     AutoFittings().Warnings.clear();
     setPanels();
 }

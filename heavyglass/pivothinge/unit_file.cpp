@@ -70,8 +70,7 @@ int ColorIndexFromText(const std::string& text) {
                              : text == "ORBz" ? "Oil-Rubbed Bronze"
                                               : text;
     const auto* found = std::find(std::begin(kColorNames), std::end(kColorNames), name);
-    return found == std::end(kColorNames) ? -1
-                                          : static_cast<int>(found - std::begin(kColorNames));
+    return found == std::end(kColorNames) ? -1 : static_cast<int>(found - std::begin(kColorNames));
 }
 
 ElementList UnitElements(frmAxlara& form) {

@@ -20,7 +20,8 @@ void LoadPivots(const UnitReader& file, const ElementList& list, frmAxlara& f) {
     ApplyAll(file, list, {"ClampEdge", "HngType"});
     LoadStep([&] {
         for (size_t i = 0; i < kAxlara.Series.size(); ++i)
-            if (kAxlara.Series[i].Type == u.HngType) f.cmbHingeType.SetListIndex(static_cast<int>(i));
+            if (kAxlara.Series[i].Type == u.HngType)
+                f.cmbHingeType.SetListIndex(static_cast<int>(i));
     });
     ApplyAll(file, list, {"nchType", "nchHole", "nchSpan", "nchEdge", "HngEdge"});
     LoadStep([] { IsStandardNotch(false); });
@@ -58,11 +59,13 @@ void LoadUnitValues(const UnitReader& file, frmAxlara& f) {
               "varRightWallPlumb"});
     UnitRows::DefaultDoorLevels();
     UnitRows::LoadSlots(file, f, FrameSlotSteps(f));
-    ApplyAll(file, list,
-             {"AcrylicDam", "MetalDam", "Threshold", "DoorHandle", "HingeSeal", "DoorStrike",
-              "DoorSweep", "GTG_ThruGlass", "GTG-OpenClosed", "clampFace", "booDoorGlassKD",
-              "noDoor", "glassOnly", "PanelInstall", "OffsetClamps", "LargeWallClamps",
-              "MouseEarLarge", "SleeveOverAtWall", "MiterHeaders", "AtWall", "AtBtm", "AtTop"});
+    ApplyAll(
+        file, list,
+        {"AcrylicDam",      "MetalDam",      "Threshold",        "DoorHandle",     "HingeSeal",
+         "DoorStrike",      "DoorSweep",     "GTG_ThruGlass",    "GTG-OpenClosed", "clampFace",
+         "booDoorGlassKD",  "noDoor",        "glassOnly",        "PanelInstall",   "OffsetClamps",
+         "LargeWallClamps", "MouseEarLarge", "SleeveOverAtWall", "MiterHeaders",   "AtWall",
+         "AtBtm",           "AtTop"});
     UnitRows::LoadOldSleeveOver(file);
     LoadDeducts(file, list);
     ApplyAll(file, list,

@@ -96,9 +96,8 @@ LiveErrorRows frmDereVevo::LiveErrorTable() {
                          "! Load rating exceeded-Door. Try smaller door width or height. Max 110");
              return lines;
          }},
-        PanelHeightRow([glass](const std::string& h) {
-            return glass::CheckGlassDimension(h, glass, false);
-        }),
+        PanelHeightRow(
+            [glass](const std::string& h) { return glass::CheckGlassDimension(h, glass, false); }),
         {"Level", E,
          [] {
              return LinesWhen(std::abs(Unit().drLevVal) > 1,

@@ -122,7 +122,8 @@ int frmRTF::SavePdf(const std::string& name) {
         host.SetMousePointer(forms::vbDefault);
         forms::MsgBox(ErrorText(e), forms::vbOKOnly, "Failed to create PDF");
         // Only a file that was being written is named.
-        if (!orderPath.empty()) forms::MsgBox("The file: " + orderPath + " was NOT Created." + kReport);
+        if (!orderPath.empty())
+            forms::MsgBox("The file: " + orderPath + " was NOT Created." + kReport);
         return written ? 1 : 0;
     }
 }

@@ -1,7 +1,5 @@
 #include "platform/sys/paths.h"
 
-#include "platform/basic/text.h"
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/basic/text.h"
 #include "platform/sys/program_folder.h"
 
 namespace fs = std::filesystem;

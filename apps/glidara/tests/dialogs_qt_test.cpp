@@ -43,10 +43,10 @@ class GlidaraDialogsUnderQt : public ::testing::Test {
                 widest = std::max(widest, fm.horizontalAdvance(box->itemText(i)));
             QStyleOptionComboBox opt;
             opt.initFrom(box);
-            const int needed = box->style()
-                                   ->sizeFromContents(QStyle::CT_ComboBox, &opt,
-                                                      QSize(widest, fm.height()), box)
-                                   .width();
+            const int needed =
+                box->style()
+                    ->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(widest, fm.height()), box)
+                    .width();
             EXPECT_LE(needed, box->width()) << c->Path();
         }
         const auto out = testing::PicturePath(file);

@@ -93,7 +93,6 @@ inline constexpr const char* kHingeSeriesNames[] = {
 
 extern const DefaultsRules kHingedDefaults;
 
-
 // Settings.Init: frmDefault of the running program, modal; a run-time error
 // is shown with its description.
 void ShowDefaultsDialog();

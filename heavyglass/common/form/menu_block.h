@@ -28,8 +28,8 @@ struct MenuBlock {
 
 // Builds the bar `bar` describes: names separated by blanks, a menu's items
 // in parentheses after it, name="caption" where the program's caption is
-// not the vocabulary's, and ~name for a menu the form keeps hidden. An unknown name or a bad line is a programming
-// error and throws std::logic_error.
+// not the vocabulary's, and ~name for a menu the form keeps hidden. An unknown name or a bad line
+// is a programming error and throws std::logic_error.
 MenuBlock AddMenuBlock(forms::Form& form, std::string_view bar);
 
 }  // namespace heavyglass

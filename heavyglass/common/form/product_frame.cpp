@@ -252,8 +252,8 @@ void ProductFormFrame::FirstActivation(bool first) {
     const bool allKD = !boxes.empty() && std::all_of(boxes.begin(), boxes.end(), [](auto* box) {
         return box->Value() == forms::vbChecked;
     });
-    if (!first || !allKD || !n_.cmbDrGlass || !Start().InHouse ||
-        n_.cmbDrGlass->Text() == "KD" || !SharedVariables::AllPanelsKD())
+    if (!first || !allKD || !n_.cmbDrGlass || !Start().InHouse || n_.cmbDrGlass->Text() == "KD" ||
+        !SharedVariables::AllPanelsKD())
         return;
     for (forms::CheckBox* box : boxes) box->SetValue(forms::vbUnchecked);
     basic::IgnoringErrors([this] { n_.cmbDrGlass->SetText("KD"); });
@@ -373,7 +373,9 @@ double ProductFormFrame::Inches(const forms::TextBox* box) const {
 }
 
 bool ProductFormFrame::HasPanels() const { return DoorModule::HasPanels(); }
-double ProductFormFrame::Number(const std::string& text) const { return DoorModule::ToNumber(text); }
+double ProductFormFrame::Number(const std::string& text) const {
+    return DoorModule::ToNumber(text);
+}
 std::string ProductFormFrame::CheckPanelHeight(const std::string& height) const {
     return n_.cmbDrGlass ? glass::CheckGlassDimension(height, n_.cmbDrGlass->Text(), false)
                          : std::string();

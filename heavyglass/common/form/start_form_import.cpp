@@ -53,10 +53,11 @@ void LoadCheckedFile(const UnitImport& import, const std::string& path) {
 }  // namespace
 
 UnitRows::SlotSteps FrameSlotSteps(ProductFormFrame& f) {
-    return {.FillList = [&f](bool left,
-                             int j) { left ? f.FillLeftOfDoorCombo(j) : f.FillRightOfDoorCombo(j); },
-            .Clicked = [&f](bool left,
-                            int j) { left ? f.cmbLeftOfDoor_Click(j) : f.cmbRightOfDoor_Click(j); }};
+    return {
+        .FillList = [&f](bool left,
+                         int j) { left ? f.FillLeftOfDoorCombo(j) : f.FillRightOfDoorCombo(j); },
+        .Clicked = [&f](bool left,
+                        int j) { left ? f.cmbLeftOfDoor_Click(j) : f.cmbRightOfDoor_Click(j); }};
 }
 
 void LoadUnitXml(const UnitImport& import, const std::string& path) {

@@ -280,10 +280,10 @@ class DoorPainter {
             return;
         }
         // The mark stands away from the pivot door's first handle.
-        const bool markRight = hinged_                  ? d_.HingeIsOnSide(1, 2)
-                               : glass::Rules().PivotDoor ? !d_.Handles().empty() &&
-                                                                d_.Handles().front().Side == 1
-                                                          : HandleLeftChosen();
+        const bool markRight = hinged_ ? d_.HingeIsOnSide(1, 2)
+                               : glass::Rules().PivotDoor
+                                   ? !d_.Handles().empty() && d_.Handles().front().Side == 1
+                                   : HandleLeftChosen();
         k_.Bug(markRight ? 240 : 83, 524);
     }
 

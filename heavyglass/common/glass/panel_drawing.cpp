@@ -53,8 +53,8 @@ class PanelPainter {
     static std::pair<int, int> Size(const PanelLite& p) {
         const bool steps = p.PanelStep2 > 0 || p.PanelStep1 > 0;
         if (!steps && p.PanelWidth <= 0) return {0, 0};
-        const bool landscape = glass::Rules().LandscapeBodies && !steps &&
-                               p.PanelWidth > p.PanelHeight;
+        const bool landscape =
+            glass::Rules().LandscapeBodies && !steps && p.PanelWidth > p.PanelHeight;
         return {180, landscape ? 150 : 432};
     }
 

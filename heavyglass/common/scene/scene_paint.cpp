@@ -219,7 +219,8 @@ struct Painter {
         // An empty opening has no glass to measure.
         if (emptyOpening) return;
         const bool panelsOnly = m.Rules.PanelsOnly;
-        if (panelsOnly && (e.RunMode == 1 || e.RunMode == 2) && FirstOfRun(m, static_cast<size_t>(i)))
+        if (panelsOnly && (e.RunMode == 1 || e.RunMode == 2) &&
+            FirstOfRun(m, static_cast<size_t>(i)))
             Text(Mid(p[1], p[2]), Length(e.Height / s),
                  e.RunMode == 2 ? draw::TextAlign::Right : draw::TextAlign::Left);
         const auto [left, right] = WallHeights(e);

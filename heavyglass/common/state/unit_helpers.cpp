@@ -245,7 +245,8 @@ float StandardTowelBar(int code) {
 
 int DoorTowelBarSpan() {
     const UnitState& u = Unit();
-    return static_cast<int>(u.tbSpan != 0 ? basic::Round(u.tbSpan) : StandardTowelBar(u.DoorHandle));
+    return static_cast<int>(u.tbSpan != 0 ? basic::Round(u.tbSpan)
+                                          : StandardTowelBar(u.DoorHandle));
 }
 
 void TakeGlass(const suite::GlassPrice& g, CustomerGlassRecord& r) {

@@ -2,11 +2,11 @@
 // a few named texts as elements, and what the file check says of a file.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "heavyglass/common/state/unit_file.h"
 #include "platform/basic/error.h"

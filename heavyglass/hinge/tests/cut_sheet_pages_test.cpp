@@ -79,7 +79,8 @@ TEST_F(SwingaraPagesTest, TheGlassDetailViewShowsTheDoorWithItsNotchTemplate) {
         auto* view = dynamic_cast<frmGlassShow*>(&w);
         if (!view) return;
         shown = view->ShownLite();
-        for (const auto& pic : view->CutoutPic()) sizes.emplace_back(pic->PixelWidth(), pic->PixelHeight());
+        for (const auto& pic : view->CutoutPic())
+            sizes.emplace_back(pic->PixelWidth(), pic->PixelHeight());
     };
     f.menus.mnuGlass->Click();
     ASSERT_EQ(shown, 1);

@@ -1,16 +1,17 @@
 // Fixara's cut sheet over its product form: the pages a unit gives, the
 // title and banner, the written unit description without a door, and the
 // files it leaves behind or refuses to write.
+#include "heavyglass/common/documents/cut_sheet.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
-#include "heavyglass/common/documents/cut_sheet.h"
 #include "heavyglass/common/testing/canvas_texts.h"
 #include "heavyglass/panel/tests/panel_form_fixture.h"
-#include "platform/draw/picture.h"
 #include "platform/basic/text.h"
+#include "platform/draw/picture.h"
 #include "platform/ini/ini.h"
 
 namespace heavyglass {

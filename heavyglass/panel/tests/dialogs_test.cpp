@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "heavyglass/common/dialogs/tests/dialog_fixture.h"
 #include "heavyglass/common/dialogs/clamps.h"
 #include "heavyglass/common/dialogs/defaults.h"
+#include "heavyglass/common/dialogs/tests/dialog_fixture.h"
 #include "heavyglass/common/dialogs/towel_bars.h"
 #include "platform/ini/ini.h"
 
@@ -77,8 +77,8 @@ TEST_F(PanelOnlyDialogsTest, TheInnerEndTakesAWallClampAtThePlainWallBeyondIt) {
         const char* other;
         int wall;
         bool offered;
-    } cases[] = {{"Wall", 4, true}, {"Wall", 0, false}, {"Open", 4, false},
-                 {"Wall  45 deg", 4, false}};
+    } cases[] = {
+        {"Wall", 4, true}, {"Wall", 0, false}, {"Open", 4, false}, {"Wall  45 deg", 4, false}};
     for (const auto& c : cases) {
         Unit().RightSlots[0].Kind = c.other;
         Unit().AtWall = c.wall;
@@ -98,9 +98,11 @@ TEST_F(PanelOnlyDialogsTest, TheInnerEndTakesAWallClampAtThePlainWallBeyondIt) {
 // program keeps in its section.
 TEST_F(PanelOnlyDialogsTest, ResetDefaultsDeletesOnlyTheDialogsKeys) {
     const std::string settings = Start().SettingsPath;
-    const std::pair<const char*, const char*> kept[] = {
-        {"KillQuote", "True"}, {"dealer_Quote", "10000"}, {"Itemize", "1"},
-        {"SDasSQFT_dealer", "True"}, {"HngEdge", "9"}};
+    const std::pair<const char*, const char*> kept[] = {{"KillQuote", "True"},
+                                                        {"dealer_Quote", "10000"},
+                                                        {"Itemize", "1"},
+                                                        {"SDasSQFT_dealer", "True"},
+                                                        {"HngEdge", "9"}};
     for (auto [key, value] : kept) modINI::WriteSetting("Fixara", key, value, settings);
     for (const char* key : {"CoverQuote", "CoverCutsheet", "KOVGlass"})
         modINI::WriteSetting("Fixara", key, "0", settings);

@@ -98,8 +98,8 @@ TEST_F(PanelOnlyFormTest, HardwareAndTowelBarsAreHeldToWhatTheMakerOffers) {
         return errors().find(line + "\r\n") != std::string::npos;
     };
     const std::string btb = "! Back-to-back T-bars not available in ";
-    u.ManualTbars = {{.PanelLoc = "Left panel(0)", .Span = 18, .FromSide = 4, .FromBottom = 40,
-                      .BTB = true}};
+    u.ManualTbars = {
+        {.PanelLoc = "Left panel(0)", .Span = 18, .FromSide = 4, .FromBottom = 40, .BTB = true}};
     struct Finish {
         int index;
         const char* name;

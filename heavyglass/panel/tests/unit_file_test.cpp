@@ -23,8 +23,9 @@ class PanelOnlyUnitFileTest : public ::testing::Test {
         LoadUnitValues(file, form, {});
     }
     std::string Write(const std::string& name, const std::string& text) {
-        return testing::SaveUnitFile(run.home / name, "Fixara",
-                                     testing::TextElements({{"AtTop", "5"}, {"SleeveOver90", text}}));
+        return testing::SaveUnitFile(
+            run.home / name, "Fixara",
+            testing::TextElements({{"AtTop", "5"}, {"SleeveOver90", text}}));
     }
     testing::ProgramRun run{kFixara};
     UnitForm form;

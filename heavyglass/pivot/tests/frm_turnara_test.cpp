@@ -399,7 +399,8 @@ TEST_F(FrmTurnaraTest, TheWallClampsOfAPanelGoByTheWallChoiceAndItsOptions) {
         f.display();
         std::vector<Entry> found;
         for (const AutoClampEntry& e : AutoFittings().RightAutoClamps)
-            if (e.Edge == 2) found.emplace_back(e.Panel, e.ClampType, e.Edge, e.Offset, e.MeasuredFrom);
+            if (e.Edge == 2)
+                found.emplace_back(e.Panel, e.ClampType, e.Edge, e.Offset, e.MeasuredFrom);
         EXPECT_EQ(found, c.clamps) << c.wall << c.offset << c.large << c.mouseEar;
     }
 }

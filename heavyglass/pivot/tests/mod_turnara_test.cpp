@@ -184,8 +184,8 @@ TEST_F(ModTurnaraTest, StockLiteDoors) {
 }
 
 TEST_F(ModTurnaraTest, HeaderEndsTakeTheAllowanceOfTheirCorner) {
-    const std::pair<double, double> cases[] = {{135, 0.3125}, {134, 0.375}, {-90, 0.75},
-                                               {-180, 2.5625}, {180, 3},    {89, 0}};
+    const std::pair<double, double> cases[] = {{135, 0.3125},  {134, 0.375}, {-90, 0.75},
+                                               {-180, 2.5625}, {180, 3},     {89, 0}};
     for (auto [angle, extra] : cases) EXPECT_DOUBLE_EQ(HeaderEndExtra(angle), extra) << angle;
     // A mitered piece takes 3 more only where Turnara's Plus3 says so.
     u.MiterHeaders = true;

@@ -28,7 +28,8 @@ TEST_F(AxlaraFormTest, TheStockLiteFitsTheDoorToItsDeductAndPosts) {
         int leftPost;
         const char* width;
     };
-    for (const Case c : {Case{false, 90, "30.1875"}, {true, 180, "59.8125"}, {false, 180, "30.0625"}}) {
+    for (const Case c :
+         {Case{false, 90, "30.1875"}, {true, 180, "59.8125"}, {false, 180, "30.0625"}}) {
         frmAxlara& f = NewDoor(CurbToSoffit, "30", "80", "80");
         u.drDeduct = 0.4375;
         Stand(f, true, 0, Slot("Lev Return", 24, c.leftPost));

@@ -208,8 +208,8 @@ TEST_F(FrmAxlaraTest, EachInstallStyleSetsItsButtonsAndItsDefaults) {
             EXPECT_EQ(btm(kXHiProfile).Value(), c.btmDisabled.empty());
         }
         for (int i : top.Indices()) {
-            const bool on = std::find(c.topEnabled.begin(), c.topEnabled.end(), i) !=
-                            c.topEnabled.end();
+            const bool on =
+                std::find(c.topEnabled.begin(), c.topEnabled.end(), i) != c.topEnabled.end();
             EXPECT_EQ(top(i).Enabled(), on) << "top " << i;
         }
         for (int i : c.btmEnabled) EXPECT_TRUE(btm(i).Enabled()) << "bottom " << i;
@@ -227,8 +227,8 @@ TEST_F(FrmAxlaraTest, EachInstallStyleSetsItsButtonsAndItsDefaults) {
         EXPECT_EQ(u.AtWall, c.wall);
     }
     // The top setting of the style not to the soffit, after the channels.
-    for (auto [setting, choice] : {std::pair{"Sleeve Over", kSleeveOver}, {"Header", kOpenTop},
-                                   {"None", kOpenTop}}) {
+    for (auto [setting, choice] :
+         {std::pair{"Sleeve Over", kSleeveOver}, {"Header", kOpenTop}, {"None", kOpenTop}}) {
         SCOPED_TRACE(setting);
         Set("TopOpt", setting);
         u.PanelInstall = 1;

@@ -11,7 +11,8 @@ namespace {
 
 // A door line with the standard lap of 2.
 DoorLine LineOf(double opening, double extra, double allowance, bool pair) {
-    return {.Opening = opening, .Extra = extra, .Lap = 2, .EdgeAllowance = allowance, .Double = pair};
+    return {
+        .Opening = opening, .Extra = extra, .Lap = 2, .EdgeAllowance = allowance, .Double = pair};
 }
 
 TEST(DoorSizing, SplitAndMaximumSizesUnderTheirCaps) {

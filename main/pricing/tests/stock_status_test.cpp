@@ -203,12 +203,9 @@ TEST_F(StockStatusTest, StockCodeDigitsGlassAndFinish) {
         bool hybrid;
         const char* expected;
     } cases[] = {
-        {29.5, "Clear", 0, false, "QAEV295-0300"},
-        {29.25, "Rain", 8, false, "QAEV290-040R"},
-        {30, "KD", 9, false, "QAEV300-0009"},
-        {30, "Aquatex", 7, true, "QAEV300L-0107"},
-        {9.5, "Clear", 0, false, "QAEV95-0300"},
-        {100.5, "Clear", 0, false, "QAEV1005-0300"},
+        {29.5, "Clear", 0, false, "QAEV295-0300"}, {29.25, "Rain", 8, false, "QAEV290-040R"},
+        {30, "KD", 9, false, "QAEV300-0009"},      {30, "Aquatex", 7, true, "QAEV300L-0107"},
+        {9.5, "Clear", 0, false, "QAEV95-0300"},   {100.5, "Clear", 0, false, "QAEV1005-0300"},
     };
     for (const Case& c : cases) {
         Door("Fhd011f", 2, c.width, 70);

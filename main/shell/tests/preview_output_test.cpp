@@ -79,8 +79,9 @@ TEST_F(PreviewOutputTest, AnOrderNumberCannotPointTheCopyElsewhere) {
     // The PDF asked for is written and said to be; the copy is refused by name.
     EXPECT_EQ(f->SavePdf("Quorvex"), 1);
     EXPECT_EQ(Pages(home_ / "CutSheets" / "Quorvex.pdf"), "1\n");
-    EXPECT_TRUE(Shown("The order number \"../Settings/5512\" cannot name a PDF file: its copy "
-                      "was NOT Created."));
+    EXPECT_TRUE(
+        Shown("The order number \"../Settings/5512\" cannot name a PDF file: its copy "
+              "was NOT Created."));
     EXPECT_FALSE(Shown("The file:  was"));
     EXPECT_FALSE(fs::exists(home_ / "Settings" / "5512.pdf"));
     EXPECT_EQ(host_.GetMousePointer(), forms::vbDefault);

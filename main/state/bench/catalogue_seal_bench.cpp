@@ -8,27 +8,25 @@
 // On the delivered sample and on a catalogue of a real one's size (13,000
 // more price rows). Prints the ratios of the medians.
 #include <benchmark/benchmark.h>
+#include <openssl/sha.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
-#include <vector>
-
-#include <openssl/sha.h>
-#include <sqlite3.h>
-
-#include <chrono>
 #include <thread>
+#include <vector>
 
 #include "main/state/unit_dbase.h"
 #include "platform/db/connection.h"
 #include "platform/db/seal.h"
 #include "platform/db/signing_key.h"
-#include "platform/sys/file_lock.h"
 #include "platform/db/testing/delivered_signing_key.h"
+#include "platform/sys/file_lock.h"
 #include "platform/sys/testing/temp_folder.h"
 
 namespace {
@@ -185,9 +183,10 @@ int main(int argc, char** argv) {
         const double checkFloor = reporter.medians[std::string("BM_CheckFloor") + size];
         const double walk = reporter.medians[std::string("BM_Walk") + size];
         if (checkFloor > 0 && check > 0)
-            std::printf("%s catalogue: check of the delivered file %.2f ms / reading and "
-                        "digesting its bytes = %.2f; the walk through its rows = %.2fx the check\n",
-                        size, check, check / checkFloor, walk / check);
+            std::printf(
+                "%s catalogue: check of the delivered file %.2f ms / reading and "
+                "digesting its bytes = %.2f; the walk through its rows = %.2fx the check\n",
+                size, check, check / checkFloor, walk / check);
     }
     fs::remove_all(kScratch);
     benchmark::Shutdown();

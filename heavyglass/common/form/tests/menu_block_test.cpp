@@ -17,12 +17,14 @@ std::vector<std::string> Captions(const std::vector<forms::Menu*>& items) {
 // rest of the vocabulary stays absent.
 TEST(MenuBlockTest, TheBarIsBuiltAsItsLineReads) {
     forms::Form form("frm");
-    const MenuBlock m = AddMenuBlock(
-        form, "mnuFile(mnuExport ckItemizePrice mnuSave) gp mnuClamp=\"Panel Options\"("
-              "mnuAddTbar ~mnuIncludeGTG=\"Include GTG Clamps\")");
+    const MenuBlock m =
+        AddMenuBlock(form,
+                     "mnuFile(mnuExport ckItemizePrice mnuSave) gp mnuClamp=\"Panel Options\"("
+                     "mnuAddTbar ~mnuIncludeGTG=\"Include GTG Clamps\")");
     ASSERT_TRUE(m.mnuFile && m.mnuClamp && m.gp);
-    EXPECT_EQ(Captions(m.mnuFile->Items()),
-              (std::vector<std::string>{"Export ", "Itemize Prices", "&Save changes to this quote"}));
+    EXPECT_EQ(
+        Captions(m.mnuFile->Items()),
+        (std::vector<std::string>{"Export ", "Itemize Prices", "&Save changes to this quote"}));
     EXPECT_EQ(m.gp->ParentMenu(), nullptr);
     EXPECT_EQ(m.mnuClamp->Caption(), "Panel Options");
     EXPECT_EQ(Captions(m.mnuClamp->Items()),

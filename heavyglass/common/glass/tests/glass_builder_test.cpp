@@ -259,7 +259,9 @@ TEST_F(GlassBuilderTest, EachLiteIsDescribedWithItsRowAndDocument) {
     SharedVariables::Unit().TransomHeight = 12;
     Names();
     const std::string text = Describe();
-    EXPECT_NE(text.find("1 Door 29.5625 x 79.4375 price row: 276.7 16.67 166.7 220 110"), std::string::npos) << text;
+    EXPECT_NE(text.find("1 Door 29.5625 x 79.4375 price row: 276.7 16.67 166.7 220 110"),
+              std::string::npos)
+        << text;
     EXPECT_NE(text.find("2 Trans 29.75 x 12 price row:"), std::string::npos) << text;
     EXPECT_NE(text.find("<GlassItem><LineNumber>~</LineNumber>"), std::string::npos) << text;
 }

@@ -22,14 +22,17 @@ class UnitPartsTest : public ::testing::TestWithParam<const Program*> {
 
 TEST_P(UnitPartsTest, ClampsCountByTypeAndTheEdgeBesideAPost) {
     u.RightSlots[0].Kind = "Lev Inline";
-    u.RightSlots[1].Post = -90;   // a 90 return after right panel 0
-    u.RightSlots[2].Post = 180;   // an inline after right panel 1
+    u.RightSlots[1].Post = -90;  // a 90 return after right panel 0
+    u.RightSlots[2].Post = 180;  // an inline after right panel 1
     u.LeftSlots[1].Post = 135;
-    u.LeftSlots[2].Post = -150;   // an adjustable post counts with the inlines
+    u.LeftSlots[2].Post = -150;  // an adjustable post counts with the inlines
     lists.RightAutoClamps = {
-        {.Panel = 0, .ClampType = 1},  {.Panel = 0, .ClampType = 11},
-        {.Panel = 0, .ClampType = 8},  {.Panel = 0, .ClampType = 19},
-        {.Panel = 0, .ClampType = 17}, {.Panel = 0, .ClampType = 18},
+        {.Panel = 0, .ClampType = 1},
+        {.Panel = 0, .ClampType = 11},
+        {.Panel = 0, .ClampType = 8},
+        {.Panel = 0, .ClampType = 19},
+        {.Panel = 0, .ClampType = 17},
+        {.Panel = 0, .ClampType = 18},
         {.Panel = 0, .ClampType = 9},
         {.Panel = 0, .ClampType = 3, .Edge = 2},  // at the 90 post
         {.Panel = 1, .ClampType = 3, .Edge = 2},  // at the inline post

@@ -459,10 +459,12 @@ TEST_F(PanelsOnlyTest, TheHeaderSpansTheInlinePanelsBesideTheCentreLineOnce) {
     for (const Case& c : {Case{30, 0, 2 + 2}, {30, 20, 2}, {0, 20, 2 + 2}}) {
         m = PlanModel{};
         m.Rules = kPanelScene;
-        m.Unit = {.AtTop = 5, .HasPanels = true, .HeaderFrom = -c.left,
-                  .HeaderLength = c.left + c.right};
-        Add(c.left > 0 ? Element("Lev Inline", c.left, 80, 1) : Element("Lev Return", 10, 80, 1, 90));
-        Add(c.right > 0 ? Element("Lev Inline", c.right, 80, 2) : Element("Lev Return", 10, 80, 2, 90));
+        m.Unit = {
+            .AtTop = 5, .HasPanels = true, .HeaderFrom = -c.left, .HeaderLength = c.left + c.right};
+        Add(c.left > 0 ? Element("Lev Inline", c.left, 80, 1)
+                       : Element("Lev Return", 10, 80, 1, 90));
+        Add(c.right > 0 ? Element("Lev Inline", c.right, 80, 2)
+                        : Element("Lev Return", 10, 80, 2, 90));
         ASSERT_EQ(m.Fittings.size(), c.faces) << c.left << " " << c.right;
         // The span's faces come first or straight after the left return's.
         const Extent h = Bounds(m.Fittings[c.left > 0 ? 0 : 2]);
@@ -519,7 +521,7 @@ TEST_F(PanelsOnlyTest, TheFirstPanelsShowTheirHeightAndWallsTheirOuterEndsOnly) 
     Add(right);
     const std::vector<std::string> expected{"30", "80", "80 1/4",  // first left
                                             "20",                  // second left
-                                            "6",  "4",  "10", "74"};
+                                            "6",  "4",  "10",     "74"};
     EXPECT_EQ(Labels(), expected);
 }
 
