@@ -30,13 +30,13 @@ void EnterDoor(ProgramWalk& walk) {
 TEST(SwingaraWalk, EveryCommandOpensWhatItSays) {
     ProgramWalk walk(SwingaraProgram(), {{"General", "MailOpener", "true"}});
     testing::WalkSharedDialogs(walk, kSwingara.ExportTitle);
-    walk.Walk({{"mnuDefaults", {"form frmDefault"}},
-               {"mnuOpen", {"apart"}},
-               {"cmdExit(0)", {"apart"}},
-               {"cmdExit(1)", {"apart"}},
-               {"mnuExit", {"apart"}},
-               {"cmdContinue", {"box Correct errors before continuing"},
-                {{"Correct errors", "OK"}}}});
+    walk.Walk(
+        {{"mnuDefaults", {"form frmDefault"}},
+         {"mnuOpen", {"apart"}},
+         {"cmdExit(0)", {"apart"}},
+         {"cmdExit(1)", {"apart"}},
+         {"mnuExit", {"apart"}},
+         {"cmdContinue", {"box Correct errors before continuing"}, {{"Correct errors", "OK"}}}});
     EnterDoor(walk);
     walk.Click("cmdContinue");
     ASSERT_EQ(walk.Top().Name(), "frmSwingara");

@@ -120,9 +120,9 @@ class ProgramWalk {
 
     // Clicks `control` (as a Reach names it) on the topmost form with the
     // answers queued; what it showed.
-    std::vector<std::string> Click(const std::string& control,
-                                   const std::vector<std::pair<std::string, std::string>>& answers =
-                                       {}) {
+    std::vector<std::string> Click(
+        const std::string& control,
+        const std::vector<std::pair<std::string, std::string>>& answers = {}) {
         for (const auto& [text, reply] : answers) host.Answer(text, reply);
         const std::size_t from = host.Calls().size();
         try {
@@ -248,16 +248,35 @@ class ProgramWalk {
             if (inner) continue;
             const auto& c = calls[i];
             switch (c.kind) {
-                case Kind::ShowModal: r.push_back("form " + c.title); break;
-                case Kind::ShowModeless: r.push_back("window " + c.title); break;
-                case Kind::SaveDialog: r.push_back("save " + c.title); break;
-                case Kind::OpenDialog: r.push_back("open " + c.title); break;
-                case Kind::MsgBox: r.push_back("box " + c.text); break;
-                case Kind::InputBox: r.push_back("input " + c.text); break;
-                case Kind::PopupMenu: r.push_back("popup " + c.text); break;
-                case Kind::ClipboardSetPicture: r.push_back("clipboard picture"); break;
-                case Kind::ClipboardSetText: r.push_back("clipboard text"); break;
-                default: break;
+                case Kind::ShowModal:
+                    r.push_back("form " + c.title);
+                    break;
+                case Kind::ShowModeless:
+                    r.push_back("window " + c.title);
+                    break;
+                case Kind::SaveDialog:
+                    r.push_back("save " + c.title);
+                    break;
+                case Kind::OpenDialog:
+                    r.push_back("open " + c.title);
+                    break;
+                case Kind::MsgBox:
+                    r.push_back("box " + c.text);
+                    break;
+                case Kind::InputBox:
+                    r.push_back("input " + c.text);
+                    break;
+                case Kind::PopupMenu:
+                    r.push_back("popup " + c.text);
+                    break;
+                case Kind::ClipboardSetPicture:
+                    r.push_back("clipboard picture");
+                    break;
+                case Kind::ClipboardSetText:
+                    r.push_back("clipboard text");
+                    break;
+                default:
+                    break;
             }
         }
         return r;
@@ -268,7 +287,6 @@ class ProgramWalk {
     forms::ScopedHost scoped_{host};
     forms::ProgramSpec spec_;
 };
-
 
 // The dialogs every heavy-glass product form opens, walked inside as each
 // shows: each of their commands clicked, what closes the dialog last (a
@@ -340,8 +358,11 @@ inline void WalkSharedDialogs(ProgramWalk& walk, const std::string& exportTitle)
                            {"Command1", {"apart"}},
                            {"Close", {"apart"}}});
                 break;
-            case 1: walk.Click("Command1"); break;
-            default: walk.Click("Close");
+            case 1:
+                walk.Click("Command1");
+                break;
+            default:
+                walk.Click("Close");
         }
     };
 }
