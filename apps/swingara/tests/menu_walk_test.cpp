@@ -103,6 +103,33 @@ TEST(SwingaraWalk, EveryCommandOpensWhatItSays) {
     EXPECT_FALSE(walk.Find("mnuSave").Enabled());
 }
 
+// An in-house user's start form (the reprint instead of the defaults) and
+// order header, whose order button sends the order through the steps the
+// start installs.
+TEST(SwingaraWalk, AnInHouseUsersOrderGoesOut) {
+    ProgramWalk walk(SwingaraProgram(), {{"general", "InHouse", "True"}});
+    testing::WalkSharedDialogs(walk, kSwingara.ExportTitle);
+    walk.inside["frmHeader"] = [&walk](forms::Form&) {
+        walk.Walk({{"Command1", {}},
+                   {"mnuAdd", {"apart"}},
+                   // The order-import program is not installed here.
+                   {"cmdOrder", {"box File not found"}, {{"File not found", "OK"}}},
+                   {"Continue", {}}});
+    };
+    walk.Walk({{"mnuDefaults", {"hidden"}},
+               {"Reprints2", {}},
+               {"mnuOpen", {"apart"}},
+               {"cmdExit(0)", {"apart"}},
+               {"cmdExit(1)", {"apart"}},
+               {"mnuExit", {"apart"}},
+               {"cmdContinue", {"apart"}}});
+    EnterDoor(walk);
+    walk.Click("cmdContinue");
+    walk.Pick("cmbHingeType", "H10  Beveled-Heavy Duty");
+    EXPECT_EQ(walk.Click("mnuHeader"),
+              (std::vector<std::string>{"form frmOptions", "form frmHeader"}));
+}
+
 // Each way off the start form but Continue and Import ends the program's
 // start form, in a run of its own.
 TEST(SwingaraWalk, TheStartFormsExitsCloseIt) {
