@@ -12,9 +12,7 @@ namespace {
 constexpr const char* kPad1 = " ";
 constexpr const char* kPad3 = "   ";
 
-bool Has(const std::string& kind, const char* mark) {
-    return kind.find(mark) != std::string::npos;
-}
+bool Has(const std::string& kind, const char* mark) { return kind.find(mark) != std::string::npos; }
 
 // The glass height at the element's far end, scene units: the outline's
 // far edge stands on the steps a notch climbs.
@@ -68,9 +66,9 @@ void TurnaraPanelLabels(const scene::LabelPen& pen) {
         return;
     }
     const double h = FarEdgeHeight(e) / s;
-    scene::WallHeightLabels(
-        pen, h + e.LeftLevel1 + e.LeftLevel2 + e.LeftLevel3 + e.LeftLevel4,
-        h + e.RightLevel1 + e.RightLevel2 + e.RightLevel3 + e.RightLevel4, kPad3);
+    scene::WallHeightLabels(pen, h + e.LeftLevel1 + e.LeftLevel2 + e.LeftLevel3 + e.LeftLevel4,
+                            h + e.RightLevel1 + e.RightLevel2 + e.RightLevel3 + e.RightLevel4,
+                            kPad3);
 }
 
 }  // namespace heavyglass

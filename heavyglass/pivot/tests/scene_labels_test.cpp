@@ -5,15 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "heavyglass/common/scene/scene_paint.h"
 #include "heavyglass/common/testing/panel_slots.h"
-#include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/pivot/frm_turnara.h"
+#include "heavyglass/pivot/tests/turnara_fixture.h"
 #include "heavyglass/pivot/turnara_program.h"
 #include "platform/draw/picture.h"
 
@@ -27,31 +26,21 @@ class Pictures : public forms::Form {
     forms::PictureBox& pic2 = Add<forms::PictureBox>("pic2", {.width = 6000, .height = 6000});
 };
 
-class TurnaraLabels : public ::testing::Test {
+class TurnaraLabels : public testing::TurnaraTest {
   protected:
     TurnaraLabels() {
         TurnaraProgram();
         run.host.AnswerOthers(std::string("OK"));
     }
-    ~TurnaraLabels() override {
-        run.CloseForms();
-        scene::View() = suite::PlanView{};
-    }
-    // A 30 x 80 door against the left wall with `slot` on its right, then a wall.
+    ~TurnaraLabels() override { scene::View() = suite::PlanView{}; }
+    // The 30 x 80 door with `slot` on its right, then a wall.
     frmTurnara& Unit(const PanelSlot& slot) {
-        auto& f = static_cast<frmTurnara&>(run.host.Adopt(std::make_unique<frmTurnara>()));
-        f.Show();
-        f.DoorStyle.SetListIndex(0);
-        f.cmbColor.SetListIndex(0);
-        f.cmbDrGlass.SetText("Clear");
-        f.OptHngLeft.SetValue(true);
-        for (const char* box : {"txtDoorWidth", "txtTotal"}) f.Get<forms::TextBox>(box).SetText("30");
-        f.txtDrHeight.SetText("80");
-        f.txtUnitHeight.SetText("80");
+        frmTurnara& f = Form();
+        Door("30", "80");
         const bool was = std::exchange(f.loading, true);
         f.panels.cmbRightOfDoor(0).SetText(slot.Kind);
         f.FillRightOfDoorCombo(0);
-        SharedVariables::Unit().RightSlots[0] = slot;
+        u.RightSlots[0] = slot;
         f.loading = was;
         f.display();
         return f;
@@ -72,7 +61,6 @@ class TurnaraLabels : public ::testing::Test {
         return texts;
     }
 
-    testing::ProgramRun run{kTurnara, testing::ProgramRun::Fill::FromTemplate};
     Pictures pictures;
 };
 
@@ -94,7 +82,8 @@ TEST_F(TurnaraLabels, TheLargerViewLabelsEachStepClassTurnarasWay) {
     // notch only its width, a double notch its first step too; the wall end
     // of a notched panel reads the glass standing on its steps.
     const Case cases[] = {
-        {testing::Slot("Lev Return", 20, 180), {" 30 ", "Lev Total 30", "   80   ", " 20 "},
+        {testing::Slot("Lev Return", 20, 180),
+         {" 30 ", "Lev Total 30", "   80   ", " 20 "},
          {"   30   ", "   20   "}},
         {Notch("Nch Return"), {" 20 ", "   76   "}, {" 4 ", " 6 ", "   4   ", "   6   "}},
         {Notch("But Return"), {" 20 "}, {" 4 ", " 6 ", "   4   ", "   6   "}},
@@ -109,8 +98,6 @@ TEST_F(TurnaraLabels, TheLargerViewLabelsEachStepClassTurnarasWay) {
         for (const std::string& t : c.hidden)
             EXPECT_EQ(std::find(texts.begin(), texts.end(), t), texts.end()) << "[" << t << "]";
         EXPECT_TRUE(Written(pictures.pic1s).empty());
-        run.CloseForms();
-        SharedVariables::Unit() = UnitState{};
     }
 }
 
