@@ -28,8 +28,7 @@ std::vector<std::string> Offered(const AddressBook& book) {
 // tables are loaded again only when it ran.
 void ChangeSaved(const AddressBook& book, const char* sql, const std::string& address) {
     {
-        db::Connection c =
-            OpenCustomerDb(book.ProgramFolder, DatabasePassword(book.ProgramFolder));
+        db::Connection c = OpenCustomerDb(book.ProgramFolder, DatabasePassword(book.ProgramFolder));
         c.Execute(sql, {db::Value(address)});
     }
     book.Reload();
@@ -53,9 +52,8 @@ bool IsOwnMailbox(const AddressBook& book, const std::string& address) {
 
 void FillRecipients(const AddressBook& book, const MailControls& controls) {
     try {
-        for (forms::Control* c :
-             std::initializer_list<forms::Control*>{&controls.Send, &controls.Address,
-                                                    &controls.Delete})
+        for (forms::Control* c : std::initializer_list<forms::Control*>{
+                 &controls.Send, &controls.Address, &controls.Delete})
             c->SetVisible(book.MailOn);
         if (!book.MailOn) return;
         forms::ComboBox& list = controls.Address;

@@ -79,8 +79,7 @@ class AddressBookTest : public ::testing::TestWithParam<ProgramMailboxes> {
     std::string SavedInTheDatabase() {
         std::string all;
         const db::RowSet rows = Customer().Query("SELECT [email addresses] FROM [E-Mail]");
-        for (const auto& row : rows.Rows())
-            all += row[0].ToString() + "\n";
+        for (const auto& row : rows.Rows()) all += row[0].ToString() + "\n";
         return all;
     }
 
@@ -100,7 +99,8 @@ TEST_P(AddressBookTest, OffersTheMakersMailboxesThenTheSavedOnesAndTheDealersLas
     FillRecipients(Book(), MailControlsOf(viewer));
     EXPECT_EQ(Listed(), std::string(GetParam().offeredList) + "saved@dealer.test\n");
     EXPECT_EQ(viewer.cmbAddress.Text(), "last@dealer.test");
-    EXPECT_TRUE(viewer.SendE.Visible() && viewer.cmbAddress.Visible() && viewer.cmdDelete.Visible());
+    EXPECT_TRUE(viewer.SendE.Visible() && viewer.cmbAddress.Visible() &&
+                viewer.cmdDelete.Visible());
 
     inHouse = true;
     viewer.cmbAddress.SetText("");
