@@ -103,18 +103,42 @@ TEST(SwingaraWalk, EveryCommandOpensWhatItSays) {
     EXPECT_FALSE(walk.Find("mnuSave").Enabled());
 }
 
-// An in-house user's start form (the reprint instead of the defaults) and
-// order header, whose order button sends the order through the steps the
-// start installs.
+// An in-house user's start form (the reprint instead of the defaults), the
+// order header's Order, sent through the steps the start installs, and the
+// cut sheet of the order number typed: its confirmation, its recipients
+// from the branch mailboxes and its mail.
 TEST(SwingaraWalk, AnInHouseUsersOrderGoesOut) {
-    ProgramWalk walk(SwingaraProgram(), {{"general", "InHouse", "True"}});
+    ProgramWalk walk(SwingaraProgram(),
+                     {{"general", "InHouse", "True"},
+                      {"General", "BranchMailboxes", "east@branch.test, west@branch.test"},
+                      {"General", "MailOpener", "true"}});
     testing::WalkSharedDialogs(walk, kSwingara.ExportTitle);
     walk.inside["frmHeader"] = [&walk](forms::Form&) {
         walk.Walk({{"Command1", {}},
                    {"mnuAdd", {"apart"}},
                    // The order-import program is not installed here.
                    {"cmdOrder", {"box File not found"}, {{"File not found", "OK"}}},
-                   {"Continue", {}}});
+                   {"Continue", {"apart"}}});
+        walk.Type("txOrder", "45678-1");
+        EXPECT_EQ(walk.Click("Continue"), std::vector<std::string>{});
+    };
+    walk.inside["frmMLine"] = [&walk](forms::Form&) {
+        walk.Walk({{"mnuReturnAddress", {"input Enter"}, {{"Enter", "dana@harbor.test"}}},
+                   {"mnuOutlook", {"disabled"}},
+                   {"mnuDXF", {"box File not found"}, {{"File not found", "OK"}}},
+                   {"Confirm", {"box File not found"}, {{"File not found", "OK"}}},
+                   // The address deleted, no recipient is chosen (the in_house
+                   // scenario mails).
+                   {"cmdDelete", {}},
+                   {"SendE", {"box Select/Enter e-mail address"}, {{"Select/Enter", "OK"}}},
+                   {"SaveCSw", {"apart"}},
+                   {"mnuSavePdf", {"apart"}},
+                   {"mnuExport", {"apart"}},
+                   {"mnuPrintOne", {"apart"}},
+                   {"cmdSubmit", {"apart"}},
+                   {"cmdQuotePrint", {"apart"}},
+                   {"Command1", {"apart"}},
+                   {"Close", {"apart"}}});
     };
     walk.Walk({{"mnuDefaults", {"hidden"}},
                {"Reprints2", {}},
@@ -126,8 +150,11 @@ TEST(SwingaraWalk, AnInHouseUsersOrderGoesOut) {
     EnterDoor(walk);
     walk.Click("cmdContinue");
     walk.Pick("cmbHingeType", "H10  Beveled-Heavy Duty");
+    // No answer came back from the order: no cut sheet follows the header.
     EXPECT_EQ(walk.Click("mnuHeader"),
               (std::vector<std::string>{"form frmOptions", "form frmHeader"}));
+    EXPECT_EQ(walk.Click("cmdViewCutSheet", {{"Save to database?", "No"}}),
+              (std::vector<std::string>{"box Save to database?", "form frmMLine"}));
 }
 
 // Each way off the start form but Continue and Import ends the program's
