@@ -30,13 +30,7 @@ void EnterDoor(ProgramWalk& walk) {
 TEST(SwingaraWalk, EveryCommandOpensWhatItSays) {
     ProgramWalk walk(SwingaraProgram(), {{"General", "MailOpener", "true"}});
     testing::WalkSharedDialogs(walk, kSwingara.ExportTitle);
-    walk.Walk(
-        {{"mnuDefaults", {"form frmDefault"}},
-         {"mnuOpen", {"apart"}},
-         {"cmdExit(0)", {"apart"}},
-         {"cmdExit(1)", {"apart"}},
-         {"mnuExit", {"apart"}},
-         {"cmdContinue", {"box Correct errors before continuing"}, {{"Correct errors", "OK"}}}});
+    testing::WalkDealersStartForm(walk);
     EnterDoor(walk);
     walk.Click("cmdContinue");
     ASSERT_EQ(walk.Top().Name(), "frmSwingara");
@@ -92,15 +86,7 @@ TEST(SwingaraWalk, EveryCommandOpensWhatItSays) {
         {"cmdStartOver", {"window StartDoor"}},
     });
     // The exported unit opened again: its file is maintained, and saved back.
-    walk.host.QueueFile(file);
-    using Shown = std::vector<std::string>;
-    EXPECT_EQ(walk.Click("mnuOpen"), (Shown{"open Open Swingara Data", "window frmSwingara"}));
-    ASSERT_EQ(walk.Top().Name(), "frmSwingara");
-    std::filesystem::remove(file);
-    EXPECT_EQ(walk.Click("mnuSave"), Shown{});
-    EXPECT_TRUE(std::filesystem::exists(file));
-    EXPECT_EQ(walk.Click("mnuNew"), Shown{});
-    EXPECT_FALSE(walk.Find("mnuSave").Enabled());
+    testing::ExpectTheExportReopens(walk, file, "Open Swingara Data", "frmSwingara");
 }
 
 // An in-house user's start form (the reprint instead of the defaults), the
@@ -160,12 +146,7 @@ TEST(SwingaraWalk, AnInHouseUsersOrderGoesOut) {
 // Each way off the start form but Continue and Import ends the program's
 // start form, in a run of its own.
 TEST(SwingaraWalk, TheStartFormsExitsCloseIt) {
-    for (const char* exit : {"cmdExit(0)", "cmdExit(1)", "mnuExit"}) {
-        SCOPED_TRACE(exit);
-        ProgramWalk walk(SwingaraProgram());
-        EXPECT_EQ(walk.Click(exit), std::vector<std::string>{});
-        EXPECT_EQ(walk.host.ActiveForm(), nullptr);
-    }
+    testing::ExpectEachExitClosesTheStartForm(SwingaraProgram);
 }
 
 }  // namespace
