@@ -1,5 +1,6 @@
-// The printer of the heavy-glass documents and the end of a print job of the heavy-glass documents:
-// the job is sent to the current printer, and a job that could not be delivered is told.
+// The printer of the heavy-glass documents and the end of a print job: the
+// job is sent to the current printer, and a job that could not be delivered
+// is told.
 #pragma once
 
 #include <string>
