@@ -305,7 +305,7 @@ inline void WalkSharedDialogs(ProgramWalk& walk, const std::string& exportTitle)
         walk.Walk({{"mnuDeducts", {"form frmDeducts"}}, {"mnuUnlock", {}}, {"cmdContinue", {}}});
     };
     walk.inside["frmDeducts"] = [&walk](forms::Form&) {
-        walk.Walk({{"cmdRestore", {}}, {"cmdRestore3", {}}, {"cmdOK", {}}});
+        walk.Walk({{"cmdRestore", {}}, {"cmdRestore3", {}}, {"cmdClose", {}}});
     };
     walk.inside["frmHeader"] = [&walk](forms::Form&) {
         walk.Walk({{"Command1", {}}, {"mnuAdd", {"form frmData"}}, {"Continue", {}}});
