@@ -48,69 +48,36 @@ TEST(FixaraWalk, EveryCommandOpensWhatItSays) {
     ASSERT_EQ(walk.Top().Name(), "frmPanelOnly");
     const std::string file = (std::filesystem::path(Start().ProgramFolder) / "walk.xml").string();
     walk.host.QueueFile(file);
-    walk.Walk({
-        // A new unit maintains no quote, until a save: the export's, which
-        // names no quote, so that "Save changes" has nowhere to save.
-        {"mnuSave", {"disabled"}},
-        {"mnuNew", {"disabled"}},
-        {"mnuExport", {"save Save PanelOnly Data"}},
-        {"mnuSave", {"box Unable to save"}, {{"Unable to save", "OK"}}},
-        {"mnuNew", {}},
-        {"mnuSave", {"disabled"}},
+    walk.Walk(testing::Rows({
+        testing::NewUnitFileRows("Save PanelOnly Data"),
         // The options once, until the dealer confirms them.
-        {"mnuHeader", {"form frmOptions", "form frmHeader"}},
-        {"mnuDiscount", {"form frmDefault"}},
-        {"mnuParts", {"form frmPartsShow"}},
-        {"mnuGlass", {"form frmGlassShow"}},
-        {"ckItemizePrice", {}},
-        {"mnuSDasSQFT", {}},
-        {"gp", {"form frmGlassPrice"}},
-        {"mnuOptions", {"form frmOptions"}},
-        {"mnuXHardware", {"form frmHardware"}},
-        {"cmdClamps>mnuOffsetClamps", {"popup mnuClamp"}},
-        {"cmdClamps>mnuIncludeGTG", {"popup mnuClamp"}},
-        {"cmdClamps>mnuManualClamp", {"popup mnuClamp"}},
-        {"cmdClamps>mnuThumb", {"popup mnuClamp"}},
-        {"cmdClamps>mnuAddClamp", {"popup mnuClamp", "form frmClamps"}},
-        {"cmdClamps>mnuAddTbar", {"popup mnuClamp", "form frmTbars"}},
-        {"cmdClamps>mnuRobeHook", {"popup mnuClamp", "form frmRobeHook"}},
-        {"cmdClamps", {"popup mnuClamp"}},
-        {"cmdLargeView", {"form frm3DViewer"}},
-        {"Command1(1)", {}},
-        {"Command2", {"form frmPartsShow"}},
-        {"cmdViewCutSheet",
-         {"box Save to database?", "form frmMLine"},
-         {{"Save to database?", "No"}}},
-        {"cmdViewCutSheet",
-         {"box Save to database?", "form frmMLine"},
-         {{"Save to database?", "No"}}},
-        {"cmdViewCutSheet",
-         {"box Save to database?", "form frmMLine"},
-         {{"Save to database?", "No"}}},
-        {"cmdDateStamp", {}},
-        {"cmdStartOver", {"window StartDoor"}},
-    });
-    // The exported unit opened again: its file is maintained, and saved back.
-    walk.host.QueueFile(file);
-    EXPECT_EQ(walk.Click("mnuOpen"), (Shown{"open Open PanelOnly Data", "window frmPanelOnly"}));
-    ASSERT_EQ(walk.Top().Name(), "frmPanelOnly");
-    std::filesystem::remove(file);
-    EXPECT_EQ(walk.Click("mnuSave"), Shown{});
-    EXPECT_TRUE(std::filesystem::exists(file));
-    EXPECT_EQ(walk.Click("mnuNew"), Shown{});
-    EXPECT_FALSE(walk.Find("mnuSave").Enabled());
+        {{"mnuHeader", {"form frmOptions", "form frmHeader"}},
+         {"mnuDiscount", {"form frmDefault"}},
+         {"mnuParts", {"form frmPartsShow"}},
+         {"mnuGlass", {"form frmGlassShow"}},
+         {"ckItemizePrice", {}},
+         {"mnuSDasSQFT", {}},
+         {"gp", {"form frmGlassPrice"}},
+         {"mnuOptions", {"form frmOptions"}},
+         {"mnuXHardware", {"form frmHardware"}}},
+        testing::ClampPopupRows({{"mnuOffsetClamps", ""},
+                                 {"mnuIncludeGTG", ""},
+                                 {"mnuManualClamp", ""},
+                                 {"mnuThumb", ""},
+                                 {"mnuAddClamp", "form frmClamps"},
+                                 {"mnuAddTbar", "form frmTbars"},
+                                 {"mnuRobeHook", "form frmRobeHook"}}),
+        // No Copy Image.
+        {{"cmdLargeView", {"form frm3DViewer"}},
+         {"Command1(1)", {}},
+         {"Command2", {"form frmPartsShow"}}},
+        testing::CutSheetRows(),
+        {{"cmdDateStamp", {}}, {"cmdStartOver", {"window StartDoor"}}},
+    }));
+    testing::ReopenAndSave(walk, file, "Open PanelOnly Data", "frmPanelOnly");
 }
 
-// Each way off the start form but Continue and Import ends the program's
-// start form, in a run of its own.
-TEST(FixaraWalk, TheStartFormsExitsCloseIt) {
-    for (const char* exit : {"cmdExit(0)", "cmdExit(1)", "mnuExit"}) {
-        SCOPED_TRACE(exit);
-        ProgramWalk walk(FixaraProgram());
-        EXPECT_EQ(walk.Click(exit), Shown{});
-        EXPECT_EQ(walk.host.ActiveForm(), nullptr);
-    }
-}
+TEST(FixaraWalk, TheStartFormsExitsCloseIt) { testing::ExpectStartFormExitsCloseIt(FixaraProgram); }
 
 }  // namespace
 }  // namespace heavyglass
