@@ -72,12 +72,10 @@ TEST(AxlaraWalk, EveryCommandOpensWhatItSays) {
         {"cmdDateStamp", {}},
         {"cmdStartOver", {"window StartDoor"}},
     });
-    testing::ExpectTheExportReopens(walk, file, "Open Axlara Data", "frmAxlara");
+    testing::ReopenAndSave(walk, file, "Open Axlara Data", "frmAxlara");
 }
 
-TEST(AxlaraWalk, TheStartFormsExitsCloseIt) {
-    testing::ExpectEachExitClosesTheStartForm(AxlaraProgram);
-}
+TEST(AxlaraWalk, TheStartFormsExitsCloseIt) { testing::ExpectStartFormExitsCloseIt(AxlaraProgram); }
 
 }  // namespace
 }  // namespace heavyglass

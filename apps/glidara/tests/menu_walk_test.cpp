@@ -80,11 +80,11 @@ TEST(GlidaraWalk, EveryCommandOpensWhatItSays) {
         {"cmdDateStamp", {}},
         {"cmdStartOver", {"window StartDoor"}},
     });
-    testing::ExpectTheExportReopens(walk, file, "Open DereVevo Data", "frmDereVevo");
+    testing::ReopenAndSave(walk, file, "Open DereVevo Data", "frmDereVevo");
 }
 
 TEST(GlidaraWalk, TheStartFormsExitsCloseIt) {
-    testing::ExpectEachExitClosesTheStartForm(GlidaraProgram);
+    testing::ExpectStartFormExitsCloseIt(GlidaraProgram);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST(SwingaraWalk, EveryCommandOpensWhatItSays) {
         {"cmdStartOver", {"window StartDoor"}},
     });
     // The exported unit opened again: its file is maintained, and saved back.
-    testing::ExpectTheExportReopens(walk, file, "Open Swingara Data", "frmSwingara");
+    testing::ReopenAndSave(walk, file, "Open Swingara Data", "frmSwingara");
 }
 
 // An in-house user's start form (the reprint instead of the defaults), the
@@ -146,7 +146,7 @@ TEST(SwingaraWalk, AnInHouseUsersOrderGoesOut) {
 // Each way off the start form but Continue and Import ends the program's
 // start form, in a run of its own.
 TEST(SwingaraWalk, TheStartFormsExitsCloseIt) {
-    testing::ExpectEachExitClosesTheStartForm(SwingaraProgram);
+    testing::ExpectStartFormExitsCloseIt(SwingaraProgram);
 }
 
 }  // namespace

@@ -291,7 +291,7 @@ class ProgramWalk {
 
 // A dealer's start form walked: its defaults, and Continue refused before the
 // entries are made. The ways off it are clicked apart: the exits by
-// ExpectEachExitClosesTheStartForm, the import by ExpectTheExportReopens.
+// ExpectStartFormExitsCloseIt, the import by ReopenAndSave.
 inline void WalkDealersStartForm(ProgramWalk& walk) {
     walk.Walk(
         {{"mnuDefaults", {"form frmDefault"}},
@@ -300,32 +300,6 @@ inline void WalkDealersStartForm(ProgramWalk& walk) {
          {"cmdExit(1)", {"apart"}},
          {"mnuExit", {"apart"}},
          {"cmdContinue", {"box Correct errors before continuing"}, {{"Correct errors", "OK"}}}});
-}
-
-// Each exit of the start form closes it, in a run of its own.
-inline void ExpectEachExitClosesTheStartForm(forms::ProgramSpec (*program)()) {
-    for (const char* exit : {"cmdExit(0)", "cmdExit(1)", "mnuExit"}) {
-        SCOPED_TRACE(exit);
-        ProgramWalk walk(program());
-        EXPECT_EQ(walk.Click(exit), std::vector<std::string>{});
-        EXPECT_EQ(walk.host.ActiveForm(), nullptr);
-    }
-}
-
-// On the start form: the unit exported to `file` imported again (the open
-// dialog `openTitle`) opens `productForm`, which maintains the file: saved
-// back there, then no longer maintained.
-inline void ExpectTheExportReopens(ProgramWalk& walk, const std::string& file,
-                                   const std::string& openTitle, const std::string& productForm) {
-    using Shown = std::vector<std::string>;
-    walk.host.QueueFile(file);
-    EXPECT_EQ(walk.Click("mnuOpen"), (Shown{"open " + openTitle, "window " + productForm}));
-    ASSERT_EQ(walk.Top().Name(), productForm);
-    std::filesystem::remove(file);
-    EXPECT_EQ(walk.Click("mnuSave"), Shown{});
-    EXPECT_TRUE(std::filesystem::exists(file));
-    EXPECT_EQ(walk.Click("mnuNew"), Shown{});
-    EXPECT_FALSE(walk.Find("mnuSave").Enabled());
 }
 
 // The dialogs every heavy-glass product form opens, walked inside as each
