@@ -38,11 +38,10 @@ struct MailControls {
     forms::ComboBox& Address;
     forms::Control& Send;
     forms::Control& Delete;
-    forms::Menu& Switch;
 };
 template <class Form>
 MailControls MailControlsOf(Form& f) {
-    return {f.cmbAddress, f.SendE, f.cmdDelete, f.mnuOutlook};
+    return {f.cmbAddress, f.SendE, f.cmdDelete};
 }
 
 // With mail on: the offered mailboxes, then the saved addresses, and a
