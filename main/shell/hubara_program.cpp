@@ -36,6 +36,7 @@
 #include "main/shell/web_update_form.h"
 #include "main/state/settings.h"
 #include "main/state/shared_variables.h"
+#include "main/state/unit_dbase.h"
 #include "main/state/unit_fields.h"
 #include "pdf/my_pdf.h"
 #include "platform/forms/host.h"
@@ -129,6 +130,8 @@ void Start() {
 }
 
 forms::ProgramSpec Program() {
+    // The database key derivations run while the host starts Qt.
+    UnitDBase::PrepareOpens();
     forms::ProgramSpec spec;
     spec.name = "Quorvex";
     spec.forms = &Forms();

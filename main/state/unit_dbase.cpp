@@ -140,6 +140,14 @@ void OpenStockDb(Connections& connections, const std::string& password, const st
     connections.StockConnection = std::move(stock);
 }
 
+void PrepareOpens(const std::string& folder) {
+    basic::IgnoringErrors([&] {
+        const std::string password = DatabasePassword(folder);
+        db::PrepareOpen(InFolder(folder, kStockDbFile), password);
+        db::PrepareOpen(InFolder(folder, kCustomerDbFile), password);
+    });
+}
+
 void SettleStockCheck(Connections& connections) {
     const std::shared_ptr<StockCheck> check = std::exchange(connections.StockCheckUnderWay, {});
     if (!check) return;

@@ -127,6 +127,10 @@ inline constexpr long kErrCatalogueNotAsDelivered = suite::kErrCatalogueNotAsDel
 // left to it; SettleStockCheck gives the verdict.
 void OpenStockDb(Connections& connections, const std::string& password,
                  const std::string& folder = DatabaseFolder(), bool checkLater = false);
+// Starts the key derivations of the stock and customer databases in
+// `folder` on workers, so that the opens of the start find them done or
+// under way; the opens still check the password against each file.
+void PrepareOpens(const std::string& folder = DatabaseFolder());
 // Waits for the check under way, if any, and ends it: a catalogue found as
 // delivered gets the tables the worker read handed to their targets; one
 // that is not raises

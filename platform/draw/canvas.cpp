@@ -712,6 +712,8 @@ void Canvas::Cls() {
     currentY_ = scaleTop_;
     cairo_t* cr = Context();
     if (!cr) return;
+    // SetBackColor clears a raster, and the callers clear again after it.
+    if (Raster() && clearedAt_ == revision_ && clearedColor_ == backColor_) return;
     cairo_save(cr);
     Rgbf b = ToRgbf(backColor_);
     cairo_set_source_rgb(cr, b.r, b.g, b.b);
@@ -719,6 +721,8 @@ void Canvas::Cls() {
     cairo_paint(cr);
     cairo_restore(cr);
     Touch();
+    clearedAt_ = revision_;
+    clearedColor_ = backColor_;
 }
 
 void Canvas::Line(double x1, double y1, double x2, double y2, Color color, LineBox box) {

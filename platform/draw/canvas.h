@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -309,6 +310,10 @@ class Canvas {
     bool fontBold_ = false, fontItalic_ = false, fontUnderline_ = false, fontStrikethru_ = false;
     int fontEscapement_ = 0;
     std::uint64_t revision_ = 0;
+    // The revision at which Cls last left a raster all of `clearedColor_`:
+    // a Cls with nothing drawn since has nothing to paint.
+    std::optional<std::uint64_t> clearedAt_;
+    Color clearedColor_ = vbWhite;
     bool logging_ = false;
     std::vector<std::string> log_;
 };

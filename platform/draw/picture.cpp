@@ -142,6 +142,7 @@ void Picture::Adopt(cairo_surface_t* surface) {
     height_ = cairo_image_surface_get_height(surface);
     cr_ = cairo_create(surface_);
     PrepareContext(cr_, true);
+    Touch();  // new pixels: no earlier Cls stands for them
 }
 
 const unsigned char* Picture::Data() const {

@@ -525,6 +525,16 @@ TEST_F(Startup, MissingStockDatabaseIsToldAndEndsTheProgram) {
     EXPECT_FALSE(Unit().StockConnection.IsOpen());
 }
 
+// The program derives the database key ahead of the open, from the same
+// setting: a wrong one is still refused before the main menu.
+TEST_F(Startup, AWrongDatabasePasswordIsRefusedBeforeTheMainMenu) {
+    home.Set("General", "DbPassword", "not the delivered one");
+    ScenarioRun r = RunScenario("answer \"Database not available\" -> OK\nprint Label3\n");
+    EXPECT_NE(r.err.find("the program has ended"), std::string::npos) << r.err;
+    EXPECT_EQ(r.messages, std::vector<std::string>{"Error: Database not available for Stock.db"});
+    EXPECT_FALSE(Unit().StockConnection.IsOpen());
+}
+
 // A catalogue that is not as delivered, or that a killed writer left half
 // changed, is refused with what to do, naming the files.
 TEST_F(Startup, StockDatabaseNotAsDeliveredIsToldWithWhatToDo) {

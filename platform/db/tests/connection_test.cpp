@@ -89,6 +89,30 @@ TEST_F(ConnectionTest, ARememberedPasswordStillMeetsTheStoredHash) {
               kNotAValidPassword);
 }
 
+// A derivation started ahead of an open saves it time, never its check:
+// the open still meets the hash the file carries when it opens.
+TEST_F(ConnectionTest, AnOpenPreparedAheadStillChecksThePassword) {
+    const std::string missing = PathOf("nowhere.db");
+    PrepareOpen(missing, "vusk");
+    PrepareOpen(path_, "vusk");
+    PrepareOpen(path_, "nope");
+    Connection c;
+    EXPECT_EQ(RaisedError([&] { c.Open(path_, Mode::ReadOnly, "nope"); }).Description(),
+              kNotAValidPassword);
+    c.Open(path_, Mode::ReadOnly, "vusk");
+    EXPECT_EQ(Count(c), 3);
+    c.Close();
+    {
+        Connection rw = OpenRw();
+        SetPassword(rw, "abcd");
+    }
+    PrepareOpen(path_, "vusk");
+    EXPECT_EQ(RaisedError([&] { c.Open(path_, Mode::ReadOnly, "vusk"); }).Description(),
+              kNotAValidPassword);
+    c.Open(path_, Mode::ReadOnly, "abcd");
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
 TEST_F(ConnectionTest, PasswordCanBeChangedOrRemoved) {
     {
         Connection c = OpenRw();

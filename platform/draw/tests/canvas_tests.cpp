@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/draw/picture.h"
@@ -497,6 +499,42 @@ TEST(DrawPictures, ResizeWithinTheLargestSizeShowsNoOldContent) {
     p.Resize(80, 90);
     EXPECT_EQ(p.Point(5, 5), vbRed);
     EXPECT_EQ(p.Point(70, 85), vbWhite);
+}
+
+// A Cls right after another (SetBackColor clears a raster) paints nothing;
+// anything that changed the pixels in between must still be cleared away.
+TEST(DrawPictures, ClsAfterAChangeClearsIt) {
+    const std::vector<std::pair<const char*, std::function<void(PixelPicture&)>>> changes = {
+        {"a drawing", [](PixelPicture& p) { p.PSet(2, 2, vbRed); }},
+        {"a text", [](PixelPicture& p) { p.TextOut(0, 0, "WWWW"); }},
+        {"swapped pixels",
+         [](PixelPicture& p) {
+             PixelPicture red(20, 20);
+             red.Line(0, 0, 19, 19, vbRed, LineBox::BoxFill);
+             p.SwapPixels(red);
+         }},
+        {"assigned pixels",
+         [](PixelPicture& p) {
+             PixelPicture red(20, 20);
+             red.Line(0, 0, 19, 19, vbRed, LineBox::BoxFill);
+             p.Assign(red);
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        PixelPicture p(20, 20);
+        p.SetBackColor(vbBlue);
+        p.Cls();
+        change(p);
+        p.Cls();
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) ASSERT_EQ(p.Point(x, y), vbBlue) << x << "," << y;
+    }
+    PixelPicture p(20, 20);
+    p.SetBackColor(vbBlue);
+    p.SetBackColor(vbGreen);
+    p.Cls();
+    EXPECT_EQ(p.Point(5, 5), vbGreen);
 }
 
 // A page-sized picture takes over the memory of one that went; it starts on
