@@ -144,13 +144,7 @@ void BM_SwingaraCutSheetViewer(benchmark::State& state) {
         pathTotal += walk;
         state.SetIterationTime(walk);
     }
-    state.counters["pages"] = static_cast<double>(pages.size());
-    state.counters["floor_ms"] =
-        benchmark::Counter(floorTotal * 1000, benchmark::Counter::kAvgIterations);
-    state.counters["durable_floor_ms"] =
-        benchmark::Counter(durableTotal * 1000, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = floorTotal > 0 ? pathTotal / floorTotal : 0;
-    state.counters["durable_ratio"] = durableTotal > 0 ? pathTotal / durableTotal : 0;
+    bench::SheetCounters(state, pages.size(), pathTotal, floorTotal, durableTotal);
 }
 // A warm-up first: the first sheet of a run loads fonts and settings.
 BENCHMARK(BM_SwingaraCutSheetViewer)

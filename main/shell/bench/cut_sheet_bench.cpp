@@ -193,13 +193,7 @@ void Measure(benchmark::State& state, const std::function<void()>& path) {
         pathCpu += walk.cpu;
         state.SetIterationTime(walk.wall);
     }
-    state.counters["pages"] = static_cast<double>(pages.size());
-    state.counters["floor_ms"] =
-        benchmark::Counter(floorTotal * 1000, benchmark::Counter::kAvgIterations);
-    state.counters["durable_floor_ms"] =
-        benchmark::Counter(durableTotal * 1000, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = floorTotal > 0 ? pathTotal / floorTotal : 0;
-    state.counters["durable_ratio"] = durableTotal > 0 ? pathTotal / durableTotal : 0;
+    bench::SheetCounters(state, pages.size(), pathTotal, floorTotal, durableTotal);
     state.counters["cpu_ratio"] = floorCpu > 0 ? pathCpu / floorCpu : 0;
 }
 

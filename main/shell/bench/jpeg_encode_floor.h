@@ -14,6 +14,7 @@
 #include <string>
 
 // jpeglib.h needs <cstdio> before it.
+#include <benchmark/benchmark.h>
 #include <jpeglib.h>
 
 #include "platform/draw/picture.h"
@@ -58,6 +59,19 @@ inline void WriteDurably(const std::string& path, const std::string& bytes) {
     ok = fd >= 0 && ::fsync(fd) == 0 && ok;
     if (fd >= 0) ok = ::close(fd) == 0 && ok;
     if (!ok) throw std::runtime_error("cannot write " + path);
+}
+
+// The counters of a cut-sheet benchmark: the pages, each floor's average
+// and the path's time over each, from the totals of its iterations.
+inline void SheetCounters(benchmark::State& state, std::size_t pages, double pathTotal,
+                          double floorTotal, double durableTotal) {
+    state.counters["pages"] = static_cast<double>(pages);
+    state.counters["floor_ms"] =
+        benchmark::Counter(floorTotal * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["durable_floor_ms"] =
+        benchmark::Counter(durableTotal * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = floorTotal > 0 ? pathTotal / floorTotal : 0;
+    state.counters["durable_ratio"] = durableTotal > 0 ? pathTotal / durableTotal : 0;
 }
 
 }  // namespace bench
