@@ -30,6 +30,7 @@
 #include "platform/forms/program.h"
 #include "platform/print/printer.h"
 #include "platform/sys/paths.h"
+#include "platform/sys/program_folder.h"
 #include "suite/cut_sheet_logo.h"
 #include "suite/output_path.h"
 
@@ -159,8 +160,9 @@ void frmRTF::Form_Activate() {
     mnuOutlook.SetEnabled(!u.InHouse);
     modOutlook::FillAddressList();
 
-    BuildTextPages();
-    BuildGlassPages();
+    const std::shared_ptr<const draw::Picture> logo = PageLogo();
+    BuildTextPages(logo.get());
+    BuildGlassPages(logo.get());
     ShowFirstPage();
 
     steps.WriteDxfXml(*this);
@@ -255,7 +257,7 @@ std::string frmRTF::NewPicturePath() {
 draw::Picture& frmRTF::Page() { return Document.Canvas(); }
 
 void frmRTF::NewPage(double heightTwips) {
-    KeepFirstPage();
+    firstPage_.MoveAside(Page());
     Document.SetWidth(kPageWidth);
     Document.SetHeight(heightTwips);
     draw::Picture& pic = Page();
@@ -267,7 +269,9 @@ void frmRTF::NewPage(double heightTwips) {
 }
 
 bool frmRTF::SaveAsNextPage() {
-    std::string path = CutSheetsPath("");
+    // The folder as this build found it (each look-up lists the program
+    // folder); the page's own name once it is drawn.
+    std::string path = pictureFolder_.empty() ? CutSheetsPath("") : pictureFolder_;
     if (!files_.WritePage(path, [&] {
             path = NewPicturePath();
             draw::SavePageAsJpeg(Page(), path, true);
@@ -297,15 +301,7 @@ void frmRTF::DeletePagePictures(bool wait) {
         if (wait) Wait(250);
     }
     pages_.clear();
-    firstPage_.reset();
-    firstOnPage_ = false;
-}
-
-void frmRTF::KeepFirstPage() {
-    if (!firstOnPage_) return;
-    if (!firstPage_) firstPage_ = std::make_shared<draw::Picture>();
-    firstPage_->SwapPixels(Page());
-    firstOnPage_ = false;
+    firstPage_.Forget();
 }
 
 std::shared_ptr<const draw::Picture> frmRTF::LoadPagePicture(int pageNumber) const {
@@ -363,7 +359,7 @@ std::vector<std::string> frmRTF::SplitTextPages(const std::string& text) {
     return pages;
 }
 
-void frmRTF::BuildTextPages() {
+void frmRTF::BuildTextPages(const draw::Picture* logo) {
     // A rebuild replaces the pictures of the previous build.
     DeletePagePictures(false);
     cmbPage.Clear();
@@ -371,24 +367,23 @@ void frmRTF::BuildTextPages() {
     const std::vector<std::string> bodies = SplitTextPages(Box.Text());
     textPageCount_ = static_cast<int>(bodies.size());
     pictureFolder_.clear();
-    const std::shared_ptr<const draw::Picture> logo = PageLogo();
     for (int i = 1; i <= textPageCount_; ++i) {
         NewPage(kTextPageHeight);
         cmbPage.AddItem(Number(i));
-        PaintLogo(logo.get());
-        if (i == 1) PaintPlanPicture(bodies[0], logo.get());
+        PaintLogo(logo);
+        if (i == 1) PaintPlanPicture(bodies[0], logo);
         draw::Picture& pic = Page();
         pic.DrawText(bodies[static_cast<size_t>(i - 1)], 10, 10, 10 + pic.PixelWidth(),
                      10 + pic.PixelHeight(), draw::DT_WORDBREAK | draw::DT_NOPREFIX);
         if (Unit().InHouse && !Unit().OrderNumber.empty()) PaintOrderStamp();
         if (!SaveAsNextPage()) return;
         // The page shown first, kept as drawn: showing it needs no decode.
-        if (i == 1) firstOnPage_ = true;
+        if (i == 1) firstPage_.Drawn();
         Label3.SetCaption("of " + Number(textPageCount_));
     }
 }
 
-void frmRTF::BuildGlassPages() {
+void frmRTF::BuildGlassPages(const draw::Picture* logo) {
     if (!PagesComplete()) return;
     UnitState& u = Unit();
     const bool factoryCopies = u.InHouse && u.AllocationNumber != 0;
@@ -397,7 +392,6 @@ void frmRTF::BuildGlassPages() {
     // A copy: a lite's drawing code may touch the list.
     const std::vector<std::shared_ptr<GlassPiece>> pieces = u.GlassPieces;
     pictureFolder_.clear();
-    const std::shared_ptr<const draw::Picture> logo = PageLogo();
     for (size_t idx = 0; idx < pieces.size(); ++idx) {
         const std::shared_ptr<GlassPiece>& lite = pieces[idx];
         if (!lite) break;
@@ -406,7 +400,7 @@ void frmRTF::BuildGlassPages() {
         NewPage(kGlassPageHeight);
         ++p;
         cmbPage.AddItem(Number(p));
-        PaintLogo(logo.get());
+        PaintLogo(logo);
         draw::Picture& pic = Page();
         {
             PicForm scratch;
@@ -467,8 +461,8 @@ void frmRTF::WriteFactoryFiles() {
 
 std::shared_ptr<const draw::Picture> frmRTF::PageLogo() const {
     if (modINI::Read(kHideLogo, SettingsPath()) != "0") return nullptr;
-    return suite::CutSheetLogo(SharedVariables::ProgramFolder(), kLogoRight,
-                               kTextPageHeight - kLogoTop, kTitle);
+    return suite::CutSheetLogo(sys::ProgramFolder(), kLogoRight, kTextPageHeight - kLogoTop,
+                               kTitle);
 }
 
 void frmRTF::PaintLogo(const draw::Picture* logo) {
@@ -624,13 +618,8 @@ void frmRTF::cmbPage_Click() {
     const int page = basic::CInt(basic::Val(cmbPage.Text()));
     // Paper and files take the page picture itself; the screen may take
     // page 1 as it was drawn.
-    if (page == 1 && firstOnPage_) return;
-    if (page == 1 && firstPage_) {
-        Page().SwapPixels(*firstPage_);
-        firstOnPage_ = true;
-        return;
-    }
-    KeepFirstPage();
+    if (page == 1 && firstPage_.Show(Page())) return;
+    firstPage_.MoveAside(Page());
     std::shared_ptr<const draw::Picture> pic = LoadPagePicture(page);
     draw::Picture& doc = Page();
     doc.Cls();
@@ -734,8 +723,9 @@ void frmRTF::cmdDone_Click() {
             "order function. Please use another method to communicate what needs to be modified.",
             forms::vbCritical, "Submit order disallowed");
     }
-    BuildTextPages();
-    BuildGlassPages();
+    const std::shared_ptr<const draw::Picture> logo = PageLogo();
+    BuildTextPages(logo.get());
+    BuildGlassPages(logo.get());
     WriteFactoryFiles();
     ShowFirstPage();
     editing_ = false;
