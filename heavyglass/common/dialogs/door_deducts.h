@@ -64,7 +64,6 @@ struct DoorDeductRules {
 };
 
 extern const DoorDeductRules kHingedDoorDeducts;
-extern const DoorDeductRules kRollerDoorDeducts;
 extern const DoorDeductRules kPivotDoorDeducts;
 extern const DoorDeductRules kPivotHingeDoorDeducts;
 

@@ -18,10 +18,6 @@ namespace heavyglass {
 namespace {
 
 // The clear 3/8 stock lites; the part numbers are the stock tables' codes.
-constexpr StockDoorRow kRollerStock[] = {
-    {.Width = 31, .Height = 75.625f, .Part = "DV31756C38"},
-    {.Width = 31, .Height = 79.625f, .Part = "DV31796C38"},
-};
 constexpr StockDoorRow kHingedStock[] = {
     {27.5625f, 71.625f, 1, true, "TV27571S38"}, {28, 71.625f, 1, false, "TV28716S38"},
     {28, 71.625f, 3, false, "TV28716H38"},      {26, 75.625f, 3, false, "TV26756H38"},
@@ -43,9 +39,6 @@ constexpr StockDoorRow kPivotHingeStock[] = {
      .HingeDistance = 2},
 };
 
-constexpr GlassLimit kRollerLimits[] = {
-    {"KD", 200, 200},  {"Clear", 72, 130},    {"Rain", 72, 84},        {"Bronze", 88, 126},
-    {"Grey", 88, 126}, {"Satenglas", 73, 96}, {"ShowerGuard", 88, 126}};
 constexpr GlassLimit kHingedLimits[] = {{"Clear", 72, 130},     {"Rain", 72, 84},
                                         {"Satenglas", 88, 126}, {"Bronze", 88, 126},
                                         {"Grey", 88, 126},      {"ShowerGuard", 88, 126}};
@@ -77,14 +70,6 @@ constexpr const char* kHalfInchPanelGlasses[] = {"KD",   "Bronze",    "Clear",
 
 }  // namespace
 
-const LiteRules kRollerLites{.StockDoors = kRollerStock,
-                             .GlassLimits = kRollerLimits,
-                             .LitesMayTurn = true,
-                             .StockPullSpan = 18,
-                             .StockPullEdge = 3,
-                             .StockPullRise = 28,
-                             .RollerDoor = true,
-                             .RailHoles = true};
 const LiteRules kHingedLites{.StockDoors = kHingedStock,
                              .GlassLimits = kHingedLimits,
                              .StockPullSpan = 8,

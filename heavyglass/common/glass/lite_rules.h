@@ -14,7 +14,6 @@
 
 namespace heavyglass {
 
-extern const LiteRules kRollerLites;
 extern const LiteRules kHingedLites;
 extern const LiteRules kPivotLites;
 extern const LiteRules kPanelLites;

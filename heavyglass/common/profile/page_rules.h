@@ -85,21 +85,6 @@ inline constexpr PageRules kPivotDoorPages{
     .NotchLine = nullptr,
     .ClampEdgeLine = false};
 
-// Glidara's: the program's words in the title, no header pieces, the KD
-// notes at the left margin, the cut-out pictures in one column (the door's lower and further
-// left) and no cut-out note. Its unit description is the form's own.
-inline constexpr CutoutLayout kRollerDoorCutouts{
-    .X = 5800, .Y = 4500, .RowGap = 10, .Column = true};
-inline constexpr PageRules kRollerPages{
-    .StyleTitle = false,
-    .RainPhoneLine = true,
-    .HeaderPieces = false,
-    .PanelKdX = 255,
-    .Cutouts = {.X = 7000, .Y = 3500, .RowGap = 10, .Column = true},
-    .DoorCutouts = &kRollerDoorCutouts,
-    .CutoutNote = false,
-    .NotchTemplates = false};
-
 // Fixara's: Turnara's with the program's words in place of a door style,
 // no door between the sides but the clamps' edge distance and the unit
 // height, and the 1/2-inch note in the banner.

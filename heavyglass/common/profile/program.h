@@ -16,18 +16,15 @@
 namespace heavyglass {
 
 struct LiteRules;
-extern const LiteRules kRollerLites;
 extern const LiteRules kHingedLites;
 extern const LiteRules kPivotHingeLites;
 extern const LiteRules kPivotLites;
 extern const LiteRules kPanelLites;
 struct DialogRules;
-extern const DialogRules kRollerDialogs;
 extern const DialogRules kPivotHingeDialogs;
 extern const DialogRules kPivotDialogs;
 extern const DialogRules kPanelDialogs;
 struct VocabularyRules;
-extern const VocabularyRules kRollerVocabulary;
 
 // A hinge series: its HngType, the prefix of its notch keys in the
 // program's section (StdNchType .. StdHngEdge), its standard notch and hinge
@@ -194,35 +191,9 @@ inline constexpr HingeSeries kPivotSeries[] = {
      .HingeEdgeRange = "HD Hinge from edge value must be between  2\" and 12\""},
 };
 
-// Glidara's allocation colour codes of its three finishes' first two.
-inline constexpr const char* kGlidaraAllocationColors[] = {"0", "9"};
-
-inline constexpr Program kGlidara{.Binary = suite::kGlidaraProgram.Binary,
-                                  .Word = suite::kGlidaraProgram.Word,
-                                  .Section = suite::kGlidaraProgram.Section,
-                                  .FileType = suite::kGlidaraProgram.FileType,
-                                  .Module = "modDereVevo",
-                                  .Title = "Roller Bypass",
-                                  .MailSubject = "Glidara; ",
-                                  .SubmitLabel = "Glidara (",
-                                  .ExportTitle = "Save DereVevo Data",
-                                  .ExportFilter = "DereVevo Files|*.xml",
-                                  .PdfFile = "cutsheets/Glidara.pdf",
-                                  .DataFile = "Quotes/GlidaraData.xml",
-                                  .PageTitle = " Glidara ",
-                                  .CoverUnitWord = "Glidara ",
-                                  .UnitWord = "Glidara  ",
-                                  .Fractions = SharedControls::FractionRules::Glidara,
-                                  .OrderCodeLetter = "Q",
-                                  .AllocationColors = kGlidaraAllocationColors,
-                                  .AllocationColorCount = 2,
-                                  .Lites = &kRollerLites,
-                                  .Dialogs = &kRollerDialogs,
-                                  .Vocabulary = &kRollerVocabulary,
-                                  .GlassDetailCutouts = {.X = 5800, .Y = 1500, .Column = true},
-                                  .Pages = &kRollerPages,
-                                  .ClampEdgeLong = 35,
-                                  .RepeatsLongPartSize = true};
+// The programs' profiles: Swingara's here, the shared modules' defaults;
+// each other program's in its product folder (rules.cpp).
+extern const Program kGlidara;
 inline constexpr Program kSwingara{.Binary = suite::kSwingaraProgram.Binary,
                                    .Word = suite::kSwingaraProgram.Word,
                                    .Section = suite::kSwingaraProgram.Section,
