@@ -4,17 +4,6 @@
 
 namespace heavyglass {
 
-const DialogRules kPivotHingeDialogs{.OptionsCaption = "Tevana Axlara Options",
-                                     .StockCustom = false,
-                                     .MiterByChoiceAlone = true,
-                                     .Defaults = &kPivotHingeDefaults,
-                                     .ClampEdgeBox = true,
-                                     .TransomList = false,
-                                     .MinPullEdge = 1,
-                                     .MinPullEdgeMessage = "Minimum c-pull from edge 1",
-                                     .Pull6DefaultRise = true,
-                                     .DeductHingeTypes = {1, 4}};
-
 const DialogRules kPivotDialogs{.OptionsCaption = "Tevana Pivot  Options",
                                 .StockCustom = false,
                                 .MiterByChoiceAlone = true,

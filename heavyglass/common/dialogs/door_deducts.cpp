@@ -75,27 +75,6 @@ const DoorDeductRules kPivotDoorDeducts{
               {"mNchEdge", "Hole From Edge", "NchEdge", 1.5, &UnitState::nchEdge, 1}},
     .NotchShowsOnly = true};
 
-// Axlara's pivots: the header's top gap too, and the hinge distance from
-// the glass edge in the series' range beside its tabbed or tabless notch.
-const DoorDeductRules kPivotHingeDoorDeducts{
-    .Boxes = {{"btmGap", "Space Below Door", "drBtmGap", .4375, &UnitState::drBtmGap},
-              {"Deduct", "Width Deduction", "drDeduct", .375, &UnitState::drDeduct},
-              {"topGap", "Top Deduct to Soffit", "drTopGap", .4375, &UnitState::drTopGap},
-              {"HdrGap", "Top Deduct to Header", "drHdrGap", .125, &UnitState::drHdrGap},
-              {"mNchHole", "Hole Diameter", "NchHole", .5, &UnitState::nchHole, 1},
-              {"mNchSpan", "Hole Span", "NchSpan", 1.875, &UnitState::nchSpan, 1},
-              {"mNchEdge", "Hole From Edge", "NchEdge", 1.25, &UnitState::nchEdge, 1},
-              {.Control = "mHngEdge",
-               .Label = "Hinge From Edge",
-               .Key = "HngEdge",
-               .Standard = 1.75,
-               .Field = &UnitState::HngEdge,
-               .Frame = 1,
-               .RangeBySeries = true}},
-    .NotchCaption = "Pivot Notch",
-    .NotchTypes = {"Tabbed", "Tabless"},
-    .NotchTypeKeepsSizes = true};
-
 void SwallowEnterKey(int& key) {
     if (key == 13) key = 0;
 }

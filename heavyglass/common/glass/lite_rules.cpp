@@ -30,22 +30,9 @@ constexpr StockDoorRow kPivotStock[] = {
     {.Width = 29.625f, .Height = 77.875f, .Part = "*TP29577C38"},
 };
 
-// Axlara's one stock lite: heavy-duty pivots 2 from the edge.
-constexpr StockDoorRow kPivotHingeStock[] = {
-    {.Width = 29.625f,
-     .Height = 78.25f,
-     .FirstHingeType = 4,
-     .Part = "TV29578P38",
-     .HingeDistance = 2},
-};
-
 constexpr GlassLimit kHingedLimits[] = {{"Clear", 72, 130},     {"Rain", 72, 84},
                                         {"Satenglas", 88, 126}, {"Bronze", 88, 126},
                                         {"Grey", 88, 126},      {"ShowerGuard", 88, 126}};
-constexpr GlassLimit kPivotHingeLimits[] = {
-    {"KD", 200, 200},      {"Clear", 72, 130},  {"Rain", 72, 84},  {"Antique", 62, 94},
-    {"Satenglas", 73, 96}, {"Bronze", 88, 126}, {"Grey", 88, 126}, {"ShowerGuard", 88, 126}};
-
 // Swingara's notch of its standard (1) and heavy-duty (3) hinges.
 struct KindNotch {
     int32_t Type;
@@ -95,20 +82,6 @@ const LiteRules kPanelLites{.StockDoors = {},
                             .MinWidthPanelWording = true,
                             .InnerEndAtWall = true,
                             .LandscapeBodies = true};
-
-// The hinged door's lites turning on pivots, with their own stock lite
-// and cut sizes; a lite too wide is cut turned.
-const LiteRules kPivotHingeLites = [] {
-    LiteRules r = kHingedLites;
-    r.StockDoors = kPivotHingeStock;
-    r.GlassLimits = kPivotHingeLimits;
-    r.LitesMayTurn = true;
-    r.HalfInchPanelGlasses = {};
-    r.UnlistedGlassHeldToZero = true;
-    r.PivotHinges = true;
-    r.FrenchLeafDeduct = 0.25;
-    return r;
-}();
 
 namespace glass {
 

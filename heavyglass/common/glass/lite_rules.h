@@ -17,7 +17,6 @@ namespace heavyglass {
 extern const LiteRules kHingedLites;
 extern const LiteRules kPivotLites;
 extern const LiteRules kPanelLites;
-extern const LiteRules kPivotHingeLites;
 
 namespace glass {
 

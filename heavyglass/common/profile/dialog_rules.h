@@ -10,7 +10,6 @@ namespace heavyglass {
 struct HandleItem;
 struct DefaultsRules;
 extern const DefaultsRules kHingedDefaults;
-extern const DefaultsRules kPivotHingeDefaults;
 extern const DefaultsRules kPivotDefaults;
 
 struct DialogRules {

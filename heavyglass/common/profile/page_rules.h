@@ -64,8 +64,6 @@ struct PageRules {
     bool ClampEdgeLine = true;
 };
 
-// Axlara's pages.
-inline constexpr PageRules kPivotHingePages{};
 // Turnara's: where they differ from Axlara's.
 inline constexpr PageRules kPivotDoorPages{
     .ColourInBrackets = true,
