@@ -24,10 +24,8 @@ using SharedVariables::Unit;
 void frmSwingara::LayoutPass() {
     scene::PlanModel& m = scene::Scene();
     scene::ClearScene(m);
-    const UnitState& u = Unit();
     m.Rules = scene::kHingedScene;
-    m.Unit = {u.AtTop, u.AtBtm, u.AtWall, optNoDoor.Value() == forms::vbChecked,
-              modSwingara::HasPanels()};
+    m.Unit = SceneUnitOf(optNoDoor.Value() == forms::vbChecked);
     AutoFittings().Warnings.clear();
     setPanels();
 }

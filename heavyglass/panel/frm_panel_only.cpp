@@ -230,16 +230,8 @@ void frmPanelOnly::display() {
 void frmPanelOnly::LayoutPass() {
     scene::PlanModel& m = scene::Scene();
     scene::ClearScene(m);
-    const UnitState& u = Unit();
     m.Rules = scene::kPanelScene;
-    m.Unit = {u.AtTop, u.AtBtm, u.AtWall, true, HasPanels()};
-    // The header spans the inline panels of both slots 0, no door between.
-    auto inlineRun = [](const PanelSlot& s) {
-        return s.Kind.find("Inline") != std::string::npos ? FullWidth(s) : 0.0;
-    };
-    const double left = inlineRun(u.LeftSlots[0]), right = inlineRun(u.RightSlots[0]);
-    m.Unit.HeaderFrom = -left;
-    m.Unit.HeaderLength = left + right;
+    m.Unit = SceneUnitOf(true);
     AutoFittings().Warnings.clear();
     LayOutSides();
 }

@@ -6,6 +6,7 @@
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/pivot/frm_turnara.h"
 #include "heavyglass/pivot/mod_turnara.h"
+#include "heavyglass/pivot/scene_labels.h"
 #include "platform/forms/controls.h"
 
 namespace heavyglass {
@@ -15,8 +16,8 @@ void frmTurnara::LayoutPass() {
     scene::ClearScene(m);
     const UnitState& u = SharedVariables::Unit();
     const bool noDoor = optNoDoor.Value() == forms::vbChecked;
-    m.Rules = scene::kPivotDoorScene;
-    m.Unit = {u.AtTop, u.AtBtm, u.AtWall, noDoor, modTurnara::HasPanels(), u.HngEdge};
+    m.Rules = kTurnaraScene;
+    m.Unit = SceneUnitOf(noDoor);
     AutoFittings().Warnings.clear();
     // The door stands in the line also without its glass; it has no pivots then.
     AddDoorLeaves(u.drHeadVal, [noDoor, &u](scene::PlanElement& e, int side) {

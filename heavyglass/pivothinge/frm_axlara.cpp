@@ -85,6 +85,7 @@ void frmAxlara::WireHandlers() {
     glassFrame.cmbColor.Click = [this] { cmbColor_Click(); };
     cmbHingeType.Click = [this] { cmbHingeType_Click(); };
     DoorStyle.Click = [this] { DoorStyle_Click(); };
+    cmdLevel.Click = [this] { AdjustLevelDetail(); };
     menus.mnuOperable->Click = [this] {
         menus.mnuOperable->SetChecked(!menus.mnuOperable->Checked());
         display();

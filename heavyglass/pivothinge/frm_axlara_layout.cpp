@@ -12,11 +12,8 @@ namespace heavyglass {
 void frmAxlara::LayoutPass() {
     scene::PlanModel& m = scene::Scene();
     scene::ClearScene(m);
-    const UnitState& u = SharedVariables::Unit();
     m.Rules = scene::kPivotHingeScene;
-    m.Unit = {
-        u.AtTop,  u.AtBtm, u.AtWall, optNoDoor.Value() == forms::vbChecked, modAxlara::HasPanels(),
-        u.HngEdge};
+    m.Unit = SceneUnitOf(optNoDoor.Value() == forms::vbChecked);
     AutoFittings().Warnings.clear();
     setPanels();
 }

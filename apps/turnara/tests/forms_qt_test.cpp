@@ -6,14 +6,18 @@
 #include <QImage>
 #include <QWidget>
 #include <filesystem>
+#include <utility>
 
 #include "apps/swingara/tests/qt_run.h"
 #include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/dialogs/door_deducts.h"
 #include "heavyglass/common/dialogs/options.h"
+#include "heavyglass/common/scene/scene_paint.h"
+#include "heavyglass/common/testing/panel_slots.h"
 #include "heavyglass/pivot/frm_turnara.h"
 #include "heavyglass/pivot/start_door.h"
 #include "heavyglass/pivot/turnara_program.h"
+#include "suite/frm_3d_viewer.h"
 
 namespace heavyglass {
 namespace {
@@ -65,6 +69,33 @@ TEST_F(TurnaraUnderQt, TheStartFormTheProductFormAndTheirDialogs) {
     }
     form.Unload();
     start.Unload();
+}
+
+// A Curb to Header door between two inline panels: the larger view shows
+// the header over all three and Turnara's labels.
+TEST_F(TurnaraUnderQt, TheHeaderAndThePanelLabelsOnThePreviewAndTheLargerView) {
+    frmTurnara form;
+    form.Load();
+    form.loading = false;
+    form.Show();
+    form.DoorStyle.SetListIndex(1);
+    form.txtDoorWidth.SetText("30");
+    form.txtDrHeight.SetText("80");
+    form.txtUnitHeight.SetText("80");
+    for (bool left : {true, false}) {
+        const bool was = std::exchange(form.loading, true);
+        (left ? form.panels.cmbLeftOfDoor(0) : form.panels.cmbRightOfDoor(0)).SetText("Lev Inline");
+        left ? form.FillLeftOfDoorCombo(0) : form.FillRightOfDoorCombo(0);
+        (left ? SharedVariables::Unit().LeftSlots : SharedVariables::Unit().RightSlots)[0] =
+            testing::Slot("Lev Inline", left ? 12 : 10, 180);
+        form.loading = was;
+    }
+    form.display();
+    scene::HeavyGlassScene scene;
+    suite::frm3DViewer viewer(scene);
+    Grab(viewer, "turnara_3d_viewer.png");
+    viewer.Unload();
+    form.Unload();
 }
 
 }  // namespace

@@ -155,6 +155,10 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     // choice holds none at the wall).
     bool PanelsHeldTwoSides() const;
 
+    // The unit's values the scene reads: the edge choices, the open door,
+    // the panels, the pivots' hinge distance, and the header's run over
+    // the door (none without one) and the inline panels of both slots 0.
+    scene::SceneUnit SceneUnitOf(bool noDoor) const;
     // The layout pass's steps the door products share. The door's leaves
     // into the scene (one, or the French pair, each with half the curb and
     // head levels), each with the product's `fittings` (hinges or pivots)

@@ -24,6 +24,22 @@ double Half16th(double v) { return SharedControls::RoundUpTo16th(v / 2); }
 
 }  // namespace
 
+scene::SceneUnit ProductFormFrame::SceneUnitOf(bool noDoor) const {
+    const UnitState& u = Unit();
+    scene::SceneUnit unit{u.AtTop, u.AtBtm, u.AtWall, noDoor, HasPanels(), u.HngEdge};
+    auto inlineRun = [](const PanelSlot& s) {
+        return s.Kind.find("Inline") != std::string::npos ? FullWidth(s) : 0.0;
+    };
+    const double left = inlineRun(u.LeftSlots[0]), right = inlineRun(u.RightSlots[0]);
+    // A pair's header starts from their meeting edge, the left leaf to the sixteenth.
+    auto* french = Find<forms::OptionButton>("optFrench");
+    const double leaf =
+        french && french->Value() ? SharedControls::RoundUpTo16th(D1().value_or(0)) : 0;
+    unit.HeaderFrom = -(left + leaf);
+    unit.HeaderLength = left + right + Inches(n_.txtDoorWidth);
+    return unit;
+}
+
 void ProductFormFrame::AddDoorLeaves(
     double head, const std::function<void(scene::PlanElement&, int side)>& fittings) {
     const UnitState& u = Unit();

@@ -118,6 +118,10 @@ inline constexpr PivotBlocks kPivotDoorBlocks{.Length = 168.75f,
                                               .WallBlockDrop = 15,
                                               .WallBlockFirst = false};
 
+// A program's own panel labels, in place of the shared ones (scene_paint.h).
+struct LabelPen;
+using PanelLabeller = void (*)(const LabelPen&);
+
 // What a program's scene does its own way; the hinged programs share one.
 struct SceneRules {
     float DoorDepth = 0;               // Z of a door outline behind the panel line
@@ -141,6 +145,9 @@ struct SceneRules {
     // HeaderLength), the first panel of each run shows its height on its
     // top edge, and a wall end is labelled only at the outer end of a run.
     bool PanelsOnly = false;
+    // The header is drawn only while a panel stands beside the door.
+    bool HeaderNeedsPanels = true;
+    PanelLabeller Labels = nullptr;
 };
 inline constexpr SceneRules kHingedScene{};
 inline constexpr SceneRules kPanelScene{.PanelsOnly = true};
@@ -150,8 +157,10 @@ inline constexpr SceneRules kRollerScene{.DoorDepth = 90,
                                          .RollerDoor = true,
                                          .FittingsOverLabels = false,
                                          .NotchedButtressRightFromRise1 = true};
-inline constexpr SceneRules kPivotHingeScene{.Pivots = &kPivotHingeBlocks};
-inline constexpr SceneRules kPivotDoorScene{.Pivots = &kPivotDoorBlocks};
+inline constexpr SceneRules kPivotHingeScene{.Pivots = &kPivotHingeBlocks,
+                                             .HeaderNeedsPanels = false};
+inline constexpr SceneRules kPivotDoorScene{.Pivots = &kPivotDoorBlocks,
+                                            .HeaderNeedsPanels = false};
 
 // The roller door line (Glidara), inches: what the door lap, the running
 // rail and its rollers read of the form and the settings.
@@ -171,9 +180,11 @@ struct SceneUnit {
     bool NoDoor = false;
     bool HasPanels = false;  // a panel stands beside the door
     double HngEdge = 0;      // inches: the pivots' distance from the hinge-side edge
-    // Panels alone, inches: where the header starts from the centre line
-    // (negative: to the left) and how long it runs; the inline panels of
-    // both slots 0 with their seats.
+    // Inches: the header over the door runs on over the inline panels of
+    // both slots 0 (with their seats); where it starts (negative: to the
+    // left) from the door line's start, the left edge of a single door or
+    // the meeting edge of a pair, and how long it runs. Panels alone: from
+    // the centre line, over the inline panels.
     double HeaderFrom = 0, HeaderLength = 0;
 };
 

@@ -404,6 +404,14 @@ void AddWallChannelShapes(PlanModel& m, const ElementFrame& f) {
     if (e.InnerEndAtWall && IsChannel(m.Unit.AtWall)) Upright(m, f, kChannelDepth, 0, f.H);
 }
 
+// A header along X from x, its bottom at y, `length` long.
+void HeaderRun(PlanModel& m, const ElementFrame& f, float x, float y, float length) {
+    PlanElement across = f.e;
+    across.RunMode = 2;
+    across.Angle = 0;
+    FacePair(m, ElementFrame(across, {x, y, f.S.Z}), 0, 0, length, kHeaderHeight, 12);
+}
+
 // Without a door the header spans the inline panels beside the centre
 // line; it is drawn once, with the first of them.
 void AddInlineHeaderShapes(PlanModel& m, const ElementFrame& f) {
@@ -412,23 +420,23 @@ void AddInlineHeaderShapes(PlanModel& m, const ElementFrame& f) {
     if (!beside(last) || m.Unit.HeaderLength <= 0) return;
     for (size_t k = 0; k < last; ++k)
         if (beside(k)) return;
-    PlanElement across = f.e;
-    across.RunMode = 2;
-    across.Angle = 0;
-    const ElementFrame span(across,
-                            {static_cast<float>(m.Unit.HeaderFrom) * kScale, m.FloorY, f.S.Z});
-    FacePair(m, span, 0, f.S.Y - m.FloorY + f.H, static_cast<float>(m.Unit.HeaderLength) * kScale,
-             kHeaderHeight, 12);
+    HeaderRun(m, f, static_cast<float>(m.Unit.HeaderFrom) * kScale, f.S.Y + f.H,
+              static_cast<float>(m.Unit.HeaderLength) * kScale);
 }
 
 void AddHeaderShapes(PlanModel& m, const ElementFrame& f) {
     const PlanElement& e = f.e;
-    const bool doorLeaf = (e.RunMode == 3 || e.RunMode == 4) && e.Kind != "Door2";
-    const bool panel = RunsAlongPanels(e) && !Has(e.Kind, "Inline");
-    if (doorLeaf || panel)
+    const SceneUnit& u = m.Unit;
+    if ((e.RunMode == 3 || e.RunMode == 4) && e.Kind != "Door2") {
+        // Over the door and the inline panels beside it, at the unit's
+        // height; the left chain's end is still the door line's start.
+        HeaderRun(m, f, m.LeftEnd.X + static_cast<float>(u.HeaderFrom) * kScale,
+                  f.S.Y + e.SecondHeight * kScale, static_cast<float>(u.HeaderLength) * kScale);
+    } else if (RunsAlongPanels(e) && !Has(e.Kind, "Inline")) {
         FacePair(m, f, 0, f.H, f.Length(), kHeaderHeight, 12);
-    else if (m.Rules.PanelsOnly)
+    } else if (m.Rules.PanelsOnly) {
         AddInlineHeaderShapes(m, f);
+    }
 }
 
 }  // namespace
@@ -458,7 +466,7 @@ void AddFittingShapes(PlanModel& m, const ElementFrame& f) {
         if (roller && header && f.e.RunMode == 1 && !Has(f.e.Kind, "Inline"))
             AddHeaderShapes(m, frame);
     }
-    if (!roller && header && u.HasPanels) AddHeaderShapes(m, frame);
+    if (!roller && header && (u.HasPanels || !m.Rules.HeaderNeedsPanels)) AddHeaderShapes(m, frame);
     AddWallChannelShapes(m, frame);
 }
 

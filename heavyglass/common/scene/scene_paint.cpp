@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "heavyglass/common/scene/scene_frame.h"
@@ -28,6 +29,8 @@ constexpr suite::TurnRanges kPreviewTurn{.PanFactor = 30,
                                          .ZoomFactor = 50,
                                          .ZoomLow = -3000,
                                          .ZoomHigh = 3000};
+
+constexpr const char* kPad3 = "   ";
 
 struct Painter {
     const PlanModel& m;
@@ -121,27 +124,6 @@ struct Painter {
         leftLabels = rightLabels = 0;
     }
 
-    void Text(draw::PointF at, const std::string& text, draw::TextAlign align) {
-        c.TextOut(at.x, at.y, text, align);
-    }
-    static draw::PointF Mid(draw::PointF a, draw::PointF b) {
-        return {(a.x + b.x) / 2, (a.y + b.y) / 2};
-    }
-    static std::string Length(double inches) {
-        return "   " + SharedControls::FormatFraction(inches) + "   ";
-    }
-
-    void NotchLabels(const PlanElement& e, const std::vector<draw::PointF>& p, double th) {
-        const double s = e.Scale;
-        const bool dbl = IsDoubleNotched(e);
-        const auto toward = e.RunMode == 1 ? draw::TextAlign::Left : draw::TextAlign::Right;
-        const auto back = e.RunMode == 1 ? draw::TextAlign::Right : draw::TextAlign::Left;
-        Text({p[6].x, Mid(p[7], p[6]).y - th / 2}, Length(e.Rise1 / s), toward);
-        if (dbl) Text({p[4].x, Mid(p[5], p[4]).y - th / 2}, Length(e.Rise2 / s), toward);
-        Text({p[6].x, Mid(p[5], p[6]).y + th / 2}, Length(e.Seat1 / s), back);
-        if (dbl) Text({p[4].x, Mid(p[3], p[4]).y + th / 2}, Length(e.Seat2 / s), back);
-    }
-
     // The glass height at each end, in inches.
     std::pair<double, double> WallHeights(const PlanElement& e) const {
         const double s = e.Scale, h = e.Height / s;
@@ -174,11 +156,22 @@ struct Painter {
         if (!view.Target || basic::LCase(view.Target->Name()) == "pic1s") return;
         const PlanElement& e = m.Elements[i];
         if (e.Scale == 0) return;
-        const double th = c.TextHeight("H"), s = e.Scale;
+        const double th = c.TextHeight("H");
         int counter = 0;
         if (e.RunMode == 1) counter = ++leftLabels;
         if (e.RunMode == 2) counter = ++rightLabels;
-        const double offset = counter > 0 ? (counter - 1) * th : 0;
+        const LabelPen pen{m, i, e, p, c, th, counter > 0 ? (counter - 1) * th : 0};
+        if (m.Rules.Labels)
+            m.Rules.Labels(pen);
+        else
+            SharedLabels(pen);
+    }
+
+    void SharedLabels(const LabelPen& pen) {
+        const PlanElement& e = pen.e;
+        const std::vector<draw::PointF>& p = pen.p;
+        const double th = pen.th, s = e.Scale, offset = pen.offset;
+        const int i = pen.index;
         const bool door = IsDoorName(e.Kind);
         const bool emptyOpening = door && m.Unit.NoDoor;
         const bool nch = IsNotched(e);
@@ -189,12 +182,13 @@ struct Painter {
                 // Panels alone: the first panel of a run follows nothing.
                 const bool besideDoor = prev == "Door" || prev.empty();
                 if ((besideDoor || prev == "Lev Return" || prev == "Lev Inline") && rise != 0)
-                    Text({p[0].x, p[0].y + 1.6 * th}, Length(rise / s),
-                         e.RunMode == 1 ? draw::TextAlign::Left : draw::TextAlign::Right);
+                    pen.Text({p[0].x, p[0].y + 1.6 * th}, pen.Length(rise, kPad3),
+                             e.RunMode == 1 ? draw::TextAlign::Left : draw::TextAlign::Right);
                 const draw::PointF mid = Mid(p[0], p[3]);
-                Text({mid.x, mid.y + th / 2}, Length(e.Seat1 / s), draw::TextAlign::Center);
+                pen.Text({mid.x, mid.y + th / 2}, pen.Length(e.Seat1, kPad3),
+                         draw::TextAlign::Center);
             } else {
-                NotchLabels(e, p, th);
+                StepLabels(pen, kPad3, IsDoubleNotched(e));
             }
         }
         if (!nch && e.Kind != "Transom" && !emptyOpening) {
@@ -202,40 +196,72 @@ struct Painter {
             const std::string text =
                 e.DoubleDoor ? "   " + SharedControls::FormatFraction(e.Width / s / 2) + "     " +
                                    SharedControls::FormatFraction(e.Width / s / 2) + "   "
-                             : Length(e.Width / s);
+                             : pen.Length(e.Width, kPad3);
             const draw::PointF mid = Mid(p[0], p[5]);
             const bool fits = c.TextWidth(basic::Trim(text)) < p[0].x - p[5].x;
             const double y = (fits || door ? 0 : offset) + th / 2 + mid.y;
-            Text({mid.x, y}, text, draw::TextAlign::Center);
-            if ((e.Kind == "Door" || e.Kind == "Door1") && e.LevelTotal > 0)
-                Text({mid.x, mid.y + 2.25 * th},
-                     "Lev Total " + SharedControls::FormatFraction(e.LevelTotal),
-                     draw::TextAlign::Center);
+            pen.Text({mid.x, y}, text, draw::TextAlign::Center);
+            if (e.Kind == "Door" || e.Kind == "Door1") LevelTotalLabel(pen, mid);
         } else if (nch && !Has(e.Kind, "But")) {
             const draw::PointF mid = Mid(p[0], p[7]);
-            Text({mid.x, offset + th / 2 + mid.y}, Length(e.Width / s), draw::TextAlign::Center);
-            NotchLabels(e, p, th);
+            pen.Text({mid.x, offset + th / 2 + mid.y}, pen.Length(e.Width, kPad3),
+                     draw::TextAlign::Center);
+            StepLabels(pen, kPad3, IsDoubleNotched(e));
         }
         // An empty opening has no glass to measure.
         if (emptyOpening) return;
         const bool panelsOnly = m.Rules.PanelsOnly;
         if (panelsOnly && (e.RunMode == 1 || e.RunMode == 2) &&
             FirstOfRun(m, static_cast<size_t>(i)))
-            Text(Mid(p[1], p[2]), Length(e.Height / s),
-                 e.RunMode == 2 ? draw::TextAlign::Right : draw::TextAlign::Left);
+            pen.Text(Mid(p[1], p[2]), pen.Length(e.Height, kPad3),
+                     e.RunMode == 2 ? draw::TextAlign::Right : draw::TextAlign::Left);
         const auto [left, right] = WallHeights(e);
-        if (e.LeftAtWall && (!panelsOnly || e.RunMode == 1))
-            Text(Mid(p[2], p[3]), Length(left), draw::TextAlign::Right);
-        if (e.RightAtWall && (!panelsOnly || e.RunMode == 2)) {
-            draw::PointF at = Mid(p[2], p[3]);
-            if (e.RunMode == 3) at = Mid(p[0], p[1]);
-            if (e.Kind == "Transom") at = {Mid(p[4], p[5]).x, Mid(p[5], p[6]).y};
-            Text(at, Length(right), draw::TextAlign::Left);
-        }
+        // Panels alone label a wall only at the outer end of a run.
+        WallHeightLabels(pen, panelsOnly && e.RunMode != 1 ? std::nullopt : std::optional(left),
+                         panelsOnly && e.RunMode != 2 ? std::nullopt : std::optional(right), kPad3);
     }
 };
 
 }  // namespace
+
+std::string LabelPen::Length(double sceneLength, const char* pad) const {
+    return pad + SharedControls::FormatFraction(sceneLength / e.Scale) + pad;
+}
+
+draw::PointF Mid(draw::PointF a, draw::PointF b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+
+void StepLabels(const LabelPen& pen, const char* pad, bool second) {
+    const PlanElement& e = pen.e;
+    const std::vector<draw::PointF>& p = pen.p;
+    const double th = pen.th;
+    const auto toward = e.RunMode == 1 ? draw::TextAlign::Left : draw::TextAlign::Right;
+    const auto back = e.RunMode == 1 ? draw::TextAlign::Right : draw::TextAlign::Left;
+    pen.Text({p[6].x, Mid(p[7], p[6]).y - th / 2}, pen.Length(e.Rise1, pad), toward);
+    if (second) pen.Text({p[4].x, Mid(p[5], p[4]).y - th / 2}, pen.Length(e.Rise2, pad), toward);
+    pen.Text({p[6].x, Mid(p[5], p[6]).y + th / 2}, pen.Length(e.Seat1, pad), back);
+    if (second) pen.Text({p[4].x, Mid(p[3], p[4]).y + th / 2}, pen.Length(e.Seat2, pad), back);
+}
+
+void LevelTotalLabel(const LabelPen& pen, draw::PointF mid) {
+    if (pen.e.LevelTotal > 0)
+        pen.Text({mid.x, mid.y + 2.25 * pen.th},
+                 "Lev Total " + SharedControls::FormatFraction(pen.e.LevelTotal),
+                 draw::TextAlign::Center);
+}
+
+void WallHeightLabels(const LabelPen& pen, std::optional<double> left, std::optional<double> right,
+                      const char* pad) {
+    const PlanElement& e = pen.e;
+    const std::vector<draw::PointF>& p = pen.p;
+    auto inches = [pad](double v) { return pad + SharedControls::FormatFraction(v) + pad; };
+    if (e.LeftAtWall && left) pen.Text(Mid(p[2], p[3]), inches(*left), draw::TextAlign::Right);
+    if (e.RightAtWall && right) {
+        draw::PointF at = Mid(p[2], p[3]);
+        if (e.RunMode == 3) at = Mid(p[0], p[1]);
+        if (e.Kind == "Transom") at = {Mid(p[4], p[5]).x, Mid(p[5], p[6]).y};
+        pen.Text(at, inches(*right), draw::TextAlign::Left);
+    }
+}
 
 suite::PlanView& View() {
     static suite::PlanView view;

@@ -6,9 +6,12 @@
 // preview, and the scene as the larger view (frm3DViewer) draws it.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "heavyglass/common/scene/scene.h"
+#include "platform/draw/canvas.h"
 #include "suite/plan_view.h"
 
 namespace forms {
@@ -40,6 +43,36 @@ bool TurnPreview(suite::PlanView& view, int button, int shift, double x0, double
                  double y);
 // The Reset of the preview: straight view at 1,200,000 / the picture width.
 void ResetPreview(suite::PlanView& view);
+
+// What a program's own panel labels (SceneRules::Labels) draw with: one
+// element, its outline projected (points 0 to 7), the height of the text
+// "H" and the stacking offset of a panel ((its place in its run - 1) x TH).
+struct LabelPen {
+    const PlanModel& m;
+    int index;
+    const PlanElement& e;
+    const std::vector<draw::PointF>& p;
+    draw::Canvas& c;
+    double th, offset;
+
+    void Text(draw::PointF at, const std::string& text, draw::TextAlign align) const {
+        c.TextOut(at.x, at.y, text, align);
+    }
+    // A scene length in inches, the pad either side of its fraction.
+    std::string Length(double sceneLength, const char* pad) const;
+};
+draw::PointF Mid(draw::PointF a, draw::PointF b);
+// The rise and seat of a notched element's first step beside its points 6,
+// and with `second` those of its second step beside points 4: rises
+// toward the run, seats the other way.
+void StepLabels(const LabelPen& pen, const char* pad, bool second);
+// "Lev Total " and the total under the door's width label at `mid`.
+void LevelTotalLabel(const LabelPen& pen, draw::PointF mid);
+// The glass heights (inches) at the ends that meet a wall: the left one
+// right of its far edge, the right one left of the door's edge (run 3) or
+// of the far edge.
+void WallHeightLabels(const LabelPen& pen, std::optional<double> left, std::optional<double> right,
+                      const char* pad);
 
 // The program's scene as the larger view draws it.
 class HeavyGlassScene : public suite::PlanScene {

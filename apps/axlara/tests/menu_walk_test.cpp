@@ -1,0 +1,101 @@
+// Every command of Axlara's start form, product form and the dialogs they
+// open, clicked on the program its spec builds (the one apps/axlara runs:
+// Axlara's profile and the steps it installs), each showing what its row
+// says; a command without a row fails. What the dialogs write is pinned by
+// the scenarios (product_form, header_standard, transom_french, menus).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "heavyglass/common/profile/program.h"
+#include "heavyglass/common/testing/program_walk.h"
+#include "heavyglass/pivothinge/axlara_program.h"
+
+namespace heavyglass {
+namespace {
+
+using testing::ProgramWalk;
+using Shown = std::vector<std::string>;
+
+TEST(AxlaraWalk, EveryCommandOpensWhatItSays) {
+    ProgramWalk walk(AxlaraProgram(), {{"General", "MailOpener", "true"}});
+    testing::WalkSharedDialogs(walk, kAxlara.ExportTitle);
+    walk.Walk({{"mnuDefaults", {"form frmDefault"}},
+               {"mnuOpen", {"apart"}},
+               {"cmdExit(0)", {"apart"}},
+               {"cmdExit(1)", {"apart"}},
+               {"mnuExit", {"apart"}},
+               {"cmdContinue", {"box Correct errors before continuing"},
+                {{"Correct errors", "OK"}}}});
+    walk.Pick("DoorStyle", "Curb to Wall Block");
+    walk.Pick("cmbColor", "Chrome");
+    walk.Pick("cmbDrGlass", "Clear");
+    walk.Type("txtDoorWidth", "30");
+    walk.Type("txtDrHeight", "80");
+    walk.Type("txtUnitHeight", "80");
+    walk.Click("cmdContinue");
+    ASSERT_EQ(walk.Top().Name(), "frmAxlara");
+    walk.Pick("cmbHingeType", "P40 Series - Heavy Duty Adjustable");
+    const std::string file = (std::filesystem::path(Start().ProgramFolder) / "walk.xml").string();
+    walk.host.QueueFile(file);
+    walk.Walk({
+        {"cmdLevel", {"form frmLevelDetail"}},
+        {"cmdLevel", {"form frmLevelDetail"}},
+        {"mnuSave", {"disabled"}},
+        {"mnuNew", {"disabled"}},
+        {"mnuExport", {"save Save Axlara Data"}},
+        {"mnuSave", {"box Unable to save"}, {{"Unable to save", "OK"}}},
+        {"mnuNew", {}},
+        {"mnuSave", {"disabled"}},
+        {"mnuHeader", {"form frmOptions", "form frmHeader"}},
+        {"mnuDiscount", {"form frmDefault"}},
+        {"mnuParts", {"form frmPartsShow"}},
+        {"mnuGlass", {"form frmGlassShow"}},
+        {"ckItemizePrice", {}},
+        {"mnuSDasSQFT", {}},
+        {"gp", {"form frmGlassPrice"}},
+        {"mnuHelp", {}},
+        {"mnuOptions", {"form frmOptions"}},
+        {"mnuXHardware", {"form frmHardware"}},
+        {"cmdClamps>mnuOffsetClamps", {"popup mnuClamp"}},
+        {"cmdClamps>mnuIncludeGTG", {"popup mnuClamp"}},
+        {"cmdClamps>mnuManualClamp", {"popup mnuClamp"}},
+        {"cmdClamps>mnuThumb", {"popup mnuClamp"}},
+        {"cmdClamps>mnuAddClamp", {"popup mnuClamp", "form frmClamps"}},
+        {"cmdClamps>mnuAddTbar", {"popup mnuClamp", "form frmTbars"}},
+        {"cmdClamps>mnuRobeHook", {"popup mnuClamp", "form frmRobeHook"}},
+        {"cmdClamps>mnuAddSupport", {"popup mnuClamp", "form frmHardware"}},
+        {"mnuOffset", {}},
+        {"mnuAdjustable", {}},
+        {"cmdClamps", {"popup mnuClamp"}},
+        {"cmdLargeView", {"form frm3DViewer"}},
+        {"Command1(0)", {"clipboard picture"}},
+        {"Command1(1)", {}},
+        {"Command2", {"form frmPartsShow"}},
+        {"cmdViewCutSheet", {"box Save to database?", "form frmMLine"}, {{"Save to", "No"}}},
+        {"cmdViewCutSheet", {"box Save to database?", "form frmMLine"}, {{"Save to", "No"}}},
+        {"cmdViewCutSheet", {"box Save to database?", "form frmMLine"}, {{"Save to", "No"}}},
+        {"cmdDateStamp", {}},
+        {"cmdStartOver", {"window StartDoor"}},
+    });
+    walk.host.QueueFile(file);
+    EXPECT_EQ(walk.Click("mnuOpen"), (Shown{"open Open Axlara Data", "window frmAxlara"}));
+    ASSERT_EQ(walk.Top().Name(), "frmAxlara");
+    std::filesystem::remove(file);
+    EXPECT_EQ(walk.Click("mnuSave"), Shown{});
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(walk.Click("mnuNew"), Shown{});
+    EXPECT_FALSE(walk.Find("mnuSave").Enabled());
+}
+
+TEST(AxlaraWalk, TheStartFormsExitsCloseIt) {
+    for (const char* exit : {"cmdExit(0)", "cmdExit(1)", "mnuExit"}) {
+        SCOPED_TRACE(exit);
+        ProgramWalk walk(AxlaraProgram());
+        EXPECT_EQ(walk.Click(exit), Shown{});
+        EXPECT_EQ(walk.host.ActiveForm(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace heavyglass

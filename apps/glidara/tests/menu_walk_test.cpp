@@ -1,0 +1,109 @@
+// Every command of Glidara's start form, product form and the dialogs they
+// open, clicked on the program its spec builds (the one apps/glidara runs:
+// Glidara's profile and the steps it installs), each showing what its row
+// says; a command without a row fails. What the dialogs write is pinned by
+// the scenarios (roller_door, double_doors, menus).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "heavyglass/common/profile/program.h"
+#include "heavyglass/common/testing/program_walk.h"
+#include "heavyglass/roller/glidara_program.h"
+
+namespace heavyglass {
+namespace {
+
+using testing::ProgramWalk;
+using Shown = std::vector<std::string>;
+
+TEST(GlidaraWalk, EveryCommandOpensWhatItSays) {
+    ProgramWalk walk(GlidaraProgram(), {{"General", "MailOpener", "true"}});
+    testing::WalkSharedDialogs(walk, kGlidara.ExportTitle);
+    // The rail's cut instructions stand beside the parts and the glass.
+    for (const char* view : {"frmPartsShow", "frmGlassShow"})
+        walk.inside[view] = [&walk, view](forms::Form&) {
+            std::vector<testing::Reach> rows = {
+                {"Command1", {"box "}, {{"", "OK"}}}};
+            if (std::string(view) == "frmPartsShow")
+                rows.push_back({"cmdLock", {"input Locking the parts list"}, {{"Locking", "Cancel"}}});
+            walk.Walk(rows);
+        };
+    walk.Walk({{"mnuDefaults", {"form frmDefault"}},
+               {"mnuOpen", {"apart"}},
+               {"cmdExit(0)", {"apart"}},
+               {"cmdExit(1)", {"apart"}},
+               {"mnuExit", {"apart"}},
+               {"cmdContinue", {"box Correct errors before continuing"},
+                {{"Correct errors", "OK"}}}});
+    walk.Type("txtOpening", "60");
+    walk.Pick("cmbColor", "Brushed Stainless");
+    walk.Pick("cmbDrGlass", "Clear");
+    walk.Type("txtDrHeight", "78");
+    walk.Click("cmdContinue");
+    ASSERT_EQ(walk.Top().Name(), "frmDereVevo");
+    // An extra panel beside the door, so that its notch button shows.
+    walk.Type("txtPanel", "6");
+    const std::string file = (std::filesystem::path(Start().ProgramFolder) / "walk.xml").string();
+    walk.host.QueueFile(file);
+    walk.Walk({
+        {"cmdLevel", {"form frmLevelDetail"}},
+        {"cmdLevel", {"form frmLevelDetail"}},
+        {"cmdNotch", {"form frmNotch"}},
+        {"cmdNotch2", {"form frmNotch"}},
+        {"cmdCenterDoor", {}},
+        {"mnuSave", {"disabled"}},
+        {"mnuNew", {"disabled"}},
+        {"mnuExport", {"save Save DereVevo Data"}},
+        {"mnuSave", {"box Unable to save"}, {{"Unable to save", "OK"}}},
+        {"mnuNew", {}},
+        {"mnuSave", {"disabled"}},
+        {"mnuHeader", {"form frmOptions", "form frmHeader"}},
+        {"mnuDiscount", {"form frmDefault"}},
+        {"mnuParts", {"form frmPartsShow"}},
+        {"mnuGlass", {"form frmGlassShow"}},
+        {"ckItemizePrice", {}},
+        {"mnuSDasSQFT", {}},
+        {"gp", {"form frmGlassPrice"}},
+        {"mnuHelp", {}},
+        {"mnuHelp", {}},
+        {"mnuOptions", {"form frmOptions"}},
+        {"mnuXHardware", {"form frmHardware"}},
+        {"cmdClamps>mnuIncludeGTG", {"popup mnuClamp"}},
+        {"cmdClamps>mnuOffsetClamps", {"popup mnuClamp"}},
+        {"cmdClamps>mnuFseal", {"popup mnuClamp"}},
+        {"cmdClamps>mnuManualClamp", {"popup mnuClamp"}},
+        {"cmdClamps>mnuAddClamp", {"popup mnuClamp", "form frmClamps"}},
+        {"cmdClamps>mnuThumb", {"popup mnuClamp"}},
+        {"cmdClamps>mnuAddTbar", {"popup mnuClamp", "form frmTbars"}},
+        {"cmdClamps", {"popup mnuClamp"}},
+        {"cmdLargeView", {"form frm3DViewer"}},
+        {"Command1(1)", {}},
+        {"Command2", {"form frmPartsShow"}},
+        {"cmdViewCutSheet", {"box Save to database?", "form frmMLine"}, {{"Save to", "No"}}},
+        {"cmdViewCutSheet", {"box Save to database?", "form frmMLine"}, {{"Save to", "No"}}},
+        {"cmdViewCutSheet", {"box Save to database?", "form frmMLine"}, {{"Save to", "No"}}},
+        {"cmdDateStamp", {}},
+        {"cmdStartOver", {"window StartDoor"}},
+    });
+    walk.host.QueueFile(file);
+    EXPECT_EQ(walk.Click("mnuOpen"), (Shown{"open Open DereVevo Data", "window frmDereVevo"}));
+    ASSERT_EQ(walk.Top().Name(), "frmDereVevo");
+    std::filesystem::remove(file);
+    EXPECT_EQ(walk.Click("mnuSave"), Shown{});
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(walk.Click("mnuNew"), Shown{});
+    EXPECT_FALSE(walk.Find("mnuSave").Enabled());
+}
+
+TEST(GlidaraWalk, TheStartFormsExitsCloseIt) {
+    for (const char* exit : {"cmdExit(0)", "cmdExit(1)", "mnuExit"}) {
+        SCOPED_TRACE(exit);
+        ProgramWalk walk(GlidaraProgram());
+        EXPECT_EQ(walk.Click(exit), Shown{});
+        EXPECT_EQ(walk.host.ActiveForm(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace heavyglass
