@@ -229,26 +229,6 @@ DefaultsRules PivotDoorsDefaultsRow() {
     return r;
 }
 
-// Turnara's product tab: the pivot doors' with Turnara's finishes, no hinge
-// series, the pull's 6-inch span and the panel clamps' whole inches 6 to
-// 10; its door tab holds the gaps alone.
-const DefaultsRules kPivotDefaults = [] {
-    DefaultsRules r = PivotDoorsDefaultsRow();
-    r.ProductTab = r.TevanaFactorCaption = "Tevana Pivot";
-    r.Door = &kPivotDoorDeducts;
-    r.Fields.erase(DefaultsFieldOf(r, "HingeType"));
-    DefaultsFieldOf(r, "Color")->Items = {
-        "None", "Silver", "Brushed Nickel", "Oil-Rubbed Bronze", "Polished Nickel", "Matte Black"};
-    DefaultsFieldOf(r, "Span")->Default = "6";
-    DefaultsField& clamps = *DefaultsFieldOf(r, "ClampEdge");
-    clamps.Key = "HngEdge";
-    clamps.Label = "Panel clamps from Top/Btm";
-    clamps.Min = 6, clamps.Max = 10;
-    clamps.RangeMessage = "Enter a value between 6 and 10";
-    clamps.RangeTitle = "Clamp From Edge";
-    return r;
-}();
-
 void ShowDefaultsDialog() {
     try {
         forms::OpenForm("frmDefault", forms::vbModal);

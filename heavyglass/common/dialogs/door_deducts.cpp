@@ -64,17 +64,6 @@ const DoorDeductRules kHingedDoorDeducts{
         {"mNchSpan", "Vert Hole Span", "NchSpan", 2.25, &UnitState::nchSpan, 1},
         {"mNchEdge", "Hole From Edge", "NchEdge", 1.5, &UnitState::nchEdge, 1}}};
 
-// The pivot door has no hinge notch; its top gap under a soffit is the
-// dealer's (the other styles fix their own).
-const DoorDeductRules kPivotDoorDeducts{
-    .Boxes = {{"btmGap", "Space Below Door", "drBtmGap", .375, &UnitState::drBtmGap},
-              {"Deduct", "Width Deduction", "drDeduct", .375, &UnitState::drDeduct},
-              {"topGap", "Space above door when to soffit", "drTopGap", .5, &UnitState::drTopGap},
-              {"mNchHole", "Hole Diameter", "NchHole", .625, &UnitState::nchHole, 1},
-              {"mNchSpan", "Vert Hole Span", "NchSpan", 2.25, &UnitState::nchSpan, 1},
-              {"mNchEdge", "Hole From Edge", "NchEdge", 1.5, &UnitState::nchEdge, 1}},
-    .NotchShowsOnly = true};
-
 void SwallowEnterKey(int& key) {
     if (key == 13) key = 0;
 }

@@ -24,12 +24,6 @@ constexpr StockDoorRow kHingedStock[] = {
     {28, 77.625f, 3, false, "TV28776H38"},      {28, 79.625f, 3, false, "TV28796H38"},
 };
 
-// The pivot door's two clear 3/8 stock lites, hung on no hinges.
-constexpr StockDoorRow kPivotStock[] = {
-    {.Width = 29.625f, .Height = 69.875f, .Part = "*TP29569C38"},
-    {.Width = 29.625f, .Height = 77.875f, .Part = "*TP29577C38"},
-};
-
 constexpr GlassLimit kHingedLimits[] = {{"Clear", 72, 130},     {"Rain", 72, 84},
                                         {"Satenglas", 88, 126}, {"Bronze", 88, 126},
                                         {"Grey", 88, 126},      {"ShowerGuard", 88, 126}};
@@ -39,18 +33,6 @@ struct KindNotch {
     double Hole, Span, Edge;
 };
 constexpr KindNotch kHingedNotches[] = {{1, 0.625, 2.25, 1.5}, {3, 0.625, 2.75, 1.5625}};
-
-// The fixed panels are held to the door glass's limits, and KD glass to 200.
-constexpr GlassLimit kPanelLimits[] = {
-    {"KD", 200, 200},    {"Clear", 72, 130}, {"Rain", 72, 84},      {"Antique", 62, 94},
-    {"Bronze", 88, 126}, {"Grey", 88, 126},  {"Satenglas", 73, 96}, {"ShowerGuard", 88, 126}};
-
-// The pivot door's cut sizes; its 1/2-inch panels come in no Satenglas.
-constexpr GlassLimit kPivotLimits[] = {
-    {"Clear", 72, 130}, {"Rain", 72, 84},      {"Antique", 62, 94},     {"Bronze", 88, 126},
-    {"Grey", 88, 126},  {"Satenglas", 73, 96}, {"ShowerGuard", 88, 126}};
-constexpr const char* kPivotHalfInchPanelGlasses[] = {"KD", "Bronze", "Clear", "Grey",
-                                                      "ShowerGuard"};
 
 constexpr const char* kHalfInchPanelGlasses[] = {"KD",   "Bronze",    "Clear",
                                                  "Grey", "Satenglas", "ShowerGuard"};
@@ -66,23 +48,6 @@ const LiteRules kHingedLites{.StockDoors = kHingedStock,
                              .OffsetClipDrilled = true,
                              .PanelHinges = true,
                              .HalfInchPanelGlasses = kHalfInchPanelGlasses};
-const LiteRules kPivotLites{.StockDoors = kPivotStock,
-                            .GlassLimits = kPivotLimits,
-                            .StockPullSpan = 8,
-                            .StockPullEdge = 3,
-                            .StockPullRise = 32,
-                            .HalfInchPanelGlasses = kPivotHalfInchPanelGlasses,
-                            .MinWidthPivotWording = true,
-                            .PivotDoor = true,
-                            .FrenchLeafDeduct = 0.25};
-const LiteRules kPanelLites{.StockDoors = {},
-                            .GlassLimits = kPanelLimits,
-                            .UnlistedGlassHeldToZero = true,
-                            .HalfInchPanelGlasses = kPivotHalfInchPanelGlasses,
-                            .MinWidthPanelWording = true,
-                            .InnerEndAtWall = true,
-                            .LandscapeBodies = true};
-
 namespace glass {
 
 bool StandardNotch(int32_t type) {

@@ -15,8 +15,6 @@
 namespace heavyglass {
 
 extern const LiteRules kHingedLites;
-extern const LiteRules kPivotLites;
-extern const LiteRules kPanelLites;
 
 namespace glass {
 

@@ -10,7 +10,6 @@ namespace heavyglass {
 struct HandleItem;
 struct DefaultsRules;
 extern const DefaultsRules kHingedDefaults;
-extern const DefaultsRules kPivotDefaults;
 
 struct DialogRules {
     const char* OptionsCaption = "Tevana Hinge Options";
@@ -111,7 +110,6 @@ struct DialogRules {
 };
 
 inline constexpr DialogRules kHingedDialogs{};
-extern const DialogRules kPanelDialogs;
 
 // The running program's row.
 const DialogRules& RunningDialogs();

@@ -64,8 +64,9 @@ struct PageRules {
     bool ClampEdgeLine = true;
 };
 
-// Turnara's: where they differ from Axlara's.
-inline constexpr PageRules kPivotDoorPages{
+// The pages of a unit hung on no hinges, where they differ from the hinged
+// door's: Turnara's pivot door's, which Fixara's panels change.
+inline constexpr PageRules kUnhingedPages{
     .ColourInBrackets = true,
     .GlassSeparator = " ~ ",
     .PartsFontSize = 8,
@@ -82,20 +83,5 @@ inline constexpr PageRules kPivotDoorPages{
     .GapsByStyle = false,
     .NotchLine = nullptr,
     .ClampEdgeLine = false};
-
-// Fixara's: Turnara's with the program's words in place of a door style,
-// no door between the sides but the clamps' edge distance and the unit
-// height, and the 1/2-inch note in the banner.
-inline constexpr PageRules kPanelPages = [] {
-    PageRules r = kPivotDoorPages;
-    r.StyleTitle = false;
-    r.PartsFontSize = 9;
-    r.HalfInchNote = "with 1/2\" panels";
-    r.LeftWall = " Left wall: ";
-    r.RightWall = " Right wall: ";
-    r.SkipsAngledWalls = true;
-    r.KdAfterCorner = true;
-    return r;
-}();
 
 }  // namespace heavyglass

@@ -17,11 +17,7 @@ namespace heavyglass {
 
 struct LiteRules;
 extern const LiteRules kHingedLites;
-extern const LiteRules kPivotLites;
-extern const LiteRules kPanelLites;
 struct DialogRules;
-extern const DialogRules kPivotDialogs;
-extern const DialogRules kPanelDialogs;
 struct VocabularyRules;
 
 // A hinge series: its HngType, the prefix of its notch keys in the
@@ -153,6 +149,8 @@ inline constexpr int kNoFinish = -1000;
 // each other program's in its product folder (rules.cpp).
 extern const Program kGlidara;
 extern const Program kAxlara;
+extern const Program kTurnara;
+extern const Program kFixara;
 inline constexpr Program kSwingara{.Binary = suite::kSwingaraProgram.Binary,
                                    .Word = suite::kSwingaraProgram.Word,
                                    .Section = suite::kSwingaraProgram.Section,
@@ -169,66 +167,6 @@ inline constexpr Program kSwingara{.Binary = suite::kSwingaraProgram.Binary,
                                    .OwnFinishCode = 13,
                                    .OwnFinishLetter = "H",
                                    .Lites = &kHingedLites};
-inline constexpr Program kTurnara{
-    .Binary = suite::kTurnaraProgram.Binary,
-    .Word = suite::kTurnaraProgram.Word,
-    .Section = suite::kTurnaraProgram.Section,
-    .FileType = suite::kTurnaraProgram.FileType,
-    .Module = "modTurnara",
-    .Title = "Turnara",
-    .MailSubject = "Tevana Pivot ; ",
-    .SubmitLabel = "Turnara (",
-    .ExportTitle = "Save Turnara Data",
-    .ExportFilter = "Turnara Files|*.xml",
-    .PdfFile = "cutsheets/Turnara.pdf",
-    .DataFile = "Quotes/TurnaraData.xml",
-    .PageTitle = " Tevana Pivot  ",
-    .CoverUnitWord = "Turnara ",
-    .UnitWord = "Turnara  ",
-    .EntryWidthMark = 0.375,
-    .MetricNegatives = true,
-    .NonStandardInHouseOnly = true,
-    .OrderCodeLetter = "O",
-    .OwnFinishCode = 7,
-    .OwnFinishLetter = "H",
-    .SecondFinishCode = 15,
-    .SecondFinishLetter = "Z",
-    .Lites = &kPivotLites,
-    .Dialogs = &kPivotDialogs,
-    .FinishColumns = {0, kNoFinish, 9, 8, 11, kNoFinish, 7, kNoFinish},
-    .PowderCoatFinish = 15,
-    .ListGlassFactor = 1.1405,
-    .PartsViewGlassSurcharge = 1.1405,
-    .PartsViewHidesCustomerGlass = true,
-    .GlassDetailCutouts = kOneColumnDetailCutouts,
-    .Pages = &kPivotDoorPages,
-    .StandardGaps = {.BtmGap = .375, .Deduct = .375, .TopGap = -1, .HdrGap = 0},
-    .CoatingHalvedBefore = "20130301"};
-inline constexpr Program kFixara{.Binary = suite::kFixaraProgram.Binary,
-                                 .Word = suite::kFixaraProgram.Word,
-                                 .Section = suite::kFixaraProgram.Section,
-                                 .FileType = suite::kFixaraProgram.FileType,
-                                 .Module = "modPanelOnly",
-                                 .Title = "Fixara",
-                                 .MailSubject = "Tevana Panel; ",
-                                 .SubmitLabel = "Fixara (",
-                                 .ExportTitle = "Save PanelOnly Data",
-                                 .ExportFilter = "PanelOnly Files|*.xml",
-                                 .PdfFile = "cutsheets/Fixara.pdf",
-                                 .DataFile = "Quotes/FixaraData.xml",
-                                 .PageTitle = " Tevana Panel ",
-                                 .CoverUnitWord = "Fixara ",
-                                 .UnitWord = "Fixara  ",
-                                 .EntryHasWidthMark = false,
-                                 .NonStandardInHouseOnly = true,
-                                 .OwnFinishCode = 13,
-                                 .OwnFinishLetter = "H",
-                                 .Lites = &kPanelLites,
-                                 .Dialogs = &kPanelDialogs,
-                                 .GlassDetailCutouts = kOneColumnDetailCutouts,
-                                 .Pages = &kPanelPages,
-                                 .HasDoor = false};
-
 // Values of the heavy-glass unit state that the start sets for the run.
 struct StartState {
     const heavyglass::Program* Program = nullptr;
