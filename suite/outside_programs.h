@@ -36,6 +36,9 @@ inline constexpr SettingKey kMaintainerMailbox{"General", "MaintainerMailbox", "
 // The branch customer-service mailboxes the heavy-glass viewers offer
 // first, comma-separated (none is built in).
 inline constexpr SettingKey kBranchMailboxes{"General", "BranchMailboxes", ""};
+// The last recipient of a dealer (an in-house user's is neither shown nor
+// written).
+inline constexpr SettingKey kSentToLast{"General", "SentToLast", ""};
 
 // The maker's outside programs: a command, or a path below the program
 // folder when it holds a "/".

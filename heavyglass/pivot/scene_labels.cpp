@@ -14,13 +14,12 @@ constexpr const char* kPad3 = "   ";
 
 bool Has(const std::string& kind, const char* mark) { return kind.find(mark) != std::string::npos; }
 
-// The glass height at the element's far end, scene units: the outline's
-// far edge stands on the steps a notch climbs.
-double FarEdgeHeight(const scene::PlanElement& e) {
-    const bool notched = Has(e.Kind, "Nch");
-    if (Has(e.Kind, "But")) return notched ? e.Height - e.Rise2 : e.Height;
-    if (Has(e.Kind, "Dbl")) return e.Height - e.Rise1 - e.Rise2;
-    return notched ? e.Height - e.Rise1 : e.Height;
+// The height a wall-end label gives, scene units: a double step drops the
+// rise its wall end stands on; a single step keeps the element's height.
+double WallEndHeight(const scene::PlanElement& e) {
+    if (!Has(e.Kind, "Dbl")) return e.Height;
+    if (Has(e.Kind, "Lev")) return e.Height - e.Rise2;
+    return Has(e.Kind, "But") ? e.Height - e.Rise1 - e.Rise2 : e.Height - e.Rise1;
 }
 
 }  // namespace
@@ -65,7 +64,7 @@ void TurnaraPanelLabels(const scene::LabelPen& pen) {
         scene::WallHeightLabels(pen, h, h + e.DoorRightLevel + e.HeadLevel, kPad3);
         return;
     }
-    const double h = FarEdgeHeight(e) / s;
+    const double h = WallEndHeight(e) / s;
     scene::WallHeightLabels(pen, h + e.LeftLevel1 + e.LeftLevel2 + e.LeftLevel3 + e.LeftLevel4,
                             h + e.RightLevel1 + e.RightLevel2 + e.RightLevel3 + e.RightLevel4,
                             kPad3);

@@ -25,6 +25,8 @@ forms::ProgramSpec TurnaraProgram() {
              if (field == "DoorStyleIndex") return std::to_string(u.DoorStyleIndex);
              if (field == "StockLiteIndex") return std::to_string(u.StockLiteIndex);
              if (field == "drTopGap") return basic::Str(u.drTopGap);
+             if (field == "drBtmGap") return basic::Str(u.drBtmGap);
+             if (field == "drDeduct") return basic::Str(u.drDeduct);
              if (field == "AtTop") return std::to_string(u.AtTop);
              if (field == "ClampEdge") return basic::Str(u.ClampEdge);
              return std::nullopt;

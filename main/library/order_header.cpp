@@ -44,7 +44,7 @@ void EditOrderHeader() {
         if (form) form->Price_Click();
         if (u.HeightInvalid == 1) return;
         // The header's Init names the program folder the unit state keeps.
-        u.ProgramFolder = SharedVariables::ProgramFolder();
+        u.ProgramFolder = sys::ProgramFolder();
         u.SettingsPath = modINI::SettingsPathFor(u.ProgramFolder);
         const Header h =
             suite::EditHeader({u.CustomerName, u.CustomerNumber, u.City, u.State, u.Entered,

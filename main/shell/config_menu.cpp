@@ -26,6 +26,7 @@
 #include "platform/sys/paths.h"
 #include "platform/sys/processes.h"
 #include "platform/sys/program_folder.h"
+#include "suite/address_book.h"
 #include "suite/customer_database.h"
 #include "suite/glass_price.h"
 
@@ -454,15 +455,7 @@ void Config::Trapped(const std::function<void()>& work) {
 
 void Config::mnuOutlook_Click() {
     UnitState& u = Unit();
-    u.UseOutlook = !u.UseOutlook;
-    mnuOutlook.SetChecked(u.UseOutlook);
-    if (!modINI::WriteSetting("GENERAL", modINI::kOutlook.key, forms::BoolText(u.UseOutlook),
-                              u.SettingsPath)) {
-        forms::MsgBox("Microsoft Office Outlook is not installed or configured", forms::vbOKOnly);
-        modINI::WriteSetting("GENERAL", modINI::kOutlook.key, "False", u.SettingsPath);
-        u.UseOutlook = false;
-        mnuOutlook.SetChecked(false);
-    }
+    suite::SwitchMail(u.UseOutlook, mnuOutlook, u.SettingsPath);
 }
 
 void Config::mnuAutoUpdate_Click() {

@@ -13,6 +13,7 @@
 #include "platform/forms/host.h"
 #include "platform/sys/file_lock.h"
 #include "platform/sys/paths.h"
+#include "platform/sys/program_folder.h"
 #include "platform/sys/temp_files.h"
 #include "platform/word/rtf_document.h"
 
@@ -21,7 +22,7 @@ namespace hubara {
 namespace PreviewOutput {
 
 std::string ProgramPath(const std::string& relative) {
-    return sys::ResolveUnder(SharedVariables::ProgramFolder(), relative);
+    return sys::ResolveUnder(sys::ProgramFolder(), relative);
 }
 
 std::string CutSheetsPath(const std::string& fileName) {
@@ -30,7 +31,7 @@ std::string CutSheetsPath(const std::string& fileName) {
 
 std::string SettingsPath() {
     const std::string& path = Unit().SettingsPath;
-    return path.empty() ? modINI::SettingsPathFor(SharedVariables::ProgramFolder()) : path;
+    return path.empty() ? modINI::SettingsPathFor(sys::ProgramFolder()) : path;
 }
 
 std::string CutSheetPdfPath(const std::string& name) {

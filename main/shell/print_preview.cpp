@@ -30,6 +30,7 @@
 #include "platform/forms/program.h"
 #include "platform/print/printer.h"
 #include "platform/sys/paths.h"
+#include "platform/sys/program_folder.h"
 #include "suite/cut_sheet_logo.h"
 #include "suite/output_path.h"
 
@@ -467,8 +468,8 @@ void frmRTF::WriteFactoryFiles() {
 
 std::shared_ptr<const draw::Picture> frmRTF::PageLogo() const {
     if (modINI::Read(kHideLogo, SettingsPath()) != "0") return nullptr;
-    return suite::CutSheetLogo(SharedVariables::ProgramFolder(), kLogoRight,
-                               kTextPageHeight - kLogoTop, kTitle);
+    return suite::CutSheetLogo(sys::ProgramFolder(), kLogoRight, kTextPageHeight - kLogoTop,
+                               kTitle);
 }
 
 void frmRTF::PaintLogo(const draw::Picture* logo) {

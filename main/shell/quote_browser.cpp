@@ -496,7 +496,7 @@ void BrowseQuotes() {
         q.MyUser = u.UserName;
         q.SetLastField(u.LastFilterField);
         q.SetLastValue(u.LastFilterValue);
-        q = q.Init(SharedVariables::ProgramFolder());
+        q = q.Init(sys::ProgramFolder());
         u.QuoteNumber = q.QuoteNumber;
         u.DeleteAfterLoad = q.Delete;
         u.LastFilterField = q.LastField();

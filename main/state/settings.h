@@ -64,7 +64,7 @@ inline constexpr Setting kMetricOutput{kGeneral, "MetricOutput", "0"};
 inline constexpr Setting kBothOutput{kGeneral, "BothOutput", "0"};
 inline constexpr Setting kOutlook{kGeneral, "Outlook", "False"};
 inline constexpr Setting kOrderKD{kGeneral, "OrderKD", "0"};
-inline constexpr Setting kSentToLast{kGeneral, "SentToLast", ""};
+using suite::kSentToLast;
 inline constexpr Setting kQtRule{kGeneral, "QtRule", "45"};
 inline constexpr Setting kQtLastDelete{kGeneral, "QtLastDelete", ""};
 inline constexpr Setting kQuoteID{kGeneral, ::modINI::kQuoteID, suite::kNewQuoteCounter};

@@ -7,7 +7,6 @@
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/host.h"
-#include "platform/sys/program_folder.h"
 
 namespace hubara {
 
@@ -122,12 +121,6 @@ std::string ExtraHardwareName(int16_t index) {
         default:
             return {};
     }
-}
-
-std::string ProgramFolder() {
-    const std::string& folder = Unit().ProgramFolder;
-    if (folder.empty()) return sys::ProgramFolder();
-    return folder.back() == '/' ? folder : folder + "/";
 }
 
 int16_t LengthInFeet(double inches, int16_t edges) {

@@ -329,9 +329,6 @@ std::string ExtraHardwareName(int16_t index);
 // Feet of `edges` edges of a dimension: (inches + 1) x edges / 12, rounded
 // to a whole number, a half to the even one.
 int16_t LengthInFeet(double inches, int16_t edges);
-// The unit state's program folder, or the system's before start-up has set
-// it.
-std::string ProgramFolder();
 
 // Price per square foot of a glass (or fabrication item) from
 // GlassPriceRows; empty for "KD" and for a name without a row.

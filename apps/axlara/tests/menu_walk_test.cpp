@@ -20,13 +20,13 @@ using Shown = std::vector<std::string>;
 TEST(AxlaraWalk, EveryCommandOpensWhatItSays) {
     ProgramWalk walk(AxlaraProgram(), {{"General", "MailOpener", "true"}});
     testing::WalkSharedDialogs(walk, kAxlara.ExportTitle);
-    walk.Walk({{"mnuDefaults", {"form frmDefault"}},
-               {"mnuOpen", {"apart"}},
-               {"cmdExit(0)", {"apart"}},
-               {"cmdExit(1)", {"apart"}},
-               {"mnuExit", {"apart"}},
-               {"cmdContinue", {"box Correct errors before continuing"},
-                {{"Correct errors", "OK"}}}});
+    walk.Walk(
+        {{"mnuDefaults", {"form frmDefault"}},
+         {"mnuOpen", {"apart"}},
+         {"cmdExit(0)", {"apart"}},
+         {"cmdExit(1)", {"apart"}},
+         {"mnuExit", {"apart"}},
+         {"cmdContinue", {"box Correct errors before continuing"}, {{"Correct errors", "OK"}}}});
     walk.Pick("DoorStyle", "Curb to Wall Block");
     walk.Pick("cmbColor", "Chrome");
     walk.Pick("cmbDrGlass", "Clear");

@@ -23,19 +23,19 @@ TEST(GlidaraWalk, EveryCommandOpensWhatItSays) {
     // The rail's cut instructions stand beside the parts and the glass.
     for (const char* view : {"frmPartsShow", "frmGlassShow"})
         walk.inside[view] = [&walk, view](forms::Form&) {
-            std::vector<testing::Reach> rows = {
-                {"Command1", {"box "}, {{"", "OK"}}}};
+            std::vector<testing::Reach> rows = {{"Command1", {"box "}, {{"", "OK"}}}};
             if (std::string(view) == "frmPartsShow")
-                rows.push_back({"cmdLock", {"input Locking the parts list"}, {{"Locking", "Cancel"}}});
+                rows.push_back(
+                    {"cmdLock", {"input Locking the parts list"}, {{"Locking", "Cancel"}}});
             walk.Walk(rows);
         };
-    walk.Walk({{"mnuDefaults", {"form frmDefault"}},
-               {"mnuOpen", {"apart"}},
-               {"cmdExit(0)", {"apart"}},
-               {"cmdExit(1)", {"apart"}},
-               {"mnuExit", {"apart"}},
-               {"cmdContinue", {"box Correct errors before continuing"},
-                {{"Correct errors", "OK"}}}});
+    walk.Walk(
+        {{"mnuDefaults", {"form frmDefault"}},
+         {"mnuOpen", {"apart"}},
+         {"cmdExit(0)", {"apart"}},
+         {"cmdExit(1)", {"apart"}},
+         {"mnuExit", {"apart"}},
+         {"cmdContinue", {"box Correct errors before continuing"}, {{"Correct errors", "OK"}}}});
     walk.Type("txtOpening", "60");
     walk.Pick("cmbColor", "Brushed Stainless");
     walk.Pick("cmbDrGlass", "Clear");

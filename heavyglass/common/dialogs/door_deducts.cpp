@@ -200,7 +200,7 @@ frmDeducts::frmDeducts()
         };
     Door.cmdRestore.Click = [this] { Restore(0); };
     Door.cmdRestore3.Click = [this] { Restore(1); };
-    cmdOK.Click = [this] { Unload(); };
+    cmdClose.Click = [this] { Unload(); };
 }
 
 void frmDeducts::Restore(int frame) {

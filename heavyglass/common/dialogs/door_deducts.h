@@ -129,7 +129,7 @@ class frmDeducts : public forms::Form {
     void Form_Unload(bool& cancel) override;
 
     DoorDeductBoxes Door;
-    forms::CommandButton& cmdOK = Add<forms::CommandButton>("cmdOK", {.caption = "&OK"});
+    forms::CommandButton& cmdClose = Add<forms::CommandButton>("cmdClose", {.caption = "&OK"});
     // Each box's check runs as if the user had typed the value.
     void Restore(int frame);
 

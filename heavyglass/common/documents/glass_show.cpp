@@ -96,6 +96,7 @@ void frmGlassShow::Label2_Click(int /*index*/) {
 void frmGlassShow::mnuPrint_Click() {
     const auto drawing = Document.Picture();
     if (!drawing) return;
+    ConfigureDocumentPrinter();
     print::Printer& printer = print::CurrentPrinter();
     printer.SetDocumentName(RunningProgram().Word);
     printer.PaintPicture(*drawing, 250, 250);

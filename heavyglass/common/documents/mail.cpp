@@ -8,12 +8,8 @@
 #include "heavyglass/common/state/stock_tables.h"
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
-#include "platform/basic/text.h"
-#include "platform/db/connection.h"
-#include "platform/forms/host.h"
-#include "platform/ini/ini.h"
 #include "platform/sys/paths.h"
-#include "suite/customers.h"
+#include "suite/address_book.h"
 #include "suite/outside_programs.h"
 
 namespace heavyglass::modOutlook {
@@ -22,8 +18,17 @@ namespace {
 
 using SharedVariables::Unit;
 
-std::string Setting(const suite::SettingKey& key) {
-    return suite::ReadSetting(key, Start().SettingsPath);
+// The heavy-glass viewers offer the branch mailboxes first.
+suite::AddressBook Book() {
+    const StartState& s = Start();
+    return {.Offered = suite::kBranchMailboxes,
+            .OfferedIsList = true,
+            .SettingsPath = s.SettingsPath,
+            .ProgramFolder = s.ProgramFolder,
+            .InHouse = s.InHouse,
+            .MailOn = UseOutlook(),
+            .Saved = Unit().EmailRows,
+            .Reload = SharedControls::LoadTables};
 }
 
 }  // namespace
@@ -38,77 +43,34 @@ void ReadOutlookOption() {
 }
 
 void FillRecipients(frmMLine& viewer) {
-    try {
-        const bool on = UseOutlook();
-        for (forms::Control* c : std::initializer_list<forms::Control*>{
-                 &viewer.SendE, &viewer.cmbAddress, &viewer.cmdDelete})
-            c->SetVisible(on);
-        if (!on) return;
-        forms::ComboBox& list = viewer.cmbAddress;
-        list.Clear();
-        for (const std::string& box : basic::Split(Setting(suite::kBranchMailboxes), ","))
-            if (!basic::Trim(box).empty()) list.AddItem(basic::Trim(box));
-        const db::Grid& rows = Unit().EmailRows;
-        for (long r = 0; r < rows.RecordCount(); ++r) list.AddItem(rows(0, r).ToString());
-        if (!Start().InHouse) list.SetText(Settings::Text("General", "SentToLast", ""));
-    } catch (const std::exception& e) {
-        forms::MsgBox(e.what(), forms::vbOKOnly);
-    }
+    suite::FillRecipients(Book(), suite::MailControlsOf(viewer));
 }
 
 int SendMail(const std::string& subject, const std::string& recipient, const std::string& body,
              const std::vector<std::string>& attachments) {
-    try {
-        suite::SendCutSheetMail({.Subject = subject,
+    const std::string draft = sys::ResolveUnder(
+        Start().ProgramFolder, std::string("cutsheets/") + Start().Program->Word + ".eml");
+    if (suite::SendMail(Book(), {.Subject = subject,
                                  .Recipient = recipient,
                                  .Body = body,
                                  .Attachments = attachments,
                                  .ReturnEmail = SharedVariables::ReturnEmail(),
-                                 .DraftPath = sys::ResolveUnder(
-                                     Start().ProgramFolder,
-                                     std::string("cutsheets/") + Start().Program->Word + ".eml")},
-                                Start().SettingsPath);
-    } catch (const std::exception& e) {
-        forms::MsgBox(e.what(), forms::vbCritical, "E-Mail");
+                                 .DraftPath = draft}) != 1)
         return 0;
-    }
     // The message holds the files now; the copies written for it go.
     for (const std::string& file : attachments) {
         std::error_code ec;
         std::filesystem::remove(file, ec);
     }
-    if (!Start().InHouse)
-        modINI::WriteSetting("General", "SentToLast", recipient, Start().SettingsPath);
     return 1;
 }
 
 void DeleteAddress(frmMLine& viewer) {
-    const std::string address = basic::Trim(viewer.cmbAddress.Text());
-    if (const std::string kept = Setting(suite::kMaintainerMailbox);
-        !kept.empty() && address == kept) {
-        forms::MsgBox("Not allowed to delete this address", forms::vbOKOnly);
-        return;
-    }
-    try {
-        const std::string folder = Start().ProgramFolder;
-        db::Connection c = suite::OpenCustomerDb(folder, suite::DatabasePassword(folder));
-        c.Execute("DELETE FROM [E-Mail] WHERE [email addresses] = ?", {db::Value(address)});
-    } catch (const std::exception& e) {
-        forms::MsgBox(e.what(), forms::vbOKOnly);
-    }
-    SharedControls::LoadTables();
-    FillRecipients(viewer);
+    suite::DeleteAddress(Book(), suite::MailControlsOf(viewer));
 }
 
 void SwitchOutlook(frmMLine& viewer) {
-    UseOutlook() = !UseOutlook();
-    viewer.mnuOutlook.SetChecked(UseOutlook());
-    if (!modINI::WriteSetting("GENERAL", "Outlook", UseOutlook() ? "True" : "False",
-                              Start().SettingsPath)) {
-        forms::MsgBox("Microsoft Office Outlook is not installed or configured", forms::vbOKOnly);
-        UseOutlook() = false;
-        viewer.mnuOutlook.SetChecked(false);
-    }
+    suite::SwitchMail(UseOutlook(), viewer.mnuOutlook, Start().SettingsPath);
     FillRecipients(viewer);
 }
 

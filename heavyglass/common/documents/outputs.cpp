@@ -96,17 +96,21 @@ bool EndPrintJob(const std::string& what) {
 
 // --- printers and printing ------------------------------------------------------
 
+void ConfigureDocumentPrinter() {
+    print::Printer& printer = print::CurrentPrinter();
+    if (!printer.Config().fileFolder.empty() || !printer.Config().fallbackFolder.empty()) return;
+    print::PrintConfig config;
+    config.fileFolder = Settings::Text("General", "FilePrinter", "");
+    if (!config.fileFolder.empty() && config.fileFolder.front() != '/')
+        config.fileFolder = ProgramPath(config.fileFolder);
+    config.fallbackFolder = ProgramPath("cutsheets/Printed");
+    printer.Configure(config);
+}
+
 void frmMLine::FillPrinterList() {
     basic::IgnoringErrors([&] {
+        ConfigureDocumentPrinter();
         print::Printer& printer = print::CurrentPrinter();
-        if (printer.Config().fileFolder.empty() && printer.Config().fallbackFolder.empty()) {
-            print::PrintConfig config;
-            config.fileFolder = Settings::Text("General", "FilePrinter", "");
-            if (!config.fileFolder.empty() && config.fileFolder.front() != '/')
-                config.fileFolder = ProgramPath(config.fileFolder);
-            config.fallbackFolder = ProgramPath("cutsheets/Printed");
-            printer.Configure(config);
-        }
         cmbMyPrinters.Clear();
         for (const std::string& name : print::InstalledPrinters(printer.Config()))
             cmbMyPrinters.AddItem(name);

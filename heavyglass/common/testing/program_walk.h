@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -305,7 +306,7 @@ inline void WalkSharedDialogs(ProgramWalk& walk, const std::string& exportTitle)
         walk.Walk({{"mnuDeducts", {"form frmDeducts"}}, {"mnuUnlock", {}}, {"cmdContinue", {}}});
     };
     walk.inside["frmDeducts"] = [&walk](forms::Form&) {
-        walk.Walk({{"cmdRestore", {}}, {"cmdRestore3", {}}, {"cmdOK", {}}});
+        walk.Walk({{"cmdRestore", {}}, {"cmdRestore3", {}}, {"cmdClose", {}}});
     };
     walk.inside["frmHeader"] = [&walk](forms::Form&) {
         walk.Walk({{"Command1", {}}, {"mnuAdd", {"form frmData"}}, {"Continue", {}}});
@@ -365,6 +366,68 @@ inline void WalkSharedDialogs(ProgramWalk& walk, const std::string& exportTitle)
                 walk.Click("Close");
         }
     };
+}
+
+// The rows of a product form that every program words alike, to put in its
+// walk: what a new unit's File menu does until the export's save, which
+// names no quote; the Panel Options pop-up's `items` (name, what it shows
+// beyond the pop-up), then the button alone; the cut sheet as often as
+// WalkSharedDialogs walks the viewer.
+inline std::vector<Reach> NewUnitFileRows(const std::string& exportTitle) {
+    return {{"mnuSave", {"disabled"}},
+            {"mnuNew", {"disabled"}},
+            {"mnuExport", {"save " + exportTitle}},
+            {"mnuSave", {"box Unable to save"}, {{"Unable to save", "OK"}}},
+            {"mnuNew", {}},
+            {"mnuSave", {"disabled"}}};
+}
+inline std::vector<Reach> ClampPopupRows(
+    const std::vector<std::pair<std::string, std::string>>& items) {
+    std::vector<Reach> rows;
+    for (const auto& [item, shows] : items) {
+        Reach r{"cmdClamps>" + item, {"popup mnuClamp"}};
+        if (!shows.empty()) r.shows.push_back(shows);
+        rows.push_back(r);
+    }
+    rows.push_back({"cmdClamps", {"popup mnuClamp"}});
+    return rows;
+}
+inline std::vector<Reach> CutSheetRows() {
+    const Reach sheet{
+        "cmdViewCutSheet", {"box Save to database?", "form frmMLine"}, {{"Save to", "No"}}};
+    return {sheet, sheet, sheet};
+}
+// Rows one after another.
+inline std::vector<Reach> Rows(std::initializer_list<std::vector<Reach>> parts) {
+    std::vector<Reach> all;
+    for (const std::vector<Reach>& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// The unit exported to `file` opened again from the start form: the
+// product form `form` maintains the file and saves back to it.
+inline void ReopenAndSave(ProgramWalk& walk, const std::string& file, const std::string& openTitle,
+                          const std::string& form) {
+    using Shown = std::vector<std::string>;
+    walk.host.QueueFile(file);
+    EXPECT_EQ(walk.Click("mnuOpen"), (Shown{"open " + openTitle, "window " + form}));
+    ASSERT_EQ(walk.Top().Name(), form);
+    std::filesystem::remove(file);
+    EXPECT_EQ(walk.Click("mnuSave"), Shown{});
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(walk.Click("mnuNew"), Shown{});
+    EXPECT_FALSE(walk.Find("mnuSave").Enabled());
+}
+
+// Each way off the start form but Continue and Import ends the program's
+// start form, each in a run of its own.
+inline void ExpectStartFormExitsCloseIt(const std::function<forms::ProgramSpec()>& program) {
+    for (const char* exit : {"cmdExit(0)", "cmdExit(1)", "mnuExit"}) {
+        SCOPED_TRACE(exit);
+        ProgramWalk walk(program());
+        EXPECT_EQ(walk.Click(exit), std::vector<std::string>{});
+        EXPECT_EQ(walk.host.ActiveForm(), nullptr);
+    }
 }
 
 }  // namespace heavyglass::testing

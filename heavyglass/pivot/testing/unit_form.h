@@ -1,5 +1,10 @@
 // A form with the controls Turnara's unit file reads and writes, for the
-// unit-file tests and the fuzz target of the file reader.
+// unit-file tests and the fuzz target of the file reader. It stands in for
+// the program's own form on purpose: the file's elements go to and come
+// from these controls alone, where the real form's load and activation
+// would recompute the unit (and ask for options and layouts) between the
+// reading and the check. The program itself opens its saved quotes in the
+// french_header and wall_block_stock scenarios of apps/turnara/tests.
 #pragma once
 
 #include <optional>

@@ -79,15 +79,15 @@ TEST_F(TurnaraLabels, TheLargerViewLabelsEachStepClassTurnarasWay) {
     };
     // Lengths take one space either side, heights three. The door shows its
     // width, the door-and-inlines total and its height at the left wall; a
-    // notch only its width, a double notch its first step too; the wall end
-    // of a notched panel reads the glass standing on its steps.
+    // notch only its width, a double notch its first step too; a wall end
+    // drops the first rise of a double notch only.
     const Case cases[] = {
         {testing::Slot("Lev Return", 20, 180),
          {" 30 ", "Lev Total 30", "   80   ", " 20 "},
          {"   30   ", "   20   "}},
-        {Notch("Nch Return"), {" 20 ", "   76   "}, {" 4 ", " 6 ", "   4   ", "   6   "}},
+        {Notch("Nch Return"), {" 20 ", "   80   "}, {" 4 ", " 6 ", "   4   ", "   6   "}},
         {Notch("But Return"), {" 20 "}, {" 4 ", " 6 ", "   4   ", "   6   "}},
-        {Notch("Dbl Nch Return", 5, 3), {" 20 ", " 4 ", " 6 ", "   73   "}, {" 3 ", " 5 "}},
+        {Notch("Dbl Nch Return", 5, 3), {" 20 ", " 4 ", " 6 ", "   76   "}, {" 3 ", " 5 "}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot.Kind);

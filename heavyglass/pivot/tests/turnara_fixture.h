@@ -1,6 +1,7 @@
 // Turnara's product form on the delivered catalogue for the tests of its
 // glass, parts, prices and checks: a Curb to Soffit door in Clear, Silver,
-// hinged left, with no options that list a part.
+// hinged left, with no options that list a part. The steps the program
+// installs at its start (the door tabs' notch picture) are installed too.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "heavyglass/common/dialogs/door_deducts.h"
 #include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/testing/bare_unit.h"
 #include "heavyglass/common/testing/box_lines.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/pivot/frm_turnara.h"
+#include "heavyglass/pivot/turnara_program.h"
 #include "platform/basic/text.h"
 
 namespace heavyglass::testing {
@@ -21,6 +24,7 @@ namespace heavyglass::testing {
 class TurnaraTest : public ::testing::Test {
   protected:
     TurnaraTest() {
+        TurnaraProgram();
         form_ = &static_cast<frmTurnara&>(run.host.Adopt(std::make_unique<frmTurnara>()));
         form_->Show();
         frmTurnara& f = *form_;
@@ -32,7 +36,10 @@ class TurnaraTest : public ::testing::Test {
         f.display();
         ClearPartOptions(u);
     }
-    ~TurnaraTest() override { run.CloseForms(); }
+    ~TurnaraTest() override {
+        run.CloseForms();
+        NotchPictureStep() = {};
+    }
     frmTurnara& Form() { return *form_; }
     void Door(const char* width, const char* height) {
         form_->txtDoorWidth.SetText(width);

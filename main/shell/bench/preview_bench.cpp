@@ -41,6 +41,7 @@ std::string FivePageCutSheet() {
 struct BenchHome {
     sys::testing::TempFolder folder;
     fs::path home = fs::path(folder.path()).parent_path();
+    sys::testing::ScopedEnv env{"QUORVEX_HOME", home.string()};
     std::string pdf;
     BenchHome() {
         fs::create_directories(home / "CutSheets");

@@ -37,6 +37,7 @@
 #include "platform/sys/file_lock.h"
 #include "platform/sys/program_folder.h"
 #include "platform/sys/single_instance.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace hubara {
 namespace {
@@ -649,11 +650,9 @@ TEST(StartupHelpers, ProgramFolderGetsExactlyOneTrailingSeparator) {
              {"/", "/"},
              {"/home/dealer/quorvex", "/home/dealer/quorvex/"},
              {"/home/dealer/quorvex/", "/home/dealer/quorvex/"}}) {
-        Unit().ProgramFolder = kept;
-        EXPECT_EQ(SharedVariables::ProgramFolder(), folder);
+        sys::testing::ScopedEnv home("QUORVEX_HOME", kept);
+        EXPECT_EQ(sys::ProgramFolder(), folder);
     }
-    Unit().ProgramFolder.clear();
-    EXPECT_EQ(SharedVariables::ProgramFolder(), sys::ProgramFolder());
 }
 
 TEST(StartupHelpers, ReleaseDateIsTheFirstEightCharacters) {

@@ -92,7 +92,7 @@ TEST_F(DoorDeductsTest, TheHingeNotchPictureShowsTheUnitsNotchAsItChanges) {
     EXPECT_EQ(u.nchType, 1);
     EXPECT_EQ(painted.size(), before + 1);
 
-    d.cmdOK.UserClick();
+    d.cmdClose.UserClick();
     EXPECT_EQ(form.deductChecks, 1);
     EXPECT_EQ(form.notchChecks, 1);
     EXPECT_EQ(File(), "") << "the dialog changes the unit alone";
@@ -163,7 +163,7 @@ TEST_F(RollerDeductsTest, TheUnitsRollersAndBarsKeepTheirLastGoodValues) {
     d.Door.cmdRestore.UserClick();
     EXPECT_EQ(Unit().DoorLap, 2);
     EXPECT_EQ(Unit().drBtmGap, .375);
-    d.cmdOK.UserClick();
+    d.cmdClose.UserClick();
     EXPECT_EQ(form.deductChecks, 1);
     EXPECT_EQ(File(), "");
 }
@@ -374,7 +374,7 @@ TEST_F(PivotHingeDeductsTest, UseDefaultsGivesTheSeriesNotchAndTheStandardGaps) 
     EXPECT_TRUE(Shown().empty());
     Enter(d.Door.Box("HdrGap"), "1/4");
     EXPECT_EQ(u.drHdrGap, .25);
-    d.cmdOK.UserClick();
+    d.cmdClose.UserClick();
     EXPECT_EQ(form.deductChecks, 1);
     EXPECT_EQ(form.notchChecks, 1);
     u.HngType = 4;

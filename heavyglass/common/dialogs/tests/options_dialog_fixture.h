@@ -34,7 +34,7 @@ class OptionsDialogTest : public DialogTest {
             if (!deducts) return;
             opened = true;
             if (work) work(*deducts);
-            deducts->cmdOK.UserClick();
+            deducts->cmdClose.UserClick();
         };
         d.mnuDeducts.UserClick();
         run.host.onModal = {};
