@@ -2,9 +2,13 @@
 // files they carry and the maker's programs they start (started with an
 // argument vector; a customer's text never becomes a command or a field of
 // its own).
+#include <sys/stat.h>
+
 #include <exception>
 #include <filesystem>
 #include <pugixml.hpp>
+#include <sstream>
+#include <string>
 
 #include "main/library/xml_helpers.h"
 #include "main/pricing/glass_piece.h"
@@ -29,6 +33,16 @@ namespace {
 void Refused(const std::string& path) {
     forms::MsgBox("The file " + path + " could not be written, so nothing was sent.",
                   forms::vbCritical, "Print Preview");
+}
+
+// Whether `path` is a file of its own (no link) holding exactly `bytes`.
+bool HoldsExactly(const std::string& path, const std::string& bytes) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<size_t>(st.st_size) != bytes.size())
+        return false;
+    std::string held;
+    return sys::ReadWholeFile(path, &held) && held == bytes;
 }
 
 // Runs a start of an outside program, telling a failure as the system tells errors.
@@ -155,8 +169,15 @@ void WriteDxfXml(frmRTF&) {
     // In-house installations do not make the quote folder at start-up.
     const std::string folder = std::filesystem::path(path).parent_path().string();
     if (!sys::IsFolder(folder)) basic::IgnoringErrors([&] { modINI::MakeFolder(folder); });
+    std::ostringstream text;
+    handOff.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+    const std::string bytes = text.str();
+    // Made again only when it would change: making the file was most of
+    // this step, and a preview opened again on the same unit hands over the
+    // same drawings.
+    if (HoldsExactly(path, bytes)) return;
     std::string error;
-    if (!SharedControls::SaveXmlFile(handOff, path, &error, sys::Sync::Remade))
+    if (!sys::WriteFileAtomic(path, bytes, &error, sys::Sync::Remade))
         forms::MsgBox("The file " + path + " could not be written: " + error, forms::vbCritical,
                       "Print Preview");
 }

@@ -160,8 +160,9 @@ void frmRTF::Form_Activate() {
     mnuOutlook.SetEnabled(!u.InHouse);
     modOutlook::FillAddressList();
 
-    BuildTextPages();
-    BuildGlassPages();
+    const std::shared_ptr<const draw::Picture> logo = PageLogo();
+    BuildTextPages(logo.get());
+    BuildGlassPages(logo.get());
     ShowFirstPage();
 
     steps.WriteDxfXml(*this);
@@ -268,7 +269,9 @@ void frmRTF::NewPage(double heightTwips) {
 }
 
 bool frmRTF::SaveAsNextPage() {
-    std::string path = CutSheetsPath("");
+    // The folder as this build found it (each look-up lists the program
+    // folder); the page's own name once it is drawn.
+    std::string path = pictureFolder_.empty() ? CutSheetsPath("") : pictureFolder_;
     if (!files_.WritePage(path, [&] {
             path = NewPicturePath();
             draw::SavePageAsJpeg(Page(), path, true);
@@ -364,7 +367,7 @@ std::vector<std::string> frmRTF::SplitTextPages(const std::string& text) {
     return pages;
 }
 
-void frmRTF::BuildTextPages() {
+void frmRTF::BuildTextPages(const draw::Picture* logo) {
     // A rebuild replaces the pictures of the previous build.
     DeletePagePictures(false);
     cmbPage.Clear();
@@ -372,12 +375,11 @@ void frmRTF::BuildTextPages() {
     const std::vector<std::string> bodies = SplitTextPages(Box.Text());
     textPageCount_ = static_cast<int>(bodies.size());
     pictureFolder_.clear();
-    const std::shared_ptr<const draw::Picture> logo = PageLogo();
     for (int i = 1; i <= textPageCount_; ++i) {
         NewPage(kTextPageHeight);
         cmbPage.AddItem(Number(i));
-        PaintLogo(logo.get());
-        if (i == 1) PaintPlanPicture(bodies[0], logo.get());
+        PaintLogo(logo);
+        if (i == 1) PaintPlanPicture(bodies[0], logo);
         draw::Picture& pic = Page();
         pic.DrawText(bodies[static_cast<size_t>(i - 1)], 10, 10, 10 + pic.PixelWidth(),
                      10 + pic.PixelHeight(), draw::DT_WORDBREAK | draw::DT_NOPREFIX);
@@ -389,7 +391,7 @@ void frmRTF::BuildTextPages() {
     }
 }
 
-void frmRTF::BuildGlassPages() {
+void frmRTF::BuildGlassPages(const draw::Picture* logo) {
     if (!PagesComplete()) return;
     UnitState& u = Unit();
     const bool factoryCopies = u.InHouse && u.AllocationNumber != 0;
@@ -398,7 +400,6 @@ void frmRTF::BuildGlassPages() {
     // A copy: a lite's drawing code may touch the list.
     const std::vector<std::shared_ptr<GlassPiece>> pieces = u.GlassPieces;
     pictureFolder_.clear();
-    const std::shared_ptr<const draw::Picture> logo = PageLogo();
     for (size_t idx = 0; idx < pieces.size(); ++idx) {
         const std::shared_ptr<GlassPiece>& lite = pieces[idx];
         if (!lite) break;
@@ -407,7 +408,7 @@ void frmRTF::BuildGlassPages() {
         NewPage(kGlassPageHeight);
         ++p;
         cmbPage.AddItem(Number(p));
-        PaintLogo(logo.get());
+        PaintLogo(logo);
         draw::Picture& pic = Page();
         {
             PicForm scratch;
@@ -735,8 +736,9 @@ void frmRTF::cmdDone_Click() {
             "order function. Please use another method to communicate what needs to be modified.",
             forms::vbCritical, "Submit order disallowed");
     }
-    BuildTextPages();
-    BuildGlassPages();
+    const std::shared_ptr<const draw::Picture> logo = PageLogo();
+    BuildTextPages(logo.get());
+    BuildGlassPages(logo.get());
     WriteFactoryFiles();
     ShowFirstPage();
     editing_ = false;

@@ -186,8 +186,12 @@ class frmRTF : public forms::Form {
     void mnuExport_Click();
 
     // --- procedures -----------------------------------------------------------
-    void BuildTextPages();
-    void BuildGlassPages();
+    // The pages with `logo` on each (none when null); without it, with the
+    // logo PageLogo finds.
+    void BuildTextPages(const draw::Picture* logo);
+    void BuildGlassPages(const draw::Picture* logo);
+    void BuildTextPages() { BuildTextPages(PageLogo().get()); }
+    void BuildGlassPages() { BuildGlassPages(PageLogo().get()); }
     // The glass pages' factory copies and then the allocation and glass
     // files, only from a sheet whose every page was written: all or none.
     void WriteFactoryFiles();

@@ -131,7 +131,9 @@ int RunProgram(int argc, char** argv, const forms::ProgramSpec& spec) {
     }
 
     const std::string path = DesktopModulePath();
-    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Functions bound as they are first called, as a program linked to Qt
+    // binds them: binding all of Qt's at once was a fifth of the start.
+    void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     auto* run = module ? reinterpret_cast<RunDesktopFn>(dlsym(module, kRunDesktopSymbol)) : nullptr;
     if (!run) {
         const char* why = dlerror();

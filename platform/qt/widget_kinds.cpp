@@ -1,5 +1,6 @@
 #include "platform/qt/widget_kinds.h"
 
+#include <QAbstractListModel>
 #include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QTreeView>
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -139,8 +141,43 @@ void ShowText(Control& c, QWidget* w, What what) {
 
 // ---- lists -------------------------------------------------------------------------
 
+// The entries of a combo box as Qt's box reads them: the texts last shown,
+// kept as the forms list holds them, so a list of 20,000 quote numbers
+// costs one copy of the texts, not 20,000 items of Qt's own model.
+class ComboEntries : public QAbstractListModel {
+  public:
+    explicit ComboEntries(QObject* parent) : QAbstractListModel(parent) {}
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(shown_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if ((role != Qt::DisplayRole && role != Qt::EditRole) || index.row() < 0 ||
+            index.row() >= rowCount({}))
+            return {};
+        return Q(shown_[static_cast<size_t>(index.row())]);
+    }
+
+    // Takes up the list's entries unless it shows them already.
+    void Show(const forms::ComboBox& cb) {
+        const int count = cb.ListCount();
+        bool same = count == rowCount({});
+        for (int i = 0; same && i < count; ++i) same = shown_[static_cast<size_t>(i)] == cb.List(i);
+        if (same) return;
+        beginResetModel();
+        shown_.clear();
+        shown_.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) shown_.push_back(cb.List(i));
+        endResetModel();
+    }
+
+  private:
+    std::vector<std::string> shown_;
+};
+
 QWidget* CreateCombo(Control& c, QWidget* parent) {
     auto* cb = new QComboBox(parent);
+    cb->setModel(new ComboEntries(cb));
     cb->setEditable(!static_cast<forms::ComboBox&>(c).IsDropdownList());
     return cb;
 }
@@ -174,9 +211,7 @@ void ShowCombo(Control& c, QWidget* w, What) {
     auto& cb = static_cast<forms::ComboBox&>(c);
     auto* q = static_cast<QComboBox*>(w);
     QSignalBlocker blockEdit(q->lineEdit());
-    SyncEntries(
-        cb, [q] { return q->count(); }, [q](int i) { return q->itemText(i); }, [q] { q->clear(); },
-        [q](const QStringList& s) { q->addItems(s); });
+    static_cast<ComboEntries*>(q->model())->Show(cb);
     q->setCurrentIndex(cb.ListIndex());
     if (q->isEditable() && q->currentText() != Q(cb.Text())) q->setEditText(Q(cb.Text()));
 }

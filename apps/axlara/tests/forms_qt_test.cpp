@@ -8,8 +8,8 @@
 #include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/dialogs/door_deducts.h"
 #include "heavyglass/common/form/edge_choices.h"
-#include "heavyglass/common/state/notch_pictures.h"
 #include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/pivothinge/axlara_program.h"
 #include "heavyglass/pivothinge/frm_axlara.h"
 #include "heavyglass/pivothinge/start_door.h"
 
@@ -52,9 +52,8 @@ TEST(AxlaraUnderQt, TheProductFormShowsTheStartFormsDoor) {
 
 TEST(AxlaraUnderQt, TheDoorDeductsShowThePivotNotch) {
     testing::SwingaraQtRun run{kAxlara};
-    NotchPictureStep() = [](forms::PictureBox& box) {
-        SharedVariables::DrawNotchPictureTop(box, SharedVariables::Unit().HngEdge);
-    };
+    // Axlara's own notch picture, as its program installs it.
+    AxlaraProgram();
     UnitState& u = SharedVariables::Unit();
     u.HngType = 4, u.nchHole = .5, u.nchSpan = 2, u.nchEdge = 1.625, u.HngEdge = 2;
     HeavyGlassDefaults defaults;

@@ -20,13 +20,7 @@ using Shown = std::vector<std::string>;
 TEST(AxlaraWalk, EveryCommandOpensWhatItSays) {
     ProgramWalk walk(AxlaraProgram(), {{"General", "MailOpener", "true"}});
     testing::WalkSharedDialogs(walk, kAxlara.ExportTitle);
-    walk.Walk(
-        {{"mnuDefaults", {"form frmDefault"}},
-         {"mnuOpen", {"apart"}},
-         {"cmdExit(0)", {"apart"}},
-         {"cmdExit(1)", {"apart"}},
-         {"mnuExit", {"apart"}},
-         {"cmdContinue", {"box Correct errors before continuing"}, {{"Correct errors", "OK"}}}});
+    testing::WalkDealersStartForm(walk);
     walk.Pick("DoorStyle", "Curb to Wall Block");
     walk.Pick("cmbColor", "Chrome");
     walk.Pick("cmbDrGlass", "Clear");
@@ -78,24 +72,10 @@ TEST(AxlaraWalk, EveryCommandOpensWhatItSays) {
         {"cmdDateStamp", {}},
         {"cmdStartOver", {"window StartDoor"}},
     });
-    walk.host.QueueFile(file);
-    EXPECT_EQ(walk.Click("mnuOpen"), (Shown{"open Open Axlara Data", "window frmAxlara"}));
-    ASSERT_EQ(walk.Top().Name(), "frmAxlara");
-    std::filesystem::remove(file);
-    EXPECT_EQ(walk.Click("mnuSave"), Shown{});
-    EXPECT_TRUE(std::filesystem::exists(file));
-    EXPECT_EQ(walk.Click("mnuNew"), Shown{});
-    EXPECT_FALSE(walk.Find("mnuSave").Enabled());
+    testing::ReopenAndSave(walk, file, "Open Axlara Data", "frmAxlara");
 }
 
-TEST(AxlaraWalk, TheStartFormsExitsCloseIt) {
-    for (const char* exit : {"cmdExit(0)", "cmdExit(1)", "mnuExit"}) {
-        SCOPED_TRACE(exit);
-        ProgramWalk walk(AxlaraProgram());
-        EXPECT_EQ(walk.Click(exit), Shown{});
-        EXPECT_EQ(walk.host.ActiveForm(), nullptr);
-    }
-}
+TEST(AxlaraWalk, TheStartFormsExitsCloseIt) { testing::ExpectStartFormExitsCloseIt(AxlaraProgram); }
 
 }  // namespace
 }  // namespace heavyglass

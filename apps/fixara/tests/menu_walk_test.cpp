@@ -33,13 +33,7 @@ TEST(FixaraWalk, EveryCommandOpensWhatItSays) {
         walk.Type("txtPanelWidth", "60");
         walk.Walk({{"mnuSplitPanels", {}}, {"cmdSave", {}}, {"cmdCancel", {"apart"}}});
     };
-    walk.Walk(
-        {{"mnuDefaults", {"form frmDefault"}},
-         {"mnuOpen", {"apart"}},
-         {"cmdExit(0)", {"apart"}},
-         {"cmdExit(1)", {"apart"}},
-         {"mnuExit", {"apart"}},
-         {"cmdContinue", {"box Correct errors before continuing"}, {{"Correct errors", "OK"}}}});
+    testing::WalkDealersStartForm(walk);
     walk.Pick("cmbColor", "Silver");
     walk.Pick("cmbDrGlass", "Clear");
     walk.Type("txtUnitHeight", "80");

@@ -29,13 +29,7 @@ TEST(GlidaraWalk, EveryCommandOpensWhatItSays) {
                     {"cmdLock", {"input Locking the parts list"}, {{"Locking", "Cancel"}}});
             walk.Walk(rows);
         };
-    walk.Walk(
-        {{"mnuDefaults", {"form frmDefault"}},
-         {"mnuOpen", {"apart"}},
-         {"cmdExit(0)", {"apart"}},
-         {"cmdExit(1)", {"apart"}},
-         {"mnuExit", {"apart"}},
-         {"cmdContinue", {"box Correct errors before continuing"}, {{"Correct errors", "OK"}}}});
+    testing::WalkDealersStartForm(walk);
     walk.Type("txtOpening", "60");
     walk.Pick("cmbColor", "Brushed Stainless");
     walk.Pick("cmbDrGlass", "Clear");
@@ -86,23 +80,11 @@ TEST(GlidaraWalk, EveryCommandOpensWhatItSays) {
         {"cmdDateStamp", {}},
         {"cmdStartOver", {"window StartDoor"}},
     });
-    walk.host.QueueFile(file);
-    EXPECT_EQ(walk.Click("mnuOpen"), (Shown{"open Open DereVevo Data", "window frmDereVevo"}));
-    ASSERT_EQ(walk.Top().Name(), "frmDereVevo");
-    std::filesystem::remove(file);
-    EXPECT_EQ(walk.Click("mnuSave"), Shown{});
-    EXPECT_TRUE(std::filesystem::exists(file));
-    EXPECT_EQ(walk.Click("mnuNew"), Shown{});
-    EXPECT_FALSE(walk.Find("mnuSave").Enabled());
+    testing::ReopenAndSave(walk, file, "Open DereVevo Data", "frmDereVevo");
 }
 
 TEST(GlidaraWalk, TheStartFormsExitsCloseIt) {
-    for (const char* exit : {"cmdExit(0)", "cmdExit(1)", "mnuExit"}) {
-        SCOPED_TRACE(exit);
-        ProgramWalk walk(GlidaraProgram());
-        EXPECT_EQ(walk.Click(exit), Shown{});
-        EXPECT_EQ(walk.host.ActiveForm(), nullptr);
-    }
+    testing::ExpectStartFormExitsCloseIt(GlidaraProgram);
 }
 
 }  // namespace

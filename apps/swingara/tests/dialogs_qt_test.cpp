@@ -22,7 +22,7 @@
 #include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
-#include "heavyglass/hinge/notch_picture.h"
+#include "heavyglass/hinge/swingara_program.h"
 #include "platform/qt/qt_host.h"
 
 namespace heavyglass {
@@ -31,7 +31,8 @@ namespace {
 class SwingaraDialogsUnderQt : public ::testing::Test {
   protected:
     SwingaraDialogsUnderQt() {
-        NotchPictureStep() = [](forms::PictureBox& box) { SharedVariables::DrawNotchPicture(box); };
+        // Swingara's own notch picture, as its program installs it.
+        SwingaraProgram();
         product = std::make_unique<frmSwingara>();
         product->Show();
         product->txtUnitHeight.SetText("80");

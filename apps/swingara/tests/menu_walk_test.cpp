@@ -30,13 +30,7 @@ void EnterDoor(ProgramWalk& walk) {
 TEST(SwingaraWalk, EveryCommandOpensWhatItSays) {
     ProgramWalk walk(SwingaraProgram(), {{"General", "MailOpener", "true"}});
     testing::WalkSharedDialogs(walk, kSwingara.ExportTitle);
-    walk.Walk(
-        {{"mnuDefaults", {"form frmDefault"}},
-         {"mnuOpen", {"apart"}},
-         {"cmdExit(0)", {"apart"}},
-         {"cmdExit(1)", {"apart"}},
-         {"mnuExit", {"apart"}},
-         {"cmdContinue", {"box Correct errors before continuing"}, {{"Correct errors", "OK"}}}});
+    testing::WalkDealersStartForm(walk);
     EnterDoor(walk);
     walk.Click("cmdContinue");
     ASSERT_EQ(walk.Top().Name(), "frmSwingara");
@@ -92,26 +86,67 @@ TEST(SwingaraWalk, EveryCommandOpensWhatItSays) {
         {"cmdStartOver", {"window StartDoor"}},
     });
     // The exported unit opened again: its file is maintained, and saved back.
-    walk.host.QueueFile(file);
-    using Shown = std::vector<std::string>;
-    EXPECT_EQ(walk.Click("mnuOpen"), (Shown{"open Open Swingara Data", "window frmSwingara"}));
-    ASSERT_EQ(walk.Top().Name(), "frmSwingara");
-    std::filesystem::remove(file);
-    EXPECT_EQ(walk.Click("mnuSave"), Shown{});
-    EXPECT_TRUE(std::filesystem::exists(file));
-    EXPECT_EQ(walk.Click("mnuNew"), Shown{});
-    EXPECT_FALSE(walk.Find("mnuSave").Enabled());
+    testing::ReopenAndSave(walk, file, "Open Swingara Data", "frmSwingara");
+}
+
+// An in-house user's start form (the reprint instead of the defaults), the
+// order header's Order, sent through the steps the start installs, and the
+// cut sheet of the order number typed: its confirmation, its recipients
+// from the branch mailboxes and its mail.
+TEST(SwingaraWalk, AnInHouseUsersOrderGoesOut) {
+    ProgramWalk walk(SwingaraProgram(),
+                     {{"general", "InHouse", "True"},
+                      {"General", "BranchMailboxes", "east@branch.test, west@branch.test"},
+                      {"General", "MailOpener", "true"}});
+    testing::WalkSharedDialogs(walk, kSwingara.ExportTitle);
+    walk.inside["frmHeader"] = [&walk](forms::Form&) {
+        walk.Walk({{"Command1", {}},
+                   {"mnuAdd", {"apart"}},
+                   // The order-import program is not installed here.
+                   {"cmdOrder", {"box File not found"}, {{"File not found", "OK"}}},
+                   {"Continue", {"apart"}}});
+        walk.Type("txOrder", "45678-1");
+        EXPECT_EQ(walk.Click("Continue"), std::vector<std::string>{});
+    };
+    walk.inside["frmMLine"] = [&walk](forms::Form&) {
+        walk.Walk({{"mnuReturnAddress", {"input Enter"}, {{"Enter", "dana@harbor.test"}}},
+                   {"mnuOutlook", {"disabled"}},
+                   {"mnuDXF", {"box File not found"}, {{"File not found", "OK"}}},
+                   {"Confirm", {"box File not found"}, {{"File not found", "OK"}}},
+                   // The address deleted, no recipient is chosen (the in_house
+                   // scenario mails).
+                   {"cmdDelete", {}},
+                   {"SendE", {"box Select/Enter e-mail address"}, {{"Select/Enter", "OK"}}},
+                   {"SaveCSw", {"apart"}},
+                   {"mnuSavePdf", {"apart"}},
+                   {"mnuExport", {"apart"}},
+                   {"mnuPrintOne", {"apart"}},
+                   {"cmdSubmit", {"apart"}},
+                   {"cmdQuotePrint", {"apart"}},
+                   {"Command1", {"apart"}},
+                   {"Close", {"apart"}}});
+    };
+    walk.Walk({{"mnuDefaults", {"hidden"}},
+               {"Reprints2", {}},
+               {"mnuOpen", {"apart"}},
+               {"cmdExit(0)", {"apart"}},
+               {"cmdExit(1)", {"apart"}},
+               {"mnuExit", {"apart"}},
+               {"cmdContinue", {"apart"}}});
+    EnterDoor(walk);
+    walk.Click("cmdContinue");
+    walk.Pick("cmbHingeType", "H10  Beveled-Heavy Duty");
+    // No answer came back from the order: no cut sheet follows the header.
+    EXPECT_EQ(walk.Click("mnuHeader"),
+              (std::vector<std::string>{"form frmOptions", "form frmHeader"}));
+    EXPECT_EQ(walk.Click("cmdViewCutSheet", {{"Save to database?", "No"}}),
+              (std::vector<std::string>{"box Save to database?", "form frmMLine"}));
 }
 
 // Each way off the start form but Continue and Import ends the program's
 // start form, in a run of its own.
 TEST(SwingaraWalk, TheStartFormsExitsCloseIt) {
-    for (const char* exit : {"cmdExit(0)", "cmdExit(1)", "mnuExit"}) {
-        SCOPED_TRACE(exit);
-        ProgramWalk walk(SwingaraProgram());
-        EXPECT_EQ(walk.Click(exit), std::vector<std::string>{});
-        EXPECT_EQ(walk.host.ActiveForm(), nullptr);
-    }
+    testing::ExpectStartFormExitsCloseIt(SwingaraProgram);
 }
 
 }  // namespace

@@ -20,13 +20,7 @@ TEST(TurnaraWalk, EveryCommandOpensWhatItSays) {
     ProgramWalk walk(TurnaraProgram(), {{"General", "MailOpener", "true"}});
     testing::WalkSharedDialogs(walk, kTurnara.ExportTitle);
     walk.inside["frmFrench"] = [&walk](forms::Form&) { walk.Walk({{"cmdOK", {}}}); };
-    walk.Walk(
-        {{"mnuDefaults", {"form frmDefault"}},
-         {"mnuOpen", {"apart"}},
-         {"cmdExit(0)", {"apart"}},
-         {"cmdExit(1)", {"apart"}},
-         {"mnuExit", {"apart"}},
-         {"cmdContinue", {"box Correct errors before continuing"}, {{"Correct errors", "OK"}}}});
+    testing::WalkDealersStartForm(walk);
     walk.Pick("DoorStyle", "Curb to Soffit");
     walk.Pick("cmbColor", "Silver");
     walk.Pick("cmbDrGlass", "Clear");

@@ -289,6 +289,19 @@ class ProgramWalk {
     forms::ProgramSpec spec_;
 };
 
+// A dealer's start form walked: its defaults, and Continue refused before the
+// entries are made. The ways off it are clicked apart: the exits by
+// ExpectStartFormExitsCloseIt, the import by ReopenAndSave.
+inline void WalkDealersStartForm(ProgramWalk& walk) {
+    walk.Walk(
+        {{"mnuDefaults", {"form frmDefault"}},
+         {"mnuOpen", {"apart"}},
+         {"cmdExit(0)", {"apart"}},
+         {"cmdExit(1)", {"apart"}},
+         {"mnuExit", {"apart"}},
+         {"cmdContinue", {"box Correct errors before continuing"}, {{"Correct errors", "OK"}}}});
+}
+
 // The dialogs every heavy-glass product form opens, walked inside as each
 // shows: each of their commands clicked, what closes the dialog last (a
 // dialog that several commands close is walked over as many openings).

@@ -1,4 +1,7 @@
 // A Swingara run for tests on the delivered data, with the open product form.
+// Swingara's profile, without its start: the steps the start installs and
+// the dialogs they serve are opened on the program as it is built by
+// apps/swingara/tests/menu_walk_test.cpp and the scenarios.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,6 +1,9 @@
 // Axlara's product form on the delivered catalogue, for the tests of its
 // unit file, layout pass, edges and sizes: loaded and shown without a
-// start form, every box answered OK.
+// start form, every box answered OK. Axlara's profile, without its start:
+// the steps the start installs and the dialogs they serve are opened on the
+// program as it is built by apps/axlara/tests/menu_walk_test.cpp and the
+// scenarios.
 #pragma once
 
 #include <gtest/gtest.h>

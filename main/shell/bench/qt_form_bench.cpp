@@ -119,9 +119,12 @@ class Session {
     forms::ScopedHost scope_{host_};
 };
 
-// The last digit selected, as a dealer about to type over it.
+// The last digit selected, as a dealer about to type over it: the box's
+// window is the active one and the box has the focus, so the focus change
+// (and what the box left runs on losing it) is done before the key.
 void SelectLastDigit(QWidget* w) {
     auto* edit = static_cast<QLineEdit*>(w);
+    QApplication::setActiveWindow(edit->window());
     edit->setFocus();
     Settle();
     edit->setSelection(static_cast<int>(edit->text().size()) - 1, 1);

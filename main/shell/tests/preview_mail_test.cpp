@@ -210,6 +210,29 @@ TEST_F(PreviewMailTest, ConfirmationFieldsCannotShiftAndTheDrawingGetsTheHandOff
     EXPECT_EQ(Got(dxf), handOff + "\n");
 }
 
+// The hand-off is made again whenever it would change: a file holding
+// something else, or a link in its place (even one to a file holding the
+// same drawings), gives way to the preview's own file.
+TEST_F(PreviewMailTest, TheDrawingHandOffIsRemadeWhenItDiffersOrIsALink) {
+    const std::string handOff = PreviewOrders::DxfXmlPath();
+    PreviewOrders::WriteDxfXml(*preview);
+    const std::string made = ReadFile(handOff);
+    ASSERT_NE(made.find("<Items"), std::string::npos);
+
+    std::ofstream(handOff, std::ios::binary | std::ios::trunc) << made << "<Stale/>";
+    PreviewOrders::WriteDxfXml(*preview);
+    EXPECT_EQ(ReadFile(handOff), made);
+
+    const fs::path outside = home_ / "outside.xml";
+    std::ofstream(outside, std::ios::binary) << made;
+    fs::remove(handOff);
+    fs::create_symlink(outside, handOff);
+    PreviewOrders::WriteDxfXml(*preview);
+    EXPECT_FALSE(fs::is_symlink(handOff));
+    EXPECT_EQ(ReadFile(handOff), made);
+    EXPECT_EQ(ReadFile(outside), made);
+}
+
 TEST_F(PreviewMailTest, KdBoxFlipsOnceAndOkKeepsTheChoiceForLaterOrders) {
     const fs::path ini = home_ / "Settings" / "Quorvex.ini";
     host_.Answer("This will turn ON \"Order as KD\" for this and subsequent orders.", "OK");

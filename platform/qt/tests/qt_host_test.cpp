@@ -144,6 +144,31 @@ TEST_F(QtHostTest, ModelChangesShowAtOnce) {
     f.Unload();
 }
 
+TEST_F(QtHostTest, AComboShowsTheEntriesItsListHolds) {
+    frmDemo f;
+    f.Show();
+    auto* colors = Widget<QComboBox>(f.cmbColors);
+    f.cmbColors.Clear();
+    EXPECT_EQ(colors->count(), 0);
+    for (const char* c : {"Red", "Blue"}) f.cmbColors.AddItem(c);
+    f.cmbColors.SetList(0, "Green");
+    ASSERT_EQ(colors->count(), 2);
+    EXPECT_EQ(colors->itemText(0), "Green");
+    EXPECT_EQ(colors->itemText(1), "Blue");
+    f.cmbColors.SetListIndex(1);
+    EXPECT_EQ(colors->currentText(), "Blue");
+    // An editable box filled again with the entries it holds keeps its text.
+    auto* height = Widget<QComboBox>(f.cmbUnitHeight);
+    f.cmbUnitHeight.SetText("71");
+    f.cmbUnitHeight.Clear();
+    for (const char* h : {"70", "72", "76", "80"}) f.cmbUnitHeight.AddItem(h);
+    EXPECT_EQ(height->count(), 4);
+    EXPECT_EQ(height->itemText(3), "80");
+    EXPECT_EQ(height->currentText(), QString::fromStdString(f.cmbUnitHeight.Text()));
+    f.dirty = false;
+    f.Unload();
+}
+
 TEST_F(QtHostTest, UserActionsRunTheModelsEvents) {
     frmDemo f;
     f.Show();

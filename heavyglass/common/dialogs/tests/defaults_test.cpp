@@ -20,6 +20,8 @@ namespace {
 class DefaultsTest : public testing::DialogTest {
   protected:
     DefaultsTest() {
+        // Counts the paintings; each program's own picture is opened by its
+        // walk (apps/<program>/tests/menu_walk_test.cpp).
         NotchPictureStep() = [this](forms::PictureBox&) { ++paintings; };
     }
     ~DefaultsTest() override { NotchPictureStep() = {}; }

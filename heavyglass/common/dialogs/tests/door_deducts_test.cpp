@@ -36,7 +36,9 @@ class DeductsForm : public testing::DialogProductForm {
 class DoorDeductsTest : public testing::DialogTest {
   protected:
     explicit DoorDeductsTest(const Program& program = kSwingara) : DialogTest(program) {
-        // What the template saw of the unit each time it painted.
+        // What the template saw of the unit each time it painted (a recorder
+        // in the program's step: each program's own picture is opened by its
+        // walk, apps/<program>/tests/menu_walk_test.cpp).
         NotchPictureStep() = [this](forms::PictureBox&) {
             painted.push_back({Unit().nchSpan, Unit().nchDown, Unit().pnlSpan});
         };

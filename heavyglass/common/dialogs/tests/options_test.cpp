@@ -234,6 +234,8 @@ TEST_F(OptionsTest, DoorDeductsNeedAHingeSeries) {
     EXPECT_EQ(Shown().back(), "Select a hinge type on main entry screen");
 
     Unit().HngType = 3;
+    // The shared dialog alone: each program's own notch picture is opened by
+    // its walk (apps/<program>/tests/menu_walk_test.cpp).
     NotchPictureStep() = [](forms::PictureBox&) {};
     EXPECT_TRUE(DeductsOpened(d, [](frmDeducts& deducts) {
         deducts.Door.Box("btmGap").SetFocus();

@@ -196,6 +196,9 @@ TEST_F(PartsListTest, OneFactorAndOneGlassSumForListLabourAndNet) {
     EXPECT_EQ(PriceLines().Net, "1100 Unit Net Price ea.");
 }
 
+// A profile of its own: no program carries both the powder coat and a list
+// glass factor, and the sum of the two is the summary's. Axlara's own powder
+// coat is pinned by apps/axlara/tests/product_form.out.
 TEST_F(PartsListTest, AProfileWithPowderCoatAndAListGlassFactor) {
     Program coated = kSwingara;
     coated.FinishColumns = {0, 2, 9, 8, 11, 12, 7, 14};
