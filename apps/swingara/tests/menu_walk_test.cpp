@@ -38,53 +38,33 @@ TEST(SwingaraWalk, EveryCommandOpensWhatItSays) {
     walk.Pick("cmbHingeType", "H10  Beveled-Heavy Duty");
     const std::string file = (std::filesystem::path(Start().ProgramFolder) / "walk.xml").string();
     walk.host.QueueFile(file);
-    walk.Walk({
-        {"cmdLevel", {"form frmLevelDetail"}},
-        {"cmdLevel", {"form frmLevelDetail"}},
-        // A new unit maintains no quote, until a save: the export's, which
-        // names no quote, so that "Save changes" has nowhere to save.
-        {"mnuSave", {"disabled"}},
-        {"mnuNew", {"disabled"}},
-        {"mnuExport", {"save Save Swingara Data"}},
-        {"mnuSave", {"box Unable to save"}, {{"Unable to save", "OK"}}},
-        {"mnuNew", {}},
-        {"mnuSave", {"disabled"}},
-        // The options once, until the dealer confirms them.
-        {"mnuHeader", {"form frmOptions", "form frmHeader"}},
-        {"mnuDiscount", {"form frmDefault"}},
-        {"mnuParts", {"form frmPartsShow"}},
-        {"mnuGlass", {"form frmGlassShow"}},
-        {"ckItemizePrice", {}},
-        {"mnuSDasSQFT", {}},
-        {"gp", {"form frmGlassPrice"}},
-        {"mnuHelp", {}},
-        {"mnuOptions", {"form frmOptions"}},
-        {"mnuXHardware", {"form frmHardware"}},
-        {"cmdClamps>mnuOffsetClamps", {"popup mnuClamp"}},
-        {"cmdClamps>mnuIncludeGTG", {"popup mnuClamp"}},
-        {"cmdClamps>mnuManualClamp", {"popup mnuClamp"}},
-        {"cmdClamps>mnuThumb", {"popup mnuClamp"}},
-        {"cmdClamps>mnuAddClamp", {"popup mnuClamp", "form frmClamps"}},
-        {"cmdClamps>mnuAddTbar", {"popup mnuClamp", "form frmTbars"}},
-        {"cmdClamps>mnuRobeHook", {"popup mnuClamp", "form frmRobeHook"}},
-        {"cmdClamps>mnuAddSupport", {"popup mnuClamp", "form frmHardware"}},
-        {"cmdClamps", {"popup mnuClamp"}},
-        {"cmdLargeView", {"form frm3DViewer"}},
-        {"Command1(0)", {"clipboard picture"}},
-        {"Command1(1)", {}},
-        {"Command2", {"form frmPartsShow"}},
-        {"cmdViewCutSheet",
-         {"box Save to database?", "form frmMLine"},
-         {{"Save to database?", "No"}}},
-        {"cmdViewCutSheet",
-         {"box Save to database?", "form frmMLine"},
-         {{"Save to database?", "No"}}},
-        {"cmdViewCutSheet",
-         {"box Save to database?", "form frmMLine"},
-         {{"Save to database?", "No"}}},
-        {"cmdDateStamp", {}},
-        {"cmdStartOver", {"window StartDoor"}},
-    });
+    walk.Walk(
+        testing::Rows({{
+                           {"cmdLevel", {"form frmLevelDetail"}},
+                           {"cmdLevel", {"form frmLevelDetail"}},
+                       },
+                       testing::NewUnitFileRows("Save Swingara Data"),
+                       testing::BarDialogRows(),
+                       {
+                           {"cmdClamps>mnuOffsetClamps", {"popup mnuClamp"}},
+                           {"cmdClamps>mnuIncludeGTG", {"popup mnuClamp"}},
+                           {"cmdClamps>mnuManualClamp", {"popup mnuClamp"}},
+                           {"cmdClamps>mnuThumb", {"popup mnuClamp"}},
+                           {"cmdClamps>mnuAddClamp", {"popup mnuClamp", "form frmClamps"}},
+                           {"cmdClamps>mnuAddTbar", {"popup mnuClamp", "form frmTbars"}},
+                           {"cmdClamps>mnuRobeHook", {"popup mnuClamp", "form frmRobeHook"}},
+                           {"cmdClamps>mnuAddSupport", {"popup mnuClamp", "form frmHardware"}},
+                           {"cmdClamps", {"popup mnuClamp"}},
+                           {"cmdLargeView", {"form frm3DViewer"}},
+                           {"Command1(0)", {"clipboard picture"}},
+                           {"Command1(1)", {}},
+                           {"Command2", {"form frmPartsShow"}},
+                       },
+                       testing::CutSheetRows(),
+                       {
+                           {"cmdDateStamp", {}},
+                           {"cmdStartOver", {"window StartDoor"}},
+                       }}));
     // The exported unit opened again: its file is maintained, and saved back.
     testing::ReopenAndSave(walk, file, "Open Swingara Data", "frmSwingara");
 }

@@ -410,6 +410,21 @@ inline std::vector<Reach> CutSheetRows() {
         "cmdViewCutSheet", {"box Save to database?", "form frmMLine"}, {{"Save to", "No"}}};
     return {sheet, sheet, sheet};
 }
+// The bar's header, defaults, price, glass, Pricing, help, options and extra
+// hardware, as the hinged, pivot-hinge and roller forms word them: the
+// options shown once, at the header, until the dealer confirms them.
+inline std::vector<Reach> BarDialogRows() {
+    return {{"mnuHeader", {"form frmOptions", "form frmHeader"}},
+            {"mnuDiscount", {"form frmDefault"}},
+            {"mnuParts", {"form frmPartsShow"}},
+            {"mnuGlass", {"form frmGlassShow"}},
+            {"ckItemizePrice", {}},
+            {"mnuSDasSQFT", {}},
+            {"gp", {"form frmGlassPrice"}},
+            {"mnuHelp", {}},
+            {"mnuOptions", {"form frmOptions"}},
+            {"mnuXHardware", {"form frmHardware"}}};
+}
 // Rows one after another.
 inline std::vector<Reach> Rows(std::initializer_list<std::vector<Reach>> parts) {
     std::vector<Reach> all;
