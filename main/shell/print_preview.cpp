@@ -257,7 +257,7 @@ std::string frmRTF::NewPicturePath() {
 draw::Picture& frmRTF::Page() { return Document.Canvas(); }
 
 void frmRTF::NewPage(double heightTwips) {
-    KeepFirstPage();
+    firstPage_.MoveAside(Page());
     Document.SetWidth(kPageWidth);
     Document.SetHeight(heightTwips);
     draw::Picture& pic = Page();
@@ -301,15 +301,7 @@ void frmRTF::DeletePagePictures(bool wait) {
         if (wait) Wait(250);
     }
     pages_.clear();
-    firstPage_.reset();
-    firstOnPage_ = false;
-}
-
-void frmRTF::KeepFirstPage() {
-    if (!firstOnPage_) return;
-    if (!firstPage_) firstPage_ = std::make_shared<draw::Picture>();
-    firstPage_->SwapPixels(Page());
-    firstOnPage_ = false;
+    firstPage_.Forget();
 }
 
 std::shared_ptr<const draw::Picture> frmRTF::LoadPagePicture(int pageNumber) const {
@@ -386,7 +378,7 @@ void frmRTF::BuildTextPages(const draw::Picture* logo) {
         if (Unit().InHouse && !Unit().OrderNumber.empty()) PaintOrderStamp();
         if (!SaveAsNextPage()) return;
         // The page shown first, kept as drawn: showing it needs no decode.
-        if (i == 1) firstOnPage_ = true;
+        if (i == 1) firstPage_.Drawn();
         Label3.SetCaption("of " + Number(textPageCount_));
     }
 }
@@ -626,13 +618,8 @@ void frmRTF::cmbPage_Click() {
     const int page = basic::CInt(basic::Val(cmbPage.Text()));
     // Paper and files take the page picture itself; the screen may take
     // page 1 as it was drawn.
-    if (page == 1 && firstOnPage_) return;
-    if (page == 1 && firstPage_) {
-        Page().SwapPixels(*firstPage_);
-        firstOnPage_ = true;
-        return;
-    }
-    KeepFirstPage();
+    if (page == 1 && firstPage_.Show(Page())) return;
+    firstPage_.MoveAside(Page());
     std::shared_ptr<const draw::Picture> pic = LoadPagePicture(page);
     draw::Picture& doc = Page();
     doc.Cls();

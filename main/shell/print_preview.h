@@ -19,6 +19,7 @@
 #include "main/library/factory_files.h"
 #include "main/shell/preview_mail.h"
 #include "platform/basic/step.h"
+#include "platform/draw/first_page.h"
 #include "platform/forms/form.h"
 #include "suite/output_path.h"
 
@@ -248,12 +249,8 @@ class frmRTF : public forms::Form {
     bool editing_ = false;
     int textPageCount_ = 0;
     std::vector<std::string> pages_;
-    // Page 1 as drawn, while its picture file stands: on the page itself
-    // (firstOnPage_) or, while another page is drawn or shown there, in
-    // firstPage_. It moves between the two without a copy.
-    void KeepFirstPage();
-    std::shared_ptr<draw::Picture> firstPage_;
-    bool firstOnPage_ = false;
+    // Page 1 as drawn, while its picture file stands.
+    draw::FirstPage firstPage_;
     // The pages of the last build and the factory files they give.
     suite::CutSheetFiles files_{"Print Preview"};
     // The cut-sheet folder and its entries as listed for this build; empty

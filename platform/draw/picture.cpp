@@ -1,6 +1,8 @@
 // Picture rasters and their size; the file formats are in picture_files.cpp.
 #include "platform/draw/picture.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -21,6 +23,14 @@ class SparePixels {
     static SparePixels& Instance() {
         static SparePixels* spare = new SparePixels;  // pictures may go at exit
         return *spare;
+    }
+    SparePixels() {
+        // Beside the pixels, a sheet's page bytes and decoded pages are as
+        // large and as short-lived; the allocator keeps what they free for
+        // the next sheet instead of handing it back to the system and
+        // faulting it in again page by page.
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 64 << 20);
     }
     // A block of at least `bytes`: the smallest kept one that fits without
     // leaving more than half of itself unused.

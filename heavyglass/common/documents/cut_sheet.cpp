@@ -117,6 +117,7 @@ void frmMLine::ResetDocument() {
     cmbPage.Clear();
     doc_ = CutSheetDocument{};
     pageTexts_.clear();
+    firstPage_.Forget();
 }
 
 void frmMLine::AddPage() {
@@ -153,6 +154,7 @@ std::string frmMLine::NewPictureFileName() {
 
 void frmMLine::ClearPage() {
     draw::Picture& page = Page();
+    firstPage_.MoveAside(page);
     page.SetScaleMode(draw::ScaleMode::Twips);
     page.SetBackColor(draw::RGB(255, 255, 255));
     page.Cls();
@@ -179,7 +181,12 @@ void frmMLine::FinishListedPage() {
     PrintPageNumber();
     KeepPageText();
     doc_.Pages.back() = SavePagePicture();
+    KeepIfFirst();
     Document.Refresh();
+}
+
+void frmMLine::KeepIfFirst() {
+    if (doc_.Pages.size() == 1) firstPage_.Drawn();
 }
 
 void frmMLine::FactoryOutput(size_t index, const GlassPiece& lite) {
@@ -299,6 +306,11 @@ void frmMLine::Form_Activate() {
 void frmMLine::cmbPage_Click() {
     const int index = cmbPage.ListIndex();
     if (index < 0 || index >= PageCount() || doc_.Pages[index].empty()) return;
+    // Page 1 is shown as it was drawn.
+    if (index == 0 && firstPage_.Show(Page())) {
+        Document.Refresh();
+        return;
+    }
     ClearPage();
     std::shared_ptr<draw::Picture> pic;
     basic::IgnoringErrors([&] {

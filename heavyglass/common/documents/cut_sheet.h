@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/draw/first_page.h"
 #include "platform/forms/form.h"
 #include "suite/output_path.h"
 
@@ -189,6 +190,8 @@ class frmMLine : public forms::Form {
     void FinishListedPage();
     // Keeps what the last page of the page list drew since it was cleared.
     void KeepPageText();
+    // The page just saved, when it is page 1, stays as drawn for the screen.
+    void KeepIfFirst();
     void FactoryOutput(size_t index, const GlassPiece& lite);
     void SaveUnitFiles();
     void PaintPicture(const draw::Picture& pic, double x, double y);
@@ -199,6 +202,7 @@ class frmMLine : public forms::Form {
     CutSheetDocument doc_;
     std::vector<forms::PageText> pageTexts_;
     size_t pageLogStart_ = 0;  // the page surface's log entry its page began with
+    draw::FirstPage firstPage_;
     bool built_ = false;
     bool complete_ = false;
     // The pages of the build and the factory files they give.

@@ -302,6 +302,7 @@ void frmMLine::CoverPage() {
     if (withSheet) KeepPageText();
     doc_.CoverPicture = SavePagePicture();
     if (withSheet) doc_.Pages.back() = doc_.CoverPicture;
+    KeepIfFirst();
     Document.Refresh();
 }
 

@@ -236,7 +236,16 @@ void ProductFormFrame::Form_Activate() {
     u.MetricOutput = Settings::Switch(modINI::kGeneral, "MetricOutput", "0");
     u.BothOutput = Settings::Switch(modINI::kGeneral, "BothOutput", "0");
     display();
-    if (ReappliesEdgeChoices()) ReapplyEdgeChoices();
+    if (ReappliesEdgeChoices()) {
+        // Each choice's handler ends in a recompute: they run under the
+        // loading guard, and the unit is recomputed once after them unless
+        // they left it as the recompute above did.
+        const EdgeChoices before = EdgeChoicesNow();
+        loading = true;
+        ReapplyEdgeChoices();
+        loading = false;
+        if (EdgeChoicesNow() != before) display();
+    }
     for (auto [menu, on] : {std::pair{n_.mnuOffsetClamps, u.OffsetClamps},
                             {n_.mnuManualClamp, u.manualClamps},
                             {n_.mnuThumb, u.ThumbNotch}})
@@ -257,6 +266,31 @@ void ProductFormFrame::FirstActivation(bool first) {
         return;
     for (forms::CheckBox* box : boxes) box->SetValue(forms::vbUnchecked);
     basic::IgnoringErrors([this] { n_.cmbDrGlass->SetText("KD"); });
+}
+
+ProductFormFrame::EdgeChoices ProductFormFrame::EdgeChoicesNow() const {
+    const UnitState& u = Unit();
+    EdgeChoices now;
+    now.numbers = {double(u.AtTop),
+                   double(u.AtBtm),
+                   double(u.AtWall),
+                   u.TopGap,
+                   u.BtmGap,
+                   u.WallGap,
+                   double(u.PanelInstall),
+                   double(u.SleeveOverAtWall),
+                   double(u.OptionsConfirmed),
+                   double(u.ManualClamps.size())};
+    if (n_.lblNote) now.texts.push_back(n_.lblNote->Caption());
+    if (n_.mnuIncludeGTG) now.texts.push_back(n_.mnuIncludeGTG->Checked() ? "GTG" : "");
+    for (auto* buttons : {n_.optTop, n_.optBtm, n_.optWall}) {
+        if (!buttons) continue;
+        for (int i : buttons->Indices())
+            if (const forms::OptionButton* b = buttons->Find(i))
+                now.texts.push_back(std::string(b->Value() ? "1" : "0") +
+                                    (b->Enabled() ? "e" : "d"));
+    }
+    return now;
 }
 
 void ProductFormFrame::ReapplyEdgeChoices() {

@@ -342,10 +342,19 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     void WireSlots();
     void WireEdges();
     void WireHeights();
-    // Recomputed, checked, options and customer glass asked for: the price
-    // and the cut sheet may go on.
+    // Checked, options and customer glass asked for (and recomputed when
+    // they were), right after a refresh: the price and the cut sheet may
+    // go on.
     bool ReadyToPrice();
     void ReapplyEdgeChoices();
+    // What the edge choices' handlers set: the choices, their gaps, the
+    // install style, the note and the buttons.
+    struct EdgeChoices {
+        std::vector<double> numbers;
+        std::vector<std::string> texts;
+        bool operator==(const EdgeChoices&) const = default;
+    };
+    EdgeChoices EdgeChoicesNow() const;
     // Closed by the dealer or by Start Over: the start form shows again.
     void ShowStartForm();
     // The slot handlers of one side.

@@ -189,9 +189,14 @@ void ProductFormFrame::ConfirmOptions() {
 // the unit has none yet.
 bool ProductFormFrame::ReadyToPrice() {
     if (CheckErrors()) return false;
+    UnitState& u = Unit();
+    // Both commands refresh the form just before: the unit is recomputed
+    // again only when the options or the customer's glass were asked for.
+    const bool options = !u.OptionsConfirmed;
     ConfirmOptions();
-    if (Unit().DoorGlass.Description.empty()) SharedVariables::SelectCustomerGlass();
-    display();
+    const bool glass = u.DoorGlass.Description.empty() && SharedVariables::UsesCustomerGlass();
+    if (u.DoorGlass.Description.empty()) SharedVariables::SelectCustomerGlass();
+    if (options || glass) display();
     return true;
 }
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <optional>
 
 #include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/error.h"
+#include "platform/db/file_stamp.h"
 #include "platform/forms/host.h"
 #include "suite/catalogue.h"
 #include "suite/customers.h"
@@ -44,7 +46,48 @@ bool Reading(const char* database, const std::string& remedy, Reads&& reads) {
     }
 }
 
+// The customer database of the last load, kept open for the next one:
+// opening it derives its key and parses its schema again, which was most
+// of a product form's load. Kept while its name stands for the same file,
+// opened with the same password; a read that fails closes it.
+struct KeptCustomerDb {
+    std::string folder, password;
+    std::optional<db::FileStamp> opened;  // the file's as it was opened
+    db::Connection connection;
+};
+
+KeptCustomerDb& Kept() {
+    static auto* kept = new KeptCustomerDb;  // open to the end of the run
+    return *kept;
+}
+
+db::Connection& CustomerDb(const std::string& folder, const std::string& password) {
+    KeptCustomerDb& kept = Kept();
+    const std::optional<db::FileStamp> now =
+        db::FileStamp::Of((std::filesystem::path(folder) / suite::kCustomerDbFile).string());
+    const std::optional<db::FileStamp>& opened = kept.opened;
+    const bool same = kept.connection.IsOpen() && now && opened && kept.folder == folder &&
+                      kept.password == password && opened->device == now->device &&
+                      opened->inode == now->inode;
+    if (!same) {
+        ForgetCustomerDb();
+        kept.connection = suite::OpenCustomerDb(folder, password);
+        kept.folder = folder;
+        kept.password = password;
+        kept.opened = now;
+    }
+    return kept.connection;
+}
+
 }  // namespace
+
+void ForgetCustomerDb() {
+    KeptCustomerDb& kept = Kept();
+    if (kept.connection.IsOpen()) kept.connection.Close();
+    kept.folder.clear();
+    kept.password.clear();
+    kept.opened.reset();
+}
 
 std::string PartsTableFor(const db::Grid& controlRows, basic::Date today) {
     return suite::CurrentPriceListInForce(controlRows, today) ? kPartsTable : kEarlierPartsTable;
@@ -132,9 +175,14 @@ bool LoadTables() {
         });
     const bool customer =
         Reading(suite::kCustomerDbFile, CustomerRemedy(folder), [&](std::string& table) {
-            db::Connection c = suite::OpenCustomerDb(folder, password);
+            db::Connection& c = CustomerDb(folder, password);
             table = kEmailTable;
-            ReadTable(table, u.EmailRows, c);
+            try {
+                ReadTable(table, u.EmailRows, c);
+            } catch (...) {
+                ForgetCustomerDb();
+                throw;
+            }
         });
     u.KOVGlassPricing = true;
     return stock && customer;

@@ -56,5 +56,7 @@ void ReadTable(const std::string& table, db::Grid& target, db::Connection& conne
 // naming the database, the table and what to do; the tables read so far stay, the unit and the
 // program go on, and the result is false.
 bool LoadTables();
+// Closes the customer database LoadTables keeps open between loads.
+void ForgetCustomerDb();
 
 }  // namespace heavyglass::SharedControls

@@ -11,6 +11,7 @@
 #include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/auto_fittings.h"
+#include "heavyglass/common/state/stock_tables.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/forms/form.h"
 #include "platform/forms/host.h"
@@ -35,7 +36,10 @@ class ProgramRun {
         s.ProgramFolder = home.path();
         s.SettingsPath = home / "Settings/Quorvex.ini";
     }
-    ~ProgramRun() { Start() = StartState{}; }
+    ~ProgramRun() {
+        Start() = StartState{};
+        SharedControls::ForgetCustomerDb();
+    }
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
 

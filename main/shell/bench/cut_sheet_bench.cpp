@@ -17,9 +17,7 @@
 //   build/bench/cut_sheet_bench --benchmark_repetitions=5
 //       --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -53,17 +51,6 @@ double ThreadSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// Writes `bytes` to a fresh `path` and flushes it to disk.
-void WriteDurably(const std::string& path, const std::string& bytes) {
-    ::unlink(path.c_str());
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    bool ok =
-        fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-    ok = fd >= 0 && ::fsync(fd) == 0 && ok;
-    if (fd >= 0) ok = ::close(fd) == 0 && ok;
-    if (!ok) throw std::runtime_error("cannot write " + path);
 }
 
 std::string ReadBytes(const std::string& path) {
@@ -199,20 +186,14 @@ void Measure(benchmark::State& state, const std::function<void()>& path) {
         for (const auto& page : pages) benchmark::DoNotOptimize(bench::EncodePageFloor(*page));
         floorCpu += ThreadSeconds() - c0;
         const auto t1 = Clock::now();
-        WriteDurably(floorFile, pdf);
+        bench::WriteDurably(floorFile, pdf);
         floorTotal += Seconds(t1 - t0);
         durableTotal += Seconds(Clock::now() - t0);
         pathTotal += walk.wall;
         pathCpu += walk.cpu;
         state.SetIterationTime(walk.wall);
     }
-    state.counters["pages"] = static_cast<double>(pages.size());
-    state.counters["floor_ms"] =
-        benchmark::Counter(floorTotal * 1000, benchmark::Counter::kAvgIterations);
-    state.counters["durable_floor_ms"] =
-        benchmark::Counter(durableTotal * 1000, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = floorTotal > 0 ? pathTotal / floorTotal : 0;
-    state.counters["durable_ratio"] = durableTotal > 0 ? pathTotal / durableTotal : 0;
+    bench::SheetCounters(state, pages.size(), pathTotal, floorTotal, durableTotal);
     state.counters["cpu_ratio"] = floorCpu > 0 ? pathCpu / floorCpu : 0;
 }
 

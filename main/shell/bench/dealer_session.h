@@ -12,34 +12,17 @@
 #include "main/state/testing/program_folder_fixture.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/host.h"
+#include "platform/forms/testing/user_entries.h"
 
 namespace bench {
 
-inline forms::Control& Named(forms::Form& f, const char* name, int index = -1) {
-    forms::Control* c = f.Find(name, index);
-    if (!c) throw std::runtime_error(f.Name() + " has no " + name);
-    return *c;
-}
+using forms::testing::Click;
+using forms::testing::Named;
+using forms::testing::Pick;
 
 // As a dealer types: focus in, the text, focus out to the Price button.
 inline void Type(forms::Form& f, const char* name, const std::string& text) {
-    forms::Control& box = Named(f, name);
-    f.MoveFocus(&box);
-    if (auto* t = dynamic_cast<forms::TextBox*>(&box)) t->UserText(text);
-    if (auto* c = dynamic_cast<forms::ComboBox*>(&box)) c->UserText(text);
-    if (forms::Control* price = f.Find("Price")) f.MoveFocus(price);
-}
-
-inline void Pick(forms::Form& f, const char* name, const std::string& entry) {
-    auto& list = dynamic_cast<forms::ComboBox&>(Named(f, name));
-    f.MoveFocus(&list);
-    const int i = list.FindEntry(entry);
-    if (i < 0) throw std::runtime_error(std::string(name) + " has no entry " + entry);
-    list.UserPick(i);
-}
-
-inline void Click(forms::Form& f, const char* name, int index = -1) {
-    Named(f, name, index).UserClick();
+    forms::testing::Type(f, name, text, "Price");
 }
 
 // Hubara started on `home` (no update site to wait for) under the host in

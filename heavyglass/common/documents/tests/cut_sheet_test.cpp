@@ -174,6 +174,39 @@ TEST_F(CutSheetTest, DealerDocumentHasCoverRecapPartsAndOneGlassPagePerLite) {
     EXPECT_TRUE(Files("CutSheets").empty());
 }
 
+// The screen shows page 1 as it was drawn, not its saved picture read
+// back; any other page shows its picture on a raster of the page's size,
+// and page 1 comes back unchanged after it.
+TEST_F(CutSheetTest, PageOneShowsAsDrawnAndOtherPagesAtThePageSize) {
+    AddLite<DrawDoor>(30, 80);
+    AddLite<DrawRightPanel>(20, 80);
+    frmMLine& v = Open();
+    ASSERT_EQ(v.PageCount(), 5);
+    const draw::Picture& shown = v.Document.Canvas();
+    const int w = static_cast<int>(frmMLine::kPageWidth / draw::kTwipsPerPixel);
+    const int h = static_cast<int>(frmMLine::kPageHeight / draw::kTwipsPerPixel);
+    // Every row's pixels, as the raster holds them.
+    auto pixels = [](const draw::Picture& p) {
+        std::string rows;
+        for (int y = 0; y < p.PixelHeight(); ++y)
+            rows.append(reinterpret_cast<const char*>(p.Data()) +
+                            static_cast<size_t>(y) * static_cast<size_t>(p.Stride()),
+                        static_cast<size_t>(p.PixelWidth()) * 4);
+        return rows;
+    };
+    ASSERT_EQ(std::make_pair(shown.PixelWidth(), shown.PixelHeight()), std::make_pair(w, h));
+    const std::string first = pixels(shown);
+    for (int page : {3, 5}) {
+        v.cmbPage.UserPick(page - 1);
+        ASSERT_EQ(std::make_pair(shown.PixelWidth(), shown.PixelHeight()), std::make_pair(w, h));
+        const auto saved = draw::Picture::Load(v.Doc().Pages[static_cast<size_t>(page - 1)]);
+        EXPECT_TRUE(pixels(shown) == pixels(*saved)) << "page " << page;
+    }
+    EXPECT_FALSE(pixels(shown) == first);
+    v.cmbPage.UserPick(0);
+    EXPECT_TRUE(pixels(shown) == first);
+}
+
 TEST_F(CutSheetTest, TwoDoorLeavesGetAPageEachAndNoDoorGetsNone) {
     AddLite<DrawDoor>(30, 80);
     AddLite<DrawDoor>(28, 80);

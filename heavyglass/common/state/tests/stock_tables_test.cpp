@@ -128,6 +128,34 @@ TEST_P(StockTablesTest, ACatalogueFoundAsDeliveredIsRefusedOnceEdited) {
     EXPECT_EQ(u.PartsRows.RecordCount(), 0);
 }
 
+// The customer database stays open from one load to the next, but every
+// load reads the file that stands there: an address added since, a copy
+// put in its place, and no file at all.
+TEST_P(StockTablesTest, EachLoadReadsTheCustomerDatabaseThatStandsThere) {
+    const auto listed = [this](const std::string& address) {
+        for (long r = 0; r < u.EmailRows.RecordCount(); ++r)
+            if (u.EmailRows(0, r).ToString() == address) return true;
+        return false;
+    };
+    ASSERT_TRUE(LoadTables());
+    ASSERT_FALSE(listed("dana@harbor.test"));
+    Edit("Customer.db", "INSERT INTO [E-Mail] ([email addresses]) VALUES ('dana@harbor.test')");
+    ASSERT_TRUE(LoadTables());
+    EXPECT_TRUE(listed("dana@harbor.test"));
+
+    const std::string file = run.home / "Customer.db";
+    std::filesystem::remove(file);
+    std::filesystem::copy_file(sys::testing::TempProgramFolder::TemplateFolder() + "/Customer.db",
+                               file);
+    ASSERT_TRUE(LoadTables());
+    EXPECT_FALSE(listed("dana@harbor.test"));
+
+    std::filesystem::remove(file);
+    run.host.Answer("Customer.db could not be opened", "OK");
+    EXPECT_FALSE(LoadTables());
+    EXPECT_EQ(run.host.Messages().size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, StockTablesTest, ::testing::Values(&kSwingara, &kGlidara),
                          [](const auto& info) { return std::string(info.param->Word); });
 
