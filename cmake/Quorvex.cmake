@@ -167,12 +167,21 @@ function(quorvex_test_program target dir)
   set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# quorvex_library(NAME [DEPS lib...] [PUBLIC_DEPS lib...])
+# quorvex_library(NAME [DEPS lib...] [TEST_DEPS lib...] [ROWS])
 # One static library from the *.cpp of the current folder (tests/ and
 # bench/ excluded); tests/*.cpp become NAME_tests, registered with CTest.
+# ROWS: a heavy-glass product's rows (rules*.cpp) are a library of their own,
+# NAME_rules, which NAME links: the shared modules' tests run on a product's
+# profile without linking its form.
 function(quorvex_library name)
-  cmake_parse_arguments(Q "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(Q "ROWS" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(Q_ROWS)
+    file(GLOB rows CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/rules*.cpp)
+    list(REMOVE_ITEM srcs ${rows})
+    quorvex_floor(${name}_rules SOURCES ${rows} DEPS ${Q_DEPS})
+    set(Q_DEPS ${name}_rules)
+  endif()
   add_library(${name} ${QUORVEX_FLOOR_KIND} ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${Q_DEPS})

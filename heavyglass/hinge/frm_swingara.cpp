@@ -187,7 +187,7 @@ void frmSwingara::AfterActivation(bool /*first*/) {
 }
 
 void frmSwingara::ResetProductUnit() { modSwingara::ResetUnit(); }
-std::string frmSwingara::CheckPanelHeight(const std::string& height) const {
+std::string frmSwingara::CheckHeightOfPanel(const std::string& height) const {
     return modSwingara::CheckGlassMaxHeight(height, glassFrame.cmbDrGlass.Text());
 }
 

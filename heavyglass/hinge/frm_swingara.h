@@ -37,7 +37,7 @@ class frmSwingara : public ProductFormFrame, public DoorFrames {
     bool ReappliesEdgeChoices() const override;
     void AfterActivation(bool first) override;
     void ResetProductUnit() override;
-    std::string CheckPanelHeight(const std::string& height) const override;
+    std::string CheckHeightOfPanel(const std::string& height) const override;
     void EdgeChoiceTaken(FrameEdge edge, int choice) override;
     void AfterOptions() override;
     void AfterDefaults() override { cmbHingeType_Click(); }

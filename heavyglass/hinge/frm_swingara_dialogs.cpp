@@ -17,7 +17,7 @@ void frmSwingara::AfterOptions() {
 }
 
 void frmSwingara::EdgeChoiceTaken(FrameEdge edge, int choice) {
-    if (edge == kWallEdge && choice == kPanelClips) wallOpt = 3;
+    if (edge == kWallEdge && choice == kEdgeClips) wallOpt = 3;
     if (edge == kTopEdge) Unit().SleeveOverAtWall = choice == kSleeveOver;
 }
 

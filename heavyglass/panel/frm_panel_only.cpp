@@ -205,7 +205,7 @@ void frmPanelOnly::UpdateWallOptions() {
                          (r0 == "Wall" && IsOpen(l1)) || (l0 == "Wall" && IsReturn(r1)) ||
                          (r0 == "Wall" && IsReturn(l1));
     bool fellBack = false;
-    for (int choice : {kLowProfile, kHiProfile, kPanelClips}) {
+    for (int choice : {kLowProfile, kHiProfile, kEdgeClips}) {
         edges.optWall(choice).SetEnabled(allowed);
         if (!allowed && edges.optWall(choice).Value()) fellBack = true;
     }
@@ -214,7 +214,7 @@ void frmPanelOnly::UpdateWallOptions() {
 
 void frmPanelOnly::ResetProductUnit() { modPanelOnly::ResetUnit(); }
 bool frmPanelOnly::HasPanels() const { return SharedVariables::CountPanels() > 0; }
-std::string frmPanelOnly::CheckPanelHeight(const std::string& height) const {
+std::string frmPanelOnly::CheckHeightOfPanel(const std::string& height) const {
     return modPanelOnly::GlassMaxHeightError(height, cmbDrGlass.Text());
 }
 

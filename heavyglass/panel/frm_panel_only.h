@@ -55,7 +55,7 @@ class frmPanelOnly : public ProductFormFrame {
     void FirstActivation(bool first) override;
     void ResetProductUnit() override;
     bool HasPanels() const override;
-    std::string CheckPanelHeight(const std::string& height) const override;
+    std::string CheckHeightOfPanel(const std::string& height) const override;
     std::vector<std::string> SlotKindsOf(bool left, int k,
                                          const std::string& previous) const override;
     void SlotTaken(bool left, int i) override;

@@ -6,7 +6,7 @@ const EdgeGapTable& EdgeGaps() {
     static const EdgeGapTable table = [] {
         EdgeGapTable t = HingedEdgeGaps();
         for (GapRow& row : t.Top)
-            if (row.Choice == kPanelClamp) row = {kPanelClamp, 0.0625, nullptr, 0, {}, true};
+            if (row.Choice == kEdgeClamp) row = {kEdgeClamp, 0.0625, nullptr, 0, {}, true};
         return t;
     }();
     return table;

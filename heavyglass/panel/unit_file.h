@@ -12,6 +12,7 @@
 #include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_file.h"
 #include "heavyglass/common/state/unit_rows.h"
+#include "suite/heavy_glass_programs.h"
 
 namespace forms {
 class Form;
@@ -19,7 +20,7 @@ class Form;
 
 namespace heavyglass::modPanelOnly {
 
-inline constexpr const char* kFileType = kFixara.FileType;
+inline constexpr const char* kFileType = suite::kFixaraProgram.FileType;
 // Saved under this name the unit leaves the quote menus as they are.
 inline constexpr const char* kDataFileName = "FixaraData";
 

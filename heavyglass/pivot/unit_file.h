@@ -7,6 +7,7 @@
 #include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_file.h"
 #include "heavyglass/common/state/unit_rows.h"
+#include "suite/heavy_glass_programs.h"
 
 namespace forms {
 class Form;
@@ -19,7 +20,7 @@ struct UnitImport;
 
 namespace heavyglass::modTurnara {
 
-inline constexpr const char* kFileType = kTurnara.FileType;
+inline constexpr const char* kFileType = suite::kTurnaraProgram.FileType;
 // Saved under this name the unit leaves the quote menus as they are.
 inline constexpr const char* kDataFileName = "TurnaraData";
 inline constexpr const char* kOpenTitle = "Open Turnara Data";

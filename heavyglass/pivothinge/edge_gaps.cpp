@@ -33,7 +33,7 @@ const EdgeGapTable& EdgeGaps() {
                 row.Rule = OpenTop;
             }
             if (row.Choice == kSleeveOver) row.Rule = SleeveOver;
-            if (row.Choice == kPanelClamp) row.Rule = PanelClamp;
+            if (row.Choice == kEdgeClamp) row.Rule = PanelClamp;
         }
         return t;
     }();

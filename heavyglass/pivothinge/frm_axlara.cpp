@@ -141,7 +141,7 @@ void frmAxlara::CopyStartEntries() {
 void frmAxlara::SetupHeaderDoorStyle() {
     UnitState& u = Unit();
     glassFrame.cmbPanelInstallStyle.SetVisible(false);
-    for (int i : {kOpenTop, kLowProfile, kHiProfile, kPanelClamp, kPanelClips, kSleeveOver})
+    for (int i : {kOpenTop, kLowProfile, kHiProfile, kEdgeClamp, kEdgeClips, kSleeveOver})
         if (forms::OptionButton* b = edges.optTop.Find(i)) b->SetEnabled(false);
     // The one top choice left beside the header.
     edges.optTop(kXHiProfile).SetEnabled(true);

@@ -8,6 +8,7 @@
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/numbers.h"
+#include "suite/heavy_glass_programs.h"
 
 namespace heavyglass::modAxlara {
 
@@ -15,7 +16,7 @@ namespace {
 
 using SharedVariables::Unit;
 
-constexpr const char* kSection = kAxlara.Section;
+constexpr const char* kSection = suite::kAxlaraProgram.Section;
 
 // The stock door's height before the threshold, by style.
 constexpr std::array<double, 4> kStockHeights = {79.125, 80, 79.4375, 78.8125};

@@ -10,6 +10,7 @@
 #include "platform/basic/text.h"
 #include "platform/forms/host.h"
 #include "platform/forms/program.h"
+#include "suite/heavy_glass_programs.h"
 
 namespace heavyglass {
 
@@ -17,7 +18,7 @@ namespace {
 
 using SharedVariables::Unit;
 
-constexpr const char* kSection = kAxlara.Section;
+constexpr const char* kSection = suite::kAxlaraProgram.Section;
 constexpr int kPolishedNickel = 11;
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_file.h"
 #include "heavyglass/pivothinge/frm_axlara.h"
+#include "suite/heavy_glass_programs.h"
 
 namespace heavyglass::modAxlara {
 
@@ -33,7 +34,7 @@ void LoadUnitValues(const UnitReader& file, frmAxlara& form);
 // The save of the form's unit: its elements and its quote menus; saved
 // under kDataFileName (mail, submit) it leaves the quote menus as they are.
 UnitFileSave Saving(frmAxlara& form);
-inline constexpr const char* kFileType = kAxlara.FileType;
+inline constexpr const char* kFileType = suite::kAxlaraProgram.FileType;
 inline constexpr const char* kDataFileName = "AxlaraData";
 
 // The start form's import into frmAxlara; a handed-over file that is gone

@@ -11,7 +11,7 @@ namespace {
 EdgeGapTable RollerEdgeGaps() {
     EdgeGapTable table = HingedEdgeGaps();
     for (GapRow& row : table.Top)
-        if (row.Choice == kPanelClips) {
+        if (row.Choice == kEdgeClips) {
             row.ByStyle = {};
             row.ByStyle[1] = 0.1875;
             row.ByStyle[2] = 0.5;
@@ -45,7 +45,7 @@ const std::array<InstallStyleRow, 5>& RollerInstallStyles() {
         {.BottomEnabled = {1, 2, 7, 4},
          .TopEnabled = {4},
          .TopCleared = {0, 1, 2, 7, 3, 5, 6},
-         .TopDefault = kPanelClamp,
+         .TopDefault = kEdgeClamp,
          .ChannelDefaults = false,
          .HeightSplit = true},
         // No panel-clips style.

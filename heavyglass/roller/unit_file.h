@@ -11,6 +11,7 @@
 #include "heavyglass/common/form/start_form.h"
 #include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_file.h"
+#include "suite/heavy_glass_programs.h"
 
 namespace heavyglass {
 class frmDereVevo;
@@ -18,7 +19,7 @@ class frmDereVevo;
 
 namespace heavyglass::modDereVevo {
 
-inline constexpr const char* kFileType = kGlidara.FileType;
+inline constexpr const char* kFileType = suite::kGlidaraProgram.FileType;
 // Saved under this name (mail, submit) the unit leaves the quote menus as they are.
 inline constexpr const char* kDataFileName = "GlidaraData";
 

@@ -24,9 +24,14 @@ namespace {
 
 using SharedVariables::Unit;
 
-const std::vector<std::string> kChannels{"No Default",  "None",        "Hi Profile",
-                                         "Low Profile", "Panel Clips", "Panel Clamps"};
-const std::string kStartOver = "Start over to change this field";
+// Built on first use: the products' rows build on Swingara's when their
+// library starts, which may be before this one's.
+const std::vector<std::string>& Channels() {
+    static const std::vector<std::string> channels{"No Default",  "None",        "Hi Profile",
+                                                   "Low Profile", "Panel Clips", "Panel Clamps"};
+    return channels;
+}
+constexpr const char* kStartOver = "Start over to change this field";
 
 std::vector<std::string> HingeSeriesItems() {
     std::vector<std::string> items{"None"};
@@ -95,157 +100,134 @@ DefaultsField ChannelDefaultField(ChannelDefault edge, std::vector<std::string> 
     return FieldOf(kRows[static_cast<int>(edge)], Stored::Text, 2, value, std::move(items));
 }
 
-const DefaultsRules kHingedDefaults{
-    .ProductTab = "Tevana Hinge",
-    .TevanaFactorCaption = "Tevana Hinge",
-    .DoorTab = true,
-    .Fields =
-        {{"HingeType", "sHingeT", "Hinge Series", Stored::Index, HingeSeriesItems(), "0"},
-         {"TransType", "cmbTrans", "Transom", Stored::Index, {"Fixed", "Operable", "Ask"}, "2"},
-         {"Color",
-          "sColor",
-          "Color",
-          Stored::Index,
-          {"None", "Chrome", "Polished Brass", "Brushed Nickel", "Oil-Rubbed Bronze",
-           "Polished Nickel", "Matte Black"},
-          "0"},
-         {"DoorG", "sDoorG", "Door Glass", Stored::Text, {"None", "KD", "Clear"}},
-         {"Type", "sType", "GlassWeight", Stored::Text, {"3/8", "1/2"}, "3/8"},
-         {"DoorW", "sDoorW", "Door Width", Stored::Dimension, {"None", "28.4375"}},
-         {"DoorH", "sDoorH", "Door Height", Stored::Dimension, {"None", "72", "78"}},
-         {"DrDam", "sDrDam", "Door Dam", Stored::Text, {"None", "Acrylic", "Metal"}, "None", 1},
-         {"HSeal",
-          "sHSeal",
-          "Hinge Seal",
-          Stored::Text,
-          {"None", "Bulb Seal", "V-Seal", "L-Seal", "Wall Seal"},
-          "None",
-          1},
-         {"SSeal",
-          "sSSeal",
-          "Strike Seal",
-          Stored::Text,
-          {"None", "Bulb Seal", "V-Seal", "L-Seal", "h-Seal", "P135SJ", "P180SJ"},
-          "None",
-          1},
-         {"Sweep",
-          "sSweep",
-          "Door Sweep",
-          Stored::Text,
-          {"None", "Dual Wipe", "Stick-On", "H-Wipe"},
-          "Dual Wipe",
-          1},
-         {.Key = "CPull",
-          .Control = "sCPull",
-          .Label = "C-Pull",
-          .Form = Stored::Index,
-          .Items = {"None", "Customer Supplied Pull", "6\" C-Pull (alum)", "6\" Deluxe-Pull",
-                    "6\"Cp/18\"Tb Combo", "6\"Cp/20\"Tb Combo", "6\"Cp/24\"Tb Combo",
-                    "No Handle / No holes in glass (alum)", "8\" C-Pull (alum)", "8\" Crecent-Pull",
-                    "6\" Ladder-Pull", "6\" C-Pull", "8\" C-Pull"},
-          .Default = "11",
-          .Column = 1,
-          .Offset = 1},
-         PullMeasureField(PullMeasure::Span, "8"),
-         PullMeasureField(PullMeasure::Edge, "3"),
-         PullMeasureField(PullMeasure::Rise, "32"),
-         {.Key = "HngEdge",
-          .Control = "sHngE",
-          .Label = "Hinge/Clamp from Top/Btm",
-          .Form = Stored::Whole,
-          .Default = "8",
-          .Column = 1,
-          .Tip = "Whole inch to lower hole",
-          .Min = 4,
-          .Max = 20,
-          .RangeMessage = "Enter a value between 4 and 20",
-          .RangeTitle = "Hinge From Edge",
-          .ResetTo = "8"},
-         ChannelDefaultField(ChannelDefault::Wall, kChannels, "Hi Profile"),
-         ChannelDefaultField(ChannelDefault::Bottom, kChannels, "Hi Profile"),
-         ChannelDefaultField(ChannelDefault::TopSlideIn, {"Hi Profile", "Low Profile"},
-                             "Low Profile"),
-         {"TopOpt",
-          "noTop",
-          "Top Options",
-          Stored::Text,
-          {"None", "Header", "Sleeve Over"},
-          "None",
-          2,
-          kStartOver},
-         {"gtgOpt", "gtgOpt", "GTG Clamps", Stored::Index, {"Closed Front"}, "0", 2, kStartOver}},
-    .Checks = {{"ckStockDxf", "Include Stock Door with DXF output ", "StockDxf"},
-               {"ckLargeClamps", "Use Large Wall Clamps", "LargeWallClamps"},
-               {"ckPellor", "", "Pellor"},
-               {"ckPlus3", "Supply Headers cut to size + 3\"", "Plus3"},
-               {"ckManualClips", "Locate all panel clips manually", "ManualClamps"},
-               {"ckThumb", "Use U- vs. V-Notch for panel clamps", "ThumbNotch"},
-               {"ckNoInstall", "Exclude install pack in parts list", "NoInstall"},
-               {"ckNoChannel", "Exclude U-Channels in parts list", "NoChannel"}},
-    .StockGlass = {{"3/8 Clear 28 x 71 5/8 glass, 8\" C-pull, S10 standard hinge", 5, 72, 28},
-                   {"3/8 Clear 28 x 71 5/8 glass, 8\" C-pull, H10 heavy duty hinge", 1, 72, 28},
-                   {"3/8 Clear 26 x 75 5/8 glass, 8\" C-pull, H10 heavy duty hinge", 1, 76, 26},
-                   {"3/8 Clear 28 x 77 5/8 glass, 8\" C-pull, H10 heavy duty hinge", 1, 78, 28}},
-    .DoorSeries = {"Standard (S10, S12, Q10)", "Heavy Duty (H10-H13, Q11)"}};
+DefaultsRules HingedDefaultsRow() {
+    return {
+        .ProductTab = "Tevana Hinge",
+        .TevanaFactorCaption = "Tevana Hinge",
+        .DoorTab = true,
+        .Fields =
+            {{"HingeType", "sHingeT", "Hinge Series", Stored::Index, HingeSeriesItems(), "0"},
+             {"TransType", "cmbTrans", "Transom", Stored::Index, {"Fixed", "Operable", "Ask"}, "2"},
+             {"Color",
+              "sColor",
+              "Color",
+              Stored::Index,
+              {"None", "Chrome", "Polished Brass", "Brushed Nickel", "Oil-Rubbed Bronze",
+               "Polished Nickel", "Matte Black"},
+              "0"},
+             {"DoorG", "sDoorG", "Door Glass", Stored::Text, {"None", "KD", "Clear"}},
+             {"Type", "sType", "GlassWeight", Stored::Text, {"3/8", "1/2"}, "3/8"},
+             {"DoorW", "sDoorW", "Door Width", Stored::Dimension, {"None", "28.4375"}},
+             {"DoorH", "sDoorH", "Door Height", Stored::Dimension, {"None", "72", "78"}},
+             {"DrDam", "sDrDam", "Door Dam", Stored::Text, {"None", "Acrylic", "Metal"}, "None", 1},
+             {"HSeal",
+              "sHSeal",
+              "Hinge Seal",
+              Stored::Text,
+              {"None", "Bulb Seal", "V-Seal", "L-Seal", "Wall Seal"},
+              "None",
+              1},
+             {"SSeal",
+              "sSSeal",
+              "Strike Seal",
+              Stored::Text,
+              {"None", "Bulb Seal", "V-Seal", "L-Seal", "h-Seal", "P135SJ", "P180SJ"},
+              "None",
+              1},
+             {"Sweep",
+              "sSweep",
+              "Door Sweep",
+              Stored::Text,
+              {"None", "Dual Wipe", "Stick-On", "H-Wipe"},
+              "Dual Wipe",
+              1},
+             {.Key = "CPull",
+              .Control = "sCPull",
+              .Label = "C-Pull",
+              .Form = Stored::Index,
+              .Items = {"None", "Customer Supplied Pull", "6\" C-Pull (alum)", "6\" Deluxe-Pull",
+                        "6\"Cp/18\"Tb Combo", "6\"Cp/20\"Tb Combo", "6\"Cp/24\"Tb Combo",
+                        "No Handle / No holes in glass (alum)", "8\" C-Pull (alum)",
+                        "8\" Crecent-Pull", "6\" Ladder-Pull", "6\" C-Pull", "8\" C-Pull"},
+              .Default = "11",
+              .Column = 1,
+              .Offset = 1},
+             PullMeasureField(PullMeasure::Span, "8"),
+             PullMeasureField(PullMeasure::Edge, "3"),
+             PullMeasureField(PullMeasure::Rise, "32"),
+             {.Key = "HngEdge",
+              .Control = "sHngE",
+              .Label = "Hinge/Clamp from Top/Btm",
+              .Form = Stored::Whole,
+              .Default = "8",
+              .Column = 1,
+              .Tip = "Whole inch to lower hole",
+              .Min = 4,
+              .Max = 20,
+              .RangeMessage = "Enter a value between 4 and 20",
+              .RangeTitle = "Hinge From Edge",
+              .ResetTo = "8"},
+             ChannelDefaultField(ChannelDefault::Wall, Channels(), "Hi Profile"),
+             ChannelDefaultField(ChannelDefault::Bottom, Channels(), "Hi Profile"),
+             ChannelDefaultField(ChannelDefault::TopSlideIn, {"Hi Profile", "Low Profile"},
+                                 "Low Profile"),
+             {"TopOpt",
+              "noTop",
+              "Top Options",
+              Stored::Text,
+              {"None", "Header", "Sleeve Over"},
+              "None",
+              2,
+              kStartOver},
+             {"gtgOpt",
+              "gtgOpt",
+              "GTG Clamps",
+              Stored::Index,
+              {"Closed Front"},
+              "0",
+              2,
+              kStartOver}},
+        .Checks = {{"ckStockDxf", "Include Stock Door with DXF output ", "StockDxf"},
+                   {"ckLargeClamps", "Use Large Wall Clamps", "LargeWallClamps"},
+                   {"ckPellor", "", "Pellor"},
+                   {"ckPlus3", "Supply Headers cut to size + 3\"", "Plus3"},
+                   {"ckManualClips", "Locate all panel clips manually", "ManualClamps"},
+                   {"ckThumb", "Use U- vs. V-Notch for panel clamps", "ThumbNotch"},
+                   {"ckNoInstall", "Exclude install pack in parts list", "NoInstall"},
+                   {"ckNoChannel", "Exclude U-Channels in parts list", "NoChannel"}},
+        .StockGlass = {{"3/8 Clear 28 x 71 5/8 glass, 8\" C-pull, S10 standard hinge", 5, 72, 28},
+                       {"3/8 Clear 28 x 71 5/8 glass, 8\" C-pull, H10 heavy duty hinge", 1, 72, 28},
+                       {"3/8 Clear 26 x 75 5/8 glass, 8\" C-pull, H10 heavy duty hinge", 1, 76, 26},
+                       {"3/8 Clear 28 x 77 5/8 glass, 8\" C-pull, H10 heavy duty hinge", 1, 78,
+                        28}},
+        .DoorSeries = {"Standard (S10, S12, Q10)", "Heavy Duty (H10-H13, Q11)"}};
+}
 
-// Axlara's product tab: Swingara's with the pivot style first, the pivot
-// series and Axlara's finishes (in the start form's order), the panel
-// clamps' distance in place of the hinges', no transom, its own top option
-// and both fronts of the glass-to-glass clamps; no stock glass list.
-const DefaultsRules kPivotHingeDefaults = [] {
-    DefaultsRules r = kHingedDefaults;
-    r.ProductTab = "Tevana Axlara";
+const DefaultsRules kHingedDefaults = HingedDefaultsRow();
+
+std::vector<DefaultsField>::iterator DefaultsFieldOf(DefaultsRules& rules, const char* key) {
+    std::vector<DefaultsField>& f = rules.Fields;
+    return std::find_if(f.begin(), f.end(), [key](const auto& d) { return d.Key == key; });
+}
+
+DefaultsRules PivotDoorsDefaultsRow() {
+    DefaultsRules r = HingedDefaultsRow();
     r.StockGlass.clear();
-    r.Door = &kPivotHingeDoorDeducts;
-    r.DoorSeries.clear();
-    for (const HingeSeries& s : kAxlara.Series) r.DoorSeries.emplace_back(s.Caption);
     std::vector<DefaultsField>& f = r.Fields;
-    auto field = [&f](const char* key) {
-        return std::find_if(f.begin(), f.end(), [key](const auto& d) { return d.Key == key; });
-    };
-    f.erase(field("TransType"));
-    field("HingeType")->Items = {"None"};
-    for (const std::string& s : r.DoorSeries) field("HingeType")->Items.push_back(s);
-    field("Color")->Items = {
-        "None", "Chrome", "Brushed Nickel", "Oil-Rubbed Bronze", "Polished Nickel", "Matte Black"};
-    DefaultsField& clamps = *field("HngEdge");
+    f.erase(DefaultsFieldOf(r, "TransType"));
+    DefaultsField& clamps = *DefaultsFieldOf(r, "HngEdge");
     clamps.Key = "ClampEdge";
     clamps.Label = "Clamps from Top/Btm";
     clamps.RangeTitle = "Clamps From Edge";
-    field("TopOpt")->Items = {"None", "Sleeve Over"};
-    field("gtgOpt")->Items = {"Open Front", "Closed Front"};
+    DefaultsFieldOf(r, "TopOpt")->Items = {"None", "Sleeve Over"};
+    DefaultsFieldOf(r, "gtgOpt")->Items = {"Open Front", "Closed Front"};
     f.insert(f.begin(), {"Style",
                          "sStyle",
                          "Pivot Style",
                          Stored::Text,
                          {"None", "Curb to Soffit", "Curb to Header", "Curb to Wall Block"}});
     return r;
-}();
-
-// Turnara's product tab: Axlara's with Turnara's finishes, no hinge
-// series, the pull's 6-inch span and the panel clamps' whole inches 6 to
-// 10; its door tab holds the gaps alone.
-const DefaultsRules kPivotDefaults = [] {
-    DefaultsRules r = kPivotHingeDefaults;
-    r.ProductTab = r.TevanaFactorCaption = "Tevana Pivot";
-    r.Door = &kPivotDoorDeducts;
-    r.DoorSeries = kHingedDefaults.DoorSeries;
-    std::vector<DefaultsField>& f = r.Fields;
-    auto field = [&f](const char* key) {
-        return std::find_if(f.begin(), f.end(), [key](const auto& d) { return d.Key == key; });
-    };
-    f.erase(field("HingeType"));
-    field("Color")->Items = {
-        "None", "Silver", "Brushed Nickel", "Oil-Rubbed Bronze", "Polished Nickel", "Matte Black"};
-    field("Span")->Default = "6";
-    DefaultsField& clamps = *field("ClampEdge");
-    clamps.Key = "HngEdge";
-    clamps.Label = "Panel clamps from Top/Btm";
-    clamps.Min = 6, clamps.Max = 10;
-    clamps.RangeMessage = "Enter a value between 6 and 10";
-    clamps.RangeTitle = "Clamp From Edge";
-    return r;
-}();
+}
 
 void ShowDefaultsDialog() {
     try {

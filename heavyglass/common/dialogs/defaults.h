@@ -92,6 +92,16 @@ inline constexpr const char* kHingeSeriesNames[] = {
     "Q11  Square-HD Adj",         "Q10  Square-Standard"};
 
 extern const DefaultsRules kHingedDefaults;
+// Swingara's row built afresh, which the other programs' rows change: a
+// product's rows are built as its library starts, maybe before this one.
+DefaultsRules HingedDefaultsRow();
+// The pivot doors' product tab, which Axlara's and Turnara's rows finish:
+// Swingara's with the pivot style first, the panel clamps' distance in
+// place of the hinges', no transom, the sleeve-over top option and both
+// fronts of the glass-to-glass clamps; no stock glass list.
+DefaultsRules PivotDoorsDefaultsRow();
+// A row's field by its key (the fields' end without one).
+std::vector<DefaultsField>::iterator DefaultsFieldOf(DefaultsRules& rules, const char* key);
 
 // Settings.Init: frmDefault of the running program, modal; a run-time error
 // is shown with its description.

@@ -1,84 +1,8 @@
 #include "heavyglass/common/profile/dialog_rules.h"
 
-#include "heavyglass/common/dialogs/handles.h"
 #include "heavyglass/common/profile/program.h"
 
 namespace heavyglass {
-
-namespace {
-
-constexpr const char* kRollerStrikeSeals[] = {"None", "Bulb Seal", "Door Seal for 3/8"};
-
-}  // namespace
-
-const DialogRules kRollerDialogs{.OptionsCaption = "Glidara Options",
-                                 .Soffit = false,
-                                 .MiterModes = false,
-                                 .ReverseCaption = "Reverse Miter",
-                                 .StockCustom = false,
-                                 .Slot0ButtressFromDoorPanel = true,
-                                 .SaveOverrideUsers = "SaveEntryErrors",
-                                 .Defaults = &kRollerDefaults,
-                                 .DoorLinePanels = true,
-                                 .RailCutInstructions = true,
-                                 .LevelHeadMovement = false,
-                                 .PullSpan = "18",
-                                 .PullRise = kRollerPullRise,
-                                 .EdgeMin = 6,
-                                 .EdgeMax = 10,
-                                 .TransomList = false,
-                                 .MinPullEdge = 1,
-                                 .MinPullEdgeMessage = "Minimum c-pull from edge 1",
-                                 .Pull6DefaultRise = true,
-                                 .Handles = kRollerHandleItems,
-                                 .PullRiseOf = Handles::RollerPullRise,
-                                 .TowelBarAsksEdge = false,
-                                 .StrikeSeals = kRollerStrikeSeals,
-                                 .StrikeSealDefault = "Door Seal for 3/8",
-                                 .SwingDoorBoxes = false,
-                                 .GuideAndFSeal = true,
-                                 .BevelClosesFront = true,
-                                 .HingeEdgeCaption = "Panel clamps from top/btm edge",
-                                 .LevelHeightFirst = true};
-
-const DialogRules kPivotHingeDialogs{.OptionsCaption = "Tevana Axlara Options",
-                                     .StockCustom = false,
-                                     .MiterByChoiceAlone = true,
-                                     .Defaults = &kPivotHingeDefaults,
-                                     .ClampEdgeBox = true,
-                                     .TransomList = false,
-                                     .MinPullEdge = 1,
-                                     .MinPullEdgeMessage = "Minimum c-pull from edge 1",
-                                     .Pull6DefaultRise = true,
-                                     .DeductHingeTypes = {1, 4}};
-
-const DialogRules kPivotDialogs{.OptionsCaption = "Tevana Pivot  Options",
-                                .StockCustom = false,
-                                .MiterByChoiceAlone = true,
-                                .Defaults = &kPivotDefaults,
-                                .PullSpan = "6",
-                                .WholeInchClampEdge = true,
-                                .EdgeMin = 6,
-                                .EdgeMax = 10,
-                                .EdgeTitle = "Clamp From Edge",
-                                .BasePlates = true,
-                                .ReadsPellorWash = false,
-                                .SettingBlockCheckOnClose = false,
-                                .TransomList = false,
-                                .MinPullEdge = 1,
-                                .MinPullEdgeMessage = "Minimum c-pull from edge 1",
-                                .Pull6DefaultRise = true};
-
-const DialogRules kPanelDialogs{.OptionsCaption = "Panel Only Options",
-                                .ButtressPlumb1 = false,
-                                .NotchedButtressOnButtressStep = false,
-                                .Defaults = nullptr,
-                                .TowelBarsByHandle = false,
-                                .TowelBarMargin = 2,
-                                .TowelBarCenterVertically = true,
-                                .EdgeMin = 6,
-                                .EdgeMax = 10,
-                                .HingeEdgeCaption = "Panel clamps from top/btm edge"};
 
 const DialogRules& RunningDialogs() {
     const Program* p = Start().Program;

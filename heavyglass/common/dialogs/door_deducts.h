@@ -64,9 +64,6 @@ struct DoorDeductRules {
 };
 
 extern const DoorDeductRules kHingedDoorDeducts;
-extern const DoorDeductRules kRollerDoorDeducts;
-extern const DoorDeductRules kPivotDoorDeducts;
-extern const DoorDeductRules kPivotHingeDoorDeducts;
 
 // The notch of a hinge series' notch type (series 0 standard, 1 heavy
 // duty; type 0 the first of NotchTypes) and, where the series fixes one,

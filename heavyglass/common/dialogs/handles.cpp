@@ -26,36 +26,8 @@ using SharedVariables::Unit;
 
 namespace {
 
-template <size_t... N>
-constexpr auto Join(const HandleItem (&... runs)[N]) {
-    std::array<HandleItem, (N + ...)> all{};
-    size_t k = 0;
-    ((std::copy(std::begin(runs), std::end(runs), all.begin() + k), k += N), ...);
-    return all;
-}
-
-// The runs both lists share.
-constexpr HandleItem kCustomerAndKnobs[] = {{"No Handle / No holes in glass", 6, P::None},
-                                            {"Customer Supplied Knob", -3, P::Customer},
-                                            {"Customer Supplied Pull", 0, P::Customer},
-                                            {"Customer Supplied Combo", -1, P::Customer},
-                                            {"Customer Supplied Tbar", -2, P::Customer},
-                                            {"Deluxe-Knob", 14, P::Knob},
-                                            {"Ladder-Knob", 15, P::Knob}};
-constexpr HandleItem kShortPulls[] = {
-    {"6\" C-Pull (alum)", 1, P::Pull6},   {"6\" C-Pull", 10, P::Pull6},
-    {"6\" Deluxe-Pull", 2, P::Pull6},     {"6\" Ladder-Pull", 9, P::Pull6},
-    {"6\"Cp/18\"Tb Combo", 3, P::Combo6}, {"6\"Cp/20\"Tb Combo", 4, P::Combo6},
-    {"6\"Cp/24\"Tb Combo", 5, P::Combo6}, {"8\" C-Pull (alum)", 7, P::Pull8},
-    {"8\" C-Pull", 11, P::Pull8},         {"8\" Deluxe-Pull", 12, P::Pull8},
-    {"8\" Ladder-Pull", 13, P::Pull8}};
-constexpr HandleItem kCombosAndBars[] = {
-    {"8\"Cp/18\"Tb Combo", 26, P::Combo8}, {"8\"Cp/20\"Tb Combo", 27, P::Combo8},
-    {"8\"Cp/24\"Tb Combo", 28, P::Combo8}, {"18\" Tbar", 16, P::TowelBar},
-    {"20\" Tbar", 17, P::TowelBar},        {"24\" Tbar", 18, P::TowelBar},
-    {"27\" Tbar", 19, P::TowelBar},        {"24\" Deluxe Tbar", 20, P::TowelBar},
-    {"30\" Deluxe Tbar", 21, P::TowelBar}, {"18\" Ladder Tbar", 22, P::TowelBar},
-    {"24\" Ladder Tbar", 23, P::TowelBar}};
+using namespace Handles::Runs;
+using Handles::Join;
 
 constexpr HandleItem kHingedEightInch[] = {{"8\" Crescent-Pull", 8, P::Pull8},
                                            {"8\" Square-Pull", 29, P::Pull8},
@@ -67,22 +39,7 @@ constexpr HandleItem kHingedLast[] = {{"18\" BTB Tbar", 24, P::TowelBar},
 constexpr auto kHingedHandleItems =
     Join(kCustomerAndKnobs, kShortPulls, kHingedEightInch, kCombosAndBars, kHingedLast);
 
-// Glidara's: no back-to-back bars; its 29 to 31 are long pulls, its 32 the
-// finger pull, and single-sided pulls follow.
-constexpr HandleItem kFingerPull[] = {{"Finger Pull", 32, P::Knob}};
-constexpr HandleItem kRollerEightInch[] = {{"8\" Crescent Pull", 8, P::Pull8},
-                                           {"8\" Mitered Pull", 39, P::Pull8}};
-constexpr HandleItem kRollerLast[] = {
-    {"18\" C-Pull", 29, P::CPull18},           {"24\" C-Pull", 30, P::CPull24},
-    {"18\" Ladder-Pull", 31, P::CPull18},      {"6\" SingleSided-Pull", 33, P::Pull6},
-    {"8\" SingleSided-Pull", 34, P::Pull8},    {"18\" SingleSided-Pull", 35, P::CPull18},
-    {"20\" SingleSided-Pull", 36, P::CPull20}, {"24\" SingleSided-Pull", 37, P::CPull24},
-    {"27\" SingleSided-Pull", 38, P::CPull27}};
-
 }  // namespace
-
-const std::array<HandleItem, 41> kRollerHandleItems = Join(
-    kCustomerAndKnobs, kFingerPull, kShortPulls, kRollerEightInch, kCombosAndBars, kRollerLast);
 
 std::span<const HandleItem> HandleItems() {
     const std::span<const HandleItem> own = RunningDialogs().Handles;

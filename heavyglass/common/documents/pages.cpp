@@ -53,7 +53,7 @@ std::string frmMLine::UnitTitle(bool cover) const {
     const PageRules* pages = RunningPages();
     if (pages && pages->StyleTitle) return PivotUnitTitle(*pages);
     const Program& p = RunningProgram();
-    return PivotUnitTitle(pages ? *pages : kPivotHingePages, cover ? p.CoverUnitWord : p.UnitWord);
+    return PivotUnitTitle(pages ? *pages : PageRules{}, cover ? p.CoverUnitWord : p.UnitWord);
 }
 
 void frmMLine::PaintPicture(const draw::Picture& pic, double x, double y) {

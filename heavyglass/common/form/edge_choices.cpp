@@ -23,22 +23,22 @@ const EdgeGapTable& HingedEdgeGaps() {
                 {kLowProfile, {}, nullptr, 0, Styles({{1, 0.1875}})},
                 {kHiProfile, {}, nullptr, 0, Styles({{1, 0.3125}, {2, 0.5}})},
                 {kXHiProfile, {}, nullptr, 0, Styles({{1, 0.3125}, {2, 0.5}})},
-                {kPanelClips, {}, nullptr, 0, Styles({{4, 0.1875}}), true},
-                {kPanelClamp, {}, &U::setbClamp, 0, {}, true},
+                {kEdgeClips, {}, nullptr, 0, Styles({{4, 0.1875}}), true},
+                {kEdgeClamp, {}, &U::setbClamp, 0, {}, true},
                 {kHeader, 0.75},
                 {kSleeveOver, 0}},
         .Bottom = {{kOpenTop, {}, &U::setbNone},
                    {kLowProfile, {}, &U::setbLow, 0.0625, Styles({{2, 0.1875}})},
                    {kHiProfile, {}, &U::setbHigh, 0.0625, Styles({{2, 0.5}})},
                    {kXHiProfile, {}, &U::setbHigh, 0.0625, Styles({{2, 0.5}})},
-                   {kPanelClips, {}, &U::setbClip, 0.0625, Styles({{2, 0.5}}), true},
-                   {kPanelClamp, {}, &U::setbClamp, 0, {}, true}},
+                   {kEdgeClips, {}, &U::setbClip, 0.0625, Styles({{2, 0.5}}), true},
+                   {kEdgeClamp, {}, &U::setbClamp, 0, {}, true}},
         .Wall = {{kOpenTop, {}, &U::walldNone},
                  {kLowProfile, {}, &U::walldLow},
                  {kHiProfile, {}, &U::walldHigh},
                  {kXHiProfile, {}, &U::walldHigh, 0.125},
-                 {kPanelClips, {}, &U::walldClip, 0, {}, true},
-                 {kPanelClamp, {}, &U::walldClamp, 0, {}, true}}};
+                 {kEdgeClips, {}, &U::walldClip, 0, {}, true},
+                 {kEdgeClamp, {}, &U::walldClamp, 0, {}, true}}};
     return table;
 }
 
@@ -87,13 +87,13 @@ const std::array<InstallStyleRow, 5>& InstallStyles() {
         {.BottomEnabled = {1, 2, 7, 4},
          .TopEnabled = {4},
          .TopCleared = {0, 1, 2, 7, 3, 5, 6},
-         .TopDefault = kPanelClamp,
+         .TopDefault = kEdgeClamp,
          .ChannelDefaults = false},
         // Panel clips.
         {.BottomEnabled = {1, 2, 7},
          .TopEnabled = {1, 2, 7, 3},
          .TopCleared = {0, 4, 5},
-         .TopDefault = kPanelClips},
+         .TopDefault = kEdgeClips},
     }};
     return styles;
 }

@@ -410,7 +410,7 @@ bool ProductFormFrame::HasPanels() const { return DoorModule::HasPanels(); }
 double ProductFormFrame::Number(const std::string& text) const {
     return DoorModule::ToNumber(text);
 }
-std::string ProductFormFrame::CheckPanelHeight(const std::string& height) const {
+std::string ProductFormFrame::CheckHeightOfPanel(const std::string& height) const {
     return n_.cmbDrGlass ? glass::CheckGlassDimension(height, n_.cmbDrGlass->Text(), false)
                          : std::string();
 }

@@ -114,7 +114,7 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     // A size text in inches (the product module's ToNumber).
     virtual double Number(const std::string& text) const;
     // The refusal of a panel height for the door glass, empty when it fits.
-    virtual std::string CheckPanelHeight(const std::string& height) const;
+    virtual std::string CheckHeightOfPanel(const std::string& height) const;
     // The kinds slot k of a side offers after a slot of `previous`.
     virtual std::vector<std::string> SlotKindsOf(bool left, int k,
                                                  const std::string& previous) const;

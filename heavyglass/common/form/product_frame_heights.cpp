@@ -104,7 +104,7 @@ void ProductFormFrame::ApplyUnitHeightChange() {
     for (int j = 0; j < rules_.SlotKinds->LastSlot; ++j)
         for (double h : {u.LeftSlots[j].HeightR, u.RightSlots[j].HeightL}) {
             if (h == 0) continue;
-            const std::string refused = CheckPanelHeight(basic::Str(h + change));
+            const std::string refused = CheckHeightOfPanel(basic::Str(h + change));
             if (refused.empty()) continue;
             forms::MsgBox(refused, forms::vbOKOnly);
             unit.SetText(unitHeightBefore_);

@@ -18,41 +18,15 @@ namespace heavyglass {
 namespace {
 
 // The clear 3/8 stock lites; the part numbers are the stock tables' codes.
-constexpr StockDoorRow kRollerStock[] = {
-    {.Width = 31, .Height = 75.625f, .Part = "DV31756C38"},
-    {.Width = 31, .Height = 79.625f, .Part = "DV31796C38"},
-};
 constexpr StockDoorRow kHingedStock[] = {
     {27.5625f, 71.625f, 1, true, "TV27571S38"}, {28, 71.625f, 1, false, "TV28716S38"},
     {28, 71.625f, 3, false, "TV28716H38"},      {26, 75.625f, 3, false, "TV26756H38"},
     {28, 77.625f, 3, false, "TV28776H38"},      {28, 79.625f, 3, false, "TV28796H38"},
 };
 
-// The pivot door's two clear 3/8 stock lites, hung on no hinges.
-constexpr StockDoorRow kPivotStock[] = {
-    {.Width = 29.625f, .Height = 69.875f, .Part = "*TP29569C38"},
-    {.Width = 29.625f, .Height = 77.875f, .Part = "*TP29577C38"},
-};
-
-// Axlara's one stock lite: heavy-duty pivots 2 from the edge.
-constexpr StockDoorRow kPivotHingeStock[] = {
-    {.Width = 29.625f,
-     .Height = 78.25f,
-     .FirstHingeType = 4,
-     .Part = "TV29578P38",
-     .HingeDistance = 2},
-};
-
-constexpr GlassLimit kRollerLimits[] = {
-    {"KD", 200, 200},  {"Clear", 72, 130},    {"Rain", 72, 84},        {"Bronze", 88, 126},
-    {"Grey", 88, 126}, {"Satenglas", 73, 96}, {"ShowerGuard", 88, 126}};
 constexpr GlassLimit kHingedLimits[] = {{"Clear", 72, 130},     {"Rain", 72, 84},
                                         {"Satenglas", 88, 126}, {"Bronze", 88, 126},
                                         {"Grey", 88, 126},      {"ShowerGuard", 88, 126}};
-constexpr GlassLimit kPivotHingeLimits[] = {
-    {"KD", 200, 200},      {"Clear", 72, 130},  {"Rain", 72, 84},  {"Antique", 62, 94},
-    {"Satenglas", 73, 96}, {"Bronze", 88, 126}, {"Grey", 88, 126}, {"ShowerGuard", 88, 126}};
-
 // Swingara's notch of its standard (1) and heavy-duty (3) hinges.
 struct KindNotch {
     int32_t Type;
@@ -60,31 +34,11 @@ struct KindNotch {
 };
 constexpr KindNotch kHingedNotches[] = {{1, 0.625, 2.25, 1.5}, {3, 0.625, 2.75, 1.5625}};
 
-// The fixed panels are held to the door glass's limits, and KD glass to 200.
-constexpr GlassLimit kPanelLimits[] = {
-    {"KD", 200, 200},    {"Clear", 72, 130}, {"Rain", 72, 84},      {"Antique", 62, 94},
-    {"Bronze", 88, 126}, {"Grey", 88, 126},  {"Satenglas", 73, 96}, {"ShowerGuard", 88, 126}};
-
-// The pivot door's cut sizes; its 1/2-inch panels come in no Satenglas.
-constexpr GlassLimit kPivotLimits[] = {
-    {"Clear", 72, 130}, {"Rain", 72, 84},      {"Antique", 62, 94},     {"Bronze", 88, 126},
-    {"Grey", 88, 126},  {"Satenglas", 73, 96}, {"ShowerGuard", 88, 126}};
-constexpr const char* kPivotHalfInchPanelGlasses[] = {"KD", "Bronze", "Clear", "Grey",
-                                                      "ShowerGuard"};
-
 constexpr const char* kHalfInchPanelGlasses[] = {"KD",   "Bronze",    "Clear",
                                                  "Grey", "Satenglas", "ShowerGuard"};
 
 }  // namespace
 
-const LiteRules kRollerLites{.StockDoors = kRollerStock,
-                             .GlassLimits = kRollerLimits,
-                             .LitesMayTurn = true,
-                             .StockPullSpan = 18,
-                             .StockPullEdge = 3,
-                             .StockPullRise = 28,
-                             .RollerDoor = true,
-                             .RailHoles = true};
 const LiteRules kHingedLites{.StockDoors = kHingedStock,
                              .GlassLimits = kHingedLimits,
                              .StockPullSpan = 8,
@@ -94,37 +48,6 @@ const LiteRules kHingedLites{.StockDoors = kHingedStock,
                              .OffsetClipDrilled = true,
                              .PanelHinges = true,
                              .HalfInchPanelGlasses = kHalfInchPanelGlasses};
-const LiteRules kPivotLites{.StockDoors = kPivotStock,
-                            .GlassLimits = kPivotLimits,
-                            .StockPullSpan = 8,
-                            .StockPullEdge = 3,
-                            .StockPullRise = 32,
-                            .HalfInchPanelGlasses = kPivotHalfInchPanelGlasses,
-                            .MinWidthPivotWording = true,
-                            .PivotDoor = true,
-                            .FrenchLeafDeduct = 0.25};
-const LiteRules kPanelLites{.StockDoors = {},
-                            .GlassLimits = kPanelLimits,
-                            .UnlistedGlassHeldToZero = true,
-                            .HalfInchPanelGlasses = kPivotHalfInchPanelGlasses,
-                            .MinWidthPanelWording = true,
-                            .InnerEndAtWall = true,
-                            .LandscapeBodies = true};
-
-// The hinged door's lites turning on pivots, with their own stock lite
-// and cut sizes; a lite too wide is cut turned.
-const LiteRules kPivotHingeLites = [] {
-    LiteRules r = kHingedLites;
-    r.StockDoors = kPivotHingeStock;
-    r.GlassLimits = kPivotHingeLimits;
-    r.LitesMayTurn = true;
-    r.HalfInchPanelGlasses = {};
-    r.UnlistedGlassHeldToZero = true;
-    r.PivotHinges = true;
-    r.FrenchLeafDeduct = 0.25;
-    return r;
-}();
-
 namespace glass {
 
 bool StandardNotch(int32_t type) {

@@ -14,11 +14,7 @@
 
 namespace heavyglass {
 
-extern const LiteRules kRollerLites;
 extern const LiteRules kHingedLites;
-extern const LiteRules kPivotLites;
-extern const LiteRules kPanelLites;
-extern const LiteRules kPivotHingeLites;
 
 namespace glass {
 

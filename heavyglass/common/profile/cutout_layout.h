@@ -15,9 +15,7 @@ struct CutoutLayout {
     double SecondX = 0;
 };
 
-// The glass detail print of the pivot-hinge door: the first picture alone,
-// the next in pairs; of the pivot door and the fixed panels: one column.
-inline constexpr CutoutLayout kPivotHingeDetailCutouts{.X = 5200, .Y = 500, .SecondX = 7200};
+// The glass detail print of the pivot door and the fixed panels: one column.
 inline constexpr CutoutLayout kOneColumnDetailCutouts{.X = 7000, .Y = 500, .Column = true};
 
 }  // namespace heavyglass

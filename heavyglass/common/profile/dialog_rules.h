@@ -10,9 +10,6 @@ namespace heavyglass {
 struct HandleItem;
 struct DefaultsRules;
 extern const DefaultsRules kHingedDefaults;
-extern const DefaultsRules kRollerDefaults;
-extern const DefaultsRules kPivotHingeDefaults;
-extern const DefaultsRules kPivotDefaults;
 
 struct DialogRules {
     const char* OptionsCaption = "Tevana Hinge Options";
@@ -113,10 +110,6 @@ struct DialogRules {
 };
 
 inline constexpr DialogRules kHingedDialogs{};
-// Glidara's pull rise, one default for the start form, the options and the
-// defaults dialog.
-inline constexpr const char* kRollerPullRise = "28";
-extern const DialogRules kPanelDialogs;
 
 // The running program's row.
 const DialogRules& RunningDialogs();

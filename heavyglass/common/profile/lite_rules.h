@@ -25,6 +25,11 @@ struct GlassLimit {
     double Width, Height;
 };
 
+// The glasses the 1/2-inch panels of the pivot door and the fixed panels
+// come in: no Satenglas.
+inline constexpr const char* kHalfInchGlassesNoSatenglas[] = {"KD", "Bronze", "Clear", "Grey",
+                                                              "ShowerGuard"};
+
 struct LiteRules {
     std::span<const StockDoorRow> StockDoors;
     std::span<const GlassLimit> GlassLimits;

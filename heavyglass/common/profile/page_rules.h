@@ -64,10 +64,9 @@ struct PageRules {
     bool ClampEdgeLine = true;
 };
 
-// Axlara's pages.
-inline constexpr PageRules kPivotHingePages{};
-// Turnara's: where they differ from Axlara's.
-inline constexpr PageRules kPivotDoorPages{
+// The pages of a unit hung on no hinges, where they differ from the hinged
+// door's: Turnara's pivot door's, which Fixara's panels change.
+inline constexpr PageRules kUnhingedPages{
     .ColourInBrackets = true,
     .GlassSeparator = " ~ ",
     .PartsFontSize = 8,
@@ -84,35 +83,5 @@ inline constexpr PageRules kPivotDoorPages{
     .GapsByStyle = false,
     .NotchLine = nullptr,
     .ClampEdgeLine = false};
-
-// Glidara's: the program's words in the title, no header pieces, the KD
-// notes at the left margin, the cut-out pictures in one column (the door's lower and further
-// left) and no cut-out note. Its unit description is the form's own.
-inline constexpr CutoutLayout kRollerDoorCutouts{
-    .X = 5800, .Y = 4500, .RowGap = 10, .Column = true};
-inline constexpr PageRules kRollerPages{
-    .StyleTitle = false,
-    .RainPhoneLine = true,
-    .HeaderPieces = false,
-    .PanelKdX = 255,
-    .Cutouts = {.X = 7000, .Y = 3500, .RowGap = 10, .Column = true},
-    .DoorCutouts = &kRollerDoorCutouts,
-    .CutoutNote = false,
-    .NotchTemplates = false};
-
-// Fixara's: Turnara's with the program's words in place of a door style,
-// no door between the sides but the clamps' edge distance and the unit
-// height, and the 1/2-inch note in the banner.
-inline constexpr PageRules kPanelPages = [] {
-    PageRules r = kPivotDoorPages;
-    r.StyleTitle = false;
-    r.PartsFontSize = 9;
-    r.HalfInchNote = "with 1/2\" panels";
-    r.LeftWall = " Left wall: ";
-    r.RightWall = " Right wall: ";
-    r.SkipsAngledWalls = true;
-    r.KdAfterCorner = true;
-    return r;
-}();
 
 }  // namespace heavyglass

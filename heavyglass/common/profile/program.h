@@ -16,18 +16,9 @@
 namespace heavyglass {
 
 struct LiteRules;
-extern const LiteRules kRollerLites;
 extern const LiteRules kHingedLites;
-extern const LiteRules kPivotHingeLites;
-extern const LiteRules kPivotLites;
-extern const LiteRules kPanelLites;
 struct DialogRules;
-extern const DialogRules kRollerDialogs;
-extern const DialogRules kPivotHingeDialogs;
-extern const DialogRules kPivotDialogs;
-extern const DialogRules kPanelDialogs;
 struct VocabularyRules;
-extern const VocabularyRules kRollerVocabulary;
 
 // A hinge series: its HngType, the prefix of its notch keys in the
 // program's section (StdNchType .. StdHngEdge), its standard notch and hinge
@@ -154,75 +145,12 @@ struct Program {
 // A price column no finish of a program prices from (no colour code is it).
 inline constexpr int kNoFinish = -1000;
 
-// Axlara's pivot series: standard (1) and heavy-duty adjustable (4).
-inline constexpr HingeSeries kPivotSeries[] = {
-    {.Type = 1,
-     .Caption = "P10 Series - Standard",
-     .KeyPrefix = "Std",
-     .Hole = .5,
-     .Span = 1.875,
-     .Edge = 1.25,
-     .HingeEdge = 1.75,
-     .MaxWeight = 100,
-     .MaxWidth = 31.5,
-     .RatingNote = "Pivots rated 100 lbs max. ",
-     .WeightLine = "! Axlara load rating exceeded - Door Weight. Max ",
-     .WeightUnit = " lbs.",
-     .WidthLine = "! Axlara load rating exceeded - Door Width. Max ",
-     .WidthUnit = "\"",
-     .WallBlockLine = "! Locate hinges to default 1 3/4\" from egde for wall block installation",
-     .HingeEdgeMin = 1.75,
-     .HingeEdgeMax = 12,
-     .HingeEdgeRange = "STD Hinge from edge value must be between  1 3/4\" and 12\""},
-    {.Type = 4,
-     .Caption = "P40 Series - Heavy Duty Adjustable",
-     .KeyPrefix = "Hd",
-     .Hole = .5,
-     .Span = 2,
-     .Edge = 1.625,
-     .HingeEdge = 2,
-     .MaxWeight = 110,
-     .MaxWidth = 36.5,
-     .RatingNote = "Pivots rated 110 lbs max. ",
-     .WeightLine = "! Axlara load rating exceeded-Panel Weight. Try smaller door width. Max ",
-     .WeightUnit = "",
-     .WidthLine = "! Axlara load rating exceeded-Panel Width. Try smaller door width. Max ",
-     .WidthUnit = "",
-     .WallBlockLine = "! Locate hinges to default 2\" from egde for wall block installation",
-     .HingeEdgeMin = 2,
-     .HingeEdgeMax = 12,
-     .HingeEdgeRange = "HD Hinge from edge value must be between  2\" and 12\""},
-};
-
-// Glidara's allocation colour codes of its three finishes' first two.
-inline constexpr const char* kGlidaraAllocationColors[] = {"0", "9"};
-
-inline constexpr Program kGlidara{.Binary = suite::kGlidaraProgram.Binary,
-                                  .Word = suite::kGlidaraProgram.Word,
-                                  .Section = suite::kGlidaraProgram.Section,
-                                  .FileType = suite::kGlidaraProgram.FileType,
-                                  .Module = "modDereVevo",
-                                  .Title = "Roller Bypass",
-                                  .MailSubject = "Glidara; ",
-                                  .SubmitLabel = "Glidara (",
-                                  .ExportTitle = "Save DereVevo Data",
-                                  .ExportFilter = "DereVevo Files|*.xml",
-                                  .PdfFile = "cutsheets/Glidara.pdf",
-                                  .DataFile = "Quotes/GlidaraData.xml",
-                                  .PageTitle = " Glidara ",
-                                  .CoverUnitWord = "Glidara ",
-                                  .UnitWord = "Glidara  ",
-                                  .Fractions = SharedControls::FractionRules::Glidara,
-                                  .OrderCodeLetter = "Q",
-                                  .AllocationColors = kGlidaraAllocationColors,
-                                  .AllocationColorCount = 2,
-                                  .Lites = &kRollerLites,
-                                  .Dialogs = &kRollerDialogs,
-                                  .Vocabulary = &kRollerVocabulary,
-                                  .GlassDetailCutouts = {.X = 5800, .Y = 1500, .Column = true},
-                                  .Pages = &kRollerPages,
-                                  .ClampEdgeLong = 35,
-                                  .RepeatsLongPartSize = true};
+// The programs' profiles: Swingara's here, the shared modules' defaults;
+// each other program's in its product folder (rules.cpp).
+extern const Program kGlidara;
+extern const Program kAxlara;
+extern const Program kTurnara;
+extern const Program kFixara;
 inline constexpr Program kSwingara{.Binary = suite::kSwingaraProgram.Binary,
                                    .Word = suite::kSwingaraProgram.Word,
                                    .Section = suite::kSwingaraProgram.Section,
@@ -239,98 +167,6 @@ inline constexpr Program kSwingara{.Binary = suite::kSwingaraProgram.Binary,
                                    .OwnFinishCode = 13,
                                    .OwnFinishLetter = "H",
                                    .Lites = &kHingedLites};
-inline constexpr Program kAxlara{
-    .Binary = suite::kAxlaraProgram.Binary,
-    .Word = suite::kAxlaraProgram.Word,
-    .Section = suite::kAxlaraProgram.Section,
-    .FileType = suite::kAxlaraProgram.FileType,
-    .Module = "modAxlara",
-    .Title = "Axlara",
-    .MailSubject = "Tevana Axlara; ",
-    .SubmitLabel = "Axlara (",
-    .ExportTitle = "Save Axlara Data",
-    .ExportFilter = "Axlara Files|*.xml",
-    .PdfFile = "cutsheets/Axlara.pdf",
-    .DataFile = "Quotes/AxlaraData.xml",
-    .PageTitle = " Tevana Axlara ",
-    .CoverUnitWord = "Axlara ",
-    .UnitWord = "Axlara  ",
-    .OrderCodeLetter = "P",
-    .OwnFinishCode = 7,
-    .OwnFinishLetter = "X",
-    .Lites = &kPivotHingeLites,
-    .Dialogs = &kPivotHingeDialogs,
-    // Matte Black (7) prices from the columns
-    // Swingara's code 13 has.
-    .FinishColumns = {0, 2, 9, 8, 11, 12, 7, 14},
-    .PowderCoatFinish = 7,
-    .GlassDetailCutouts = kPivotHingeDetailCutouts,
-    .Pages = &kPivotHingePages,
-    .Series = kPivotSeries,
-    .StandardGaps = {.BtmGap = .4375, .Deduct = .375, .TopGap = .4375, .HdrGap = .125},
-    .StartReadsHingeEdge = false,
-    .HalfInchRain = true,
-    .CoatingHalvedBefore = "20130301"};
-inline constexpr Program kTurnara{
-    .Binary = suite::kTurnaraProgram.Binary,
-    .Word = suite::kTurnaraProgram.Word,
-    .Section = suite::kTurnaraProgram.Section,
-    .FileType = suite::kTurnaraProgram.FileType,
-    .Module = "modTurnara",
-    .Title = "Turnara",
-    .MailSubject = "Tevana Pivot ; ",
-    .SubmitLabel = "Turnara (",
-    .ExportTitle = "Save Turnara Data",
-    .ExportFilter = "Turnara Files|*.xml",
-    .PdfFile = "cutsheets/Turnara.pdf",
-    .DataFile = "Quotes/TurnaraData.xml",
-    .PageTitle = " Tevana Pivot  ",
-    .CoverUnitWord = "Turnara ",
-    .UnitWord = "Turnara  ",
-    .EntryWidthMark = 0.375,
-    .MetricNegatives = true,
-    .NonStandardInHouseOnly = true,
-    .OrderCodeLetter = "O",
-    .OwnFinishCode = 7,
-    .OwnFinishLetter = "H",
-    .SecondFinishCode = 15,
-    .SecondFinishLetter = "Z",
-    .Lites = &kPivotLites,
-    .Dialogs = &kPivotDialogs,
-    .FinishColumns = {0, kNoFinish, 9, 8, 11, kNoFinish, 7, kNoFinish},
-    .PowderCoatFinish = 15,
-    .ListGlassFactor = 1.1405,
-    .PartsViewGlassSurcharge = 1.1405,
-    .PartsViewHidesCustomerGlass = true,
-    .GlassDetailCutouts = kOneColumnDetailCutouts,
-    .Pages = &kPivotDoorPages,
-    .StandardGaps = {.BtmGap = .375, .Deduct = .375, .TopGap = -1, .HdrGap = 0},
-    .CoatingHalvedBefore = "20130301"};
-inline constexpr Program kFixara{.Binary = suite::kFixaraProgram.Binary,
-                                 .Word = suite::kFixaraProgram.Word,
-                                 .Section = suite::kFixaraProgram.Section,
-                                 .FileType = suite::kFixaraProgram.FileType,
-                                 .Module = "modPanelOnly",
-                                 .Title = "Fixara",
-                                 .MailSubject = "Tevana Panel; ",
-                                 .SubmitLabel = "Fixara (",
-                                 .ExportTitle = "Save PanelOnly Data",
-                                 .ExportFilter = "PanelOnly Files|*.xml",
-                                 .PdfFile = "cutsheets/Fixara.pdf",
-                                 .DataFile = "Quotes/FixaraData.xml",
-                                 .PageTitle = " Tevana Panel ",
-                                 .CoverUnitWord = "Fixara ",
-                                 .UnitWord = "Fixara  ",
-                                 .EntryHasWidthMark = false,
-                                 .NonStandardInHouseOnly = true,
-                                 .OwnFinishCode = 13,
-                                 .OwnFinishLetter = "H",
-                                 .Lites = &kPanelLites,
-                                 .Dialogs = &kPanelDialogs,
-                                 .GlassDetailCutouts = kOneColumnDetailCutouts,
-                                 .Pages = &kPanelPages,
-                                 .HasDoor = false};
-
 // Values of the heavy-glass unit state that the start sets for the run.
 struct StartState {
     const heavyglass::Program* Program = nullptr;

@@ -20,7 +20,7 @@ namespace {
 constexpr draw::Color kGlassFill = draw::RGB(238, 255, 255);
 constexpr draw::Color kFittingFill = draw::RGB(192, 192, 192);
 constexpr draw::Color kBackSide = draw::RGB(128, 128, 128);
-constexpr draw::Color kRollerFill = draw::RGB(64, 64, 64);
+constexpr draw::Color kRailRollerFill = draw::RGB(64, 64, 64);
 // The preview's turning, panning and zooming.
 constexpr suite::TurnRanges kPreviewTurn{.PanFactor = 30,
                                          .PanX = 3300,
@@ -109,7 +109,7 @@ struct Painter {
             };
             if (octagon.empty() || std::all_of(octagon.begin(), octagon.end(), same)) continue;
             const std::vector<draw::PointF> pts = Project(octagon);
-            Fill(pts, kRollerFill);
+            Fill(pts, kRailRollerFill);
             Outline(pts);
         }
     }

@@ -67,8 +67,8 @@ struct PivotSeries {
     double hole, span, edge, hingeEdge;
     const char* label;
 };
-constexpr PivotSeries kPivotSeries[] = {{1, 0.5, 1.875, 1.25, 1.75, "KV500 Cutout"},
-                                        {4, 0.5, 2, 1.625, 2, "KV600 Cutout"}};
+constexpr PivotSeries kSeriesNotches[] = {{1, 0.5, 1.875, 1.25, 1.75, "KV500 Cutout"},
+                                          {4, 0.5, 2, 1.625, 2, "KV600 Cutout"}};
 
 struct PivotPlaces {
     double hole[2], span[2], spanHole[2], edge[2], edgeHole[2], hinge[2], hingeLess[2];
@@ -88,7 +88,7 @@ std::shared_ptr<draw::Picture> PivotNotch(forms::PictureBox& box, double hinge, 
     if (AnyNotchMeasureZero()) return box.Picture();
     const PivotPlaces& p = top ? kTopPlaces : kBottomPlaces;
     const PivotSeries* s = nullptr;
-    for (const PivotSeries& series : kPivotSeries)
+    for (const PivotSeries& series : kSeriesNotches)
         if (series.type == u.HngType) s = &series;
     const bool hole = s && u.nchHole != s->hole;
     const bool span = !s || u.nchSpan != s->span;

@@ -75,37 +75,6 @@ constexpr const char* kInstallStyles[] = {
     "Not To Soffit", "To Soffit with U-Channels Slide-in  Method",
     "To Soffit with U-Channels Lift-Drop Method", "To Soffit with Clamps", "To Soffit with Clips"};
 
-// Handle names from code -3 on; each ends with one blank.
-// Handle names from code -3: the first nineteen every program shares.
-template <size_t A, size_t B>
-constexpr std::array<const char*, A + B> Joined(const char* const (&a)[A],
-                                                const char* const (&b)[B]) {
-    std::array<const char*, A + B> all{};
-    for (size_t i = 0; i < A; ++i) all[i] = a[i];
-    for (size_t i = 0; i < B; ++i) all[A + i] = b[i];
-    return all;
-}
-constexpr const char* kFirstHandles[] = {
-    "Customer supplied Knob ",
-    "Customer supplied Tbar ",
-    "Customer supplied Combo ",
-    "Customer supplied Handle ",
-    "6\" C-Pull (alum) ",
-    "6\" Deluxe Pull ",
-    "6\"C-Pull/18\"Tbar combo ",
-    "6\"C-Pull/20\"Tbar combo ",
-    "6\"C-Pull/24\"Tbar combo ",
-    "No Handle - No Holes ",
-    "8\" C-Pull (alum) ",
-    "8\" Crescent Pull ",
-    "6\" Ladder Pull ",
-    "6\" C-Pull ",
-    "8\" C-Pull ",
-    "8\" Deluxe Pull ",
-    "8\" Ladder Pull ",
-    "Deluxe Knob ",
-    "Ladder Knob ",
-};
 constexpr const char* kHingedHandles[] = {
     "18\" Tbar ",
     "20\" Tbar ",
@@ -128,35 +97,6 @@ constexpr const char* kHingedHandles[] = {
 constexpr auto kHandles = Joined(kFirstHandles, kHingedHandles);
 constexpr int kFirstHandle = -3;
 
-// Glidara's: towel bars with a finger pull, its own pulls above 28.
-constexpr const char* kRollerLaterHandles[] = {
-    "18\" Tbar w/FingerPull",
-    "20\" Tbar w/FingerPull",
-    "24\" Tbar w/FingerPull",
-    "27\" Tbar w/FingerPull",
-    "24\" Deluxe Tbar ",
-    "30\" Deluxe Tbar ",
-    "18\" Ladder Tbar ",
-    "24\" Ladder Tbar ",
-    "18\" BTB Tbar ",
-    "24\" BTB Tbar ",
-    "8\"C-Pull/18\"Tbar combo ",
-    "8\"C-Pull/20\"Tbar combo ",
-    "8\"C-Pull/24\"Tbar combo ",
-    "18\" C-Pull ",
-    "24\" C-Pull ",
-    "18\" Ladder Pull ",
-    "Finger Pull ",
-    "6\" Single Sided Pull ",
-    "8\" Single Sided Pull ",
-    "18\" Single Sided Pull ",
-    "20\" Single Sided Pull ",
-    "24\" Single Sided Pull ",
-    "27\" Single Sided Pull ",
-    "8\" Mitered Pull ",
-};
-constexpr auto kRollerHandles = Joined(kFirstHandles, kRollerLaterHandles);
-constexpr const char* kRollerStrikeSeals[] = {"No Seal", "Bulb Seal", "Door Seal for 3/8"};
 const VocabularyRules kHingedVocabulary{.HandleNames = kHandles, .StrikeSeals = kStrikeSeals};
 
 bool Between(int v, int low, int high) { return v >= low && v <= high; }
@@ -287,23 +227,3 @@ bool PullHasTowelBar() {
 bool IsTowelBarCode(int code) { return Between(code, 16, 25); }
 
 }  // namespace heavyglass::SharedVariables
-
-namespace heavyglass {
-
-namespace {
-
-// Glidara's pull codes: 29 is a plain pull, 31 a ladder pull, 39 plain.
-constexpr int kRollerPlainHandles[] = {-3, -2, -1, 0,  1,  3,  4,  5,  6,  7,  8,  10, 11,
-                                       16, 17, 18, 19, 24, 25, 26, 27, 28, 29, 30, 39};
-constexpr int kRollerLadderHandles[] = {9, 13, 15, 22, 23, 31};
-
-}  // namespace
-
-const VocabularyRules kRollerVocabulary{
-    .HandleNames = SharedVariables::kRollerHandles,
-    .StrikeSeals = SharedVariables::kRollerStrikeSeals,
-    .HandleFamilies = {kRollerPlainHandles, kDeluxeHandles, kRollerLadderHandles},
-    .ReturnsOnlyLayout = true,
-    .DoorLinePanels = true};
-
-}  // namespace heavyglass

@@ -6,17 +6,45 @@
 // through these.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "heavyglass/common/profile/vocabulary_rules.h"
 
-namespace heavyglass {
-
-extern const VocabularyRules kRollerVocabulary;
-
-}  // namespace heavyglass
-
 namespace heavyglass::SharedVariables {
+
+// Handle names from code -3 on, each ending in one blank: the first
+// nineteen every program shares, then the program's own (Joined).
+template <size_t A, size_t B>
+constexpr std::array<const char*, A + B> Joined(const char* const (&a)[A],
+                                                const char* const (&b)[B]) {
+    std::array<const char*, A + B> all{};
+    for (size_t i = 0; i < A; ++i) all[i] = a[i];
+    for (size_t i = 0; i < B; ++i) all[A + i] = b[i];
+    return all;
+}
+inline constexpr const char* kFirstHandles[] = {
+    "Customer supplied Knob ",
+    "Customer supplied Tbar ",
+    "Customer supplied Combo ",
+    "Customer supplied Handle ",
+    "6\" C-Pull (alum) ",
+    "6\" Deluxe Pull ",
+    "6\"C-Pull/18\"Tbar combo ",
+    "6\"C-Pull/20\"Tbar combo ",
+    "6\"C-Pull/24\"Tbar combo ",
+    "No Handle - No Holes ",
+    "8\" C-Pull (alum) ",
+    "8\" Crescent Pull ",
+    "6\" Ladder Pull ",
+    "6\" C-Pull ",
+    "8\" C-Pull ",
+    "8\" Deluxe Pull ",
+    "8\" Ladder Pull ",
+    "Deluxe Knob ",
+    "Ladder Knob ",
+};
 
 // The running program's vocabulary.
 const VocabularyRules& Vocabulary();

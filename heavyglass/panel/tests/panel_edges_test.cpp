@@ -13,11 +13,11 @@ TEST(PanelOnlyEdges, HeaderAndPanelClampTopsHaveTheirOwnDeduct) {
     u.setbClamp = 0.5;  // the setting-block deduct plays no part
     for (int style = 0; style < 5; ++style) {
         EXPECT_DOUBLE_EQ(GapOf(*FindGapRow(EdgeGaps(), EdgeKind::Top, kHeader), style, 9), 0.75);
-        EXPECT_DOUBLE_EQ(GapOf(*FindGapRow(EdgeGaps(), EdgeKind::Top, kPanelClamp), style, 9),
+        EXPECT_DOUBLE_EQ(GapOf(*FindGapRow(EdgeGaps(), EdgeKind::Top, kEdgeClamp), style, 9),
                          0.0625);
         EXPECT_DOUBLE_EQ(GapOf(*FindGapRow(EdgeGaps(), EdgeKind::Top, kOpenTop), style, 9), 0);
     }
-    EXPECT_TRUE(FindGapRow(EdgeGaps(), EdgeKind::Top, kPanelClamp)->Clamps);
+    EXPECT_TRUE(FindGapRow(EdgeGaps(), EdgeKind::Top, kEdgeClamp)->Clamps);
     // Low Profile keeps the gap it had, except slid in.
     EXPECT_DOUBLE_EQ(GapOf(*FindGapRow(EdgeGaps(), EdgeKind::Top, kLowProfile), 0, 9), 9);
     EXPECT_DOUBLE_EQ(GapOf(*FindGapRow(EdgeGaps(), EdgeKind::Top, kLowProfile), 1, 9), 0.1875);

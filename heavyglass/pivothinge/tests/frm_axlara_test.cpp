@@ -179,13 +179,13 @@ TEST_F(FrmAxlaraTest, EachInstallStyleSetsItsButtonsAndItsDefaults) {
     auto& top = f.edges.optTop;
     auto& btm = f.edges.optBtm;
     const Case cases[] = {
-        {0, {0, 6}, {1, 2, 7, 3, 4}, {1, 2, 7, 4}, {}, kOpenTop, kLowProfile, kPanelClips},
-        {1, {1, 2, 7, 3}, {0, 4}, {1, 2, 7}, {}, kLowProfile, kLowProfile, kPanelClips},
-        {4, {1, 2, 7, 3}, {0, 4}, {1, 2, 7}, {}, kPanelClips, kLowProfile, kPanelClips},
+        {0, {0, 6}, {1, 2, 7, 3, 4}, {1, 2, 7, 4}, {}, kOpenTop, kLowProfile, kEdgeClips},
+        {1, {1, 2, 7, 3}, {0, 4}, {1, 2, 7}, {}, kLowProfile, kLowProfile, kEdgeClips},
+        {4, {1, 2, 7, 3}, {0, 4}, {1, 2, 7}, {}, kEdgeClips, kLowProfile, kEdgeClips},
         // Lift-drop: bottom Hi Profile stays, X-Hi goes.
-        {2, {2, 7, 3}, {0, 1, 7, 4}, {1, 2}, {7}, kHiProfile, kLowProfile, kPanelClips},
+        {2, {2, 7, 3}, {0, 1, 7, 4}, {1, 2}, {7}, kHiProfile, kLowProfile, kEdgeClips},
         // Clamps keep the bottom and wall.
-        {3, {4}, {0, 1, 2, 7, 3, 6}, {1, 2, 7, 4}, {}, kPanelClamp, kHiProfile, kHiProfile},
+        {3, {4}, {0, 1, 2, 7, 3, 6}, {1, 2, 7, 4}, {}, kEdgeClamp, kHiProfile, kHiProfile},
     };
     auto pick = [&](int style) {
         list.SetListIndex(-1);

@@ -93,8 +93,8 @@ TEST_F(AxlaraFormTest, TheTopChoiceGivesTheGapOfItsStyleAndHeights) {
                          {3, kOpenTop, "80", kBefore},
                          {1, kSleeveOver, "80", 0.75},
                          {0, kSleeveOver, "86", 0},
-                         {3, kPanelClamp, "80", 0.0625},
-                         {1, kPanelClamp, "80", kBefore},
+                         {3, kEdgeClamp, "80", 0.0625},
+                         {1, kEdgeClamp, "80", kBefore},
                          {1, kLowProfile, "80", 0.1875},
                          {0, kLowProfile, "80", kBefore}}) {
         frmAxlara& f = NewDoor(CurbToSoffit, "30", "80", c.unit);
@@ -111,7 +111,7 @@ TEST_F(AxlaraFormTest, AutomaticWallClipsStandTheClampDistanceFromTheEdges) {
     frmAxlara& f = NewDoor(CurbToSoffit, "30", "80", "80");
     u.ClampEdge = 6, u.HngEdge = 2;
     Stand(f, false, 0, testing::Slot("Lev Inline", 24, 180));
-    f.optWall_Click(kPanelClips);
+    f.optWall_Click(kEdgeClips);
     Texts clips;
     for (const AutoClampEntry& c : AutoFittings().RightAutoClamps)
         clips.push_back(std::to_string(c.Edge) + " " + basic::Str(c.Offset) + " from " +

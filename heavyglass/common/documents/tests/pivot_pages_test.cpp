@@ -84,8 +84,8 @@ class PivotPagesTest : public ::testing::Test {
 
 TEST_F(PivotPagesTest, TheTitleIsTheDoorStyleFinishAndGlass) {
     form.DoorStyle.SetText("Curb to Header");
-    EXPECT_EQ(PivotUnitTitle(kPivotHingePages), "Curb to Header  Silver  Clear");
-    EXPECT_EQ(PivotUnitTitle(kPivotDoorPages), "Curb to Header  Silver() ~ Clear");
+    EXPECT_EQ(PivotUnitTitle(*kAxlara.Pages), "Curb to Header  Silver  Clear");
+    EXPECT_EQ(PivotUnitTitle(*kTurnara.Pages), "Curb to Header  Silver() ~ Clear");
     frmMLine viewer;
     EXPECT_EQ(viewer.UnitTitle(false), "Curb to Header  Silver  Clear");
     Start().Program = &kSwingara;

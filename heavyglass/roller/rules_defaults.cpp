@@ -1,7 +1,9 @@
 // Glidara's tabs of the discounts and defaults dialog: the defaults of a
 // new roller-bypass unit ("Barn Door Slider") and its door deducts.
 #include "heavyglass/common/dialogs/defaults.h"
-#include "heavyglass/common/profile/dialog_rules.h"
+#include "heavyglass/common/dialogs/door_deducts.h"
+#include "heavyglass/common/state/unit_state.h"
+#include "heavyglass/roller/rules.h"
 
 namespace heavyglass {
 
@@ -9,6 +11,91 @@ namespace {
 
 const std::vector<std::string> kRollerChannels{"No Default",  "None",        "Hi Profile",
                                                "Low Profile", "Panel Clips", "Panel Clamps"};
+
+const DoorDeductRules kRollerDoorDeducts{
+    .Boxes = {{.Control = "btmGap",
+               .Label = "Space Below Door",
+               .Key = "drBtmGap",
+               .Standard = .375,
+               .Field = &UnitState::drBtmGap,
+               .Min = .125,
+               .Max = 1.5,
+               .TooSmall = "Minimum space below door is 1/8\"",
+               .TooLarge = "Maximun space below door is 1 1/2\""},
+              {.Control = "DrOverlap",
+               .Label = "Panel Overlap",
+               .Key = "DrOverlap",
+               .Standard = 2,
+               .Field = &UnitState::DoorLap,
+               .Min = .5,
+               .Max = 5,
+               .TooSmall = "Minimum door overlap is 1/2\"",
+               .TooLarge = "Maximum door overlap is 5\""},
+              {.Control = "mNchDown",
+               .Label = "Down from top",
+               .Key = "NchDown",
+               .Standard = 4,
+               .Field = &UnitState::nchDown,
+               .Frame = 1,
+               .Min = 2,
+               .Max = 15,
+               .TooSmall = "Minimum distance to locate Running Rail is 2\" from top",
+               .TooLarge = "Maximum distance to locate Running Rail is 15\" from top",
+               .Tip = "Dimension on center of hole span"},
+              {.Control = "mNchEdge",
+               .Label = "Hole from edge",
+               .Key = "NchEdge",
+               .Standard = 4.375,
+               .Field = &UnitState::nchEdge,
+               .Frame = 1,
+               .Min = 2,
+               .Max = 8,
+               .TooSmall = "Minimum distance to locate Roller is 2\" from edge",
+               .TooLarge = "Maximum distance to locate Roller is 8\" from edge",
+               .DeductsLabel = "Hole From Edge"},
+              {.Control = "mNchSpan",
+               .Label = "Vert hole span",
+               .Key = "NchSpan",
+               .Standard = 3.4375,
+               .Field = &UnitState::nchSpan,
+               .Frame = 1,
+               .Editable = false,
+               .DeductsLabel = "Vert Hole Span"},
+              {.Control = "mNchHole",
+               .Label = "Hole diameter",
+               .Key = "NchHole",
+               .Standard = .625,
+               .Field = &UnitState::nchHole,
+               .Frame = 1,
+               .Editable = false,
+               .DeductsLabel = "Hole Diameter"},
+              {.Control = "mPnlEdge",
+               .Label = "First hole from edge",
+               .Key = "PnlEdge",
+               .Standard = 1.25,
+               .Field = &UnitState::pnlEdge,
+               .Frame = 2,
+               .Min = 1,
+               .Max = 15,
+               .TooSmall = "Minimum distance to locate bar clamp is 1\" from edge",
+               .TooLarge = "Maximim distance to locate bar clamp is 15\" from edge",
+               .DeductsLabel = "From Center Edge"},
+              {.Control = "mPnlSpan",
+               .Label = "Span between holes",
+               .Key = "PnlSpan",
+               .Standard = 18,
+               .Field = &UnitState::pnlSpan,
+               .Frame = 2,
+               .Min = 2,
+               .Max = 30,
+               .TooSmall = "Minimum distance between bar clamps is 2\"",
+               .TooLarge = "Maximum distance between bar clamps is 30\""}},
+    .NotchCaption = "Running Rail and Rollers",
+    .BarsCaption = "Clamp Bar Locations",
+    .HingeNotch = false,
+    .DeductInline = false,
+    .DefaultsRestoreCaption = "Use Defaults",
+    .DefaultsReachUnit = true};
 
 }  // namespace
 
