@@ -20,7 +20,7 @@ namespace {
 using SharedVariables::Unit;
 
 constexpr const char* kSection = "DereVevo";
-constexpr int kEnter = 13;
+constexpr int kEnterKey = 13;
 constexpr const char* kSizingCaptions[] = {"Split Door size to opening",
                                            "Max Door size for opening", "Fixed Door Size",
                                            "31 x 76 ", "31 x 80 "};
@@ -56,7 +56,7 @@ GlidaraStartDoor::GlidaraStartDoor() : StartFormFrame("Roller Bypass") {
         txtOpening.SetSelLength(basic::Len(txtOpening.Text()));
     };
     txtOpening.KeyPress = [](int& key) {
-        if (key == kEnter) key = 0;
+        if (key == kEnterKey) key = 0;
     };
     txtOpening.LostFocus = [this] { OpeningLeft(); };
     // The roller door has no unit height of its own (the door height

@@ -29,7 +29,7 @@ void SetCaption(std::string_view option, const char* caption) {
     WithControl<OptionButton>(option, [&](auto& o) { o.SetCaption(caption); });
 }
 
-bool IsTicked(std::string_view option) {
+bool OptionTicked(std::string_view option) {
     auto* o = CurrentControl<OptionButton>(option);
     return o && o->Value();
 }
@@ -93,8 +93,8 @@ void SelectNoDoor() {
     auto* panel = CurrentControl<forms::ComboBox>(names::PnGlass1);
     if (u.NoDoor && panel && !panel->Text().empty())
         WithControl<forms::ComboBox>(names::DrGlass1, [&](auto& c) { c.SetText(panel->Text()); });
-    if (IsTicked(names::optFramed)) SelectFramedDoor();
-    if (IsTicked(names::optFrameless)) SelectFramelessDoor();
+    if (OptionTicked(names::optFramed)) SelectFramedDoor();
+    if (OptionTicked(names::optFrameless)) SelectFramelessDoor();
 }
 
 void SelectStandardHandle() {

@@ -24,15 +24,15 @@ enum PriceField : long {
     kWidthHigh = 6,
     kPanelLow = 7,
     kPanelHigh = 8,
-    kSilver = 9,
-    kGold = 10,
+    kSilverColumn = 9,
+    kGoldColumn = 10,
     kBaseA = 11,
     kBaseB = 12,
-    kBrushedNickel = 13,
-    kSatinSilver = 16,
-    kORBronze = 17,
-    kBrushedBronze = 18,
-    kMatteBlack = 19,
+    kBrushedNickelColumn = 13,
+    kSatinSilverColumn = 16,
+    kORBronzeColumn = 17,
+    kBrushedBronzeColumn = 18,
+    kMatteBlackColumn = 19,
 };
 
 double Field(long field, long row) { return Unit().PriceRows.Number(field, row); }
@@ -100,32 +100,32 @@ double GetFinishPrice(long row, double& price) {
     double result = 0;
     switch (Unit().FinishIndex) {
         case 0:
-            result = Field(kSilver, row);
+            result = Field(kSilverColumn, row);
             break;
         case 1:
-            result = Field(kSatinSilver, row);
+            result = Field(kSatinSilverColumn, row);
             break;
         case 2:
-            result = Field(kGold, row);
+            result = Field(kGoldColumn, row);
             break;
         case 3:
-            result = Field(kBrushedBronze, row);
+            result = Field(kBrushedBronzeColumn, row);
             break;
         case 6:
-            result = Field(kSilver, row);
+            result = Field(kSilverColumn, row);
             if (result == 0) result = fallback(2 * Field(kBaseA, row));
             break;
         case 7:
-            result = Field(kMatteBlack, row);
-            if (result == 0) result = fallback(1.2 * Field(kBrushedNickel, row));
+            result = Field(kMatteBlackColumn, row);
+            if (result == 0) result = fallback(1.2 * Field(kBrushedNickelColumn, row));
             break;
         case 8:
-            result = Field(kORBronze, row);
+            result = Field(kORBronzeColumn, row);
             if (result == 0) result = fallback(1.2 * Field(kBaseA, row));
             if (result == 0) result = Field(kBaseB, row);
             break;
         case 9:
-            result = Field(kBrushedNickel, row);
+            result = Field(kBrushedNickelColumn, row);
             if (result == 0) result = fallback(1.2 * Field(kBaseA, row));
             break;
         default:
