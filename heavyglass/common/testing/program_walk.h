@@ -1,5 +1,5 @@
-// A heavy-glass program run in the test process as its program spec builds
-// it (the spec apps/<program> runs: its profile, the steps it installs, its
+// A heavy-glass program run in the test process as its `ProgramSpec` builds
+// it (the one apps/<program> runs: its profile, the steps it installs, its
 // forms), started with "SA" on a fresh program folder that the start fills
 // from the delivered data, on a test host. A test walks what a dealer can
 // click on a form: every command button and menu item the form shows gets
