@@ -32,35 +32,26 @@ TEST(AxlaraWalk, EveryCommandOpensWhatItSays) {
     walk.Pick("cmbHingeType", "P40 Series - Heavy Duty Adjustable");
     const std::string file = (std::filesystem::path(Start().ProgramFolder) / "walk.xml").string();
     walk.host.QueueFile(file);
-    walk.Walk(
-        testing::Rows({{
-                           {"cmdLevel", {"form frmLevelDetail"}},
-                           {"cmdLevel", {"form frmLevelDetail"}},
-                       },
-                       testing::NewUnitFileRows("Save Axlara Data"),
-                       testing::BarDialogRows(),
-                       {
-                           {"cmdClamps>mnuOffsetClamps", {"popup mnuClamp"}},
-                           {"cmdClamps>mnuIncludeGTG", {"popup mnuClamp"}},
-                           {"cmdClamps>mnuManualClamp", {"popup mnuClamp"}},
-                           {"cmdClamps>mnuThumb", {"popup mnuClamp"}},
-                           {"cmdClamps>mnuAddClamp", {"popup mnuClamp", "form frmClamps"}},
-                           {"cmdClamps>mnuAddTbar", {"popup mnuClamp", "form frmTbars"}},
-                           {"cmdClamps>mnuRobeHook", {"popup mnuClamp", "form frmRobeHook"}},
-                           {"cmdClamps>mnuAddSupport", {"popup mnuClamp", "form frmHardware"}},
-                           {"mnuOffset", {}},
-                           {"mnuAdjustable", {}},
-                           {"cmdClamps", {"popup mnuClamp"}},
-                           {"cmdLargeView", {"form frm3DViewer"}},
-                           {"Command1(0)", {"clipboard picture"}},
-                           {"Command1(1)", {}},
-                           {"Command2", {"form frmPartsShow"}},
-                       },
-                       testing::CutSheetRows(),
-                       {
-                           {"cmdDateStamp", {}},
-                           {"cmdStartOver", {"window StartDoor"}},
-                       }}));
+    walk.Walk(testing::Rows({{
+                                 {"cmdLevel", {"form frmLevelDetail"}},
+                                 {"cmdLevel", {"form frmLevelDetail"}},
+                             },
+                             testing::NewUnitFileRows("Save Axlara Data"),
+                             testing::BarDialogRows(),
+                             testing::DoorClampPopupRows(),
+                             {
+                                 {"mnuOffset", {}},
+                                 {"mnuAdjustable", {}},
+                                 {"cmdLargeView", {"form frm3DViewer"}},
+                                 {"Command1(0)", {"clipboard picture"}},
+                                 {"Command1(1)", {}},
+                                 {"Command2", {"form frmPartsShow"}},
+                             },
+                             testing::CutSheetRows(),
+                             {
+                                 {"cmdDateStamp", {}},
+                                 {"cmdStartOver", {"window StartDoor"}},
+                             }}));
     testing::ReopenAndSave(walk, file, "Open Axlara Data", "frmAxlara");
 }
 

@@ -38,33 +38,24 @@ TEST(SwingaraWalk, EveryCommandOpensWhatItSays) {
     walk.Pick("cmbHingeType", "H10  Beveled-Heavy Duty");
     const std::string file = (std::filesystem::path(Start().ProgramFolder) / "walk.xml").string();
     walk.host.QueueFile(file);
-    walk.Walk(
-        testing::Rows({{
-                           {"cmdLevel", {"form frmLevelDetail"}},
-                           {"cmdLevel", {"form frmLevelDetail"}},
-                       },
-                       testing::NewUnitFileRows("Save Swingara Data"),
-                       testing::BarDialogRows(),
-                       {
-                           {"cmdClamps>mnuOffsetClamps", {"popup mnuClamp"}},
-                           {"cmdClamps>mnuIncludeGTG", {"popup mnuClamp"}},
-                           {"cmdClamps>mnuManualClamp", {"popup mnuClamp"}},
-                           {"cmdClamps>mnuThumb", {"popup mnuClamp"}},
-                           {"cmdClamps>mnuAddClamp", {"popup mnuClamp", "form frmClamps"}},
-                           {"cmdClamps>mnuAddTbar", {"popup mnuClamp", "form frmTbars"}},
-                           {"cmdClamps>mnuRobeHook", {"popup mnuClamp", "form frmRobeHook"}},
-                           {"cmdClamps>mnuAddSupport", {"popup mnuClamp", "form frmHardware"}},
-                           {"cmdClamps", {"popup mnuClamp"}},
-                           {"cmdLargeView", {"form frm3DViewer"}},
-                           {"Command1(0)", {"clipboard picture"}},
-                           {"Command1(1)", {}},
-                           {"Command2", {"form frmPartsShow"}},
-                       },
-                       testing::CutSheetRows(),
-                       {
-                           {"cmdDateStamp", {}},
-                           {"cmdStartOver", {"window StartDoor"}},
-                       }}));
+    walk.Walk(testing::Rows({{
+                                 {"cmdLevel", {"form frmLevelDetail"}},
+                                 {"cmdLevel", {"form frmLevelDetail"}},
+                             },
+                             testing::NewUnitFileRows("Save Swingara Data"),
+                             testing::BarDialogRows(),
+                             testing::DoorClampPopupRows(),
+                             {
+                                 {"cmdLargeView", {"form frm3DViewer"}},
+                                 {"Command1(0)", {"clipboard picture"}},
+                                 {"Command1(1)", {}},
+                                 {"Command2", {"form frmPartsShow"}},
+                             },
+                             testing::CutSheetRows(),
+                             {
+                                 {"cmdDateStamp", {}},
+                                 {"cmdStartOver", {"window StartDoor"}},
+                             }}));
     // The exported unit opened again: its file is maintained, and saved back.
     testing::ReopenAndSave(walk, file, "Open Swingara Data", "frmSwingara");
 }

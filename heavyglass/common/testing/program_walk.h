@@ -405,6 +405,19 @@ inline std::vector<Reach> ClampPopupRows(
     rows.push_back({"cmdClamps", {"popup mnuClamp"}});
     return rows;
 }
+// The clamp popup as the hinged and pivot forms word it; Fixara's has no
+// support bar.
+inline std::vector<Reach> DoorClampPopupRows(bool supportBar = true) {
+    std::vector<std::pair<std::string, std::string>> items = {{"mnuOffsetClamps", ""},
+                                                              {"mnuIncludeGTG", ""},
+                                                              {"mnuManualClamp", ""},
+                                                              {"mnuThumb", ""},
+                                                              {"mnuAddClamp", "form frmClamps"},
+                                                              {"mnuAddTbar", "form frmTbars"},
+                                                              {"mnuRobeHook", "form frmRobeHook"}};
+    if (supportBar) items.emplace_back("mnuAddSupport", "form frmHardware");
+    return ClampPopupRows(items);
+}
 inline std::vector<Reach> CutSheetRows() {
     const Reach sheet{
         "cmdViewCutSheet", {"box Save to database?", "form frmMLine"}, {{"Save to", "No"}}};
