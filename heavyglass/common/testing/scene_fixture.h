@@ -18,7 +18,7 @@
 namespace heavyglass::testing {
 
 inline scene::PlanElement Element(std::string kind, float width, float height, int runMode,
-                           int angle = 0) {
+                                  int angle = 0) {
     scene::PlanElement e;
     e.Kind = std::move(kind);
     e.Width = width;

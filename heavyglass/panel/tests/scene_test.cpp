@@ -1,13 +1,12 @@
 // Fixara's scene as numbers: panels alone from the centre line, the header
 // over the inline panels, the channels at the walls and the labels.
-#include "heavyglass/panel/scene_rules.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "heavyglass/common/testing/scene_fixture.h"
+#include "heavyglass/panel/scene_rules.h"
 #include "platform/basic/text.h"
 
 namespace heavyglass::scene {

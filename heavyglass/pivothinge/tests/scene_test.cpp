@@ -1,10 +1,9 @@
 // Axlara's scene as numbers: its pivot blocks and wall block where hinges
 // would stand.
-#include "heavyglass/pivothinge/scene_rules.h"
-
 #include <gtest/gtest.h>
 
 #include "heavyglass/common/testing/scene_fixture.h"
+#include "heavyglass/pivothinge/scene_rules.h"
 
 namespace heavyglass::scene {
 namespace {

@@ -1,7 +1,5 @@
 // Glidara's scene as numbers: the door on its rail behind the panel line,
 // its rollers, stile, pulls and channels, and their painting.
-#include "heavyglass/roller/scene_rules.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 
 #include "heavyglass/common/scene/scene_paint.h"
 #include "heavyglass/common/testing/scene_fixture.h"
+#include "heavyglass/roller/scene_rules.h"
 #include "platform/basic/numbers.h"
 #include "platform/draw/picture.h"
 
@@ -42,7 +41,6 @@ TEST_F(PaintTest, TheDoorsCornerProjectsAsTheViewSays) {
     EXPECT_EQ(p.X, basic::CLng(v.Width / 2.0f + 135 * 810 / 5690.0f));
     EXPECT_EQ(p.Y, basic::CLng(v.Height / 2.0f - 135 * 1800 / 5690.0f));
 }
-
 
 // The roller door line: a 36 x 80 door in a 60-inch opening, the handle
 // right unless a case says otherwise, the door lapping by 2.
