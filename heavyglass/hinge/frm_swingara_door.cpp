@@ -1,5 +1,6 @@
 // frmSwingara's door: the hinge kind and its notch, the finish, the
 // transom, the soffit, French doors and no door.
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_state.h"

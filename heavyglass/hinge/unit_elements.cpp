@@ -4,6 +4,7 @@
 #include "heavyglass/common/state/unit_rows.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
+#include "heavyglass/hinge/mod_swingara.h"
 #include "heavyglass/hinge/unit_file.h"
 #include "platform/basic/dates.h"
 #include "platform/basic/format.h"

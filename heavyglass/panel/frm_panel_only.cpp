@@ -16,6 +16,7 @@
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/panel/mod_panel_only.h"
 #include "heavyglass/panel/panel_edges.h"
+#include "heavyglass/panel/scene_rules.h"
 #include "heavyglass/panel/unit_file.h"
 #include "heavyglass/panel/unit_parts.h"
 #include "platform/basic/error.h"
@@ -230,7 +231,7 @@ void frmPanelOnly::display() {
 void frmPanelOnly::LayoutPass() {
     scene::PlanModel& m = scene::Scene();
     scene::ClearScene(m);
-    m.Rules = scene::kPanelScene;
+    m.Rules = kFixaraScene;
     m.Unit = SceneUnitOf(true);
     AutoFittings().Warnings.clear();
     LayOutSides();

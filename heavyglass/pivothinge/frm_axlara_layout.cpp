@@ -5,6 +5,7 @@
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/pivothinge/frm_axlara.h"
 #include "heavyglass/pivothinge/mod_axlara.h"
+#include "heavyglass/pivothinge/scene_rules.h"
 #include "platform/forms/controls.h"
 
 namespace heavyglass {
@@ -12,7 +13,7 @@ namespace heavyglass {
 void frmAxlara::LayoutPass() {
     scene::PlanModel& m = scene::Scene();
     scene::ClearScene(m);
-    m.Rules = scene::kPivotHingeScene;
+    m.Rules = kAxlaraScene;
     m.Unit = SceneUnitOf(optNoDoor.Value() == forms::vbChecked);
     AutoFittings().Warnings.clear();
     setPanels();

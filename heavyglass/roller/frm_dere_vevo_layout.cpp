@@ -8,6 +8,7 @@
 #include "heavyglass/roller/frm_dere_vevo.h"
 #include "heavyglass/roller/mod_dere_vevo.h"
 #include "heavyglass/roller/roller_clamps.h"
+#include "heavyglass/roller/scene_rules.h"
 #include "heavyglass/roller/unit_parts.h"
 
 namespace heavyglass {
@@ -42,7 +43,7 @@ void frmDereVevo::LayoutPass() {
     scene::PlanModel& m = scene::Scene();
     scene::ClearScene(m);
     const UnitState& u = Unit();
-    m.Rules = scene::kRollerScene;
+    m.Rules = kGlidaraScene;
     m.Unit = {u.AtTop, u.AtBtm, u.AtWall, false, HasPanels()};
     m.Rail = Rail();
     AutoFittings().Warnings.clear();

@@ -12,6 +12,7 @@
 #include "heavyglass/roller/frm_dere_vevo.h"
 #include "heavyglass/roller/mod_dere_vevo.h"
 #include "platform/basic/format.h"
+#include "platform/basic/numbers.h"
 #include "platform/forms/host.h"
 
 namespace heavyglass::modDereVevo {

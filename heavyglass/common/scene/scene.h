@@ -102,22 +102,6 @@ struct PivotBlocks {
     float WallBlockLength = 157.5f, WallBlockHeight = 90;
     bool WallBlockFirst = true;
 };
-// Axlara: 3 1/2 x 2 in blocks whose near end stands 1 3/4 in before the
-// pivot's centre line; the wall block 2/3 in below the door's top.
-inline constexpr PivotBlocks kPivotHingeBlocks{.Length = 157.5f,
-                                               .Height = 90,
-                                               .Inset = 78.75f,
-                                               .BlockFromHingeEdge = true,
-                                               .WallBlockDrop = 30};
-// Turnara: 3 3/4 x 1 1/8 in fittings at top and bottom 1 3/4 in from the
-// edge, whatever the hinge distance; the wall block after them.
-inline constexpr PivotBlocks kPivotDoorBlocks{.Length = 168.75f,
-                                              .Height = 50.625f,
-                                              .Inset = 78.75f,
-                                              .TopAndBottom = true,
-                                              .WallBlockDrop = 15,
-                                              .WallBlockFirst = false};
-
 // A program's own panel labels, in place of the shared ones (scene_paint.h).
 struct LabelPen;
 using PanelLabeller = void (*)(const LabelPen&);
@@ -150,17 +134,6 @@ struct SceneRules {
     PanelLabeller Labels = nullptr;
 };
 inline constexpr SceneRules kHingedScene{};
-inline constexpr SceneRules kPanelScene{.PanelsOnly = true};
-inline constexpr SceneRules kRollerScene{.DoorDepth = 90,
-                                         .ButtressStandsOnStep = false,
-                                         .NotchedButtressFullHeight = false,
-                                         .RollerDoor = true,
-                                         .FittingsOverLabels = false,
-                                         .NotchedButtressRightFromRise1 = true};
-inline constexpr SceneRules kPivotHingeScene{.Pivots = &kPivotHingeBlocks,
-                                             .HeaderNeedsPanels = false};
-inline constexpr SceneRules kPivotDoorScene{.Pivots = &kPivotDoorBlocks,
-                                            .HeaderNeedsPanels = false};
 
 // The roller door line (Glidara), inches: what the door lap, the running
 // rail and its rollers read of the form and the settings.

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/form/start.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/forms/controls.h"

@@ -11,6 +11,7 @@
 #include "heavyglass/common/parts/price_summary.h"
 #include "heavyglass/common/parts/unit_parts.h"
 #include "heavyglass/common/state/stock_tables.h"
+#include "heavyglass/pivot/mod_turnara.h"
 #include "heavyglass/pivot/tests/turnara_fixture.h"
 #include "platform/basic/dates.h"
 #include "platform/ini/ini.h"

@@ -13,6 +13,7 @@
 
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/pivothinge/frm_axlara.h"
+#include "heavyglass/pivothinge/mod_axlara.h"
 #include "heavyglass/pivothinge/start_door.h"
 #include "heavyglass/pivothinge/tests/axlara_form.h"
 #include "platform/ini/ini.h"

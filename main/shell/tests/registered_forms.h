@@ -9,6 +9,7 @@
 #include <string>
 
 #include "main/forms/product_line.h"
+#include "main/shell/config_menu.h"
 #include "main/shell/hubara_program.h"
 #include "main/state/shared_variables.h"
 #include "platform/forms/program.h"

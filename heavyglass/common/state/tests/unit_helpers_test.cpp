@@ -10,6 +10,7 @@
 #include "platform/forms/host.h"
 #include "platform/forms/testing/test_host.h"
 #include "platform/ini/ini.h"
+#include "platform/sys/testing/temp_folder.h"
 #include "suite/glass_price.h"
 
 namespace heavyglass::SharedVariables {

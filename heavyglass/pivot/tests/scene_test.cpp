@@ -1,7 +1,6 @@
-// Turnara's panel labels on its own product form and steps: what the
-// larger view writes beside the door and a panel of each step class.
-#include "heavyglass/pivot/scene_labels.h"
-
+// Turnara's scene: its pivot fittings and wall block, and its panel labels
+// on its own product form and steps (what the larger view writes beside the
+// door and a panel of each step class).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +10,9 @@
 
 #include "heavyglass/common/scene/scene_paint.h"
 #include "heavyglass/common/testing/panel_slots.h"
+#include "heavyglass/common/testing/scene_fixture.h"
 #include "heavyglass/pivot/frm_turnara.h"
+#include "heavyglass/pivot/scene_labels.h"
 #include "heavyglass/pivot/tests/turnara_fixture.h"
 #include "heavyglass/pivot/turnara_program.h"
 #include "platform/draw/picture.h"
@@ -19,12 +20,22 @@
 namespace heavyglass {
 namespace {
 
-class Pictures : public forms::Form {
-  public:
-    Pictures() : Form("frmPictures") {}
-    forms::PictureBox& pic1s = Add<forms::PictureBox>("pic1s", {.width = 3255, .height = 3000});
-    forms::PictureBox& pic2 = Add<forms::PictureBox>("pic2", {.width = 6000, .height = 6000});
-};
+TEST(TurnaraScene, PivotFittingsAndTheWallBlockStandByTheProgramsConstants) {
+    testing::ExpectPivotFaces(
+        kTurnaraScene,
+        {{"top and bottom 78.75 in, whatever the distance",
+          2,
+          4,
+          false,
+          {{427.5f, 596.25f, 1572.375f, 1623}, {427.5f, 596.25f, -1623, -1572.375f}}},
+         {"the wall block 15 below the top, after the pivots",
+          1,
+          3,
+          true,
+          {{-596.25f, -427.5f, 1572.375f, 1623},
+           {-596.25f, -427.5f, -1623, -1572.375f},
+           {-675, -517.5f, 1605, 1695}}}});
+}
 
 class TurnaraLabels : public testing::TurnaraTest {
   protected:
@@ -61,7 +72,7 @@ class TurnaraLabels : public testing::TurnaraTest {
         return texts;
     }
 
-    Pictures pictures;
+    testing::Pictures pictures;
 };
 
 PanelSlot Notch(const char* kind, double seat2 = 0, double rise2 = 0) {
