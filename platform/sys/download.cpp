@@ -77,14 +77,16 @@ bool DownloadFile(const std::string& url, const std::string& path, const Downloa
     CURLcode rc = c->easy_perform(curl);
     c->easy_cleanup(curl);
 
-    bool written = std::fflush(out) == 0 && fsync(fileno(out)) == 0;
-    written = std::fclose(out) == 0 && written;
     if (rc != CURLE_OK) {
+        // Nothing of a failed download is kept, so nothing is synced.
+        std::fclose(out);
         unlink(temp.c_str());
         if (sink.tooLarge || rc == CURLE_FILESIZE_EXCEEDED)
             return fail("the answer is larger than " + std::to_string(limits.maxBytes) + " bytes");
         return fail(message[0] ? message : c->easy_strerror(rc));
     }
+    bool written = std::fflush(out) == 0 && fsync(fileno(out)) == 0;
+    written = std::fclose(out) == 0 && written;
     if (!written || std::rename(temp.c_str(), path.c_str()) != 0) {
         unlink(temp.c_str());
         return fail("cannot write " + path);
