@@ -39,8 +39,12 @@
 #include "main/state/unit_dbase.h"
 #include "main/state/unit_fields.h"
 #include "pdf/my_pdf.h"
+#include "platform/basic/error.h"
+#include "platform/basic/text.h"
 #include "platform/forms/host.h"
+#include "platform/ini/ini.h"
 #include "platform/print/printer.h"
+#include "platform/sys/download.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/program_folder.h"
 #include "suite/setting_values.h"
@@ -75,6 +79,19 @@ forms::FormRegistry MakeRegistry() {
     RegisterBypassForms(r);
     RegisterFramedDoorForms(r);
     return r;
+}
+
+// Read as the start form reads it, without its message for a value that is
+// no switch: only a guess here, which the start form's read settles.
+bool InHouseCopy() {
+    const std::string value = basic::Trim(::modINI::ReadIni(
+        modINI::kInHouse.section, modINI::kInHouse.key, modINI::kInHouse.defaultValue,
+        modINI::SettingsPathFor(sys::ProgramFolder())));
+    try {
+        return !value.empty() && ::modINI::ToBoolean(value);
+    } catch (const basic::RuntimeError&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -125,6 +142,10 @@ void ConnectOutputLayers() {
 void Start() {
     InstallProgramSteps();
     sys::EnsureProgramFolder();
+    // A dealer's start form compares with the update site at once: the
+    // network library loads on the helper while the forms are made, after
+    // Qt's own loading, which it would hold up.
+    if (!InHouseCopy()) sys::PrepareDownloads();
     ConnectOutputLayers();
     forms::OpenForm("frmSplash1");
 }

@@ -1,11 +1,10 @@
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
 #include "platform/basic/error.h"
 #include "platform/mail/mail.h"
+#include "platform/sys/curl_library.h"
 #include "platform/sys/file_lock.h"
 #include "platform/sys/processes.h"
 
@@ -56,33 +55,36 @@ bool SendSmtp(const MailItem& item, const std::string& server, std::string* erro
         return fail("Not an SMTP server address: " + server);
     const std::string message = MimeMessage(item);
 
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    std::string missing;
+    const sys::CurlLibrary* lib = sys::Curl(&missing);
+    if (!lib) return fail("The mail connection could not be set up: " + missing);
+    std::unique_ptr<CURL, decltype(lib->easy_cleanup)> curl(lib->easy_init(), lib->easy_cleanup);
     if (!curl) return fail("The mail connection could not be set up");
     curl_slist* rcpt = nullptr;
-    for (const std::string& r : item.To) rcpt = curl_slist_append(rcpt, ("<" + r + ">").c_str());
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> rcptList(rcpt, curl_slist_free_all);
+    for (const std::string& r : item.To) rcpt = lib->slist_append(rcpt, ("<" + r + ">").c_str());
+    std::unique_ptr<curl_slist, decltype(lib->slist_free_all)> rcptList(rcpt, lib->slist_free_all);
     Upload upload{&message};
     const std::string from = "<" + item.From + ">";
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.c_str());
-    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt);
-    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(c, CURLOPT_READFUNCTION, ReadUpload);
-    curl_easy_setopt(c, CURLOPT_READDATA, &upload);
-    curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(message.size()));
+    lib->easy_setopt(c, CURLOPT_URL, url.c_str());
+    lib->easy_setopt(c, CURLOPT_MAIL_FROM, from.c_str());
+    lib->easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt);
+    lib->easy_setopt(c, CURLOPT_UPLOAD, 1L);
+    lib->easy_setopt(c, CURLOPT_READFUNCTION, ReadUpload);
+    lib->easy_setopt(c, CURLOPT_READDATA, &upload);
+    lib->easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(message.size()));
     const long seconds = static_cast<long>(limit.count());
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, std::min(seconds, 15L));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, seconds);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    if (getenv("QV_CURL_VERBOSE")) curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
+    lib->easy_setopt(c, CURLOPT_CONNECTTIMEOUT, std::min(seconds, 15L));
+    lib->easy_setopt(c, CURLOPT_TIMEOUT, seconds);
+    lib->easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    if (getenv("QV_CURL_VERBOSE")) lib->easy_setopt(c, CURLOPT_VERBOSE, 1L);
     // Mail to another machine carries customer data: never in the clear.
     if (!IsLoopback(HostOf(url)))
-        curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+        lib->easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     char text[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, text);
-    CURLcode rc = curl_easy_perform(c);
-    if (rc != CURLE_OK) return fail(*text ? text : curl_easy_strerror(rc));
+    lib->easy_setopt(c, CURLOPT_ERRORBUFFER, text);
+    CURLcode rc = lib->easy_perform(c);
+    if (rc != CURLE_OK) return fail(*text ? text : lib->easy_strerror(rc));
     return true;
 }
 

@@ -1,14 +1,13 @@
 #include "platform/sys/download.h"
 
-#include <curl/curl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <string>
 
+#include "platform/sys/curl_library.h"
 #include "platform/sys/temp_files.h"
 
 namespace sys {
@@ -36,12 +35,13 @@ size_t WriteToFile(char* data, size_t size, size_t count, void* closure) {
 
 bool DownloadFile(const std::string& url, const std::string& path, const DownloadLimits& limits,
                   std::string* error) {
-    static std::once_flag init;
-    std::call_once(init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return false;
     };
+    std::string missing;
+    const CurlLibrary* c = Curl(&missing);
+    if (!c) return fail(missing);
 
     std::string temp;
     int fd = CreateTempBeside(path, &temp, false);
@@ -53,38 +53,40 @@ bool DownloadFile(const std::string& url, const std::string& path, const Downloa
         return fail("cannot create a file beside " + path);
     }
 
-    CURL* curl = curl_easy_init();
+    CURL* curl = c->easy_init();
     if (!curl) {
         std::fclose(out);
         unlink(temp.c_str());
         return fail("cannot start a download");
     }
     char message[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,ftp,ftps");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https,ftp,ftps");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    c->easy_setopt(curl, CURLOPT_URL, url.c_str());
+    c->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,ftp,ftps");
+    c->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https,ftp,ftps");
+    c->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    c->easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    c->easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    c->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     // A dead, slow or endless server must not hold the program.
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total.count()));
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
+    c->easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total.count()));
+    c->easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+    c->easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
     Sink sink{out, limits.maxBytes};
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteToFile);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    CURLcode rc = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
+    c->easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteToFile);
+    c->easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    CURLcode rc = c->easy_perform(curl);
+    c->easy_cleanup(curl);
 
-    bool written = std::fflush(out) == 0 && fsync(fileno(out)) == 0;
-    written = std::fclose(out) == 0 && written;
     if (rc != CURLE_OK) {
+        // Nothing of a failed download is kept, so nothing is synced.
+        std::fclose(out);
         unlink(temp.c_str());
         if (sink.tooLarge || rc == CURLE_FILESIZE_EXCEEDED)
             return fail("the answer is larger than " + std::to_string(limits.maxBytes) + " bytes");
-        return fail(message[0] ? message : curl_easy_strerror(rc));
+        return fail(message[0] ? message : c->easy_strerror(rc));
     }
+    bool written = std::fflush(out) == 0 && fsync(fileno(out)) == 0;
+    written = std::fclose(out) == 0 && written;
     if (!written || std::rename(temp.c_str(), path.c_str()) != 0) {
         unlink(temp.c_str());
         return fail("cannot write " + path);

@@ -1,5 +1,5 @@
-// Downloads over HTTP(S) and FTP with libcurl. Used by the update check and
-// the web update.
+// Downloads over HTTP(S) and FTP with libcurl, which is loaded at the first
+// download. Used by the update check and the web update.
 #pragma once
 
 #include <chrono>
@@ -20,5 +20,10 @@ struct DownloadLimits {
 // no partial file. On failure *error (when given) holds the reason.
 bool DownloadFile(const std::string& url, const std::string& path, const DownloadLimits& limits,
                   std::string* error = nullptr);
+
+// Loads the network library on the helper thread, for a program that
+// downloads soon after it starts: the download then waits only for what is
+// left of the load, if anything.
+void PrepareDownloads();
 
 }  // namespace sys

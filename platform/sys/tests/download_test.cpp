@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "platform/sys/curl_library.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/testing/local_http_server.h"
 #include "platform/sys/testing/no_room.h"
@@ -32,6 +33,9 @@ struct TinyServer : testing::LocalHttpServer {
 };
 
 TEST(DownloadFile, FetchesAndFollowsRedirects) {
+    // The first download of the process, while the helper still loads the
+    // library: it waits for that load.
+    PrepareDownloads();
     TinyServer server;
     TempFolder dir;
     std::string error;
@@ -133,6 +137,18 @@ TEST(DownloadFile, UnreachableServerAndMissingFolderFail) {
     TinyServer server;
     EXPECT_FALSE(DownloadFile(server.Url("/update.txt"), dir / "no/such/x.txt", kLimits, &error));
     EXPECT_FALSE(DownloadFile("file:///etc/passwd", dir / "p.txt", kLimits, &error));
+}
+
+// A library that is missing or is not libcurl is named in the reason, and
+// nothing of it is called.
+TEST(CurlLibrary, AMissingOrForeignLibraryIsToldByName) {
+    std::string why;
+    EXPECT_FALSE(LoadCurlFrom("libquorvex-absent.so.9", &why));
+    EXPECT_EQ(why.rfind("the network library libquorvex-absent.so.9 cannot be loaded: ", 0), 0u)
+        << why;
+    EXPECT_FALSE(LoadCurlFrom("libc.so.6", &why));
+    EXPECT_EQ(why, "libc.so.6 has no curl_global_init");
+    EXPECT_NE(Curl(&why), nullptr) << why;
 }
 
 }  // namespace
