@@ -629,7 +629,9 @@ void frmRTF::cmbPage_Click() {
 // ---- printers and printing ---------------------------------------------------
 
 void frmRTF::FillPrinterList() {
-    print::ServerPrinters().Refresh();
+    // Sheets printed one after another ask the server once in a while, not
+    // once a sheet; a printer added shows from the next read.
+    print::ServerPrinters().RefreshWhenOlder(std::chrono::seconds(30));
     ShowPrinters(print::ServerPrinters().Ready());
 }
 

@@ -207,9 +207,10 @@ class frmRTF : public forms::Form {
     void PaintDates();
     void PrintAllPages();
     void PrintCurrentPage();
-    // The printer list, from the last read of the print server at hand:
-    // the dealer never waits for the server until opening the list or
-    // printing (AwaitPrinterList).
+    // The printer list, from the last read of the print server at hand
+    // (read again when the last read is half a minute old): the dealer
+    // never waits for the server until opening the list or printing
+    // (AwaitPrinterList).
     void FillPrinterList();
     void AwaitPrinterList();
     void SelectPrinter(const std::string& deviceName);

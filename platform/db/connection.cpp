@@ -36,6 +36,7 @@ sqlite3* Connection::Handle() const {
 
 void Connection::Open(const std::string& path, Mode mode, const std::string& password) {
     db_.reset();
+    readOnlyColumns_.clear();
     inTransaction_ = false;
     path_ = path;
     mode_ = mode;
@@ -64,6 +65,7 @@ void Connection::Open(const std::string& path, Mode mode, const std::string& pas
 void Connection::Close() {
     if (!db_) RaiseClosed();
     db_.reset();
+    readOnlyColumns_.clear();
     inTransaction_ = false;
 }
 
@@ -145,11 +147,16 @@ std::string Connection::CheckedTable(std::string_view table) const {
 }
 
 std::vector<std::string> Connection::TableColumns(std::string_view table) const {
+    const bool readOnly = IsOpen() && mode_ == Mode::ReadOnly;
+    if (readOnly)
+        if (auto kept = readOnlyColumns_.find(table); kept != readOnlyColumns_.end())
+            return kept->second;
     std::string name = CheckedTable(table);
     detail::Statement statement(db_, "SELECT name FROM pragma_table_info(?) ORDER BY cid",
                                 {Value(name)}, path_);
     std::vector<std::string> columns;
     while (statement.Step()) columns.push_back(statement.Row()[0].ToString());
+    if (readOnly) readOnlyColumns_.emplace(std::string(table), columns);
     return columns;
 }
 

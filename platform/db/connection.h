@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,7 +84,9 @@ class Connection {
     // it and raises 3265 when there is no such table or column.
     std::string CheckedTable(std::string_view table) const;
     std::string CheckedColumn(std::string_view table, std::string_view column) const;
-    // The table's columns in table order (3265 for a missing table).
+    // The table's columns in table order (3265 for a missing table). A
+    // read-only connection asks the file once a table: its schema cannot
+    // change under it (pricing looks a glass column up on every price).
     std::vector<std::string> TableColumns(std::string_view table) const;
     bool HasTable(std::string_view table) const;
 
@@ -94,6 +98,7 @@ class Connection {
     std::shared_ptr<sqlite3> db_;
     std::string path_;
     std::optional<FileStamp> stamp_;
+    mutable std::map<std::string, std::vector<std::string>, std::less<>> readOnlyColumns_;
     Mode mode_ = Mode::ReadWrite;
     bool inTransaction_ = false;
 };

@@ -713,7 +713,7 @@ void Canvas::Cls() {
     cairo_t* cr = Context();
     if (!cr) return;
     // SetBackColor clears a raster, and the callers clear again after it.
-    if (Raster() && clearedAt_ == revision_ && clearedColor_ == backColor_) return;
+    if (Raster() && Cleared()) return;
     cairo_save(cr);
     Rgbf b = ToRgbf(backColor_);
     cairo_set_source_rgb(cr, b.r, b.g, b.b);

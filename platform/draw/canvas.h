@@ -255,6 +255,13 @@ class Canvas {
     virtual double ExtentX() const { return PixelWidth(); }
     virtual double ExtentY() const { return PixelHeight(); }
     void Touch() { ++revision_; }
+    // The raster is all of the back colour now (a new surface painted so):
+    // a Cls before anything is drawn has nothing to paint.
+    void MarkCleared() {
+        clearedAt_ = revision_;
+        clearedColor_ = backColor_;
+    }
+    bool Cleared() const { return clearedAt_ == revision_ && clearedColor_ == backColor_; }
     bool Raster() const { return ImageSurface() != nullptr; }
     // Formats its line only when a test asked for the log: the plan and
     // the cut sheets draw thousands of primitives that nothing logs.

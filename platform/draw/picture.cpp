@@ -140,6 +140,7 @@ void Picture::Create(int w, int h, int width, int rows, bool paintBack) {
     Color c = BackColor();
     cairo_set_source_rgb(cr_, RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0);
     cairo_paint(cr_);
+    MarkCleared();
 }
 
 void Picture::Adopt(cairo_surface_t* surface) {
@@ -185,12 +186,17 @@ void Picture::Resize(int widthPx, int heightPx) {
     cairo_surface_t* oldSurface = surface_;
     cairo_t* oldCr = cr_;
     const int keptWidth = pixels_ ? pixels_->Stride / 4 : 0, keptRows = pixels_ ? pixels_->Rows : 0;
+    // Nothing drawn on the old pixels: the new surface of the back colour
+    // is the whole picture already.
+    const bool blank = Cleared();
     Create(widthPx, heightPx, keptWidth, keptRows);
-    cairo_set_source_surface(cr_, oldSurface, 0, 0);
-    cairo_paint(cr_);
+    if (!blank) {
+        cairo_set_source_surface(cr_, oldSurface, 0, 0);
+        cairo_paint(cr_);
+        Touch();
+    }
     cairo_destroy(oldCr);
     cairo_surface_destroy(oldSurface);
-    Touch();
 }
 
 void Picture::ResizeTwips(double widthTwips, double heightTwips) {

@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <mutex>
@@ -60,6 +61,9 @@ class PrinterList {
     // Starts a read on a worker, unless one is under way; reads at once
     // when no worker can be started.
     void Refresh();
+    // Refresh, unless the last read started less than `age` ago: a form
+    // opened again and again asks the server once in that time.
+    void RefreshWhenOlder(std::chrono::steady_clock::duration age);
     // What the last read that finished found, without waiting; none before
     // the first has finished.
     std::optional<CupsPrinters> Ready();
@@ -76,6 +80,7 @@ class PrinterList {
     std::mutex mutex_;
     std::future<CupsPrinters> running_;
     std::optional<CupsPrinters> last_;
+    std::optional<std::chrono::steady_clock::time_point> started_;
 };
 
 // The program's list of the CUPS printers.

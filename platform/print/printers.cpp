@@ -131,12 +131,21 @@ void PrinterList::Refresh() {
     std::lock_guard lock(mutex_);
     Harvest();
     if (running_.valid()) return;
+    started_ = std::chrono::steady_clock::now();
     try {
         running_ = start_(read_);
     } catch (const std::system_error&) {
         // Out of threads: the list is read here, as a wait for it would.
         last_ = read_();
     }
+}
+
+void PrinterList::RefreshWhenOlder(std::chrono::steady_clock::duration age) {
+    {
+        std::lock_guard lock(mutex_);
+        if (started_ && std::chrono::steady_clock::now() - *started_ < age) return;
+    }
+    Refresh();
 }
 
 std::optional<CupsPrinters> PrinterList::Ready() {
@@ -148,7 +157,10 @@ std::optional<CupsPrinters> PrinterList::Ready() {
 CupsPrinters PrinterList::Await() {
     std::lock_guard lock(mutex_);
     if (running_.valid()) last_ = running_.get();
-    if (!last_) last_ = read_();
+    if (!last_) {
+        started_ = std::chrono::steady_clock::now();
+        last_ = read_();
+    }
     return *last_;
 }
 
