@@ -37,6 +37,7 @@ sqlite3* Connection::Handle() const {
 void Connection::Open(const std::string& path, Mode mode, const std::string& password) {
     db_.reset();
     readOnlyColumns_.clear();
+    readOnlyQueries_.clear();
     inTransaction_ = false;
     path_ = path;
     mode_ = mode;
@@ -66,6 +67,7 @@ void Connection::Close() {
     if (!db_) RaiseClosed();
     db_.reset();
     readOnlyColumns_.clear();
+    readOnlyQueries_.clear();
     inTransaction_ = false;
 }
 
@@ -79,10 +81,32 @@ long long Connection::Execute(std::string_view sql, const Params& params) {
 
 RowSet Connection::Query(std::string_view sql, const Params& params) {
     Handle();
-    detail::Statement statement(db_, sql, params, path_);
-    std::vector<std::vector<Value>> rows;
-    while (statement.Step()) rows.push_back(statement.Row());
-    return RowSet::FromRows(statement.ColumnNames(), std::move(rows));
+    auto read = [](detail::Statement& statement) {
+        std::vector<std::vector<Value>> rows;
+        while (statement.Step()) rows.push_back(statement.Row());
+        return RowSet::FromRows(statement.ColumnNames(), std::move(rows));
+    };
+    if (mode_ != Mode::ReadOnly) {
+        detail::Statement statement(db_, sql, params, path_);
+        return read(statement);
+    }
+    // A text made of names from outside could grow the list without end.
+    constexpr std::size_t kKeptQueries = 64;
+    auto kept = readOnlyQueries_.find(sql);
+    if (kept == readOnlyQueries_.end()) {
+        auto statement = std::make_shared<detail::Statement>(db_, sql, params, path_);
+        if (readOnlyQueries_.size() >= kKeptQueries) readOnlyQueries_.clear();
+        kept = readOnlyQueries_.emplace(std::string(sql), std::move(statement)).first;
+    } else {
+        kept->second->Rebind(params);
+    }
+    detail::Statement& statement = *kept->second;
+    // Reset however the read ends, so that no read of the file stays open.
+    struct ResetAtEnd {
+        detail::Statement& statement;
+        ~ResetAtEnd() { statement.Reset(); }
+    } reset{statement};
+    return read(statement);
 }
 
 RowSet Connection::OpenCursor(std::string_view sql, const Params& params) {

@@ -29,6 +29,7 @@ using Params = std::vector<Value>;
 
 class Connection;
 namespace detail {
+class Statement;
 // The engine handle of an open connection (3704 when closed), for the parts
 // of this layer that read the file below the row-set level.
 std::shared_ptr<sqlite3> SharedHandle(const Connection& connection);
@@ -63,7 +64,9 @@ class Connection {
     // Runs one statement with its parameters and returns the number of rows it
     // changed. A write on a read-only connection raises 3027.
     long long Execute(std::string_view sql, const Params& params = {});
-    // Runs one query and reads all its rows into a client-side row set.
+    // Runs one query and reads all its rows into a client-side row set. A
+    // read-only connection keeps the statement prepared for the same text
+    // again (pricing runs the same few lookups on every price).
     RowSet Query(std::string_view sql, const Params& params = {});
     // Runs one query as a forward-only cursor that reads a row at each move.
     RowSet OpenCursor(std::string_view sql, const Params& params = {});
@@ -99,6 +102,7 @@ class Connection {
     std::string path_;
     std::optional<FileStamp> stamp_;
     mutable std::map<std::string, std::vector<std::string>, std::less<>> readOnlyColumns_;
+    std::map<std::string, std::shared_ptr<detail::Statement>, std::less<>> readOnlyQueries_;
     Mode mode_ = Mode::ReadWrite;
     bool inTransaction_ = false;
 };

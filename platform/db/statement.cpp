@@ -45,6 +45,10 @@ bool OnlyTrailingNoise(const char* p) {
     return true;
 }
 
+// Bind's answer when the values do not match the placeholders in number
+// (no engine code).
+constexpr int kCountMismatch = -1;
+
 }  // namespace
 
 Statement::Statement(std::shared_ptr<sqlite3> db, std::string_view sql,
@@ -61,15 +65,33 @@ Statement::Statement(std::shared_ptr<sqlite3> db, std::string_view sql,
         stmt_ = nullptr;
         throw basic::RuntimeError(kErrProvider, "Characters found after end of SQL statement.");
     }
-    int expected = sqlite3_bind_parameter_count(stmt_);
-    if (expected != static_cast<int>(params.size())) {
+    if (const int bound = Bind(params); bound != SQLITE_OK) {
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
-        throw basic::RuntimeError(kErrProvider,
-                                  "No value given for one or more required parameters.");
+        if (bound == kCountMismatch)
+            throw basic::RuntimeError(kErrProvider,
+                                      "No value given for one or more required parameters.");
+        RaiseEngineError(db_.get(), bound, path_);
     }
+}
+
+void Statement::Rebind(const std::vector<Value>& params) {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    if (const int bound = Bind(params); bound != SQLITE_OK) {
+        if (bound == kCountMismatch)
+            throw basic::RuntimeError(kErrProvider,
+                                      "No value given for one or more required parameters.");
+        RaiseEngineError(db_.get(), bound, path_);
+    }
+}
+
+int Statement::Bind(const std::vector<Value>& params) {
+    const int expected = sqlite3_bind_parameter_count(stmt_);
+    if (expected != static_cast<int>(params.size())) return kCountMismatch;
     for (int i = 0; i < expected; ++i) {
         const Value& v = params[static_cast<std::size_t>(i)];
+        int rc = SQLITE_OK;
         switch (v.GetType()) {
             case Value::Type::Null:
                 rc = sqlite3_bind_null(stmt_, i + 1);
@@ -85,12 +107,9 @@ Statement::Statement(std::shared_ptr<sqlite3> db, std::string_view sql,
                                          SQLITE_TRANSIENT, SQLITE_UTF8);
                 break;
         }
-        if (rc != SQLITE_OK) {
-            sqlite3_finalize(stmt_);
-            stmt_ = nullptr;
-            RaiseEngineError(db_.get(), rc, path_);
-        }
+        if (rc != SQLITE_OK) return rc;
     }
+    return SQLITE_OK;
 }
 
 Statement::~Statement() { sqlite3_finalize(stmt_); }

@@ -28,6 +28,10 @@ class Statement {
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
+    // The prepared statement again with new `params`, as if prepared anew.
+    void Rebind(const std::vector<Value>& params);
+    // Back to before its first step, which ends its read of the file.
+    void Reset() { sqlite3_reset(stmt_); }
     // Steps once: true with a row, false when done.
     bool Step();
     std::vector<std::string> ColumnNames() const;
@@ -37,6 +41,10 @@ class Statement {
     sqlite3_stmt* Handle() const { return stmt_; }
 
   private:
+    // The engine's result of binding `params`; -1 when their number is not
+    // the placeholders'.
+    int Bind(const std::vector<Value>& params);
+
     std::shared_ptr<sqlite3> db_;
     sqlite3_stmt* stmt_ = nullptr;
     std::string path_;

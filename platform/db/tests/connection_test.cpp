@@ -281,6 +281,41 @@ TEST_F(ConnectionTest, NamesChosenAtRunTimeAreCheckedAgainstTheTable) {
     EXPECT_EQ(QuoteName("a\"b"), "\"a\"\"b\"");
 }
 
+// A read-only connection keeps its statements and a table's columns: the
+// same text with other values reads what the file holds now, a kept
+// statement leaves no read open that would stop a writer, a wrong count of
+// values is still refused, and a reopen reads the file's new columns.
+TEST_F(ConnectionTest, ReadOnlyConnectionKeepsStatementsWithoutKeepingReads) {
+    Connection reader;
+    reader.Open(path_, Mode::ReadOnly, "vusk");
+    const char* byName = "SELECT Factor FROM People WHERE Name = ?";
+    EXPECT_EQ(reader.Query(byName, {"ANN"}).Fields(0L).ToDouble(), 0.5);
+    EXPECT_EQ(reader.Query(byName, {"BOB"}).Fields(0L).IsNull(), true);
+    EXPECT_EQ(reader.Query(byName, {"NOBODY"}).RecordCount(), 0);
+    EXPECT_EQ(reader.TableColumns("People"),
+              (std::vector<std::string>{"Id", "Name", "Customer#", "Factor"}));
+    {
+        Connection writer = OpenRw();
+        EXPECT_EQ(writer.Execute("UPDATE People SET Factor = 4 WHERE Name = 'ANN'"), 1);
+    }
+    EXPECT_EQ(reader.Query(byName, {"ANN"}).Fields(0L).ToDouble(), 4);
+    EXPECT_EQ(RaisedError([&] { reader.Query(byName); }).Number(), kErrProvider);
+    EXPECT_EQ(RaisedError([&] {
+                  reader.Query(byName, {"ANN", "BOB"}).RecordCount();
+              }).Number(),
+              kErrProvider);
+    EXPECT_EQ(reader.Query(byName, {"ANN"}).Fields(0L).ToDouble(), 4);
+    {
+        Connection writer = OpenRw();
+        writer.Execute("ALTER TABLE People ADD COLUMN Region TEXT");
+    }
+    reader.Close();
+    reader.Open(path_, Mode::ReadOnly, "vusk");
+    EXPECT_EQ(reader.TableColumns("People"),
+              (std::vector<std::string>{"Id", "Name", "Customer#", "Factor", "Region"}));
+    EXPECT_EQ(reader.Query("SELECT Region FROM People WHERE Name = ?", {"ANN"}).RecordCount(), 1);
+}
+
 TEST_F(ConnectionTest, TransactionsCommitOrRollBack) {
     Connection c = OpenRw();
     c.BeginTrans();

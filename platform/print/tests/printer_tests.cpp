@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
@@ -209,6 +210,20 @@ TEST(PrinterList, GivesTheLastReadAtOnceAndWaitsOnlyWhenAsked) {
               (std::vector<std::string>{"Office", kFilePrinterName}));
     EXPECT_EQ(DefaultPrinterName(PrintConfig{}, fresh.Await()), "Office");
     EXPECT_EQ(DefaultPrinterName(files, fresh.Await()), kFilePrinterName);
+}
+
+// A form opened again and again asks the server once in the time given:
+// the first time always, again only once the last read is that old.
+TEST(PrinterList, AsksAgainOnlyWhenTheLastReadIsOld) {
+    int reads = 0;
+    PrinterList list([&] { return CupsPrinters{{"Desk " + std::to_string(++reads)}, ""}; });
+    list.RefreshWhenOlder(std::chrono::hours(1));
+    EXPECT_EQ(list.Await().names, std::vector<std::string>{"Desk 1"});
+    list.RefreshWhenOlder(std::chrono::hours(1));
+    EXPECT_EQ(list.Await().names, std::vector<std::string>{"Desk 1"});
+    list.RefreshWhenOlder(std::chrono::seconds(0));
+    EXPECT_EQ(list.Await().names, std::vector<std::string>{"Desk 2"});
+    EXPECT_EQ(reads, 2);
 }
 
 // A process out of threads still gets its printer list, read in place.
