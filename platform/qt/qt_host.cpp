@@ -4,16 +4,22 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QFileDialog>
+#include <QIconEngine>
 #include <QImage>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSocketNotifier>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTimer>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 
 #include "platform/basic/error.h"
 #include "platform/draw/picture.h"
@@ -43,10 +49,92 @@ QMessageBox::StandardButton ToQt(forms::MsgBoxResult r) {
     return QMessageBox::Ok;
 }
 
+// A standard icon read from its files only when it is first drawn or
+// measured. The menu bar's extension button takes one when the bar is made,
+// and reading it loads every image-format plugin; the button shows only
+// when the menus do not fit.
+class DeferredIcon : public QIconEngine {
+  public:
+    DeferredIcon(const QStyle* style, QStyle::StandardPixmap which, Qt::LayoutDirection direction,
+                 const QWidget* widget)
+        : style_(style), which_(which), direction_(direction), widget_(widget) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    void addPixmap(const QPixmap& pixmap, QIcon::Mode mode, QIcon::State state) override {
+        Icon().addPixmap(pixmap, mode, state);
+    }
+    void addFile(const QString& file, const QSize& size, QIcon::Mode mode,
+                 QIcon::State state) override {
+        Icon().addFile(file, size, mode, state);
+    }
+    QString iconName() override { return Icon().name(); }
+    bool isNull() override { return Icon().isNull(); }
+    QIconEngine* clone() const override {
+        auto* copy = new DeferredIcon(style_, which_, direction_, widget_);
+        copy->icon_ = icon_;
+        return copy;
+    }
+
+  private:
+    QIcon& Icon() {
+        if (!icon_) {
+            QStyleOption option;
+            option.direction = direction_;
+            icon_ = style_->standardIcon(which_, &option, widget_);
+        }
+        return *icon_;
+    }
+
+    QPointer<const QStyle> style_;
+    QStyle::StandardPixmap which_;
+    Qt::LayoutDirection direction_;
+    QPointer<const QWidget> widget_;
+    std::optional<QIcon> icon_;
+};
+
+// The application's own style, drawing as it does, with the extension
+// button's icon deferred.
+class HostStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (which != SP_ToolBarHorizontalExtensionButton || !baseStyle())
+            return QProxyStyle::standardIcon(which, option, widget);
+        return QIcon(new DeferredIcon(
+            baseStyle(), which, option ? option->direction : QGuiApplication::layoutDirection(),
+            widget));
+    }
+};
+
+void UseHostStyle() {
+    if (dynamic_cast<HostStyle*>(QApplication::style())) return;
+    if (QStyle* base = QStyleFactory::create(QApplication::style()->name()))
+        QApplication::setStyle(new HostStyle(base));
+}
+
 }  // namespace
 
 QtHost::QtHost() : context_(std::make_unique<QObject>()) {
     if (!qApp) return;
+    UseHostStyle();
     QObject::connect(qApp, &QApplication::focusChanged, context_.get(),
                      [this](QWidget*, QWidget* now) {
                          if (!now) return;

@@ -12,11 +12,7 @@
 namespace heavyglass::scene {
 namespace {
 
-using heavyglass::testing::Bounds;
-using heavyglass::testing::Element;
-using heavyglass::testing::Extent;
-using heavyglass::testing::PaintTest;
-using heavyglass::testing::SceneTest;
+using namespace heavyglass::testing;
 
 // Panels alone (no door), running left and right from the centre line.
 class PanelsOnlyTest : public PaintTest {

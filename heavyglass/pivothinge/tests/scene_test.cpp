@@ -8,25 +8,21 @@
 namespace heavyglass::scene {
 namespace {
 
-using heavyglass::testing::Bounds;
-using heavyglass::testing::Element;
-using heavyglass::testing::Extent;
-using heavyglass::testing::SceneTest;
+using namespace heavyglass::testing;
 
 TEST(AxlaraScene, PivotBlocksAndTheWallBlockStandByTheProgramsConstants) {
-    heavyglass::testing::ExpectPivotFaces(
-        kAxlaraScene,
-        {{"the bottom pivot, hinge left, 2 in from the edge",
-          1,
-          4,
-          false,
-          {{-663.75f, -506.25f, -1623, -1533}}},
-         {"the top pivot, hinge right", 2, 3, false, {{506.25f, 663.75f, 1533, 1623}}},
-         {"the wall block 30 below the top, before the pivots",
-          2,
-          3,
-          true,
-          {{517.5f, 675, 1590, 1680}, {506.25f, 663.75f, 1533, 1623}}}});
+    ExpectPivotFaces(kAxlaraScene,
+                     {{"the bottom pivot, hinge left, 2 in from the edge",
+                       1,
+                       4,
+                       false,
+                       {{-663.75f, -506.25f, -1623, -1533}}},
+                      {"the top pivot, hinge right", 2, 3, false, {{506.25f, 663.75f, 1533, 1623}}},
+                      {"the wall block 30 below the top, before the pivots",
+                       2,
+                       3,
+                       true,
+                       {{517.5f, 675, 1590, 1680}, {506.25f, 663.75f, 1533, 1623}}}});
 }
 
 TEST_F(SceneTest, FrenchLeavesCarryTheirPivotsAtTheirOuterEdgesAndTheTransomItsOwn) {

@@ -15,11 +15,7 @@
 namespace heavyglass::scene {
 namespace {
 
-using heavyglass::testing::Bounds;
-using heavyglass::testing::Element;
-using heavyglass::testing::Extent;
-using heavyglass::testing::PaintTest;
-using heavyglass::testing::SceneTest;
+using namespace heavyglass::testing;
 
 TEST_F(SceneTest, TheDoorStandsBehindThePanelLine) {
     m.Rules = kGlidaraScene;

@@ -1,7 +1,7 @@
 // The Qt host on the offscreen platform: the demonstration form rendered and
 // grabbed as a PNG, model changes showing at once, user actions reaching the
 // model's events, and Qt's dialogs standing in for message boxes and modal
-// forms.
+// forms, and the menu bar's overflow button showing the style's icon.
 #include "platform/qt/qt_host.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +16,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 #include <chrono>
 #include <filesystem>
@@ -94,6 +97,30 @@ TEST_F(QtHostTest, GrabsTheDemoFormAsPng) {
     for (int y = 0; y < back.height(); y += 3)
         for (int x = 0; x < back.width(); x += 3) colours.insert(back.pixel(x, y));
     EXPECT_GT(colours.size(), 4u);
+    f.dirty = false;
+    f.Unload();
+}
+
+// The icon is read only when it is wanted, and is then the style's own.
+TEST_F(QtHostTest, TheMenuBarsOverflowButtonShowsTheStylesIcon) {
+    frmDemo f;
+    f.Show();
+    auto* bar = host_.WindowOf(f)->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    auto* button = bar->findChild<QToolButton*>();
+    ASSERT_NE(button, nullptr);
+    // The host's style draws as the one Qt chose, which it stands over.
+    auto* host = dynamic_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(host, nullptr);
+    const QIcon expected =
+        host->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const QIcon shown = button->icon();
+    EXPECT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.availableSizes(), expected.availableSizes());
+    for (int size : {16, 24, 32})
+        EXPECT_EQ(shown.pixmap(size).toImage(), expected.pixmap(size).toImage()) << size;
+    EXPECT_EQ(shown.pixmap(QSize(16, 16), QIcon::Disabled).toImage(),
+              expected.pixmap(QSize(16, 16), QIcon::Disabled).toImage());
     f.dirty = false;
     f.Unload();
 }

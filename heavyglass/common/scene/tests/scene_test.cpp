@@ -17,11 +17,7 @@
 namespace heavyglass::scene {
 namespace {
 
-using heavyglass::testing::Bounds;
-using heavyglass::testing::Element;
-using heavyglass::testing::Extent;
-using heavyglass::testing::PaintTest;
-using heavyglass::testing::SceneTest;
+using namespace heavyglass::testing;
 
 TEST_F(SceneTest, ADoorAloneStandsCentredOnTheOrigin) {
     Add(Element("Door", 36, 80, 3));
