@@ -42,16 +42,8 @@ TEST(AxlaraWalk, EveryCommandOpensWhatItSays) {
                              {
                                  {"mnuOffset", {}},
                                  {"mnuAdjustable", {}},
-                                 {"cmdLargeView", {"form frm3DViewer"}},
-                                 {"Command1(0)", {"clipboard picture"}},
-                                 {"Command1(1)", {}},
-                                 {"Command2", {"form frmPartsShow"}},
                              },
-                             testing::CutSheetRows(),
-                             {
-                                 {"cmdDateStamp", {}},
-                                 {"cmdStartOver", {"window StartDoor"}},
-                             }}));
+                             testing::ProductFormButtonRows()}));
     testing::ReopenAndSave(walk, file, "Open Axlara Data", "frmAxlara");
 }
 

@@ -56,11 +56,7 @@ TEST(FixaraWalk, EveryCommandOpensWhatItSays) {
          {"mnuXHardware", {"form frmHardware"}}},
         testing::DoorClampPopupRows(false),
         // No Copy Image.
-        {{"cmdLargeView", {"form frm3DViewer"}},
-         {"Command1(1)", {}},
-         {"Command2", {"form frmPartsShow"}}},
-        testing::CutSheetRows(),
-        {{"cmdDateStamp", {}}, {"cmdStartOver", {"window StartDoor"}}},
+        testing::ProductFormButtonRows(false),
     }));
     testing::ReopenAndSave(walk, file, "Open PanelOnly Data", "frmPanelOnly");
 }

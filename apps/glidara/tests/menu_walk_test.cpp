@@ -60,15 +60,9 @@ TEST(GlidaraWalk, EveryCommandOpensWhatItSays) {
                                  {"cmdClamps>mnuThumb", {"popup mnuClamp"}},
                                  {"cmdClamps>mnuAddTbar", {"popup mnuClamp", "form frmTbars"}},
                                  {"cmdClamps", {"popup mnuClamp"}},
-                                 {"cmdLargeView", {"form frm3DViewer"}},
-                                 {"Command1(1)", {}},
-                                 {"Command2", {"form frmPartsShow"}},
                              },
-                             testing::CutSheetRows(),
-                             {
-                                 {"cmdDateStamp", {}},
-                                 {"cmdStartOver", {"window StartDoor"}},
-                             }}));
+                             // No Copy Image.
+                             testing::ProductFormButtonRows(false)}));
     testing::ReopenAndSave(walk, file, "Open DereVevo Data", "frmDereVevo");
 }
 

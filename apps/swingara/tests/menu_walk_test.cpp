@@ -45,17 +45,7 @@ TEST(SwingaraWalk, EveryCommandOpensWhatItSays) {
                              testing::NewUnitFileRows("Save Swingara Data"),
                              testing::BarDialogRows(),
                              testing::DoorClampPopupRows(),
-                             {
-                                 {"cmdLargeView", {"form frm3DViewer"}},
-                                 {"Command1(0)", {"clipboard picture"}},
-                                 {"Command1(1)", {}},
-                                 {"Command2", {"form frmPartsShow"}},
-                             },
-                             testing::CutSheetRows(),
-                             {
-                                 {"cmdDateStamp", {}},
-                                 {"cmdStartOver", {"window StartDoor"}},
-                             }}));
+                             testing::ProductFormButtonRows()}));
     // The exported unit opened again: its file is maintained, and saved back.
     testing::ReopenAndSave(walk, file, "Open Swingara Data", "frmSwingara");
 }

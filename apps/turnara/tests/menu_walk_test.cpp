@@ -49,12 +49,7 @@ TEST(TurnaraWalk, EveryCommandOpensWhatItSays) {
          {"mnuOptions", {"form frmOptions"}},
          {"mnuXHardware", {"form frmHardware"}}},
         testing::DoorClampPopupRows(),
-        {{"cmdLargeView", {"form frm3DViewer"}},
-         {"Command1(0)", {"clipboard picture"}},
-         {"Command1(1)", {}},
-         {"Command2", {"form frmPartsShow"}}},
-        testing::CutSheetRows(),
-        {{"cmdDateStamp", {}}, {"cmdStartOver", {"window StartDoor"}}},
+        testing::ProductFormButtonRows(),
     }));
     testing::ReopenAndSave(walk, file, "Open Turnara Data", "frmTurnara");
 }

@@ -424,6 +424,19 @@ inline std::vector<Reach> CutSheetRows() {
         "cmdViewCutSheet", {"box Save to database?", "form frmMLine"}, {{"Save to", "No"}}};
     return {sheet, sheet, sheet};
 }
+// The buttons every product form has below its picture: the larger view,
+// the image copy (where the form has it), the parts, the cut sheet, the date
+// stamp and Start Over.
+inline std::vector<Reach> ProductFormButtonRows(bool copyImage = true) {
+    std::vector<Reach> rows{{"cmdLargeView", {"form frm3DViewer"}}};
+    if (copyImage) rows.push_back({"Command1(0)", {"clipboard picture"}});
+    rows.push_back({"Command1(1)", {}});
+    rows.push_back({"Command2", {"form frmPartsShow"}});
+    for (const Reach& r : CutSheetRows()) rows.push_back(r);
+    rows.push_back({"cmdDateStamp", {}});
+    rows.push_back({"cmdStartOver", {"window StartDoor"}});
+    return rows;
+}
 // The bar's header, defaults, price, glass, Pricing, help, options and extra
 // hardware, as the hinged, pivot-hinge and roller forms word them: the
 // options shown once, at the header, until the dealer confirms them.
