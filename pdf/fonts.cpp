@@ -1,9 +1,14 @@
 // myPDF fonts: the metric file list, font selection, the width of a text
 // from its font's metric file, and the font objects.
+#include <sys/stat.h>
+#include <time.h>
+
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 
 #include "pdf/builtin_metrics.h"
@@ -53,6 +58,85 @@ bool ReadWhole(const fs::path& path, std::string& text) {
     return true;
 }
 
+// The metric files of a folder, sorted, as it was last listed while its
+// identity and times stand: every PDF names them all, and an entry made,
+// removed or renamed changes the folder's times. A folder changed less than
+// kSettle ago could change again within one tick of its times, and one with
+// a link in it could change where the link points: both are listed again.
+class MetricFolders {
+  public:
+    static MetricFolders& Get() {
+        static MetricFolders* folders = new MetricFolders;  // PDFs may be written at exit
+        return *folders;
+    }
+
+    std::vector<std::string> Names(const std::string& folder) {
+        struct stat st {};
+        const bool stamped = ::stat(folder.c_str(), &st) == 0;
+        const Stamp stamp = StampOf(st);
+        {
+            std::lock_guard<std::mutex> hold(mutex_);
+            auto kept = kept_.find(folder);
+            if (stamped && kept != kept_.end() && kept->second.stamp == stamp)
+                return kept->second.names;
+        }
+        std::error_code ec;
+        fs::directory_iterator it(folder, ec);
+        if (ec) throw basic::RuntimeError(76, "Path not found");
+        std::vector<std::string> found;
+        bool linked = false;
+        for (const fs::directory_entry& entry : it) {
+            std::error_code fileEc;
+            linked = linked || entry.is_symlink(fileEc);
+            if (!entry.is_regular_file(fileEc)) continue;
+            std::string name = entry.path().filename().string();
+            if (basic::LCase(name).find(".afm") == std::string::npos) continue;
+            found.push_back(name.substr(0, name.size() - 4));
+        }
+        SortNames(found);
+        std::lock_guard<std::mutex> hold(mutex_);
+        if (stamped && !linked && Settled(stamp)) {
+            if (kept_.size() >= 8) kept_.clear();
+            kept_[folder] = {stamp, found};
+        } else {
+            kept_.erase(folder);
+        }
+        return found;
+    }
+
+  private:
+    static constexpr long kSettle = 2;  // seconds
+
+    struct Stamp {
+        dev_t dev = 0;
+        ino_t ino = 0;
+        timespec mtime{}, ctime{};
+        bool operator==(const Stamp& o) const {
+            return dev == o.dev && ino == o.ino && mtime.tv_sec == o.mtime.tv_sec &&
+                   mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec &&
+                   ctime.tv_nsec == o.ctime.tv_nsec;
+        }
+    };
+    struct Listing {
+        Stamp stamp;
+        std::vector<std::string> names;
+    };
+
+    static Stamp StampOf(const struct stat& st) {
+        return {st.st_dev, st.st_ino, st.st_mtim, st.st_ctim};
+    }
+
+    // Times in the future (another machine's clock) never settle.
+    static bool Settled(const Stamp& s) {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        return s.mtime.tv_sec + kSettle < now.tv_sec && s.ctime.tv_sec + kSettle < now.tv_sec;
+    }
+
+    std::mutex mutex_;
+    std::map<std::string, Listing> kept_;
+};
+
 }  // namespace
 
 void myPDF::LoadBuiltinMetrics() {
@@ -73,19 +157,8 @@ void myPDF::PDFPathConfiguration(const std::string& sPathConfig) {
 }
 
 void myPDF::PDFLoadAfm(const std::string& sPathAFM) {
-    std::error_code ec;
-    fs::directory_iterator it(sPathAFM, ec);
-    if (ec) throw basic::RuntimeError(76, "Path not found");
-    std::vector<std::string> found;
-    for (const fs::directory_entry& entry : it) {
-        std::error_code fileEc;
-        if (!entry.is_regular_file(fileEc)) continue;
-        std::string name = entry.path().filename().string();
-        if (basic::LCase(name).find(".afm") == std::string::npos) continue;
-        found.push_back(name.substr(0, name.size() - 4));
-    }
+    std::vector<std::string> found = MetricFolders::Get().Names(sPathAFM);
     if (found.empty()) return;
-    SortNames(found);
     metricFiles_ = std::move(found);
     metricsFolder_ = sPathAFM;
     builtinMetrics_ = false;

@@ -1,6 +1,6 @@
 #include "suite/cut_sheet_logo.h"
 
-#include <filesystem>
+#include <sys/stat.h>
 
 #include "platform/basic/error.h"
 #include "platform/draw/picture.h"
@@ -39,14 +39,14 @@ std::shared_ptr<const draw::Picture> CutSheetLogo(const std::string& programFold
     // A logo larger than a page can show would cost seconds on every page:
     // it is refused once, and not read again while the file stays as it is.
     static std::string refused;
-    std::error_code ec;
-    const std::string identity =
-        path + "|" + std::to_string(std::filesystem::file_size(path, ec)) + "|" +
-        std::to_string(std::filesystem::last_write_time(path, ec).time_since_epoch().count());
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return BuiltInLogo();
+    const std::string identity = path + "|" + std::to_string(st.st_size) + "|" +
+                                 std::to_string(st.st_mtim.tv_sec) + "." +
+                                 std::to_string(st.st_mtim.tv_nsec);
     if (identity == refused) return BuiltInLogo();
     std::shared_ptr<const draw::Picture> file;
-    if (sys::IsRegularFile(path))
-        basic::IgnoringErrors<basic::RuntimeError>([&] { file = draw::Picture::Load(path); });
+    basic::IgnoringErrors<basic::RuntimeError>([&] { file = draw::Picture::Load(path); });
     if (file &&
         (file->HiMetricWidth() * 0.57 > maxWidth || file->HiMetricHeight() * 0.57 > maxHeight)) {
         refused = identity;

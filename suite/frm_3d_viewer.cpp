@@ -100,12 +100,6 @@ void frm3DViewer::PrintImage() {
     printer.EndDoc();
 }
 
-void frm3DViewer::FillPrinterList() {
-    print::Printer& printer = print::CurrentPrinter();
-    for (const std::string& name : print::InstalledPrinters(printer.Config()))
-        cmbMyPrinters.AddItem(name);
-    const int current = cmbMyPrinters.FindEntry(printer.DeviceName());
-    if (current >= 0) cmbMyPrinters.SetListIndex(current);
-}
+void frm3DViewer::FillPrinterList() { printers_.Fill(); }
 
 }  // namespace suite

@@ -9,6 +9,7 @@
 
 #include "platform/forms/form.h"
 #include "suite/plan_view.h"
+#include "suite/printer_choice.h"
 
 namespace suite {
 
@@ -69,6 +70,7 @@ class frm3DViewer : public forms::Form {
     void FillPrinterList();
 
     PlanScene& scene_;
+    PrinterChoice printers_{cmbMyPrinters};
     double downX_ = 0, downY_ = 0;
 };
 

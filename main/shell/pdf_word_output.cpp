@@ -26,7 +26,7 @@ std::string ProgramPath(const std::string& relative) {
 }
 
 std::string CutSheetsPath(const std::string& fileName) {
-    return ProgramPath("cutsheets/" + fileName);
+    return ProgramPath(std::string(sys::kCutSheetsFolder) + "/" + fileName);
 }
 
 std::string SettingsPath() {

@@ -75,7 +75,8 @@ bool WriteUnitFile(const std::string& path) {
 std::string SubmitPdfPath() { return PreviewOutput::CutSheetsPath("Quorvex.pdf"); }
 std::string SubmitXmlPath() { return PreviewOutput::ProgramPath("Quotes/QuorvexData.xml"); }
 std::string DxfXmlPath() {
-    return PreviewOutput::ProgramPath("quotes/myDxf-" + Unit().UserName + ".xml");
+    return PreviewOutput::ProgramPath(std::string(sys::kQuotesFolder) + "/myDxf-" +
+                                      Unit().UserName + ".xml");
 }
 
 std::string OrderNumberBase() {

@@ -101,8 +101,6 @@ frmRTF::frmRTF() : Form("frmRTF", "Print Preview") {
     Box.Change = [this] { Box_Change(); };
     cmbPage.Click = [this] { cmbPage_Click(); };
     cmbMyPrinters.Click = [this] { cmbMyPrinters_Click(); };
-    cmbMyPrinters.GotFocus = [this] { AwaitPrinterList(); };
-    cmbMyPrinters.MouseDown = [this](int, int, double, double) { AwaitPrinterList(); };
     HScroll1.Change = HScroll1.Scroll = [this] { HScroll1_Change(); };
     VScroll1.Change = VScroll1.Scroll = [this] { VScroll1_Change(); };
     Command1.Click = [this] { Command1_Click(); };
@@ -174,9 +172,7 @@ void frmRTF::Form_Activate() {
     Confirm.SetVisible(u.InHouse && !u.OrderNumber.empty());
     Command2.SetVisible(!u.InHouse);
     // The read started above has mostly finished by now.
-    if (!printersListed_)
-        if (const std::optional<print::CupsPrinters> found = print::ServerPrinters().Ready())
-            ShowPrinters(found);
+    printers_.ShowWhenReady();
 }
 
 void frmRTF::Form_Resize() {
@@ -444,8 +440,8 @@ void frmRTF::BuildGlassPages(const draw::Picture* logo) {
 }
 
 void frmRTF::WriteGlassCopies(const std::shared_ptr<GlassPiece>& lite, const std::string& base) {
-    const std::string jpg = ProgramPath("cutsheets/glass/pics/" + base + ".jpg");
-    const std::string xml = ProgramPath("cutsheets/glass/xml/" + base + ".xml");
+    const std::string jpg = ProgramPath(std::string(sys::kGlassPicsFolder) + "/" + base + ".jpg");
+    const std::string xml = ProgramPath(std::string(sys::kGlassXmlFolder) + "/" + base + ".xml");
     files_.AddFactoryPicture(pages_.back(), jpg);
     files_.AddFactoryFile(xml, [lite, xml] { lite->WriteGlassXml(xml); });
 }
@@ -628,33 +624,9 @@ void frmRTF::cmbPage_Click() {
 
 // ---- printers and printing ---------------------------------------------------
 
-void frmRTF::FillPrinterList() {
-    // Sheets printed one after another ask the server once in a while, not
-    // once a sheet; a printer added shows from the next read.
-    print::ServerPrinters().RefreshWhenOlder(std::chrono::seconds(30));
-    ShowPrinters(print::ServerPrinters().Ready());
-}
+void frmRTF::FillPrinterList() { printers_.Fill(); }
 
-void frmRTF::AwaitPrinterList() {
-    if (!printersListed_) ShowPrinters(print::ServerPrinters().Await());
-}
-
-void frmRTF::ShowPrinters(const std::optional<print::CupsPrinters>& found) {
-    printersListed_ = found.has_value();
-    basic::IgnoringErrors([&] {
-        print::Printer& printer = print::CurrentPrinter();
-        cmbMyPrinters.Clear();
-        // Until the server has answered, the list holds the printer in use
-        // when that is known without it.
-        if (found) {
-            for (const std::string& name : print::InstalledPrinters(printer.Config(), *found))
-                cmbMyPrinters.AddItem(name);
-        } else if (printer.DeviceKnown()) {
-            cmbMyPrinters.AddItem(printer.DeviceName());
-        }
-        if (found || printer.DeviceKnown()) cmbMyPrinters.SetText(printer.DeviceName());
-    });
-}
+void frmRTF::AwaitPrinterList() { printers_.Await(); }
 
 void frmRTF::SelectPrinter(const std::string& deviceName) {
     basic::IgnoringErrors([&] { print::CurrentPrinter().SelectPrinter(deviceName); });

@@ -22,6 +22,7 @@
 #include "platform/draw/first_page.h"
 #include "platform/forms/form.h"
 #include "suite/output_path.h"
+#include "suite/printer_choice.h"
 
 namespace draw {
 class Picture;
@@ -207,10 +208,8 @@ class frmRTF : public forms::Form {
     void PaintDates();
     void PrintAllPages();
     void PrintCurrentPage();
-    // The printer list, from the last read of the print server at hand
-    // (read again when the last read is half a minute old): the dealer
-    // never waits for the server until opening the list or printing
-    // (AwaitPrinterList).
+    // The printer list (suite::PrinterChoice): the dealer waits for the
+    // print server only when opening the list or printing.
     void FillPrinterList();
     void AwaitPrinterList();
     void SelectPrinter(const std::string& deviceName);
@@ -244,7 +243,6 @@ class frmRTF : public forms::Form {
     void ShowFirstPage();
     void PrintPage(int pageNumber);
     std::shared_ptr<const draw::Picture> LoadPagePicture(int pageNumber) const;
-    void ShowPrinters(const std::optional<print::CupsPrinters>& found);
 
     bool modified_ = false;
     bool editing_ = false;
@@ -261,8 +259,7 @@ class frmRTF : public forms::Form {
     // Lites whose glass line this preview has recorded (rebuilding the
     // pages must not order a lite twice).
     std::set<int> recordedLites_;
-    // The printer list shows a read of the print server.
-    bool printersListed_ = false;
+    suite::PrinterChoice printers_{cmbMyPrinters};
 };
 
 // The preview the text writers compose into: the default instance, created

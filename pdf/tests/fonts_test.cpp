@@ -1,5 +1,8 @@
 // Fonts of myPDF: font selection, metric files and folders, text widths and
 // the font objects.
+#include <chrono>
+#include <thread>
+
 #include "pdf/metric_file.h"
 #include "pdf/tests/pdf_test_support.h"
 #include "pdf/win_ansi.h"
@@ -150,6 +153,37 @@ TEST(Fonts, MetricFolderDecidesTheFontsAndTheirNumbers) {
     EXPECT_NE(f.Object(7).find("/Type /Pages"), std::string::npos);
     EXPECT_NE(f.Object(8).find("/Font << \r\n/F1 4 0 R \r\n/F2 5 0 R \r\n/F3 6 0 R \r\n>>"),
               std::string::npos);
+}
+
+// The folder's list is kept between documents only while the folder stands
+// as it was: a metric file added or taken away is in the next document.
+TEST(Fonts, MetricFileAddedOrRemovedIsInTheNextDocument) {
+    TempFolder dir;
+    const std::string folder = dir / "metrics";
+    fs::create_directory(folder);
+    WriteFile(folder + "/Courier.afm", MetricFile(32, 126, 600));
+    WriteFile(folder + "/Times-Roman.afm", MetricFile(32, 126, 500));
+    // Only a folder unchanged for a while is kept as listed.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3100));
+    auto timesFont = [&] {
+        myPDF pdf;
+        pdf.PDFLoadAfm(folder);
+        const std::string path = dir / "fonts.pdf";
+        pdf.PDFFileName(path);
+        pdf.PDFSetUnit(0);
+        pdf.PDFBeginDoc();
+        pdf.PDFSetFont(2, 10, 0);
+        pdf.PDFTextOut("Hello", 10, 20);
+        pdf.PDFEndPage();
+        pdf.PDFEndDoc();
+        return FontOperator(PdfFile(path).Stream(2));
+    };
+    EXPECT_EQ(timesFont(), "/F2 10.00 Tf");
+    EXPECT_EQ(timesFont(), "/F2 10.00 Tf");
+    WriteFile(folder + "/Helvetica.afm", MetricFile(32, 126, 250));
+    EXPECT_EQ(timesFont(), "/F3 10.00 Tf");
+    fs::remove(folder + "/Courier.afm");
+    EXPECT_EQ(timesFont(), "/F2 10.00 Tf");
 }
 
 TEST(Fonts, MetricFoldersWithoutFilesOrThatCannotBeOpened) {

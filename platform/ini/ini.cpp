@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -69,13 +70,21 @@ class ReadCache {
         return *cache;
     }
 
-    std::string Read(const std::string& path, const std::string& section, const std::string& key,
+    std::string Read(const std::string& given, const std::string& section, const std::string& key,
                      const std::string& def) {
         // Opened, not merely looked up: a network share checks an opened
         // file's times with its server, where a lookup may answer from a
         // copy seconds old. Without waiting: a pipe there has no writer.
+        // A file named as it is spelled on disk opens without a look-up of
+        // its spelling first; that look-up would give the same path.
+        const bool plain = PlainAbsolute(given);
+        std::string path = plain ? given : sys::ResolvePath(given);
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0 && plain) {
+            path = sys::ResolvePath(given);
+            if (path != given) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        }
         struct stat st {};
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         const bool file = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
         if (fd >= 0) ::close(fd);
         if (!file) {
@@ -96,6 +105,18 @@ class ReadCache {
 
   private:
     static constexpr long kSettle = 2;  // seconds
+
+    // An absolute path with no "\\", empty, "." or ".." component and no
+    // trailing "/": what resolving its spelling gives when it exists.
+    static bool PlainAbsolute(const std::string& p) {
+        if (p.empty() || p.front() != '/' || p.back() == '/') return false;
+        for (const char* part : {"\\", "//", "/./", "/../"})
+            if (p.find(part) != std::string::npos) return false;
+        auto endsIn = [&](std::string_view end) {
+            return p.size() >= end.size() && p.compare(p.size() - end.size(), end.size(), end) == 0;
+        };
+        return !endsIn("/.") && !endsIn("/..");
+    }
 
     struct Stamp {
         dev_t dev = 0;
@@ -195,7 +216,7 @@ std::string SettingsFile(const std::string& programFolder) {
 
 std::string ReadIni(const std::string& Section, const std::string& Key, const std::string& Default,
                     const std::string& File) {
-    return ReadCache::Get().Read(sys::ResolvePath(File), Section, Key, Default);
+    return ReadCache::Get().Read(File, Section, Key, Default);
 }
 
 bool WriteIni(const std::string& Section, const std::string& Key, const std::string& Value,

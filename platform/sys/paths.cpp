@@ -31,13 +31,17 @@ std::vector<std::string> Components(std::string_view path) {
 }
 
 // The spelling of `name` inside `folder`: exact when it exists, else the
-// first case-free match in name order; empty when nothing matches.
-std::string MatchEntry(const std::string& folder, const std::string& name) {
-    if (PathExists(folder + name)) return name;
+// first case-free match in name order; empty when nothing matches. With
+// `exactMissing` the caller has just seen that the exact spelling is not
+// there, and the folder is only listed.
+std::string MatchEntry(const std::string& folder, const std::string& name,
+                       bool exactMissing = false) {
+    if (!exactMissing && PathExists(folder + name)) return name;
     std::error_code ec;
     std::string best;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::string entry = it->path().filename().string();
+        if (entry == name) return entry;  // made since the look-up above
         if (basic::EqualsNoCase(entry, name) && (best.empty() || entry < best)) best = entry;
     }
     return best;
@@ -61,10 +65,27 @@ std::string ResolveUnder(std::string_view base, std::string_view relative) {
     const std::string root = WithSlash(base);
     const std::string rel = ToSlashes(relative);
     const bool trailing = !rel.empty() && rel.back() == '/';
+    std::vector<std::string> parts;
+    bool upward = false;
+    for (std::string& part : Components(rel)) {
+        if (part.empty() || part == ".") continue;
+        upward = upward || part == "..";
+        parts.push_back(std::move(part));
+    }
+    // A path that exists as spelled has every component in its exact
+    // spelling: one look-up in place of one for each component. Not with
+    // "..", which goes up lexically here and through links in the system.
+    bool exactMissing = false;
+    if (!upward && !parts.empty()) {
+        std::string whole = root;
+        for (size_t i = 0; i < parts.size(); ++i) whole += (i ? "/" : "") + parts[i];
+        if (PathExists(whole)) return trailing ? whole + "/" : whole;
+        exactMissing = true;
+    }
     std::vector<std::string> resolved;
     bool matching = true;  // false once a component matched nothing
-    for (const std::string& part : Components(rel)) {
-        if (part.empty() || part == ".") continue;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const std::string& part = parts[i];
         if (part == "..") {
             if (!resolved.empty()) resolved.pop_back();
             matching = true;
@@ -73,8 +94,15 @@ std::string ResolveUnder(std::string_view base, std::string_view relative) {
         std::string spelled = part;
         if (matching) {
             std::string folder = root;
-            for (const std::string& r : resolved) folder += r + "/";
-            std::string match = MatchEntry(folder, part);
+            bool asGiven = true;
+            for (size_t j = 0; j < resolved.size(); ++j) {
+                folder += resolved[j] + "/";
+                asGiven = asGiven && resolved[j] == parts[j];
+            }
+            // The whole path as given was just looked up: its last
+            // component, below folders spelled as given, is not there.
+            std::string match =
+                MatchEntry(folder, part, exactMissing && asGiven && i + 1 == parts.size());
             if (match.empty())
                 matching = false;
             else

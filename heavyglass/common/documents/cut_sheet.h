@@ -17,6 +17,7 @@
 #include "platform/draw/first_page.h"
 #include "platform/forms/form.h"
 #include "suite/output_path.h"
+#include "suite/printer_choice.h"
 
 namespace draw {
 class Canvas;
@@ -183,6 +184,8 @@ class frmMLine : public forms::Form {
     CutSheetPrices Prices;
 
   private:
+    suite::PrinterChoice printers_{cmbMyPrinters};
+
     void Wire();
     // Saves the page surface as a new page picture; the path.
     std::string SavePagePicture();

@@ -108,14 +108,8 @@ void ConfigureDocumentPrinter() {
 }
 
 void frmMLine::FillPrinterList() {
-    basic::IgnoringErrors([&] {
-        ConfigureDocumentPrinter();
-        print::Printer& printer = print::CurrentPrinter();
-        cmbMyPrinters.Clear();
-        for (const std::string& name : print::InstalledPrinters(printer.Config()))
-            cmbMyPrinters.AddItem(name);
-        cmbMyPrinters.SetText(printer.DeviceName());
-    });
+    basic::IgnoringErrors([&] { ConfigureDocumentPrinter(); });
+    printers_.Fill();
 }
 
 void frmMLine::SelectPrinter(const std::string& deviceName) {

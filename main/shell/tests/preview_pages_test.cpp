@@ -248,18 +248,23 @@ void WriteSmallBmp(const fs::path& path) {
 }
 
 TEST_F(PreviewTest, LogoFollowsTheSettingAndTheLogoFile) {
+    // Each case a sheet of its own in one run: a logo put in or taken away
+    // shows from the next sheet, in any letter case.
     struct Case {
         const char* hideLogo;
-        bool logoFile;
-        const char* painted;  // "" for none
-    } cases[] = {
-        {"1", true, ""}, {"0", false, "PaintPicture 220x64"}, {"0", true, "PaintPicture 2x1"}};
+        const char* logoFile;  // "" for none
+        const char* painted;   // "" for none
+    } cases[] = {{"1", "CutsheetLogo.bmp", ""},
+                 {"0", "", "PaintPicture 220x64"},
+                 {"0", "CutsheetLogo.bmp", "PaintPicture 2x1"},
+                 {"0", "", "PaintPicture 220x64"},
+                 {"0", "cutsheetlogo.BMP", "PaintPicture 2x1"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.hideLogo) + (c.logoFile ? " with file" : ""));
+        SCOPED_TRACE(std::string(c.hideLogo) + " " + c.logoFile);
         fs::remove(home_ / "Settings" / "Quorvex.ini");
         WriteSetting(std::string("[Customer]\nHideLogo=") + c.hideLogo);
-        fs::remove(home_ / "CutsheetLogo.bmp");
-        if (c.logoFile) WriteSmallBmp(home_ / "CutsheetLogo.bmp");
+        for (const char* name : {"CutsheetLogo.bmp", "cutsheetlogo.BMP"}) fs::remove(home_ / name);
+        if (*c.logoFile) WriteSmallBmp(home_ / c.logoFile);
         frmRTF f;
         f.Document.Canvas().EnableLog(true);
         f.Box.SetText(PagedText(2));

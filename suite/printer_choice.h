@@ -1,0 +1,44 @@
+// The printer list of a form that prints (Hubara's preview, the heavy-glass
+// cut-sheet viewer, the 3-D viewer), filled one way: from the print
+// server's last read, asked again only when that read is half a minute old,
+// so that a form opened again and again does not wait for the server each
+// time. Printing still waits for a read (print::Printer::DeviceName).
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "platform/forms/controls.h"
+#include "platform/print/printer.h"
+
+namespace suite {
+
+class PrinterChoice {
+  public:
+    static constexpr std::chrono::seconds kAge{30};
+
+    // Opening the list (focus or a click) waits for a read not yet shown.
+    explicit PrinterChoice(forms::ComboBox& list,
+                           print::PrinterList& server = print::ServerPrinters());
+    PrinterChoice(const PrinterChoice&) = delete;
+    PrinterChoice& operator=(const PrinterChoice&) = delete;
+
+    // Lists the last read at once, asking the server again when it is old.
+    // Before any read has finished, the list holds the printer in use when
+    // that is known without the server; when not even that is known, the
+    // first read is waited for rather than showing an empty list.
+    void Fill();
+    // Shows a read that finished since Fill, without waiting.
+    void ShowWhenReady();
+    // Shows the read under way, waited for, unless one is shown already.
+    void Await();
+
+  private:
+    void Show(const std::optional<print::CupsPrinters>& found);
+
+    forms::ComboBox& list_;
+    print::PrinterList& server_;
+    bool listed_ = false;  // the list shows a read of the server
+};
+
+}  // namespace suite

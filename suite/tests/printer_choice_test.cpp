@@ -1,0 +1,80 @@
+// The printer list of the forms that print: filled from the print server's
+// last read without waiting when the printer in use is known, completed
+// when the list is opened, and asked of the server once in its age however
+// often the forms fill it.
+#include "suite/printer_choice.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <string>
+#include <vector>
+
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+#include "platform/print/printer.h"
+#include "platform/sys/testing/temp_folder.h"
+
+namespace suite {
+namespace {
+
+class ListForm : public forms::Form {
+  public:
+    ListForm() : Form("ListForm", "Print") {}
+    forms::ComboBox& cmbMyPrinters = Add<forms::ComboBox>("cmbMyPrinters", {});
+};
+
+std::vector<std::string> Items(const forms::ComboBox& list) {
+    std::vector<std::string> items;
+    for (int i = 0; i < list.ListCount(); ++i) items.push_back(list.List(i));
+    return items;
+}
+
+class PrinterChoiceTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        print::PrintConfig config;
+        config.fileFolder = folder_.path() + "Printed";
+        print::CurrentPrinter().Configure(config);
+    }
+    sys::testing::TempFolder folder_;
+    int reads_ = 0;
+    // A read runs only when it is waited for, so what a fill shows before
+    // that is certain.
+    print::PrinterList server_{
+        [this] {
+            return print::CupsPrinters{{"Desk " + std::to_string(++reads_)}, "Desk 1"};
+        },
+        [](const print::PrinterList::Reader& read) {
+            return std::async(std::launch::deferred, read);
+        }};
+};
+
+TEST_F(PrinterChoiceTest, FillsWithoutWaitingAndAsksTheServerOnceInItsAge) {
+    ListForm preview, viewer;
+    PrinterChoice first(preview.cmbMyPrinters, server_), second(viewer.cmbMyPrinters, server_);
+
+    // The file printer is known without the server: shown at once.
+    first.Fill();
+    EXPECT_EQ(Items(preview.cmbMyPrinters), std::vector<std::string>{print::kFilePrinterName});
+    EXPECT_EQ(preview.cmbMyPrinters.Text(), print::kFilePrinterName);
+    EXPECT_EQ(reads_, 0);
+
+    // Opening the list waits for the read.
+    preview.cmbMyPrinters.GotFocus();
+    const std::vector<std::string> all{"Desk 1", print::kFilePrinterName};
+    EXPECT_EQ(Items(preview.cmbMyPrinters), all);
+    EXPECT_EQ(preview.cmbMyPrinters.Text(), print::kFilePrinterName);
+    EXPECT_EQ(reads_, 1);
+
+    // Filled again, on this form and another, within the age: the last read.
+    first.Fill();
+    second.Fill();
+    viewer.cmbMyPrinters.MouseDown(forms::vbLeftButton, 0, 0, 0);
+    EXPECT_EQ(Items(preview.cmbMyPrinters), all);
+    EXPECT_EQ(Items(viewer.cmbMyPrinters), all);
+    EXPECT_EQ(reads_, 1);
+}
+
+}  // namespace
+}  // namespace suite
