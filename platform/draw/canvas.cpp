@@ -722,6 +722,7 @@ void Canvas::Cls() {
     cairo_restore(cr);
     Touch();
     clearedAt_ = revision_;
+    paintedClearAt_ = revision_;
     clearedColor_ = backColor_;
 }
 

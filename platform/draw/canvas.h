@@ -262,6 +262,9 @@ class Canvas {
         clearedColor_ = backColor_;
     }
     bool Cleared() const { return clearedAt_ == revision_ && clearedColor_ == backColor_; }
+    // Cls painted the whole raster in the back colour and nothing was drawn
+    // since (a new surface counts as cleared without this).
+    bool PaintedClear() const { return Cleared() && paintedClearAt_ == revision_; }
     bool Raster() const { return ImageSurface() != nullptr; }
     // Formats its line only when a test asked for the log: the plan and
     // the cut sheets draw thousands of primitives that nothing logs.
@@ -320,6 +323,7 @@ class Canvas {
     // The revision at which Cls last left a raster all of `clearedColor_`:
     // a Cls with nothing drawn since has nothing to paint.
     std::optional<std::uint64_t> clearedAt_;
+    std::optional<std::uint64_t> paintedClearAt_;
     Color clearedColor_ = vbWhite;
     bool logging_ = false;
     std::vector<std::string> log_;

@@ -8,16 +8,28 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace draw {
 
 namespace {
 
+// Pixel memory all of one colour: `rows` rows of `width` pixels at `stride`.
+struct Blank {
+    int stride = 0, width = 0, rows = 0;
+    Color color = 0;
+    bool Covers(const Blank& want) const {
+        return stride == want.stride && width >= want.width && rows >= want.rows &&
+               color == want.color;
+    }
+};
+
 // The pixel memory of the last page-sized pictures that went, kept for the
 // next ones: a cut sheet makes its page, the glass drawings and the decoded
 // pages it shows anew each time, and memory fresh from the system is zeroed
-// by it and faulted in page by page on the first paint.
+// by it and faulted in page by page on the first paint. A block that went
+// all of one colour says so: a new picture on that colour needs no paint.
 class SparePixels {
   public:
     static SparePixels& Instance() {
@@ -32,18 +44,29 @@ class SparePixels {
         mallopt(M_MMAP_THRESHOLD, 32 << 20);
         mallopt(M_TRIM_THRESHOLD, 64 << 20);
     }
-    // A block of at least `bytes`: the smallest kept one that fits without
-    // leaving more than half of itself unused.
-    std::unique_ptr<unsigned char[]> Take(std::size_t bytes, std::size_t* capacity) {
+    // A block of at least `bytes`: one already as `want` asks when there is
+    // one, else the smallest kept one that fits without leaving more than
+    // half of itself unused, one of a single colour last. `*blank` tells
+    // whether the block is as `want` asks.
+    std::unique_ptr<unsigned char[]> Take(std::size_t bytes, std::size_t* capacity,
+                                          const Blank* want, bool* blank) {
+        *blank = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             auto best = blocks_.end();
+            auto better = [&](const Block& b) {
+                if (best == blocks_.end()) return true;
+                const bool asked = want && b.blank && b.blank->Covers(*want);
+                const bool bestAsked = want && best->blank && best->blank->Covers(*want);
+                if (asked != bestAsked) return asked;
+                if (b.blank.has_value() != best->blank.has_value()) return !b.blank;
+                return b.bytes < best->bytes;
+            };
             for (auto it = blocks_.begin(); it != blocks_.end(); ++it)
-                if (bytes <= it->bytes && it->bytes <= 2 * bytes &&
-                    (best == blocks_.end() || it->bytes < best->bytes))
-                    best = it;
+                if (bytes <= it->bytes && it->bytes <= 2 * bytes && better(*it)) best = it;
             if (best != blocks_.end()) {
                 *capacity = best->bytes;
+                *blank = want && best->blank && best->blank->Covers(*want);
                 std::unique_ptr<unsigned char[]> block = std::move(best->data);
                 kept_ -= best->bytes;
                 blocks_.erase(best);
@@ -54,10 +77,11 @@ class SparePixels {
         return std::unique_ptr<unsigned char[]>(new unsigned char[bytes]);
     }
     // Keeps a block; the oldest go beyond the bound.
-    void Give(std::unique_ptr<unsigned char[]> block, std::size_t bytes) {
+    void Give(std::unique_ptr<unsigned char[]> block, std::size_t bytes,
+              const std::optional<Blank>& blank) {
         if (bytes < kSmallest || bytes > kMostKept) return;
         std::lock_guard<std::mutex> lock(mutex_);
-        blocks_.push_back({std::move(block), bytes});
+        blocks_.push_back({std::move(block), bytes, blank});
         kept_ += bytes;
         while (kept_ > kMostKept) {
             kept_ -= blocks_.front().bytes;
@@ -73,6 +97,7 @@ class SparePixels {
     struct Block {
         std::unique_ptr<unsigned char[]> data;
         std::size_t bytes;
+        std::optional<Blank> blank;
     };
     std::mutex mutex_;
     std::vector<Block> blocks_;
@@ -82,17 +107,22 @@ class SparePixels {
 }  // namespace
 
 struct Picture::Pixels {
-    Pixels(int stride, int rows)
+    // `*blank` tells whether the memory is already as `want` asks.
+    Pixels(int stride, int rows, const Blank* want, bool* blank)
         : Stride(stride),
           Rows(rows),
           Data(SparePixels::Instance().Take(
-              static_cast<std::size_t>(stride) * static_cast<std::size_t>(rows), &Capacity)) {}
-    ~Pixels() { SparePixels::Instance().Give(std::move(Data), Capacity); }
+              static_cast<std::size_t>(stride) * static_cast<std::size_t>(rows), &Capacity, want,
+              blank)) {}
+    ~Pixels() { SparePixels::Instance().Give(std::move(Data), Capacity, Blank); }
     Pixels(const Pixels&) = delete;
     Pixels& operator=(const Pixels&) = delete;
     int Stride, Rows;
     std::size_t Capacity = 0;
     std::unique_ptr<unsigned char[]> Data;
+    // Set as the last picture over the memory goes, when all it showed was
+    // one colour.
+    std::optional<draw::Blank> Blank;
 };
 
 namespace {
@@ -125,6 +155,14 @@ cairo_surface_t* Picture::SurfaceOverPixels(int w, int h) {
 Picture::Picture(int widthPx, int heightPx) { Create(std::max(1, widthPx), std::max(1, heightPx)); }
 
 Picture::~Picture() {
+    // Painted all of the back colour by Cls, drawn on by nobody since, and
+    // its surface and memory held by nothing else: the memory goes back as
+    // that colour.
+    if (pixels_ && surface_ && !handedOut_ && PaintedClear() && pixels_.use_count() == 2 &&
+        cairo_surface_get_reference_count(surface_) == ownRefs_) {
+        cairo_surface_flush(surface_);
+        pixels_->Blank = Blank{pixels_->Stride, width_, height_, BackColor()};
+    }
     if (cr_) cairo_destroy(cr_);
     if (surface_) cairo_surface_destroy(surface_);
 }
@@ -133,13 +171,19 @@ Picture::~Picture() {
 void Picture::Create(int w, int h, int width, int rows, bool paintBack) {
     cr_ = nullptr;
     surface_ = nullptr;
-    pixels_ = std::make_shared<Pixels>(
-        cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, std::max(w, width)), std::max(h, rows));
+    handedOut_ = false;
+    const Color c = BackColor();
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, std::max(w, width));
+    const Blank want{stride, w, h, c};
+    bool blank = false;
+    pixels_ =
+        std::make_shared<Pixels>(stride, std::max(h, rows), paintBack ? &want : nullptr, &blank);
     Adopt(SurfaceOverPixels(w, h));
     if (!paintBack) return;
-    Color c = BackColor();
-    cairo_set_source_rgb(cr_, RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0);
-    cairo_paint(cr_);
+    if (!blank) {
+        cairo_set_source_rgb(cr_, RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0);
+        cairo_paint(cr_);
+    }
     MarkCleared();
 }
 
@@ -152,6 +196,7 @@ void Picture::Adopt(cairo_surface_t* surface) {
     width_ = cairo_image_surface_get_width(surface);
     height_ = cairo_image_surface_get_height(surface);
     cr_ = cairo_create(surface_);
+    ownRefs_ = cairo_surface_get_reference_count(surface_);
     PrepareContext(cr_, true);
     Touch();  // new pixels: no earlier Cls stands for them
 }
@@ -226,11 +271,13 @@ void Picture::SwapPixels(Picture& other) {
     cairo_surface_flush(other.surface_);
     std::swap(surface_, other.surface_);
     std::swap(pixels_, other.pixels_);
+    std::swap(handedOut_, other.handedOut_);
     std::swap(width_, other.width_);
     std::swap(height_, other.height_);
     for (Picture* p : {this, &other}) {
         cairo_destroy(p->cr_);
         p->cr_ = cairo_create(p->surface_);
+        p->ownRefs_ = cairo_surface_get_reference_count(p->surface_);
         PrepareContext(p->cr_, true);
         p->Touch();
     }

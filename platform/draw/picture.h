@@ -50,8 +50,12 @@ class Picture : public Canvas {
     // The picture encoded as a JPEG file's bytes.
     std::string JpegBytes(int quality) const;
     void SavePng(const std::string& path) const;
-    // The surface for reading pixels (tests, hosts, PDF writers).
-    cairo_surface_t* Surface() const { return surface_; }
+    // The surface for reading pixels (tests, hosts, PDF writers). A caller
+    // may write into it, unseen: its pixels are never handed on as blank.
+    cairo_surface_t* Surface() const {
+        handedOut_ = true;
+        return surface_;
+    }
 
   protected:
     cairo_t* Context() override { return cr_; }
@@ -76,6 +80,9 @@ class Picture : public Canvas {
     std::shared_ptr<Pixels> pixels_;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
+    mutable bool handedOut_ = false;
+    // The references to surface_ that it and cr_ hold: more are others'.
+    unsigned ownRefs_ = 0;
 };
 
 }  // namespace draw

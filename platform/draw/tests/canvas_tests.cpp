@@ -591,6 +591,53 @@ TEST(DrawPictures, PicturesThatWentTogetherAreMadeAgainInTheirMemory) {
     EXPECT_EQ(page.Point(767, 1017), vbWhite);
 }
 
+// A page cleared as it goes (the preview's, as it closes) hands its memory
+// on as blank, and the next page of its size and colour is not painted
+// again; memory that anything may have drawn into since the clear is.
+TEST(DrawPictures, MemoryHandedOnBlankOnlyWhenNothingDrewSinceTheClear) {
+    struct Case {
+        const char* what;
+        std::function<void(Picture&)> last;
+    } cases[] = {
+        {"cleared", [](Picture& p) { p.Cls(); }},
+        {"drawn on after the clear",
+         [](Picture& p) {
+             p.Cls();
+             p.Line(0, 0, 99, 99, vbRed, LineBox::BoxFill);
+         }},
+        {"cleared in another colour", [](Picture& p) { p.SetBackColor(vbRed); }},
+        {"written through its surface",
+         [](Picture& p) {
+             p.Cls();
+             cairo_surface_t* s = p.Surface();
+             cairo_surface_flush(s);
+             std::memset(cairo_image_surface_get_data(s), 0, 4 * 100);
+             cairo_surface_mark_dirty(s);
+         }},
+    };
+    // A size no other test keeps, so the memory is the one that went.
+    constexpr int kW = 1300, kH = 1310;
+    for (const Case& c : cases) {
+        const unsigned char* memory = nullptr;
+        {
+            PixelPicture gone(kW, kH);
+            gone.Line(0, 0, kW - 1, kH - 1, vbBlue, LineBox::BoxFill);
+            c.last(gone);
+            memory = gone.Data();
+        }
+        PixelPicture next(kW, kH);
+        ASSERT_EQ(next.Data(), memory) << c.what;
+        const unsigned char* d = next.Data();
+        bool white = true;
+        for (int y = 0; y < kH && white; ++y)
+            white = std::all_of(d + y * next.Stride(), d + y * next.Stride() + 4 * kW,
+                                [](unsigned char b) { return b == 0xFF; });
+        EXPECT_TRUE(white) << c.what;
+        next.Line(0, 0, 9, 9, vbBlack, LineBox::BoxFill);
+        EXPECT_EQ(next.Point(5, 5), vbBlack) << c.what;
+    }
+}
+
 // The preview moves its first page aside and back without copying it: the
 // pixels and sizes change places, and each picture goes on drawing with its
 // own state and log.
