@@ -13,6 +13,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -21,6 +22,7 @@
 
 #include "platform/basic/error.h"
 #include "platform/draw/picture.h"
+#include "platform/sys/parallel.h"
 
 namespace draw {
 
@@ -176,10 +178,10 @@ const unsigned char* OpaqueRow(const unsigned char* row, int w, unsigned char* f
     return flat;
 }
 
-// Encodes premultiplied BGRA rows into `file` (none: into `keep` alone). 0 when written, else the
-// error number (481 the encoder failed, 61 a write failed).
-int EncodeJpeg(const unsigned char* data, int stride, int w, int h, int quality, std::FILE* file,
-               std::string* keep) {
+// Encodes premultiplied BGRA rows into `file` (none: into `keep` alone) in one pass. 0 when
+// written, else the error number (481 the encoder failed, 61 a write failed).
+int EncodeOnePass(const unsigned char* data, int stride, int w, int h, int quality, std::FILE* file,
+                  std::string* keep) {
     jpeg_compress_struct info;
     JpegError err;
     auto dest = std::make_unique<FileDest>();
@@ -217,6 +219,93 @@ int EncodeJpeg(const unsigned char* data, int stride, int w, int h, int quality,
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
     return 0;
+}
+
+// A page's encode is most of what a cut sheet waits for, so a tall picture
+// is encoded in bands at once, each band a stream of its own, joined with
+// restart markers into the stream one pass with that restart interval
+// writes: the same bytes, the same pixels.
+constexpr int kMcuSide = 16;        // the defaults subsample colour 2x2
+constexpr int kMinBandMcuRows = 8;  // below it a band's set-up outweighs it
+constexpr int kMaxBands = 4;
+
+// Where a one-pass stream's frame height and entropy-coded data are.
+struct StreamParts {
+    size_t heightAt = 0, scanAt = 0, dataAt = 0;
+};
+
+bool FindParts(const std::string& jpeg, StreamParts& parts) {
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(jpeg[i]); };
+    size_t at = 2;
+    while (at + 4 <= jpeg.size() && byte(at) == 0xFF) {
+        const unsigned char marker = byte(at + 1);
+        const size_t length = (static_cast<size_t>(byte(at + 2)) << 8) | byte(at + 3);
+        if (marker == 0xC0) parts.heightAt = at + 5;
+        if (marker == 0xDA) {
+            parts.scanAt = at;
+            parts.dataAt = at + 2 + length;
+            return parts.heightAt != 0 && parts.dataAt + 2 <= jpeg.size() &&
+                   byte(jpeg.size() - 2) == 0xFF && byte(jpeg.size() - 1) == 0xD9;
+        }
+        at += 2 + length;
+    }
+    return false;
+}
+
+int Bands(int w, int h) {
+    const int mcuRows = (h + kMcuSide - 1) / kMcuSide;
+    const int bands = std::min({sys::UsableProcessors(), kMaxBands, mcuRows / kMinBandMcuRows});
+    if (bands < 2) return 1;
+    const long interval =
+        static_cast<long>((mcuRows + bands - 1) / bands) * ((w + kMcuSide - 1) / kMcuSide);
+    return interval <= 0xFFFF ? bands : 1;  // the restart interval is 16 bits
+}
+
+int EncodeInBands(const unsigned char* data, int stride, int w, int h, int quality, int bands,
+                  std::FILE* file, std::string* keep) {
+    const int mcuRows = (h + kMcuSide - 1) / kMcuSide;
+    const int bandRows = (mcuRows + bands - 1) / bands * kMcuSide;
+    std::vector<std::string> streams(static_cast<size_t>(bands));
+    std::vector<int> errors(static_cast<size_t>(bands));
+    sys::RunInParts(bands, [&](int i) {
+        const int top = i * bandRows;
+        std::string& out = streams[static_cast<size_t>(i)];
+        out.reserve(static_cast<size_t>(w) * static_cast<size_t>(bandRows));
+        errors[static_cast<size_t>(i)] =
+            EncodeOnePass(data + static_cast<size_t>(top) * stride, stride, w,
+                          std::min(bandRows, h - top), quality, nullptr, &out);
+    });
+    std::vector<StreamParts> parts(static_cast<size_t>(bands));
+    for (size_t i = 0; i < streams.size(); ++i) {
+        if (errors[i] != 0) return errors[i];
+        if (!FindParts(streams[i], parts[i])) return 481;
+    }
+    // The first band's headers with the whole height, the interval before
+    // the scan, then each band's data after the marker that restarts it.
+    const std::string& first = streams[0];
+    std::string jpeg = first.substr(0, parts[0].scanAt);
+    jpeg[parts[0].heightAt] = static_cast<char>(h >> 8);
+    jpeg[parts[0].heightAt + 1] = static_cast<char>(h & 0xFF);
+    const int interval = bandRows / kMcuSide * ((w + kMcuSide - 1) / kMcuSide);
+    jpeg += {
+        '\xFF', '\xDD', 0, 4, static_cast<char>(interval >> 8), static_cast<char>(interval & 0xFF)};
+    jpeg.append(first, parts[0].scanAt, parts[0].dataAt - parts[0].scanAt);
+    for (size_t i = 0; i < streams.size(); ++i) {
+        if (i > 0) jpeg += {'\xFF', static_cast<char>(0xD0 + (i - 1) % 8)};
+        jpeg.append(streams[i], parts[i].dataAt, streams[i].size() - 2 - parts[i].dataAt);
+    }
+    jpeg += {'\xFF', '\xD9'};
+    if (file && std::fwrite(jpeg.data(), 1, jpeg.size(), file) != jpeg.size()) return 61;
+    if (keep) keep->append(jpeg);
+    return 0;
+}
+
+// As EncodeOnePass; a tall picture in bands where processors allow.
+int EncodeJpeg(const unsigned char* data, int stride, int w, int h, int quality, std::FILE* file,
+               std::string* keep) {
+    const int bands = Bands(w, h);
+    if (bands < 2) return EncodeOnePass(data, stride, w, h, quality, file, keep);
+    return EncodeInBands(data, stride, w, h, quality, bands, file, keep);
 }
 
 // ---- PNG -------------------------------------------------------------------

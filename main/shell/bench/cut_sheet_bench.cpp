@@ -8,7 +8,7 @@
 // the preview test's sheet and the drawn C-pull door).
 // The floor, measured in the same iterations, is libjpeg-turbo encoding the
 // same pages into memory; "ratio" is path time over floor time on the wall
-// clock, "cpu_ratio" in the thread's processor time. The durable floor adds
+// clock, "cpu_ratio" in the process's processor time. The durable floor adds
 // what the saved PDF cannot do without, being the order's record: the same
 // PDF bytes written to a fresh file beside it and flushed to disk;
 // "durable_ratio" is path time over it. The pauses of the preview as it
@@ -45,11 +45,12 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// The processor time this thread has had: on a busy machine the wall clock
-// counts the waits for a processor as well.
-double ThreadSeconds() {
+// The processor time the process has had, every thread's: on a busy
+// machine the wall clock counts the waits for a processor as well, and the
+// encode runs on several threads where processors allow.
+double CpuSeconds() {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
@@ -120,7 +121,7 @@ class Session {
              std::vector<std::shared_ptr<draw::Picture>>* floor = nullptr) {
         floor_ = floor;
         const auto t0 = Clock::now();
-        cpuStart_ = ThreadSeconds();
+        cpuStart_ = CpuSeconds();
         path();
         // As the hosts do once an event is done: the closed preview goes.
         host_.CollectUnloaded();
@@ -152,7 +153,7 @@ class Session {
             host_.QueueFile(pdf_);
             preview->mnuPDFSave.UserClick();
             saved_ = Clock::now();
-            cpuSaved_ = ThreadSeconds();
+            cpuSaved_ = CpuSeconds();
             if (floor_) {
                 floor_->clear();
                 for (const std::string& page : preview->PagePictures())
@@ -182,9 +183,9 @@ void Measure(benchmark::State& state, const std::function<void()>& path) {
     for (auto _ : state) {
         const Session::Took walk = s.Run(path);
         const auto t0 = Clock::now();
-        const double c0 = ThreadSeconds();
+        const double c0 = CpuSeconds();
         for (const auto& page : pages) benchmark::DoNotOptimize(bench::EncodePageFloor(*page));
-        floorCpu += ThreadSeconds() - c0;
+        floorCpu += CpuSeconds() - c0;
         const auto t1 = Clock::now();
         bench::WriteDurably(floorFile, pdf);
         floorTotal += Seconds(t1 - t0);

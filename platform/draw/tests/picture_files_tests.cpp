@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
+
+// jpeglib.h needs <cstdio> before it.
+#include <jpeglib.h>
+
+#include <cstdio>
 
 #include "platform/basic/error.h"
 #include "platform/basic/testing/raised_error.h"
@@ -156,6 +162,66 @@ TEST_F(PictureFiles, KeptPageBytesAreTheFileWhileItStands) {
     SavePageAsJpeg(p, path, true);
     fs::remove(path);
     EXPECT_FALSE(SavedPageBytes(path));
+}
+
+// libjpeg's one pass over an opaque picture with `interval` MCUs between
+// restart markers, as the page pictures are written.
+std::string OnePass(const Picture& p, int quality, unsigned interval) {
+    jpeg_compress_struct info;
+    jpeg_error_mgr err;
+    info.err = jpeg_std_error(&err);
+    jpeg_create_compress(&info);
+    unsigned char* mem = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &mem, &size);
+    info.image_width = static_cast<JDIMENSION>(p.PixelWidth());
+    info.image_height = static_cast<JDIMENSION>(p.PixelHeight());
+    info.input_components = 4;
+    info.in_color_space = JCS_EXT_BGRX;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    info.restart_interval = interval;
+    info.density_unit = 1;
+    info.X_density = info.Y_density = 96;
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        auto row = const_cast<JSAMPROW>(p.Data() + info.next_scanline * p.Stride());
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string bytes(reinterpret_cast<const char*>(mem), size);
+    std::free(mem);
+    return bytes;
+}
+
+// The restart interval a stream declares before its scan, 0 without one.
+unsigned RestartInterval(const std::string& jpeg) {
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(jpeg.at(i)); };
+    for (size_t at = 2; byte(at + 1) != 0xDA; at += 2 + (byte(at + 2) << 8) + byte(at + 3))
+        if (byte(at + 1) == 0xDD) return (byte(at + 4) << 8) | byte(at + 5);
+    return 0;
+}
+
+// However many processors share a tall picture's encode, its bytes are
+// those of one pass with the restart interval they declare: a page, one
+// whose last band ends in a part row, and pictures too short to share.
+TEST_F(PictureFiles, JpegOfATallPictureIsOnePassesStream) {
+    for (int h : {1056, 1100, 200, 9}) {
+        SCOPED_TRACE(h);
+        Picture p(816, h);
+        p.SetScaleMode(ScaleMode::Pixels);
+        for (int y = 0; y < h; y += 23) p.Line(0, y, 815, h - 1 - y, RGB(20 + y % 200, 90, 220));
+        p.Line(100, h / 3, 700, h / 2, RGB(200, 30, 40), LineBox::BoxFill);
+        p.SetCurrentX(40);
+        p.SetCurrentY(h / 2);
+        p.Print("Glass 29 7/8 x 70 15/16");
+        const std::string bytes = p.JpegBytes(kPageJpegQuality);
+        EXPECT_EQ(bytes, OnePass(p, kPageJpegQuality, RestartInterval(bytes)));
+        p.SaveJpeg(Path("page.jpg"), kPageJpegQuality);
+        std::ifstream in(Path("page.jpg"), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+    }
 }
 
 // A failed write is reported as a full disk, and only a file the save made

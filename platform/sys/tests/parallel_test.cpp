@@ -1,0 +1,50 @@
+#include "platform/sys/parallel.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace sys {
+namespace {
+
+// Several callers at once: each part of each split runs exactly once, the
+// call returns only after all its parts, and the parts share the work out.
+TEST(RunInParts, EveryPartRunsOnceBeforeTheCallReturns) {
+    constexpr int kCallers = 3, kSplits = 200, kParts = 5;
+    std::mutex idsLock;
+    std::set<std::thread::id> ids;
+    std::vector<std::thread> callers;
+    std::atomic<int> faults{0};
+    for (int c = 0; c < kCallers; ++c) {
+        callers.emplace_back([&] {
+            for (int s = 0; s < kSplits; ++s) {
+                std::atomic<int> runs[kParts] = {};
+                RunInParts(kParts, [&](int i) {
+                    runs[i].fetch_add(1);
+                    std::lock_guard lock(idsLock);
+                    ids.insert(std::this_thread::get_id());
+                });
+                for (const auto& r : runs)
+                    if (r.load() != 1) faults.fetch_add(1);
+            }
+        });
+    }
+    for (auto& t : callers) t.join();
+    EXPECT_EQ(faults.load(), 0);
+    if (UsableProcessors() > 1) {
+        EXPECT_GT(ids.size(), static_cast<size_t>(kCallers));
+    }
+
+    int single = -1;
+    RunInParts(1, [&](int i) { single = i; });
+    EXPECT_EQ(single, 0);
+    RunInParts(0, [&](int) { single = 7; });
+    EXPECT_EQ(single, 0);
+}
+
+}  // namespace
+}  // namespace sys
