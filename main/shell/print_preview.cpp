@@ -253,6 +253,7 @@ std::string frmRTF::NewPicturePath() {
 draw::Picture& frmRTF::Page() { return Document.Canvas(); }
 
 void frmRTF::NewPage(double heightTwips) {
+    draw::ExpectPageSave();
     firstPage_.MoveAside(Page());
     Document.SetWidth(kPageWidth);
     Document.SetHeight(heightTwips);

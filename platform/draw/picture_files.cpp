@@ -22,6 +22,7 @@
 
 #include "platform/basic/error.h"
 #include "platform/draw/picture.h"
+#include "platform/draw/save_page_jpeg.h"
 #include "platform/sys/parallel.h"
 
 namespace draw {
@@ -283,29 +284,45 @@ int EncodeInBands(const unsigned char* data, int stride, int w, int h, int quali
     // The first band's headers with the whole height, the interval before
     // the scan, then each band's data after the marker that restarts it.
     const std::string& first = streams[0];
-    std::string jpeg = first.substr(0, parts[0].scanAt);
-    jpeg[parts[0].heightAt] = static_cast<char>(h >> 8);
-    jpeg[parts[0].heightAt + 1] = static_cast<char>(h & 0xFF);
+    const StreamParts& head = parts[0];
+    size_t size = head.dataAt + 6 + 2;
+    for (size_t i = 0; i < streams.size(); ++i)
+        size += streams[i].size() - 2 - parts[i].dataAt + (i > 0 ? 2 : 0);
+    std::string joined;
+    std::string& jpeg = keep ? *keep : joined;
+    jpeg.clear();
+    jpeg.reserve(size);
+    jpeg.append(first, 0, head.scanAt);
+    jpeg[head.heightAt] = static_cast<char>(h >> 8);
+    jpeg[head.heightAt + 1] = static_cast<char>(h & 0xFF);
     const int interval = bandRows / kMcuSide * ((w + kMcuSide - 1) / kMcuSide);
     jpeg += {
         '\xFF', '\xDD', 0, 4, static_cast<char>(interval >> 8), static_cast<char>(interval & 0xFF)};
-    jpeg.append(first, parts[0].scanAt, parts[0].dataAt - parts[0].scanAt);
+    jpeg.append(first, head.scanAt, head.dataAt - head.scanAt);
     for (size_t i = 0; i < streams.size(); ++i) {
         if (i > 0) jpeg += {'\xFF', static_cast<char>(0xD0 + (i - 1) % 8)};
         jpeg.append(streams[i], parts[i].dataAt, streams[i].size() - 2 - parts[i].dataAt);
     }
     jpeg += {'\xFF', '\xD9'};
     if (file && std::fwrite(jpeg.data(), 1, jpeg.size(), file) != jpeg.size()) return 61;
-    if (keep) keep->append(jpeg);
     return 0;
 }
 
-// As EncodeOnePass; a tall picture in bands where processors allow.
+}  // namespace
+
+void ExpectPageSave() { sys::ExpectParts(std::min(sys::UsableProcessors(), kMaxBands)); }
+
+namespace {
+
+// As EncodeOnePass, into an empty `keep`; a tall picture in bands where
+// processors allow.
 int EncodeJpeg(const unsigned char* data, int stride, int w, int h, int quality, std::FILE* file,
                std::string* keep) {
     const int bands = Bands(w, h);
-    if (bands < 2) return EncodeOnePass(data, stride, w, h, quality, file, keep);
-    return EncodeInBands(data, stride, w, h, quality, bands, file, keep);
+    if (bands > 1) return EncodeInBands(data, stride, w, h, quality, bands, file, keep);
+    // About what a page at quality 100 takes: no regrowth copies.
+    if (keep) keep->reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
+    return EncodeOnePass(data, stride, w, h, quality, file, keep);
 }
 
 // ---- PNG -------------------------------------------------------------------
@@ -575,11 +592,7 @@ void Picture::SaveJpeg(const std::string& path, int quality, std::string* bytes,
     quality = std::clamp(quality, 1, 100);
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) throw basic::RuntimeError(75, "Path/File access error");
-    if (bytes) {
-        bytes->clear();
-        // About what a page at quality 100 takes: no regrowth copies.
-        bytes->reserve(static_cast<size_t>(width_) * static_cast<size_t>(height_));
-    }
+    if (bytes) bytes->clear();
     int error = EncodeJpeg(Data(), Stride(), width_, height_, quality, file, bytes);
     // The file as it stands after the last write (closing writes nothing more).
     if (error == 0 && written && (std::fflush(file) != 0 || fstat(fileno(file), written) != 0))
@@ -595,7 +608,6 @@ void Picture::SaveJpeg(const std::string& path, int quality, std::string* bytes,
 
 std::string Picture::JpegBytes(int quality) const {
     std::string bytes;
-    bytes.reserve(static_cast<size_t>(width_) * static_cast<size_t>(height_));
     if (EncodeJpeg(Data(), Stride(), width_, height_, std::clamp(quality, 1, 100), nullptr,
                    &bytes) != 0)
         throw basic::RuntimeError(481, "Invalid picture");

@@ -21,6 +21,10 @@ inline constexpr int kPageJpegQuality = 100;
 // ForgetSavedPage (or until newer kept pages push them out).
 void SavePageAsJpeg(const Picture& picture, const std::string& targetPath, bool keep = false);
 
+// A page about to be drawn is saved in a moment: the encoder's threads get
+// ready while it is drawn.
+void ExpectPageSave();
+
 // The bytes of the page picture kept for `path`, while the file there is
 // still the one saved (same file, size and modification time); null
 // otherwise. Readers take them in place of reading the file back.

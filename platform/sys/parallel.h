@@ -15,4 +15,10 @@ int UsableProcessors();
 // after another on the caller.
 void RunInParts(int count, const std::function<void(int)>& part);
 
+// Work in `count` parts follows within a few milliseconds: workers for it
+// wake now and wait for it awake. A sleeping thread takes long to wake on a
+// virtual machine's idle processor; woken while the caller still prepares
+// the work, they start its parts at once.
+void ExpectParts(int count);
+
 }  // namespace sys

@@ -153,6 +153,7 @@ std::string frmMLine::NewPictureFileName() {
 }
 
 void frmMLine::ClearPage() {
+    draw::ExpectPageSave();
     draw::Picture& page = Page();
     firstPage_.MoveAside(page);
     page.SetScaleMode(draw::ScaleMode::Twips);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -11,8 +12,9 @@
 namespace sys {
 namespace {
 
-// Several callers at once: each part of each split runs exactly once, the
-// call returns only after all its parts, and the parts share the work out.
+// Several callers at once, some announcing their work first: each part of
+// each split runs exactly once, the call returns only after all its parts,
+// and the parts share the work out.
 TEST(RunInParts, EveryPartRunsOnceBeforeTheCallReturns) {
     constexpr int kCallers = 3, kSplits = 200, kParts = 5;
     std::mutex idsLock;
@@ -22,6 +24,7 @@ TEST(RunInParts, EveryPartRunsOnceBeforeTheCallReturns) {
     for (int c = 0; c < kCallers; ++c) {
         callers.emplace_back([&] {
             for (int s = 0; s < kSplits; ++s) {
+                if (s % 3 == 0) ExpectParts(kParts);
                 std::atomic<int> runs[kParts] = {};
                 RunInParts(kParts, [&](int i) {
                     runs[i].fetch_add(1);
@@ -38,6 +41,14 @@ TEST(RunInParts, EveryPartRunsOnceBeforeTheCallReturns) {
     if (UsableProcessors() > 1) {
         EXPECT_GT(ids.size(), static_cast<size_t>(kCallers));
     }
+
+    // Work announced that never came: the workers sleep again and still
+    // take the next split.
+    ExpectParts(kParts);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::atomic<int> late{0};
+    RunInParts(kParts, [&](int) { late.fetch_add(1); });
+    EXPECT_EQ(late.load(), kParts);
 
     int single = -1;
     RunInParts(1, [&](int i) { single = i; });
