@@ -55,40 +55,60 @@ OutputFile::~OutputFile() {
 
 void OutputFile::Write(std::string_view a, std::string_view b, std::string_view c) {
     if (fd_ < 0) RaiseWriteError(EBADF);
-    iovec parts[3] = {{const_cast<char*>(a.data()), a.size()},
+    const size_t size = a.size() + b.size() + c.size();
+    bytes_ += static_cast<int64_t>(size);
+    // A document is hundreds of small pieces: they go out together.
+    if (pending_.size() + size <= kPending) {
+        pending_.append(a).append(b).append(c);
+        return;
+    }
+    const int err = WriteAll(pending_, a, b, c);
+    pending_.clear();
+    if (err != 0) RaiseWriteError(err);
+}
+
+int OutputFile::WriteAll(std::string_view a, std::string_view b, std::string_view c,
+                         std::string_view d) {
+    iovec parts[4] = {{const_cast<char*>(a.data()), a.size()},
                       {const_cast<char*>(b.data()), b.size()},
-                      {const_cast<char*>(c.data()), c.size()}};
+                      {const_cast<char*>(c.data()), c.size()},
+                      {const_cast<char*>(d.data()), d.size()}};
     int first = 0;
-    while (first < 3) {
+    while (first < 4) {
         if (parts[first].iov_len == 0) {
             ++first;
             continue;
         }
-        ssize_t n = ::writev(fd_, parts + first, 3 - first);
+        ssize_t n = ::writev(fd_, parts + first, 4 - first);
         if (n < 0) {
             if (errno == EINTR) continue;
-            RaiseWriteError(errno);
+            return errno;
         }
-        bytes_ += n;
         size_t left = static_cast<size_t>(n);
-        while (first < 3 && left >= parts[first].iov_len) {
+        while (first < 4 && left >= parts[first].iov_len) {
             left -= parts[first].iov_len;
             parts[first].iov_len = 0;
             ++first;
         }
-        if (first < 3) {
+        if (first < 4) {
             parts[first].iov_base = static_cast<char*>(parts[first].iov_base) + left;
             parts[first].iov_len -= left;
         }
     }
+    return 0;
 }
 
 void OutputFile::Close() {
     if (fd_ < 0) return;
+    int err = WriteAll(pending_);
+    pending_.clear();
+    bool ok = err == 0;
     int fd = fd_;
     fd_ = -1;
-    bool ok = ::fsync(fd) == 0;
-    int err = errno;
+    if (ok) {
+        ok = ::fsync(fd) == 0;
+        err = errno;
+    }
     ok = ::close(fd) == 0 && ok;
     // A reference to the file being replaced (its path only: nothing is
     // opened), so that the system gives back its pages and blocks when a

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -35,7 +36,8 @@ class OutputFile {
     OutputFile& operator=(const OutputFile&) = delete;
 
     // Writes the pieces in order; RuntimeError 61 "Disk full" or 57
-    // "Device I/O error" when the system refuses.
+    // "Device I/O error" when the system refuses, here or at Close (small
+    // pieces are handed over together).
     void Write(std::string_view a, std::string_view b = {}, std::string_view c = {});
     // Bytes written so far.
     int64_t Bytes() const { return bytes_; }
@@ -44,9 +46,15 @@ class OutputFile {
     void Close();
 
   private:
+    static constexpr size_t kPending = 64 * 1024;
+    // Writes the pieces in order, all of them: 0, or the error number.
+    int WriteAll(std::string_view a, std::string_view b = {}, std::string_view c = {},
+                 std::string_view d = {});
+
     int fd_;
     std::string temp_, target_;
     int64_t bytes_ = 0;
+    std::string pending_;  // written, not yet handed to the system
 };
 
 }  // namespace pdf

@@ -60,6 +60,24 @@ TEST(OutputFile, AFullDiskLeavesTheOldFileAndNoTemporary) {
     }
     EXPECT_EQ(ReadFile(target), "old");
     EXPECT_EQ(FilesIn(dir.path()), 1);
+
+    // Small pieces go out together: the refusal comes at the close.
+    fd = pdf::CreateForWriting(target, &temp);
+    ASSERT_GE(fd, 0);
+    full = ::open("/dev/full", O_WRONLY);
+    ::dup2(full, fd);
+    ::close(full);
+    pdf::OutputFile small(fd, temp, target);
+    small.Write("%PDF-1.6\n", "1 0 obj");
+    EXPECT_EQ(small.Bytes(), 16);
+    try {
+        small.Close();
+        ADD_FAILURE() << "no error";
+    } catch (const basic::RuntimeError& e) {
+        EXPECT_EQ(e.Number(), 61);
+    }
+    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_EQ(FilesIn(dir.path()), 1);
 }
 
 TEST(OutputFile, AnUnfinishedDocumentLeavesNothingNew) {
