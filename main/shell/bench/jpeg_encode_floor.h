@@ -4,6 +4,7 @@
 // Shared by the cut-sheet benchmarks of Hubara and the heavy-glass programs.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,40 +14,17 @@
 #include <stdexcept>
 #include <string>
 
-// jpeglib.h needs <cstdio> before it.
-#include <benchmark/benchmark.h>
-#include <jpeglib.h>
-
 #include "platform/draw/picture.h"
 #include "platform/draw/save_page_jpeg.h"
+#include "platform/draw/testing/one_pass_jpeg.h"
 
 namespace bench {
 
 // One opaque BGRX page into memory; the size of the JPEG stream.
 inline std::size_t EncodePageFloor(const draw::Picture& page) {
-    jpeg_compress_struct info;
-    jpeg_error_mgr err;
-    info.err = jpeg_std_error(&err);
-    jpeg_create_compress(&info);
-    unsigned char* mem = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &mem, &size);
-    info.image_width = static_cast<JDIMENSION>(page.PixelWidth());
-    info.image_height = static_cast<JDIMENSION>(page.PixelHeight());
-    info.input_components = 4;
-    info.in_color_space = JCS_EXT_BGRX;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, draw::kPageJpegQuality, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    const unsigned char* data = page.Data();
-    while (info.next_scanline < info.image_height) {
-        auto row = const_cast<JSAMPROW>(data + static_cast<std::size_t>(info.next_scanline) *
-                                                   page.Stride());
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::free(mem);
+    std::size_t size = 0;
+    draw::testing::OnePassJpeg(page, draw::kPageJpegQuality, 0, 0,
+                               [&](const unsigned char*, unsigned long n) { size = n; });
     return size;
 }
 

@@ -6,15 +6,11 @@
 #include <iterator>
 #include <vector>
 
-// jpeglib.h needs <cstdio> before it.
-#include <jpeglib.h>
-
-#include <cstdio>
-
 #include "platform/basic/error.h"
 #include "platform/basic/testing/raised_error.h"
 #include "platform/draw/picture.h"
 #include "platform/draw/save_page_jpeg.h"
+#include "platform/draw/testing/one_pass_jpeg.h"
 #include "platform/sys/testing/temp_folder.h"
 
 using namespace draw;
@@ -164,34 +160,12 @@ TEST_F(PictureFiles, KeptPageBytesAreTheFileWhileItStands) {
     EXPECT_FALSE(SavedPageBytes(path));
 }
 
-// libjpeg's one pass over an opaque picture with `interval` MCUs between
-// restart markers, as the page pictures are written.
 std::string OnePass(const Picture& p, int quality, unsigned interval) {
-    jpeg_compress_struct info;
-    jpeg_error_mgr err;
-    info.err = jpeg_std_error(&err);
-    jpeg_create_compress(&info);
-    unsigned char* mem = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &mem, &size);
-    info.image_width = static_cast<JDIMENSION>(p.PixelWidth());
-    info.image_height = static_cast<JDIMENSION>(p.PixelHeight());
-    info.input_components = 4;
-    info.in_color_space = JCS_EXT_BGRX;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, quality, TRUE);
-    info.restart_interval = interval;
-    info.density_unit = 1;
-    info.X_density = info.Y_density = 96;
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        auto row = const_cast<JSAMPROW>(p.Data() + info.next_scanline * p.Stride());
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::string bytes(reinterpret_cast<const char*>(mem), size);
-    std::free(mem);
+    std::string bytes;
+    draw::testing::OnePassJpeg(p, quality, interval, 96,
+                               [&](const unsigned char* mem, unsigned long n) {
+                                   bytes.assign(reinterpret_cast<const char*>(mem), n);
+                               });
     return bytes;
 }
 
