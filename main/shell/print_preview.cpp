@@ -627,8 +627,6 @@ void frmRTF::cmbPage_Click() {
 
 void frmRTF::FillPrinterList() { printers_.Fill(); }
 
-void frmRTF::AwaitPrinterList() { printers_.Await(); }
-
 void frmRTF::SelectPrinter(const std::string& deviceName) {
     basic::IgnoringErrors([&] { print::CurrentPrinter().SelectPrinter(deviceName); });
 }

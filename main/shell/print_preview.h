@@ -211,7 +211,6 @@ class frmRTF : public forms::Form {
     // The printer list (suite::PrinterChoice): the dealer waits for the
     // print server only when opening the list or printing.
     void FillPrinterList();
-    void AwaitPrinterList();
     void SelectPrinter(const std::string& deviceName);
     // The path of a page picture file in the cut-sheet folder not used by
     // this preview and not on disk. The folder is listed once a build.
