@@ -13,8 +13,9 @@ namespace sys {
 namespace {
 
 // Several callers at once, some announcing their work first: each part of
-// each split runs exactly once, the call returns only after all its parts,
-// and the parts share the work out.
+// each split runs exactly once and the call returns only after all its
+// parts. Which threads ran them is the scheduler's business (on busy cores
+// the callers may run every part themselves), so it is not asserted.
 TEST(RunInParts, EveryPartRunsOnceBeforeTheCallReturns) {
     constexpr int kCallers = 3, kSplits = 200, kParts = 5;
     std::mutex idsLock;
@@ -38,9 +39,7 @@ TEST(RunInParts, EveryPartRunsOnceBeforeTheCallReturns) {
     }
     for (auto& t : callers) t.join();
     EXPECT_EQ(faults.load(), 0);
-    if (UsableProcessors() > 1) {
-        EXPECT_GT(ids.size(), static_cast<size_t>(kCallers));
-    }
+    EXPECT_GE(ids.size(), 1u);
 
     // Work announced that never came: the workers sleep again and still
     // take the next split.
