@@ -15,6 +15,10 @@
 // what the saved PDF cannot do without, being the order's record: the same
 // PDF bytes written to a fresh file beside it and flushed to disk;
 // "durable_ratio" is path time over it.
+// Each iteration runs the sheet a second time on one processor of those the
+// run may use, the pages then encoded on the one thread: "wall_gain" is that
+// path's wall time over the split one's, "cpu_vs_single" the split path's
+// processor time per sheet over the one-thread path's.
 //
 //   build/bench/cut_sheet_bench --benchmark_repetitions=5
 //       --benchmark_report_aggregates_only=true
@@ -40,6 +44,7 @@
 #include "platform/draw/picture.h"
 #include "platform/forms/host.h"
 #include "platform/forms/testing/test_host.h"
+#include "platform/sys/testing/one_processor.h"
 
 namespace {
 
@@ -181,9 +186,20 @@ void Measure(benchmark::State& state, const std::function<void()>& path) {
     const std::string pdf = ReadBytes(s.Pdf());
     const std::string floorFile = s.Beside("floor.pdf");
     double pathTotal = 0, floorTotal = 0, durableTotal = 0, pathCpu = 0, floorCpu = 0;
-    double closeTotal = 0;
+    double closeTotal = 0, singleTotal = 0, singleCpu = 0;
+    bool singleFirst = false;
     for (auto _ : state) {
+        // In turn first and second, so that neither has the warmer caches.
+        auto single = [&] {
+            const sys::testing::OneProcessor one;
+            const Session::Took took = s.Run(path);
+            singleTotal += took.wall;
+            singleCpu += took.cpu;
+        };
+        if (singleFirst) single();
         const Session::Took walk = s.Run(path);
+        if (!singleFirst) single();
+        singleFirst = !singleFirst;
         closeTotal += walk.close;
         const auto t0 = Clock::now();
         const double c0 = CpuSeconds();
@@ -199,6 +215,12 @@ void Measure(benchmark::State& state, const std::function<void()>& path) {
     }
     bench::SheetCounters(state, pages.size(), pathTotal, floorTotal, durableTotal);
     state.counters["cpu_ratio"] = floorCpu > 0 ? pathCpu / floorCpu : 0;
+    state.counters["cpu_ms"] =
+        benchmark::Counter(pathCpu * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["single_cpu_ms"] =
+        benchmark::Counter(singleCpu * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["cpu_vs_single"] = singleCpu > 0 ? pathCpu / singleCpu : 0;
+    state.counters["wall_gain"] = pathTotal > 0 ? singleTotal / pathTotal : 0;
     state.counters["close_ms"] =
         benchmark::Counter(closeTotal * 1000, benchmark::Counter::kAvgIterations);
 }

@@ -72,9 +72,7 @@ std::optional<double> RunFromMenu(const std::string& scenario) {
         forms::ScopedHost scope(host);
         std::istringstream in(scenario);
         forms::ProgramSpec spec = hubara::Program();
-        spec.start = [](const std::vector<std::string>&) {
-            hubara::Start();
-        };
+        spec.start = [](const std::vector<std::string>&) { hubara::Start(); };
         const bool ok = host.Run(in, "bench", spec, {}, err) == 0;
         const auto end = Clock::now();
         if (ok && host.menuShown) seconds = Seconds(end - *host.menuShown);
