@@ -8,7 +8,6 @@
 #include "main/library/cut_sheet_text.h"
 #include "main/library/door_options.h"
 #include "main/library/plan_model.h"
-#include "main/library/xml_helpers.h"
 #include "main/pricing/draw_panel.h"
 #include "main/pricing/glass_lite.h"
 #include "main/pricing/glass_piece.h"
@@ -139,8 +138,8 @@ TEST_F(ManyInlineTest, NotchedFhd047fMakesOneGlassOfTheButtressSide) {
 }
 
 // The notch sits a quarter below its rise on the threshold's glass line;
-// without the 116 channel the glass reaches 5/16 further down: the lite the
-// sheet draws and the glass order it hands on both carry the deeper rise.
+// without the 116 channel the glass reaches 5/16 further down, on either
+// side's seat (the factory's glass order: scenario fhd047f_no116).
 TEST_F(ManyInlineTest, WithoutThe116ChannelTheNotchRisesFiveSixteenthsLess) {
     const struct {
         const char* form;
@@ -167,11 +166,6 @@ TEST_F(ManyInlineTest, WithoutThe116ChannelTheNotchRisesFiveSixteenthsLess) {
             auto* lite = dynamic_cast<PanelLite*>(Unit().GlassPieces[0].get());
             ASSERT_TRUE(lite && lite->NotchedPanel());
             EXPECT_FLOAT_EQ(lite->PanelRise1(), static_cast<float>(c.rises[no116]));
-            std::shared_ptr<pugi::xml_document> order = lite->GlassXml();
-            ASSERT_TRUE(order);
-            EXPECT_DOUBLE_EQ(
-                std::stod(SharedControls::FirstElementNamed(*order, "Rise1").text().get()),
-                c.rises[no116]);
         }
     }
 }
