@@ -164,6 +164,16 @@ TEST_P(QuoteRowsTest, ARowNeverStandsWithoutItsFileNorAFileWithoutItsRow) {
     EXPECT_EQ(SaveQuote("20005", WriteFile()), "");
     EXPECT_FALSE(home.Exists("Quotes/20005.xml"));
     EXPECT_EQ(u.CurrentQuote, "88");
+    // A quote saved again under its number: the file it already had stays
+    // with its row when the row cannot be written.
+    InsertQuoteRow("20006");
+    home.Write("Quotes/20006.xml", "<TvnUnit/>");
+    u.CurrentQuote = "88";
+    host.Answer("Quote 20006 could not be saved", "OK");
+    EXPECT_EQ(SaveQuote("20006", WriteFile()), "");
+    EXPECT_TRUE(home.Exists("Quotes/20006.xml"));
+    EXPECT_EQ(Column("20006", "ID"), "20006");
+    EXPECT_EQ(u.CurrentQuote, "88");
 }
 
 TEST_P(QuoteRowsTest, UpdatesAndDeletes) {
