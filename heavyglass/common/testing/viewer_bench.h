@@ -38,7 +38,7 @@
 #include <vector>
 
 #include "heavyglass/common/documents/cut_sheet.h"
-#include "main/shell/bench/jpeg_encode_floor.h"
+#include "platform/draw/testing/jpeg_encode_floor.h"
 #include "platform/draw/picture.h"
 #include "platform/forms/host.h"
 #include "platform/forms/program.h"
