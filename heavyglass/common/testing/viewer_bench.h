@@ -38,8 +38,8 @@
 #include <vector>
 
 #include "heavyglass/common/documents/cut_sheet.h"
-#include "platform/draw/testing/jpeg_encode_floor.h"
 #include "platform/draw/picture.h"
+#include "platform/draw/testing/jpeg_encode_floor.h"
 #include "platform/forms/host.h"
 #include "platform/forms/program.h"
 #include "platform/forms/testing/test_host.h"
@@ -201,7 +201,8 @@ inline FirstSheet RunFirstSheet(const ViewerProduct& product) {
             const double c0 = CpuSeconds();
             took.wall = session->Run(&pages);
             took.cpu = CpuSeconds() - c0;
-            took.floor = MeasureFloor(pages, ReadBytes(session->Pdf()), session->Beside("floor.pdf"));
+            took.floor =
+                MeasureFloor(pages, ReadBytes(session->Pdf()), session->Beside("floor.pdf"));
             took.pages = static_cast<double>(pages.size());
         } catch (...) {
             took = {};
