@@ -1,15 +1,19 @@
 // A heavy-glass program's start to its product form as a dealer meets it,
 // for the whole-process start-up benchmark: the program's own runner (the
 // desktop host loaded from its module) started with "SA", its start form
-// filled and Continue clicked, the product form shown and painted; it says so
-// on its output ("product form") and ends. Exit 0 only when the product form
-// came. Built once a program (PROBE_SWINGARA, PROBE_GLIDARA, PROBE_AXLARA),
-// each linking only its own product.
+// shown and painted ("start form" on its output), then, after the second a
+// dealer takes at the least to fill it, filled and Continue clicked
+// ("continue"), and the product form shown and painted ("product form");
+// then it ends. Exit 0 only when the product form came. Built once a program
+// (PROBE_SWINGARA, PROBE_GLIDARA, PROBE_AXLARA), each linking only its own
+// product.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "heavyglass/common/form/start.h"
@@ -26,6 +30,11 @@
 #endif
 
 namespace {
+
+void Say(const char* line) {
+    std::fputs(line, stdout);
+    std::fflush(stdout);
+}
 
 // One entry of the start form as a dealer makes it: a list entry picked, or
 // a box typed into.
@@ -86,15 +95,18 @@ int main(int argc, char** argv) {
         start(args);
         forms::Form* form = forms::host().ActiveForm();
         if (!form) std::_Exit(2);
+        forms::host().DoEvents();
+        Say("start form\n");
+        std::this_thread::sleep_for(std::chrono::seconds(1));
         for (const Entry& e : kEntries) Enter(*form, e);
         auto* next = form->Find("cmdContinue");
         if (!next) std::_Exit(2);
+        Say("continue\n");
         next->UserClick();
         forms::Form* product = forms::host().ActiveForm();
         if (!product || product->Name() != kProductForm) std::_Exit(2);
         forms::host().DoEvents();
-        std::fputs("product form\n", stdout);
-        std::fflush(stdout);
+        Say("product form\n");
         heavyglass::SharedControls::ReleaseRunningCopy();
         std::_Exit(0);
     };

@@ -21,7 +21,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +37,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Run {
-    double ms = 0;       // to the first line of output (the probe's main menu), else to the end
+    std::vector<double> lines;  // to each line of output (the probes say what they reached)
+    double ms = 0;              // to the first line (the probe's main menu), else to the end
     double lastMs = 0;   // to the last line (the probe's first click answered), else the same
     double peakMiB = 0;  // the child's own, as peak_run reports it
     double cpuMs = 0;    // the child's user and system time, all its threads
@@ -96,14 +96,13 @@ Run Spawn(const std::vector<std::string>& argv, const std::string& home) {
     close(report[1]);
     if (spawned) {
         using Clock = std::chrono::steady_clock;
-        std::optional<Clock::time_point> first, last;
+        std::vector<Clock::time_point> lines;
         // Read to the end, so the program never blocks on its output.
         for (char chunk[512];;) {
             const ssize_t n = read(output[0], chunk, sizeof chunk);
             if (n <= 0) break;
-            if (std::find(chunk, chunk + n, '\n') == chunk + n) continue;
-            last = Clock::now();
-            if (!first) first = last;
+            const Clock::time_point now = Clock::now();
+            lines.insert(lines.end(), std::count(chunk, chunk + n, '\n'), now);
         }
         const Clock::time_point end = Clock::now();
         char line[128] = {};
@@ -117,8 +116,9 @@ Run Spawn(const std::vector<std::string>& argv, const std::string& home) {
             n > 0 &&
             std::sscanf(line, "%lld %ld %lld %d", &startNs, &peakKiB, &cpuUs, &code) == 4) {
             const Clock::time_point started{std::chrono::nanoseconds(startNs)};
-            run.ms = Ms(first.value_or(end) - started);
-            run.lastMs = Ms(last.value_or(end) - started);
+            for (const Clock::time_point& line : lines) run.lines.push_back(Ms(line - started));
+            run.ms = run.lines.empty() ? Ms(end - started) : run.lines.front();
+            run.lastMs = run.lines.empty() ? Ms(end - started) : run.lines.back();
             run.peakMiB = static_cast<double>(peakKiB) / 1024.0;
             run.cpuMs = static_cast<double>(cpuUs) / 1000.0;
             run.ok = code == 0;
@@ -243,23 +243,36 @@ void BM_StartToMainMenu(benchmark::State& state) {
     Report(state, t, true, true);
 }
 
-// A heavy-glass program from its start to its product form painted (start
-// form filled, Continue), beside the bare window.
+// A heavy-glass program's product form, from the dealer's Continue on the
+// filled start form to the form painted (the manual time; "ratio" to the
+// bare window's whole start), and the start to its start form painted
+// ("start_form_ratio"), beside the bare window.
 void BM_StartToProductForm(benchmark::State& state, const char* probeName) {
     const Home& delivered = DeliveredHome();
     const std::vector<std::string> probe{Helper(probeName), "SA"}, bare{Helper("bare_window")};
-    Totals t;
+    double startForm = 0, product = 0, cpu = 0, peak = 0, floor = 0, floorCpu = 0;
     for (auto _ : state) {
         const Run a = Spawn(probe, delivered.path());
         const Run f = Spawn(bare, delivered.path());
-        if (!a.ok || !f.ok) {
+        if (!a.ok || !f.ok || a.lines.size() != 3) {
             state.SkipWithError("a start did not reach its product form (see its messages)");
             break;
         }
-        state.SetIterationTime(a.lastMs / 1000.0);
-        t.Add(a, f);
+        const double ms = a.lines[2] - a.lines[1];
+        state.SetIterationTime(ms / 1000.0);
+        startForm += a.lines[0], product += ms, cpu += a.cpuMs, peak += a.peakMiB;
+        floor += f.ms, floorCpu += f.cpuMs;
     }
-    Report(state, t, false, false);
+    using benchmark::Counter;
+    auto avg = [](double v) { return Counter(v, Counter::kAvgIterations); };
+    state.counters["floor_ms"] = avg(floor);
+    state.counters["ratio"] = floor > 0 ? product / floor : 0;
+    state.counters["start_form_ms"] = avg(startForm);
+    state.counters["start_form_ratio"] = floor > 0 ? startForm / floor : 0;
+    // The whole run's, the dealer's second of filling aside (it costs none).
+    state.counters["cpu_ms"] = avg(cpu);
+    state.counters["floor_cpu_ms"] = avg(floorCpu);
+    state.counters["peak_MiB"] = avg(peak);
 }
 
 // A scenario that only starts the program and reads one field, beside the

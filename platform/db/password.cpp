@@ -212,6 +212,8 @@ void PrepareOpen(const std::string& path, const std::string& password) {
     });
 }
 
+void RunAhead(std::function<void()> work) { detail::Derived().Ahead(std::move(work)); }
+
 void SetPassword(Connection& connection, const std::string& password) {
     Transaction transaction(connection);
     connection.Execute("DROP TABLE IF EXISTS QuorvexAccess");
