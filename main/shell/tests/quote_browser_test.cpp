@@ -154,6 +154,38 @@ TEST_F(QuoteBrowserTest, CleanUpRunsOnceADayOnQuotesPastTheRule) {
     EXPECT_TRUE(folder.Exists("Quotes/Archive/10000.xml"));
 }
 
+TEST_F(QuoteBrowserTest, AClockFoundWrongDeletesNothingAndSaysSo) {
+    struct Case {
+        const char* what;
+        int quoteAge;  // days before today; below 0 after it
+        const char* lastCleanUp;
+        const char* told;
+    };
+    const Case cases[] = {
+        // The clock was put back: the last clean-up lies ahead of it.
+        {"clock behind", 50, "04/18/2026", "the last clean-up is dated 04/18/2026"},
+        // The clock was ahead when a quote was saved, and is right again.
+        {"saved ahead", -400, "03/13/2025", "was entered on 04/18/2026"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Customer().Execute("DELETE FROM SavedUnits");
+        AddQuotes(3, 50, 10000);
+        AddQuotes(1, c.quoteAge, 10100);
+        folder.Set("General", "QtLastDelete", c.lastCleanUp);
+        host.Answer("Old quotes were not deleted", "OK");
+        Quote q;
+        Browse(q, [](frmQtDetail& b) { b.cmdClose.UserClick(); });
+        EXPECT_EQ(RowCount(), 4);
+        EXPECT_EQ(folder.Get("general", "QtLastDelete"), c.lastCleanUp);
+        const std::vector<std::string> told = host.TakeMessages();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find("Old quotes were not deleted"), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find(c.told), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find("Check this computer's date and time"), std::string::npos);
+    }
+}
+
 TEST_F(QuoteBrowserTest, TheDeleteRuleIsAWholeNumberOfDays) {
     AddQuotes(1);
     host.AnswerOthers("OK");
@@ -227,6 +259,24 @@ TEST_F(QuoteBrowserTest, ColumnLayoutIsKeptPerUser) {
     const std::vector<ColumnLayout> read = ParseColumnLayout(text);
     ASSERT_EQ(read.size(), 18u);
     EXPECT_EQ(read.front().column, 2);
+}
+
+TEST_F(QuoteBrowserTest, ALayoutLineNoColumnCanHaveIsPassedOverAndNamed) {
+    AddQuotes(1);
+    folder.Write("Settings/dealer_LV.set",
+                 "col=99999\r\npos=1\r\nwid=900\r\ncol=2\r\npos=70000\r\nwid=5\r\n"
+                 "col=3\r\npos=1\r\nwid=800\r\n");
+    host.Answer("The column layout file", "OK");
+    Quote q;
+    Browse(q, [](frmQtDetail& b) {
+        EXPECT_EQ(b.lv.ColumnHeader(3).position, 1);
+        EXPECT_DOUBLE_EQ(b.lv.ColumnHeader(3).width, 800);
+        b.cmdClose.UserClick();
+    });
+    const std::vector<std::string> told = host.TakeMessages();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("Settings/dealer_LV.set"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("line 1 \"col=99999\""), std::string::npos) << told[0];
 }
 
 // A Hubara form by name for the main menu.
