@@ -154,9 +154,10 @@ class LayoutSketches : public ::testing::Test {
         ASSERT_TRUE(sys::ReadWholeFile(
             sys::testing::TempProgramFolder::TemplateFolder() + "Drawing.dat", &delivered_));
     }
-    // What CsLayout writes with the delivered sketches or with none.
+    // What CsLayout writes with the delivered sketches or with a file of
+    // none.
     std::string Layout(ProductForm& form, bool withSketches) {
-        folder_.Write("Drawing.dat", withSketches ? delivered_ : "");
+        folder_.Write("Drawing.dat", withSketches ? delivered_ : "NONE\r\nEND\r\n");
         SharedControls::CutSheetText().clear();
         SharedControls::FormatLayoutDimensions();
         form.CsLayout();
