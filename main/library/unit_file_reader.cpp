@@ -25,6 +25,7 @@
 #include "platform/ini/ini.h"
 #include "platform/sys/file_lock.h"
 #include "platform/sys/paths.h"
+#include "suite/loaded_unit_file.h"
 
 namespace hubara::UnitDBase {
 
@@ -442,6 +443,9 @@ void LoadPendingUnit() {
                 read = ReadUnitXml(quoteFile);
                 // A refused file is not saved over: a later save makes a new quote.
                 u.ExportPath = read ? quoteFile : string();
+                if (read)
+                    suite::NoteLoadedUnitFile(quoteFile,
+                                              [](const string& path) { ReadUnitXml(path); });
                 if (!read) u.QuoteNumber.clear();
             } else {
                 u.QuotePending = false;

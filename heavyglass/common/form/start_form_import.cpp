@@ -10,6 +10,7 @@
 #include "platform/basic/text.h"
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
+#include "suite/loaded_unit_file.h"
 #include "suite/quote_rows.h"
 
 namespace heavyglass {
@@ -48,6 +49,10 @@ void LoadCheckedFile(const UnitImport& import, const std::string& path) {
     CheckUnitFile(path, Start().Program->FileType);
     LoadUnitXml(import, path);
     Unit().UnitFilePath = path;
+    suite::NoteLoadedUnitFile(path, [import](const std::string& file) {
+        LoadUnitXml(import, file);
+        import.ProductForm().display();
+    });
 }
 
 }  // namespace
