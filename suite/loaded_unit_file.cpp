@@ -53,26 +53,20 @@ ChangedFileChoice BeforeReplacing(const std::string& path, const std::string& qu
     if (f.path.empty() || path != f.path) return ChangedFileChoice::Save;
     const std::optional<db::FileStamp> now = db::FileStamp::Of(path);
     if (now && now == f.stamp) return ChangedFileChoice::Save;
+    // Deleted since: writing it again takes nothing of anyone's away.
     std::string text;
-    const bool gone = !now || !sys::ReadWholeFile(path, &text);
+    if (!now || !sys::ReadWholeFile(path, &text)) return ChangedFileChoice::Save;
     // Written again with the same content: nothing of anyone's is lost.
-    if (!gone && text == f.text) {
+    if (text == f.text) {
         f.stamp = now;
         return ChangedFileChoice::Save;
     }
     const std::string what = quote.empty() ? "The unit file " + path : "Quote " + quote;
     const std::string title = quote.empty() ? std::string("Unit file") : "Quote: " + quote;
-    if (gone) {
-        const auto answer = forms::MsgBox(
-            what + " was deleted by another user or program after you opened it (" + path +
-                ").\r\nSave your unit as a new quote? No saves nothing.",
-            forms::vbYesNo + forms::vbExclamation, title);
-        return answer == forms::vbYes ? ChangedFileChoice::SaveAsNew
-                                      : ChangedFileChoice::SaveNothing;
-    }
     const auto answer = forms::MsgBox(
-        what + " was changed by another user or program after you opened it: saving now would "
-               "replace that change in " +
+        what +
+            " was changed by another user or program after you opened it: saving now would "
+            "replace that change in " +
             path +
             ".\r\nYes: save your unit as a new quote.\r\nNo: open the quote again as it was "
             "saved, without your changes.\r\nCancel: save nothing.",

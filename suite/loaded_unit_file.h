@@ -23,8 +23,8 @@ void NoteSavedAsNew(const std::string& path);
 enum class ChangedFileChoice { Save, SaveAsNew, SaveNothing };
 
 // Before this program writes `path`: Save when it is not the loaded file or
-// stands as it was loaded. Otherwise the dealer is told that quote `quote`
-// was changed (or deleted) by someone else since, and chooses to save his
+// stands as it was loaded (or is gone). Otherwise the dealer is told that
+// quote `quote` was changed by someone else since, and chooses to save his
 // unit as a new quote (SaveAsNew), to open the quote again as it was saved
 // (done here; SaveNothing), or to save nothing.
 ChangedFileChoice BeforeReplacing(const std::string& path, const std::string& quote);

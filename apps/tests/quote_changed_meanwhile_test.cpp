@@ -55,7 +55,9 @@ void EndHeavyGlass() {
 }
 
 const ProgramCase kCases[] = {
-    {"hubara", hubara::Program, {},
+    {"hubara",
+     hubara::Program,
+     {},
      "click Command1\nopen Fhd035f\nanswer \"Enter Level Opening\" -> 50\n"
      "type txtDoorWidth 30\ntype cmbUnitHeight 70.9375\nclick optFramed\n"
      "pick cmbColors Silver\npick DrGlass1 Clear\npick DrBead 1/4\nfocus PnGlass1\n"
@@ -64,14 +66,19 @@ const ProgramCase kCases[] = {
      "click Command1\nanswer \"Keep this quote on file?\" -> Yes\nclick Quotes\npick lv 10000\n"
      "click cmdSelect\nanswer \"Adjust inline\" -> Yes\ntype txtDoorWidth 31\n",
      "click Price\nanswer \"Save changes to this quote?\" -> Yes\nclick Command1\nclose\n",
-     "Door", "txtDoorWidth", EndHubara},
-    {"swingara", heavyglass::SwingaraProgram, {"SA"},
+     "Door",
+     "txtDoorWidth",
+     EndHubara},
+    {"swingara",
+     heavyglass::SwingaraProgram,
+     {"SA"},
      "pick cmbColor Chrome\npick cmbDrGlass Clear\ntype txtDoorWidth 30\ntype txtDrHeight 78\n"
      "type txtUnitHeight 78\nclick cmdContinue\npick cmbHingeType \"H10  Beveled-Heavy Duty\"\n"
      "click mnuOptions\nclick cmdContinue\nanswer \"Save to database?\" -> Yes\n"
      "answer \"Enter Contact\" -> Dana\nclick cmdViewCutSheet\nclick Close\n",
      "setting Swingara " + sys::UserName() + "_Quote 10000\ntype txtDoorWidth 31\n",
-     "answer \"Save changes to this quote?\" -> Yes\nclick cmdViewCutSheet\nclick Close\n", "txtDoorWidth",
+     "answer \"Save changes to this quote?\" -> Yes\nclick cmdViewCutSheet\nclick Close\n",
+     "txtDoorWidth",
      "txtDoorWidth",
      EndHeavyGlass},
 };
@@ -96,19 +103,20 @@ class QuoteChangedMeanwhile : public ::testing::TestWithParam<ProgramCase> {
     void OtherUserSaves() const {
         std::string text;
         ASSERT_TRUE(sys::ReadWholeFile(QuoteFile(), &text));
-        text = std::regex_replace(
-            text, std::regex("<" + std::string(P().door) + ">[^<]*<"),
-            "<" + std::string(P().door) + ">32<");
+        text = std::regex_replace(text, std::regex("<" + std::string(P().door) + ">[^<]*<"),
+                                  "<" + std::string(P().door) + ">32<");
         const std::string temporary = QuoteFile() + ".other";
         std::ofstream(temporary, std::ios::binary) << text;
         fs::rename(temporary, QuoteFile());
     }
     // Runs `scenario`; the other user saves when the dealer is asked to save.
     forms::testing::ScenarioRun Run(const std::string& scenario) {
-        forms::testing::ScenarioRun r =
-            forms::testing::RunScenario(scenario, P().spec(), [this](const forms::MessageBox& b) {
+        forms::testing::ScenarioRun r = forms::testing::RunScenario(
+            scenario, P().spec(),
+            [this](const forms::MessageBox& b) {
                 if (b.text.starts_with("Save changes to this quote?")) OtherUserSaves();
-            }, P().args);
+            },
+            P().args);
         P().end();
         return r;
     }

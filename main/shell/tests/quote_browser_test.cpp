@@ -298,9 +298,10 @@ class MenuTest : public QuoteBrowserTest {
 
 TEST_F(MenuTest, AQuoteNotKeptIsDeletedOnceItsFormHasLoadedIt) {
     AddQuotes(1);
-    folder.Write("Quotes/10000.xml",
-                 "<QuorvexUnit><FileType>Quorvex</FileType><Form>Fhd035f</Form>"
-                 "<Customer>7</Customer><Door>30</Door></QuorvexUnit>");
+    folder.Write(
+        "Quotes/10000.xml",
+        "<QuorvexUnit><FileType>Quorvex</FileType><Color>Silver</Color><Form>Fhd035f</Form>"
+        "<Customer>7</Customer><Door>30</Door></QuorvexUnit>");
     host.Answer("Keep this quote on file?", "No");
     host.onModal = [](forms::Form& f) {
         auto& b = dynamic_cast<frmQtDetail&>(f);
@@ -319,7 +320,8 @@ TEST_F(MenuTest, AQuoteNotKeptIsDeletedOnceItsFormHasLoadedIt) {
 TEST_F(MenuTest, AKeptQuoteOpensUnderItsNumber) {
     AddQuotes(1);
     folder.Write("Quotes/10000.xml",
-                 "<QuorvexUnit><FileType>Quorvex</FileType><Form>Fhd035f</Form></QuorvexUnit>");
+                 "<QuorvexUnit><FileType>Quorvex</FileType><Color>Silver</Color><Form>Fhd035f</"
+                 "Form></QuorvexUnit>");
     host.Answer("Keep this quote on file?", "Yes");
     host.onModal = [](forms::Form& f) {
         auto& b = dynamic_cast<frmQtDetail&>(f);
@@ -373,6 +375,67 @@ TEST_F(QuoteBrowserTest, AUnitFileWithoutTheButtressChannelOpensWithIt) {
         ASSERT_EQ(form->Name(), "Fhd057h");
         EXPECT_EQ(form->Get<forms::CheckBox>("BUTTRESS113").Value(), ticked) << element;
         form->Unload();
+    }
+    forms::SetRegistry(nullptr);
+}
+
+// A unit file that lacks what its unit needs is named: one without its
+// finish opens without it; one without its form opens in the form its quote
+// row names, and an imported one, which has no row, cannot open.
+TEST_F(QuoteBrowserTest, AUnitFileLackingWhatItsUnitNeedsIsNamedAndOpensAsFarAsItCan) {
+    InstallProgramSteps();
+    forms::SetRegistry(&Forms());
+    Config menu;
+    menu.Load();
+    host.AnswerOthers("OK");
+    AddQuotes(1);
+    const std::string unit =
+        "<Door>30</Door><Allocations><Allocation><Color>0</Color>"
+        "</Allocation></Allocations></QuorvexUnit>";
+    struct Case {
+        const char* what;
+        std::string file;
+        bool asQuote;
+        const char* opens;  // the form that opens, "" for none
+        const char* told;
+    };
+    const Case cases[] = {
+        {"no finish", "<QuorvexUnit><FileType>Quorvex</FileType><Form>Fhd035f</Form>" + unit, false,
+         "Fhd035f", "lacks Color (the finish)"},
+        {"no form, imported",
+         "<QuorvexUnit><FileType>Quorvex</FileType><Color>Silver</Color>" + unit, false, "",
+         "lacks Form, which names the configuration form the unit was made in, so it "
+         "cannot be opened"},
+        {"no form, a quote",
+         "<QuorvexUnit><FileType>Quorvex</FileType><Color>Silver</Color>" + unit, true, "Fhd035f",
+         "It is opened in Fhd035f, the form its quote row names"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.TakeMessages();
+        if (c.asQuote) {
+            folder.Write("Quotes/10000.xml", c.file);
+            host.Answer("Keep this quote on file?", "Yes");
+            host.onModal = [](forms::Form& f) {
+                if (auto* b = dynamic_cast<frmQtDetail*>(&f)) {
+                    b->lv.UserItemClick(1);
+                    b->cmdSelect.UserClick();
+                }
+            };
+            menu.Quotes_Click();
+            host.onModal = nullptr;
+        } else {
+            folder.Write("in.xml", c.file);
+            host.QueueFile(folder.Path("in.xml"));
+            menu.mnuImport_Click();
+        }
+        forms::Form* form = host.ActiveForm();
+        const std::string opened = form && form->Name() != "Config" ? form->Name() : "";
+        EXPECT_EQ(opened, c.opens);
+        std::string told;
+        for (const std::string& m : host.TakeMessages()) told += m + "\n";
+        EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        if (!opened.empty()) form->Unload();
     }
     forms::SetRegistry(nullptr);
 }
