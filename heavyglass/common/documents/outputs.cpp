@@ -212,13 +212,14 @@ int frmMLine::SaveWordDocument() {
 bool frmMLine::PrepareSend() {
     if (RefuseIncomplete()) return false;
     UnitState& u = Unit();
-    if (SharedVariables::ReturnEmail().empty()) SharedVariables::AskReturnEmail();
-    if (SharedVariables::ReturnEmail().empty()) {
+    std::string returnEmail = SharedVariables::ReturnEmail();
+    if (returnEmail.empty()) returnEmail = SharedVariables::AskReturnEmail();
+    if (returnEmail.empty()) {
         forms::MsgBox("No return e-mail address was given, so nothing was sent.",
                       forms::vbExclamation);
         return false;
     }
-    if (u.ReturnEmail.empty() && !Start().InHouse) u.ReturnEmail = SharedVariables::ReturnEmail();
+    if (u.ReturnEmail.empty() && !Start().InHouse) u.ReturnEmail = returnEmail;
     const Program& p = Profile();
     const std::string pdf = ProgramPath(p.PdfFile), data = ProgramPath(p.DataFile);
     // A file of an earlier send must not go out in place of this one.
