@@ -69,8 +69,9 @@ bool WriteProgramSetting(const std::string& section, const std::string& key,
 
 std::string SettingNotStored(const std::string& section, const std::string& key,
                              const std::string& file) {
-    return "The setting " + key + " of section [" + section + "] could not be saved in " + file +
-           ": " + modINI::WriteFailure() + ".";
+    const std::string what = key.empty() ? "The section [" + section + "]"
+                                         : "The setting " + key + " of section [" + section + "]";
+    return what + " could not be saved in " + file + ": " + modINI::WriteFailure() + ".";
 }
 
 bool TellUnlessStored(bool stored, const std::string& section, const std::string& key,

@@ -68,11 +68,11 @@ frmUpdate::frmUpdate() : Form("frmUpdate", "Quorvex Checkup") {
     Download1.SetEnabled(false);
     Label1.SetCaption(SharedControls::SiteHost(SharedControls::kOrderSite));
     ckssl.Click = [this] {
-        modINI::Write(modINI::kUseSSL, basic::Str(ckssl.Value()), UnitSettingsFile());
+        modINI::Store(modINI::kUseSSL, basic::Str(ckssl.Value()), UnitSettingsFile());
         Form_Activate();
     };
     ckftp.Click = [this] {
-        modINI::Write(modINI::kUseFtp, basic::Str(ckftp.Value()), UnitSettingsFile());
+        modINI::Store(modINI::kUseFtp, basic::Str(ckftp.Value()), UnitSettingsFile());
         ShowDownloadButton();
     };
     download.Click = [this] { download_Click(); };

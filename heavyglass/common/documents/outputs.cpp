@@ -31,6 +31,7 @@
 #include "platform/word/rtf_document.h"
 #include "suite/outside_programs.h"
 #include "suite/quote_rows.h"
+#include "suite/setting_values.h"
 
 namespace heavyglass {
 
@@ -308,7 +309,9 @@ void frmMLine::check_KD_MouseDown() {
                                "'Cancel' to apply to this order only";
     check_KD.SetValue(on ? forms::vbUnchecked : forms::vbChecked);
     if (forms::MsgBox(prompt, forms::vbOKCancel) == forms::vbOK)
-        modINI::WriteSetting("GENERAL", "OrderKD", on ? "0" : "1", Start().SettingsPath);
+        suite::TellUnlessStored(
+            modINI::WriteSetting("GENERAL", "OrderKD", on ? "0" : "1", Start().SettingsPath),
+            "GENERAL", "OrderKD", Start().SettingsPath);
 }
 
 void frmMLine::cmdDelete_Click() { modOutlook::DeleteAddress(*this); }
