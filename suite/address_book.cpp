@@ -8,6 +8,7 @@
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
 #include "suite/customers.h"
+#include "suite/setting_values.h"
 
 namespace suite {
 
@@ -99,8 +100,9 @@ void DeleteAddress(const AddressBook& book, const MailControls& controls) {
 void SwitchMail(bool& mailOn, forms::Menu& tick, const std::string& settingsPath) {
     mailOn = !mailOn;
     tick.SetChecked(mailOn);
-    if (!modINI::WriteSetting("GENERAL", "Outlook", forms::BoolText(mailOn), settingsPath)) {
-        forms::MsgBox("Microsoft Office Outlook is not installed or configured", forms::vbOKOnly);
+    if (!TellUnlessStored(
+            modINI::WriteSetting("GENERAL", "Outlook", forms::BoolText(mailOn), settingsPath),
+            "GENERAL", "Outlook", settingsPath)) {
         modINI::WriteSetting("GENERAL", "Outlook", "False", settingsPath);
         mailOn = false;
         tick.SetChecked(false);
@@ -115,8 +117,9 @@ int SendMail(const AddressBook& book, const CutSheetMail& message) {
         return 0;
     }
     if (!book.InHouse)
-        modINI::WriteSetting(kSentToLast.section, kSentToLast.key, message.Recipient,
-                             book.SettingsPath);
+        TellUnlessStored(modINI::WriteSetting(kSentToLast.section, kSentToLast.key,
+                                              message.Recipient, book.SettingsPath),
+                         kSentToLast.section, kSentToLast.key, book.SettingsPath);
     return 1;
 }
 

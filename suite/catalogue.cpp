@@ -110,7 +110,7 @@ db::Connection OpenStockDb(const std::string& folder, const std::string& passwor
     // file checked is the file opened, unchanged all along.
     const std::optional<db::FileStamp> before = db::FileStamp::Of(path);
     db::Connection stock;
-    stock.Open(path, db::Mode::ReadOnly, password);
+    stock.Open(path, db::Mode::Sealed, password);
     if (before && Checked().Holds(path, *before)) return stock;
     CheckDeliveredCatalogue(stock, path);
     if (before && before->Settled() && db::FileStamp::Of(path) == before)

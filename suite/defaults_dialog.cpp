@@ -8,6 +8,7 @@
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
 #include "suite/order_header.h"
+#include "suite/setting_values.h"
 
 namespace suite {
 
@@ -54,7 +55,8 @@ frmDefault::frmDefault(DefaultsProgram program, DefaultsUnit unit)
 
 void frmDefault::Write(const std::string& section, const std::string& key,
                        const std::string& value) {
-    modINI::WriteSetting(section, key, value, unit_.SettingsPath);
+    TellUnlessStored(modINI::WriteSetting(section, key, value, unit_.SettingsPath), section, key,
+                     unit_.SettingsPath);
 }
 
 std::string frmDefault::Read(const std::string& section, const std::string& key,
@@ -280,7 +282,9 @@ void frmDefault::resetDefaults_Click() {
     // The field being edited is written before, not after, the sections go.
     if (Visible()) basic::IgnoringErrors([&] { cmdClose.SetFocus(); });
     for (const std::string& section : program_.resetSections)
-        modINI::DeleteIniSection(section, unit_.SettingsPath);
+        if (!TellUnlessStored(modINI::DeleteIniSection(section, unit_.SettingsPath), section, "",
+                              unit_.SettingsPath))
+            break;
     for (size_t i = 0; i < Frames.size(); ++i) Frames[i]->SetVisible(i == 0);
     Frame1.ZOrder(0);
     LoadCustomerTab();

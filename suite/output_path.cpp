@@ -41,7 +41,11 @@ constexpr const char* kFactoryFolders[] = {sys::kAllocationsFolder, "CutSheets/g
 std::string WhyNoNewFile(const std::string& folder) {
     std::string temp;
     const int fd = sys::CreateTempBeside(folder + "/.probe", &temp, false);
-    if (fd < 0) return std::strerror(errno);
+    if (fd < 0) {
+        const std::string link = sys::ForeignFolderLink(folder + "/.probe");
+        if (!link.empty()) return link + " is a link owned by another user, which is not followed";
+        return std::strerror(errno);
+    }
     ::close(fd);
     ::unlink(temp.c_str());
     return {};

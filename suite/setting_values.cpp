@@ -67,4 +67,22 @@ bool WriteProgramSetting(const std::string& section, const std::string& key,
     return modINI::WriteSetting(section, key, value, modINI::SettingsFile());
 }
 
+std::string SettingNotStored(const std::string& section, const std::string& key,
+                             const std::string& file) {
+    const std::string what = key.empty() ? "The section [" + section + "]"
+                                         : "The setting " + key + " of section [" + section + "]";
+    return what + " could not be saved in " + file + ": " + modINI::WriteFailure() + ".";
+}
+
+bool TellUnlessStored(bool stored, const std::string& section, const std::string& key,
+                      const std::string& file) {
+    if (!stored) forms::MsgBox(SettingNotStored(section, key, file), forms::vbExclamation);
+    return stored;
+}
+
+void RaiseUnlessStored(bool stored, const std::string& section, const std::string& key,
+                       const std::string& file) {
+    if (!stored) throw basic::RuntimeError(75, SettingNotStored(section, key, file));
+}
+
 }  // namespace suite

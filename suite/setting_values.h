@@ -28,4 +28,15 @@ bool SettingSwitch(const std::string& file, const std::string& section, const st
 bool WriteProgramSetting(const std::string& section, const std::string& key,
                          const std::string& value);
 
+// What a write of `key` in `section` of the settings file `file` (an empty
+// key: a change of the whole section) that gave false is told as: the
+// setting, the file and modINI::WriteFailure()'s reason. TellUnlessStored shows it in a message,
+// RaiseUnlessStored raises it (error 75); both do nothing when `stored`, and give it back.
+std::string SettingNotStored(const std::string& section, const std::string& key,
+                             const std::string& file);
+bool TellUnlessStored(bool stored, const std::string& section, const std::string& key,
+                      const std::string& file);
+void RaiseUnlessStored(bool stored, const std::string& section, const std::string& key,
+                       const std::string& file);
+
 }  // namespace suite

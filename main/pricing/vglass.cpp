@@ -19,6 +19,7 @@
 #include "platform/basic/text.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/host.h"
+#include "suite/setting_values.h"
 
 namespace hubara {
 
@@ -221,9 +222,14 @@ void VendorGlassForm::SaveCustomerSettings() {
     // A value that is no number keeps the last good one.
     const std::pair<const char*, forms::TextBox*> keys[] = {
         {kMarkupKey, &txtMarkup}, {kTaxKey, &txtTax}, {kLaborKey, &txtLabor}};
+    const std::string& file = Unit().SettingsPath;
     for (const auto& [key, box] : keys) {
-        if (basic::IsNumeric(box->Text()))
-            modINI::WriteSetting(modINI::kCustomer, key, box->Text(), Unit().SettingsPath);
+        // One message for a file that takes nothing.
+        if (basic::IsNumeric(box->Text()) &&
+            !suite::TellUnlessStored(
+                modINI::WriteSetting(modINI::kCustomer, key, box->Text(), file), modINI::kCustomer,
+                key, file))
+            return;
     }
 }
 

@@ -29,6 +29,7 @@
 #include "suite/address_book.h"
 #include "suite/customer_database.h"
 #include "suite/glass_price.h"
+#include "suite/setting_values.h"
 
 namespace hubara {
 
@@ -248,7 +249,7 @@ Config::Config() : Form("Config", "Product Configurator") {
     mnuAdd.Click = [this] { Trapped([] { suite::data().Init(sys::ProgramFolder()); }); };
     Refresh.Click = [this] { Trapped([] { SharedControls::LoadPriceTables(); }); };
     mnuOutlook.Click = [this] { mnuOutlook_Click(); };
-    mnuReturnEmail.Click = [this] { Trapped(SharedVariables::AskReturnEmail); };
+    mnuReturnEmail.Click = [this] { Trapped([] { SharedVariables::AskReturnEmail(); }); };
     mnuExit.Click = [this] { Unload(); };
     Discount.Click = [this] { Trapped([] { Settings().Init(Unit().ProgramFolder); }); };
     gp.Click = [this] {
@@ -463,11 +464,12 @@ void Config::mnuAutoUpdate_Click() {
     try {
         mnuAutoUpdate.SetChecked(!mnuAutoUpdate.Checked());
         if (mnuAutoUpdate.Checked()) {
-            const std::string local = sys::ResolveUnder(Unit().ProgramFolder, kUpdateTextFile);
+            const std::string local = sys::FileToWrite(Unit().ProgramFolder, kUpdateTextFile);
             SharedControls::DeleteFile(local);
             SharedControls::DownloadFile(SharedControls::UpdateTextAddress(), local);
-            if (!modINI::WriteSetting("General", modINI::kAutoUpdate.key, "True", file))
-                throw basic::RuntimeError(75, "Path/File access error");
+            suite::RaiseUnlessStored(
+                modINI::WriteSetting("General", modINI::kAutoUpdate.key, "True", file), "General",
+                modINI::kAutoUpdate.key, file);
         } else {
             modINI::WriteSetting("General", modINI::kAutoUpdate.key, "False", file);
         }

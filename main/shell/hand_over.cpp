@@ -14,6 +14,7 @@
 #include "platform/sys/processes.h"
 #include "platform/sys/program_folder.h"
 #include "platform/sys/single_instance.h"
+#include "suite/setting_values.h"
 
 namespace hubara {
 
@@ -28,13 +29,22 @@ constexpr const char* kKillQuote = "KillQuote";
 void WriteHandOverKeys(const std::string& section) {
     const UnitState& u = Unit();
     const std::string& file = u.SettingsPath;
-    modINI::DeleteKey(section, modINI::ImportKey(u.UserName), file);
-    modINI::DeleteKey(section, modINI::QuoteKey(u.UserName), file);
+    // The program would start without the work, or with another's: the
+    // hand-over ends at the first key that is not stored.
+    const std::string importKey = modINI::ImportKey(u.UserName);
+    const std::string quoteKey = modINI::QuoteKey(u.UserName);
+    suite::RaiseUnlessStored(modINI::DeleteKey(section, importKey, file), section, importKey, file);
+    suite::RaiseUnlessStored(modINI::DeleteKey(section, quoteKey, file), section, quoteKey, file);
     if (!u.QuoteNumber.empty())
-        modINI::WriteSetting(section, modINI::QuoteKey(u.UserName), u.QuoteNumber, file);
+        suite::RaiseUnlessStored(modINI::WriteSetting(section, quoteKey, u.QuoteNumber, file),
+                                 section, quoteKey, file);
     else
-        modINI::WriteSetting(section, modINI::ImportKey(u.UserName), u.PendingImportPath, file);
-    modINI::WriteSetting(section, kKillQuote, forms::BoolText(u.DeleteAfterLoad), file);
+        suite::RaiseUnlessStored(
+            modINI::WriteSetting(section, importKey, u.PendingImportPath, file), section, importKey,
+            file);
+    suite::RaiseUnlessStored(
+        modINI::WriteSetting(section, kKillQuote, forms::BoolText(u.DeleteAfterLoad), file),
+        section, kKillQuote, file);
 }
 
 // The work has left: the next quote Hubara loads starts from a clean slate.

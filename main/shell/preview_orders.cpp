@@ -126,7 +126,7 @@ void check_KD_MouseDown(frmRTF& preview) {
                              "Select 'Cancel' to apply to this order only";
     // The click that follows the press flips the box itself.
     if (forms::MsgBox(text, forms::vbOKCancel) == forms::vbOK)
-        modINI::Write(modINI::kOrderKD, wasOn ? "0" : "1", Unit().SettingsPath);
+        modINI::Store(modINI::kOrderKD, wasOn ? "0" : "1", Unit().SettingsPath);
 }
 
 void Confirm_Click(frmRTF& preview) {

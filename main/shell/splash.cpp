@@ -66,12 +66,14 @@ void DatabaseNotAvailable(const std::string& what) {
 // most 512 characters).
 std::string StockDatabaseProblem(const std::string& programFolder, const std::exception& error) {
     const std::string name = UnitDBase::kStockDbFile;
+    const std::string path = sys::ResolveUnder(programFolder, UnitDBase::kStockDbFile);
+    // The catalogue is read without its journal: a change cut short shows as
+    // a file that is not as delivered, and the journal tells why.
+    if (std::string advice = db::UnfinishedChangeAdvice(path); !advice.empty())
+        return name + ": " + advice;
     const auto* raised = dynamic_cast<const basic::RuntimeError*>(&error);
     if (raised && raised->Number() == UnitDBase::kErrCatalogueNotAsDelivered)
         return name + ": " + raised->Description();
-    const std::string path = sys::ResolveUnder(programFolder, UnitDBase::kStockDbFile);
-    if (std::string advice = db::UnfinishedChangeAdvice(path); !advice.empty())
-        return name + ": " + advice;
     constexpr size_t kLongestPath = 512;
     if (path.size() <= kLongestPath || !sys::IsRegularFile(path)) return name;
     return name + ": its path " + path + " has " + std::to_string(path.size()) +
@@ -114,7 +116,7 @@ basic::Date ReleaseDateIn(const std::string& path) {
 
 UpdateDates ReadUpdateDates() {
     const std::string& folder = Unit().ProgramFolder;
-    const std::string local = sys::ResolveUnder(folder, kUpdateTextFile);
+    const std::string local = sys::FileToWrite(folder, kUpdateTextFile);
     SharedControls::DeleteFile(local);
     UpdateDates dates;
     if (SharedControls::DownloadFile(SharedControls::UpdateTextAddress(), local))

@@ -30,6 +30,8 @@ namespace hubara {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
+// The downloaded update text, in the update folder.
+constexpr const char* kUpdateTextName = "update.txt";
 
 const std::string& UnitSettingsFile() { return Unit().SettingsPath; }
 
@@ -66,11 +68,11 @@ frmUpdate::frmUpdate() : Form("frmUpdate", "Quorvex Checkup") {
     Download1.SetEnabled(false);
     Label1.SetCaption(SharedControls::SiteHost(SharedControls::kOrderSite));
     ckssl.Click = [this] {
-        modINI::Write(modINI::kUseSSL, basic::Str(ckssl.Value()), UnitSettingsFile());
+        modINI::Store(modINI::kUseSSL, basic::Str(ckssl.Value()), UnitSettingsFile());
         Form_Activate();
     };
     ckftp.Click = [this] {
-        modINI::Write(modINI::kUseFtp, basic::Str(ckftp.Value()), UnitSettingsFile());
+        modINI::Store(modINI::kUseFtp, basic::Str(ckftp.Value()), UnitSettingsFile());
         ShowDownloadButton();
     };
     download.Click = [this] { download_Click(); };
@@ -88,12 +90,14 @@ frmUpdate::frmUpdate() : Form("frmUpdate", "Quorvex Checkup") {
 }
 
 void frmUpdate::Form_Load() {
+    // The folders first: ticking "Use SSL" below reruns the activation,
+    // which downloads into the update folder.
+    folder_ = Unit().ProgramFolder;
+    if (!folder_.empty()) updateFolder_ = sys::ResolveUnder(folder_, "Update");
     basic::IgnoringErrors([&] {
         ckftp.SetValue(basic::CInt(basic::Val(modINI::Read(modINI::kUseFtp, UnitSettingsFile()))));
         ckssl.SetValue(basic::CInt(basic::Val(modINI::Read(modINI::kUseSSL, UnitSettingsFile()))));
         ShowDownloadButton();
-        folder_ = Unit().ProgramFolder;
-        updateFolder_ = sys::ResolveUnder(folder_, "Update");
         installed_ = FirstItem(sys::ResolveUnder(folder_, kInstalledDateFile));
     });
     lblNote.SetCaption(
@@ -109,7 +113,14 @@ void frmUpdate::Form_Activate() {
     ckssl.SetValue(forms::vbChecked);
     activating_ = false;
     SetCaption("Quorvex checkup ");
-    const std::string local = updateFolder_ + "/update.txt";
+    std::string local;
+    try {
+        local = sys::FileToWrite(updateFolder_, kUpdateTextName);
+    } catch (const std::exception& e) {
+        forms::MsgBox(e.what(), forms::vbExclamation, "Update");
+        SetDownloadsEnabled(false);
+        return;
+    }
     SharedControls::DeleteFile(local);
     forms::host().SetMousePointer(forms::vbHourglass);
     forms::host().DoEvents();
@@ -143,7 +154,7 @@ void frmUpdate::SetDownloadsEnabled(bool on) {
 
 void frmUpdate::CompareVersions() {
     basic::IgnoringErrors([&] {
-        const std::string local = updateFolder_ + "/update.txt";
+        const std::string local = sys::FileToWrite(updateFolder_, kUpdateTextName);
         remote_ = basic::Left(updateText_, 8);
         file_ = modINI::ReadIni(kWebExeSection, "File", "", local);
         sha256_ = modINI::ReadIni(kWebExeSection, kWebExeSha256, "", local);
@@ -241,7 +252,7 @@ void frmUpdate::Download1_Click() {
         PrepareDownload(*this, folder_);
         if (!IsPlainFileName(file_))
             throw basic::RuntimeError(5, "The update text names no update program.");
-        GetUpdateProgram(updateFolder_ + "/" + file_);
+        GetUpdateProgram(sys::FileToWrite(updateFolder_, file_));
     } catch (const std::exception& e) {
         Failed(e.what());
     }

@@ -3,6 +3,7 @@
 #include "main/state/settings.h"
 #include "main/state/shared_variables.h"
 #include "platform/forms/host.h"
+#include "suite/setting_values.h"
 
 namespace hubara::SharedVariables {
 
@@ -11,20 +12,24 @@ std::string ReturnEmail() {
     return modINI::ReadIni(u.UserName, modINI::kEmail, "", u.SettingsPath);
 }
 
-void AskReturnEmail() {
+std::string AskReturnEmail() {
     const UnitState& u = Unit();
     std::string answer = forms::InputBox(
         "Enter email address to return order confirmations to.\r\n"
         "Separate multiple addresses with a comma (,)",
         "Return Email", ReturnEmail());
-    modINI::WriteSetting(u.UserName, modINI::kEmail, answer, u.SettingsPath);
+    suite::TellUnlessStored(
+        modINI::WriteSetting(u.UserName, modINI::kEmail, answer, u.SettingsPath), u.UserName,
+        modINI::kEmail, u.SettingsPath);
+    return answer;
 }
 
 bool RequireReturnEmail() {
-    if (ReturnEmail().empty()) AskReturnEmail();
-    if (ReturnEmail().empty()) return false;
+    std::string address = ReturnEmail();
+    if (address.empty()) address = AskReturnEmail();
+    if (address.empty()) return false;
     UnitState& u = Unit();
-    if (u.ReturnEmail.empty() && !u.InHouse) u.ReturnEmail = ReturnEmail();
+    if (u.ReturnEmail.empty() && !u.InHouse) u.ReturnEmail = address;
     return true;
 }
 

@@ -12,8 +12,8 @@ namespace hubara::SharedVariables {
 std::string ReturnEmail();
 
 // Asks for the address (preset with the current one) and stores the answer;
-// Cancel stores the empty text.
-void AskReturnEmail();
+// Cancel stores the empty text. A store that fails is told. The answer.
+std::string AskReturnEmail();
 
 // Asks while no address is stored; false when the user gave none (the
 // action does not go on without one). A dealer's order header then takes

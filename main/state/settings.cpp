@@ -24,6 +24,10 @@ bool Write(const Setting& setting, const std::string& value, const std::string& 
     return WriteSetting(setting.section, setting.key, value, file);
 }
 
+bool Store(const Setting& setting, const std::string& value, const std::string& file) {
+    return suite::TellUnlessStored(Write(setting, value, file), setting.section, setting.key, file);
+}
+
 std::string QuoteKey(const std::string& user) { return user + ::modINI::kQuoteKeySuffix; }
 std::string ImportKey(const std::string& user) { return user + ::modINI::kImportKeySuffix; }
 

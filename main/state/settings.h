@@ -93,6 +93,8 @@ std::string Read(const Setting& setting, const std::string& file);
 bool ReadSwitch(const Setting& setting, const std::string& file);      // "True"/"False", a number
 int16_t ReadInteger(const Setting& setting, const std::string& file);  // a 16-bit whole number
 bool Write(const Setting& setting, const std::string& value, const std::string& file);
+// Write, and a failure told with its reason (suite::TellUnlessStored).
+bool Store(const Setting& setting, const std::string& value, const std::string& file);
 
 // The key of a user's hand-over: user name followed by "_Quote" / "_Import".
 std::string QuoteKey(const std::string& user);

@@ -57,7 +57,7 @@ StockCheck::StockCheck(std::string path, const std::string& password, const db::
             }
         } signalWhenDone{signal};
         db::Connection stock;
-        stock.Open(path, db::Mode::ReadOnly, password);
+        stock.Open(path, db::Mode::Sealed, password);
         const db::SealState seal = db::CheckSeal(stock, db::DeliveredCatalogueKey());
         if (seal == db::SealState::Matches && ReadsClosed())
             for (Read& read : reads_) db::ReadLoadedTable(stock, read.query, read.rows);
@@ -129,7 +129,7 @@ void OpenStockDb(Connections& connections, const std::string& password, const st
     // runs beside this one.
     db::PrepareOpen(InFolder(folder, kCustomerDbFile), password);
     db::Connection stock;
-    stock.Open(path, db::Mode::ReadOnly, password);
+    stock.Open(path, db::Mode::Sealed, password);
     const std::optional<db::FileStamp>& stamp = stock.OpenedStamp();
     // A seal that is there is checked by the worker, which reads the large
     // tables after it; none at all is told here, at once.

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,24 @@ constexpr int kBusyTimeoutMs = 5000;
 
 [[noreturn]] void RaiseClosed() { throw basic::RuntimeError(kErrClosed, kObjectClosed); }
 
+// `path` as a file URI that opens it immutable: every byte but the
+// unreserved ones and "/" percent-encoded, so that no "?", "#" or "%" of a
+// folder name is read as part of the URI.
+std::string ImmutableUri(const std::string& path) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string uri = path.empty() || path.front() != '/' ? "file:" : "file://";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
 std::shared_ptr<sqlite3> detail::SharedHandle(const Connection& connection) {
@@ -43,14 +62,16 @@ void Connection::Open(const std::string& path, Mode mode, const std::string& pas
     checkBeforeWriting_ = checked_ = false;
     path_ = path;
     mode_ = mode;
-    stamp_ = mode == Mode::ReadOnly ? FileStamp::Of(path) : std::nullopt;
+    stamp_ = IsReadOnly() ? FileStamp::Of(path) : std::nullopt;
 
     sqlite3* raw = nullptr;
     // A connection is used by one thread at a time: no engine lock on every
     // call (a whole-table read makes one per field).
-    int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
-                SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    int flags = (IsReadOnly() ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    // A log beside a sealed file would be read in place of the checked pages.
+    const std::string name = mode == Mode::Sealed ? ImmutableUri(path) : path;
+    if (mode == Mode::Sealed) flags |= SQLITE_OPEN_URI;
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     std::shared_ptr<sqlite3> db(raw, [](sqlite3* p) { sqlite3_close_v2(p); });
     if (rc != SQLITE_OK) detail::RaiseEngineError(raw, rc, path);
     sqlite3_extended_result_codes(raw, 1);
@@ -98,7 +119,7 @@ RowSet Connection::Query(std::string_view sql, const Params& params) {
         while (statement.Step()) rows.push_back(statement.Row());
         return RowSet::FromRows(statement.ColumnNames(), std::move(rows));
     };
-    if (mode_ != Mode::ReadOnly) {
+    if (!IsReadOnly()) {
         detail::Statement statement(db_, sql, params, path_);
         return read(statement);
     }
@@ -185,7 +206,7 @@ std::string Connection::CheckedTable(std::string_view table) const {
 }
 
 std::vector<std::string> Connection::TableColumns(std::string_view table) const {
-    const bool readOnly = IsOpen() && mode_ == Mode::ReadOnly;
+    const bool readOnly = IsOpen() && IsReadOnly();
     if (readOnly)
         if (auto kept = readOnlyColumns_.find(table); kept != readOnlyColumns_.end())
             return kept->second;

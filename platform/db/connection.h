@@ -22,7 +22,11 @@ struct sqlite3;
 
 namespace db {
 
-enum class Mode { ReadOnly, ReadWrite };
+// Sealed: read-only, and the engine reads the main file's bytes alone, never
+// a rollback journal or write-ahead log beside it and without locks; for a
+// file that is checked byte for byte and that no program changes while it
+// is open (the signed catalogue).
+enum class Mode { ReadOnly, ReadWrite, Sealed };
 
 // Values for the "?" placeholders of a statement, in order.
 using Params = std::vector<Value>;
@@ -55,7 +59,7 @@ class Connection {
     // Stands for this open database as long as it stays open: a cache of its
     // rows compares tokens to know it still reads the same one.
     std::weak_ptr<const void> Token() const { return db_; }
-    bool IsReadOnly() const { return mode_ == Mode::ReadOnly; }
+    bool IsReadOnly() const { return mode_ != Mode::ReadWrite; }
     // The file's stamp taken just before a read-only open (none for a
     // read-write one, or when it could not be taken): the same stamp later
     // shows that the name still stands for the file this connection reads.

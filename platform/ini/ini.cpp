@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <string_view>
@@ -177,6 +178,15 @@ class ReadCache {
     std::unordered_map<std::string, Snapshot> files_;
 };
 
+thread_local std::string tWriteFailure;
+
+bool Failed(std::string why) {
+    tWriteFailure = std::move(why);
+    return false;
+}
+
+bool FailedWithErrno(const std::string& what) { return Failed(what + std::strerror(errno)); }
+
 // Reads the file, lets `change` edit it, writes it back; all under the lock.
 template <typename Change>
 bool Rewrite(const std::string& file, Change change) {
@@ -191,14 +201,30 @@ bool Rewrite(const std::string& file, Change change) {
         ~Forget() { ReadCache::Get().Forget(path); }
     } forgetAfter{resolved};
     sys::FileLock lock(path + ".lock");
-    if (!lock.Locked()) return false;
+    if (!lock.Locked()) return FailedWithErrno("its lock file " + path + ".lock cannot be made: ");
+    // The rename would replace a file its owner made read-only, and make
+    // the new one ours. A file without any write right is locked for root
+    // too, who may write everything.
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0) {
+        errno = EACCES;
+        if ((st.st_mode & 0222) == 0 || faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+            return errno == EACCES ? Failed(path + " is read-only for this user")
+                                   : FailedWithErrno(path + ": ");
+    }
     std::string before;
-    if (!sys::ReadWholeFile(path, &before) && sys::PathExists(path)) return false;
+    if (!sys::ReadWholeFile(path, &before) && sys::PathExists(path))
+        return FailedWithErrno(path + " cannot be read: ");
     ProfileText text(before);
     if (!change(text)) return true;
     std::string after = text.Text();
     if (after == before) return true;
-    return sys::WriteFileAtomic(path, after);
+    std::string error;
+    return sys::WriteFileAtomic(path, after, &error) || Failed(error);
+}
+
+bool InvalidName(const std::string& name) {
+    return Failed("\"" + name + "\" cannot stand in a settings file as a section or key name");
 }
 
 std::string ValueOrDefault(const ProfileText& text, const std::string& section,
@@ -219,9 +245,12 @@ std::string ReadIni(const std::string& Section, const std::string& Key, const st
     return ReadCache::Get().Read(File, Section, Key, Default);
 }
 
+std::string WriteFailure() { return tWriteFailure; }
+
 bool WriteIni(const std::string& Section, const std::string& Key, const std::string& Value,
               const std::string& File) {
-    if (!ValidSection(Section) || !ValidKey(Key)) return false;
+    if (!ValidSection(Section)) return InvalidName(Section);
+    if (!ValidKey(Key)) return InvalidName(Key);
     return Rewrite(File, [&](ProfileText& text) {
         text.Set(Section, Key, OneLine(Value));
         return true;
@@ -297,7 +326,8 @@ bool UpdateIni(
     const std::string& Section, const std::string& Key, const std::string& Default,
     const std::string& File,
     const std::function<std::optional<std::string>(const std::string& current)>& change) {
-    if (!ValidSection(Section) || !ValidKey(Key)) return false;
+    if (!ValidSection(Section)) return InvalidName(Section);
+    if (!ValidKey(Key)) return InvalidName(Key);
     return Rewrite(File, [&](ProfileText& text) {
         std::optional<std::string> value = change(ValueOrDefault(text, Section, Key, Default));
         if (!value) return false;

@@ -45,6 +45,12 @@ std::string ReadIni(const std::string& Section, const std::string& Key, const st
 bool WriteIni(const std::string& Section, const std::string& Key, const std::string& Value,
               const std::string& File);
 
+// Why the last write of this thread that gave false failed: the file and
+// the system's reason ("... cannot create a file beside ...: No space left
+// on device", "... is read-only for this user"). A settings file that this
+// user may not write is refused, never replaced.
+std::string WriteFailure();
+
 // WriteIni with the value trimmed of blanks.
 bool WriteSetting(const std::string& Section, const std::string& Key, const std::string& Value,
                   const std::string& File);

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/basic/error.h"
 #include "platform/basic/text.h"
 #include "platform/sys/program_folder.h"
 
@@ -127,6 +128,13 @@ std::string ResolvePath(std::string_view path) {
         return ResolveUnder(folder, p.substr(folder.size()));
     if (p + "/" == folder) return folder;
     return p;
+}
+
+std::string FileToWrite(std::string_view folder, std::string_view name) {
+    if (folder.empty())
+        throw basic::RuntimeError(
+            76, "No folder is known for " + std::string(name) + ", so it cannot be written.");
+    return ResolveUnder(folder, name);
 }
 
 std::string FolderPath(std::string_view relative) {

@@ -36,6 +36,11 @@ std::string ResolvePath(std::string_view path);
 // The same below any base folder (absolute, with or without trailing "/").
 std::string ResolveUnder(std::string_view base, std::string_view relative);
 
+// ResolveUnder(folder, name) for a file a program writes. An empty folder
+// raises RuntimeError 76 naming the file: a path formed from it would name
+// a file in the root of the disk.
+std::string FileToWrite(std::string_view folder, std::string_view name);
+
 // A working folder (one of the constants above, or any relative folder
 // path) resolved below the program folder, ending in "/".
 std::string FolderPath(std::string_view relative);

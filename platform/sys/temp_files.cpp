@@ -34,7 +34,30 @@ mode_t NewFileMode(const std::string& folder) {
     return mode;
 }
 
+std::string ForeignFolderLink(const std::string& path) {
+    std::error_code ec;
+    const fs::path folder = fs::absolute(fs::path(path), ec).parent_path();
+    if (ec) return {};
+    const uid_t self = geteuid();
+    fs::path walked;
+    for (const fs::path& part : folder) {
+        const fs::path holder = walked;
+        walked /= part;
+        struct stat link {
+        }, above{};
+        if (lstat(walked.c_str(), &link) != 0) return {};  // the write itself will fail
+        if (!S_ISLNK(link.st_mode) || link.st_uid == self || link.st_uid == 0) continue;
+        if (lstat(holder.c_str(), &above) == 0 && above.st_uid == link.st_uid) continue;
+        return walked.string();
+    }
+    return {};
+}
+
 int CreateTempBeside(const std::string& target, std::string* tempPath, bool keepTargetMode) {
+    if (!ForeignFolderLink(target).empty()) {
+        errno = EACCES;
+        return -1;
+    }
     fs::path t(target);
     std::string folder = FolderOf(target);
     std::string name = (fs::path(folder) / ("." + t.filename().string() + std::string(kTempMark) +

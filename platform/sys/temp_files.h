@@ -17,9 +17,18 @@ namespace sys {
 // shared by a group of users).
 mode_t NewFileMode(const std::string& folder);
 
+// The first folder on the way to `path` (the folder it lies in included)
+// that is a symbolic link owned by someone other than the running user,
+// root or the owner of the folder that holds the link, as the kernel's
+// protected links judge it; empty when there is none. A user who owns
+// nothing but such a link in a shared folder would otherwise steer every
+// other user's writes into his own tree.
+std::string ForeignFolderLink(const std::string& path);
+
 // Creates ".<name>.tmp-XXXXXX" beside `target` (close-on-exec) with the
 // target's mode when it exists and `keepTargetMode` is set, else
-// NewFileMode of its folder. The descriptor, or -1 with errno set.
+// NewFileMode of its folder. The descriptor, or -1 with errno set (EACCES
+// when a folder on the way is a ForeignFolderLink).
 int CreateTempBeside(const std::string& target, std::string* tempPath, bool keepTargetMode);
 
 // True for a name CreateTempBeside makes.

@@ -187,7 +187,7 @@ TEST_P(AddressBookTest, ADealersRecipientIsKeptOnlyWhenTheMessageLeft) {
 INSTANTIATE_TEST_SUITE_P(Programs, AddressBookTest, ::testing::ValuesIn(kPrograms),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A switch that cannot be stored leaves mail off, told.
+// A switch that cannot be stored leaves mail off, told with the reason.
 TEST(MailSwitch, FlipsTheSettingAndTheTickAndStaysOffWhenItCannotBeStored) {
     sys::testing::TempProgramFolder folder{sys::testing::TempProgramFolder::Fill::FromTemplate};
     forms::testing::TestHost host;
@@ -204,11 +204,15 @@ TEST(MailSwitch, FlipsTheSettingAndTheTickAndStaysOffWhenItCannotBeStored) {
     EXPECT_EQ(modINI::ReadIni("GENERAL", "Outlook", "", settings), "False");
     EXPECT_TRUE(host.Boxes().empty());
 
-    host.Answer("Microsoft Office Outlook is not installed or configured", "OK");
-    SwitchMail(on, viewer.mnuOutlook, folder.path() + "no such folder/Quorvex.ini");
+    const std::string missing = folder.path() + "no such folder/Quorvex.ini";
+    host.Answer("The setting Outlook", "OK");
+    SwitchMail(on, viewer.mnuOutlook, missing);
     EXPECT_FALSE(on || viewer.mnuOutlook.Checked());
     ASSERT_EQ(host.Boxes().size(), 1u);
-    EXPECT_EQ(host.Boxes().back().text, "Microsoft Office Outlook is not installed or configured");
+    EXPECT_EQ(host.Boxes().back().text,
+              "The setting Outlook of section [GENERAL] could not be saved in " + missing +
+                  ": its lock file " + missing +
+                  ".lock cannot be made: No such file or directory.");
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 # then pass PDF_CHECK: a sound file, one page picture a page.
 function(run_scenario_step program scenario args expected_file)
   set(ENV{QUORVEX_HOME} ${HOME})
+  # What a program keeps in the runtime folder (else in the home) stays in
+  # the run's own folders.
+  file(MAKE_DIRECTORY ${HOME}.files/.runtime)
+  set(ENV{XDG_RUNTIME_DIR} ${HOME}.files/.runtime)
   execute_process(COMMAND ${program} --script ${scenario} ${args}
     WORKING_DIRECTORY ${HOME}.files
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)

@@ -17,6 +17,7 @@
 #include "platform/forms/host.h"
 #include "platform/forms/program.h"
 #include "platform/ini/ini.h"
+#include "suite/setting_values.h"
 
 namespace heavyglass {
 
@@ -685,19 +686,22 @@ void HeavyGlassDefaults::resetDefaults_Click() {
     if (rules_.ResetOwnKeysOnly) {
         // What the program keeps beside the dialog's keys stays.
         for (const std::string& key : OwnKeys())
-            modINI::DeleteKey(Section(), key, UnitOf().SettingsPath);
+            if (!suite::TellUnlessStored(modINI::DeleteKey(Section(), key, UnitOf().SettingsPath),
+                                         Section(), key, UnitOf().SettingsPath))
+                break;
         LoadProductDefaults();
         return;
     }
     // Hubara's hand-over to this program waits in the section: it stays.
-    modINI::DeleteIniSectionExcept(
-        Section(),
-        [](std::string_view key) {
-            return EndsWithNoCase(key, modINI::kQuoteKeySuffix) ||
-                   EndsWithNoCase(key, modINI::kImportKeySuffix) ||
-                   basic::EqualsNoCase(key, modINI::kKillQuote);
-        },
-        UnitOf().SettingsPath);
+    suite::TellUnlessStored(modINI::DeleteIniSectionExcept(
+                                Section(),
+                                [](std::string_view key) {
+                                    return EndsWithNoCase(key, modINI::kQuoteKeySuffix) ||
+                                           EndsWithNoCase(key, modINI::kImportKeySuffix) ||
+                                           basic::EqualsNoCase(key, modINI::kKillQuote);
+                                },
+                                UnitOf().SettingsPath),
+                            Section(), "", UnitOf().SettingsPath);
     LoadProductDefaults();
 }
 

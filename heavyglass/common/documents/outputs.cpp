@@ -31,6 +31,7 @@
 #include "platform/word/rtf_document.h"
 #include "suite/outside_programs.h"
 #include "suite/quote_rows.h"
+#include "suite/setting_values.h"
 
 namespace heavyglass {
 
@@ -212,13 +213,14 @@ int frmMLine::SaveWordDocument() {
 bool frmMLine::PrepareSend() {
     if (RefuseIncomplete()) return false;
     UnitState& u = Unit();
-    if (SharedVariables::ReturnEmail().empty()) SharedVariables::AskReturnEmail();
-    if (SharedVariables::ReturnEmail().empty()) {
+    std::string returnEmail = SharedVariables::ReturnEmail();
+    if (returnEmail.empty()) returnEmail = SharedVariables::AskReturnEmail();
+    if (returnEmail.empty()) {
         forms::MsgBox("No return e-mail address was given, so nothing was sent.",
                       forms::vbExclamation);
         return false;
     }
-    if (u.ReturnEmail.empty() && !Start().InHouse) u.ReturnEmail = SharedVariables::ReturnEmail();
+    if (u.ReturnEmail.empty() && !Start().InHouse) u.ReturnEmail = returnEmail;
     const Program& p = Profile();
     const std::string pdf = ProgramPath(p.PdfFile), data = ProgramPath(p.DataFile);
     // A file of an earlier send must not go out in place of this one.
@@ -307,7 +309,9 @@ void frmMLine::check_KD_MouseDown() {
                                "'Cancel' to apply to this order only";
     check_KD.SetValue(on ? forms::vbUnchecked : forms::vbChecked);
     if (forms::MsgBox(prompt, forms::vbOKCancel) == forms::vbOK)
-        modINI::WriteSetting("GENERAL", "OrderKD", on ? "0" : "1", Start().SettingsPath);
+        suite::TellUnlessStored(
+            modINI::WriteSetting("GENERAL", "OrderKD", on ? "0" : "1", Start().SettingsPath),
+            "GENERAL", "OrderKD", Start().SettingsPath);
 }
 
 void frmMLine::cmdDelete_Click() { modOutlook::DeleteAddress(*this); }

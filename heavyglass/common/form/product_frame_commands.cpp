@@ -28,6 +28,7 @@
 #include "platform/forms/program.h"
 #include "platform/ini/ini.h"
 #include "suite/glass_price.h"
+#include "suite/setting_values.h"
 
 namespace heavyglass {
 
@@ -128,7 +129,9 @@ void ProductFormFrame::WireDialogs() {
 void ProductFormFrame::WirePriceSwitches() {
     const char* section = rules_.Profile->Section;
     auto write = [section](const std::string& key, const std::string& value) {
-        modINI::WriteSetting(section, key, value, Start().SettingsPath);
+        const std::string& file = Start().SettingsPath;
+        suite::TellUnlessStored(modINI::WriteSetting(section, key, value, file), section, key,
+                                file);
     };
     if (n_.ckKOVglass)
         n_.ckKOVglass->Click = [this] {

@@ -98,7 +98,8 @@ void SharedControls::TakeHandOver() {
     s.PendingImport =
         modINI::ReadIni(section, s.UserName + modINI::kImportKeySuffix, "", s.SettingsPath);
     s.DeleteAfterLoad = Flag(section, kKillQuote);
-    modINI::WriteSetting(section, kKillQuote, "False", s.SettingsPath);
+    suite::TellUnlessStored(modINI::WriteSetting(section, kKillQuote, "False", s.SettingsPath),
+                            section, kKillQuote, s.SettingsPath);
 }
 
 void SharedControls::Main(const Program& program, const std::vector<std::string>& args) {

@@ -13,6 +13,7 @@
 #include "platform/ini/ini.h"
 #include "platform/sys/processes.h"
 #include "platform/sys/single_instance.h"
+#include "suite/setting_values.h"
 
 namespace heavyglass {
 
@@ -33,11 +34,14 @@ void SwallowEnter(forms::TextBox& box) {
 void ClearHandOverKey(const char* suffix, const std::string& taken) {
     const StartState& s = Start();
     if (!s.Program || taken.empty()) return;
-    modINI::UpdateIni(s.Program->Section, s.UserName + suffix, "", s.SettingsPath,
-                      [&](const std::string& current) -> std::optional<std::string> {
-                          if (current != taken) return std::nullopt;
-                          return std::string();
-                      });
+    const std::string key = s.UserName + suffix;
+    suite::TellUnlessStored(
+        modINI::UpdateIni(s.Program->Section, key, "", s.SettingsPath,
+                          [&](const std::string& current) -> std::optional<std::string> {
+                              if (current != taken) return std::nullopt;
+                              return std::string();
+                          }),
+        s.Program->Section, key, s.SettingsPath);
 }
 
 forms::ControlArray<forms::CommandButton>& StartFormFrame::AddExitButtons(forms::Form& form) {

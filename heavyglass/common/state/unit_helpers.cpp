@@ -18,6 +18,7 @@
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
 #include "suite/glass_price.h"
+#include "suite/setting_values.h"
 
 namespace heavyglass::SharedVariables {
 
@@ -206,13 +207,17 @@ std::string ReturnEmail() {
     return modINI::ReadIni(s.UserName, kEmailKey, "", s.SettingsPath);
 }
 
-void AskReturnEmail() {
+std::string AskReturnEmail() {
     const StartState& s = Start();
+    const std::string stored = ReturnEmail();
     const std::string answer = forms::InputBox(
         "Enter email address to return order confirmations to.\r\nSeparate multiple "
         "addresses with a comma (,)",
-        "Return Email", ReturnEmail());
-    if (!answer.empty()) modINI::WriteSetting(s.UserName, kEmailKey, answer, s.SettingsPath);
+        "Return Email", stored);
+    if (answer.empty()) return stored;
+    suite::TellUnlessStored(modINI::WriteSetting(s.UserName, kEmailKey, answer, s.SettingsPath),
+                            s.UserName, kEmailKey, s.SettingsPath);
+    return answer;
 }
 
 float StandardTowelBar(int code) {

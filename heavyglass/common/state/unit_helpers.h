@@ -80,8 +80,10 @@ std::string AskFileName(bool save, const std::string& title, const std::string& 
 
 // Key Email of the user's own section; may hold several addresses.
 std::string ReturnEmail();
-// Asks for the return address, preset with the current one. An empty
-// answer (Cancel gives one) keeps the address that was stored.
-void AskReturnEmail();
+// Asks for the return address, preset with the current one, and stores
+// it; a store that fails is told. An empty answer (Cancel gives one) keeps
+// the address that was stored. The address now in force: the answer, else
+// the stored one.
+std::string AskReturnEmail();
 
 }  // namespace heavyglass::SharedVariables

@@ -286,6 +286,9 @@ class ProgramWalk {
 
     std::vector<std::pair<std::size_t, std::size_t>> nested_;  // calls inside dialogs
     sys::testing::TempProgramFolder home_;
+    // The order answers' folder is the runtime folder's (else the home's).
+    sys::testing::TempFolder runtime_;
+    sys::testing::ScopedEnv runtimeEnv_{"XDG_RUNTIME_DIR", runtime_.path()};
     forms::ScopedHost scoped_{host};
     forms::ProgramSpec spec_;
 };

@@ -2,6 +2,7 @@
 // swingara binary of the build (Qt offscreen): a first start reads the keys
 // and clears KillQuote; a second hand-over reaches the running copy.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdio>
@@ -106,6 +107,24 @@ TEST_F(HandOverTest, MissingProgramIsToldAndItsKeysWaitForTheNextStart) {
     EXPECT_EQ(home.Get("DereVevo", (Unit().UserName + "_Import").c_str()), "/q/7.xml");
     EXPECT_EQ(home.Get("DereVevo", "KillQuote"), "False");
     EXPECT_EQ(Unit().PendingImportPath, "/q/7.xml");
+}
+
+// A hand-over whose keys cannot be stored is told with the reason, and no
+// program starts to find no work or another's.
+TEST_F(HandOverTest, KeysThatCannotBeStoredAreToldAndNothingStarts) {
+    home.Set("Swingara", "KillQuote", "False");
+    const std::string settings = home.SettingsFile();
+    ASSERT_EQ(chmod(settings.c_str(), 0444), 0);
+    Unit().QuoteNumber = "1042";
+    host.Answer("The setting ", "OK");
+    menu.ActivateOrStart(suite::kSwingaraProgram);
+    EXPECT_EQ(host.Messages(), std::vector<std::string>{
+                                   "Quorvex: The setting " + Unit().UserName +
+                                   "_Import of section [Swingara] could not be saved in " +
+                                   settings + ": " + settings + " is read-only for this user."});
+    EXPECT_EQ(StartedCount(), 0);
+    EXPECT_EQ(Unit().QuoteNumber, "1042");
+    EXPECT_EQ(UserKey("_Quote"), "<missing>");
 }
 
 TEST_F(HandOverTest, WithoutSaTheProgramRefusesAndEnds) {

@@ -8,6 +8,7 @@
 #include <openssl/params.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +33,7 @@
 #include "platform/db/seal.h"
 #include "platform/db/signing_key.h"
 #include "platform/db/testing/delivered_signing_key.h"
+#include "platform/db/testing/forged_log.h"
 #include "platform/forms/script_host.h"
 #include "platform/print/printer.h"
 #include "platform/sys/file_lock.h"
@@ -443,27 +445,48 @@ class ForgedTableCache {
 };
 
 // Prices come from the signed catalogue alone, whatever else lies in the
-// folder its owner can write.
-TEST_F(Startup, AForgedTableCacheBesideTheCatalogueIsNotPricedFrom) {
-    ScenarioRun first = RunScenario(kToMainMenu);
-    ASSERT_EQ(first.code, 0) << first.err;
-    const db::LoadedTable& prices = Unit().PriceRows;
-    long field = 0;
-    while (field < prices.FieldCount() &&
-           !(prices.IsNumber(field, 0) && prices.Number(field, 0) > 100))
-        ++field;
-    ASSERT_LT(field, prices.FieldCount());
-    const double delivered = prices.Number(field, 0);
-    {
-        db::Connection stock;
-        stock.Open(home.Path("Stock.db"), db::Mode::ReadOnly, UnitDBase::kDefaultDatabasePassword);
-        ForgedTableCache(home.Path("")).Write(stock);
+// folder its owner can write: a table cache, or a log of the engine that
+// doubles every price (the catalogue itself and its digest unchanged).
+TEST_F(Startup, AForgedTableCacheOrLogBesideTheCatalogueIsNotPricedFrom) {
+    const std::string stock = home.Path("Stock.db");
+    const struct {
+        const char* what;
+        std::function<void()> forge;
+    } cases[] = {
+        {"a table cache",
+         [&] {
+             db::Connection c;
+             c.Open(stock, db::Mode::ReadOnly, UnitDBase::kDefaultDatabasePassword);
+             ForgedTableCache(home.Path("")).Write(c);
+         }},
+        {"a write-ahead log",
+         [&] {
+             db::testing::ForgeLogBeside(stock,
+                                         "UPDATE PriceTable SET Silver = Silver * 2, Gold = Gold "
+                                         "* 2; UPDATE PriceTable1 SET Silver = Silver * 2, Gold "
+                                         "= Gold * 2;");
+         }},
+    };
+    const auto firstRow = [] {
+        const db::LoadedTable& prices = Unit().PriceRows;
+        std::vector<double> row;
+        for (long field = 0; field < prices.FieldCount(); ++field)
+            if (prices.IsNumber(field, 0)) row.push_back(prices.Number(field, 0));
+        return row;
+    };
+    for (const auto& c : cases) {
+        ScenarioRun first = RunScenario(kToMainMenu);
+        ASSERT_EQ(first.code, 0) << first.err;
+        const std::vector<double> delivered = firstRow();
+        ASSERT_FALSE(delivered.empty());
+        TearDown();
+        c.forge();
+        ScenarioRun second = RunScenario(kToMainMenu);
+        ASSERT_EQ(second.code, 0) << c.what << second.err;
+        EXPECT_TRUE(second.messages.empty()) << c.what << second.messages.front();
+        EXPECT_EQ(firstRow(), delivered) << c.what;
+        TearDown();
     }
-    UnitDBase::CloseStockDb(Unit());
-    ReleaseRunningCopy();
-    ScenarioRun second = RunScenario(kToMainMenu);
-    ASSERT_EQ(second.code, 0) << second.err;
-    EXPECT_EQ(Unit().PriceRows.Number(field, 0), delivered);
 }
 
 TEST_F(Startup, AutoUpdateWithAnUnreadableReleaseDateSwitchesItselfOff) {
@@ -608,6 +631,34 @@ TEST_F(Startup, UnwritableProgramFolderIsToldOnce) {
                                  "directory) cannot take new files. Quotes and cut sheets saved "
                                  "there are lost. Settings cannot be saved.");
     EXPECT_TRUE(home.Exists("CutSheets"));
+}
+
+// A dealer's own link of CutSheets to another disk is followed; another
+// user's link in the shared program folder is not, and the start says so.
+TEST_F(Startup, ACutSheetLinkIsFollowedOnlyWhenATrustedUserOwnsIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
+    namespace fs = std::filesystem;
+    sys::testing::TempFolder disk;
+    const std::string link = home.Path("CutSheets");
+    for (const uid_t owner : {0u, 65534u}) {
+        fs::remove_all(link);
+        fs::create_directory_symlink(disk.path(), link);
+        ASSERT_EQ(lchown(link.c_str(), owner, 0), 0);
+        ScenarioRun r =
+            RunScenario("answer \"The program folder\" -> OK\n" + std::string(kToMainMenu));
+        EXPECT_EQ(r.code, 0) << r.err;
+        if (owner == 0) {
+            EXPECT_TRUE(r.messages.empty()) << r.messages.front();
+        } else {
+            EXPECT_EQ(r.messages, std::vector<std::string>{
+                                      "Quorvex: The program folder " + home.Path("") +
+                                      " cannot be written: CutSheets (" + link +
+                                      " is a link owned by another user, which is not followed) "
+                                      "cannot take new files. Quotes and cut sheets saved there "
+                                      "are lost."});
+        }
+        TearDown();
+    }
 }
 
 // A cut-sheet folder that takes no file (a read-only disk) is told at the

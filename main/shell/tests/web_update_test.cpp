@@ -122,6 +122,21 @@ TEST_F(WebUpdateTest, ProgramWithAnotherChecksumIsRefusedAndRemoved) {
     }
 }
 
+// Without a program folder the check fails with a message: no path is
+// formed from the empty folder (it would name a file in the root).
+TEST_F(WebUpdateTest, NoProgramFolderFailsTheCheckAndWritesNothing) {
+    server.Serve("/updates/Update.txt", UpdateText("12/01/26", Sha()));
+    Unit().ProgramFolder.clear();
+    host.Answer("No folder is known", "OK");
+    frmUpdate dialog;
+    dialog.Show();
+    const std::vector<std::string> told = host.Messages();
+    ASSERT_FALSE(told.empty());
+    for (const std::string& message : told)
+        EXPECT_EQ(message, "Update: No folder is known for update.txt, so it cannot be written.");
+    EXPECT_FALSE(dialog.Download1.Enabled());
+}
+
 }  // namespace
 }  // namespace hubara
 

@@ -49,6 +49,27 @@ TEST_F(ConnectionTest, RightPasswordOpensInBothModes) {
     }
 }
 
+// A sealed open reads the main file alone, whatever its folder is named
+// (the name becomes a URI), and names a missing file by its path.
+TEST_F(ConnectionTest, SealedOpensReadTheFileWhateverItsFolderIsCalled) {
+    namespace fs = std::filesystem;
+    for (const char* folder : {"plain", "a ?b#c%41 d", "Gl\xc3\xa4ser"}) {
+        const std::string path = PathOf(folder) + "/people.db";
+        fs::create_directories(PathOf(folder));
+        fs::copy_file(path_, path);
+        Connection c;
+        c.Open(path, Mode::Sealed, "vusk");
+        EXPECT_EQ(Count(c), 3) << folder;
+        EXPECT_TRUE(c.IsReadOnly());
+        EXPECT_EQ(RaisedError([&] { c.Execute("DELETE FROM People"); }).Number(), kErrReadOnly)
+            << folder;
+    }
+    const std::string missing = PathOf("a ?b") + "/none.db";
+    Connection c;
+    EXPECT_EQ(RaisedError([&] { c.Open(missing, Mode::Sealed, "vusk"); }).Description(),
+              "Could not find file '" + missing + "'.");
+}
+
 TEST_F(ConnectionTest, WrongPasswordFailsAndNothingIsReadable) {
     for (Mode mode : {Mode::ReadOnly, Mode::ReadWrite}) {
         for (const char* wrong : {"VUSK", "vus", "", "vusk "}) {

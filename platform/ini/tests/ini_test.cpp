@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
 #include "platform/basic/error.h"
+#include "platform/sys/testing/no_room.h"
 #include "platform/sys/testing/temp_folder.h"
 
 namespace modINI {
@@ -136,6 +138,33 @@ TEST_F(IniTest, WriteFailsWithoutTheSettingsFolderAndLeavesNothing) {
     EXPECT_FALSE(WriteIni("general", "AutoUpdate", "True", file));
     EXPECT_FALSE(WriteSetting("general", "AutoUpdate", "True", file));
     EXPECT_FALSE(std::filesystem::exists(home / "Settings"));
+}
+
+// A failed write says why; a file its owner made read-only is refused, not
+// replaced by the rename (which would ignore its rights and take it over).
+TEST_F(IniTest, AFailedWriteSaysWhyAndAReadOnlyFileIsRefused) {
+    home.Write("Settings/Quorvex.ini", "[general]\nAutoUpdate=False\n");
+    struct stat before {};
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+    ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+    EXPECT_FALSE(WriteSetting("general", "AutoUpdate", "True", file));
+    EXPECT_EQ(WriteFailure(), file + " is read-only for this user");
+    EXPECT_FALSE(UpdateIni("general", "QuoteID", "10000", file,
+                           [](const std::string&) { return std::optional<std::string>("1"); }));
+    EXPECT_EQ(ReadIni("general", "AutoUpdate", "", file), "False");
+    struct stat after {};
+    ASSERT_EQ(stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+
+    ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+    {
+        sys::testing::NoRoomBeyond full(8);
+        EXPECT_FALSE(WriteSetting("general", "AutoUpdate", "True", file));
+    }
+    EXPECT_NE(WriteFailure().find(file), std::string::npos) << WriteFailure();
+    EXPECT_NE(WriteFailure().find(std::strerror(EFBIG)), std::string::npos) << WriteFailure();
+    EXPECT_FALSE(WriteIni("x]y", "a", "1", file));
+    EXPECT_EQ(WriteFailure(), "\"x]y\" cannot stand in a settings file as a section or key name");
 }
 
 TEST_F(IniTest, PathsFollowTheExistingSpelling) {

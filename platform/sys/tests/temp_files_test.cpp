@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/sys/file_lock.h"
@@ -116,6 +117,42 @@ TEST(TempFiles, AtomicWritesReplaceALinkThatNamesNothing) {
     }
     EXPECT_FALSE(dir.Exists("elsewhere"));
     EXPECT_FALSE(dir.Exists("Quotes/gone.xml"));
+}
+
+// A folder link is followed by writers only when this user, root or the
+// owner of the folder holding it owns it; another user's link in a shared
+// folder would steer the write into his tree.
+TEST(TempFiles, WritesFollowAFolderLinkOnlyOfATrustedOwner) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
+    constexpr uid_t kOther = 65534;
+    const struct {
+        const char* what;
+        uid_t linkOwner, folderOwner;
+        const char* write;  // below the link
+        bool followed;
+    } cases[] = {
+        {"this user's link", 0, 0, "10000.xml", true},
+        {"another user's link", kOther, 0, "10000.xml", false},
+        {"another user's link, deeper", kOther, 0, "glass/1.xml", false},
+        {"the folder owner's link", kOther, kOther, "10000.xml", true},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        dir.MakeFolder("shared");
+        dir.MakeFolder("elsewhere/glass");
+        const std::string link = dir / "shared/Quotes";
+        fs::create_directory_symlink(dir / "elsewhere", link);
+        ASSERT_EQ(lchown(link.c_str(), c.linkOwner, 0), 0);
+        ASSERT_EQ(chown((dir / "shared").c_str(), c.folderOwner, 0), 0);
+        std::string error;
+        const std::string target = link + "/" + c.write;
+        EXPECT_EQ(WriteFileAtomic(target, "quote", &error), c.followed) << c.what << error;
+        EXPECT_EQ(fs::exists(dir / (std::string("elsewhere/") + c.write)), c.followed) << c.what;
+        EXPECT_EQ(ForeignFolderLink(target), c.followed ? "" : link) << c.what;
+        if (!c.followed) {
+            EXPECT_NE(error.find(std::strerror(EACCES)), std::string::npos) << error;
+        }
+    }
 }
 
 // A remade file takes the place of the old one as a durable one does: the

@@ -5,6 +5,7 @@
 #include "heavyglass/common/documents/cut_sheet.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -459,6 +460,24 @@ TEST_F(CutSheetTest, AFailedWordSaveWritesNothingUnderTheChosenName) {
     run.host.QueueFile((run.home / "unit.doc"));
     EXPECT_EQ(v.SaveWordDocument(), 1);
     EXPECT_TRUE(fs::exists(run.home / "unit.doc"));
+}
+
+// The address the dealer typed goes out though it cannot be stored, and
+// the store's failure is told with the reason.
+TEST_F(CutSheetTest, AReturnAddressThatCannotBeStoredIsToldAndStillSent) {
+    frmMLine& v = Open();
+    const std::string settings = Start().SettingsPath;
+    modINI::WriteSetting("general", "UseSSL", "1", settings);
+    ASSERT_EQ(chmod(settings.c_str(), 0444), 0);
+    run.host.Answer("Enter email address", "typed@dealer.test");
+    run.host.Answer("The setting Email", "OK");
+    EXPECT_TRUE(v.PrepareSend());
+    EXPECT_EQ(Unit().ReturnEmail, "typed@dealer.test");
+    const std::vector<std::string> told = run.host.Messages();
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1], "Quorvex: The setting Email of section [" + Start().UserName +
+                           "] could not be saved in " + settings + ": " + settings +
+                           " is read-only for this user.");
 }
 
 TEST_F(CutSheetTest, SendingNeedsTheReturnAddressThePdfAndTheDataFile) {

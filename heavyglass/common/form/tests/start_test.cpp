@@ -1,6 +1,7 @@
 #include "heavyglass/common/form/start.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/forms/host.h"
 #include "platform/forms/testing/test_host.h"
@@ -93,6 +94,21 @@ TEST_F(StartTest, StartWithoutASectionWritesKillQuoteFalse) {
     EXPECT_FALSE(Start().DeleteAfterLoad);
     EXPECT_EQ(Read("KillQuote"), "False");
     EXPECT_EQ(Door()->lblImport.Caption(), "Import: none");
+}
+
+// The reset of the delete flag is what keeps the next start from deleting
+// a quote: one that cannot be stored is told with the reason.
+TEST_F(StartTest, AKillQuoteResetThatCannotBeStoredIsTold) {
+    Write("KillQuote", "True");
+    ASSERT_EQ(chmod(settings.c_str(), 0444), 0);
+    host.Answer("The setting KillQuote", "OK");
+    ASSERT_FALSE(RunMain({"SA"}));
+    EXPECT_EQ(host.Messages(),
+              std::vector<std::string>{
+                  "Quorvex: The setting KillQuote of section [Swingara] could not be saved in " +
+                  settings + ": " + settings + " is read-only for this user."});
+    EXPECT_TRUE(Start().DeleteAfterLoad);
+    EXPECT_EQ(Read("KillQuote"), "True");
 }
 
 TEST_F(StartTest, LaterStartHandsItsWorkToTheRunningCopyAndEnds) {

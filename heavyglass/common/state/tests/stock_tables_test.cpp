@@ -12,6 +12,7 @@
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "platform/db/connection.h"
+#include "platform/db/testing/forged_log.h"
 #include "platform/ini/ini.h"
 
 namespace heavyglass::SharedControls {
@@ -129,6 +130,15 @@ TEST_P(StockTablesTest, ACatalogueFoundAsDeliveredIsRefusedOnceEdited) {
     ASSERT_EQ(run.host.Messages().size(), 1u);
     EXPECT_NE(run.host.Messages()[0].find("changed or damaged"), std::string::npos);
     EXPECT_EQ(u.PartsRows.RecordCount(), 0);
+}
+
+// A log of the engine beside the catalogue, made from a copy with every
+// price doubled, is not read: the prices are the file's own.
+TEST_P(StockTablesTest, AForgedLogBesideTheCatalogueIsNotPricedFrom) {
+    db::testing::ForgeLogBeside(run.home / "Stock.db", "UPDATE TvnParts SET Price0 = Price0 * 2");
+    ASSERT_TRUE(LoadTables());
+    EXPECT_TRUE(run.host.Messages().empty());
+    EXPECT_EQ(PartPrice("TVH100"), 58);
 }
 
 // The customer database stays open from one load to the next, but every
