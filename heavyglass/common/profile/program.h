@@ -74,6 +74,10 @@ struct Program {
     const char* PageTitle = " Tevana Hinge ";
     const char* CoverUnitWord = "Swingara ";
     const char* UnitWord = "Swingara  ";
+    // The cut-sheet viewer's return-address menu item and the caption of
+    // its print-one menu.
+    const char* ReturnEmailMenu = "mnuReturnAddress";
+    const char* PrintOneCaption = "Print this page";
     // The shared modules' variation points; a program states only where it differs.
     SharedControls::FractionRules Fractions = SharedControls::FractionRules::Standard;
     // What a dimension entry's trailing "w" adds; 0: the unit's door deduct.
