@@ -125,6 +125,9 @@ struct Program {
     // The unit has a door; the fixed-panel program's panels stand alone
     // and its slots may end "Open".
     bool HasDoor = true;
+    // The unit line's phrase of the Hi channel at the wall; null: the
+    // shared wording.
+    const char* HiChannelAtWall = nullptr;
     // Glass from this length on gets its clamps 6 in from its ends (4 from 24).
     double ClampEdgeLong = 30;
     // The parts page prints a part's cut list longer than its column again
