@@ -472,12 +472,11 @@ void HeavyGlassDefaults::WireDoorBox(forms::ComboBox& box, const DoorDeductBox& 
     box.Validate = [this, &box, &row](bool& cancel) {
         double v = 0;
         // Outside its range a value is told and kept from the unit and the file.
-        const bool taken =
-            Door->Rules.DefaultsTakeTyped
-                ? basic::IsNumeric(box.Text()) &&
-                      DoorDeductBoxes::InRange(row, v = basic::CDbl(box.Text()),
-                                               SeriesOf(Door->hingeType))
-                : DoorDeductBoxes::Accept(box, row, v, SeriesOf(Door->hingeType));
+        const bool taken = Door->Rules.DefaultsTakeTyped
+                               ? basic::IsNumeric(box.Text()) &&
+                                     DoorDeductBoxes::InRange(row, v = basic::CDbl(box.Text()),
+                                                              SeriesOf(Door->hingeType))
+                               : DoorDeductBoxes::Accept(box, row, v, SeriesOf(Door->hingeType));
         if (!taken) {
             cancel = true;
             return;

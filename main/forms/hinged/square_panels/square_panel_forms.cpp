@@ -117,11 +117,7 @@ void SquarePanelForm::AddCuts(std::initializer_list<Cut> cuts) const {
 Cut SquarePanelForm::Threshold124(double run) { return Threshold124(run, Unit().PostAngle); }
 
 Cut SquarePanelForm::Threshold124(double run, std::string_view post) {
-    return {Unit().ThresholdKind == names::kThold124,
-            1,
-            "Threshold",
-            "124",
-            "T-HOLD",
+    return {Unit().ThresholdKind == names::kThold124, 1, "Threshold", "124", "T-HOLD",
             SC::AddThresholdExtra(run, post)};
 }
 
