@@ -39,7 +39,7 @@ class FixaraOrder : public ::testing::Test {
             walk.Type("txtPanelWidth", "30");
             walk.Click("cmdSave");
         };
-        walk.inside["frmOptions"] = [this](forms::Form&) { walk.Click("cmdContinue"); };
+        walk.inside["frmOptions"] = [this](forms::Form&) { walk.Click("Continue"); };
         walk.inside["frmMLine"] = [this](forms::Form&) {
             sheets.push_back(SharedVariables::Unit().AllocationNumber);
             walk.Click("Close");
@@ -49,11 +49,11 @@ class FixaraOrder : public ::testing::Test {
         walk.Type("txtUnitHeight", "80");
         walk.Click("cmdContinue");
         ASSERT_EQ(walk.Top().Name(), "frmPanelOnly");
-        walk.Click("mnuOptions");
+        walk.Click("options");
     }
     // The header: a customer and the order number `typed`, the order
     // button, then `before` (what the dealer does next), then Continue.
-    Shown Order(const std::string& typed, const std::function<void()>& before = [] {}) {
+    Shown Order(const std::string& typed, const std::function<void()>& before) {
         walk.inside["frmHeader"] = [this, typed, before](forms::Form&) {
             walk.Type("cmbName", "Harbor Glass");
             if (!typed.empty()) walk.Type("txOrder", typed);
@@ -66,7 +66,8 @@ class FixaraOrder : public ::testing::Test {
     }
     std::vector<std::string> Allocations() const {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(Start().ProgramFolder + "CutSheets/allocations"))
+        for (const auto& e :
+             fs::directory_iterator(Start().ProgramFolder + "CutSheets/allocations"))
             names.push_back(e.path().filename().string());
         return names;
     }
@@ -105,7 +106,7 @@ TEST_F(FixaraOrder, TheAnsweredOrderNumberNamesTheQuoteAndTheAllocationStays) {
 TEST_F(FixaraOrder, NoAnswerButATypedOrderNumberKeepsTheAllocation) {
     importer.Write();
     OpenUnit();
-    EXPECT_EQ(Order("B2345"), (Shown{"form frmHeader", "form frmMLine"}));
+    EXPECT_EQ(Order("B2345", [] {}), (Shown{"form frmHeader", "form frmMLine"}));
     EXPECT_EQ(line.at(7), "1000");
     EXPECT_EQ(line.at(10), "B2345");
     EXPECT_TRUE(fs::exists(Start().ProgramFolder + "Quotes/B2345.xml"));
@@ -116,7 +117,7 @@ TEST_F(FixaraOrder, NoAnswerButATypedOrderNumberKeepsTheAllocation) {
 TEST_F(FixaraOrder, NoAnswerAndNoOrderNumberDropTheAllocation) {
     importer.Write();
     OpenUnit();
-    EXPECT_EQ(Order(""), Shown{"form frmHeader"});
+    EXPECT_EQ(Order("", [] {}), Shown{"form frmHeader"});
     EXPECT_EQ(line.at(7), "1000");
     EXPECT_EQ(SharedVariables::Unit().AllocationNumber, 0);
     EXPECT_TRUE(sheets.empty());

@@ -452,7 +452,7 @@ inline std::vector<Reach> BarDialogRows() {
             {"mnuSDasSQFT", {}},
             {"gp", {"form frmGlassPrice"}},
             {"mnuHelp", {}},
-            {"mnuOptions", {"form frmOptions"}},
+            {"options", {"form frmOptions"}},
             {"mnuXHardware", {"form frmHardware"}}};
 }
 // Rows one after another.

@@ -95,7 +95,7 @@ class Session {
         if (!form_ || form_->Name() != "frmSwingara") throw std::runtime_error("no product form");
         Pick(*form_, "cmbHingeType", "H10  Beveled-Heavy Duty");
         Pick(*form_, "cmbLeftOfDoor", "Lev Inline", 0);
-        Click(*form_, "mnuOptions");
+        Click(*form_, "options");
     }
 
     void Answer(forms::Form& f) {
