@@ -114,6 +114,11 @@ frmHeader::frmHeader(HeaderUnit u) : Form("frmHeader", "Header"), unit(u) {
     for (const char* item : {"Stock/Custom KD", "Glazed Non-Fab", "Glazed Fab'ed",
                              "Glazed Fab'ed +1", "Glazed Fab'ed +2"})
         cmbLeadtime.AddItem(item);
+    if (unit.ButtonTips) {
+        mnuAdd.SetToolTipText("Enter/Select Customer Info Here Before Clicking ");
+        Command1.SetToolTipText("Use customer default");
+        cmdOrder.SetToolTipText("Create Syspro Order");
+    }
     WireEdits();
 }
 
@@ -310,19 +315,21 @@ void frmHeader::TakeBoxes() {
     header.ShipVia = txShipVia.Text();
 }
 
-// The order box takes the focus twice, with a pause between, so a waiting
-// answer of the import program is read before the dialog closes.
+// Hubara's order box takes the focus twice, with a pause between, so a
+// waiting answer of the import program is read before the dialog closes.
 void frmHeader::ContinueClick() {
     const bool waiting = AnswerNumber != 0;
     auto focusOrder = [this] {
         basic::IgnoringErrors([this] { txOrder.SetFocus(); });
         Refresh();
     };
-    focusOrder();
-    forms::DoEvents();
-    forms::DoEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(55));
-    focusOrder();
+    if (unit.ContinueReadsAnswer) {
+        focusOrder();
+        forms::DoEvents();
+        forms::DoEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(55));
+        focusOrder();
+    }
     if (waiting && txOrder.Text().empty() && unit.DropAllocation) unit.DropAllocation();
     Unload();
 }

@@ -32,6 +32,12 @@ struct HeaderUnit {
     // number when an order sent got no order number back. Null: not kept.
     bool* ConfirmationSent = nullptr;
     std::function<void()> DropAllocation = {};
+    // Continue reads a waiting answer first (Hubara's dialog); else only
+    // the order box's focus reads it, and Continue keeps the allocation
+    // number while an order number stands in the box.
+    bool ContinueReadsAnswer = true;
+    // The customer and order buttons carry their tool tips.
+    bool ButtonTips = false;
 };
 
 class Header {

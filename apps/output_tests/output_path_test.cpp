@@ -71,7 +71,7 @@ const ProgramCase kPrograms[] = {
      "pick cmbDrGlass Clear\n"
      "type txtDrHeight 78\n"
      "click cmdContinue\n"
-     "click mnuOptions\n"
+     "click options\n"
      "click cmdContinue\n",
      kHeavyGlassCutSheet, "mnuSavePdf"},
     {"swingara", "CutSheets/Swingara.pdf", "Quotes/SwingaraData.xml",
@@ -82,7 +82,7 @@ const ProgramCase kPrograms[] = {
      "type txtUnitHeight 78\n"
      "click cmdContinue\n"
      "pick cmbHingeType \"H10  Beveled-Heavy Duty\"\n"
-     "click mnuOptions\n"
+     "click options\n"
      "click cmdContinue\n",
      kHeavyGlassCutSheet, "mnuSavePdf"},
     {"axlara", "CutSheets/Axlara.pdf", "Quotes/AxlaraData.xml",
@@ -94,7 +94,7 @@ const ProgramCase kPrograms[] = {
      "type txtUnitHeight 80\n"
      "click cmdContinue\n"
      "pick cmbHingeType \"P40 Series - Heavy Duty Adjustable\"\n"
-     "click mnuOptions\n"
+     "click options\n"
      "click cmdContinue\n",
      kHeavyGlassCutSheet, "mnuSavePdf"},
     {"turnara", "CutSheets/Turnara.pdf", "Quotes/TurnaraData.xml",
@@ -104,7 +104,7 @@ const ProgramCase kPrograms[] = {
      "type txtDoorWidth 30\n"
      "type txtDrHeight 80\n"
      "click cmdContinue\n"
-     "click mnuOptions\n"
+     "click options\n"
      "click cmdContinue\n",
      kHeavyGlassCutSheet, "mnuSavePdf"},
     {"fixara", "CutSheets/Fixara.pdf", "Quotes/FixaraData.xml",
@@ -116,8 +116,8 @@ const ProgramCase kPrograms[] = {
      "click Command1\n"
      "type txtPanelWidth 30\n"
      "click cmdSave\n"
-     "click mnuOptions\n"
-     "click cmdContinue\n",
+     "click options\n"
+     "click Continue\n",
      kHeavyGlassCutSheet, "mnuSavePdf"},
 };
 

@@ -74,7 +74,7 @@ const ProgramCase kCases[] = {
      {"SA"},
      "pick cmbColor Chrome\npick cmbDrGlass Clear\ntype txtDoorWidth 30\ntype txtDrHeight 78\n"
      "type txtUnitHeight 78\nclick cmdContinue\npick cmbHingeType \"H10  Beveled-Heavy Duty\"\n"
-     "click mnuOptions\nclick cmdContinue\nanswer \"Save to database?\" -> Yes\n"
+     "click options\nclick cmdContinue\nanswer \"Save to database?\" -> Yes\n"
      "answer \"Enter Contact\" -> Dana\nclick cmdViewCutSheet\nclick Close\n",
      "setting Swingara " + sys::UserName() + "_Quote 10000\ntype txtDoorWidth 31\n",
      "answer \"Save changes to this quote?\" -> Yes\nclick cmdViewCutSheet\nclick Close\n",

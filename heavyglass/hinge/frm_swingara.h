@@ -96,7 +96,7 @@ class frmSwingara : public ProductFormFrame, public DoorFrames {
     MenuBlock menus =
         AddMenuBlock(*this,
                      "mnuFile(mnuSave mnuNew mnuExport) mnuHeader mnuDiscount mnuParts mnuGlass "
-                     "mnuPricing(ckItemizePrice mnuSDasSQFT gp) mnuHelp mnuOptions mnuXHardware "
+                     "mnuPricing(ckItemizePrice mnuSDasSQFT gp) mnuHelp options mnuXHardware "
                      "mnuClamp(mnuOffsetClamps mnuIncludeGTG=\"Include GTG Clamps\" ~mnuSleeveWall "
                      "mnuManualClamp mnuThumb mnuAddClamp mnuAddTbar mnuRobeHook mnuAddSupport) "
                      "~mnuTransom(mnuOperable)");

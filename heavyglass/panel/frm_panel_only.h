@@ -74,7 +74,7 @@ class frmPanelOnly : public ProductFormFrame {
 
     MenuBlock menus = AddMenuBlock(
         *this,
-        "mnuFile(mnuExport ckItemizePrice mnuSave mnuNew mnuSDasSQFT) mnuOptions mnuHeader "
+        "mnuFile(mnuExport ckItemizePrice mnuSave mnuNew mnuSDasSQFT) options mnuHeader "
         "mnuDiscount gp mnuXHardware mnuClamp(mnuOffsetClamps mnuIncludeGTG ~mnuSleeveWall "
         "mnuManualClamp mnuThumb mnuAddClamp mnuAddTbar mnuRobeHook) mnuGlass mnuParts");
 

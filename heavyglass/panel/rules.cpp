@@ -25,6 +25,7 @@ const LiteRules kPanelLites{.StockDoors = {},
                             .LandscapeBodies = true};
 
 const DialogRules kPanelDialogs{.OptionsCaption = "Panel Only Options",
+                                .OptionsContinueName = "Continue",
                                 .ButtressPlumb1 = false,
                                 .NotchedButtressOnButtressStep = false,
                                 .Defaults = nullptr,

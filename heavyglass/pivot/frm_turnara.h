@@ -63,7 +63,7 @@ class frmTurnara : public ProductFormFrame {
 
     MenuBlock menus = AddMenuBlock(
         *this,
-        "mnuFile(mnuExport ckItemizePrice mnuSave mnuNew) mnuOptions mnuHeader mnuDiscount gp "
+        "mnuFile(mnuExport ckItemizePrice mnuSave mnuNew) options mnuHeader mnuDiscount gp "
         "mnuHelp mnuXHardware mnuClamp=\"Panel Options\"(mnuOffsetClamps mnuIncludeGTG "
         "~mnuSleeveWall mnuManualClamp mnuThumb mnuAddClamp mnuAddTbar=\"Locate T-Bar\" "
         "mnuRobeHook mnuAddSupport) mnuGlass mnuParts");

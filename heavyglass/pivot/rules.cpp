@@ -118,6 +118,7 @@ constexpr Program kTurnara{
     .PartsViewHidesCustomerGlass = true,
     .GlassDetailCutouts = kOneColumnDetailCutouts,
     .Pages = &kUnhingedPages,
+    .HiChannelAtWall = "Hi Channel  at Wall,     ",
     .StandardGaps = {.BtmGap = .375, .Deduct = .375, .TopGap = -1, .HdrGap = 0},
     .CoatingHalvedBefore = "20130301"};
 

@@ -79,7 +79,7 @@ class frmAxlara : public ProductFormFrame, public DoorFrames {
     MenuBlock menus = AddMenuBlock(
         *this,
         "mnuFile(mnuSave mnuNew mnuExport) mnuHeader mnuDiscount mnuParts mnuGlass "
-        "mnuPricing(ckItemizePrice mnuSDasSQFT gp) mnuHelp mnuOptions mnuXHardware "
+        "mnuPricing(ckItemizePrice mnuSDasSQFT gp) mnuHelp options mnuXHardware "
         "mnuClamp(mnuOffsetClamps mnuIncludeGTG mnuManualClamp mnuThumb mnuAddClamp mnuAddTbar "
         "mnuRobeHook mnuAddSupport) mnuHinge(mnuOffset mnuAdjustable) ~mnuTransom(mnuOperable)");
 

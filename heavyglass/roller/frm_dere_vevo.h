@@ -88,7 +88,7 @@ class frmDereVevo : public ProductFormFrame {
     MenuBlock menus = AddMenuBlock(
         *this,
         "mnuFile(mnuSave mnuNew mnuExport) mnuHeader mnuDiscount mnuParts mnuGlass "
-        "mnuPricing(ckItemizePrice mnuSDasSQFT gp) mnuHelp mnuOptions mnuXHardware "
+        "mnuPricing(ckItemizePrice mnuSDasSQFT gp) mnuHelp options mnuXHardware "
         "mnuClamp(mnuIncludeGTG mnuOffsetClamps mnuFseal ~mnuSleeveWall mnuManualClamp "
         "mnuAddClamp=\"Locate a Clamp or Clip\" mnuThumb mnuAddTbar=\"Locate a "
         "T-bar\" ~mnuRobeHook ~mnuAddSupport) ~mnuTransom(mnuOperable)");

@@ -95,7 +95,8 @@ const DoorDeductRules kRollerDoorDeducts{
     .HingeNotch = false,
     .DeductInline = false,
     .DefaultsRestoreCaption = "Use Defaults",
-    .DefaultsReachUnit = true};
+    .DefaultsReachUnit = true,
+    .DefaultsTakeTyped = true};
 
 }  // namespace
 

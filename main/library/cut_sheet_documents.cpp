@@ -244,12 +244,16 @@ void AddCustomerBlock() {
     Line(u.Comments);
 }
 
-void AddQuoteTable() {
-    UnitState& u = Unit();
-    LmoDoorPrint::BuildStockCode();
+void AddQuoteHead() {
     Line(kRule);
     AddIndentedText("Korvane Aluminum Products - Quote", 8, true);
     Line("");
+}
+
+void AddQuoteTable() {
+    UnitState& u = Unit();
+    LmoDoorPrint::BuildStockCode();
+    AddQuoteHead();
     Line(u.StockCode.find('.') != std::string::npos ? std::string()
                                                     : u.SizeClass + " Size   " + u.StockCode);
     Line("  Door   " + ControlText(names::DrBead) + " " + ControlText(names::DrGlass1));

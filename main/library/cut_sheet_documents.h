@@ -38,6 +38,9 @@ void StartCutSheet();
 void AddUnitDescription();
 void AddCustomerBlock();
 void AddQuoteTable();
+// The head of every quote, the unit's and the glass-cost calculator's: a
+// rule, the company's quote title, an empty line.
+void AddQuoteHead();
 void AddConfirmationBlock();
 void AddInternalUseBlock();
 bool HideListPrice();

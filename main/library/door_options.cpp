@@ -184,8 +184,9 @@ void UpdateTowelBarLabel(const std::string& widthText, int16_t& length, forms::L
     if (widthText == "N") return;
     const double width = ParseDimension(widthText);
     label.SetVisible(width >= 20.5);
-    if (length > 0)
-        label.SetCaption(basic::Replace(label.Tag(), "Add", std::to_string(length) + "\""));
+    // Without a bar the caption offers one again.
+    label.SetCaption(length > 0 ? basic::Replace(label.Tag(), "Add", std::to_string(length) + "\"")
+                                : label.Tag());
     if (length > width - 2.5) length = 0;
 }
 

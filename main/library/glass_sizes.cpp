@@ -233,9 +233,10 @@ bool IsFramelessFullHeight() {
     return Unit().DoorStyle == 2 && (Unit().TransomOption == 0 || Unit().TransomOption == 1);
 }
 
-double AddThresholdExtra(double length) {
+double AddThresholdExtra(double length) { return AddThresholdExtra(length, Unit().PostAngle); }
+
+double AddThresholdExtra(double length, std::string_view post) {
     if (modINI::Read(kExact119, Unit().SettingsPath) != "0") return length;
-    const std::string& post = Unit().PostAngle;
     return length + (post == "135" || post == "ADJ" ? 3 : 1);
 }
 

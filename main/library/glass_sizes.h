@@ -7,6 +7,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 namespace hubara::SharedControls {
 
@@ -52,6 +53,8 @@ double ExtraHeaderWidth();
 bool IsFramelessFullHeight();
 // Cut length of a hinged threshold: the length + 1, or + 3 with a 135 or
 // adjustable post; the length alone when settings key Exact119 is set.
+// `post` is the post the cut follows, the unit's post by default.
 double AddThresholdExtra(double length);
+double AddThresholdExtra(double length, std::string_view post);
 
 }  // namespace hubara::SharedControls

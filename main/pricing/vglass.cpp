@@ -28,7 +28,6 @@ namespace {
 using Kind = VendorGlassForm::Kind;
 using SharedControls::AddCutSheetLine;
 
-constexpr const char* kCompanyName = "Quorvex";
 constexpr const char* kCrLf = "\r\n";
 constexpr const char* kMarkupKey = "Markup";
 constexpr const char* kTaxKey = "myTax";
@@ -244,9 +243,7 @@ void VendorGlassForm::WriteFigureLines(const std::vector<Item>& items, bool only
 
 void VendorGlassForm::WriteQuoteBlock() {
     const UnitState& u = Unit();
-    AddCutSheetLine(std::string(75, '='));
-    SharedControls::AddIndentedText(std::string(kCompanyName) + " - Quote", 8, true);
-    AddCutSheetLine("");
+    SharedControls::AddQuoteHead();
     AddCutSheetLine(KDPrice.Caption() + " " + lblKitCost.Caption());
     AddCutSheetLine("");
     if (kind_ == Kind::One) {

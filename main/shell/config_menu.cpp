@@ -123,7 +123,7 @@ const ProductMenuItem kProductMenus[] = {
     {"&Lumora|Hinge (FM or FL)|2 Inline, 2 Return|1 inline & 2 return level, 2nd inline rise", "Fhd135f"},
     {"&Lumora|Hinge (FM or FL)|3 Inline, 1 Return|1 Inline & Return on Buttress", "Fhd144f"},
     {"&Lumora|Fixed Panel", "Fhd009f"},
-    {"&Lumora|Notched Inline, Butt Glazed Return", "Fhd057af"},
+    {"&Lumora|Nch Inline && Rtn - Butt Glazed NO113 ", "Fhd057af"},
     {"&Halvern|Framed Bypass|Stand Alone", "Hvb010f"},
     {"&Halvern|Framed Bypass|1 Inline|Level", "Hvb020f"},
     {"&Halvern|Framed Bypass|1 Inline|Buttress", "Hvb030f"},
@@ -185,7 +185,7 @@ Config::Config() : Form("Config", "Product Configurator") {
     PopupItem(mnu042opt, "Lumora Hybrid", "Fhd042h");
     PopupItem(mnu057opt, "Normal Config options", "Fhd057f");
     PopupItem(mnu057opt, "Lumora Hybrid", "Fhd057h");
-    PopupItem(mnu057mopt, "Notched Inline, Butt Glazed Return", "Fhd057af");
+    PopupItem(mnu057mopt, "Notched Panel, Butt Glazed Rtn - NO 113 ", "Fhd057af");
     PopupItem(mnu231Opt, "Door Center", "Fhd231f");
     PopupItem(mnu231Opt, "Adjacent Returns", "Fhd134f");
     PopupItem(mnuDoors, "Lumora Hinge", "Fhd011f");

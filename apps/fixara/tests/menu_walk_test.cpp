@@ -22,7 +22,7 @@ TEST(FixaraWalk, EveryCommandOpensWhatItSays) {
     testing::WalkSharedDialogs(walk, kFixara.ExportTitle);
     // Fixara's options have no door deducts.
     walk.inside["frmOptions"] = [&walk](forms::Form&) {
-        walk.Walk({{"mnuDeducts", {"hidden"}}, {"mnuUnlock", {}}, {"cmdContinue", {}}});
+        walk.Walk({{"mnuDeducts", {"hidden"}}, {"mnuUnlock", {}}, {"Continue", {}}});
     };
     // A new unit's first layout: the inline panel between walls.
     walk.inside["frmPanelOpt"] = [&walk](forms::Form&) {
@@ -52,7 +52,7 @@ TEST(FixaraWalk, EveryCommandOpensWhatItSays) {
          {"ckItemizePrice", {}},
          {"mnuSDasSQFT", {}},
          {"gp", {"form frmGlassPrice"}},
-         {"mnuOptions", {"form frmOptions"}},
+         {"options", {"form frmOptions"}},
          {"mnuXHardware", {"form frmHardware"}}},
         testing::DoorClampPopupRows(false),
         // No Copy Image.

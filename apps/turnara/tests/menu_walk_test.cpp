@@ -46,7 +46,7 @@ TEST(TurnaraWalk, EveryCommandOpensWhatItSays) {
          {"gp", {"form frmGlassPrice"}},
          {"mnuHelp", {}},
          {"mnuHelp", {}},
-         {"mnuOptions", {"form frmOptions"}},
+         {"options", {"form frmOptions"}},
          {"mnuXHardware", {"form frmHardware"}}},
         testing::DoorClampPopupRows(),
         testing::ProductFormButtonRows(),

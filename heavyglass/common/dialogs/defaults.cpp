@@ -472,7 +472,13 @@ void HeavyGlassDefaults::WireDoorTab() {
 void HeavyGlassDefaults::WireDoorBox(forms::ComboBox& box, const DoorDeductBox& row) {
     box.Validate = [this, &box, &row](bool& cancel) {
         double v = 0;
-        if (!DoorDeductBoxes::Accept(box, row, v, SeriesOf(Door->hingeType))) {
+        // Outside its range a value is told and kept from the unit and the file.
+        const bool taken = Door->Rules.DefaultsTakeTyped
+                               ? basic::IsNumeric(box.Text()) &&
+                                     DoorDeductBoxes::InRange(row, v = basic::CDbl(box.Text()),
+                                                              SeriesOf(Door->hingeType))
+                               : DoorDeductBoxes::Accept(box, row, v, SeriesOf(Door->hingeType));
+        if (!taken) {
             cancel = true;
             return;
         }

@@ -159,18 +159,22 @@ bool DoorDeductBoxes::Accept(forms::ComboBox& box, const DoorDeductBox& row, dou
     SharedControls::CheckFraction(box);
     if (Unit().EntryError || !basic::IsNumeric(box.Text())) return false;
     const double v = basic::CDbl(box.Text());
+    if (!InRange(row, v, series)) return false;
+    value = v;
+    return true;
+}
+
+bool DoorDeductBoxes::InRange(const DoorDeductBox& row, double v, int series) {
     double least = row.Min, most = row.Max;
     const char *tooSmall = row.TooSmall, *tooLarge = row.TooLarge;
     if (const HingeSeries* s = row.RangeBySeries ? ProgramSeries(series) : nullptr) {
         least = s->HingeEdgeMin, most = s->HingeEdgeMax;
         tooSmall = tooLarge = s->HingeEdgeRange;
     }
-    // Outside its range a value is told and kept from the unit and the file.
     if (most > 0 && (v < least || v > most)) {
         forms::MsgBox(v < least ? tooSmall : tooLarge, forms::vbOKOnly);
         return false;
     }
-    value = v;
     return true;
 }
 

@@ -61,6 +61,9 @@ struct DoorDeductRules {
     // series' stored values (checked as typed, never stored), and the
     // deducts dialog asks for no hinge series.
     bool NotchShowsOnly = false;
+    // The defaults tab takes a box's number as typed: a text that is no
+    // number keeps the focus and changes nothing (it is not read as a size).
+    bool DefaultsTakeTyped = false;
 };
 
 extern const DoorDeductRules kHingedDoorDeducts;
@@ -114,6 +117,8 @@ struct DoorDeductBoxes {
     // series, that series'), which is told.
     static bool Accept(forms::ComboBox& box, const DoorDeductBox& row, double& value,
                        int series = 0);
+    // `value` within the row's range; else false, after telling which end.
+    static bool InRange(const DoorDeductBox& row, double value, int series = 0);
 
   private:
     // The label and box of each row of the frame into `frame`.

@@ -86,6 +86,7 @@ std::optional<double> ReadMeasure(std::string text, bool fractions, bool dashes)
 
 bool frmOptions::ClampEdgeBox() { return RunningDialogs().ClampEdgeBox; }
 bool frmOptions::BoxHoldsClamps() { return RunningDialogs().KeepsClampEdge(); }
+const char* frmOptions::ContinueName() { return RunningDialogs().OptionsContinueName; }
 
 const char* frmOptions::EdgeBoxCaption() {
     return BoxHoldsClamps() ? "Panel clamps from top/btm edge" : RunningDialogs().HingeEdgeCaption;

@@ -26,6 +26,7 @@ class frmOptions : public forms::Form {
     static const char* EdgeBoxCaption();
     // The box holds the panel clamps' distance, in sixteenths or in whole inches.
     static bool BoxHoldsClamps();
+    static const char* ContinueName();
     // The base-plate items' captions by the unit's finish.
     void ShowBasePlates();
 
@@ -163,7 +164,7 @@ class frmOptions : public forms::Form {
     forms::ControlArray<forms::OptionButton>& BasePlateOpt = AddArray<forms::OptionButton>(
         "BasePlateOpt", {0, 1, 2, 3, 4, 5}, {.in = &fraBasePlate, .width = 2400});
     forms::CommandButton& cmdContinue =
-        Add<forms::CommandButton>("cmdContinue", {.caption = "&Continue", .width = 1400});
+        Add<forms::CommandButton>(ContinueName(), {.caption = "&Continue", .width = 1400});
 
     // The deduct lists in the order of kDeductRows, with their labels.
     std::vector<forms::ComboBox*> DeductLists;

@@ -134,6 +134,9 @@ void frmMLine::AddPage() {
     cmbPage.AddItem(std::to_string(doc_.Pages.size()));
 }
 
+const char* frmMLine::ReturnEmailMenu() { return RunningProgram().ReturnEmailMenu; }
+const char* frmMLine::PrintOneCaption() { return RunningProgram().PrintOneCaption; }
+
 std::string frmMLine::PadLeft(const std::string& text, char fill, int length) {
     const std::string padded = std::string(length > 1 ? length - 1 : 0, fill) + text;
     return padded.size() > static_cast<size_t>(length) ? padded.substr(padded.size() - length)

@@ -92,9 +92,10 @@ class frmMLine : public forms::Form {
     forms::Menu& SaveCSw = AddMenu("SaveCSw", "Save as Word.doc", &mnuFile);
     forms::Menu& mnuSavePdf = AddMenu("mnuSavePdf", "Save as PDF", &mnuFile);
     forms::Menu& mnuExport = AddMenu("mnuExport", "Export", &mnuFile);
-    forms::Menu& mnuPrintOne = AddMenu("mnuPrintOne", "Print this page", &mnuFile);
+    // The running program names and words these two.
+    forms::Menu& mnuPrintOne = AddMenu("mnuPrintOne", PrintOneCaption(), &mnuFile);
     forms::Menu& mnuEdit = AddMenu("mnuEdit", "Edit");
-    forms::Menu& mnuReturnAddress = AddMenu("mnuReturnAddress", "Return Email Address", &mnuEdit);
+    forms::Menu& mnuReturnAddress = AddMenu(ReturnEmailMenu(), "Return Email Address", &mnuEdit);
     forms::Menu& mnuDXF = AddMenu("mnuDXF", "Create DXF");
 
     // --- the document ---------------------------------------------------------
@@ -189,6 +190,8 @@ class frmMLine : public forms::Form {
     CutSheetPrices Prices;
 
   private:
+    static const char* ReturnEmailMenu();
+    static const char* PrintOneCaption();
     suite::PrinterChoice printers_{cmbMyPrinters};
 
     void Wire();

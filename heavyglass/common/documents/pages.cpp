@@ -124,7 +124,7 @@ void frmMLine::PrintPageTitle() {
     if (u.Pellor) {
         c.SetFontSize(12);
         c.SetCurrentX(3500);
-        c.Print("Vessor\xC2\xAE Hydrophobic coating");
+        c.Print(Start().CoatingTip);
     }
 }
 

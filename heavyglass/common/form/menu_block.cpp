@@ -27,7 +27,7 @@ constexpr Word kWords[] = {
     {"mnuSDasSQFT", "Calc Stock Door Lite as Sqft of Glass", &MenuBlock::mnuSDasSQFT},
     {"gp", "&Glass Prices", &MenuBlock::gp},
     {"mnuHelp", "StockDoorHelp", &MenuBlock::mnuHelp},
-    {"mnuOptions", "&Options", &MenuBlock::mnuOptions},
+    {"options", "&Options", &MenuBlock::options},
     {"mnuXHardware", "Extra Hardware", &MenuBlock::mnuXHardware},
     {"mnuClamp", "PanelOptions", &MenuBlock::mnuClamp},
     {"mnuOffsetClamps", "Use Offset Clamps", &MenuBlock::mnuOffsetClamps},

@@ -17,7 +17,7 @@ struct MenuBlock {
                 *mnuGlass = nullptr;
     forms::Menu *mnuPricing = nullptr, *ckItemizePrice = nullptr, *mnuSDasSQFT = nullptr,
                 *gp = nullptr;
-    forms::Menu *mnuHelp = nullptr, *mnuOptions = nullptr, *mnuXHardware = nullptr;
+    forms::Menu *mnuHelp = nullptr, *options = nullptr, *mnuXHardware = nullptr;
     forms::Menu *mnuClamp = nullptr, *mnuOffsetClamps = nullptr, *mnuIncludeGTG = nullptr,
                 *mnuFseal = nullptr, *mnuSleeveWall = nullptr, *mnuManualClamp = nullptr,
                 *mnuThumb = nullptr, *mnuAddClamp = nullptr, *mnuAddTbar = nullptr,

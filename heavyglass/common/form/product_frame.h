@@ -205,7 +205,7 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     void mnuParts_Click();
     void cmdViewCutSheet_Click();
     void mnuGlass_Click();
-    void mnuOptions_Click();
+    void options_Click();
     // Shows the options dialog while the unit's options are not confirmed
     // (before the cut sheet, the parts view, the header and saving).
     void ConfirmOptions();

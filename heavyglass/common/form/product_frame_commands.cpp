@@ -92,7 +92,7 @@ void ProductFormFrame::WireDialogs() {
     auto on = [this](const char* name, std::function<void()> f) {
         if (forms::Menu* m = Find<forms::Menu>(name)) m->Click = std::move(f);
     };
-    on("mnuOptions", [this] { mnuOptions_Click(); });
+    on("options", [this] { options_Click(); });
     on("mnuDiscount", [this] {
         ShowDefaultsDialog();
         AfterDefaults();
@@ -171,7 +171,7 @@ void ProductFormFrame::OpenPanelEntry(bool left) {
     dialog.Show(forms::vbModal);
 }
 
-void ProductFormFrame::mnuOptions_Click() {
+void ProductFormFrame::options_Click() {
     {
         frmOptions dialog;
         dialog.Show(forms::vbModal);

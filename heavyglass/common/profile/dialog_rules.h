@@ -13,6 +13,8 @@ extern const DefaultsRules kHingedDefaults;
 
 struct DialogRules {
     const char* OptionsCaption = "Tevana Hinge Options";
+    // The name of the options dialog's Continue button.
+    const char* OptionsContinueName = "cmdContinue";
     // Panel entry: the soffit list, the four miter modes and the 135 return
     // shown (else the post is 90 and its glass mitered unless it is 90), the
     // caption of the reverse box, the stock-custom KD box.

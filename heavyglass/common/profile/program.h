@@ -74,6 +74,10 @@ struct Program {
     const char* PageTitle = " Tevana Hinge ";
     const char* CoverUnitWord = "Swingara ";
     const char* UnitWord = "Swingara  ";
+    // The cut-sheet viewer's return-address menu item and the caption of
+    // its print-one menu.
+    const char* ReturnEmailMenu = "mnuReturnAddress";
+    const char* PrintOneCaption = "Print this page";
     // The shared modules' variation points; a program states only where it differs.
     SharedControls::FractionRules Fractions = SharedControls::FractionRules::Standard;
     // What a dimension entry's trailing "w" adds; 0: the unit's door deduct.
@@ -121,6 +125,9 @@ struct Program {
     // The unit has a door; the fixed-panel program's panels stand alone
     // and its slots may end "Open".
     bool HasDoor = true;
+    // The unit line's phrase of the Hi channel at the wall; null: the
+    // shared wording.
+    const char* HiChannelAtWall = nullptr;
     // Glass from this length on gets its clamps 6 in from its ends (4 from 24).
     double ClampEdgeLong = 30;
     // The parts page prints a part's cut list longer than its column again

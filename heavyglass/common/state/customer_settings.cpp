@@ -40,6 +40,8 @@ void EditOrderHeader() {
     unit.InHouse = Start().InHouse;
     unit.GlassLeadClass = SharedVariables::GlassSupplyCode();
     unit.DropAllocation = [] { Unit().AllocationNumber = 0; };
+    unit.ContinueReadsAnswer = false;
+    unit.ButtonTips = true;
     u.PriceFactor =
         suite::EditHeader(
             {u.customername, u.customernumb, u.customercity, u.customerstat, u.Entered, u.ordpart,

@@ -120,6 +120,7 @@ std::string BottomChannelText(int choice) {
     return p ? p->bottom : "";
 }
 std::string WallChannelText(int choice) {
+    if (choice == 2 && RunningProgram().HiChannelAtWall) return RunningProgram().HiChannelAtWall;
     const EdgePhrase* p = Phrase(choice);
     return p ? p->wall : "";
 }

@@ -20,6 +20,7 @@
 
 #include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/form/start.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
@@ -363,7 +364,9 @@ inline void WalkSharedDialogs(ProgramWalk& walk, const std::string& exportTitle)
     walk.inside["frmMLine"] = [&walk, exportTitle, opened = 0](forms::Form&) mutable {
         switch (opened++) {
             case 0:
-                walk.Walk({{"mnuReturnAddress", {"input Enter"}, {{"Enter", "dana@harbor.test"}}},
+                walk.Walk({{RunningProgram().ReturnEmailMenu,
+                            {"input Enter"},
+                            {{"Enter", "dana@harbor.test"}}},
                            {"mnuSavePdf", {"save Save"}},
                            {"SaveCSw", {"save Save"}},
                            {"mnuExport", {"save " + exportTitle}},
@@ -452,7 +455,7 @@ inline std::vector<Reach> BarDialogRows() {
             {"mnuSDasSQFT", {}},
             {"gp", {"form frmGlassPrice"}},
             {"mnuHelp", {}},
-            {"mnuOptions", {"form frmOptions"}},
+            {"options", {"form frmOptions"}},
             {"mnuXHardware", {"form frmHardware"}}};
 }
 // Rows one after another.

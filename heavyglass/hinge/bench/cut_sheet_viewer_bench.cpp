@@ -33,7 +33,7 @@ const heavyglass::bench::ViewerProduct kSwingara{
         [](forms::Form& form) {
             Pick(form, "cmbHingeType", "H10  Beveled-Heavy Duty");
             Pick(form, "cmbLeftOfDoor", "Lev Inline", 0);
-            Click(form, "mnuOptions");
+            Click(form, "options");
         },
     .answer =
         [](forms::Form& f) {

@@ -28,7 +28,7 @@ const heavyglass::bench::ViewerProduct kGlidara{
             Type(start, "txtDrHeight", "78");
         },
     .productForm = "frmDereVevo",
-    .configure = [](forms::Form& form) { Click(form, "mnuOptions"); },
+    .configure = [](forms::Form& form) { Click(form, "options"); },
     .answer = {},
 };
 

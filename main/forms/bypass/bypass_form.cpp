@@ -132,7 +132,6 @@ BypassForm::BypassForm(const BypassLine& l, const char* layoutDigits)
     for (ComboBox* list : {&doorGlass.DrGlass1, &finish.cmbColors, &tjambs.cmbTjambs})
         list->SetStyle(forms::ComboStyle::DropdownList);
     lblmsg.SetForeColor(draw::vbRed);
-    coating.ckQXT.SetToolTipText("Vessor\xC2\xAE Hydrophobic coating");
     if (line.stileAdjustment > 0) {
         cmdStiles = &Add<forms::CommandButton>("cmdStiles", {.sameRow = true});
         cmdStiles->SetToolTipText("Adjust width so door panel stiles line up in the center");

@@ -115,8 +115,8 @@ TEST_F(VendorGlassTest, MarkupTaxAndLabourOnKdPlusGlass) {
     ShowGlassCalculator("VGLASS", 0.5);
     EXPECT_EQ(QuoteLines(),
               (std::vector<std::string>{
-                  std::string(75, '='), "        Quorvex - Quote", "", "80.00 KD Cost - Factored",
-                  "", "Selected Glass: Clear 1/4",
+                  std::string(75, '='), "        Korvane Aluminum Products - Quote", "",
+                  "80.00 KD Cost - Factored", "", "Selected Glass: Clear 1/4",
                   "20.00 Glass Cost         10 Glass Per Sq Ft            2 Total Sq Ft", "",
                   "20.00 Total Glass", "100.00 KD + Glass", "", "Times Mark up 10 %",
                   "Time Tax rate 5 %", "Plus Labor 20 $", "", "Extended Total 135.50"}));

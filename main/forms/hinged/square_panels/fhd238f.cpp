@@ -1,14 +1,11 @@
 // Fhd238f: the door between two level inlines, two level returns one after
 // the other at one end; the corners beside the returns may be butt glazed.
-#include <optional>
-
 #include "main/forms/hinged/square_panels/square_panel_forms.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/dimensions.h"
 #include "main/library/glass_sizes.h"
 #include "main/library/hardware_lines.h"
 #include "main/library/plan_builders.h"
-#include "platform/basic/saved_value.h"
 
 namespace hubara {
 
@@ -89,11 +86,10 @@ std::string Fhd238f::LayoutKey() const {
 void Fhd238f::CutList() {
     const UnitState& u = Unit();
     // The corner beside the returns is the layout's 135 corner whatever the
-    // post, in the plan and the sketch alike; the cut list and its post
-    // hardware follow it. Only the adjustable post is cut square.
+    // post, in the plan and the sketch alike, and the cuts follow it (only
+    // the adjustable post is cut square); the notes and the post hardware
+    // keep the post the dealer chose.
     const posts::PostRow& row = posts::CutRow(u.PostAngle == "ADJ" ? "ADJ" : "135");
-    std::optional<basic::SavedValue<std::string>> post;
-    if (u.PostAngle == "90") post.emplace(Unit().PostAngle, "135");
     const bool t119 = u.ThresholdKind == names::kThold119, bg = u.ButtGlazed, sq = !row.mitered;
     const std::string weep = " & Weep holes", cut = posts::HeaderCut(row);
     const std::string side = u.ReturnSide, other = SC::OppositeReturnSide();
@@ -110,7 +106,7 @@ void Fhd238f::CutList() {
          "22 1/2 deg both ends" + weep},
         {t119, 1, "Threshold", "119", "T-HOLD", posts::Threshold(row, u.Return2, 1),
          posts::EndCut(row, other) + weep},
-        Threshold124(u.DoorWidth),
+        Threshold124(u.DoorWidth, row.key),
         {!t119 && sq, 1, "Threshold", "Butt", "T-HOLD", u.Return1 - 0.5},
         {!t119, 1, "Threshold", "Butt", "T-HOLD", u.Inline1 - 0.875},
         {!t119, 1, "Threshold", "Butt", "T-HOLD", u.Inline2 - 0.875},

@@ -114,13 +114,11 @@ void SquarePanelForm::AddCuts(std::initializer_list<Cut> cuts) const {
     }
 }
 
-Cut SquarePanelForm::Threshold124(double run) {
-    return {Unit().ThresholdKind == names::kThold124,
-            1,
-            "Threshold",
-            "124",
-            "T-HOLD",
-            SC::AddThresholdExtra(run)};
+Cut SquarePanelForm::Threshold124(double run) { return Threshold124(run, Unit().PostAngle); }
+
+Cut SquarePanelForm::Threshold124(double run, std::string_view post) {
+    return {Unit().ThresholdKind == names::kThold124, 1, "Threshold", "124", "T-HOLD",
+            SC::AddThresholdExtra(run, post)};
 }
 
 double SquarePanelForm::HeaderOver(const posts::PostRow& row, double run, double square) {

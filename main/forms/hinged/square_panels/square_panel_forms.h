@@ -94,8 +94,10 @@ class SquarePanelForm : public HingedForm {
     // The rows of a cut list; a comment too long for its column goes on
     // under it, so the shop reads all of it.
     void AddCuts(std::initializer_list<Cut> cuts) const;
-    // The door's raised threshold under `run` with option "124".
+    // The door's raised threshold under `run` with option "124", cut as
+    // `post` is (the unit's post by default).
     static Cut Threshold124(double run);
+    static Cut Threshold124(double run, std::string_view post);
     // The header over `run` at the post: mitered as the post cuts, or cut
     // square `square` longer; its comment.
     static double HeaderOver(const posts::PostRow& row, double run, double square);

@@ -787,15 +787,15 @@ TEST_F(SquarePanelsTest, Fhd242fTheSeatSlopeShortensTheWallJamb) {
 }
 
 // Fhd238f's plan and sketch show the 135 corner beside the returns whatever
-// the post; its cuts and its post hardware are that corner's.
+// the post, and its cuts are that corner's; its post hardware is the post's.
 TEST_F(SquarePanelsTest, Fhd238fTheCornerIsTheLayouts135) {
     Sheet("Fhd238f", "24", Entries("Fhd238f") + "click optPost90\n");
     ExpectRows({{"2", "135 POST", "68 3/4", ""}, {"1", "HEADER", "30 3/4", "22 1/2 deg both ends"}},
                "90 post");
     EXPECT_FALSE(HasDescription("90 POST")) << sheet;
     const std::string hardware = sheet.substr(sheet.find("HARDWARE (QTY):"));
-    EXPECT_TRUE(Has(hardware, "KVK291 (2)")) << hardware;
-    EXPECT_FALSE(Has(hardware, "KVK290")) << hardware;
+    EXPECT_TRUE(Has(hardware, "KVK290 (2)")) << hardware;
+    EXPECT_FALSE(Has(hardware, "KVK291")) << hardware;
     EXPECT_EQ(Unit().PostAngle, "90");
 }
 
