@@ -2,7 +2,8 @@
 // under the Qt host on an offscreen screen of 1366 x 768 as a dealer's
 // laptop has it: each caption, text and entry fits its control as Qt draws
 // it, no two visible controls overlap, each control lies inside its
-// container, and the window fits the screen. Each form is written as a PNG
+// container, and the form shows whole in the 1366 x 700 its window has
+// there below the title bar, menu bar included. Each form is written as a PNG
 // into build/tests/forms/ for review.
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +21,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QTreeView>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -42,6 +45,7 @@
 #include "main/state/shared_variables.h"
 #include "main/state/testing/program_folder_fixture.h"
 #include "platform/db/connection.h"
+#include "platform/draw/canvas.h"
 #include "platform/qt/qt_host.h"
 #include "suite/customer_database.h"
 #include "suite/customers.h"
@@ -90,6 +94,8 @@ int NeededWidth(const QWidget* w) {
     return 0;
 }
 
+int Px(double twips) { return static_cast<int>(std::lround(twips / draw::kTwipsPerPixel)); }
+
 // Drawn over other controls by design.
 bool Figure(const Control& c) { return c.GetKind() == Kind::Line || c.GetKind() == Kind::Shape; }
 
@@ -127,10 +133,19 @@ std::vector<std::string> LayoutFaults(const qthost::QtHost& host, const forms::F
                 wa->geometry().intersects(wb->geometry()))
                 fault(a->Path() + " overlaps " + b->Path());
         }
+    // The window shrinks to the screen and scrolls what it cannot show: what
+    // counts is the inside the form asks for, with the menu bar Qt draws.
+    // PicForm is drawn on, never shown: its picture is a shop drawing's size.
     const QWidget* window = host.WindowOf(form);
-    if (window &&
-        (window->frameGeometry().width() > 1366 || window->frameGeometry().height() > 768))
-        fault("its window is larger than 1366 x 768");
+    if (window && form.Name() != "PicForm") {
+        const auto* bar = window->findChild<const QMenuBar*>();
+        const int width = Px(form.ScaleWidth());
+        const int height =
+            Px(form.ScaleHeight()) + (bar && bar->isVisible() ? bar->sizeHint().height() : 0);
+        if (width > 1366 || height > 700)
+            fault("its inside is " + std::to_string(width) + " x " + std::to_string(height) +
+                  " px, more than the 1366 x 700 a laptop's window has");
+    }
     return faults;
 }
 

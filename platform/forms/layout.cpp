@@ -216,7 +216,8 @@ void Layout::Size(Control& c, double width, double height) {
 
 // Beside the last control of the column when the control joins its row,
 // else below the controls of the column; on the form itself a control that
-// would run past the column's height starts the next column.
+// would run past the screen's width goes below instead, and one that would
+// run past the column's height starts the next column.
 void Layout::Put(Control& c, const std::vector<Control*>& before, Column& column) {
     const Control* in = c.Container();
     const double top0 = InsideTop(in);
@@ -231,7 +232,12 @@ void Layout::Put(Control& c, const std::vector<Control*>& before, Column& column
         c.placement_ = kept;
         return;
     }
-    if (prev && c.Placed().sameRow) {
+    // On the form, a control that would make its row wider than the screen
+    // or its column taller goes below the row, or on into the next column.
+    const bool wraps = !in && prev &&
+                       (prev->Left() + prev->Width() + kGapX + c.Width() > kRowWidth ||
+                        prev->Top() + c.Height() > kColumnHeight);
+    if (prev && c.Placed().sameRow && !wraps) {
         left = prev->Left() + prev->Width() + kGapX;
         top = prev->Top();
     } else if (prev) {
@@ -296,6 +302,15 @@ void Layout::ArrangeIn(Form& form, Control* container) {
     }
     form.columns_[container] = column;
     if (container) FitContainer(*container, children);
+}
+
+double Layout::BelowControls(const Form& form, std::initializer_list<const Control*> except,
+                             double least) {
+    double band = least;
+    for (const Control* c : form.ChildrenOf(nullptr))
+        if (c->HasPlace() && std::find(except.begin(), except.end(), c) == except.end())
+            band = std::max(band, c->Top() + c->Height() + kGapY);
+    return band;
 }
 
 void Layout::Arrange(Form& form) {
