@@ -46,6 +46,7 @@
 #include "main/state/testing/program_folder_fixture.h"
 #include "platform/db/connection.h"
 #include "platform/draw/canvas.h"
+#include "platform/forms/testing/form_checks.h"
 #include "platform/qt/qt_host.h"
 #include "suite/customer_database.h"
 #include "suite/customers.h"
@@ -293,6 +294,46 @@ TEST_F(FormsLayoutUnderQt, EveryFormOfTheHeavyGlassProgramsReadsWhole) {
         heavyglass::Start().SettingsPath = home_.SettingsFile();
         CheckRegistry(spec, std::string(program->Binary) + "_");
     }
+    heavyglass::Start() = heavyglass::StartState{};
+}
+
+// A dealer with a larger screen makes the window larger: the resizer moves
+// and sizes every control with it, none over another or cut off.
+TEST_F(FormsLayoutUnderQt, AProductFormEnlargedKeepsEveryControlWhole) {
+    heavyglass::Start() = heavyglass::StartState{};
+    heavyglass::Start().Program = &heavyglass::kSwingara;
+    heavyglass::Start().SettingsPath = home_.SettingsFile();
+    const std::pair<forms::ProgramSpec, const char*> forms[] = {
+        {Program(), "Lmb070f"},
+        {Program(), "Fhd241f"},
+        {heavyglass::SwingaraProgram(), "frmSwingara"}};
+    for (const auto& [spec, name] : forms) {
+        SCOPED_TRACE(name);
+        forms::SetRegistry(spec.forms);
+        forms::Form* form = forms::OpenForm(name);
+        ASSERT_TRUE(form && form->IsLoaded());
+        auto reach = [form] {
+            double right = 0, bottom = 0;
+            for (const Control* c : form->ChildrenOf(nullptr)) {
+                if (!c->HasPlace() || !c->Shown()) continue;
+                right = std::max(right, c->Left() + c->Width());
+                bottom = std::max(bottom, c->Top() + c->Height());
+            }
+            return std::pair(right, bottom);
+        };
+        const auto [right, bottom] = reach();
+        form->Move(0, 0, form->Width() * 1.5, form->Height() * 1.4);
+        // The controls spread over the larger inside.
+        EXPECT_GT(reach().first, right * 1.4);
+        EXPECT_GT(reach().second, bottom * 1.3);
+        host_.SyncAll();
+        QApplication::processEvents();
+        EXPECT_TRUE(
+            host_.SavePng(*form, (pictures_ / (std::string(name) + "_enlarged.png")).string()));
+        for (const std::string& f : forms::testing::PlaceFaults(*form)) ADD_FAILURE() << f;
+        CloseAll();
+    }
+    forms::SetRegistry(nullptr);
     heavyglass::Start() = heavyglass::StartState{};
 }
 

@@ -195,8 +195,7 @@ LimitsBlock AddLimitsBlock(forms::Form& form, bool framed) {
     auto& fra =
         form.Add<forms::Frame>("FrameLimits", {.caption = "Warnings && Errors", .sameRow = true});
     auto& warn = form.Add<forms::TextBox>("txtWarn", {.in = &fra, .width = 3500, .height = 750});
-    return {warn,
-            form.Add<forms::TextBox>("txtError", {.in = &fra, .width = 3500, .height = 750})};
+    return {warn, form.Add<forms::TextBox>("txtError", {.in = &fra, .width = 3500, .height = 750})};
 }
 
 CommandsBlock AddCommandsBlock(forms::Form& form, const CommandsBlockRow& row) {

@@ -50,16 +50,18 @@ std::string Placed(const Control& c) {
 
 }  // namespace
 
-std::vector<std::string> ScreenFaults(const Form& form) {
+std::vector<std::string> PlaceFaults(const Form& form) {
     std::vector<std::string> faults;
-    const double bar = form.HasMenuBar() ? Form::kMenuBarHeight : 0;
-    const double width = form.ScaleWidth(), height = form.ScaleHeight() + bar;
-    if (width > Layout::kScreenWidth || height > Layout::kScreenHeight)
-        faults.push_back(form.Name() + " is " + Pixels(width) + " x " + Pixels(height) +
-                         " px inside, more than 1366 x 700");
     std::vector<const Control*> shown;
     for (const Control* c : form.Controls())
         if (c->HasPlace() && !Figure(*c) && c->Shown()) shown.push_back(c);
+    // Half a pixel over is the hosts' rounding.
+    const double slack = 7.5;
+    for (const Control* c : shown)
+        if (!c->Container() && (c->Left() + c->Width() > form.ScaleWidth() + slack ||
+                                c->Top() + c->Height() > form.ScaleHeight() + slack))
+            faults.push_back(form.Name() + ": " + Placed(*c) + " runs past the inside, " +
+                             Pixels(form.ScaleWidth()) + " x " + Pixels(form.ScaleHeight()));
     for (size_t i = 0; i < shown.size(); ++i)
         for (size_t j = i + 1; j < shown.size(); ++j) {
             const Control& a = *shown[i];
@@ -67,6 +69,17 @@ std::vector<std::string> ScreenFaults(const Form& form) {
             if (a.Container() == b.Container() && !SameStack(a, b) && Overlap(a, b))
                 faults.push_back(form.Name() + ": " + Placed(a) + " overlaps " + Placed(b));
         }
+    return faults;
+}
+
+std::vector<std::string> ScreenFaults(const Form& form) {
+    std::vector<std::string> faults;
+    const double bar = form.HasMenuBar() ? Form::kMenuBarHeight : 0;
+    const double width = form.ScaleWidth(), height = form.ScaleHeight() + bar;
+    if (width > Layout::kScreenWidth || height > Layout::kScreenHeight)
+        faults.push_back(form.Name() + " is " + Pixels(width) + " x " + Pixels(height) +
+                         " px inside, more than 1366 x 700");
+    for (std::string& f : PlaceFaults(form)) faults.push_back(std::move(f));
     return faults;
 }
 

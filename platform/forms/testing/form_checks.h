@@ -16,11 +16,14 @@ namespace forms::testing {
 std::vector<std::string> MissingLabels(const Form& form,
                                        std::initializer_list<std::string_view> wanted);
 
-// What keeps the shown form from reading whole on a 1366 x 768 laptop, one
-// line a fault: an inside (menu bar included) larger than the room its
-// window has there, or two shown controls of one container over each
-// other. Lines and shapes are drawn over controls by design; the pages of
-// a stack lie on each other and show one at a time.
+// What keeps the shown form's controls from reading whole, one line a
+// fault: two shown controls of one container over each other, or one of
+// the form's own running past its inside. Lines and shapes are drawn over
+// controls by design; the pages of a stack lie on each other and show one
+// at a time.
+std::vector<std::string> PlaceFaults(const Form& form);
+// The same, and an inside (menu bar included) larger than the room a
+// window has on a 1366 x 768 laptop.
 std::vector<std::string> ScreenFaults(const Form& form);
 
 }  // namespace forms::testing
