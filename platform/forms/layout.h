@@ -75,6 +75,8 @@ class Layout {
   private:
     static void Size(Control& c, double width, double height);
     static void Put(Control& c, const std::vector<Control*>& before, Column& column);
+    static double MoveCaptions(const std::vector<Control*>& before, const Control& last,
+                               double from, double to);
     static void ArrangeIn(Form& form, Control* container);
     static void FitContainer(Control& container, const std::vector<Control*>& children);
     static void EqualizeStacks(const std::vector<Control*>& children);
