@@ -2,7 +2,8 @@
 // under the Qt host on an offscreen screen of 1366 x 768 as a dealer's
 // laptop has it: each caption, text and entry fits its control as Qt draws
 // it, no two visible controls overlap, each control lies inside its
-// container, and the window fits the screen. Each form is written as a PNG
+// container, and the form shows whole in the 1366 x 700 its window has
+// there below the title bar, menu bar included. Each form is written as a PNG
 // into build/tests/forms/ for review.
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +21,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QTreeView>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -42,6 +45,8 @@
 #include "main/state/shared_variables.h"
 #include "main/state/testing/program_folder_fixture.h"
 #include "platform/db/connection.h"
+#include "platform/draw/canvas.h"
+#include "platform/forms/testing/form_checks.h"
 #include "platform/qt/qt_host.h"
 #include "suite/customer_database.h"
 #include "suite/customers.h"
@@ -90,6 +95,8 @@ int NeededWidth(const QWidget* w) {
     return 0;
 }
 
+int Px(double twips) { return static_cast<int>(std::lround(twips / draw::kTwipsPerPixel)); }
+
 // Drawn over other controls by design.
 bool Figure(const Control& c) { return c.GetKind() == Kind::Line || c.GetKind() == Kind::Shape; }
 
@@ -127,10 +134,19 @@ std::vector<std::string> LayoutFaults(const qthost::QtHost& host, const forms::F
                 wa->geometry().intersects(wb->geometry()))
                 fault(a->Path() + " overlaps " + b->Path());
         }
+    // The window shrinks to the screen and scrolls what it cannot show: what
+    // counts is the inside the form asks for, with the menu bar Qt draws.
+    // PicForm is drawn on, never shown: its picture is a shop drawing's size.
     const QWidget* window = host.WindowOf(form);
-    if (window &&
-        (window->frameGeometry().width() > 1366 || window->frameGeometry().height() > 768))
-        fault("its window is larger than 1366 x 768");
+    if (window && form.Name() != "PicForm") {
+        const auto* bar = window->findChild<const QMenuBar*>();
+        const int width = Px(form.ScaleWidth());
+        const int height =
+            Px(form.ScaleHeight()) + (bar && bar->isVisible() ? bar->sizeHint().height() : 0);
+        if (width > 1366 || height > 700)
+            fault("its inside is " + std::to_string(width) + " x " + std::to_string(height) +
+                  " px, more than the 1366 x 700 a laptop's window has");
+    }
     return faults;
 }
 
@@ -278,6 +294,46 @@ TEST_F(FormsLayoutUnderQt, EveryFormOfTheHeavyGlassProgramsReadsWhole) {
         heavyglass::Start().SettingsPath = home_.SettingsFile();
         CheckRegistry(spec, std::string(program->Binary) + "_");
     }
+    heavyglass::Start() = heavyglass::StartState{};
+}
+
+// A dealer with a larger screen makes the window larger: the resizer moves
+// and sizes every control with it, none over another or cut off.
+TEST_F(FormsLayoutUnderQt, AProductFormEnlargedKeepsEveryControlWhole) {
+    heavyglass::Start() = heavyglass::StartState{};
+    heavyglass::Start().Program = &heavyglass::kSwingara;
+    heavyglass::Start().SettingsPath = home_.SettingsFile();
+    const std::pair<forms::ProgramSpec, const char*> forms[] = {
+        {Program(), "Lmb070f"},
+        {Program(), "Fhd241f"},
+        {heavyglass::SwingaraProgram(), "frmSwingara"}};
+    for (const auto& [spec, name] : forms) {
+        SCOPED_TRACE(name);
+        forms::SetRegistry(spec.forms);
+        forms::Form* form = forms::OpenForm(name);
+        ASSERT_TRUE(form && form->IsLoaded());
+        auto reach = [form] {
+            double right = 0, bottom = 0;
+            for (const Control* c : form->ChildrenOf(nullptr)) {
+                if (!c->HasPlace() || !c->Shown()) continue;
+                right = std::max(right, c->Left() + c->Width());
+                bottom = std::max(bottom, c->Top() + c->Height());
+            }
+            return std::pair(right, bottom);
+        };
+        const auto [right, bottom] = reach();
+        form->Move(0, 0, form->Width() * 1.5, form->Height() * 1.4);
+        // The controls spread over the larger inside.
+        EXPECT_GT(reach().first, right * 1.4);
+        EXPECT_GT(reach().second, bottom * 1.3);
+        host_.SyncAll();
+        QApplication::processEvents();
+        EXPECT_TRUE(
+            host_.SavePng(*form, (pictures_ / (std::string(name) + "_enlarged.png")).string()));
+        for (const std::string& f : forms::testing::PlaceFaults(*form)) ADD_FAILURE() << f;
+        CloseAll();
+    }
+    forms::SetRegistry(nullptr);
     heavyglass::Start() = heavyglass::StartState{};
 }
 

@@ -27,6 +27,7 @@
 #include "platform/draw/picture.h"
 #include "platform/draw/save_page_jpeg.h"
 #include "platform/forms/host.h"
+#include "platform/forms/layout.h"
 #include "platform/forms/program.h"
 #include "platform/print/printer.h"
 #include "platform/sys/paths.h"
@@ -81,7 +82,7 @@ void SleepMilliseconds(int milliseconds) {
 PicForm::PicForm() : Form("PicForm", "Form1") {}
 
 frmRTF::frmRTF() : Form("frmRTF", "Print Preview") {
-    Move(0, 0, 12900, 11400);
+    Move(0, 0, 12900, 10800);
     Box.SetVisible(false);
     Box.SetMultiLine(true);
     Box.SetFontName("Courier New");
@@ -176,12 +177,8 @@ void frmRTF::Form_Activate() {
 void frmRTF::Form_Resize() {
     // The page stands under the rows of commands (at least 900 down, more
     // where the font makes them taller) and ends on the horizontal scroll bar.
-    double band = 900;
-    const forms::Control* below[] = {&picture1, &VScroll1, &HScroll1, &Box};
-    for (const forms::Control* c : Controls())
-        if (!c->Container() && c->GetKind() != forms::Kind::Menu &&
-            std::find(std::begin(below), std::end(below), c) == std::end(below))
-            band = std::max(band, c->Top() + c->Height() + 60);
+    const double band =
+        forms::Layout::BelowControls(*this, {&picture1, &VScroll1, &HScroll1, &Box}, 900);
     const double insideW = ScaleWidth();
     const double insideH = ScaleHeight();
     if (insideH > band + 255) {

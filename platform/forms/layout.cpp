@@ -1,6 +1,7 @@
 #include "platform/forms/layout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -216,7 +217,9 @@ void Layout::Size(Control& c, double width, double height) {
 
 // Beside the last control of the column when the control joins its row,
 // else below the controls of the column; on the form itself a control that
-// would run past the column's height starts the next column.
+// would run past the screen's width goes below instead, and one that would
+// run past the column's height starts the next column (a box there below
+// the captions of the row above it).
 void Layout::Put(Control& c, const std::vector<Control*>& before, Column& column) {
     const Control* in = c.Container();
     const double top0 = InsideTop(in);
@@ -231,7 +234,12 @@ void Layout::Put(Control& c, const std::vector<Control*>& before, Column& column
         c.placement_ = kept;
         return;
     }
-    if (prev && c.Placed().sameRow) {
+    // On the form, a control that would make its row wider than the screen
+    // or its column taller goes below the row, or on into the next column.
+    const bool wraps = !in && prev &&
+                       (prev->Left() + prev->Width() + kGapX + c.Width() > kRowWidth ||
+                        prev->Top() + c.Height() > kColumnHeight);
+    if (prev && c.Placed().sameRow && !wraps) {
         left = prev->Left() + prev->Width() + kGapX;
         top = prev->Top();
     } else if (prev) {
@@ -242,9 +250,13 @@ void Layout::Put(Control& c, const std::vector<Control*>& before, Column& column
         }
         top = bottom;
         if (!in && top + c.Height() > kColumnHeight && top > top0) {
+            const double from = column.left;
             column.left = right + kGapX;
             left = column.left;
             top = top0;
+            const Kind k = c.GetKind();
+            if (!c.Placed().sameRow && (k == Kind::TextBox || k == Kind::ComboBox))
+                top = MoveCaptions(before, *prev, from, column.left);
         }
     }
     const Control::Placement kept = c.Placed();
@@ -252,6 +264,38 @@ void Layout::Put(Control& c, const std::vector<Control*>& before, Column& column
     if (!kept.top) c.SetTop(top);
     c.placement_ = kept;
     column.last = &c;
+}
+
+// The row of captions a box starting a new column would leave last in the
+// column before, away from the boxes they name, goes on at the top of the
+// new one; where the box goes.
+double Layout::MoveCaptions(const std::vector<Control*>& before, const Control& last, double from,
+                            double to) {
+    std::vector<Control*> row;
+    for (Control* s : before)
+        if (s->Left() >= from && s->Top() == last.Top()) row.push_back(s);
+    const double top0 = InsideTop(nullptr);
+    // A caption names something; a label of figures shows the value of the
+    // row above it and stays with that.
+    auto movable = [](const Control* s) {
+        if (s->GetKind() != Kind::Label || s->Placed().left || s->Placed().top) return false;
+        const auto* label = static_cast<const Label*>(s);
+        const std::string& text = label->Caption();
+        return !label->WordWrap() && std::any_of(text.begin(), text.end(), [](unsigned char ch) {
+            return std::isalpha(ch) != 0;
+        });
+    };
+    if (row.empty() || last.Top() <= top0 || !std::all_of(row.begin(), row.end(), movable))
+        return top0;
+    double bottom = top0;
+    for (Control* s : row) {
+        const Control::Placement kept = s->Placed();
+        s->SetLeft(to + s->Left() - from);
+        s->SetTop(top0);
+        s->placement_ = kept;
+        bottom = std::max(bottom, top0 + s->Height() + kGapY);
+    }
+    return bottom;
 }
 
 void Layout::FitContainer(Control& p, const std::vector<Control*>& children) {
@@ -296,6 +340,15 @@ void Layout::ArrangeIn(Form& form, Control* container) {
     }
     form.columns_[container] = column;
     if (container) FitContainer(*container, children);
+}
+
+double Layout::BelowControls(const Form& form, std::initializer_list<const Control*> except,
+                             double least) {
+    double band = least;
+    for (const Control* c : form.ChildrenOf(nullptr))
+        if (c->HasPlace() && std::find(except.begin(), except.end(), c) == except.end())
+            band = std::max(band, c->Top() + c->Height() + kGapY);
+    return band;
 }
 
 void Layout::Arrange(Form& form) {

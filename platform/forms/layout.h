@@ -12,6 +12,7 @@
 // geometry it gives.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "platform/forms/control.h"
@@ -28,8 +29,18 @@ class Layout {
     static constexpr double kGapX = 120;
     // Below a frame's caption.
     static constexpr double kFrameTop = 300;
-    // A form's column of controls runs this far down before the next one.
-    static constexpr double kColumnHeight = 7800;
+    // The inside a form's window has on a 1366 x 768 laptop at 96 dpi, below
+    // its title bar and above the task bar, menu bar included: 1366 x 700
+    // pixels.
+    static constexpr double kScreenWidth = 20490;
+    static constexpr double kScreenHeight = 10500;
+    // A form's column of controls runs down to what that room holds below a
+    // menu bar (with room to spare for a host's taller one) before the next
+    // one starts; a row of the form that would run past its width goes on
+    // below.
+    static constexpr double kMenuBarRoom = 360;
+    static constexpr double kColumnHeight = kScreenHeight - kMenuBarRoom - kMargin;
+    static constexpr double kRowWidth = kScreenWidth - 2 * kMargin;
 
     // What the control shows, as the hosts draw it: twips across (0 for a
     // kind that shows no text of its own) and down (0 where the kind's
@@ -50,6 +61,11 @@ class Layout {
         Control* last = nullptr;
     };
 
+    // Where a viewing area under the rows of a form's commands starts: below
+    // the form's own controls but `except`, at least `least` down.
+    static double BelowControls(const Form& form, std::initializer_list<const Control*> except,
+                                double least);
+
     // Places a control added to a form below or beside the controls added
     // before it, and grows its containers around it.
     static void PlaceNew(Form& form, Control& c);
@@ -59,6 +75,8 @@ class Layout {
   private:
     static void Size(Control& c, double width, double height);
     static void Put(Control& c, const std::vector<Control*>& before, Column& column);
+    static double MoveCaptions(const std::vector<Control*>& before, const Control& last,
+                               double from, double to);
     static void ArrangeIn(Form& form, Control* container);
     static void FitContainer(Control& container, const std::vector<Control*>& children);
     static void EqualizeStacks(const std::vector<Control*>& children);

@@ -23,6 +23,7 @@
 #include "platform/draw/picture.h"
 #include "platform/draw/save_page_jpeg.h"
 #include "platform/forms/host.h"
+#include "platform/forms/layout.h"
 #include "platform/print/printer.h"
 #include "platform/sys/paths.h"
 
@@ -72,6 +73,7 @@ frmMLine::frmMLine() : Form("frmMLine", "") {
         "Regardless of glass choice made previously, process this order as KD. I will supply "
         "the glass.");
     cmbPage.SetStyle(forms::ComboStyle::DropdownList);
+    HScroll1.SetOrientation(forms::Orientation::Horizontal);
     cmdDelete.SetCancel(true);
     SetKeyPreview(true);
     Wire();
@@ -336,10 +338,13 @@ void frmMLine::cmbPage_Click() {
 }
 
 void frmMLine::Form_Resize() {
+    // The page stands under the rows of commands (at least 900 down, more
+    // where they are taller) and ends on the horizontal scroll bar.
     const double w = ScaleWidth(), h = ScaleHeight();
-    if (h > 1155) {
-        picture1.Move(0, 900, w - 255, h - 255);
-        VScroll1.Move(w - 255, 900, VScroll1.Width(), h - 1155);
+    const double band = forms::Layout::BelowControls(*this, {&picture1, &VScroll1, &HScroll1}, 900);
+    if (h > band + 255) {
+        picture1.Move(0, band, w - 255, h - band - 255);
+        VScroll1.Move(w - 255, band, VScroll1.Width(), h - band - 255);
         HScroll1.Move(0, h - 255, w - 255, HScroll1.Height());
     }
     Document.SetBorderStyle(1);

@@ -166,35 +166,36 @@ PanelsBlock AddPanelsBlock(forms::Form& form, const PanelsBlockRow& row) {
 
 ViewerBlock AddViewerBlock(forms::Form& form, bool copyImage) {
     auto& fra = form.Add<forms::Frame>("Frame2", {.caption = "3D Viewer"});
-    auto& pic = form.Add<forms::PictureBox>("pic1s", {.in = &fra, .width = 4500, .height = 2800});
-    auto& label = form.Add<forms::Label>("lbl1", {.in = &fra, .width = 4500, .height = 700});
+    // The viewer, the notes and the findings are narrow enough to stand
+    // beside each other and the form's frames on a laptop's screen.
+    auto& pic = form.Add<forms::PictureBox>("pic1s", {.in = &fra, .width = 3300, .height = 1900});
+    auto& label = form.Add<forms::Label>("lbl1", {.in = &fra, .width = 3300, .height = 900});
     form.Add<forms::CommandButton>("cmdLargeView",
-                                   {.in = &fra, .caption = "Larger View", .width = 1400});
+                                   {.in = &fra, .caption = "Larger View", .width = 1000});
     if (copyImage)
         form.Add<forms::CommandButton>(
             "Command1",
-            {.in = &fra, .caption = "Copy Image", .index = 0, .sameRow = true, .width = 1400});
+            {.in = &fra, .caption = "Copy Image", .index = 0, .sameRow = true, .width = 1000});
     form.Add<forms::CommandButton>(
-        "Command1", {.in = &fra, .caption = "Reset", .index = 1, .sameRow = true, .width = 1400});
+        "Command1", {.in = &fra, .caption = "Reset", .index = 1, .sameRow = true, .width = 1000});
     return {fra, pic, label};
 }
 
 NotesBlock AddNotesBlock(forms::Form& form) {
     auto& fra = form.Add<forms::Frame>("frameNotes", {.caption = "Notes", .sameRow = true});
-    return {form.Add<forms::TextBox>("CoverText", {.in = &fra, .width = 4200, .height = 2800})};
+    return {form.Add<forms::TextBox>("CoverText", {.in = &fra, .width = 3000, .height = 2000})};
 }
 
 LimitsBlock AddLimitsBlock(forms::Form& form, bool framed) {
     if (!framed) {
-        auto& warn = form.Add<forms::TextBox>("txtWarn", {.width = 4500, .height = 1200});
+        auto& warn = form.Add<forms::TextBox>("txtWarn", {.width = 3500, .height = 1200});
         return {warn, form.Add<forms::TextBox>("txtError",
-                                               {.sameRow = true, .width = 4500, .height = 1200})};
+                                               {.sameRow = true, .width = 3500, .height = 1200})};
     }
     auto& fra =
         form.Add<forms::Frame>("FrameLimits", {.caption = "Warnings && Errors", .sameRow = true});
-    auto& warn = form.Add<forms::TextBox>("txtWarn", {.in = &fra, .width = 4500, .height = 1400});
-    return {warn,
-            form.Add<forms::TextBox>("txtError", {.in = &fra, .width = 4500, .height = 1400})};
+    auto& warn = form.Add<forms::TextBox>("txtWarn", {.in = &fra, .width = 3500, .height = 750});
+    return {warn, form.Add<forms::TextBox>("txtError", {.in = &fra, .width = 3500, .height = 750})};
 }
 
 CommandsBlock AddCommandsBlock(forms::Form& form, const CommandsBlockRow& row) {

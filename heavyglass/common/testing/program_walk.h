@@ -26,6 +26,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/host.h"
 #include "platform/forms/program.h"
+#include "platform/forms/testing/form_checks.h"
 #include "platform/forms/testing/test_host.h"
 #include "platform/sys/testing/temp_folder.h"
 
@@ -58,6 +59,10 @@ class ProgramWalk {
         for (const auto& [section, key, value] : settings)
             EXPECT_TRUE(spec_.writeSetting(section, key, value)) << key;
         forms::SetRegistry(spec_.forms);
+        host.onShow = [this](forms::Form& f) {
+            for (const std::string& fault : forms::testing::ScreenFaults(f))
+                if (screenFaults_.insert(fault).second) ADD_FAILURE() << fault;
+        };
         host.onModal = [this](forms::Form& f) {
             // What happens inside a dialog is its own rows', not the row that opened it.
             const std::size_t from = host.Calls().size();
@@ -286,6 +291,7 @@ class ProgramWalk {
     }
 
     std::vector<std::pair<std::size_t, std::size_t>> nested_;  // calls inside dialogs
+    std::set<std::string> screenFaults_;  // each told once, however often its form shows
     sys::testing::TempProgramFolder home_;
     // The order answers' folder is the runtime folder's (else the home's).
     sys::testing::TempFolder runtime_;

@@ -127,8 +127,11 @@ BypassForm::BypassForm(const BypassLine& l, const char* layoutDigits)
       HTL(Add<Label>(std::string(names::HTL), {.caption = "HEIGHT", .sameRow = true})),
       fraColor(Add<forms::Frame>("fraColor", {.caption = "Color"})),
       fraQty(Add<forms::Frame>("fraQty", {.caption = "Quantity", .sameRow = true})),
-      lblmsg(Add<Label>(std::string(names::lblmsg), {.width = 9000})) {
+      // The notice runs on over three lines, so that the form's first column
+      // stays as narrow as its boxes.
+      lblmsg(Add<Label>(std::string(names::lblmsg), {.width = 4500, .height = 720})) {
     SetTag(Caption());
+    lblmsg.SetWordWrap(true);
     for (ComboBox* list : {&doorGlass.DrGlass1, &finish.cmbColors, &tjambs.cmbTjambs})
         list->SetStyle(forms::ComboStyle::DropdownList);
     lblmsg.SetForeColor(draw::vbRed);

@@ -110,10 +110,14 @@ std::optional<std::string> TestHost::FileDialogBox(const FileDialog& dlg) {
     return path;
 }
 
-void TestHost::ShowModeless(Form& f) { Record(HostCall::Kind::ShowModeless, f.Name()); }
+void TestHost::ShowModeless(Form& f) {
+    Record(HostCall::Kind::ShowModeless, f.Name());
+    if (onShow) onShow(f);
+}
 
 void TestHost::ShowModal(Form& f) {
     Record(HostCall::Kind::ShowModal, f.Name());
+    if (onShow) onShow(f);
     if (onModal) onModal(f);
 }
 

@@ -63,6 +63,8 @@ class TestHost : public Host {
 
     // Called in place of the answers above when set.
     std::function<void(Form&)> onModal;  // without it ShowModal returns at once
+    // Every form as it shows, modal or not (before onModal).
+    std::function<void(Form&)> onShow;
     std::function<std::optional<std::string>(const FileDialog&)> onFileDialog;
 
     // Every call, in order.
