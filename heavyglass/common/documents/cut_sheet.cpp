@@ -48,8 +48,6 @@ void RemoveFile(const std::string& path) {
 
 }  // namespace
 
-frmMLine* OpenViewer() { return Viewer(); }
-
 CutSheetPrices CurrentPrices() {
     // The lines of the last price summary, as View Price shows them; the
     // summary leaves them empty while prices are withheld.
