@@ -7,6 +7,9 @@
 option(QUORVEX_SHARED_FLOORS "Build the floors as shared libraries (not installable)" OFF)
 if(QUORVEX_SHARED_FLOORS)
   set(QUORVEX_FLOOR_KIND SHARED)
+  # A shared floor links only against the floors below it, so a symbol it
+  # needs from a floor above (declared low, defined high) fails its link here.
+  add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:LINKER:--no-undefined>)
 else()
   set(QUORVEX_FLOOR_KIND STATIC)
 endif()

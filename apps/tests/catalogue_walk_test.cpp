@@ -80,7 +80,7 @@ TEST(CatalogueWalk, EveryChoiceTheHeavyGlassProgramsOfferHasAPrice) {
             colours.SetListIndex(i);
             SCOPED_TRACE(colours.Text());
             for (const std::string& part : parts) EXPECT_GT(mParts::ItemPrice(part), 0) << part;
-            for (const StockDoorRow& stock : p.Lites->StockDoors)
+            for (const StockDoorRow& stock : glass::Rules().StockDoors)
                 EXPECT_GT(mParts::ItemPrice(stock.Part), 0) << stock.Part;
         }
 

@@ -34,8 +34,10 @@
 #include "heavyglass/common/scene/scene_paint.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/swingara_program.h"
+#include "heavyglass/panel/fixara_program.h"
 #include "heavyglass/pivot/turnara_program.h"
 #include "heavyglass/pivothinge/axlara_program.h"
+#include "heavyglass/roller/glidara_program.h"
 #include "main/library/design_choices.h"
 #include "main/pricing/find_stock.h"
 #include "main/pricing/option_pickers.h"
@@ -279,11 +281,11 @@ TEST_F(FormsLayoutUnderQt, EveryFormHubaraRegistersReadsWhole) { CheckRegistry(P
 
 TEST_F(FormsLayoutUnderQt, EveryFormOfTheHeavyGlassProgramsReadsWhole) {
     const std::pair<const heavyglass::Program*, forms::ProgramSpec> programs[] = {
-        {&heavyglass::kGlidara, heavyglass::ProgramSpecOf(heavyglass::kGlidara)},
+        {&heavyglass::kGlidara, heavyglass::GlidaraProgram()},
         {&heavyglass::kSwingara, heavyglass::SwingaraProgram()},
         {&heavyglass::kAxlara, heavyglass::AxlaraProgram()},
         {&heavyglass::kTurnara, heavyglass::TurnaraProgram()},
-        {&heavyglass::kFixara, heavyglass::ProgramSpecOf(heavyglass::kFixara)},
+        {&heavyglass::kFixara, heavyglass::FixaraProgram()},
     };
     for (const auto& [program, spec] : programs) {
         SCOPED_TRACE(program->Binary);

@@ -27,7 +27,7 @@ class frmSwingara : public ProductFormFrame, public DoorFrames {
     void LayoutPass() override;
     void AddUnitParts() override;
     void AfterParts() override { ShowGlassThickness(); }
-    void PrintUnitDescription(draw::Canvas& page) override;
+    bool PrintUnitDescription(draw::Canvas& page) override;
     std::shared_ptr<draw::Picture> CutoutPicture(const std::string& name) override;
     bool SaveUnit(const std::string& name) override;
 
@@ -74,8 +74,6 @@ class frmSwingara : public ProductFormFrame, public DoorFrames {
     int HingeSideNumber() const { return OptHngLeft.Value() ? 1 : 2; }
     void ckTransom_Click();
     void ckToSoffit_Click();
-    int RightTransomJoinClampType() const;
-    int LeftTransomJoinClampType() const;
 
     std::string CoatingOrderCode() const override;
     bool IsStandardNotch(bool quiet) override;

@@ -8,8 +8,9 @@
 
 namespace heavyglass {
 
-void frmSwingara::PrintUnitDescription(draw::Canvas& page) {
+bool frmSwingara::PrintUnitDescription(draw::Canvas& page) {
     modSwingara::PrintUnitDescription(page);
+    return true;
 }
 
 std::shared_ptr<draw::Picture> frmSwingara::CutoutPicture(const std::string& name) {

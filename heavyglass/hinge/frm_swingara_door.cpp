@@ -113,7 +113,4 @@ void frmSwingara::ckToSoffit_Click() {
     display();
 }
 
-int frmSwingara::RightTransomJoinClampType() const { return TransomJoinClampType(false); }
-int frmSwingara::LeftTransomJoinClampType() const { return TransomJoinClampType(true); }
-
 }  // namespace heavyglass

@@ -1,5 +1,6 @@
 // Fixara's rows: its profile and the lite, page and dialog rows it states
 // its own way.
+#include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/profile/cutout_layout.h"
 #include "heavyglass/common/profile/dialog_rules.h"
 #include "heavyglass/common/profile/lite_rules.h"
@@ -28,7 +29,7 @@ const DialogRules kPanelDialogs{.OptionsCaption = "Panel Only Options",
                                 .OptionsContinueName = "Continue",
                                 .ButtressPlumb1 = false,
                                 .NotchedButtressOnButtressStep = false,
-                                .Defaults = nullptr,
+                                .Defaults = &kGeneralOnlyDefaults,
                                 .TowelBarsByHandle = false,
                                 .TowelBarMargin = 2,
                                 .TowelBarCenterVertically = true,
@@ -57,7 +58,6 @@ constexpr Program kFixara{.Binary = suite::kFixaraProgram.Binary,
                           .Word = suite::kFixaraProgram.Word,
                           .Section = suite::kFixaraProgram.Section,
                           .FileType = suite::kFixaraProgram.FileType,
-                          .Module = "modPanelOnly",
                           .Title = "Fixara",
                           .MailSubject = "Tevana Panel; ",
                           .SubmitLabel = "Fixara (",

@@ -288,7 +288,7 @@ void frmTurnara::cmbSG_Click() {
          {std::tuple{&u.LeftSlots[0], &walls.cmbLeftWallPlumb, &u.LeftWallPlumb},
           {&u.RightSlots[0], &walls.cmbRightWallPlumb, &u.RightWallPlumb}})
         if (slot->Kind == "Wall") {
-            basic::IgnoringErrors([&] { plumb->SetText("Plumb"); });
+            basic::IgnoringErrors([box = plumb] { box->SetText("Plumb"); });
             *wall = "Plumb";
         }
     // The door's height, then the unit's, each taken as if entered, so the

@@ -90,7 +90,6 @@ constexpr Program kTurnara{
     .Word = suite::kTurnaraProgram.Word,
     .Section = suite::kTurnaraProgram.Section,
     .FileType = suite::kTurnaraProgram.FileType,
-    .Module = "modTurnara",
     .Title = "Turnara",
     .MailSubject = "Tevana Pivot ; ",
     .SubmitLabel = "Turnara (",

@@ -5,6 +5,7 @@
 
 #include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/dialogs/door_deducts.h"
+#include "heavyglass/common/glass/lite_rules.h"
 #include "heavyglass/common/profile/dialog_rules.h"
 #include "heavyglass/common/profile/lite_rules.h"
 #include "heavyglass/common/profile/page_rules.h"
@@ -141,7 +142,6 @@ constexpr Program kAxlara{
     .Word = suite::kAxlaraProgram.Word,
     .Section = suite::kAxlaraProgram.Section,
     .FileType = suite::kAxlaraProgram.FileType,
-    .Module = "modAxlara",
     .Title = "Axlara",
     .MailSubject = "Tevana Axlara; ",
     .SubmitLabel = "Axlara (",

@@ -444,7 +444,7 @@ void frmDereVevo::cmdLevel_Click() {
     display();
 }
 
-void frmDereVevo::BuildGlass() {
+bool frmDereVevo::BuildGlass() {
     const UnitState& u = Unit();
     auto ticked = [](const forms::CheckBox& b) { return b.Value() == forms::vbChecked; };
     roller::RollerGlassValues v;
@@ -466,12 +466,14 @@ void frmDereVevo::BuildGlass() {
     v.SlotGlass = v.PricingGlass = SharedVariables::DoorGlassName();
     v.TowelBarSpan = modDereVevo::TowelBarSpan();
     roller::BuildGlassLites(v, mGlass::GlassPieces());
+    return true;
 }
 
 void frmDereVevo::AddUnitParts() { modDereVevo::AddUnitParts(); }
 
-void frmDereVevo::PrintUnitDescription(draw::Canvas& page) {
+bool frmDereVevo::PrintUnitDescription(draw::Canvas& page) {
     modDereVevo::PrintUnitDescription(page, modDereVevo::DoorLineFromForm());
+    return true;
 }
 
 std::vector<std::string> frmDereVevo::PartRowNotes(const std::string& code) {

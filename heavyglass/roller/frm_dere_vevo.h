@@ -33,10 +33,10 @@ class frmDereVevo : public ProductFormFrame {
     std::optional<PanelNotch> ExtraNotch() const override { return extraNotch_; }
     void SetPanelNotch(int panelLoc, const PanelNotch& notch) override;
     void LayoutPass() override;
-    void BuildGlass() override;
+    bool BuildGlass() override;
     void AddUnitParts() override;
     bool SaveUnit(const std::string& name) override;
-    void PrintUnitDescription(draw::Canvas& page) override;
+    bool PrintUnitDescription(draw::Canvas& page) override;
     std::vector<std::string> PartRowNotes(const std::string& code) override;
     // The roller-hole template of a door's "DereVevo" cut-out.
     std::shared_ptr<draw::Picture> CutoutPicture(const std::string& name) override;

@@ -202,8 +202,6 @@ const roller::RailPlan& PlanRailIntoUnit(const DoorLineValues& v) {
     return plan;
 }
 
-const roller::RailPlan& LastRailPlan() { return Plan(); }
-
 std::string RunningRailPart(int railClass) {
     for (int c : kRailClasses)
         if (c == railClass) return PartCode("Running rail " + std::to_string(c));

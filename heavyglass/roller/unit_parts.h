@@ -39,8 +39,6 @@ roller::RailInputs RailInputsOf(const DoorLineValues& v);
 // drawings and the cut sheet read one plan. The layout pass plans before
 // the lites are built; the parts rules plan again.
 const roller::RailPlan& PlanRailIntoUnit(const DoorLineValues& v);
-// The last plan made.
-const roller::RailPlan& LastRailPlan();
 
 // The running rail's part of a class (60, 72, 80, 120); empty for another.
 std::string RunningRailPart(int railClass);

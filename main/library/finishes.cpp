@@ -35,6 +35,12 @@ std::optional<char> FinishDigitOf(int16_t index) {
     return std::nullopt;
 }
 
+std::string StockFinishCode(int index) {
+    if (index == kCustomPainted) return {};
+    const std::optional<char> digit = FinishDigitOf(static_cast<int16_t>(index));
+    return digit ? std::string{'0', *digit} : std::string();
+}
+
 namespace {
 
 std::string ActiveName() {

@@ -42,6 +42,9 @@ std::optional<int16_t> FinishIndexOf(std::string_view text);
 // index not in the table (-1, 4, 5).
 std::string FinishTextOf(int16_t index);
 std::optional<char> FinishDigitOf(int16_t index);
+// The finish code of a stock door's part number: "0" and the finish's
+// digit; empty for Custom Painted and an index not in the table.
+std::string StockFinishCode(int index);
 
 // Fills cmbColors with the finishes of the open form's product line.
 void FillColorList();

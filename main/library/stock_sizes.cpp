@@ -11,6 +11,7 @@
 #include "main/forms/product_form.h"
 #include "main/library/dimensions.h"
 #include "main/library/door_options.h"
+#include "main/library/finishes.h"
 #include "main/pricing/stock_status.h"
 #include "main/pricing/tvx_bypass.h"
 #include "main/state/shared_variables.h"
@@ -156,25 +157,6 @@ std::string StockSuffix() {
     return CatalogueText(
         "SELECT Code FROM StockSuffixes WHERE Line = ? AND Kind = 'Suffix' AND KeyValue = ?",
         {StockLine(), "C-Pull"});
-}
-
-std::string StockFinishCode(int finishIndex) {
-    switch (finishIndex) {
-        case 0:
-            return "00";
-        case 1:
-            return "01";
-        case 2:
-            return "02";
-        case 3:
-            return "03";
-        case 9:
-            return "09";
-        case 8:
-            return "0R";
-        default:
-            return {};
-    }
 }
 
 // Runs a stock-glass query over the customer database, opened for it when
@@ -330,8 +312,10 @@ std::string SuggestStockDoor() {
     if (suffix == "X") return {};
     std::string digits = basic::Replace(basic::Format(width, "00.0"), ".", "");
     if (u.IsHybrid) digits += u.HingeSide == "Left" ? "L" : "R";
-    return StockHeightCode(height + u.ThresholdHeightAdjust) + digits + "-00" +
-           StockFinishCode(u.FinishIndex) + suffix;
+    // The suggested door's part has no code for Matte Black.
+    const std::string finishCode =
+        u.FinishIndex == kMatteBlack ? std::string() : StockFinishCode(u.FinishIndex);
+    return StockHeightCode(height + u.ThresholdHeightAdjust) + digits + "-00" + finishCode + suffix;
 }
 
 std::string FindStockGlass(const std::string& width, const std::string& height,

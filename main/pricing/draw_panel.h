@@ -35,7 +35,6 @@ class PanelLite : public GlassPiece {
     void SetPanelIndex(const std::string& text);
     std::string PanelIndex() const;
     // Kept for the heavy-glass lites; Hubara does not use it.
-    void SetSaveFileName(const std::string& name) { saveFileName_ = name; }
 
     float PanelRise1() const { return rise1_; }
     void SetPanelRise1(float v) { rise1_ = v; }
@@ -115,7 +114,6 @@ class PanelLite : public GlassPiece {
     void DrawNotes();
 
     Wall wall_;
-    std::string saveFileName_;
     int16_t panelIndex_ = 0;
     float rise1_ = 0, step1_ = 0, rise2_ = 0, step2_ = 0;
     float dogEarHeight_ = 0, dogEarWidth_ = 0;

@@ -11,9 +11,8 @@ namespace hubara {
 class DrawTrans : public DoorFamilyLite {
   public:
     std::string Name() const override { return "Trans"; }
-    // Never stock glass: the flag is kept, not used.
+    // Never stock glass.
     bool StockGlass() const override { return false; }
-    void SetIsStockDoorGlass(bool v) { isStockDoorGlass_ = v; }
     void AddHandle(int32_t location, float span, float edge, float bottom, float tbar);
     // Handle i exists and is measured from that edge.
     bool HingeIsOnSide(size_t i, int32_t side) const { return HandleOnSide(i, side); }
@@ -25,7 +24,6 @@ class DrawTrans : public DoorFamilyLite {
   private:
     void DrawHandleHole();
 
-    bool isStockDoorGlass_ = false;
     GlassWeightRecord weightRecord_;
 };
 

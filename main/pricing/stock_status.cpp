@@ -7,6 +7,7 @@
 
 #include "main/forms/names.h"
 #include "main/forms/product_form.h"
+#include "main/library/finishes.h"
 #include "main/library/glass_sizes.h"
 #include "main/library/price_lookup.h"
 #include "main/library/stock_sizes.h"
@@ -339,27 +340,6 @@ std::string WidthDigits(const UnitState& u) {
     return digits;
 }
 
-std::string FinishCode(int finish) {
-    switch (finish) {
-        case 0:
-            return "00";
-        case 1:
-            return "01";
-        case 2:
-            return "02";
-        case 3:
-            return "03";
-        case 7:
-            return "07";
-        case 8:
-            return "0R";
-        case 9:
-            return "09";
-        default:
-            return {};
-    }
-}
-
 std::string GlassCode(const std::string& glass) {
     const forms::Form* form = Unit().ActiveForm;
     const bool bypass = form && basic::InStr(form->Caption(), "Bypass") > 0;
@@ -375,7 +355,7 @@ void BuildCode() {
     UnitState& u = Unit();
     auto& parts = u.StockCodeParts;
     parts[1] = WidthDigits(u);
-    parts[3] = FinishCode(u.FinishIndex);
+    parts[3] = SharedControls::StockFinishCode(u.FinishIndex);
     parts[2] = GlassCode(ControlText(names::DrGlass1));
     u.StockCode.clear();
     if (u.SizeClass == "Stock Door" && !parts[0].empty())

@@ -41,7 +41,6 @@ class VendorGlassForm : public forms::Form {
     };
     // The door's and the panels' items as the last refresh computed them.
     const std::vector<Item>& DoorItems() const { return door_; }
-    const std::vector<Item>& PanelItems() const { return panel_; }
 
     forms::Label& lblGlass0 = Add<forms::Label>("lblGlass", {.index = 0, .width = 6000});
     forms::Label& lblGlass1 = Add<forms::Label>("lblGlass", {.index = 1, .width = 6000});

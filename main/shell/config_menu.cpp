@@ -442,10 +442,6 @@ void Config::ShowConfigurationForm(const std::string& name) {
     Hide();
 }
 
-void Config::NotYetAvailable(const std::string& what) {
-    forms::MsgBox(what + " is not available in this version yet.", forms::vbInformation, Caption());
-}
-
 void Config::Trapped(const std::function<void()>& work) {
     try {
         work();

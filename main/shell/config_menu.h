@@ -125,7 +125,6 @@ class Config : public forms::Form {
     void TurnPage(int by);
     // Runs a menu item's work, showing the description of an error it raises.
     void Trapped(const std::function<void()>& work);
-    void NotYetAvailable(const std::string& what);
 
     void mnuOutlook_Click();
     void mnuAutoUpdate_Click();

@@ -150,7 +150,6 @@ class frmRTF : public forms::Form {
     void SetModified(bool v) { modified_ = v; }
     // The page pictures in page order (text pages, then glass pages).
     const std::vector<std::string>& PagePictures() const { return pages_; }
-    int TextPageCount() const { return textPageCount_; }
     // Every page of the last build was written. When one was not, or while
     // the text is being modified (the pictures are gone until Done), nothing
     // is printed, saved, e-mailed or submitted from the pages:

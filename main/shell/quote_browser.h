@@ -68,9 +68,6 @@ class frmQtDetail : public forms::Form {
     void ApplyFilter();
     void ViewAll();
 
-    // Rows shown now, as indexes into the quotes read at loading.
-    const std::vector<size_t>& ShownRows() const { return shown_; }
-
     forms::Menu& mnuFile = AddMenu("mnuFile", "&File");
     forms::Menu& mnuRebuild = AddMenu("mnuRebuild", "&ReBuild Tables", &mnuFile);
     forms::Menu& mnuRule = AddMenu("mnuRule", "&Quote Delete Rule", &mnuFile);

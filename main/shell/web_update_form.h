@@ -56,11 +56,6 @@ class frmUpdate : public forms::Form {
         Add<forms::CommandButton>("cmdCancel", {.caption = "&Close", .sameRow = true});
     forms::Menu& mnuPrint = AddMenu("mnuPrint", "&Print ");
 
-    // What the dialog read.
-    const std::string& InstalledDateText() const { return installed_; }
-    const std::string& RemoteDateText() const { return remote_; }
-    const std::string& UpdateProgramName() const { return file_; }
-
   private:
     void SetDownloadsEnabled(bool on);
     // The error's description + " Update Failed, Shutting Down.", then the end.

@@ -227,20 +227,6 @@ void Canvas::SetScaleLeft(double v) {
     SetScaleMode(ScaleMode::User);
     scaleLeft_ = v;
 }
-void Canvas::SetScaleTop(double v) {
-    SetScaleMode(ScaleMode::User);
-    scaleTop_ = v;
-}
-void Canvas::SetScaleWidth(double v) {
-    if (v == 0) return;
-    SetScaleMode(ScaleMode::User);
-    userWidth_ = v;
-}
-void Canvas::SetScaleHeight(double v) {
-    if (v == 0) return;
-    SetScaleMode(ScaleMode::User);
-    userHeight_ = v;
-}
 
 void Canvas::Scale(double x1, double y1, double x2, double y2) {
     if (x2 == x1 || y2 == y1) return;
@@ -390,7 +376,6 @@ std::string Canvas::FontDescription() const {
     if (fontBold_) s += "/bold";
     if (fontItalic_) s += "/italic";
     if (fontUnderline_) s += "/underline";
-    if (fontStrikethru_) s += "/strikethru";
     if (fontEscapement_ != 0) s += "/esc=" + std::to_string(fontEscapement_);
     return s;
 }
@@ -406,10 +391,9 @@ void Canvas::DrawTextLine(double xPx, double yPx, const std::string& text) {
     SelectFont(cr);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
-    // Only a back box or a line under or through the text needs its width.
+    // Only a back box or a line under the text needs its width.
     cairo_text_extents_t te{};
-    if (!fontTransparent_ || fontUnderline_ || fontStrikethru_)
-        cairo_text_extents(cr, utf8.c_str(), &te);
+    if (!fontTransparent_ || fontUnderline_) cairo_text_extents(cr, utf8.c_str(), &te);
     cairo_translate(cr, xPx, yPx);
     if (fontEscapement_ != 0) cairo_rotate(cr, -fontEscapement_ / 10.0 * kPi / 180.0);
     double height = fe.ascent + fe.descent;
@@ -426,10 +410,6 @@ void Canvas::DrawTextLine(double xPx, double yPx, const std::string& text) {
     double thick = std::max(1.0, fontSize_ * 96.0 / 72.0 / 14.0);
     if (fontUnderline_) {
         cairo_rectangle(cr, 0, fe.ascent + fe.descent * 0.35, te.x_advance, thick);
-        cairo_fill(cr);
-    }
-    if (fontStrikethru_) {
-        cairo_rectangle(cr, 0, fe.ascent * 0.68, te.x_advance, thick);
         cairo_fill(cr);
     }
     cairo_restore(cr);

@@ -114,18 +114,13 @@ class Canvas {
     // Changes on every drawing operation, so a host knows to repaint.
     std::uint64_t Revision() const { return revision_; }
 
-    // Scale. Setting ScaleLeft/Top/Width/Height or calling Scale switches to
-    // user scale; setting a mode other than User resets the origin to 0,0.
+    // Scale. Setting ScaleLeft or calling Scale switches to user scale;
+    // setting a mode other than User resets the origin to 0,0.
     ScaleMode GetScaleMode() const { return scaleMode_; }
     void SetScaleMode(ScaleMode m);
-    double ScaleLeft() const { return scaleLeft_; }
-    double ScaleTop() const { return scaleTop_; }
     double ScaleWidth() const;
     double ScaleHeight() const;
     void SetScaleLeft(double v);
-    void SetScaleTop(double v);
-    void SetScaleWidth(double v);
-    void SetScaleHeight(double v);
     void Scale(double x1, double y1, double x2, double y2);
     void Scale();  // back to twips
     // Converts a width or height between modes (User means this canvas's scale).
@@ -149,15 +144,11 @@ class Canvas {
     void SetForeColor(Color c) { foreColor_ = c; }
     void SetBackColor(Color c);  // clears, as a picture box does
     void SetFillColor(Color c) { fillColor_ = c; }
-    draw::FillStyle GetFillStyle() const { return fillStyle_; }
     void SetFillStyle(draw::FillStyle s) { fillStyle_ = s; }
-    int DrawWidth() const { return drawWidth_; }
     void SetDrawWidth(int w) { drawWidth_ = w < 1 ? 1 : w; }
     draw::DrawStyle GetDrawStyle() const { return drawStyle_; }
     void SetDrawStyle(draw::DrawStyle s) { drawStyle_ = s; }
-    draw::DrawMode GetDrawMode() const { return drawMode_; }
     void SetDrawMode(draw::DrawMode m) { drawMode_ = m; }
-    bool FontTransparent() const { return fontTransparent_; }
     void SetFontTransparent(bool v) { fontTransparent_ = v; }
     bool AutoRedraw() const { return autoRedraw_; }
     void SetAutoRedraw(bool v) { autoRedraw_ = v; }
@@ -168,14 +159,11 @@ class Canvas {
     bool FontBold() const { return fontBold_; }
     bool FontItalic() const { return fontItalic_; }
     bool FontUnderline() const { return fontUnderline_; }
-    bool FontStrikethru() const { return fontStrikethru_; }
-    int FontEscapement() const { return fontEscapement_; }
     void SetFontName(const std::string& name) { fontName_ = name; }
     void SetFontSize(double points) { fontSize_ = points > 0 ? points : fontSize_; }
     void SetFontBold(bool v) { fontBold_ = v; }
     void SetFontItalic(bool v) { fontItalic_ = v; }
     void SetFontUnderline(bool v) { fontUnderline_ = v; }
-    void SetFontStrikethru(bool v) { fontStrikethru_ = v; }
     void SetFontEscapement(int tenths) { fontEscapement_ = tenths; }
     // The installed family a Windows font name is drawn with.
     static std::string MappedFontFamily(const std::string& windowsName);
@@ -317,7 +305,7 @@ class Canvas {
     bool autoRedraw_ = false;
     std::string fontName_ = "MS Sans Serif";
     double fontSize_ = 8.25;
-    bool fontBold_ = false, fontItalic_ = false, fontUnderline_ = false, fontStrikethru_ = false;
+    bool fontBold_ = false, fontItalic_ = false, fontUnderline_ = false;
     int fontEscapement_ = 0;
     std::uint64_t revision_ = 0;
     // The revision at which Cls last left a raster all of `clearedColor_`:

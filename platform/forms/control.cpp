@@ -141,12 +141,6 @@ std::string Control::Path() const {
     return name_ + "(" + std::to_string(index_) + ")";
 }
 
-void Control::SetContainer(Control* c) {
-    if (c && !c->IsContainer()) detail::Raise(5);
-    container_ = c;
-    Notify(What::Place);
-}
-
 void Control::Notify(What w) { form_.NotifyChanged(this, w); }
 
 void Control::SetLeft(double v) {

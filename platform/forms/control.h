@@ -95,7 +95,6 @@ class Control {
     Form& Parent() const { return form_; }
     // The frame, picture box or tab strip the control sits on; null = the form.
     Control* Container() const { return container_; }
-    void SetContainer(Control* c);
     // Whether this kind can hold other controls.
     virtual bool IsContainer() const { return false; }
     // Whether this kind has a place (menus do not).

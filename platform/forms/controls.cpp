@@ -200,7 +200,7 @@ void ListControl::AddItem(std::string item, int index) {
             ++index;
     }
     if (index == -1) index = ListCount();
-    items_.insert(items_.begin() + index, Entry{std::move(item), 0});
+    items_.insert(items_.begin() + index, Entry{std::move(item)});
     if (listIndex_ >= index) ++listIndex_;
     newIndex_ = index;
     Notify(What::List);
@@ -231,10 +231,6 @@ const ListControl::Entry& ListControl::EntryAt(int i) const {
 ListControl::Entry& ListControl::EntryAt(int i) {
     return const_cast<Entry&>(std::as_const(*this).EntryAt(i));
 }
-
-long ListControl::ItemData(int i) const { return EntryAt(i).data; }
-
-void ListControl::SetItemData(int i, long v) { EntryAt(i).data = v; }
 
 int ListControl::FindEntry(std::string_view text) const {
     std::string key = basic::LCase(text);
@@ -776,13 +772,6 @@ int ListView::AddItem(std::string text, std::string key) {
     return at;
 }
 
-void ListView::SetItemText(int i, std::string text) {
-    CheckNumber(i, ItemCount());
-    items_[static_cast<size_t>(i - 1)].text = std::move(text);
-    RowChanged(items_[static_cast<size_t>(i - 1)]);
-    Notify(What::List);
-}
-
 std::string ListView::SubItem(int i, int j) const {
     const Item& it = ListItem(i);
     if (j < 1) detail::Raise(380);
@@ -947,18 +936,6 @@ void TabStrip::AddTab(std::string caption) {
     Notify(What::List);
 }
 
-void TabStrip::SetTabCaption(int i, std::string caption) {
-    CheckNumber(i, TabCount());
-    tabs_[static_cast<size_t>(i - 1)] = std::move(caption);
-    Notify(What::List);
-}
-
-void TabStrip::ClearTabs() {
-    tabs_.clear();
-    selected_ = 0;
-    Notify(What::List);
-}
-
 void TabStrip::SetSelectedIndex(int i) {
     CheckNumber(i, TabCount());
     if (i == selected_) return;
@@ -1004,12 +981,6 @@ void StatusBar::AddPanel(std::string text) {
 std::string StatusBar::PanelText(int i) const {
     CheckNumber(i, PanelCount());
     return panels_[static_cast<size_t>(i - 1)];
-}
-
-void StatusBar::SetPanelText(int i, std::string text) {
-    CheckNumber(i, PanelCount());
-    panels_[static_cast<size_t>(i - 1)] = std::move(text);
-    Notify(What::Caption);
 }
 
 void StatusBar::SetSimpleText(std::string v) {

@@ -22,7 +22,7 @@ namespace forms {
 
 enum CheckValue { vbUnchecked = 0, vbChecked = 1, vbGrayed = 2 };
 
-// Entries of a list box or combo box with their ItemData.
+// Entries of a list box or combo box.
 class ListControl : public Control {
   public:
     using Control::Control;
@@ -35,9 +35,6 @@ class ListControl : public Control {
     void AddItem(std::string item, int index = -1);
     void RemoveItem(int index);  // error 5 outside the list
     void Clear();
-    long ItemData(int i) const;
-    void SetItemData(int i, long v);
-    int NewIndex() const { return newIndex_; }
     bool Sorted() const { return sorted_; }
     void SetSorted(bool v) { sorted_ = v; }
     // Index of the entry with exactly this text, ignoring case, or -1.
@@ -62,7 +59,6 @@ class ListControl : public Control {
     void StoreIndex(int i);
     struct Entry {
         std::string text;
-        long data = 0;
     };
     // Entry i; error 381 outside the list.
     Entry& EntryAt(int i);
@@ -117,7 +113,6 @@ class TextBox : public TextEntry<Control> {
     void SetSelText(const std::string& v);  // replaces the selection (Change)
     bool MultiLine() const { return multiLine_; }
     void SetMultiLine(bool v) { multiLine_ = v; }
-    int MaxLength() const { return maxLength_; }
     void SetMaxLength(int v) { maxLength_ = v; }
 
     // The user replaced the text (typing, pasting): Change when it differs.
@@ -272,7 +267,6 @@ class Label : public Control {
     void SetAlignment(forms::Alignment a);
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool v) { wordWrap_ = v; }
-    bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool v) { autoSize_ = v; }
     // False: an & in the caption shows as itself, no access key.
     bool UseMnemonic() const { return useMnemonic_; }
@@ -422,7 +416,6 @@ class ListView : public Control {
     int ItemCount() const { return static_cast<int>(items_.size()); }
     const Item& ListItem(int i) const;  // error 35600 "Index out of bounds"
     int AddItem(std::string text, std::string key = {});
-    void SetItemText(int i, std::string text);
     // Sub-item j (1 = second column) of row i.
     std::string SubItem(int i, int j) const;
     void SetSubItem(int i, int j, std::string text);
@@ -487,8 +480,6 @@ class TabStrip : public Control {
     int TabCount() const { return static_cast<int>(tabs_.size()); }
     std::string TabCaption(int i) const;
     void AddTab(std::string caption);
-    void SetTabCaption(int i, std::string caption);
-    void ClearTabs();
     int SelectedIndex() const { return selected_; }
     // From code: Click when the tab changes.
     void SetSelectedIndex(int i);
@@ -527,7 +518,6 @@ class StatusBar : public Control {
     int PanelCount() const { return static_cast<int>(panels_.size()); }
     void AddPanel(std::string text = {});
     std::string PanelText(int i) const;
-    void SetPanelText(int i, std::string text);
     const std::string& SimpleText() const { return simpleText_; }
     void SetSimpleText(std::string v);
     std::optional<std::string> Get(std::string_view property) const override;

@@ -209,7 +209,6 @@ class Form {
     // Next / previous control in tab order that can take the focus.
     Control* NextInTabOrder(Control* from, bool backwards = false) const;
     // The form sees keys before its controls.
-    bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool v) { keyPreview_ = v; }
     // Queues a key as SendKeys does; it is pressed once the key being
     // handled has run its events ({TAB} = vbKeyTab).
@@ -253,8 +252,6 @@ class Form {
     void HostActivated();
     void HostDeactivated();
     bool IsActiveWindow() const { return activeWindow_; }
-    // Set by Show/Hide/Unload; hosts read them.
-    void SetModal(bool v) { modal_ = v; }
     // The form that was active when this one was shown modally.
     Form* Owner() const { return owner_; }
 

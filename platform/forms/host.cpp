@@ -201,7 +201,6 @@ void Host::RemoveOpen(Form& f) {
 }
 
 Host& host() { return current ? *current : DefaultHost(); }
-void SetHost(Host* h) { current = h; }
 
 ScopedHost::ScopedHost(Host& h) : previous_(current) { current = &h; }
 ScopedHost::~ScopedHost() { current = previous_; }

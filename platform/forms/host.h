@@ -178,7 +178,6 @@ struct ProgramEnd {
 
 // The current host (a base Host that answers nothing when none is set).
 Host& host();
-void SetHost(Host* h);
 // Sets a host for a scope (tests).
 class ScopedHost {
   public:

@@ -110,7 +110,6 @@ class Printer : public draw::Canvas {
     // Page set-up; a change during a job applies from the next page.
     int Orientation() const { return orientation_; }
     void SetOrientation(int orientation);
-    int PaperSize() const { return paperSize_; }
     void SetPaperSize(int paperSize);
     // Page size in twips (the language's Printer.Width and Height).
     double Width() const;
@@ -119,7 +118,6 @@ class Printer : public draw::Canvas {
     int PixelHeight() const override;
 
     // Title of the job (CUPS job name, file printer's file name).
-    const std::string& DocumentName() const { return documentName_; }
     void SetDocumentName(const std::string& name) { documentName_ = name; }
 
     int Page() const { return page_; }  // page being drawn, from 1

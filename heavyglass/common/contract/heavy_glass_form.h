@@ -72,13 +72,12 @@ class HeavyGlassForm {
     virtual void LayoutPass() {}
     // The live checks into the warning and error boxes.
     virtual void UnitChecks() {}
-    // The unit's lites, then its parts list with the price summary; each
-    // reads the lists of the layout pass. Shared steps: a product overrides
-    // them only where its builder differs.
-    virtual void BuildGlass();
-    // The parts list (mParts::BuildPartsList: price lines cleared, this
-    // product's AddUnitParts, price summary).
-    virtual void BuildParts();
+    // The recompute builds the unit's lites, then its parts list with the
+    // price summary (mParts::BuildPartsList: price lines cleared, this
+    // product's AddUnitParts, price summary); each reads the lists of the
+    // layout pass. The product's own lite builder, where it differs from
+    // the shared one; false: it has none, and the shared builder runs.
+    virtual bool BuildGlass() { return false; }
     // The product's rules that fill the parts list through mParts::AddPart.
     virtual void AddUnitParts() {}
     // What the form shows of the new lites before the second pass.
@@ -86,10 +85,11 @@ class HeavyGlassForm {
     // Paints the scene into the preview picture.
     virtual void PaintPreview() {}
 
-    // What the cut sheet takes of the product. The unit's written
-    // description on the recap page, from the page's current position.
-    // The pivot doors' is their pages' own (documents/product_pages.h).
-    virtual void PrintUnitDescription(draw::Canvas& page);
+    // What the cut sheet takes of the product. The product's own written
+    // description of the unit on the recap page, from the page's current
+    // position; false: it has none, and the page prints its program's page
+    // rules' (documents/product_pages.h).
+    virtual bool PrintUnitDescription(draw::Canvas& /*page*/) { return false; }
     // Lines the parts page prints under a part's row (the running rail's
     // cut and hole lines); none for most parts.
     virtual std::vector<std::string> PartRowNotes(const std::string& /*code*/) { return {}; }

@@ -240,17 +240,13 @@ void ShowDefaultsDialog() {
 
 // --- HeavyGlassDefaults --------------------------------------------------------
 
-namespace {
-
-// A program with a dialog of its own gets the General tab alone here; its
-// reset leaves the program's other keys (hand-over, itemizing, the
-// dealers' switches) as they are.
-const DefaultsRules kGeneralOnly{.DoorTab = false, .ResetOwnKeysOnly = true};
+const DefaultsRules kGeneralOnlyDefaults{.DoorTab = false, .ResetOwnKeysOnly = true};
 
 const DefaultsRules& RunningDefaults() {
-    const DefaultsRules* rules = RunningDialogs().Defaults;
-    return rules ? *rules : kGeneralOnly;
+    return *RowOr(&RunningDialogs(), &DialogRules::Defaults, &kHingedDefaults);
 }
+
+namespace {
 
 suite::DefaultsProgram ProgramOf(const DefaultsRules& rules) {
     const std::string section = RunningProgram().Section;
@@ -431,7 +427,7 @@ void HeavyGlassDefaults::BuildDoorTab() {
                                                    .width = 3800}),
                             "drDeductInline");
     for (auto [box, key] : checks)
-        box->Click = [this, box, key] {
+        box->Click = [this, box = box, key = key] {
             if (!loading_) Write(Section(), key, CheckText(*box));
         };
     Door = std::make_unique<DoorDeductBoxes>(*this, DoorFrame, rules, rules.DefaultsRestoreCaption,

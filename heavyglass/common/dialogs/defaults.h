@@ -92,6 +92,12 @@ inline constexpr const char* kHingeSeriesNames[] = {
     "Q11  Square-HD Adj",         "Q10  Square-Standard"};
 
 extern const DefaultsRules kHingedDefaults;
+// The row of a program with a defaults dialog of its own: the General tab
+// alone, whose reset leaves the program's other keys (hand-over, itemizing,
+// the dealers' switches) as they are.
+extern const DefaultsRules kGeneralOnlyDefaults;
+// The running program's row; the hinged door's where it states none.
+const DefaultsRules& RunningDefaults();
 // Swingara's row built afresh, which the other programs' rows change: a
 // product's rows are built as its library starts, maybe before this one.
 DefaultsRules HingedDefaultsRow();

@@ -69,8 +69,8 @@ void SwallowEnterKey(int& key) {
 }
 
 const DoorDeductRules& RunningDoorDeducts() {
-    const DefaultsRules* defaults = RunningDialogs().Defaults;
-    return defaults && defaults->Door ? *defaults->Door : kHingedDoorDeducts;
+    const DoorDeductRules* door = RunningDefaults().Door;
+    return door ? *door : kHingedDoorDeducts;
 }
 
 basic::Step<void(forms::PictureBox&)>& NotchPictureStep() {

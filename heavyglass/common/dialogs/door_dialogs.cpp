@@ -52,11 +52,11 @@ frmFrench::frmFrench() : Form("frmFrench", "French Door Sizes") {
     EnterMovesFocus();
     for (auto [leaf, other] : {std::pair{&txtD1, &txtD2}, {&txtD2, &txtD1}}) {
         SwallowEnter(*leaf);
-        leaf->GotFocus = [leaf] {
+        leaf->GotFocus = [leaf = leaf] {
             leaf->SetSelStart(0);
             leaf->SetSelLength(10);
         };
-        leaf->LostFocus = [this, leaf, other] { LeafLeft(*leaf, *other); };
+        leaf->LostFocus = [this, leaf = leaf, other = other] { LeafLeft(*leaf, *other); };
     }
     for (forms::Label* label : {&lblD1, &lblD2})
         label->MouseMove = [label](int, int, double, double) { label->SetForeColor(kBlue); };

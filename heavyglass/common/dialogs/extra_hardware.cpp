@@ -110,9 +110,11 @@ std::shared_ptr<draw::Picture> frmHardware::PartPicture(int index) {
         line.clear();
     };
     while (words >> word) {
-        const std::string wider = line.empty() ? word : line + " " + word;
+        std::string wider = line;
+        if (!wider.empty()) wider += ' ';
+        wider += word;
         if (!line.empty() && pic->TextWidth(wider) > kWidth - 16) flush();
-        line = line.empty() ? word : line + " " + word;
+        line = line.empty() ? word : std::move(wider);
     }
     if (!line.empty()) flush();
     return pic;

@@ -219,6 +219,7 @@ void frmOptions::CloseUpHiddenRows() {
     // Each shown row moves up to the first place a hidden one left.
     for (const std::vector<Row>& rows : columns) {
         std::vector<double> tops;
+        tops.reserve(rows.size());
         for (const Row& r : rows) tops.push_back(r[0]->Top());
         size_t next = 0;
         for (const Row& r : rows) {
@@ -576,7 +577,7 @@ void frmOptions::WireClicks() {
         {&ckGlassOnly, &UnitState::glassOnly},   {&ckMiterHeaders, &UnitState::MiterHeaders},
         {&ckPellorWash, &UnitState::PellorWash}, {&ckOffsetClamps, &UnitState::OffsetClamps}};
     for (const auto& [box, field] : plain)
-        box->Click = [box, field, display, this] {
+        box->Click = [box = box, field = field, display, this] {
             Unit().*field = Ticked(*box);
             if (box == &ckOffsetClamps) display();
         };

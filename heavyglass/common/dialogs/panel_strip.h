@@ -34,11 +34,10 @@ class frmPanelStrip : public forms::Form {
     // A click: the hovered tag is picked.
     void StripClick();
 
-    // The picked panel: kind, slot, side; the door.
+    // The picked panel: kind, slot, side.
     std::string PickedKind() const;
     int PickedSlot() const;
     bool PickedLeft() const;
-    bool DoorPicked() const { return doorPicked_; }
     // The picked panel's measures as a slot's: a door-line panel's own (its
     // notch as the buttress steps, its sides as tall as the unit there).
     PanelSlot PickedSlotValues() const;

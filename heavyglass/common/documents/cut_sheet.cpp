@@ -50,8 +50,6 @@ void RemoveFile(const std::string& path) {
 
 }  // namespace
 
-frmMLine* OpenViewer() { return Viewer(); }
-
 CutSheetPrices CurrentPrices() {
     // The lines of the last price summary, as View Price shows them; the
     // summary leaves them empty while prices are withheld.
@@ -155,7 +153,7 @@ std::string frmMLine::NewPictureFileName() {
     for (;; ++stamp) {
         char hex[16];
         std::snprintf(hex, sizeof hex, "%lX", stamp & 0xFFFFFFL);
-        const std::string name = head + PadLeft(hex, '0', 6) + ".jpg";
+        std::string name = head + PadLeft(hex, '0', 6) + ".jpg";
         const std::string path = sys::ResolveUnder(Start().ProgramFolder, "cutsheets/" + name);
         bool used = std::filesystem::exists(path);
         for (const std::string* p : {&doc_.CoverPicture, &doc_.QuotePicture})

@@ -223,7 +223,4 @@ class frmMLine : public forms::Form {
 // The price texts of the running unit.
 CutSheetPrices CurrentPrices();
 
-// The open viewer, or null.
-frmMLine* OpenViewer();
-
 }  // namespace heavyglass

@@ -67,6 +67,7 @@ std::shared_ptr<const draw::Picture> LoadPage(const std::string& path) {
     return pic;
 }
 
+// NOLINTBEGIN(bugprone-suspicious-missing-comma): the long lines are split for width.
 const char* const kMailBody[] = {
     "",
     "Quorvex E-mail Express",
@@ -80,6 +81,7 @@ const char* const kMailBody[] = {
     "",
     "",
     ""};
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 }  // namespace
 

@@ -323,7 +323,7 @@ void frmMLine::UnitRecapPage() {
     Page().SetCurrentX(0);
     Page().SetCurrentY(TextTop + 2000);
     Page().SetFontSize(8);
-    if (HeavyGlassForm* form = ActiveForm()) form->PrintUnitDescription(Page());
+    if (HeavyGlassForm* form = ActiveForm()) PrintUnitDescription(*form, Page());
     Page().SetFontSize(9);
     FinishListedPage();
     doc_.RecapPicture = doc_.Pages.back();

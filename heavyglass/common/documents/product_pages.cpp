@@ -21,11 +21,6 @@
 
 namespace heavyglass {
 
-// The pivot doors' forms print their pages' description; the others have their own.
-void HeavyGlassForm::PrintUnitDescription(draw::Canvas& page) {
-    if (const PageRules* pages = RunningPages()) PrintPivotUnitDescription(page, *pages);
-}
-
 namespace {
 
 using SharedVariables::Unit;
@@ -139,9 +134,11 @@ class Description : public SharedControls::UnitDescription {
 
 }  // namespace
 
-const PageRules* RunningPages() {
-    const Program* p = Start().Program;
-    return p ? p->Pages : nullptr;
+const PageRules* RunningPages() { return RunningRow(&Program::Pages, nullptr); }
+
+void PrintUnitDescription(HeavyGlassForm& form, draw::Canvas& page) {
+    if (form.PrintUnitDescription(page)) return;
+    if (const PageRules* pages = RunningPages()) PrintPivotUnitDescription(page, *pages);
 }
 
 std::string PivotUnitTitle(const PageRules& rules, const std::string& lead) {

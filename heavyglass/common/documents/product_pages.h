@@ -1,8 +1,8 @@
 // The cut-sheet pages where a program's differ from the hinged door's, read
 // from its profile's row (Program::Pages, profile/page_rules.h): the unit
 // line's title by door style, the written unit description of the recap
-// page (the pivot doors' forms print it through HeavyGlassForm; the other
-// forms print their own) and the pivot-notch templates. The shared pages
+// page (for the forms without one of their own) and the pivot-notch
+// templates. The shared pages
 // read the row's other fields (titles, KD notes, cut-out pictures) themselves.
 #pragma once
 
@@ -19,6 +19,7 @@ class Picture;
 namespace heavyglass {
 
 class GlassPiece;
+class HeavyGlassForm;
 
 // The running program's row; null for the hinged door's pages.
 const PageRules* RunningPages();
@@ -28,7 +29,8 @@ const PageRules* RunningPages();
 std::string PivotUnitTitle(const PageRules& rules, const std::string& lead = {});
 
 // The written unit description of the recap page, from the page's
-// current position.
+// current position: the form's own, else its program's row's.
+void PrintUnitDescription(HeavyGlassForm& form, draw::Canvas& page);
 void PrintPivotUnitDescription(draw::Canvas& page, const PageRules& rules);
 
 // The template of a pivot-notch cut-out of `lite` (cut-out j, 1-based)

@@ -29,7 +29,7 @@ string SaveQuote(const string& number,
     UnitState& u = Unit();
     const string before = u.CurrentQuote;
     try {
-        const string n = number.empty() ? NewQuoteId() : number;
+        string n = number.empty() ? NewQuoteId() : number;
         if (number.empty())
             u.Contact = basic::Replace(forms::InputBox("Enter Contact", "Quote Save"), "'", "");
         // The file under the new number comes first and touches no other

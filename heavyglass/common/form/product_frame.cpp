@@ -196,7 +196,7 @@ void ProductFormFrame::PlumbWallsBesideDoor() {
          {std::tuple{&u.LeftSlots[0].Kind, n_.cmbLeftWallPlumb, &u.LeftWallPlumb},
           {&u.RightSlots[0].Kind, n_.cmbRightWallPlumb, &u.RightWallPlumb}})
         if (*kind == "Wall") {
-            if (plumb) basic::IgnoringErrors([&] { plumb->SetText("Plumb"); });
+            if (plumb) basic::IgnoringErrors([box = plumb] { box->SetText("Plumb"); });
             *field = "Plumb";
         }
 }

@@ -38,8 +38,10 @@ using SharedVariables::Unit;
 
 void ProductFormFrame::WireCommands() {
     auto on = [](forms::Control* c, std::function<void()> f) {
-        if (auto* b = dynamic_cast<forms::CommandButton*>(c)) b->Click = std::move(f);
-        if (auto* m = dynamic_cast<forms::Menu*>(c)) m->Click = std::move(f);
+        if (auto* b = dynamic_cast<forms::CommandButton*>(c))
+            b->Click = std::move(f);
+        else if (auto* m = dynamic_cast<forms::Menu*>(c))
+            m->Click = std::move(f);
     };
     on(n_.Command2, [this] { mnuParts_Click(); });
     on(Find("mnuParts"), [this] { mnuParts_Click(); });

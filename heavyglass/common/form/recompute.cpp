@@ -4,13 +4,10 @@
 
 namespace heavyglass {
 
-void HeavyGlassForm::BuildGlass() { mGlass::BuildGlassPieces(); }
-void HeavyGlassForm::BuildParts() { mParts::BuildPartsList(*this); }
-
 void Recompute(HeavyGlassForm& form) {
     form.LayoutPass();
-    form.BuildGlass();
-    form.BuildParts();
+    if (!form.BuildGlass()) mGlass::BuildGlassPieces();
+    mParts::BuildPartsList(form);
     form.AfterParts();
     form.LayoutPass();
     form.UnitChecks();

@@ -28,8 +28,6 @@ namespace heavyglass {
 namespace {
 
 constexpr const char* kKillQuote = "KillQuote";
-// Hubara's running-copy name: a program that closes brings it forward.
-constexpr const char* kMainProgram = "hubara";
 
 std::unique_ptr<sys::SingleInstance>& RunningCopy() {
     static std::unique_ptr<sys::SingleInstance> lock;
@@ -76,8 +74,6 @@ void PrepareTablesOnceShown() {
         SharedControls::PrepareTables();
     });
 }
-
-std::string YesNo(bool b) { return b ? "Yes" : "No"; }
 
 // A flag of the settings; text that is neither a switch nor a number is False.
 bool Flag(const std::string& section, const std::string& key) {
@@ -144,30 +140,16 @@ void SharedControls::ReleaseRunningCopy() {
     lock.reset();
 }
 
-StartDoor::StartDoor() : Form("StartDoor") {
-    const StartState& s = Start();
-    SetCaption(s.Program ? s.Program->Title : "");
-    lblProduct.SetCaption(std::string("The ") + (s.Program ? s.Program->Title : "") +
-                          " product form is not part of this version yet.");
-    cmdExit.Click = [this] {
-        basic::IgnoringErrors(
-            [] { sys::SingleInstance::NotifyRunning(kMainProgram, Start().ProgramFolder); });
-        Unload();
-    };
-}
-
-void StartDoor::Form_Activate() { ShowHandOver(); }
-
-void StartDoor::ShowHandOver() {
-    const StartState& s = Start();
-    lblQuote.SetCaption("Quote: " + (s.PendingQuote.empty() ? "none" : s.PendingQuote));
-    lblImport.SetCaption("Import: " + (s.PendingImport.empty() ? "none" : s.PendingImport));
-    lblKill.SetCaption("Delete after load: " + YesNo(s.DeleteAfterLoad));
-}
-
-forms::ProgramSpec ProgramSpecOf(const Program& program) {
-    static forms::FormRegistry registry;
-    if (!registry.Has(program.StartForm)) registry.Add<StartDoor>(program.StartForm);
+forms::ProgramSpec ProgramSpecOf(const Program& program, const ProductProgram& product) {
+    // One registry a program: a test process runs several.
+    static std::map<const Program*, forms::FormRegistry> registries;
+    forms::FormRegistry& registry = registries[&program];
+    if (!registry.Has(program.StartForm)) {
+        product.AddForms(registry);
+        registry.Add<HeavyGlassDefaults>("frmDefault");
+        registry.Add<frmPartsShow>("frmPartsShow");
+    }
+    if (product.NotchPicture) NotchPictureStep() = product.NotchPicture;
     forms::ProgramSpec spec;
     spec.name = program.Title;
     spec.forms = &registry;
@@ -179,7 +161,11 @@ forms::ProgramSpec ProgramSpecOf(const Program& program) {
         OrderLine::InstallHeaderSteps();
         SharedControls::Main(program, args);
     };
-    spec.printState = [](std::string_view field) -> std::optional<std::string> {
+    // The product's print-state fields, the product form's, then the start's.
+    spec.printState = [own = product.Field](std::string_view field) -> std::optional<std::string> {
+        if (own)
+            if (auto text = own(field)) return text;
+        if (auto text = ProductStateField(field)) return text;
         const StartState& s = Start();
         if (field == "PendingQuote") return s.PendingQuote;
         if (field == "PendingImport") return s.PendingImport;
@@ -189,29 +175,6 @@ forms::ProgramSpec ProgramSpecOf(const Program& program) {
         return std::nullopt;
     };
     spec.writeSetting = suite::WriteProgramSetting;
-    return spec;
-}
-
-forms::ProgramSpec ProgramSpecOf(const Program& program, const ProductProgram& product) {
-    // One registry a program: a test process runs several.
-    static std::map<const Program*, forms::FormRegistry> registries;
-    forms::FormRegistry& registry = registries[&program];
-    if (!registry.Has(program.StartForm)) {
-        product.AddForms(registry);
-        registry.Add<HeavyGlassDefaults>("frmDefault");
-        registry.Add<frmPartsShow>("frmPartsShow");
-    }
-    if (product.NotchPicture) NotchPictureStep() = product.NotchPicture;
-    forms::ProgramSpec spec = ProgramSpecOf(program);
-    spec.forms = &registry;
-    auto shared = spec.printState;
-    auto own = product.Field;
-    spec.printState = [shared, own](std::string_view field) -> std::optional<std::string> {
-        if (own)
-            if (auto text = own(field)) return text;
-        if (auto text = ProductStateField(field)) return text;
-        return shared(field);
-    };
     return spec;
 }
 

@@ -1,9 +1,9 @@
 // The start of every heavy-glass program (module SharedControls, Main): the
 // "SA" check, the hand-over Hubara left in the program's settings section,
 // the one running copy (a later start, or Hubara with new work, reaches it
-// and it takes the new hand-over), and StartDoor, a plain start form that
-// reports the hand-over; each product registers its own start form under
-// the profile's StartForm name. Used by the products' program specs.
+// and it takes the new hand-over); each product registers its own start
+// form under the profile's StartForm name. Used by the products' program
+// specs.
 #pragma once
 
 #include <optional>
@@ -52,27 +52,6 @@ class HandOverReceiver {
     virtual ~HandOverReceiver() = default;
     virtual void HandOverArrived() = 0;
 };
-
-// The plain start form: caption the program's title; reports the hand-over.
-class StartDoor : public forms::Form, public HandOverReceiver {
-  public:
-    StartDoor();
-    // Shows what Start() holds.
-    void ShowHandOver();
-    void HandOverArrived() override { ShowHandOver(); }
-    void Form_Activate() override;
-
-    forms::Label& lblProduct = Add<forms::Label>("lblProduct", {.width = 6000});
-    forms::Label& lblQuote = Add<forms::Label>("lblQuote", {.width = 6000});
-    forms::Label& lblImport = Add<forms::Label>("lblImport", {.width = 6000});
-    forms::Label& lblKill = Add<forms::Label>("lblKill", {.width = 6000});
-    forms::CommandButton& cmdExit =
-        Add<forms::CommandButton>("cmdExit", {.caption = "E&xit", .width = 1200});
-};
-
-// The program for the runners: the plain start form and the start; a
-// product adds its forms and its print-state fields.
-forms::ProgramSpec ProgramSpecOf(const Program& program);
 
 // What a product adds to the shared program: its start form (under the
 // profile's StartForm name) and its product form, the notch picture of its

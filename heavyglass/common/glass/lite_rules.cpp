@@ -67,10 +67,7 @@ bool StandardNotch(int32_t type) {
     return true;
 }
 
-const LiteRules& Rules() {
-    const Program* p = Start().Program;
-    return p && p->Lites ? *p->Lites : kHingedLites;
-}
+const LiteRules& Rules() { return *RunningRow(&Program::Lites, &kHingedLites); }
 
 std::string ProgramSection() {
     const Program* p = Start().Program;

@@ -17,9 +17,8 @@ class PanelLite : public GlassPiece {
 
     std::string Name() const override { return side_ == Side::Left ? "LeftPanel" : "RightPanel"; }
     Side StandsOn() const { return side_; }
-    // Edge codes of the door-side and the wall-side edge.
+    // Edge code of the door-side edge.
     int32_t DoorEdge() const { return side_ == Side::Left ? 2 : 1; }
-    int32_t WallEdge() const { return side_ == Side::Left ? 1 : 2; }
     void ProcessData() override;
     void DrawPanel(draw::Picture& picture) const override;
 

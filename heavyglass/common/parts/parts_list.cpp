@@ -67,7 +67,7 @@ double RoundStockFraction(double quantity) {
 }
 
 std::string FormatPrice(double amount) {
-    const std::string cents = basic::Format(amount, "#.00");
+    std::string cents = basic::Format(amount, "#.00");
     if (cents.size() >= 2 && basic::Val(cents.substr(cents.size() - 2)) > 0) return cents;
     return basic::Format(amount, "##");
 }

@@ -9,7 +9,6 @@ namespace heavyglass {
 
 struct HandleItem;
 struct DefaultsRules;
-extern const DefaultsRules kHingedDefaults;
 
 struct DialogRules {
     const char* OptionsCaption = "Tevana Hinge Options";
@@ -37,8 +36,8 @@ struct DialogRules {
     // past its checks, names apart by ","; null: nobody may.
     const char* SaveOverrideUsers = nullptr;
     // The discounts and defaults dialog's tabs (dialogs/defaults.h); null:
-    // the program has a dialog of its own.
-    const DefaultsRules* Defaults = &kHingedDefaults;
+    // the hinged door's (RunningDefaults).
+    const DefaultsRules* Defaults = nullptr;
     // The door line holds the fixed panel and, beside the strike, the extra
     // panel (txtPanel), which the fitting dialogs' strips offer beside the
     // door (else the door's leaves alone).

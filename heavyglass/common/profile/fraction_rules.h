@@ -5,8 +5,8 @@
 namespace heavyglass::SharedControls {
 
 enum class FractionRules {
-    Standard,  // Swingara, Axlara and the others
-    Glidara,   // zero is "0"; entries always come back on the sixteenth grid
+    Standard,       // zero is ""; a plain number stays as it was typed
+    SixteenthGrid,  // zero is "0"; entries always come back on the sixteenth grid
 };
 
 }  // namespace heavyglass::SharedControls

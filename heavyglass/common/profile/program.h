@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <type_traits>
 
 #include "heavyglass/common/profile/cutout_layout.h"
 #include "heavyglass/common/profile/fraction_rules.h"
@@ -16,7 +17,6 @@
 namespace heavyglass {
 
 struct LiteRules;
-extern const LiteRules kHingedLites;
 struct DialogRules;
 struct VocabularyRules;
 
@@ -51,15 +51,14 @@ struct DoorGaps {
 };
 
 // The profile of one heavy-glass program: what the five programs' shared
-// code takes as plain data instead of testing a program's name. Fields
-// that no built module reads yet stay null until their module comes.
+// code takes as plain data instead of testing a program's name. A null row
+// is the canonical one (RunningRow).
 struct Program {
     // Who the program is (suite/heavy_glass_programs.h, as Hubara knows it):
-    const char* Binary;            // the executable's name in the bin folder, its running-copy name
-    const char* Word;              // program word: PDF subject, printed and mailed file names
-    const char* Section;           // settings section, also the page pictures' word
-    const char* FileType;          // unit data files' FileType, quote rows' Form
-    const char* Module = nullptr;  // the unit-file module (modSwingara)
+    const char* Binary;    // the executable's name in the bin folder, its running-copy name
+    const char* Word;      // program word: PDF subject, printed and mailed file names
+    const char* Section;   // settings section, also the page pictures' word
+    const char* FileType;  // unit data files' FileType, quote rows' Form
     const char* StartForm = "StartDoor";  // the form the start opens
     const char* Title;                    // the start form's caption
     const char* MailSubject;              // e-mail subject, ahead of the unit
@@ -96,7 +95,8 @@ struct Program {
     const char* SecondFinishLetter = nullptr;       // and its order-code letter
     const char* const* AllocationColors = nullptr;  // by finish list position; null: always "0"
     int AllocationColorCount = 0;
-    const LiteRules* Lites = nullptr;  // the version of the glass lites (profile/lite_rules.h)
+    // The version of the glass lites (profile/lite_rules.h); null: Swingara's.
+    const LiteRules* Lites = nullptr;
     // The version of the shared dialogs (profile/dialog_rules.h); null: Swingara's.
     const DialogRules* Dialogs = nullptr;
     // The version of the vocabulary (profile/vocabulary_rules.h); null: Swingara's.
@@ -119,8 +119,8 @@ struct Program {
     // Where the glass detail view prints the cut-out pictures beside the
     // lite's drawing.
     CutoutLayout GlassDetailCutouts = {};
-    // The pivot doors' cut-sheet pages (profile/page_rules.h); null: the
-    // hinged door's.
+    // What the cut-sheet pages do differently (profile/page_rules.h); null:
+    // the hinged door's pages.
     const PageRules* Pages = nullptr;
     // The unit has a door; the fixed-panel program's panels stand alone
     // and its slots may end "Open".
@@ -162,7 +162,6 @@ inline constexpr Program kSwingara{.Binary = suite::kSwingaraProgram.Binary,
                                    .Word = suite::kSwingaraProgram.Word,
                                    .Section = suite::kSwingaraProgram.Section,
                                    .FileType = suite::kSwingaraProgram.FileType,
-                                   .Module = "modSwingara",
                                    .Title = "Swingara",
                                    .MailSubject = "Tevana Hinge; ",
                                    .SubmitLabel = "Swingara (",
@@ -172,8 +171,7 @@ inline constexpr Program kSwingara{.Binary = suite::kSwingaraProgram.Binary,
                                    .DataFile = "Quotes/SwingaraData.xml",
                                    .OrderCodeLetter = "N",
                                    .OwnFinishCode = 13,
-                                   .OwnFinishLetter = "H",
-                                   .Lites = &kHingedLites};
+                                   .OwnFinishLetter = "H"};
 // Values of the heavy-glass unit state that the start sets for the run.
 struct StartState {
     const heavyglass::Program* Program = nullptr;
@@ -190,6 +188,21 @@ struct StartState {
 StartState& Start();
 // The running program's profile; Swingara's before a start set one.
 const Program& RunningProgram();
+
+// The row `field` of `owner` points at, or `canonical` where there is no
+// owner or it states none: a null row is the canonical one, which the floor
+// that reads the row holds, so no lower floor needs a higher one's row.
+template <class Owner, class Row>
+const Row* RowOr(const Owner* owner, const Row* Owner::*field,
+                 std::type_identity_t<const Row*> canonical) {
+    return owner && owner->*field ? owner->*field : canonical;
+}
+// The running program's row of a rule table (`field` of its profile), or
+// `canonical` before a start set a program.
+template <class Row>
+const Row* RunningRow(const Row* Program::*field, std::type_identity_t<const Row*> canonical) {
+    return RowOr(Start().Program, field, canonical);
+}
 
 namespace SharedControls {
 

@@ -58,15 +58,15 @@ std::string FractionText(int tenThousandths) {
 }
 
 std::string FormatNumber(double value) {
-    const bool glidara = Rules() == FractionRules::Glidara;
-    if (glidara && value == 0) return "0";
+    const bool grid = Rules() == FractionRules::SixteenthGrid;
+    if (grid && value == 0) return "0";
     if (Metric()) {
         const bool sign = value < 0 && Profile().MetricNegatives;
         double mm = basic::Round(sign ? -value : value, 2) * 25.4;
         return mm > 0 ? (sign ? "-" : "") + basic::Str(basic::Round(mm)) + "mm" : "";
     }
-    // Glidara brings a value with more than four decimals onto the grid first.
-    if (glidara && basic::Round(value, 4) != value) value = RoundUpTo16th(value);
+    // The grid brings a value with more than four decimals onto it first.
+    if (grid && basic::Round(value, 4) != value) value = RoundUpTo16th(value);
     const bool negative = value < 0;
     std::string four = basic::Format(std::fabs(value), "0.0000");
     int fraction = std::atoi(basic::Right(four, 4).c_str());
@@ -96,8 +96,8 @@ std::optional<double> UpTo16th(double value) {
 }
 
 // The entry's value as CheckFraction reads it; nothing for a plain number,
-// which stays as it was typed (Glidara rounds it up to the sixteenth).
-std::optional<double> ReadEntry(const std::string& entry, bool glidara) {
+// which stays as it was typed (on the grid: rounded up to the sixteenth).
+std::optional<double> ReadEntry(const std::string& entry, bool grid) {
     const long dash = InStr(entry, "-");
     const long slash = InStr(entry, "/");
     const long blank = InStr(entry, " ");
@@ -110,7 +110,7 @@ std::optional<double> ReadEntry(const std::string& entry, bool glidara) {
     if (dash > 0)
         return basic::CInt(Left(entry, dash - 1)) + basic::CInt(Mid(entry, dash + 1)) / 16.0;
     if (mm > 0) return CDbl(Left(entry, mm - 1)) / 25.4;
-    if (glidara) {
+    if (grid) {
         // A word reads as 0; a number past the sixteenths stays as typed, for
         // the entry to refuse.
         std::optional<double> v;
@@ -148,19 +148,19 @@ std::string FormatFraction(std::string_view value) {
 }
 
 void CheckFraction(std::string& entry) {
-    const bool glidara = Rules() == FractionRules::Glidara;
+    const bool grid = Rules() == FractionRules::SixteenthGrid;
     UnitState& unit = SharedVariables::Unit();
-    if (!glidara) unit.EntryError = false;
+    if (!grid) unit.EntryError = false;
     entry = basic::Trim(entry);
-    const long w = glidara || !Profile().EntryHasWidthMark ? 0 : InStr(entry, "w");
+    const long w = grid || !Profile().EntryHasWidthMark ? 0 : InStr(entry, "w");
     if (w > 0) entry = Left(entry, w - 1);
     try {
-        std::optional<double> value = ReadEntry(entry, glidara);
+        std::optional<double> value = ReadEntry(entry, grid);
         const double mark = Profile().EntryWidthMark;
         if (w > 0) value = value.value_or(CDbl(entry)) + (mark > 0 ? mark : unit.drDeduct);
         if (value) entry = basic::Str(*value);
     } catch (const basic::RuntimeError& e) {
-        if (!glidara) unit.EntryError = true;
+        if (!grid) unit.EntryError = true;
         forms::MsgBox(std::to_string(e.Number()) + "  " + e.Description());
     }
 }

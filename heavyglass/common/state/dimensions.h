@@ -2,8 +2,9 @@
 // typed lengths to inches, inches to "28 7/16" (or "711mm" with the metric
 // output switch), the entry normaliser with the door-deduct marker "w", and
 // the rounding up to the sixteenth, the inch and the even inch. Lites, parts,
-// dialogs and cut-sheet pages use them. Glidara writes zero and normalises
-// entries its own way: the running program's profile names its rules.
+// dialogs and cut-sheet pages use them. The running program's profile names
+// its rules (FractionRules): the sixteenth grid writes zero and normalises
+// entries its own way.
 #pragma once
 
 #include <optional>
@@ -24,7 +25,7 @@ namespace heavyglass::SharedControls {
 // is no number raises RuntimeError 13.
 double ParseFraction(std::string_view text);
 
-// The text of a length: "28 7/16", "1/2", "-2 1/2", "" for 0 (Glidara "0");
+// The text of a length: "28 7/16", "1/2", "-2 1/2", "" for 0 (on the grid "0");
 // with the metric switch whole millimetres ("711mm"), empty at or below 0
 // unless the profile keeps the sign ("-25mm").
 // A text that is no number comes back as it stands.

@@ -109,7 +109,6 @@ std::string UnitText::YesNo(bool v) { return v ? "True" : "False"; }
 std::string UnitText::Decimal(double v) { return basic::Str(v); }
 std::string UnitText::Single(float v) { return basic::StrSingle(v); }
 std::string UnitText::Integer(long v) { return std::to_string(v); }
-std::string UnitText::BoxState(int v) { return v ? "1" : "0"; }
 
 std::optional<bool> UnitText::ReadYesNo(const std::string& text) {
     std::string t = basic::Trim(text);

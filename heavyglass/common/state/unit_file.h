@@ -57,7 +57,6 @@ std::string YesNo(bool v);
 std::string Decimal(double v);
 std::string Single(float v);
 std::string Integer(long v);
-std::string BoxState(int v);
 // "True"/"False" in any case, or a whole number (0 = no).
 std::optional<bool> ReadYesNo(const std::string& text);
 std::optional<int16_t> ReadInteger(const std::string& text);

@@ -181,8 +181,7 @@ std::string PanelInstallText(int style) {
 }
 
 const VocabularyRules& Vocabulary() {
-    const Program* p = Start().Program;
-    return p && p->Vocabulary ? *p->Vocabulary : kHingedVocabulary;
+    return *RunningRow(&Program::Vocabulary, &kHingedVocabulary);
 }
 
 HandleFamily HandleFamilyOf(int code) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "heavyglass/common/documents/product_pages.h"
 #include "heavyglass/common/testing/canvas_texts.h"
 #include "heavyglass/panel/tests/panel_form_fixture.h"
 #include "platform/basic/text.h"
@@ -37,7 +38,7 @@ class PanelCutSheetTest : public testing::PanelFormTest {
     std::vector<std::string> Described(frmPanelOnly& f) {
         f.display();
         std::vector<std::string> lines =
-            testing::PrintedLines([&f](draw::Picture& page) { f.PrintUnitDescription(page); });
+            testing::PrintedLines([&f](draw::Picture& page) { PrintUnitDescription(f, page); });
         for (std::string& l : lines) l = basic::Trim(l);
         return lines;
     }

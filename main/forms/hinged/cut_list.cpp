@@ -133,21 +133,20 @@ GlassLine SeatGlass(int glass, const std::string& side, double level, double plu
             .plumb = plumb};
 }
 
+GlassLine ButtGlazedGlass(GlassLine line, bool butt, int polish) {
+    line.up = butt ? 2 : 4;
+    line.drawn = line.drawn || butt || line.level != 0 || line.plumb != 0 || line.towelBar > 0;
+    line.polish = butt ? polish : 0;
+    return line;
+}
+
 GlassLine ButtGlazedGlass(int glass, bool butt, const std::string& side, int polish) {
-    return {.glass = glass,
-            .up = butt ? 2 : 4,
-            .drawn = butt,
-            .side = side,
-            .polish = butt ? polish : 0};
+    return ButtGlazedGlass({.glass = glass, .side = side}, butt, polish);
 }
 
 GlassLine ButtressGlass(int glass, const std::string& side, double level, double plumb, bool butt,
                         int polish) {
-    GlassLine line = SeatGlass(glass, side, level, plumb);
-    line.up = butt ? 2 : 4;
-    line.drawn = line.drawn || butt;
-    line.polish = butt ? polish : 0;
-    return line;
+    return ButtGlazedGlass(SeatGlass(glass, side, level, plumb), butt, polish);
 }
 
 void AddNotchedDrawingLine(double levelWidth, double stepWidth, double height) {

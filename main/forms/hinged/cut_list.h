@@ -87,9 +87,13 @@ int HeightEdges(bool polyStrike, bool polished);
 // width, drawn on `side` when its seat slopes or its wall is out of plumb.
 GlassLine SeatGlass(int glass, const std::string& side, double level, double plumb);
 
-// A level panel glass that may be butt glazed at one upright edge: its bead
-// up at 2 edges then, drawn on `side` with that edge polished (`polish`, its
-// edge code); a plain line with the bead up at 4 otherwise.
+// A panel glass `line` that may be butt glazed at one upright edge: where
+// `butt` its bead up at 2 edges (else 4) and the glass drawn, with that edge
+// polished (`polish`, its edge code). Drawn also where it stands out of
+// level or plumb or carries a towel bar; a caller whose bead runs
+// otherwise sets its `up` after.
+GlassLine ButtGlazedGlass(GlassLine line, bool butt, int polish);
+// A level panel glass on `side` without a towel bar, so glazed.
 GlassLine ButtGlazedGlass(int glass, bool butt, const std::string& side, int polish = 3);
 
 // A glass on a buttress at a corner that may be butt glazed: as a seat

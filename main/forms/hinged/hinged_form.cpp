@@ -18,7 +18,6 @@
 #include "main/library/price_display.h"
 #include "main/library/stock_sizes.h"
 #include "main/pricing/hardware.h"
-#include "platform/basic/error.h"
 #include "platform/basic/text.h"
 
 namespace hubara {
@@ -432,11 +431,6 @@ void HingedForm::Cutsheet() {
     CutList();
     // Closes the row of hardware cells.
     SC::AddCutSheetLine("");
-}
-
-void HingedForm::CutList() {
-    throw basic::RuntimeError(
-        5, "The cut list of " + Name() + " is not available in this version yet.");
 }
 
 void HingedForm::DoorHardware() {

@@ -179,8 +179,9 @@ class HingedForm : public ProductForm {
     void OptionNotes(std::initializer_list<std::pair<bool, const char*>> notes);
     void NonStandardThresholdNote();
     // The whole cut list, from the extrusion header through the hardware
-    // cells (which start with DoorHardware); Cutsheet closes their row.
-    virtual void CutList();
+    // cells (which start with DoorHardware); Cutsheet closes their row. A
+    // form that writes its cut sheet itself (its own Cutsheet) has none.
+    virtual void CutList() {}
     // An empty line, "HARDWARE (QTY):" and the door's hardware columns.
     void DoorHardware();
 

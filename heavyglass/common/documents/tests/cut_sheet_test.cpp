@@ -49,7 +49,10 @@ class Product : public testing::ProductForm {
             << "<TvnUnit><scmbDrGlass>Clear</scmbDrGlass><OrderAsKD>0</OrderAsKD></TvnUnit>";
         return true;
     }
-    void PrintUnitDescription(draw::Canvas& page) override { page.Print("UNIT DESCRIPTION"); }
+    bool PrintUnitDescription(draw::Canvas& page) override {
+        page.Print("UNIT DESCRIPTION");
+        return true;
+    }
     std::vector<std::string> PartRowNotes(const std::string& code) override {
         return code == notedPart ? notes : std::vector<std::string>{};
     }

@@ -70,7 +70,7 @@ class PivotPagesTest : public ::testing::Test {
     // The description's lines, trimmed of their blanks at the ends.
     std::vector<std::string> Described() {
         return testing::PrintedLines(
-            [this](draw::Picture& page) { form.PrintUnitDescription(page); });
+            [this](draw::Picture& page) { PrintUnitDescription(form, page); });
     }
     bool Has(const std::string& line) { return testing::HasLine(Described(), line); }
     bool HasStart(const std::string& start) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "heavyglass/common/testing/plain_start.h"
 #include "platform/forms/host.h"
 #include "platform/forms/testing/test_host.h"
 #include "platform/ini/ini.h"
@@ -18,7 +19,7 @@ class StartTest : public ::testing::Test {
   protected:
     StartTest() {
         home.MakeFolder("Settings");
-        spec = ProgramSpecOf(kSwingara);
+        spec = testing::PlainStartProgram(kSwingara);
         forms::SetRegistry(spec.forms);
     }
     ~StartTest() override {
@@ -41,9 +42,9 @@ class StartTest : public ::testing::Test {
     void Write(const std::string& key, const std::string& value) {
         modINI::WriteSetting("Swingara", key, value, settings);
     }
-    StartDoor* Door() {
+    testing::PlainStartDoor* Door() {
         for (forms::Form* f : host.OpenForms())
-            if (auto* d = dynamic_cast<StartDoor*>(f)) return d;
+            if (auto* d = dynamic_cast<testing::PlainStartDoor*>(f)) return d;
         return nullptr;
     }
 

@@ -23,7 +23,7 @@ class DimensionTest : public ::testing::TestWithParam<const Program*> {
         host.AnswerOthers("OK");
     }
     ~DimensionTest() override { Start().Program = nullptr; }
-    bool Glidara() const { return GetParam()->Fractions == FractionRules::Glidara; }
+    bool OnGrid() const { return GetParam()->Fractions == FractionRules::SixteenthGrid; }
     void Metric(bool on) { SharedVariables::Unit().MetricOutput = on; }
     std::vector<std::string> Shown() const {
         std::vector<std::string> texts;
@@ -57,19 +57,19 @@ TEST_P(DimensionTest, FormatFractionWritesInchesAndMillimetres) {
         {-2.5, "-2 1/2"},     {0.0625, "1/16"}, {100.75, "100 3/4"},
     };
     for (const auto& [inches, text] : cases) EXPECT_EQ(FormatFraction(inches), text) << inches;
-    EXPECT_EQ(FormatFraction(0), Glidara() ? "0" : "");
+    EXPECT_EQ(FormatFraction(0), OnGrid() ? "0" : "");
     EXPECT_EQ(FormatFraction("Level"), "Level");
     Metric(true);
     EXPECT_EQ(FormatFraction(28), "711mm");
     EXPECT_EQ(FormatFraction(28.4375), "722mm");
     EXPECT_EQ(FormatFraction(-1), GetParam()->MetricNegatives ? "-25mm" : "");
     EXPECT_EQ(FormatFraction(-0.5), GetParam()->MetricNegatives ? "-13mm" : "");
-    EXPECT_EQ(FormatFraction(0), Glidara() ? "0" : "");
+    EXPECT_EQ(FormatFraction(0), OnGrid() ? "0" : "");
 }
 
 TEST_P(DimensionTest, FormatFractionOffTheGrid) {
     // Glidara first brings a value of more than four decimals onto the grid.
-    EXPECT_EQ(FormatFraction(28.43001), Glidara() ? "28 7/16" : "28.4300");
+    EXPECT_EQ(FormatFraction(28.43001), OnGrid() ? "28 7/16" : "28.4300");
     EXPECT_EQ(FormatFraction(0.43), ".4300");
 }
 
@@ -86,11 +86,11 @@ TEST_P(DimensionTest, CheckFractionRewritesEntriesAsDecimalInches) {
     }
     std::string plain = "28.43";
     CheckFraction(plain);
-    EXPECT_EQ(plain, Glidara() ? "28.4375" : "28.43");
+    EXPECT_EQ(plain, OnGrid() ? "28.4375" : "28.43");
     std::string deduct = "28w";
     CheckFraction(deduct);
     // Turnara's "w" is always 3/8, whatever the door deduct.
-    const char* marked = Glidara() ? "0" : GetParam()->EntryWidthMark > 0 ? "28.375" : "28.4375";
+    const char* marked = OnGrid() ? "0" : GetParam()->EntryWidthMark > 0 ? "28.375" : "28.4375";
     EXPECT_EQ(deduct, marked);
     EXPECT_TRUE(Shown().empty());
 }
@@ -101,11 +101,11 @@ TEST_P(DimensionTest, CheckFractionReportsWhatItCannotRead) {
     ASSERT_EQ(Shown().size(), 1u);
     EXPECT_EQ(Shown().back(), "11  Division by zero");
     EXPECT_EQ(zero, "3/0");
-    EXPECT_EQ(SharedVariables::Unit().EntryError, !Glidara());
+    EXPECT_EQ(SharedVariables::Unit().EntryError, !OnGrid());
 
     std::string word = " abc ";
     CheckFraction(word);
-    if (Glidara()) {
+    if (OnGrid()) {
         // Glidara takes any plain text up to the sixteenth: no number is 0.
         EXPECT_EQ(word, "0");
         EXPECT_EQ(Shown().size(), 1u);

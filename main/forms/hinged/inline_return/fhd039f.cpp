@@ -171,13 +171,9 @@ void Fhd039f::CutList() {
     cut_list::AddDoorSections();
     // Butt glazing glazes one upright edge of each and polishes it.
     for (auto [glass, level, plumb, polish] :
-         {std::tuple{1, u.Slope1, 0.0, 3}, std::tuple{2, u.Slope2, u.Plumb1, 2}}) {
-        cut_list::GlassLine line = cut_list::SeatGlass(glass, u.ReturnSide, level, plumb);
-        line.up = w ? 2 : 4;
-        line.drawn = line.drawn || w;
-        line.polish = w ? polish : 0;
-        cut_list::AddGlassLine(line);
-    }
+         {std::tuple{1, u.Slope1, 0.0, 3}, std::tuple{2, u.Slope2, u.Plumb1, 2}})
+        cut_list::AddGlassLine(
+            cut_list::ButtressGlass(glass, u.ReturnSide, level, plumb, w, polish));
     cut_list::AddHeaderBead(HeavyHeader(), u.Inline1 + u.Return1);
     DoorHardware();
     ReturnHardware(false);

@@ -153,22 +153,20 @@ void Fhd042f::CutList() {
     cut_list::AddTowelBarLine(u.TowelBar2);
     cut_list::AddDoorSections();
     const bool w = u.ButtGlazed;
-    cut_list::AddGlassLine({.glass = 1,
-                            .up = cut_list::HeightEdges(u.PolyStrike, w),
-                            .bead = !kit,
-                            .drawn = u.Plumb2 != 0 || u.TowelBar2 > 0 || w,
-                            .side = SC::OppositeReturnSide(),
-                            .plumb = u.Plumb2,
-                            .polish = w ? 2 : 0,
-                            .towelBar = u.TowelBar2});
-    cut_list::AddGlassLine({.glass = 2,
-                            .up = w ? 2 : 4,
-                            .bead = !kit,
-                            .drawn = u.Plumb1 != 0 || u.TowelBar1 > 0 || w,
-                            .side = u.ReturnSide,
-                            .plumb = u.Plumb1,
-                            .polish = w ? 2 : 0,
-                            .towelBar = u.TowelBar1});
+    cut_list::GlassLine inline1 = cut_list::ButtGlazedGlass({.glass = 1,
+                                                             .bead = !kit,
+                                                             .side = SC::OppositeReturnSide(),
+                                                             .plumb = u.Plumb2,
+                                                             .towelBar = u.TowelBar2},
+                                                            w, 2);
+    inline1.up = cut_list::HeightEdges(u.PolyStrike, w);
+    cut_list::AddGlassLine(inline1);
+    cut_list::AddGlassLine(cut_list::ButtGlazedGlass({.glass = 2,
+                                                      .bead = !kit,
+                                                      .side = u.ReturnSide,
+                                                      .plumb = u.Plumb1,
+                                                      .towelBar = u.TowelBar1},
+                                                     w, 2));
     cut_list::AddHeaderBead(HeavyHeader(), u.Inline1 + u.Return1);
     DoorHardware();
     if (!kit) ReturnHardware(true);

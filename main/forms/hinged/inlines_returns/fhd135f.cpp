@@ -116,13 +116,8 @@ void Fhd135f::GlassLines() {
                             .drawn = butt,
                             .side = u.DoorLocation,
                             .polish = 2});
-    cut_list::AddGlassLine({.glass = 2,
-                            .up = first ? 2 : 4,
-                            .drawn = u.Plumb2 != 0 || u.TowelBar1 > 0 || first,
-                            .side = opp,
-                            .plumb = u.Plumb2,
-                            .polish = first ? 2 : 0,
-                            .towelBar = u.TowelBar1});
+    cut_list::AddGlassLine(cut_list::ButtGlazedGlass(
+        {.glass = 2, .side = opp, .plumb = u.Plumb2, .towelBar = u.TowelBar1}, first, 2));
     if (Notched()) {
         NotchedGlass({.side = u.ReturnSide,
                       .levelEntry = u.Return2,

@@ -178,14 +178,12 @@ void Fhd145f::GlassLines() {
     const UnitState& u = Unit();
     const bool butt = u.ButtGlazed, level = butt && ButtressBesideDoor();
     const std::string opp = SC::OppositeReturnSide();
-    cut_list::AddGlassLine({.glass = 2,
-                            .up = level ? 2 : 4,
-                            .drawn = u.Plumb2 != 0 || u.TowelBar1 > 0 || level,
-                            .side = opp,
-                            .plumb = u.Plumb2,
-                            .polish = level ? 2 : 0,
-                            .towelBar = u.TowelBar1,
-                            .plainPolish = ButtressBesideDoor() ? 1 : 0});
+    cut_list::AddGlassLine(cut_list::ButtGlazedGlass({.glass = 2,
+                                                      .side = opp,
+                                                      .plumb = u.Plumb2,
+                                                      .towelBar = u.TowelBar1,
+                                                      .plainPolish = ButtressBesideDoor() ? 1 : 0},
+                                                     level, 2));
     if (Notched()) {
         NotchedGlass({.side = u.ReturnSide,
                       .levelEntry = u.Inline1,

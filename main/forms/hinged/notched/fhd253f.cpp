@@ -211,11 +211,7 @@ void Fhd253f::PanelGlassLines() {
         }
         AddNotchedLite(lite);
     } else {
-        cl::AddGlassLine({.glass = 2,
-                          .up = level ? 2 : 4,
-                          .drawn = level,
-                          .side = other,
-                          .polish = level ? 3 : 0});
+        cl::AddGlassLine(cl::ButtGlazedGlass(2, level, other, 3));
         cl::AddGlassLine(cl::ButtressGlass(3, u.ReturnSide, u.Slope1, 0, bg, 3));
     }
     cl::AddGlassLine(cl::ButtressGlass(4, u.ReturnSide, u.Slope2, u.Plumb1, bg, 2));

@@ -198,12 +198,8 @@ void Fhd255f::CutList() {
     const bool bg = u.ButtGlazed;
     cl::AddGlassLine(cl::ButtressGlass(3, "Left", u.Slope3, u.Plumb1, bg, 2));
     auto buttressInline = [&](int glass, const char* side, double slope) {
-        cl::AddGlassLine({.glass = glass,
-                          .up = bg ? 2 : 4,
-                          .drawn = slope != 0 || bg,
-                          .side = side,
-                          .level = slope,
-                          .polish = bg ? 3 : 0});
+        cl::AddGlassLine(
+            cl::ButtGlazedGlass({.glass = glass, .side = side, .level = slope}, bg, 3));
     };
     if (Notched()) {
         NotchedDrawingLine(u.Inline1, {u.Inline2}, 4);

@@ -156,12 +156,11 @@ void Fhd257f::PanelGlassLines() {
     auto inlineGlass = [&](int glass, const char* side) {
         const bool atReturn = u.ReturnSide == side;
         const bool walled = !atReturn && u.Plumb2 != 0, butt = atReturn && bg;
-        cl::AddGlassLine({.glass = glass,
-                          .up = butt ? 2 : 4,
-                          .drawn = walled || butt,
-                          .side = butt ? u.ReturnSide : other,
-                          .plumb = walled ? u.Plumb2 : 0,
-                          .polish = butt ? 3 : 0});
+        cl::AddGlassLine(cl::ButtGlazedGlass({.glass = glass,
+                                              .drawn = walled,
+                                              .side = butt ? u.ReturnSide : other,
+                                              .plumb = walled ? u.Plumb2 : 0},
+                                             butt, 3));
     };
     inlineGlass(1, "Left");
     inlineGlass(2, "Right");

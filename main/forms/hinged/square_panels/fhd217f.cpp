@@ -157,14 +157,8 @@ void Fhd217f::CutList() {
     const bool bg = u.ButtGlazed;
     // Each butt-glazed return is polished on the edge at the joint.
     auto glassOf = [&](int n, const char* side, double plumb, int bar) {
-        return cut_list::GlassLine{.glass = n,
-                                   .up = bg ? 2 : 4,
-                                   .bead = !kit,
-                                   .drawn = plumb != 0 || bar > 0 || bg,
-                                   .side = side,
-                                   .plumb = plumb,
-                                   .polish = bg ? 2 : 0,
-                                   .towelBar = bar};
+        return cut_list::ButtGlazedGlass(
+            {.glass = n, .bead = !kit, .side = side, .plumb = plumb, .towelBar = bar}, bg, 2);
     };
     cut_list::AddGlassLine(glassOf(1, "Left", u.Plumb1, u.TowelBar1));
     cut_list::AddGlassLine(glassOf(2, "Right", u.Plumb2, u.TowelBar2));

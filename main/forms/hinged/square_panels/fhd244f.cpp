@@ -100,22 +100,13 @@ void Fhd244f::CutList() {
     // return for its polished edge.
     auto inlineGlass = [&](int n, const char* side, bool atReturn) {
         const bool butt = bg && atReturn;
-        cut_list::AddGlassLine({.glass = n,
-                                .up = butt ? 2 : 4,
-                                .drawn = butt || (!atReturn && u.Plumb2 != 0),
-                                .side = side,
-                                .plumb = atReturn ? 0 : u.Plumb2,
-                                .polish = butt ? 3 : 0});
+        cut_list::AddGlassLine(cut_list::ButtGlazedGlass(
+            {.glass = n, .side = side, .plumb = atReturn ? 0 : u.Plumb2}, butt, 3));
     };
     inlineGlass(1, "Left", ReturnLeft());
     inlineGlass(2, "Right", !ReturnLeft());
-    cut_list::AddGlassLine({.glass = 3,
-                            .up = bg ? 2 : 4,
-                            .drawn = u.Plumb1 != 0 || u.TowelBar1 > 0 || bg,
-                            .side = u.ReturnSide,
-                            .plumb = u.Plumb1,
-                            .polish = bg ? 2 : 0,
-                            .towelBar = u.TowelBar1});
+    cut_list::AddGlassLine(cut_list::ButtGlazedGlass(
+        {.glass = 3, .side = u.ReturnSide, .plumb = u.Plumb1, .towelBar = u.TowelBar1}, bg, 2));
     FinishAndPostHardware(u.Inline1 + u.Inline2 + u.Return1, 2, 0,
                           {.heavyPost = 1, .heavyFirst = 1, .second = 1});
     if (bg) posts::AddButtGlazeParts(u.PostAngle, 4, 2);

@@ -132,13 +132,8 @@ void Fhd246f::CutList() {
     const std::string away = SC::OppositeReturnSide();
     cut_list::AddGlassLine(
         {.glass = 1, .up = InlineRuns(), .drawn = bg, .side = away, .polish = 3});
-    cut_list::AddGlassLine({.glass = 2,
-                            .up = bg ? 2 : 4,
-                            .drawn = u.Plumb2 != 0 || u.TowelBar1 > 0 || bg,
-                            .side = away,
-                            .plumb = u.Plumb2,
-                            .polish = bg ? 2 : 0,
-                            .towelBar = u.TowelBar1});
+    cut_list::AddGlassLine(cut_list::ButtGlazedGlass(
+        {.glass = 2, .side = away, .plumb = u.Plumb2, .towelBar = u.TowelBar1}, bg, 2));
     cut_list::AddGlassLine(cut_list::SeatGlass(3, u.ReturnSide, u.Slope1, u.Plumb1));
     cut_list::AddHeaderBead(Heavy(), u.Inline1 + u.Return1 + u.Return2);
     Hardware({{true, "FinishItemA", "", 1, true}, {true, "FinishItemB", "", 1, true}});

@@ -128,18 +128,12 @@ void Fhd247f::CutList() {
     cut_list::AddTowelBarLine(u.TowelBar1);
     DoorSections();
     const bool bg = u.ButtGlazed;
-    cut_list::AddGlassLine({.glass = 1,
-                            .up = InlineRuns(),
-                            .drawn = u.Plumb2 != 0 || bg,
-                            .side = SC::OppositeReturnSide(),
-                            .plumb = u.Plumb2,
-                            .polish = bg ? 2 : 0});
-    cut_list::AddGlassLine({.glass = 2,
-                            .up = bg ? 2 : 4,
-                            .drawn = u.TowelBar1 > 0 || bg,
-                            .side = u.ReturnSide,
-                            .polish = bg ? 2 : 0,
-                            .towelBar = u.TowelBar1});
+    cut_list::GlassLine inline1 = cut_list::ButtGlazedGlass(
+        {.glass = 1, .side = SC::OppositeReturnSide(), .plumb = u.Plumb2}, bg, 2);
+    inline1.up = InlineRuns();
+    cut_list::AddGlassLine(inline1);
+    cut_list::AddGlassLine(cut_list::ButtGlazedGlass(
+        {.glass = 2, .side = u.ReturnSide, .towelBar = u.TowelBar1}, bg, 2));
     cut_list::AddGlassLine(cut_list::SeatGlass(3, u.ReturnSide, u.Slope1, u.Plumb1));
     cut_list::AddHeaderBead(Heavy(), u.Inline1 + u.Return1 + u.Return2);
     Hardware({{true, "FinishItemA", "", 1, true}, {true, "FinishItemB", "", 1, true}});

@@ -30,11 +30,9 @@ constexpr size_t kCommentWidth = 27;
 
 cut_list::GlassLine SquarePanelForm::SeatedGlass(int glass, double level, double plumb, int up,
                                                  int polish) {
-    const bool bg = Unit().ButtGlazed;
-    cut_list::GlassLine line = cut_list::SeatGlass(glass, Unit().ReturnSide, level, plumb);
+    cut_list::GlassLine line = cut_list::ButtGlazedGlass(
+        cut_list::SeatGlass(glass, Unit().ReturnSide, level, plumb), Unit().ButtGlazed, polish);
     line.up = up;
-    line.drawn = line.drawn || bg;
-    line.polish = bg ? polish : 0;
     return line;
 }
 
@@ -378,13 +376,8 @@ void SquarePanelRowForm::LevelJambsAndPosts(const posts::PostRow& row, bool butt
 cut_list::GlassLine SquarePanelRowForm::LevelReturnGlass(int n, const std::string& side,
                                                          double plumb, int towelBar) {
     const bool bg = Unit().ButtGlazed;
-    return {.glass = n,
-            .up = bg ? 2 : 4,
-            .drawn = plumb != 0 || towelBar > 0 || bg,
-            .side = side,
-            .plumb = plumb,
-            .polish = bg ? 2 : 0,
-            .towelBar = towelBar};
+    return cut_list::ButtGlazedGlass(
+        {.glass = n, .side = side, .plumb = plumb, .towelBar = towelBar}, bg, 2);
 }
 
 void SquarePanelRowForm::LevelReturnsHardware() {

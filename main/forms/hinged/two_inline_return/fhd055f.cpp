@@ -158,12 +158,10 @@ void Fhd055f::CutList() {
 void Fhd055f::PanelGlassLines() {
     const UnitState& u = Unit();
     const bool w = u.ButtGlazed;
-    cl::AddGlassLine({.glass = 1,
-                      .up = cl::HeightEdges(u.PolyStrike, w),
-                      .drawn = u.Plumb2 != 0 || w,
-                      .side = SC::OppositeReturnSide(),
-                      .plumb = u.Plumb2,
-                      .polish = w ? 3 : 0});
+    cl::GlassLine inline1 = cl::ButtGlazedGlass(
+        {.glass = 1, .side = SC::OppositeReturnSide(), .plumb = u.Plumb2}, w, 3);
+    inline1.up = cl::HeightEdges(u.PolyStrike, w);
+    cl::AddGlassLine(inline1);
     if (!Notched()) {
         cl::AddGlassLine(cl::ButtGlazedGlass(2, w, u.ReturnSide, 2));
         cl::AddGlassLine(cl::SeatGlass(3, u.ReturnSide, u.Slope1, u.Plumb1));

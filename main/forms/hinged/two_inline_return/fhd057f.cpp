@@ -198,24 +198,9 @@ void Fhd057f::PanelGlassLines() {
                           .drawn = u.Plumb2 != 0,
                           .side = SC::OppositeReturnSide(),
                           .plumb = u.Plumb2});
-        cl::AddGlassLine({.glass = 2,
-                          .across = 2,
-                          .up = w ? 2 : 4,
-                          .verticalWithWidth = true,
-                          .drawn = u.Slope1 != 0 || w,
-                          .side = u.ReturnSide,
-                          .level = u.Slope1,
-                          .polish = w ? 3 : 0});
+        cl::AddGlassLine(cl::ButtressGlass(2, u.ReturnSide, u.Slope1, 0, w, 3));
     }
-    cl::AddGlassLine({.glass = 3,
-                      .across = 2,
-                      .up = w ? 2 : 4,
-                      .verticalWithWidth = true,
-                      .drawn = u.Slope2 != 0 || u.Plumb1 != 0 || w,
-                      .side = u.ReturnSide,
-                      .level = u.Slope2,
-                      .plumb = u.Plumb1,
-                      .polish = w ? 2 : 0});
+    cl::AddGlassLine(cl::ButtressGlass(3, u.ReturnSide, u.Slope2, u.Plumb1, w, 2));
 }
 
 QUORVEX_FORM(Fhd057f)

@@ -98,20 +98,11 @@ void Fhd043f::CutList() {
     // towel bar, and only the return the inline panel meets is polished.
     FinishCutList(
         {{.glass = 1, .up = InlineVertical(bg), .drawn = bg, .side = u.DoorLocation, .polish = 2},
-         {.glass = 2,
-          .up = first ? 2 : 4,
-          .drawn = u.Plumb1 != 0 || u.TowelBar1 > 0 || first,
-          .side = "Left",
-          .plumb = u.Plumb1,
-          .polish = first ? 2 : 0,
-          .towelBar = u.TowelBar1},
-         {.glass = 3,
-          .up = second ? 2 : 4,
-          .drawn = u.Plumb2 != 0 || u.TowelBar2 > 0 || second,
-          .side = "Right",
-          .plumb = u.Plumb2,
-          .polish = second ? 2 : 0,
-          .towelBar = u.TowelBar2}});
+         cut_list::ButtGlazedGlass(
+             {.glass = 2, .side = "Left", .plumb = u.Plumb1, .towelBar = u.TowelBar1}, first, 2),
+         cut_list::ButtGlazedGlass(
+             {.glass = 3, .side = "Right", .plumb = u.Plumb2, .towelBar = u.TowelBar2}, second,
+             2)});
 }
 
 QUORVEX_FORM(Fhd043f)

@@ -183,13 +183,9 @@ void Fhd131f::CutList() {
     TowelBarLines();
     cut_list::AddDoorSections();
     const bool bg = u.ButtGlazed;
-    cut_list::AddGlassLine({.glass = 1,
-                            .up = bg ? 2 : 4,
-                            .drawn = u.Plumb2 != 0 || u.TowelBar1 > 0 || bg,
-                            .side = SC::OppositeReturnSide(),
-                            .plumb = u.Plumb2,
-                            .polish = bg ? 2 : 0,
-                            .towelBar = u.TowelBar1});
+    cut_list::AddGlassLine(cut_list::ButtGlazedGlass(
+        {.glass = 1, .side = SC::OppositeReturnSide(), .plumb = u.Plumb2, .towelBar = u.TowelBar1},
+        bg, 2));
     if (Notched()) {
         NotchedGlass(u.Return2, bg ? 2 : 4, true, u.Return2 - kReturnDeduction + (bg ? 0.5 : 0),
                      bg);

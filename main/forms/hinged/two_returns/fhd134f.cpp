@@ -172,16 +172,8 @@ void Fhd134f::CutList() {
     }
     const bool bg = u.ButtGlazed;
     // Butt glazing polishes both returns and counts their bead at 2.
-    cut_list::GlassLine first = cut_list::SeatGlass(1, u.ReturnSide, u.Slope1, 0);
-    cut_list::GlassLine second = cut_list::SeatGlass(2, u.ReturnSide, u.Slope2, u.Plumb1);
-    for (cut_list::GlassLine* line : {&first, &second}) {
-        line->up = bg ? 2 : 4;
-        line->drawn = line->drawn || bg;
-    }
-    first.polish = bg ? 3 : 0;
-    second.polish = bg ? 2 : 0;
-    cut_list::AddGlassLine(first);
-    cut_list::AddGlassLine(second);
+    cut_list::AddGlassLine(cut_list::ButtressGlass(1, u.ReturnSide, u.Slope1, 0, bg, 3));
+    cut_list::AddGlassLine(cut_list::ButtressGlass(2, u.ReturnSide, u.Slope2, u.Plumb1, bg, 2));
     cut_list::AddHeaderBead(Ticked(names::optHH), u.Return1 + u.Return2);
     HardwareStart(1);
     PostHardware(0, 1);

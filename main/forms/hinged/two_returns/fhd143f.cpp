@@ -126,28 +126,25 @@ void Fhd143f::CutList() {
         posts::AddPost(row, bg ? q : 2 * q, jamb);
     }
     const int centerUp = !bg ? 4 : beside ? 2 : -1;
-    FinishCutList({{.glass = 1,
-                    .up = InlineVertical(bg && !beside),
-                    .drawn = u.Plumb2 != 0 || (bg && !beside),
-                    .side = SC::OppositeReturnSide(),
-                    .plumb = u.Plumb2,
-                    .polish = bg ? 3 : 0,
-                    .plainPolish = beside ? 0 : 1},
-                   {.glass = 2,
-                    .up = centerUp,
-                    .drawn = u.TowelBar1 > 0 || bg,
-                    .side = u.ReturnSide,
-                    .polish = !bg      ? 0
-                              : beside ? 3
-                                       : 4,
-                    .towelBar = u.TowelBar1},
-                   {.glass = 3,
-                    .up = bg ? 2 : 4,
-                    .drawn = u.Plumb1 != 0 || u.TowelBar2 > 0 || bg,
-                    .side = u.ReturnSide,
-                    .plumb = u.Plumb1,
-                    .polish = bg ? 2 : 0,
-                    .towelBar = u.TowelBar2}});
+    FinishCutList(
+        {{.glass = 1,
+          .up = InlineVertical(bg && !beside),
+          .drawn = u.Plumb2 != 0 || (bg && !beside),
+          .side = SC::OppositeReturnSide(),
+          .plumb = u.Plumb2,
+          .polish = bg ? 3 : 0,
+          .plainPolish = beside ? 0 : 1},
+         {.glass = 2,
+          .up = centerUp,
+          .drawn = u.TowelBar1 > 0 || bg,
+          .side = u.ReturnSide,
+          .polish = !bg      ? 0
+                    : beside ? 3
+                             : 4,
+          .towelBar = u.TowelBar1},
+         cut_list::ButtGlazedGlass(
+             {.glass = 3, .side = u.ReturnSide, .plumb = u.Plumb1, .towelBar = u.TowelBar2}, bg,
+             2)});
 }
 
 QUORVEX_FORM(Fhd143f)

@@ -4,9 +4,6 @@
 
 namespace heavyglass {
 
-const DialogRules& RunningDialogs() {
-    const Program* p = Start().Program;
-    return p && p->Dialogs ? *p->Dialogs : kHingedDialogs;
-}
+const DialogRules& RunningDialogs() { return *RunningRow(&Program::Dialogs, &kHingedDialogs); }
 
 }  // namespace heavyglass
