@@ -108,9 +108,11 @@ void WireText(WidgetEvents& ev, Control& c, QWidget* w) {
         QObject::connect(le, &QLineEdit::cursorPositionChanged, le, [&ev, &t, le](int, int) {
             if (ev.Syncing()) return;
             ev.SetSyncing(true);
-            int start = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+            // Both read first: the start shown alone clears the selection.
+            const int start = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+            const auto length = le->hasSelectedText() ? le->selectedText().size() : 0;
             t.SetSelStart(start);
-            t.SetSelLength(le->hasSelectedText() ? le->selectedText().size() : 0);
+            t.SetSelLength(length);
             ev.SetSyncing(false);
         });
     } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {

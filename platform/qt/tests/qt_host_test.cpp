@@ -212,6 +212,14 @@ TEST_F(QtHostTest, UserActionsRunTheModelsEvents) {
     EXPECT_EQ(f.ActiveControl(), &f.cmbUnitHeight);
     EXPECT_EQ(f.txtDoorWidth.Text(), "30");
 
+    // The dealer selects the last digit to type over it: the box keeps the
+    // selection and the model holds it.
+    entry->setCursorPosition(0);
+    entry->setSelection(1, 1);
+    EXPECT_EQ(entry->selectedText(), "0");
+    EXPECT_EQ(f.txtDoorWidth.SelStart(), 1);
+    EXPECT_EQ(f.txtDoorWidth.SelLength(), 1);
+
     Widget<QRadioButton>(f.optHngRight)->click();
     EXPECT_TRUE(f.optHngRight.Value());
     EXPECT_FALSE(f.optHngLeft.Value());
