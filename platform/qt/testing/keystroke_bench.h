@@ -133,7 +133,8 @@ inline void TimeKeystrokes(benchmark::State& state, QWidget* window, QWidget* en
     }
     if (!static_cast<QLineEdit*>(entry)->text().endsWith(one ? "0" : "1"))
         state.SkipWithError("the entry did not take the keys");
-    if (QApplication::focusWidget() == entry) state.SkipWithError("Tab left the focus in the entry");
+    if (QApplication::focusWidget() == entry)
+        state.SkipWithError("Tab left the focus in the entry");
     for (const char* name : {"paints", "floor_paints"})
         state.counters[name].flags = benchmark::Counter::kAvgIterations;
     state.counters["floor_ms"] =
