@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "heavyglass/common/state/door_module.h"
 
@@ -54,5 +55,15 @@ double HeaderEndExtra(double angle);
 double HeaderExtraLength();
 // The coating item code of the order line.
 std::string CoatingItemCode();
+
+// The checks of the parts and towel bars that rows of frmTurnara's live
+// checks call; they report and change nothing. Parts without a price, and
+// hardware the maker does not offer in the unit's finish or glass: `finish`
+// names the unit's finish in the lines; `gtg`: the unit has glass-to-glass
+// clamps (the menu's or a manual one).
+std::vector<std::string> PartAvailabilityLines(const std::string& finish, bool gtg);
+// Each hand-placed towel bar that is not deleted against its panel and the
+// door handle, named by its panel.
+std::vector<std::string> TowelBarLines(const std::string& finish);
 
 }  // namespace heavyglass::modTurnara

@@ -130,6 +130,7 @@ void check_KD_MouseDown(frmRTF& preview) {
 }
 
 void Confirm_Click(frmRTF& preview) {
+    if (preview.RefuseIncomplete()) return;
     UnitState& u = Unit();
     const std::vector<std::string>& pages = preview.PagePictures();
     // One argument of four ";" fields, as the confirmation program reads it.

@@ -43,6 +43,24 @@ void OnOwnConnection(Work&& work) {
     UnitDBase::CloseCustomerDb(c);
 }
 
+// A field as the list shows it: trimmed. Text fields are trimmed as a view,
+// so the rows are kept as read and only what is shown or compared is copied.
+std::string_view TrimmedView(std::string_view s) {
+    const size_t b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+string Shown(const db::Value& v) {
+    if (v.GetType() == db::Value::Type::Text) return string(TrimmedView(v.AsText()));
+    return basic::Trim(v.ToString());
+}
+
+bool ShowsAs(const db::Value& v, std::string_view text) {
+    if (v.GetType() == db::Value::Type::Text) return TrimmedView(v.AsText()) == text;
+    return Shown(v) == text;
+}
+
 string LayoutPath(const string& user) {
     return sys::ResolvePath(string(sys::kSettingsFolder) + "/" + user + "_LV.set");
 }
@@ -170,14 +188,7 @@ void frmQtDetail::Form_Load() {
     OpenCustomer();
     db::RowSet rows = Customer().Query("SELECT * FROM SavedUnits ORDER BY ID");
     columns_ = rows.FieldNames();
-    rows_.clear();
-    rows_.reserve(rows.Rows().size());
-    for (const auto& row : rows.Rows()) {
-        std::vector<string> texts;
-        texts.reserve(row.size());
-        for (const db::Value& v : row) texts.push_back(basic::Trim(v.ToString()));
-        rows_.push_back(std::move(texts));
-    }
+    rows_ = rows.TakeRows();
     shown_.clear();
     for (size_t i = 0; i < rows_.size(); ++i) shown_.push_back(i);
     BuildColumns();
@@ -219,16 +230,23 @@ void frmQtDetail::FillQuoteList() {
     lv.SetSorted(false);
     lv.ClearItems();
     const size_t total = shown_.size();
+    lv.ReserveItems(static_cast<int>(total));
     auto progress = [&](size_t n) {
         cmdFlag2.SetCaption("Records loaded: " + std::to_string(n) + " of " +
                             std::to_string(total));
     };
     size_t added = 0;
     for (size_t row : shown_) {
-        const auto& texts = rows_[row];
-        const int item = lv.AddItem(texts.empty() ? string() : texts[0]);
-        for (size_t j = 1; j < texts.size(); ++j)
-            if (!texts[j].empty()) lv.SetSubItem(item, static_cast<int>(j), texts[j]);
+        const auto& fields = rows_[row];
+        if (fields.empty()) {
+            lv.AddItem(string());
+        } else {
+            const int item = lv.AddItem(Shown(fields[0]));
+            std::vector<string> texts;
+            texts.reserve(fields.size() - 1);
+            for (size_t j = 1; j < fields.size(); ++j) texts.push_back(Shown(fields[j]));
+            lv.SetSubItems(item, std::move(texts));
+        }
         if (++added % 50 == 0) {
             progress(added);
             Refresh();
@@ -245,7 +263,7 @@ void frmQtDetail::ApplyFilter() {
     if (!field.empty() && !value.empty() && column != columns_.end()) {
         const size_t j = static_cast<size_t>(column - columns_.begin());
         for (size_t i = 0; i < rows_.size(); ++i)
-            if (j < rows_[i].size() && rows_[i][j] == value) shown.push_back(i);
+            if (j < rows_[i].size() && ShowsAs(rows_[i][j], value)) shown.push_back(i);
     } else {
         for (size_t i = 0; i < rows_.size(); ++i) shown.push_back(i);
     }
@@ -289,18 +307,18 @@ void frmQtDetail::SortListView(int ColHeadIndex) {
 
 size_t frmQtDetail::RowOf(const string& id) const {
     for (size_t i = 0; i < rows_.size(); ++i)
-        if (!rows_[i].empty() && rows_[i][0] == id) return i;
+        if (!rows_[i].empty() && ShowsAs(rows_[i][0], id)) return i;
     return rows_.size();
 }
 
 string frmQtDetail::Cell(size_t row, const string& column) const {
     const auto it = std::find(columns_.begin(), columns_.end(), column);
     const size_t j = static_cast<size_t>(it - columns_.begin());
-    return it != columns_.end() && j < rows_[row].size() ? rows_[row][j] : string();
+    return it != columns_.end() && j < rows_[row].size() ? Shown(rows_[row][j]) : string();
 }
 
 void frmQtDetail::RemoveQuote(size_t row) {
-    const string id = rows_[row][0];
+    const string id = Shown(rows_[row][0]);
     // A row whose ID could name a path outside the quote folder has no file.
     if (UnitDBase::IsPlainFileName(id)) modINI::FileExists(UnitDBase::QuoteFilePath(id), true);
     Customer().Execute("DELETE FROM SavedUnits WHERE trim(ID) = ?", {id});

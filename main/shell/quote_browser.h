@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/value.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/forms/program.h"
@@ -104,7 +105,7 @@ class frmQtDetail : public forms::Form {
     std::string Cell(size_t row, const std::string& column) const;
 
     std::vector<std::string> columns_;
-    std::vector<std::vector<std::string>> rows_;  // trimmed texts, ordered by ID
+    std::vector<std::vector<db::Value>> rows_;  // as read, ordered by ID
     std::vector<size_t> shown_;
     std::string user_;
     std::string ruleAtActivation_;

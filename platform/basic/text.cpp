@@ -145,7 +145,20 @@ std::string RTrim(std::string_view s) {
     return e == std::string_view::npos ? std::string() : std::string(s.substr(0, e + 1));
 }
 
-std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
+std::string Trim(std::string_view s) {
+    const size_t b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) return std::string();
+    return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
+}
+
+std::string Trim(std::string&& s) {
+    if (s.empty() || (s.front() != ' ' && s.back() != ' ')) return std::move(s);
+    const size_t b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return std::string();
+    s.erase(s.find_last_not_of(' ') + 1);
+    s.erase(0, b);
+    return std::move(s);
+}
 
 std::string UCase(std::string_view s) {
     std::string out(s);

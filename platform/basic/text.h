@@ -36,6 +36,9 @@ long InStrRev(std::string_view s, std::string_view find, long start = -1,
 
 // Blanks (spaces only, not tabs) off either end.
 std::string Trim(std::string_view s);
+// The same, trimming the text in place (no copy of a text read once).
+std::string Trim(std::string&& s);
+inline std::string Trim(const char* s) { return Trim(std::string_view(s)); }
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 

@@ -138,4 +138,11 @@ const std::vector<std::vector<Value>>& RowSet::Rows() const {
     return rows_;
 }
 
+std::vector<std::vector<Value>> RowSet::TakeRows() {
+    Rows();
+    std::vector<std::vector<Value>> rows = std::move(rows_);
+    Close();
+    return rows;
+}
+
 }  // namespace db

@@ -62,6 +62,9 @@ class RowSet {
     // All rows of the client-side copy (fields by records), for the table
     // loads that copy a whole table into memory.
     const std::vector<std::vector<Value>>& Rows() const;
+    // Hands the rows of the client-side copy over, leaving the row set
+    // closed: for a caller that keeps them in another form.
+    std::vector<std::vector<Value>> TakeRows();
     const std::vector<std::string>& FieldNames() const { return names_; }
 
   private:

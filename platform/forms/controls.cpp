@@ -800,6 +800,13 @@ void ListView::SetSubItem(int i, int j, std::string text) {
     Notify(What::List);
 }
 
+void ListView::SetSubItems(int i, std::vector<std::string> texts) {
+    CheckNumber(i, ItemCount());
+    items_[static_cast<size_t>(i - 1)].subItems = std::move(texts);
+    RowChanged(items_[static_cast<size_t>(i - 1)]);
+    Notify(What::List);
+}
+
 void ListView::SetItemTag(int i, std::string tag) {
     CheckNumber(i, ItemCount());
     items_[static_cast<size_t>(i - 1)].tag = std::move(tag);

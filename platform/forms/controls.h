@@ -426,10 +426,14 @@ class ListView : public Control {
     // Sub-item j (1 = second column) of row i.
     std::string SubItem(int i, int j) const;
     void SetSubItem(int i, int j, std::string text);
+    // Sub-items 1 .. texts.size() of row i at once (a row of a table).
+    void SetSubItems(int i, std::vector<std::string> texts);
     void SetItemTag(int i, std::string tag);
     void SetItemToolTip(int i, std::string text);
     void RemoveItem(int i);
     void ClearItems();
+    // Room for n rows, for a caller about to add that many.
+    void ReserveItems(int n) { items_.reserve(static_cast<size_t>(n)); }
 
     // Selected row, 0 = none; setting it from code runs no event.
     int SelectedIndex() const { return selected_; }

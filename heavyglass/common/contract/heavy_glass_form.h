@@ -88,7 +88,7 @@ class HeavyGlassForm {
 
     // What the cut sheet takes of the product. The unit's written
     // description on the recap page, from the page's current position.
-    // The pivot doors' is their pages' own (documents/pivot_pages.h).
+    // The pivot doors' is their pages' own (documents/product_pages.h).
     virtual void PrintUnitDescription(draw::Canvas& page);
     // Lines the parts page prints under a part's row (the running rail's
     // cut and hole lines); none for most parts.

@@ -1,7 +1,7 @@
 #include "heavyglass/common/documents/cutout_pictures.h"
 
 #include "heavyglass/common/contract/heavy_glass_form.h"
-#include "heavyglass/common/documents/pivot_pages.h"
+#include "heavyglass/common/documents/product_pages.h"
 #include "heavyglass/common/glass/glass_piece.h"
 #include "heavyglass/common/state/notch_pictures.h"
 #include "platform/draw/picture.h"

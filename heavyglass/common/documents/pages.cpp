@@ -7,7 +7,7 @@
 #include "heavyglass/common/contract/form_names.h"
 #include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/documents/cut_sheet.h"
-#include "heavyglass/common/documents/pivot_pages.h"
+#include "heavyglass/common/documents/product_pages.h"
 #include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/settings_values.h"
 #include "heavyglass/common/state/unit_helpers.h"

@@ -10,7 +10,7 @@
 #include "heavyglass/common/documents/cut_sheet.h"
 #include "heavyglass/common/documents/cutout_pictures.h"
 #include "heavyglass/common/documents/factory_files.h"
-#include "heavyglass/common/documents/pivot_pages.h"
+#include "heavyglass/common/documents/product_pages.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/glass/glass_piece.h"
 #include "heavyglass/common/glass/glass_pricing.h"

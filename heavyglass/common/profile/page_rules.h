@@ -1,6 +1,6 @@
 // What a program's cut-sheet pages do differently from the hinged door's: a
 // row of the program's profile (Program::Pages), read by the shared pages
-// (documents/pivot_pages.h) where they differ.
+// (documents/product_pages.h) where they differ.
 #pragma once
 
 #include "heavyglass/common/profile/cutout_layout.h"

@@ -26,8 +26,8 @@
 
 #include "heavyglass/common/documents/cut_sheet.h"
 #include "heavyglass/hinge/swingara_program.h"
-#include "main/shell/bench/jpeg_encode_floor.h"
 #include "platform/draw/picture.h"
+#include "platform/draw/testing/jpeg_encode_floor.h"
 #include "platform/forms/host.h"
 #include "platform/forms/program.h"
 #include "platform/forms/testing/test_host.h"

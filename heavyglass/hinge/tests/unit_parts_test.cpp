@@ -230,6 +230,38 @@ TEST_F(SwingaraPartsTest, ChannelsByGlassThickness) {
                                                      Row("Channel low 1/2", "0.25", "1", "22~")}));
 }
 
+// The threshold's first piece runs under the door (its width up to an even
+// inch) and the inline panels beside it, 4 over; a panel right of the door
+// that stands on its own gets a piece of its own.
+TEST_F(SwingaraPartsTest, TheThresholdsFirstPieceSpansTheDoorAndItsInlinePanels) {
+    u.Threshold = true;
+    u.NoChannel = u.NoInstall = true;
+    const struct {
+        const char* door;
+        const char* leftKind;
+        const char* cuts;
+    } cases[] = {
+        {"31", "Inline", "66~19~"},        // 32 + 10.25 + 20.5 + 4
+        {"29.5", "Inline", "64~19~"},      // 30 + 10.25 + 20.5 + 4
+        {"29.5", "Lev Return", "54~19~"},  // a return beside the door stays out
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.door) + " " + c.leftKind);
+        Door(c.door, "72");
+        u.LeftSlots[0] = Panel(c.leftKind, 10.25, 180);
+        u.LeftSlots[1].Kind = "Wall";
+        u.RightSlots[0] = Panel("Inline", 20.5, 180);
+        u.RightSlots[1] = Panel("Lev Return", 15, 90);
+        u.RightSlots[2].Kind = "Wall";
+        std::vector<std::string> threshold;
+        for (const auto& r : Rows())
+            if (r[0] == PartCode("Threshold")) threshold = r;
+        ASSERT_EQ(threshold.size(), 4u);
+        EXPECT_EQ(threshold[2], "1");
+        EXPECT_EQ(threshold[3], c.cuts);
+    }
+}
+
 TEST_F(SwingaraPartsTest, DoorWeightAndHinges) {
     u.HngType = 1;
     const struct {

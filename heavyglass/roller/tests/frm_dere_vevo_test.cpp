@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/profile/program.h"
@@ -145,6 +147,23 @@ TEST_F(DereVevoTest, TheLimitsOfTheDoorAndTheLevel) {
     Unit().drLevVal = -1.0625;
     f.display();
     EXPECT_TRUE(Shows(f.limits.txtError, "! Max out of level condition allowed is 1\"."));
+}
+
+// A bar on the notched fixed panel may reach the panel's width and seats
+// less 1 1/2 (31 + 4 + 2 - 1.5 here), and no further.
+TEST_F(DereVevoTest, ATowelBarOnTheFixedPanelMayReachItsSeatsLessOneAndAHalf) {
+    frmDereVevo& f = Door("60");
+    f.SetPanelNotch(0, PanelNotch{.Seat = 4, .Seat2 = 2, .Rise = 6, .Rise2 = 10});
+    f.display();
+    ASSERT_EQ(f.myFixed(), 31);
+    for (const auto& [fromSide, wide] : {std::pair{11.5, false}, {11.5625, true}}) {
+        Unit().ManualTbars = {
+            ManualTbarRecord{.PanelLoc = "Fixed(0)", .Span = 24, .FromSide = fromSide}};
+        const std::vector<std::string> errors = f.CheckTowelBars();
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), "! T-bar is too wide, fixed panel"),
+                  wide ? 1 : 0)
+            << fromSide << ::testing::PrintToString(errors);
+    }
 }
 
 TEST_F(DereVevoTest, TheDoorGlassMayWeighItsRatingAndNoMore) {

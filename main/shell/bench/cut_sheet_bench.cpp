@@ -30,12 +30,12 @@
 #include "main/forms/product_form.h"
 #include "main/library/cut_sheet_documents.h"
 #include "main/shell/bench/dealer_session.h"
-#include "main/shell/bench/jpeg_encode_floor.h"
 #include "main/shell/print_preview.h"
 #include "main/state/shared_variables.h"
 #include "main/state/testing/program_folder_fixture.h"
 #include "main/state/unit_dbase.h"
 #include "platform/draw/picture.h"
+#include "platform/draw/testing/jpeg_encode_floor.h"
 #include "platform/forms/host.h"
 #include "platform/forms/testing/test_host.h"
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "main/shell/bench/jpeg_encode_floor.h"
 #include "main/shell/pdf_word_output.h"
 #include "main/shell/print_preview.h"
 #include "main/state/shared_variables.h"
 #include "platform/draw/picture.h"
+#include "platform/draw/testing/jpeg_encode_floor.h"
 #include "platform/sys/testing/temp_folder.h"
 
 namespace {

@@ -89,7 +89,7 @@ void BM_OpenAndFilterQuoteBrowser(benchmark::State& state) {
     Folder();
     QuietHost host;
     forms::ScopedHost scoped(host);
-    double floorTotal = 0, browserTotal = 0;
+    double floorTotal = 0, browserTotal = 0, loadTotal = 0, activateTotal = 0, filterTotal = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         ReadSavedUnits();
@@ -100,10 +100,15 @@ void BM_OpenAndFilterQuoteBrowser(benchmark::State& state) {
         hubara::frmQtDetail browser;
         browser.qot = &q;
         browser.Load();
+        loadTotal += Seconds(start);
+        auto phase = std::chrono::steady_clock::now();
         browser.Form_Activate();
+        activateTotal += Seconds(phase);
+        phase = std::chrono::steady_clock::now();
         browser.Fields.SetText("Customer");
         browser.Values.SetText("C0042");
         browser.ApplyFilter();
+        filterTotal += Seconds(phase);
         const double took = Seconds(start);
         browserTotal += took;
         state.SetIterationTime(took);
@@ -112,12 +117,17 @@ void BM_OpenAndFilterQuoteBrowser(benchmark::State& state) {
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["floor_ms"] = floorTotal / n * 1000;
+    state.counters["load_ms"] = loadTotal / n * 1000;
+    state.counters["activate_ms"] = activateTotal / n * 1000;
+    state.counters["filter_ms"] = filterTotal / n * 1000;
     state.counters["ratio_to_floor"] = browserTotal / floorTotal;
     state.counters["target_ms"] = 200;
+    state.counters["target_ratio"] = 1.5;
 }
 BENCHMARK(BM_OpenAndFilterQuoteBrowser)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
+    ->MinTime(1)
     ->Repetitions(5);
 
 // The clicks a dealer makes in the browser: View All, then a customer
@@ -217,12 +227,12 @@ void BM_QuoteBrowserUnderQt(benchmark::State& state) {
     state.counters["floor_filter_ms"] = headlessFilter / n * 1000;
     state.counters["view_all_ratio"] = qtAll / headlessAll;
     state.counters["filter_ratio"] = qtFilter / headlessFilter;
-    state.counters["target_ratio"] = 2;
+    state.counters["target_ratio"] = 1.5;
 }
 BENCHMARK(BM_QuoteBrowserUnderQt)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(3)
-    ->Repetitions(3);
+    ->Iterations(10)
+    ->Repetitions(5);
 
 }  // namespace

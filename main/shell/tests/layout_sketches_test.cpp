@@ -1,7 +1,7 @@
 // The layout sketches of the delivered Drawing.dat against Hubara's forms:
 // every layout a registered configuration form can take (its sides, door
-// location, post and second buttress) finds its sketch, and each sketch
-// shows the front as the plan of a form that asks for it stands.
+// location, post and second buttress) finds its sketch, and each key's
+// sketch shows the front as the plan of a layout that chooses that key stands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -153,23 +154,32 @@ class LayoutSketches : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(sys::ReadWholeFile(
             sys::testing::TempProgramFolder::TemplateFolder() + "Drawing.dat", &delivered_));
+        // The same keys, each sketched by its own name: what CsLayout then
+        // writes names the key it chose.
+        std::istringstream lines(delivered_);
+        bool atKey = true;
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (atKey && !line.empty()) keys_ += line + "\r\n\"" + line + "\"\r\nEND\r\n";
+            atKey = line == "END";
+        }
     }
-    // What CsLayout writes with the delivered sketches or with none.
-    std::string Layout(ProductForm& form, bool withSketches) {
-        folder_.Write("Drawing.dat", withSketches ? delivered_ : "");
+    // What CsLayout writes with the sketches `dat`.
+    std::string Layout(ProductForm& form, const std::string& dat) {
+        folder_.Write("Drawing.dat", dat);
         SharedControls::CutSheetText().clear();
         SharedControls::FormatLayoutDimensions();
         form.CsLayout();
         return SharedControls::CutSheetText();
     }
     sys::testing::TempProgramFolder folder_;
-    std::string delivered_;
+    std::string delivered_, keys_;
 };
 
 TEST_F(LayoutSketches, EveryLayoutOfEveryFormHasItsSketchDrawnAsItsPlanStands) {
-    // Each sketch shown: the plans of the layouts that show it.
+    // Each key chosen: its sketch and the plans of the layouts that choose it.
     struct Shown {
-        Front front;
+        std::map<Front, std::string> sketches;  // as filled in, by what they show
         std::set<Front> plans;
         std::string layouts;
     };
@@ -181,27 +191,36 @@ TEST_F(LayoutSketches, EveryLayoutOfEveryFormHasItsSketchDrawnAsItsPlanStands) {
         for (const Size& s : kSizes) Type(*form, s.box, std::to_string(s.inches));
         ForEachLayout(*form, [&](const std::string& chosen) {
             ++layouts;
-            const std::string without = Layout(*form, false);
-            const std::string with = Layout(*form, true);
+            const std::string without = Layout(*form, "");
+            const std::string with = Layout(*form, delivered_);
+            const std::string named = Layout(*form, keys_);
             ASSERT_EQ(with.compare(0, without.size(), without), 0);
+            ASSERT_EQ(named.compare(0, without.size(), without), 0);
             const std::string sketch = with.substr(without.size());
             if (sketch.empty()) {
                 ADD_FAILURE() << name << chosen << ": Drawing.dat has no sketch of this layout";
                 return;
             }
+            std::string key = named.substr(without.size());
+            key.erase(0, key.find_first_not_of(' '));
+            key.erase(key.find_last_not_of(" \r\n") + 1);
             mShower::ClearPlan();
             form->setPanels();
-            Shown& s = shown[sketch];
-            s.front = SketchFront(sketch);
-            if (const Front plan = PlanFront(); !plan.empty()) s.plans.insert(plan);
-            s.layouts += "\n  " + name + chosen + ": plan " + Text(PlanFront());
+            const Front plan = PlanFront();
+            if (plan.empty()) return;  // a form without a plan to hold it to
+            Shown& s = shown[key];
+            s.sketches[SketchFront(sketch)] = sketch;
+            s.plans.insert(plan);
+            s.layouts += "\n  " + name + chosen + ": plan " + Text(plan);
         });
     });
-    for (const auto& [sketch, s] : shown)
-        if (!s.plans.empty()) {
-            EXPECT_TRUE(s.plans.count(s.front)) << "the sketch shows " << Text(s.front) << ":\n"
-                                                << sketch << "shown by" << s.layouts;
-        }
+    // A key's sketch stands as the plan of a layout that chooses that key,
+    // not merely of one that shows the same drawing under another key.
+    for (const auto& [key, s] : shown)
+        for (const auto& [front, sketch] : s.sketches)
+            EXPECT_TRUE(s.plans.count(front))
+                << key << ": the sketch shows " << Text(front) << ":\n"
+                << sketch << "chosen by" << s.layouts;
     EXPECT_GE(layouts, 1000);
 }
 

@@ -3,6 +3,7 @@
 // saves.
 #include <sys/time.h>
 
+#include "main/shell/preview_mail.h"
 #include "main/shell/tests/preview_fixture.h"
 #include "platform/sys/testing/no_room.h"
 
@@ -138,6 +139,11 @@ TEST_F(PreviewOutputTest, AnUnwrittenPageIsToldAndNothingLeavesTheIncompletePage
         host_.QueueFile((home_ / "cut.doc").string());
         EXPECT_EQ(f->SaveWordDoc(), 0);
         f->Command1_Click();
+        messages.clear();
+        PreviewOrders::Confirm_Click(*f);
+        EXPECT_TRUE(Shown("The cut sheet is not complete: its page picture "));
+        EXPECT_FALSE(Unit().ConfirmationSent);
+        EXPECT_TRUE(waits.empty());
         EXPECT_FALSE(fs::exists(home_ / "CutSheets" / "Quorvex.pdf"));
         EXPECT_FALSE(fs::exists(home_ / "cut.doc"));
         EXPECT_TRUE(PrintedJobs().empty());

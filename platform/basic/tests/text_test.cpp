@@ -72,6 +72,11 @@ TEST(Text, TrimCaseReplaceSplitAndBuilders) {
         {RTrim(" a  "), " a"},
         {Trim("\ta\t"), "\ta\t"},  // only blanks are trimmed
         {Trim("   "), ""},
+        // A text handed over is trimmed in place, with the same result.
+        {Trim(std::string("  a b  ")), "a b"},
+        {Trim(std::string(" a")), "a"},
+        {Trim(std::string("a ")), "a"},
+        {Trim(std::string("   ")), ""},
         {UCase("Clear glass é"), "CLEAR GLASS É"},
         {LCase("CutSheets ÀÉ ×"), "cutsheets àé ×"},
         {Replace("a-b-c", "-", "/"), "a/b/c"},

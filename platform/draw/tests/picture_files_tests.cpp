@@ -11,6 +11,7 @@
 #include "platform/draw/picture.h"
 #include "platform/draw/save_page_jpeg.h"
 #include "platform/draw/testing/one_pass_jpeg.h"
+#include "platform/sys/testing/no_room.h"
 #include "platform/sys/testing/temp_folder.h"
 
 using namespace draw;
@@ -206,6 +207,25 @@ TEST_F(PictureFiles, JpegWriteFailureIsDiskFull) {
     EXPECT_EQ(basic::test_support::ErrorOf([&] { p.SaveJpeg("/dev/full", 100); }), 61);
     EXPECT_TRUE(fs::exists("/dev/full"));
     EXPECT_EQ(basic::test_support::ErrorOf([&] { p.SaveJpeg(Path("no/folder/p.jpg"), 100); }), 75);
+}
+
+// A disk that fills up part-way: the one-pass encode and the banded one of a
+// page-tall picture (where processors allow) both report it, and leave no
+// cut picture behind.
+TEST_F(PictureFiles, AJpegWriteThatFallsShortIsDiskFullAndLeavesNoFile) {
+    for (const auto& [w, h] : {std::pair{400, 400}, {816, 1056}}) {
+        SCOPED_TRACE(h);
+        Picture p(w, h);
+        p.SetScaleMode(ScaleMode::Pixels);
+        for (int y = 0; y < h; y += 7) p.Line(0, y, w - 1, h - 1 - y, RGB(20 + y % 200, 90, 220));
+        int error = 0;
+        {
+            sys::testing::NoRoomBeyond room(4096);
+            error = basic::test_support::ErrorOf([&] { p.SaveJpeg(Path("page.jpg"), 100); });
+        }
+        EXPECT_EQ(error, 61);
+        EXPECT_FALSE(fs::exists(Path("page.jpg")));
+    }
 }
 
 TEST_F(PictureFiles, PngRoundTrip) {

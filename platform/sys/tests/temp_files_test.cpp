@@ -121,21 +121,29 @@ TEST(TempFiles, AtomicWritesReplaceALinkThatNamesNothing) {
 // A remade file takes the place of the old one as a durable one does: the
 // old file's rights are kept, a link to a shared file and a link that names
 // nothing are replaced alike, no temporary stays behind, and a
-// folder in the way is never swapped out of its place.
+// folder in the way is never swapped out of its place. The file in place
+// of a link takes a new file's rights, not those of the file the link names
+// (another user's, open to every user).
 TEST(TempFiles, RemadeFilesReplaceTheOldOneAsDurableOnesDo) {
     for (Sync sync : {Sync::Durable, Sync::Remade}) {
         TempFolder dir;
         dir.Write("cut/dxf.xml", "old");
+        chmod((dir / "cut").c_str(), 0755);
         chmod((dir / "cut/dxf.xml").c_str(), 0640);
         dir.Write("shared/hand.xml", "old");
+        chmod((dir / "shared/hand.xml").c_str(), 0666);
         fs::create_symlink("../shared/hand.xml", dir / "cut/hand.xml");
         fs::create_symlink("gone.xml", dir / "cut/dangling.xml");
         dir.MakeFolder("cut/folder.xml");
+        const mode_t mask = umask(022);
         for (const char* name : {"cut/dxf.xml", "cut/hand.xml", "cut/dangling.xml"})
             ASSERT_TRUE(WriteFileAtomic(dir / name, "new", nullptr, sync)) << name;
+        umask(mask);
         EXPECT_FALSE(WriteFileAtomic(dir / "cut/folder.xml", "new", nullptr, sync));
         EXPECT_EQ(dir.Read("cut/dxf.xml"), "new");
         EXPECT_EQ(ModeOf(dir / "cut/dxf.xml"), 0640u);
+        EXPECT_EQ(ModeOf(dir / "cut/hand.xml"), 0644u);
+        EXPECT_EQ(ModeOf(dir / "shared/hand.xml"), 0666u);
         EXPECT_FALSE(fs::is_symlink(dir / "cut/hand.xml"));
         EXPECT_EQ(dir.Read("cut/hand.xml"), "new");
         EXPECT_EQ(dir.Read("shared/hand.xml"), "old");

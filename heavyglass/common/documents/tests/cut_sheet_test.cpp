@@ -311,6 +311,7 @@ TEST_F(CutSheetTest, AllKdGlassGivesPagesButNoFactoryFiles) {
 
 TEST_F(CutSheetTest, APageThatCannotBeSavedStopsTheBuildAndNothingLeavesTheSheet) {
     InHouse();
+    Unit().ordnumber = "A100-2";  // shows the in-house Confirmation
     AddLite<DrawDoor>(30, 80);
     fs::remove_all(run.home / "CutSheets");
     run.host.Answer("The file ", "OK");
@@ -333,6 +334,13 @@ TEST_F(CutSheetTest, APageThatCannotBeSavedStopsTheBuildAndNothingLeavesTheSheet
     for (const std::string& m : run.host.Messages())
         refused += m.find("The cut sheet is not complete: its page picture ") != std::string::npos;
     EXPECT_EQ(refused, 6) << ::testing::PrintToString(run.host.Messages());
+    // The confirmation program is not started: a missing one would be named.
+    Set("General", "ConfirmProgram", (run.home / "no-confirm").c_str());
+    const size_t before = run.host.Messages().size();
+    v.Confirm.UserClick();
+    ASSERT_EQ(run.host.Messages().size(), before + 1)
+        << ::testing::PrintToString(run.host.Messages());
+    EXPECT_NE(run.host.Messages().back().find("The cut sheet is not complete"), std::string::npos);
     EXPECT_TRUE(v.IsLoaded());
     EXPECT_TRUE(form.saved.empty());
 }

@@ -116,6 +116,39 @@ TEST_P(QuoteRowsTest, RowsCarryTheProgramAndTheCutFields) {
     EXPECT_EQ(files, (std::vector<std::string>{"20000", "A-77"}));
 }
 
+// Every field longer than its column is kept to the column's width, on the
+// first save and on the order header's update, so the row is written and
+// Hubara's browser reads back what it shows.
+TEST_P(QuoteRowsTest, EachFieldIsKeptToItsColumnsWidth) {
+    UnitState& u = SharedVariables::Unit();
+    for (const char* mark : {"A", "B"}) {  // saved, then updated
+        SCOPED_TRACE(mark);
+        const std::string m = mark;
+        u.ordnumber = m + "O-2026-12345-B";
+        u.ordship = m + " Freight Collect";
+        u.customercity = m + " North Saint Petersburg Beach";
+        u.ordfactor = m + " Factor Code Twenty-One";
+        u.customerstat = m + "FL";
+        u.BuildDate = m + "026-12-17 09:30";
+        u.Comments = m + std::string(60, 'c');
+        if (m == "A")
+            ASSERT_EQ(SaveQuote("20020", WriteFile()), "20020");
+        else
+            UpdateQuoteRow("20020");
+        const std::pair<const char*, std::string> columns[] = {
+            {"[Order]", m + "O-2026-12"},
+            {"Ship", m + " Freight "},
+            {"City", m + " North Saint Petersburg "},
+            {"Factor", m + " Factor Code T"},
+            {"State", m + "F"},
+            {"Due", m + "026-12-17"},
+            {"StrComment", m + std::string(49, 'c')}};
+        for (const auto& [column, kept] : columns)
+            EXPECT_EQ(Column("20020", column), kept) << column;
+    }
+    EXPECT_TRUE(host.Messages().empty()) << ::testing::PrintToString(host.Messages());
+}
+
 // The unit file comes first: a quote whose file cannot be written gets no
 // row, and one whose row cannot be written loses its file again. Either
 // way the unit keeps its quote number.
@@ -130,6 +163,16 @@ TEST_P(QuoteRowsTest, ARowNeverStandsWithoutItsFileNorAFileWithoutItsRow) {
     host.Answer("Quote 20005 could not be saved", "OK");
     EXPECT_EQ(SaveQuote("20005", WriteFile()), "");
     EXPECT_FALSE(home.Exists("Quotes/20005.xml"));
+    EXPECT_EQ(u.CurrentQuote, "88");
+    // A quote saved again under its number: the file it already had stays
+    // with its row when the row cannot be written.
+    InsertQuoteRow("20006");
+    home.Write("Quotes/20006.xml", "<TvnUnit/>");
+    u.CurrentQuote = "88";
+    host.Answer("Quote 20006 could not be saved", "OK");
+    EXPECT_EQ(SaveQuote("20006", WriteFile()), "");
+    EXPECT_TRUE(home.Exists("Quotes/20006.xml"));
+    EXPECT_EQ(Column("20006", "ID"), "20006");
     EXPECT_EQ(u.CurrentQuote, "88");
 }
 

@@ -96,6 +96,40 @@ TEST_F(ClampPlacementTest, ANotchedPanelGetsARiseOrASeatClamp) {
     }
 }
 
+// Each limit holds at its exact length and gives way a sixteenth past it.
+TEST_F(ClampPlacementTest, TheClampLimitsFallOnTheirExactLengths) {
+    struct Case {
+        const char* kind;
+        double width, seat;
+        int top, bottom;
+        std::vector<Entry> clamps;
+    };
+    const Case cases[] = {
+        {"Lev Inline", 12.5, 0, 0, 4, {{0, 1, 4, 6.25f, 1}}},
+        {"Lev Inline", 12.5625, 0, 0, 4, {{0, 1, 4, 3, 2}, {0, 1, 4, 3, 1}}},
+        {"But Inline", 8.5, 4, 0, 3, {{0, 8, 4, 6.25f, 1}}},
+        {"But Return", 8.5625, 4, 0, 3, {{0, 8, 4, 3, 2}, {0, 8, 4, 3, 1}}},
+        {"Lev Inline", 3, 0, 4, 0, {}},
+        {"Lev Inline", 3.0625, 0, 4, 0, {{0, 1, 3, 1.5625f, 1}}},
+        // Width 11 stands its edge distance (3) plus 8: the rise takes a clamp.
+        {"Dbl Nch Inline", 11, 2, 0, 4, {{0, 1, 4, 3, 2}, {0, 1, 4, 3, 6}}},
+        {"Dbl Nch Inline", 10.9375, 2, 0, 4, {{0, 1, 4, 3, 2}}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        PanelSlot& s = Left(0, c.kind, c.width);
+        s.ButtressWidth = s.ButtressWidth2 = c.seat;
+        Left(1, "Wall");
+        Unit().AtTop = c.top;
+        Unit().AtBtm = c.bottom;
+        BuildAutoClamps(true, false);
+        const std::string trace = std::string(c.kind) + " " + std::to_string(c.width);
+        EXPECT_EQ(c.clamps.size(), LeftList().size()) << trace;
+        for (size_t k = 0; k < c.clamps.size() && k < LeftList().size(); ++k)
+            EXPECT_EQ(c.clamps[k], LeftList()[k]) << trace << " #" << k;
+    }
+}
+
 TEST_F(ClampPlacementTest, ManualClampsAloneWhenPlacedByHand) {
     Left(0, "Lev Inline", 36);
     Left(1, "Wall");

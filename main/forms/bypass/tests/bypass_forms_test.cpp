@@ -1,13 +1,16 @@
 // The bypass forms of both lines driven as a dealer drives them over the
 // delivered catalogue: entries, height code, handle style, the price with
 // its breakdown and the cut sheet with its sketch key, cut list and glass.
-#include "main/forms/framed_doors/testing/bypass_scenario.h"
+#include "main/forms/bypass/layouts.h"
+#include "main/forms/bypass/testing/bypass_scenario.h"
 
 namespace hubara::testing {
 namespace {
 
 class BypassForms : public BypassFormTest {
   protected:
+    BypassForms() : BypassFormTest({RegisterBypassForms}) {}
+
     void ExpectRows(const std::vector<std::pair<const char*, const char*>>& rows) {
         for (const auto& [role, length] : rows)
             EXPECT_TRUE(Has(cutSheet, RowText(role, length))) << role << " " << length << "\n"

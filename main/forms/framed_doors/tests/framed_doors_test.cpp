@@ -1,13 +1,16 @@
 // The framed hinged and pivot doors driven as a dealer drives them over the
 // delivered catalogue: glass sizes, price, the cut list with its factory
 // items, and the refusals.
-#include "main/forms/framed_doors/testing/bypass_scenario.h"
+#include "main/forms/bypass/testing/bypass_scenario.h"
+#include "main/forms/framed_doors/framed_door_form.h"
 
 namespace hubara::testing {
 namespace {
 
 class FramedDoors : public BypassFormTest {
   protected:
+    FramedDoors() : BypassFormTest({RegisterFramedDoorForms}) {}
+
     // The parts of the factory list, in order.
     static std::vector<std::string> FactoryParts() {
         std::vector<std::string> parts;

@@ -8,6 +8,7 @@
 #include "main/library/cut_sheet_text.h"
 #include "main/library/door_options.h"
 #include "main/library/plan_model.h"
+#include "main/pricing/draw_panel.h"
 #include "main/pricing/glass_lite.h"
 #include "main/pricing/glass_piece.h"
 
@@ -134,6 +135,39 @@ TEST_F(ManyInlineTest, NotchedFhd047fMakesOneGlassOfTheButtressSide) {
     ASSERT_EQ(u.GlassPieces.size(), 1u);
     EXPECT_TRUE(u.GlassPieces[0]->NotchedPanel());
     EXPECT_EQ(key, "D047LL");
+}
+
+// The notch sits a quarter below its rise on the threshold's glass line;
+// without the 116 channel the glass reaches 5/16 further down, on either
+// side's seat (the factory's glass order: scenario fhd047f_no116).
+TEST_F(ManyInlineTest, WithoutThe116ChannelTheNotchRisesFiveSixteenthsLess) {
+    const struct {
+        const char* form;
+        const char* entries;
+        double rises[2];  // with the channel, without
+    } cases[] = {
+        {"Fhd047f",
+         "type txtInline 20\ntype txtInline2 15\ntype txtRise 10\ntype txtInline3 22\n",
+         {9.75, 9.4375}},
+        {"Fhd060f",
+         "type txtInline 15\ntype txtRise 10\ntype txtInline2 16\ntype txtRise2 12\n"
+         "type txtInline3 20\nclick optPnlRight\n",
+         {11.75, 11.4375}},
+    };
+    for (const auto& c : cases) {
+        for (const bool no116 : {false, true}) {
+            SCOPED_TRACE(std::string(c.form) + (no116 ? " without 116" : ""));
+            Unit() = UnitState{};
+            HingedRun r =
+                RunForm(c.form, std::string(kDoor) + c.entries + "click NOTCHED\n" +
+                                    (no116 ? "click ckNo116\n" : "") + "click Command1\n");
+            ASSERT_EQ(r.code, 0) << r.err;
+            ASSERT_EQ(Unit().GlassPieces.size(), 1u);
+            auto* lite = dynamic_cast<PanelLite*>(Unit().GlassPieces[0].get());
+            ASSERT_TRUE(lite && lite->NotchedPanel());
+            EXPECT_FLOAT_EQ(lite->PanelRise1(), static_cast<float>(c.rises[no116]));
+        }
+    }
 }
 
 TEST_F(ManyInlineTest, ButtressFacePlumbOnlyOnTheNotchedSide) {

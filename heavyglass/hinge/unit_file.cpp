@@ -1,11 +1,12 @@
 // Swingara's element list and its reset.
+#include "heavyglass/hinge/unit_file.h"
+
 #include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/reset.h"
 #include "heavyglass/common/state/unit_rows.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
 #include "heavyglass/hinge/mod_swingara.h"
-#include "heavyglass/hinge/unit_file.h"
 #include "platform/basic/dates.h"
 #include "platform/basic/format.h"
 #include "platform/basic/text.h"

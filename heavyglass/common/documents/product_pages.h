@@ -1,13 +1,9 @@
-// The cut-sheet pages of the programs whose pages differ from the hinged
-// door's: the pivot doors (Axlara's pivot-hinge door, Turnara's pivot door)
-// with the unit line's title by door style, their written unit description
-// and their pivot-notch templates; the roller bypass (Glidara) with its
-// parts-page title line; and the fixed panels (Fixara), whose description
-// has no door. Each row also says where the glass pages put
-// their KD notes and cut-out pictures and whether they carry the cut-out
-// note. A program's profile points at its row (Program::Pages); the shared
-// pages read it where they differ. The pivot forms need no override:
-// HeavyGlassForm's unit description prints the row's.
+// The cut-sheet pages where a program's differ from the hinged door's, read
+// from its profile's row (Program::Pages, profile/page_rules.h): the unit
+// line's title by door style, the written unit description of the recap
+// page (the pivot doors' forms print it through HeavyGlassForm; the other
+// forms print their own) and the pivot-notch templates. The shared pages
+// read the row's other fields (titles, KD notes, cut-out pictures) themselves.
 #pragma once
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "heavyglass/common/documents/pivot_pages.h"
+#include "heavyglass/common/documents/product_pages.h"
 
 #include <cmath>
 

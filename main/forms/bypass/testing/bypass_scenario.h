@@ -2,7 +2,8 @@
 // folder of the test's own and loaded as the program loads it, the stock
 // rules, the glass-lite look-ups and the cut sheet of the library, with the
 // print preview replaced by a capture of its text and the pickers by fixed
-// answers; a scenario runs on the script host over the bypass forms.
+// answers; a scenario runs on the script host over the forms of the
+// families the fixture is given.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,12 +11,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "main/forms/bypass/layouts.h"
-#include "main/forms/framed_doors/framed_door_form.h"
 #include "main/forms/product_form.h"
 #include "main/forms/testing/program_state.h"
 #include "main/library/cut_sheet_documents.h"
@@ -43,6 +43,10 @@ using BypassRun = forms::testing::ScenarioRun;
 
 class BypassFormTest : public ::testing::Test {
   protected:
+    using Registrar = void (*)(forms::FormRegistry&);
+    // `families`: the Register...Forms of the forms the scenarios open.
+    explicit BypassFormTest(std::vector<Registrar> families) : families_(std::move(families)) {}
+
     static std::vector<std::string> Scripts(const std::string& folder) {
         std::vector<std::string> files;
         const std::string dir = std::string(QUORVEX_SOURCE_DIR) + "/data/sql/" + folder;
@@ -116,8 +120,7 @@ class BypassFormTest : public ::testing::Test {
     BypassRun Run(const std::string& scenario,
                   std::function<void(const forms::MessageBox&)> onMessage = nullptr) {
         forms::FormRegistry registry;
-        RegisterBypassForms(registry);
-        RegisterFramedDoorForms(registry);
+        for (Registrar family : families_) family(registry);
         forms::ProgramSpec spec;
         spec.name = "Quorvex";
         spec.forms = &registry;
@@ -144,6 +147,7 @@ class BypassFormTest : public ::testing::Test {
     int16_t pickedTowelBar = 0;
 
   private:
+    std::vector<Registrar> families_;
     static inline sys::testing::TempFolder* folder_ = nullptr;
     static inline sys::testing::ScopedEnv* home_ = nullptr;
     db::Connection customer_;

@@ -135,10 +135,16 @@ TEST_F(SwingaraChecksTest, AHeavyDutyFrenchPairCarriesTwoLeavesWeight) {
 
 TEST_F(SwingaraChecksTest, HeaderClearanceAndHingeEdge) {
     u.AtTop = 5;
-    Door("30", "79", "80");
-    EXPECT_TRUE(Has(Errors(), "! Door height will interfeer with header. Enter 78 9/16 or less"));
-    Door("30", "78.5625", "80");
-    EXPECT_FALSE(Has(Errors(), "interfeer"));
+    // The unit must stand at least 1 7/16 above the door; a door as high as
+    // the unit is another finding's.
+    const std::pair<const char*, bool> doors[] = {
+        {"79", true}, {"78.625", true}, {"78.5625", false}, {"80", false}};
+    for (const auto& [door, refused] : doors) {
+        Door("30", door, "80");
+        EXPECT_EQ(Has(Errors(), "! Door height will interfeer with header. Enter 78 9/16 or less"),
+                  refused)
+            << door;
+    }
     Door("30", "99", "100");
     EXPECT_TRUE(Has(Errors(), "interfeer"));
     u.AtTop = 0;

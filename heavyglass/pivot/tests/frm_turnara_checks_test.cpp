@@ -1,5 +1,3 @@
-#include "heavyglass/pivot/unit_checks.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include "heavyglass/common/parts/parts_list.h"
 #include "heavyglass/common/parts/price_summary.h"
 #include "heavyglass/common/state/auto_fittings.h"
+#include "heavyglass/pivot/mod_turnara.h"
 #include "heavyglass/pivot/tests/turnara_fixture.h"
 #include "platform/basic/dates.h"
 

@@ -1,7 +1,7 @@
 // The pivot doors' pages over a small product form: the unit line's title,
 // the written unit description of Axlara and of Turnara as the lines they
 // print, and the door glass page's KD note and cut-out pictures.
-#include "heavyglass/common/documents/pivot_pages.h"
+#include "heavyglass/common/documents/product_pages.h"
 
 #include <gtest/gtest.h>
 
