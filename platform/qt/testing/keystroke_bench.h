@@ -17,25 +17,17 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <chrono>
-#include <fstream>
 #include <string>
 
 #include "platform/forms/host.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/testing/offscreen_app.h"
 
 namespace qthost::bench {
 
-// One offscreen screen of 1366 x 768, made once for the benchmark program.
+// The application on a laptop's screen, made once for the benchmark program.
 inline void UseOffscreenApplication() {
-    if (qApp) return;
-    const std::string screens = std::string(QUORVEX_BINARY_DIR) + "/bench/offscreen_screens.json";
-    std::ofstream(screens) << R"({"screens": [{"name": "laptop", "x": 0, "y": 0, )"
-                           << R"("width": 1366, "height": 768, "logicalDpi": 96, "dpr": 1}]})";
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).c_str());
-    static int argc = 1;
-    static char name[] = "qt_bench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
+    qthost::testing::UseLaptopScreen(std::string(QUORVEX_BINARY_DIR) + "/bench", "qt_bench");
 }
 
 inline void Settle() { QCoreApplication::processEvents(); }
@@ -107,29 +99,28 @@ inline void TimeKeystrokes(benchmark::State& state, QWidget* window, QWidget* en
     edit->setText(static_cast<QLineEdit*>(entry)->text());
     Settle();
     PaintCounter formPaints(window), floorPaints(&bare);
+    // One keystroke and its Tab into `box`, in seconds, its paints counted.
+    auto keystroke = [&](QWidget* box, int key, const QString& digit, PaintCounter& paints,
+                         const char* counter) {
+        SelectLastDigit(box);
+        paints.paints = 0;
+        const auto t0 = Clock::now();
+        Key(box, key, digit);
+        Key(box, Qt::Key_Tab, "\t");
+        const double took = seconds(Clock::now() - t0);
+        state.counters[counter] += paints.paints;
+        return took;
+    };
     double formTotal = 0, floorTotal = 0;
     bool one = true;
     for (auto _ : state) {
         const QString digit = one ? "1" : "0";
         const int key = one ? Qt::Key_1 : Qt::Key_0;
         one = !one;
-        SelectLastDigit(entry);
-        formPaints.paints = 0;
-        const auto t0 = Clock::now();
-        Key(entry, key, digit);
-        Key(entry, Qt::Key_Tab, "\t");
-        const auto t1 = Clock::now();
-        state.counters["paints"] += formPaints.paints;
-        SelectLastDigit(edit);
-        floorPaints.paints = 0;
-        const auto t2 = Clock::now();
-        Key(edit, key, digit);
-        Key(edit, Qt::Key_Tab, "\t");
-        const auto t3 = Clock::now();
-        state.counters["floor_paints"] += floorPaints.paints;
-        formTotal += seconds(t1 - t0);
-        floorTotal += seconds(t3 - t2);
-        state.SetIterationTime(seconds(t1 - t0));
+        const double form = keystroke(entry, key, digit, formPaints, "paints");
+        floorTotal += keystroke(edit, key, digit, floorPaints, "floor_paints");
+        formTotal += form;
+        state.SetIterationTime(form);
     }
     if (!static_cast<QLineEdit*>(entry)->text().endsWith(one ? "0" : "1"))
         state.SkipWithError("the entry did not take the keys");
