@@ -96,8 +96,10 @@ class CheckedCatalogues {
 };
 
 CheckedCatalogues& Checked() {
-    static CheckedCatalogues checked;
-    return checked;
+    // Kept to the end of the run: a worker reading ahead may fill it as
+    // the program ends.
+    static auto* checked = new CheckedCatalogues;
+    return *checked;
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Hubara's start as a dealer meets it, for the whole-process start-up
 // benchmark: the same runner as the program (the desktop host loaded from its
 // module), the start form, Continue, and the main menu shown and painted;
-// it says so on its output, takes the dealer's first action and ends. Exit 0
-// only when the main menu was shown.
+// it says so on its output ("main menu"), then takes the dealer's first
+// click (More Choices, which waits for whatever the start left running) and
+// says so again ("first click") once its page is painted, and ends. Exit 0
+// only when the main menu was shown and turned its page.
 // With --offline first it fills the program folder and points the update
 // site at a closed port first, so a fresh folder starts without a network
 // (the test of the desktop start runs it so).
@@ -41,13 +43,17 @@ int main(int argc, char** argv) {
         splash->Command1.UserClick();
         if (!dynamic_cast<hubara::Config*>(forms::host().ActiveForm())) std::_Exit(2);
         forms::host().DoEvents();
-        // The main menu is painted: the benchmark takes its time here. Then
-        // the dealer's first action, which takes what the start left running.
+        // The main menu is painted: the benchmark takes its first time here.
         std::fputs("main menu\n", stdout);
         std::fflush(stdout);
-        forms::UserInputBegins();
+        auto* menu = dynamic_cast<hubara::Config*>(forms::host().ActiveForm());
+        menu->Command1.UserClick();
+        forms::host().DoEvents();
+        std::fputs("first click\n", stdout);
+        std::fflush(stdout);
+        const bool turned = menu->CurrentPage == 2;
         hubara::ReleaseRunningCopy();
-        std::_Exit(0);
+        std::_Exit(turned ? 0 : 2);
     };
     return qthost::RunProgram(argc, argv, spec);
 }

@@ -1,22 +1,24 @@
 // Hubara's start measured as a dealer pays it: the whole process (exec,
-// library loading, Qt, the start form, Continue, the main menu painted) on
-// the delivered catalogue and on one ten times larger, beside a bare Qt
-// program that shows one window with a line of text. Each iteration runs
-// the three in turn, so the ratio and the difference hold on a busy
-// machine. The headless scenario run is measured beside a bare program the
-// same way.
+// library loading, Qt, the start form, Continue, the main menu painted, the
+// dealer's first click answered) on the delivered catalogue and on one ten
+// times larger, beside a bare Qt program that shows one window with a line
+// of text; the heavy-glass programs to their product form beside the same
+// window. Each iteration runs them in turn, so the ratio and the difference
+// hold on a busy machine. The headless scenario run is measured beside the
+// program loaded and ended the same way. Peaks and processor times are each
+// child's own.
 //
 //   build/bench/startup_process_bench --benchmark_repetitions=5
 //       --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -35,8 +37,11 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Run {
-    double ms = 0;
-    double peakMiB = 0;
+    std::vector<double> lines;  // to each line of output (the probes say what they reached)
+    double ms = 0;              // to the first line (the probe's main menu), else to the end
+    double lastMs = 0;   // to the last line (the probe's first click answered), else the same
+    double peakMiB = 0;  // the child's own, as peak_run reports it
+    double cpuMs = 0;    // the child's user and system time, all its threads
     bool ok = false;
 };
 
@@ -53,44 +58,74 @@ std::vector<std::string> EnvironmentFor(const std::string& home) {
     return env;
 }
 
-// One run of `argv` with QUORVEX_HOME set to `home`, output thrown away;
-// its time is up to its first output (the probe's main menu painted) or its
-// end, whichever comes first.
+std::string Helper(const char* program);
+
+double Ms(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// One run of `argv` with QUORVEX_HOME set to `home`, output thrown away,
+// started by peak_run, which reports the child's own peak memory (a child
+// started from this process would count this process's tables in its
+// peak) and when it started it. The times are from that start to the
+// child's first and last line of output, or to its end when it writes none.
 Run Spawn(const std::vector<std::string>& argv, const std::string& home) {
     std::vector<std::string> env = EnvironmentFor(home);
-    std::vector<char*> args, envp;
+    const std::string launcher = Helper("peak_run");
+    std::vector<char*> args{const_cast<char*>(launcher.c_str())}, envp;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
 
-    int output[2];
+    int output[2], report[2];
     if (pipe2(output, O_CLOEXEC) != 0) return {};
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        close(output[0]), close(output[1]);
+        return {};
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, report[1], 3);
     Run run;
-    const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     const bool spawned =
         posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp.data()) == 0;
     close(output[1]);
+    close(report[1]);
     if (spawned) {
-        char first = 0;
-        const bool said = read(output[0], &first, 1) == 1;
-        run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                     .count();
-        // The rest is read away, so the program never blocks on its output.
-        for (char rest[512]; said && read(output[0], rest, sizeof rest) > 0;) {
+        using Clock = std::chrono::steady_clock;
+        std::vector<Clock::time_point> lines;
+        // Read to the end, so the program never blocks on its output.
+        for (char chunk[512];;) {
+            const ssize_t n = read(output[0], chunk, sizeof chunk);
+            if (n <= 0) break;
+            const Clock::time_point now = Clock::now();
+            lines.insert(lines.end(), std::count(chunk, chunk + n, '\n'), now);
         }
+        const Clock::time_point end = Clock::now();
+        char line[128] = {};
+        const ssize_t n = read(report[0], line, sizeof line - 1);
+        long long startNs = 0;
+        long peakKiB = 0;
+        long long cpuUs = 0;
+        int code = -1;
         int status = 0;
-        rusage usage{};
-        if (wait4(pid, &status, 0, &usage) == pid) {
-            run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-            run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+        if (waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+            n > 0 &&
+            std::sscanf(line, "%lld %ld %lld %d", &startNs, &peakKiB, &cpuUs, &code) == 4) {
+            const Clock::time_point started{std::chrono::nanoseconds(startNs)};
+            for (const Clock::time_point& line : lines) run.lines.push_back(Ms(line - started));
+            run.ms = run.lines.empty() ? Ms(end - started) : run.lines.front();
+            run.lastMs = run.lines.empty() ? Ms(end - started) : run.lines.back();
+            run.peakMiB = static_cast<double>(peakKiB) / 1024.0;
+            run.cpuMs = static_cast<double>(cpuUs) / 1000.0;
+            run.ok = code == 0;
         }
     }
     close(output[0]);
+    close(report[0]);
     posix_spawn_file_actions_destroy(&actions);
     return run;
 }
@@ -139,19 +174,37 @@ class Home {
     sys::testing::TempFolder folder_;
 };
 
+// Sums over the iterations: the measured run's times (to its first line
+// and to its last), its processor time and peak, the floor's the same, and
+// what the tenfold catalogue added.
 struct Totals {
-    double ms = 0, floorMs = 0, mib = 0, floorMib = 0, extraMs = 0, extraMib = 0;
+    double ms = 0, lastMs = 0, cpuMs = 0, mib = 0;
+    double floorMs = 0, floorCpuMs = 0, floorMib = 0;
+    double extraMs = 0, extraMib = 0;
+    void Add(const Run& run, const Run& floor) {
+        ms += run.ms, lastMs += run.lastMs, cpuMs += run.cpuMs, mib += run.peakMiB;
+        floorMs += floor.ms, floorCpuMs += floor.cpuMs, floorMib += floor.peakMiB;
+    }
 };
 
-void Report(benchmark::State& state, const Totals& t, bool withExtra) {
+// "ratio" is the time to the run's last line over the floor's; with
+// `menuToo`, "menu_ratio" is its first line's (the main menu painted).
+void Report(benchmark::State& state, const Totals& t, bool menuToo, bool withExtra) {
     using benchmark::Counter;
-    state.counters["floor_ms"] = Counter(t.floorMs, Counter::kAvgIterations);
-    state.counters["ratio"] = t.floorMs > 0 ? t.ms / t.floorMs : 0;
-    state.counters["peak_MiB"] = Counter(t.mib, Counter::kAvgIterations);
-    state.counters["floor_peak_MiB"] = Counter(t.floorMib, Counter::kAvgIterations);
+    auto avg = [](double v) { return Counter(v, Counter::kAvgIterations); };
+    state.counters["floor_ms"] = avg(t.floorMs);
+    state.counters["ratio"] = t.floorMs > 0 ? t.lastMs / t.floorMs : 0;
+    state.counters["cpu_ms"] = avg(t.cpuMs);
+    state.counters["floor_cpu_ms"] = avg(t.floorCpuMs);
+    state.counters["peak_MiB"] = avg(t.mib);
+    state.counters["floor_peak_MiB"] = avg(t.floorMib);
+    if (menuToo) {
+        state.counters["menu_ms"] = avg(t.ms);
+        state.counters["menu_ratio"] = t.floorMs > 0 ? t.ms / t.floorMs : 0;
+    }
     if (!withExtra) return;
-    state.counters["tenfold_added_ms"] = Counter(t.extraMs, Counter::kAvgIterations);
-    state.counters["tenfold_added_MiB"] = Counter(t.extraMib, Counter::kAvgIterations);
+    state.counters["tenfold_added_ms"] = avg(t.extraMs);
+    state.counters["tenfold_added_MiB"] = avg(t.extraMib);
 }
 
 const Home& DeliveredHome() {
@@ -163,6 +216,8 @@ const Home& TenfoldHome() {
     return home;
 }
 
+// To the dealer's first click on the main menu answered (the manual time),
+// and to the menu painted (menu_ms).
 void BM_StartToMainMenu(benchmark::State& state) {
     const Home &delivered = DeliveredHome(), &tenfold = TenfoldHome();
     const std::vector<std::string> probe{Helper("startup_probe")}, bare{Helper("bare_window")};
@@ -170,47 +225,92 @@ void BM_StartToMainMenu(benchmark::State& state) {
     // catalogue costs what every later one does.
     static const Run firstDelivered = Spawn(probe, delivered.path()),
                      firstTenfold = Spawn(probe, tenfold.path());
-    state.counters["first_start_ms"] = firstDelivered.ms;
-    state.counters["tenfold_first_start_ms"] = firstTenfold.ms;
+    state.counters["first_start_ms"] = firstDelivered.lastMs;
+    state.counters["tenfold_first_start_ms"] = firstTenfold.lastMs;
     Totals t;
     for (auto _ : state) {
         const Run a = Spawn(probe, delivered.path());
         const Run b = Spawn(probe, tenfold.path());
         const Run f = Spawn(bare, delivered.path());
         if (!a.ok || !b.ok || !f.ok) {
-            state.SkipWithError("a start did not reach the main menu (see its messages)");
+            state.SkipWithError("a start did not answer its first click (see its messages)");
             break;
         }
-        state.SetIterationTime(a.ms / 1000.0);
-        t.ms += a.ms, t.floorMs += f.ms, t.mib += a.peakMiB, t.floorMib += f.peakMiB;
-        t.extraMs += b.ms - a.ms, t.extraMib += b.peakMiB - a.peakMiB;
+        state.SetIterationTime(a.lastMs / 1000.0);
+        t.Add(a, f);
+        t.extraMs += b.lastMs - a.lastMs, t.extraMib += b.peakMiB - a.peakMiB;
     }
-    Report(state, t, true);
+    Report(state, t, true, true);
 }
 
-// A scenario that only starts the program and reads one field.
+// A heavy-glass program's product form, from the dealer's Continue on the
+// filled start form to the form painted (the manual time; "ratio" to the
+// bare window's whole start), and the start to its start form painted
+// ("start_form_ratio"), beside the bare window.
+void BM_StartToProductForm(benchmark::State& state, const char* probeName) {
+    const Home& delivered = DeliveredHome();
+    const std::vector<std::string> probe{Helper(probeName), "SA"}, bare{Helper("bare_window")};
+    double startForm = 0, product = 0, cpu = 0, peak = 0, floor = 0, floorCpu = 0;
+    for (auto _ : state) {
+        const Run a = Spawn(probe, delivered.path());
+        const Run f = Spawn(bare, delivered.path());
+        if (!a.ok || !f.ok || a.lines.size() != 3) {
+            state.SkipWithError("a start did not reach its product form (see its messages)");
+            break;
+        }
+        const double ms = a.lines[2] - a.lines[1];
+        state.SetIterationTime(ms / 1000.0);
+        startForm += a.lines[0], product += ms, cpu += a.cpuMs, peak += a.peakMiB;
+        floor += f.ms, floorCpu += f.cpuMs;
+    }
+    using benchmark::Counter;
+    auto avg = [](double v) { return Counter(v, Counter::kAvgIterations); };
+    state.counters["floor_ms"] = avg(floor);
+    state.counters["ratio"] = floor > 0 ? product / floor : 0;
+    state.counters["start_form_ms"] = avg(startForm);
+    state.counters["start_form_ratio"] = floor > 0 ? startForm / floor : 0;
+    // The whole run's, the dealer's second of filling aside (it costs none).
+    state.counters["cpu_ms"] = avg(cpu);
+    state.counters["floor_cpu_ms"] = avg(floorCpu);
+    state.counters["peak_MiB"] = avg(peak);
+}
+
+// A scenario that only starts the program and reads one field, beside the
+// same program loaded and ended at once (its --version), which no run of it
+// can beat.
 void BM_ScriptRun(benchmark::State& state) {
-    static const Home delivered(false);
+    const Home& delivered = DeliveredHome();
     sys::testing::TempFolder scenarios;
     const std::string scenario = scenarios.Write("start.txt", "print-state InHouse\n");
-    const std::vector<std::string> run{std::string(QUORVEX_BINARY_DIR) + "/bin/hubara", "--script",
-                                       scenario},
-        bare{Helper("bare_program")};
+    const std::string hubara = std::string(QUORVEX_BINARY_DIR) + "/bin/hubara";
+    const std::vector<std::string> run{hubara, "--script", scenario}, loaded{hubara, "--version"};
     Totals t;
     for (auto _ : state) {
         const Run a = Spawn(run, delivered.path());
-        const Run f = Spawn(bare, delivered.path());
+        const Run f = Spawn(loaded, delivered.path());
         if (!a.ok || !f.ok) {
             state.SkipWithError("the scenario run failed");
             break;
         }
-        state.SetIterationTime(a.ms / 1000.0);
-        t.ms += a.ms, t.floorMs += f.ms, t.mib += a.peakMiB, t.floorMib += f.peakMiB;
+        state.SetIterationTime(a.lastMs / 1000.0);
+        t.Add(a, f);
     }
-    Report(state, t, false);
+    Report(state, t, false, false);
 }
 
 }  // namespace
 
 BENCHMARK(BM_StartToMainMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_StartToProductForm, swingara, "swingara_probe")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_StartToProductForm, glidara, "glidara_probe")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_StartToProductForm, axlara, "axlara_probe")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK(BM_ScriptRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

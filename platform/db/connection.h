@@ -134,6 +134,11 @@ std::string UnfinishedChangeAdvice(const std::string& path);
 // that an open of it soon after does not wait for the whole key derivation.
 // Never fails: what goes wrong is met by the open.
 void PrepareOpen(const std::string& path, const std::string& password);
+// Runs `work` on a worker beside the derivations PrepareOpen starts (the
+// reads a program's form will want, opened as it would open them); the end
+// of the run waits for it as for them. Never fails: out of threads, `work`
+// is dropped, and what it would have done is left to whoever needs it.
+void RunAhead(std::function<void()> work);
 
 // Stores the salted hash of `password` in the open read-write database,
 // replacing the one it carried; an empty password removes it.

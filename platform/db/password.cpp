@@ -79,6 +79,12 @@ class DerivedHashes {
   public:
     using Hash = std::optional<std::vector<unsigned char>>;
 
+    // The library's clean-up at exit is registered before this object's
+    // end, so it runs after the end has waited for the derivations started
+    // ahead: a program that ends at once (its --version) while one runs
+    // would otherwise have it hash with the library torn down.
+    DerivedHashes() { OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr); }
+
     ~DerivedHashes() {
         // Derivations started ahead end before the entries they fill go.
         std::vector<std::future<void>> ahead;
@@ -205,6 +211,8 @@ void PrepareOpen(const std::string& path, const std::string& password) {
         });
     });
 }
+
+void RunAhead(std::function<void()> work) { detail::Derived().Ahead(std::move(work)); }
 
 void SetPassword(Connection& connection, const std::string& password) {
     Transaction transaction(connection);

@@ -1,5 +1,7 @@
 #include "heavyglass/common/form/start.h"
 
+#include <sys/eventfd.h>
+
 #include <map>
 #include <memory>
 
@@ -9,6 +11,7 @@
 #include "heavyglass/common/form/product_state.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/parts/frm_parts_show.h"
+#include "heavyglass/common/state/stock_tables.h"
 #include "platform/basic/error.h"
 #include "platform/draw/canvas.h"
 #include "platform/forms/host.h"
@@ -58,6 +61,19 @@ bool TakeRunningCopy(const Program& program) {
     forms::host().WatchDescriptor(lock->KnockDescriptor(),
                                   [] { SharedControls::ProcessHandOvers(); });
     return true;
+}
+
+// The product form's tables are read on a worker while the dealer fills the
+// start form: from the event loop, once the start form is painted, which
+// the worker would hold up (both want the processor); at once without one.
+void PrepareTablesOnceShown() {
+    forms::Host& host = forms::host();
+    static const int ready = ::eventfd(1, EFD_CLOEXEC);  // always readable
+    if (!host.HasEventLoop() || ready < 0) return SharedControls::PrepareTables();
+    host.WatchDescriptor(ready, [] {
+        forms::host().WatchDescriptor(ready, nullptr);
+        SharedControls::PrepareTables();
+    });
 }
 
 std::string YesNo(bool b) { return b ? "Yes" : "No"; }
@@ -111,6 +127,7 @@ void SharedControls::Main(const Program& program, const std::vector<std::string>
     s.CoatingTip = std::string("Vessor") + "\xE2\x84\xA2" + " Hydrophobic coating";
     forms::host().SetAppTitle(program.Title);
     forms::OpenForm(program.StartForm);
+    PrepareTablesOnceShown();
 }
 
 int SharedControls::ProcessHandOvers() {

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <optional>
 
 #include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/error.h"
+#include "platform/db/connection.h"
 #include "platform/db/file_stamp.h"
 #include "platform/forms/host.h"
 #include "suite/catalogue.h"
@@ -152,7 +155,47 @@ void ReadTable(const std::string& table, db::Grid& target, db::Connection& conne
     suite::ReadGrid(table, target, connection);
 }
 
+namespace {
+
+// The catalogue tables the start's worker reads; LoadTables takes them from
+// the run's catalogue memory (suite::CatalogueTables), where the worker
+// leaves them only for the file it checked, unchanged, and the password
+// that opened it.
+constexpr const char* kPreparedTables[] = {suite::kControlTable, kPartsTable, kEarlierPartsTable,
+                                           kGlassPriceTable, kPartRolesTable};
+
+std::future<void>& Prepared() {
+    static std::future<void> prepared;
+    return prepared;
+}
+
+// Waits for the worker of PrepareTables, if one was started.
+void WaitForPrepared() {
+    if (Prepared().valid()) Prepared().wait();
+    Prepared() = {};
+}
+
+}  // namespace
+
+void PrepareTables() {
+    WaitForPrepared();
+    const std::string folder = AppFolder();
+    const std::string password = suite::DatabasePassword(folder);
+    db::PrepareOpen((std::filesystem::path(folder) / suite::kCustomerDbFile).string(), password);
+    std::packaged_task<void()> read([folder, password] {
+        basic::IgnoringErrors([&] {
+            suite::CatalogueTables catalogue(folder, password);
+            for (const char* table : kPreparedTables) catalogue.Table(table);
+        });
+    });
+    Prepared() = read.get_future();
+    // Dropped out of threads: the wait then ends at once.
+    db::RunAhead(
+        [read = std::make_shared<std::packaged_task<void()>>(std::move(read))] { (*read)(); });
+}
+
 bool LoadTables() {
+    WaitForPrepared();
     UnitState& u = Unit();
     u.ControlRows.Clear();
     u.PartsRows.Clear();

@@ -51,6 +51,13 @@ bool PricesWithheld();
 // of the database reach the caller.
 void ReadTable(const std::string& table, db::Grid& target, db::Connection& connection);
 
+// Starts, on a worker, what LoadTables then finds done: the catalogue of the
+// program folder opened, checked and its tables read (both parts tables:
+// which is in force is LoadTables' to tell), and the customer database's key
+// derivation. Run while the start form is shown. It never fails and never
+// tells: a catalogue it cannot read leaves nothing behind, and LoadTables
+// meets the same error with its message, as without it. It touches no form.
+void PrepareTables();
 // Empties the tables (and the role table of the parts rules) and reads them again, then ticks
 // "Calculate Price Using KOV Glass". A database or table that cannot be read is told in a message
 // naming the database, the table and what to do; the tables read so far stay, the unit and the

@@ -1,6 +1,7 @@
 #include "heavyglass/common/state/unit_rows.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "heavyglass/common/contract/heavy_glass_form.h"
@@ -413,11 +414,29 @@ void LoadDoorSizes(const UnitReader& file, const ElementList& list, forms::Form&
 }
 
 void LoadSlots(const UnitReader& file, forms::Form& f, const SlotSteps& steps) {
+    // A kind's click may change any slot's values, so all are read again
+    // before each click. Their rows, which name the slots' fields, are made
+    // once a side, again only should the slots have moved.
+    struct Side {
+        const PanelSlot* madeFor = nullptr;
+        std::vector<ElementList> rows;
+    };
+    std::array<Side, 2> sides;
+    auto values = [&](bool left) -> const std::vector<ElementList>& {
+        Side& side = sides[left ? 0 : 1];
+        const PanelSlot* slots = Unit().Slots(left).data();
+        if (side.madeFor != slots || side.rows.empty()) {
+            side.rows.clear();
+            for (int i = 0; i <= kLastPanelSlot; ++i) side.rows.push_back(SlotValues(f, left, i));
+            side.madeFor = slots;
+        }
+        return side.rows;
+    };
     for (int j = 0; j <= kLastKindSlot; ++j)
         for (bool left : {true, false}) {
             file.Apply(SlotKind(f, left, j));
             if (steps.FillList) LoadStep([&] { steps.FillList(left, j); });
-            for (int i = 0; i <= kLastPanelSlot; ++i) ApplyAll(file, SlotValues(f, left, i));
+            for (const ElementList& rows : values(left)) ApplyAll(file, rows);
             if (steps.Clicked) LoadStep([&] { steps.Clicked(left, j); });
         }
 }

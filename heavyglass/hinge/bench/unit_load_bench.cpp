@@ -11,6 +11,7 @@
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "heavyglass/common/contract/heavy_glass_form.h"
@@ -35,6 +36,9 @@ void BM_LoadUnitFile(benchmark::State& state) {
     heavyglass::testing::ProgramRun run{heavyglass::kSwingara,
                                         heavyglass::testing::ProgramRun::Fill::FromTemplate};
     run.host.AnswerOthers(forms::vbOK);
+    // A dealer's catalogue is long settled: the run trusts a file only once
+    // its change time is past the clock tick, and the copy was just made.
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
     const std::string path = quorvex_build::SourcePath("fuzz/seeds/unit_file_fuzz/swingara.xml");
     double pathTotal = 0, floorTotal = 0, formTotal = 0;
     for (auto _ : state) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -111,6 +112,37 @@ TEST_F(ConnectionTest, AnOpenPreparedAheadStillChecksThePassword) {
               kNotAValidPassword);
     c.Open(path_, Mode::ReadOnly, "abcd");
     EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+// A program that ends while a derivation started ahead still runs (its
+// --version, a start refused at once) waits for it: the derivation must not
+// meet the crypto library torn down by the end. Nothing may use the library
+// before PrepareOpen, or the order of the ends would hide the fault; the
+// open of the quick file, on this thread, is the library's first use.
+TEST(PreparedOpenAtTheEnd, AProgramEndingDuringADerivationEndsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    sys::testing::TempFolder folder;
+    auto withCount = [&](const std::string& name, int iterations) {
+        const std::string path = folder / name;
+        BuildDatabase(path, {folder.Write(name + ".sql", kSchema)}, "");
+        Connection c;
+        c.Open(path, Mode::ReadWrite, "");
+        c.Execute(
+            "CREATE TABLE QuorvexAccess (Salt TEXT NOT NULL, Iterations INTEGER NOT NULL, "
+            "Hash TEXT NOT NULL)");
+        c.Execute("INSERT INTO QuorvexAccess VALUES (?, ?, ?)",
+                  {std::string(32, '0'), iterations, std::string(64, '0')});
+        return path;
+    };
+    const std::string slow = withCount("slow.db", 400000), quick = withCount("quick.db", 10);
+    EXPECT_EXIT(
+        {
+            PrepareOpen(slow, "vusk");
+            Connection c;
+            basic::IgnoringErrors([&] { c.Open(quick, Mode::ReadOnly, "vusk"); });
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ConnectionTest, PasswordCanBeChangedOrRemoved) {

@@ -4,12 +4,15 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "platform/db/connection.h"
+#include "platform/ini/ini.h"
 
 namespace heavyglass::SharedControls {
 namespace {
@@ -154,6 +157,59 @@ TEST_P(StockTablesTest, EachLoadReadsTheCustomerDatabaseThatStandsThere) {
     run.host.Answer("Customer.db could not be opened", "OK");
     EXPECT_FALSE(LoadTables());
     EXPECT_EQ(run.host.Messages().size(), 1u);
+}
+
+// The tables read ahead while the start form is shown meet the checks of a
+// load without them: the password against each file, the catalogue's seal;
+// what fails is told by the load, with the same message, and nothing read
+// ahead stands in for it.
+TEST(PreparedTables, ALoadFindsWhatWasReadAheadOnlyWhereItWouldReadItItself) {
+    struct Case {
+        const char* what;
+        std::function<void(ProgramRun&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"as delivered", [](ProgramRun&) {}},
+        {"another password",
+         [](ProgramRun&) {
+             modINI::WriteSetting(modINI::kGeneral, "DbPassword", "nope", Start().SettingsPath);
+         }},
+        {"a price edited",
+         [](ProgramRun& run) {
+             db::Connection c;
+             c.Open(run.home / "Stock.db", db::Mode::ReadWrite, "vusk");
+             c.Execute("UPDATE TvnParts SET Price0 = 1 WHERE PartNumber = 'TVH100'");
+         }},
+    };
+    struct Seen {
+        bool loaded;
+        std::vector<std::string> messages;
+        long parts;
+    };
+    auto load = [](const Case& c, bool ahead) {
+        ProgramRun run{kSwingara, ProgramRun::Fill::FromTemplate};
+        run.host.AnswerOthers(forms::vbOK);
+        // The copy's change time past the clock tick, so that the read ahead may stand.
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        c.change(run);
+        if (ahead) PrepareTables();
+        const bool loaded = LoadTables();
+        std::vector<std::string> messages = run.host.Messages();
+        std::string home = run.home.path();
+        while (home.size() > 1 && home.back() == '/') home.pop_back();
+        for (std::string& m : messages)
+            for (size_t at; (at = m.find(home)) != std::string::npos;)
+                m.replace(at, home.size(), "HOME");
+        return Seen{loaded, messages, SharedVariables::Unit().PartsRows.RecordCount()};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Seen itself = load(c, false), ahead = load(c, true);
+        EXPECT_EQ(ahead.loaded, itself.loaded);
+        EXPECT_EQ(ahead.parts, itself.parts);
+        EXPECT_EQ(ahead.messages, itself.messages);
+        EXPECT_EQ(ahead.loaded, std::string(c.what) == "as delivered");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, StockTablesTest, ::testing::Values(&kSwingara, &kGlidara),
