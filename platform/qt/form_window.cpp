@@ -125,6 +125,9 @@ QImage ImageOf(const draw::Picture& p) {
 
 PictureWidget::PictureWidget(Control& c, QWidget* parent) : QWidget(parent), control_(c) {
     setMouseTracking(true);
+    // A picture box fills its whole place: what lies beneath is not painted
+    // when it repaints.
+    if (c.GetKind() == Kind::PictureBox) setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {

@@ -6,9 +6,11 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -16,6 +18,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTreeView>
 #include <algorithm>
@@ -108,9 +112,11 @@ void WireText(WidgetEvents& ev, Control& c, QWidget* w) {
         QObject::connect(le, &QLineEdit::cursorPositionChanged, le, [&ev, &t, le](int, int) {
             if (ev.Syncing()) return;
             ev.SetSyncing(true);
-            int start = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+            // Both read first: the start shown alone clears the selection.
+            const int start = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+            const auto length = le->hasSelectedText() ? le->selectedText().size() : 0;
             t.SetSelStart(start);
-            t.SetSelLength(le->hasSelectedText() ? le->selectedText().size() : 0);
+            t.SetSelLength(length);
             ev.SetSyncing(false);
         });
     } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
@@ -432,10 +438,59 @@ void ShowLabel(Control& c, QWidget* w, What) {
     q->setAutoFillBackground(l.BackStyle() == 1 && l.BackColor() >= 0);
 }
 
-QWidget* CreateFrame(Control&, QWidget* parent) { return new QGroupBox(parent); }
+// A frame drawn once into a picture of its own, then copied where it shows:
+// a box typed into repaints the frame beneath it at every key, and the
+// style draws a frame whole (its border pixmap, its title measured and
+// shaped) whatever part of it is asked for.
+class FrameBox : public QGroupBox {
+  public:
+    using QGroupBox::QGroupBox;
+
+    void SetTitle(const QString& title) {
+        if (title == this->title()) return;
+        setTitle(title);
+        drawn_ = QImage();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        const qreal ratio = devicePixelRatioF();
+        if (drawn_.isNull() || drawn_.size() != size() * ratio) {
+            drawn_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            drawn_.setDevicePixelRatio(ratio);
+            // The title's font takes the screen's resolution, as on the widget.
+            drawn_.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+            drawn_.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+            drawn_.fill(Qt::transparent);
+            // As the group box draws itself, into the picture.
+            QStylePainter painter(&drawn_, this);
+            painter.setFont(font());
+            painter.setPen(palette().color(foregroundRole()));
+            painter.setBrush(palette().brush(backgroundRole()));
+            QStyleOptionGroupBox option;
+            initStyleOption(&option);
+            painter.drawComplexControl(QStyle::CC_GroupBox, option);
+        }
+        QPainter(this).drawImage(0, 0, drawn_);
+    }
+    void changeEvent(QEvent* e) override {
+        // Font, palette, style, enabled state: the frame is drawn anew.
+        drawn_ = QImage();
+        QGroupBox::changeEvent(e);
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        drawn_ = QImage();
+        QGroupBox::resizeEvent(e);
+    }
+
+  private:
+    QImage drawn_;
+};
+
+QWidget* CreateFrame(Control&, QWidget* parent) { return new FrameBox(parent); }
 
 void ShowFrame(Control& c, QWidget* w, What) {
-    static_cast<QGroupBox*>(w)->setTitle(Q(static_cast<forms::Frame&>(c).Caption()));
+    static_cast<FrameBox*>(w)->SetTitle(Q(static_cast<forms::Frame&>(c).Caption()));
 }
 
 QWidget* CreatePicture(Control& c, QWidget* parent) { return new PictureWidget(c, parent); }

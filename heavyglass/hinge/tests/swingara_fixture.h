@@ -9,21 +9,10 @@
 #include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/hinge/frm_swingara.h"
+#include "heavyglass/hinge/tests/plain_door.h"
 #include "platform/ini/ini.h"
 
 namespace heavyglass::testing {
-
-// A 30 x 72 hinged door of the delivered catalogue, correct in every entry.
-inline void EnterPlainDoor(frmSwingara& f) {
-    f.glassFrame.cmbColor.SetListIndex(0);
-    f.glassFrame.cmbDrGlass.SetText("Clear");
-    f.cmbHingeType.SetListIndex(0);
-    f.OptHngLeft.SetValue(true);
-    f.txtDoorWidth.SetText("30");
-    f.txtDrHeight.SetText("72");
-    f.txtUnitHeight.SetText("72");
-    f.txtTotal.SetText("30");
-}
 
 class SwingaraTest : public ::testing::Test {
   protected:

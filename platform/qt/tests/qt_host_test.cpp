@@ -31,6 +31,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/forms/demo/demo_form.h"
 
@@ -212,6 +214,14 @@ TEST_F(QtHostTest, UserActionsRunTheModelsEvents) {
     EXPECT_EQ(f.ActiveControl(), &f.cmbUnitHeight);
     EXPECT_EQ(f.txtDoorWidth.Text(), "30");
 
+    // The dealer selects the last digit to type over it: the box keeps the
+    // selection and the model holds it.
+    entry->setCursorPosition(0);
+    entry->setSelection(1, 1);
+    EXPECT_EQ(entry->selectedText(), "0");
+    EXPECT_EQ(f.txtDoorWidth.SelStart(), 1);
+    EXPECT_EQ(f.txtDoorWidth.SelLength(), 1);
+
     Widget<QRadioButton>(f.optHngRight)->click();
     EXPECT_TRUE(f.optHngRight.Value());
     EXPECT_FALSE(f.optHngLeft.Value());
@@ -317,6 +327,30 @@ QString Cell(const QTreeView& view, int row, int column) {
 }
 
 // A form of one list, as the quote browser shows its quotes.
+// A frame keeps a picture of itself for the repaints of the boxes in it: a
+// new caption, font or state shows at once, and going back shows the first
+// picture again.
+TEST_F(QtHostTest, AFrameShowsItsCaptionFontAndStateAsTheyChange) {
+    frmDemo f;
+    f.Show();
+    QWidget* frame = host_.WidgetOf(f.fraSize);
+    ASSERT_NE(frame, nullptr);
+    auto picture = [&] { return frame->grab().toImage(); };
+    const QImage first = picture();
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> changes = {
+        {"caption", [&](bool on) { f.fraSize.SetCaption(on ? "Sizes" : "Size"); }},
+        {"font", [&](bool on) { f.fraSize.SetFontBold(on); }},
+        {"state", [&](bool on) { f.fraSize.SetEnabled(!on); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change(true);
+        EXPECT_NE(picture(), first) << what;
+        change(false);
+        EXPECT_EQ(picture(), first) << what;
+    }
+    f.Unload();
+}
+
 class ListForm : public forms::Form {
   public:
     ListForm() : Form("ListForm", "List") {

@@ -1,0 +1,48 @@
+// Swingara's product form under the Qt host (offscreen) as a dealer meets
+// it: a 30 x 72 hinged door of the delivered catalogue, entered and shown.
+// A keystroke in the door width (qthost::bench::TimeKeystrokes): the last
+// digit typed over (30 and 31 in turn), then Tab, whose check of the entry
+// recomputes the unit and repaints the form, against the same keys into a
+// bare window of the form's size.
+#include <benchmark/benchmark.h>
+
+#include "heavyglass/common/profile/program.h"
+#include "heavyglass/common/testing/program_run.h"
+#include "heavyglass/hinge/frm_swingara.h"
+#include "heavyglass/hinge/tests/plain_door.h"
+#include "platform/forms/host.h"
+#include "platform/qt/testing/keystroke_bench.h"
+
+namespace heavyglass {
+namespace {
+
+// Swingara's run on a program folder of its own under the Qt host, the
+// product form shown with the door entered.
+struct Session {
+    Session() {
+        form.Show();
+        testing::EnterPlainDoor(form);
+        form.txtDoorWidth.LostFocus();
+        qthost::bench::Settle();
+    }
+    ~Session() {
+        form.Unload();
+        qthost::bench::Settle();
+    }
+
+    testing::ProgramRun run{kSwingara, testing::ProgramRun::Fill::FromTemplate};
+    qthost::bench::AnsweringHost host;
+    forms::ScopedHost scope{host};
+    frmSwingara form;
+};
+
+void BM_KeystrokeOnTheDoorWidth(benchmark::State& state) {
+    qthost::bench::UseOffscreenApplication();
+    Session s;
+    qthost::bench::TimeKeystrokes(state, s.host.WindowOf(s.form),
+                                  s.host.WidgetOf(s.form.txtDoorWidth));
+}
+BENCHMARK(BM_KeystrokeOnTheDoorWidth)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace
+}  // namespace heavyglass

@@ -1,0 +1,25 @@
+// The offscreen Qt application of a test or benchmark program, made once,
+// on one screen of 1366 x 768 (a dealer's laptop). Its screen's description
+// is written into `folder` (of the build).
+#pragma once
+
+#include <QApplication>
+#include <fstream>
+#include <string>
+
+namespace qthost::testing {
+
+inline void UseLaptopScreen(const std::string& folder, const char* programName) {
+    if (qApp) return;
+    const std::string screens = folder + "/offscreen_screens.json";
+    std::ofstream(screens) << R"({"screens": [{"name": "laptop", "x": 0, "y": 0, )"
+                           << R"("width": 1366, "height": 768, "logicalDpi": 96, "dpr": 1}]})";
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).c_str());
+    static int argc = 1;
+    static std::string name;
+    name = programName;
+    static char* argv[] = {name.data(), nullptr};
+    new QApplication(argc, argv);
+}
+
+}  // namespace qthost::testing
