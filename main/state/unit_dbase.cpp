@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -55,7 +56,7 @@ StockCheck::StockCheck(std::string path, const std::string& password, const db::
         throw std::system_error(errno, std::generic_category(), "pipe2");
     const bool ahead = static_cast<bool>(guess);
     auto check = [this, path = path_, password, stamp, guess = std::move(guess),
-                  signal = done_[1]] {
+                  signal = done_[1]](bool onWorker) {
         struct Signal {
             int fd;
             ~Signal() {
@@ -71,7 +72,8 @@ StockCheck::StockCheck(std::string path, const std::string& password, const db::
         // Dropped already (a program ended at once): nobody waits for a verdict.
         if (Dropped()) return std::optional<db::SealState>();
         const db::SealState seal = db::CheckSeal(stock, db::DeliveredCatalogueKey());
-        if (seal == db::SealState::Matches && guess) ReadGuesses(stock, guess(stock));
+        // Out of threads, whoever asks reads: a guess would be read twice.
+        if (seal == db::SealState::Matches && guess && onWorker) ReadGuesses(stock, guess(stock));
         if (seal == db::SealState::Matches && ReadsClosed())
             for (Read& read : reads_)
                 if (!read.guessed) db::ReadLoadedTable(stock, read.query, read.rows);
@@ -84,7 +86,7 @@ StockCheck::StockCheck(std::string path, const std::string& password, const db::
             // Begun ahead, it yields to the thread that starts the program's
             // window, which the dealer waits for first.
             if (ahead) ::setpriority(PRIO_PROCESS, 0, kAheadNiceness);
-            return check();
+            return check(true);
         });
     } catch (const std::system_error&) {
         // Out of threads: checked here, as the open without a worker does,
@@ -93,7 +95,7 @@ StockCheck::StockCheck(std::string path, const std::string& password, const db::
         reads_.clear();
         std::promise<std::optional<db::SealState>> now;
         try {
-            now.set_value(check());
+            now.set_value(check(false));
         } catch (...) {
             now.set_exception(std::current_exception());
         }
@@ -130,8 +132,11 @@ void StockCheck::ReadGuesses(db::Connection& stock, std::vector<std::string> que
         Read* read = nullptr;
         {
             std::lock_guard lock(mutex_);
-            // Closed: what was asked for is read after the guesses already made.
-            if (readsClosed_ || dropped_) return;
+            if (dropped_) return;
+            // Asked for before it was guessed: read with the rest.
+            if (std::any_of(reads_.begin(), reads_.end(),
+                            [&](const Read& r) { return !r.guessed && r.query == query; }))
+                continue;
             read = &reads_.emplace_back(Read{std::move(query), nullptr, {}, true});
         }
         try {
