@@ -1,5 +1,8 @@
 #include "suite/customers.h"
 
+#include "platform/basic/error.h"
+#include "platform/db/damage.h"
+#include "platform/db/errors.h"
 #include "platform/ini/ini.h"
 
 namespace suite {
@@ -30,8 +33,27 @@ std::string DatabasePassword(const std::string& folder) {
 db::Connection OpenCustomerDb(const std::string& folder, const std::string& password) {
     std::string path = folder;
     if (!path.empty() && path.back() != '/') path += '/';
+    path += kCustomerDbFile;
+    const std::string backup = std::string(" Replace it with your last backup copy of ") +
+                               kCustomerDbFile + ", then open the program again.";
+    // An empty file would open as an empty database, refused for its password.
+    if (const std::string why = db::NotADatabase(path); !why.empty())
+        throw basic::RuntimeError(
+            kErrCustomerDbFault,
+            "The customer database " + path + " is not a database: " + why + "." + backup);
+    if (db::KnownDamaged(path))
+        throw basic::RuntimeError(db::kErrDamagedDatabase, db::DamagedText(path));
     db::Connection c;
-    c.Open(path + kCustomerDbFile, db::Mode::ReadWrite, password);
+    try {
+        c.Open(path, db::Mode::ReadWrite, password);
+    } catch (const basic::RuntimeError& e) {
+        if (e.Description().starts_with("Unrecognized database format"))
+            throw basic::RuntimeError(kErrCustomerDbFault,
+                                      "The customer database " + path +
+                                          " is not a database: it cannot be read as one." + backup);
+        throw;
+    }
+    c.CheckBeforeWriting();
     return c;
 }
 

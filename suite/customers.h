@@ -22,8 +22,14 @@ inline constexpr const char* kDefaultDatabasePassword = "vusk";
 // The password setting of the settings file in `folder`.
 std::string DatabasePassword(const std::string& folder);
 
+// A customer database that is no database (empty, or something else).
+inline constexpr long kErrCustomerDbFault = 3051;
+
 // Customer.db of `folder` opened read-write. Errors (a missing file, a wrong
-// password: "Not a valid password.") reach the caller.
+// password: "Not a valid password.", a file that is no database:
+// kErrCustomerDbFault, one found damaged: db::kErrDamagedDatabase) reach the
+// caller, each naming the file and what to do. Its first write has the
+// engine check the whole file first.
 db::Connection OpenCustomerDb(const std::string& folder, const std::string& password);
 
 // Runs `work` on the program folder's customer database, opened for it and

@@ -73,6 +73,8 @@ std::string_view WithoutBlanks(std::string_view s) {
 }  // namespace
 
 std::vector<std::string> ReadItems(std::string_view text) {
+    // Not part of the first item's text: an editor put it there.
+    while (text.starts_with(basic::kUtf8ByteOrderMark)) text = basic::WithoutByteOrderMark(text);
     std::vector<std::string> items;
     size_t i = 0;
     const size_t n = text.size();
@@ -287,7 +289,11 @@ void frmGlassPrice::LoadPriceFile() {
     std::string text;
     if (IsValidGlassFileName(name) && sys::ReadWholeFile(PricePath(name), &text)) {
         GlassPriceFile file = ParseGlassPriceFile(text);
-        if (file.Rows.size() > static_cast<size_t>(kGlassRows)) {
+        if (file.Rows.empty() && file.Costs.empty()) {
+            forms::MsgBox("The glass price file " + PricePath(name) +
+                              " is empty: it holds no glass prices. It was not loaded.",
+                          forms::vbExclamation, "File error");
+        } else if (file.Rows.size() > static_cast<size_t>(kGlassRows)) {
             // Loading it would drop rows on the next save: the file stays as it is.
             forms::MsgBox("The glass price file '" + name + "' holds " +
                               std::to_string(file.Rows.size()) + " glass rows; at most " +

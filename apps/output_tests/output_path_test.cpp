@@ -325,6 +325,61 @@ TEST_P(OutputPath, AnEmptyFolderGivesACutSheetAndAQuoteThatOpensAgain) {
     EXPECT_NE(again.out.find("CurrentQuote=10000"), std::string::npos) << again.out;
 }
 
+// A customer database that is locked, no database or damaged: the dealer
+// is told which and what to do, and nothing is written into the file.
+TEST_P(OutputPath, AFaultyCustomerDatabaseIsNamedAndNeverWritten) {
+    struct Fault {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* told;
+    };
+    const auto zeroPage = [](const fs::path& db, int page) {
+        std::fstream f(db, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp((page - 1) * 4096);
+        f << std::string(4096, '\0');
+    };
+    const Fault faults[] = {
+        {"emptied", [](const fs::path& db) { fs::resize_file(db, 0); },
+         "is not a database: it is empty"},
+        {"header overwritten",
+         [](const fs::path& db) {
+             std::fstream(db, std::ios::in | std::ios::out | std::ios::binary) << "overwritten";
+         },
+         "is not a database"},
+        {"index page zeroed", [&](const fs::path& db) { zeroPage(db, 3); }, "is damaged"},
+        {"cut short", [](const fs::path& db) { fs::resize_file(db, 3 * 4096); }, "is damaged"},
+        {"locked", nullptr, "is in use by another program or user"},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        std::error_code ec;
+        fs::remove_all(home_, ec);
+        FillFolder();
+        const fs::path db = home_ / "Customer.db";
+        if (fault.make) fault.make(db);
+        // Read before the lock is taken: closing any descriptor of the file
+        // would let this process's locks go.
+        const std::string before = ReadFile(db);
+        sqlite3* holder = nullptr;
+        if (!fault.make) {
+            ASSERT_EQ(sqlite3_open(db.c_str(), &holder), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+        }
+        // Locked, every read waits its while: the unit alone reads it.
+        RunResult r = Run("lenient\n" + std::string(P().unit) + (holder ? "" : P().cutSheet));
+        if (holder) {
+            sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(holder);
+        }
+        EXPECT_TRUE(r.exited) << r.out;
+        EXPECT_NE(r.out.find(fault.told), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(db.string()), std::string::npos) << r.out;
+        EXPECT_EQ(ReadFile(db), before);
+        EXPECT_EQ(r.out.find("Not a valid password"), std::string::npos) << r.out;
+    }
+}
+
 // No room on the disk, or a cut-sheet folder that takes no file: what is
 // saved is whole, no PDF leaves with pages missing, and the dealer is told.
 TEST_P(OutputPath, NoRoomOrAReadOnlyCutSheetFolderSavesNothingIncomplete) {

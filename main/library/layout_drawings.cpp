@@ -87,6 +87,12 @@ void AddLayoutDrawing(const std::string& layoutKey) {
                       forms::vbExclamation, "Layout Drawing");
         return;
     }
+    if (basic::Trim(basic::Replace(basic::Replace(text, "\r", ""), "\n", "")).empty()) {
+        forms::MsgBox("The layout sketches file " + path +
+                          " is empty. The cut sheet is shown without its layout sketch.",
+                      forms::vbExclamation, "Layout Drawing");
+        return;
+    }
     ItemReader reader(std::move(text));
     std::string item;
     bool inSketch = false;

@@ -10,6 +10,7 @@
 #include "main/state/shared_variables.h"
 #include "main/state/unit_dbase.h"
 #include "platform/basic/error.h"
+#include "platform/db/errors.h"
 #include "platform/forms/host.h"
 #include "suite/customers.h"
 
@@ -28,7 +29,12 @@ void Reading(const std::string& table, const char* database, F&& read) {
     try {
         read();
     } catch (const basic::RuntimeError& e) {
-        throw basic::RuntimeError(e.Number(), NotAvailable(table, database));
+        // A fault of the file itself is told with what to do about it.
+        const long n = e.Number();
+        const bool fileFault =
+            n == db::kErrLocked || n == db::kErrDamagedDatabase || n == suite::kErrCustomerDbFault;
+        throw basic::RuntimeError(
+            n, NotAvailable(table, database) + (fileFault ? ": " + e.Description() : ""));
     } catch (const std::exception&) {
         throw basic::RuntimeError(3265, NotAvailable(table, database));
     }

@@ -22,6 +22,7 @@
 #include "platform/ini/ini.h"
 #include "platform/sys/file_lock.h"
 #include "platform/sys/paths.h"
+#include "suite/loaded_unit_file.h"
 
 namespace hubara {
 
@@ -300,6 +301,20 @@ bool SaveWhole(const pugi::xml_document& doc, const string& path) {
     return false;
 }
 
+// The unit under a new quote number, in place of a quote someone else
+// changed since it was opened.
+bool SaveAsNewQuote() {
+    UnitState& u = Unit();
+    u.QuoteNumber.clear();
+    u.ExportPath.clear();
+    const string id = SaveQuote("", [](const string& number) { return WriteUnitXml(number); });
+    if (id.empty()) return false;
+    u.ExportPath = QuoteFilePath(id);
+    suite::NoteSavedAsNew(u.ExportPath);
+    suite::TellSavedAsNew(id);
+    return true;
+}
+
 }  // namespace
 
 void BuildUnitXml(pugi::xml_document& doc, bool modified) {
@@ -336,9 +351,18 @@ bool WriteUnitXml(const string& name, bool modified) {
     } else {
         return false;
     }
+    switch (suite::BeforeReplacing(path, u.QuoteNumber)) {
+        case suite::ChangedFileChoice::Save:
+            break;
+        case suite::ChangedFileChoice::SaveAsNew:
+            return SaveAsNewQuote();
+        case suite::ChangedFileChoice::SaveNothing:
+            return false;
+    }
     pugi::xml_document doc;
     BuildUnitXml(doc, modified);
     if (!SaveWhole(doc, path)) return false;
+    suite::NoteSavedUnitFile(path);
     if (removeAfter) modINI::FileExists(path, true);
     return true;
 }

@@ -25,6 +25,7 @@
 #include "platform/ini/ini.h"
 #include "platform/sys/file_lock.h"
 #include "platform/sys/paths.h"
+#include "suite/loaded_unit_file.h"
 
 namespace hubara::UnitDBase {
 
@@ -43,6 +44,11 @@ class UnitXml {
     explicit UnitXml(const pugi::xml_document& doc) : doc_(doc) {}
     bool Has(const string& name) const {
         return static_cast<bool>(SharedControls::FirstElementNamed(doc_, name));
+    }
+    // An element of the unit itself, not of a record below it (an
+    // allocation has a Color of its own).
+    bool HasOwn(const string& name) const {
+        return static_cast<bool>(doc_.document_element().child(name.c_str()));
     }
     // The element's text without "amp;"; empty for a missing element.
     string Text(const string& name) const {
@@ -196,7 +202,7 @@ void ReadOptions(const UnitXml& x) {
     TickNamed(x.Text("Post"),
               {{"90", names::optPost90}, {"135", names::optPost135}, {"ADJ", names::optPostAdj}});
     Step([&] { SetCheck(names::ckAngButt, x.Text("AngBut") == "1" ? 1 : 0); });
-    if (x.Has("Color")) Step([&] { EnterText(names::cmbColors, x.Text("Color")); });
+    if (x.HasOwn("Color")) Step([&] { EnterText(names::cmbColors, x.Text("Color")); });
     if (u.FinishIndex == 6) {
         u.CustomColor = x.Text("CusColor");
         Step([&] { EnterText(names::txtColor, u.CustomColor); });
@@ -417,6 +423,13 @@ bool ReadUnitXml(const string& path) {
         return false;
     }
     const UnitXml x(doc);
+    // Every file this program writes has the finish; without it the unit
+    // would open in the form's own finish, priced as another unit.
+    if (!x.HasOwn("Color"))
+        forms::MsgBox("This quote's file " + path +
+                          " lacks Color (the finish). The unit is opened without it: choose the "
+                          "finish before you price or save it.",
+                      forms::vbExclamation, "Quorvex Data");
     ReadHeader(x);
     ReadOptions(x);
     ReadMeasures(x);
@@ -442,6 +455,9 @@ void LoadPendingUnit() {
                 read = ReadUnitXml(quoteFile);
                 // A refused file is not saved over: a later save makes a new quote.
                 u.ExportPath = read ? quoteFile : string();
+                if (read)
+                    suite::NoteLoadedUnitFile(quoteFile,
+                                              [](const string& path) { ReadUnitXml(path); });
                 if (!read) u.QuoteNumber.clear();
             } else {
                 u.QuotePending = false;

@@ -10,11 +10,13 @@
 #include "main/state/shared_variables.h"
 #include "platform/basic/error.h"
 #include "platform/basic/text.h"
+#include "platform/db/connection.h"
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
 #include "platform/sys/file_lock.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/processes.h"
+#include "suite/customers.h"
 
 namespace hubara {
 
@@ -32,10 +34,46 @@ string Config::ReadUnitProduct(const string& path) {
     return SharedControls::GetXmlValue(text, "Form", "");
 }
 
+namespace {
+
+// The form a quote's row names, for a unit file that does not say.
+string FormOfQuoteRow(const string& quoteNumber) {
+    if (quoteNumber.empty()) return {};
+    string form;
+    basic::IgnoringErrors([&] {
+        suite::WithCustomerDb([&](db::Connection& c) {
+            db::RowSet row =
+                c.Query("SELECT Form FROM SavedUnits WHERE ID = ?", {db::Value(quoteNumber)});
+            if (!row.Eof()) form = basic::Trim(row.Fields(0).ToString());
+            return 0;
+        });
+    });
+    return form;
+}
+
+}  // namespace
+
 void Config::OpenUnitFile(const string& path, const string& quoteNumber) {
     try {
         if (!modINI::FileExists(path)) return;
-        const string product = ReadUnitProduct(path);
+        string product = ReadUnitProduct(path);
+        if (product.empty() && Unit().QuotePending) {
+            // A unit file of this program that does not name its form.
+            product = FormOfQuoteRow(quoteNumber);
+            if (!IsConfigurationForm(product)) {
+                Unit().QuotePending = false;
+                forms::MsgBox("This quote's file " + path +
+                                  " lacks Form, which names the configuration form the unit "
+                                  "was made in, so it cannot be opened.",
+                              forms::vbExclamation, "Quorvex Data");
+                return;
+            }
+            forms::MsgBox("This quote's file " + path +
+                              " lacks Form, which names the configuration form the unit was made "
+                              "in. It is opened in " +
+                              product + ", the form its quote row names.",
+                          forms::vbExclamation, "Quorvex Data");
+        }
         SharedVariables::ResetUnit();
         Unit().PendingImportPath = path;
         // A form's load works on this quote (and deletes it when the

@@ -55,8 +55,6 @@ frmRTF*& LoadedInstance() {
 
 constexpr modINI::Setting kHideLogo{modINI::kCustomer, "HideLogo", "0"};
 
-void Wait(int milliseconds) { PreviewHooks().Wait(milliseconds); }
-
 std::string Number(long n) { return std::to_string(n); }
 
 constexpr const char* kTitle = "Print Preview";
@@ -290,12 +288,13 @@ bool frmRTF::RefuseIncomplete() const {
     return files_.RefuseIncomplete();
 }
 
-void frmRTF::DeletePagePictures(bool wait) {
+void frmRTF::DeletePagePictures() {
+    // In page order, with no pause: each picture's file was closed once
+    // written, so no handle holds it.
     for (const std::string& path : pages_) {
         draw::ForgetSavedPage(path);
         std::error_code ec;
         std::filesystem::remove(path, ec);
-        if (wait) Wait(250);
     }
     pages_.clear();
     firstPage_.Forget();
@@ -358,7 +357,7 @@ std::vector<std::string> frmRTF::SplitTextPages(const std::string& text) {
 
 void frmRTF::BuildTextPages(const draw::Picture* logo) {
     // A rebuild replaces the pictures of the previous build.
-    DeletePagePictures(false);
+    DeletePagePictures();
     cmbPage.Clear();
     files_.Reset();
     const std::vector<std::string> bodies = SplitTextPages(Box.Text());
@@ -679,7 +678,7 @@ void frmRTF::cmdModify_Click() {
     Box.ZOrder(0);
     Box.SetSelStart(0);
     basic::IgnoringErrors<basic::RuntimeError>([&] { Box.SetFocus(); });
-    DeletePagePictures(false);
+    DeletePagePictures();
     editing_ = true;
 }
 
@@ -710,7 +709,6 @@ void frmRTF::Close_Click() { Unload(); }
 
 void frmRTF::Form_Unload(bool& /*cancel*/) {
     UnitState& u = Unit();
-    Wait(500);
     const std::string order = basic::Trim(u.OrderNumber);
     if (u.AllocationNumber != 0 && !u.OrderNumber.empty() && u.ConfirmationSent &&
         order.find('-') != std::string::npos) {
@@ -725,7 +723,7 @@ void frmRTF::Form_Unload(bool& /*cancel*/) {
                               "successfully.  Please perform an Confirmation to insure the "
                               "creation of the necessary Cutsheet.");
     }
-    DeletePagePictures(true);
+    DeletePagePictures();
     Page().Cls();
     u.AllocationNumber = 0;
     if (modified_) {

@@ -76,7 +76,7 @@ struct PreviewSteps {
     // E-mail: sets UseOutlook.
     basic::Step<void()> ReadOutlookOption{"Preview.ReadOutlookOption",
                                           modOutlook::ReadOutlookOption};
-    // The fixed waits of closing, in milliseconds.
+    // The fixed wait after the confirmation program starts, in milliseconds.
     basic::Step<void(int milliseconds)> Wait{"Preview.Wait", SleepMilliseconds};
 };
 PreviewSteps& PreviewHooks();
@@ -238,7 +238,7 @@ class frmRTF : public forms::Form {
     void WriteGlassCopies(const std::shared_ptr<GlassPiece>& lite, const std::string& base);
 
     void ListPictureFolder();
-    void DeletePagePictures(bool wait);
+    void DeletePagePictures();
     void ShowFirstPage();
     void PrintPage(int pageNumber);
     std::shared_ptr<const draw::Picture> LoadPagePicture(int pageNumber) const;

@@ -2,6 +2,7 @@
 #include "main/shell/quote_browser.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -152,17 +153,30 @@ string ColumnLayoutText(const std::vector<ColumnLayout>& columns) {
     return text;
 }
 
-std::vector<ColumnLayout> ParseColumnLayout(const string& text) {
+std::vector<ColumnLayout> ParseColumnLayout(const string& text, string* refused) {
+    // More columns than any table has, or a position beyond them, is no
+    // layout of this list.
+    constexpr double kMostColumns = 1000;
     std::vector<ColumnLayout> records;
-    int column = 0, position = 0;
+    int column = 0, position = 0, number = 0;
     for (string line : basic::Split(basic::Replace(text, "\r", ""), "\n")) {
+        ++number;
         const string kind = basic::Left(line, 3), value = basic::Mid(line, 5);
-        if (!basic::IsNumeric(value)) continue;
-        if (kind == "col") column = basic::CInt(value);
-        if (kind == "pos") position = basic::CInt(value);
-        if (kind == "wid" && column >= 1 && column <= 1000) {
+        if ((kind != "col" && kind != "pos" && kind != "wid") || !basic::IsNumeric(value)) continue;
+        const double v = basic::Val(value);
+        const bool fits =
+            std::isfinite(v) && (kind == "wid" ? v >= 0 && v <= 1e6 : v >= 1 && v <= kMostColumns);
+        if (!fits) {
+            if (refused && refused->empty())
+                *refused = "line " + std::to_string(number) + " \"" + line + "\"";
+            column = 0;  // the rest of this column's record is passed over too
+            continue;
+        }
+        if (kind == "col") column = static_cast<int>(std::lround(v));
+        if (kind == "pos") position = static_cast<int>(std::lround(v));
+        if (kind == "wid" && column >= 1) {
             if (static_cast<int>(records.size()) < column) records.resize(column);
-            records[column - 1] = {column, position, basic::CDbl(value)};
+            records[column - 1] = {column, position, v};
         }
     }
     std::erase_if(records, [](const ColumnLayout& r) { return r.column == 0; });
@@ -325,14 +339,36 @@ void frmQtDetail::RemoveQuote(size_t row) {
     rows_.erase(rows_.begin() + static_cast<long>(row));
 }
 
+bool frmQtDetail::ClockSeemsRight(const string& lastCleanUp) {
+    // A date after today was written while the clock ran ahead, or the clock
+    // is behind now: counting days from either would delete quotes by
+    // mistake.
+    const basic::Date today = basic::Today();
+    string after;
+    if (basic::IsDate(lastCleanUp) && basic::DateValue(lastCleanUp) > today)
+        after = "the last clean-up is dated " + lastCleanUp;
+    for (size_t i = 0; i < rows_.size() && after.empty(); ++i) {
+        const string entered = Cell(i, "Entered");
+        if (basic::IsDate(entered) && basic::DateValue(entered) > today)
+            after = "quote " + Cell(i, "ID") + " was entered on " + entered;
+    }
+    if (after.empty()) return true;
+    forms::MsgBox("Old quotes were not deleted: " + after + ", after today's date " +
+                      basic::FormatDate(today, "mm/dd/yyyy") +
+                      ". Check this computer's date and time.",
+                  forms::vbExclamation, "Quotes");
+    return false;
+}
+
 void frmQtDetail::DeleteOldQuotes() {
     const string file = SettingsFile();
     const string today = basic::FormatDate(basic::Today(), "mm/dd/yyyy");
     if (modINI::Read(modINI::kQtLastDelete, file).empty())
         modINI::Write(modINI::kQtLastDelete, today, file);
     const string last = modINI::Read(modINI::kQtLastDelete, file);
-    const bool due = !basic::IsDate(last) || basic::DateValue(last) < basic::Today();
-    if (due && !txtDelete.Text().empty() && basic::IsNumeric(txtDelete.Text())) {
+    const bool due = !basic::IsDate(last) || basic::DateValue(last) != basic::Today();
+    if (due && !txtDelete.Text().empty() && basic::IsNumeric(txtDelete.Text()) &&
+        ClockSeemsRight(last)) {
         modINI::Write(modINI::kQtLastDelete, today, file);
         const basic::Date limit = basic::Today() - basic::Val(txtDelete.Text());
         std::vector<size_t> old;
@@ -498,7 +534,14 @@ void frmQtDetail::ReadColumns() {
     if (!UnitDBase::IsPlainFileName(user_ + "_LV.set") ||
         !sys::ReadWholeFile(LayoutPath(user_), &text))
         return;
-    for (const ColumnLayout& r : ParseColumnLayout(text)) {
+    string refused;
+    const std::vector<ColumnLayout> layout = ParseColumnLayout(text, &refused);
+    if (!refused.empty())
+        forms::MsgBox(
+            "The column layout file " + LayoutPath(user_) +
+                " has a line the quote list cannot use, which was passed over: " + refused + ".",
+            forms::vbExclamation, Caption());
+    for (const ColumnLayout& r : layout) {
         if (r.column > lv.ColumnCount()) continue;
         lv.SetColumnPosition(r.column, r.position);
         if (r.width > 0) lv.SetColumnWidth(r.column, r.width);

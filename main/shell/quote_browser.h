@@ -58,6 +58,9 @@ class frmQtDetail : public forms::Form {
     void BuildColumns();
     void FillQuoteList();
     void DeleteOldQuotes();
+    // False, after saying so, when the last clean-up or a quote lies after
+    // today: the clock is wrong now or was when they were written.
+    bool ClockSeemsRight(const std::string& lastCleanUp);
     void SortListView(int ColHeadIndex);
     void SaveColumns();
     void ReadColumns();
@@ -114,9 +117,11 @@ class frmQtDetail : public forms::Form {
 
 // Text of the column layout file and its reading: records stored at their
 // column number, then ordered by position; a line of another kind is passed
-// over.
+// over. A number no list column can have is passed over with the rest of its
+// column's record; the first such line goes to `refused`.
 std::string ColumnLayoutText(const std::vector<ColumnLayout>& columns);
-std::vector<ColumnLayout> ParseColumnLayout(const std::string& text);
+std::vector<ColumnLayout> ParseColumnLayout(const std::string& text,
+                                            std::string* refused = nullptr);
 
 namespace UnitDBase {
 // Runs the browser and leaves its result in the unit state; a chosen

@@ -160,6 +160,11 @@ std::string Trim(std::string&& s) {
     return std::move(s);
 }
 
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
+    return text;
+}
+
 std::string UCase(std::string_view s) {
     std::string out(s);
     for (size_t i = 0; i < out.size(); ++i) {

@@ -42,6 +42,12 @@ inline std::string Trim(const char* s) { return Trim(std::string_view(s)); }
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 
+// A text file's UTF-8 byte-order mark, which editors put before the first
+// line.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+// `text` without a leading byte-order mark.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
 // Upper / lower case of ASCII and Latin-1 letters.
 std::string UCase(std::string_view s);
 std::string LCase(std::string_view s);

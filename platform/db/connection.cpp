@@ -8,6 +8,7 @@
 
 #include "platform/basic/error.h"
 #include "platform/basic/text.h"
+#include "platform/db/damage.h"
 #include "platform/db/errors.h"
 #include "platform/db/password.h"
 #include "platform/db/statement.h"
@@ -39,6 +40,7 @@ void Connection::Open(const std::string& path, Mode mode, const std::string& pas
     readOnlyColumns_.clear();
     readOnlyQueries_.clear();
     inTransaction_ = false;
+    checkBeforeWriting_ = checked_ = false;
     path_ = path;
     mode_ = mode;
     stamp_ = mode == Mode::ReadOnly ? FileStamp::Of(path) : std::nullopt;
@@ -71,8 +73,18 @@ void Connection::Close() {
     inTransaction_ = false;
 }
 
+void Connection::GuardWrite() {
+    if (mode_ == Mode::ReadOnly) return;
+    if (checkBeforeWriting_ && !checked_) {
+        checked_ = true;
+        if (!StructureFault(*this).empty()) NoteDamaged(path_);
+    }
+    if (KnownDamaged(path_)) throw basic::RuntimeError(kErrDamagedDatabase, DamagedText(path_));
+}
+
 long long Connection::Execute(std::string_view sql, const Params& params) {
     sqlite3* h = Handle();
+    GuardWrite();
     detail::Statement statement(db_, sql, params, path_);
     while (statement.Step()) {
     }
@@ -119,6 +131,8 @@ RowSet Connection::OpenCursor(std::string_view sql, const Params& params) {
 }
 
 void Connection::ExecuteScript(const std::string& sql) {
+    Handle();
+    GuardWrite();
     char* error = nullptr;
     int rc = sqlite3_exec(Handle(), sql.c_str(), nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {

@@ -61,8 +61,14 @@ class Connection {
     // shows that the name still stands for the file this connection reads.
     const std::optional<FileStamp>& OpenedStamp() const { return stamp_; }
 
+    // From now on, the first statement run with Execute has the engine check
+    // the whole file first: a damaged file raises kErrDamagedDatabase, and
+    // nothing is written into it.
+    void CheckBeforeWriting() { checkBeforeWriting_ = true; }
+
     // Runs one statement with its parameters and returns the number of rows it
-    // changed. A write on a read-only connection raises 3027.
+    // changed. A write on a read-only connection raises 3027; one on a file
+    // found damaged (db/damage.h) raises kErrDamagedDatabase.
     long long Execute(std::string_view sql, const Params& params = {});
     // Runs one query and reads all its rows into a client-side row set. A
     // read-only connection keeps the statement prepared for the same text
@@ -97,6 +103,8 @@ class Connection {
     friend std::shared_ptr<sqlite3> detail::SharedHandle(const Connection&);
     sqlite3* Handle() const;
     void Verify(const std::string& password);
+    // Raises kErrDamagedDatabase before a write into a damaged file.
+    void GuardWrite();
 
     std::shared_ptr<sqlite3> db_;
     std::string path_;
@@ -105,6 +113,7 @@ class Connection {
     std::map<std::string, std::shared_ptr<detail::Statement>, std::less<>> readOnlyQueries_;
     Mode mode_ = Mode::ReadWrite;
     bool inTransaction_ = false;
+    bool checkBeforeWriting_ = false, checked_ = false;
 };
 
 // Commits on Commit(); rolls back when it goes out of scope uncommitted.

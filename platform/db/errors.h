@@ -28,4 +28,9 @@ inline constexpr const char* kItemNotFound =
 inline constexpr long kErrReadOnly = 3027;
 inline constexpr const char* kReadOnly = "Cannot update. Database or object is read-only.";
 
+// A database file another program or user holds locked past the wait.
+inline constexpr long kErrLocked = 3260;
+// A database file the engine found damaged (db::DamagedText).
+inline constexpr long kErrDamagedDatabase = 3049;
+
 }  // namespace db

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/basic/error.h"
+#include "platform/db/damage.h"
 #include "platform/db/errors.h"
 
 namespace db::detail {
@@ -17,7 +18,13 @@ void RaiseEngineError(sqlite3* db, int code, const std::string& path) {
             throw basic::RuntimeError(kErrProvider, "Unrecognized database format '" + path + "'.");
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            throw basic::RuntimeError(kErrProvider, "Could not update; currently locked.");
+            throw basic::RuntimeError(kErrLocked,
+                                      "Could not update; currently locked: " + path +
+                                          " is in use by another program or user. Wait until "
+                                          "it is done with the file, then try again.");
+        case SQLITE_CORRUPT:
+            NoteDamaged(path);
+            throw basic::RuntimeError(kErrDamagedDatabase, DamagedText(path));
         default:
             break;
     }

@@ -6,10 +6,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
+#include <system_error>
 #include <vector>
+
+#include "platform/sys/helper_thread.h"
 
 namespace draw {
 
@@ -105,6 +110,27 @@ class SparePixels {
 };
 
 }  // namespace
+
+void PreparePagePictures(double widthTwips, double heightTwips, int count) {
+    const int w = std::max(1, static_cast<int>(std::lround(widthTwips / kTwipsPerPixel)));
+    const int h = std::max(1, static_cast<int>(std::lround(heightTwips / kTwipsPerPixel)));
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(h);
+    try {
+        sys::RunOnHelper([=] {
+            SparePixels& spare = SparePixels::Instance();
+            for (int i = 0; i < count; ++i) {
+                std::unique_ptr<unsigned char[]> block(new (std::nothrow) unsigned char[bytes]);
+                if (!block) return;
+                // Opaque white, premultiplied, as a white paint leaves it.
+                std::memset(block.get(), 0xFF, bytes);
+                spare.Give(std::move(block), bytes, Blank{stride, w, h, RGB(255, 255, 255)});
+            }
+        });
+    } catch (const std::system_error&) {
+        // No helper: the pages take fresh memory as they come.
+    }
+}
 
 struct Picture::Pixels {
     // `*blank` tells whether the memory is already as `want` asks.

@@ -85,4 +85,10 @@ class Picture : public Canvas {
     unsigned ownRefs_ = 0;
 };
 
+// Pictures of `count` pages of widthTwips x heightTwips on white are coming:
+// pixel memory for them is made ready on the helper thread, faulted in and
+// already white, so the first pages of a process neither wait for the
+// system's fresh memory nor paint their background.
+void PreparePagePictures(double widthTwips, double heightTwips, int count);
+
 }  // namespace draw

@@ -226,8 +226,14 @@ int EncodeOnePass(const unsigned char* data, int stride, int w, int h, int quali
 // is encoded in bands at once, each band a stream of its own, joined with
 // restart markers into the stream one pass with that restart interval
 // writes: the same bytes, the same pixels.
-constexpr int kMcuSide = 16;        // the defaults subsample colour 2x2
-constexpr int kMinBandMcuRows = 8;  // below it a band's set-up outweighs it
+constexpr int kMcuSide = 16;  // the defaults subsample colour 2x2
+// A band's own costs (its encoder's set-up, the join, the worker's wake) are
+// tens of microseconds: a band of fewer pixels than this saves no more.
+constexpr long kMinBandPixels = 160 * 1024;
+constexpr int kMinBandMcuRows = 8;
+// Two bands a processor: a worker that is slow to get its processor on a
+// busy machine leaves the bands it has not taken to the others.
+constexpr int kBandsPerProcessor = 2;
 constexpr int kMaxBands = 4;
 
 // Where a one-pass stream's frame height and entropy-coded data are.
@@ -255,7 +261,12 @@ bool FindParts(const std::string& jpeg, StreamParts& parts) {
 
 int Bands(int w, int h) {
     const int mcuRows = (h + kMcuSide - 1) / kMcuSide;
-    const int bands = std::min({sys::UsableProcessors(), kMaxBands, mcuRows / kMinBandMcuRows});
+    const int processors = sys::UsableProcessors();
+    if (processors < 2) return 1;
+    const long bySize = static_cast<long>(w) * h / kMinBandPixels;
+    const int bands =
+        static_cast<int>(std::min<long>({static_cast<long>(processors) * kBandsPerProcessor,
+                                         kMaxBands, bySize, mcuRows / kMinBandMcuRows}));
     if (bands < 2) return 1;
     const long interval =
         static_cast<long>((mcuRows + bands - 1) / bands) * ((w + kMcuSide - 1) / kMcuSide);

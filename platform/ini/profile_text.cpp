@@ -5,8 +5,6 @@
 namespace modINI {
 namespace {
 
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
-
 bool IsComment(std::string_view trimmed) {
     return !trimmed.empty() && (trimmed[0] == ';' || trimmed[0] == '#');
 }
@@ -30,10 +28,9 @@ std::string TrimBlanks(std::string_view s) {
 }
 
 ProfileText::ProfileText(std::string_view text) {
-    if (text.substr(0, kBom.size()) == kBom) {
-        bom_ = true;
-        text.remove_prefix(kBom.size());
-    }
+    const std::string_view body = basic::WithoutByteOrderMark(text);
+    bom_ = body.size() != text.size();
+    text = body;
     size_t first = text.find('\n');
     if (first != std::string_view::npos && first > 0 && text[first - 1] == '\r') eol_ = "\r\n";
     size_t start = 0;
@@ -140,7 +137,7 @@ void ProfileText::RemoveSectionExcept(std::string_view section,
 }
 
 std::string ProfileText::Text() const {
-    std::string out = bom_ ? std::string(kBom) : std::string();
+    std::string out = bom_ ? std::string(basic::kUtf8ByteOrderMark) : std::string();
     for (const std::string& line : lines_) out += line + eol_;
     return out;
 }

@@ -3,7 +3,6 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -17,16 +16,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// One call's parts. It lives on the caller's stack: workers touch it only
-// under the pool's lock or while running a part the caller still waits for.
+// One call's parts. It lives on the caller's stack and is touched only under
+// the pool's lock, or by a part the caller still waits for.
 struct Split {
     const std::function<void(int)>* part;
     int count;
-    int next = 0;               // the first part nobody has taken
-    std::atomic<int> done = 0;  // counted under the lock, read without it too
-    bool sleeping = false;      // the caller waits on `finished_`
+    int next = 0;  // the first part nobody has taken
+    int done = 0;
 };
 
+// Every wait blocks in the kernel: a worker that waits for work leaves its
+// processor free to idle, and costs no processor time until work comes.
 class Workers {
   public:
     static Workers& Instance() {
@@ -38,45 +38,42 @@ class Workers {
     void Run(int count, const std::function<void(int)>& part) {
         Split split{&part, count};
         std::unique_lock lock(mutex_);
-        Start(std::min(count - 1, kMaxWorkers));
+        // More parts than processors are shared by a worker a processor.
+        const int helpers = Helpers(count);
+        Start(helpers);
         open_.push_back(&split);
-        opened_.fetch_add(1);
-        // The work expected has come: once it is done the workers sleep.
-        awakeUntil_.store(0);
-        const bool wake = sleepers_ > 0;
-        for (int i = Take(split); i >= 0; i = Take(split)) {
-            if (wake && split.next == 1) {
-                lock.unlock();
-                ready_.notify_all();
-                lock.lock();
-            }
-            RunPart(lock, split, i);
-        }
+        expectedUntil_ = Clock::time_point{};  // the work expected has come
+        const int wake = std::min(helpers, waiting_);
         lock.unlock();
-        // The last parts end soon after the caller's: waiting awake spares
-        // the worker the wake-up.
-        const auto until = Clock::now() + kFinishAwake;
-        while (split.done.load() < count && Clock::now() < until) std::this_thread::yield();
-        if (split.done.load() == count) return;
+        for (int i = 0; i < wake; ++i) ready_.notify_one();
         lock.lock();
-        split.sleeping = true;
-        finished_.wait(lock, [&] { return split.done.load() == count; });
+        // The caller takes parts too: a worker slow to get a processor
+        // leaves its part to it.
+        for (int i = Take(split); i >= 0; i = Take(split)) RunPart(lock, split, i);
+        finished_.wait(lock, [&] { return split.done == count; });
     }
 
     void Expect(int count) {
         std::unique_lock lock(mutex_);
-        awake_ = std::min(count - 1, kMaxWorkers);
-        Start(awake_);
-        awakeUntil_.store((Clock::now() + kExpectAwake).time_since_epoch().count());
-        const int wake = std::min(awake_ - spinners_, sleepers_);
+        const int wanted = Helpers(count);
+        Start(wanted);
+        expectedUntil_ = Clock::now() + kExpectFor;
+        ++expected_;
+        const int wake = std::min(wanted, waiting_ - expecting_);
         lock.unlock();
         for (int i = 0; i < wake; ++i) ready_.notify_one();
     }
 
   private:
     static constexpr int kMaxWorkers = 7;
-    static constexpr std::chrono::microseconds kFinishAwake{200};
-    static constexpr std::chrono::milliseconds kExpectAwake{3};
+    // How long work announced is waited for on a short timeout before the
+    // workers go back to their long sleep.
+    static constexpr std::chrono::milliseconds kExpectFor{3};
+
+    // The workers `count` parts keep busy beside the caller.
+    static int Helpers(int count) {
+        return std::min({count - 1, kMaxWorkers, UsableProcessors() - 1});
+    }
 
     // Starts workers up to `wanted`, under the lock; as many as can start.
     void Start(int wanted) {
@@ -104,14 +101,10 @@ class Workers {
         lock.unlock();
         (*split.part)(i);
         lock.lock();
-        // Read before the count: once it is whole the caller may be gone.
-        const bool wake = split.sleeping;
-        if (split.done.fetch_add(1) + 1 == split.count && wake) finished_.notify_all();
+        // Once the count is whole the caller may return: `split` is not
+        // touched after it.
+        if (++split.done == split.count) finished_.notify_all();
     }
-
-    bool Awake() const { return Clock::now().time_since_epoch().count() < awakeUntil_.load(); }
-    // Whether one more worker should wait awake, under the lock.
-    bool SpinWanted() const { return spinners_ < awake_ && Awake(); }
 
     void Serve() {
         std::unique_lock lock(mutex_);
@@ -121,31 +114,29 @@ class Workers {
                 RunPart(lock, split, Take(split));
                 continue;
             }
-            if (SpinWanted()) {
-                // Looks for work without the lock until the time expected.
-                ++spinners_;
-                const long seen = opened_.load();
-                lock.unlock();
-                while (opened_.load() == seen && Awake()) std::this_thread::yield();
-                lock.lock();
-                --spinners_;
-                continue;
+            ++waiting_;
+            if (Clock::now() < expectedUntil_) {
+                // Work was announced: woken for it, the worker is on its
+                // processor when it comes, and waits no longer than it is due.
+                ++expecting_;
+                ready_.wait_until(lock, expectedUntil_, [this] { return !open_.empty(); });
+                --expecting_;
+            } else {
+                const long seen = expected_;
+                ready_.wait(lock, [&] { return !open_.empty() || expected_ != seen; });
             }
-            ++sleepers_;
-            ready_.wait(lock, [this] { return !open_.empty() || SpinWanted(); });
-            --sleepers_;
+            --waiting_;
         }
     }
 
     std::mutex mutex_;
     std::condition_variable ready_, finished_;
     std::deque<Split*> open_;
-    std::atomic<long> opened_ = 0;  // splits ever opened, for the awake workers
-    std::atomic<Clock::rep> awakeUntil_ = 0;
+    Clock::time_point expectedUntil_{};
+    long expected_ = 0;  // announcements ever made, for the workers asleep
     int started_ = 0;
-    int sleepers_ = 0;
-    int spinners_ = 0;
-    int awake_ = 0;  // how many workers the work expected wants awake
+    int waiting_ = 0;    // workers waiting for work
+    int expecting_ = 0;  // of them, those waiting on the short timeout
 };
 
 }  // namespace

@@ -279,6 +279,38 @@ TEST_F(GlassPriceTest, TooManyRowsAreReportedAndTheFileKept) {
     EXPECT_EQ(folder_.Read("big.dat"), rows);
 }
 
+TEST_F(GlassPriceTest, AnEditorsByteOrderMarkIsDroppedAndAnEmptyFileNamed) {
+    struct Case {
+        const char* text;
+        const char* firstRow;  // what the first description box shows
+        bool told;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF"
+         "Clear 1/4=4.5\r\nHoles=2\r\n",
+         "Clear 1/4", false},
+        {"", "Desc", true},
+        {"\r\n  \r\n", "Desc", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        folder_.Write("glass.dat", c.text);
+        Run([&](frmGlassPrice& d) {
+            EXPECT_EQ(Desc(d, 0).Text(), c.firstRow);
+            d.UserClose();
+        });
+        const std::vector<std::string> told = host_.TakeMessages();
+        if (c.told) {
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told[0], "File error: The glass price file " + folder_.path() +
+                                   "glass.dat is empty: it holds no glass prices. It was not "
+                                   "loaded.");
+        } else {
+            EXPECT_TRUE(told.empty()) << told.front();
+        }
+    }
+}
+
 // The delivered sample is a file the dialog itself would write: saved
 // unchanged, it stays byte for byte the same.
 TEST_F(GlassPriceTest, TheDeliveredSampleLoadsAndSavesUnchanged) {

@@ -23,6 +23,7 @@
 #include "platform/draw/picture.h"
 #include "platform/draw/save_page_jpeg.h"
 #include "platform/forms/host.h"
+#include "platform/print/printer.h"
 #include "platform/sys/paths.h"
 
 namespace heavyglass {
@@ -74,6 +75,13 @@ frmMLine::frmMLine() : Form("frmMLine", "") {
     cmdDelete.SetCancel(true);
     SetKeyPreview(true);
     Wire();
+}
+
+void frmMLine::PrepareFirstSheet() {
+    // The page on the viewer, the first page kept aside, and one more; then
+    // the printers, whose library takes longer to load.
+    draw::PreparePagePictures(kPageWidth, kPageHeight, 3);
+    print::ServerPrinters().Refresh();
 }
 
 frmMLine::~frmMLine() {

@@ -49,6 +49,11 @@ class frmMLine : public forms::Form {
     frmMLine();
     ~frmMLine() override;
 
+    // What the first sheet of a process would otherwise wait for, made ready
+    // on the helper thread while the dealer fills the forms: the print
+    // server's printer list and the pixel memory of the pages.
+    static void PrepareFirstSheet();
+
     forms::ComboBox& cmbMyPrinters = Add<forms::ComboBox>("cmbMyPrinters", {.width = 3585});
     forms::Label& Label2 =
         Add<forms::Label>("Label2", {.caption = "Page", .sameRow = true, .width = 480});

@@ -6,6 +6,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/forms/host.h"
+#include "suite/loaded_unit_file.h"
 #include "suite/quote_rows.h"
 
 namespace heavyglass {
@@ -16,6 +17,24 @@ std::function<void(bool on)> QuoteMenusOf(forms::Form& form) {
             if (auto* menu = form.Find<forms::Menu>(name)) menu->SetEnabled(on);
     };
 }
+
+namespace {
+
+// The unit under a new quote number, in place of a quote someone else
+// changed since it was opened.
+bool SaveAsNewQuote(const UnitFileSave& save) {
+    UnitState& u = SharedVariables::Unit();
+    const std::string number =
+        UnitDBase::SaveQuote("", [&save](const std::string& n) { return SaveUnitXml(save, n); });
+    if (number.empty()) return false;
+    u.CutSheetQuote = u.CurrentQuote = number;
+    u.UnitFilePath = suite::QuoteFilePath(number);
+    suite::NoteSavedAsNew(u.UnitFilePath);
+    suite::TellSavedAsNew(number);
+    return true;
+}
+
+}  // namespace
 
 bool SaveUnitXml(const UnitFileSave& save, const std::string& name) {
     UnitState& u = SharedVariables::Unit();
@@ -33,12 +52,21 @@ bool SaveUnitXml(const UnitFileSave& save, const std::string& name) {
         }
         path = suite::QuoteFilePath(name);
     }
+    switch (suite::BeforeReplacing(path, u.CurrentQuote)) {
+        case suite::ChangedFileChoice::Save:
+            break;
+        case suite::ChangedFileChoice::SaveAsNew:
+            return SaveAsNewQuote(save);
+        case suite::ChangedFileChoice::SaveNothing:
+            return false;
+    }
     std::string why;
     if (!writer.Save(path, &why)) {
         forms::MsgBox("Unable to save " + path + ": " + why,
                       forms::vbOKOnly + forms::vbExclamation);
         return false;
     }
+    suite::NoteSavedUnitFile(path);
     if (name != save.DataFileName && save.EnableQuoteMenus) save.EnableQuoteMenus(true);
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/dialogs/door_deducts.h"
+#include "heavyglass/common/documents/cut_sheet.h"
 #include "heavyglass/common/documents/order_line.h"
 #include "heavyglass/common/form/product_state.h"
 #include "heavyglass/common/glass/glass_builder.h"
@@ -126,6 +127,7 @@ void SharedControls::Main(const Program& program, const std::vector<std::string>
     TakeHandOver();
     s.CoatingTip = std::string("Vessor") + "\xE2\x84\xA2" + " Hydrophobic coating";
     forms::host().SetAppTitle(program.Title);
+    frmMLine::PrepareFirstSheet();
     forms::OpenForm(program.StartForm);
     PrepareTablesOnceShown();
 }

@@ -5,11 +5,13 @@
 #include "heavyglass/common/documents/quote_rows.h"
 #include "heavyglass/common/form/start_form.h"
 #include "heavyglass/common/state/door_module.h"
+#include "heavyglass/common/state/unit_rows.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/error.h"
 #include "platform/basic/text.h"
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
+#include "suite/loaded_unit_file.h"
 #include "suite/quote_rows.h"
 
 namespace heavyglass {
@@ -48,6 +50,10 @@ void LoadCheckedFile(const UnitImport& import, const std::string& path) {
     CheckUnitFile(path, Start().Program->FileType);
     LoadUnitXml(import, path);
     Unit().UnitFilePath = path;
+    suite::NoteLoadedUnitFile(path, [import](const std::string& file) {
+        LoadUnitXml(import, file);
+        import.ProductForm().display();
+    });
 }
 
 }  // namespace
@@ -74,6 +80,12 @@ void LoadUnitXml(const UnitImport& import, const std::string& path) {
         if (open->Name() == RunningProgram().StartForm)
             basic::IgnoringErrors([&] { open->Unload(); });
     import.LoadValues(file, f);
+    if (const std::vector<std::string> missing = UnitRows::MissingElements(file, f);
+        !missing.empty())
+        forms::MsgBox(
+            "This quote's file " + path + " lacks " + basic::Join(missing, ", ") +
+                ". The unit is opened without them: check it before you price or save it.",
+            forms::vbOKOnly + forms::vbExclamation);
 }
 
 bool ImportUnit(const UnitImport& import) {

@@ -11,6 +11,7 @@
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/error.h"
 #include "platform/db/connection.h"
+#include "platform/db/errors.h"
 #include "platform/db/file_stamp.h"
 #include "platform/forms/host.h"
 #include "suite/catalogue.h"
@@ -42,7 +43,10 @@ bool Reading(const char* database, const std::string& remedy, Reads&& reads) {
                                      : "Database not available for " + table + " of " + database;
         // A catalogue not as delivered says what to do itself.
         const auto* raised = dynamic_cast<const basic::RuntimeError*>(&e);
-        const bool toldRemedy = raised && raised->Number() == suite::kErrCatalogueNotAsDelivered;
+        const long n = raised ? raised->Number() : 0;
+        const bool toldRemedy = n == suite::kErrCatalogueNotAsDelivered ||
+                                n == suite::kErrCustomerDbFault || n == db::kErrDamagedDatabase ||
+                                n == db::kErrLocked;
         forms::MsgBox(what + ": " + e.what() + (toldRemedy ? "" : "\r\n" + remedy),
                       forms::vbCritical, "Error");
         return false;

@@ -413,6 +413,33 @@ void LoadDoorSizes(const UnitReader& file, const ElementList& list, forms::Form&
     }
 }
 
+std::vector<std::string> MissingElements(const UnitReader& file, forms::Form& f) {
+    std::vector<std::string> missing;
+    if (!file.Has("scmbColor")) missing.push_back("scmbColor (the finish)");
+    for (bool left : {true, false}) {
+        // From the far end: a place in the file needs every kind before it.
+        bool beyond = false;
+        std::vector<std::string> side;
+        for (int j = kLastKindSlot; j >= 0; --j) {
+            const std::string kind = SlotKind(f, left, j).name;
+            if (file.Has(kind)) {
+                beyond = true;
+                continue;
+            }
+            bool panel = false;
+            if (j <= kLastPanelSlot)
+                for (const UnitElement& row : SlotValues(f, left, j))
+                    panel = panel || file.Has(row.name);
+            if (panel || beyond)
+                side.insert(side.begin(), kind + " (what stands in place " + std::to_string(j + 1) +
+                                              " " + basic::LCase(SideWord(left)) + " of the door)");
+            beyond = beyond || panel;
+        }
+        missing.insert(missing.end(), side.begin(), side.end());
+    }
+    return missing;
+}
+
 void LoadSlots(const UnitReader& file, forms::Form& f, const SlotSteps& steps) {
     // A kind's click may change any slot's values, so all are read again
     // before each click. Their rows, which name the slots' fields, are made

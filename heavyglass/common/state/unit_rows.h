@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "heavyglass/common/state/unit_file.h"
 
@@ -101,6 +102,11 @@ struct SlotSteps {
     std::function<void(bool left, int slot)> FillList;
     std::function<void(bool left, int slot)> Clicked;
 };
+
+// The elements the file lacks though the unit it holds needs them, each
+// named with what it stands for: the finish, and the kind of a place beside
+// the door while that place's panel, or a place beyond it, is in the file.
+std::vector<std::string> MissingElements(const UnitReader& file, forms::Form& form);
 
 // Applies the named elements of the list, each on its own; or all of them.
 void ApplyAll(const UnitReader& file, const ElementList& list,

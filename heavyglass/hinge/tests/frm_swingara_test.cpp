@@ -138,7 +138,8 @@ TEST_F(FrmSwingaraTest, AKindTypedIntoASlotThatNoListOffersIsRefused) {
 TEST_F(FrmSwingaraTest, AnUnknownKindFromAFileIsReadAsAWallWithAWarning) {
     const std::string path =
         home.Write("Quotes/k.xml",
-                   "<TvnUnit><FileType>Swingara</FileType><txtDoorWidth>30</txtDoorWidth>"
+                   "<TvnUnit><FileType>Swingara</FileType><scmbColor>0</"
+                   "scmbColor><txtDoorWidth>30</txtDoorWidth>"
                    "<txtDrHeight>80</txtDrHeight><txtUnitHeight>80</txtUnitHeight>"
                    "<varLeftOfDoor0>Dbl Inline</varLeftOfDoor0></TvnUnit>");
     modSwingara::LoadUnitXml(path);

@@ -180,10 +180,11 @@ TEST_F(SwingaraUnitFileTest, OlderFilesReadThroughTheirOldElements) {
 TEST_F(SwingaraUnitFileTest, EveryExtraHardwareItemComesBackAndOlderCountsStillRead) {
     // Sixteen counts were all an older file could hold; the seals, drips,
     // dam and tape lie beyond them.
-    LoadUnitXml(home.Write("Quotes/x.xml",
-                           "<TvnUnit><FileType>Swingara</FileType><xHardware3>2</xHardware3>"
-                           "<xHardware15>1</xHardware15><xHardware20>4</xHardware20>"
-                           "<xHardware22>1</xHardware22><xHardware25>x</xHardware25></TvnUnit>"));
+    LoadUnitXml(home.Write(
+        "Quotes/x.xml",
+        "<TvnUnit><FileType>Swingara</FileType><scmbColor>0</scmbColor><xHardware3>2</xHardware3>"
+        "<xHardware15>1</xHardware15><xHardware20>4</xHardware20>"
+        "<xHardware22>1</xHardware22><xHardware25>x</xHardware25></TvnUnit>"));
     const auto& x = Unit().xHardware;
     EXPECT_EQ(x[3], 2);
     EXPECT_EQ(x[15], 1);
@@ -197,9 +198,10 @@ TEST_F(SwingaraUnitFileTest, EveryExtraHardwareItemComesBackAndOlderCountsStillR
 
 TEST_F(SwingaraUnitFileTest, TheAluminiumCPullsOfOlderFilesReadAsTheCPullsNowOffered) {
     for (auto [stored, read] : {std::pair{7, 11}, std::pair{1, 10}, std::pair{12, 12}}) {
-        LoadUnitXml(
-            home.Write("Quotes/p.xml", "<TvnUnit><FileType>Swingara</FileType><DoorHandle>" +
-                                           std::to_string(stored) + "</DoorHandle></TvnUnit>"));
+        LoadUnitXml(home.Write(
+            "Quotes/p.xml",
+            "<TvnUnit><FileType>Swingara</FileType><scmbColor>0</scmbColor><DoorHandle>" +
+                std::to_string(stored) + "</DoorHandle></TvnUnit>"));
         EXPECT_EQ(Unit().DoorHandle, read) << stored;
         // The checks leave the unit as it is.
         Form().display();
@@ -209,9 +211,10 @@ TEST_F(SwingaraUnitFileTest, TheAluminiumCPullsOfOlderFilesReadAsTheCPullsNowOff
 }
 
 TEST_F(SwingaraUnitFileTest, TheFactorCodeGivesThePriceFactor) {
-    LoadUnitXml(home.Write("Quotes/f.xml",
-                           "<TvnUnit><FileType>Swingara</FileType><ordfactor>B500S450"
-                           "</ordfactor><ordpart>ZZZZ</ordpart></TvnUnit>"));
+    LoadUnitXml(home.Write(
+        "Quotes/f.xml",
+        "<TvnUnit><FileType>Swingara</FileType><scmbColor>0</scmbColor><ordfactor>B500S450"
+        "</ordfactor><ordpart>ZZZZ</ordpart></TvnUnit>"));
     EXPECT_DOUBLE_EQ(Unit().PriceFactor, 0.45);
     EXPECT_NE(Unit().ordpart, "ZZZZ");
 }
@@ -221,7 +224,8 @@ TEST_F(SwingaraUnitFileTest, AReopenedQuoteKeepsItsOwnNotchValues) {
     Form().cmbHingeType.Click = [&] { handlerRan = true; };
     const std::string path = home.Write(
         "Quotes/n.xml",
-        "<TvnUnit><FileType>Swingara</FileType><HngType>3</HngType><HngFace>1</HngFace>"
+        "<TvnUnit><FileType>Swingara</FileType><scmbColor>0</scmbColor><HngType>3</"
+        "HngType><HngFace>1</HngFace>"
         "<BackPlate>1</BackPlate><HngRange>0</HngRange><nchHole>0.75</nchHole></TvnUnit>");
     host.Answer("Non-standard notch dimensions", "OK");
     LoadUnitXml(path);

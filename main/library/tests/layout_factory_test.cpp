@@ -51,16 +51,29 @@ TEST_F(LayoutDrawing, SketchWithoutEndRunsToTheEndOfTheFile) {
     EXPECT_EQ(Lines()[1], std::string(18, ' ') + "line two");
 }
 
-TEST_F(LayoutDrawing, MissingFileIsToldAndTheDocumentGoesOn) {
-    std::filesystem::remove(folder_.Path("Drawing.dat"));
-    host_.Answer("The layout sketches could not be read from ", "OK");
-    AddCutSheetLine("before");
-    AddLayoutDrawing("D010L");
-    AddCutSheetLine("after");
-    EXPECT_EQ(Text(), "before\r\nafter\r\n");
-    const std::vector<std::string> shown = host_.Messages();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NE(shown[0].find("Drawing.dat"), std::string::npos) << shown[0];
+TEST_F(LayoutDrawing, AMissingOrEmptyFileIsToldAndTheDocumentGoesOn) {
+    const std::pair<const char*, const char*> cases[] = {
+        {nullptr, "could not be read from"},
+        {"", "is empty"},
+        {"\r\n\r\n", "is empty"},
+    };
+    for (const auto& [text, told] : cases) {
+        SCOPED_TRACE(told);
+        if (text)
+            folder_.Write("Drawing.dat", text);
+        else
+            std::filesystem::remove(folder_.Path("Drawing.dat"));
+        SharedControls::CutSheetText().clear();
+        host_.Answer("The layout sketches", "OK");
+        AddCutSheetLine("before");
+        AddLayoutDrawing("D010L");
+        AddCutSheetLine("after");
+        EXPECT_EQ(Text(), "before\r\nafter\r\n");
+        const std::vector<std::string> shown = host_.TakeMessages();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NE(shown[0].find("Drawing.dat"), std::string::npos) << shown[0];
+        EXPECT_NE(shown[0].find(told), std::string::npos) << shown[0];
+    }
 }
 
 class FactoryFiles : public CutSheetTest {

@@ -311,7 +311,8 @@ TEST_F(UnitFileTest, UnknownElementsAndWrongValuesAreSkippedStepByStep) {
 TEST_F(UnitFileTest, ReaderRulesOfTheLines) {
     host.Answer("Increase unit height 74 7/8 to new stock height 75 ?", "Yes");
     folder.Write("tvb.xml",
-                 "<QuorvexUnit><FileType>Quorvex</FileType><UnitHeight>74.875</UnitHeight>"
+                 "<QuorvexUnit><FileType>Quorvex</FileType><Color>Silver</"
+                 "Color><UnitHeight>74.875</UnitHeight>"
                  "<tb>4</tb><ckQXTW>2</ckQXTW><No116>-1</No116><Style>Semi-Frameless</Style>"
                  "</QuorvexUnit>");
     testing::TestFormBlocks blocks;
@@ -337,8 +338,11 @@ TEST_F(UnitFileTest, ReaderRulesOfTheLines) {
         form.bypassTowelBars->TBoptions.Clear();
         for (int i = 0; i < 18; ++i) form.bypassTowelBars->TBoptions.AddItem(std::to_string(i));
         Unit().ActiveForm = &form;
-        folder.Write("b.xml", std::string("<QuorvexUnit><FileType>Quorvex</FileType><LmoTbList>") +
-                                  c.list + "</LmoTbList><tb>" + c.tb + "</tb></QuorvexUnit>");
+        folder.Write(
+            "b.xml",
+            std::string(
+                "<QuorvexUnit><FileType>Quorvex</FileType><Color>Silver</Color><LmoTbList>") +
+                c.list + "</LmoTbList><tb>" + c.tb + "</tb></QuorvexUnit>");
         ASSERT_TRUE(UnitDBase::ReadUnitXml(folder.Path("b.xml")));
         EXPECT_EQ(form.bypassTowelBars->TBoptions.ListIndex(), c.index) << c.form << c.list;
         EXPECT_EQ(Unit().HandleStyle, c.style) << c.form;

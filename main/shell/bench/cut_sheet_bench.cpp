@@ -6,13 +6,19 @@
 // text and the door's and the panel's drawings), the same door between two
 // inline panels (four pages), and the seven-page sample (six text pages of
 // the preview test's sheet and the drawn C-pull door).
+// The path is timed from the click to the preview closed and gone, its
+// page pictures deleted, as the dealer waits for it; "close_ms" is the
+// close alone, from the saved PDF.
 // The floor, measured in the same iterations, is libjpeg-turbo encoding the
 // same pages into memory; "ratio" is path time over floor time on the wall
 // clock, "cpu_ratio" in the process's processor time. The durable floor adds
 // what the saved PDF cannot do without, being the order's record: the same
 // PDF bytes written to a fresh file beside it and flushed to disk;
-// "durable_ratio" is path time over it. The pauses of the preview as it
-// closes come after the PDF and are not timed.
+// "durable_ratio" is path time over it.
+// Each iteration runs the sheet a second time on one processor of those the
+// run may use, the pages then encoded on the one thread: "wall_gain" is that
+// path's wall time over the split one's, "cpu_vs_single" the split path's
+// processor time per sheet over the one-thread path's.
 //
 //   build/bench/cut_sheet_bench --benchmark_repetitions=5
 //       --benchmark_report_aggregates_only=true
@@ -38,6 +44,7 @@
 #include "platform/draw/testing/jpeg_encode_floor.h"
 #include "platform/forms/host.h"
 #include "platform/forms/testing/test_host.h"
+#include "platform/sys/testing/one_processor.h"
 
 namespace {
 
@@ -112,21 +119,23 @@ class Session {
     }
 
     // One run of `path`, which ends in the preview; the time from its start
-    // to the saved PDF, on the wall clock and in processor time. With
-    // `floor` the pages are kept as pictures.
+    // to the preview closed, on the wall clock and in processor time, and
+    // the close's part of it. With `floor` the pages are kept as pictures.
     struct Took {
-        double wall, cpu;
+        double wall, cpu, close;
     };
     Took Run(const std::function<void()>& path,
              std::vector<std::shared_ptr<draw::Picture>>* floor = nullptr) {
         floor_ = floor;
         const auto t0 = Clock::now();
-        cpuStart_ = CpuSeconds();
+        const double c0 = CpuSeconds();
         path();
         // As the hosts do once an event is done: the closed preview goes.
         host_.CollectUnloaded();
+        const auto closed = Clock::now();
+        const double cpu = CpuSeconds() - c0;
         if (!saved_) throw std::runtime_error("the preview saved no PDF");
-        const Took took{Seconds(*saved_ - t0), cpuSaved_ - cpuStart_};
+        const Took took{Seconds(closed - t0), cpu, Seconds(closed - *saved_)};
         saved_.reset();
         return took;
     }
@@ -140,7 +149,6 @@ class Session {
         host_.AnswerOthers(std::string("No"));
         host_.onModal = [this](forms::Form& f) { Answer(f); };
         bench::StartToMainMenu(home_);
-        hubara::PreviewHooks().Wait = [](int) {};
     }
 
     void Answer(forms::Form& f) {
@@ -153,7 +161,6 @@ class Session {
             host_.QueueFile(pdf_);
             preview->mnuPDFSave.UserClick();
             saved_ = Clock::now();
-            cpuSaved_ = CpuSeconds();
             if (floor_) {
                 floor_->clear();
                 for (const std::string& page : preview->PagePictures())
@@ -169,7 +176,6 @@ class Session {
     forms::ScopedHost scope_{host_};
     forms::Form* open_ = nullptr;
     std::optional<Clock::time_point> saved_;
-    double cpuStart_ = 0, cpuSaved_ = 0;
     std::vector<std::shared_ptr<draw::Picture>>* floor_ = nullptr;
 };
 
@@ -180,8 +186,21 @@ void Measure(benchmark::State& state, const std::function<void()>& path) {
     const std::string pdf = ReadBytes(s.Pdf());
     const std::string floorFile = s.Beside("floor.pdf");
     double pathTotal = 0, floorTotal = 0, durableTotal = 0, pathCpu = 0, floorCpu = 0;
+    double closeTotal = 0, singleTotal = 0, singleCpu = 0;
+    bool singleFirst = false;
     for (auto _ : state) {
+        // In turn first and second, so that neither has the warmer caches.
+        auto single = [&] {
+            const sys::testing::OneProcessor one;
+            const Session::Took took = s.Run(path);
+            singleTotal += took.wall;
+            singleCpu += took.cpu;
+        };
+        if (singleFirst) single();
         const Session::Took walk = s.Run(path);
+        if (!singleFirst) single();
+        singleFirst = !singleFirst;
+        closeTotal += walk.close;
         const auto t0 = Clock::now();
         const double c0 = CpuSeconds();
         for (const auto& page : pages) benchmark::DoNotOptimize(bench::EncodePageFloor(*page));
@@ -196,6 +215,14 @@ void Measure(benchmark::State& state, const std::function<void()>& path) {
     }
     bench::SheetCounters(state, pages.size(), pathTotal, floorTotal, durableTotal);
     state.counters["cpu_ratio"] = floorCpu > 0 ? pathCpu / floorCpu : 0;
+    state.counters["cpu_ms"] =
+        benchmark::Counter(pathCpu * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["single_cpu_ms"] =
+        benchmark::Counter(singleCpu * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["cpu_vs_single"] = singleCpu > 0 ? pathCpu / singleCpu : 0;
+    state.counters["wall_gain"] = pathTotal > 0 ? singleTotal / pathTotal : 0;
+    state.counters["close_ms"] =
+        benchmark::Counter(closeTotal * 1000, benchmark::Counter::kAvgIterations);
 }
 
 void PrintCutSheet() { Click(Session::Get().Form(), "Command1"); }

@@ -3,8 +3,7 @@
 // the entries and options, Price, Print Cut Sheet and Save as PDF, run as a
 // scenario on the script host. The path is timed from the moment the main
 // menu shows to the end of the scenario (the start before it and the
-// teardown after it, with the preview's pauses as it closes, are left
-// out). Its floor, measured in the same iterations, is writing
+// teardown after it are left out). Its floor, measured in the same iterations, is writing
 // the saved document's page pictures alone into a PDF; "ratio" is path
 // time over floor time.
 #include <benchmark/benchmark.h>
@@ -17,7 +16,6 @@
 #include <vector>
 
 #include "main/shell/hubara_program.h"
-#include "main/shell/print_preview.h"
 #include "main/shell/splash.h"
 #include "main/state/shared_variables.h"
 #include "main/state/testing/program_folder_fixture.h"
@@ -74,11 +72,7 @@ std::optional<double> RunFromMenu(const std::string& scenario) {
         forms::ScopedHost scope(host);
         std::istringstream in(scenario);
         forms::ProgramSpec spec = hubara::Program();
-        spec.start = [](const std::vector<std::string>&) {
-            hubara::Start();
-            // The preview pauses as it closes, after the PDF is saved.
-            hubara::PreviewHooks().Wait = [](int) {};
-        };
+        spec.start = [](const std::vector<std::string>&) { hubara::Start(); };
         const bool ok = host.Run(in, "bench", spec, {}, err) == 0;
         const auto end = Clock::now();
         if (ok && host.menuShown) seconds = Seconds(end - *host.menuShown);

@@ -191,7 +191,8 @@ TEST_F(LayoutSketches, EveryLayoutOfEveryFormHasItsSketchDrawnAsItsPlanStands) {
         for (const Size& s : kSizes) Type(*form, s.box, std::to_string(s.inches));
         ForEachLayout(*form, [&](const std::string& chosen) {
             ++layouts;
-            const std::string without = Layout(*form, "");
+            // A file of no sketches: an empty one is told as such.
+            const std::string without = Layout(*form, "NONE\r\nEND\r\n");
             const std::string with = Layout(*form, delivered_);
             const std::string named = Layout(*form, keys_);
             ASSERT_EQ(with.compare(0, without.size(), without), 0);

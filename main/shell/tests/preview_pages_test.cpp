@@ -581,7 +581,7 @@ TEST_F(PreviewTest, ClosingChecksTheOrderPdfAndCleansUp) {
         EXPECT_EQ(Shown("ERROR: * This Cutsheet for this order was not processed successfully."),
                   !pdfThere);
         EXPECT_TRUE(PagePictureFiles().empty());
-        EXPECT_EQ(waits, (std::vector<int>{500, 250, 250}));
+        EXPECT_TRUE(waits.empty());
         EXPECT_EQ(u.AllocationNumber, 0);
         EXPECT_EQ(unitFiles, std::vector<std::string>{"Q77"});
         EXPECT_FALSE(f.Modified());

@@ -134,12 +134,12 @@ TEST_F(PreviewTest, ScenarioSavesPdfAndWordAndPrintsEveryPage) {
     EXPECT_EQ(Count(rtf, "\\page\n"), 6);
 
     // "Cutsheet" printed every page as one job and closed the preview,
-    // which deleted its pictures, waiting after each.
+    // which deleted its pictures without a pause.
     const std::vector<fs::path> jobs = PrintedJobs();
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(Shell("qpdf --show-npages '" + jobs[0].string() + "'"), "7\n");
     EXPECT_TRUE(PagePictureFiles().empty());
-    EXPECT_EQ(waits, (std::vector<int>{500, 250, 250, 250, 250, 250, 250, 250}));
+    EXPECT_TRUE(waits.empty());
 }
 
 }  // namespace

@@ -154,6 +154,38 @@ TEST_F(QuoteBrowserTest, CleanUpRunsOnceADayOnQuotesPastTheRule) {
     EXPECT_TRUE(folder.Exists("Quotes/Archive/10000.xml"));
 }
 
+TEST_F(QuoteBrowserTest, AClockFoundWrongDeletesNothingAndSaysSo) {
+    struct Case {
+        const char* what;
+        int quoteAge;  // days before today; below 0 after it
+        const char* lastCleanUp;
+        const char* told;
+    };
+    const Case cases[] = {
+        // The clock was put back: the last clean-up lies ahead of it.
+        {"clock behind", 50, "04/18/2026", "the last clean-up is dated 04/18/2026"},
+        // The clock was ahead when a quote was saved, and is right again.
+        {"saved ahead", -400, "03/13/2025", "was entered on 04/18/2026"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Customer().Execute("DELETE FROM SavedUnits");
+        AddQuotes(3, 50, 10000);
+        AddQuotes(1, c.quoteAge, 10100);
+        folder.Set("General", "QtLastDelete", c.lastCleanUp);
+        host.Answer("Old quotes were not deleted", "OK");
+        Quote q;
+        Browse(q, [](frmQtDetail& b) { b.cmdClose.UserClick(); });
+        EXPECT_EQ(RowCount(), 4);
+        EXPECT_EQ(folder.Get("general", "QtLastDelete"), c.lastCleanUp);
+        const std::vector<std::string> told = host.TakeMessages();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find("Old quotes were not deleted"), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find(c.told), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find("Check this computer's date and time"), std::string::npos);
+    }
+}
+
 TEST_F(QuoteBrowserTest, TheDeleteRuleIsAWholeNumberOfDays) {
     AddQuotes(1);
     host.AnswerOthers("OK");
@@ -229,6 +261,24 @@ TEST_F(QuoteBrowserTest, ColumnLayoutIsKeptPerUser) {
     EXPECT_EQ(read.front().column, 2);
 }
 
+TEST_F(QuoteBrowserTest, ALayoutLineNoColumnCanHaveIsPassedOverAndNamed) {
+    AddQuotes(1);
+    folder.Write("Settings/dealer_LV.set",
+                 "col=99999\r\npos=1\r\nwid=900\r\ncol=2\r\npos=70000\r\nwid=5\r\n"
+                 "col=3\r\npos=1\r\nwid=800\r\n");
+    host.Answer("The column layout file", "OK");
+    Quote q;
+    Browse(q, [](frmQtDetail& b) {
+        EXPECT_EQ(b.lv.ColumnHeader(3).position, 1);
+        EXPECT_DOUBLE_EQ(b.lv.ColumnHeader(3).width, 800);
+        b.cmdClose.UserClick();
+    });
+    const std::vector<std::string> told = host.TakeMessages();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("Settings/dealer_LV.set"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("line 1 \"col=99999\""), std::string::npos) << told[0];
+}
+
 // A Hubara form by name for the main menu.
 class MenuTest : public QuoteBrowserTest {
   protected:
@@ -248,9 +298,10 @@ class MenuTest : public QuoteBrowserTest {
 
 TEST_F(MenuTest, AQuoteNotKeptIsDeletedOnceItsFormHasLoadedIt) {
     AddQuotes(1);
-    folder.Write("Quotes/10000.xml",
-                 "<QuorvexUnit><FileType>Quorvex</FileType><Form>Fhd035f</Form>"
-                 "<Customer>7</Customer><Door>30</Door></QuorvexUnit>");
+    folder.Write(
+        "Quotes/10000.xml",
+        "<QuorvexUnit><FileType>Quorvex</FileType><Color>Silver</Color><Form>Fhd035f</Form>"
+        "<Customer>7</Customer><Door>30</Door></QuorvexUnit>");
     host.Answer("Keep this quote on file?", "No");
     host.onModal = [](forms::Form& f) {
         auto& b = dynamic_cast<frmQtDetail&>(f);
@@ -269,7 +320,8 @@ TEST_F(MenuTest, AQuoteNotKeptIsDeletedOnceItsFormHasLoadedIt) {
 TEST_F(MenuTest, AKeptQuoteOpensUnderItsNumber) {
     AddQuotes(1);
     folder.Write("Quotes/10000.xml",
-                 "<QuorvexUnit><FileType>Quorvex</FileType><Form>Fhd035f</Form></QuorvexUnit>");
+                 "<QuorvexUnit><FileType>Quorvex</FileType><Color>Silver</Color><Form>Fhd035f</"
+                 "Form></QuorvexUnit>");
     host.Answer("Keep this quote on file?", "Yes");
     host.onModal = [](forms::Form& f) {
         auto& b = dynamic_cast<frmQtDetail&>(f);
@@ -323,6 +375,67 @@ TEST_F(QuoteBrowserTest, AUnitFileWithoutTheButtressChannelOpensWithIt) {
         ASSERT_EQ(form->Name(), "Fhd057h");
         EXPECT_EQ(form->Get<forms::CheckBox>("BUTTRESS113").Value(), ticked) << element;
         form->Unload();
+    }
+    forms::SetRegistry(nullptr);
+}
+
+// A unit file that lacks what its unit needs is named: one without its
+// finish opens without it; one without its form opens in the form its quote
+// row names, and an imported one, which has no row, cannot open.
+TEST_F(QuoteBrowserTest, AUnitFileLackingWhatItsUnitNeedsIsNamedAndOpensAsFarAsItCan) {
+    InstallProgramSteps();
+    forms::SetRegistry(&Forms());
+    Config menu;
+    menu.Load();
+    host.AnswerOthers("OK");
+    AddQuotes(1);
+    const std::string unit =
+        "<Door>30</Door><Allocations><Allocation><Color>0</Color>"
+        "</Allocation></Allocations></QuorvexUnit>";
+    struct Case {
+        const char* what;
+        std::string file;
+        bool asQuote;
+        const char* opens;  // the form that opens, "" for none
+        const char* told;
+    };
+    const Case cases[] = {
+        {"no finish", "<QuorvexUnit><FileType>Quorvex</FileType><Form>Fhd035f</Form>" + unit, false,
+         "Fhd035f", "lacks Color (the finish)"},
+        {"no form, imported",
+         "<QuorvexUnit><FileType>Quorvex</FileType><Color>Silver</Color>" + unit, false, "",
+         "lacks Form, which names the configuration form the unit was made in, so it "
+         "cannot be opened"},
+        {"no form, a quote",
+         "<QuorvexUnit><FileType>Quorvex</FileType><Color>Silver</Color>" + unit, true, "Fhd035f",
+         "It is opened in Fhd035f, the form its quote row names"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.TakeMessages();
+        if (c.asQuote) {
+            folder.Write("Quotes/10000.xml", c.file);
+            host.Answer("Keep this quote on file?", "Yes");
+            host.onModal = [](forms::Form& f) {
+                if (auto* b = dynamic_cast<frmQtDetail*>(&f)) {
+                    b->lv.UserItemClick(1);
+                    b->cmdSelect.UserClick();
+                }
+            };
+            menu.Quotes_Click();
+            host.onModal = nullptr;
+        } else {
+            folder.Write("in.xml", c.file);
+            host.QueueFile(folder.Path("in.xml"));
+            menu.mnuImport_Click();
+        }
+        forms::Form* form = host.ActiveForm();
+        const std::string opened = form && form->Name() != "Config" ? form->Name() : "";
+        EXPECT_EQ(opened, c.opens);
+        std::string told;
+        for (const std::string& m : host.TakeMessages()) told += m + "\n";
+        EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        if (!opened.empty()) form->Unload();
     }
     forms::SetRegistry(nullptr);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/draw/picture.h"
+#include "platform/sys/helper_thread.h"
 
 using namespace draw;
 
@@ -635,6 +636,27 @@ TEST(DrawPictures, MemoryHandedOnBlankOnlyWhenNothingDrewSinceTheClear) {
         EXPECT_TRUE(white) << c.what;
         next.Line(0, 0, 9, 9, vbBlack, LineBox::BoxFill);
         EXPECT_EQ(next.Point(5, 5), vbBlack) << c.what;
+    }
+}
+
+// Page memory prepared on the helper thread ahead of the pages: the pages
+// that take it start white without a paint, and draw as fresh ones do.
+TEST(DrawPictures, PreparedPagesStartWhite) {
+    // A size no other test makes.
+    constexpr int kW = 1250, kH = 1270;
+    PreparePagePictures(kW * kTwipsPerPixel, kH * kTwipsPerPixel, 2);
+    sys::OnHelper([] {}).wait();  // the helper's jobs run in order
+    PixelPicture first(kW, kH), second(kW, kH);
+    for (PixelPicture* p : {&first, &second}) {
+        const unsigned char* d = p->Data();
+        bool white = true;
+        for (int y = 0; y < kH && white; ++y)
+            white = std::all_of(d + y * p->Stride(), d + y * p->Stride() + 4 * kW,
+                                [](unsigned char b) { return b == 0xFF; });
+        EXPECT_TRUE(white);
+        p->Line(0, 0, 9, 9, vbBlack, LineBox::BoxFill);
+        EXPECT_EQ(p->Point(5, 5), vbBlack);
+        EXPECT_EQ(p->Point(kW - 1, kH - 1), vbWhite);
     }
 }
 

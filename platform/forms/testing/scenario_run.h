@@ -19,9 +19,11 @@ struct ScenarioRun {
     std::vector<std::string> messages;  // "TITLE: TEXT"
 };
 
-// `onMessage` sees each box as it is shown, before it is answered.
+// `onMessage` sees each box as it is shown, before it is answered; `args`
+// are the program's command-line arguments.
 inline ScenarioRun RunScenario(const std::string& scenario, const ProgramSpec& spec,
-                               std::function<void(const MessageBox&)> onMessage = nullptr) {
+                               std::function<void(const MessageBox&)> onMessage = nullptr,
+                               const std::vector<std::string>& args = {}) {
     struct WatchedHost : ScriptHost {
         using ScriptHost::ScriptHost;
         std::function<void(const MessageBox&)> watch;
@@ -36,7 +38,7 @@ inline ScenarioRun RunScenario(const std::string& scenario, const ProgramSpec& s
     ScopedHost scope(host);
     std::istringstream in(scenario);
     ScenarioRun r;
-    r.code = host.Run(in, "scenario", spec, {}, err);
+    r.code = host.Run(in, "scenario", spec, args, err);
     r.out = out.str();
     r.err = err.str();
     r.messages = host.AllMessages();

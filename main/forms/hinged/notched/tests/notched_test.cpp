@@ -813,9 +813,10 @@ TEST_F(NotchedTest, NotchedLites) {
 // has no separate glasses for its run.
 TEST_F(NotchedTest, Fhd256fStaysNotchedWhateverTheUnitFileSays) {
     const std::string file = folder_.Path("unnotched.xml");
-    std::ofstream(file) << "<QuorvexUnit><FileType>Quorvex</FileType><Door>24</Door>"
-                           "<Inline>20</Inline><Inline2>12</Inline2><Return1>24</Return1>"
-                           "<Rise>6</Rise><Rise2>4</Rise2><NOTCHED>0</NOTCHED></QuorvexUnit>";
+    std::ofstream(file)
+        << "<QuorvexUnit><FileType>Quorvex</FileType><Color>Silver</Color><Door>24</Door>"
+           "<Inline>20</Inline><Inline2>12</Inline2><Return1>24</Return1>"
+           "<Rise>6</Rise><Rise2>4</Rise2><NOTCHED>0</NOTCHED></QuorvexUnit>";
     SharedVariables::UnitFile().LoadPendingUnit = [] { UnitDBase::LoadPendingUnit(); };
     UnitState& u = Unit();
     u.ProgramFolder = folder_.Path("");
