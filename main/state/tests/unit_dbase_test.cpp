@@ -57,10 +57,12 @@ class UnitDBaseTest : public ::testing::Test {
     void OpenStock() { UnitDBase::OpenStockDb(c_, UnitDBase::kDefaultDatabasePassword, folder_); }
 
     // Runs `sql` on the catalogue with another tool, which knows nothing of
-    // the password, and lets the file's change time settle.
+    // the password, and lets the file's change time settle; it waits for
+    // a check begun ahead that is reading the file.
     void EditOutside(const char* sql) {
         sqlite3* raw = nullptr;
         ASSERT_EQ(sqlite3_open((folder_ + "Stock.db").c_str(), &raw), SQLITE_OK);
+        sqlite3_busy_timeout(raw, 10000);
         ASSERT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(raw);
         std::this_thread::sleep_for(std::chrono::milliseconds(120));
