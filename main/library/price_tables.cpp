@@ -55,6 +55,16 @@ std::string LoadQuery(const std::string& table, db::Connection& connection,
            tail;
 }
 
+// The price table and the stock-size table of the list in force.
+struct ListInForce {
+    const char* priceTable;
+    const char* stockTable;
+};
+ListInForce ListFor(bool current) {
+    return current ? ListInForce{kPriceTable, kStockSizeTable}
+                   : ListInForce{kEarlierPriceTable, kEarlierStockSizeTable};
+}
+
 }  // namespace
 
 void ReadTable(const std::string& table, db::LoadedTable& target, db::Connection& connection,
@@ -85,8 +95,8 @@ void LoadPriceTablesFrom(db::Connection& stock, db::Connection& customer,
         ReadTable(kControlTable, u.ControlRows, stock);
         current = CurrentPriceListInForce(u.ControlRows, basic::Today());
     });
-    const std::string priceTable = current ? kPriceTable : kEarlierPriceTable;
-    const std::string stockTable = current ? kStockSizeTable : kEarlierStockSizeTable;
+    const std::string priceTable = ListFor(current).priceTable;
+    const std::string stockTable = ListFor(current).stockTable;
     Reading(priceTable, UnitDBase::kStockDbFile,
             [&] { load(priceTable, u.PriceRows, kPriceTableOrder); });
     Reading(stockTable, UnitDBase::kStockDbFile, [&] { load(stockTable, u.StockSizeRows, {}); });
@@ -98,6 +108,20 @@ void LoadPriceTablesFrom(db::Connection& stock, db::Connection& customer,
             [&] { ReadTable(kEmailTable, u.EmailRows, customer); });
     Reading("PriceModelCodes", UnitDBase::kStockDbFile, [&] { LoadPriceCodes(stock); });
     if (check) check->CloseReads();
+}
+
+std::vector<std::string> PriceTablesAhead(db::Connection& stock, basic::Date today) {
+    try {
+        db::Grid control;
+        ReadTable(kControlTable, control, stock);
+        // PriceListSwitchDate tells a date that is no date, with a message:
+        // not from a worker.
+        const ListInForce list = ListFor(today >= GridDate(control(0, 1)));
+        return {LoadQuery(list.priceTable, stock, kPriceTableOrder),
+                LoadQuery(list.stockTable, stock, {})};
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 void LoadPriceTables() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/basic/dates.h"
 #include "platform/db/connection.h"
@@ -63,5 +64,10 @@ void LoadPriceTables();
 // its worker and handed over when it settles (UnitDBase::SettleStockCheck).
 void LoadPriceTablesFrom(db::Connection& stock, db::Connection& customer,
                          UnitDBase::StockCheck* check = nullptr);
+
+// The queries LoadPriceTablesFrom leaves to a check under way, as it would
+// ask for them from `stock` on `today`; none when Control cannot tell (its
+// own read then tells why). Touches no unit state: a check's worker asks it.
+std::vector<std::string> PriceTablesAhead(db::Connection& stock, basic::Date today);
 
 }  // namespace hubara::SharedControls

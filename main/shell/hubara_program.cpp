@@ -21,6 +21,7 @@
 #include "main/forms/product_form.h"
 #include "main/library/cut_sheet_documents.h"
 #include "main/library/order_header.h"
+#include "main/library/price_tables.h"
 #include "main/library/unit_file.h"
 #include "main/pricing/door_print.h"
 #include "main/pricing/hinge_price.h"
@@ -39,6 +40,7 @@
 #include "main/state/unit_dbase.h"
 #include "main/state/unit_fields.h"
 #include "pdf/my_pdf.h"
+#include "platform/basic/dates.h"
 #include "platform/basic/error.h"
 #include "platform/basic/text.h"
 #include "platform/forms/host.h"
@@ -151,8 +153,12 @@ void Start() {
 }
 
 forms::ProgramSpec Program() {
-    // The database key derivations run while the host starts Qt.
-    UnitDBase::PrepareOpens();
+    // The database key derivations run while the host starts Qt, and the
+    // catalogue's check with the price tables the start will load.
+    UnitDBase::PrepareOpens(UnitDBase::DatabaseFolder(),
+                            [today = basic::Today()](db::Connection& stock) {
+                                return SharedControls::PriceTablesAhead(stock, today);
+                            });
     forms::ProgramSpec spec;
     spec.name = "Quorvex";
     spec.forms = &Forms();

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <functional>
 #include <future>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -31,8 +32,15 @@ namespace UnitDBase {
 // of its own; the destructor waits for it.
 class StockCheck {
   public:
-    // Checks the file at `path`, which `stamp` stood for when it was opened.
-    StockCheck(std::string path, const std::string& password, const db::FileStamp& stamp);
+    // The queries a start's table load is expected to ask for, told from
+    // the checked catalogue on the worker's connection; none when unsure.
+    using Guess = std::function<std::vector<std::string>(db::Connection& stock)>;
+
+    // Checks the file at `path`, which `stamp` stood for when it was opened;
+    // once the seal matches, the worker reads what `guess` names before any
+    // read is asked for, and a ReadLater of the same query takes those rows.
+    StockCheck(std::string path, const std::string& password, const db::FileStamp& stamp,
+               Guess guess = {});
     ~StockCheck();
     StockCheck(const StockCheck&) = delete;
     StockCheck& operator=(const StockCheck&) = delete;
@@ -56,24 +64,35 @@ class StockCheck {
     // so the check cannot vouch for what another connection read. Engine
     // errors reach the caller.
     std::optional<db::SealState> Verdict();
-    // After a verdict: each table read, with its query and its target.
+    // After a verdict: each table read, with its query and its target (none
+    // for a guess nobody asked for).
     struct Read {
         std::string query;
         db::LoadedTable* target;
         db::LoadedTable rows;
+        bool guessed = false;
     };
-    std::vector<Read>& Reads() { return reads_; }
+    std::list<Read>& Reads() { return reads_; }
+    // Whether this check stands for `path` opened with `password` as `stamp`.
+    bool CoversOpen(const std::string& path, const std::string& password,
+                    const db::FileStamp& stamp) const;
 
   private:
     // Waits for the reads to be closed; false when the check was dropped.
     bool ReadsClosed();
+    bool Dropped();
+    // Reads each guessed query ahead on `stock`, while ReadLater may claim it.
+    void ReadGuesses(db::Connection& stock, std::vector<std::string> queries);
 
     std::string path_;
+    std::string password_;
+    db::FileStamp stamp_;
     int done_[2] = {-1, -1};
     std::mutex mutex_;
     std::condition_variable closed_;
     bool readsClosed_ = false, dropped_ = false;
-    std::vector<Read> reads_;
+    // A list: the worker fills a guessed read while ReadLater adds others.
+    std::list<Read> reads_;
     std::future<std::optional<db::SealState>> result_;
     std::function<void()> beforeClose_;
 };
@@ -129,8 +148,12 @@ void OpenStockDb(Connections& connections, const std::string& password,
                  const std::string& folder = DatabaseFolder(), bool checkLater = false);
 // Starts the key derivations of the stock and customer databases in
 // `folder` on workers, so that the opens of the start find them done or
-// under way; the opens still check the password against each file.
-void PrepareOpens(const std::string& folder = DatabaseFolder());
+// under way; the opens still check the password against each file. With
+// `guess`, the stock database's full check starts too, with the reads
+// `guess` names; the start's OpenStockDb with `checkLater` takes it over
+// when it opens the same file, unchanged, with the same password (any
+// other open drops it).
+void PrepareOpens(const std::string& folder = DatabaseFolder(), StockCheck::Guess guess = {});
 // Waits for the check under way, if any, and ends it: a catalogue found as
 // delivered gets the tables the worker read handed to their targets; one
 // that is not raises

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -56,10 +57,12 @@ class UnitDBaseTest : public ::testing::Test {
     void OpenStock() { UnitDBase::OpenStockDb(c_, UnitDBase::kDefaultDatabasePassword, folder_); }
 
     // Runs `sql` on the catalogue with another tool, which knows nothing of
-    // the password, and lets the file's change time settle.
+    // the password, and lets the file's change time settle; it waits for
+    // a check begun ahead that is reading the file.
     void EditOutside(const char* sql) {
         sqlite3* raw = nullptr;
         ASSERT_EQ(sqlite3_open((folder_ + "Stock.db").c_str(), &raw), SQLITE_OK);
+        sqlite3_busy_timeout(raw, 10000);
         ASSERT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(raw);
         std::this_thread::sleep_for(std::chrono::milliseconds(120));
@@ -166,6 +169,69 @@ TEST_F(UnitDBaseTest, TablesReadByTheWorkerArriveWithItsVerdict) {
     UnitDBase::SettleStockCheck(c_);
     ASSERT_EQ(control.RecordCount(), 1);
     EXPECT_TRUE(control.TextEquals(0, 0, "2049-12-31"));
+}
+
+// A check begun before the start's open is taken over by it: a guessed
+// read reaches the target asked for with the same query, a query nobody
+// guessed is read as before, and a guess nobody asked for is dropped.
+TEST_F(UnitDBaseTest, ACheckBegunAheadHandsItsGuessedReadsToTheStartsOpen) {
+    RebuildOutside();
+    std::atomic<int> guessed = 0;
+    UnitDBase::PrepareOpens(folder_, [&](db::Connection&) {
+        ++guessed;
+        return std::vector<std::string>{kControlQuery, "SELECT 1 FROM Control"};
+    });
+    UnitDBase::OpenStockDb(c_, UnitDBase::kDefaultDatabasePassword, folder_, true);
+    ASSERT_TRUE(c_.StockCheckUnderWay);
+    db::LoadedTable control, column;
+    ASSERT_TRUE(c_.StockCheckUnderWay->ReadLater(kControlQuery, control));
+    ASSERT_TRUE(c_.StockCheckUnderWay->ReadLater("SELECT D FROM Control", column));
+    UnitDBase::SettleStockCheck(c_);
+    EXPECT_EQ(guessed, 1);
+    ASSERT_EQ(control.RecordCount(), 1);
+    EXPECT_TRUE(control.TextEquals(0, 0, "2049-12-31"));
+    ASSERT_EQ(column.RecordCount(), 1);
+    EXPECT_TRUE(column.TextEquals(0, 0, "2049-12-31"));
+}
+
+// The check begun ahead vouches only for the file it began on: one edited
+// before the start opens it is refused when the start's check settles.
+TEST_F(UnitDBaseTest, ACatalogueEditedAfterTheCheckBeganIsStillRefused) {
+    RebuildOutside();
+    UnitDBase::PrepareOpens(
+        folder_, [](db::Connection&) { return std::vector<std::string>{kControlQuery}; });
+    EditOutside("UPDATE Control SET D = '2099-12-31'");
+    UnitDBase::OpenStockDb(c_, UnitDBase::kDefaultDatabasePassword, folder_, true);
+    ASSERT_TRUE(c_.StockCheckUnderWay);
+    db::LoadedTable control;
+    c_.StockCheckUnderWay->ReadLater(kControlQuery, control);
+    EXPECT_EQ(RaisedError([&] { UnitDBase::SettleStockCheck(c_); }).Number(),
+              UnitDBase::kErrCatalogueNotAsDelivered);
+    EXPECT_TRUE(control.IsEmpty());
+}
+
+// A guessed read that fails refuses the start only when the start asks for
+// it, as its own read would.
+TEST_F(UnitDBaseTest, AFailedGuessFailsTheStartOnlyWhenAskedFor) {
+    RebuildOutside();
+    constexpr const char* kMissing = "SELECT * FROM NoSuchTable";
+    for (bool asked : {false, true}) {
+        UnitDBase::PrepareOpens(
+            folder_, [&](db::Connection&) { return std::vector<std::string>{kMissing}; });
+        UnitDBase::OpenStockDb(c_, UnitDBase::kDefaultDatabasePassword, folder_, true);
+        ASSERT_TRUE(c_.StockCheckUnderWay);
+        db::LoadedTable rows;
+        if (asked) c_.StockCheckUnderWay->ReadLater(kMissing, rows);
+        bool raised = false;
+        try {
+            UnitDBase::SettleStockCheck(c_);
+        } catch (const std::exception&) {
+            raised = true;
+        }
+        EXPECT_EQ(raised, asked) << "asked: " << asked;
+        EXPECT_EQ(c_.StockConnection.IsOpen(), !asked) << "asked: " << asked;
+        basic::IgnoringErrors([&] { UnitDBase::CloseStockDb(c_); });
+    }
 }
 
 // Whoever watches the check's descriptor is let go while it is still open,
