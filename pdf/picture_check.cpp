@@ -95,7 +95,7 @@ class Reader {
         if (it == offsets_.end()) Fail("object " + std::to_string(n) + " is not in the table");
         auto next = ends_.upper_bound(it->second);
         const size_t end = next == ends_.end() ? b_.size() : *next;
-        const std::string obj = b_.substr(it->second, end - it->second);
+        std::string obj = b_.substr(it->second, end - it->second);
         if (obj.rfind("endobj") == std::string::npos)
             Fail("object " + std::to_string(n) + " has no endobj");
         return obj;

@@ -358,7 +358,7 @@ void frmData::WireChecks() {
     const std::pair<forms::TextBox*, long> limits[] = {
         {&txtNumber, 8}, {&txtName, 40}, {&txtCity, 30}, {&txtState, 2}};
     for (const auto& [box, limit] : limits) {
-        box->Validate = [box, limit](bool& cancel) {
+        box->Validate = [box = box, limit = limit](bool& cancel) {
             box->SetText(basic::UCase(box->Text()));
             const long n = basic::Len(basic::Trim(box->Text()));
             if (n > 0 && n <= limit) return;

@@ -182,7 +182,7 @@ void frmDefault::WireGeneralTab() {
     const std::pair<forms::CheckBox*, bool*> switches[] = {{&ckMetric, unit_.MetricOutput},
                                                            {&ckBoth, unit_.BothOutput}};
     for (const auto& [box, to] : switches)
-        box->Click = [this, b = box, to] {
+        box->Click = [this, b = box, to = to] {
             if (loading_) return;
             Write("General", b == &ckMetric ? "MetricOutput" : "BothOutput", CheckText(*b));
             SetSwitch(to, *b);

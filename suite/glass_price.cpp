@@ -355,6 +355,7 @@ bool frmGlassPrice::ValidateDescriptions() {
 
 bool frmGlassPrice::ValidatePrices() {
     std::vector<forms::TextBox*> boxes;
+    boxes.reserve(kGlassRows + std::size(kGlassCostKeys));
     for (int i = 0; i < kGlassRows; ++i) boxes.push_back(&Get<forms::TextBox>("Price", i));
     for (const GlassCostKey& k : kGlassCostKeys) boxes.push_back(&Box(k.box));
     for (forms::TextBox* box : boxes) {
@@ -400,6 +401,7 @@ void frmGlassPrice::SavePriceFile() {
 
 std::string frmGlassPrice::FormatPriceFile() {
     std::vector<std::string> lines;
+    lines.reserve(kGlassRows + kGlassCostKeys.size());
     for (int i = 0; i < kGlassRows; ++i) {
         lines.push_back(WriteItem(basic::Trim(Get<forms::TextBox>("Desc", i).Text()) + "=" +
                                   basic::Trim(Get<forms::TextBox>("Price", i).Text())));

@@ -83,7 +83,7 @@ Header EditHeader(const HeaderFields& f, const string& programFolder, const Head
     h.Comments = f.Comments;
     h.Complaint = f.Complaint;
     if (fromFactorCode) h.FactorCode = f.FactorCode;
-    const Header edited = h.Init(programFolder, unit);
+    Header edited = h.Init(programFolder, unit);
     f.CustomerName = edited.CustomerName;
     f.CustomerNumber = edited.CustomerNumber;
     f.City = edited.City;

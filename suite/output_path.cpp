@@ -76,7 +76,7 @@ void MakeProgramFolderWhole(const std::string& programFolder, bool inHouse) {
             modINI::MakeFolder(programFolder + folder);
             why = WhyNoNewFile(sys::ResolvePath(programFolder + folder));
             if (why.empty()) continue;
-            AddTo(unwritable, folder + " (" + why + ")");
+            AddTo(unwritable, std::string(folder).append(" (").append(why).append(")"));
         } catch (const std::exception& e) {
             AddTo(failed, folder + " (" + e.what() + ")");
         }

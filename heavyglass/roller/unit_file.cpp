@@ -37,8 +37,9 @@ void AddNotch(ElementList& list, frmDereVevo& f, int panelLoc) {
     const std::string panel = panelLoc == 0 ? "myFixed" : "myExtra";
     auto notch = [&f, panelLoc] { return *(panelLoc == 0 ? f.FixedNotch() : f.ExtraNotch()); };
     for (auto [name, field] : kNotchFields)
-        list.push_back({panel + name, [notch, field] { return UnitText::Decimal(notch().*field); },
-                        [&f, notch, field, panelLoc](const std::string& t) {
+        list.push_back({panel + name,
+                        [notch, field = field] { return UnitText::Decimal(notch().*field); },
+                        [&f, notch, field = field, panelLoc](const std::string& t) {
                             auto v = UnitText::ReadDecimal(t);
                             if (!v) return;
                             PanelNotch n = notch();

@@ -123,7 +123,7 @@ std::string SaveAsNewQuote(const std::string&) {
 std::string UnitStyleText() {
     const UnitState& u = Unit();
     if (u.NoDoor) return " No Door Option ";
-    const std::string style = UnitDBase::StyleText();
+    std::string style = UnitDBase::StyleText();
     if (u.HandleKind.empty()) return style;
     if (u.HandleKind == "Cp/Tb Combo") return style + " " + Caption(names::optCpTb);
     return style + " " + PullSizeText() + u.HandleKind;

@@ -218,8 +218,8 @@ void InitFormHeader() {
             {names::Label22, u.OrderNumber},     {names::Label23, u.ShipVia},
             {names::Label24, u.BuildDate},
         };
-        for (const auto& [label, caption] : captions)
-            WithControl<Label>(label, [&](Label& l) { l.SetCaption(caption); });
+        for (const auto& entry : captions)
+            WithControl<Label>(entry.first, [&](Label& l) { l.SetCaption(entry.second); });
         ShowInHouseControls();
     } catch (const basic::RuntimeError& e) {
         forms::MsgBox(e.Description());

@@ -97,8 +97,7 @@ std::string DoorStockCode(const std::string& width, const std::string& height, i
     const double towelBar = u.TowelBarSize;
     if (edgeKind == 3) u.TowelBarSize = 0;
     if (edgeKind == 5) u.TowelBarSize = 1;
-    const std::string code =
-        FindStockGlass(width, height, bead, glass, edgeKind == 3 || edgeKind == 4);
+    std::string code = FindStockGlass(width, height, bead, glass, edgeKind == 3 || edgeKind == 4);
     u.TowelBarSize = towelBar;
     return code;
 }

@@ -121,7 +121,7 @@ void SetListIndex(std::string_view name, int index) {
 void TickNamed(const string& text,
                std::initializer_list<std::pair<const char*, std::string_view>> pairs) {
     for (const auto& [value, option] : pairs)
-        if (text == value) Step([&] { TickOption(option); });
+        if (text == value) Step([&, option = option] { TickOption(option); });
 }
 
 // A check box from the element's text as a whole number; a missing element
@@ -188,7 +188,7 @@ void ReadOptions(const UnitXml& x) {
                                                   {"124", names::kThold124},
                                                   {"No", names::kTholdNone}};
     for (const auto& [code, index] : tholds)
-        if (thold == code) Step([&] { TickOption(names::optThold, index); });
+        if (thold == code) Step([&, index = index] { TickOption(names::optThold, index); });
     const string header = x.Text("HeaderPiece");
     if (header == "1" || header == "2" || header == "4")
         Step([&] { TickOption(names::OptHeader, basic::CInt(header)); });
@@ -235,7 +235,7 @@ void ReadMeasures(const UnitXml& x) {
         const string t = x.Text(element);
         // The file holds 0 for a box left empty; the box stays empty.
         if (!(basic::IsNumeric(t) && basic::CDbl(t) == 0 && BoxIsEmpty(box)))
-            Step([&] { EnterText(box, t); });
+            Step([&, box = box] { EnterText(box, t); });
         SetNumber(t, *field);
     }
     const std::tuple<const char*, std::string_view, string*> plumbs[] = {
@@ -244,7 +244,7 @@ void ReadMeasures(const UnitXml& x) {
     };
     for (const auto& [element, list, field] : plumbs) {
         *field = x.Text(element).empty() ? "0" : x.Text(element);
-        Step([&] { EnterText(list, *field); });
+        Step([&, list = list, field = field] { EnterText(list, *field); });
     }
 }
 
@@ -356,31 +356,34 @@ void ReadRest(const UnitXml& x) {
     };
     const std::pair<const char*, std::string_view> byLeading[] = {{"NOTCHED", names::NOTCHED},
                                                                   {"xHeader", names::xHeader}};
-    for (const auto& [element, box] : byLeading) Step([&] { SetCheck(box, leading(element)); });
+    for (const auto& [element, box] : byLeading)
+        Step([&, box = box, element = element] { SetCheck(box, leading(element)); });
     const std::pair<const char*, std::string_view> byMagnitude[] = {
         {"BGlaze", names::ckButtGlz},
         {"No116", names::ckNo116},
         {"PolyStrike", names::ckPolyStrike}};
     for (const auto& [element, box] : byMagnitude)
-        Step([&] { SetCheck(box, std::abs(leading(element))); });
+        Step([&, box = box, element = element] { SetCheck(box, std::abs(leading(element))); });
     Step([&] { SetCheck(names::BUTTRESS113, x.Has("BUTTRESS113") ? leading("BUTTRESS113") : 1); });
     const std::pair<const char*, std::string_view> more[] = {{"H-Seal", names::ckSeal},
                                                              {"HeavyHeader", names::optHH},
                                                              {"BypassStepover", names::ckStepover}};
-    for (const auto& [element, box] : more) Step([&] { SetCheck(box, leading(element)); });
+    for (const auto& [element, box] : more)
+        Step([&, box = box, element = element] { SetCheck(box, leading(element)); });
     Step([&] { SetWhole(x.Text("cpSpan"), u.PullSpan); });
     Step([&] { SetWhole(x.Text("cpEdge"), u.PullEdge); });
     const std::pair<const char*, double*> dims[] = {
         {"Slope1", &u.Slope1}, {"Slope2", &u.Slope2}, {"Slope3", &u.Slope3}, {"Slope4", &u.Slope4},
         {"Plumb1", &u.Plumb1}, {"Plumb2", &u.Plumb2}, {"Plumb3", &u.Plumb3}, {"Plumb4", &u.Plumb4},
     };
-    for (const auto& [element, field] : dims) Step([&] { *field = DimensionOf(x.Text(element)); });
+    for (const auto& [element, field] : dims)
+        Step([&, element = element, field = field] { *field = DimensionOf(x.Text(element)); });
     for (auto [element, field] : {std::pair{"TB1", &u.TowelBar1}, std::pair{"TB2", &u.TowelBar2}}) {
         const string t = x.Text(element);
         if (t.empty())
             *field = 0;
         else
-            Step([&] { SetWhole(t, *field); });
+            Step([&, field = field] { SetWhole(t, *field); });
     }
     if (x.Has("TB_L")) Step([&] { SetListIndex(names::mTB_L, leading("TB_L")); });
     if (x.Has("TB_R")) Step([&] { SetListIndex(names::mTB_R, leading("TB_R")); });

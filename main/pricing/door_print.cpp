@@ -402,7 +402,7 @@ std::string SleevePart(double length) {
         band = "4";
     else
         band = "5";
-    const std::string part = PartCode("Sleeve", band);
+    std::string part = PartCode("Sleeve", band);
     AddAllocationRecord(1, part, 0, "");
     return part;
 }

@@ -180,7 +180,9 @@ bool DoorKitCode() {
         }
         const std::string family = Catalogue::KitCode("Door", r.family, "36");
         if (family.empty()) return false;
-        u.DoorKitCode = family + FinishCharacter() + suffix;
+        u.DoorKitCode = family;
+        u.DoorKitCode += FinishCharacter();
+        u.DoorKitCode += suffix;
         return true;
     }
     return false;

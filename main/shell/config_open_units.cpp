@@ -25,9 +25,9 @@ using std::string;
 string Config::ReadUnitProduct(const string& path) {
     string text;
     if (!sys::ReadWholeFile(path, &text)) throw basic::RuntimeError(75, "Path/File access error");
-    const string type = basic::InStr(1, text, "<!DOCTYPE", basic::vbTextCompare) > 0
-                            ? string()
-                            : SharedControls::GetXmlValue(text, "FileType", "");
+    string type = basic::InStr(1, text, "<!DOCTYPE", basic::vbTextCompare) > 0
+                      ? string()
+                      : SharedControls::GetXmlValue(text, "FileType", "");
     if (type.empty()) throw basic::RuntimeError(100, "Invalid XML Format");
     if (type != "Quorvex") return type;
     Unit().QuotePending = true;

@@ -30,6 +30,7 @@ suite::AddressBook Book() {
             .Reload = SharedControls::LoadPriceTables};
 }
 
+// NOLINTBEGIN(bugprone-suspicious-missing-comma): the long lines are split for width.
 std::string Body() {
     const char* lines[] = {
         "",
@@ -45,6 +46,7 @@ std::string Body() {
         "",
         "",
     };
+    // NOLINTEND(bugprone-suspicious-missing-comma)
     std::string body;
     for (const char* l : lines) body += std::string(l) + "\r\n";
     return body;

@@ -159,7 +159,7 @@ std::vector<ColumnLayout> ParseColumnLayout(const string& text, string* refused)
     constexpr double kMostColumns = 1000;
     std::vector<ColumnLayout> records;
     int column = 0, position = 0, number = 0;
-    for (string line : basic::Split(basic::Replace(text, "\r", ""), "\n")) {
+    for (const string& line : basic::Split(basic::Replace(text, "\r", ""), "\n")) {
         ++number;
         const string kind = basic::Left(line, 3), value = basic::Mid(line, 5);
         if ((kind != "col" && kind != "pos" && kind != "wid") || !basic::IsNumeric(value)) continue;

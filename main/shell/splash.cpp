@@ -65,7 +65,7 @@ void DatabaseNotAvailable(const std::string& what) {
 // of a change cut short beside it, or its path (SQLite takes paths of at
 // most 512 characters).
 std::string StockDatabaseProblem(const std::string& programFolder, const std::exception& error) {
-    const std::string name = UnitDBase::kStockDbFile;
+    std::string name = UnitDBase::kStockDbFile;
     const std::string path = sys::ResolveUnder(programFolder, UnitDBase::kStockDbFile);
     // The catalogue is read without its journal: a change cut short shows as
     // a file that is not as delivered, and the journal tells why.

@@ -12,7 +12,7 @@ using std::string;
 
 string SaveQuote(const string& id, const std::function<bool(const string& id)>& writeUnitFile) {
     const string n = NextQuoteId();
-    const string q = id.empty() ? n : id;
+    string q = id.empty() ? n : id;
     if (id.empty()) Unit().ContactName = forms::InputBox("Enter Contact Name", "Contact Name");
     if (!suite::SaveQuoteFileFirst(q, writeUnitFile, InsertQuoteRow)) return {};
     return q;

@@ -149,6 +149,9 @@ std::string Count(std::size_t n) { return std::to_string(n); }
     Elements<TYPE(path)>(    \
         f, #path, [](UnitState& u) -> void* { return u.path.data(); }, when)
 
+// The tables measure each field's own size, pointers included.
+// NOLINTBEGIN(bugprone-sizeof-expression)
+
 using enum OnReset;
 
 void ProgramRunFields(std::vector<UnitField>& f) {
@@ -437,5 +440,7 @@ void ResetUnitFields(UnitState& state, OnReset when) {
     for (const UnitField& f : UnitFields())
         if (f.onReset == when) f.reset(state);
 }
+
+// NOLINTEND(bugprone-sizeof-expression)
 
 }  // namespace hubara

@@ -28,6 +28,8 @@ void AdviseWholePages(void* block, std::size_t bytes, std::size_t minimumPages, 
     const auto begin = (reinterpret_cast<std::uintptr_t>(block) + page - 1) & ~(page - 1);
     const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(page - 1);
     if (end >= begin + std::max<std::size_t>(minimumPages, 1) * page)
+        // Page addresses: the cast back to a pointer is the point here.
+        // NOLINTNEXTLINE(performance-no-int-to-ptr)
         ::madvise(reinterpret_cast<void*>(begin), end - begin, advice);
 }
 

@@ -20,6 +20,8 @@ struct Upload {
 size_t ReadUpload(char* buffer, size_t size, size_t count, void* user) {
     auto* up = static_cast<Upload*>(user);
     size_t n = std::min(size * count, up->data->size() - up->at);
+    // A block of the message for the library, not a C string.
+    // NOLINTNEXTLINE(bugprone-not-null-terminated-result)
     std::memcpy(buffer, up->data->data() + up->at, n);
     up->at += n;
     return n;

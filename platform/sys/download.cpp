@@ -22,7 +22,8 @@ struct Sink {
 // A short count makes libcurl end the transfer with a write error.
 size_t WriteToFile(char* data, size_t size, size_t count, void* closure) {
     auto* sink = static_cast<Sink*>(closure);
-    long long n = static_cast<long long>(size * count);
+    const size_t bytes = size * count;
+    long long n = static_cast<long long>(bytes);
     if (n > sink->left) {
         sink->tooLarge = true;
         return 0;

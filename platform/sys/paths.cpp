@@ -121,7 +121,7 @@ std::string ResolveUnder(std::string_view base, std::string_view relative) {
 }
 
 std::string ResolvePath(std::string_view path) {
-    const std::string folder = ProgramFolder();
+    std::string folder = ProgramFolder();
     std::string p = ToSlashes(path);
     if (p.empty() || p.front() != '/') return ResolveUnder(folder, p);
     if (p.compare(0, folder.size(), folder) == 0)

@@ -90,6 +90,7 @@ int StartProgram(const std::vector<std::string>& argv) {
     if (argv.empty() || argv[0].empty()) return -1;
     ReapChildren();
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_t pid;

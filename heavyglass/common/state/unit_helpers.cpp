@@ -209,8 +209,8 @@ std::string ReturnEmail() {
 
 std::string AskReturnEmail() {
     const StartState& s = Start();
-    const std::string stored = ReturnEmail();
-    const std::string answer = forms::InputBox(
+    std::string stored = ReturnEmail();
+    std::string answer = forms::InputBox(
         "Enter email address to return order confirmations to.\r\nSeparate multiple "
         "addresses with a comma (,)",
         "Return Email", stored);

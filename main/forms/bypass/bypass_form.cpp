@@ -238,7 +238,7 @@ void BypassForm::WireHandles() {
                                                    {&h.towelBars.t24, 24},
                                                    {&h.towelBars.t27, 27}};
     for (const auto& [option, length] : sizes) {
-        option->Click = [this, &u, length] {
+        option->Click = [this, &u, length = length] {
             u.TowelBarSize = length;
             Display();
         };

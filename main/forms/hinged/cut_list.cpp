@@ -159,7 +159,10 @@ void AddPanelHardware(std::initializer_list<HardwareRow> rows) {
         std::string part = SC::PartCode(r.role);
         if (r.finished) {
             const std::string digit = Hardware::FinishDigit(Unit().FinishIndex, -1);
-            part = r.digitFirst ? digit + part : part + digit;
+            if (r.digitFirst)
+                part.insert(0, digit);
+            else
+                part += digit;
         }
         SC::AddHardwareLine(part, r.count);
     }

@@ -92,7 +92,8 @@ void Fhd050f::SetOpenings() {
 
 // The notched box changes no glass here.
 void Fhd050f::SqFtGlass() {
-    HingedForm::SqFtGlass();
+    // Its own counting stands in place of the family's, so the family's is passed over.
+    HingedForm::SqFtGlass();  // NOLINT(bugprone-parent-virtual-call)
     CountNotchAndButtGlazing(Unit().PanelGlass2Height + Unit().PanelGlass3Height, false);
 }
 

@@ -122,7 +122,8 @@ void Fhd057h::SizePanels() {
 }
 
 void Fhd057h::SqFtGlass() {
-    HingedForm::SqFtGlass();
+    // Its own counting stands in place of the family's, so the family's is passed over.
+    HingedForm::SqFtGlass();  // NOLINT(bugprone-parent-virtual-call)
     UnitState& u = Unit();
     const bool kd = CaptionOf(names::PnGlass1) == "KD";
     if (kd) {

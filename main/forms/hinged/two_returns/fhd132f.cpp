@@ -94,7 +94,8 @@ void Fhd132f::SizePanels() {
 }
 
 void Fhd132f::SqFtGlass() {
-    HingedForm::SqFtGlass();
+    // Its own counting stands in place of the family's, so the family's is passed over.
+    HingedForm::SqFtGlass();  // NOLINT(bugprone-parent-virtual-call)
     if (Notched() && CaptionOf(names::PnGlass1) == "KD") Unit().GlassNotchCount = 1;
 }
 
