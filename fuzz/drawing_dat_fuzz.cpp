@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz/dealer.h"
 #include "main/library/cut_sheet_text.h"
 #include "main/library/layout_drawings.h"
 #include "main/state/shared_variables.h"
@@ -28,6 +29,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // An empty file is told to the dealer, who answers OK.
+    static fuzz::Dealer dealer;
+    forms::ScopedHost scope(dealer);
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::ofstream(folder + "/Drawing.dat", std::ios::binary | std::ios::trunc) << text;
     hubara::UnitState& u = hubara::Unit();

@@ -163,9 +163,16 @@ std::vector<ColumnLayout> ParseColumnLayout(const string& text, string* refused)
         ++number;
         const string kind = basic::Left(line, 3), value = basic::Mid(line, 5);
         if ((kind != "col" && kind != "pos" && kind != "wid") || !basic::IsNumeric(value)) continue;
-        const double v = basic::Val(value);
-        const bool fits =
-            std::isfinite(v) && (kind == "wid" ? v >= 0 && v <= 1e6 : v >= 1 && v <= kMostColumns);
+        // A number past a Double's range ("1e400") is refused as one past the list's.
+        double v = 0;
+        bool fits = true;
+        try {
+            v = basic::Val(value);
+        } catch (const basic::RuntimeError&) {
+            fits = false;
+        }
+        fits = fits && std::isfinite(v) &&
+               (kind == "wid" ? v >= 0 && v <= 1e6 : v >= 1 && v <= kMostColumns);
         if (!fits) {
             if (refused && refused->empty())
                 *refused = "line " + std::to_string(number) + " \"" + line + "\"";

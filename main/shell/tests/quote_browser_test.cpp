@@ -277,6 +277,14 @@ TEST_F(QuoteBrowserTest, ALayoutLineNoColumnCanHaveIsPassedOverAndNamed) {
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(told[0].find("Settings/dealer_LV.set"), std::string::npos) << told[0];
     EXPECT_NE(told[0].find("line 1 \"col=99999\""), std::string::npos) << told[0];
+
+    // A width past any number's range is refused the same way, not raised.
+    std::string refused;
+    const std::vector<ColumnLayout> read =
+        ParseColumnLayout("col=1\r\npos=3\r\nwid=1e400\r\ncol=2\r\npos=1\r\nwid=900\r\n", &refused);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].column, 2);
+    EXPECT_EQ(refused, "line 3 \"wid=1e400\"");
 }
 
 // A Hubara form by name for the main menu.
