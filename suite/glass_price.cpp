@@ -73,8 +73,9 @@ std::string_view WithoutBlanks(std::string_view s) {
 }  // namespace
 
 std::vector<std::string> ReadItems(std::string_view text) {
-    // Not part of the first item's text: an editor put it there.
-    while (text.starts_with(basic::kUtf8ByteOrderMark)) text = basic::WithoutByteOrderMark(text);
+    // Not part of the first item's text: an editor put it there. Only the
+    // one: a mark after it is the item's own, which a save writes back.
+    text = basic::WithoutByteOrderMark(text);
     std::vector<std::string> items;
     size_t i = 0;
     const size_t n = text.size();

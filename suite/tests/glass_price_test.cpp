@@ -289,6 +289,11 @@ TEST_F(GlassPriceTest, AnEditorsByteOrderMarkIsDroppedAndAnEmptyFileNamed) {
         {"\xEF\xBB\xBF"
          "Clear 1/4=4.5\r\nHoles=2\r\n",
          "Clear 1/4", false},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF"
+         "Clear 1/4=4.5\r\n",
+         "\xEF\xBB\xBF"
+         "Clear 1/4",
+         false},
         {"", "Desc", true},
         {"\r\n  \r\n", "Desc", true},
     };
