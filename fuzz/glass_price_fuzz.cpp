@@ -13,11 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> items = suite::ReadItems(text);
     std::string written;
     for (const std::string& item : items) written += suite::WriteItem(item) + "\r\n";
-    // Written first, an item that begins with a byte-order mark begins the
-    // file, where the reader takes the mark for the editor's and drops it.
-    std::vector<std::string> expected = items;
-    if (written.starts_with("\xEF\xBB\xBF")) expected[0].erase(0, 3);
-    if (suite::ReadItems(written) != expected) __builtin_trap();
+    if (suite::ReadItems(written) != items) __builtin_trap();
     suite::ParseGlassPriceFile(text);
     return 0;
 }

@@ -112,8 +112,11 @@ std::vector<std::string> ReadItems(std::string_view text) {
 }
 
 std::string WriteItem(const std::string& item) {
+    // A leading mark is quoted: written first, it would read back as the
+    // editor's mark and be dropped.
     const bool plain = !item.empty() && item.find_first_of(",\"\r\n") == std::string::npos &&
-                       !IsBlank(item.front()) && !IsBlank(item.back());
+                       !IsBlank(item.front()) && !IsBlank(item.back()) &&
+                       !item.starts_with(basic::kUtf8ByteOrderMark);
     if (plain) return item;
     return "\"" + basic::Replace(item, "\"", "\"\"") + "\"";
 }

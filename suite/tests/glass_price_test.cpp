@@ -354,7 +354,10 @@ TEST(GlassPriceItems, EveryItemWrittenReadsBackUnchanged) {
                                             "lone\rreturn",
                                             "\"",
                                             ",",
-                                            "  "};
+                                            "  ",
+                                            "\xEF\xBB\xBF",
+                                            "\xEF\xBB\xBF"
+                                            "marked=5"};
     std::string all;
     for (const std::string& item : items) {
         EXPECT_EQ(ReadItems(WriteItem(item) + "\r\n"), std::vector<std::string>{item}) << item;
