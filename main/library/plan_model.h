@@ -24,6 +24,7 @@ struct PlanPoint {
     float X = 0;
     float Y = 0;
     float Z = 0;
+    bool operator==(const PlanPoint&) const = default;
 };
 
 // Always eight points; coinciding points express shorter shapes.
@@ -31,6 +32,7 @@ struct PlanPolygon {
     std::array<float, 8> X{};
     std::array<float, 8> Y{};
     std::array<float, 8> Z{};
+    bool operator==(const PlanPolygon&) const = default;
 };
 
 // A pull, a knob (Span 0), or a towel bar drawn at the pull (BarLength);
@@ -41,6 +43,7 @@ struct PlanHandle {
     int32_t EdgeDistance = 0;
     int32_t Offset = 0;  // lower end above the element's bottom
     int32_t BarLength = 0;
+    bool operator==(const PlanHandle&) const = default;
 };
 
 // Whole inches, as Longs.
@@ -48,6 +51,7 @@ struct PlanTowelBar {
     int32_t FromSide = 0;
     int32_t FromBottom = 0;
     int32_t Length = 0;
+    bool operator==(const PlanTowelBar&) const = default;
 };
 
 // One door, panel or transom. Sizes are inches until the element is added,
@@ -75,6 +79,7 @@ struct PlanElement {
     std::vector<PlanTowelBar> TowelBars;
     int16_t HandleCount() const { return static_cast<int16_t>(Handles.size()); }
     int16_t TowelBarCount() const { return static_cast<int16_t>(TowelBars.size()); }
+    bool operator==(const PlanElement&) const = default;
 };
 
 struct PlanModel {
@@ -87,6 +92,7 @@ struct PlanModel {
     // of the next one running right.
     PlanPoint LeftEnd;
     PlanPoint RightEnd;
+    bool operator==(const PlanModel&) const = default;
 };
 
 namespace mShower {

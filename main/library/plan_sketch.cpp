@@ -1,6 +1,8 @@
 #include "main/library/plan_sketch.h"
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "main/forms/names.h"
@@ -43,6 +45,63 @@ void ClearTarget() {
 
 // The upper-left corner of the sketch, 10 by 10 units.
 bool InCorner(double x, double y) { return x < 10 && y < 10; }
+
+// What the passes read besides the model: the view and the canvas state
+// that no pass sets itself (width and colour are set before every line).
+struct SketchInputs {
+    PlanModel model;
+    suite::PlanView view;
+    int pixelWidth = 0, pixelHeight = 0;
+    draw::Color back = 0;
+    draw::DrawMode mode = draw::DrawMode::CopyPen;
+    draw::DrawStyle style = draw::DrawStyle::Solid;
+
+    SketchInputs() = default;
+    SketchInputs(const PlanModel& m, const suite::PlanView& v, const draw::Picture& c)
+        : model(m),
+          view(v),
+          pixelWidth(c.PixelWidth()),
+          pixelHeight(c.PixelHeight()),
+          back(c.BackColor()),
+          mode(c.GetDrawMode()),
+          style(c.GetDrawStyle()) {}
+    bool operator==(const SketchInputs& o) const {
+        const suite::PlanView& a = view;
+        const suite::PlanView& b = o.view;
+        return model == o.model && a.Width == b.Width && a.Height == b.Height && a.PanX == b.PanX &&
+               a.PanY == b.PanY && a.Distance == b.Distance && a.Pitch == b.Pitch &&
+               a.Yaw == b.Yaw && a.Roll == b.Roll && a.Target == b.Target && a.Scale == b.Scale &&
+               pixelWidth == o.pixelWidth && pixelHeight == o.pixelHeight && back == o.back &&
+               mode == o.mode && style == o.style;
+    }
+};
+
+// The last sketch DrawPlan drew: its inputs, the pictures it left (each at
+// its revision then) and the pen it left, so that the same inputs on the
+// untouched pictures leave them as they are and the hosts repaint nothing.
+struct DrawnSketch {
+    SketchInputs inputs;
+    std::weak_ptr<draw::Picture> target, copy;
+    std::uint64_t targetRevision = 0, copyRevision = 0;
+    draw::Color fore = 0;
+    int width = 1;
+    draw::PointF device;
+
+    bool Holds(const SketchInputs& now, const draw::Picture& canvas,
+               const forms::Image* image) const {
+        if (target.lock().get() != &canvas || canvas.Revision() != targetRevision) return false;
+        if (image) {
+            const std::shared_ptr<draw::Picture> shown = image->Picture();
+            if (!shown || shown != copy.lock() || shown->Revision() != copyRevision) return false;
+        }
+        return inputs == now;
+    }
+};
+
+DrawnSketch& LastSketch() {
+    static DrawnSketch last;
+    return last;
+}
 
 }  // namespace
 
@@ -133,7 +192,6 @@ void DrawPlan() {
     if (!pic1s) return;
     draw::Picture& canvas = pic1s->Canvas();
     canvas.SetScaleMode(draw::ScaleMode::Pixels);
-    canvas.Cls();
     suite::PlanView& view = PlanViewState();
     view.Target = pic1s;
     view.Scale = kSketchScale;
@@ -141,12 +199,34 @@ void DrawPlan() {
     view.Width = static_cast<int32_t>(canvas.ScaleWidth());
     view.Height = static_cast<int32_t>(canvas.ScaleHeight());
     RebuildPlan();
+    auto* image = CurrentControl<forms::Image>(names::Image1);
+    SketchInputs inputs(mShower::Plan(), view, canvas);
+    DrawnSketch& last = LastSketch();
+    if (last.Holds(inputs, canvas, image)) {
+        // The canvas as the redraw would leave it.
+        canvas.SetCurrentX(0);
+        canvas.SetCurrentY(0);
+        canvas.SetForeColor(last.fore);
+        canvas.SetDrawWidth(last.width);
+        canvas.DeviceMoveTo(last.device.x, last.device.y);
+        return;
+    }
+    canvas.Cls();
     mShower::DrawPlan(mShower::Plan());
-    if (auto* image = CurrentControl<forms::Image>(names::Image1)) {
-        auto copy = std::make_shared<draw::Picture>();
+    std::shared_ptr<draw::Picture> copy;
+    if (image) {
+        copy = std::make_shared<draw::Picture>();
         copy->Assign(canvas);
         image->SetPicture(copy);
     }
+    last.inputs = std::move(inputs);
+    last.target = pic1s->Picture();
+    last.targetRevision = canvas.Revision();
+    last.copy = copy;
+    last.copyRevision = copy ? copy->Revision() : 0;
+    last.fore = canvas.ForeColor();
+    last.width = canvas.DrawWidth();
+    last.device = canvas.DevicePoint();
 }
 
 void PlanMouseDown(int button, int, double x, double y) {

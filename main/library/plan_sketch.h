@@ -47,7 +47,9 @@ namespace SharedControls {
 
 // The redraw of the open form's sketch that its Display runs: pic1s becomes
 // the target at scale 135, the model is rebuilt and drawn, and Image1 gets
-// a copy of the finished picture.
+// a copy of the finished picture. When the model, the view and pic1s's
+// state equal the last drawing's and neither picture was touched since,
+// both pictures stay as they are (and no host repaints them).
 void DrawPlan();
 // Empties the model and lets the open form add its elements again; every
 // rebuild goes through here, so no element is ever added twice.

@@ -145,9 +145,11 @@ class Canvas {
     void SetBackColor(Color c);  // clears, as a picture box does
     void SetFillColor(Color c) { fillColor_ = c; }
     void SetFillStyle(draw::FillStyle s) { fillStyle_ = s; }
+    int DrawWidth() const { return drawWidth_; }
     void SetDrawWidth(int w) { drawWidth_ = w < 1 ? 1 : w; }
     draw::DrawStyle GetDrawStyle() const { return drawStyle_; }
     void SetDrawStyle(draw::DrawStyle s) { drawStyle_ = s; }
+    draw::DrawMode GetDrawMode() const { return drawMode_; }
     void SetDrawMode(draw::DrawMode m) { drawMode_ = m; }
     void SetFontTransparent(bool v) { fontTransparent_ = v; }
     bool AutoRedraw() const { return autoRedraw_; }
@@ -210,6 +212,7 @@ class Canvas {
     // MoveToEx / LineTo with ForeColor and DrawWidth; the device position is
     // kept apart from CurrentX/CurrentY.
     void DeviceMoveTo(double x, double y);
+    PointF DevicePoint() const { return {deviceX_, deviceY_}; }
     void DeviceLineTo(double x, double y);
     // Fills with FillColor from (x,y) outwards up to pixels of border colour;
     // false when (x,y) is outside or already of that colour.

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -550,6 +552,86 @@ TEST_F(PlanFormTest, ARightClickInTheCornerOpensTheLargerViewThenTheFormRedraws)
     pic1s().UserMouse(0, forms::vbRightButton, 0, 50, 5);
     EXPECT_EQ(host_.shown.size(), 1u);
     EXPECT_FLOAT_EQ(Unit().DragStart.X, 50);
+}
+
+// The colours of a picture's pixels, row by row.
+std::vector<uint32_t> Pixels(const draw::Picture& p) {
+    std::vector<uint32_t> out;
+    for (int y = 0; y < p.PixelHeight(); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(p.Data() + y * p.Stride());
+        for (int x = 0; x < p.PixelWidth(); ++x) out.push_back(row[x] & 0xFFFFFF);
+    }
+    return out;
+}
+
+// The canvas state a redraw leaves for whatever draws next.
+struct Pen {
+    draw::Color fore;
+    int width;
+    double deviceX, deviceY, currentX, currentY;
+    bool operator==(const Pen&) const = default;
+};
+Pen PenOf(const draw::Picture& p) {
+    return {p.ForeColor(),     p.DrawWidth(), p.DevicePoint().x,
+            p.DevicePoint().y, p.CurrentX(),  p.CurrentY()};
+}
+
+TEST_F(PlanFormTest, ARedrawFromTheSameInputsKeepsThePicturesAndAnyChangedInputRedraws) {
+    struct Case {
+        const char* what;
+        std::function<void(draw::Picture&)> change;
+        bool redrawn, pixelsChange;
+    };
+    const Case cases[] = {
+        {"nothing", [](draw::Picture&) {}, false, false},
+        {"the pen and point left",
+         [](draw::Picture& c) {
+             c.SetForeColor(draw::vbRed);
+             c.SetDrawWidth(5);
+             c.DeviceMoveTo(7, 7);
+             c.SetCurrentX(40);
+         },
+         false, false},
+        {"the door's width", [](draw::Picture&) { Unit().DoorWidth = 36; }, true, true},
+        {"a turn", [](draw::Picture&) { PlanViewState().Yaw = 0.5f; }, true, true},
+        {"a line drawn since", [](draw::Picture& c) { c.Line(0, 0, 299, 199, draw::vbBlue); }, true,
+         false},
+        {"the draw style", [](draw::Picture& c) { c.SetDrawStyle(draw::DrawStyle::Dot); }, true,
+         false},
+        {"the draw mode", [](draw::Picture& c) { c.SetDrawMode(draw::DrawMode::XorPen); }, true,
+         true},
+        {"the back colour", [](draw::Picture& c) { c.SetBackColor(draw::vbYellow); }, true, true},
+        {"Image1's picture", [this](draw::Picture&) { form.plan->Image1.SetPicture(nullptr); },
+         true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        draw::Picture& canvas = pic1s().Canvas();
+        SC::DrawPlan();
+        const std::vector<uint32_t> before = Pixels(canvas);
+        const std::shared_ptr<draw::Picture> copied = form.plan->Image1.Picture();
+        const uint64_t revision = canvas.Revision();
+        c.change(canvas);
+        SC::DrawPlan();
+        const std::vector<uint32_t> drawn = Pixels(canvas);
+        const Pen left = PenOf(canvas);
+        const std::shared_ptr<draw::Picture> image = form.plan->Image1.Picture();
+        ASSERT_TRUE(image);
+        EXPECT_EQ(canvas.Revision() != revision, c.redrawn);
+        EXPECT_EQ(image != copied, c.redrawn);
+        EXPECT_EQ(drawn != before, c.pixelsChange);
+
+        // The passes run again in full on the same inputs.
+        canvas.Cls();
+        mShower::DrawPlan(mShower::Plan());
+        EXPECT_TRUE(drawn == Pixels(canvas));
+        EXPECT_TRUE(Pixels(*image) == Pixels(canvas));
+        EXPECT_TRUE(left == PenOf(canvas));
+        canvas.SetBackColor(draw::vbWhite);
+        canvas.SetDrawStyle(draw::DrawStyle::Solid);
+        canvas.SetDrawMode(draw::DrawMode::CopyPen);
+    }
 }
 
 }  // namespace

@@ -68,18 +68,27 @@ class Opened {
     forms::ScopedHost scope_{host_};
 };
 
+// A pixel set on the sketch, outside the timing: a sketch drawn on since
+// its last drawing is drawn again in full, as after a changed entry.
+void TouchSketch(forms::Form& form) {
+    form.Find<forms::PictureBox>(hubara::names::pic1s)->Canvas().SetPixel(0, 0, draw::vbWhite);
+}
+
 void BM_Fhd035fDisplayAfterWidth(benchmark::State& state) {
     Opened opened;
     hubara::Fhd035f& form = *opened.form;
     double displayTotal = 0, floorTotal = 0;
     for (auto _ : state) {
+        TouchSketch(form);
         const auto t0 = std::chrono::steady_clock::now();
         form.Display();
         const auto t1 = std::chrono::steady_clock::now();
-        hubara::SharedControls::DrawPlan();
+        TouchSketch(form);
         const auto t2 = std::chrono::steady_clock::now();
+        hubara::SharedControls::DrawPlan();
+        const auto t3 = std::chrono::steady_clock::now();
         displayTotal += Seconds(t1 - t0);
-        floorTotal += Seconds(t2 - t1);
+        floorTotal += Seconds(t3 - t2);
         state.SetIterationTime(Seconds(t1 - t0));
     }
     state.counters["floor_us"] =
@@ -176,6 +185,7 @@ void Replay(cairo_t* cr, const std::vector<Primitive>& primitives) {
 void BM_PlanSketchAgainstCairoReplay(benchmark::State& state) {
     Opened opened;
     draw::Picture& plan = opened.form->Find<forms::PictureBox>(hubara::names::pic1s)->Canvas();
+    TouchSketch(*opened.form);
     plan.EnableLog(true);
     hubara::SharedControls::DrawPlan();
     plan.EnableLog(false);
@@ -187,6 +197,7 @@ void BM_PlanSketchAgainstCairoReplay(benchmark::State& state) {
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     double sketchTotal = 0, drawTotal = 0, floorTotal = 0;
     for (auto _ : state) {
+        TouchSketch(*opened.form);
         const auto t0 = std::chrono::steady_clock::now();
         hubara::SharedControls::DrawPlan();
         const auto t1 = std::chrono::steady_clock::now();
