@@ -496,6 +496,11 @@ void ShowFrame(Control& c, QWidget* w, What) {
 QWidget* CreatePicture(Control& c, QWidget* parent) { return new PictureWidget(c, parent); }
 QWidget* CreateFigure(Control& c, QWidget* parent) { return new FigureWidget(c, parent); }
 void Repaint(Control&, QWidget* w, What) { w->update(); }
+// A new picture or back colour repaints; the revision tells the rest.
+void ShowPicture(Control&, QWidget* w, What what) {
+    static_cast<PictureWidget*>(w)->Refresh(what == What::Picture || what == What::Color ||
+                                            what == What::Other);
+}
 
 // ---- bars and tabs -------------------------------------------------------------------
 
@@ -599,7 +604,7 @@ const KindAdapter* AdapterOf(Kind kind) {
     static const KindAdapter command{CreateCommand, WireClick<QPushButton>, ShowCommand};
     static const KindAdapter label{CreateLabel, NoWiring, ShowLabel};
     static const KindAdapter frame{CreateFrame, NoWiring, ShowFrame};
-    static const KindAdapter picture{CreatePicture, NoWiring, Repaint};
+    static const KindAdapter picture{CreatePicture, NoWiring, ShowPicture};
     static const KindAdapter scroll{CreateScroll, WireScroll, ShowScroll};
     static const KindAdapter listView{CreateListView, WireListView, ShowListView};
     static const KindAdapter tabs{CreateTabs, WireTabs, ShowTabs};
