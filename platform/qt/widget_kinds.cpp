@@ -429,12 +429,14 @@ void ShowLabel(Control& c, QWidget* w, What) {
         caption.find_first_of(l.UseMnemonic() ? "&\r\n" : "\r\n") != std::string::npos;
     q->setTextFormat(rich ? Qt::RichText : Qt::PlainText);
     q->setText(rich ? LabelHtml(caption, l.UseMnemonic()) : Q(caption));
-    q->setWordWrap(l.WordWrap());
+    // Each of these lays the label out and repaints it even when it stays.
+    if (q->wordWrap() != l.WordWrap()) q->setWordWrap(l.WordWrap());
     Qt::Alignment a = l.Alignment() == forms::Alignment::Right    ? Qt::AlignRight
                       : l.Alignment() == forms::Alignment::Center ? Qt::AlignHCenter
                                                                   : Qt::AlignLeft;
-    q->setAlignment(a | Qt::AlignTop);
-    q->setFrameStyle(l.BorderStyle() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    if (q->alignment() != (a | Qt::AlignTop)) q->setAlignment(a | Qt::AlignTop);
+    const int frame = l.BorderStyle() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame;
+    if (q->frameStyle() != frame) q->setFrameStyle(frame);
     q->setAutoFillBackground(l.BackStyle() == 1 && l.BackColor() >= 0);
 }
 
@@ -552,11 +554,11 @@ void ShowTabs(Control& c, QWidget* w, What) {
     for (int i = 1; i <= ts.TabCount(); ++i) {
         if (i > bar->count())
             bar->addTab(Q(ts.TabCaption(i)));
-        else
+        else if (bar->tabText(i - 1) != Q(ts.TabCaption(i)))
             bar->setTabText(i - 1, Q(ts.TabCaption(i)));
     }
     bar->setCurrentIndex(ts.SelectedIndex() - 1);
-    bar->raise();
+    if (w->children().last() != bar) bar->raise();
 }
 
 QWidget* CreateProgress(Control&, QWidget* parent) { return new QProgressBar(parent); }
