@@ -5,6 +5,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -59,6 +60,13 @@ std::string OneLine(const std::string& value) {
     return v;
 }
 
+// The ReadScopes open on this thread, and the files (as given, as resolved)
+// it checked since the outermost began or this process last wrote one.
+thread_local int tScopes = 0;
+thread_local std::unordered_map<std::string, std::string> tChecked;
+thread_local unsigned tWritesSeen = 0;
+std::atomic<unsigned> gWrites{0};
+
 // Settings files as last read, so that the many reads of one command cost
 // a stat each, not a read and a parse each. A snapshot is taken as it is
 // while the file's identity, size and times stand; a file changed less than
@@ -73,6 +81,18 @@ class ReadCache {
 
     std::string Read(const std::string& given, const std::string& section, const std::string& key,
                      const std::string& def) {
+        if (tScopes > 0) {
+            if (const unsigned writes = gWrites.load(); writes != tWritesSeen) {
+                tChecked.clear();
+                tWritesSeen = writes;
+            }
+            auto checked = tChecked.find(given);
+            if (checked != tChecked.end()) {
+                std::lock_guard<std::mutex> hold(mutex_);
+                auto found = files_.find(checked->second);
+                if (found != files_.end()) return Answer(found->second, section, key, def);
+            }
+        }
         // Opened, not merely looked up: a network share checks an opened
         // file's times with its server, where a lookup may answer from a
         // copy seconds old. Without waiting: a pipe there has no writer.
@@ -89,17 +109,21 @@ class ReadCache {
         const bool file = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
         if (fd >= 0) ::close(fd);
         if (!file) {
-            Forget(path);
+            Drop(path);
             return CutValue(def);
         }
         std::lock_guard<std::mutex> hold(mutex_);
-        Snapshot& snap = Current(path, st);
-        auto asked = snap.answers.try_emplace({section, key});
-        if (asked.second) asked.first->second = snap.text.Get(section, key);
-        return CutValue(asked.first->second.value_or(def));
+        if (tScopes > 0) tChecked[given] = path;
+        return Answer(Current(path, st), section, key, def);
     }
 
+    // This process wrote the file.
     void Forget(const std::string& path) {
+        ++gWrites;
+        Drop(path);
+    }
+
+    void Drop(const std::string& path) {
         std::lock_guard<std::mutex> hold(mutex_);
         files_.erase(path);
     }
@@ -137,6 +161,13 @@ class ReadCache {
         ProfileText text;
         std::map<std::pair<std::string, std::string>, std::optional<std::string>> answers;
     };
+
+    static std::string Answer(Snapshot& snap, const std::string& section, const std::string& key,
+                              const std::string& def) {
+        auto asked = snap.answers.try_emplace({section, key});
+        if (asked.second) asked.first->second = snap.text.Get(section, key);
+        return CutValue(asked.first->second.value_or(def));
+    }
 
     static Stamp StampOf(const struct stat& st) {
         return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
@@ -238,6 +269,12 @@ std::string SettingsFile() { return SettingsFile(sys::ProgramFolder()); }
 
 std::string SettingsFile(const std::string& programFolder) {
     return sys::ResolveUnder(programFolder, kSettingsFileName);
+}
+
+ReadScope::ReadScope() { ++tScopes; }
+
+ReadScope::~ReadScope() {
+    if (--tScopes == 0) tChecked.clear();
 }
 
 std::string ReadIni(const std::string& Section, const std::string& Key, const std::string& Default,

@@ -39,6 +39,18 @@ std::string SettingsFile(const std::string& programFolder);
 std::string ReadIni(const std::string& Section, const std::string& Key, const std::string& Default,
                     const std::string& File);
 
+// While one lives on a thread, each settings file that thread reads is
+// checked on disk once: the many reads of one computation (a form's
+// recompute) see one state of the file and cost no system call after the
+// first. A write of this process is still read at once.
+class ReadScope {
+  public:
+    ReadScope();
+    ~ReadScope();
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+};
+
 // Stores Value under Key in Section, adding key, section or file as needed.
 // False when the write fails (the file's folder is missing, a name that
 // cannot stand in the file). Line breaks in Value become blanks.

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -130,7 +131,12 @@ PictureWidget::PictureWidget(Control& c, QWidget* parent) : QWidget(parent), con
     if (c.GetKind() == Kind::PictureBox) setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureWidget::paintEvent(QPaintEvent*) {
+void PictureWidget::Refresh(bool newPicture) {
+    auto pic = PictureOf(control_);
+    if (newPicture || (pic && (pic.get() != shown_ || pic->Revision() != shownRevision_))) update();
+}
+
+void PictureWidget::paintEvent(QPaintEvent* e) {
     QPainter painter(this);
     auto pic = PictureOf(control_);
     if (control_.GetKind() == Kind::PictureBox) {
@@ -144,7 +150,11 @@ void PictureWidget::paintEvent(QPaintEvent*) {
             painter.drawImage(rect(), img);
         else
             painter.drawImage(0, 0, img);
-        shownRevision = pic->Revision();
+        // Shown as drawn only when painted whole.
+        if (QRegion(rect()).subtracted(e->region()).isEmpty()) {
+            shown_ = pic.get();
+            shownRevision_ = pic->Revision();
+        }
     }
     if (auto* box = dynamic_cast<const forms::PictureBox*>(&control_); box && box->BorderStyle()) {
         painter.setPen(QColor(128, 128, 128));
@@ -465,9 +475,7 @@ void FormWindow::RefreshPictures() {
     if (!form_) return;
     for (Control* c : form_->Controls()) {
         if (c->GetKind() != Kind::PictureBox && c->GetKind() != Kind::Image) continue;
-        auto* w = static_cast<PictureWidget*>(WidgetOf(c));
-        auto pic = PictureOf(*c);
-        if (w && pic && pic->Revision() != w->shownRevision) w->update();
+        if (auto* w = static_cast<PictureWidget*>(WidgetOf(c))) w->Refresh();
     }
 }
 
@@ -547,7 +555,12 @@ void FormWindow::Changed(forms::Form&, Control* c, What what) {
         return;
     }
     if (what == What::Refresh) {
-        if (QWidget* w = WidgetOf(c)) w->update();
+        // A picture shown as last drawn is not painted again.
+        if (c->GetKind() == Kind::PictureBox || c->GetKind() == Kind::Image) {
+            if (auto* w = static_cast<PictureWidget*>(WidgetOf(c))) w->Refresh();
+        } else if (QWidget* w = WidgetOf(c)) {
+            w->update();
+        }
         return;
     }
     if (HeldBack(what)) {

@@ -27,13 +27,17 @@ class QtHost;
 class PictureWidget : public QWidget {
   public:
     PictureWidget(forms::Control& c, QWidget* parent);
-    std::uint64_t shownRevision = 0;
+    // Repaints a picture drawn on since it was last shown, or a new one.
+    void Refresh(bool newPicture = false);
 
   protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* e) override;
 
   private:
     forms::Control& control_;
+    // The picture last painted whole, as it was drawn then.
+    const void* shown_ = nullptr;
+    std::uint64_t shownRevision_ = 0;
 };
 
 // A line or shape control.

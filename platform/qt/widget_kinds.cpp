@@ -429,12 +429,14 @@ void ShowLabel(Control& c, QWidget* w, What) {
         caption.find_first_of(l.UseMnemonic() ? "&\r\n" : "\r\n") != std::string::npos;
     q->setTextFormat(rich ? Qt::RichText : Qt::PlainText);
     q->setText(rich ? LabelHtml(caption, l.UseMnemonic()) : Q(caption));
-    q->setWordWrap(l.WordWrap());
+    // Each of these lays the label out and repaints it even when it stays.
+    if (q->wordWrap() != l.WordWrap()) q->setWordWrap(l.WordWrap());
     Qt::Alignment a = l.Alignment() == forms::Alignment::Right    ? Qt::AlignRight
                       : l.Alignment() == forms::Alignment::Center ? Qt::AlignHCenter
                                                                   : Qt::AlignLeft;
-    q->setAlignment(a | Qt::AlignTop);
-    q->setFrameStyle(l.BorderStyle() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    if (q->alignment() != (a | Qt::AlignTop)) q->setAlignment(a | Qt::AlignTop);
+    const int frame = l.BorderStyle() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame;
+    if (q->frameStyle() != frame) q->setFrameStyle(frame);
     q->setAutoFillBackground(l.BackStyle() == 1 && l.BackColor() >= 0);
 }
 
@@ -496,6 +498,11 @@ void ShowFrame(Control& c, QWidget* w, What) {
 QWidget* CreatePicture(Control& c, QWidget* parent) { return new PictureWidget(c, parent); }
 QWidget* CreateFigure(Control& c, QWidget* parent) { return new FigureWidget(c, parent); }
 void Repaint(Control&, QWidget* w, What) { w->update(); }
+// A new picture or back colour repaints; the revision tells the rest.
+void ShowPicture(Control&, QWidget* w, What what) {
+    static_cast<PictureWidget*>(w)->Refresh(what == What::Picture || what == What::Color ||
+                                            what == What::Other);
+}
 
 // ---- bars and tabs -------------------------------------------------------------------
 
@@ -547,11 +554,11 @@ void ShowTabs(Control& c, QWidget* w, What) {
     for (int i = 1; i <= ts.TabCount(); ++i) {
         if (i > bar->count())
             bar->addTab(Q(ts.TabCaption(i)));
-        else
+        else if (bar->tabText(i - 1) != Q(ts.TabCaption(i)))
             bar->setTabText(i - 1, Q(ts.TabCaption(i)));
     }
     bar->setCurrentIndex(ts.SelectedIndex() - 1);
-    bar->raise();
+    if (w->children().last() != bar) bar->raise();
 }
 
 QWidget* CreateProgress(Control&, QWidget* parent) { return new QProgressBar(parent); }
@@ -599,7 +606,7 @@ const KindAdapter* AdapterOf(Kind kind) {
     static const KindAdapter command{CreateCommand, WireClick<QPushButton>, ShowCommand};
     static const KindAdapter label{CreateLabel, NoWiring, ShowLabel};
     static const KindAdapter frame{CreateFrame, NoWiring, ShowFrame};
-    static const KindAdapter picture{CreatePicture, NoWiring, Repaint};
+    static const KindAdapter picture{CreatePicture, NoWiring, ShowPicture};
     static const KindAdapter scroll{CreateScroll, WireScroll, ShowScroll};
     static const KindAdapter listView{CreateListView, WireListView, ShowListView};
     static const KindAdapter tabs{CreateTabs, WireTabs, ShowTabs};

@@ -341,6 +341,7 @@ void ProductFormFrame::Form_Resize() {
 void ProductFormFrame::ShowNotesFrame() {
     if (!n_.frameNotes) return;
     const char* section = rules_.Profile->Section;
+    modINI::ReadScope settings;
     n_.frameNotes->SetVisible(Settings::WholeNumber(section, "CoverQuote", "1") == 1 ||
                               Settings::WholeNumber(section, "CoverCutsheet", "1") == 1);
 }

@@ -203,6 +203,31 @@ TEST_F(IniTest, AChangeByAnotherProcessIsReadAtOnce) {
     EXPECT_EQ(ReadIni("general", "QuoteID", "none", file), "none");
 }
 
+// Inside a read scope an outside change waits for the scope's end, so one
+// computation sees one state of the file; this process's own write, and
+// files first read inside the scope, are read as they are.
+TEST_F(IniTest, AReadScopeSeesOneStateOfTheFileButItsOwnWrites) {
+    home.Write("Settings/Quorvex.ini", "[general]\nQuoteID=10000\n");
+    const std::string other = home / "Settings/other.ini";
+    {
+        ReadScope scope;
+        EXPECT_EQ(ReadIni("general", "QuoteID", "", file), "10000");
+        home.Write("Settings/Quorvex.ini", "[general]\nQuoteID=20000\n");
+        EXPECT_EQ(ReadIni("general", "QuoteID", "", file), "10000");
+        {
+            ReadScope inner;
+            home.Write("Settings/other.ini", "[general]\nA=1\n");
+            EXPECT_EQ(ReadIni("general", "A", "", other), "1");
+        }
+        EXPECT_EQ(ReadIni("general", "QuoteID", "", file), "10000");
+        ASSERT_TRUE(WriteIni("general", "Written", "yes", file));
+        EXPECT_EQ(ReadIni("general", "Written", "", file), "yes");
+        EXPECT_EQ(ReadIni("general", "QuoteID", "", file), "20000");
+    }
+    home.Write("Settings/Quorvex.ini", "[general]\nQuoteID=30000\n");
+    EXPECT_EQ(ReadIni("general", "QuoteID", "", file), "30000");
+}
+
 TEST_F(IniTest, APipeInPlaceOfTheFileReadsAsMissingWithoutWaiting) {
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
     EXPECT_EQ(ReadIni("general", "QuoteID", "none", file), "none");

@@ -24,6 +24,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
@@ -34,6 +35,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/draw/picture.h"
 #include "platform/forms/demo/demo_form.h"
 
 namespace qthost {
@@ -347,6 +349,81 @@ TEST_F(QtHostTest, AFrameShowsItsCaptionFontAndStateAsTheyChange) {
         EXPECT_NE(picture(), first) << what;
         change(false);
         EXPECT_EQ(picture(), first) << what;
+    }
+    f.Unload();
+}
+
+// A form whose button does what a recompute does to what is shown.
+class RecomputeForm : public forms::Form {
+  public:
+    RecomputeForm() : Form("RecomputeForm", "Recompute") {
+        go.Click = [this] { onClick(); };
+    }
+    forms::CommandButton& go = Add<forms::CommandButton>("go", {.caption = "Go"});
+    forms::Label& note = Add<forms::Label>("note", {.width = 3000});
+    forms::TextBox& total = Add<forms::TextBox>("total", {.width = 1500});
+    forms::PictureBox& plan = Add<forms::PictureBox>("plan", {.width = 3000, .height = 1500});
+    std::function<void()> onClick;
+};
+
+// Counts the paints of one widget.
+class Paints : public QObject {
+  public:
+    explicit Paints(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+// What the window holds after an event (as painted, not rendered afresh)
+// is the form as it stands: a changed caption, text or picture never stays
+// stale, and a picture asked to show again with nothing drawn since is not
+// painted again.
+TEST_F(QtHostTest, WhatAnEventChangesShowsAndAPictureUnchangedIsNotPainted) {
+    RecomputeForm f;
+    f.Show();
+    QWidget* window = host_.WindowOf(f);
+    ASSERT_NE(window, nullptr);
+    Paints planPaints(host_.WidgetOf(f.plan));
+    auto draw = [&](draw::Color colour) {
+        draw::Picture& p = f.plan.Canvas();
+        p.Line(0, 0, p.ScaleWidth() / 2, p.ScaleHeight() / 2, colour, draw::LineBox::BoxFill);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool planPainted;
+    } cases[] = {
+        {"caption", [&] { f.note.SetCaption("Total 31"); }, false},
+        {"text", [&] { f.total.SetText("31"); }, false},
+        {"picture shown", [&] { draw(draw::vbBlue), f.plan.Refresh(); }, true},
+        {"picture drawn", [&] { draw(draw::vbRed); }, true},
+        {"picture as it was", [&] { f.plan.Refresh(); }, false},
+        {"all at once",
+         [&] {
+             f.note.SetCaption("Total 32");
+             f.total.SetText("32");
+             draw(draw::vbBlue);
+             f.plan.Refresh();
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QCoreApplication::processEvents();
+        planPaints.count = 0;
+        f.onClick = c.change;
+        Widget<QPushButton>(f.go)->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(planPaints.count > 0, c.planPainted);
+        // Rendering afresh paints every widget again: compared last.
+        const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+        EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) ==
+                    window->grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
     f.Unload();
 }
