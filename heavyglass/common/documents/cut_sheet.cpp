@@ -78,10 +78,31 @@ frmMLine::frmMLine() : Form("frmMLine", "") {
 }
 
 void frmMLine::PrepareFirstSheet() {
-    // The page on the viewer, the first page kept aside, and one more; then
-    // the printers, whose library takes longer to load.
-    draw::PreparePagePictures(kPageWidth, kPageHeight, 3);
+    // The page on the viewer, the first page kept aside, the unit picture
+    // and a glass drawing (smaller pictures take a page's memory); then the
+    // printers, whose library takes longer to load.
+    draw::PreparePagePictures(kPageWidth, kPageHeight, 4);
     print::ServerPrinters().Refresh();
+    // The fonts of the pages and of the drawings they show.
+    draw::PrepareFonts({{"Verdana", 9, true},
+                        {"Verdana", 8.25, true},
+                        {"Verdana", 8, true},
+                        {"Courier New", 9, true},
+                        {"Tahoma", 9},
+                        {"Tahoma", 8.25},
+                        {"Tahoma", 8},
+                        {"Tahoma", 9, true},
+                        {"Tahoma", 8.25, true},
+                        {"Tahoma", 8, true},
+                        {"MS Sans Serif", 8.25},
+                        {"MS Sans Serif", 8},
+                        {"Arial", 20, true},
+                        {"Arial", 12, true},
+                        {"Arial", 8},
+                        {"Times New Roman", 18, true},
+                        {"Times New Roman", 14, true},
+                        {"Times New Roman", 12, true},
+                        {"Script", 11}});
 }
 
 frmMLine::~frmMLine() {
