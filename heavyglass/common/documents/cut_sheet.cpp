@@ -165,6 +165,10 @@ std::string frmMLine::PadLeft(const std::string& text, char fill, int length) {
 }
 
 std::string frmMLine::NewPictureFileName() {
+    return std::filesystem::path(NewPicturePath()).filename().string();
+}
+
+std::string frmMLine::NewPicturePath() {
     // The pictures carry the section word, which is Glidara's file word too.
     const std::string head =
         Start().UserName + "-" + (Start().Program ? Start().Program->Section : "") + "-";
@@ -174,13 +178,13 @@ std::string frmMLine::NewPictureFileName() {
     for (;; ++stamp) {
         char hex[16];
         std::snprintf(hex, sizeof hex, "%lX", stamp & 0xFFFFFFL);
-        std::string name = head + PadLeft(hex, '0', 6) + ".jpg";
+        const std::string name = head + PadLeft(hex, '0', 6) + ".jpg";
         const std::string path = sys::ResolveUnder(Start().ProgramFolder, "cutsheets/" + name);
         bool used = std::filesystem::exists(path);
         for (const std::string* p : {&doc_.CoverPicture, &doc_.QuotePicture})
             used = used || *p == path;
         for (const std::string& p : doc_.Pages) used = used || p == path;
-        if (!used) return name;
+        if (!used) return path;
     }
 }
 
@@ -203,7 +207,7 @@ void frmMLine::KeepPageText() {
 std::string frmMLine::SavePagePicture() {
     std::string path = sys::ResolveUnder(Start().ProgramFolder, sys::kCutSheetsFolder);
     if (!files_.WritePage(path, [&] {
-            path = sys::ResolveUnder(Start().ProgramFolder, "cutsheets/" + NewPictureFileName());
+            path = NewPicturePath();
             draw::SavePageAsJpeg(Page(), path, true);
         }))
         throw PageFailure{};
