@@ -179,7 +179,7 @@ std::string frmMLine::NewPicturePath() {
         char hex[16];
         std::snprintf(hex, sizeof hex, "%lX", stamp & 0xFFFFFFL);
         const std::string name = head + PadLeft(hex, '0', 6) + ".jpg";
-        const std::string path = sys::ResolveUnder(Start().ProgramFolder, "cutsheets/" + name);
+        std::string path = sys::ResolveUnder(Start().ProgramFolder, "cutsheets/" + name);
         bool used = std::filesystem::exists(path);
         for (const std::string* p : {&doc_.CoverPicture, &doc_.QuotePicture})
             used = used || *p == path;
