@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/basic/text.h"
@@ -100,22 +101,20 @@ std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 std::string ColorText(Color c) { return std::to_string(c); }
 
 // Context used for measuring text, so that a picture and a page measure alike.
+// One a thread (fonts are made ready off the main thread); all of them ask
+// Cairo for the same scaled fonts, whose caches every thread shares.
 cairo_t* MeasureContext() {
-    static cairo_t* cr = [] {
+    thread_local cairo_t* cr = [] {
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
         cairo_t* c = cairo_create(s);
         cairo_surface_destroy(s);
-        return c;
-    }();
-    static bool prepared = false;
-    if (!prepared) {
         cairo_font_options_t* o = cairo_font_options_create();
         cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
         cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
-        cairo_set_font_options(cr, o);
+        cairo_set_font_options(c, o);
         cairo_font_options_destroy(o);
-        prepared = true;
-    }
+        return c;
+    }();
     return cr;
 }
 
@@ -317,27 +316,48 @@ struct AsciiAdvances {
 }  // namespace
 
 const double* Canvas::AsciiAdvancesOfFont() const {
-    static std::vector<std::unique_ptr<AsciiAdvances>> fonts;
-    for (const auto& f : fonts) {
-        if (f->size == fontSize_ && f->bold == fontBold_ && f->italic == fontItalic_ &&
-            f->fontName == fontName_)
-            return f->advance;
+    const auto same = [this](const AsciiAdvances* f) {
+        return f->size == fontSize_ && f->bold == fontBold_ && f->italic == fontItalic_ &&
+               f->fontName == fontName_;
+    };
+    // The tables measured by any thread, looked up without a lock through
+    // this thread's own list of those it has used. Never freed: a thread
+    // making fonts ready may still measure while the program ends.
+    thread_local std::vector<const AsciiAdvances*> seen;
+    for (const AsciiAdvances* f : seen)
+        if (same(f)) return f->advance;
+    static std::mutex mutex;
+    static auto* fonts = new std::vector<const AsciiAdvances*>;
+    const auto known = [&]() -> const AsciiAdvances* {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const AsciiAdvances* f : *fonts)
+            if (same(f)) return f;
+        return nullptr;
+    };
+    const AsciiAdvances* found = known();
+    if (!found) {
+        auto f = std::make_unique<AsciiAdvances>();
+        f->fontName = fontName_;
+        f->bold = fontBold_;
+        f->italic = fontItalic_;
+        f->size = fontSize_;
+        cairo_t* cr = MeasureContext();
+        SelectFont(cr);
+        for (int c = 0x20; c < 0x7F; ++c) {
+            const char one[2] = {static_cast<char>(c), 0};
+            cairo_text_extents_t te;
+            cairo_text_extents(cr, one, &te);
+            f->advance[c - 0x20] = te.x_advance;
+        }
+        // Measured outside the lock; the same font measured meanwhile by
+        // another thread gave the same table.
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const AsciiAdvances* g : *fonts)
+            if (same(g)) found = g;
+        if (!found) fonts->push_back(found = f.release());
     }
-    auto f = std::make_unique<AsciiAdvances>();
-    f->fontName = fontName_;
-    f->bold = fontBold_;
-    f->italic = fontItalic_;
-    f->size = fontSize_;
-    cairo_t* cr = MeasureContext();
-    SelectFont(cr);
-    for (int c = 0x20; c < 0x7F; ++c) {
-        const char one[2] = {static_cast<char>(c), 0};
-        cairo_text_extents_t te;
-        cairo_text_extents(cr, one, &te);
-        f->advance[c - 0x20] = te.x_advance;
-    }
-    fonts.push_back(std::move(f));
-    return fonts.back()->advance;
+    seen.push_back(found);
+    return found->advance;
 }
 
 double Canvas::TextWidthPixels(const std::string& text) const {

@@ -2,16 +2,21 @@
 #include "platform/draw/picture.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/sys/helper_thread.h"
@@ -24,8 +29,9 @@ namespace {
 struct Blank {
     int stride = 0, width = 0, rows = 0;
     Color color = 0;
+    // A smaller picture takes the block at the block's stride.
     bool Covers(const Blank& want) const {
-        return stride == want.stride && width >= want.width && rows >= want.rows &&
+        return stride >= want.stride && width >= want.width && rows >= want.rows &&
                color == want.color;
     }
 };
@@ -51,10 +57,12 @@ class SparePixels {
     }
     // A block of at least `bytes`: one already as `want` asks when there is
     // one, else the smallest kept one that fits without leaving more than
-    // half of itself unused, one of a single colour last. `*blank` tells
-    // whether the block is as `want` asks.
+    // three quarters of itself unused (a glass drawing in a page's block
+    // is still cheaper than fresh memory faulted in), one of a single colour
+    // last. `*blank` tells whether the block is as `want` asks, and then
+    // `*stride` is the block's.
     std::unique_ptr<unsigned char[]> Take(std::size_t bytes, std::size_t* capacity,
-                                          const Blank* want, bool* blank) {
+                                          const Blank* want, bool* blank, int* stride) {
         *blank = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -68,10 +76,11 @@ class SparePixels {
                 return b.bytes < best->bytes;
             };
             for (auto it = blocks_.begin(); it != blocks_.end(); ++it)
-                if (bytes <= it->bytes && it->bytes <= 2 * bytes && better(*it)) best = it;
+                if (bytes <= it->bytes && it->bytes <= 4 * bytes && better(*it)) best = it;
             if (best != blocks_.end()) {
                 *capacity = best->bytes;
                 *blank = want && best->blank && best->blank->Covers(*want);
+                if (*blank) *stride = best->blank->stride;
                 std::unique_ptr<unsigned char[]> block = std::move(best->data);
                 kept_ -= best->bytes;
                 blocks_.erase(best);
@@ -132,6 +141,37 @@ void PreparePagePictures(double widthTwips, double heightTwips, int count) {
     }
 }
 
+std::future<void> PrepareFonts(std::vector<FontChoice> fonts) {
+    std::promise<void> done;
+    std::future<void> ready = done.get_future();
+    try {
+        std::thread([fonts = std::move(fonts), done = std::move(done)]() mutable {
+            // The start form comes first: this fills the time after it.
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+            Picture scratch(64, 64);
+            scratch.SetScaleMode(ScaleMode::Pixels);
+            // A back box: the raster measures its text too.
+            scratch.SetFontTransparent(false);
+            for (const FontChoice& f : fonts) {
+                scratch.SetFontName(f.name);
+                scratch.SetFontSize(f.size);
+                scratch.SetFontBold(f.bold);
+                scratch.SetFontItalic(f.italic);
+                scratch.TextHeight("X");
+                // One at a time, inside the raster: glyphs off it are not drawn.
+                for (char c = 0x20; c < 0x7F; ++c) scratch.TextOut(2, 2, std::string(1, c));
+            }
+            done.set_value();
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread: the first text loads its fonts itself.
+        std::promise<void> none;
+        none.set_value();
+        return none.get_future();
+    }
+    return ready;
+}
+
 struct Picture::Pixels {
     // `*blank` tells whether the memory is already as `want` asks.
     Pixels(int stride, int rows, const Blank* want, bool* blank)
@@ -139,7 +179,11 @@ struct Picture::Pixels {
           Rows(rows),
           Data(SparePixels::Instance().Take(
               static_cast<std::size_t>(stride) * static_cast<std::size_t>(rows), &Capacity, want,
-              blank)) {}
+              blank, &Stride)) {
+        // At a wider stride than asked the block holds fewer rows; the
+        // picture's own still fit.
+        Rows = std::min(Rows, static_cast<int>(Capacity / static_cast<std::size_t>(Stride)));
+    }
     ~Pixels() { SparePixels::Instance().Give(std::move(Data), Capacity, Blank); }
     Pixels(const Pixels&) = delete;
     Pixels& operator=(const Pixels&) = delete;

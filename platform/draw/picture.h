@@ -4,8 +4,10 @@
 // std::shared_ptr<draw::Picture>; hosts show Data() and repaint on Revision().
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct stat;
 
@@ -90,5 +92,19 @@ class Picture : public Canvas {
 // already white, so the first pages of a process neither wait for the
 // system's fresh memory nor paint their background.
 void PreparePagePictures(double widthTwips, double heightTwips, int count);
+
+// A font as a canvas selects it.
+struct FontChoice {
+    std::string name;
+    double size = 8.25;
+    bool bold = false, italic = false;
+};
+
+// Text in `fonts` is coming: each is opened, its printable ASCII characters
+// measured and drawn on a scratch raster, on a thread of its own at low
+// priority, so that the first text of a process finds the font faces, their
+// measures and the glyph images ready in the caches every thread shares.
+// The future is ready when they are.
+std::future<void> PrepareFonts(std::vector<FontChoice> fonts);
 
 }  // namespace draw

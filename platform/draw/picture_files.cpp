@@ -185,7 +185,9 @@ int EncodeOnePass(const unsigned char* data, int stride, int w, int h, int quali
                   std::string* keep) {
     jpeg_compress_struct info;
     JpegError err;
-    auto dest = std::make_unique<FileDest>();
+    // Not value-initialised: the buffer is only written, and zeroing 64 KB
+    // would fault in a worker's fresh memory for nothing.
+    std::unique_ptr<FileDest> dest(new FileDest);
     std::vector<unsigned char> flat(static_cast<size_t>(4) * w);
     dest->file = file;
     dest->keep = keep;

@@ -78,10 +78,31 @@ frmMLine::frmMLine() : Form("frmMLine", "") {
 }
 
 void frmMLine::PrepareFirstSheet() {
-    // The page on the viewer, the first page kept aside, and one more; then
-    // the printers, whose library takes longer to load.
-    draw::PreparePagePictures(kPageWidth, kPageHeight, 3);
+    // The page on the viewer, the first page kept aside, the unit picture
+    // and a glass drawing (smaller pictures take a page's memory); then the
+    // printers, whose library takes longer to load.
+    draw::PreparePagePictures(kPageWidth, kPageHeight, 4);
     print::ServerPrinters().Refresh();
+    // The fonts of the pages and of the drawings they show.
+    draw::PrepareFonts({{"Verdana", 9, true},
+                        {"Verdana", 8.25, true},
+                        {"Verdana", 8, true},
+                        {"Courier New", 9, true},
+                        {"Tahoma", 9},
+                        {"Tahoma", 8.25},
+                        {"Tahoma", 8},
+                        {"Tahoma", 9, true},
+                        {"Tahoma", 8.25, true},
+                        {"Tahoma", 8, true},
+                        {"MS Sans Serif", 8.25},
+                        {"MS Sans Serif", 8},
+                        {"Arial", 20, true},
+                        {"Arial", 12, true},
+                        {"Arial", 8},
+                        {"Times New Roman", 18, true},
+                        {"Times New Roman", 14, true},
+                        {"Times New Roman", 12, true},
+                        {"Script", 11}});
 }
 
 frmMLine::~frmMLine() {
@@ -144,6 +165,10 @@ std::string frmMLine::PadLeft(const std::string& text, char fill, int length) {
 }
 
 std::string frmMLine::NewPictureFileName() {
+    return std::filesystem::path(NewPicturePath()).filename().string();
+}
+
+std::string frmMLine::NewPicturePath() {
     // The pictures carry the section word, which is Glidara's file word too.
     const std::string head =
         Start().UserName + "-" + (Start().Program ? Start().Program->Section : "") + "-";
@@ -153,13 +178,13 @@ std::string frmMLine::NewPictureFileName() {
     for (;; ++stamp) {
         char hex[16];
         std::snprintf(hex, sizeof hex, "%lX", stamp & 0xFFFFFFL);
-        std::string name = head + PadLeft(hex, '0', 6) + ".jpg";
-        const std::string path = sys::ResolveUnder(Start().ProgramFolder, "cutsheets/" + name);
+        const std::string name = head + PadLeft(hex, '0', 6) + ".jpg";
+        std::string path = sys::ResolveUnder(Start().ProgramFolder, "cutsheets/" + name);
         bool used = std::filesystem::exists(path);
         for (const std::string* p : {&doc_.CoverPicture, &doc_.QuotePicture})
             used = used || *p == path;
         for (const std::string& p : doc_.Pages) used = used || p == path;
-        if (!used) return name;
+        if (!used) return path;
     }
 }
 
@@ -182,7 +207,7 @@ void frmMLine::KeepPageText() {
 std::string frmMLine::SavePagePicture() {
     std::string path = sys::ResolveUnder(Start().ProgramFolder, sys::kCutSheetsFolder);
     if (!files_.WritePage(path, [&] {
-            path = sys::ResolveUnder(Start().ProgramFolder, "cutsheets/" + NewPictureFileName());
+            path = NewPicturePath();
             draw::SavePageAsJpeg(Page(), path, true);
         }))
         throw PageFailure{};

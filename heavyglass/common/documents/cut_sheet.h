@@ -195,6 +195,8 @@ class frmMLine : public forms::Form {
     suite::PrinterChoice printers_{cmbMyPrinters};
 
     void Wire();
+    // The path in the cutsheets folder of the name NewPictureFileName gives.
+    std::string NewPicturePath();
     // Saves the page surface as a new page picture; the path.
     std::string SavePagePicture();
     // Ends a page of the page list: its number, its picture, the repaint.

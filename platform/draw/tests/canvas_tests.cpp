@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -658,6 +660,74 @@ TEST(DrawPictures, PreparedPagesStartWhite) {
         EXPECT_EQ(p->Point(5, 5), vbBlack);
         EXPECT_EQ(p->Point(kW - 1, kH - 1), vbWhite);
     }
+}
+
+// A smaller white picture takes a prepared page's memory at its stride:
+// white from the start, drawn as a fresh one is, and grown in place within
+// the rows the wider stride leaves and into new memory beyond them.
+TEST(DrawPictures, SmallerPictureInPreparedPageMemory) {
+    constexpr int kW = 1230, kH = 1290;  // a size no other test makes
+    PreparePagePictures(kW * kTwipsPerPixel, kH * kTwipsPerPixel, 1);
+    sys::OnHelper([] {}).wait();
+    PixelPicture p(kW / 2, kH * 3 / 4);
+    EXPECT_GE(p.Stride(), 4 * kW);
+    for (const auto& [w, h] : {std::pair{kW / 2, kH * 3 / 4}, {kW, kH}, {kW, kH + 7}}) {
+        p.Resize(w, h);
+        EXPECT_EQ(p.Point(w - 1, h - 1), vbWhite) << w << "x" << h;
+        EXPECT_EQ(p.Point(0, h - 1), vbWhite) << w << "x" << h;
+        EXPECT_EQ(p.Point(5, 5), w == kW / 2 ? vbWhite : vbBlack) << w << "x" << h;
+        p.Line(0, 0, 9, 9, vbBlack, LineBox::BoxFill);
+        EXPECT_EQ(p.Point(5, 5), vbBlack);
+    }
+}
+
+// Fonts made ready on another thread change no measure and no pixel of the
+// text drawn in them: a child that made nothing ready draws the same.
+TEST(DrawText, PreparedFontsMeasureAndDrawAlike) {
+    // A size no other test selects, so that the child meets it fresh.
+    const FontChoice font{"Times New Roman", 13.25, true, true};
+    const std::string text = "Quorvex 1/2\" x 78 Wj";
+    auto draw = [&] {
+        PixelPicture p(260, 40);
+        p.SetFontName(font.name);
+        p.SetFontSize(font.size);
+        p.SetFontBold(font.bold);
+        p.SetFontItalic(font.italic);
+        p.SetFontTransparent(false);
+        p.SetBackColor(RGB(250, 240, 200));
+        p.TextOut(3, 4, text);
+        std::string out(1, DarkBox(p).Empty() ? 'n' : 'y');
+        const double width = p.TextWidth(text), height = p.TextHeight(text);
+        out.append(reinterpret_cast<const char*>(&width), sizeof width);
+        out.append(reinterpret_cast<const char*>(&height), sizeof height);
+        for (int y = 0; y < p.PixelHeight(); ++y)
+            out.append(reinterpret_cast<const char*>(p.Data()) + y * p.Stride(),
+                       4 * static_cast<size_t>(p.PixelWidth()));
+        return out;
+    };
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string drawn = draw();
+        const bool sent =
+            ::write(pipe[1], drawn.data(), drawn.size()) == static_cast<ssize_t>(drawn.size());
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    std::string fresh;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) fresh.append(buffer, n);
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    PrepareFonts({font}).wait();
+    const std::string prepared = draw();
+    ASSERT_EQ(prepared.size(), fresh.size());
+    EXPECT_TRUE(prepared == fresh);
+    EXPECT_EQ(prepared[0], 'y');  // the text was drawn
 }
 
 // The preview moves its first page aside and back without copying it: the
