@@ -135,6 +135,10 @@ class LoadedTable {
     void AddNull();
     void AddNumber(double value);
     void AddText(std::string_view text);
+    // The same, with `last` the text this column held in the record before
+    // (the loader keeps one a column): a column that repeats its text from
+    // record to record is not looked up again.
+    void AddText(std::string_view text, std::uint32_t& last);
     void EndRecord();
 
   private:
