@@ -69,6 +69,10 @@ StockCheck::StockCheck(std::string path, const std::string& password, const db::
         } signalWhenDone{signal};
         db::Connection stock;
         stock.Open(path, db::Mode::Sealed, password);
+        // This connection passes over the file once: a few pages of cache,
+        // used again and again, spare a fresh page of memory (and its page
+        // fault) for every page of the catalogue.
+        basic::IgnoringErrors([&] { stock.Execute("PRAGMA cache_size = 16"); });
         // Dropped already (a program ended at once): nobody waits for a verdict.
         if (Dropped()) return std::optional<db::SealState>();
         const db::SealState seal = db::CheckSeal(stock, db::DeliveredCatalogueKey());

@@ -22,6 +22,13 @@ namespace {
 // six programs and several users share the customer database.
 constexpr int kBusyTimeoutMs = 5000;
 
+// The engine's memory statistics, which nothing reads, take one process-wide
+// lock for every allocation: the start's workers each read a database at
+// once and would queue on it. Set before the engine's first use (static
+// initialisation runs on one thread).
+[[maybe_unused]] const bool kNoMemoryStatistics =
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
 [[noreturn]] void RaiseClosed() { throw basic::RuntimeError(kErrClosed, kObjectClosed); }
 
 // `path` as a file URI that opens it immutable: every byte but the

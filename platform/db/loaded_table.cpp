@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <vector>
 
 #include "platform/basic/error.h"
 #include "platform/db/statement.h"
@@ -112,6 +114,18 @@ void LoadedTable::AddText(std::string_view text) {
     cells_.push_back(cell);
 }
 
+void LoadedTable::AddText(std::string_view text, std::uint32_t& last) {
+    if (last < texts_.size() && texts_[last] == text) {
+        Cell cell;
+        cell.text = last;
+        kinds_.push_back(kText);
+        cells_.push_back(cell);
+        return;
+    }
+    AddText(text);
+    last = cells_[cells_.size() - 1].text;
+}
+
 void LoadedTable::EndRecord() { starts_.push_back(static_cast<std::uint32_t>(cells_.size())); }
 
 void LoadedTable::AddRecord(const std::vector<GridValue>& fields) {
@@ -138,6 +152,9 @@ bool ReadLoadedTable(const Connection& connection, std::string_view sql, LoadedT
     detail::Statement statement(detail::SharedHandle(connection), sql, {}, connection.Path());
     sqlite3_stmt* s = statement.Handle();
     LoadedTable table;
+    // Each column's text of the record before: none yet.
+    std::vector<std::uint32_t> lastText(static_cast<std::size_t>(sqlite3_column_count(s)),
+                                        std::numeric_limits<std::uint32_t>::max());
     while (statement.Step()) {
         const int n = sqlite3_column_count(s);
         for (int i = 0; i < n; ++i) {
@@ -154,7 +171,8 @@ bool ReadLoadedTable(const Connection& connection, std::string_view sql, LoadedT
                 default: {  // text, and a blob read as its bytes
                     const char* p = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
                     const auto size = static_cast<std::size_t>(sqlite3_column_bytes(s, i));
-                    table.AddText(p ? std::string_view(p, size) : std::string_view());
+                    table.AddText(p ? std::string_view(p, size) : std::string_view(),
+                                  lastText[static_cast<std::size_t>(i)]);
                     break;
                 }
             }

@@ -6,6 +6,7 @@
 // (PriceRows, StockSizeRows, ...); the price lookups and stock checks read it.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -43,22 +44,24 @@ class GrowingArray {
     GrowingArray(const GrowingArray& other) {
         Reserve(other.size_);
         if (other.size_) std::memcpy(data_, other.data_, other.size_ * sizeof(T));
-        size_ = other.size_;
+        size_ = populated_ = other.size_;
     }
     GrowingArray(GrowingArray&& other) noexcept
         : data_(std::exchange(other.data_, nullptr)),
           size_(std::exchange(other.size_, 0)),
-          capacity_(std::exchange(other.capacity_, 0)) {}
+          capacity_(std::exchange(other.capacity_, 0)),
+          populated_(std::exchange(other.populated_, 0)) {}
     GrowingArray& operator=(GrowingArray other) noexcept {
         std::swap(data_, other.data_);
         std::swap(size_, other.size_);
         std::swap(capacity_, other.capacity_);
+        std::swap(populated_, other.populated_);
         return *this;
     }
     ~GrowingArray() { std::free(data_); }
 
     void push_back(const T& value) {
-        if (size_ == capacity_) Reserve(capacity_ ? capacity_ * 2 : 256);
+        if (size_ == populated_) Populate();
         data_[size_++] = value;
     }
     const T& operator[](std::size_t i) const { return data_[i]; }
@@ -70,6 +73,7 @@ class GrowingArray {
         Reserve(size);
         if (size > size_) Prefault(data_ + size_, (size - size_) * sizeof(T));
         size_ = size;
+        populated_ = std::max(populated_, size);
         return data_;
     }
 
@@ -82,8 +86,22 @@ class GrowingArray {
         data_ = static_cast<T*>(p);
         capacity_ = capacity;
     }
+    // Maps in the next piece of the room ahead of the values, growing the
+    // room when it is full: a table of a few megabytes otherwise takes a
+    // page fault every 4 KiB, and a piece at a time keeps the room beyond
+    // what is written unmapped.
+    void Populate() {
+        if (size_ == capacity_) Reserve(capacity_ ? capacity_ * 2 : 256);
+        constexpr std::size_t kPiece =
+            std::max<std::size_t>(1, (std::size_t{256} << 10) / sizeof(T));
+        populated_ = std::min(capacity_, size_ + kPiece);
+        Prefault(data_ + size_, (populated_ - size_) * sizeof(T));
+    }
+
     T* data_ = nullptr;
-    std::size_t size_ = 0, capacity_ = 0;
+    // Values held, room for them, and how far the room is mapped in (or
+    // need not be told).
+    std::size_t size_ = 0, capacity_ = 0, populated_ = 0;
 };
 
 }  // namespace detail
@@ -117,6 +135,10 @@ class LoadedTable {
     void AddNull();
     void AddNumber(double value);
     void AddText(std::string_view text);
+    // The same, with `last` the text this column held in the record before
+    // (the loader keeps one a column): a column that repeats its text from
+    // record to record is not looked up again.
+    void AddText(std::string_view text, std::uint32_t& last);
     void EndRecord();
 
   private:

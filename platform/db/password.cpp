@@ -1,24 +1,81 @@
 #include "platform/db/password.h"
 
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <functional>
 #include <future>
 #include <mutex>
+#include <optional>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "platform/basic/error.h"
 #include "platform/db/connection.h"
 #include "platform/db/errors.h"
+#include "platform/db/file_stamp.h"
 #include "platform/db/statement.h"
 
 namespace db::detail {
+
+// PBKDF2-HMAC-SHA256 with the HMAC's inner and outer states hashed once
+// and copied for each round: the library's own derivation sets up its
+// HMAC afresh every round, which costs it three times as long.
+void DerivePbkdf2Sha256(std::string_view password, const unsigned char* salt, std::size_t saltSize,
+                        long long iterations, unsigned char* out) {
+// The low-level digest is deprecated, but its context is a plain struct
+// that copies in a few instructions.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    constexpr std::size_t kBlock = SHA256_CBLOCK;
+    std::array<unsigned char, kBlock> key{};
+    if (password.size() > kBlock)
+        SHA256(reinterpret_cast<const unsigned char*>(password.data()), password.size(),
+               key.data());
+    else
+        std::copy(password.begin(), password.end(), key.begin());
+    std::array<unsigned char, kBlock> pad;
+    SHA256_CTX inner, outer;
+    for (std::size_t i = 0; i < kBlock; ++i) pad[i] = key[i] ^ 0x36;
+    SHA256_Init(&inner);
+    SHA256_Update(&inner, pad.data(), kBlock);
+    for (std::size_t i = 0; i < kBlock; ++i) pad[i] = key[i] ^ 0x5c;
+    SHA256_Init(&outer);
+    SHA256_Update(&outer, pad.data(), kBlock);
+    OPENSSL_cleanse(key.data(), key.size());
+    OPENSSL_cleanse(pad.data(), pad.size());
+
+    // One block of output: 32 bytes, block index 1.
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> u, sum;
+    const unsigned char index[4] = {0, 0, 0, 1};
+    SHA256_CTX ctx = inner;
+    SHA256_Update(&ctx, salt, saltSize);
+    SHA256_Update(&ctx, index, sizeof index);
+    SHA256_Final(u.data(), &ctx);
+    ctx = outer;
+    SHA256_Update(&ctx, u.data(), u.size());
+    SHA256_Final(u.data(), &ctx);
+    sum = u;
+    for (long long round = 1; round < iterations; ++round) {
+        ctx = inner;
+        SHA256_Update(&ctx, u.data(), u.size());
+        SHA256_Final(u.data(), &ctx);
+        ctx = outer;
+        SHA256_Update(&ctx, u.data(), u.size());
+        SHA256_Final(u.data(), &ctx);
+        for (std::size_t i = 0; i < sum.size(); ++i) sum[i] ^= u[i];
+    }
+    std::copy(sum.begin(), sum.end(), out);
+    for (SHA256_CTX* c : {&inner, &outer, &ctx}) OPENSSL_cleanse(c, sizeof *c);
+    OPENSSL_cleanse(u.data(), u.size());
+    OPENSSL_cleanse(sum.data(), sum.size());
+#pragma GCC diagnostic pop
+}
 
 namespace {
 
@@ -61,11 +118,7 @@ std::optional<std::vector<unsigned char>> Derive(const std::string& password,
                                                  long long iterations) {
     if (iterations < 1 || iterations > kMaxIterations) return std::nullopt;
     std::vector<unsigned char> out(kHashBytes);
-    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
-                          static_cast<int>(salt.size()), static_cast<int>(iterations), EVP_sha256(),
-                          kHashBytes, out.data()) != 1) {
-        return std::nullopt;
-    }
+    DerivePbkdf2Sha256(password, salt.data(), salt.size(), iterations, out.data());
     return out;
 }
 
@@ -117,6 +170,21 @@ class DerivedHashes {
         return hash;
     }
 
+    // Whether an open of `path`, as `stamp` shows it, with `password` was
+    // prepared already (and notes it when not): a second start of the same
+    // derivation would only find the first one's, at the cost of a thread.
+    bool Prepared(const std::string& path, const std::string& password, const FileStamp& stamp) {
+        const Digest digest = DigestOf(password);
+        std::lock_guard lock(mutex_);
+        for (const PreparedOpen& p : prepared_)
+            if (p.path == path && p.stamp == stamp &&
+                CRYPTO_memcmp(p.password.data(), digest.data(), digest.size()) == 0)
+                return true;
+        if (prepared_.size() >= kEntries) prepared_.erase(prepared_.begin());
+        prepared_.push_back(PreparedOpen{path, digest, stamp});
+        return false;
+    }
+
     // Runs `work` (an open that derives) on a worker; out of threads, it is
     // left to the open itself.
     void Ahead(std::function<void()> work) {
@@ -144,8 +212,14 @@ class DerivedHashes {
         SHA256(reinterpret_cast<const unsigned char*>(password.data()), password.size(), d.data());
         return d;
     }
+    struct PreparedOpen {
+        std::string path;
+        Digest password;
+        FileStamp stamp;
+    };
     std::mutex mutex_;
     std::vector<Entry> entries_;
+    std::vector<PreparedOpen> prepared_;
     std::vector<std::future<void>> ahead_;
 };
 
@@ -201,6 +275,8 @@ StoredHash MakeStoredHash(const std::string& password) {
 namespace db {
 
 void PrepareOpen(const std::string& path, const std::string& password) {
+    const std::optional<FileStamp> stamp = FileStamp::Of(path);
+    if (stamp && detail::Derived().Prepared(path, password, *stamp)) return;
     detail::Derived().Ahead([path, password] {
         basic::IgnoringErrors([&] {
             sqlite3* raw = nullptr;

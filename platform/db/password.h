@@ -5,9 +5,11 @@
 
 #include <sqlite3.h>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace db::detail {
 
@@ -24,6 +26,10 @@ std::optional<StoredHash> ReadStoredHash(const std::shared_ptr<sqlite3>& db,
                                          const std::string& path);
 // A file without a hash opens only with the empty password.
 bool PasswordMatches(const std::optional<StoredHash>& stored, const std::string& password);
+// PBKDF2-HMAC-SHA256 of `password` and the salt, `iterations` rounds (at
+// least one), into the 32 bytes at `out`.
+void DerivePbkdf2Sha256(std::string_view password, const unsigned char* salt, std::size_t saltSize,
+                        long long iterations, unsigned char* out);
 // A fresh random salt and the hash of `password` with it.
 StoredHash MakeStoredHash(const std::string& password);
 

@@ -234,10 +234,11 @@ std::optional<std::string> FileDigest(const std::string& path, const FileStamp& 
         if (n < 0) return std::nullopt;
         held += static_cast<std::size_t>(n);
         if (!found) {
-            const auto at = std::search(buffer.begin(), buffer.begin() + held, signature.begin(),
-                                        signature.end());
-            if (at != buffer.begin() + held) {
-                std::copy(kFileSlot.begin(), kFileSlot.end(), at);
+            // memmem scans a word at a time; std::search went byte by byte
+            // through the whole catalogue.
+            void* at = ::memmem(buffer.data(), held, signature.data(), signature.size());
+            if (at) {
+                std::copy(kFileSlot.begin(), kFileSlot.end(), static_cast<char*>(at));
                 found = true;
             }
         }

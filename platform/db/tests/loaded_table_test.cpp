@@ -19,6 +19,10 @@ class LoadedTables : public testing::ScratchFolder {
                                         "INSERT INTO T VALUES (18, 'Clear', NULL);"
                                         "INSERT INTO T VALUES (2.5, 'Clear', '12.5');"
                                         "INSERT INTO T VALUES ('x', X'4142', 7);"
+                                        // Texts that repeat, change and come back
+                                        // from record to record in one column.
+                                        "INSERT INTO T VALUES ('Clear', 'Clear', '12.5');"
+                                        "INSERT INTO T VALUES ('x', 'Clear ', '12.5');"
                                         "CREATE TABLE Empty (a);",
                                         "");
         connection_.Open(path, Mode::ReadOnly, "");
@@ -30,9 +34,9 @@ TEST_F(LoadedTables, EveryFieldReadsAsTheGridOfTheSameRowsReadsIt) {
     LoadedTable table;
     ASSERT_TRUE(ReadLoadedTable(connection_, "SELECT * FROM T", table));
     const Grid grid(connection_.Query("SELECT * FROM T").Rows());
-    ASSERT_EQ(table.RecordCount(), 3);
+    ASSERT_EQ(table.RecordCount(), 5);
     ASSERT_EQ(table.FieldCount(), 3);
-    for (long r = 0; r < 3; ++r) {
+    for (long r = 0; r < 5; ++r) {
         for (long f = 0; f < 3; ++f) {
             SCOPED_TRACE(::testing::Message() << "field " << f << " record " << r);
             const GridValue expected = grid(f, r);
@@ -56,8 +60,10 @@ TEST_F(LoadedTables, TextEqualityAsTheLookupsCompare) {
         const char* text;
         bool equal;
     } cases[] = {
-        {1, 0, "Clear", true}, {1, 1, "Clear", true}, {1, 0, "clear", false},
-        {0, 0, "18", true},    {2, 0, "", false},     {1, 2, "AB", true},
+        {1, 0, "Clear", true}, {1, 1, "Clear", true},  {1, 0, "clear", false},
+        {0, 0, "18", true},    {2, 0, "", false},      {1, 2, "AB", true},
+        {1, 3, "Clear", true}, {1, 4, "Clear", false}, {1, 4, "Clear ", true},
+        {0, 3, "Clear", true}, {0, 4, "x", true},      {2, 4, "12.5", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(table.TextEquals(c.field, c.record, c.text), c.equal)
