@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QTreeView>
 #include <chrono>
@@ -173,6 +174,15 @@ void UseOffscreenApplication() {
     if (!qApp) new QApplication(argc, argv);
 }
 
+// Runs the events a click left until none is left: a view lays itself out
+// on a timer and paints on the pass after that, which a single pass would
+// leave to the next click's time.
+void Settle() {
+    QEventLoop loop;
+    for (int pass = 0; pass < 20 && loop.processEvents(); ++pass) {
+    }
+}
+
 // View All and a filter under the Qt host against the same clicks on the
 // headless browser in the same iteration (the floor: the forms alone).
 void BM_QuoteBrowserUnderQt(benchmark::State& state) {
@@ -196,24 +206,23 @@ void BM_QuoteBrowserUnderQt(benchmark::State& state) {
             forms::ScopedHost scoped(host);
             ShownBrowser shown;
             hubara::frmQtDetail& browser = shown.browser;
-            QCoreApplication::processEvents();
-            auto settle = [] { QCoreApplication::processEvents(); };
+            Settle();
             qt = ViewAllThenFilter(browser,
                                    {[&](forms::CommandButton& b) {
                                         qobject_cast<QPushButton*>(host.WidgetOf(b))->click();
-                                        settle();
+                                        Settle();
                                     },
                                     [&](forms::ComboBox& c, int i) {
                                         auto* combo = qobject_cast<QComboBox*>(host.WidgetOf(c));
                                         combo->setCurrentIndex(i);
                                         emit combo->activated(i);
-                                        settle();
+                                        Settle();
                                     }});
             auto* list = qobject_cast<QTreeView*>(host.WidgetOf(browser.lv));
             if (!list || list->model()->rowCount() != kQuotes / 100)
                 state.SkipWithError("the widget does not show the filtered quotes");
             browser.Unload();
-            QCoreApplication::processEvents();
+            Settle();
         }
         headlessAll += headless.viewAll;
         headlessFilter += headless.filter;
