@@ -46,19 +46,13 @@ void OnOwnConnection(Work&& work) {
 
 // A field as the list shows it: trimmed. Text fields are trimmed as a view,
 // so the rows are kept as read and only what is shown or compared is copied.
-std::string_view TrimmedView(std::string_view s) {
-    const size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 string Shown(const db::Value& v) {
-    if (v.GetType() == db::Value::Type::Text) return string(TrimmedView(v.AsText()));
+    if (v.GetType() == db::Value::Type::Text) return string(basic::TrimmedView(v.AsText()));
     return basic::Trim(v.ToString());
 }
 
 bool ShowsAs(const db::Value& v, std::string_view text) {
-    if (v.GetType() == db::Value::Type::Text) return TrimmedView(v.AsText()) == text;
+    if (v.GetType() == db::Value::Type::Text) return basic::TrimmedView(v.AsText()) == text;
     return Shown(v) == text;
 }
 

@@ -145,17 +145,20 @@ std::string RTrim(std::string_view s) {
     return e == std::string_view::npos ? std::string() : std::string(s.substr(0, e + 1));
 }
 
-std::string Trim(std::string_view s) {
+std::string_view TrimmedView(std::string_view s) {
     const size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return std::string();
-    return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
+    if (b == std::string_view::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
+
+std::string Trim(std::string_view s) { return std::string(TrimmedView(s)); }
 
 std::string Trim(std::string&& s) {
     if (s.empty() || (s.front() != ' ' && s.back() != ' ')) return std::move(s);
-    const size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return std::string();
-    s.erase(s.find_last_not_of(' ') + 1);
+    const std::string_view kept = TrimmedView(s);
+    if (kept.empty()) return std::string();
+    const auto b = static_cast<size_t>(kept.data() - s.data());
+    s.erase(b + kept.size());
     s.erase(0, b);
     return std::move(s);
 }

@@ -32,9 +32,7 @@ class Value {
 
     // The field read as text, as `field & ""` reads it: NULL gives "", a whole
     // number its digits, a real number its shortest text ("36.5").
-    std::string ToString() const&;
-    // The same, handing a text over instead of copying it.
-    std::string ToString() &&;
+    std::string ToString() const;
     // The same, but NULL raises RuntimeError 94 "Invalid use of Null", as a
     // NULL field assigned to a text variable does.
     std::string Text() const;

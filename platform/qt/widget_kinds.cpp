@@ -272,15 +272,18 @@ class ListViewRows : public QAbstractTableModel {
     }
 
     // Rows changed in place are repainted, new rows added, and everything
-    // is read afresh when rows moved or went (see ListView::Revision).
-    void Show() {
+    // is read afresh when rows moved or went (see ListView::Revision). True
+    // when rows were read afresh or added.
+    bool Show() {
         const int columns = std::max(1, lv_.ColumnCount());
         const int count = lv_.ItemCount();
+        bool moved = false;
         if (columns != columns_ || layout_ != lv_.LayoutRevision() || count < rows_) {
             beginResetModel();
             columns_ = columns;
             rows_ = count;
             endResetModel();
+            moved = true;
         } else {
             int from = -1;
             for (int i = 0; i <= rows_; ++i) {
@@ -295,11 +298,13 @@ class ListViewRows : public QAbstractTableModel {
                 beginInsertRows({}, rows_, count - 1);
                 rows_ = count;
                 endInsertRows();
+                moved = true;
             }
             emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
         }
         layout_ = lv_.LayoutRevision();
         revision_ = lv_.Revision();
+        return moved;
     }
 
   private:
@@ -354,7 +359,7 @@ void ShowListView(Control& c, QWidget* w, What) {
     auto& lv = static_cast<forms::ListView&>(c);
     auto* q = static_cast<QTreeView*>(w);
     QSignalBlocker blockHeader(q->header());
-    static_cast<ListViewRows*>(q->model())->Show();
+    const bool moved = static_cast<ListViewRows*>(q->model())->Show();
     for (int i = 1; i <= lv.ColumnCount(); ++i)
         q->setColumnWidth(i - 1, Px(lv.ColumnHeader(i).width));
     ShowColumnPositions(lv, q->header());
@@ -362,6 +367,10 @@ void ShowListView(Control& c, QWidget* w, What) {
         q->setCurrentIndex(q->model()->index(lv.SelectedIndex() - 1, 0));
     else
         q->clearSelection();
+    // Laid out now rather than on the view's timer: a paint already asked
+    // for (the focus, a caption) would draw the old rows first and the new
+    // ones on a second paint.
+    if (moved) q->doItemsLayout();
 }
 
 // ---- buttons -------------------------------------------------------------------

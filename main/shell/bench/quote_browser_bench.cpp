@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QTreeView>
 #include <chrono>
@@ -173,48 +174,69 @@ void UseOffscreenApplication() {
     if (!qApp) new QApplication(argc, argv);
 }
 
+// Runs the events a click left until none is left: a view lays itself out
+// on a timer and paints on the pass after that, which a single pass would
+// leave to the next click's time.
+void Settle() {
+    QEventLoop loop;
+    for (int pass = 0; pass < 20 && loop.processEvents(); ++pass) {
+    }
+}
+
 // View All and a filter under the Qt host against the same clicks on the
 // headless browser in the same iteration (the floor: the forms alone).
 void BM_QuoteBrowserUnderQt(benchmark::State& state) {
     Folder();
     UseOffscreenApplication();
     double headlessAll = 0, headlessFilter = 0, qtAll = 0, qtFilter = 0;
+    auto runHeadless = [] {
+        QuietHost host;
+        forms::ScopedHost scoped(host);
+        ShownBrowser shown;
+        hubara::frmQtDetail& browser = shown.browser;
+        const Took took =
+            ViewAllThenFilter(browser, {[](forms::CommandButton& b) { b.UserClick(); },
+                                        [](forms::ComboBox& c, int i) { c.UserPick(i); }});
+        browser.Unload();
+        return took;
+    };
+    auto runQt = [&state] {
+        qthost::QtHost host;
+        forms::ScopedHost scoped(host);
+        ShownBrowser shown;
+        hubara::frmQtDetail& browser = shown.browser;
+        Settle();
+        const Took took = ViewAllThenFilter(
+            browser, {[&](forms::CommandButton& b) {
+                          qobject_cast<QPushButton*>(host.WidgetOf(b))->click();
+                          Settle();
+                      },
+                      [&](forms::ComboBox& c, int i) {
+                          auto* combo = qobject_cast<QComboBox*>(host.WidgetOf(c));
+                          combo->setCurrentIndex(i);
+                          emit combo->activated(i);
+                          Settle();
+                      }});
+        auto* list = qobject_cast<QTreeView*>(host.WidgetOf(browser.lv));
+        if (!list || list->model()->rowCount() != kQuotes / 100)
+            state.SkipWithError("the widget does not show the filtered quotes");
+        browser.Unload();
+        Settle();
+        return took;
+    };
+    bool qtFirst = false;
     for (auto _ : state) {
+        // Taken in turns, so neither host always meets the heap and the
+        // caches the other left.
         Took headless, qt;
-        {
-            QuietHost host;
-            forms::ScopedHost scoped(host);
-            ShownBrowser shown;
-            hubara::frmQtDetail& browser = shown.browser;
-            headless =
-                ViewAllThenFilter(browser, {[](forms::CommandButton& b) { b.UserClick(); },
-                                            [](forms::ComboBox& c, int i) { c.UserPick(i); }});
-            browser.Unload();
+        if (qtFirst) {
+            qt = runQt();
+            headless = runHeadless();
+        } else {
+            headless = runHeadless();
+            qt = runQt();
         }
-        {
-            qthost::QtHost host;
-            forms::ScopedHost scoped(host);
-            ShownBrowser shown;
-            hubara::frmQtDetail& browser = shown.browser;
-            QCoreApplication::processEvents();
-            auto settle = [] { QCoreApplication::processEvents(); };
-            qt = ViewAllThenFilter(browser,
-                                   {[&](forms::CommandButton& b) {
-                                        qobject_cast<QPushButton*>(host.WidgetOf(b))->click();
-                                        settle();
-                                    },
-                                    [&](forms::ComboBox& c, int i) {
-                                        auto* combo = qobject_cast<QComboBox*>(host.WidgetOf(c));
-                                        combo->setCurrentIndex(i);
-                                        emit combo->activated(i);
-                                        settle();
-                                    }});
-            auto* list = qobject_cast<QTreeView*>(host.WidgetOf(browser.lv));
-            if (!list || list->model()->rowCount() != kQuotes / 100)
-                state.SkipWithError("the widget does not show the filtered quotes");
-            browser.Unload();
-            QCoreApplication::processEvents();
-        }
+        qtFirst = !qtFirst;
         headlessAll += headless.viewAll;
         headlessFilter += headless.filter;
         qtAll += qt.viewAll;
@@ -232,7 +254,7 @@ void BM_QuoteBrowserUnderQt(benchmark::State& state) {
 BENCHMARK(BM_QuoteBrowserUnderQt)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(20)
     ->Repetitions(5);
 
 }  // namespace

@@ -77,6 +77,12 @@ TEST(Text, TrimCaseReplaceSplitAndBuilders) {
         {Trim(std::string(" a")), "a"},
         {Trim(std::string("a ")), "a"},
         {Trim(std::string("   ")), ""},
+        // Or seen in place, blanks counted as Trim counts them.
+        {std::string(TrimmedView("  a b  ")), "a b"},
+        {std::string(TrimmedView("\ta \t")), "\ta \t"},
+        {std::string(TrimmedView(" \t ")), "\t"},
+        {std::string(TrimmedView("   ")), ""},
+        {std::string(TrimmedView("")), ""},
         {UCase("Clear glass é"), "CLEAR GLASS É"},
         {LCase("CutSheets ÀÉ ×"), "cutsheets àé ×"},
         {Replace("a-b-c", "-", "/"), "a/b/c"},

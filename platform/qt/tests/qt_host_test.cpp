@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -530,6 +531,42 @@ TEST_F(QtHostTest, AListChangedByAnEventReachesTheWidgetOnce) {
     EXPECT_EQ(Cell(*view, 0, 1), "now");
     f.lv.AddItem("40000");
     EXPECT_EQ(rows->rowCount(), 2);
+    f.Unload();
+}
+
+// A list that takes the focus and is filled anew in one event, as the quote
+// browser's filter does, is drawn once, with the new rows.
+TEST_F(QtHostTest, AListRefilledAsItTakesTheFocusIsPaintedOnce) {
+    FillingForm f;
+    for (int i = 0; i < 500; ++i) f.lv.AddItem(std::to_string(10000 + i));
+    f.Show();
+    auto* view = Widget<QTreeView>(f.lv);
+    ASSERT_NE(view, nullptr);
+    auto settle = [] {
+        QEventLoop loop;
+        for (int pass = 0; pass < 20 && loop.processEvents(); ++pass) {
+        }
+    };
+    settle();
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } count;
+    view->viewport()->installEventFilter(&count);
+    f.onClick = [&] {
+        f.lv.SetFocus();
+        f.lv.ClearItems();
+        for (int i = 0; i < 100; ++i) f.lv.AddItem(std::to_string(20000 + i));
+    };
+    Widget<QPushButton>(f.fill)->click();
+    settle();
+    EXPECT_EQ(count.paints, 1);
+    EXPECT_EQ(view->model()->rowCount(), 100);
+    EXPECT_EQ(Cell(*view, 99, 0), "20099");
+    view->viewport()->removeEventFilter(&count);
     f.Unload();
 }
 
