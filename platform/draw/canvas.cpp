@@ -104,18 +104,26 @@ std::string ColorText(Color c) { return std::to_string(c); }
 // One a thread (fonts are made ready off the main thread); all of them ask
 // Cairo for the same scaled fonts, whose caches every thread shares.
 cairo_t* MeasureContext() {
-    thread_local cairo_t* cr = [] {
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-        cairo_t* c = cairo_create(s);
-        cairo_surface_destroy(s);
-        cairo_font_options_t* o = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
-        cairo_set_font_options(c, o);
-        cairo_font_options_destroy(o);
-        return c;
-    }();
-    return cr;
+    // Destroyed as its thread ends: the thread that makes fonts ready ends
+    // soon after the start.
+    struct Context {
+        cairo_t* cr;
+        Context() {
+            cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+            cr = cairo_create(s);
+            cairo_surface_destroy(s);
+            cairo_font_options_t* o = cairo_font_options_create();
+            cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+            cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+            cairo_set_font_options(cr, o);
+            cairo_font_options_destroy(o);
+        }
+        ~Context() { cairo_destroy(cr); }
+        Context(const Context&) = delete;
+        Context& operator=(const Context&) = delete;
+    };
+    thread_local Context context;
+    return context.cr;
 }
 
 // 8 x 8 hatch tile for the hatched fill styles.
