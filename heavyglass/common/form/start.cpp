@@ -63,15 +63,20 @@ bool TakeRunningCopy(const Program& program) {
 }
 
 // The product form's tables are read on a worker while the dealer fills the
-// start form: from the event loop, once the start form is painted, which
-// the worker would hold up (both want the processor); at once without one.
-void PrepareTablesOnceShown() {
+// start form, and the first cut sheet is made ready: from the event loop,
+// once the start form is painted, which the workers would hold up (they
+// all want the processor); at once without one.
+void PrepareOnceShown() {
+    const auto prepare = [] {
+        SharedControls::PrepareTables();
+        frmMLine::PrepareFirstSheet();
+    };
     forms::Host& host = forms::host();
     static const int ready = ::eventfd(1, EFD_CLOEXEC);  // always readable
-    if (!host.HasEventLoop() || ready < 0) return SharedControls::PrepareTables();
-    host.WatchDescriptor(ready, [] {
+    if (!host.HasEventLoop() || ready < 0) return prepare();
+    host.WatchDescriptor(ready, [prepare] {
         forms::host().WatchDescriptor(ready, nullptr);
-        SharedControls::PrepareTables();
+        prepare();
     });
 }
 
@@ -124,9 +129,8 @@ void SharedControls::Main(const Program& program, const std::vector<std::string>
     TakeHandOver();
     s.CoatingTip = std::string("Vessor") + "\xE2\x84\xA2" + " Hydrophobic coating";
     forms::host().SetAppTitle(program.Title);
-    frmMLine::PrepareFirstSheet();
     forms::OpenForm(program.StartForm);
-    PrepareTablesOnceShown();
+    PrepareOnceShown();
 }
 
 int SharedControls::ProcessHandOvers() {
