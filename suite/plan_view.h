@@ -27,6 +27,7 @@ struct PlanView {
     float Roll = 0;
     forms::PictureBox* Target = nullptr;
     int32_t Scale = 0;  // projection factor
+    bool operator==(const PlanView&) const = default;
 };
 
 // The eye distance of the straight view.

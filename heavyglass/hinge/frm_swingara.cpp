@@ -193,8 +193,6 @@ std::string frmSwingara::CheckHeightOfPanel(const std::string& height) const {
 
 void frmSwingara::display() {
     if (loading) return;
-    // The notes frame and the recompute read the same settings.
-    modINI::ReadScope settings;
     UnitState& u = Unit();
     ShowNotesFrame();
     const double rise = Inches(&txtUnitHeight) - Inches(&txtDrHeight);

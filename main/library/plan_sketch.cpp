@@ -65,15 +65,7 @@ struct SketchInputs {
           back(c.BackColor()),
           mode(c.GetDrawMode()),
           style(c.GetDrawStyle()) {}
-    bool operator==(const SketchInputs& o) const {
-        const suite::PlanView& a = view;
-        const suite::PlanView& b = o.view;
-        return model == o.model && a.Width == b.Width && a.Height == b.Height && a.PanX == b.PanX &&
-               a.PanY == b.PanY && a.Distance == b.Distance && a.Pitch == b.Pitch &&
-               a.Yaw == b.Yaw && a.Roll == b.Roll && a.Target == b.Target && a.Scale == b.Scale &&
-               pixelWidth == o.pixelWidth && pixelHeight == o.pixelHeight && back == o.back &&
-               mode == o.mode && style == o.style;
-    }
+    bool operator==(const SketchInputs&) const = default;
 };
 
 // The last sketch DrawPlan drew: its inputs, the pictures it left (each at

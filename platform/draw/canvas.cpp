@@ -324,48 +324,40 @@ struct AsciiAdvances {
 }  // namespace
 
 const double* Canvas::AsciiAdvancesOfFont() const {
-    const auto same = [this](const AsciiAdvances* f) {
-        return f->size == fontSize_ && f->bold == fontBold_ && f->italic == fontItalic_ &&
-               f->fontName == fontName_;
-    };
-    // The tables measured by any thread, looked up without a lock through
-    // this thread's own list of those it has used. Never freed: a thread
-    // making fonts ready may still measure while the program ends.
-    thread_local std::vector<const AsciiAdvances*> seen;
-    for (const AsciiAdvances* f : seen)
-        if (same(f)) return f->advance;
+    // Shared by every thread (fonts are made ready off the main thread), and
+    // never freed: that thread may still measure while the program ends.
     static std::mutex mutex;
     static auto* fonts = new std::vector<const AsciiAdvances*>;
     const auto known = [&]() -> const AsciiAdvances* {
-        std::lock_guard<std::mutex> lock(mutex);
         for (const AsciiAdvances* f : *fonts)
-            if (same(f)) return f;
+            if (f->size == fontSize_ && f->bold == fontBold_ && f->italic == fontItalic_ &&
+                f->fontName == fontName_)
+                return f;
         return nullptr;
     };
-    const AsciiAdvances* found = known();
-    if (!found) {
-        auto f = std::make_unique<AsciiAdvances>();
-        f->fontName = fontName_;
-        f->bold = fontBold_;
-        f->italic = fontItalic_;
-        f->size = fontSize_;
-        cairo_t* cr = MeasureContext();
-        SelectFont(cr);
-        for (int c = 0x20; c < 0x7F; ++c) {
-            const char one[2] = {static_cast<char>(c), 0};
-            cairo_text_extents_t te;
-            cairo_text_extents(cr, one, &te);
-            f->advance[c - 0x20] = te.x_advance;
-        }
-        // Measured outside the lock; the same font measured meanwhile by
-        // another thread gave the same table.
+    {
         std::lock_guard<std::mutex> lock(mutex);
-        for (const AsciiAdvances* g : *fonts)
-            if (same(g)) found = g;
-        if (!found) fonts->push_back(found = f.release());
+        if (const AsciiAdvances* f = known()) return f->advance;
     }
-    seen.push_back(found);
-    return found->advance;
+    auto f = std::make_unique<AsciiAdvances>();
+    f->fontName = fontName_;
+    f->bold = fontBold_;
+    f->italic = fontItalic_;
+    f->size = fontSize_;
+    cairo_t* cr = MeasureContext();
+    SelectFont(cr);
+    for (int c = 0x20; c < 0x7F; ++c) {
+        const char one[2] = {static_cast<char>(c), 0};
+        cairo_text_extents_t te;
+        cairo_text_extents(cr, one, &te);
+        f->advance[c - 0x20] = te.x_advance;
+    }
+    // Measured outside the lock; the same font measured meanwhile by another
+    // thread gave the same table.
+    std::lock_guard<std::mutex> lock(mutex);
+    if (const AsciiAdvances* g = known()) return g->advance;
+    fonts->push_back(f.release());
+    return fonts->back()->advance;
 }
 
 double Canvas::TextWidthPixels(const std::string& text) const {
