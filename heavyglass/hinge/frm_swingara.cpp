@@ -193,6 +193,8 @@ std::string frmSwingara::CheckHeightOfPanel(const std::string& height) const {
 
 void frmSwingara::display() {
     if (loading) return;
+    // One look at the settings file for the whole display and its recompute.
+    modINI::ReadScope settings;
     UnitState& u = Unit();
     ShowNotesFrame();
     const double rise = Inches(&txtUnitHeight) - Inches(&txtDrHeight);

@@ -21,6 +21,7 @@
 #include "heavyglass/panel/unit_parts.h"
 #include "platform/basic/error.h"
 #include "platform/forms/host.h"
+#include "platform/ini/ini.h"
 
 namespace heavyglass {
 
@@ -221,6 +222,8 @@ std::string frmPanelOnly::CheckHeightOfPanel(const std::string& height) const {
 
 void frmPanelOnly::display() {
     if (loading) return;
+    // One look at the settings file for the whole display and its recompute.
+    modINI::ReadScope settings;
     const UnitState& u = Unit();
     ShowWallsAndFinish();
     txtColor.SetVisible(u.ColorCode == kCustomColour);

@@ -308,6 +308,8 @@ void frmTurnara::cmbSG_Click() {
 
 void frmTurnara::display() {
     if (loading) return;
+    // One look at the settings file for the whole display and its recompute.
+    modINI::ReadScope settings;
     UnitState& u = Unit();
     ShowGlassThickness();
     ckGlassKD.SetVisible(cmbDrGlass.Text() != "KD");

@@ -19,6 +19,7 @@
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
+#include "platform/ini/ini.h"
 
 namespace heavyglass {
 
@@ -341,6 +342,8 @@ void frmAxlara::cmbSG_Click() {
 
 void frmAxlara::display() {
     if (loading) return;
+    // One look at the settings file for the whole display and its recompute.
+    modINI::ReadScope settings;
     UnitState& u = Unit();
     ShowNotesFrame();
     const double door = Inches(&txtDrHeight), unit = Inches(&txtUnitHeight);

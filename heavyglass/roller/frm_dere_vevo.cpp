@@ -29,6 +29,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/draw/picture.h"
 #include "platform/forms/host.h"
+#include "platform/ini/ini.h"
 
 namespace heavyglass {
 
@@ -351,6 +352,8 @@ bool frmDereVevo::CheckSettingBlockDeducts() { return DoorModule::CheckSettingBl
 
 void frmDereVevo::display() {
     if (loading) return;
+    // One look at the settings file for the whole display and its recompute.
+    modINI::ReadScope settings;
     UnitState& u = Unit();
     ShowNotesFrame();
     const double extra = Inches(&txtPanel);

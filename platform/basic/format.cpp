@@ -1,9 +1,12 @@
 #include "platform/basic/format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/basic/numbers.h"
@@ -91,8 +94,11 @@ void Digits(double value, int decimals, std::string& whole, std::string& frac) {
     frac.assign(decimals, '0');
     value = std::fabs(value);
     if (value == 0 || !std::isfinite(value)) return;
+    // "d.dddddddddddddde+XX", as printf's "%.14e" writes it (correctly
+    // rounded, ties to even) without its locale and stream machinery.
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", value);
+    const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    *end.ptr = '\0';
     std::string digits;
     digits += buf[0];
     digits.append(buf + 2, 14);
@@ -246,20 +252,40 @@ std::string TwelveHour(Date d) {
            (Hour(d) < 12 ? " AM" : " PM");
 }
 
+// A pattern's sections, parsed once a thread: prices and sizes are formatted
+// many times over with a handful of patterns.
+struct ParsedPattern {
+    std::vector<Section> sections;
+    std::vector<bool> empty;
+};
+
+const ParsedPattern& Parsed(std::string_view pattern) {
+    thread_local std::unordered_map<std::string, ParsedPattern> cache;
+    auto found = cache.find(std::string(pattern));
+    if (found != cache.end()) return found->second;
+    if (cache.size() >= 256) cache.clear();  // patterns built from data stay few
+    ParsedPattern parsed;
+    for (const std::string& section : Sections(pattern)) {
+        parsed.sections.push_back(ParseSection(section));
+        parsed.empty.push_back(section.empty());
+    }
+    return cache.emplace(std::string(pattern), std::move(parsed)).first->second;
+}
+
 }  // namespace
 
 std::string Format(double value, std::string_view pattern) {
     if (pattern.empty()) return Str(value);
-    std::vector<std::string> sections = Sections(pattern);
-    const std::string* chosen = &sections[0];
+    const ParsedPattern& sections = Parsed(pattern);
+    const Section* chosen = &sections.sections[0];
     bool minus = value < 0;
-    if (value < 0 && sections.size() > 1 && !sections[1].empty()) {
-        chosen = &sections[1];
+    if (value < 0 && sections.sections.size() > 1 && !sections.empty[1]) {
+        chosen = &sections.sections[1];
         minus = false;  // the negative section writes its own sign
-    } else if (value == 0 && sections.size() > 2 && !sections[2].empty()) {
-        chosen = &sections[2];
+    } else if (value == 0 && sections.sections.size() > 2 && !sections.empty[2]) {
+        chosen = &sections.sections[2];
     }
-    Section s = ParseSection(*chosen);
+    const Section& s = *chosen;
     std::string out = FormatSection(value, s);
     if (minus) {
         std::string whole, frac;

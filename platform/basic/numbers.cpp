@@ -126,9 +126,18 @@ bool ParseNumeric(std::string_view text, double& out) {
 
 std::string Shortest(double value, int digits) {
     if (value == 0) return "0";  // also -0
+    if (!std::isfinite(value)) {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.*G", digits, value);
+        return buf;
+    }
+    // What "%.*G" writes, without printf's machinery.
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.*G", digits, value);
-    return buf;
+    const auto end =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
+    for (char* c = buf; c != end.ptr; ++c)
+        if (*c == 'e') *c = 'E';
+    return std::string(buf, end.ptr);
 }
 
 }  // namespace

@@ -26,14 +26,6 @@ std::optional<long> FinishPriceField() {
     return std::nullopt;
 }
 
-// The first row of `code` in the loaded parts table, or -1.
-long PartRow(const std::string& code) {
-    const db::Grid& parts = Unit().PartsRows;
-    for (long r = 0; r < parts.RecordCount(); ++r)
-        if (!parts(0, r).IsNull() && parts(0, r).Text() == code) return r;
-    return -1;
-}
-
 // The customer-glass keys and the chosen door glass's rates they stand for.
 std::optional<double> CustomerGlassKey(const std::string& code) {
     const CustomerGlassRecord& g = Unit().DoorGlass;
@@ -80,7 +72,7 @@ double ItemPrice(const std::string& code) {
     if (SharedControls::PricesWithheld()) return 0;
     if (auto rate = CustomerGlassKey(code)) return *rate;
     const auto field = FinishPriceField();
-    const long r = PartRow(code);
+    const long r = SharedControls::PartRow(code);
     const db::Grid& parts = Unit().PartsRows;
     if (!field || r < 0 || parts.FieldCount() <= *field) return 0;
     const db::GridValue& v = parts(*field, r);

@@ -66,11 +66,13 @@ void AddChannelPiece(double& total, std::string& cuts, double length) {
 
 std::string PartCode(const std::string& role) {
     const db::Grid& roles = Unit().RoleRows;
-    const std::string program = RunningProgram().Word;
-    for (long r = 0; r < roles.RecordCount(); ++r)
-        if (roles.FieldCount() >= 3 && roles(0, r).IsText() && roles(0, r).Text() == program &&
-            roles(1, r).IsText() && roles(1, r).Text() == role && roles(2, r).IsText())
-            return roles(2, r).Text();
+    if (roles.FieldCount() < 3) return {};
+    const std::string_view program = RunningProgram().Word;
+    // Compared in place: the table is searched for every part of a recompute.
+    for (const std::vector<db::GridValue>& row : roles.Records)
+        if (row.size() >= 3 && row[0].IsText() && row[0].AsText() == program && row[1].IsText() &&
+            row[1].AsText() == role && row[2].IsText())
+            return row[2].AsText();
     return {};
 }
 

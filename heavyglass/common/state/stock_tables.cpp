@@ -100,27 +100,26 @@ std::string PartsTableFor(const db::Grid& controlRows, basic::Date today) {
     return suite::CurrentPriceListInForce(controlRows, today) ? kPartsTable : kEarlierPartsTable;
 }
 
+long PartRow(const std::string& part) {
+    const db::Grid& parts = Unit().PartsRows;
+    // A text code is compared in place: every part of a recompute is looked up.
+    for (long r = 0; r < parts.RecordCount(); ++r) {
+        const db::GridValue& code = parts(0, r);
+        if (code.IsText() ? code.AsText() == part : !code.IsNull() && code.Text() == part) return r;
+    }
+    return -1;
+}
+
 namespace {
 
 // Field `field` of the part's first row of the loaded parts table, when it
 // holds a number.
 std::optional<double> PartNumberField(const std::string& part, long field) {
+    const long r = PartRow(part);
     const db::Grid& parts = Unit().PartsRows;
-    for (long r = 0; r < parts.RecordCount(); ++r) {
-        if (parts(0, r).IsNull() || parts(0, r).Text() != part) continue;
-        if (parts.FieldCount() <= field) return std::nullopt;
-        const db::GridValue& v = parts(field, r);
-        return v.IsNumber() ? std::optional<double>(v.Number()) : std::nullopt;
-    }
-    return std::nullopt;
-}
-
-// The part's first row of the loaded parts table; -1 without one.
-long PartRow(const std::string& part) {
-    const db::Grid& parts = Unit().PartsRows;
-    for (long r = 0; r < parts.RecordCount(); ++r)
-        if (!parts(0, r).IsNull() && parts(0, r).Text() == part) return r;
-    return -1;
+    if (r < 0 || parts.FieldCount() <= field) return std::nullopt;
+    const db::GridValue& v = parts(field, r);
+    return v.IsNumber() ? std::optional<double>(v.Number()) : std::nullopt;
 }
 
 std::string PartText(const std::string& part, long field) {

@@ -29,6 +29,9 @@ std::string PartsTableFor(const db::Grid& controlRows, basic::Date today);
 // parts table); 0 for a part the table lacks or a cell that is no number.
 double PartMaxLength(const std::string& part);
 
+// The part's first row of the loaded parts table; -1 without one.
+long PartRow(const std::string& part);
+
 // The part's price (field 3 of its first row of the loaded parts table:
 // glass per square foot, glass work per piece or inch); none for a part
 // the table lacks or a cell that is no number.

@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <iomanip>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/basic/numbers.h"
+
 using namespace basic;
 
 TEST(Format, DigitPlaceholderPatterns) {
@@ -106,5 +115,48 @@ TEST(Format, DateStrIsTheLanguagesDateText) {
     EXPECT_EQ(DateStr(0.5), "12:00:00 PM");
     for (Date d : {DateSerial(2024, 12, 31), DateSerial(1999, 2, 28) + TimeSerial(9, 30, 15)}) {
         EXPECT_DOUBLE_EQ(CDate(DateStr(d)), d) << DateStr(d);
+    }
+}
+
+// Number texts are written without printf; they must read as printf's
+// "%.15G" (Str), "%.7G" (StrSingle) and "%.14e" (the 15 digits Format rounds
+// from) would: halves, negatives, large and tiny values, and a sweep.
+TEST(Format, NumberTextsAreThoseOfPrintf) {
+    auto printed = [](const char* format, double v) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, format, v);
+        return std::string(buf);
+    };
+    std::vector<double> values = {0.5,        2.5,
+                                  -2.5,       0.125,
+                                  2.675,      1.005,
+                                  29.5,       72.0625,
+                                  -0.0625,    1e15,
+                                  1e20,       1.5e300,
+                                  1e-5,       1.25e-300,
+                                  5e-324,     0.1 + 0.2,
+                                  1.0 / 3,    999999999999999.5,
+                                  -1e-10,     1.7976931348623157e308,
+                                  123456.789, 4503599627370497.0};
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> inches(-5000, 5000);
+    for (int i = 0; i < 20000; ++i) {
+        const double v = inches(random);
+        values.insert(values.end(), {v, std::round(v * 16) / 16, std::round(v * 100) / 100 + 0.005,
+                                     v * 1e-9, v * 1e12});
+    }
+    for (double v : values) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << v);
+        ASSERT_EQ(Str(v), printed("%.15G", v));
+        const auto f = static_cast<float>(v);
+        if (std::isfinite(f) && f != 0) {
+            ASSERT_EQ(StrSingle(f), printed("%.7G", f));
+        }
+        // A mantissa in [1, 10) shows the 15 rounded digits at 14 decimals.
+        if (v == 0) continue;
+        const double m = std::fabs(v) / std::pow(10.0, std::floor(std::log10(std::fabs(v))));
+        if (m < 1 || m >= 10) continue;
+        ASSERT_EQ(Format(m, "0.00000000000000"), printed("%.14f", m));
+        ASSERT_EQ(Format(-m, "0.00000000000000"), printed("%.14f", -m));
     }
 }
