@@ -128,39 +128,47 @@ LiveErrorRows frmSwingara::LiveErrorTable() {
         {"HingeRatings", E, [=] {
              Lines lines;
              const UnitState& unit = Unit();
-             auto add = [&lines](bool c, const std::string& text) {
-                 if (c) lines.push_back(text);
+             // A message is written only for a limit exceeded.
+             auto add = [&lines](bool c, auto text) {
+                 if (c) lines.push_back(text());
              };
              const std::string heavy = kHeavyBeveledSeries;
              // The messages name the limit checked.
-             add(door && unit.HngType == 1 && weight() > 120 * n,
-                 LoadRatingLine("! Hinge load rating exceeded-Panel Weight. Try smaller door "
-                                "width or " +
-                                    heavy + " Series Hinge. Max ",
-                                120 * n));
-             add(door && unit.HngType == 1 && width() > 32.5 * n,
-                 LoadRatingLine("! Hinge load rating exceeded-Panel Width. Try smaller door "
-                                "width or " +
-                                    heavy + " Series Hinge. Max ",
-                                32.5 * n));
-             add(unit.HngType == 1 && unit.HngRange == 1,
-                 std::string("! Adjustable option is NOT available in ") + kStandardBeveledSeries +
-                     " Series hinges");
-             const bool onGlass = modSwingara::HingesOnGlass();
-             add(unit.HngType == 1 && onGlass && unit.HngFace == 1,
-                 std::string("! Glass to glass hinges are NOT available in ") +
-                     kStandardBeveledSeries + " Series");
-             add(unit.HngType == 1 && onGlass && unit.HngFace == 2,
-                 std::string("! Glass to glass hinges are NOT available in ") +
-                     kStandardSquareSeries + " Series");
-             add(door && unit.HngType == 3 && weight() > 140 * n,
-                 LoadRatingLine("! Hinge load rating exceeded-Panel Weight. Try smaller door "
-                                "width. Max ",
-                                140 * n));
-             add(door && unit.HngType == 3 && width() > 36.5 * n,
-                 LoadRatingLine(
+             add(door && unit.HngType == 1 && weight() > 120 * n, [&] {
+                 return LoadRatingLine(
+                     "! Hinge load rating exceeded-Panel Weight. Try smaller door width or " +
+                         heavy + " Series Hinge. Max ",
+                     120 * n);
+             });
+             add(door && unit.HngType == 1 && width() > 32.5 * n, [&] {
+                 return LoadRatingLine(
+                     "! Hinge load rating exceeded-Panel Width. Try smaller door width or " +
+                         heavy + " Series Hinge. Max ",
+                     32.5 * n);
+             });
+             add(unit.HngType == 1 && unit.HngRange == 1, [] {
+                 return std::string("! Adjustable option is NOT available in ") +
+                        kStandardBeveledSeries + " Series hinges";
+             });
+             const bool onGlass = unit.HngType == 1 && modSwingara::HingesOnGlass();
+             add(onGlass && unit.HngFace == 1, [] {
+                 return std::string("! Glass to glass hinges are NOT available in ") +
+                        kStandardBeveledSeries + " Series";
+             });
+             add(onGlass && unit.HngFace == 2, [] {
+                 return std::string("! Glass to glass hinges are NOT available in ") +
+                        kStandardSquareSeries + " Series";
+             });
+             add(door && unit.HngType == 3 && weight() > 140 * n, [&] {
+                 return LoadRatingLine(
+                     "! Hinge load rating exceeded-Panel Weight. Try smaller door width. Max ",
+                     140 * n);
+             });
+             add(door && unit.HngType == 3 && width() > 36.5 * n, [&] {
+                 return LoadRatingLine(
                      "! Hinge load rating exceeded-Panel Width. Try smaller door width. Max ",
-                     36.5 * n));
+                     36.5 * n);
+             });
              return lines;
          }});
     InsertRowAfter(

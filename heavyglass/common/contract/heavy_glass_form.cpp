@@ -17,16 +17,26 @@ HeavyGlassForm* ActiveForm() { return Reference(); }
 void SetActiveForm(HeavyGlassForm* form) { Reference() = form; }
 forms::Form* ActiveWindow() { return Reference() ? &Reference()->Window() : nullptr; }
 
-std::string FormValue(const char* name) {
-    forms::Form* form = ActiveWindow();
-    forms::Control* c = form ? form->Find(name) : nullptr;
+namespace {
+
+std::string DefaultValue(const forms::Control* c) {
     return c ? c->Get(c->DefaultProperty()).value_or("") : "";
 }
 
-bool FormTicked(const char* name) {
+forms::Control* ActiveControl(const char* name) {
     forms::Form* form = ActiveWindow();
-    if (auto* menu = form ? form->Find<forms::Menu>(name) : nullptr) return menu->Checked();
-    const std::string v = FormValue(name);
+    return form ? form->Find(name) : nullptr;
+}
+
+}  // namespace
+
+std::string FormValue(const char* name) { return DefaultValue(ActiveControl(name)); }
+
+bool FormTicked(const char* name) {
+    // One look-up by name: the recompute asks for many ticks.
+    forms::Control* c = ActiveControl(name);
+    if (auto* menu = dynamic_cast<forms::Menu*>(c)) return menu->Checked();
+    const std::string v = DefaultValue(c);
     return v == "1" || basic::EqualsNoCase(v, "True");
 }
 

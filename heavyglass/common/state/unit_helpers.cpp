@@ -170,7 +170,9 @@ double PlumbValue(const std::string& text) {
 
 bool UsesCustomerGlass() {
     forms::Form* form = ActiveWindow();
-    if (form && form->Find(names::ckKOVglass)) return FormValue(names::ckKOVglass) != "1";
+    // Asked for every rate of every lite: the box is looked up once.
+    if (const forms::Control* box = form ? form->Find(names::ckKOVglass) : nullptr)
+        return box->Get(box->DefaultProperty()).value_or("") != "1";
     return !Unit().KOVGlassPricing;
 }
 
