@@ -2,6 +2,7 @@
 #include "heavyglass/common/form/door_checks.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "heavyglass/common/form/product_frame.h"
 #include "heavyglass/common/glass/glass_builder.h"
@@ -67,7 +68,7 @@ LiveErrorRows DoorCheckRows(ProductFormFrame& form, const DoorChecks& c) {
         const forms::Menu* m = f->Find<forms::Menu>("mnuIncludeGTG");
         return m && m->Checked();
     };
-    return {
+    LiveErrorRow table[] = {
         {"ShowerGuard", W,
          [glass] {
              const std::string warehouse = Settings::Text(modINI::kGeneral, "Warehouse", "07");
@@ -182,6 +183,13 @@ LiveErrorRows DoorCheckRows(ProductFormFrame& form, const DoorChecks& c) {
         {"Lites", W, [] { return mGlass::GlassPieces().Warnings; }},
         {"LiteErrors", E, [] { return mGlass::GlassPieces().Errors; }},
     };
+    // Moved, not copied, into room for the rows a product adds: the table is
+    // made anew for every recompute.
+    LiveErrorRows rows;
+    rows.reserve(std::size(table) + 16);
+    rows.insert(rows.end(), std::make_move_iterator(std::begin(table)),
+                std::make_move_iterator(std::end(table)));
+    return rows;
 }
 
 std::string LoadRatingLine(const std::string& line, double limit, const std::string& unit) {

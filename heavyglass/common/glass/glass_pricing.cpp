@@ -92,13 +92,16 @@ std::vector<GlassPriceRow>& GlassPriceTable() {
 
 void ResetPriceTable() { GlassPriceTable().assign(1, GlassPriceRow{}); }
 
-std::optional<double> GlassRate(const GlassPiece& lite, Measure measure) {
+namespace {
+
+// GlassRate with the withheld prices and the customer's glass as asked once
+// for all the measures of a lite.
+std::optional<double> Rate(const GlassPiece& lite, Measure measure, bool withheld, bool customer) {
     // Withheld prices price nothing; the price summary says why.
-    if (SharedControls::PricesWithheld()) return 0;
+    if (withheld) return 0;
     const UnitState& u = SharedVariables::Unit();
     const CustomerGlassRecord& chosen = lite.isHalf() ? u.PanelGlass : u.DoorGlass;
-    if (SharedVariables::UsesCustomerGlass() && !chosen.Description.empty())
-        return RecordRate(chosen, measure);
+    if (customer && !chosen.Description.empty()) return RecordRate(chosen, measure);
     std::string part =
         measure == Measure::SquareFoot ? basic::UCase(lite.GlassDesc2) : Key(measure);
     if (lite.isHalf()) part += "-2";
@@ -107,14 +110,22 @@ std::optional<double> GlassRate(const GlassPiece& lite, Measure measure) {
     return Lookup()(part);
 }
 
+}  // namespace
+
+std::optional<double> GlassRate(const GlassPiece& lite, Measure measure) {
+    return Rate(lite, measure, SharedControls::PricesWithheld(),
+                SharedVariables::UsesCustomerGlass());
+}
+
 void PriceGlassPieces(GlassPiece& lite, bool priced, std::vector<std::string>& warnings) {
     std::vector<GlassPriceRow>& table = GlassPriceTable();
     table.emplace_back();
     GlassPriceRow& row = table.back();
     lite.ProcessData();
     const double area = lite.prcSqArea();
-    const std::optional<double> rate = GlassRate(lite, Measure::SquareFoot);
+    const bool withheld = SharedControls::PricesWithheld();
     const bool customer = SharedVariables::UsesCustomerGlass();
+    const std::optional<double> rate = Rate(lite, Measure::SquareFoot, withheld, customer);
     std::string& unitTotal = table.front()[customer ? 2 : 1];
     if (priced && area > 0 && !rate) {
         warnings.push_back("No glass price for \"" + lite.GlassDesc2 + "\" (" + lite.Name() + " " +
@@ -134,8 +145,9 @@ void PriceGlassPieces(GlassPiece& lite, bool priced, std::vector<std::string>& w
         };
         int column = 1;
         for (auto [measure, quantity] : measures) {
-            const double r =
-                measure == Measure::SquareFoot ? *rate : GlassRate(lite, measure).value_or(0);
+            const double r = measure == Measure::SquareFoot
+                                 ? *rate
+                                 : Rate(lite, measure, withheld, customer).value_or(0);
             // The quantity as the row shows it prices, not its float's tail.
             row[column] = glass::NumberText(quantity);
             row[column + 1] = Text(r * Number(row[column]));
