@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -93,21 +94,17 @@ class ReadCache {
                 if (found != files_.end()) return Answer(found->second, section, key, def);
             }
         }
-        // Opened, not merely looked up: a network share checks an opened
-        // file's times with its server, where a lookup may answer from a
-        // copy seconds old. Without waiting: a pipe there has no writer.
-        // A file named as it is spelled on disk opens without a look-up of
-        // its spelling first; that look-up would give the same path.
+        // A file named as it is spelled on disk is looked at without a
+        // look-up of its spelling first; that look-up would give the same path.
         const bool plain = PlainAbsolute(given);
         std::string path = plain ? given : sys::ResolvePath(given);
-        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0 && plain) {
-            path = sys::ResolvePath(given);
-            if (path != given) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        }
         struct stat st {};
-        const bool file = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-        if (fd >= 0) ::close(fd);
+        bool seen = LookAt(path, st);
+        if (!seen && plain) {
+            path = sys::ResolvePath(given);
+            if (path != given) seen = LookAt(path, st);
+        }
+        const bool file = seen && S_ISREG(st.st_mode);
         if (!file) {
             Drop(path);
             return CutValue(def);
@@ -141,6 +138,22 @@ class ReadCache {
             return p.size() >= end.size() && p.compare(p.size() - end.size(), end.size(), end) == 0;
         };
         return !endsIn("/.") && !endsIn("/..");
+    }
+
+    // The file's kind, identity, size and times, as its server has them: a
+    // network share may answer a plain look-up from a copy seconds old.
+    // One call, where opening the file to ask cost three.
+    static bool LookAt(const std::string& path, struct stat& st) {
+        struct statx sx {};
+        if (::statx(AT_FDCWD, path.c_str(), AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &sx) != 0)
+            return false;
+        st.st_mode = sx.stx_mode;
+        st.st_dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+        st.st_ino = sx.stx_ino;
+        st.st_size = static_cast<off_t>(sx.stx_size);
+        st.st_mtim = {sx.stx_mtime.tv_sec, sx.stx_mtime.tv_nsec};
+        st.st_ctim = {sx.stx_ctime.tv_sec, sx.stx_ctime.tv_nsec};
+        return true;
     }
 
     struct Stamp {
