@@ -93,10 +93,15 @@ QString LabelHtml(const std::string& caption, bool mnemonic = true) {
 
 // ---- entry boxes ---------------------------------------------------------------
 
+class EntryBox final : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+};
+
 QWidget* CreateText(Control& c, QWidget* parent) {
     auto& t = static_cast<forms::TextBox&>(c);
     if (t.MultiLine() || c.GetKind() == Kind::RichTextBox) return new QPlainTextEdit(parent);
-    return new QLineEdit(parent);
+    return new EntryBox(parent);
 }
 
 void WireText(WidgetEvents& ev, Control& c, QWidget* w) {
@@ -616,6 +621,8 @@ void ShowStatus(Control& c, QWidget* w, What) {
 void NoWiring(WidgetEvents&, Control&, QWidget*) {}
 
 }  // namespace
+
+bool IsEntryBox(const QWidget* w) { return dynamic_cast<const EntryBox*>(w) != nullptr; }
 
 const KindAdapter* AdapterOf(Kind kind) {
     static const KindAdapter text{CreateText, WireText, ShowText};

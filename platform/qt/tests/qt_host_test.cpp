@@ -469,6 +469,65 @@ TEST_F(QtHostTest, WhatAnEventChangesShowsAndAPictureUnchangedIsNotPainted) {
     f.Unload();
 }
 
+class EntryForm : public forms::Form {
+  public:
+    EntryForm() : Form("EntryForm", "Entries") {}
+    forms::TextBox& width = Add<forms::TextBox>("width", {.width = 1215});
+    forms::TextBox& height = Add<forms::TextBox>("height", {.width = 1215});
+};
+
+// The host draws an entry's panel once for each look and copies it after:
+// an entry looks as Qt's own line edit does in every look it takes, and a
+// changed look is never painted from an earlier one.
+TEST_F(QtHostTest, AnEntryLooksAsAPlainLineEditInEachLook) {
+    EntryForm f;
+    f.width.SetText("30 1/2");
+    f.Show();
+    auto* entry = Widget<QLineEdit>(f.width);
+    ASSERT_NE(entry, nullptr);
+    QLineEdit plain(entry->parentWidget());
+    plain.show();
+    const struct {
+        const char* look;
+        std::function<void()> change;
+    } looks[] = {
+        {"as shown", [] {}},
+        {"focused", [&] { f.width.SetFocus(); }},
+        {"not focused", [&] { f.height.SetFocus(); }},
+        {"read-only", [&] { f.width.SetLocked(true); }},
+        {"coloured", [&] { f.width.SetBackColor(draw::RGB(255, 255, 192)); }},
+        {"wider", [&] { f.width.SetWidth(2400); }},
+        {"disabled", [&] { f.width.SetEnabled(false); }},
+    };
+    for (const auto& l : looks) {
+        SCOPED_TRACE(l.look);
+        l.change();
+        QCoreApplication::processEvents();
+        const QImage shown = entry->grab().toImage();
+        const bool focused = entry->hasFocus();
+        const int start = entry->selectionStart();
+        const auto length = entry->selectionLength();
+        const int caret = entry->cursorPosition();
+        plain.setGeometry(entry->geometry().translated(0, entry->height() * 4));
+        plain.setFont(entry->font());
+        plain.setPalette(entry->palette());
+        plain.setText(entry->text());
+        plain.setReadOnly(entry->isReadOnly());
+        plain.setEnabled(entry->isEnabled());
+        // The same focus and selection, drawn by Qt's style alone.
+        if (focused) plain.setFocus();
+        if (length > 0)
+            plain.setSelection(start, static_cast<int>(length));
+        else
+            plain.setCursorPosition(caret);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(shown == plain.grab().toImage());
+        if (focused) entry->setFocus();
+        QCoreApplication::processEvents();
+    }
+    f.Unload();
+}
+
 class ListForm : public forms::Form {
   public:
     ListForm() : Form("ListForm", "List") {
