@@ -297,6 +297,8 @@ void FormWindow::Build(Control& c) {
     const KindAdapter* kind = AdapterOf(c.GetKind());
     if (!kind) return;
     QWidget* w = kind->create(c, ParentFor(c));
+    if (c.GetKind() == Kind::PictureBox || c.GetKind() == Kind::Image)
+        pictures_.push_back(static_cast<PictureWidget*>(w));
     w->setObjectName(Q(c.Path()));
     widgets_[&c] = w;
     controlOf_[w] = &c;
@@ -506,10 +508,7 @@ void FormWindow::SyncFocus() {
 
 void FormWindow::RefreshPictures() {
     if (!form_) return;
-    for (Control* c : form_->Controls()) {
-        if (c->GetKind() != Kind::PictureBox && c->GetKind() != Kind::Image) continue;
-        if (auto* w = static_cast<PictureWidget*>(WidgetOf(c))) w->Refresh();
-    }
+    for (PictureWidget* w : pictures_) w->Refresh();
 }
 
 // ---- menus -----------------------------------------------------------------

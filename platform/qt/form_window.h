@@ -120,6 +120,9 @@ class FormWindow : public QDialog, public forms::FormObserver, public WidgetEven
     std::map<const forms::Control*, QWidget*> widgets_;
     std::map<const QObject*, forms::Control*> controlOf_;
     std::map<const forms::Control*, int> z_;
+    // The widgets of the picture boxes and images, which the host refreshes
+    // after every event; controls are never removed.
+    std::vector<PictureWidget*> pictures_;
     bool syncing_ = false;
     bool menusPending_ = false;
     bool userSizing_ = false;
