@@ -249,6 +249,7 @@ void Picture::Create(int w, int h, int width, int rows, bool paintBack) {
     pixels_ =
         std::make_shared<Pixels>(stride, std::max(h, rows), paintBack ? &want : nullptr, &blank);
     Adopt(SurfaceOverPixels(w, h));
+    opaque_ = paintBack;
     if (!paintBack) return;
     if (!blank) {
         cairo_set_source_rgb(cr_, RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0);
@@ -261,6 +262,7 @@ void Picture::Adopt(cairo_surface_t* surface) {
     if (cr_) cairo_destroy(cr_);
     if (surface_) cairo_surface_destroy(surface_);
     surface_ = surface;
+    opaque_ = false;
     // A loaded picture's surface has memory of its own.
     if (!cairo_surface_get_user_data(surface, &kPixelsShare)) pixels_.reset();
     width_ = cairo_image_surface_get_width(surface);
@@ -295,6 +297,7 @@ void Picture::Resize(int widthPx, int heightPx) {
         FillBackColor(cr_, c, oldWidth, 0, widthPx - oldWidth, std::min(oldHeight, heightPx),
                       CAIRO_OPERATOR_SOURCE);
         FillBackColor(cr_, c, 0, oldHeight, widthPx, heightPx - oldHeight, CAIRO_OPERATOR_SOURCE);
+        opaque_ = true;
         Touch();
         return;
     }
@@ -332,6 +335,7 @@ void Picture::Assign(const Picture& other) {
     cairo_set_source_surface(cr_, other.surface_, 0, 0);
     cairo_paint(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+    opaque_ = other.Opaque();
     Touch();
 }
 
@@ -342,6 +346,7 @@ void Picture::SwapPixels(Picture& other) {
     std::swap(surface_, other.surface_);
     std::swap(pixels_, other.pixels_);
     std::swap(handedOut_, other.handedOut_);
+    std::swap(opaque_, other.opaque_);
     std::swap(width_, other.width_);
     std::swap(height_, other.height_);
     for (Picture* p : {this, &other}) {

@@ -52,6 +52,11 @@ class Picture : public Canvas {
     // The picture encoded as a JPEG file's bytes.
     std::string JpegBytes(int quality) const;
     void SavePng(const std::string& path) const;
+    // True when every pixel is known to have alpha 255 from how the picture
+    // was made: one made on its back colour (or a JPEG) stays so under every
+    // drawing operation. A loaded picture with transparency, or one whose
+    // surface was handed out, is not known to be.
+    bool Opaque() const { return opaque_ && !handedOut_; }
     // The surface for reading pixels (tests, hosts, PDF writers). A caller
     // may write into it, unseen: its pixels are never handed on as blank.
     cairo_surface_t* Surface() const {
@@ -83,6 +88,7 @@ class Picture : public Canvas {
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
     mutable bool handedOut_ = false;
+    bool opaque_ = false;
     // The references to surface_ that it and cr_ hold: more are others'.
     unsigned ownRefs_ = 0;
 };

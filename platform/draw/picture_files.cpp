@@ -571,6 +571,7 @@ std::shared_ptr<Picture> Picture::FromBytes(const std::string& bytes) {
                 return pic->surface_;
             }))
             InvalidPicture();
+        pic->opaque_ = true;  // the decoder writes alpha 255
     } else {
         cairo_surface_t* s = nullptr;
         if (n > 8 && std::memcmp(b, "\x89PNG", 4) == 0)

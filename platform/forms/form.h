@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/forms/control.h"
@@ -306,7 +307,8 @@ class Form {
     std::vector<std::unique_ptr<Control>> owned_;
     std::vector<Control*> order_;
     std::vector<std::unique_ptr<ControlArrayBase>> arrays_;
-    std::map<std::string, Control*> byName_;
+    // Looked up by the forms' code at every event: hashed, not ordered.
+    std::unordered_map<std::string, Control*> byName_;
     std::vector<FormObserver*> observers_;
     Control* active_ = nullptr;
     Control* pendingFocus_ = nullptr;

@@ -115,9 +115,11 @@ std::shared_ptr<draw::Picture> PictureOf(const Control& c) {
     return nullptr;
 }
 
+// An opaque raster shows as one without alpha: Qt copies its rows rather
+// than blending them.
 QImage ImageOf(const draw::Picture& p) {
     return QImage(p.Data(), p.PixelWidth(), p.PixelHeight(), p.Stride(),
-                  QImage::Format_ARGB32_Premultiplied);
+                  p.Opaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
 }
 
 }  // namespace
@@ -127,19 +129,44 @@ QImage ImageOf(const draw::Picture& p) {
 PictureWidget::PictureWidget(Control& c, QWidget* parent) : QWidget(parent), control_(c) {
     setMouseTracking(true);
     // A picture box fills its whole place: what lies beneath is not painted
-    // when it repaints.
+    // when it repaints. An image does where its picture covers it opaquely.
     if (c.GetKind() == Kind::PictureBox) setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool PictureWidget::Covered(const draw::Picture* pic) const {
+    if (!pic || !pic->Opaque() || pic->PixelWidth() <= 0) return false;
+    auto* image = dynamic_cast<const forms::Image*>(&control_);
+    if (image && image->Stretch()) return true;
+    return pic->PixelWidth() >= width() && pic->PixelHeight() >= height();
+}
+
+void PictureWidget::ShowOpacity() {
+    if (control_.GetKind() != Kind::Image) return;
+    const bool covered = Covered(PictureOf(control_).get());
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != covered)
+        setAttribute(Qt::WA_OpaquePaintEvent, covered);
 }
 
 void PictureWidget::Refresh(bool newPicture) {
     auto pic = PictureOf(control_);
-    if (newPicture || (pic && (pic.get() != shown_ || pic->Revision() != shownRevision_))) update();
+    if (newPicture || (pic && (pic.get() != shown_ || pic->Revision() != shownRevision_))) {
+        // Before the repaint, which paints what lies beneath by it.
+        ShowOpacity();
+        update();
+    }
+}
+
+void PictureWidget::resizeEvent(QResizeEvent* e) {
+    ShowOpacity();
+    QWidget::resizeEvent(e);
 }
 
 void PictureWidget::paintEvent(QPaintEvent* e) {
     QPainter painter(this);
     auto pic = PictureOf(control_);
-    if (control_.GetKind() == Kind::PictureBox) {
+    // Beneath a picture that covers the box opaquely the back colour never
+    // shows.
+    if (control_.GetKind() == Kind::PictureBox && !Covered(pic.get())) {
         painter.fillRect(
             rect(), control_.BackColor() >= 0 ? ToQColor(control_.BackColor()) : QColor(Qt::white));
     }
@@ -157,8 +184,14 @@ void PictureWidget::paintEvent(QPaintEvent* e) {
         }
     }
     if (auto* box = dynamic_cast<const forms::PictureBox*>(&control_); box && box->BorderStyle()) {
-        painter.setPen(QColor(128, 128, 128));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        // The four edges filled: the pixels a one-pixel outline sets, at a
+        // fraction of stroking it.
+        const QColor edge(128, 128, 128);
+        const int w = width(), h = height();
+        painter.fillRect(0, 0, w, 1, edge);
+        painter.fillRect(0, h - 1, w, 1, edge);
+        painter.fillRect(0, 0, 1, h, edge);
+        painter.fillRect(w - 1, 0, 1, h, edge);
     }
 }
 
@@ -264,6 +297,8 @@ void FormWindow::Build(Control& c) {
     const KindAdapter* kind = AdapterOf(c.GetKind());
     if (!kind) return;
     QWidget* w = kind->create(c, ParentFor(c));
+    if (c.GetKind() == Kind::PictureBox || c.GetKind() == Kind::Image)
+        pictures_.push_back(static_cast<PictureWidget*>(w));
     w->setObjectName(Q(c.Path()));
     widgets_[&c] = w;
     controlOf_[w] = &c;
@@ -473,10 +508,7 @@ void FormWindow::SyncFocus() {
 
 void FormWindow::RefreshPictures() {
     if (!form_) return;
-    for (Control* c : form_->Controls()) {
-        if (c->GetKind() != Kind::PictureBox && c->GetKind() != Kind::Image) continue;
-        if (auto* w = static_cast<PictureWidget*>(WidgetOf(c))) w->Refresh();
-    }
+    for (PictureWidget* w : pictures_) w->Refresh();
 }
 
 // ---- menus -----------------------------------------------------------------

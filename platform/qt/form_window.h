@@ -19,6 +19,10 @@ class QMenu;
 class QScrollArea;
 class QImage;
 
+namespace draw {
+class Picture;
+}
+
 namespace qthost {
 
 class QtHost;
@@ -32,8 +36,14 @@ class PictureWidget : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
   private:
+    // True when `pic` is opaque and fills the whole widget.
+    bool Covered(const draw::Picture* pic) const;
+    // An image covered by its picture is marked opaque, so Qt paints
+    // nothing beneath it.
+    void ShowOpacity();
     forms::Control& control_;
     // The picture last painted whole, as it was drawn then.
     const void* shown_ = nullptr;
@@ -110,6 +120,9 @@ class FormWindow : public QDialog, public forms::FormObserver, public WidgetEven
     std::map<const forms::Control*, QWidget*> widgets_;
     std::map<const QObject*, forms::Control*> controlOf_;
     std::map<const forms::Control*, int> z_;
+    // The widgets of the picture boxes and images, which the host refreshes
+    // after every event; controls are never removed.
+    std::vector<PictureWidget*> pictures_;
     bool syncing_ = false;
     bool menusPending_ = false;
     bool userSizing_ = false;

@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -20,10 +21,12 @@
 #include <cstring>
 #include <iostream>
 #include <optional>
+#include <vector>
 
 #include "platform/basic/error.h"
 #include "platform/draw/picture.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/widget_kinds.h"
 
 namespace qthost {
 
@@ -109,10 +112,22 @@ class DeferredIcon : public QIconEngine {
 };
 
 // The application's own style, drawing as it does, with the extension
-// button's icon deferred.
+// button's icon deferred and the panels of the forms' entries drawn once for
+// each look: a keystroke repaints its entry, and the style strokes the
+// panel's rounded frame anew each time.
 class HostStyle : public QProxyStyle {
   public:
     using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (element != PE_PanelLineEdit || !frame || !IsEntryBox(widget) || !baseStyle()) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        painter->drawImage(option->rect.topLeft(), Panel(*frame, painter, widget));
+    }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                        const QWidget* widget) const override {
@@ -122,6 +137,51 @@ class HostStyle : public QProxyStyle {
             baseStyle(), which, option ? option->direction : QGuiApplication::layoutDirection(),
             widget));
     }
+
+  private:
+    // A panel as drawn for one look: size, state, colours, frame.
+    struct DrawnPanel {
+        QSize size;
+        qreal ratio;
+        State state;
+        QPalette::ColorGroup group;
+        qint64 palette;
+        int lineWidth, midLineWidth;
+        QStyleOptionFrame::FrameFeatures features;
+        Qt::LayoutDirection direction;
+        QImage image;
+    };
+
+    const QImage& Panel(const QStyleOptionFrame& frame, QPainter* painter,
+                        const QWidget* widget) const {
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        const QSize size = frame.rect.size();
+        for (const DrawnPanel& p : panels_)
+            if (p.size == size && p.ratio == ratio && p.state == frame.state &&
+                p.group == frame.palette.currentColorGroup() &&
+                p.palette == frame.palette.cacheKey() && p.lineWidth == frame.lineWidth &&
+                p.midLineWidth == frame.midLineWidth && p.features == frame.features &&
+                p.direction == frame.direction)
+                return p.image;
+        // Few looks show at once: focused or not, read-only, a few sizes.
+        if (panels_.size() >= 32) panels_.erase(panels_.begin());
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QStyleOptionFrame at(frame);
+        at.rect = QRect(QPoint(0, 0), size);
+        {
+            QPainter into(&image);
+            into.setRenderHints(painter->renderHints());
+            baseStyle()->drawPrimitive(PE_PanelLineEdit, &at, &into, widget);
+        }
+        panels_.push_back({size, ratio, frame.state, frame.palette.currentColorGroup(),
+                           frame.palette.cacheKey(), frame.lineWidth, frame.midLineWidth,
+                           frame.features, frame.direction, std::move(image)});
+        return panels_.back().image;
+    }
+
+    mutable std::vector<DrawnPanel> panels_;
 };
 
 void UseHostStyle() {

@@ -93,10 +93,15 @@ QString LabelHtml(const std::string& caption, bool mnemonic = true) {
 
 // ---- entry boxes ---------------------------------------------------------------
 
+class EntryBox final : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+};
+
 QWidget* CreateText(Control& c, QWidget* parent) {
     auto& t = static_cast<forms::TextBox&>(c);
     if (t.MultiLine() || c.GetKind() == Kind::RichTextBox) return new QPlainTextEdit(parent);
-    return new QLineEdit(parent);
+    return new EntryBox(parent);
 }
 
 void WireText(WidgetEvents& ev, Control& c, QWidget* w) {
@@ -132,11 +137,19 @@ void ShowText(Control& c, QWidget* w, What what) {
         bool changed = le->text() != Q(t.Text());
         if (changed) le->setText(Q(t.Text()));
         le->setReadOnly(t.Locked());
-        if (changed || what == What::Selection) {
-            if (t.SelLength() > 0)
-                le->setSelection(static_cast<int>(t.SelStart()), static_cast<int>(t.SelLength()));
+        const int start = static_cast<int>(t.SelStart());
+        const int length = static_cast<int>(t.SelLength());
+        // A caret or selection shown already is not set again: each setting
+        // moves the caret anew and tells the input method.
+        const bool shown = length > 0
+                               ? le->selectionStart() == start && le->selectionLength() == length &&
+                                     le->cursorPosition() == start + length
+                               : !le->hasSelectedText() && le->cursorPosition() == start;
+        if (changed || (what == What::Selection && !shown)) {
+            if (length > 0)
+                le->setSelection(start, length);
             else
-                le->setCursorPosition(static_cast<int>(t.SelStart()));
+                le->setCursorPosition(start);
         }
     } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
         QString text = ToQtLines(t.Text());
@@ -436,9 +449,11 @@ void ShowLabel(Control& c, QWidget* w, What) {
     const std::string& caption = l.Caption();
     const bool rich =
         caption.find_first_of(l.UseMnemonic() ? "&\r\n" : "\r\n") != std::string::npos;
-    q->setTextFormat(rich ? Qt::RichText : Qt::PlainText);
-    q->setText(rich ? LabelHtml(caption, l.UseMnemonic()) : Q(caption));
+    const Qt::TextFormat format = rich ? Qt::RichText : Qt::PlainText;
+    const QString text = rich ? LabelHtml(caption, l.UseMnemonic()) : Q(caption);
     // Each of these lays the label out and repaints it even when it stays.
+    if (q->textFormat() != format) q->setTextFormat(format);
+    if (q->text() != text) q->setText(text);
     if (q->wordWrap() != l.WordWrap()) q->setWordWrap(l.WordWrap());
     Qt::Alignment a = l.Alignment() == forms::Alignment::Right    ? Qt::AlignRight
                       : l.Alignment() == forms::Alignment::Center ? Qt::AlignHCenter
@@ -446,7 +461,8 @@ void ShowLabel(Control& c, QWidget* w, What) {
     if (q->alignment() != (a | Qt::AlignTop)) q->setAlignment(a | Qt::AlignTop);
     const int frame = l.BorderStyle() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame;
     if (q->frameStyle() != frame) q->setFrameStyle(frame);
-    q->setAutoFillBackground(l.BackStyle() == 1 && l.BackColor() >= 0);
+    const bool fill = l.BackStyle() == 1 && l.BackColor() >= 0;
+    if (q->autoFillBackground() != fill) q->setAutoFillBackground(fill);
 }
 
 // A frame drawn once into a picture of its own, then copied where it shows:
@@ -605,6 +621,8 @@ void ShowStatus(Control& c, QWidget* w, What) {
 void NoWiring(WidgetEvents&, Control&, QWidget*) {}
 
 }  // namespace
+
+bool IsEntryBox(const QWidget* w) { return dynamic_cast<const EntryBox*>(w) != nullptr; }
 
 const KindAdapter* AdapterOf(Kind kind) {
     static const KindAdapter text{CreateText, WireText, ShowText};

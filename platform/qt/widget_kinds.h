@@ -51,4 +51,8 @@ struct KindAdapter {
 // The adapter of a kind; null for a menu, which the window's menu bar shows.
 const KindAdapter* AdapterOf(forms::Kind kind);
 
+// True for the one-line entry of a text box, whose panel the host's style
+// draws once for each look and copies after.
+bool IsEntryBox(const QWidget* w);
+
 }  // namespace qthost

@@ -753,3 +753,63 @@ TEST(DrawPictures, SwappedPicturesExchangePixelsAndKeepTheirDrawing) {
     EXPECT_EQ(page.Data(), drawn);
     EXPECT_EQ(page.PixelWidth(), 40);
 }
+
+namespace {
+
+// Every pixel's alpha, read through Data(), which hands no surface out.
+bool EveryPixelOpaque(const Picture& p) {
+    const unsigned char* rows = p.Data();
+    for (int y = 0; y < p.PixelHeight(); ++y)
+        for (int x = 0; x < p.PixelWidth(); ++x)
+            if (rows[y * p.Stride() + x * 4 + 3] != 255) return false;
+    return true;
+}
+
+}  // namespace
+
+// Hosts skip what lies beneath an opaque picture, so Opaque() must never be
+// true of a picture with a see-through pixel.
+TEST(DrawPictures, APictureIsKnownOpaqueFromHowItWasMade) {
+    Picture drawn(40, 30);
+    drawn.SetScaleMode(ScaleMode::Pixels);
+    drawn.Line(0, 0, 39, 29, vbRed);
+    drawn.Circle(20, 15, 9.5, vbBlue);
+    drawn.SetDrawWidth(3);
+    drawn.Line(3.5, 25, 36.2, 4.1, vbGreen);
+    drawn.Print("Ag");
+    drawn.SetDrawMode(DrawMode::Invert);
+    drawn.Line(0, 29, 39, 0);
+    drawn.SetDrawMode(DrawMode::CopyPen);
+    drawn.SetFillColor(vbYellow);
+    drawn.FloodFill(1, 28, vbRed);
+    drawn.Resize(60, 50);
+    drawn.Resize(30, 20);
+    EXPECT_TRUE(drawn.Opaque());
+    EXPECT_TRUE(EveryPixelOpaque(drawn));
+    Picture copy;
+    copy.Assign(drawn);
+    EXPECT_TRUE(copy.Opaque());
+
+    // Written through its surface: anything may be there now.
+    Picture cleared(10, 10);
+    cairo_t* cr = cairo_create(cleared.Surface());
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(cleared.Surface());
+    EXPECT_FALSE(cleared.Opaque());
+    EXPECT_FALSE(EveryPixelOpaque(cleared));
+    copy.Assign(cleared);
+    EXPECT_FALSE(copy.Opaque());
+    // A see-through picture painted onto an opaque one leaves it opaque.
+    drawn.PaintPicture(cleared, 0, 0);
+    EXPECT_TRUE(drawn.Opaque());
+    EXPECT_TRUE(EveryPixelOpaque(drawn));
+    drawn.SwapPixels(copy);
+    EXPECT_FALSE(drawn.Opaque());
+    EXPECT_TRUE(copy.Opaque());
+    // Resizing lays the old pixels onto the back colour.
+    drawn.Resize(12, 12);
+    EXPECT_TRUE(drawn.Opaque());
+    EXPECT_TRUE(EveryPixelOpaque(drawn));
+}

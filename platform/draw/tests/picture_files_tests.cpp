@@ -89,8 +89,11 @@ TEST_F(PictureFiles, JpegLaysSeeThroughPixelsOntoWhite) {
     ASSERT_EQ(cairo_surface_write_to_png(s, Path("alpha.png").c_str()), CAIRO_STATUS_SUCCESS);
     cairo_surface_destroy(s);
 
-    Picture::Load(Path("alpha.png"))->SaveJpeg(Path("alpha.jpg"), 100);
+    auto seeThrough = Picture::Load(Path("alpha.png"));
+    EXPECT_FALSE(seeThrough->Opaque());
+    seeThrough->SaveJpeg(Path("alpha.jpg"), 100);
     auto back = Picture::Load(Path("alpha.jpg"));
+    EXPECT_TRUE(back->Opaque());
     back->SetScaleMode(ScaleMode::Pixels);
     EXPECT_TRUE(Near(back->Point(8, 8), RGB(0, 0, 255), 6));
     EXPECT_TRUE(Near(back->Point(24, 8), RGB(255, 128, 128), 6));

@@ -364,6 +364,7 @@ class RecomputeForm : public forms::Form {
     forms::Label& note = Add<forms::Label>("note", {.width = 3000});
     forms::TextBox& total = Add<forms::TextBox>("total", {.width = 1500});
     forms::PictureBox& plan = Add<forms::PictureBox>("plan", {.width = 3000, .height = 1500});
+    forms::Image& sketch = Add<forms::Image>("sketch", {.width = 1500, .height = 750});
     std::function<void()> onClick;
 };
 
@@ -380,30 +381,53 @@ class Paints : public QObject {
     }
 };
 
+// A picture of w x h pixels all of one colour, or see-through where
+// `colour` is -1.
+std::shared_ptr<draw::Picture> Filled(int w, int h, draw::Color colour) {
+    auto p = std::make_shared<draw::Picture>(w, h);
+    if (colour >= 0) {
+        p->SetScaleMode(draw::ScaleMode::Pixels);
+        p->Line(0, 0, w, h, colour, draw::LineBox::BoxFill);
+        return p;
+    }
+    cairo_t* cr = cairo_create(p->Surface());
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(p->Surface());
+    return p;
+}
+
 // What the window holds after an event (as painted, not rendered afresh)
 // is the form as it stands: a changed caption, text or picture never stays
-// stale, and a picture asked to show again with nothing drawn since is not
-// painted again.
+// stale, a picture asked to show again with nothing drawn since is not
+// painted again, and the form shows through an image wherever its picture
+// does not cover it.
 TEST_F(QtHostTest, WhatAnEventChangesShowsAndAPictureUnchangedIsNotPainted) {
     RecomputeForm f;
+    f.SetBackColor(draw::RGB(0, 128, 0));
     f.Show();
     QWidget* window = host_.WindowOf(f);
     ASSERT_NE(window, nullptr);
-    Paints planPaints(host_.WidgetOf(f.plan));
+    QWidget* plan = host_.WidgetOf(f.plan);
+    QWidget* sketch = host_.WidgetOf(f.sketch);
+    Paints planPaints(plan);
     auto draw = [&](draw::Color colour) {
         draw::Picture& p = f.plan.Canvas();
         p.Line(0, 0, p.ScaleWidth() / 2, p.ScaleHeight() / 2, colour, draw::LineBox::BoxFill);
     };
+    const QColor back(0, 128, 0), blue(0, 0, 255), red(255, 0, 0);
     const struct {
         const char* what;
         std::function<void()> change;
         bool planPainted;
+        QColor sketchCorner;  // the image's bottom right pixel as shown
     } cases[] = {
-        {"caption", [&] { f.note.SetCaption("Total 31"); }, false},
-        {"text", [&] { f.total.SetText("31"); }, false},
-        {"picture shown", [&] { draw(draw::vbBlue), f.plan.Refresh(); }, true},
-        {"picture drawn", [&] { draw(draw::vbRed); }, true},
-        {"picture as it was", [&] { f.plan.Refresh(); }, false},
+        {"caption", [&] { f.note.SetCaption("Total 31"); }, false, back},
+        {"text", [&] { f.total.SetText("31"); }, false, back},
+        {"picture shown", [&] { draw(draw::vbBlue), f.plan.Refresh(); }, true, back},
+        {"picture drawn", [&] { draw(draw::vbRed); }, true, back},
+        {"picture as it was", [&] { f.plan.Refresh(); }, false, back},
         {"all at once",
          [&] {
              f.note.SetCaption("Total 32");
@@ -411,7 +435,15 @@ TEST_F(QtHostTest, WhatAnEventChangesShowsAndAPictureUnchangedIsNotPainted) {
              draw(draw::vbBlue);
              f.plan.Refresh();
          },
-         true},
+         true, back},
+        {"image covered", [&] { f.sketch.SetPicture(Filled(100, 50, draw::vbBlue)); }, false, blue},
+        {"image see-through", [&] { f.sketch.SetPicture(Filled(100, 50, -1)); }, false, back},
+        {"image covered again", [&] { f.sketch.SetPicture(Filled(120, 60, draw::vbRed)); }, false,
+         red},
+        {"image partly covered", [&] { f.sketch.SetPicture(Filled(50, 25, draw::vbBlue)); }, false,
+         back},
+        {"image stretched", [&] { f.sketch.SetStretch(true); }, false, blue},
+        {"image without picture", [&] { f.sketch.SetPicture(nullptr); }, false, back},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -421,10 +453,77 @@ TEST_F(QtHostTest, WhatAnEventChangesShowsAndAPictureUnchangedIsNotPainted) {
         Widget<QPushButton>(f.go)->click();
         QCoreApplication::processEvents();
         EXPECT_EQ(planPaints.count > 0, c.planPainted);
-        // Rendering afresh paints every widget again: compared last.
         const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+        const QPoint corner = sketch->mapTo(window, QPoint(sketch->width(), sketch->height()));
+        EXPECT_EQ(shown.pixelColor(corner - QPoint(1, 1)), c.sketchCorner);
+        // The picture box's one-pixel border, grey, and its picture inside.
+        const QPoint planAt = plan->mapTo(window, QPoint(0, 0));
+        EXPECT_EQ(shown.pixelColor(planAt), QColor(128, 128, 128));
+        EXPECT_EQ(shown.pixelColor(planAt + QPoint(plan->width() - 1, plan->height() - 1)),
+                  QColor(128, 128, 128));
+        EXPECT_NE(shown.pixelColor(planAt + QPoint(1, 1)), QColor(128, 128, 128));
+        // Rendering afresh paints every widget again: compared last.
         EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) ==
                     window->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+    f.Unload();
+}
+
+class EntryForm : public forms::Form {
+  public:
+    EntryForm() : Form("EntryForm", "Entries") {}
+    forms::TextBox& width = Add<forms::TextBox>("width", {.width = 1215});
+    forms::TextBox& height = Add<forms::TextBox>("height", {.width = 1215});
+};
+
+// The host draws an entry's panel once for each look and copies it after:
+// an entry looks as Qt's own line edit does in every look it takes, and a
+// changed look is never painted from an earlier one.
+TEST_F(QtHostTest, AnEntryLooksAsAPlainLineEditInEachLook) {
+    EntryForm f;
+    f.width.SetText("30 1/2");
+    f.Show();
+    auto* entry = Widget<QLineEdit>(f.width);
+    ASSERT_NE(entry, nullptr);
+    QLineEdit plain(entry->parentWidget());
+    plain.show();
+    const struct {
+        const char* look;
+        std::function<void()> change;
+    } looks[] = {
+        {"as shown", [] {}},
+        {"focused", [&] { f.width.SetFocus(); }},
+        {"not focused", [&] { f.height.SetFocus(); }},
+        {"read-only", [&] { f.width.SetLocked(true); }},
+        {"coloured", [&] { f.width.SetBackColor(draw::RGB(255, 255, 192)); }},
+        {"wider", [&] { f.width.SetWidth(2400); }},
+        {"disabled", [&] { f.width.SetEnabled(false); }},
+    };
+    for (const auto& l : looks) {
+        SCOPED_TRACE(l.look);
+        l.change();
+        QCoreApplication::processEvents();
+        const QImage shown = entry->grab().toImage();
+        const bool focused = entry->hasFocus();
+        const int start = entry->selectionStart();
+        const auto length = entry->selectionLength();
+        const int caret = entry->cursorPosition();
+        plain.setGeometry(entry->geometry().translated(0, entry->height() * 4));
+        plain.setFont(entry->font());
+        plain.setPalette(entry->palette());
+        plain.setText(entry->text());
+        plain.setReadOnly(entry->isReadOnly());
+        plain.setEnabled(entry->isEnabled());
+        // The same focus and selection, drawn by Qt's style alone.
+        if (focused) plain.setFocus();
+        if (length > 0)
+            plain.setSelection(start, static_cast<int>(length));
+        else
+            plain.setCursorPosition(caret);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(shown == plain.grab().toImage());
+        if (focused) entry->setFocus();
+        QCoreApplication::processEvents();
     }
     f.Unload();
 }
