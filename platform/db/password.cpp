@@ -135,8 +135,10 @@ class DerivedHashes {
     // The library's clean-up at exit is registered before this object's
     // end, so it runs after the end has waited for the derivations started
     // ahead: a program that ends at once (its --version) while one runs
-    // would otherwise have it hash with the library torn down.
-    DerivedHashes() { OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr); }
+    // would otherwise have it hash with the library torn down. Only that:
+    // the derivations use no digest found by name, and this runs on the
+    // start's main thread.
+    DerivedHashes() { OPENSSL_init_crypto(0, nullptr); }
 
     ~DerivedHashes() {
         // Derivations started ahead end before the entries they fill go.
@@ -207,9 +209,19 @@ class DerivedHashes {
         long long iterations;
         std::shared_future<Hash> hash;
     };
+    // The low-level digest: the one-shot call fetches its implementation
+    // through the library's providers, whose first set-up (the library's
+    // configuration read) would fall on the start's main thread.
     static Digest DigestOf(const std::string& password) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
         Digest d;
-        SHA256(reinterpret_cast<const unsigned char*>(password.data()), password.size(), d.data());
+        SHA256_CTX ctx;
+        SHA256_Init(&ctx);
+        SHA256_Update(&ctx, password.data(), password.size());
+        SHA256_Final(d.data(), &ctx);
+        OPENSSL_cleanse(&ctx, sizeof ctx);
+#pragma GCC diagnostic pop
         return d;
     }
     struct PreparedOpen {

@@ -2,6 +2,8 @@
 // device pixels (96 dpi) here; a page context maps pixels to points itself.
 #include "platform/draw/canvas.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -104,26 +106,27 @@ std::string ColorText(Color c) { return std::to_string(c); }
 // One a thread (fonts are made ready off the main thread); all of them ask
 // Cairo for the same scaled fonts, whose caches every thread shares.
 cairo_t* MeasureContext() {
-    // Destroyed as its thread ends: the thread that makes fonts ready ends
-    // soon after the start.
-    struct Context {
-        cairo_t* cr;
-        Context() {
-            cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-            cr = cairo_create(s);
-            cairo_surface_destroy(s);
-            cairo_font_options_t* o = cairo_font_options_create();
-            cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
-            cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
-            cairo_set_font_options(cr, o);
-            cairo_font_options_destroy(o);
-        }
-        ~Context() { cairo_destroy(cr); }
-        Context(const Context&) = delete;
-        Context& operator=(const Context&) = delete;
-    };
-    thread_local Context context;
-    return context.cr;
+    // Destroyed as its thread ends (the thread that makes fonts ready ends
+    // soon after the start) by a key's destructor: a thread_local object's
+    // would be registered under the dynamic loader's lock, which a library
+    // loading on the helper holds for tens of milliseconds at the start.
+    static const pthread_key_t key = [] {
+        pthread_key_t k{};
+        pthread_key_create(&k, [](void* cr) { cairo_destroy(static_cast<cairo_t*>(cr)); });
+        return k;
+    }();
+    thread_local cairo_t* cr = nullptr;
+    if (cr) return cr;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cr = cairo_create(s);
+    cairo_surface_destroy(s);
+    cairo_font_options_t* o = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr, o);
+    cairo_font_options_destroy(o);
+    pthread_setspecific(key, cr);
+    return cr;
 }
 
 // 8 x 8 hatch tile for the hatched fill styles.

@@ -1,14 +1,19 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -728,6 +733,39 @@ TEST(DrawText, PreparedFontsMeasureAndDrawAlike) {
     ASSERT_EQ(prepared.size(), fresh.size());
     EXPECT_TRUE(prepared == fresh);
     EXPECT_EQ(prepared[0], 'y');  // the text was drawn
+}
+
+// A thread measures its first text while another thread loads a library
+// (the start loads its network library so): its measuring context asks
+// nothing of the dynamic loader, so it does not wait for that load to end.
+TEST(DrawText, AThreadMeasuresWhileALibraryLoads) {
+    int told[2], go[2];
+    ASSERT_EQ(::pipe(told), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const std::string ends = std::to_string(told[1]) + " " + std::to_string(go[0]);
+    ::setenv("QUORVEX_LOADER_HOLD", ends.c_str(), 1);
+    std::thread loader([&] {
+        const std::string path = std::string(QUORVEX_BINARY_DIR) + "/tests/draw_loader_hold.so";
+        void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        const char failed = 0;
+        if (!library && ::write(told[1], &failed, 1) != 1) std::abort();
+    });
+    char stopped = 0;
+    ASSERT_EQ(::read(told[0], &stopped, 1), 1);
+    ASSERT_EQ(stopped, 1) << ::dlerror();
+    // The loader's lock is held until `go` is written.
+    std::future<double> width = std::async(std::launch::async, [] {
+        PixelPicture p(40, 20);
+        return p.TextWidth("Continue");
+    });
+    const bool measured = width.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    const char answer = 1;
+    EXPECT_EQ(::write(go[1], &answer, 1), 1);
+    loader.join();
+    ::unsetenv("QUORVEX_LOADER_HOLD");
+    for (int fd : {told[0], told[1], go[0], go[1]}) ::close(fd);
+    EXPECT_TRUE(measured);
+    EXPECT_GT(width.get(), 0);
 }
 
 // The preview moves its first page aside and back without copying it: the
