@@ -91,19 +91,18 @@ void Form::SetBackColor(int v) {
 // ---- controls --------------------------------------------------------------
 
 Control* Form::Find(std::string_view name, int index) const {
-    std::string n(name);
-    if (index < 0 && !n.empty() && n.back() == ')') {
-        size_t open = n.find('(');
-        if (open != std::string::npos) {
+    if (index < 0 && !name.empty() && name.back() == ')') {
+        size_t open = name.find('(');
+        if (open != std::string_view::npos) {
             try {
-                index = std::stoi(n.substr(open + 1));
+                index = std::stoi(std::string(name.substr(open + 1)));
             } catch (...) {
                 return nullptr;
             }
-            n = n.substr(0, open);
+            name = name.substr(0, open);
         }
     }
-    std::string key = basic::LCase(n);
+    const std::string key = basic::LCase(name);
     if (index >= 0) {
         ControlArrayBase* a = FindArray(key);
         return a ? a->Element(index) : nullptr;
