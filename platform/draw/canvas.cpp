@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -679,6 +680,65 @@ void Canvas::Stroke(const PathFn& path, Color color) {
     Paint(stroke, stroke, color);
 }
 
+// A solid pen one or two pixels wide along a row or a column through pixel
+// centres covers whole pixels, and Cairo's stroke of it is boxes: the
+// segment's own pixels, with a two-pixel pen also the column to the left
+// of a column's, or on a row the pixel before its start and the row above
+// less its first two pixels (its round ends). A pen one pixel wide draws
+// nothing for a single point. Filled here, the line costs no path, pen or
+// polygon; any other line goes to Cairo.
+bool Canvas::StrokeAlongAxis(double x0, double y0, double x1, double y1, Color color) {
+    if (drawMode_ != draw::DrawMode::CopyPen) return false;
+    const bool solid =
+        drawStyle_ == draw::DrawStyle::Solid || drawStyle_ == draw::DrawStyle::InsideSolid;
+    if (drawWidth_ != 2 && !(drawWidth_ == 1 && solid)) return false;
+    if (x0 != x1 && y0 != y1) return false;
+    constexpr double kFar = 1 << 28;  // whole numbers here stay exact as int
+    for (double v : {x0, y0, x1, y1})
+        if (!(std::fabs(v) < kFar) || v != std::floor(v)) return false;
+    cairo_surface_t* s = ImageSurface();
+    if (!s || cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32)
+        return false;
+    const int l = static_cast<int>(std::min(x0, x1)), r = static_cast<int>(std::max(x0, x1));
+    const int t = static_cast<int>(std::min(y0, y1)), b = static_cast<int>(std::max(y0, y1));
+    struct Span {
+        int left, top, right, bottom;  // inclusive
+    } boxes[2];
+    int count = 0;
+    if (drawWidth_ == 1) {
+        if (l != r || t != b) boxes[count++] = {l, t, r, b};
+    } else if (t == b) {
+        boxes[count++] = {l - 1, t, r, t};
+        boxes[count++] = {l + 1, t - 1, r, t - 1};
+    } else {
+        boxes[count++] = {l - 1, t, r, b};
+    }
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const std::uint32_t pixel = ToPixel(color);
+    int dirtyLeft = w, dirtyTop = h, dirtyRight = -1, dirtyBottom = -1;
+    for (int i = 0; i < count; ++i) {
+        const int left = std::max(boxes[i].left, 0), right = std::min(boxes[i].right, w - 1);
+        const int top = std::max(boxes[i].top, 0), bottom = std::min(boxes[i].bottom, h - 1);
+        if (left > right || top > bottom) continue;
+        for (int y = top; y <= bottom; ++y) {
+            auto* row =
+                reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            std::fill(row + left, row + right + 1, pixel);
+        }
+        dirtyLeft = std::min(dirtyLeft, left), dirtyRight = std::max(dirtyRight, right);
+        dirtyTop = std::min(dirtyTop, top), dirtyBottom = std::max(dirtyBottom, bottom);
+    }
+    if (dirtyRight >= 0)
+        cairo_surface_mark_dirty_rectangle(s, dirtyLeft, dirtyTop, dirtyRight - dirtyLeft + 1,
+                                           dirtyBottom - dirtyTop + 1);
+    Touch();
+    return true;
+}
+
 void Canvas::Fill(const PathFn& path, Color color, draw::FillStyle style, bool evenOdd) {
     if (style == draw::FillStyle::Transparent) return;
     auto rule = evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING;
@@ -745,6 +805,7 @@ void Canvas::Line(double x1, double y1, double x2, double y2, Color color, LineB
     currentY_ = y2;
     double off = PenOffset();
     if (box == LineBox::None) {
+        if (StrokeAlongAxis(px1, py1, px2, py2, color)) return;
         Stroke(
             [&](cairo_t* cr) {
                 cairo_move_to(cr, px1 + off, py1 + off);
@@ -956,14 +1017,15 @@ void Canvas::DeviceLineTo(double x, double y) {
                            (drawWidth_ != 1 ? " width=" + std::to_string(drawWidth_) : ""));
     });
     double x0 = deviceX_, y0 = deviceY_, off = PenOffset();
+    deviceX_ = x;
+    deviceY_ = y;
+    if (StrokeAlongAxis(x0, y0, x, y, foreColor_)) return;
     Stroke(
         [&](cairo_t* cr) {
             cairo_move_to(cr, x0 + off, y0 + off);
             cairo_line_to(cr, x + off, y + off);
         },
         foreColor_);
-    deviceX_ = x;
-    deviceY_ = y;
 }
 
 bool Canvas::Flood(int x, int y, Color color, bool stopAtBorder) {

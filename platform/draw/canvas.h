@@ -274,6 +274,9 @@ class Canvas {
     // Strokes or fills a path with the pen or a brush, honouring DrawMode on
     // rasters.
     void Stroke(const PathFn& path, Color color);
+    // A line from pixel (x0,y0) to (x1,y1) filled as the pixels the pen
+    // covers, where that is whole pixels; false leaves it to Stroke.
+    bool StrokeAlongAxis(double x0, double y0, double x1, double y1, Color color);
     void Fill(const PathFn& path, Color color, draw::FillStyle style, bool evenOdd);
     void Combine(const PathFn& paint, Color color);
     // `mask` through Combine when DrawMode is not CopyPen on a raster, else

@@ -442,6 +442,80 @@ TEST(DrawShapes, DeviceLinesUseTheirOwnPosition) {
     EXPECT_DOUBLE_EQ(p.CurrentX(), 300);
 }
 
+// Lines along a row or column are filled as boxes without Cairo: the
+// pixels must be Cairo's stroke of the same pen, at every length, width,
+// style and place, clipped ones included.
+TEST(DrawShapes, LinesGiveCairosStrokePixels) {
+    struct Case {
+        int x0, y0, x1, y1, width;
+        DrawStyle style;
+    } cases[] = {
+        {3, 5, 30, 5, 1, DrawStyle::Solid},      {30, 5, 3, 5, 1, DrawStyle::Solid},
+        {3, 5, 30, 5, 2, DrawStyle::Solid},      {30, 5, 3, 5, 2, DrawStyle::Solid},
+        {4, 2, 5, 2, 2, DrawStyle::Solid},       {7, 3, 7, 25, 1, DrawStyle::InsideSolid},
+        {7, 25, 7, 3, 1, DrawStyle::Solid},      {7, 3, 7, 25, 2, DrawStyle::Solid},
+        {7, 25, 7, 3, 2, DrawStyle::Solid},      {9, 9, 9, 9, 1, DrawStyle::Solid},
+        {9, 9, 9, 9, 2, DrawStyle::Solid},       {9, 9, 9, 9, 2, DrawStyle::Dash},
+        {2, 3, 31, 22, 1, DrawStyle::Solid},     {2, 3, 31, 22, 2, DrawStyle::Solid},
+        {5, 12, 35, 12, 3, DrawStyle::Solid},    {0, 12, 39, 12, 1, DrawStyle::Dash},
+        {20, 0, 20, 29, 1, DrawStyle::Dot},      {20, 0, 20, 29, 2, DrawStyle::Dot},
+        {-5, 0, 10, 0, 2, DrawStyle::Solid},     {0, -5, 0, 10, 2, DrawStyle::Solid},
+        {39, 10, 39, 40, 2, DrawStyle::Solid},   {25, 29, 60, 29, 2, DrawStyle::Solid},
+        {10, 29, 10, 29, 2, DrawStyle::Solid},   {0, 0, 0, 0, 2, DrawStyle::Solid},
+        {-10, -3, -10, 20, 1, DrawStyle::Solid}, {-1000, 14, 1000, 14, 2, DrawStyle::Solid},
+        {12, 30, 12, 31, 2, DrawStyle::Solid},   {40, 8, 44, 8, 2, DrawStyle::Solid},
+        {41, 8, 44, 8, 2, DrawStyle::Solid},
+    };
+    const Color colors[] = {RGB(64, 64, 64), RGB(1, 128, 255)};
+    // A device context's pen, stroked by Cairo through pixel centres.
+    auto cairoLine = [](Picture& pic, const Case& c, Color color) {
+        cairo_t* cr = cairo_create(pic.Surface());
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_set_source_rgb(cr, RedOf(color) / 255.0, GreenOf(color) / 255.0,
+                             BlueOf(color) / 255.0);
+        cairo_set_line_width(cr, c.width);
+        const double dash[] = {18, 6}, dot[] = {3, 3};
+        const bool styled =
+            c.width == 1 && (c.style == DrawStyle::Dash || c.style == DrawStyle::Dot);
+        if (styled) cairo_set_dash(cr, c.style == DrawStyle::Dash ? dash : dot, 2, 0);
+        cairo_set_line_cap(cr, styled        ? CAIRO_LINE_CAP_BUTT
+                               : c.width > 1 ? CAIRO_LINE_CAP_ROUND
+                                             : CAIRO_LINE_CAP_SQUARE);
+        cairo_set_line_join(cr, c.width > 1 ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
+        cairo_move_to(cr, c.x0 + 0.5, c.y0 + 0.5);
+        cairo_line_to(cr, c.x1 + 0.5, c.y1 + 0.5);
+        cairo_stroke(cr);
+        cairo_destroy(cr);
+    };
+    for (const Case& c : cases) {
+        for (Color color : colors) {
+            SCOPED_TRACE(testing::Message() << c.x0 << "," << c.y0 << "-" << c.x1 << "," << c.y1
+                                            << " width " << c.width << " style "
+                                            << static_cast<int>(c.style) << " color " << color);
+            // Over a line of another colour, so that what covers it shows.
+            PixelPicture device(40, 30), line(40, 30), cairo(40, 30);
+            for (Picture* p : {static_cast<Picture*>(&device), static_cast<Picture*>(&line),
+                               static_cast<Picture*>(&cairo)})
+                p->Line(0, 4, 39, 26, vbRed);
+            device.SetDrawWidth(c.width);
+            device.SetDrawStyle(c.style);
+            device.SetForeColor(color);
+            device.DeviceMoveTo(c.x0, c.y0);
+            const auto before = device.Revision();
+            device.DeviceLineTo(c.x1, c.y1);
+            EXPECT_NE(device.Revision(), before);
+            EXPECT_EQ(device.DevicePoint().x, c.x1);
+            EXPECT_EQ(device.DevicePoint().y, c.y1);
+            line.SetDrawWidth(c.width);
+            line.SetDrawStyle(c.style);
+            line.Line(c.x0, c.y0, c.x1, c.y1, color);
+            cairoLine(cairo, c, color);
+            EXPECT_TRUE(SamePixels(device, cairo));
+            EXPECT_TRUE(SamePixels(line, cairo));
+        }
+    }
+}
+
 TEST(DrawPictures, PaintPictureScales) {
     PixelPicture src(10, 10);
     src.SetBackColor(vbRed);
