@@ -557,6 +557,33 @@ TEST(DrawPictures, ResizeKeepsContentAndRevisionMoves) {
     EXPECT_EQ(copy.Point(2, 2), vbRed);
 }
 
+// A copy of the same size is written over in place, unless its surface is
+// held elsewhere: what the holder has stays as it was.
+TEST(DrawPictures, AssignCopiesPixelsAndLeavesAHeldSurfaceAlone) {
+    PixelPicture red(30, 20), blue(30, 20), copy(30, 20);
+    red.Line(2, 2, 20, 15, vbRed, LineBox::BoxFill);
+    blue.Line(5, 5, 25, 18, vbBlue, LineBox::BoxFill);
+    copy.Assign(red);
+    EXPECT_TRUE(SamePixels(copy, red));
+    const auto revision = copy.Revision();
+    const unsigned char* pixels = copy.Data();
+    copy.Assign(blue);
+    EXPECT_TRUE(SamePixels(copy, blue));
+    EXPECT_EQ(copy.Data(), pixels);
+    EXPECT_NE(copy.Revision(), revision);
+    blue.Cls();
+    EXPECT_EQ(copy.Point(10, 10), vbBlue);
+
+    cairo_surface_t* held = cairo_surface_reference(copy.Surface());
+    copy.Assign(red);
+    EXPECT_TRUE(SamePixels(copy, red));
+    cairo_surface_flush(held);
+    const auto* kept = reinterpret_cast<const std::uint32_t*>(
+        cairo_image_surface_get_data(held) + 10 * cairo_image_surface_get_stride(held));
+    EXPECT_EQ(kept[22] & 0xFFFFFF, 0xFFu);  // blue in Cairo's layout
+    cairo_surface_destroy(held);
+}
+
 // The preview switches one picture between page heights: rows that were cut
 // off and come back, or columns that come back, must show the back colour
 // and never what stood there before.
