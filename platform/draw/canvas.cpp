@@ -680,6 +680,40 @@ void Canvas::Stroke(const PathFn& path, Color color) {
     Paint(stroke, stroke, color);
 }
 
+// The raster's pixels to set directly, when it is one Cairo draws on in
+// memory: null leaves the drawing to Cairo.
+cairo_surface_t* Canvas::DirectRaster() const {
+    cairo_surface_t* s = ImageSurface();
+    if (!s || cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32)
+        return nullptr;
+    return s;
+}
+
+// Whole pixels [left, right) x [top, bottom) in an opaque colour, as Cairo
+// fills a box of them.
+void Canvas::FillPixels(cairo_surface_t* s, int left, int top, int right, int bottom, Color color) {
+    left = std::max(left, 0), top = std::max(top, 0);
+    right = std::min(right, cairo_image_surface_get_width(s));
+    bottom = std::min(bottom, cairo_image_surface_get_height(s));
+    if (left >= right || top >= bottom) return;
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const std::uint32_t pixel = ToPixel(color);
+    for (int y = top; y < bottom; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        std::fill(row + left, row + right, pixel);
+    }
+    cairo_surface_mark_dirty_rectangle(s, left, top, right - left, bottom - top);
+}
+
+namespace {
+// Whole numbers of this size stay exact as int.
+bool WholePixel(double v) { return std::fabs(v) < (1 << 28) && v == std::floor(v); }
+}  // namespace
+
 // A solid pen one or two pixels wide along a row or a column through pixel
 // centres covers whole pixels, and Cairo's stroke of it is boxes: the
 // segment's own pixels, with a two-pixel pen also the column to the left
@@ -693,48 +727,49 @@ bool Canvas::StrokeAlongAxis(double x0, double y0, double x1, double y1, Color c
         drawStyle_ == draw::DrawStyle::Solid || drawStyle_ == draw::DrawStyle::InsideSolid;
     if (drawWidth_ != 2 && !(drawWidth_ == 1 && solid)) return false;
     if (x0 != x1 && y0 != y1) return false;
-    constexpr double kFar = 1 << 28;  // whole numbers here stay exact as int
-    for (double v : {x0, y0, x1, y1})
-        if (!(std::fabs(v) < kFar) || v != std::floor(v)) return false;
-    cairo_surface_t* s = ImageSurface();
-    if (!s || cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE ||
-        cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32)
-        return false;
+    if (!WholePixel(x0) || !WholePixel(y0) || !WholePixel(x1) || !WholePixel(y1)) return false;
+    cairo_surface_t* s = DirectRaster();
+    if (!s) return false;
     const int l = static_cast<int>(std::min(x0, x1)), r = static_cast<int>(std::max(x0, x1));
     const int t = static_cast<int>(std::min(y0, y1)), b = static_cast<int>(std::max(y0, y1));
-    struct Span {
-        int left, top, right, bottom;  // inclusive
-    } boxes[2];
-    int count = 0;
     if (drawWidth_ == 1) {
-        if (l != r || t != b) boxes[count++] = {l, t, r, b};
+        if (l != r || t != b) FillPixels(s, l, t, r + 1, b + 1, color);
     } else if (t == b) {
-        boxes[count++] = {l - 1, t, r, t};
-        boxes[count++] = {l + 1, t - 1, r, t - 1};
+        FillPixels(s, l - 1, t, r + 1, t + 1, color);
+        FillPixels(s, l + 1, t - 1, r + 1, t, color);
     } else {
-        boxes[count++] = {l - 1, t, r, b};
+        FillPixels(s, l - 1, t, r + 1, b + 1, color);
     }
-    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    cairo_surface_flush(s);
-    unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    const std::uint32_t pixel = ToPixel(color);
-    int dirtyLeft = w, dirtyTop = h, dirtyRight = -1, dirtyBottom = -1;
-    for (int i = 0; i < count; ++i) {
-        const int left = std::max(boxes[i].left, 0), right = std::min(boxes[i].right, w - 1);
-        const int top = std::max(boxes[i].top, 0), bottom = std::min(boxes[i].bottom, h - 1);
-        if (left > right || top > bottom) continue;
-        for (int y = top; y <= bottom; ++y) {
-            auto* row =
-                reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-            std::fill(row + left, row + right + 1, pixel);
-        }
-        dirtyLeft = std::min(dirtyLeft, left), dirtyRight = std::max(dirtyRight, right);
-        dirtyTop = std::min(dirtyTop, top), dirtyBottom = std::max(dirtyBottom, bottom);
+    Touch();
+    return true;
+}
+
+// A region of whole-pixel corners walked only along the sides of their
+// bounding box is that box, held as many times as the walk goes round it
+// (its area over the box's): the pixels whose centres lie inside are the
+// box's own when the rule counts it in. Any other region goes to Cairo.
+bool Canvas::FillBoxRegion(const std::vector<PointF>& pts, Color color, bool alternate) {
+    cairo_surface_t* s = DirectRaster();
+    if (!s) return false;
+    double l = pts[0].x, r = l, t = pts[0].y, b = t;
+    for (const PointF& p : pts) {
+        if (!WholePixel(p.x) || !WholePixel(p.y)) return false;
+        l = std::min(l, p.x), r = std::max(r, p.x), t = std::min(t, p.y), b = std::max(b, p.y);
     }
-    if (dirtyRight >= 0)
-        cairo_surface_mark_dirty_rectangle(s, dirtyLeft, dirtyTop, dirtyRight - dirtyLeft + 1,
-                                           dirtyBottom - dirtyTop + 1);
+    long long twiceArea = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const PointF& p = pts[i];
+        const PointF& q = pts[(i + 1) % pts.size()];
+        if ((p.x != l && p.x != r) || (p.y != t && p.y != b)) return false;
+        if (p.x != q.x && p.y != q.y) return false;
+        twiceArea += static_cast<long long>(p.x) * static_cast<long long>(q.y) -
+                     static_cast<long long>(q.x) * static_cast<long long>(p.y);
+    }
+    const long long box = static_cast<long long>(r - l) * static_cast<long long>(b - t);
+    const long long turns = box == 0 ? 0 : twiceArea / (2 * box);
+    if (alternate ? turns % 2 != 0 : turns != 0)
+        FillPixels(s, static_cast<int>(l), static_cast<int>(t), static_cast<int>(r),
+                   static_cast<int>(b), color);
     Touch();
     return true;
 }
@@ -962,6 +997,7 @@ void Canvas::FillPolygonRegion(const std::vector<PointF>& pts, Color color, bool
                            (alternate ? " alternate" : " winding"));
     });
     if (pts.size() < 3) return;
+    if (FillBoxRegion(pts, color, alternate)) return;
     // A region holds the pixels whose centres lie inside the polygon.
     draw::DrawMode saved = drawMode_;
     drawMode_ = draw::DrawMode::CopyPen;
@@ -998,6 +1034,13 @@ void Canvas::SetPixel(int x, int y, Color color) {
         return std::string("SetPixel " + std::to_string(x) + "," + std::to_string(y) +
                            " color=" + ColorText(color));
     });
+    if (cairo_surface_t* s = DirectRaster()) {
+        if (x >= 0 && y >= 0 && x < cairo_image_surface_get_width(s) &&
+            y < cairo_image_surface_get_height(s))
+            FillPixels(s, x, y, x + 1, y + 1, color);
+        Touch();
+        return;
+    }
     draw::DrawMode saved = drawMode_;
     drawMode_ = draw::DrawMode::CopyPen;
     Fill([&](cairo_t* cr) { cairo_rectangle(cr, x, y, 1, 1); }, color, draw::FillStyle::Solid,

@@ -277,6 +277,12 @@ class Canvas {
     // A line from pixel (x0,y0) to (x1,y1) filled as the pixels the pen
     // covers, where that is whole pixels; false leaves it to Stroke.
     bool StrokeAlongAxis(double x0, double y0, double x1, double y1, Color color);
+    // A polygon region that is a box of whole pixels, filled as those;
+    // false leaves it to Fill.
+    bool FillBoxRegion(const std::vector<PointF>& pts, Color color, bool alternate);
+    cairo_surface_t* DirectRaster() const;
+    static void FillPixels(cairo_surface_t* s, int left, int top, int right, int bottom,
+                           Color color);
     void Fill(const PathFn& path, Color color, draw::FillStyle style, bool evenOdd);
     void Combine(const PathFn& paint, Color color);
     // `mask` through Combine when DrawMode is not CopyPen on a raster, else

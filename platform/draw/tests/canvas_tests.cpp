@@ -516,6 +516,61 @@ TEST(DrawShapes, LinesGiveCairosStrokePixels) {
     }
 }
 
+// Regions that are boxes of whole pixels, and single pixels, are filled
+// without Cairo: the pixels must be Cairo's fill of the same shape.
+TEST(DrawShapes, BoxRegionsAndPixelsGiveCairosFillPixels) {
+    const std::vector<std::vector<PointF>> regions = {
+        {{3, 4}, {30, 4}, {30, 20}, {3, 20}},
+        {{3, 4}, {3, 20}, {30, 20}, {30, 4}},
+        {{5, 6}, {5, 6}, {25, 6}, {25, 6}, {25, 18}, {25, 18}, {5, 18}, {5, 18}},
+        {{3, 4}, {30, 4}, {30, 20}, {3, 20}, {3, 4}, {30, 4}, {30, 20}, {3, 20}},
+        {{3, 4}, {30, 4}, {30, 20}, {30, 4}},
+        {{8, 4}, {8, 25}, {8, 4}},
+        {{-5, -5}, {12, -5}, {12, 9}, {-5, 9}},
+        {{30, 20}, {60, 20}, {60, 50}, {30, 50}},
+        {{41, 2}, {60, 2}, {60, 9}, {41, 9}},
+        {{3, 4}, {30, 4}, {30, 12}, {15, 12}, {15, 20}, {3, 20}},
+        {{3, 4}, {30, 20}, {3, 20}},
+        {{3.5, 4}, {30, 4}, {30, 20.25}, {3.5, 20.25}},
+    };
+    const Color color = RGB(238, 255, 255);
+    auto start = [](PixelPicture& p) { p.Line(0, 4, 39, 26, vbRed); };
+    for (size_t i = 0; i < regions.size(); ++i) {
+        for (bool alternate : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "region " << i << " alternate " << alternate);
+            PixelPicture region(40, 30), cairo(40, 30);
+            start(region);
+            start(cairo);
+            const auto before = region.Revision();
+            region.FillPolygonRegion(regions[i], color, alternate);
+            EXPECT_NE(region.Revision(), before);
+            cairo_t* cr = cairo_create(cairo.Surface());
+            cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+            cairo_set_source_rgb(cr, RedOf(color) / 255.0, GreenOf(color) / 255.0,
+                                 BlueOf(color) / 255.0);
+            cairo_move_to(cr, regions[i][0].x, regions[i][0].y);
+            for (const PointF& p : regions[i]) cairo_line_to(cr, p.x, p.y);
+            cairo_close_path(cr);
+            cairo_set_fill_rule(cr, alternate ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+            cairo_fill(cr);
+            cairo_destroy(cr);
+            EXPECT_TRUE(SamePixels(region, cairo));
+        }
+    }
+    PixelPicture pixels(40, 30), cairo(40, 30);
+    const int at[][2] = {{0, 0}, {39, 29}, {17, 11}, {-1, 5}, {40, 5}, {5, 30}, {5, -1}};
+    for (const auto& xy : at) {
+        pixels.SetPixel(xy[0], xy[1], vbBlue);
+        cairo_t* cr = cairo_create(cairo.Surface());
+        cairo_set_source_rgb(cr, 0, 0, 1);
+        cairo_rectangle(cr, xy[0], xy[1], 1, 1);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+    }
+    EXPECT_TRUE(SamePixels(pixels, cairo));
+    EXPECT_EQ(pixels.Point(17, 11), vbBlue);
+}
+
 TEST(DrawPictures, PaintPictureScales) {
     PixelPicture src(10, 10);
     src.SetBackColor(vbRed);
