@@ -178,7 +178,12 @@ double ParseDimension(std::string_view text) {
 
 double ParseDimensionOrZero(std::string_view text) { return ParsedInches(text).value_or(0); }
 
-std::string FormatDimension(double value) { return FormatNumber(value, Str(value)); }
+// The number's own text only where it is shown: most values are written as
+// inches, and writing the number first costs a formatting of its own.
+std::string FormatDimension(double value) {
+    if (!Metric() && value == 0) return Str(value);
+    return FormatNumber(value, std::string());
+}
 
 std::string FormatDimension(std::string_view value) {
     if (!basic::IsNumeric(value)) return std::string(value);

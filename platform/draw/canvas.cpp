@@ -809,12 +809,17 @@ void Canvas::Cls() {
     if (!cr) return;
     // SetBackColor clears a raster, and the callers clear again after it.
     if (Raster() && Cleared()) return;
-    cairo_save(cr);
-    Rgbf b = ToRgbf(backColor_);
-    cairo_set_source_rgb(cr, b.r, b.g, b.b);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    if (cairo_surface_t* s = DirectRaster()) {
+        FillPixels(s, 0, 0, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
+                   backColor_);
+    } else {
+        cairo_save(cr);
+        Rgbf b = ToRgbf(backColor_);
+        cairo_set_source_rgb(cr, b.r, b.g, b.b);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
     Touch();
     clearedAt_ = revision_;
     paintedClearAt_ = revision_;

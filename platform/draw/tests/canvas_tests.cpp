@@ -569,6 +569,13 @@ TEST(DrawShapes, BoxRegionsAndPixelsGiveCairosFillPixels) {
     }
     EXPECT_TRUE(SamePixels(pixels, cairo));
     EXPECT_EQ(pixels.Point(17, 11), vbBlue);
+
+    pixels.SetBackColor(color);
+    cairo_t* cr = cairo_create(cairo.Surface());
+    cairo_set_source_rgb(cr, RedOf(color) / 255.0, GreenOf(color) / 255.0, BlueOf(color) / 255.0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    EXPECT_TRUE(SamePixels(pixels, cairo));
 }
 
 TEST(DrawPictures, PaintPictureScales) {
