@@ -691,12 +691,25 @@ cairo_surface_t* Canvas::DirectRaster() const {
 }
 
 // Whole pixels [left, right) x [top, bottom) in an opaque colour, as Cairo
-// fills a box of them.
+// fills a box of them. A large box is left to Cairo, whose fill stores
+// wider words than this loop.
 void Canvas::FillPixels(cairo_surface_t* s, int left, int top, int right, int bottom, Color color) {
     left = std::max(left, 0), top = std::max(top, 0);
     right = std::min(right, cairo_image_surface_get_width(s));
     bottom = std::min(bottom, cairo_image_surface_get_height(s));
     if (left >= right || top >= bottom) return;
+    constexpr long kLargeBox = 4096;
+    if (static_cast<long>(right - left) * (bottom - top) >= kLargeBox) {
+        if (cairo_t* cr = Context()) {
+            cairo_save(cr);
+            Rgbf c = ToRgbf(color);
+            cairo_set_source_rgb(cr, c.r, c.g, c.b);
+            cairo_rectangle(cr, left, top, right - left, bottom - top);
+            cairo_fill(cr);
+            cairo_restore(cr);
+            return;
+        }
+    }
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
@@ -809,17 +822,12 @@ void Canvas::Cls() {
     if (!cr) return;
     // SetBackColor clears a raster, and the callers clear again after it.
     if (Raster() && Cleared()) return;
-    if (cairo_surface_t* s = DirectRaster()) {
-        FillPixels(s, 0, 0, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
-                   backColor_);
-    } else {
-        cairo_save(cr);
-        Rgbf b = ToRgbf(backColor_);
-        cairo_set_source_rgb(cr, b.r, b.g, b.b);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_paint(cr);
-        cairo_restore(cr);
-    }
+    cairo_save(cr);
+    Rgbf b = ToRgbf(backColor_);
+    cairo_set_source_rgb(cr, b.r, b.g, b.b);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_restore(cr);
     Touch();
     clearedAt_ = revision_;
     paintedClearAt_ = revision_;

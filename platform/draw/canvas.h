@@ -295,8 +295,7 @@ class Canvas {
     // false leaves it to Fill.
     bool FillBoxRegion(const std::vector<PointF>& pts, Color color, bool alternate);
     cairo_surface_t* DirectRaster() const;
-    static void FillPixels(cairo_surface_t* s, int left, int top, int right, int bottom,
-                           Color color);
+    void FillPixels(cairo_surface_t* s, int left, int top, int right, int bottom, Color color);
     void Fill(const PathFn& path, Color color, draw::FillStyle style, bool evenOdd);
     void Combine(const PathFn& paint, Color color);
     // `mask` through Combine when DrawMode is not CopyPen on a raster, else

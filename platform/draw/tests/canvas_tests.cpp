@@ -532,13 +532,15 @@ TEST(DrawShapes, BoxRegionsAndPixelsGiveCairosFillPixels) {
         {{3, 4}, {30, 4}, {30, 12}, {15, 12}, {15, 20}, {3, 20}},
         {{3, 4}, {30, 20}, {3, 20}},
         {{3.5, 4}, {30, 4}, {30, 20.25}, {3.5, 20.25}},
+        {{2, 2}, {90, 2}, {90, 55}, {2, 55}},
+        {{-5, -5}, {120, -5}, {120, 70}, {-5, 70}},
     };
     const Color color = RGB(238, 255, 255);
     auto start = [](PixelPicture& p) { p.Line(0, 4, 39, 26, vbRed); };
     for (size_t i = 0; i < regions.size(); ++i) {
         for (bool alternate : {true, false}) {
             SCOPED_TRACE(testing::Message() << "region " << i << " alternate " << alternate);
-            PixelPicture region(40, 30), cairo(40, 30);
+            PixelPicture region(100, 60), cairo(100, 60);
             start(region);
             start(cairo);
             const auto before = region.Revision();
