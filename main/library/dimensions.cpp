@@ -65,6 +65,13 @@ bool Metric() { return Unit().MetricOutput; }
 // The magnitude written with four decimals, split into its whole part and
 // its fraction (the last four digits / 10000).
 std::pair<double, double> SplitFourDecimals(double magnitude) {
+    // Whole sixteenths, as most dimensions are, have at most four decimals
+    // and far fewer than the fifteen digits the formatting keeps: the
+    // fraction is the exact one, written or not.
+    if (magnitude >= 0 && magnitude < 1e10 && std::floor(magnitude * 16) == magnitude * 16) {
+        const double whole = std::floor(magnitude);
+        return {whole, magnitude - whole};
+    }
     std::string four = basic::Format(magnitude, "0.0000");
     double fraction = basic::CDbl(basic::Right(four, 4)) / 10000;
     return {magnitude - fraction, fraction};
