@@ -65,6 +65,13 @@ bool Metric() { return Unit().MetricOutput; }
 // The magnitude written with four decimals, split into its whole part and
 // its fraction (the last four digits / 10000).
 std::pair<double, double> SplitFourDecimals(double magnitude) {
+    // Whole sixteenths, as most dimensions are, have at most four decimals
+    // and far fewer than the fifteen digits the formatting keeps: the
+    // fraction is the exact one, written or not.
+    if (magnitude >= 0 && magnitude < 1e10 && std::floor(magnitude * 16) == magnitude * 16) {
+        const double whole = std::floor(magnitude);
+        return {whole, magnitude - whole};
+    }
     std::string four = basic::Format(magnitude, "0.0000");
     double fraction = basic::CDbl(basic::Right(four, 4)) / 10000;
     return {magnitude - fraction, fraction};
@@ -178,7 +185,12 @@ double ParseDimension(std::string_view text) {
 
 double ParseDimensionOrZero(std::string_view text) { return ParsedInches(text).value_or(0); }
 
-std::string FormatDimension(double value) { return FormatNumber(value, Str(value)); }
+// The number's own text only where it is shown: most values are written as
+// inches, and writing the number first costs a formatting of its own.
+std::string FormatDimension(double value) {
+    if (!Metric() && value == 0) return Str(value);
+    return FormatNumber(value, std::string());
+}
 
 std::string FormatDimension(std::string_view value) {
     if (!basic::IsNumeric(value)) return std::string(value);

@@ -207,7 +207,12 @@ void DrawPlan() {
     mShower::DrawPlan(mShower::Plan());
     std::shared_ptr<draw::Picture> copy;
     if (image) {
-        copy = std::make_shared<draw::Picture>();
+        // The copy the last drawing made, untouched and held by the image
+        // alone, takes the new drawing; any other picture there is kept.
+        copy = image->Picture();
+        const bool ours = copy && copy == last.copy.lock();
+        if (!ours || copy.use_count() != 2 || copy->Revision() != last.copyRevision)
+            copy = std::make_shared<draw::Picture>();
         copy->Assign(canvas);
         image->SetPicture(copy);
     }

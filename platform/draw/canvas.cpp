@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -682,6 +683,113 @@ void Canvas::Stroke(const PathFn& path, Color color) {
     Paint(stroke, stroke, color);
 }
 
+// The raster's pixels to set directly, when it is one Cairo draws on in
+// memory: null leaves the drawing to Cairo.
+cairo_surface_t* Canvas::DirectRaster() const {
+    cairo_surface_t* s = ImageSurface();
+    if (!s || cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32)
+        return nullptr;
+    return s;
+}
+
+// Whole pixels [left, right) x [top, bottom) in an opaque colour, as Cairo
+// fills a box of them. A large box is left to Cairo, whose fill stores
+// wider words than this loop.
+void Canvas::FillPixels(cairo_surface_t* s, int left, int top, int right, int bottom, Color color) {
+    left = std::max(left, 0), top = std::max(top, 0);
+    right = std::min(right, cairo_image_surface_get_width(s));
+    bottom = std::min(bottom, cairo_image_surface_get_height(s));
+    if (left >= right || top >= bottom) return;
+    constexpr long kLargeBox = 4096;
+    if (static_cast<long>(right - left) * (bottom - top) >= kLargeBox) {
+        if (cairo_t* cr = Context()) {
+            cairo_save(cr);
+            Rgbf c = ToRgbf(color);
+            cairo_set_source_rgb(cr, c.r, c.g, c.b);
+            cairo_rectangle(cr, left, top, right - left, bottom - top);
+            cairo_fill(cr);
+            cairo_restore(cr);
+            return;
+        }
+    }
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const std::uint32_t pixel = ToPixel(color);
+    for (int y = top; y < bottom; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        std::fill(row + left, row + right, pixel);
+    }
+    cairo_surface_mark_dirty_rectangle(s, left, top, right - left, bottom - top);
+}
+
+namespace {
+// Whole numbers of this size stay exact as int.
+bool WholePixel(double v) { return std::fabs(v) < (1 << 28) && v == std::floor(v); }
+}  // namespace
+
+// A solid pen one or two pixels wide along a row or a column through pixel
+// centres covers whole pixels, and Cairo's stroke of it is boxes: the
+// segment's own pixels, with a two-pixel pen also the column to the left
+// of a column's, or on a row the pixel before its start and the row above
+// less its first two pixels (its round ends). A pen one pixel wide draws
+// nothing for a single point. Filled here, the line costs no path, pen or
+// polygon; any other line goes to Cairo.
+bool Canvas::StrokeAlongAxis(double x0, double y0, double x1, double y1, Color color) {
+    if (drawMode_ != draw::DrawMode::CopyPen) return false;
+    const bool solid =
+        drawStyle_ == draw::DrawStyle::Solid || drawStyle_ == draw::DrawStyle::InsideSolid;
+    if (drawWidth_ != 2 && !(drawWidth_ == 1 && solid)) return false;
+    if (x0 != x1 && y0 != y1) return false;
+    if (!WholePixel(x0) || !WholePixel(y0) || !WholePixel(x1) || !WholePixel(y1)) return false;
+    cairo_surface_t* s = DirectRaster();
+    if (!s) return false;
+    const int l = static_cast<int>(std::min(x0, x1)), r = static_cast<int>(std::max(x0, x1));
+    const int t = static_cast<int>(std::min(y0, y1)), b = static_cast<int>(std::max(y0, y1));
+    if (drawWidth_ == 1) {
+        if (l != r || t != b) FillPixels(s, l, t, r + 1, b + 1, color);
+    } else if (t == b) {
+        FillPixels(s, l - 1, t, r + 1, t + 1, color);
+        FillPixels(s, l + 1, t - 1, r + 1, t, color);
+    } else {
+        FillPixels(s, l - 1, t, r + 1, b + 1, color);
+    }
+    Touch();
+    return true;
+}
+
+// A region of whole-pixel corners walked only along the sides of their
+// bounding box is that box, held as many times as the walk goes round it
+// (its area over the box's): the pixels whose centres lie inside are the
+// box's own when the rule counts it in. Any other region goes to Cairo.
+bool Canvas::FillBoxRegion(const std::vector<PointF>& pts, Color color, bool alternate) {
+    cairo_surface_t* s = DirectRaster();
+    if (!s) return false;
+    double l = pts[0].x, r = l, t = pts[0].y, b = t;
+    for (const PointF& p : pts) {
+        if (!WholePixel(p.x) || !WholePixel(p.y)) return false;
+        l = std::min(l, p.x), r = std::max(r, p.x), t = std::min(t, p.y), b = std::max(b, p.y);
+    }
+    long long twiceArea = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const PointF& p = pts[i];
+        const PointF& q = pts[(i + 1) % pts.size()];
+        if ((p.x != l && p.x != r) || (p.y != t && p.y != b)) return false;
+        if (p.x != q.x && p.y != q.y) return false;
+        twiceArea += static_cast<long long>(p.x) * static_cast<long long>(q.y) -
+                     static_cast<long long>(q.x) * static_cast<long long>(p.y);
+    }
+    const long long box = static_cast<long long>(r - l) * static_cast<long long>(b - t);
+    const long long turns = box == 0 ? 0 : twiceArea / (2 * box);
+    if (alternate ? turns % 2 != 0 : turns != 0)
+        FillPixels(s, static_cast<int>(l), static_cast<int>(t), static_cast<int>(r),
+                   static_cast<int>(b), color);
+    Touch();
+    return true;
+}
+
 void Canvas::Fill(const PathFn& path, Color color, draw::FillStyle style, bool evenOdd) {
     if (style == draw::FillStyle::Transparent) return;
     auto rule = evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING;
@@ -748,6 +856,7 @@ void Canvas::Line(double x1, double y1, double x2, double y2, Color color, LineB
     currentY_ = y2;
     double off = PenOffset();
     if (box == LineBox::None) {
+        if (StrokeAlongAxis(px1, py1, px2, py2, color)) return;
         Stroke(
             [&](cairo_t* cr) {
                 cairo_move_to(cr, px1 + off, py1 + off);
@@ -904,6 +1013,7 @@ void Canvas::FillPolygonRegion(const std::vector<PointF>& pts, Color color, bool
                            (alternate ? " alternate" : " winding"));
     });
     if (pts.size() < 3) return;
+    if (FillBoxRegion(pts, color, alternate)) return;
     // A region holds the pixels whose centres lie inside the polygon.
     draw::DrawMode saved = drawMode_;
     drawMode_ = draw::DrawMode::CopyPen;
@@ -940,6 +1050,13 @@ void Canvas::SetPixel(int x, int y, Color color) {
         return std::string("SetPixel " + std::to_string(x) + "," + std::to_string(y) +
                            " color=" + ColorText(color));
     });
+    if (cairo_surface_t* s = DirectRaster()) {
+        if (x >= 0 && y >= 0 && x < cairo_image_surface_get_width(s) &&
+            y < cairo_image_surface_get_height(s))
+            FillPixels(s, x, y, x + 1, y + 1, color);
+        Touch();
+        return;
+    }
     draw::DrawMode saved = drawMode_;
     drawMode_ = draw::DrawMode::CopyPen;
     Fill([&](cairo_t* cr) { cairo_rectangle(cr, x, y, 1, 1); }, color, draw::FillStyle::Solid,
@@ -959,14 +1076,15 @@ void Canvas::DeviceLineTo(double x, double y) {
                            (drawWidth_ != 1 ? " width=" + std::to_string(drawWidth_) : ""));
     });
     double x0 = deviceX_, y0 = deviceY_, off = PenOffset();
+    deviceX_ = x;
+    deviceY_ = y;
+    if (StrokeAlongAxis(x0, y0, x, y, foreColor_)) return;
     Stroke(
         [&](cairo_t* cr) {
             cairo_move_to(cr, x0 + off, y0 + off);
             cairo_line_to(cr, x + off, y + off);
         },
         foreColor_);
-    deviceX_ = x;
-    deviceY_ = y;
 }
 
 bool Canvas::Flood(int x, int y, Color color, bool stopAtBorder) {

@@ -8,10 +8,10 @@
 
 #include <concepts>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace draw {
@@ -270,10 +270,32 @@ class Canvas {
     static void PrepareContext(cairo_t* cr, bool raster);
 
   private:
-    using PathFn = std::function<void(cairo_t*)>;
+    // The caller's path drawing, called while the call that takes it runs:
+    // a reference to the caller's lambda, so a line allocates nothing.
+    class PathFn {
+      public:
+        template <typename F>
+        requires(!std::same_as<std::remove_cvref_t<F>, PathFn> &&
+                 std::invocable<const F&, cairo_t*>) PathFn(const F& f)
+            : object_(&f),
+              call_([](const void* o, cairo_t* cr) { (*static_cast<const F*>(o))(cr); }) {}
+        void operator()(cairo_t* cr) const { call_(object_, cr); }
+
+      private:
+        const void* object_;
+        void (*call_)(const void*, cairo_t*);
+    };
     // Strokes or fills a path with the pen or a brush, honouring DrawMode on
     // rasters.
     void Stroke(const PathFn& path, Color color);
+    // A line from pixel (x0,y0) to (x1,y1) filled as the pixels the pen
+    // covers, where that is whole pixels; false leaves it to Stroke.
+    bool StrokeAlongAxis(double x0, double y0, double x1, double y1, Color color);
+    // A polygon region that is a box of whole pixels, filled as those;
+    // false leaves it to Fill.
+    bool FillBoxRegion(const std::vector<PointF>& pts, Color color, bool alternate);
+    cairo_surface_t* DirectRaster() const;
+    void FillPixels(cairo_surface_t* s, int left, int top, int right, int bottom, Color color);
     void Fill(const PathFn& path, Color color, draw::FillStyle style, bool evenOdd);
     void Combine(const PathFn& paint, Color color);
     // `mask` through Combine when DrawMode is not CopyPen on a raster, else

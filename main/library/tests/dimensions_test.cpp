@@ -107,6 +107,12 @@ TEST_F(DimensionsTest, FormatWritesWholeInchesAndTheReducedFraction) {
     };
     for (const auto& c : cases) EXPECT_EQ(FormatDimension(c.inches), c.text) << c.inches;
     EXPECT_EQ(FormatDimension(std::string_view("36.5")), "36 1/2");
+    // Every sixteenth reads back as itself; a value between them loses what
+    // is no sixteenth.
+    for (int k = 1; k < 16 * 400; k += 3)
+        EXPECT_EQ(ParseDimension(FormatDimension(k / 16.0)), k / 16.0) << k;
+    EXPECT_EQ(FormatDimension(123456789.5), "123456789 1/2");
+    EXPECT_EQ(FormatDimension(36.3), "36");
     EXPECT_EQ(FormatDimension(std::string_view("")), "");
     EXPECT_EQ(FormatDimension(std::string_view("N")), "N");
 }

@@ -576,6 +576,27 @@ Pen PenOf(const draw::Picture& p) {
             p.DevicePoint().y, p.CurrentX(),  p.CurrentY()};
 }
 
+// A redraw writes its copy over the last one when only Image1 holds that;
+// a picture someone else holds keeps what it showed.
+TEST_F(PlanFormTest, ARedrawCopiesIntoImage1sPictureUnlessItIsHeldElsewhere) {
+    SC::DrawPlan();
+    const draw::Picture* first = form.plan->Image1.Picture().get();
+    const uint64_t revision = first->Revision();
+    Unit().DoorWidth = 36;
+    SC::DrawPlan();
+    std::shared_ptr<draw::Picture> held = form.plan->Image1.Picture();
+    EXPECT_EQ(held.get(), first);
+    EXPECT_NE(held->Revision(), revision);
+    EXPECT_TRUE(Pixels(*held) == Pixels(pic1s().Canvas()));
+    const std::vector<uint32_t> shown = Pixels(*held);
+    Unit().DoorWidth = 24;
+    SC::DrawPlan();
+    EXPECT_NE(form.plan->Image1.Picture(), held);
+    EXPECT_TRUE(Pixels(*held) == shown);
+    EXPECT_TRUE(Pixels(*form.plan->Image1.Picture()) == Pixels(pic1s().Canvas()));
+    EXPECT_FALSE(shown == Pixels(pic1s().Canvas()));
+}
+
 TEST_F(PlanFormTest, ARedrawFromTheSameInputsKeepsThePicturesAndAnyChangedInputRedraws) {
     struct Case {
         const char* what;

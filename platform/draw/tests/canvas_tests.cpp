@@ -447,6 +447,144 @@ TEST(DrawShapes, DeviceLinesUseTheirOwnPosition) {
     EXPECT_DOUBLE_EQ(p.CurrentX(), 300);
 }
 
+// Lines along a row or column are filled as boxes without Cairo: the
+// pixels must be Cairo's stroke of the same pen, at every length, width,
+// style and place, clipped ones included.
+TEST(DrawShapes, LinesGiveCairosStrokePixels) {
+    struct Case {
+        int x0, y0, x1, y1, width;
+        DrawStyle style;
+    } cases[] = {
+        {3, 5, 30, 5, 1, DrawStyle::Solid},      {30, 5, 3, 5, 1, DrawStyle::Solid},
+        {3, 5, 30, 5, 2, DrawStyle::Solid},      {30, 5, 3, 5, 2, DrawStyle::Solid},
+        {4, 2, 5, 2, 2, DrawStyle::Solid},       {7, 3, 7, 25, 1, DrawStyle::InsideSolid},
+        {7, 25, 7, 3, 1, DrawStyle::Solid},      {7, 3, 7, 25, 2, DrawStyle::Solid},
+        {7, 25, 7, 3, 2, DrawStyle::Solid},      {9, 9, 9, 9, 1, DrawStyle::Solid},
+        {9, 9, 9, 9, 2, DrawStyle::Solid},       {9, 9, 9, 9, 2, DrawStyle::Dash},
+        {2, 3, 31, 22, 1, DrawStyle::Solid},     {2, 3, 31, 22, 2, DrawStyle::Solid},
+        {5, 12, 35, 12, 3, DrawStyle::Solid},    {0, 12, 39, 12, 1, DrawStyle::Dash},
+        {20, 0, 20, 29, 1, DrawStyle::Dot},      {20, 0, 20, 29, 2, DrawStyle::Dot},
+        {-5, 0, 10, 0, 2, DrawStyle::Solid},     {0, -5, 0, 10, 2, DrawStyle::Solid},
+        {39, 10, 39, 40, 2, DrawStyle::Solid},   {25, 29, 60, 29, 2, DrawStyle::Solid},
+        {10, 29, 10, 29, 2, DrawStyle::Solid},   {0, 0, 0, 0, 2, DrawStyle::Solid},
+        {-10, -3, -10, 20, 1, DrawStyle::Solid}, {-1000, 14, 1000, 14, 2, DrawStyle::Solid},
+        {12, 30, 12, 31, 2, DrawStyle::Solid},   {40, 8, 44, 8, 2, DrawStyle::Solid},
+        {41, 8, 44, 8, 2, DrawStyle::Solid},
+    };
+    const Color colors[] = {RGB(64, 64, 64), RGB(1, 128, 255)};
+    // A device context's pen, stroked by Cairo through pixel centres.
+    auto cairoLine = [](Picture& pic, const Case& c, Color color) {
+        cairo_t* cr = cairo_create(pic.Surface());
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_set_source_rgb(cr, RedOf(color) / 255.0, GreenOf(color) / 255.0,
+                             BlueOf(color) / 255.0);
+        cairo_set_line_width(cr, c.width);
+        const double dash[] = {18, 6}, dot[] = {3, 3};
+        const bool styled =
+            c.width == 1 && (c.style == DrawStyle::Dash || c.style == DrawStyle::Dot);
+        if (styled) cairo_set_dash(cr, c.style == DrawStyle::Dash ? dash : dot, 2, 0);
+        cairo_set_line_cap(cr, styled        ? CAIRO_LINE_CAP_BUTT
+                               : c.width > 1 ? CAIRO_LINE_CAP_ROUND
+                                             : CAIRO_LINE_CAP_SQUARE);
+        cairo_set_line_join(cr, c.width > 1 ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
+        cairo_move_to(cr, c.x0 + 0.5, c.y0 + 0.5);
+        cairo_line_to(cr, c.x1 + 0.5, c.y1 + 0.5);
+        cairo_stroke(cr);
+        cairo_destroy(cr);
+    };
+    for (const Case& c : cases) {
+        for (Color color : colors) {
+            SCOPED_TRACE(testing::Message() << c.x0 << "," << c.y0 << "-" << c.x1 << "," << c.y1
+                                            << " width " << c.width << " style "
+                                            << static_cast<int>(c.style) << " color " << color);
+            // Over a line of another colour, so that what covers it shows.
+            PixelPicture device(40, 30), line(40, 30), cairo(40, 30);
+            for (Picture* p : {static_cast<Picture*>(&device), static_cast<Picture*>(&line),
+                               static_cast<Picture*>(&cairo)})
+                p->Line(0, 4, 39, 26, vbRed);
+            device.SetDrawWidth(c.width);
+            device.SetDrawStyle(c.style);
+            device.SetForeColor(color);
+            device.DeviceMoveTo(c.x0, c.y0);
+            const auto before = device.Revision();
+            device.DeviceLineTo(c.x1, c.y1);
+            EXPECT_NE(device.Revision(), before);
+            EXPECT_EQ(device.DevicePoint().x, c.x1);
+            EXPECT_EQ(device.DevicePoint().y, c.y1);
+            line.SetDrawWidth(c.width);
+            line.SetDrawStyle(c.style);
+            line.Line(c.x0, c.y0, c.x1, c.y1, color);
+            cairoLine(cairo, c, color);
+            EXPECT_TRUE(SamePixels(device, cairo));
+            EXPECT_TRUE(SamePixels(line, cairo));
+        }
+    }
+}
+
+// Regions that are boxes of whole pixels, and single pixels, are filled
+// without Cairo: the pixels must be Cairo's fill of the same shape.
+TEST(DrawShapes, BoxRegionsAndPixelsGiveCairosFillPixels) {
+    const std::vector<std::vector<PointF>> regions = {
+        {{3, 4}, {30, 4}, {30, 20}, {3, 20}},
+        {{3, 4}, {3, 20}, {30, 20}, {30, 4}},
+        {{5, 6}, {5, 6}, {25, 6}, {25, 6}, {25, 18}, {25, 18}, {5, 18}, {5, 18}},
+        {{3, 4}, {30, 4}, {30, 20}, {3, 20}, {3, 4}, {30, 4}, {30, 20}, {3, 20}},
+        {{3, 4}, {30, 4}, {30, 20}, {30, 4}},
+        {{8, 4}, {8, 25}, {8, 4}},
+        {{-5, -5}, {12, -5}, {12, 9}, {-5, 9}},
+        {{30, 20}, {60, 20}, {60, 50}, {30, 50}},
+        {{41, 2}, {60, 2}, {60, 9}, {41, 9}},
+        {{3, 4}, {30, 4}, {30, 12}, {15, 12}, {15, 20}, {3, 20}},
+        {{3, 4}, {30, 20}, {3, 20}},
+        {{3.5, 4}, {30, 4}, {30, 20.25}, {3.5, 20.25}},
+        {{2, 2}, {90, 2}, {90, 55}, {2, 55}},
+        {{-5, -5}, {120, -5}, {120, 70}, {-5, 70}},
+    };
+    const Color color = RGB(238, 255, 255);
+    auto start = [](PixelPicture& p) { p.Line(0, 4, 39, 26, vbRed); };
+    for (size_t i = 0; i < regions.size(); ++i) {
+        for (bool alternate : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "region " << i << " alternate " << alternate);
+            PixelPicture region(100, 60), cairo(100, 60);
+            start(region);
+            start(cairo);
+            const auto before = region.Revision();
+            region.FillPolygonRegion(regions[i], color, alternate);
+            EXPECT_NE(region.Revision(), before);
+            cairo_t* cr = cairo_create(cairo.Surface());
+            cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+            cairo_set_source_rgb(cr, RedOf(color) / 255.0, GreenOf(color) / 255.0,
+                                 BlueOf(color) / 255.0);
+            cairo_move_to(cr, regions[i][0].x, regions[i][0].y);
+            for (const PointF& p : regions[i]) cairo_line_to(cr, p.x, p.y);
+            cairo_close_path(cr);
+            cairo_set_fill_rule(cr, alternate ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+            cairo_fill(cr);
+            cairo_destroy(cr);
+            EXPECT_TRUE(SamePixels(region, cairo));
+        }
+    }
+    PixelPicture pixels(40, 30), cairo(40, 30);
+    const int at[][2] = {{0, 0}, {39, 29}, {17, 11}, {-1, 5}, {40, 5}, {5, 30}, {5, -1}};
+    for (const auto& xy : at) {
+        pixels.SetPixel(xy[0], xy[1], vbBlue);
+        cairo_t* cr = cairo_create(cairo.Surface());
+        cairo_set_source_rgb(cr, 0, 0, 1);
+        cairo_rectangle(cr, xy[0], xy[1], 1, 1);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+    }
+    EXPECT_TRUE(SamePixels(pixels, cairo));
+    EXPECT_EQ(pixels.Point(17, 11), vbBlue);
+
+    pixels.SetBackColor(color);
+    cairo_t* cr = cairo_create(cairo.Surface());
+    cairo_set_source_rgb(cr, RedOf(color) / 255.0, GreenOf(color) / 255.0, BlueOf(color) / 255.0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    EXPECT_TRUE(SamePixels(pixels, cairo));
+}
+
 TEST(DrawPictures, PaintPictureScales) {
     PixelPicture src(10, 10);
     src.SetBackColor(vbRed);
@@ -486,6 +624,33 @@ TEST(DrawPictures, ResizeKeepsContentAndRevisionMoves) {
     p.Cls();
     EXPECT_EQ(p.Point(2, 2), vbWhite);
     EXPECT_EQ(copy.Point(2, 2), vbRed);
+}
+
+// A copy of the same size is written over in place, unless its surface is
+// held elsewhere: what the holder has stays as it was.
+TEST(DrawPictures, AssignCopiesPixelsAndLeavesAHeldSurfaceAlone) {
+    PixelPicture red(30, 20), blue(30, 20), copy(30, 20);
+    red.Line(2, 2, 20, 15, vbRed, LineBox::BoxFill);
+    blue.Line(5, 5, 25, 18, vbBlue, LineBox::BoxFill);
+    copy.Assign(red);
+    EXPECT_TRUE(SamePixels(copy, red));
+    const auto revision = copy.Revision();
+    const unsigned char* pixels = copy.Data();
+    copy.Assign(blue);
+    EXPECT_TRUE(SamePixels(copy, blue));
+    EXPECT_EQ(copy.Data(), pixels);
+    EXPECT_NE(copy.Revision(), revision);
+    blue.Cls();
+    EXPECT_EQ(copy.Point(10, 10), vbBlue);
+
+    cairo_surface_t* held = cairo_surface_reference(copy.Surface());
+    copy.Assign(red);
+    EXPECT_TRUE(SamePixels(copy, red));
+    cairo_surface_flush(held);
+    const auto* kept = reinterpret_cast<const std::uint32_t*>(
+        cairo_image_surface_get_data(held) + 10 * cairo_image_surface_get_stride(held));
+    EXPECT_EQ(kept[22] & 0xFFFFFF, 0xFFu);  // blue in Cairo's layout
+    cairo_surface_destroy(held);
 }
 
 // The preview switches one picture between page heights: rows that were cut
