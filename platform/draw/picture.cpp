@@ -346,6 +346,7 @@ void Picture::Assign(const Picture& other) {
             std::memcpy(to + static_cast<std::ptrdiff_t>(y) * toStride,
                         from + static_cast<std::ptrdiff_t>(y) * fromStride, row);
         cairo_surface_mark_dirty(surface_);
+        opaque_ = other.Opaque();
         Touch();
         return;
     }

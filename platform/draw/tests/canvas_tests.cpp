@@ -1004,6 +1004,13 @@ TEST(DrawPictures, APictureIsKnownOpaqueFromHowItWasMade) {
     EXPECT_FALSE(EveryPixelOpaque(cleared));
     copy.Assign(cleared);
     EXPECT_FALSE(copy.Opaque());
+    // Also when the copy is written over the pixels of one of its size.
+    Picture sameSize(10, 10);
+    sameSize.Line(0, 0, 9, 9, vbRed);
+    EXPECT_TRUE(sameSize.Opaque());
+    sameSize.Assign(cleared);
+    EXPECT_FALSE(sameSize.Opaque());
+    EXPECT_FALSE(EveryPixelOpaque(sameSize));
     // A see-through picture painted onto an opaque one leaves it opaque.
     drawn.PaintPicture(cleared, 0, 0);
     EXPECT_TRUE(drawn.Opaque());
