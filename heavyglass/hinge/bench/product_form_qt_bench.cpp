@@ -6,6 +6,9 @@
 // bare window of the form's size.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <thread>
+
 #include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/hinge/frm_swingara.h"
@@ -17,16 +20,23 @@ namespace heavyglass {
 namespace {
 
 // Swingara's run on a program folder of its own under the Qt host, the
-// product form shown with the door entered.
+// product form shown with the door entered. Made once for all repetitions
+// and left until its settings file is as settled as a dealer's: the reader
+// takes a file changed within the last seconds afresh at every check.
 struct Session {
     Session() {
         form.Show();
-        testing::EnterPlainDoor(form);
-        form.txtDoorWidth.LostFocus();
-        qthost::bench::Settle();
+        EnterDoor();
+        std::this_thread::sleep_for(std::chrono::seconds(3));
     }
     ~Session() {
         form.Unload();
+        qthost::bench::Settle();
+    }
+    // The door entered anew, its width ending in "0", as each run begins.
+    void EnterDoor() {
+        testing::EnterPlainDoor(form);
+        form.txtDoorWidth.LostFocus();
         qthost::bench::Settle();
     }
 
@@ -38,7 +48,8 @@ struct Session {
 
 void BM_KeystrokeOnTheDoorWidth(benchmark::State& state) {
     qthost::bench::UseOffscreenApplication();
-    Session s;
+    static Session s;
+    s.EnterDoor();
     qthost::bench::TimeKeystrokes(state, s.host.WindowOf(s.form),
                                   s.host.WidgetOf(s.form.txtDoorWidth));
 }
