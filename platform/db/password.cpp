@@ -133,12 +133,12 @@ class DerivedHashes {
     using Hash = std::optional<std::vector<unsigned char>>;
 
     // The library's clean-up at exit is registered before this object's
-    // end, so it runs after the end has waited for the derivations started
-    // ahead: a program that ends at once (its --version) while one runs
-    // would otherwise have it hash with the library torn down. Only that:
-    // the derivations use no digest found by name, and this runs on the
-    // start's main thread.
-    DerivedHashes() { OPENSSL_init_crypto(0, nullptr); }
+    // end, so it runs after the end has waited for the work started ahead:
+    // a program that ends at once (its --version) while some runs would
+    // otherwise have it use the library torn down. Any option but none
+    // registers it (none returns at once); fork handlers are the cheapest,
+    // where the configuration read is not for the start's main thread.
+    DerivedHashes() { OPENSSL_init_crypto(OPENSSL_INIT_ATFORK, nullptr); }
 
     ~DerivedHashes() {
         // Derivations started ahead end before the entries they fill go.

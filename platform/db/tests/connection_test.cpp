@@ -1,11 +1,15 @@
 #include "platform/db/connection.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
+#include <utility>
 
 #include "platform/db/errors.h"
 #include "platform/db/tests/db_fixture.h"
@@ -161,6 +165,25 @@ TEST(PreparedOpenAtTheEnd, AProgramEndingDuringADerivationEndsCleanly) {
             PrepareOpen(slow, "vusk");
             Connection c;
             basic::IgnoringErrors([&] { c.Open(quick, Mode::ReadOnly, "vusk"); });
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    // Work run ahead that is the library's first use (a catalogue's seal
+    // check fetches its key type by name) still ends before the library.
+    EXPECT_EXIT(
+        {
+            PrepareOpen(slow, "vusk");
+            std::promise<void> fetched;
+            RunAhead([&fetched] {
+                const auto until =
+                    std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+                bool first = true;
+                while (std::chrono::steady_clock::now() < until) {
+                    EVP_MD_free(EVP_MD_fetch(nullptr, "SHA2-256", nullptr));
+                    if (std::exchange(first, false)) fetched.set_value();
+                }
+            });
+            fetched.get_future().wait();
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
