@@ -2,7 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "platform/basic/error.h"
+#include "platform/db/file_stamp.h"
 #include "platform/draw/picture.h"
 #include "platform/forms/host.h"
 #include "platform/sys/paths.h"
@@ -35,12 +40,23 @@ std::shared_ptr<const draw::Picture> BuiltInLogo() {
 
 std::shared_ptr<const draw::Picture> CutSheetLogo(const std::string& programFolder, double maxWidth,
                                                   double maxHeight, const std::string& title) {
+    // A program folder in which no logo was found, as its entries stood:
+    // while they stand so, there is none still, and the folder is not
+    // listed again for each page. Its stamp is taken before the listing.
+    static std::optional<std::pair<std::string, db::FileStamp>> none;
+    const std::optional<db::FileStamp> folder = db::FileStamp::Of(programFolder);
+    if (folder && none && none->first == programFolder && none->second == *folder)
+        return BuiltInLogo();
+    const bool settled = folder && folder->Settled();
     const std::string path = sys::ResolveUnder(programFolder, "CutsheetLogo.bmp");
     // A logo larger than a page can show would cost seconds on every page:
     // it is refused once, and not read again while the file stays as it is.
     static std::string refused;
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return BuiltInLogo();
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (settled) none.emplace(programFolder, *folder);
+        return BuiltInLogo();
+    }
     const std::string identity = path + "|" + std::to_string(st.st_size) + "|" +
                                  std::to_string(st.st_mtim.tv_sec) + "." +
                                  std::to_string(st.st_mtim.tv_nsec);

@@ -173,14 +173,17 @@ std::string frmMLine::NewPicturePath() {
     const std::string head =
         Start().UserName + "-" + (Start().Program ? Start().Program->Section : "") + "-";
     long stamp = std::lround(basic::Timer() * 512);
+    // The folder is found once; a name is new, so its own spelling is the
+    // one to look for (a case-free match would list the folder each time).
+    const std::string folder =
+        sys::ResolveUnder(Start().ProgramFolder, std::string(sys::kCutSheetsFolder) + "/");
     // Pages drawn within one tick would share a name and the later would
     // replace the earlier: the next free number is taken.
     for (;; ++stamp) {
         char hex[16];
         std::snprintf(hex, sizeof hex, "%lX", stamp & 0xFFFFFFL);
-        const std::string name = head + PadLeft(hex, '0', 6) + ".jpg";
-        std::string path = sys::ResolveUnder(Start().ProgramFolder, "cutsheets/" + name);
-        bool used = std::filesystem::exists(path);
+        std::string path = folder + head + PadLeft(hex, '0', 6) + ".jpg";
+        bool used = sys::PathExists(path);
         for (const std::string* p : {&doc_.CoverPicture, &doc_.QuotePicture})
             used = used || *p == path;
         for (const std::string& p : doc_.Pages) used = used || p == path;

@@ -106,7 +106,7 @@ void ConfigureDocumentPrinter() {
     config.fileFolder = Settings::Text("General", "FilePrinter", "");
     if (!config.fileFolder.empty() && config.fileFolder.front() != '/')
         config.fileFolder = ProgramPath(config.fileFolder);
-    config.fallbackFolder = ProgramPath("cutsheets/Printed");
+    config.fallbackFolder = ProgramPath(std::string(sys::kCutSheetsFolder) + "/Printed");
     printer.Configure(config);
 }
 

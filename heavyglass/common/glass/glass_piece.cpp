@@ -26,7 +26,9 @@ std::string GlassPiece::CutoutLocations(const std::string& name) const {
         if (c.name != name) continue;
         if (!text.empty()) text += "\r\n";
         int code = 0;
-        basic::IgnoringErrors<basic::RuntimeError>([&] { code = basic::CInt(c.location); });
+        // A location that is no number is told without an error thrown.
+        if (basic::IsNumeric(c.location))
+            basic::IgnoringErrors<basic::RuntimeError>([&] { code = basic::CInt(c.location); });
         text += SharedVariables::SideName(code);
     }
     return text;

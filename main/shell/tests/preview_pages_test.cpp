@@ -2,7 +2,9 @@
 // lites with their factory copies, picture names, logo, order stamp, what
 // dealers and in-house users see, editing, printing and closing.
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "main/forms/names.h"
 #include "main/shell/tests/preview_fixture.h"
@@ -265,6 +267,9 @@ TEST_F(PreviewTest, LogoFollowsTheSettingAndTheLogoFile) {
         WriteSetting(std::string("[Customer]\nHideLogo=") + c.hideLogo);
         for (const char* name : {"CutsheetLogo.bmp", "cutsheetlogo.BMP"}) fs::remove(home_ / name);
         if (*c.logoFile) WriteSmallBmp(home_ / c.logoFile);
+        // The folder's times grow old enough that a look finding no logo
+        // is remembered: the logo put in next must still be seen.
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
         frmRTF f;
         f.Document.Canvas().EnableLog(true);
         f.Box.SetText(PagedText(2));
