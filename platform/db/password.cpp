@@ -136,8 +136,8 @@ class DerivedHashes {
     // end, so it runs after the end has waited for the work started ahead:
     // a program that ends at once (its --version) while some runs would
     // otherwise have it use the library torn down. Any option but none
-    // registers it (none returns at once); fork handlers are the cheapest,
-    // where the configuration read is not for the start's main thread.
+    // registers it (none returns at once); the fork handlers' option is the
+    // cheapest, and reads no configuration on the start's main thread.
     DerivedHashes() { OPENSSL_init_crypto(OPENSSL_INIT_ATFORK, nullptr); }
 
     ~DerivedHashes() {
