@@ -20,7 +20,6 @@
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/host.h"
-#include "platform/ini/ini.h"
 
 namespace heavyglass {
 
@@ -191,10 +190,8 @@ std::string frmSwingara::CheckHeightOfPanel(const std::string& height) const {
     return modSwingara::CheckGlassMaxHeight(height, glassFrame.cmbDrGlass.Text());
 }
 
-void frmSwingara::display() {
+void frmSwingara::DisplayUnit() {
     if (loading) return;
-    // One look at the settings file for the whole display and its recompute.
-    modINI::ReadScope settings;
     UnitState& u = Unit();
     ShowNotesFrame();
     const double rise = Inches(&txtUnitHeight) - Inches(&txtDrHeight);

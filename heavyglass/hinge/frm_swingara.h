@@ -22,7 +22,7 @@ class frmSwingara : public ProductFormFrame, public DoorFrames {
     frmSwingara();
 
     // HeavyGlassForm
-    void display() override;
+    void DisplayUnit() override;
     int HingeCount() const override;
     void LayoutPass() override;
     void AddUnitParts() override;

@@ -21,7 +21,6 @@
 #include "heavyglass/panel/unit_parts.h"
 #include "platform/basic/error.h"
 #include "platform/forms/host.h"
-#include "platform/ini/ini.h"
 
 namespace heavyglass {
 
@@ -220,10 +219,8 @@ std::string frmPanelOnly::CheckHeightOfPanel(const std::string& height) const {
     return modPanelOnly::GlassMaxHeightError(height, cmbDrGlass.Text());
 }
 
-void frmPanelOnly::display() {
+void frmPanelOnly::DisplayUnit() {
     if (loading) return;
-    // One look at the settings file for the whole display and its recompute.
-    modINI::ReadScope settings;
     const UnitState& u = Unit();
     ShowWallsAndFinish();
     txtColor.SetVisible(u.ColorCode == kCustomColour);

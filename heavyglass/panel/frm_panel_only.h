@@ -44,7 +44,7 @@ class frmPanelOnly : public ProductFormFrame {
     frmPanelOnly();
 
     // HeavyGlassForm
-    void display() override;
+    void DisplayUnit() override;
     void LayoutPass() override;
     void AddUnitParts() override;
     void AfterParts() override { ShowGlassThickness(); }

@@ -21,7 +21,6 @@
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/host.h"
-#include "platform/ini/ini.h"
 
 namespace heavyglass {
 
@@ -306,10 +305,8 @@ void frmTurnara::cmbSG_Click() {
     StockLiteBusy = false;
 }
 
-void frmTurnara::display() {
+void frmTurnara::DisplayUnit() {
     if (loading) return;
-    // One look at the settings file for the whole display and its recompute.
-    modINI::ReadScope settings;
     UnitState& u = Unit();
     ShowGlassThickness();
     ckGlassKD.SetVisible(cmbDrGlass.Text() != "KD");

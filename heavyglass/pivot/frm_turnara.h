@@ -19,7 +19,7 @@ class frmTurnara : public ProductFormFrame {
     frmTurnara();
 
     // HeavyGlassForm
-    void display() override;
+    void DisplayUnit() override;
     // The line of glass walked from the door outward: the automatic clamp
     // and towel-bar lists and the 3-D scene.
     void LayoutPass() override;

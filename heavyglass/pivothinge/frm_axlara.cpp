@@ -19,7 +19,6 @@
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
-#include "platform/ini/ini.h"
 
 namespace heavyglass {
 
@@ -340,10 +339,8 @@ void frmAxlara::cmbSG_Click() {
     display();
 }
 
-void frmAxlara::display() {
+void frmAxlara::DisplayUnit() {
     if (loading) return;
-    // One look at the settings file for the whole display and its recompute.
-    modINI::ReadScope settings;
     UnitState& u = Unit();
     ShowNotesFrame();
     const double door = Inches(&txtDrHeight), unit = Inches(&txtUnitHeight);

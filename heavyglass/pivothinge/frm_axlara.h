@@ -21,7 +21,7 @@ class frmAxlara : public ProductFormFrame, public DoorFrames {
     frmAxlara();
 
     // HeavyGlassForm
-    void display() override;
+    void DisplayUnit() override;
     void AddUnitParts() override;
     bool IsStandardNotch(bool quiet) override;
     bool CheckStandardDeducts() override;

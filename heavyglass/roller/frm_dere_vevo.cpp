@@ -29,7 +29,6 @@
 #include "platform/basic/numbers.h"
 #include "platform/draw/picture.h"
 #include "platform/forms/host.h"
-#include "platform/ini/ini.h"
 
 namespace heavyglass {
 
@@ -350,10 +349,8 @@ bool frmDereVevo::CheckStandardDeducts() {
 }
 bool frmDereVevo::CheckSettingBlockDeducts() { return DoorModule::CheckSettingBlockDeducts(); }
 
-void frmDereVevo::display() {
+void frmDereVevo::DisplayUnit() {
     if (loading) return;
-    // One look at the settings file for the whole display and its recompute.
-    modINI::ReadScope settings;
     UnitState& u = Unit();
     ShowNotesFrame();
     const double extra = Inches(&txtPanel);

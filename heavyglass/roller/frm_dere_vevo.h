@@ -26,7 +26,7 @@ class frmDereVevo : public ProductFormFrame {
     frmDereVevo();
 
     // HeavyGlassForm
-    void display() override;
+    void DisplayUnit() override;
     std::optional<bool> doubleDoor() const override { return doubleDoor_; }
     std::optional<double> myFixed() const override { return myFixed_; }
     std::optional<PanelNotch> FixedNotch() const override { return fixedNotch_; }

@@ -3,6 +3,7 @@
 #include "platform/basic/text.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/ini/ini.h"
 
 namespace heavyglass {
 
@@ -15,6 +16,11 @@ HeavyGlassForm*& Reference() {
 
 HeavyGlassForm* ActiveForm() { return Reference(); }
 void SetActiveForm(HeavyGlassForm* form) { Reference() = form; }
+
+void HeavyGlassForm::display() {
+    modINI::ReadScope settings;
+    DisplayUnit();
+}
 forms::Form* ActiveWindow() { return Reference() ? &Reference()->Window() : nullptr; }
 
 namespace {

@@ -34,9 +34,10 @@ class HeavyGlassForm {
     // The form's window, whose controls shared code reads by name.
     virtual forms::Form& Window() = 0;
 
-    // Recomputes the whole unit: the product's own preparations, then
-    // Recompute(*this).
-    virtual void display() = 0;
+    // Recomputes the whole unit: the product's own preparations
+    // (DisplayUnit), then Recompute(*this); the settings file is looked at
+    // once for all of it.
+    void display();
     // With an empty number asks whether and how to save the unit as a quote;
     // with a number saves the unit under it.
     virtual void AskSaveQuote(std::string& useNumber) = 0;
@@ -102,6 +103,10 @@ class HeavyGlassForm {
     // an empty name) and updates the quote's row; false when nothing was
     // written, after telling why.
     virtual bool SaveUnit(const std::string& /*name*/) { return false; }
+
+  protected:
+    // The product's display: its own steps, then Recompute(*this).
+    virtual void DisplayUnit() = 0;
 };
 
 // The one recompute: the layout pass; the lites and the parts list from its

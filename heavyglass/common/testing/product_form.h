@@ -19,7 +19,7 @@ class ProductForm : public forms::Form, public HeavyGlassForm {
         if (ActiveForm() == this) SetActiveForm(nullptr);
     }
     forms::Form& Window() override { return *this; }
-    void display() override {}
+    void DisplayUnit() override {}
     void AskSaveQuote(std::string&) override {}
     void DisplayCutsheet() override {}
 };

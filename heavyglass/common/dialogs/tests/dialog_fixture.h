@@ -27,7 +27,7 @@ class DialogProductForm : public ProductForm {
         OptHandleRight.SetValue(true);
         OptHngLeft.SetValue(true);
     }
-    void display() override { ++displays; }
+    void DisplayUnit() override { ++displays; }
     int displays = 0;
 
     forms::TextBox& txtDoorWidth = Add<forms::TextBox>(names::txtDoorWidth, {.caption = "30"});

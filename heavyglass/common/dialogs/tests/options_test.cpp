@@ -252,7 +252,7 @@ TEST_F(OptionsTest, DoorDeductsNeedAHingeSeries) {
 // Glidara's form: the F-seal is its menu's tick.
 class RollerForm : public testing::DialogProductForm {
   public:
-    void display() override { ++displays; }
+    void DisplayUnit() override { ++displays; }
     forms::Menu& mnuFseal = AddMenu(names::mnuFseal, "Include F-Seal");
 };
 
