@@ -1,9 +1,9 @@
 #include "platform/basic/numbers.h"
 
+#include <cctype>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "platform/basic/error.h"
@@ -126,18 +126,10 @@ bool ParseNumeric(std::string_view text, double& out) {
 
 std::string Shortest(double value, int digits) {
     if (value == 0) return "0";  // also -0
-    if (!std::isfinite(value)) {
-        char buf[40];
-        std::snprintf(buf, sizeof buf, "%.*G", digits, value);
-        return buf;
-    }
-    // What "%.*G" writes, without printf's machinery.
-    char buf[40];
-    const auto end =
-        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
-    for (char* c = buf; c != end.ptr; ++c)
-        if (*c == 'e') *c = 'E';
-    return std::string(buf, end.ptr);
+    // What "%.*G" writes: "%.*g" in capitals ("E", "INF", "NAN").
+    std::string text = GeneralText(value, digits);
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
 }
 
 }  // namespace
@@ -251,6 +243,13 @@ double CDbl(std::string_view text) {
     double out = 0;
     if (!ParseNumeric(text, out)) RaiseError(kTypeMismatch);
     return out;
+}
+
+std::string GeneralText(double value, int digits) {
+    char buf[48];
+    const auto end =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
+    return std::string(buf, end.ptr);
 }
 
 std::string Str(double value) { return Shortest(value, 15); }

@@ -61,5 +61,8 @@ std::string Str(double value);
 inline std::string CStr(double value) { return Str(value); }
 // The same for a Single: at most 7 significant digits.
 std::string StrSingle(float value);
+// What printf's "%.*g" writes of the value (C locale, `digits` significant
+// digits, at most 30), without printf's machinery.
+std::string GeneralText(double value, int digits);
 
 }  // namespace basic

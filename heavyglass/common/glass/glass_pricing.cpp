@@ -1,9 +1,5 @@
 #include "heavyglass/common/glass/glass_pricing.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-
 #include "heavyglass/common/glass/glass_item.h"
 #include "heavyglass/common/glass/glass_piece.h"
 #include "heavyglass/common/state/stock_tables.h"
@@ -23,17 +19,7 @@ PartPriceLookup& Lookup() {
 
 // Prices as ten significant digits: enough for any amount, without the
 // tails of binary fractions.
-std::string Text(double v) {
-    if (!std::isfinite(v)) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.10g", v);
-        return buf;
-    }
-    // What "%.10g" writes.
-    char buf[32];
-    const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 10);
-    return std::string(buf, end.ptr);
-}
+std::string Text(double v) { return basic::GeneralText(v, 10); }
 
 double Number(const std::string& text) { return basic::IsNumeric(text) ? basic::CDbl(text) : 0; }
 
