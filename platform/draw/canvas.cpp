@@ -1051,9 +1051,7 @@ void Canvas::SetPixel(int x, int y, Color color) {
                            " color=" + ColorText(color));
     });
     if (cairo_surface_t* s = DirectRaster()) {
-        if (x >= 0 && y >= 0 && x < cairo_image_surface_get_width(s) &&
-            y < cairo_image_surface_get_height(s))
-            FillPixels(s, x, y, x + 1, y + 1, color);
+        FillPixels(s, x, y, x + 1, y + 1, color);  // nothing off the raster
         Touch();
         return;
     }
