@@ -226,6 +226,8 @@ class OutputPath : public ::testing::TestWithParam<ProgramCase> {
         r.exited = WIFEXITED(status);
         r.status = r.exited ? WEXITSTATUS(status) : -1;
         r.out = ReadFile(output);
+        if (WIFSIGNALED(status))
+            r.out += "\n(ended by signal " + std::to_string(WTERMSIG(status)) + ")";
         return r;
     }
 

@@ -1,7 +1,10 @@
 #include "platform/sys/curl_library.h"
 
 #include <dlfcn.h>
+#include <openssl/crypto.h>
 
+#include <future>
+#include <memory>
 #include <system_error>
 
 #include "platform/sys/download.h"
@@ -71,8 +74,25 @@ const CurlLibrary* Curl(std::string* why) {
 }
 
 void PrepareDownloads() {
+    // A program that ends at once (a start refused) waits for the load:
+    // curl's set-up would meet the crypto library torn down under it. The
+    // crypto library's clean-up is registered before the wait, so it runs
+    // after it.
+    OPENSSL_init_crypto(OPENSSL_INIT_ATFORK, nullptr);
+    static struct LoadAtTheEnd {
+        std::shared_future<void> done;
+        ~LoadAtTheEnd() {
+            if (done.valid()) done.wait();
+        }
+    } atTheEnd;
+    if (atTheEnd.done.valid()) return;
+    auto loaded = std::make_shared<std::promise<void>>();
     try {
-        RunOnHelper([] { Loaded(); });
+        RunOnHelper([loaded] {
+            Loaded();
+            loaded->set_value();
+        });
+        atTheEnd.done = loaded->get_future().share();
     } catch (const std::system_error&) {
         // The first download loads it then.
     }

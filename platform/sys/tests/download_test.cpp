@@ -1,9 +1,12 @@
 #include "platform/sys/download.h"
 
 #include <gtest/gtest.h>
+#include <openssl/crypto.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "platform/sys/curl_library.h"
 #include "platform/sys/paths.h"
@@ -149,6 +152,25 @@ TEST(CurlLibrary, AMissingOrForeignLibraryIsToldByName) {
     EXPECT_FALSE(LoadCurlFrom("libc.so.6", &why));
     EXPECT_EQ(why, "libc.so.6 has no curl_global_init");
     EXPECT_NE(Curl(&why), nullptr) << why;
+}
+
+// A program that ends while the helper still loads the library (a start
+// refused at once) ends cleanly: the crypto library, in use before, must not
+// be torn down under curl's set-up. Where the end meets the load is a matter
+// of timing, so the end comes at steps over the first milliseconds.
+TEST(PrepareDownloads, AProgramEndingDuringTheLoadEndsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (std::chrono::microseconds after{0}; after < std::chrono::milliseconds(10);
+         after += std::chrono::microseconds(50))
+        EXPECT_EXIT(
+            {
+                OPENSSL_init_crypto(OPENSSL_INIT_ATFORK, nullptr);
+                PrepareDownloads();
+                std::this_thread::sleep_for(after);
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << "ended " << after.count() << " µs after";
 }
 
 }  // namespace
