@@ -258,10 +258,12 @@ std::string UnitReader::Value(const std::string& name, const std::string& fallba
 bool UnitReader::Has(const std::string& name) const { return bool(Find(name)); }
 
 void UnitReader::Apply(const UnitElement& element) const {
-    if (!element.apply) return;
+    if (element.apply) ApplyText(element, Text(element));
+}
+
+std::string UnitReader::Text(const UnitElement& element) const {
     const std::string fallback = element.fallback.empty() ? "" : Value(element.fallback);
-    const std::string text = Value(element.name, fallback);
-    LoadStep([&] { element.apply(text); });
+    return Value(element.name, fallback);
 }
 
 void UnitReader::Apply(const ElementList& elements, const std::string& name) const {
@@ -277,6 +279,10 @@ void CheckUnitFile(const std::string& path, const std::string& fileType) {
 
 void LoadStep(const std::function<void()>& step) {
     basic::IgnoringErrors<basic::RuntimeError>(step);
+}
+
+void ApplyText(const UnitElement& element, const std::string& text) {
+    if (element.apply) LoadStep([&] { element.apply(text); });
 }
 
 }  // namespace heavyglass

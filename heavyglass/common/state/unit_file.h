@@ -125,6 +125,8 @@ class UnitReader {
     // Applies the element's text (its fallback element first); a failing
     // conversion or control leaves the target as it was.
     void Apply(const UnitElement& element) const;
+    // The text Apply gives the element: its own, else its fallback's.
+    std::string Text(const UnitElement& element) const;
     // Applies the element of that name from the list.
     void Apply(const ElementList& elements, const std::string& name) const;
     bool Has(const std::string& name) const;
@@ -142,5 +144,8 @@ void CheckUnitFile(const std::string& path, const std::string& fileType);
 
 // Runs one loading step; a failure skips it and the load goes on.
 void LoadStep(const std::function<void()>& step);
+
+// Applies `text` to the element as a loading step (see UnitReader::Apply).
+void ApplyText(const UnitElement& element, const std::string& text);
 
 }  // namespace heavyglass

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 #include "heavyglass/common/contract/heavy_glass_form.h"
@@ -65,6 +66,12 @@ void AddRecords(ElementList& list, const char* count, const char* location,
     }
 }
 
+// The rows moved into a list: a list made from braces would copy each one.
+template <std::size_t N>
+ElementList ListOf(std::array<UnitElement, N>&& rows) {
+    return ElementList(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+}
+
 template <class Record>
 void LoadRecords(const UnitReader& file, const char* count, std::vector<Record>& records) {
     records.clear();
@@ -75,8 +82,9 @@ void LoadRecords(const UnitReader& file, const char* count, std::vector<Record>&
 
 // A row whose text is written only while `when` holds.
 UnitElement Only(UnitElement row, std::function<bool()> when) {
-    auto text = row.text;
-    row.text = [text, when] { return when() ? text() : std::string(); };
+    row.text = [text = std::move(row.text), when = std::move(when)] {
+        return when() ? text() : std::string();
+    };
     return row;
 }
 
@@ -84,7 +92,7 @@ ElementList SlotValues(forms::Form& f, bool left, int i) {
     PanelSlot& s = Unit().Slots(left)[i];
     const std::string L = SideWord(left);
     const std::string n = std::to_string(i);
-    return {
+    return ListOf(std::array{
         Control("str" + L + "Post" + n, f, left ? "PostLeftOfDoor" : "PostRightOfDoor", i),
         Value("dbl" + L + "PanelWidth" + n, s.Width),
         Value("dbl" + L + "PanelHeightL" + n, s.HeightL),
@@ -105,7 +113,7 @@ ElementList SlotValues(forms::Form& f, bool left, int i) {
         Value("int" + L + "MiterStyle" + n, s.MiterStyle),
         Value("boo" + L + "GlassKD" + n, s.GlassKD),
         Value("boo" + L + "StockCustom" + n, s.StockCustom),
-    };
+    });
 }
 
 UnitElement SlotKind(forms::Form& f, bool left, int i) {
@@ -122,7 +130,7 @@ void AddSlots(ElementList& list, forms::Form& f, bool left,
             auto* kind = f.Find<forms::ComboBox>(left ? "cmbLeftOfDoor" : "cmbRightOfDoor", i);
             return kind && isPanel(kind->Text());
         };
-        for (UnitElement& row : SlotValues(f, left, i)) list.push_back(Only(row, panel));
+        for (UnitElement& row : SlotValues(f, left, i)) list.push_back(Only(std::move(row), panel));
     }
 }
 
@@ -133,8 +141,8 @@ void AddDoorSlots(ElementList& list, forms::Form& form) {
 }
 
 void AddUnitTail(ElementList& list, forms::Form& form) {
-    for (UnitElement& row : ManualLists()) list.push_back(row);
-    for (UnitElement& row : ExtraHardware()) list.push_back(row);
+    for (UnitElement& row : ManualLists()) list.push_back(std::move(row));
+    for (UnitElement& row : ExtraHardware()) list.push_back(std::move(row));
     AddPartsLock(list);
     AddOrderHeader(list, form);
 }
@@ -232,7 +240,7 @@ void AddDoorGaps(ElementList& list) {
     list.push_back(Value("drBtmGap", u.drBtmGap));
     list.push_back(Value("drDeduct", u.drDeduct));
     list.push_back(Value("drTopGap", u.drTopGap));
-    for (UnitElement& row : EdgeDeducts()) list.push_back(row);
+    for (UnitElement& row : EdgeDeducts()) list.push_back(std::move(row));
 }
 
 void AddDoorHardware(ElementList& list) {
@@ -357,7 +365,7 @@ void AddPartsLock(ElementList& list) {
         Only({"partsCount",
               [] { return UnitText::Integer(static_cast<long>(Unit().Parts.size())); }, nullptr},
              locked));
-    for (UnitElement& row : PartsCells()) list.push_back(Only(row, locked));
+    for (UnitElement& row : PartsCells()) list.push_back(Only(std::move(row), locked));
 }
 
 void AddOrderHeader(ElementList& list, forms::Form& f) {
@@ -369,7 +377,7 @@ void AddOrderHeader(ElementList& list, forms::Form& f) {
         std::string* target = field;
         UnitElement row = Value(name, *target);
         row.apply = [target](const std::string& t) { *target = basic::Trim(t); };
-        list.push_back(row);
+        list.push_back(std::move(row));
     }
     list.push_back(Value("Comments", u.Comments));
     list.push_back(Value("Complaint", u.Complaint));
@@ -441,29 +449,37 @@ std::vector<std::string> MissingElements(const UnitReader& file, forms::Form& f)
 }
 
 void LoadSlots(const UnitReader& file, forms::Form& f, const SlotSteps& steps) {
-    // A kind's click may change any slot's values, so all are read again
-    // before each click. Their rows, which name the slots' fields, are made
-    // once a side, again only should the slots have moved.
+    // A kind's click may change any slot's values, so all are applied again
+    // before each click. Their rows, which name the slots' fields, and their
+    // texts in the file are made once a side, again only should the slots
+    // have moved.
     struct Side {
         const PanelSlot* madeFor = nullptr;
-        std::vector<ElementList> rows;
+        ElementList rows;
+        std::vector<std::string> texts;
     };
     std::array<Side, 2> sides;
-    auto values = [&](bool left) -> const std::vector<ElementList>& {
+    auto values = [&](bool left) -> const Side& {
         Side& side = sides[left ? 0 : 1];
         const PanelSlot* slots = Unit().Slots(left).data();
         if (side.madeFor != slots || side.rows.empty()) {
             side.rows.clear();
-            for (int i = 0; i <= kLastPanelSlot; ++i) side.rows.push_back(SlotValues(f, left, i));
+            side.texts.clear();
+            for (int i = 0; i <= kLastPanelSlot; ++i)
+                for (UnitElement& row : SlotValues(f, left, i)) {
+                    side.texts.push_back(file.Text(row));
+                    side.rows.push_back(std::move(row));
+                }
             side.madeFor = slots;
         }
-        return side.rows;
+        return side;
     };
     for (int j = 0; j <= kLastKindSlot; ++j)
         for (bool left : {true, false}) {
             file.Apply(SlotKind(f, left, j));
             if (steps.FillList) LoadStep([&] { steps.FillList(left, j); });
-            for (const ElementList& rows : values(left)) ApplyAll(file, rows);
+            const Side& side = values(left);
+            for (size_t r = 0; r < side.rows.size(); ++r) ApplyText(side.rows[r], side.texts[r]);
             if (steps.Clicked) LoadStep([&] { steps.Clicked(left, j); });
         }
 }
