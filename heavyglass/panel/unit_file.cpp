@@ -43,7 +43,7 @@ void AddHeadValues(ElementList& list, forms::Form& f) {
     list.push_back({"OrderAsKD", [] { return std::string("0"); }, nullptr});
     list.push_back(Control("txtUnitHeight", f, "txtUnitHeight"));
     list.push_back(Value("HngEdge", u.HngEdge));
-    for (UnitElement& row : UnitRows::EdgeDeducts()) list.push_back(std::move(row));
+    UnitRows::Append(list, UnitRows::EdgeDeducts());
     UnitRows::AddWallPlumbs(list, f);
 }
 

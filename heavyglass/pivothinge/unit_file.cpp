@@ -46,7 +46,7 @@ void AddDoorValues(ElementList& list, frmAxlara& f) {
                                {"drTopGap", &u.drTopGap},
                                {"drHdrGap", &u.drHdrGap}})
         list.push_back(Value(name, *field));
-    for (UnitElement& row : UnitRows::EdgeDeducts()) list.push_back(std::move(row));
+    UnitRows::Append(list, UnitRows::EdgeDeducts());
     list.push_back(Value("nchType", u.nchType));
     for (auto [name, field] :
          {std::pair{"nchHole", &u.nchHole}, {"nchSpan", &u.nchSpan}, {"nchEdge", &u.nchEdge}})

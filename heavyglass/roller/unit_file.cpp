@@ -76,7 +76,7 @@ void AddSettings(ElementList& list, frmDereVevo& f) {
     UnitRows::AddDoorLevels(list);
     list.push_back(Value("drBtmGap", u.drBtmGap));
     list.push_back(Value("DoorLap", u.DoorLap));
-    for (UnitElement& row : UnitRows::EdgeDeducts()) list.push_back(std::move(row));
+    UnitRows::Append(list, UnitRows::EdgeDeducts());
     // The clamp distance and the rollers' hole and span go with the unit,
     // so that a reopened quote keeps them whatever today's settings say.
     list.push_back(Value("HngEdge", u.HngEdge));
@@ -147,8 +147,8 @@ ElementList UnitElements(frmDereVevo& form) {
     AddSettings(list, form);
     UnitRows::AddDoorSlots(list, form);
     AddHardware(list, form);
-    for (UnitElement& row : UnitRows::ManualLists()) list.push_back(std::move(row));
-    for (UnitElement& row : UnitRows::ExtraHardware()) list.push_back(std::move(row));
+    UnitRows::Append(list, UnitRows::ManualLists());
+    UnitRows::Append(list, UnitRows::ExtraHardware());
     UnitRows::AddPartsLock(list);
     AddLockedRail(list);
     UnitRows::AddOrderHeader(list, form);

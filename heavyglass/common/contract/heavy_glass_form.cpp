@@ -16,12 +16,12 @@ HeavyGlassForm*& Reference() {
 
 HeavyGlassForm* ActiveForm() { return Reference(); }
 void SetActiveForm(HeavyGlassForm* form) { Reference() = form; }
+forms::Form* ActiveWindow() { return Reference() ? &Reference()->Window() : nullptr; }
 
 void HeavyGlassForm::display() {
     modINI::ReadScope settings;
     DisplayUnit();
 }
-forms::Form* ActiveWindow() { return Reference() ? &Reference()->Window() : nullptr; }
 
 namespace {
 

@@ -88,6 +88,11 @@ UnitElement Only(UnitElement row, std::function<bool()> when) {
     return row;
 }
 
+void Append(ElementList& list, ElementList rows) {
+    list.insert(list.end(), std::make_move_iterator(rows.begin()),
+                std::make_move_iterator(rows.end()));
+}
+
 ElementList SlotValues(forms::Form& f, bool left, int i) {
     PanelSlot& s = Unit().Slots(left)[i];
     const std::string L = SideWord(left);
@@ -141,8 +146,8 @@ void AddDoorSlots(ElementList& list, forms::Form& form) {
 }
 
 void AddUnitTail(ElementList& list, forms::Form& form) {
-    for (UnitElement& row : ManualLists()) list.push_back(std::move(row));
-    for (UnitElement& row : ExtraHardware()) list.push_back(std::move(row));
+    Append(list, ManualLists());
+    Append(list, ExtraHardware());
     AddPartsLock(list);
     AddOrderHeader(list, form);
 }
@@ -240,7 +245,7 @@ void AddDoorGaps(ElementList& list) {
     list.push_back(Value("drBtmGap", u.drBtmGap));
     list.push_back(Value("drDeduct", u.drDeduct));
     list.push_back(Value("drTopGap", u.drTopGap));
-    for (UnitElement& row : EdgeDeducts()) list.push_back(std::move(row));
+    Append(list, EdgeDeducts());
 }
 
 void AddDoorHardware(ElementList& list) {

@@ -27,6 +27,8 @@ namespace heavyglass::UnitRows {
 
 // A row whose text is written only while `when` holds.
 UnitElement Only(UnitElement row, std::function<bool()> when);
+// `rows` moved onto the end of `list`.
+void Append(ElementList& list, ElementList rows);
 
 // The kind of slot i of a side (list cmbLeftOfDoor or cmbRightOfDoor, index i).
 UnitElement SlotKind(forms::Form& form, bool left, int i);
