@@ -155,27 +155,19 @@ bool ReadLoadedTable(const Connection& connection, std::string_view sql, LoadedT
     // Each column's text of the record before: none yet.
     std::vector<std::uint32_t> lastText(static_cast<std::size_t>(sqlite3_column_count(s)),
                                         std::numeric_limits<std::uint32_t>::max());
+    struct ToTable {
+        LoadedTable& table;
+        std::uint32_t* lastText;
+        void Integer(long long v) { table.AddNumber(static_cast<double>(v)); }
+        void Real(double v) { table.AddNumber(v); }
+        void Null() { table.AddNull(); }
+        void Text(std::string_view text) { table.AddText(text, *lastText); }
+    } to{table, nullptr};
     while (statement.Step()) {
         const int n = sqlite3_column_count(s);
         for (int i = 0; i < n; ++i) {
-            switch (sqlite3_column_type(s, i)) {
-                case SQLITE_INTEGER:
-                    table.AddNumber(static_cast<double>(sqlite3_column_int64(s, i)));
-                    break;
-                case SQLITE_FLOAT:
-                    table.AddNumber(sqlite3_column_double(s, i));
-                    break;
-                case SQLITE_NULL:
-                    table.AddNull();
-                    break;
-                default: {  // text, and a blob read as its bytes
-                    const char* p = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
-                    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(s, i));
-                    table.AddText(p ? std::string_view(p, size) : std::string_view(),
-                                  lastText[static_cast<std::size_t>(i)]);
-                    break;
-                }
-            }
+            to.lastText = &lastText[static_cast<std::size_t>(i)];
+            detail::ReadField(s, i, to);
         }
         table.EndRecord();
     }

@@ -120,32 +120,34 @@ Stmt Prepare(sqlite3* db, const std::string& sql, const std::string& path) {
 }
 
 void AddColumn(Digest& digest, sqlite3_stmt* s, int i) {
-    switch (sqlite3_column_type(s, i)) {
+    // The field's value once: each column call finds it again.
+    sqlite3_value* v = sqlite3_column_value(s, i);
+    switch (sqlite3_value_type(v)) {
         case SQLITE_NULL:
             digest.Tag('N');
             break;
         case SQLITE_INTEGER:
             digest.Tag('I');
-            digest.Number(static_cast<std::uint64_t>(sqlite3_column_int64(s, i)));
+            digest.Number(static_cast<std::uint64_t>(sqlite3_value_int64(v)));
             break;
         case SQLITE_FLOAT: {
             digest.Tag('F');
-            double v = sqlite3_column_double(s, i);
+            double d = sqlite3_value_double(v);
             std::uint64_t bits;
-            std::memcpy(&bits, &v, sizeof bits);
+            std::memcpy(&bits, &d, sizeof bits);
             digest.Number(bits);
             break;
         }
         case SQLITE_TEXT: {
             digest.Tag('T');
-            const unsigned char* text = sqlite3_column_text(s, i);
-            digest.Bytes(text, static_cast<std::size_t>(sqlite3_column_bytes(s, i)));
+            const unsigned char* text = sqlite3_value_text(v);
+            digest.Bytes(text, static_cast<std::size_t>(sqlite3_value_bytes(v)));
             break;
         }
         default: {
             digest.Tag('B');
-            const void* blob = sqlite3_column_blob(s, i);
-            digest.Bytes(blob, static_cast<std::size_t>(sqlite3_column_bytes(s, i)));
+            const void* blob = sqlite3_value_blob(v);
+            digest.Bytes(blob, static_cast<std::size_t>(sqlite3_value_bytes(v)));
             break;
         }
     }

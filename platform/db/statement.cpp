@@ -140,30 +140,18 @@ std::vector<std::string> Statement::ColumnNames() const {
 }
 
 std::vector<Value> Statement::Row() const {
-    int n = sqlite3_column_count(stmt_);
+    const int n = sqlite3_column_count(stmt_);
+    struct ToRow {
+        std::vector<Value>& row;
+        void Integer(long long v) { row.emplace_back(v); }
+        void Real(double v) { row.emplace_back(v); }
+        void Null() { row.emplace_back(); }
+        void Text(std::string_view text) { row.emplace_back(std::string(text)); }
+    };
     std::vector<Value> row;
     row.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        switch (sqlite3_column_type(stmt_, i)) {
-            case SQLITE_INTEGER:
-                row.emplace_back(static_cast<long long>(sqlite3_column_int64(stmt_, i)));
-                break;
-            case SQLITE_FLOAT:
-                row.emplace_back(sqlite3_column_double(stmt_, i));
-                break;
-            case SQLITE_NULL:
-                row.emplace_back();
-                break;
-            default: {  // text, and a blob read as its bytes
-                const unsigned char* p = sqlite3_column_text(stmt_, i);
-                int len = sqlite3_column_bytes(stmt_, i);
-                row.emplace_back(
-                    p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(len))
-                      : std::string());
-                break;
-            }
-        }
-    }
+    ToRow to{row};
+    for (int i = 0; i < n; ++i) ReadField(stmt_, i, to);
     return row;
 }
 

@@ -50,6 +50,33 @@ class Statement {
     std::string path_;
 };
 
+// Hands field `i` of `s`'s current row to `sink` as sink.Integer(long
+// long), sink.Real(double), sink.Null() or sink.Text(std::string_view), a
+// blob read as its bytes. The field is found once: each column call of the
+// engine looks it up again and checks the connection's state, a fifth of
+// reading a large table.
+template <class Sink>
+void ReadField(sqlite3_stmt* s, int i, Sink& sink) {
+    sqlite3_value* v = sqlite3_column_value(s, i);
+    switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER:
+            sink.Integer(sqlite3_value_int64(v));
+            break;
+        case SQLITE_FLOAT:
+            sink.Real(sqlite3_value_double(v));
+            break;
+        case SQLITE_NULL:
+            sink.Null();
+            break;
+        default: {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            sink.Text(p ? std::string_view(p, static_cast<std::size_t>(sqlite3_value_bytes(v)))
+                        : std::string_view());
+            break;
+        }
+    }
+}
+
 struct Cursor {
     std::unique_ptr<Statement> statement;
     std::vector<Value> current;

@@ -5,6 +5,9 @@
 // The check alone, as every heavy-glass start makes it on the file as
 // delivered, against its floor, reading the file and digesting its bytes;
 // the walk through every row that a file laid out anew gets is shown beside.
+// The large tables a start loads (the price list and stock sizes in force,
+// read by the catalogue's check) against their floor, the engine stepping
+// through the same rows and handing over every field.
 // On the delivered sample and on a catalogue of a real one's size (13,000
 // more price rows). Prints the ratios of the medians.
 #include <benchmark/benchmark.h>
@@ -23,6 +26,7 @@
 
 #include "main/state/unit_dbase.h"
 #include "platform/db/connection.h"
+#include "platform/db/loaded_table.h"
 #include "platform/db/seal.h"
 #include "platform/db/signing_key.h"
 #include "platform/db/testing/delivered_signing_key.h"
@@ -110,6 +114,40 @@ void OpenAndReadEveryTable(benchmark::State& state, const std::string& folder) {
     }
 }
 
+const char* const kStartTables[] = {"PriceTable", "Stock_Sizes"};
+
+void LoadStartTables(benchmark::State& state, const std::string& folder) {
+    db::Connection c;
+    c.Open(folder + "Stock.db", db::Mode::ReadOnly, hubara::UnitDBase::kDefaultDatabasePassword);
+    for (auto _ : state)
+        for (const char* t : kStartTables) {
+            db::LoadedTable table;
+            db::ReadLoadedTable(c, std::string("SELECT * FROM ") + t, table);
+            benchmark::DoNotOptimize(table.RecordCount());
+        }
+}
+
+void StepStartTables(benchmark::State& state, const std::string& folder) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2((folder + "Stock.db").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
+    for (auto _ : state)
+        for (const char* t : kStartTables) {
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(db, (std::string("SELECT * FROM ") + t).c_str(), -1, &s, nullptr);
+            while (sqlite3_step(s) == SQLITE_ROW)
+                for (int i = 0, n = sqlite3_column_count(s); i < n; ++i) {
+                    sqlite3_value* v = sqlite3_column_value(s, i);
+                    if (sqlite3_value_type(v) == SQLITE_TEXT)
+                        benchmark::DoNotOptimize(sqlite3_value_text(v));
+                    else
+                        benchmark::DoNotOptimize(sqlite3_value_double(v));
+                }
+            sqlite3_finalize(s);
+        }
+    sqlite3_close(db);
+}
+
 void OpenOnly(benchmark::State& state, const std::string& folder) {
     for (auto _ : state) {
         db::Connection c;
@@ -142,6 +180,10 @@ void BM_CheckFloorLarge(benchmark::State& s) {
 }
 void BM_WalkLarge(benchmark::State& s) { CheckOnly(s, Catalogue("large", 13000) + "Rebuilt.db"); }
 void BM_SealLarge(benchmark::State& s) { OpenWithSealCheck(s, Catalogue("large", 13000)); }
+void BM_TablesSample(benchmark::State& s) { LoadStartTables(s, Catalogue("sample", 0)); }
+void BM_TablesFloorSample(benchmark::State& s) { StepStartTables(s, Catalogue("sample", 0)); }
+void BM_TablesLarge(benchmark::State& s) { LoadStartTables(s, Catalogue("large", 13000)); }
+void BM_TablesFloorLarge(benchmark::State& s) { StepStartTables(s, Catalogue("large", 13000)); }
 
 // Keeps the median of every benchmark for the ratios.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -168,6 +210,10 @@ BENCHMARK(BM_WalkSample)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_CheckLarge)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_CheckFloorLarge)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_WalkLarge)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_TablesSample)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_TablesFloorSample)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_TablesLarge)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_TablesFloorLarge)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -187,6 +233,13 @@ int main(int argc, char** argv) {
                 "%s catalogue: check of the delivered file %.2f ms / reading and "
                 "digesting its bytes = %.2f; the walk through its rows = %.2fx the check\n",
                 size, check, check / checkFloor, walk / check);
+        const double tables = reporter.medians[std::string("BM_Tables") + size];
+        const double tablesFloor = reporter.medians[std::string("BM_TablesFloor") + size];
+        if (tablesFloor > 0)
+            std::printf(
+                "%s catalogue: the start's large tables loaded %.2f ms / the engine stepping "
+                "through their fields = %.2f\n",
+                size, tables, tables / tablesFloor);
     }
     fs::remove_all(kScratch);
     benchmark::Shutdown();
