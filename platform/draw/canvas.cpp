@@ -104,11 +104,10 @@ std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 std::string ColorText(Color c) { return std::to_string(c); }
 
 // Context used for measuring text, so that a picture and a page measure alike.
-// One a thread (fonts are made ready off the main thread); all of them ask
-// Cairo for the same scaled fonts, whose caches every thread shares.
+// One a thread that draws text; all of them ask Cairo for the same scaled
+// fonts, whose caches every thread shares.
 cairo_t* MeasureContext() {
-    // Destroyed as its thread ends (the thread that makes fonts ready ends
-    // soon after the start) by a key's destructor: a thread_local object's
+    // Destroyed as its thread ends, by a key's destructor: a thread_local object's
     // would be registered under the dynamic loader's lock, which a library
     // loading on the helper holds for tens of milliseconds at the start.
     static const pthread_key_t key = [] {
@@ -328,8 +327,8 @@ struct AsciiAdvances {
 }  // namespace
 
 const double* Canvas::AsciiAdvancesOfFont() const {
-    // Shared by every thread (fonts are made ready off the main thread), and
-    // never freed: that thread may still measure while the program ends.
+    // Shared by every thread that measures, and never freed: one may still
+    // measure while the program ends.
     static std::mutex mutex;
     static auto* fonts = new std::vector<const AsciiAdvances*>;
     const auto known = [&]() -> const AsciiAdvances* {

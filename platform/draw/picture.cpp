@@ -2,21 +2,17 @@
 #include "platform/draw/picture.h"
 
 #include <malloc.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <optional>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "platform/sys/helper_thread.h"
@@ -141,35 +137,18 @@ void PreparePagePictures(double widthTwips, double heightTwips, int count) {
     }
 }
 
-std::future<void> PrepareFonts(std::vector<FontChoice> fonts) {
-    std::promise<void> done;
-    std::future<void> ready = done.get_future();
-    try {
-        std::thread([fonts = std::move(fonts), done = std::move(done)]() mutable {
-            // The start form comes first: this fills the time after it.
-            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
-            Picture scratch(64, 64);
-            scratch.SetScaleMode(ScaleMode::Pixels);
-            // A back box: the raster measures its text too.
-            scratch.SetFontTransparent(false);
-            for (const FontChoice& f : fonts) {
-                scratch.SetFontName(f.name);
-                scratch.SetFontSize(f.size);
-                scratch.SetFontBold(f.bold);
-                scratch.SetFontItalic(f.italic);
-                scratch.TextHeight("X");
-                // One at a time, inside the raster: glyphs off it are not drawn.
-                for (char c = 0x20; c < 0x7F; ++c) scratch.TextOut(2, 2, std::string(1, c));
-            }
-            done.set_value();
-        }).detach();
-    } catch (const std::system_error&) {
-        // No thread: the first text loads its fonts itself.
-        std::promise<void> none;
-        none.set_value();
-        return none.get_future();
-    }
-    return ready;
+void PrepareFont(const FontChoice& font) {
+    Picture scratch(64, 64);
+    scratch.SetScaleMode(ScaleMode::Pixels);
+    // A back box: the raster measures its text too.
+    scratch.SetFontTransparent(false);
+    scratch.SetFontName(font.name);
+    scratch.SetFontSize(font.size);
+    scratch.SetFontBold(font.bold);
+    scratch.SetFontItalic(font.italic);
+    scratch.TextHeight("X");
+    // One at a time, inside the raster: glyphs off it are not drawn.
+    for (char c = 0x20; c < 0x7F; ++c) scratch.TextOut(2, 2, std::string(1, c));
 }
 
 struct Picture::Pixels {

@@ -4,7 +4,6 @@
 // std::shared_ptr<draw::Picture>; hosts show Data() and repaint on Revision().
 #pragma once
 
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,11 +105,12 @@ struct FontChoice {
     bool bold = false, italic = false;
 };
 
-// Text in `fonts` is coming: each is opened, its printable ASCII characters
-// measured and drawn on a scratch raster, on a thread of its own at low
-// priority, so that the first text of a process finds the font faces, their
-// measures and the glyph images ready in the caches every thread shares.
-// The future is ready when they are.
-std::future<void> PrepareFonts(std::vector<FontChoice> fonts);
+// Text in `font` is coming: the font is opened and its printable ASCII
+// characters measured and drawn on a scratch raster, so that the first text
+// in it finds the font face, its measures and the glyph images ready in the
+// caches. On the calling thread, as all drawing of text: two threads using
+// the library's fonts at once can fail one of its assertions, which ends the
+// program.
+void PrepareFont(const FontChoice& font);
 
 }  // namespace draw

@@ -3,8 +3,12 @@
 // and closing.
 #include "heavyglass/common/documents/cut_sheet.h"
 
+#include <sys/eventfd.h>
+
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
+#include <iterator>
 
 #include "heavyglass/common/contract/heavy_glass_form.h"
 #include "heavyglass/common/documents/factory_files.h"
@@ -77,32 +81,60 @@ frmMLine::frmMLine() : Form("frmMLine", "") {
     Wire();
 }
 
+namespace {
+
+// The fonts of the pages and of the drawings they show.
+const draw::FontChoice kSheetFonts[] = {{"Verdana", 9, true},
+                                        {"Verdana", 8.25, true},
+                                        {"Verdana", 8, true},
+                                        {"Courier New", 9, true},
+                                        {"Tahoma", 9},
+                                        {"Tahoma", 8.25},
+                                        {"Tahoma", 8},
+                                        {"Tahoma", 9, true},
+                                        {"Tahoma", 8.25, true},
+                                        {"Tahoma", 8, true},
+                                        {"MS Sans Serif", 8.25},
+                                        {"MS Sans Serif", 8},
+                                        {"Arial", 20, true},
+                                        {"Arial", 12, true},
+                                        {"Arial", 8},
+                                        {"Times New Roman", 18, true},
+                                        {"Times New Roman", 14, true},
+                                        {"Times New Roman", 12, true},
+                                        {"Script", 11}};
+
+// One font a turn of the event loop, a millisecond or two each, while the
+// dealer fills the start form: on this thread, which draws all text (two
+// threads drawing text at once can end the program in the font library).
+// Without an event loop, all of them at once.
+void PrepareSheetFonts() {
+    const auto prepare = [](const draw::FontChoice& f) {
+        basic::IgnoringErrors([&] { draw::PrepareFont(f); });
+    };
+    forms::Host& host = forms::host();
+    static const int turn = ::eventfd(1, EFD_CLOEXEC);  // always readable
+    if (!host.HasEventLoop() || turn < 0) {
+        for (const draw::FontChoice& f : kSheetFonts) prepare(f);
+        return;
+    }
+    static std::size_t next = 0;
+    next = 0;
+    host.WatchDescriptor(turn, [prepare] {
+        prepare(kSheetFonts[next]);
+        if (++next == std::size(kSheetFonts)) forms::host().WatchDescriptor(turn, nullptr);
+    });
+}
+
+}  // namespace
+
 void frmMLine::PrepareFirstSheet() {
     // The page on the viewer, the first page kept aside, the unit picture
     // and a glass drawing (smaller pictures take a page's memory); then the
-    // printers, whose library takes longer to load.
+    // printers, whose library takes longer to load, and the fonts.
     draw::PreparePagePictures(kPageWidth, kPageHeight, 4);
     print::ServerPrinters().Refresh();
-    // The fonts of the pages and of the drawings they show.
-    draw::PrepareFonts({{"Verdana", 9, true},
-                        {"Verdana", 8.25, true},
-                        {"Verdana", 8, true},
-                        {"Courier New", 9, true},
-                        {"Tahoma", 9},
-                        {"Tahoma", 8.25},
-                        {"Tahoma", 8},
-                        {"Tahoma", 9, true},
-                        {"Tahoma", 8.25, true},
-                        {"Tahoma", 8, true},
-                        {"MS Sans Serif", 8.25},
-                        {"MS Sans Serif", 8},
-                        {"Arial", 20, true},
-                        {"Arial", 12, true},
-                        {"Arial", 8},
-                        {"Times New Roman", 18, true},
-                        {"Times New Roman", 14, true},
-                        {"Times New Roman", 12, true},
-                        {"Script", 11}});
+    PrepareSheetFonts();
 }
 
 frmMLine::~frmMLine() {

@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -851,8 +853,8 @@ TEST(DrawPictures, SmallerPictureInPreparedPageMemory) {
     }
 }
 
-// Fonts made ready on another thread change no measure and no pixel of the
-// text drawn in them: a child that made nothing ready draws the same.
+// A font made ready changes no measure and no pixel of the text drawn in
+// it: a child that made nothing ready draws the same.
 TEST(DrawText, PreparedFontsMeasureAndDrawAlike) {
     // A size no other test selects, so that the child meets it fresh.
     const FontChoice font{"Times New Roman", 13.25, true, true};
@@ -893,11 +895,25 @@ TEST(DrawText, PreparedFontsMeasureAndDrawAlike) {
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    PrepareFonts({font}).wait();
+    PrepareFont(font);
     const std::string prepared = draw();
     ASSERT_EQ(prepared.size(), fresh.size());
     EXPECT_TRUE(prepared == fresh);
     EXPECT_EQ(prepared[0], 'y');  // the text was drawn
+}
+
+// A font is made ready on the calling thread and done when the call
+// returns: a thread left drawing it would use the font library beside the
+// thread that draws the pages, which can end the program in one of its
+// assertions.
+TEST(DrawText, AFontIsMadeReadyOnTheCallingThread) {
+    const auto threads = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                             std::filesystem::directory_iterator());
+    };
+    const auto before = threads();
+    PrepareFont({"Courier New", 11.5, false, true});
+    EXPECT_EQ(threads(), before);
 }
 
 // A thread measures its first text while another thread loads a library
