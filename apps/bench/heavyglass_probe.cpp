@@ -97,7 +97,13 @@ int main(int argc, char** argv) {
         if (!form) std::_Exit(2);
         forms::host().DoEvents();
         Say("start form\n");
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+        // The dealer's second, with the event loop turning as it does while
+        // a dealer types: what the program prepares meanwhile gets done.
+        const auto filled = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (std::chrono::steady_clock::now() < filled) {
+            forms::host().DoEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         for (const Entry& e : kEntries) Enter(*form, e);
         auto* next = form->Find("cmdContinue");
         if (!next) std::_Exit(2);
