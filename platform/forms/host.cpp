@@ -1,6 +1,10 @@
 #include "platform/forms/host.h"
 
+#include <sys/eventfd.h>
+
 #include <algorithm>
+#include <deque>
+#include <utility>
 
 #include "platform/basic/text.h"
 #include "platform/forms/detail.h"
@@ -233,5 +237,44 @@ std::string InputBox(const std::string& prompt, const std::string& title,
 }
 
 void DoEvents() { host().DoEvents(); }
+
+namespace {
+
+// The steps waiting for a turn, and the descriptor the event loop finds
+// always readable while there are some.
+struct Turns {
+    int ready = ::eventfd(1, EFD_CLOEXEC);
+    std::deque<std::function<bool()>> steps;
+};
+
+Turns& PendingTurns() {
+    static Turns turns;
+    return turns;
+}
+
+void RunTurn() {
+    Turns& t = PendingTurns();
+    if (!t.steps.empty()) {
+        std::function<bool()> step = std::move(t.steps.front());
+        t.steps.pop_front();
+        // A step may give others meanwhile: it keeps its place before them.
+        if (step()) t.steps.push_front(std::move(step));
+    }
+    if (t.steps.empty()) host().WatchDescriptor(t.ready, nullptr);
+}
+
+}  // namespace
+
+void RunInTurns(std::function<bool()> step) {
+    Host& h = host();
+    Turns& t = PendingTurns();
+    if (!h.HasEventLoop() || t.ready < 0) {
+        while (step()) {
+        }
+        return;
+    }
+    t.steps.push_back(std::move(step));
+    if (t.steps.size() == 1) h.WatchDescriptor(t.ready, RunTurn);
+}
 
 }  // namespace forms

@@ -200,5 +200,10 @@ std::optional<std::string> FileDialogBox(const FileDialog& dlg);
 std::string InputBox(const std::string& prompt, const std::string& title = {},
                      const std::string& defaultText = {});
 void DoEvents();
+// Work that fills the time a dealer spends on a form, a piece at a time:
+// `step` runs once a turn of the host's event loop for as long as it
+// returns true, after the steps given before it. Without an event loop it
+// runs again and again at once, until it returns false.
+void RunInTurns(std::function<bool()> step);
 
 }  // namespace forms

@@ -3,8 +3,6 @@
 // and closing.
 #include "heavyglass/common/documents/cut_sheet.h"
 
-#include <sys/eventfd.h>
-
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
@@ -107,22 +105,10 @@ const draw::FontChoice kSheetFonts[] = {{"Verdana", 9, true},
 // One font a turn of the event loop, a millisecond or two each, while the
 // dealer fills the start form: on this thread, which draws all text (two
 // threads drawing text at once can end the program in the font library).
-// Without an event loop, all of them at once.
 void PrepareSheetFonts() {
-    const auto prepare = [](const draw::FontChoice& f) {
-        basic::IgnoringErrors([&] { draw::PrepareFont(f); });
-    };
-    forms::Host& host = forms::host();
-    static const int turn = ::eventfd(1, EFD_CLOEXEC);  // always readable
-    if (!host.HasEventLoop() || turn < 0) {
-        for (const draw::FontChoice& f : kSheetFonts) prepare(f);
-        return;
-    }
-    static std::size_t next = 0;
-    next = 0;
-    host.WatchDescriptor(turn, [prepare] {
-        prepare(kSheetFonts[next]);
-        if (++next == std::size(kSheetFonts)) forms::host().WatchDescriptor(turn, nullptr);
+    forms::RunInTurns([next = std::size_t{0}]() mutable {
+        basic::IgnoringErrors([&] { draw::PrepareFont(kSheetFonts[next]); });
+        return ++next < std::size(kSheetFonts);
     });
 }
 

@@ -1,7 +1,5 @@
 #include "heavyglass/common/form/start.h"
 
-#include <sys/eventfd.h>
-
 #include <map>
 #include <memory>
 
@@ -67,16 +65,10 @@ bool TakeRunningCopy(const Program& program) {
 // once the start form is painted, which the workers would hold up (they
 // all want the processor); at once without one.
 void PrepareOnceShown() {
-    const auto prepare = [] {
+    forms::RunInTurns([] {
         SharedControls::PrepareTables();
         frmMLine::PrepareFirstSheet();
-    };
-    forms::Host& host = forms::host();
-    static const int ready = ::eventfd(1, EFD_CLOEXEC);  // always readable
-    if (!host.HasEventLoop() || ready < 0) return prepare();
-    host.WatchDescriptor(ready, [prepare] {
-        forms::host().WatchDescriptor(ready, nullptr);
-        prepare();
+        return false;
     });
 }
 
