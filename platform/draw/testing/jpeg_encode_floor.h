@@ -6,13 +6,18 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "platform/draw/picture.h"
 #include "platform/draw/save_page_jpeg.h"
@@ -27,6 +32,68 @@ inline std::size_t EncodePageFloor(const draw::Picture& page) {
                                [&](const unsigned char*, unsigned long n) { size = n; });
     return size;
 }
+
+inline double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The floor of a split encode's processor time: a page encoded by a thread
+// that waited for it while its processor idled, as an encoder's worker waits
+// for a page's bands, beside the same page encoded by a thread that was
+// busy. A processor woken from idle starts with its caches cold, so the
+// woken encode's processor time is what handing any part of a page to
+// another processor costs on the machine, beyond the encode itself.
+class WokenEncoder {
+  public:
+    WokenEncoder() : thread_([this] { Serve(); }) {}
+    ~WokenEncoder() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    WokenEncoder(const WokenEncoder&) = delete;
+    WokenEncoder& operator=(const WokenEncoder&) = delete;
+
+    // The waiting thread's processor time for encoding `page`, in seconds.
+    double Encode(const draw::Picture& page) {
+        std::unique_lock lock(mutex_);
+        page_ = &page;
+        done_ = false;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return done_; });
+        return seconds_;
+    }
+
+  private:
+    void Serve() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return stop_ || page_ != nullptr; });
+            if (stop_) return;
+            const draw::Picture* page = std::exchange(page_, nullptr);
+            lock.unlock();
+            const double c0 = ThreadCpuSeconds();
+            benchmark::DoNotOptimize(EncodePageFloor(*page));
+            const double seconds = ThreadCpuSeconds() - c0;
+            lock.lock();
+            seconds_ = seconds;
+            done_ = true;
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    const draw::Picture* page_ = nullptr;
+    double seconds_ = 0;
+    bool done_ = false, stop_ = false;
+    std::thread thread_;
+};
 
 // Writes `bytes` to a fresh `path` and flushes it to disk.
 inline void WriteDurably(const std::string& path, const std::string& bytes) {
