@@ -21,7 +21,7 @@
 // processor time per sheet over the one-thread path's. Its floor is the
 // machine's: "woken_vs_busy" is the processor time of the pages' floor
 // encode on a thread woken for them after the sheet, as the encoder's
-// worker is, over the same encode on the thread that ran the sheet.
+// worker is, over the floor's own on the thread that ran the sheet.
 //
 //   build/bench/cut_sheet_bench --benchmark_repetitions=5
 //       --benchmark_report_aggregates_only=true
@@ -189,7 +189,7 @@ void Measure(benchmark::State& state, const std::function<void()>& path) {
     const std::string pdf = ReadBytes(s.Pdf());
     const std::string floorFile = s.Beside("floor.pdf");
     double pathTotal = 0, floorTotal = 0, durableTotal = 0, pathCpu = 0, floorCpu = 0;
-    double closeTotal = 0, singleTotal = 0, singleCpu = 0, busyCpu = 0, wokenCpu = 0;
+    double closeTotal = 0, singleTotal = 0, singleCpu = 0, wokenCpu = 0;
     bool singleFirst = false;
     bench::WokenEncoder woken;
     for (auto _ : state) {
@@ -213,12 +213,7 @@ void Measure(benchmark::State& state, const std::function<void()>& path) {
         bench::WriteDurably(floorFile, pdf);
         floorTotal += Seconds(t1 - t0);
         durableTotal += Seconds(Clock::now() - t0);
-        for (const auto& page : pages) {
-            const double b0 = bench::ThreadCpuSeconds();
-            benchmark::DoNotOptimize(bench::EncodePageFloor(*page));
-            busyCpu += bench::ThreadCpuSeconds() - b0;
-            wokenCpu += woken.Encode(*page);
-        }
+        for (const auto& page : pages) wokenCpu += woken.Encode(*page);
         pathTotal += walk.wall;
         pathCpu += walk.cpu;
         state.SetIterationTime(walk.wall);
@@ -231,7 +226,7 @@ void Measure(benchmark::State& state, const std::function<void()>& path) {
         benchmark::Counter(singleCpu * 1000, benchmark::Counter::kAvgIterations);
     state.counters["cpu_vs_single"] = singleCpu > 0 ? pathCpu / singleCpu : 0;
     state.counters["wall_gain"] = pathTotal > 0 ? singleTotal / pathTotal : 0;
-    state.counters["woken_vs_busy"] = busyCpu > 0 ? wokenCpu / busyCpu : 0;
+    state.counters["woken_vs_busy"] = floorCpu > 0 ? wokenCpu / floorCpu : 0;
     state.counters["close_ms"] =
         benchmark::Counter(closeTotal * 1000, benchmark::Counter::kAvgIterations);
 }

@@ -33,12 +33,6 @@ inline std::size_t EncodePageFloor(const draw::Picture& page) {
     return size;
 }
 
-inline double ThreadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 // The floor of a split encode's processor time: a page encoded by a thread
 // that waited for it while its processor idled, as an encoder's worker waits
 // for a page's bands, beside the same page encoded by a thread that was
@@ -70,6 +64,12 @@ class WokenEncoder {
     }
 
   private:
+    static double ThreadCpuSeconds() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+
     void Serve() {
         std::unique_lock lock(mutex_);
         for (;;) {
