@@ -48,7 +48,8 @@ const FrameRules& PanelFrame() {
                                   .Styles = &modPanelOnly::InstallStyles(),
                                   .SlotKinds = &kPanelSlotKinds,
                                   .BottomChannelDefault = "None",
-                                  .WallChannelDefault = "None"};
+                                  .WallChannelDefault = "None",
+                                  .OtherPressCopiesPreview = true};
     return rules;
 }
 

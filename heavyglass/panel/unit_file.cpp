@@ -28,7 +28,7 @@ void AddHeadValues(ElementList& list, forms::Form& f) {
     list.push_back(Value("Qty", u.Qty));
     UnitElement half = Value("TvnPnlHalf", u.TvnPnlHalf);
     half.apply = [](const std::string& t) {
-        if (auto v = UnitText::ReadYesNo(t)) SetHalfInch(*v);
+        if (auto v = UnitText::ReadYesNo(t)) SharedVariables::SetUnitHalfInch(*v);
     };
     list.push_back(half);
     list.push_back(Value("NoInstall", u.NoInstall));
@@ -55,11 +55,6 @@ void AddEdgeValues(ElementList& list, forms::Form& f) {
 }
 
 }  // namespace
-
-void SetHalfInch(bool half) {
-    UnitState& u = Unit();
-    u.TvnPnlHalf = u.LPnlHalf = u.RPnlHalf = half;
-}
 
 ElementList UnitElements(forms::Form& form) {
     ElementList list;

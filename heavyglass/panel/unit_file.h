@@ -42,7 +42,4 @@ void CheckDeducts();
 // The unit state of a new unit: no door, clamps faced 1.
 void ResetUnit();
 
-// Sets the unit's one thickness, and both sides' panels with it.
-void SetHalfInch(bool half);
-
 }  // namespace heavyglass::modPanelOnly

@@ -22,7 +22,7 @@ TEST(FixaraWalk, EveryCommandOpensWhatItSays) {
     testing::WalkSharedDialogs(walk, kFixara.ExportTitle);
     // Fixara's options have no door deducts.
     walk.inside["frmOptions"] = [&walk](forms::Form&) {
-        walk.Walk({{"mnuDeducts", {"hidden"}}, {"mnuUnlock", {}}, {"Continue", {}}});
+        walk.Walk({{"mnuUnlock", {}}, {"Continue", {}}});
     };
     // A new unit's first layout: the inline panel between walls.
     walk.inside["frmPanelOpt"] = [&walk](forms::Form&) {

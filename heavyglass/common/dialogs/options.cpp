@@ -13,6 +13,7 @@
 #include "heavyglass/common/state/choice_lists.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/settings_values.h"
+#include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/common/state/vocabulary.h"
 #include "platform/basic/error.h"
@@ -44,6 +45,10 @@ forms::Menu* ProductMenu(const char* name) {
     return f ? f->Find<forms::Menu>(name) : nullptr;
 }
 
+void Redisplay() {
+    if (HeavyGlassForm* f = ActiveForm()) f->display();
+}
+
 bool Ticked(const forms::CheckBox& box) { return box.Value() == forms::vbChecked; }
 void Tick(forms::CheckBox& box, bool on) {
     box.SetValue(on ? forms::vbChecked : forms::vbUnchecked);
@@ -52,6 +57,11 @@ void Tick(forms::CheckBox& box, bool on) {
 double Decimal(const std::string& text) { return basic::IsNumeric(text) ? basic::CDbl(text) : 0; }
 
 std::string Shown(double v) { return basic::Str(v); }
+
+// A measure box's number, up to the next sixteenth.
+float Rounded(const forms::TextBox& b) {
+    return static_cast<float>(SharedControls::RoundUpTo16th(Decimal(b.Text())));
+}
 
 void SelectText(forms::ComboBox& list, const std::string& text) {
     const int i = list.FindEntry(text);
@@ -87,6 +97,9 @@ std::optional<double> ReadMeasure(std::string text, bool fractions, bool dashes)
 bool frmOptions::ClampEdgeBox() { return RunningDialogs().ClampEdgeBox; }
 bool frmOptions::BoxHoldsClamps() { return RunningDialogs().KeepsClampEdge(); }
 const char* frmOptions::ContinueName() { return RunningDialogs().OptionsContinueName; }
+bool frmOptions::HasDoorBoxes() { return RunningDialogs().DoorBoxes; }
+bool frmOptions::RollerBoxes() { return RunningDialogs().GuideAndFSeal; }
+bool frmOptions::UnitHalfInchBox() { return RunningDialogs().UnitHalfInchBox; }
 
 const char* frmOptions::EdgeBoxCaption() {
     return BoxHoldsClamps() ? "Panel clamps from top/btm edge" : RunningDialogs().HingeEdgeCaption;
@@ -159,23 +172,25 @@ void frmOptions::Step(const std::function<void()>& step) {
 
 void frmOptions::Form_Load() {
     SetCaption(RunningDialogs().OptionsCaption);
-    SyncHalfInchPanels();
-    for (const char* s : kHingeSeals) HngSeal.AddItem(s);
-    const auto strikeSeals = RunningDialogs().StrikeSeals;
-    for (const char* s :
-         strikeSeals.empty() ? std::span<const char* const>(kStrikeSeals) : strikeSeals)
-        StrikeSeal.AddItem(s);
-    for (const char* s : kSweeps) SweepOpt.AddItem(s);
-    for (const HandleItem& h : HandleItems()) CPullOpt2.AddItem(h.Text);
-    ShowBasePlates();
-    transOpt.AddItem("Fixed");
-    transOpt.AddItem("Operable");
-    const forms::Menu* operable = ProductMenu(names::mnuOperable);
-    transOpt.SetListIndex(operable && operable->Checked() ? 1 : 0);
-    const forms::Form* product = ActiveWindow();
-    const forms::Control* transom = product ? product->Find(names::ckTransom) : nullptr;
-    transOpt.SetEnabled(transom && transom->Visible());
-    transOpt.SetToolTipText("Start over to change this field");
+    if (HasDoorBoxes()) {
+        SyncHalfInchPanels();
+        for (const char* s : kHingeSeals) HngSeal.AddItem(s);
+        const auto strikeSeals = RunningDialogs().StrikeSeals;
+        for (const char* s :
+             strikeSeals.empty() ? std::span<const char* const>(kStrikeSeals) : strikeSeals)
+            StrikeSeal.AddItem(s);
+        for (const char* s : kSweeps) SweepOpt.AddItem(s);
+        for (const HandleItem& h : HandleItems()) CPullOpt2.AddItem(h.Text);
+        ShowBasePlates();
+        transOpt.AddItem("Fixed");
+        transOpt.AddItem("Operable");
+        const forms::Menu* operable = ProductMenu(names::mnuOperable);
+        transOpt.SetListIndex(operable && operable->Checked() ? 1 : 0);
+        const forms::Form* product = ActiveWindow();
+        const forms::Control* transom = product ? product->Find(names::ckTransom) : nullptr;
+        transOpt.SetEnabled(transom && transom->Visible());
+        transOpt.SetToolTipText("Start over to change this field");
+    }
     ShowProgramBoxes();
     gtgOpt.AddItem("Open Front");
     gtgOpt.AddItem("Closed Front");
@@ -207,11 +222,12 @@ void frmOptions::ShowProgramBoxes() {
 
 void frmOptions::CloseUpHiddenRows() {
     using Row = std::vector<forms::Control*>;
+    const std::vector<Row> door = {{&lblHngSeal, &HngSeal},
+                                   {&lblStrikeSeal, &StrikeSeal},
+                                   {&lblSweep, &SweepOpt},
+                                   {&lblTrans, &transOpt}};
     const std::vector<Row> columns[] = {
-        {{&lblHngSeal, &HngSeal},
-         {&lblStrikeSeal, &StrikeSeal},
-         {&lblSweep, &SweepOpt},
-         {&lblTrans, &transOpt}},
+        HasDoorBoxes() ? door : std::vector<Row>{},
         {{ckLargeClamps.Visible() ? &ckLargeClamps : &ckFseal},
          {&ckMouseEarLarge},
          {&ckManualClips}},
@@ -243,8 +259,7 @@ void frmOptions::ShowBasePlates() {
     BasePlateOpt(3).SetVisible(!bronze);
 }
 
-void frmOptions::LoadOptionDefaults() {
-    if (Unit().OptionsConfirmed) return;
+void frmOptions::LoadDoorDefaults() {
     const std::string dam = Setting("DrDam", "None");
     if (dam == "Acrylic") ckDam(0).SetValue(forms::vbChecked);
     if (dam == "Metal") ckDam(1).SetValue(forms::vbChecked);
@@ -253,20 +268,27 @@ void frmOptions::LoadOptionDefaults() {
     SelectUnitHandle();
     sEdge.SetText(Setting("Edge", rules.PullEdge));
     sRise.SetText(Setting("Rise", rules.PullRise));
-    if (!ClampEdgeBox()) hEdge.SetText(Setting("HngEdge", "8"));
-    sQty.SetText("1");
     SelectText(HngSeal, Setting("HSeal", "None"));
     SelectText(StrikeSeal, Setting("SSeal", rules.StrikeSealDefault));
-    if (rules.GuideAndFSeal) {
-        if (Setting("Guide", "Standard") != "Standard") Tick(ckGuide, true);
-        if (Setting("FSeal", "None") != "None") Tick(ckFseal, true);
-    }
     SelectText(SweepOpt, Setting("Sweep", "Dual Wipe"));
     if (rules.BasePlates) {
         const std::string plate = Setting("Plate", "Standard");
         const char* const plates[] = {"Standard", "Beige", "Grey", "Black"};
         for (int i = 0; i < 4; ++i)
             if (plate == plates[i]) BasePlateOpt(i).SetValue(true);
+    }
+}
+
+void frmOptions::LoadOptionDefaults() {
+    if (Unit().OptionsConfirmed) return;
+    const DialogRules& rules = RunningDialogs();
+    // Without a door nothing of a door is read, so nothing of one is set.
+    if (HasDoorBoxes()) LoadDoorDefaults();
+    if (!ClampEdgeBox()) hEdge.SetText(Setting("HngEdge", "8"));
+    sQty.SetText("1");
+    if (rules.GuideAndFSeal) {
+        if (Setting("Guide", "Standard") != "Standard") Tick(ckGuide, true);
+        if (Setting("FSeal", "None") != "None") Tick(ckFseal, true);
     }
     const std::pair<forms::CheckBox*, const char*> ticks[] = {{&ckManualClips, "ManualClamps"},
                                                               {&ckThumb, "ThumbNotch"},
@@ -290,14 +312,18 @@ void frmOptions::Form_Activate() {
                                                            {&ckMouseEarLarge, u.MouseEarLarge},
                                                            {&ckNoInstall, u.NoInstall},
                                                            {&ckNoChannel, u.NoChannel},
-                                                           {&ckHalf, u.TvnHalf},
-                                                           {&ckHalfLPanels, u.LPnlHalf},
-                                                           {&ckHalfRPanels, u.RPnlHalf},
                                                            {&ckPellor, u.Pellor},
                                                            {&ckPellorWash, u.PellorWash},
-                                                           {&ckMiterHeaders, u.MiterHeaders},
-                                                           {&ckThold, u.Threshold}};
+                                                           {&ckMiterHeaders, u.MiterHeaders}};
         for (const auto& [box, on] : boxes) Tick(*box, on);
+        if (HasDoorBoxes()) {
+            const std::pair<forms::CheckBox*, bool> door[] = {{&ckHalf, u.TvnHalf},
+                                                              {&ckHalfLPanels, u.LPnlHalf},
+                                                              {&ckHalfRPanels, u.RPnlHalf},
+                                                              {&ckThold, u.Threshold}};
+            for (const auto& [box, on] : door) Tick(*box, on);
+        }
+        if (UnitHalfInchBox()) Tick(ckHalfPanels, u.TvnPnlHalf);
         const forms::Menu* gtg = ProductMenu(names::mnuIncludeGTG);
         Tick(ckIncludeGTG, gtg && gtg->Checked());
         const forms::Menu* fseal = ProductMenu(names::mnuFseal);
@@ -307,41 +333,49 @@ void frmOptions::Form_Activate() {
     });
     if (u.OptionsConfirmed) {
         Step([&] {
-            Tick(ckDam(0), u.AcrylicDam);
-            Tick(ckDam(1), u.MetalDam);
-            SelectIndex(HngSeal, u.HingeSeal);
-            SelectIndex(StrikeSeal, u.DoorStrike);
-            SelectIndex(SweepOpt, u.DoorSweep);
+            if (HasDoorBoxes()) {
+                Tick(ckDam(0), u.AcrylicDam);
+                Tick(ckDam(1), u.MetalDam);
+                SelectIndex(HngSeal, u.HingeSeal);
+                SelectIndex(StrikeSeal, u.DoorStrike);
+                SelectIndex(SweepOpt, u.DoorSweep);
+            }
             SelectIndex(gtgOpt, u.GtgOpenClosed);
-            Tick(ckGuide, u.OptionalGuide);
+            if (RollerBoxes()) Tick(ckGuide, u.OptionalGuide);
             sQty.SetText(std::to_string(u.Qty));
         });
-        Step([&] {
-            if (u.cpSpan != 0 || u.cpEdge != 0 || u.DoorHandle == 6)
-                ShowHandle(u.cpSpan, u.tbSpan, u.cpEdge, u.cpRise);
-            else
-                ShowHandle(Decimal(Setting("Span", RunningDialogs().PullSpan)),
-                           Decimal(Setting("TBar", "0")),
-                           Decimal(Setting("Edge", RunningDialogs().PullEdge)),
-                           Decimal(Setting("Rise", RunningDialogs().PullRise)));
-        });
+        if (HasDoorBoxes())
+            Step([&] {
+                if (u.cpSpan != 0 || u.cpEdge != 0 || u.DoorHandle == 6)
+                    ShowHandle(u.cpSpan, u.tbSpan, u.cpEdge, u.cpRise);
+                else
+                    ShowHandle(Decimal(Setting("Span", RunningDialogs().PullSpan)),
+                               Decimal(Setting("TBar", "0")),
+                               Decimal(Setting("Edge", RunningDialogs().PullEdge)),
+                               Decimal(Setting("Rise", RunningDialogs().PullRise)));
+            });
         if (!ClampEdgeBox())
             Step([&] {
                 hEdge.SetText(EdgeField() != 0 ? basic::Str(EdgeField()) : Setting("HngEdge", "8"));
             });
-        if (RunningDialogs().BasePlates)
-            Step([&] {
-                if (u.BasePlate >= 0 && u.BasePlate < BasePlateOpt.Count())
-                    BasePlateOpt(u.BasePlate).SetValue(true);
-            });
-        Step([&] { SelectUnitHandle(); });
-        // Without a handle there is nothing to place.
-        sEdge.SetEnabled(u.DoorHandle != 6);
-        sRise.SetEnabled(u.DoorHandle != 6);
+        if (HasDoorBoxes()) ShowConfirmedDoor();
     }
     u.OptionsConfirmed = false;
     Step([&] { ArrangeDeductRows(); });
     Step([&] { CloseUpHiddenRows(); });
+}
+
+void frmOptions::ShowConfirmedDoor() {
+    const UnitState& u = Unit();
+    if (RunningDialogs().BasePlates)
+        Step([&] {
+            if (u.BasePlate >= 0 && u.BasePlate < BasePlateOpt.Count())
+                BasePlateOpt(u.BasePlate).SetValue(true);
+        });
+    Step([&] { SelectUnitHandle(); });
+    // Without a handle there is nothing to place.
+    sEdge.SetEnabled(u.DoorHandle != 6);
+    sRise.SetEnabled(u.DoorHandle != 6);
 }
 
 void frmOptions::ShowHandle(double span, double bar, double edge, double rise) {
@@ -469,6 +503,7 @@ void frmOptions::CustomerHandle(int code) {
 void frmOptions::Wire() {
     WireEntries();
     WireClicks();
+    WireHalfInch();
     CPullOpt2.Click = [this] { HandleClicked(); };
     cmdContinue.Click = [this] { Continue(); };
     mnuDeducts.Click = [] {
@@ -559,9 +594,7 @@ void frmOptions::WireEntries() {
 }
 
 void frmOptions::WireClicks() {
-    auto display = [] {
-        if (HeavyGlassForm* f = ActiveForm()) f->display();
-    };
+    auto* display = &Redisplay;
     for (int i : {0, 1})
         ckDam(i).Click = [this, i] {
             UnitState& u = Unit();
@@ -625,22 +658,6 @@ void frmOptions::WireClicks() {
         }
         display();
     };
-    auto halfPanels = [display](forms::CheckBox& box, bool UnitState::*field) {
-        box.Click = [&box, field, display] {
-            Unit().*field = Ticked(box);
-            Unit().DoorGlass.Description.clear();
-            display();
-        };
-    };
-    halfPanels(ckHalfLPanels, &UnitState::LPnlHalf);
-    halfPanels(ckHalfRPanels, &UnitState::RPnlHalf);
-    ckHalf.Click = [this, display] {
-        UnitState& u = Unit();
-        u.TvnHalf = u.LPnlHalf = u.RPnlHalf = Ticked(ckHalf);
-        u.DoorGlass.Description.clear();
-        SyncHalfInchPanels();
-        display();
-    };
     ckPellor.Click = [this] {
         Unit().Pellor = Ticked(ckPellor);
         if (Ticked(ckPellor)) {
@@ -669,7 +686,38 @@ void frmOptions::WireClicks() {
     };
 }
 
-bool frmOptions::CheckHandle() {
+void frmOptions::WireHalfInch() {
+    auto* display = &Redisplay;
+    ckHalfPanels.Click = [this, display] {
+        UnitState& u = Unit();
+        const bool half = Ticked(ckHalfPanels);
+        // Shown from the unit as the dialog opens: only a change of glass
+        // sends the dealer to choose the customer glass again.
+        if (half == u.TvnPnlHalf) return;
+        SharedVariables::SetUnitHalfInch(half);
+        u.DoorGlass.Description.clear();
+        u.PanelGlass.Description.clear();
+        display();
+    };
+    auto halfPanels = [display](forms::CheckBox& box, bool UnitState::*field) {
+        box.Click = [&box, field, display] {
+            Unit().*field = Ticked(box);
+            Unit().DoorGlass.Description.clear();
+            display();
+        };
+    };
+    halfPanels(ckHalfLPanels, &UnitState::LPnlHalf);
+    halfPanels(ckHalfRPanels, &UnitState::RPnlHalf);
+    ckHalf.Click = [this, display] {
+        UnitState& u = Unit();
+        u.TvnHalf = u.LPnlHalf = u.RPnlHalf = Ticked(ckHalf);
+        u.DoorGlass.Description.clear();
+        SyncHalfInchPanels();
+        display();
+    };
+}
+
+bool frmOptions::StoreHandle() {
     const int code = Unit().DoorHandle;
     const char* refusal = nullptr;
     if (CPullOpt2.ListIndex() < 0)
@@ -685,18 +733,21 @@ bool frmOptions::CheckHandle() {
         return false;
     }
     UnitState& u = Unit();
-    auto rounded = [](const forms::TextBox& b) {
-        return static_cast<float>(SharedControls::RoundUpTo16th(Decimal(b.Text())));
-    };
-    u.cpSpan = rounded(sSpan);
-    u.tbSpan = rounded(tSpan);
-    u.cpEdge = rounded(sEdge);
-    u.cpRise = rounded(sRise);
+    u.cpSpan = Rounded(sSpan);
+    u.tbSpan = Rounded(tSpan);
+    u.cpEdge = Rounded(sEdge);
+    u.cpRise = Rounded(sRise);
+    return true;
+}
+
+bool frmOptions::CheckHandle() {
+    if (HasDoorBoxes() && !StoreHandle()) return false;
+    UnitState& u = Unit();
     // The clamps' distance was kept as the box was left.
     if (ClampsInWholeInches())
-        u.ClampEdge = rounded(hEdge);
+        u.ClampEdge = Rounded(hEdge);
     else if (!ClampEdgeBox())
-        u.HngEdge = basic::CInt(rounded(hEdge));
+        u.HngEdge = basic::CInt(Rounded(hEdge));
     if (const int qty = basic::IsNumeric(sQty.Text()) ? basic::CInt(basic::CDbl(sQty.Text())) : 0;
         qty > 0)
         u.Qty = static_cast<int16_t>(qty);

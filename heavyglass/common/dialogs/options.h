@@ -6,11 +6,13 @@
 // transom type and the deducts of the edge choices). Each field of the unit
 // is written as the user works; Continue checks the handle measures, marks
 // the options confirmed and recomputes the unit. Its Door Deducts menu opens
-// frmDeducts (door_deducts.h).
+// frmDeducts (door_deducts.h). A program without a door lacks the door's
+// boxes; one whose glass is one thickness for the unit has one box for it.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/form.h"
@@ -27,6 +29,8 @@ class frmOptions : public forms::Form {
     // The box holds the panel clamps' distance, in sixteenths or in whole inches.
     static bool BoxHoldsClamps();
     static const char* ContinueName();
+    // The running program's row offers the door's boxes.
+    static bool HasDoorBoxes();
     // The base-plate items' captions by the unit's finish.
     void ShowBasePlates();
 
@@ -42,56 +46,84 @@ class frmOptions : public forms::Form {
     void HandleClicked();
     // Continue's checks; true when the options are stored.
     bool CheckHandle();
+    // The door's handle measures checked and stored; false when refused.
+    bool StoreHandle();
     void Continue();
 
-    forms::Menu& mnuDeducts = AddMenu("mnuDeducts", "Door Deducts");
+  private:
+    // The boxes the running program lacks stand on this form, never shown,
+    // so that the dialog's code reaches them all alike.
+    forms::Form absent_{"frmOptionsAbsent"};
+    template <class T>
+    T& Offered(bool present, std::string name, forms::Opt opt) {
+        if (present) return Add<T>(std::move(name), opt);
+        return absent_.Add<T>(std::move(name), {.caption = opt.caption});
+    }
+    template <class T>
+    T& Door(std::string name, forms::Opt opt) {
+        return Offered<T>(HasDoorBoxes(), std::move(name), opt);
+    }
+    template <class T>
+    forms::ControlArray<T>& DoorArray(std::string name, std::vector<int> indices, forms::Opt opt) {
+        if (HasDoorBoxes()) return AddArray<T>(std::move(name), std::move(indices), opt);
+        return absent_.AddArray<T>(std::move(name), std::move(indices));
+    }
+    static bool RollerBoxes();
+    static bool UnitHalfInchBox();
+
+  public:
+    forms::Menu& mnuDeducts = HasDoorBoxes() ? AddMenu("mnuDeducts", "Door Deducts")
+                                             : absent_.AddMenu("mnuDeducts", "Door Deducts");
     forms::Menu& mnuUnlock = AddMenu("mnuUnlock", "Unlock parts list");
 
-    forms::Frame& fraDoor = Add<forms::Frame>("fraDoor", {.caption = "Door"});
+    forms::Frame& fraDoor = Door<forms::Frame>("fraDoor", {.caption = "Door"});
     forms::ControlArray<forms::CheckBox>& ckDam =
-        AddArray<forms::CheckBox>("ckDam", {0, 1}, {.in = &fraDoor, .width = 1400});
-    forms::CheckBox& ckThold = Add<forms::CheckBox>(
+        DoorArray<forms::CheckBox>("ckDam", {0, 1}, {.in = &fraDoor, .width = 1400});
+    forms::CheckBox& ckThold = Door<forms::CheckBox>(
         "ckThold", {.in = &fraDoor, .caption = "Threshold", .sameRow = true, .width = 1200});
     // The roller's guide in the threshold's place.
-    forms::CheckBox& ckGuide = Add<forms::CheckBox>(
-        "ckGuide", {.in = &fraDoor, .caption = "Deluxe Guide w/ Drip Sweep", .over = &ckThold});
+    forms::CheckBox& ckGuide = Offered<forms::CheckBox>(
+        RollerBoxes(), "ckGuide",
+        {.in = &fraDoor, .caption = "Deluxe Guide w/ Drip Sweep", .over = &ckThold});
     forms::Label& lblHngSeal =
-        Add<forms::Label>("lblHngSeal", {.in = &fraDoor, .caption = "Hinge Seal", .width = 1200});
+        Door<forms::Label>("lblHngSeal", {.in = &fraDoor, .caption = "Hinge Seal", .width = 1200});
     forms::ComboBox& HngSeal =
-        Add<forms::ComboBox>("HngSeal", {.in = &fraDoor, .sameRow = true, .width = 1600});
-    forms::Label& lblStrikeSeal = Add<forms::Label>(
+        Door<forms::ComboBox>("HngSeal", {.in = &fraDoor, .sameRow = true, .width = 1600});
+    forms::Label& lblStrikeSeal = Door<forms::Label>(
         "lblStrikeSeal", {.in = &fraDoor, .caption = "Strike Seal", .width = 1200});
     forms::ComboBox& StrikeSeal =
-        Add<forms::ComboBox>("StrikeSeal", {.in = &fraDoor, .sameRow = true, .width = 1600});
+        Door<forms::ComboBox>("StrikeSeal", {.in = &fraDoor, .sameRow = true, .width = 1600});
     forms::Label& lblSweep =
-        Add<forms::Label>("lblSweep", {.in = &fraDoor, .caption = "Drip Sweep", .width = 1200});
+        Door<forms::Label>("lblSweep", {.in = &fraDoor, .caption = "Drip Sweep", .width = 1200});
     forms::ComboBox& SweepOpt =
-        Add<forms::ComboBox>("SweepOpt", {.in = &fraDoor, .sameRow = true, .width = 1600});
+        Door<forms::ComboBox>("SweepOpt", {.in = &fraDoor, .sameRow = true, .width = 1600});
     forms::Label& lblTrans =
-        Add<forms::Label>("lblTrans", {.in = &fraDoor, .caption = "Transom type", .width = 1200});
+        Door<forms::Label>("lblTrans", {.in = &fraDoor, .caption = "Transom type", .width = 1200});
     forms::ComboBox& transOpt =
-        Add<forms::ComboBox>("transOpt", {.in = &fraDoor, .sameRow = true, .width = 1600});
+        Door<forms::ComboBox>("transOpt", {.in = &fraDoor, .sameRow = true, .width = 1600});
 
+    // The handle, or without a door the unit's own boxes.
     forms::Frame& fraHandle =
-        Add<forms::Frame>("fraHandle", {.caption = "Handle", .sameRow = true});
+        Add<forms::Frame>(HasDoorBoxes() ? "fraHandle" : "fraUnit",
+                          {.caption = HasDoorBoxes() ? "Handle" : "Unit", .sameRow = true});
     forms::ComboBox& CPullOpt2 =
-        Add<forms::ComboBox>("CPullOpt2", {.in = &fraHandle, .width = 3000});
-    forms::Label& lblSpan = Add<forms::Label>(
+        Door<forms::ComboBox>("CPullOpt2", {.in = &fraHandle, .width = 3000});
+    forms::Label& lblSpan = Door<forms::Label>(
         "lblSpan", {.in = &fraHandle, .caption = "Span of c-pull", .width = 2500});
     forms::TextBox& sSpan =
-        Add<forms::TextBox>("sSpan", {.in = &fraHandle, .sameRow = true, .width = 800});
-    forms::Label& lblTSpan = Add<forms::Label>(
+        Door<forms::TextBox>("sSpan", {.in = &fraHandle, .sameRow = true, .width = 800});
+    forms::Label& lblTSpan = Door<forms::Label>(
         "lblTSpan", {.in = &fraHandle, .caption = "Span of t-bar", .width = 2500});
     forms::TextBox& tSpan =
-        Add<forms::TextBox>("tSpan", {.in = &fraHandle, .sameRow = true, .width = 800});
-    forms::Label& lblEdge = Add<forms::Label>(
+        Door<forms::TextBox>("tSpan", {.in = &fraHandle, .sameRow = true, .width = 800});
+    forms::Label& lblEdge = Door<forms::Label>(
         "lblEdge", {.in = &fraHandle, .caption = "C-pull location from vert edge", .width = 2500});
     forms::TextBox& sEdge =
-        Add<forms::TextBox>("sEdge", {.in = &fraHandle, .sameRow = true, .width = 800});
-    forms::Label& lblRise = Add<forms::Label>(
+        Door<forms::TextBox>("sEdge", {.in = &fraHandle, .sameRow = true, .width = 800});
+    forms::Label& lblRise = Door<forms::Label>(
         "lblRise", {.in = &fraHandle, .caption = "C-pull location from btm edge", .width = 2500});
     forms::TextBox& sRise =
-        Add<forms::TextBox>("sRise", {.in = &fraHandle, .sameRow = true, .width = 800});
+        Door<forms::TextBox>("sRise", {.in = &fraHandle, .sameRow = true, .width = 800});
     // The hinges' distance from the top and bottom edges, or where the
     // program has pivots the panel clamps' (cEdge).
     forms::Label& lblHEdge =
@@ -105,12 +137,16 @@ class frmOptions : public forms::Form {
         Add<forms::TextBox>("sQty", {.in = &fraHandle, .sameRow = true, .width = 800});
     forms::CheckBox& ckGlassOnly = Add<forms::CheckBox>(
         "ckGlassOnly", {.in = &fraHandle, .caption = "Process Glass Only", .width = 3300});
-    forms::CheckBox& ckHalf = Add<forms::CheckBox>(
+    // The whole unit's glass thickness in one box.
+    forms::CheckBox& ckHalfPanels = Offered<forms::CheckBox>(
+        UnitHalfInchBox(), "ckHalfPanels",
+        {.in = &fraHandle, .caption = "Use 1/2\" Glass on Panels", .width = 3300});
+    forms::CheckBox& ckHalf = Door<forms::CheckBox>(
         "ckHalf", {.in = &fraHandle, .caption = "Use 1/2\" Glass on Unit", .width = 3300});
-    forms::CheckBox& ckHalfLPanels = Add<forms::CheckBox>(
+    forms::CheckBox& ckHalfLPanels = Door<forms::CheckBox>(
         "ckHalfLPanels",
         {.in = &fraHandle, .caption = "Use 1/2\" Glass on Left Panels", .width = 3300});
-    forms::CheckBox& ckHalfRPanels = Add<forms::CheckBox>(
+    forms::CheckBox& ckHalfRPanels = Door<forms::CheckBox>(
         "ckHalfRPanels",
         {.in = &fraHandle, .caption = "Use 1/2\" Glass on Right Panels", .width = 3300});
 
@@ -134,8 +170,9 @@ class frmOptions : public forms::Form {
     forms::CheckBox& ckLargeClamps = Add<forms::CheckBox>(
         "ckLargeClamps", {.in = &Frame1, .caption = "Use Large Wall Clamps", .width = 3000});
     // The roller's F-seal in the large clamps' place.
-    forms::CheckBox& ckFseal = Add<forms::CheckBox>(
-        "ckFseal", {.in = &Frame1, .caption = "F-Seal between panels", .over = &ckLargeClamps});
+    forms::CheckBox& ckFseal = Offered<forms::CheckBox>(
+        RollerBoxes(), "ckFseal",
+        {.in = &Frame1, .caption = "F-Seal between panels", .over = &ckLargeClamps});
     forms::CheckBox& ckMouseEarLarge = Add<forms::CheckBox>(
         "ckMouseEarLarge", {.in = &Frame1, .caption = "Mouse Ear for Large Clamps", .width = 3000});
     forms::CheckBox& ckManualClips = Add<forms::CheckBox>(
@@ -160,8 +197,8 @@ class frmOptions : public forms::Form {
         "ckPellorWash", {.in = &fraSupply, .caption = "Include QXT Wash", .width = 3000});
     // The base plates of a pivot door, BasePlate by the item's number.
     forms::Frame& fraBasePlate =
-        Add<forms::Frame>("fraBasePlate", {.caption = "Base Plates", .sameRow = true});
-    forms::ControlArray<forms::OptionButton>& BasePlateOpt = AddArray<forms::OptionButton>(
+        Door<forms::Frame>("fraBasePlate", {.caption = "Base Plates", .sameRow = true});
+    forms::ControlArray<forms::OptionButton>& BasePlateOpt = DoorArray<forms::OptionButton>(
         "BasePlateOpt", {0, 1, 2, 3, 4, 5}, {.in = &fraBasePlate, .width = 2400});
     forms::CommandButton& cmdContinue =
         Add<forms::CommandButton>(ContinueName(), {.caption = "&Continue", .width = 1400});
@@ -174,6 +211,10 @@ class frmOptions : public forms::Form {
     void AddDeductRows();
     void Wire();
     void WireEntries();
+    void WireHalfInch();
+    // The door's boxes from the settings, and from a confirmed unit.
+    void LoadDoorDefaults();
+    void ShowConfirmedDoor();
     void WireClicks();
     void ShowHandle(double span, double bar, double edge, double rise);
     // The list at the unit's handle: its text when the list holds it, else

@@ -109,7 +109,19 @@ void ProductFormFrame::WirePreview() {
         };
     forms::PictureBox* pic = n_.pic1s;
     if (!pic) return;
-    pic->MouseDown = [this](int, int, double x, double y) { pressX_ = x, pressY_ = y; };
+    // The preview's picture as a bitmap on the clipboard.
+    auto copy = [pic] {
+        auto picture = std::make_shared<draw::Picture>();
+        picture->Assign(pic->Canvas());
+        forms::host().ClipboardSetPicture(picture);
+    };
+    pic->MouseDown = [this, copy](int button, int, double x, double y) {
+        if (rules_.OtherPressCopiesPreview && button != forms::vbLeftButton) {
+            copy();
+            return;
+        }
+        pressX_ = x, pressY_ = y;
+    };
     pic->MouseMove = [this, pic](int button, int shift, double x, double y) {
         if (!scene::TurnPreview(scene::View(), button, shift, pressX_, pressY_, x, y)) return;
         pic->Canvas().Cls();
@@ -137,13 +149,10 @@ void ProductFormFrame::WirePreview() {
             scene::DrawScene(scene::Scene(), scene::View());
             forms::DoEvents();
         };
-    if (forms::CommandButton* copy = n_.Command1->Find(0))
-        copy->MouseDown = [pic](int, int, double, double) {
-            forms::Host& h = forms::host();
-            h.ClipboardClear();
-            auto picture = std::make_shared<draw::Picture>();
-            picture->Assign(pic->Canvas());
-            h.ClipboardSetPicture(picture);
+    if (forms::CommandButton* copyImage = n_.Command1->Find(0))
+        copyImage->MouseDown = [copy](int, int, double, double) {
+            forms::host().ClipboardClear();
+            copy();
         };
 }
 

@@ -64,6 +64,9 @@ struct FrameRules {
     bool MaintainedQuoteNeedsFile = false;
     // "Larger View" recomputes the unit before the viewer opens.
     bool LargeViewRedisplays = false;
+    // A press on the preview with another button than the left copies its
+    // picture (the form has no Copy Image) and keeps the last left press.
+    bool OtherPressCopiesPreview = false;
     // Clamped at the wall without a top, a joint to the next panel out
     // counts its glass-to-glass clamps (one up to 60 high, else two).
     bool CountsGlassToGlassJoints = false;

@@ -151,6 +151,11 @@ std::string OrderCode() {
 
 double ThresholdOffset() { return Unit().Threshold ? 0.5 : 0; }
 
+void SetUnitHalfInch(bool half) {
+    UnitState& u = Unit();
+    u.TvnPnlHalf = u.LPnlHalf = u.RPnlHalf = half;
+}
+
 std::string PlumbText(double value) {
     if (value == 0) return "Plumb";
     const std::string text = SharedControls::FormatFraction(std::fabs(value));

@@ -38,6 +38,9 @@ int GlassSupplyCode();
 // 2 "C", 8 "I", 9 "E", 11 "F", 12 "J", and the profile's own), glass digit.
 std::string OrderCode();
 double ThresholdOffset();
+// A unit of one glass thickness: its flag (TvnPnlHalf) and both sides'
+// panels with it, which the lites, parts and prices read.
+void SetUnitHalfInch(bool half);
 double PlumbValue(const std::string& text);
 // "Plumb", or the amount and " in" (negative) or " out"; "Level", or the
 // amount and " rise" (negative) or " drop".

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "heavyglass/common/testing/unit_files.h"
 #include "heavyglass/panel/testing/unit_form.h"
@@ -33,7 +34,7 @@ class PanelOnlyUnitFileTest : public ::testing::Test {
 };
 
 TEST_F(PanelOnlyUnitFileTest, AUnitComesBackAsItWasWrittenWithoutADoor) {
-    SetHalfInch(true);
+    SharedVariables::SetUnitHalfInch(true);
     u.HngEdge = 9;
     u.AtTop = 5;
     form.cmbColor.SetListIndex(5);
