@@ -21,8 +21,8 @@
 namespace heavyglass {
 namespace {
 
-using testing::ProgramWalk;
 using SharedVariables::Unit;
+using testing::ProgramWalk;
 
 class FixaraOptions : public ::testing::Test {
   protected:
@@ -76,12 +76,12 @@ TEST_F(FixaraOptions, TheDialogHoldsThePanelsOptionsAndNoDoorBox) {
     };
     walk.Click("options");
     const std::set<std::string> want{
-        "Bev",          "Sqr",          "ckOffsetClamps", "ckThumb",    "ckIncludeGTG", "gtgOpt",
-        "ckLargeClamps", "ckMouseEarLarge", "ckManualClips", "ckGlassOnly", "ckNoChannel",
-        "ckNoInstall",  "ckMiterHeaders", "ckPellor",     "ckPellorWash", "ckHalfPanels",
-        "sQty",         "hEdge",        "cmbNone",        "cmbLow",     "cmbHigh",      "cmbClip",
-        "cmbClamp",     "cmbWNone",     "cmbWLow",        "cmbWHigh",   "cmbWClip",     "cmbWClamp",
-        "Continue",     "mnuUnlock"};
+        "Bev",          "Sqr",           "ckOffsetClamps",  "ckThumb",       "ckIncludeGTG",
+        "gtgOpt",       "ckLargeClamps", "ckMouseEarLarge", "ckManualClips", "ckGlassOnly",
+        "ckNoChannel",  "ckNoInstall",   "ckMiterHeaders",  "ckPellor",      "ckPellorWash",
+        "ckHalfPanels", "sQty",          "hEdge",           "cmbNone",       "cmbLow",
+        "cmbHigh",      "cmbClip",       "cmbClamp",        "cmbWNone",      "cmbWLow",
+        "cmbWHigh",     "cmbWClip",      "cmbWClamp",       "Continue",      "mnuUnlock"};
     EXPECT_EQ(shown, want);
     EXPECT_EQ(halfCaption, "Use 1/2\" Glass on Panels");
 }
