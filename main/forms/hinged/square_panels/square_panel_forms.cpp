@@ -389,13 +389,14 @@ void SquarePanelRowForm::LevelReturnsHardware() {
 void SquarePanelRowForm::FinishAndPostHardware(double panels, int a, int b, const PostKits& k) {
     const std::string& post = Unit().PostAngle;
     cut_list::AddHeaderBead(Heavy(), panels);
+    const bool heavy = Heavy() && k.heavyHardware;
     Hardware({{a > 0, "FinishItemA", "", a, true},
               {b > 0, "FinishItemB", "", b, true},
-              {Heavy(), "HeavyHeaderHardware"}});
+              {heavy, "HeavyHeaderHardware"}});
     auto kit = [&post](void (*add)(std::string_view, int), int count) {
         if (count > 0) add(post, count);
     };
-    if (Heavy()) {
+    if (heavy) {
         kit(posts::AddHeavyHeaderPostPart, k.heavyPost);
         kit(posts::AddSecondPostKit, k.heavySecond);
         kit(posts::AddPostKit, k.heavyFirst);
