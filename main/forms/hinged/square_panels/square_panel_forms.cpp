@@ -83,7 +83,11 @@ int SquarePanelForm::Steps() const {
 
 string SquarePanelForm::StepText() const { return CaptionOf(names::Stepbox); }
 
-int SquarePanelForm::Angle() const { return Ticked(names::optPost90) ? 90 : 45; }
+int SquarePanelForm::Angle() const {
+    // The post is an option button, never a check box.
+    const auto* post90 = Find<forms::OptionButton>(names::optPost90);
+    return post90 && post90->Value() ? 90 : 45;
+}
 
 void SquarePanelForm::BeginCuts() const {
     SC::AddExtrusionHeader();
