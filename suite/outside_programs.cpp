@@ -51,7 +51,7 @@ void SendCutSheetMail(const CutSheetMail& message, const std::string& settingsFi
     }
     item.To = mail::SplitAddresses(message.Recipient);
     item.Subject = message.Subject;
-    item.Body = "\r\n" + message.Body;
+    item.Body = message.Body;
     item.Attachments = message.Attachments;
     mail::MailConfig config;
     config.Server = ReadSetting(kSmtpServer, settingsFile);

@@ -79,7 +79,8 @@ int StartOutsideCommand(const SettingKey& program, const std::string& settingsFi
 // (a customer's "A;B" arrives as "A,B").
 std::string LineField(const std::string& value);
 
-// A message of the cut-sheet e-mails.
+// A message of the cut-sheet e-mails; its body goes out as it stands (each
+// program's mail puts its line break where its own mail has it).
 struct CutSheetMail {
     std::string Subject, Recipient, Body;
     std::vector<std::string> Attachments;

@@ -72,7 +72,7 @@ const ProgramCase kPrograms[] = {
      "type txtDrHeight 78\n"
      "click cmdContinue\n"
      "click options\n"
-     "click cmdContinue\n",
+     "click Continue\n",
      kHeavyGlassCutSheet, "mnuSavePdf"},
     {"swingara", "CutSheets/Swingara.pdf", "Quotes/SwingaraData.xml",
      "pick cmbColor Chrome\n"

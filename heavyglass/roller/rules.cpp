@@ -113,6 +113,7 @@ constexpr std::array<HandleItem, 41> kRollerHandleItems =
                   kRollerEightInch, Handles::Runs::kCombosAndBars, kRollerLast);
 
 const DialogRules kRollerDialogs{.OptionsCaption = "Glidara Options",
+                                 .OptionsContinueName = "Continue",
                                  .Soffit = false,
                                  .MiterModes = false,
                                  .ReverseCaption = "Reverse Miter",

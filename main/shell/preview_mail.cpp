@@ -65,7 +65,7 @@ int SendMail(const std::string& subject, const std::string& recipient, const std
              const std::vector<std::string>& attachments) {
     return suite::SendMail(Book(), {.Subject = subject,
                                     .Recipient = recipient,
-                                    .Body = body,
+                                    .Body = "\r\n" + body,
                                     .Attachments = attachments,
                                     .ReturnEmail = SharedVariables::ReturnEmail(),
                                     .DraftPath = PreviewOutput::CutSheetsPath("Quorvex.eml")});

@@ -20,6 +20,10 @@ using Shown = std::vector<std::string>;
 TEST(GlidaraWalk, EveryCommandOpensWhatItSays) {
     ProgramWalk walk(GlidaraProgram(), {{"General", "MailOpener", "true"}});
     testing::WalkSharedDialogs(walk, kGlidara.ExportTitle);
+    // Glidara's options dialog names its button Continue.
+    walk.inside["frmOptions"] = [&walk](forms::Form&) {
+        walk.Walk({{"mnuDeducts", {"form frmDeducts"}}, {"mnuUnlock", {}}, {"Continue", {}}});
+    };
     // The rail's cut instructions stand beside the parts and the glass.
     for (const char* view : {"frmPartsShow", "frmGlassShow"})
         walk.inside[view] = [&walk, view](forms::Form&) {

@@ -252,13 +252,14 @@ void frmClamps::AddClicked() {
         return;
     }
     const double d = ClampNumber(txtClampDistance.Text());
-    // The messages name the sixteenths the rules let through.
+    // The messages name whole inches inside the limits, not the limits.
     if (d <= 1) {
-        forms::MsgBox("This distance is too small. Min value is 1.0625");
+        forms::MsgBox("This distance is too small. Min value is 2");
         return;
     }
     if (d >= Limit - 1) {
-        forms::MsgBox("This distance is too large. Max value is " + basic::Str(Limit - 1.0625));
+        forms::MsgBox("This distance is too large. Max value is " +
+                      basic::Str(basic::Round(Limit - 2)));
         return;
     }
     if (ClampTooClose(d)) return;

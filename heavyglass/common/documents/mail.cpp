@@ -52,7 +52,7 @@ int SendMail(const std::string& subject, const std::string& recipient, const std
         Start().ProgramFolder, std::string("cutsheets/") + Start().Program->Word + ".eml");
     if (suite::SendMail(Book(), {.Subject = subject,
                                  .Recipient = recipient,
-                                 .Body = body,
+                                 .Body = body + "\r\n",
                                  .Attachments = attachments,
                                  .ReturnEmail = SharedVariables::ReturnEmail(),
                                  .DraftPath = draft}) != 1)

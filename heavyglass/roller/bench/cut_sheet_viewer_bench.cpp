@@ -29,7 +29,13 @@ const heavyglass::bench::ViewerProduct kGlidara{
         },
     .productForm = "frmDereVevo",
     .configure = [](forms::Form& form) { Click(form, "options"); },
-    .answer = {},
+    // Glidara's options dialog names its button Continue.
+    .answer =
+        [](forms::Form& f) {
+            if (f.Name() != "frmOptions") return false;
+            Click(f, "Continue");
+            return true;
+        },
 };
 
 void BM_GlidaraFirstSheet(benchmark::State& state) {

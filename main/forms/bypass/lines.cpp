@@ -96,6 +96,7 @@ const BypassLine kLmb{
     .sillDeduction = 0.375,
     .jambDeduction = 1.1875,
     .towelBarForWidth = TvxBypass::SetTbarLengthForWidth,
+    .handleRunsOnBesideButtressReturn = true,
 };
 
 const BypassLine kTvb{

@@ -89,6 +89,9 @@ struct BypassLine {
     // buttress layouts of `breakAfterButtressNotes` write after their notes.
     bool handleOptions = true;
     bool breakAfterButtressNotes = false;
+    // The buttress return's handle text runs on in the notes' line, which an
+    // empty line then ends (else the handle is a line of its own).
+    bool handleRunsOnBesideButtressReturn = false;
     // The framed sill's comment names its vinyl insert.
     bool sillVinyl = false;
     // The door's handle rows come after the sill, before its wall jamb

@@ -130,7 +130,8 @@ class OneReturn : public BypassForm {
             SC::AddCutSheetText(" Leave out metal stepover- ", false);
     }
     bool HandleLineBreaks() const override {
-        return line.handleOptions ? !(buttress_ && line.snapJambs) : BypassForm::HandleLineBreaks();
+        return line.handleOptions ? !(buttress_ && line.handleRunsOnBesideButtressReturn)
+                                  : BypassForm::HandleLineBreaks();
     }
     void NotesAfterHandle() override {
         const UnitState& u = Unit();

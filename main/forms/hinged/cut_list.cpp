@@ -108,7 +108,8 @@ void AddGlassLine(const GlassLine& line) {
     int across = 0, up = 0;
     if (line.bead) {
         across = std::max(0, Feet(width, line.across) + 1);
-        up = std::max(0, Feet(height, line.up) + (line.verticalWithWidth ? Feet(width, 2) : 0) + 1);
+        up = std::max(
+            0, Feet(height, line.up) + (line.widthUp > 0 ? Feet(width, line.widthUp) : 0) + 1);
     }
     if (!line.drawn) {
         SC::AddPanelGlassLine(w, h, across, up, line.plainPolish);
@@ -126,7 +127,7 @@ int HeightEdges(bool polyStrike, bool polished) {
 GlassLine SeatGlass(int glass, const std::string& side, double level, double plumb) {
     return {.glass = glass,
             .across = 2,
-            .verticalWithWidth = true,
+            .widthUp = 2,
             .drawn = level != 0 || plumb != 0,
             .side = side,
             .level = level,

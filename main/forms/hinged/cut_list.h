@@ -60,7 +60,7 @@ void AddDoorSections();
 
 // One panel glass of the cut sheet: slot `glass`, the edge counts of its
 // horizontal and vertical bead footage (the vertical one adding the width
-// at 2 when `verticalWithWidth`; no footage at all without `bead`; a
+// at `widthUp` edges; no footage at all without `bead`; a
 // footage not above 0 writes no strip), drawn or plain, and the drawing's
 // side, conditions, polish mode and towel bar (its length, holes from the
 // slot's own glass).
@@ -68,7 +68,7 @@ struct GlassLine {
     int glass = 1;
     int across = 4;
     int up = 4;
-    bool verticalWithWidth = false;
+    int widthUp = 0;
     bool bead = true;
     bool drawn = false;
     std::string side = {};

@@ -1,7 +1,9 @@
 // The layout sketches of the delivered Drawing.dat against Hubara's forms:
 // every layout a registered configuration form can take (its sides, door
 // location, post and second buttress) finds its sketch, and each key's
-// sketch shows the front as the plan of a layout that chooses that key stands.
+// sketch shows the front as the plan of a layout that chooses that key stands:
+// its parts in order, the door hinged on the plan's side, and the notes the
+// plan implies (the post its returns turn at, a rise for each step).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,33 +67,69 @@ void Type(forms::Form& form, std::string_view name, const std::string& text) {
 
 using Front = std::vector<std::string>;
 
+bool OnTheLeft(const PlanElement& e) { return e.Direction == 1 || e.Direction == 3; }
+bool IsReturn(const PlanElement& e) { return e.Kind.find("Return") != std::string::npos; }
+
 // The plan's doors and panels from the left end to the right (a bypass's
-// two leaves as one), as the plan model places them.
-Front PlanFront() {
+// two leaves as one, a hinged door marked "H-DR" or "DR-H" by its hinge),
+// then the notes the plan implies on `form`: "Post 90" or "Post 135" where
+// that post is chosen and every corner of the run turns at its angle (an
+// element's angle is its run's direction), and "Rise xN"
+// for its N steps up (a return turning on its inline's buttress takes no
+// step of its own; a second rise is one more).
+Front PlanFront(const forms::Form& form) {
     Front left, right;
+    std::set<int> turns;
+    int steps = 0, direction[2] = {0, 0};
+    const PlanElement* before[2] = {nullptr, nullptr};
     for (const PlanElement& e : mShower::Plan().Elements) {
-        // A bypass's leaves are narrower than its door width.
-        const std::string part = e.Kind.rfind("Door", 0) == 0
-                                     ? "DR"
-                                     : PartOf(static_cast<int>(std::lround(e.Width / kPlanScale)));
+        const int width = static_cast<int>(std::lround(e.Width / kPlanScale));
+        std::string part = PartOf(width);
+        if (e.Kind.rfind("Door", 0) == 0) {
+            // A bypass's leaves are narrower than its door width; the hinged
+            // door's pull is placed from its hinge's end (1: the left).
+            if (part == "DR" && !e.Handles.empty())
+                part = e.Handles.front().Side == 1 ? "H-DR" : "DR-H";
+            else
+                part = "DR";
+        }
+        const int side = OnTheLeft(e) ? 0 : 1;
+        if (e.Angle != direction[side]) turns.insert(std::abs(e.Angle - direction[side]));
+        direction[side] = e.Angle;
+        const PlanElement*& last = before[side];
+        if (e.Rise1 > 0 && !(IsReturn(e) && last && last->Rise1 == e.Rise1)) ++steps;
+        if (e.Rise2 > 0) ++steps;
+        last = &e;
         if (part.empty()) continue;  // a stepover
-        (e.Direction == 1 || e.Direction == 3 ? left : right).push_back(part);
+        (OnTheLeft(e) ? left : right).push_back(part);
     }
     Front front(left.rbegin(), left.rend());
     front.insert(front.end(), right.begin(), right.end());
     front.erase(std::unique(front.begin(), front.end(),
                             [](const auto& a, const auto& b) { return a == "DR" && b == "DR"; }),
                 front.end());
+    auto chosen = [&form](std::string_view post) {
+        const auto* o = form.Find<forms::OptionButton>(post);
+        return o && o->Value();
+    };
+    if (turns == std::set<int>{90} && chosen(n::optPost90)) front.push_back("Post 90");
+    if (turns == std::set<int>{45} && chosen(n::optPost135)) front.push_back("Post 135");
+    if (steps > 0) front.push_back("Rise x" + std::to_string(steps));
     return front;
 }
 
 // The filled-in sketch's dimensions from left to right, above its notes: a
 // return down the left side comes before the ones nearer the front, one
-// down the right side after them.
+// down the right side after them; the door marked by the hinge its run
+// draws; then its notes, as PlanFront names them.
 Front SketchFront(const std::string& sketch) {
     // The cut sheet indents a sketch by 18; its run starts in column 9.
     constexpr size_t kRunStart = 18 + 9;
     std::vector<std::tuple<size_t, int, std::string>> found;
+    std::string door = "DR";
+    Front notes;
+    int rises = 0;
+    bool inNotes = false;
     int row = 0;
     for (size_t at = 0; at < sketch.size(); ++row) {
         size_t end = sketch.find("\r\n", at);
@@ -99,9 +137,17 @@ Front SketchFront(const std::string& sketch) {
         const std::string line = sketch.substr(at, end - at);
         at = end + 2;
         const size_t text = line.find_first_not_of(' ');
-        if (text != std::string::npos &&
-            (line.compare(text, 4, "Rise") == 0 || line.compare(text, 4, "Post") == 0))
-            break;
+        inNotes = inNotes || (text != std::string::npos && (line.compare(text, 4, "Rise") == 0 ||
+                                                            line.compare(text, 4, "Post") == 0));
+        if (inNotes) {
+            for (const char* post : {"Post 90", "Post 135"})
+                if (line.find(post) != std::string::npos) notes.push_back(post);
+            for (size_t r = line.find("Rise"); r != std::string::npos; r = line.find("Rise", r + 1))
+                ++rises;
+            continue;
+        }
+        if (line.find("H-DOOR") != std::string::npos) door = "H-DR";
+        if (line.find("DOOR-H") != std::string::npos) door = "DR-H";
         for (size_t i = 0; i < line.size(); ++i) {
             if (!isdigit(static_cast<unsigned char>(line[i])) || (i > 0 && isdigit(line[i - 1])))
                 continue;
@@ -111,7 +157,9 @@ Front SketchFront(const std::string& sketch) {
     }
     std::sort(found.begin(), found.end());
     Front front;
-    for (const auto& f : found) front.push_back(std::get<2>(f));
+    for (const auto& f : found) front.push_back(std::get<2>(f) == "DR" ? door : std::get<2>(f));
+    front.insert(front.end(), notes.begin(), notes.end());
+    if (rises > 0) front.push_back("Rise x" + std::to_string(rises));
     return front;
 }
 
@@ -207,7 +255,7 @@ TEST_F(LayoutSketches, EveryLayoutOfEveryFormHasItsSketchDrawnAsItsPlanStands) {
             key.erase(key.find_last_not_of(" \r\n") + 1);
             mShower::ClearPlan();
             form->setPanels();
-            const Front plan = PlanFront();
+            const Front plan = PlanFront(*form);
             if (plan.empty()) return;  // a form without a plan to hold it to
             Shown& s = shown[key];
             s.sketches[SketchFront(sketch)] = sketch;
@@ -216,10 +264,19 @@ TEST_F(LayoutSketches, EveryLayoutOfEveryFormHasItsSketchDrawnAsItsPlanStands) {
         });
     });
     // A key's sketch stands as the plan of a layout that chooses that key,
-    // not merely of one that shows the same drawing under another key.
+    // not merely of one that shows the same drawing under another key; a
+    // sketch that draws no hinge is held to the plans' parts alone.
+    auto unhinged = [](Front f) {
+        for (std::string& part : f)
+            if (part == "H-DR" || part == "DR-H") part = "DR";
+        return f;
+    };
     for (const auto& [key, s] : shown)
         for (const auto& [front, sketch] : s.sketches)
-            EXPECT_TRUE(s.plans.count(front))
+            EXPECT_TRUE(s.plans.count(front) ||
+                        (std::count(front.begin(), front.end(), "DR") > 0 &&
+                         std::any_of(s.plans.begin(), s.plans.end(),
+                                     [&](const Front& p) { return unhinged(p) == front; })))
                 << key << ": the sketch shows " << Text(front) << ":\n"
                 << sketch << "chosen by" << s.layouts;
     EXPECT_GE(layouts, 1000);

@@ -1,7 +1,7 @@
 // The clamp-placement dialog: the edges a panel offers a type, the limits
 // and the spacing of a new clamp, and a glass-to-glass clamp moved to the
-// panel nearer the door; the limit messages name what passes, under both
-// profiles.
+// panel nearer the door; the limit messages name whole inches inside the
+// limits, under both profiles.
 #include "heavyglass/common/dialogs/clamps.h"
 
 #include <gtest/gtest.h>
@@ -70,9 +70,9 @@ TEST_F(ClampsTest, TheLimitsAndTheSpacing) {
     Open();
     // Bottom(4) of the notched panel is its width, 30.
     EXPECT_EQ(Add("GTW Wall Mount", "Bottom(4)", "1", "Rise(6)"),
-              "This distance is too small. Min value is 1.0625");
+              "This distance is too small. Min value is 2");
     EXPECT_EQ(Add("GTW Wall Mount", "Bottom(4)", "29", "Rise(6)"),
-              "This distance is too large. Max value is 28.9375");
+              "This distance is too large. Max value is 28");
     EXPECT_EQ(Add("GTW Wall Mount", "Bottom(4)", "28.9375", "Rise(6)"), "");
     ASSERT_EQ(Unit().ManualClamps.size(), 1u);
     EXPECT_EQ(Unit().ManualClamps[0].ClampLocation, "Bottom(4)");
@@ -108,7 +108,7 @@ TEST_F(ClampsTest, TheUpperSeatIsAsLongAsTheSecondSeat) {
     Unit().AtBtm = 3;
     Open();
     EXPECT_EQ(Add("GTW Wall Mount", "Upper Seat(7)", "200", "Left(1)"),
-              "This distance is too large. Max value is 2.9375");
+              "This distance is too large. Max value is 2");
 }
 
 class GlidaraClampsTest : public ClampsTest {
@@ -120,8 +120,20 @@ TEST_F(GlidaraClampsTest, TheMessagesNameTheRealLimits) {
     Unit().AtBtm = 4;
     Open();
     EXPECT_EQ(Add("GTW Wall Mount", "Bottom(4)", "29", "Rise(6)"),
-              "This distance is too large. Max value is 28.9375");
+              "This distance is too large. Max value is 28");
     EXPECT_EQ(Add("GTW Wall Mount", "Bottom(4)", "28.9375", "Rise(6)"), "");
+}
+
+// An edge whose maximum less 2 ends in a half names the even whole inch.
+TEST_F(ClampsTest, TheMaximumNamedIsRoundedHalfToEven) {
+    Unit().AtBtm = 3;
+    for (auto [width, named] : {std::pair{30.5, "28"}, std::pair{31.5, "30"}}) {
+        Unit().LeftSlots[0].Width = width;
+        Open();
+        EXPECT_EQ(Add("GTW Wall Mount", "Bottom(4)", "200", "Rise(6)"),
+                  std::string("This distance is too large. Max value is ") + named)
+            << width;
+    }
 }
 
 // Glidara's fixed panel (notched, 30 wide, beside a 20 in level return on
@@ -171,12 +183,12 @@ TEST_F(DoorLineClampsTest, TheFixedAndExtraPanelsEdgesAreTheirOwn) {
         const char* from;
         const char* max;
     } cases[] = {
-        {1, "GTW Wall Mount", "Top(3)", "Left(1)", "34.9375"},  // 30 + the 6 in seat
-        {1, "GTW Wall Mount", "Bottom(4)", "Rise(6)", "28.9375"},
-        {1, "GTW Wall Mount", "Seat(5)", "Left(1)", "4.9375"},
-        {1, "GTW Wall Mount", "Rise(6)", "Bottom(4)", "8.9375"},
-        {1, "GTG Panel Clamp", "Left(1)", "Seat(5)", "82.9375"},  // the unit's 84
-        {3, "GTW Wall Mount", "Bottom(4)", "Right(2)", "3.9375"},
+        {1, "GTW Wall Mount", "Top(3)", "Left(1)", "34"},  // 30 + the 6 in seat
+        {1, "GTW Wall Mount", "Bottom(4)", "Rise(6)", "28"},
+        {1, "GTW Wall Mount", "Seat(5)", "Left(1)", "4"},
+        {1, "GTW Wall Mount", "Rise(6)", "Bottom(4)", "8"},
+        {1, "GTG Panel Clamp", "Left(1)", "Seat(5)", "82"},  // the unit's 84
+        {3, "GTW Wall Mount", "Bottom(4)", "Right(2)", "3"},
     };
     for (const Case& c : cases) {
         OpenAt(c.picture);

@@ -174,7 +174,7 @@ void Fhd142f::GlassLines() {
     if (!(notched && !NotchAtReturn()))
         cut_list::AddGlassLine({.glass = 2,
                                 .across = 2,
-                                .verticalWithWidth = true,
+                                .widthUp = 2,
                                 .drawn = u.Slope3 != 0 || u.Plumb2 != 0,
                                 .side = SC::OppositeReturnSide(),
                                 .level = u.Slope3,

@@ -204,7 +204,10 @@ void Fhd150f::CutList() {
     cut_list::AddDoorSections();
     SideGlass(true);
     SideGlass(false);
-    cut_list::AddGlassLine(cut_list::ButtressGlass(5, u.ReturnSide, s3, u.Plumb1, butt, 2));
+    // The return's vertical bead takes its width along one edge only.
+    cut_list::GlassLine ret = cut_list::ButtressGlass(5, u.ReturnSide, s3, u.Plumb1, butt, 2);
+    ret.widthUp = 1;
+    cut_list::AddGlassLine(ret);
     cut_list::AddHeaderBead(Ticked(names::optHH),
                             u.Inline1 + u.Inline2 + u.Inline3 + u.Inline4 + u.Return1 + u.Return2);
     HardwareStart(3);

@@ -149,10 +149,10 @@ void Fhd221f::CutList() {
     cut_list::AddGlassLine(cut_list::ButtressGlass(2, "Left", u.Slope3, u.Plumb1, bg, 2));
     cut_list::AddGlassLine(cut_list::ButtressGlass(3, "Right", u.Slope2, 0, bg, 3));
     cut_list::AddGlassLine(cut_list::ButtressGlass(4, "Right", u.Slope4, u.Plumb2, bg, 2));
-    // The heavy header is offered here as on the one-return form: its
-    // hardware is listed too.
+    // The heavy header changes the header and its bead here, not the
+    // hardware.
     FinishAndPostHardware(u.Inline1 + u.Inline2 + u.Return1 + u.Return2, 2, 0,
-                          {.heavyPost = 1, .heavyFirst = 1, .second = 1});
+                          {.second = 1, .heavyHardware = false});
     if (bg) posts::AddButtGlazeParts(u.PostAngle, 4, 2);
 }
 

@@ -83,7 +83,11 @@ int SquarePanelForm::Steps() const {
 
 string SquarePanelForm::StepText() const { return CaptionOf(names::Stepbox); }
 
-int SquarePanelForm::Angle() const { return Ticked(names::optPost90) ? 90 : 45; }
+int SquarePanelForm::Angle() const {
+    // The post is an option button, never a check box.
+    const auto* post90 = Find<forms::OptionButton>(names::optPost90);
+    return post90 && post90->Value() ? 90 : 45;
+}
 
 void SquarePanelForm::BeginCuts() const {
     SC::AddExtrusionHeader();
@@ -389,13 +393,14 @@ void SquarePanelRowForm::LevelReturnsHardware() {
 void SquarePanelRowForm::FinishAndPostHardware(double panels, int a, int b, const PostKits& k) {
     const std::string& post = Unit().PostAngle;
     cut_list::AddHeaderBead(Heavy(), panels);
+    const bool heavy = Heavy() && k.heavyHardware;
     Hardware({{a > 0, "FinishItemA", "", a, true},
               {b > 0, "FinishItemB", "", b, true},
-              {Heavy(), "HeavyHeaderHardware"}});
+              {heavy, "HeavyHeaderHardware"}});
     auto kit = [&post](void (*add)(std::string_view, int), int count) {
         if (count > 0) add(post, count);
     };
-    if (Heavy()) {
+    if (heavy) {
         kit(posts::AddHeavyHeaderPostPart, k.heavyPost);
         kit(posts::AddSecondPostKit, k.heavySecond);
         kit(posts::AddPostKit, k.heavyFirst);

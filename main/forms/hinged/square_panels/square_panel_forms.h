@@ -154,6 +154,9 @@ class SquarePanelForm : public HingedForm {
 struct PostKits {
     int heavyPost = 1, heavySecond = 0, heavyFirst = 0;
     int second = 0, first = 0;
+    // A form whose heavy header takes no hardware of its own lists the
+    // kits it has without the heavy header.
+    bool heavyHardware = true;
 };
 
 // The forms whose controls their frame row builds: the door unit, the

@@ -180,7 +180,7 @@ void Fhd057af::PanelGlassLines() const {
         cl::AddGlassLine({.glass = 2,
                           .across = 2,
                           .up = 2,
-                          .verticalWithWidth = true,
+                          .widthUp = 2,
                           .drawn = true,
                           .side = u.ReturnSide,
                           .level = u.Slope1,

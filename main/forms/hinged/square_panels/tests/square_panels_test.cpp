@@ -806,13 +806,19 @@ TEST_F(SquarePanelsTest, Fhd238fTheReturnGlazedAtBothEdgesTakesNoVerticalStrip) 
     EXPECT_FALSE(Has(sheet, "(1')")) << sheet;
 }
 
-// Fhd221f offers the heavy header: its hardware is listed with it.
-TEST_F(SquarePanelsTest, Fhd221fListsTheHeavyHeaderHardware) {
-    Sheet("Fhd221f", "24", Entries("Fhd221f") + "click optPost135\nclick optHH\n");
-    const std::string hardware = sheet.substr(sheet.find("HARDWARE (QTY):"));
-    EXPECT_TRUE(Has(hardware, "KVK391 (1)")) << hardware;
-    EXPECT_TRUE(Has(hardware, "KVK191 (1)")) << hardware;
-    EXPECT_FALSE(Has(hardware, "KVK291")) << hardware;
+// Fhd221f's heavy header changes the header, its insert and bead, never the
+// hardware: the same cells with and without it, on each post.
+TEST_F(SquarePanelsTest, Fhd221fTheHeavyHeaderAddsNoHardware) {
+    for (const char* post : {"optPost90", "optPost135"}) {
+        auto hardware = [&](const std::string& hh) {
+            Sheet("Fhd221f", "24", Entries("Fhd221f") + "click " + post + "\n" + hh);
+            return sheet.substr(sheet.find("HARDWARE (QTY):"));
+        };
+        const std::string plain = hardware(""), heavy = hardware("click optHH\n");
+        EXPECT_TRUE(Has(sheet, "INSERT") && Has(sheet, "HDR Bead")) << sheet;
+        EXPECT_EQ(heavy.substr(0, heavy.find("\r\n\r\n")), plain.substr(0, plain.find("\r\n\r\n")))
+            << post;
+    }
 }
 
 }  // namespace
