@@ -11,8 +11,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -659,6 +661,56 @@ TEST_F(Startup, ACutSheetLinkIsFollowedOnlyWhenATrustedUserOwnsIt) {
         }
         TearDown();
     }
+}
+
+// The first dealer of a shared program folder owns CutSheets; his link at
+// CutSheets/glass is still another user's link: an in-house start makes no
+// factory folder behind it, the cut sheet's factory files are refused, and
+// every refusal names the link as its cause.
+TEST_F(Startup, AnInHouseCutSheetMakesNothingBehindTheFolderOwnersLink) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
+    namespace fs = std::filesystem;
+    constexpr uid_t kFirstDealer = 65534;
+    home.Set("general", "InHouse", "True");
+    sys::testing::TempFolder theirs;
+    const std::string link = home.Path("CutSheets/glass");
+    fs::remove_all(link);
+    fs::create_directories(home.Path("CutSheets"));
+    fs::create_directory_symlink(theirs.path(), link);
+    ASSERT_EQ(lchown(link.c_str(), kFirstDealer, 0), 0);
+    ASSERT_EQ(chown(home.Path("CutSheets").c_str(), kFirstDealer, 0), 0);
+    ScenarioRun r = RunScenario(
+        "lenient\n"
+        "click Command1\n"
+        "open Fhd047f\n"
+        "answer \"Enter Level Opening\" -> 72\n"
+        "type txtDoorWidth 30\n"
+        "type cmbUnitHeight 70.9375\n"
+        "type txtInline2 15\n"
+        "type txtRise 10\n"
+        "click optFramed\n"
+        "pick cmbColors Silver\n"
+        "pick DrGlass1 Clear\n"
+        "pick DrBead 1/4\n"
+        "focus PnGlass1\n"
+        "pick PnGlass1 Clear\n"
+        "click NOTCHED\n"
+        "answer \"Save to Quote database?\" -> No\n"
+        "click Command1\n"
+        "click Close\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(fs::is_empty(theirs.path()));
+    const std::string cause = link + " is a link owned by another user, which is not followed";
+    bool startTold = false, factoryTold = false;
+    for (const std::string& m : r.messages) {
+        EXPECT_EQ(m.find(std::strerror(EACCES)), std::string::npos) << m;
+        startTold = startTold || (m.find("The program folder") != std::string::npos &&
+                                  m.find("CutSheets/glass/pics (" + cause) != std::string::npos);
+        factoryTold = factoryTold || (m.find("The factory file " + link) != std::string::npos &&
+                                      m.find(cause) != std::string::npos);
+    }
+    EXPECT_TRUE(startTold) << ::testing::PrintToString(r.messages);
+    EXPECT_TRUE(factoryTold) << ::testing::PrintToString(r.messages);
 }
 
 // A cut-sheet folder that takes no file (a read-only disk) is told at the
