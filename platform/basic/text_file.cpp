@@ -21,7 +21,8 @@ std::string_view EncodingOf(std::string_view text) {
     if (text.starts_with("\xFF\xFE"sv) || text.starts_with("\xFE\xFF"sv)) return "UTF-16";
     if (text.find('\0') == std::string_view::npos) return {};
     // Latin text in UTF-16 has a zero byte beside each letter.
-    const std::string_view start = text.substr(0, std::min<std::size_t>(text.size() & ~std::size_t{1}, 64));
+    const std::string_view start =
+        text.substr(0, std::min<std::size_t>(text.size() & ~std::size_t{1}, 64));
     bool even = !start.empty(), odd = !start.empty();
     for (std::size_t i = 0; i < start.size(); i += 2) {
         even = even && start[i] == '\0' && start[i + 1] != '\0';
