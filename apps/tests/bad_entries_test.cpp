@@ -77,7 +77,11 @@ const ProgramCase kCases[] = {
      EndHeavyGlass},
     {"swingara", heavyglass::SwingaraProgram, {"SA"}, "", kStartForm, EndHeavyGlass},
     {"axlara", heavyglass::AxlaraProgram, {"SA"}, "", kStartForm, EndHeavyGlass},
-    {"turnara", heavyglass::TurnaraProgram, {"SA"}, "", {kStartForm[0], kStartForm[1]},
+    {"turnara",
+     heavyglass::TurnaraProgram,
+     {"SA"},
+     "",
+     {kStartForm[0], kStartForm[1]},
      EndHeavyGlass},
     {"fixara", heavyglass::FixaraProgram, {"SA"}, "", {kStartForm[2]}, EndHeavyGlass},
 };
@@ -113,9 +117,9 @@ TEST_P(BadEntries, AreRefusedWithTheBoxsOwnMessageAlone) {
     for (const Entry& e : p.entries) scenario += std::string("type ") + e.box + " 40\n";
     for (const Entry& e : p.entries)
         for (const BadValue& v : kValues)
-            scenario += std::string("type ") + e.box + " " + v.typed + "\nprint " + e.box +
-                        "\n";
-    forms::testing::ScenarioRun r = forms::testing::RunScenario(scenario, p.spec(), nullptr, p.args);
+            scenario += std::string("type ") + e.box + " " + v.typed + "\nprint " + e.box + "\n";
+    forms::testing::ScenarioRun r =
+        forms::testing::RunScenario(scenario, p.spec(), nullptr, p.args);
     p.end();
     ASSERT_EQ(r.code, 0) << r.err;
     std::vector<std::vector<std::string>> told(1);
@@ -145,13 +149,12 @@ TEST_P(BadEntries, AreRefusedWithTheBoxsOwnMessageAlone) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SizeBoxes, BadEntries, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (c == ' ') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(SizeBoxes, BadEntries, ::testing::ValuesIn(kCases), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (c == ' ') c = '_';
+    return name;
+});
 
 // The counter a settings file holds, far past the five-digit numbers: the
 // save takes the first number and nothing is told.
@@ -164,7 +167,10 @@ TEST(QuoteCounter, PastAnyQuoteNumberStartsOverAndTheQuoteIsSaved) {
         void (*end)();
     } programs[] = {
         {"hubara", hubara::Program, {}, apps_testing::kHubaraSavesAQuote, EndHubara},
-        {"swingara", heavyglass::SwingaraProgram, {"SA"}, apps_testing::kSwingaraSavesAQuote,
+        {"swingara",
+         heavyglass::SwingaraProgram,
+         {"SA"},
+         apps_testing::kSwingaraSavesAQuote,
          EndHeavyGlass},
     };
     for (const auto& p : programs) {

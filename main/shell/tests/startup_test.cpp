@@ -663,54 +663,69 @@ TEST_F(Startup, ACutSheetLinkIsFollowedOnlyWhenATrustedUserOwnsIt) {
     }
 }
 
-// The first dealer of a shared program folder owns CutSheets; his link at
-// CutSheets/glass is still another user's link: an in-house start makes no
-// factory folder behind it, the cut sheet's factory files are refused, and
-// every refusal names the link as its cause.
+// The first dealer of a shared program folder owns the folders; his link at
+// CutSheets or CutSheets/glass is still another user's link: an in-house
+// start makes no folder behind it, the cut sheet's page pictures or factory
+// files are refused, and every refusal names the link as its cause.
 TEST_F(Startup, AnInHouseCutSheetMakesNothingBehindTheFolderOwnersLink) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
     namespace fs = std::filesystem;
     constexpr uid_t kFirstDealer = 65534;
-    home.Set("general", "InHouse", "True");
-    sys::testing::TempFolder theirs;
-    const std::string link = home.Path("CutSheets/glass");
-    fs::remove_all(link);
-    fs::create_directories(home.Path("CutSheets"));
-    fs::create_directory_symlink(theirs.path(), link);
-    ASSERT_EQ(lchown(link.c_str(), kFirstDealer, 0), 0);
-    ASSERT_EQ(chown(home.Path("CutSheets").c_str(), kFirstDealer, 0), 0);
-    ScenarioRun r = RunScenario(
-        "lenient\n"
-        "click Command1\n"
-        "open Fhd047f\n"
-        "answer \"Enter Level Opening\" -> 72\n"
-        "type txtDoorWidth 30\n"
-        "type cmbUnitHeight 70.9375\n"
-        "type txtInline2 15\n"
-        "type txtRise 10\n"
-        "click optFramed\n"
-        "pick cmbColors Silver\n"
-        "pick DrGlass1 Clear\n"
-        "pick DrBead 1/4\n"
-        "focus PnGlass1\n"
-        "pick PnGlass1 Clear\n"
-        "click NOTCHED\n"
-        "answer \"Save to Quote database?\" -> No\n"
-        "click Command1\n"
-        "click Close\n");
-    EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_TRUE(fs::is_empty(theirs.path()));
-    const std::string cause = link + " is a link owned by another user, which is not followed";
-    bool startTold = false, factoryTold = false;
-    for (const std::string& m : r.messages) {
-        EXPECT_EQ(m.find(std::strerror(EACCES)), std::string::npos) << m;
-        startTold = startTold || (m.find("The program folder") != std::string::npos &&
-                                  m.find("CutSheets/glass/pics (" + cause) != std::string::npos);
-        factoryTold = factoryTold || (m.find("The factory file " + link) != std::string::npos &&
-                                      m.find(cause) != std::string::npos);
+    const struct {
+        const char* link;
+        const char* holder;  // the folder the link lies in
+        const char* startNames;
+        const char* refused;  // the refusal of a file behind it
+    } cases[] = {
+        {"CutSheets/glass", "CutSheets", "CutSheets/glass/pics (", "The factory file "},
+        {"CutSheets", "", "CutSheets (", "The file "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        home.Set("general", "InHouse", "True");
+        sys::testing::TempFolder theirs;
+        const std::string link = home.Path(c.link);
+        fs::remove_all(home.Path("CutSheets"));
+        fs::create_directories(home.Path("CutSheets"));
+        fs::remove_all(link);
+        fs::create_directory_symlink(theirs.path(), link);
+        ASSERT_EQ(lchown(link.c_str(), kFirstDealer, 0), 0);
+        ASSERT_EQ(chown(home.Path(c.holder).c_str(), kFirstDealer, 0), 0);
+        ScenarioRun r = RunScenario(
+            "lenient\n"
+            "click Command1\n"
+            "open Fhd047f\n"
+            "answer \"Enter Level Opening\" -> 72\n"
+            "type txtDoorWidth 30\n"
+            "type cmbUnitHeight 70.9375\n"
+            "type txtInline2 15\n"
+            "type txtRise 10\n"
+            "click optFramed\n"
+            "pick cmbColors Silver\n"
+            "pick DrGlass1 Clear\n"
+            "pick DrBead 1/4\n"
+            "focus PnGlass1\n"
+            "pick PnGlass1 Clear\n"
+            "click NOTCHED\n"
+            "answer \"Save to Quote database?\" -> No\n"
+            "click Command1\n"
+            "click Close\n");
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_TRUE(fs::is_empty(theirs.path()));
+        const std::string cause = link + " is a link owned by another user, which is not followed";
+        bool startTold = false, refusalTold = false;
+        for (const std::string& m : r.messages) {
+            EXPECT_EQ(m.find(std::strerror(EACCES)), std::string::npos) << m;
+            startTold = startTold || (m.find("The program folder") != std::string::npos &&
+                                      m.find(c.startNames + cause) != std::string::npos);
+            refusalTold = refusalTold || (m.find(c.refused + link) != std::string::npos &&
+                                          m.find(cause) != std::string::npos);
+        }
+        EXPECT_TRUE(startTold) << ::testing::PrintToString(r.messages);
+        EXPECT_TRUE(refusalTold) << ::testing::PrintToString(r.messages);
+        fs::remove(link);
+        TearDown();
     }
-    EXPECT_TRUE(startTold) << ::testing::PrintToString(r.messages);
-    EXPECT_TRUE(factoryTold) << ::testing::PrintToString(r.messages);
 }
 
 // A cut-sheet folder that takes no file (a read-only disk) is told at the
