@@ -691,25 +691,11 @@ TEST_F(Startup, AnInHouseCutSheetMakesNothingBehindTheFolderOwnersLink) {
         fs::create_directory_symlink(theirs.path(), link);
         ASSERT_EQ(lchown(link.c_str(), kFirstDealer, 0), 0);
         ASSERT_EQ(chown(home.Path(c.holder).c_str(), kFirstDealer, 0), 0);
-        ScenarioRun r = RunScenario(
-            "lenient\n"
-            "click Command1\n"
-            "open Fhd047f\n"
-            "answer \"Enter Level Opening\" -> 72\n"
-            "type txtDoorWidth 30\n"
-            "type cmbUnitHeight 70.9375\n"
-            "type txtInline2 15\n"
-            "type txtRise 10\n"
-            "click optFramed\n"
-            "pick cmbColors Silver\n"
-            "pick DrGlass1 Clear\n"
-            "pick DrBead 1/4\n"
-            "focus PnGlass1\n"
-            "pick PnGlass1 Clear\n"
-            "click NOTCHED\n"
-            "answer \"Save to Quote database?\" -> No\n"
-            "click Command1\n"
-            "click Close\n");
+        // The in-house notched unit of the scenario tests, to its cut sheet.
+        std::string unit;
+        ASSERT_TRUE(sys::ReadWholeFile(
+            std::string(QUORVEX_SOURCE_DIR) + "/apps/hubara/tests/fhd047f_no116.txt", &unit));
+        ScenarioRun r = RunScenario("lenient\n" + unit);
         EXPECT_EQ(r.code, 0) << r.err;
         EXPECT_TRUE(fs::is_empty(theirs.path()));
         const std::string cause = link + " is a link owned by another user, which is not followed";
