@@ -4,6 +4,7 @@
 #include "pdf/my_pdf.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "pdf/win_ansi.h"
 #include "platform/basic/error.h"
 #include "platform/sys/processes.h"
+#include "platform/sys/temp_files.h"
 
 using pdf::Escape;
 using pdf::Fixed;
@@ -134,6 +136,7 @@ void myPDF::PDFInit() {
 
 void myPDF::PDFFileName(const std::string& str_FileName) {
     fileName_ = str_FileName;
+    openFailure_.clear();
     if (str_FileName.empty()) return;
     // Both separators: paths come as the system writes them or as Linux does.
     size_t cut = str_FileName.find_last_of("\\/");
@@ -148,7 +151,10 @@ void myPDF::PDFFileName(const std::string& str_FileName) {
     std::string temp;
     int fd = pdf::CreateWithRetry(
         fullPath_, [&](const std::string& path) { return pdf::CreateForWriting(path, &temp); });
-    if (fd >= 0) out_ = std::make_unique<pdf::OutputFile>(fd, temp, fullPath_);
+    if (fd >= 0)
+        out_ = std::make_unique<pdf::OutputFile>(fd, temp, fullPath_);
+    else
+        openFailure_ = fullPath_ + " cannot be written: " + sys::WhyNotMade(fullPath_, errno);
 }
 
 std::string myPDF::PDFGetFileName() const { return fileName_; }
@@ -202,8 +208,11 @@ void myPDF::PDFEndDoc() {
 // --- Writing ---
 
 pdf::OutputFile& myPDF::Out() {
-    // As writing to a stream that was never opened.
-    if (!out_) throw basic::RuntimeError(91, "Object variable or With block variable not set");
+    // As writing to a stream that was never opened, told with why it was not.
+    if (!out_)
+        throw basic::RuntimeError(91, openFailure_.empty()
+                                          ? "Object variable or With block variable not set"
+                                          : openFailure_);
     return *out_;
 }
 

@@ -285,6 +285,7 @@ class myPDF {
     std::string fileName_;
     std::string folder_;
     std::string fullPath_;
+    std::string openFailure_;  // why the file could not be created
     std::unique_ptr<pdf::OutputFile> out_;
     int objectCounter_ = 0;
     std::vector<int64_t> offsets_;  // object i at offsets_[i - 1]; the xref after the last

@@ -7,6 +7,7 @@
 #include "platform/basic/error.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
+#include "platform/basic/text_file.h"
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
 #include "platform/sys/file_lock.h"
@@ -73,9 +74,8 @@ std::string_view WithoutBlanks(std::string_view s) {
 }  // namespace
 
 std::vector<std::string> ReadItems(std::string_view text) {
-    // Not part of the first item's text: an editor put it there. Only the
-    // one: a mark after it is the item's own, which a save writes back.
-    text = basic::WithoutByteOrderMark(text);
+    // Not part of the first item's text: an editor put them there.
+    text = basic::WithoutByteOrderMarks(text);
     std::vector<std::string> items;
     size_t i = 0;
     const size_t n = text.size();
@@ -293,18 +293,22 @@ void frmGlassPrice::LoadPriceFile() {
     std::string text;
     if (IsValidGlassFileName(name) && sys::ReadWholeFile(PricePath(name), &text)) {
         GlassPriceFile file = ParseGlassPriceFile(text);
-        if (file.Rows.empty() && file.Costs.empty()) {
+        const std::string why = basic::EncodingRefusal(text);
+        if (!why.empty() || file.Rows.size() > static_cast<size_t>(kGlassRows)) {
+            // Loading it would lose prices on the next save: the file stays as it is.
+            forms::MsgBox(
+                !why.empty()
+                    ? "The glass price file " + PricePath(name) + " " + why + ". It was not loaded."
+                    : "The glass price file '" + name + "' holds " +
+                          std::to_string(file.Rows.size()) + " glass rows; at most " +
+                          std::to_string(kGlassRows) + " can be shown. It was not loaded.",
+                forms::vbExclamation, "File error");
+            FileName.SetText(fileInUse_.empty() ? std::string(kDefaultGlassFile) : fileInUse_);
+            lblFileName.SetCaption(fileInUse_);
+        } else if (file.Rows.empty() && file.Costs.empty()) {
             forms::MsgBox("The glass price file " + PricePath(name) +
                               " is empty: it holds no glass prices. It was not loaded.",
                           forms::vbExclamation, "File error");
-        } else if (file.Rows.size() > static_cast<size_t>(kGlassRows)) {
-            // Loading it would drop rows on the next save: the file stays as it is.
-            forms::MsgBox("The glass price file '" + name + "' holds " +
-                              std::to_string(file.Rows.size()) + " glass rows; at most " +
-                              std::to_string(kGlassRows) + " can be shown. It was not loaded.",
-                          forms::vbExclamation, "File error");
-            FileName.SetText(fileInUse_.empty() ? std::string(kDefaultGlassFile) : fileInUse_);
-            lblFileName.SetCaption(fileInUse_);
         } else {
             for (size_t i = 0; i < file.Rows.size(); ++i) {
                 Get<forms::TextBox>("Desc", static_cast<int>(i)).SetText(file.Rows[i].Description);

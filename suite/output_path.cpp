@@ -6,7 +6,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -41,11 +40,7 @@ constexpr const char* kFactoryFolders[] = {sys::kAllocationsFolder, "CutSheets/g
 std::string WhyNoNewFile(const std::string& folder) {
     std::string temp;
     const int fd = sys::CreateTempBeside(folder + "/.probe", &temp, false);
-    if (fd < 0) {
-        const std::string link = sys::ForeignFolderLink(folder + "/.probe");
-        if (!link.empty()) return link + " is a link owned by another user, which is not followed";
-        return std::strerror(errno);
-    }
+    if (fd < 0) return sys::WhyNotMade(folder + "/.probe", errno);
     ::close(fd);
     ::unlink(temp.c_str());
     return {};
@@ -198,8 +193,9 @@ bool CutSheetFiles::WriteFactoryFiles() {
     if (!Complete()) return false;
     for (size_t i = 0; i < files.size(); ++i) {
         try {
-            std::error_code ec;
-            fs::create_directories(fs::path(files[i].first).parent_path(), ec);
+            std::string why;
+            if (!sys::MakeFolders(fs::path(files[i].first).parent_path().string(), &why))
+                throw basic::RuntimeError(75, why);
             files[i].second();
         } catch (const std::exception& e) {
             // Part of a sheet's factory files would reach the factory as a

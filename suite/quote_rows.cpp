@@ -43,11 +43,13 @@ long CounterValue(const string& stored) {
     if (!basic::IsNumeric(text))
         throw basic::RuntimeError(
             13, "Settings key QuoteID holds \"" + text + "\", which is not a quote number");
-    long n = basic::CLng(text);
     // A counter outside the five-digit range starts over rather than
-    // writing a number the table cannot hold.
-    if (n < kFirstQuoteNumber || n > kLastQuoteNumber) n = kFirstQuoteNumber;
-    return n;
+    // writing a number the table cannot hold, however far outside it lies
+    // (past what a Long or even a Double holds).
+    double v = 0;
+    basic::IgnoringErrors<basic::RuntimeError>([&] { v = basic::CDbl(text); });
+    if (!(v >= kFirstQuoteNumber && v <= kLastQuoteNumber)) return kFirstQuoteNumber;
+    return basic::CLng(v);
 }
 
 // Cuts a text to its column's width.

@@ -11,14 +11,9 @@
 #include <regex>
 #include <string>
 
-#include "heavyglass/common/form/start.h"
-#include "heavyglass/common/state/stock_tables.h"
-#include "heavyglass/common/state/unit_state.h"
+#include "apps/tests/program_runs.h"
 #include "heavyglass/hinge/swingara_program.h"
 #include "main/shell/hubara_program.h"
-#include "main/shell/splash.h"
-#include "main/state/shared_variables.h"
-#include "main/state/unit_dbase.h"
 #include "platform/forms/testing/scenario_run.h"
 #include "platform/sys/file_lock.h"
 #include "platform/sys/testing/temp_folder.h"
@@ -40,29 +35,14 @@ struct ProgramCase {
     void (*end)();  // what a run leaves held in this process, let go
 };
 
-void EndHubara() {
-    hubara::ReleaseRunningCopy();
-    hubara::UnitState& u = hubara::Unit();
-    if (u.StockConnection.IsOpen()) hubara::UnitDBase::CloseStockDb(u);
-    u.ActiveForm = nullptr;
-}
-
-void EndHeavyGlass() {
-    heavyglass::SharedControls::ReleaseRunningCopy();
-    heavyglass::SharedControls::ForgetCustomerDb();
-    heavyglass::SharedVariables::Unit() = heavyglass::UnitState{};
-    heavyglass::Start() = heavyglass::StartState{};
-}
+using apps_testing::EndHeavyGlass;
+using apps_testing::EndHubara;
 
 const ProgramCase kCases[] = {
     {"hubara",
      hubara::Program,
      {},
-     "click Command1\nopen Fhd035f\nanswer \"Enter Level Opening\" -> 50\n"
-     "type txtDoorWidth 30\ntype cmbUnitHeight 70.9375\nclick optFramed\n"
-     "pick cmbColors Silver\npick DrGlass1 Clear\npick DrBead 1/4\nfocus PnGlass1\n"
-     "pick PnGlass1 Clear\nclick Price\nanswer \"Save to Quote database?\" -> Yes\n"
-     "answer \"Enter Contact Name\" -> Dana\nclick Command1\nclose\nclose Fhd035f\n",
+     apps_testing::kHubaraSavesAQuote,
      "click Command1\nanswer \"Keep this quote on file?\" -> Yes\nclick Quotes\npick lv 10000\n"
      "click cmdSelect\nanswer \"Adjust inline\" -> Yes\ntype txtDoorWidth 31\n",
      "click Price\nanswer \"Save changes to this quote?\" -> Yes\nclick Command1\nclose\n",
@@ -72,10 +52,7 @@ const ProgramCase kCases[] = {
     {"swingara",
      heavyglass::SwingaraProgram,
      {"SA"},
-     "pick cmbColor Chrome\npick cmbDrGlass Clear\ntype txtDoorWidth 30\ntype txtDrHeight 78\n"
-     "type txtUnitHeight 78\nclick cmdContinue\npick cmbHingeType \"H10  Beveled-Heavy Duty\"\n"
-     "click options\nclick cmdContinue\nanswer \"Save to database?\" -> Yes\n"
-     "answer \"Enter Contact\" -> Dana\nclick cmdViewCutSheet\nclick Close\n",
+     apps_testing::kSwingaraSavesAQuote,
      "setting Swingara " + sys::UserName() + "_Quote 10000\ntype txtDoorWidth 31\n",
      "answer \"Save changes to this quote?\" -> Yes\nclick cmdViewCutSheet\nclick Close\n",
      "txtDoorWidth",

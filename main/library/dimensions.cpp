@@ -197,21 +197,37 @@ std::string FormatDimension(std::string_view value) {
     return FormatNumber(basic::CDbl(value), std::string(value));
 }
 
-void NormalizeDimension(std::string& value) {
+namespace {
+
+// The failure's number and description, or "" when the text converted or
+// is left as it is.
+std::string Normalized(std::string& value) {
     value = Trim(value);
     try {
         if (auto inches = NormalizedValue(value)) value = Str(*inches);
     } catch (const basic::RuntimeError& e) {
-        forms::MsgBox(std::to_string(e.Number()) + "  " + e.Description());
+        return std::to_string(e.Number()) + "  " + e.Description();
     }
+    return {};
 }
 
-void NormalizeDimension(forms::Control& box) {
+void NormalizeBox(forms::Control& box, bool tell) {
     std::string text = box.Get("Text").value_or(std::string());
-    std::string before = text;
-    NormalizeDimension(text);
+    const std::string before = text;
+    const std::string failure = Normalized(text);
+    if (tell && !failure.empty()) forms::MsgBox(failure);
     if (text != before) box.Set("Text", text);
 }
+
+}  // namespace
+
+void NormalizeDimension(std::string& value) {
+    if (const std::string failure = Normalized(value); !failure.empty()) forms::MsgBox(failure);
+}
+
+void NormalizeDimension(forms::Control& box) { NormalizeBox(box, true); }
+
+void NormalizeEntry(forms::Control& box) { NormalizeBox(box, false); }
 
 double RoundUpToSixteenth(double value, bool announce) {
     // Beyond this the ten-thousandths no longer fit the count below.

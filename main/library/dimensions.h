@@ -41,11 +41,15 @@ std::string FormatDimension(std::string_view value);
 // Replaces the trimmed text with decimal inches where it can: "36 1/2",
 // "3/4", "36-8" (sixteenths after the hyphen) and "927mm" exactly, a plain
 // number taken up to the next sixteenth. A text that fails to convert
-// ("-5", "36-1/2", "1/0") shows the error's number and description and
-// stays trimmed; any other text is left as it is.
+// ("-5", "36-1/2", "1/0", "1e308") shows the error's number and description
+// and stays trimmed; any other text is left as it is.
 void NormalizeDimension(std::string& value);
 // The same on the Text of an entry box or combo box.
 void NormalizeDimension(forms::Control& box);
+// NormalizeDimension for an entry whose own check refuses what is no length
+// with its own message: a text that fails to convert stays trimmed and
+// nothing is shown, so the dealer sees that refusal alone.
+void NormalizeEntry(forms::Control& box);
 
 // The next multiple of 1/16 at or above the value (a value less than
 // 1/20000 below a sixteenth counts as that sixteenth). With `announce` a

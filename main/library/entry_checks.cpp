@@ -53,7 +53,7 @@ Taken TakeLength(Entry& box, double& field, const char* refusal, bool negativeAl
         field = 0;
         return Taken::Empty;
     }
-    NormalizeDimension(box);
+    NormalizeEntry(box);
     const std::optional<double> length = EntryLength(box.Text(), negativeAllowed);
     if (!length) {
         forms::MsgBox(refusal, forms::vbCritical, "Error");

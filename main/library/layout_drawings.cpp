@@ -5,6 +5,7 @@
 #include "main/state/shared_variables.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
+#include "platform/basic/text_file.h"
 #include "platform/forms/host.h"
 #include "platform/sys/file_lock.h"
 #include "platform/sys/paths.h"
@@ -87,6 +88,14 @@ void AddLayoutDrawing(const std::string& layoutKey) {
                       forms::vbExclamation, "Layout Drawing");
         return;
     }
+    if (const std::string why = basic::EncodingRefusal(text); !why.empty()) {
+        forms::MsgBox("The layout sketches file " + path + " " + why +
+                          ". The cut sheet is shown without its layout sketch.",
+                      forms::vbExclamation, "Layout Drawing");
+        return;
+    }
+    // An editor's marks are no sketch line, nor a sketch's key.
+    text = basic::WithoutByteOrderMarks(text);
     if (basic::Trim(basic::Replace(basic::Replace(text, "\r", ""), "\n", "")).empty()) {
         forms::MsgBox("The layout sketches file " + path +
                           " is empty. The cut sheet is shown without its layout sketch.",

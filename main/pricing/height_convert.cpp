@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "main/forms/names.h"
 #include "main/forms/product_form.h"
@@ -139,7 +140,7 @@ void Convert(const std::string& line, const char* refusal) {
     auto* box = CurrentControl<forms::ComboBox>(names::cmbUnitHeight);
     if (!box || box->Text().empty()) return;
     u.DoorBeadChosen = false;
-    SharedControls::NormalizeDimension(*box);
+    SharedControls::NormalizeEntry(*box);
     const std::string text = basic::UCase(box->Text());
     if (text != box->Text()) box->SetText(text);
     if (line == "Tvb" && !text.empty()) {
@@ -148,8 +149,15 @@ void Convert(const std::string& line, const char* refusal) {
         if (bead && text[0] == 'U') bead->SetText("1/4");
     }
     if (basic::IsNumeric(text)) {
-        u.UnitHeight = SharedControls::RoundUpToSixteenth(basic::CDbl(text));
-        box->SetText(basic::Str(u.UnitHeight));
+        // A number no height can be (negative, past any entry, 1e308) is
+        // refused as a code that is none.
+        if (const std::optional<double> height = SharedControls::EntryLength(text, false)) {
+            u.UnitHeight = *height;
+            box->SetText(basic::Str(u.UnitHeight));
+        } else {
+            u.HeightInvalid = 1;
+            Refuse(*box, refusal);
+        }
     } else {
         u.HeightInvalid = ApplyCode(line, text) ? 0 : 1;
         if (u.HeightInvalid == 1) Refuse(*box, refusal);

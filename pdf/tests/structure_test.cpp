@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "pdf/output_file.h"
@@ -311,6 +312,9 @@ TEST_F(StructureTest, FileThatCannotBeCreatedFailsAtTheFirstWrite) {
             FAIL() << "no error";
         } catch (const basic::RuntimeError& e) {
             EXPECT_EQ(e.Number(), 91);
+            if (!path.empty()) {  // the file named with the system's cause
+                EXPECT_EQ(e.Description(), path + " cannot be written: " + std::strerror(ENOENT));
+            }
         }
     }
     EXPECT_FALSE(fs::exists(dir_ / "missing"));

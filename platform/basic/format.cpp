@@ -228,6 +228,14 @@ std::string Two(int v) {
     return buf;
 }
 
+// A year below 1000 keeps its leading zeros: the date reader takes a year
+// of two or four digits only.
+std::string Four(int year) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d", year);
+    return buf;
+}
+
 bool StartsNoCase(std::string_view s, size_t at, std::string_view what) {
     if (s.size() - at < what.size()) return false;
     for (size_t i = 0; i < what.size(); ++i) {
@@ -369,7 +377,7 @@ std::string FormatDate(Date d, std::string_view p) {
                 } else if (n <= 3) {
                     out += Two(Year(d) % 100);
                 } else {
-                    out += std::to_string(Year(d));
+                    out += Four(Year(d));
                 }
                 break;
             case 'h': {
@@ -401,7 +409,7 @@ std::string DateStr(Date d) {
     double whole = std::trunc(d);
     bool hasTime = d != whole;
     std::string date =
-        std::to_string(Month(d)) + "/" + std::to_string(Day(d)) + "/" + std::to_string(Year(d));
+        std::to_string(Month(d)) + "/" + std::to_string(Day(d)) + "/" + Four(Year(d));
     if (whole == 0) return TwelveHour(d);
     return hasTime ? date + " " + TwelveHour(d) : date;
 }

@@ -77,10 +77,12 @@ void SavePageAsJpeg(const Picture& picture, const std::string& targetPath, bool 
     auto bytes = std::make_shared<std::string>(picture.JpegBytes(kPageJpegQuality));
     // A page lives while its cut sheet is open and is made again on the next
     // one: seen whole or not at all, not flushed.
-    if (!sys::WriteFileAtomic(targetPath, *bytes, nullptr, sys::Sync::Remade)) {
+    std::string why;
+    if (!sys::WriteFileAtomic(targetPath, *bytes, &why, sys::Sync::Remade)) {
         if (errno == ENOSPC || errno == EFBIG || errno == EDQUOT)
             throw basic::RuntimeError(61, "Disk full");
-        throw basic::RuntimeError(75, "Path/File access error");
+        // The cause, a link not followed included, is the dealer's to see.
+        throw basic::RuntimeError(75, "Path/File access error: " + why);
     }
     if (!keep) return;
     KeptPage page{targetPath, std::move(bytes), {}};

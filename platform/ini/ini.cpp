@@ -346,6 +346,9 @@ bool FileExists(const std::string& Path, bool DeleteIt) {
 bool MakeFolder(const std::string& Path) {
     const std::string path = sys::ResolvePath(Path);
     if (sys::PathExists(path)) return true;
+    // Nothing is made in another user's tree behind his link, as no file is.
+    if (!sys::ForeignFolderLink(path).empty())
+        throw basic::RuntimeError(75, sys::WhyNotMade(path, EACCES));
     if (mkdir(path.c_str(), 0777) != 0) {
         if (errno == ENOENT) throw basic::RuntimeError(76, "Path not found");
         throw basic::RuntimeError(75, "Path/File access error");

@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 #include "platform/sys/temp_files.h"
@@ -107,7 +106,7 @@ bool PutInPlace(const std::string& temp, const std::string& target, Sync sync) {
 bool WriteFileAtomic(const std::string& path, std::string_view contents, std::string* error,
                      Sync sync) {
     auto fail = [&](const std::string& what) {
-        if (error) *error = what + ": " + std::strerror(errno);
+        if (error) *error = what + ": " + WhyNotMade(path, errno);
         return false;
     };
     const std::string& target = path;

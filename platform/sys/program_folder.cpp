@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/basic/error.h"
+#include "platform/sys/temp_files.h"
 
 namespace fs = std::filesystem;
 
@@ -72,8 +73,10 @@ void EnsureProgramFolder() {
     const fs::path folder = ProgramFolder();
     std::error_code ec;
     if (fs::exists(folder, ec) && !IsEmptyFolder(folder)) return;
-    fs::create_directories(folder, ec);
-    if (ec) Fail(folder.string(), ec);
+    std::string why;
+    if (!MakeFolders(folder.string(), &why))
+        throw basic::RuntimeError(75,
+                                  "Path/File access error: " + folder.string() + " (" + why + ")");
     const fs::path source = TemplateFolder();
     if (!fs::is_directory(source, ec)) return;
     // Two programs may fill the folder at the same moment: skip what is there.

@@ -7,7 +7,10 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
+
+#include "platform/sys/paths.h"
 
 namespace sys {
 
@@ -41,16 +44,44 @@ std::string ForeignFolderLink(const std::string& path) {
     const uid_t self = geteuid();
     fs::path walked;
     for (const fs::path& part : folder) {
-        const fs::path holder = walked;
         walked /= part;
-        struct stat link {
-        }, above{};
+        struct stat link {};
         if (lstat(walked.c_str(), &link) != 0) return {};  // the write itself will fail
-        if (!S_ISLNK(link.st_mode) || link.st_uid == self || link.st_uid == 0) continue;
-        if (lstat(holder.c_str(), &above) == 0 && above.st_uid == link.st_uid) continue;
-        return walked.string();
+        if (S_ISLNK(link.st_mode) && link.st_uid != self && link.st_uid != 0)
+            return walked.string();
     }
     return {};
+}
+
+std::string WhyNotMade(const std::string& path, int err) {
+    if (err == EACCES) {
+        const std::string link = ForeignFolderLink(path);
+        if (!link.empty()) return link + " is a link owned by another user, which is not followed";
+    }
+    return std::strerror(err);
+}
+
+bool MakeFolders(const std::string& folder, std::string* why) {
+    auto fail = [&](const std::string& path, int err) {
+        if (why) *why = WhyNotMade(path, err);
+        return false;
+    };
+    std::error_code ec;
+    const fs::path whole = fs::absolute(fs::path(folder), ec).lexically_normal();
+    if (ec) return fail(folder, ENOENT);
+    // Checked once for the whole way: the folders made below are no links.
+    if (!ForeignFolderLink((whole / "x").string()).empty())
+        return fail((whole / "x").string(), EACCES);
+    fs::path walked;
+    for (const fs::path& part : whole) {
+        if (part.empty()) continue;  // the trailing "/"
+        walked /= part;
+        if (IsFolder(walked.string())) continue;
+        if (mkdir(walked.c_str(), 0777) != 0 && errno != EEXIST)
+            return fail(walked.string(), errno);
+        if (!IsFolder(walked.string())) return fail(walked.string(), ENOTDIR);
+    }
+    return true;
 }
 
 int CreateTempBeside(const std::string& target, std::string* tempPath, bool keepTargetMode) {

@@ -18,12 +18,24 @@ namespace sys {
 mode_t NewFileMode(const std::string& folder);
 
 // The first folder on the way to `path` (the folder it lies in included)
-// that is a symbolic link owned by someone other than the running user,
-// root or the owner of the folder that holds the link, as the kernel's
-// protected links judge it; empty when there is none. A user who owns
-// nothing but such a link in a shared folder would otherwise steer every
-// other user's writes into his own tree.
+// that is a symbolic link owned by someone other than the running user or
+// root; empty when there is none. A user who owns nothing but such a link
+// in a shared folder would otherwise steer every other user's writes into
+// his own tree; the owner of a shared folder is no exception, since he is
+// only its first user.
 std::string ForeignFolderLink(const std::string& path);
+
+// Why nothing can be made at `path` after a creation failed with `err`:
+// the ForeignFolderLink on the way, named as the cause, when there is one
+// (the system's text would say only "Permission denied"), else the
+// system's text for `err`.
+std::string WhyNotMade(const std::string& path, int err);
+
+// Makes `folder` with the folders on the way that are missing. False, with
+// *why (when given) saying why as WhyNotMade does, when one cannot be made
+// or is no folder, or when the folder lies behind a ForeignFolderLink (made
+// or not: nothing is made in another user's tree that no file may enter).
+bool MakeFolders(const std::string& folder, std::string* why = nullptr);
 
 // Creates ".<name>.tmp-XXXXXX" beside `target` (close-on-exec) with the
 // target's mode when it exists and `keepTargetMode` is set, else

@@ -279,23 +279,29 @@ TEST_F(GlassPriceTest, TooManyRowsAreReportedAndTheFileKept) {
     EXPECT_EQ(folder_.Read("big.dat"), rows);
 }
 
-TEST_F(GlassPriceTest, AnEditorsByteOrderMarkIsDroppedAndAnEmptyFileNamed) {
+TEST_F(GlassPriceTest, EditorsByteOrderMarksAreDroppedAndAnEmptyOrForeignFileNamed) {
+    using namespace std::string_literals;
+    std::string utf16;
+    for (char c : "Clear 1/4=4.5\r\nHoles=2\r\n"s) utf16 += std::string(1, c) + '\0';
+    const std::string empty = "is empty: it holds no glass prices.",
+                      foreign = "is written in another encoding (UTF-16), not in UTF-8.";
     struct Case {
-        const char* text;
+        std::string text;
         const char* firstRow;  // what the first description box shows
-        bool told;
+        std::string told;      // after the file's path
     };
     const Case cases[] = {
         {"\xEF\xBB\xBF"
          "Clear 1/4=4.5\r\nHoles=2\r\n",
-         "Clear 1/4", false},
-        {"\xEF\xBB\xBF\xEF\xBB\xBF"
+         "Clear 1/4", ""},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF"
          "Clear 1/4=4.5\r\n",
-         "\xEF\xBB\xBF"
-         "Clear 1/4",
-         false},
-        {"", "Desc", true},
-        {"\r\n  \r\n", "Desc", true},
+         "Clear 1/4", ""},
+        {"", "Desc", empty},
+        {"\r\n  \r\n", "Desc", empty},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF", "Desc", empty},
+        {"\xFF\xFE" + utf16, "Desc", foreign},
+        {utf16, "Desc", foreign},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -305,14 +311,14 @@ TEST_F(GlassPriceTest, AnEditorsByteOrderMarkIsDroppedAndAnEmptyFileNamed) {
             d.UserClose();
         });
         const std::vector<std::string> told = host_.TakeMessages();
-        if (c.told) {
+        if (!c.told.empty()) {
             ASSERT_EQ(told.size(), 1u);
-            EXPECT_EQ(told[0], "File error: The glass price file " + folder_.path() +
-                                   "glass.dat is empty: it holds no glass prices. It was not "
-                                   "loaded.");
+            EXPECT_EQ(told[0], "File error: The glass price file " + folder_.path() + "glass.dat " +
+                                   c.told + " It was not loaded.");
         } else {
             EXPECT_TRUE(told.empty()) << told.front();
         }
+        EXPECT_EQ(folder_.Read("glass.dat"), c.text) << "a file not loaded stays as it is";
     }
 }
 

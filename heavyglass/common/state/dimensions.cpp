@@ -147,7 +147,10 @@ std::string FormatFraction(std::string_view value) {
     return FormatNumber(CDbl(value));
 }
 
-void CheckFraction(std::string& entry) {
+namespace {
+
+// CheckFraction; a failure's message only when `tell` is set.
+void ReadFraction(std::string& entry, bool tell) {
     const bool grid = Rules() == FractionRules::SixteenthGrid;
     UnitState& unit = SharedVariables::Unit();
     if (!grid) unit.EntryError = false;
@@ -161,9 +164,13 @@ void CheckFraction(std::string& entry) {
         if (value) entry = basic::Str(*value);
     } catch (const basic::RuntimeError& e) {
         if (!grid) unit.EntryError = true;
-        forms::MsgBox(std::to_string(e.Number()) + "  " + e.Description());
+        if (tell) forms::MsgBox(std::to_string(e.Number()) + "  " + e.Description());
     }
 }
+
+}  // namespace
+
+void CheckFraction(std::string& entry) { ReadFraction(entry, true); }
 
 void CheckFraction(forms::Control& box) {
     std::string text = box.Get("Text").value_or("");
@@ -173,7 +180,10 @@ void CheckFraction(forms::Control& box) {
 
 bool AcceptSixteenth(forms::Control& box, const std::string& message,
                      const std::string& resetText) {
-    CheckFraction(box);
+    // What cannot be read is refused below with the entry's own message alone.
+    std::string text = box.Get("Text").value_or("");
+    ReadFraction(text, false);
+    box.Set("Text", text);
     const std::optional<double> size = SizeOnSixteenth(box.Get("Text").value_or(""));
     if (!size) {
         forms::MsgBox(message, forms::Buttons::OK, forms::Icon::Critical, "Error");

@@ -49,8 +49,8 @@ double RoundUpTo16th(double value, bool showMessage = false);
 std::optional<double> SizeOnSixteenth(const std::string& text);
 // Accepts a size entry when it is left: CheckFraction, then rounded up to the
 // sixteenth as a plain decimal. A text that is no size (SizeOnSixteenth) is
-// refused with `message` (title "Error"), set to `resetText`, and takes the
-// focus back.
+// refused with `message` (title "Error") alone, no failure of CheckFraction
+// shown before it, set to `resetText`, and takes the focus back.
 bool AcceptSixteenth(forms::Control& box, const std::string& message, const std::string& resetText);
 double RoundUpTo16th(std::string_view value, bool showMessage = false);
 // Whole inches at or above the sixteenth; 0 on any error.

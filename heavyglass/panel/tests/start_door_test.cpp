@@ -70,9 +70,8 @@ TEST_F(PanelOnlyStartDoorTest, AnUnreadableHeightIsRefusedAndKeepsTheFocus) {
         EXPECT_EQ(door.txtUnitHeight.Text(), "0") << typed;
         EXPECT_EQ(door.ActiveControl(), &door.txtUnitHeight) << typed;
         const std::vector<std::string> shown = host.TakeMessages();
-        ASSERT_EQ(shown.size(), 2u) << typed;
-        EXPECT_NE(shown[0].find("Invalid number format"), std::string::npos) << shown[0];
-        EXPECT_NE(shown[1].find("Height Not a valid 16th"), std::string::npos) << shown[1];
+        ASSERT_EQ(shown.size(), 1u) << typed;
+        EXPECT_NE(shown[0].find("Height Not a valid 16th"), std::string::npos) << shown[0];
     }
 }
 

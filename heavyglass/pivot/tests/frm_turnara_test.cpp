@@ -477,8 +477,8 @@ TEST_F(FrmTurnaraTest, SizesAreReadAsSixteenthsOrRefusedWithTheBoxReset) {
         EXPECT_EQ(c.box->Text(), c.shown) << c.typed;
         const auto& boxes = run.host.Boxes();
         if (!c.refusal) continue;
-        // The reader's own message, then the box's.
-        ASSERT_EQ(boxes.size(), before + 2) << c.typed;
+        // The box's own message alone, none of the reader's before it.
+        ASSERT_EQ(boxes.size(), before + 1) << c.typed;
         EXPECT_EQ(boxes.back().text, c.refusal);
         EXPECT_EQ(boxes.back().title, "Error");
         EXPECT_EQ(f.ActiveControl(), c.box) << c.typed;

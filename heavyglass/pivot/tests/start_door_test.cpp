@@ -121,14 +121,13 @@ TEST_F(TurnaraStartTest, EntriesAreReadAsSixteenths) {
     door.txtDrHeight.LostFocus();
     EXPECT_EQ(door.txtDrHeight.Text(), "79.375");
     EXPECT_EQ(door.txtUnitHeight.Text(), "79.375");  // the unit height follows
-    run.host.Answer("100  Invalid number format", "OK");
     run.host.Answer("Width Not a valid 16th", "OK");
     door.txtDoorWidth.SetText("abc");
     door.txtDoorWidth.LostFocus();
     EXPECT_EQ(door.txtDoorWidth.Text(), "0");
     EXPECT_EQ(door.ActiveControl(), &door.txtDoorWidth);
-    ASSERT_EQ(run.host.Boxes().size(), 2u);
-    EXPECT_EQ(run.host.Boxes()[1].title, "Error");
+    ASSERT_EQ(run.host.Boxes().size(), 1u);
+    EXPECT_EQ(run.host.Boxes()[0].title, "Error");
 }
 
 TEST_F(TurnaraStartTest, HalfInchGlassDropsRain) {

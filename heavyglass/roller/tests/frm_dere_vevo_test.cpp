@@ -313,22 +313,21 @@ TEST_F(DereVevoTest, ASizeBoxRefusesAWord) {
         forms::TextBox* box;
         std::string typed;
         const char* after;
-        const char* fraction;  // what CheckFraction tells first, if anything
     };
-    for (const Case& c : {Case{&f.txtDoorWidth, "abc", "0", nullptr},
-                          {&f.txtDoorWidth, "28 7/x", "0", "Quorvex: 13  Type mismatch"},
-                          {&f.txtDoorWidth, "-5", "0", "Quorvex: 13  Type mismatch"},
-                          {&f.txtDoorWidth, digits, "0", nullptr},
-                          {&f.txtPanel, "six", "0", nullptr},
-                          {&f.txtTotal, "abc", "31", nullptr},
-                          {&f.txtDoorWidth, "30 1/2", "30.5", nullptr}}) {
+    // A text that cannot be read is refused with the box's message alone.
+    for (const Case& c : {Case{&f.txtDoorWidth, "abc", "0"},
+                          {&f.txtDoorWidth, "28 7/x", "0"},
+                          {&f.txtDoorWidth, "-5", "0"},
+                          {&f.txtDoorWidth, digits, "0"},
+                          {&f.txtPanel, "six", "0"},
+                          {&f.txtTotal, "abc", "31"},
+                          {&f.txtDoorWidth, "30 1/2", "30.5"}}) {
         f.txtDoorWidth.SetText("31");
         host.TakeMessages();
         c.box->SetText(c.typed);
         c.box->LostFocus();
         EXPECT_EQ(c.box->Text(), c.after) << c.typed.substr(0, 10);
         std::vector<std::string> expected;
-        if (c.fraction) expected.push_back(c.fraction);
         if (std::string(c.after) != "30.5") expected.push_back("Error: Width Not a valid 16th");
         EXPECT_EQ(host.TakeMessages(), expected) << c.typed.substr(0, 10);
     }

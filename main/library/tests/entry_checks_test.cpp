@@ -126,11 +126,11 @@ TEST_F(EntryChecksTest, ATextThatIsNoLengthIsRefusedAndTheFieldKept) {
     EXPECT_TRUE(Inline(0).HasFocus());
     EXPECT_DOUBLE_EQ(Unit().Inline1, 12);
 
-    // A conversion failure tells its own error first, then the refusal.
-    host_.Answer("13  Type mismatch", "OK");
+    // A text that fails to convert is refused the same way, its failure not
+    // shown before the refusal.
     host_.Answer("Panel Entry Not Accepted", "OK");
     Type(Inline(0), "36-1/2");
-    EXPECT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error: Panel Entry Not Accepted"});
     EXPECT_EQ(Inline(0).Text(), "0");
 }
 
@@ -171,32 +171,24 @@ TEST_F(EntryChecksTest, AUnitHeightGoesThroughTheSameSteps) {
 }
 
 // A negative length, a length beyond any opening, 1e308 and ten thousand
-// digits are each refused with the box's own message (after the
-// conversion's own error where the text fails to convert), and the field
-// keeps its value: in the height, the door width and every panel, inline,
-// return or rise box alike.
+// digits are each refused with the box's own message alone (no conversion
+// error before it where the text fails to convert), and the field keeps
+// its value: in the height, the door width and every panel, inline, return
+// or rise box alike.
 TEST_F(EntryChecksTest, LengthsNoEntryCanHoldAreRefusedWithTheBoxsOwnMessage) {
     const std::string digits(10000, '7');
-    struct Case {
-        std::string typed;
-        const char* conversion;  // the conversion's own message, if any
-    } cases[] = {{"-72", "13  Type mismatch"},  {"-4", "13  Type mismatch"},
-                 {"-0.5", "13  Type mismatch"}, {"-1/2", nullptr},
-                 {"1e308", "6  Overflow"},      {"300000", nullptr},
-                 {digits, "6  Overflow"},       {"-1e308", "13  Type mismatch"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed.substr(0, 12));
+    for (const std::string& typed :
+         {std::string("-72"), std::string("-4"), std::string("-0.5"), std::string("-1/2"),
+          std::string("1e308"), std::string("300000"), digits, std::string("-1e308")}) {
+        SCOPED_TRACE(typed.substr(0, 12));
         Elsewhere().SetFocus();  // the box refused last stores its "0"
         Unit().UnitHeight = 72;
         Unit().DoorWidth = 30;
         Unit().Inline1 = 12;
         auto check = [&](auto& box, const char* refusal, const double& field, double kept) {
-            if (c.conversion) host_.Answer(c.conversion, "OK");
             host_.Answer(refusal, "OK");
-            Type(box, c.typed);
-            const std::vector<std::string> shown = Messages();
-            ASSERT_EQ(shown.size(), c.conversion ? 2u : 1u) << refusal;
-            EXPECT_EQ(shown.back(), std::string("Error: ") + refusal);
+            Type(box, typed);
+            EXPECT_EQ(Messages(), std::vector<std::string>{std::string("Error: ") + refusal});
             EXPECT_EQ(box.Text(), "0");
             EXPECT_DOUBLE_EQ(field, kept);
             Elsewhere().SetFocus();

@@ -2,7 +2,9 @@
 // files: the allocation number, the allocation and glass files and their
 // retention.
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
 
 #include "main/library/factory_files.h"
 #include "main/library/layout_drawings.h"
@@ -51,16 +53,36 @@ TEST_F(LayoutDrawing, SketchWithoutEndRunsToTheEndOfTheFile) {
     EXPECT_EQ(Lines()[1], std::string(18, ' ') + "line two");
 }
 
-TEST_F(LayoutDrawing, AMissingOrEmptyFileIsToldAndTheDocumentGoesOn) {
-    const std::pair<const char*, const char*> cases[] = {
-        {nullptr, "could not be read from"},
+// An editor's byte-order marks, however many, are no part of the file: a
+// sketch keyed first is found, and marks alone are an empty file.
+TEST_F(LayoutDrawing, ByteOrderMarksBeforeTheFirstKeyAreDropped) {
+    folder_.Write("Drawing.dat", "\xEF\xBB\xBF\xEF\xBB\xBFK\nline\nEND\n");
+    AddLayoutDrawing("K");
+    EXPECT_EQ(Text(), std::string(18, ' ') + "line\r\n");
+    EXPECT_TRUE(host_.TakeMessages().empty());
+}
+
+TEST_F(LayoutDrawing, AMissingEmptyOrForeignFileIsToldAndTheDocumentGoesOn) {
+    using namespace std::string_literals;
+    const std::string sketch = "D010L\r\nline\r\nEND\r\n";
+    std::string utf16;
+    for (char c : sketch) utf16 += std::string(1, c) + '\0';
+    const std::pair<std::optional<std::string>, const char*> cases[] = {
+        {std::nullopt, "could not be read from"},
         {"", "is empty"},
         {"\r\n\r\n", "is empty"},
+        {"\xEF\xBB\xBF", "is empty"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF\r\n", "is empty"},
+        {"\xFF\xFE"s + utf16, "is written in another encoding (UTF-16), not in UTF-8."},
+        {utf16, "is written in another encoding (UTF-16), not in UTF-8."},
+        {"\xEF\xBB\xBF\xFF\xFE\0\0"s + utf16 + utf16,
+         "is written in another encoding (UTF-32), not in UTF-8."},
+        {sketch + '\0', "is written in another encoding, not in UTF-8."},
     };
     for (const auto& [text, told] : cases) {
         SCOPED_TRACE(told);
         if (text)
-            folder_.Write("Drawing.dat", text);
+            folder_.Write("Drawing.dat", *text);
         else
             std::filesystem::remove(folder_.Path("Drawing.dat"));
         SharedControls::CutSheetText().clear();

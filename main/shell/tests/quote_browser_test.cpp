@@ -261,30 +261,47 @@ TEST_F(QuoteBrowserTest, ColumnLayoutIsKeptPerUser) {
     EXPECT_EQ(read.front().column, 2);
 }
 
+// A line the list cannot use is named and passed over with the rest of its
+// column's record: the width after a refused column or position does not
+// land on the column named before, and a width past its bound is refused
+// as one past any number's range is; the records around it still apply.
 TEST_F(QuoteBrowserTest, ALayoutLineNoColumnCanHaveIsPassedOverAndNamed) {
     AddQuotes(1);
-    folder.Write("Settings/dealer_LV.set",
-                 "col=99999\r\npos=1\r\nwid=900\r\ncol=2\r\npos=70000\r\nwid=5\r\n"
-                 "col=3\r\npos=1\r\nwid=800\r\n");
-    host.Answer("The column layout file", "OK");
-    Quote q;
-    Browse(q, [](frmQtDetail& b) {
-        EXPECT_EQ(b.lv.ColumnHeader(3).position, 1);
-        EXPECT_DOUBLE_EQ(b.lv.ColumnHeader(3).width, 800);
+    double shownWidth = 0;
+    Quote plain;
+    Browse(plain, [&](frmQtDetail& b) {
+        shownWidth = b.lv.ColumnHeader(2).width;
         b.cmdClose.UserClick();
     });
-    const std::vector<std::string> told = host.TakeMessages();
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].find("Settings/dealer_LV.set"), std::string::npos) << told[0];
-    EXPECT_NE(told[0].find("line 1 \"col=99999\""), std::string::npos) << told[0];
-
-    // A width past any number's range is refused the same way, not raised.
-    std::string refused;
-    const std::vector<ColumnLayout> read =
-        ParseColumnLayout("col=1\r\npos=3\r\nwid=1e400\r\ncol=2\r\npos=1\r\nwid=900\r\n", &refused);
-    ASSERT_EQ(read.size(), 1u);
-    EXPECT_EQ(read[0].column, 2);
-    EXPECT_EQ(refused, "line 3 \"wid=1e400\"");
+    ASSERT_NE(shownWidth, 5);
+    const struct {
+        const char* record;  // column 2's, then column 3's follows
+        const char* refused;
+    } cases[] = {
+        {"col=99999\r\npos=1\r\nwid=5\r\n", "line 1 \"col=99999\""},
+        {"col=2\r\npos=70000\r\nwid=5\r\n", "line 2 \"pos=70000\""},
+        {"col=2\r\npos=0\r\nwid=5\r\n", "line 2 \"pos=0\""},
+        {"col=2\r\npos=1\r\nwid=2000000\r\n", "line 3 \"wid=2000000\""},
+        {"col=2\r\npos=1\r\nwid=-5\r\n", "line 3 \"wid=-5\""},
+        {"col=2\r\npos=1\r\nwid=1e400\r\n", "line 3 \"wid=1e400\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        folder.Write("Settings/dealer_LV.set",
+                     std::string(c.record) + "col=3\r\npos=1\r\nwid=800\r\n");
+        host.Answer("The column layout file", "OK");
+        Quote q;
+        Browse(q, [&](frmQtDetail& b) {
+            EXPECT_EQ(b.lv.ColumnHeader(3).position, 1);
+            EXPECT_DOUBLE_EQ(b.lv.ColumnHeader(3).width, 800);
+            EXPECT_DOUBLE_EQ(b.lv.ColumnHeader(2).width, shownWidth);
+            b.cmdClose.UserClick();
+        });
+        const std::vector<std::string> told = host.TakeMessages();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find("Settings/dealer_LV.set"), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find(std::string(c.refused) + "."), std::string::npos) << told[0];
+    }
 }
 
 // A Hubara form by name for the main menu.

@@ -11,8 +11,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -657,6 +659,57 @@ TEST_F(Startup, ACutSheetLinkIsFollowedOnlyWhenATrustedUserOwnsIt) {
                                       "cannot take new files. Quotes and cut sheets saved there "
                                       "are lost."});
         }
+        TearDown();
+    }
+}
+
+// The first dealer of a shared program folder owns the folders; his link at
+// CutSheets or CutSheets/glass is still another user's link: an in-house
+// start makes no folder behind it, the cut sheet's page pictures or factory
+// files are refused, and every refusal names the link as its cause.
+TEST_F(Startup, AnInHouseCutSheetMakesNothingBehindTheFolderOwnersLink) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
+    namespace fs = std::filesystem;
+    constexpr uid_t kFirstDealer = 65534;
+    const struct {
+        const char* link;
+        const char* holder;  // the folder the link lies in
+        const char* startNames;
+        const char* refused;  // the refusal of a file behind it
+    } cases[] = {
+        {"CutSheets/glass", "CutSheets", "CutSheets/glass/pics (", "The factory file "},
+        {"CutSheets", "", "CutSheets (", "The file "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        home.Set("general", "InHouse", "True");
+        sys::testing::TempFolder theirs;
+        const std::string link = home.Path(c.link);
+        fs::remove_all(home.Path("CutSheets"));
+        fs::create_directories(home.Path("CutSheets"));
+        fs::remove_all(link);
+        fs::create_directory_symlink(theirs.path(), link);
+        ASSERT_EQ(lchown(link.c_str(), kFirstDealer, 0), 0);
+        ASSERT_EQ(chown(home.Path(c.holder).c_str(), kFirstDealer, 0), 0);
+        // The in-house notched unit of the scenario tests, to its cut sheet.
+        std::string unit;
+        ASSERT_TRUE(sys::ReadWholeFile(
+            std::string(QUORVEX_SOURCE_DIR) + "/apps/hubara/tests/fhd047f_no116.txt", &unit));
+        ScenarioRun r = RunScenario("lenient\n" + unit);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_TRUE(fs::is_empty(theirs.path()));
+        const std::string cause = link + " is a link owned by another user, which is not followed";
+        bool startTold = false, refusalTold = false;
+        for (const std::string& m : r.messages) {
+            EXPECT_EQ(m.find(std::strerror(EACCES)), std::string::npos) << m;
+            startTold = startTold || (m.find("The program folder") != std::string::npos &&
+                                      m.find(c.startNames + cause) != std::string::npos);
+            refusalTold = refusalTold || (m.find(c.refused + link) != std::string::npos &&
+                                          m.find(cause) != std::string::npos);
+        }
+        EXPECT_TRUE(startTold) << ::testing::PrintToString(r.messages);
+        EXPECT_TRUE(refusalTold) << ::testing::PrintToString(r.messages);
+        fs::remove(link);
         TearDown();
     }
 }

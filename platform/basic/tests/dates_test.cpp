@@ -123,7 +123,14 @@ TEST(Dates, CDateParsesDateTexts) {
         }
     }
     EXPECT_EQ(DateValue("01/15/2024 6:00 PM"), 45306);
-    // Round trip through the text the programs write.
-    Date d = DateSerial(2031, 7, 4);
-    EXPECT_EQ(CDate(FormatDate(d, "mm/dd/yyyy")), d);
+    // Round trip through the texts the programs write, a year below 1000
+    // written with four digits.
+    for (const int year : {100, 999, 1000, 2031, 9999}) {
+        SCOPED_TRACE(year);
+        const Date d = DateSerial(year, 7, 4);
+        for (const char* pattern : {"mm/dd/yyyy", "yyyy-mm-dd", "m/d/yyyy"})
+            EXPECT_EQ(CDate(FormatDate(d, pattern)), d) << FormatDate(d, pattern);
+        EXPECT_EQ(CDate(DateStr(d)), d) << DateStr(d);
+    }
+    EXPECT_EQ(FormatDate(DateSerial(999, 7, 4), "yyyymmdd"), "09990704");
 }

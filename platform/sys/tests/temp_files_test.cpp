@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "platform/sys/file_lock.h"
 #include "platform/sys/testing/no_room.h"
@@ -119,9 +121,10 @@ TEST(TempFiles, AtomicWritesReplaceALinkThatNamesNothing) {
     EXPECT_FALSE(dir.Exists("Quotes/gone.xml"));
 }
 
-// A folder link is followed by writers only when this user, root or the
-// owner of the folder holding it owns it; another user's link in a shared
-// folder would steer the write into his tree.
+// A folder link is followed by writers only when this user or root owns
+// it; another user's link in a shared folder would steer the write into his
+// tree, and the owner of that folder is only its first user. A refusal, and
+// a folder that is not made there, names the link.
 TEST(TempFiles, WritesFollowAFolderLinkOnlyOfATrustedOwner) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
     constexpr uid_t kOther = 65534;
@@ -132,11 +135,13 @@ TEST(TempFiles, WritesFollowAFolderLinkOnlyOfATrustedOwner) {
         bool followed;
     } cases[] = {
         {"this user's link", 0, 0, "10000.xml", true},
+        {"this user's link in another user's folder", 0, kOther, "glass/1.xml", true},
         {"another user's link", kOther, 0, "10000.xml", false},
         {"another user's link, deeper", kOther, 0, "glass/1.xml", false},
-        {"the folder owner's link", kOther, kOther, "10000.xml", true},
+        {"the folder owner's link", kOther, kOther, "10000.xml", false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         TempFolder dir;
         dir.MakeFolder("shared");
         dir.MakeFolder("elsewhere/glass");
@@ -144,15 +149,79 @@ TEST(TempFiles, WritesFollowAFolderLinkOnlyOfATrustedOwner) {
         fs::create_directory_symlink(dir / "elsewhere", link);
         ASSERT_EQ(lchown(link.c_str(), c.linkOwner, 0), 0);
         ASSERT_EQ(chown((dir / "shared").c_str(), c.folderOwner, 0), 0);
-        std::string error;
+        std::string error, folderError;
         const std::string target = link + "/" + c.write;
-        EXPECT_EQ(WriteFileAtomic(target, "quote", &error), c.followed) << c.what << error;
-        EXPECT_EQ(fs::exists(dir / (std::string("elsewhere/") + c.write)), c.followed) << c.what;
-        EXPECT_EQ(ForeignFolderLink(target), c.followed ? "" : link) << c.what;
+        EXPECT_EQ(WriteFileAtomic(target, "quote", &error), c.followed) << error;
+        EXPECT_EQ(fs::exists(dir / (std::string("elsewhere/") + c.write)), c.followed);
+        EXPECT_EQ(ForeignFolderLink(target), c.followed ? "" : link);
+        EXPECT_EQ(MakeFolders(link + "/pics/1", &folderError), c.followed) << folderError;
+        EXPECT_EQ(fs::exists(dir / "elsewhere/pics"), c.followed);
         if (!c.followed) {
-            EXPECT_NE(error.find(std::strerror(EACCES)), std::string::npos) << error;
+            const std::string cause =
+                link + " is a link owned by another user, which is not followed";
+            EXPECT_EQ(error, "cannot create a file beside " + target + ": " + cause);
+            EXPECT_EQ(folderError, cause);
         }
     }
+}
+
+// The text `check` gives when run as user `uid` (group `uid` too) in a
+// child process: a test that runs as root sees what an ordinary user meets.
+std::string AsUser(uid_t uid, const std::function<std::string()>& check) {
+    int out[2];
+    if (pipe(out) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(out[0]);
+        std::string text = setresgid(uid, uid, uid) == 0 && setresuid(uid, uid, uid) == 0
+                               ? check()
+                               : "cannot become user " + std::to_string(uid);
+        const ssize_t n = write(out[1], text.data(), text.size());
+        _exit(n == static_cast<ssize_t>(text.size()) ? 0 : 1);
+    }
+    close(out[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? text : "the check ended by a signal";
+}
+
+// For an ordinary user, root's link inside a folder another user owns (a
+// program folder behind an administrator's link in a shared office folder)
+// is followed for files and folders; that user's own link beside it is not.
+TEST(TempFiles, AnOrdinaryUserFollowsRootsLinkInAnotherUsersFolder) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as two other users";
+    constexpr uid_t kDealer = 65534, kColleague = 65533;
+    TempFolder dir;
+    ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+    dir.MakeFolder("office");
+    dir.MakeFolder("disk/quorvex/Quotes");
+    dir.MakeFolder("theirs");
+    ASSERT_EQ(chown((dir / "office").c_str(), kColleague, kColleague), 0);
+    for (const char* mine : {"disk/quorvex", "disk/quorvex/Quotes"})
+        ASSERT_EQ(chown((dir / mine).c_str(), kDealer, kDealer), 0);
+    ASSERT_EQ(chmod((dir / "theirs").c_str(), 0777), 0);
+    fs::create_directory_symlink(dir / "disk/quorvex", dir / "office/quorvex");
+    fs::create_directory_symlink(dir / "theirs", dir / "office/shared");
+    ASSERT_EQ(lchown((dir / "office/shared").c_str(), kColleague, kColleague), 0);
+    const std::string told = AsUser(kDealer, [&] {
+        std::string text, why;
+        if (!WriteFileAtomic(dir / "office/quorvex/Quotes/10000.xml", "quote", &why))
+            text += "root's link refused a file: " + why + "\n";
+        if (!MakeFolders(dir / "office/quorvex/CutSheets/glass", &why))
+            text += "root's link refused a folder: " + why + "\n";
+        if (WriteFileAtomic(dir / "office/shared/10000.xml", "quote", &why) ||
+            why.find(dir / "office/shared is a link owned by another user") == std::string::npos)
+            text += "the colleague's link was followed or not named: " + why + "\n";
+        return text;
+    });
+    EXPECT_EQ(told, "");
+    EXPECT_EQ(dir.Read("disk/quorvex/Quotes/10000.xml"), "quote");
+    EXPECT_TRUE(fs::is_directory(dir / "disk/quorvex/CutSheets/glass"));
+    EXPECT_TRUE(fs::is_empty(dir / "theirs"));
 }
 
 // A remade file takes the place of the old one as a durable one does: the

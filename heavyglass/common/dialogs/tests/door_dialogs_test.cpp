@@ -50,7 +50,6 @@ TEST_F(DoorDialogsTest, FrenchLeavesAlwaysAddUpToTheDoor) {
 }
 
 TEST_F(DoorDialogsTest, FrenchRefusesALeafUnderSixInchesAndAWord) {
-    run.host.Answer("100  Invalid number format", "OK");
     run.host.Answer("Width Not a valid 16th", "OK");
     run.host.Answer("Door sizes not accepted. Min door width 6\"", "OK");
     frmFrench d;
@@ -63,8 +62,9 @@ TEST_F(DoorDialogsTest, FrenchRefusesALeafUnderSixInchesAndAWord) {
     d.cmdOK.UserClick();
     EXPECT_EQ(french.d1, 30) << "the leaves stay as they were";
     EXPECT_EQ(french.d2, 30);
-    ASSERT_EQ(run.host.Boxes().size(), 3u);  // CheckFraction's own, then the entry's
-    EXPECT_EQ(run.host.Boxes()[2].title, "Error");
+    ASSERT_EQ(run.host.Boxes().size(), 2u);  // the entry's own alone, then the sizes'
+    EXPECT_EQ(run.host.Boxes()[0].text, "Width Not a valid 16th");
+    EXPECT_EQ(run.host.Boxes()[1].title, "Error");
     EXPECT_FALSE(d.Visible());
 }
 
