@@ -3,6 +3,8 @@
 // lists a printer and refuses every job sent to it. Nothing but printing
 // waits for the server, printing waits a few seconds at most, a program
 // ends without waiting for its printer list, and a refused job is told.
+#include "platform/print/testing/print_server.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,7 +20,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/print/testing/print_server.h"
 #include "platform/sys/testing/loopback_listener.h"
 #include "platform/sys/testing/temp_folder.h"
 
@@ -45,8 +46,8 @@ struct ProgramRun {
 // `program --script` over `scenario` on a fresh program folder below
 // `folder`, its print server `cupsServer`; killed after `limit`.
 ProgramRun RunProgram(const sys::testing::TempFolder& folder, const std::string& program,
-            const std::string& scenario, const std::string& cupsServer,
-            std::chrono::seconds limit = std::chrono::seconds(30)) {
+                      const std::string& scenario, const std::string& cupsServer,
+                      std::chrono::seconds limit = std::chrono::seconds(30)) {
     const std::string script = folder.Write("scenario.txt", scenario);
     fs::create_directories(folder / "work");
     fs::create_directories(folder / "run");
@@ -120,10 +121,12 @@ TEST(SilentPrintServer, OnlyPrintingWaitsForItAndThatAFewSecondsAtMost) {
         bool whole;
     };
     const Case cases[] = {
-        {"Hubara's prices, cut sheet and PDF", "hubara", SourceText("apps/hubara/tests/fhd035f.txt"), 2.5,
+        {"Hubara's prices, cut sheet and PDF", "hubara",
+         SourceText("apps/hubara/tests/fhd035f.txt"), 2.5,
          SourceText("apps/hubara/tests/fhd035f.out"), true},
         {"Swingara's viewer and PDF", "swingara",
-         std::string(kSwingaraViewer) + "file sheet.pdf\nclick mnuSavePdf\nprint frmMLine.Visible\n",
+         std::string(kSwingaraViewer) +
+             "file sheet.pdf\nclick mnuSavePdf\nprint frmMLine.Visible\n",
          2.5, "cmbPage.ListCount=4\nfrmMLine.Visible=True\n", false},
         {"Swingara started and ended", "swingara", "close\n", 2.5, "", true},
         // The list read gives up; the job goes to the file printer.
@@ -147,12 +150,12 @@ TEST(SilentPrintServer, OnlyPrintingWaitsForItAndThatAFewSecondsAtMost) {
 TEST(RefusingPrintServer, HubarasPreviewTellsTheCauseAndStaysOpen) {
     PrintServer server(PrintServer::Mode::Refusing);
     sys::testing::TempFolder folder;
-    const ProgramRun r =
-        RunProgram(folder, "hubara",
-            std::string(kHubaraPreview) +
-                "focus cmbMyPrinters\nprint cmbMyPrinters.List\nclick Command2\nclick Command1\n"
-                "print frmRTF.Visible\nclick Close\n",
-            server.Host());
+    const ProgramRun r = RunProgram(
+        folder, "hubara",
+        std::string(kHubaraPreview) +
+            "focus cmbMyPrinters\nprint cmbMyPrinters.List\nclick Command2\nclick Command1\n"
+            "print frmRTF.Visible\nclick Close\n",
+        server.Host());
     ASSERT_TRUE(r.ended) << r.out << r.err;
     EXPECT_EQ(r.status, 0) << r.err;
     const std::string refused = "MsgBox Print: The cut sheet could not be printed on Front Desk: " +
@@ -170,8 +173,9 @@ TEST(NoPrintServer, HubarasPreviewSaysWhereTheFileWent) {
     uint16_t port = 0;
     ::close(sys::testing::ListenOnLoopback(&port));  // a port nobody listens on
     sys::testing::TempFolder folder;
-    const ProgramRun r = RunProgram(folder, "hubara", std::string(kHubaraPreview) + "click Command2\n",
-                          "127.0.0.1:" + std::to_string(port));
+    const ProgramRun r =
+        RunProgram(folder, "hubara", std::string(kHubaraPreview) + "click Command2\n",
+                   "127.0.0.1:" + std::to_string(port));
     ASSERT_TRUE(r.ended) << r.out << r.err;
     const std::string told = "MsgBox Print: The cut sheet was saved as ";
     const size_t at = r.out.find(told);

@@ -106,7 +106,8 @@ class PrintServer {
         in.erase(0, end);
         continued_[fd] = false;
         if (body.size() < 8) return true;
-        const int op = (static_cast<unsigned char>(body[2]) << 8) | static_cast<unsigned char>(body[3]);
+        const int op =
+            (static_cast<unsigned char>(body[2]) << 8) | static_cast<unsigned char>(body[3]);
         std::string ipp = Reply(op, body.substr(4, 4));
         Send(fd, "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " +
                      std::to_string(ipp.size()) + "\r\n\r\n" + ipp);
