@@ -335,6 +335,9 @@ TEST_P(OutputPath, AFaultyCustomerDatabaseIsNamedAndNeverWritten) {
         std::function<void(const fs::path&)> make;
         const char* told;
     };
+    static constexpr const char* kDamaged =
+        "/Customer.db is damaged, so nothing more is written into it. Replace it with your last "
+        "backup copy of Customer.db, then open the program again.";
     const auto zeroPage = [](const fs::path& db, int page) {
         std::fstream f(db, std::ios::in | std::ios::out | std::ios::binary);
         f.seekp((page - 1) * 4096);
@@ -348,8 +351,8 @@ TEST_P(OutputPath, AFaultyCustomerDatabaseIsNamedAndNeverWritten) {
              std::fstream(db, std::ios::in | std::ios::out | std::ios::binary) << "overwritten";
          },
          "is not a database"},
-        {"index page zeroed", [&](const fs::path& db) { zeroPage(db, 3); }, "is damaged"},
-        {"cut short", [](const fs::path& db) { fs::resize_file(db, 3 * 4096); }, "is damaged"},
+        {"index page zeroed", [&](const fs::path& db) { zeroPage(db, 3); }, kDamaged},
+        {"cut short", [](const fs::path& db) { fs::resize_file(db, 3 * 4096); }, kDamaged},
         {"locked", nullptr, "is in use by another program or user"},
     };
     for (const Fault& fault : faults) {
