@@ -385,6 +385,34 @@ TEST_P(OutputPath, AFaultyCustomerDatabaseIsNamedAndNeverWritten) {
     }
 }
 
+// A start clears the page pictures its user's killed run of the same
+// program left, in either case of their digits, and nothing else: not a
+// colleague's (his preview may be open), not another program's, not a file
+// that only looks like one.
+TEST_P(OutputPath, AStartClearsOnlyItsOwnUsersStalePagePictures) {
+    FillFolder();
+    const std::string binary = P().binary;
+    const std::string word =
+        binary == "hubara" ? "LmoHinge"
+        : binary == "glidara"
+            ? "DereVevo"
+            : std::string(1, static_cast<char>(std::toupper(binary[0]))) + binary.substr(1);
+    const std::string other = binary == "hubara" ? "Swingara" : "LmoHinge";
+    const std::string user = sys::UserName();
+    const fs::path cutSheets = home_ / "CutSheets";
+    const std::vector<std::string> cleared = {user + "-" + word + "-00A1B2.jpg",
+                                              user + "-" + word + "-00c3d4.jpg"};
+    const std::vector<std::string> kept = {
+        "dana-" + word + "-00A1B2.jpg", user + "-" + other + "-00A1B2.jpg",
+        user + "-" + word + "-00A1BZ.jpg", user + "-" + word + "-00A1B2.jpg.txt"};
+    for (const auto& names : {cleared, kept})
+        for (const std::string& name : names) WriteFile(cutSheets / name, "picture");
+    RunResult r = Run("lenient\n" + std::string(P().unit));
+    EXPECT_TRUE(r.exited) << r.out;
+    for (const std::string& name : cleared) EXPECT_FALSE(fs::exists(cutSheets / name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(cutSheets / name)) << name;
+}
+
 // No room on the disk, or a cut-sheet folder that takes no file: what is
 // saved is whole, no PDF leaves with pages missing, and the dealer is told.
 TEST_P(OutputPath, NoRoomOrAReadOnlyCutSheetFolderSavesNothingIncomplete) {
