@@ -97,7 +97,7 @@ void frm3DViewer::CopyImage() {
 void frm3DViewer::PrintImage() {
     print::Printer& printer = print::CurrentPrinter();
     printer.PaintPicture(pic1.Canvas(), 250, 250, 10800, 9000);
-    EndPrintJob("The picture");
+    printer.EndDoc();
 }
 
 void frm3DViewer::FillPrinterList() { printers_.Fill(); }

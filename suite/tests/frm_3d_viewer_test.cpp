@@ -113,7 +113,6 @@ print-state PanX
 print-state Pitch
 print-state Distance
 click cmdCopy
-answer "The picture was saved as " -> OK
 click Command3(1)
 dblclick pic1
 )");

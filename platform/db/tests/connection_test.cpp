@@ -420,16 +420,19 @@ TEST_F(ConnectionTest, ClosingTwiceIsAnError) {
     EXPECT_EQ(RaisedError([&] { c.Close(); }).Description(), kObjectClosed);
 }
 
+// Two thousand rows of 100 characters into `table`: a file of many pages.
+std::string ManyRowsInto(const std::string& table) {
+    return "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+           "INSERT INTO " +
+           table + " SELECT printf('%0100d', i) FROM n;\n";
+}
+
 // The files as a writer killed in the middle of a transaction leaves them:
 // every read-only open fails, and the advice names the journal.
 TEST_F(ConnectionTest, HotJournalIsNamedWithWhatToDo) {
     namespace fs = std::filesystem;
-    const std::string stock = MakeDb("Stock.db",
-                                     "CREATE TABLE T (V TEXT);\n"
-                                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                                     "FROM n WHERE i < 2000) "
-                                     "INSERT INTO T SELECT printf('%0100d', i) FROM n;\n",
-                                     "vusk");
+    const std::string stock =
+        MakeDb("Stock.db", "CREATE TABLE T (V TEXT);\n" + ManyRowsInto("T"), "vusk");
     EXPECT_EQ(UnfinishedChangeAdvice(stock), "");
     {
         Connection writer;
@@ -466,12 +469,8 @@ TEST_F(ConnectionTest, HotJournalIsNamedWithWhatToDo) {
 TEST_F(ConnectionTest, ADamagedFileTakesNoWriteUntilASoundCopyIsPutBack) {
     namespace fs = std::filesystem;
     const std::string customers = MakeDb("Customer.db",
-                                         "CREATE TABLE T (V TEXT);\n"
-                                         "CREATE TABLE U (V TEXT);\n"
-                                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                                         "FROM n WHERE i < 2000) "
-                                         "INSERT INTO U SELECT printf('%0100d', i) FROM n;\n"
-                                         "CREATE INDEX UV ON U (V);\n",
+                                         "CREATE TABLE T (V TEXT);\nCREATE TABLE U (V TEXT);\n" +
+                                             ManyRowsInto("U") + "CREATE INDEX UV ON U (V);\n",
                                          "vusk");
     fs::copy_file(customers, PathOf("backup.db"));
     const auto pages = static_cast<long>(fs::file_size(customers) / 4096);
