@@ -111,26 +111,30 @@ const char* const kHubaraPreview =
 
 TEST(SilentPrintServer, OnlyPrintingWaitsForItAndThatAFewSecondsAtMost) {
     PrintServer server(PrintServer::Mode::Silent);
-    // Less than one wait for the server's answer, where a bound is given.
+    uint16_t port = 0;
+    ::close(sys::testing::ListenOnLoopback(&port));  // no server: refused at once
+    const std::string none = "127.0.0.1:" + std::to_string(port);
+    // What the silent server may add to the same run without one: less than
+    // one wait for its answer (2 s), where a bound is given.
     struct Case {
         const char* what;
         const char* program;
         std::string scenario;
-        double withinSeconds;
+        double addsAtMost;
         std::string expected;  // the whole output, or a part of it
         bool whole;
     };
     const Case cases[] = {
         {"Hubara's prices, cut sheet and PDF", "hubara",
-         SourceText("apps/hubara/tests/fhd035f.txt"), 2.5,
+         SourceText("apps/hubara/tests/fhd035f.txt"), 1.5,
          SourceText("apps/hubara/tests/fhd035f.out"), true},
         {"Swingara's viewer and PDF", "swingara",
          std::string(kSwingaraViewer) +
              "file sheet.pdf\nclick mnuSavePdf\nprint frmMLine.Visible\n",
-         2.5, "cmbPage.ListCount=4\nfrmMLine.Visible=True\n", false},
-        {"Swingara started and ended", "swingara", "close\n", 2.5, "", true},
+         1.5, "cmbPage.ListCount=4\nfrmMLine.Visible=True\n", false},
+        {"Swingara started and ended", "swingara", "close\n", 1.5, "", true},
         // The list read gives up; the job goes to the file printer.
-        {"Swingara's print", "swingara", std::string(kSwingaraViewer) + "click Command2\n", 10,
+        {"Swingara's print", "swingara", std::string(kSwingaraViewer) + "click Command2\n", 8,
          "MsgBox Print: The cut sheet was saved as ", false},
     };
     for (const Case& c : cases) {
@@ -139,7 +143,11 @@ TEST(SilentPrintServer, OnlyPrintingWaitsForItAndThatAFewSecondsAtMost) {
         const ProgramRun r = RunProgram(folder, c.program, c.scenario, server.Host());
         ASSERT_TRUE(r.ended) << "still running after " << r.seconds << " s\n" << r.out << r.err;
         EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_LT(r.seconds, c.withinSeconds) << r.out;
+        sys::testing::TempFolder alone;
+        const ProgramRun floor = RunProgram(alone, c.program, c.scenario, none);
+        EXPECT_LT(r.seconds - floor.seconds, c.addsAtMost)
+            << r.seconds << " s beside " << floor.seconds << " s without a server\n"
+            << r.out;
         if (c.whole)
             EXPECT_EQ(r.out, c.expected) << r.err;
         else
