@@ -1,6 +1,7 @@
 #include "suite/printer_choice.h"
 
 #include "platform/basic/error.h"
+#include "platform/forms/host.h"
 
 namespace suite {
 
@@ -12,13 +13,8 @@ PrinterChoice::PrinterChoice(forms::ComboBox& list, print::PrinterList& server)
 
 void PrinterChoice::Fill() {
     server_.RefreshWhenOlder(kAge);
-    std::optional<print::CupsPrinters> found = server_.Ready();
-    if (!found) {
-        bool known = false;
-        basic::IgnoringErrors([&] { known = print::CurrentPrinter().DeviceKnown(); });
-        if (!known) found = server_.Await();
-    }
-    Show(found);
+    // Never waited for here: the pages, the PDF and the mail do not need it.
+    Show(server_.Ready());
 }
 
 void PrinterChoice::ShowWhenReady() {
@@ -43,6 +39,22 @@ void PrinterChoice::Show(const std::optional<print::CupsPrinters>& found) {
         }
         if (found || printer.DeviceKnown()) list_.SetText(printer.DeviceName());
     });
+}
+
+bool EndPrintJob(const std::string& what) {
+    print::Printer& printer = print::CurrentPrinter();
+    const bool sent = printer.EndDoc();
+    forms::host().SetMousePointer(forms::vbDefault);
+    if (!sent) {
+        forms::MsgBox(
+            what + " could not be printed on " + printer.DeviceName() + ": " + printer.LastError(),
+            forms::vbCritical, "Print");
+    } else if (printer.DeviceName() == print::kFilePrinterName && !printer.LastOutput().empty()) {
+        // No paper came out: the dealer is told where to find the pages.
+        forms::MsgBox(what + " was saved as " + printer.LastOutput() + ".", forms::vbInformation,
+                      "Print");
+    }
+    return sent;
 }
 
 }  // namespace suite

@@ -2,11 +2,13 @@
 // cut-sheet viewer, the 3-D viewer), filled one way: from the print
 // server's last read, asked again only when that read is half a minute old,
 // so that a form opened again and again does not wait for the server each
-// time. Printing still waits for a read (print::Printer::DeviceName).
+// time. Only opening the list and printing wait for a read
+// (print::Printer::DeviceName), and that wait is bounded.
 #pragma once
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 #include "platform/forms/controls.h"
 #include "platform/print/printer.h"
@@ -25,8 +27,7 @@ class PrinterChoice {
 
     // Lists the last read at once, asking the server again when it is old.
     // Before any read has finished, the list holds the printer in use when
-    // that is known without the server; when not even that is known, the
-    // first read is waited for rather than showing an empty list.
+    // that is known without the server, else nothing until it is opened.
     void Fill();
     // Shows a read that finished since Fill, without waiting.
     void ShowWhenReady();
@@ -40,5 +41,10 @@ class PrinterChoice {
     print::PrinterList& server_;
     bool listed_ = false;  // the list shows a read of the server
 };
+
+// Sends the current printer's job and tells the dealer what came of it, with
+// `what` ("The cut sheet") and the printer: the cause when the job was not
+// delivered (false), the file when the file printer wrote it.
+bool EndPrintJob(const std::string& what);
 
 }  // namespace suite

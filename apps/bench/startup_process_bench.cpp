@@ -28,6 +28,8 @@
 #include "main/state/unit_dbase.h"
 #include "platform/db/connection.h"
 #include "platform/db/testing/delivered_signing_key.h"
+#include "platform/print/testing/print_server.h"
+#include "platform/sys/testing/loopback_listener.h"
 #include "platform/sys/testing/temp_folder.h"
 
 extern char** environ;
@@ -298,6 +300,43 @@ void BM_ScriptRun(benchmark::State& state) {
     Report(state, t, false, false);
 }
 
+// Hubara's prices, cut sheet and PDF (a scenario) with a print server that
+// takes the connection and never answers, beside the same run with no print
+// server at all (a port nobody listens on), which refuses at once.
+void BM_ScriptRunStalledPrintServer(benchmark::State& state) {
+    const Home& delivered = DeliveredHome();
+    sys::testing::TempFolder scenarios;
+    const std::string scenario =
+        "click Command1\nopen Fhd035f\nanswer \"Enter Level Opening\" -> 50\n"
+        "type txtDoorWidth 30\ntype cmbUnitHeight 70.9375\nclick optFramed\n"
+        "pick cmbColors Silver\npick DrGlass1 Clear\npick DrBead 1/4\nfocus PnGlass1\n"
+        "pick PnGlass1 Clear\nclick Price\nprint lList\nanswer \"Save to Quote database?\" -> No\n"
+        "click Command1\nfile " +
+        scenarios / "sheet.pdf" + "\nclick mnuPDFSave\nmessages\nclick Close\n";
+    const std::string script = scenarios.Write("sheet.txt", scenario);
+    const std::string hubara = std::string(QUORVEX_BINARY_DIR) + "/bin/hubara";
+    const std::vector<std::string> run{hubara, "--script", script};
+    print::testing::PrintServer stalled(print::testing::PrintServer::Mode::Silent);
+    uint16_t port = 0;
+    ::close(sys::testing::ListenOnLoopback(&port));
+    const std::string none = "127.0.0.1:" + std::to_string(port);
+    Totals t;
+    for (auto _ : state) {
+        setenv("CUPS_SERVER", stalled.Host().c_str(), 1);
+        const Run a = Spawn(run, delivered.path());
+        setenv("CUPS_SERVER", none.c_str(), 1);
+        const Run f = Spawn(run, delivered.path());
+        if (!a.ok || !f.ok) {
+            state.SkipWithError("the scenario run failed");
+            break;
+        }
+        state.SetIterationTime(a.lastMs / 1000.0);
+        t.Add(a, f);
+    }
+    unsetenv("CUPS_SERVER");
+    Report(state, t, false, false);
+}
+
 }  // namespace
 
 BENCHMARK(BM_StartToMainMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -314,3 +353,7 @@ BENCHMARK_CAPTURE(BM_StartToProductForm, axlara, "axlara_probe")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 BENCHMARK(BM_ScriptRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ScriptRunStalledPrintServer)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);

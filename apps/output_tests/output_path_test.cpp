@@ -335,6 +335,9 @@ TEST_P(OutputPath, AFaultyCustomerDatabaseIsNamedAndNeverWritten) {
         std::function<void(const fs::path&)> make;
         const char* told;
     };
+    static constexpr const char* kDamaged =
+        "/Customer.db is damaged, so nothing more is written into it. Replace it with your last "
+        "backup copy of Customer.db, then open the program again.";
     const auto zeroPage = [](const fs::path& db, int page) {
         std::fstream f(db, std::ios::in | std::ios::out | std::ios::binary);
         f.seekp((page - 1) * 4096);
@@ -348,8 +351,8 @@ TEST_P(OutputPath, AFaultyCustomerDatabaseIsNamedAndNeverWritten) {
              std::fstream(db, std::ios::in | std::ios::out | std::ios::binary) << "overwritten";
          },
          "is not a database"},
-        {"index page zeroed", [&](const fs::path& db) { zeroPage(db, 3); }, "is damaged"},
-        {"cut short", [](const fs::path& db) { fs::resize_file(db, 3 * 4096); }, "is damaged"},
+        {"index page zeroed", [&](const fs::path& db) { zeroPage(db, 3); }, kDamaged},
+        {"cut short", [](const fs::path& db) { fs::resize_file(db, 3 * 4096); }, kDamaged},
         {"locked", nullptr, "is in use by another program or user"},
     };
     for (const Fault& fault : faults) {
@@ -380,6 +383,34 @@ TEST_P(OutputPath, AFaultyCustomerDatabaseIsNamedAndNeverWritten) {
         EXPECT_EQ(ReadFile(db), before);
         EXPECT_EQ(r.out.find("Not a valid password"), std::string::npos) << r.out;
     }
+}
+
+// A start clears the page pictures its user's killed run of the same
+// program left, in either case of their digits, and nothing else: not a
+// colleague's (his preview may be open), not another program's, not a file
+// that only looks like one.
+TEST_P(OutputPath, AStartClearsOnlyItsOwnUsersStalePagePictures) {
+    FillFolder();
+    const std::string binary = P().binary;
+    const std::string word =
+        binary == "hubara" ? "LmoHinge"
+        : binary == "glidara"
+            ? "DereVevo"
+            : std::string(1, static_cast<char>(std::toupper(binary[0]))) + binary.substr(1);
+    const std::string other = binary == "hubara" ? "Swingara" : "LmoHinge";
+    const std::string user = sys::UserName();
+    const fs::path cutSheets = home_ / "CutSheets";
+    const std::vector<std::string> cleared = {user + "-" + word + "-00A1B2.jpg",
+                                              user + "-" + word + "-00c3d4.jpg"};
+    const std::vector<std::string> kept = {
+        "dana-" + word + "-00A1B2.jpg", user + "-" + other + "-00A1B2.jpg",
+        user + "-" + word + "-00A1BZ.jpg", user + "-" + word + "-00A1B2.jpg.txt"};
+    for (const auto& names : {cleared, kept})
+        for (const std::string& name : names) WriteFile(cutSheets / name, "picture");
+    RunResult r = Run("lenient\n" + std::string(P().unit));
+    EXPECT_TRUE(r.exited) << r.out;
+    for (const std::string& name : cleared) EXPECT_FALSE(fs::exists(cutSheets / name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(cutSheets / name)) << name;
 }
 
 // No room on the disk, or a cut-sheet folder that takes no file: what is

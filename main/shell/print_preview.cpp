@@ -34,6 +34,7 @@
 #include "platform/sys/program_folder.h"
 #include "suite/cut_sheet_logo.h"
 #include "suite/output_path.h"
+#include "suite/printer_choice.h"
 
 namespace hubara {
 
@@ -635,8 +636,8 @@ void frmRTF::PrintPage(int pageNumber) {
         print::CurrentPrinter().PaintPicture(*pic, kPrintLeft, kPrintTop, kPageWidth, kPrintHeight);
 }
 
-void frmRTF::PrintAllPages() {
-    if (RefuseIncomplete()) return;
+bool frmRTF::PrintAllPages() {
+    if (RefuseIncomplete()) return false;
     forms::host().SetMousePointer(forms::vbHourglass);
     print::Printer& printer = print::CurrentPrinter();
     printer.SetDocumentName(forms::host().AppTitle());
@@ -644,8 +645,7 @@ void frmRTF::PrintAllPages() {
         if (i > 1) printer.NewPage();
         PrintPage(i);
     }
-    printer.EndDoc();
-    forms::host().SetMousePointer(forms::vbDefault);
+    return suite::EndPrintJob("The cut sheet");
 }
 
 void frmRTF::PrintCurrentPage() {
@@ -653,14 +653,14 @@ void frmRTF::PrintCurrentPage() {
     print::Printer& printer = print::CurrentPrinter();
     printer.SetDocumentName(forms::host().AppTitle());
     PrintPage(basic::CInt(basic::Val(cmbPage.Text())));
-    printer.EndDoc();
+    suite::EndPrintJob("The cut sheet");
 }
 
 void frmRTF::Command1_Click() {
     if (RefuseIncomplete()) return;
     if (Unit().AllocationNumber != 0) SavePdf(Number(Unit().AllocationNumber));
-    PrintAllPages();
-    Unload();
+    // A job the printer did not take leaves the pages open to print again.
+    if (PrintAllPages()) Unload();
 }
 
 void frmRTF::Command2_Click() { PrintCurrentPage(); }

@@ -205,7 +205,9 @@ class frmRTF : public forms::Form {
     void PaintPlanPicture(const std::string& body, const draw::Picture* logo);
     void PaintOrderStamp();
     void PaintDates();
-    void PrintAllPages();
+    // Both tell a job the printer did not take; PrintAllPages says whether
+    // it was taken.
+    bool PrintAllPages();
     void PrintCurrentPage();
     // The printer list (suite::PrinterChoice): the dealer waits for the
     // print server only when opening the list or printing.

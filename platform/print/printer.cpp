@@ -73,7 +73,8 @@ const std::string& Printer::DeviceName() const {
 bool Printer::SelectPrinter(const std::string& deviceName) {
     // A list that shows the current printer selects it as it fills.
     if (deviceChosen_ && basic::EqualsNoCase(deviceName_, deviceName)) return true;
-    for (const auto& name : InstalledPrinters(config_)) {
+    // The list the dealer chose from, not a new read of the server.
+    for (const auto& name : InstalledPrinters(config_, ServerPrinters().Await())) {
         if (basic::EqualsNoCase(name, deviceName)) {
             deviceName_ = name;
             deviceChosen_ = true;
@@ -198,6 +199,7 @@ void Printer::KillDoc() {
 
 bool Printer::EndDoc() {
     Record("EndDoc");
+    lastOutput_.clear();
     if (!surface_) return true;
     cairo_surface_flush(surface_);
     cairo_status_t status = cairo_surface_status(surface_);
@@ -253,22 +255,37 @@ bool Printer::DeliverToFolder(const std::string& folder) {
 
 bool Printer::DeliverToCups() {
     std::string why;
-    const CupsLibrary* c = Cups(&why);
-    if (!c) {
+    if (!Cups(&why)) {
         lastError_ = "The print server's client library cannot be loaded: " + why;
         return false;
     }
-    http_t* http = ConnectToCups();
-    if (!http) {
-        lastError_ = "The print server is not running";
+    // One request on a connection whose every wait is bounded: the
+    // library's own job calls ask again on a connection that waits a minute.
+    CupsConnection server;
+    if (!server.Get()) {
+        lastError_ = server.LastError();
         return false;
     }
-    std::string title = FileNamePart(documentName_);
-    int job =
-        c->cupsPrintFile2(http, deviceName_.c_str(), jobFile_.c_str(), title.c_str(), 0, nullptr);
-    if (job == 0) lastError_ = c->cupsLastErrorString();
-    c->httpClose(http);
-    return job != 0;
+    const CupsLibrary& c = *server.Library();
+    char uri[1024];
+    c.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                       c.ippPort(), "/printers/%s", deviceName_.c_str());
+    const std::string title = FileNamePart(documentName_);
+    ipp_t* request = c.ippNewRequest(IPP_OP_PRINT_JOB);
+    c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                   c.cupsUser());
+    c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
+    c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                   "application/pdf");
+    const std::string printerUri = uri;
+    const std::string resource = printerUri.substr(printerUri.find("/printers/"));
+    ipp_t* answer = c.cupsDoFileRequest(server.Get(), request, resource.c_str(), jobFile_.c_str());
+    const bool sent =
+        answer && !server.TimedOut() && c.cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+    if (answer) c.ippDelete(answer);
+    if (!sent) lastError_ = server.LastError();
+    return sent;
 }
 
 Printer& CurrentPrinter() {

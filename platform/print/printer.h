@@ -46,14 +46,16 @@ std::string DefaultPrinterName(const PrintConfig& config);
 std::string DefaultPrinterName(const PrintConfig& config, const CupsPrinters& found);
 
 // The print server's printers read on a worker, so that a form shows its
-// printer list without waiting for the server to answer.
+// printer list without waiting for the server to answer. A read ends a few
+// seconds after the server last said something, whatever it does.
 class PrinterList {
   public:
     using Reader = std::function<CupsPrinters()>;
     // Starts `read` on a worker; std::system_error when no thread can start.
     using Starter = std::function<std::future<CupsPrinters>(const Reader& read)>;
     explicit PrinterList(Reader read, Starter start = OnWorker);
-    // Waits for a read under way.
+    // A read under way is not waited for: it ends on its own, so `read`
+    // must outlive it.
     ~PrinterList();
     PrinterList(const PrinterList&) = delete;
     PrinterList& operator=(const PrinterList&) = delete;
@@ -71,6 +73,7 @@ class PrinterList {
     // read found; without any, a read made now.
     CupsPrinters Await();
 
+    // `read` on a thread of its own, left running when the program ends.
     static std::future<CupsPrinters> OnWorker(const Reader& read);
 
   private:
@@ -127,7 +130,8 @@ class Printer : public draw::Canvas {
     // delivered. A job with nothing drawn sends nothing.
     bool EndDoc();
     void KillDoc();  // drops the job
-    // The file the file printer wrote last, and the last delivery error.
+    // The file the file printer wrote at the last EndDoc (empty when it
+    // wrote none), and the last delivery error.
     const std::string& LastOutput() const { return lastOutput_; }
     const std::string& LastError() const { return lastError_; }
 

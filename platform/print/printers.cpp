@@ -1,14 +1,18 @@
 // The printer list from CUPS. The server is reached with a short connect
-// timeout, so a machine without a print server gets an empty list at once.
+// timeout, so a machine without a print server gets an empty list at once,
+// and each answer is waited for a bounded time, so a server that takes the
+// connection and never answers gives an empty list a few seconds later.
 #include <dlfcn.h>
 
 #include <cctype>
 #include <chrono>
+#include <exception>
+#include <memory>
 #include <system_error>
+#include <thread>
 
 #include "platform/print/cups_connection.h"
 #include "platform/print/printer.h"
-#include "platform/sys/helper_thread.h"
 
 namespace print {
 
@@ -38,13 +42,25 @@ Loaded Load() {
     CupsLibrary& c = l.library;
     l.ok = Resolve(h, "httpConnect2", c.httpConnect2, l.why) &&
            Resolve(h, "httpClose", c.httpClose, l.why) &&
+           Resolve(h, "httpSetTimeout", c.httpSetTimeout, l.why) &&
+           Resolve(h, "httpAssembleURIf", c.httpAssembleURIf, l.why) &&
            Resolve(h, "cupsServer", c.cupsServer, l.why) &&
            Resolve(h, "ippPort", c.ippPort, l.why) &&
            Resolve(h, "cupsEncryption", c.cupsEncryption, l.why) &&
-           Resolve(h, "cupsGetDests2", c.cupsGetDests2, l.why) &&
-           Resolve(h, "cupsFreeDests", c.cupsFreeDests, l.why) &&
-           Resolve(h, "cupsPrintFile2", c.cupsPrintFile2, l.why) &&
-           Resolve(h, "cupsLastErrorString", c.cupsLastErrorString, l.why);
+           Resolve(h, "cupsUser", c.cupsUser, l.why) &&
+           Resolve(h, "cupsDoRequest", c.cupsDoRequest, l.why) &&
+           Resolve(h, "cupsDoFileRequest", c.cupsDoFileRequest, l.why) &&
+           Resolve(h, "cupsGetDefault2", c.cupsGetDefault2, l.why) &&
+           Resolve(h, "cupsLastError", c.cupsLastError, l.why) &&
+           Resolve(h, "cupsLastErrorString", c.cupsLastErrorString, l.why) &&
+           Resolve(h, "ippNewRequest", c.ippNewRequest, l.why) &&
+           Resolve(h, "ippAddString", c.ippAddString, l.why) &&
+           Resolve(h, "ippDelete", c.ippDelete, l.why) &&
+           Resolve(h, "ippFirstAttribute", c.ippFirstAttribute, l.why) &&
+           Resolve(h, "ippNextAttribute", c.ippNextAttribute, l.why) &&
+           Resolve(h, "ippGetGroupTag", c.ippGetGroupTag, l.why) &&
+           Resolve(h, "ippGetName", c.ippGetName, l.why) &&
+           Resolve(h, "ippGetString", c.ippGetString, l.why);
     // The library stays loaded for the rest of the run.
     return l;
 }
@@ -52,34 +68,65 @@ Loaded Load() {
 }  // namespace
 
 const CupsLibrary* Cups(std::string* why) {
-    static const Loaded loaded = Load();
-    if (!loaded.ok && why) *why = loaded.why;
-    return loaded.ok ? &loaded.library : nullptr;
+    // Never destroyed: a read still under way when the program ends uses it.
+    static const Loaded* const loaded = new Loaded(Load());
+    if (!loaded->ok && why) *why = loaded->why;
+    return loaded->ok ? &loaded->library : nullptr;
 }
 
-http_t* ConnectToCups() {
-    const CupsLibrary* c = Cups();
-    if (!c) return nullptr;
-    return c->httpConnect2(c->cupsServer(), c->ippPort(), nullptr, AF_UNSPEC, c->cupsEncryption(),
-                           1, 1500, nullptr);
+CupsConnection::CupsConnection() : cups_(Cups()) {
+    if (!cups_) return;
+    http_ = cups_->httpConnect2(cups_->cupsServer(), cups_->ippPort(), nullptr, AF_UNSPEC,
+                                cups_->cupsEncryption(), 1, kConnectMilliseconds, nullptr);
+    if (http_) cups_->httpSetTimeout(http_, kAnswerSeconds, StopWaiting, this);
+}
+
+CupsConnection::~CupsConnection() {
+    if (http_) cups_->httpClose(http_);
+}
+
+int CupsConnection::StopWaiting(http_t* /*http*/, void* self) {
+    static_cast<CupsConnection*>(self)->timedOut_ = true;
+    return 0;
+}
+
+std::string CupsConnection::LastError() const {
+    if (!http_) return "The print server is not running";
+    if (timedOut_) {
+        return "The print server took the connection but did not answer within " +
+               std::to_string(static_cast<int>(kAnswerSeconds)) + " seconds";
+    }
+    return cups_->cupsLastErrorString();
 }
 
 namespace {
 
+bool Answered(const CupsLibrary& c) { return c.cupsLastError() <= IPP_STATUS_OK_CONFLICTING; }
+
 CupsPrinters ReadCups() {
     CupsPrinters list;
-    http_t* http = ConnectToCups();
-    if (!http) return list;
-    const CupsLibrary* c = Cups();
-    cups_dest_t* dests = nullptr;
-    int n = c->cupsGetDests2(http, &dests);
-    for (int i = 0; i < n; ++i) {
-        if (dests[i].instance) continue;  // instances share their printer's queue
-        list.names.emplace_back(dests[i].name);
-        if (dests[i].is_default) list.defaultName = dests[i].name;
+    CupsConnection server;
+    if (!server.Get()) return list;
+    const CupsLibrary& c = *server.Library();
+    ipp_t* request = c.ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                   "printer-name");
+    ipp_t* answer = c.cupsDoRequest(server.Get(), request, "/");
+    if (answer && Answered(c)) {
+        for (ipp_attribute_t* a = c.ippFirstAttribute(answer); a; a = c.ippNextAttribute(answer)) {
+            const char* name = c.ippGetName(a);
+            if (c.ippGetGroupTag(a) != IPP_TAG_PRINTER || !name ||
+                std::string(name) != "printer-name")
+                continue;
+            if (const char* printer = c.ippGetString(a, 0, nullptr))
+                list.names.emplace_back(printer);
+        }
     }
-    c->cupsFreeDests(n, dests);
-    c->httpClose(http);
+    if (answer) c.ippDelete(answer);
+    // A server that kept silent once is not asked again.
+    if (server.TimedOut() || list.names.empty()) return list;
+    // The user's own default (his options file, LPDEST) before the server's.
+    if (const char* name = c.cupsGetDefault2(server.Get())) list.defaultName = name;
     return list;
 }
 
@@ -115,16 +162,40 @@ std::string DefaultPrinterName(const PrintConfig& config, const CupsPrinters& fo
 PrinterList::PrinterList(Reader read, Starter start)
     : read_(std::move(read)), start_(std::move(start)) {}
 
-std::future<CupsPrinters> PrinterList::OnWorker(const Reader& read) { return sys::OnHelper(read); }
-
-PrinterList::~PrinterList() {
-    if (running_.valid()) running_.wait();
+std::future<CupsPrinters> PrinterList::OnWorker(const Reader& read) {
+    // A thread of its own: a read that waits for a silent server holds up
+    // no other work, and the program ends without waiting for it.
+    auto promise = std::make_shared<std::promise<CupsPrinters>>();
+    std::future<CupsPrinters> result = promise->get_future();
+    std::thread([promise, read] {
+        try {
+            promise->set_value(read());
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    }).detach();
+    return result;
 }
+
+PrinterList::~PrinterList() = default;
+
+namespace {
+
+// A read that failed (out of memory) found no printers.
+CupsPrinters Take(std::future<CupsPrinters>& read) {
+    try {
+        return read.get();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+}  // namespace
 
 // Under the lock: a read that finished becomes the last one.
 void PrinterList::Harvest() {
     if (running_.valid() && running_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        last_ = running_.get();
+        last_ = Take(running_);
 }
 
 void PrinterList::Refresh() {
@@ -156,7 +227,7 @@ std::optional<CupsPrinters> PrinterList::Ready() {
 
 CupsPrinters PrinterList::Await() {
     std::lock_guard lock(mutex_);
-    if (running_.valid()) last_ = running_.get();
+    if (running_.valid()) last_ = Take(running_);
     if (!last_) {
         started_ = std::chrono::steady_clock::now();
         last_ = read_();

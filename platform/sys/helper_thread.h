@@ -1,5 +1,5 @@
 // One helper thread of the process for short jobs the user should not wait
-// for (letting a replaced file go, reading the printer list). It starts at
+// for (letting a replaced file go, preparing page memory). It starts at
 // the first job and stays, so a job costs no thread start; jobs run one at
 // a time, in the order they were given.
 #pragma once

@@ -178,6 +178,17 @@ TEST_P(AddressBookTest, ADealersRecipientIsKeptOnlyWhenTheMessageLeft) {
     EXPECT_EQ(host.Boxes().back().title, "E-Mail");
     EXPECT_EQ(modINI::ReadIni("General", "SentToLast", "", settings), "saved@dealer.test");
 
+    // A recipient the settings file cannot take is told; the mail went.
+    Set("SmtpServer", "");
+    std::filesystem::permissions(settings, std::filesystem::perms::owner_read);
+    host.Answer("The setting SentToLast", "OK");
+    EXPECT_EQ(SendMail(Book(), other), 1);
+    EXPECT_EQ(host.Boxes().back().text,
+              "The setting SentToLast of section [General] could not be saved in " + settings +
+                  ": " + settings + " is read-only for this user.");
+    std::filesystem::permissions(
+        settings, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
     inHouse = true;
     Set("SmtpServer", "");
     EXPECT_EQ(SendMail(Book(), other), 1);

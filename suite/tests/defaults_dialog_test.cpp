@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/forms/testing/test_host.h"
@@ -153,6 +154,28 @@ TEST_F(DefaultsDialogTest, ProductTabLiesOnTheGeneralFrameAndWritesThroughTheNor
     EXPECT_TRUE(dialog->Frame1.Visible());
     EXPECT_FALSE(tab.Visible());
     EXPECT_EQ(dialog->tCu.Text(), "Kept");
+}
+
+// A settings file that takes no write: a default typed and Reset Defaults
+// each tell the dealer what was not saved, and why.
+TEST_F(DefaultsDialogTest, WritesTheSettingsFileRefusesAreTold) {
+    Set("SampleLine", "Color", "None");
+    dialog->Show();
+    dialog->myTab.SetSelectedIndex(2);
+    std::filesystem::permissions(settings, std::filesystem::perms::owner_read);
+    const std::string why = ": " + settings + " is read-only for this user.";
+    host.Answer("The setting Color", "OK");
+    Type(dialog->Get<forms::ComboBox>("smColor"), "Silver");
+    ASSERT_FALSE(host.Boxes().empty());
+    EXPECT_EQ(host.Boxes().back().text,
+              "The setting Color of section [SampleLine] could not be saved in " + settings + why);
+    host.Answer("The section [SampleLine]", "OK");
+    dialog->resetDefaults.Click();
+    EXPECT_EQ(host.Boxes().back().text,
+              "The section [SampleLine] could not be saved in " + settings + why);
+    std::filesystem::permissions(
+        settings, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(Get("SampleLine", "Color"), "None");
 }
 
 TEST_F(DefaultsDialogTest, InHouseSeesOnlyTheOutOfSquareChoice) {

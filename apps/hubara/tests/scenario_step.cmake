@@ -71,6 +71,10 @@ function(run_scenario_step program scenario args expected_file)
       endforeach()
     endforeach()
   endif()
+  # A file the file printer wrote is named by the program folder and the
+  # time of the job, which differ from run to run.
+  string(REPLACE "${HOME}/" "<home>/" out "${out}")
+  string(REGEX REPLACE "-[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]-[0-9][0-9][0-9][0-9][0-9][0-9](-[0-9]+)?\\.pdf" "-<time>.pdf" out "${out}")
   file(READ ${expected_file} expected)
   if(NOT out STREQUAL expected)
     # Kept whole for a diff: the message below wraps and spaces its lines.

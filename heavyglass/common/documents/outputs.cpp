@@ -30,6 +30,7 @@
 #include "platform/sys/paths.h"
 #include "platform/word/rtf_document.h"
 #include "suite/outside_programs.h"
+#include "suite/printer_choice.h"
 #include "suite/quote_rows.h"
 #include "suite/setting_values.h"
 
@@ -86,16 +87,7 @@ const char* const kMailBody[] = {
 }  // namespace
 
 // A job that did not reach the printer is told; the viewer stays open.
-bool EndPrintJob(const std::string& what) {
-    print::Printer& printer = print::CurrentPrinter();
-    const bool sent = printer.EndDoc();
-    forms::host().SetMousePointer(forms::vbDefault);
-    if (!sent)
-        forms::MsgBox(
-            what + " could not be printed on " + printer.DeviceName() + ": " + printer.LastError(),
-            forms::vbCritical, "Print");
-    return sent;
-}
+bool EndPrintJob(const std::string& what) { return suite::EndPrintJob(what); }
 
 // --- printers and printing ------------------------------------------------------
 

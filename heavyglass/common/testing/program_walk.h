@@ -44,6 +44,9 @@ namespace heavyglass::testing {
 // or "hidden" says the command cannot be clicked in the state walked, and
 // "apart" that a run of its own clicks it (one that leaves the form); a
 // comment at the row says where it is opened.
+// What printing on the file printer (no print server here) tells.
+inline constexpr const char* kPrinted = "The cut sheet was saved as ";
+
 struct Reach {
     std::string control;
     std::vector<std::string> shows;
@@ -378,15 +381,15 @@ inline void WalkSharedDialogs(ProgramWalk& walk, const std::string& exportTitle)
                            {"mnuExport", {"save " + exportTitle}},
                            {"mnuOutlook", {}},
                            {"mnuDXF", {"box File not found"}, {{"File not found", "OK"}}},
-                           {"mnuPrintOne", {}},
-                           {"Command2", {}},
+                           {"mnuPrintOne", {std::string("box ") + kPrinted}, {{kPrinted, "OK"}}},
+                           {"Command2", {std::string("box ") + kPrinted}, {{kPrinted, "OK"}}},
                            {"cmdSubmit", {"box File not found"}, {{"File not found", "OK"}}},
-                           {"cmdQuotePrint", {}},
+                           {"cmdQuotePrint", {std::string("box ") + kPrinted}, {{kPrinted, "OK"}}},
                            {"Command1", {"apart"}},
                            {"Close", {"apart"}}});
                 break;
             case 1:
-                walk.Click("Command1");
+                walk.Click("Command1", {{kPrinted, "OK"}});
                 break;
             default:
                 walk.Click("Close");

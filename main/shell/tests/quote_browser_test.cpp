@@ -405,8 +405,9 @@ TEST_F(QuoteBrowserTest, AUnitFileWithoutTheButtressChannelOpensWithIt) {
 }
 
 // A unit file that lacks what its unit needs is named: one without its
-// finish opens without it; one without its form opens in the form its quote
-// row names, and an imported one, which has no row, cannot open.
+// finish opens without it (not in the finish of an allocation record it
+// holds); one without its form opens in the form its quote row names, and an
+// imported one, which has no row, cannot open.
 TEST_F(QuoteBrowserTest, AUnitFileLackingWhatItsUnitNeedsIsNamedAndOpensAsFarAsItCan) {
     InstallProgramSteps();
     forms::SetRegistry(&Forms());
@@ -415,7 +416,7 @@ TEST_F(QuoteBrowserTest, AUnitFileLackingWhatItsUnitNeedsIsNamedAndOpensAsFarAsI
     host.AnswerOthers("OK");
     AddQuotes(1);
     const std::string unit =
-        "<Door>30</Door><Allocations><Allocation><Color>0</Color>"
+        "<Door>30</Door><Allocations><Allocation><Color>Gold</Color>"
         "</Allocation></Allocations></QuorvexUnit>";
     struct Case {
         const char* what;
@@ -423,17 +424,19 @@ TEST_F(QuoteBrowserTest, AUnitFileLackingWhatItsUnitNeedsIsNamedAndOpensAsFarAsI
         bool asQuote;
         const char* opens;  // the form that opens, "" for none
         const char* told;
+        const char* finish;  // the finish the opened form shows
     };
     const Case cases[] = {
         {"no finish", "<QuorvexUnit><FileType>Quorvex</FileType><Form>Fhd035f</Form>" + unit, false,
-         "Fhd035f", "lacks Color (the finish)"},
+         "Fhd035f", "lacks Color (the finish). The unit is opened without it", ""},
         {"no form, imported",
          "<QuorvexUnit><FileType>Quorvex</FileType><Color>Silver</Color>" + unit, false, "",
          "lacks Form, which names the configuration form the unit was made in, so it "
-         "cannot be opened"},
+         "cannot be opened",
+         ""},
         {"no form, a quote",
          "<QuorvexUnit><FileType>Quorvex</FileType><Color>Silver</Color>" + unit, true, "Fhd035f",
-         "It is opened in Fhd035f, the form its quote row names"},
+         "It is opened in Fhd035f, the form its quote row names", "Silver"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -460,7 +463,9 @@ TEST_F(QuoteBrowserTest, AUnitFileLackingWhatItsUnitNeedsIsNamedAndOpensAsFarAsI
         std::string told;
         for (const std::string& m : host.TakeMessages()) told += m + "\n";
         EXPECT_NE(told.find(c.told), std::string::npos) << told;
-        if (!opened.empty()) form->Unload();
+        if (opened.empty()) continue;
+        EXPECT_EQ(form->Get<forms::ComboBox>("cmbColors").Text(), c.finish);
+        form->Unload();
     }
     forms::SetRegistry(nullptr);
 }

@@ -420,16 +420,19 @@ TEST_F(ConnectionTest, ClosingTwiceIsAnError) {
     EXPECT_EQ(RaisedError([&] { c.Close(); }).Description(), kObjectClosed);
 }
 
+// Two thousand rows of 100 characters into `table`: a file of many pages.
+std::string ManyRowsInto(const std::string& table) {
+    return "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+           "INSERT INTO " +
+           table + " SELECT printf('%0100d', i) FROM n;\n";
+}
+
 // The files as a writer killed in the middle of a transaction leaves them:
 // every read-only open fails, and the advice names the journal.
 TEST_F(ConnectionTest, HotJournalIsNamedWithWhatToDo) {
     namespace fs = std::filesystem;
-    const std::string stock = MakeDb("Stock.db",
-                                     "CREATE TABLE T (V TEXT);\n"
-                                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                                     "FROM n WHERE i < 2000) "
-                                     "INSERT INTO T SELECT printf('%0100d', i) FROM n;\n",
-                                     "vusk");
+    const std::string stock =
+        MakeDb("Stock.db", "CREATE TABLE T (V TEXT);\n" + ManyRowsInto("T"), "vusk");
     EXPECT_EQ(UnfinishedChangeAdvice(stock), "");
     {
         Connection writer;
@@ -459,6 +462,50 @@ TEST_F(ConnectionTest, HotJournalIsNamedWithWhatToDo) {
     // A journal a finished transaction left zeroed is no reason.
     std::ofstream(stock + "-journal", std::ios::binary | std::ios::trunc) << std::string(512, '\0');
     EXPECT_EQ(UnfinishedChangeAdvice(stock), "");
+}
+
+// A file with a page the engine cannot read takes no write, through this
+// connection or any later one, until a sound copy is put in its place.
+TEST_F(ConnectionTest, ADamagedFileTakesNoWriteUntilASoundCopyIsPutBack) {
+    namespace fs = std::filesystem;
+    const std::string customers = MakeDb("Customer.db",
+                                         "CREATE TABLE T (V TEXT);\nCREATE TABLE U (V TEXT);\n" +
+                                             ManyRowsInto("U") + "CREATE INDEX UV ON U (V);\n",
+                                         "vusk");
+    fs::copy_file(customers, PathOf("backup.db"));
+    const auto pages = static_cast<long>(fs::file_size(customers) / 4096);
+    {
+        std::fstream f(customers, std::ios::in | std::ios::out | std::ios::binary);
+        // A page of another table's index: the write below never meets it.
+        f.seekp((pages - 2) * 4096);
+        f << std::string(4096, '\0');
+    }
+    const auto write = [&](bool check) {
+        Connection c;
+        c.Open(customers, Mode::ReadWrite, "vusk");
+        if (check) c.CheckBeforeWriting();
+        c.Execute("INSERT INTO T VALUES ('new')");
+    };
+    const auto damaged = [&] {
+        std::ifstream in(customers, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    const basic::RuntimeError refused = RaisedError([&] { write(true); });
+    EXPECT_EQ(refused.Number(), kErrDamagedDatabase);
+    EXPECT_EQ(refused.Description(),
+              "The database " + customers +
+                  " is damaged, so nothing more is written into it. Replace it with your last "
+                  "backup copy of Customer.db, then open the program again.");
+    // A later connection that does not check is refused all the same.
+    EXPECT_EQ(RaisedError([&] { write(false); }).Number(), kErrDamagedDatabase);
+    std::ifstream in(customers, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+
+    fs::copy_file(PathOf("backup.db"), customers, fs::copy_options::overwrite_existing);
+    EXPECT_NO_THROW(write(true));
+    Connection reader;
+    reader.Open(customers, Mode::ReadOnly, "vusk");
+    EXPECT_EQ(reader.Query("SELECT * FROM T WHERE V = 'new'").RecordCount(), 1);
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ class GlassShowTest : public ::testing::TestWithParam<const Program*> {
         printer.Configure({.fileFolder = run.home / "Printed", .fallbackFolder = {}});
         printer.EnableLog(true);
         printer.ClearLog();
+        run.host.Answer("The glass detail was saved as ", "OK");
         view.mnuPrint_Click();
         std::vector<std::string> places;
         for (const std::string& l : printer.Log())
@@ -153,6 +154,7 @@ TEST_P(GlassDetailView, TheRunningRailsCutInstructions) {
     printer.Configure({.fileFolder = run.home / "Printed", .fallbackFolder = {}});
     printer.EnableLog(true);
     printer.ClearLog();
+    run.host.Answer("The glass detail was saved as ", "OK");
     view.mnuPrint_Click();
     std::vector<std::string> lines;
     for (const std::string& l : printer.Log())

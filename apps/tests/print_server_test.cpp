@@ -1,0 +1,199 @@
+// The programs, each run as it is built, against a print server on
+// 127.0.0.1 that takes every connection and never answers, and one that
+// lists a printer and refuses every job sent to it. Nothing but printing
+// waits for the server, printing waits a few seconds at most, a program
+// ends without waiting for its printer list, and a refused job is told.
+#include "platform/print/testing/print_server.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/sys/testing/loopback_listener.h"
+#include "platform/sys/testing/temp_folder.h"
+
+namespace print_server_test {
+namespace {
+
+namespace fs = std::filesystem;
+using print::testing::PrintServer;
+
+std::string ReadWhole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct ProgramRun {
+    bool ended = false;  // by itself, before it was killed
+    int status = -1;
+    double seconds = 0;
+    std::string out, err;
+};
+
+// `program --script` over `scenario` on a fresh program folder below
+// `folder`, its print server `cupsServer`; killed after `limit`.
+ProgramRun RunProgram(const sys::testing::TempFolder& folder, const std::string& program,
+                      const std::string& scenario, const std::string& cupsServer,
+                      std::chrono::seconds limit = std::chrono::seconds(30)) {
+    const std::string script = folder.Write("scenario.txt", scenario);
+    fs::create_directories(folder / "work");
+    fs::create_directories(folder / "run");
+    fs::permissions(folder / "run", fs::perms::owner_all);
+    const std::string bin = (fs::path(QUORVEX_BINARY_DIR) / "bin" / program).string();
+    std::vector<std::string> args = {bin, "--script", script};
+    if (program != "hubara") args.emplace_back("SA");
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const int out = ::open((folder / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = ::open((folder / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || err < 0 || chdir((folder / "work").c_str()) != 0) _exit(120);
+        dup2(out, 1);
+        dup2(err, 2);
+        setenv("QUORVEX_HOME", (folder / "home").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", (folder / "run").c_str(), 1);
+        setenv("CUPS_SERVER", cupsServer.c_str(), 1);
+        unsetenv("DISPLAY");
+        execv(bin.c_str(), argv.data());
+        _exit(127);
+    }
+    ProgramRun r;
+    int status = 0;
+    r.ended = true;
+    while (waitpid(child, &status, WNOHANG) != child) {
+        if (std::chrono::steady_clock::now() - start > limit) {
+            r.ended = false;
+            kill(child, SIGKILL);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = ReadWhole(folder / "out.txt");
+    r.err = ReadWhole(folder / "err.txt");
+    return r;
+}
+
+std::string SourceText(const std::string& relative) {
+    return ReadWhole(fs::path(QUORVEX_SOURCE_DIR) / relative);
+}
+
+// Swingara's unit up to its cut-sheet viewer.
+const char* const kSwingaraViewer =
+    "lenient\npick cmbColor Chrome\npick cmbDrGlass Clear\ntype txtDoorWidth 30\n"
+    "type txtDrHeight 78\ntype txtUnitHeight 78\nclick cmdContinue\n"
+    "pick cmbHingeType \"H10  Beveled-Heavy Duty\"\nclick options\nclick cmdContinue\n"
+    "answer \"Save to database?\" -> No\nclick cmdViewCutSheet\nprint cmbPage.ListCount\n";
+
+// Hubara's unit up to its preview.
+const char* const kHubaraPreview =
+    "lenient\nclick Command1\nopen Fhd035f\nanswer \"Enter Level Opening\" -> 50\n"
+    "type txtDoorWidth 30\ntype cmbUnitHeight 70.9375\nclick optFramed\n"
+    "pick cmbColors Silver\npick DrGlass1 Clear\npick DrBead 1/4\nfocus PnGlass1\n"
+    "pick PnGlass1 Clear\nclick Price\nanswer \"Save to Quote database?\" -> No\n"
+    "click Command1\n";
+
+TEST(SilentPrintServer, OnlyPrintingWaitsForItAndThatAFewSecondsAtMost) {
+    PrintServer server(PrintServer::Mode::Silent);
+    uint16_t port = 0;
+    ::close(sys::testing::ListenOnLoopback(&port));  // no server: refused at once
+    const std::string none = "127.0.0.1:" + std::to_string(port);
+    // What the silent server may add to the same run without one: less than
+    // one wait for its answer (2 s), where a bound is given.
+    struct Case {
+        const char* what;
+        const char* program;
+        std::string scenario;
+        double addsAtMost;
+        std::string expected;  // the whole output, or a part of it
+        bool whole;
+    };
+    const Case cases[] = {
+        {"Hubara's prices, cut sheet and PDF", "hubara",
+         SourceText("apps/hubara/tests/fhd035f.txt"), 1.5,
+         SourceText("apps/hubara/tests/fhd035f.out"), true},
+        {"Swingara's viewer and PDF", "swingara",
+         std::string(kSwingaraViewer) +
+             "file sheet.pdf\nclick mnuSavePdf\nprint frmMLine.Visible\n",
+         1.5, "cmbPage.ListCount=4\nfrmMLine.Visible=True\n", false},
+        {"Swingara started and ended", "swingara", "close\n", 1.5, "", true},
+        // The list read gives up; the job goes to the file printer.
+        {"Swingara's print", "swingara", std::string(kSwingaraViewer) + "click Command2\n", 8,
+         "MsgBox Print: The cut sheet was saved as ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sys::testing::TempFolder folder;
+        const ProgramRun r = RunProgram(folder, c.program, c.scenario, server.Host());
+        ASSERT_TRUE(r.ended) << "still running after " << r.seconds << " s\n" << r.out << r.err;
+        EXPECT_EQ(r.status, 0) << r.err;
+        sys::testing::TempFolder alone;
+        const ProgramRun floor = RunProgram(alone, c.program, c.scenario, none);
+        EXPECT_LT(r.seconds - floor.seconds, c.addsAtMost)
+            << r.seconds << " s beside " << floor.seconds << " s without a server\n"
+            << r.out;
+        if (c.whole)
+            EXPECT_EQ(r.out, c.expected) << r.err;
+        else
+            EXPECT_NE(r.out.find(c.expected), std::string::npos) << r.out << r.err;
+    }
+}
+
+TEST(RefusingPrintServer, HubarasPreviewTellsTheCauseAndStaysOpen) {
+    PrintServer server(PrintServer::Mode::Refusing);
+    sys::testing::TempFolder folder;
+    const ProgramRun r = RunProgram(
+        folder, "hubara",
+        std::string(kHubaraPreview) +
+            "focus cmbMyPrinters\nprint cmbMyPrinters.List\nclick Command2\nclick Command1\n"
+            "print frmRTF.Visible\nclick Close\n",
+        server.Host());
+    ASSERT_TRUE(r.ended) << r.out << r.err;
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string refused = "MsgBox Print: The cut sheet could not be printed on Front Desk: " +
+                                std::string(PrintServer::kRefusal) + " -> OK\n";
+    EXPECT_NE(r.out.find("cmbMyPrinters.List(0)=Front Desk\ncmbMyPrinters.List(1)=PDF File\n" +
+                         refused + refused + "frmRTF.Visible=True\n"),
+              std::string::npos)
+        << r.out << r.err;
+    EXPECT_EQ(server.Jobs(), 2);
+}
+
+// Without a print server the job goes to the file printer, and the dealer
+// is told the file, which is there.
+TEST(NoPrintServer, HubarasPreviewSaysWhereTheFileWent) {
+    uint16_t port = 0;
+    ::close(sys::testing::ListenOnLoopback(&port));  // a port nobody listens on
+    sys::testing::TempFolder folder;
+    const ProgramRun r =
+        RunProgram(folder, "hubara", std::string(kHubaraPreview) + "click Command2\n",
+                   "127.0.0.1:" + std::to_string(port));
+    ASSERT_TRUE(r.ended) << r.out << r.err;
+    const std::string told = "MsgBox Print: The cut sheet was saved as ";
+    const size_t at = r.out.find(told);
+    ASSERT_NE(at, std::string::npos) << r.out << r.err;
+    const size_t end = r.out.find(". -> OK\n", at);
+    ASSERT_NE(end, std::string::npos) << r.out;
+    const fs::path file = r.out.substr(at + told.size(), end - at - told.size());
+    EXPECT_EQ(file.parent_path(), fs::path(folder / "home/CutSheets/Printed")) << r.out;
+    EXPECT_TRUE(fs::is_regular_file(file)) << file;
+}
+
+}  // namespace
+}  // namespace print_server_test
