@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 
 #include "platform/basic/text.h"
 #include "platform/print/cups_connection.h"
+#include "platform/sys/temp_files.h"
 
 namespace fs = std::filesystem;
 
@@ -130,22 +132,26 @@ void Printer::StartDoc() {
     if (DeviceName() == kFilePrinterName)
         folder = config_.fileFolder.empty() ? config_.fallbackFolder : config_.fileFolder;
     std::error_code ec;
-    if (folder.empty()) {
-        folder = fs::temp_directory_path(ec).string();
+    jobFile_.clear();
+    jobFileWhy_.clear();
+    if (folder.empty()) folder = fs::temp_directory_path(ec).string();
+    // Nothing is made behind another user's link on the way.
+    std::string why;
+    if (!sys::MakeFolders(folder, &why)) {
+        jobFileWhy_ = folder + ": " + why;
     } else {
-        fs::create_directories(folder, ec);
-    }
-    // The job is drawn into a hidden file beside its destination and only
-    // takes its name when complete.
-    std::string pattern = (fs::path(folder) / ".print-job-XXXXXX").string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    int fd = mkstemp(buf.data());
-    if (fd >= 0) {
-        close(fd);
-        jobFile_ = buf.data();
-    } else {
-        jobFile_.clear();
+        // The job is drawn into a hidden file beside its destination and
+        // only takes its name when complete.
+        std::string pattern = (fs::path(folder) / ".print-job-XXXXXX").string();
+        std::vector<char> buf(pattern.begin(), pattern.end());
+        buf.push_back('\0');
+        int fd = mkstemp(buf.data());
+        if (fd >= 0) {
+            close(fd);
+            jobFile_ = buf.data();
+        } else {
+            jobFileWhy_ = folder + ": " + sys::WhyNotMade(pattern, errno);
+        }
     }
     double w, h;
     PageSizePoints(w, h);
@@ -209,8 +215,8 @@ bool Printer::EndDoc() {
     SetCurrentY(0);
     bool ok;
     if (jobFile_.empty() || status != CAIRO_STATUS_SUCCESS) {
-        lastError_ =
-            jobFile_.empty() ? "Cannot create the print file" : cairo_status_to_string(status);
+        lastError_ = jobFile_.empty() ? "Cannot create the print file in " + jobFileWhy_
+                                      : cairo_status_to_string(status);
         ok = false;
     } else if (DeviceName() == kFilePrinterName) {
         ok = DeliverToFolder(config_.fileFolder.empty() ? config_.fallbackFolder

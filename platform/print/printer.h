@@ -156,6 +156,7 @@ class Printer : public draw::Canvas {
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
     std::string jobFile_;
+    std::string jobFileWhy_;  // why no job file could be made
     int page_ = 1;
     std::string lastOutput_;
     std::string lastError_;

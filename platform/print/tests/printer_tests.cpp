@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -116,6 +117,24 @@ TEST_F(FilePrinter, KillDocAndEmptyJobsWriteNothing) {
     p.KillDoc();
     EXPECT_FALSE(p.JobStarted());
     EXPECT_TRUE(!fs::exists(config_.fileFolder) || Pdfs(config_.fileFolder).empty());
+}
+
+// The printed folder behind another user's link takes no job: nothing is
+// made in his tree, and the refusal names the link.
+TEST_F(FilePrinter, MakesNothingBehindAnotherUsersFolderLink) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
+    fs::create_directory(dir_ / "elsewhere");
+    const fs::path link = dir_ / "CutSheets";
+    fs::create_directory_symlink(dir_ / "elsewhere", link);
+    ASSERT_EQ(lchown(link.c_str(), 65534, 65534), 0);
+    config_.fileFolder = (link / "Printed").string();
+    Printer p(config_);
+    p.Print("job");
+    EXPECT_FALSE(p.EndDoc());
+    EXPECT_NE(p.LastError().find(link.string() + " is a link owned by another user"),
+              std::string::npos)
+        << p.LastError();
+    EXPECT_TRUE(fs::is_empty(dir_ / "elsewhere"));
 }
 
 TEST_F(FilePrinter, PageSetUpGivesTheSizeInTwips) {
