@@ -351,19 +351,19 @@ bool WriteUnitXml(const string& name, bool modified) {
     } else {
         return false;
     }
-    switch (suite::BeforeReplacing(path, u.QuoteNumber)) {
-        case suite::ChangedFileChoice::Save:
-            break;
-        case suite::ChangedFileChoice::SaveAsNew:
-            return SaveAsNewQuote();
-        case suite::ChangedFileChoice::SaveNothing:
-            return false;
-    }
+    // The check's lock is held until the file is written and noted; a
+    // question asked holds none.
+    const suite::ReplaceCheck check = suite::BeforeReplacing(path, u.QuoteNumber);
+    if (check.Choice() == suite::ChangedFileChoice::SaveAsNew) return SaveAsNewQuote();
+    if (check.Choice() == suite::ChangedFileChoice::SaveNothing) return false;
     pugi::xml_document doc;
     BuildUnitXml(doc, modified);
     if (!SaveWhole(doc, path)) return false;
     suite::NoteSavedUnitFile(path);
-    if (removeAfter) modINI::FileExists(path, true);
+    if (removeAfter) {
+        modINI::FileExists(path, true);
+        suite::NoteRemovedUnitFile(path);
+    }
     return true;
 }
 

@@ -119,6 +119,11 @@ class UnitReader {
   public:
     // An unreadable file reads as a document without values.
     explicit UnitReader(const std::string& path);
+    // The bytes of a file as the caller read them.
+    struct FromText {
+        std::string_view text;
+    };
+    explicit UnitReader(FromText bytes);
     UnitReader(const UnitReader&) = delete;
     UnitReader& operator=(const UnitReader&) = delete;
     std::string Value(const std::string& name, const std::string& fallback = {}) const;
@@ -132,6 +137,7 @@ class UnitReader {
     bool Has(const std::string& name) const;
 
   private:
+    void Index();
     pugi::xml_node Find(const std::string& name) const;
 
     pugi::xml_document doc_;
@@ -141,6 +147,7 @@ class UnitReader {
 // Raises RuntimeError 100 "Invalid XML Format" unless the file's FileType
 // is exactly `fileType`.
 void CheckUnitFile(const std::string& path, const std::string& fileType);
+void CheckUnitFile(const UnitReader& file, const std::string& fileType);
 
 // Runs one loading step; a failure skips it and the load goes on.
 void LoadStep(const std::function<void()>& step);
