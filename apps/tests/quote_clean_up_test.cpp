@@ -44,9 +44,7 @@ void EndRun() {
     u.ActiveForm = nullptr;
 }
 
-std::string DateBefore(int days) {
-    return basic::FormatDate(basic::Today() - days, "mm/dd/yyyy");
-}
+std::string DateBefore(int days) { return basic::FormatDate(basic::Today() - days, "mm/dd/yyyy"); }
 
 TEST(QuoteCleanUp, AWrongClockDeletesNoQuoteOfTheseDaysUnasked) {
     const Case cases[] = {
@@ -97,16 +95,18 @@ TEST(QuoteCleanUp, AWrongClockDeletesNoQuoteOfTheseDaysUnasked) {
         }
         const std::string scenario =
             std::string("lenient\nsetting General QtLastDelete ") + DateBefore(c.lastCleanUp) +
-            "\n" + (*c.answer ? std::string("answer \"Deleting quotes older\" -> ") + c.answer + "\n" : "") +
+            "\n" +
+            (*c.answer ? std::string("answer \"Deleting quotes older\" -> ") + c.answer + "\n"
+                       : "") +
             "click Command1\nclick Quotes\nclick cmdClose\nclose\n";
-        forms::testing::ScenarioRun run =
-            forms::testing::RunScenario(scenario, hubara::Program());
+        forms::testing::ScenarioRun run = forms::testing::RunScenario(scenario, hubara::Program());
         EndRun();
         basic::ResetClock();
         EXPECT_EQ(run.code, 0) << run.err << run.out;
         std::string told;
         for (const std::string& m : run.messages)
-            if (m.find("quote") != std::string::npos && m.find("There are not any") == std::string::npos)
+            if (m.find("quote") != std::string::npos &&
+                m.find("There are not any") == std::string::npos)
                 told += m + "\n";
         if (*c.asked) {
             EXPECT_NE(told.find(c.asked), std::string::npos) << told;

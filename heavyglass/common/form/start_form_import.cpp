@@ -97,12 +97,20 @@ void LoadFrom(const UnitImport& import, const std::string& path, const UnitReade
         if (open->Name() == RunningProgram().StartForm)
             basic::IgnoringErrors([&] { open->Unload(); });
     import.LoadValues(file, f);
-    if (const std::vector<std::string> missing = UnitRows::MissingElements(file, f);
-        !missing.empty())
-        forms::MsgBox(
-            "This quote's file " + path + " lacks " + basic::Join(missing, ", ") +
-                ". The unit is opened without them: check it before you price or save it.",
-            forms::vbOKOnly + forms::vbExclamation);
+    std::vector<std::string> missing =
+        UnitRows::MissingElements(file, f, import.Elements ? import.Elements(f) : ElementList{});
+    if (missing.empty()) return;
+    // A file of an older program may lack dozens: the first ones and a count
+    // keep the message readable.
+    constexpr size_t kNamed = 12;
+    std::string more;
+    if (missing.size() > kNamed) {
+        more = " and " + std::to_string(missing.size() - kNamed) + " more elements";
+        missing.resize(kNamed);
+    }
+    forms::MsgBox("This quote's file " + path + " lacks " + basic::Join(missing, ", ") + more +
+                      ". The unit is opened without them: check it before you price or save it.",
+                  forms::vbOKOnly + forms::vbExclamation);
 }
 
 }  // namespace

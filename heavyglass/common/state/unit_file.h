@@ -67,14 +67,24 @@ std::optional<float> ReadSingle(const std::string& text);
 
 // One stored value: the text written (empty: no element) and how a read
 // text is applied. `fallback` names an old element whose text stands in
-// when this one is missing or empty.
+// when this one is missing or empty. An `always` value is written for every
+// unit that has its part (while `present` holds, when given): a file holding
+// the part without it lacks it, whatever the unit opened from it writes.
 struct UnitElement {
     std::string name;
     std::function<std::string()> text;
     std::function<void(const std::string& text)> apply;
     std::string fallback = {};
+    bool always = false;
+    std::function<bool()> present = {};
 };
 using ElementList = std::vector<UnitElement>;
+
+// The row, marked as written for every unit that has its part.
+inline UnitElement Always(UnitElement row) {
+    row.always = true;
+    return row;
+}
 
 // Rows for the usual targets: a unit-state field in its value form (a text
 // field as text), and a product-form control by name.
