@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -96,6 +97,37 @@ TEST_P(UnitFileLacking, AnElementWhoseLackChangesTheUnitIsNamed) {
         files.push_back(fileOf(name));
         ASSERT_TRUE(sys::WriteFileAtomic(files.back(), text.str()));
     }
+    // A whole place left out, its kind and its panel's values, while the
+    // place beyond it stands: its kind is named.
+    std::vector<std::string> places;
+    for (pugi::xml_node e : doc.document_element().children()) {
+        const std::string kind = e.name();
+        const std::smatch m = [&] {
+            std::smatch found;
+            std::regex_match(kind, found, std::regex("var(Left|Right)OfDoor([0-9])"));
+            return found;
+        }();
+        if (m.empty()) continue;
+        const int j = std::stoi(m[2]);
+        const std::string next = "var" + m[1].str() + "OfDoor" + std::to_string(j + 1);
+        if (!doc.document_element().child(next.c_str())) continue;
+        pugi::xml_document without;
+        without.reset(doc);
+        const std::regex value("(str|dbl|int|bool|boo)" + m[1].str() + "[A-Za-z0-9]*" +
+                               std::to_string(j));
+        for (pugi::xml_node v = without.document_element().first_child(); v;) {
+            const pugi::xml_node following = v.next_sibling();
+            if (v.name() == kind || std::regex_match(std::string(v.name()), value))
+                without.document_element().remove_child(v);
+            v = following;
+        }
+        std::ostringstream text;
+        without.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+        places.push_back(kind);
+        files.push_back(home / ("without_place_" + kind + ".xml"));
+        ASSERT_TRUE(sys::WriteFileAtomic(files.back(), text.str()));
+    }
+    ASSERT_FALSE(places.empty());
     for (const std::string& f : files)
         scenario += "file " + f +
                     "\nclick mnuOpen\nprint-state GlassPieces\nprint-state Prices\nprint-state "
@@ -129,6 +161,14 @@ TEST_P(UnitFileLacking, AnElementWhoseLackChangesTheUnitIsNamed) {
         if (!named) unnamed += name + " ";
     }
     EXPECT_EQ(unnamed, "");
+    for (const std::string& kind : places) {
+        bool named = false;
+        for (const std::string& m : opened.messages)
+            named = named || (m.find(home / ("without_place_" + kind + ".xml lacks ")) !=
+                                  std::string::npos &&
+                              m.find(kind + " (what stands in place") != std::string::npos);
+        EXPECT_TRUE(named) << kind;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FiveProducts, UnitFileLacking, ::testing::ValuesIn(kProducts),

@@ -202,15 +202,6 @@ UnitFileSave Saving(frmDereVevo& form) {
     return {kFileType, kDataFileName, [&form] { return UnitElements(form); }, QuoteMenusOf(form)};
 }
 
-UnitImport Importing() {
-    return {
-        .ProductForm = LoadedProductForm<frmDereVevo>,
-        .LoadValues =
-            [](const UnitReader& file, ProductFormFrame& f) {
-                LoadUnitValues(file, static_cast<frmDereVevo&>(f));
-            },
-        .NamesMissingHandOver = true,
-        .Elements = [](ProductFormFrame& f) { return UnitElements(static_cast<frmDereVevo&>(f)); }};
-}
+UnitImport Importing() { return ImportingInto<frmDereVevo>(LoadUnitValues, UnitElements, true); }
 
 }  // namespace heavyglass::modDereVevo
