@@ -115,6 +115,7 @@ ReplaceCheck::ReplaceCheck(ChangedFileChoice choice, std::unique_ptr<sys::FileLo
     : choice_(choice), lock_(std::move(lock)) {}
 ReplaceCheck::ReplaceCheck(ReplaceCheck&&) noexcept = default;
 ReplaceCheck::~ReplaceCheck() = default;
+void ReplaceCheck::Release() { lock_.reset(); }
 
 ReplaceCheck BeforeReplacing(const std::string& path, const std::string& quote) {
     // A folder the lock file cannot be made in leaves the save unlocked, as

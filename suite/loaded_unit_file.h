@@ -56,6 +56,9 @@ class ReplaceCheck {
     ReplaceCheck(ReplaceCheck&&) noexcept;
     ~ReplaceCheck();
     ChangedFileChoice Choice() const { return choice_; }
+    // Lets the lock go before the save is told to have failed: other
+    // programs' saves need not wait for the dealer to read it.
+    void Release();
 
   private:
     ChangedFileChoice choice_;

@@ -364,12 +364,14 @@ bool frmQtDetail::ClockSeemsRight(const string& lastCleanUp) {
 
 namespace {
 
-// A quote number as the counter gave it; none for another ID.
-std::optional<long long> Number(const string& id) {
-    if (id.empty() || id.size() > 9 ||
+// A quote number as the counter gave it (five digits from 10000); none for
+// another ID, such as an order number typed as a quote's name.
+std::optional<long> Number(const string& id) {
+    if (id.size() != 5 ||
         !std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
-    return std::stoll(id);
+    const long n = std::stol(id);
+    return n >= 10000 ? std::optional<long>(n) : std::nullopt;
 }
 
 }  // namespace
@@ -378,17 +380,17 @@ void frmQtDetail::KeepWhatTheClockMisdated(std::vector<size_t>& old, basic::Date
                                            const string& lastCleanUp) {
     // Numbers come from a counter: a quote numbered after one entered
     // within the rule was entered after it, whatever date the clock gave it.
-    std::optional<long long> firstRecent;
+    std::optional<long> firstRecent;
     for (size_t i = 0; i < rows_.size(); ++i) {
         const string entered = Cell(i, "Entered");
-        const std::optional<long long> n = Number(Cell(i, "ID"));
+        const std::optional<long> n = Number(Cell(i, "ID"));
         if (n && basic::IsDate(entered) && basic::DateValue(entered) > limit &&
             (!firstRecent || *n < *firstRecent))
             firstRecent = n;
     }
     if (firstRecent)
         std::erase_if(old, [&](size_t i) {
-            const std::optional<long long> n = Number(Cell(i, "ID"));
+            const std::optional<long> n = Number(Cell(i, "ID"));
             return n && *n > *firstRecent;
         });
     // Quotes saved since the last clean-up are old now only when the clock

@@ -54,11 +54,12 @@ bool SaveUnitXml(const UnitFileSave& save, const std::string& name) {
     }
     // The check's lock is held until the file is written and noted; a
     // question asked holds none.
-    const suite::ReplaceCheck check = suite::BeforeReplacing(path, u.CurrentQuote);
+    suite::ReplaceCheck check = suite::BeforeReplacing(path, u.CurrentQuote);
     if (check.Choice() == suite::ChangedFileChoice::SaveAsNew) return SaveAsNewQuote(save);
     if (check.Choice() == suite::ChangedFileChoice::SaveNothing) return false;
     std::string why;
     if (!writer.Save(path, &why)) {
+        check.Release();
         forms::MsgBox("Unable to save " + path + ": " + why,
                       forms::vbOKOnly + forms::vbExclamation);
         return false;

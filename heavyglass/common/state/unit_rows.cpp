@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
 #include <set>
 #include <unordered_map>
@@ -350,7 +351,9 @@ ElementList ExtraHardware() {
         list.push_back({"xHardware" + std::to_string(i),
                         [&q] { return q > 0 ? UnitText::Integer(q) : ""; },
                         [&q](const std::string& t) {
-                            q = static_cast<int32_t>(basic::IsNumeric(t) ? basic::CDbl(t) : 0);
+                            // A count past a whole number's range is none.
+                            const double v = basic::IsNumeric(t) ? basic::CDbl(t) : 0;
+                            q = std::abs(v) < 2147483648.0 ? static_cast<int32_t>(v) : 0;
                         }});
     }
     return list;

@@ -188,12 +188,14 @@ TEST_F(SwingaraUnitFileTest, EveryExtraHardwareItemComesBackAndOlderCountsStillR
         "Quotes/x.xml",
         "<TvnUnit><FileType>Swingara</FileType><scmbColor>0</scmbColor><xHardware3>2</xHardware3>"
         "<xHardware15>1</xHardware15><xHardware20>4</xHardware20>"
-        "<xHardware22>1</xHardware22><xHardware25>x</xHardware25></TvnUnit>"));
+        "<xHardware22>1</xHardware22><xHardware24>8.9e119</xHardware24>"
+        "<xHardware25>x</xHardware25></TvnUnit>"));
     const auto& x = Unit().xHardware;
     EXPECT_EQ(x[3], 2);
     EXPECT_EQ(x[15], 1);
     EXPECT_EQ(x[20], 4);
     EXPECT_EQ(x[22], 1);
+    EXPECT_EQ(x[24], 0);  // past a whole number's range
     EXPECT_EQ(x[25], 0);
     const std::string written = UnitXml(Form());
     EXPECT_NE(written.find("<xHardware20>4</xHardware20><xHardware22>1</xHardware22>"),
