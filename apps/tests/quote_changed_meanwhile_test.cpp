@@ -1,10 +1,16 @@
 // Two users of one program folder on one quote, in Hubara and a heavy-glass
 // program, each run as it is built: both reopen quote 10000 and change the
-// door; the other user's save lands while this one answers "Save changes to
-// this quote?". The save never replaces it in silence: the dealer saves his
-// unit as a new quote, opens the quote again, or saves nothing.
+// door; the other user's save or deletion lands while this one reopens or
+// saves it. The save never replaces it in silence: the dealer saves his unit
+// as a new quote, opens the quote again, or saves nothing. Saves that nobody
+// else's change came between ask nothing.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -14,10 +20,13 @@
 #include "apps/tests/program_runs.h"
 #include "heavyglass/hinge/swingara_program.h"
 #include "main/shell/hubara_program.h"
+#include "platform/db/connection.h"
 #include "platform/forms/testing/scenario_run.h"
 #include "platform/sys/file_lock.h"
 #include "platform/sys/testing/temp_folder.h"
 #include "platform/sys/user.h"
+#include "suite/loaded_unit_file.h"
+#include "suite/quote_rows.h"
 
 namespace {
 
@@ -27,10 +36,12 @@ struct ProgramCase {
     const char* name;
     forms::ProgramSpec (*spec)();
     std::vector<std::string> args;
-    std::string save;    // configures a unit and saves it as quote 10000
-    std::string reopen;  // reopens quote 10000 and sets the door to 31
-    std::string print;   // prints the unit, as saves of a kept quote do
-    const char* door;    // the door's element in the unit file
+    std::string save;      // configures a unit and saves it as quote 10000
+    std::string reopen;    // reopens quote 10000 and sets the door to 31
+    std::string print;     // prints the unit, as saves of a kept quote do
+    std::string refinish;  // chooses the finish again
+    const char* door;      // the door's element in the unit file
+    const char* finish;    // the finish's, whose lack is told while the form is filled
     const char* doorBox;
     void (*end)();  // what a run leaves held in this process, let go
 };
@@ -46,7 +57,9 @@ const ProgramCase kCases[] = {
      "click Command1\nanswer \"Keep this quote on file?\" -> Yes\nclick Quotes\npick lv 10000\n"
      "click cmdSelect\nanswer \"Adjust inline\" -> Yes\ntype txtDoorWidth 31\n",
      "click Price\nanswer \"Save changes to this quote?\" -> Yes\nclick Command1\nclose\n",
+     "pick cmbColors Silver\n",
      "Door",
+     "Color",
      "txtDoorWidth",
      EndHubara},
     {"swingara",
@@ -55,7 +68,9 @@ const ProgramCase kCases[] = {
      apps_testing::kSwingaraSavesAQuote,
      "setting Swingara " + sys::UserName() + "_Quote 10000\ntype txtDoorWidth 31\n",
      "answer \"Save changes to this quote?\" -> Yes\nclick cmdViewCutSheet\nclick Close\n",
+     "pick cmbColor Chrome\n",
      "txtDoorWidth",
+     "scmbColor",
      "txtDoorWidth",
      EndHeavyGlass},
 };
@@ -77,25 +92,73 @@ class QuoteChangedMeanwhile : public ::testing::TestWithParam<ProgramCase> {
     }
     // The other user's save of door 32: the file replaced whole, as every
     // program writes it.
-    void OtherUserSaves() const {
+    void OtherUserSaves(const std::string& id = "10000") const {
+        fs::rename(OtherUsersFile(id), QuoteFile(id));
+    }
+    std::string OtherUsersFile(const std::string& id = "10000") const {
         std::string text;
-        ASSERT_TRUE(sys::ReadWholeFile(QuoteFile(), &text));
+        EXPECT_TRUE(sys::ReadWholeFile(QuoteFile(id), &text));
         text = std::regex_replace(text, std::regex("<" + std::string(P().door) + ">[^<]*<"),
                                   "<" + std::string(P().door) + ">32<");
-        const std::string temporary = QuoteFile() + ".other";
+        const std::string temporary = QuoteFile(id) + ".other";
         std::ofstream(temporary, std::ios::binary) << text;
-        fs::rename(temporary, QuoteFile());
+        return temporary;
     }
-    // Runs `scenario`; the other user saves when the dealer is asked to save.
-    forms::testing::ScenarioRun Run(const std::string& scenario) {
-        forms::testing::ScenarioRun r = forms::testing::RunScenario(
-            scenario, P().spec(),
-            [this](const forms::MessageBox& b) {
-                if (b.text.starts_with("Save changes to this quote?")) OtherUserSaves();
-            },
-            P().args);
+    // Another program's save that holds the quote's lock from its check to
+    // its rename: a process of its own takes the lock and puts its file in
+    // place 300 ms later. Only system calls run in it.
+    pid_t OtherUserSavesHoldingTheLock() const {
+        const std::string lock = suite::UnitFileLockPath(QuoteFile());
+        const std::string from = OtherUsersFile(), to = QuoteFile();
+        int ready[2];
+        if (pipe(ready) != 0) return -1;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int fd = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            if (fd < 0 || flock(fd, LOCK_EX) != 0) _exit(1);
+            if (write(ready[1], "x", 1) != 1) _exit(1);
+            const timespec hold{0, 300'000'000};
+            nanosleep(&hold, nullptr);
+            _exit(rename(from.c_str(), to.c_str()) == 0 ? 0 : 1);
+        }
+        close(ready[1]);
+        char c = 0;
+        EXPECT_EQ(read(ready[0], &c, 1), 1);
+        close(ready[0]);
+        return pid;
+    }
+    bool HasRow(const std::string& id) const {
+        db::Connection c;
+        c.Open(*home / "Customer.db", db::Mode::ReadOnly,
+               hubara::UnitDBase::DatabasePassword(*home / ""));
+        return !c.Query("SELECT ID FROM SavedUnits WHERE trim(ID) = ?", {id}).Eof();
+    }
+    // Runs `scenario`; `meanwhile` sees each message as it is shown.
+    forms::testing::ScenarioRun Run(const std::string& scenario,
+                                    std::function<void(const forms::MessageBox&)> meanwhile) {
+        forms::testing::ScenarioRun r =
+            forms::testing::RunScenario(scenario, P().spec(), std::move(meanwhile), P().args);
         P().end();
         return r;
+    }
+    // The other user saves when the dealer is asked to save.
+    forms::testing::ScenarioRun Run(const std::string& scenario) {
+        return Run(scenario, [this](const forms::MessageBox& b) {
+            if (b.text.starts_with("Save changes to this quote?")) OtherUserSaves();
+        });
+    }
+    // A folder of its own with quote 10000 of door 30 saved in it.
+    void SaveFirstQuote() {
+        home.reset();
+        home.emplace(sys::testing::TempProgramFolder::Fill::FromTemplate);
+        forms::testing::ScenarioRun first = Run("lenient\n" + P().save, nullptr);
+        ASSERT_EQ(first.code, 0) << first.err << first.out;
+        ASSERT_EQ(Door(), "30");
+    }
+    static bool Told(const forms::testing::ScenarioRun& r, const std::string& text) {
+        for (const std::string& m : r.messages)
+            if (m.find(text) != std::string::npos) return true;
+        return false;
     }
 
     std::optional<sys::testing::TempProgramFolder> home;
@@ -115,27 +178,117 @@ TEST_P(QuoteChangedMeanwhile, TheDealerChoosesAndNothingIsReplacedInSilence) {
     };
     for (const Choice& c : choices) {
         SCOPED_TRACE(c.answer);
-        home.reset();  // a folder of its own, so each first save is quote 10000
-        home.emplace(sys::testing::TempProgramFolder::Fill::FromTemplate);
-        forms::testing::ScenarioRun first = Run("lenient\n" + P().save);
-        ASSERT_EQ(first.code, 0) << first.err << first.out;
-        ASSERT_EQ(Door(), "30");
+        SaveFirstQuote();  // a folder of its own, so each first save is quote 10000
         forms::testing::ScenarioRun second =
             Run("lenient\n" + P().reopen + "answer \"Quote 10000 was changed\" -> " + c.answer +
                 "\n" + c.after + P().print + "print " + P().doorBox + "\n");
         EXPECT_EQ(second.code, 0) << second.err << second.out;
         EXPECT_EQ(Door(), c.quoteDoor);
         EXPECT_EQ(Door("10001"), c.newDoor);
-        bool asked = false;
-        for (const std::string& m : second.messages)
-            asked = asked || m.find("Quote 10000 was changed by another user") != std::string::npos;
-        EXPECT_TRUE(asked) << second.out;
+        EXPECT_TRUE(Told(second, "Quote 10000 was changed by another user")) << second.out;
         // Opened again, the form shows the other user's door.
         if (std::string(c.answer) == "No") {
             EXPECT_NE(second.out.find(std::string(P().doorBox) + "=32"), std::string::npos)
                 << second.out;
         }
     }
+}
+
+// The other user's change lands where no question of the dealer's stands
+// between: while the form is filled (the quote lacks its finish, which is
+// told then), between another save's check and its rename, or the quote is
+// deleted.
+TEST_P(QuoteChangedMeanwhile, AChangeLandingAtAnyMomentIsAsked) {
+    struct Case {
+        const char* what;
+        const char* asked;   // the question, after "Quote 10000 was "
+        const char* answer;  // and its answer's own steps
+        const char* quoteDoor;
+        const char* newDoor;  // quote 10001's
+    };
+    const Case cases[] = {
+        {"while the form is filled", "changed", "Cancel\n", "32", "(none)"},
+        {"held between check and rename", "changed", "Cancel\n", "32", "(none)"},
+        {"deleted", "deleted",
+         "Yes\nanswer \"Enter Contact\" -> Dana\nanswer \"Saved as quote\" -> OK\n", "(none)",
+         "31"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveFirstQuote();
+        const std::string what = c.what;
+        if (what == "while the form is filled") {
+            std::string text;
+            ASSERT_TRUE(sys::ReadWholeFile(QuoteFile(), &text));
+            const std::string finish = P().finish;
+            text =
+                std::regex_replace(text, std::regex("<" + finish + ">[^<]*</" + finish + ">"), "");
+            ASSERT_TRUE(sys::WriteFileAtomic(QuoteFile(), text));
+        }
+        pid_t holder = -1;
+        forms::testing::ScenarioRun second = Run(
+            "lenient\n" + P().reopen + (what == "while the form is filled" ? P().refinish : "") +
+                "answer \"Quote 10000 was " + c.asked + "\" -> " + c.answer + P().print,
+            [&](const forms::MessageBox& b) {
+                if (what == "while the form is filled" && b.text.starts_with("This quote's file"))
+                    OtherUserSaves();
+                if (!b.text.starts_with("Save changes to this quote?")) return;
+                if (what == "held between check and rename")
+                    holder = OtherUserSavesHoldingTheLock();
+                if (what == "deleted") suite::DeleteQuote("10000");
+            });
+        if (holder > 0) {
+            int status = 0;
+            ASSERT_EQ(waitpid(holder, &status, 0), holder);
+            EXPECT_EQ(status, 0);
+        }
+        EXPECT_EQ(second.code, 0) << second.err << second.out;
+        EXPECT_TRUE(Told(second, std::string("Quote 10000 was ") + c.asked + " by another user"))
+            << second.out;
+        EXPECT_EQ(Door(), c.quoteDoor);
+        EXPECT_EQ(Door("10001"), c.newDoor);
+        EXPECT_EQ(HasRow("10001"), std::string(c.newDoor) != "(none)");
+    }
+}
+
+// After a save nobody else's change came after, the next save asks nothing;
+// a quote saved as new is guarded in turn.
+TEST_P(QuoteChangedMeanwhile, LaterSavesAskOnlyAfterAnotherUsersChange) {
+    SaveFirstQuote();
+    const std::string box = P().doorBox;
+    int saves = 0;
+    std::string doors;  // each quote's door as the other user finds it
+    forms::testing::ScenarioRun second = Run(
+        "lenient\n" + P().reopen + P().print + "type " + box + " 33\n" + P().print + "type " + box +
+            " 34\nanswer \"Quote 10000 was changed\" -> Yes\n"
+            "answer \"Enter Contact\" -> Dana\nanswer \"Saved as quote\" -> OK\n" +
+            P().print + "type " + box + " 35\n" + P().print + "type " + box +
+            " 36\nanswer \"Quote 10001 was changed\" -> Cancel\n" + P().print,
+        [&](const forms::MessageBox& b) {
+            if (!b.text.starts_with("Save changes to this quote?")) return;
+            // The dealer saves alone twice; then the other user saves quote
+            // 10000, and after one more save of the dealer's, the new 10001.
+            ++saves;
+            if (saves == 3) {
+                doors += Door() + " ";
+                OtherUserSaves();
+            }
+            if (saves == 5) {
+                doors += Door("10001");
+                OtherUserSaves("10001");
+            }
+        });
+    EXPECT_EQ(second.code, 0) << second.err << second.out;
+    std::string asked;
+    for (const std::string& m : second.messages)
+        if (m.find("by another user") != std::string::npos) asked += m.substr(0, 40) + "\n";
+    EXPECT_EQ(asked,
+              "Quote: 10000: Quote 10000 was changed by\nQuote: 10001: Quote 10001 was changed "
+              "by\n")
+        << second.out;
+    EXPECT_EQ(doors, "33 35");
+    EXPECT_EQ(Door(), "32");
+    EXPECT_EQ(Door("10001"), "32");
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoPrograms, QuoteChangedMeanwhile, ::testing::ValuesIn(kCases),

@@ -29,7 +29,7 @@ void AddHeadValues(ElementList& list, frmSwingara& f) {
     list.push_back(Box("DoorToSoffit", f, "ckToSoffit"));
     list.push_back(Box("Transom", f, "ckTransom"));
     list.push_back(Checked("Operable", f, "mnuOperable"));
-    list.push_back(Control("txtUnitHeight", f, "txtUnitHeight"));
+    list.push_back(Always(Control("txtUnitHeight", f, "txtUnitHeight")));
     list.push_back(Control("txtUnitHeight2", f, "txtUnitHeight2"));
     UnitRows::AddHingeSide(list, f, f);
     UnitRows::AddDoorLevels(list);

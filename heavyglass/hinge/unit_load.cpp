@@ -68,14 +68,7 @@ bool SaveUnitXml(const std::string& name) { return heavyglass::SaveUnitXml(Savin
 
 bool SaveUnit(const std::string& name) { return heavyglass::SaveUnit(Saving(), name); }
 
-UnitImport Importing() {
-    return {.ProductForm = LoadedProductForm<frmSwingara>,
-            .LoadValues =
-                [](const UnitReader& file, ProductFormFrame& f) {
-                    LoadUnitValues(file, static_cast<frmSwingara&>(f));
-                },
-            .NamesMissingHandOver = false};
-}
+UnitImport Importing() { return ImportingInto<frmSwingara>(LoadUnitValues, UnitElements); }
 
 void LoadUnitXml(const std::string& path) { heavyglass::LoadUnitXml(Importing(), path); }
 

@@ -39,9 +39,9 @@ void AddHeadValues(ElementList& list, forms::Form& f) {
                     [color](const std::string& t) {
                         if (auto i = ColorIndexFromText(t); i && color) color->SetListIndex(*i);
                     }});
-    list.push_back(Control("scmbDrGlass", f, "cmbDrGlass"));
+    list.push_back(Always(Control("scmbDrGlass", f, "cmbDrGlass")));
     list.push_back({"OrderAsKD", [] { return std::string("0"); }, nullptr});
-    list.push_back(Control("txtUnitHeight", f, "txtUnitHeight"));
+    list.push_back(Always(Control("txtUnitHeight", f, "txtUnitHeight")));
     list.push_back(Value("HngEdge", u.HngEdge));
     UnitRows::Append(list, UnitRows::EdgeDeducts());
     UnitRows::AddWallPlumbs(list, f);

@@ -8,16 +8,18 @@ namespace heavyglass::modPanelOnly {
 
 UnitImport Importing() {
     return {.ProductForm = LoadedProductForm<frmPanelOnly>,
-            .LoadValues = [](const UnitReader& file, ProductFormFrame& f) {
-                const UnitRows::SlotSteps slots{
-                    [&f](bool left, int j) {
-                        left ? f.FillLeftOfDoorCombo(j) : f.FillRightOfDoorCombo(j);
-                    },
-                    [&f](bool left, int j) {
-                        left ? f.cmbLeftOfDoor_Click(j) : f.cmbRightOfDoor_Click(j);
-                    }};
-                LoadUnitValues(file, f, slots);
-            }};
+            .LoadValues =
+                [](const UnitReader& file, ProductFormFrame& f) {
+                    const UnitRows::SlotSteps slots{
+                        [&f](bool left, int j) {
+                            left ? f.FillLeftOfDoorCombo(j) : f.FillRightOfDoorCombo(j);
+                        },
+                        [&f](bool left, int j) {
+                            left ? f.cmbLeftOfDoor_Click(j) : f.cmbRightOfDoor_Click(j);
+                        }};
+                    LoadUnitValues(file, f, slots);
+                },
+            .Elements = [](ProductFormFrame& f) { return UnitElements(f); }};
 }
 
 }  // namespace heavyglass::modPanelOnly

@@ -25,11 +25,11 @@ using UnitRows::ApplyAll;
 
 void AddDoorValues(ElementList& list, forms::Form& f, HeavyGlassForm& door) {
     UnitRows::AddUnitHead(list);
-    list.push_back(Control("sDoorStyle", f, "DoorStyle"));
+    list.push_back(Always(Control("sDoorStyle", f, "DoorStyle")));
     list.push_back(UnitRows::ColorRow(f, ColorIndexFromText));
     list.push_back(Control("txtColor", f, "txtColor"));
     UnitRows::AddGlassAndDoorSizes(list, f);
-    list.push_back(Control("txtUnitHeight", f, "txtUnitHeight"));
+    list.push_back(Always(Control("txtUnitHeight", f, "txtUnitHeight")));
     list.push_back(Control("txtUnitHeight2", f, "txtUnitHeight2"));
     UnitRows::AddHingeSide(list, f, door);
     UnitRows::AddDoorLevels(list);
@@ -112,7 +112,8 @@ UnitImport Importing() {
                                         left ? f.cmbLeftOfDoor_Click(j) : f.cmbRightOfDoor_Click(j);
                                     }});
                 },
-            .NamesMissingHandOver = false};
+            .NamesMissingHandOver = false,
+            .Elements = [](ProductFormFrame& f) { return UnitElements(f, f); }};
 }
 
 }  // namespace heavyglass::modTurnara

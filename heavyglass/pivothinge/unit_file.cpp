@@ -31,11 +31,11 @@ UnitElement DoorStyleRow(frmAxlara& f) {
 void AddDoorValues(ElementList& list, frmAxlara& f) {
     UnitState& u = Unit();
     UnitRows::AddUnitHead(list);
-    list.push_back(DoorStyleRow(f));
+    list.push_back(Always(DoorStyleRow(f)));
     list.push_back(UnitRows::ColorRow(f, ColorIndexFromText));
     UnitRows::AddGlassAndDoorSizes(list, f);
     list.push_back(Checked("Operable", f, "mnuOperable"));
-    list.push_back(Control("txtUnitHeight", f, "txtUnitHeight"));
+    list.push_back(Always(Control("txtUnitHeight", f, "txtUnitHeight")));
     list.push_back(Control("txtUnitHeight2", f, "txtUnitHeight2"));
     UnitRows::AddHingeSide(list, f, f);
     UnitRows::AddDoorLevels(list);

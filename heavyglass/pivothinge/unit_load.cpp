@@ -74,6 +74,6 @@ void LoadUnitValues(const UnitReader& file, frmAxlara& f) {
     UnitRows::LoadUnitTail(file, list, f);
 }
 
-UnitImport Importing() { return ImportingInto<frmAxlara>(LoadUnitValues); }
+UnitImport Importing() { return ImportingInto<frmAxlara>(LoadUnitValues, UnitElements); }
 
 }  // namespace heavyglass::modAxlara

@@ -55,7 +55,7 @@ void AddDoorLine(ElementList& list, frmDereVevo& f) {
     list.push_back(Box("ckDouble", f, "ckDouble"));
     list.push_back(Control("txtPanel", f, "txtPanel"));
     list.push_back({"Operable", Checked("Operable", f, "mnuOperable").text, nullptr});
-    list.push_back(Control("txtUnitHeight", f, "txtUnitHeight"));
+    list.push_back(Always(Control("txtUnitHeight", f, "txtUnitHeight")));
     list.push_back(Control("txtUnitHeight2", f, "txtUnitHeight2"));
     AddNotch(list, f, 0);
     AddNotch(list, f, 1);
@@ -202,13 +202,6 @@ UnitFileSave Saving(frmDereVevo& form) {
     return {kFileType, kDataFileName, [&form] { return UnitElements(form); }, QuoteMenusOf(form)};
 }
 
-UnitImport Importing() {
-    return {.ProductForm = LoadedProductForm<frmDereVevo>,
-            .LoadValues =
-                [](const UnitReader& file, ProductFormFrame& f) {
-                    LoadUnitValues(file, static_cast<frmDereVevo&>(f));
-                },
-            .NamesMissingHandOver = true};
-}
+UnitImport Importing() { return ImportingInto<frmDereVevo>(LoadUnitValues, UnitElements, true); }
 
 }  // namespace heavyglass::modDereVevo

@@ -290,13 +290,14 @@ void ReportUnsaved(const string& path, const string& why) {
                   "Unable to save");
 }
 
-bool SaveWhole(const pugi::xml_document& doc, const string& path) {
+bool SaveWhole(const pugi::xml_document& doc, const string& path, suite::ReplaceCheck& check) {
     // In-house installations do not make the quote folder at start-up.
     const string folder = path.substr(0, path.find_last_of('/') + 1);
     if (!folder.empty() && folder == sys::FolderPath(sys::kQuotesFolder) && !sys::IsFolder(folder))
         basic::IgnoringErrors([&] { modINI::MakeFolder(folder.substr(0, folder.size() - 1)); });
     string error;
     if (SharedControls::SaveXmlFile(doc, path, &error)) return true;
+    check.Release();
     ReportUnsaved(path, error);
     return false;
 }
@@ -351,19 +352,19 @@ bool WriteUnitXml(const string& name, bool modified) {
     } else {
         return false;
     }
-    switch (suite::BeforeReplacing(path, u.QuoteNumber)) {
-        case suite::ChangedFileChoice::Save:
-            break;
-        case suite::ChangedFileChoice::SaveAsNew:
-            return SaveAsNewQuote();
-        case suite::ChangedFileChoice::SaveNothing:
-            return false;
-    }
+    // The check's lock is held until the file is written and noted; a
+    // question asked holds none.
+    suite::ReplaceCheck check = suite::BeforeReplacing(path, u.QuoteNumber);
+    if (check.Choice() == suite::ChangedFileChoice::SaveAsNew) return SaveAsNewQuote();
+    if (check.Choice() == suite::ChangedFileChoice::SaveNothing) return false;
     pugi::xml_document doc;
     BuildUnitXml(doc, modified);
-    if (!SaveWhole(doc, path)) return false;
+    if (!SaveWhole(doc, path, check)) return false;
     suite::NoteSavedUnitFile(path);
-    if (removeAfter) modINI::FileExists(path, true);
+    if (removeAfter) {
+        modINI::FileExists(path, true);
+        suite::NoteRemovedUnitFile(path);
+    }
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include "main/pricing/tvx_bypass.h"
 #include "platform/basic/step.h"
+#include "suite/loaded_unit_file.h"
 
 namespace pugi {
 class xml_document;
@@ -63,8 +64,9 @@ ReaderSteps& Reader();
 // Restores the unit data file at `path` into ActiveForm and the unit state
 // with LoadingUnit set. A file that is not a unit data file of Hubara (no
 // XML, a DOCTYPE, another root) restores nothing and is told in a message
-// naming the file; false then.
-bool ReadUnitXml(const std::string& path);
+// naming the file; false then. `read` (when given) gets the bytes it was
+// restored from.
+bool ReadUnitXml(const std::string& path, suite::UnitFileBytes* read = nullptr);
 
 // Loads the pending quote (QuoteNumber) or import file (PendingImportPath)
 // into ActiveForm, then deletes the quote when DeleteAfterLoad asks for it.

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "main/forms/names.h"
 #include "main/forms/product_form.h"
@@ -394,9 +395,9 @@ void ReadRest(const UnitXml& x) {
 }
 
 // Why the file is no unit data file of Hubara; empty when it is one.
-string RefusalOf(const string& path, pugi::xml_document& doc) {
-    string text;
-    if (!sys::ReadWholeFile(path, &text)) return "it cannot be read";
+string RefusalOf(const string& path, pugi::xml_document& doc, suite::UnitFileBytes& bytes) {
+    if (!suite::ReadUnitFile(path, &bytes)) return "it cannot be read";
+    const string& text = bytes.text;
     // A unit file never declares a document type; one that does is refused
     // rather than have its declarations trusted.
     if (basic::InStr(1, text, "<!DOCTYPE", basic::vbTextCompare) > 0)
@@ -416,10 +417,12 @@ struct LoadingFlag {
 
 }  // namespace
 
-bool ReadUnitXml(const string& path) {
+bool ReadUnitXml(const string& path, suite::UnitFileBytes* read) {
     LoadingFlag loading;
     pugi::xml_document doc;
-    if (const string why = RefusalOf(path, doc); !why.empty()) {
+    suite::UnitFileBytes own;
+    suite::UnitFileBytes& bytes = read ? *read : own;
+    if (const string why = RefusalOf(path, doc, bytes); !why.empty()) {
         Unit().QuotePending = false;
         forms::MsgBox("The file " + path + " was not loaded: " + why + ".", forms::vbExclamation,
                       "Quorvex Data");
@@ -445,6 +448,20 @@ bool ReadUnitXml(const string& path) {
     return true;
 }
 
+namespace {
+
+// The bytes the form was filled from are the ones noted as loaded, so a
+// save landing after the read is never taken for what the dealer opened.
+bool ReadAndNote(const string& path) {
+    suite::UnitFileBytes bytes;
+    if (!ReadUnitXml(path, &bytes)) return false;
+    suite::NoteLoadedUnitFile(path, std::move(bytes),
+                              [](const string& again) { ReadAndNote(again); });
+    return true;
+}
+
+}  // namespace
+
 void LoadPendingUnit() {
     UnitState& u = Unit();
     try {
@@ -455,12 +472,9 @@ void LoadPendingUnit() {
             const string quoteFile = QuoteFilePath(u.QuoteNumber);
             if (sys::IsRegularFile(quoteFile)) {
                 tried = true;
-                read = ReadUnitXml(quoteFile);
+                read = ReadAndNote(quoteFile);
                 // A refused file is not saved over: a later save makes a new quote.
                 u.ExportPath = read ? quoteFile : string();
-                if (read)
-                    suite::NoteLoadedUnitFile(quoteFile,
-                                              [](const string& path) { ReadUnitXml(path); });
                 if (!read) u.QuoteNumber.clear();
             } else {
                 u.QuotePending = false;

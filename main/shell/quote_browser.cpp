@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "main/state/quote_store.h"
@@ -361,6 +362,65 @@ bool frmQtDetail::ClockSeemsRight(const string& lastCleanUp) {
     return false;
 }
 
+namespace {
+
+// A quote number as the counter gave it (five digits from 10000); none for
+// another ID, such as an order number typed as a quote's name.
+std::optional<long> Number(const string& id) {
+    if (id.size() != 5 ||
+        !std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const long n = std::stol(id);
+    return n >= 10000 ? std::optional<long>(n) : std::nullopt;
+}
+
+}  // namespace
+
+void frmQtDetail::KeepWhatTheClockMisdated(std::vector<size_t>& old, basic::Date limit,
+                                           const string& lastCleanUp) {
+    // Numbers come from a counter: a quote numbered after one entered
+    // within the rule was entered after it, whatever date the clock gave it.
+    std::optional<long> firstRecent;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        const string entered = Cell(i, "Entered");
+        const std::optional<long> n = Number(Cell(i, "ID"));
+        if (n && basic::IsDate(entered) && basic::DateValue(entered) > limit &&
+            (!firstRecent || *n < *firstRecent))
+            firstRecent = n;
+    }
+    if (firstRecent)
+        std::erase_if(old, [&](size_t i) {
+            const std::optional<long> n = Number(Cell(i, "ID"));
+            return n && *n > *firstRecent;
+        });
+    // Quotes saved since the last clean-up are old now only when the clock
+    // jumped ahead meanwhile (or the clean-up did not run for the rule's
+    // days): the dealer says whether they go.
+    if (!basic::IsDate(lastCleanUp)) return;
+    const basic::Date last = basic::DateValue(lastCleanUp);
+    std::vector<size_t> since;
+    std::set<basic::Date> dates;
+    for (size_t i : old)
+        if (const basic::Date d = basic::DateValue(Cell(i, "Entered")); d >= last) {
+            since.push_back(i);
+            dates.insert(d);
+        }
+    if (since.empty()) return;
+    string from;
+    for (basic::Date d : dates)
+        from += (from.empty() ? "" : ", ") + basic::FormatDate(d, "mm/dd/yyyy");
+    const string count = since.size() == 1 ? "1 quote" : std::to_string(since.size()) + " quotes";
+    if (forms::MsgBox("Deleting quotes older than " + txtDelete.Text() + " days would delete " +
+                          count + " saved since the last clean-up on " + lastCleanUp +
+                          " (entered " + from +
+                          "). This computer's date may have changed since.\r\nDelete " +
+                          (since.size() == 1 ? "it" : "them") + "?",
+                      forms::vbYesNo + forms::vbExclamation, "Quotes") == forms::vbYes)
+        return;
+    std::erase_if(
+        old, [&](size_t i) { return std::find(since.begin(), since.end(), i) != since.end(); });
+}
+
 void frmQtDetail::DeleteOldQuotes() {
     const string file = SettingsFile();
     const string today = basic::FormatDate(basic::Today(), "mm/dd/yyyy");
@@ -378,6 +438,7 @@ void frmQtDetail::DeleteOldQuotes() {
             // A date that cannot be read is never taken for an old one.
             if (basic::IsDate(entered) && basic::DateValue(entered) <= limit) old.push_back(i);
         }
+        KeepWhatTheClockMisdated(old, limit, last);
         if (!old.empty()) forms::host().SetMousePointer(forms::vbHourglass);
         for (size_t k = old.size(); k-- > 0;) {
             RemoveQuote(old[k]);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/basic/dates.h"
 #include "platform/db/value.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
@@ -61,6 +62,12 @@ class frmQtDetail : public forms::Form {
     // False, after saying so, when the last clean-up or a quote lies after
     // today: the clock is wrong now or was when they were written.
     bool ClockSeemsRight(const std::string& lastCleanUp);
+    // Takes out of `old` (rows entered on or before `limit`) the quotes the
+    // clock dated wrong: those numbered after one entered within the rule,
+    // and, unless the dealer says they go, those saved since the last
+    // clean-up.
+    void KeepWhatTheClockMisdated(std::vector<size_t>& old, basic::Date limit,
+                                  const std::string& lastCleanUp);
     void SortListView(int ColHeadIndex);
     void SaveColumns();
     void ReadColumns();

@@ -52,16 +52,14 @@ bool SaveUnitXml(const UnitFileSave& save, const std::string& name) {
         }
         path = suite::QuoteFilePath(name);
     }
-    switch (suite::BeforeReplacing(path, u.CurrentQuote)) {
-        case suite::ChangedFileChoice::Save:
-            break;
-        case suite::ChangedFileChoice::SaveAsNew:
-            return SaveAsNewQuote(save);
-        case suite::ChangedFileChoice::SaveNothing:
-            return false;
-    }
+    // The check's lock is held until the file is written and noted; a
+    // question asked holds none.
+    suite::ReplaceCheck check = suite::BeforeReplacing(path, u.CurrentQuote);
+    if (check.Choice() == suite::ChangedFileChoice::SaveAsNew) return SaveAsNewQuote(save);
+    if (check.Choice() == suite::ChangedFileChoice::SaveNothing) return false;
     std::string why;
     if (!writer.Save(path, &why)) {
+        check.Release();
         forms::MsgBox("Unable to save " + path + ": " + why,
                       forms::vbOKOnly + forms::vbExclamation);
         return false;

@@ -35,6 +35,8 @@ struct UnitImport {
     // A handed-over quote or file that is gone is named, and its hand-over
     // key stays; else the key is emptied without a word.
     bool NamesMissingHandOver = false;
+    // The product's element list over its form, as a save writes it.
+    std::function<ElementList(ProductFormFrame& form)> Elements = {};
 };
 
 // The product form of type F (the one the shared code drives, else an open
@@ -52,11 +54,12 @@ ProductFormFrame& LoadedProductForm() {
 // The import into product form F, whose values `load` reads.
 template <class F>
 UnitImport ImportingInto(void (*load)(const UnitReader& file, F& form),
-                         bool namesMissingHandOver = false) {
+                         ElementList (*elements)(F& form), bool namesMissingHandOver = false) {
     return {.ProductForm = LoadedProductForm<F>,
             .LoadValues = [load](const UnitReader& file,
                                  ProductFormFrame& f) { load(file, static_cast<F&>(f)); },
-            .NamesMissingHandOver = namesMissingHandOver};
+            .NamesMissingHandOver = namesMissingHandOver,
+            .Elements = [elements](ProductFormFrame& f) { return elements(static_cast<F&>(f)); }};
 }
 
 // The slots of a product form as a load reads them: slot j's kind list

@@ -1,5 +1,6 @@
 // The start forms' import, the same in every heavy-glass program: which
 // file, its check, its load into the product form, and the hand-over keys.
+#include <utility>
 #include <vector>
 
 #include "heavyglass/common/documents/quote_rows.h"
@@ -46,14 +47,25 @@ bool TellMissingHandOver(const UnitImport& import, const char* suffix, const std
     return false;
 }
 
-void LoadCheckedFile(const UnitImport& import, const std::string& path) {
-    CheckUnitFile(path, Start().Program->FileType);
-    LoadUnitXml(import, path);
+void LoadFrom(const UnitImport& import, const std::string& path, const UnitReader& file);
+
+// The form is filled from the very bytes noted as loaded, so a save landing
+// after the read is never taken for what the dealer opened.
+void LoadNoted(const UnitImport& import, const std::string& path, bool check) {
+    suite::UnitFileBytes bytes;
+    suite::ReadUnitFile(path, &bytes);
+    const UnitReader file(UnitReader::FromText{bytes.text});
+    if (check) CheckUnitFile(file, Start().Program->FileType);
+    LoadFrom(import, path, file);
     Unit().UnitFilePath = path;
-    suite::NoteLoadedUnitFile(path, [import](const std::string& file) {
-        LoadUnitXml(import, file);
+    suite::NoteLoadedUnitFile(path, std::move(bytes), [import](const std::string& again) {
+        LoadNoted(import, again, false);
         import.ProductForm().display();
     });
+}
+
+void LoadCheckedFile(const UnitImport& import, const std::string& path) {
+    LoadNoted(import, path, true);
 }
 
 }  // namespace
@@ -67,7 +79,12 @@ UnitRows::SlotSteps FrameSlotSteps(ProductFormFrame& f) {
 }
 
 void LoadUnitXml(const UnitImport& import, const std::string& path) {
-    const UnitReader file(path);
+    LoadFrom(import, path, UnitReader(path));
+}
+
+namespace {
+
+void LoadFrom(const UnitImport& import, const std::string& path, const UnitReader& file) {
     ProductFormFrame& f = import.ProductForm();
     SetActiveForm(&f);
     struct Restore {
@@ -80,13 +97,23 @@ void LoadUnitXml(const UnitImport& import, const std::string& path) {
         if (open->Name() == RunningProgram().StartForm)
             basic::IgnoringErrors([&] { open->Unload(); });
     import.LoadValues(file, f);
-    if (const std::vector<std::string> missing = UnitRows::MissingElements(file, f);
-        !missing.empty())
-        forms::MsgBox(
-            "This quote's file " + path + " lacks " + basic::Join(missing, ", ") +
-                ". The unit is opened without them: check it before you price or save it.",
-            forms::vbOKOnly + forms::vbExclamation);
+    std::vector<std::string> missing =
+        UnitRows::MissingElements(file, f, import.Elements ? import.Elements(f) : ElementList{});
+    if (missing.empty()) return;
+    // A file of an older program may lack dozens: the first ones and a count
+    // keep the message readable.
+    constexpr size_t kNamed = 12;
+    std::string more;
+    if (missing.size() > kNamed) {
+        more = " and " + std::to_string(missing.size() - kNamed) + " more elements";
+        missing.resize(kNamed);
+    }
+    forms::MsgBox("This quote's file " + path + " lacks " + basic::Join(missing, ", ") + more +
+                      ". The unit is opened without them: check it before you price or save it.",
+                  forms::vbOKOnly + forms::vbExclamation);
 }
+
+}  // namespace
 
 bool ImportUnit(const UnitImport& import) {
     UnitState& u = Unit();

@@ -233,6 +233,15 @@ bool UnitWriter::Save(const std::string& path, std::string* error) const {
 
 UnitReader::UnitReader(const std::string& path) {
     if (!doc_.load_file(path.c_str(), kParseOptions)) doc_.reset();
+    Index();
+}
+
+UnitReader::UnitReader(FromText bytes) {
+    if (!doc_.load_buffer(bytes.text.data(), bytes.text.size(), kParseOptions)) doc_.reset();
+    Index();
+}
+
+void UnitReader::Index() {
     // The first element of each name in document order, as FirstNamed finds
     // it: a load asks for every element by name.
     struct Indexer : pugi::xml_tree_walker {
@@ -272,7 +281,10 @@ void UnitReader::Apply(const ElementList& elements, const std::string& name) con
 }
 
 void CheckUnitFile(const std::string& path, const std::string& fileType) {
-    UnitReader reader(path);
+    CheckUnitFile(UnitReader(path), fileType);
+}
+
+void CheckUnitFile(const UnitReader& reader, const std::string& fileType) {
     const std::string word = reader.Value("FileType");
     if (word.empty() || word != fileType) throw basic::RuntimeError(100, "Invalid XML Format");
 }

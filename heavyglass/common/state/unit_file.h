@@ -67,14 +67,24 @@ std::optional<float> ReadSingle(const std::string& text);
 
 // One stored value: the text written (empty: no element) and how a read
 // text is applied. `fallback` names an old element whose text stands in
-// when this one is missing or empty.
+// when this one is missing or empty. An `always` value is written for every
+// unit that has its part (while `present` holds, when given): a file holding
+// the part without it lacks it, whatever the unit opened from it writes.
 struct UnitElement {
     std::string name;
     std::function<std::string()> text;
     std::function<void(const std::string& text)> apply;
     std::string fallback = {};
+    bool always = false;
+    std::function<bool()> present = {};
 };
 using ElementList = std::vector<UnitElement>;
+
+// The row, marked as written for every unit that has its part.
+inline UnitElement Always(UnitElement row) {
+    row.always = true;
+    return row;
+}
 
 // Rows for the usual targets: a unit-state field in its value form (a text
 // field as text), and a product-form control by name.
@@ -119,6 +129,11 @@ class UnitReader {
   public:
     // An unreadable file reads as a document without values.
     explicit UnitReader(const std::string& path);
+    // The bytes of a file as the caller read them.
+    struct FromText {
+        std::string_view text;
+    };
+    explicit UnitReader(FromText bytes);
     UnitReader(const UnitReader&) = delete;
     UnitReader& operator=(const UnitReader&) = delete;
     std::string Value(const std::string& name, const std::string& fallback = {}) const;
@@ -132,6 +147,7 @@ class UnitReader {
     bool Has(const std::string& name) const;
 
   private:
+    void Index();
     pugi::xml_node Find(const std::string& name) const;
 
     pugi::xml_document doc_;
@@ -141,6 +157,7 @@ class UnitReader {
 // Raises RuntimeError 100 "Invalid XML Format" unless the file's FileType
 // is exactly `fileType`.
 void CheckUnitFile(const std::string& path, const std::string& fileType);
+void CheckUnitFile(const UnitReader& file, const std::string& fileType);
 
 // Runs one loading step; a failure skips it and the load goes on.
 void LoadStep(const std::function<void()>& step);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
+#include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "heavyglass/common/contract/heavy_glass_form.h"
@@ -12,6 +15,7 @@
 #include "heavyglass/common/state/unit_helpers.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/dates.h"
+#include "platform/basic/error.h"
 #include "platform/basic/format.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
@@ -37,7 +41,8 @@ UnitElement LevelText(std::string name, std::string& field) {
     return row;
 }
 
-// A count row: the records kept, read by the loader itself.
+// A count row: the records kept, read by the loader itself (its apply does
+// nothing, though a file without it is told).
 template <class Record>
 UnitElement CountOf(std::string name, std::vector<Record>& records) {
     return {std::move(name),
@@ -45,7 +50,7 @@ UnitElement CountOf(std::string name, std::vector<Record>& records) {
                 return UnitText::Integer(static_cast<long>(std::count_if(
                     records.begin(), records.end(), [](const Record& r) { return !r.Deleted; })));
             },
-            nullptr};
+            [](const std::string&) {}};
 }
 
 // A manual list: its count, then per kept record its panel location (an
@@ -60,7 +65,7 @@ void AddRecords(ElementList& list, const char* count, const char* location,
     for (Record& r : records) {
         if (r.Deleted) continue;
         const std::string i = std::to_string(++n);
-        list.push_back(Value(location + i, r.PanelLoc));
+        list.push_back(Always(Value(location + i, r.PanelLoc)));
         list.back().fallback = "mPanelLoc" + i;
         fields(r, i);
     }
@@ -82,8 +87,9 @@ void LoadRecords(const UnitReader& file, const char* count, std::vector<Record>&
 
 // A row whose text is written only while `when` holds.
 UnitElement Only(UnitElement row, std::function<bool()> when) {
-    row.text = [text = std::move(row.text), when = std::move(when)] {
-        return when() ? text() : std::string();
+    row.text = [text = std::move(row.text), when] { return when() ? text() : std::string(); };
+    row.present = [present = std::move(row.present), when = std::move(when)] {
+        return when() && (!present || present());
     };
     return row;
 }
@@ -175,11 +181,11 @@ UnitElement ColorRow(forms::Form& f, int (*fromText)(const std::string&)) {
 }
 
 void AddGlassAndDoorSizes(ElementList& list, forms::Form& f) {
-    list.push_back(Control("scmbDrGlass", f, "cmbDrGlass"));
+    list.push_back(Always(Control("scmbDrGlass", f, "cmbDrGlass")));
     list.push_back({"OrderAsKD", [] { return std::string("0"); }, nullptr});
-    list.push_back(Control("txtDoorWidth", f, "txtDoorWidth"));
+    list.push_back(Always(Control("txtDoorWidth", f, "txtDoorWidth")));
     list.push_back(Control("txtTotalOpening", f, "txtTotal"));
-    list.push_back(Control("txtDrHeight", f, "txtDrHeight"));
+    list.push_back(Always(Control("txtDrHeight", f, "txtDrHeight")));
     list.push_back(Control("txtDrHeight2", f, "txtDrHeight2"));
 }
 
@@ -317,10 +323,10 @@ ElementList ManualLists() {
     auto add = [&list](UnitElement row) { list.push_back(std::move(row)); };
     AddRecords(list, "manualClampCount", "cPanelLoc", u.ManualClamps,
                [&](ManualClampRecord& r, const std::string& i) {
-                   add(Value("mClampType" + i, r.ClampType));
-                   add(Value("mClampLocation" + i, r.ClampLocation));
-                   add(Value("mClampOffset" + i, r.ClampOffset));
-                   add(Value("mOffsetFrom" + i, r.OffsetFrom));
+                   add(Always(Value("mClampType" + i, r.ClampType)));
+                   add(Always(Value("mClampLocation" + i, r.ClampLocation)));
+                   add(Always(Value("mClampOffset" + i, r.ClampOffset)));
+                   add(Always(Value("mOffsetFrom" + i, r.OffsetFrom)));
                });
     AddRecords(list, "manualTbarCount", "tPanelLoc", u.ManualTbars,
                [&](ManualTbarRecord& r, const std::string& i) {
@@ -345,7 +351,9 @@ ElementList ExtraHardware() {
         list.push_back({"xHardware" + std::to_string(i),
                         [&q] { return q > 0 ? UnitText::Integer(q) : ""; },
                         [&q](const std::string& t) {
-                            q = static_cast<int32_t>(basic::IsNumeric(t) ? basic::CDbl(t) : 0);
+                            // A count past a whole number's range is none.
+                            const double v = basic::IsNumeric(t) ? basic::CDbl(t) : 0;
+                            q = std::abs(v) < 2147483648.0 ? static_cast<int32_t>(v) : 0;
                         }});
     }
     return list;
@@ -426,15 +434,39 @@ void LoadDoorSizes(const UnitReader& file, const ElementList& list, forms::Form&
     }
 }
 
-std::vector<std::string> MissingElements(const UnitReader& file, forms::Form& f) {
+std::vector<std::string> MissingElements(const UnitReader& file, forms::Form& f,
+                                         const ElementList& list) {
     std::vector<std::string> missing;
-    if (!file.Has("scmbColor")) missing.push_back("scmbColor (the finish)");
+    std::set<std::string> named;
+    auto name = [&](const std::string& element, const std::string& what) {
+        if (named.insert(element).second) missing.push_back(element + what);
+    };
+    std::unordered_map<std::string, const UnitElement*> rows;
+    for (const UnitElement& row : list) rows.emplace(row.name, &row);
+    // What the unit as opened writes of a row: a row it writes though the
+    // file lacks it was not read from the file.
+    auto written = [](const UnitElement& row) {
+        std::string text;
+        if (row.text) basic::IgnoringErrors([&] { text = row.text(); });
+        return !text.empty();
+    };
+    // A panel in the unit as opened: the list writes its values.
+    auto panelAt = [&](bool left, int j) {
+        if (j < 0 || j > kLastPanelSlot) return false;
+        for (const UnitElement& value : SlotValues(f, left, j))
+            if (auto row = rows.find(value.name); row != rows.end() && written(*row->second))
+                return true;
+        return false;
+    };
+    if (!file.Has("scmbColor")) name("scmbColor", " (the finish)");
     for (bool left : {true, false}) {
-        // From the far end: a place in the file needs every kind before it.
+        // From the far end: a place in the file needs every kind before it,
+        // the first place and one after a panel are always in it.
         bool beyond = false;
         std::vector<std::string> side;
         for (int j = kLastKindSlot; j >= 0; --j) {
             const std::string kind = SlotKind(f, left, j).name;
+            named.insert(kind);
             if (file.Has(kind)) {
                 beyond = true;
                 continue;
@@ -443,12 +475,18 @@ std::vector<std::string> MissingElements(const UnitReader& file, forms::Form& f)
             if (j <= kLastPanelSlot)
                 for (const UnitElement& row : SlotValues(f, left, j))
                     panel = panel || file.Has(row.name);
-            if (panel || beyond)
+            const bool needed = !list.empty() && (j == 0 || panelAt(left, j - 1));
+            if (panel || beyond || needed)
                 side.insert(side.begin(), kind + " (what stands in place " + std::to_string(j + 1) +
                                               " " + basic::LCase(SideWord(left)) + " of the door)");
             beyond = beyond || panel;
         }
         missing.insert(missing.end(), side.begin(), side.end());
+    }
+    for (const UnitElement& row : list) {
+        if (!row.apply || named.count(row.name)) continue;
+        if (file.Has(row.name) || (!row.fallback.empty() && file.Has(row.fallback))) continue;
+        if (written(row) || (row.always && (!row.present || row.present()))) name(row.name, "");
     }
     return missing;
 }

@@ -106,9 +106,13 @@ struct SlotSteps {
 };
 
 // The elements the file lacks though the unit it holds needs them, each
-// named with what it stands for: the finish, and the kind of a place beside
-// the door while that place's panel, or a place beyond it, is in the file.
-std::vector<std::string> MissingElements(const UnitReader& file, forms::Form& form);
+// named (some with what they stand for): the finish; the kind of a place
+// beside the door while that place's panel, or a place beyond it, is in the
+// file, and, given the product's element list, the kind of the first place
+// and of one after a panel; and every row of the list that it reads and
+// the unit as opened writes.
+std::vector<std::string> MissingElements(const UnitReader& file, forms::Form& form,
+                                         const ElementList& list = {});
 
 // Applies the named elements of the list, each on its own; or all of them.
 void ApplyAll(const UnitReader& file, const ElementList& list,

@@ -142,6 +142,7 @@ TEST_F(FrmSwingaraTest, AnUnknownKindFromAFileIsReadAsAWallWithAWarning) {
                    "scmbColor><txtDoorWidth>30</txtDoorWidth>"
                    "<txtDrHeight>80</txtDrHeight><txtUnitHeight>80</txtUnitHeight>"
                    "<varLeftOfDoor0>Dbl Inline</varLeftOfDoor0></TvnUnit>");
+    host.Answer("This quote's file", "OK");
     modSwingara::LoadUnitXml(path);
     frmSwingara& f = Form();
     f.Show();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "heavyglass/common/documents/quote_rows.h"
 #include "heavyglass/common/testing/first_difference.h"
 #include "heavyglass/common/testing/form_entries.h"
@@ -162,6 +164,7 @@ TEST_F(SwingaraUnitFileTest, OlderFilesReadThroughTheirOldElements) {
         "</varRightOfDoor0><dblRightPanelWidth0>12</dblRightPanelWidth0><strRightLevel10>3/8  drop"
         "</strRightLevel10><AtTop>2</AtTop><SleeveOver90>1</SleeveOver90>"
         "<manualClampCount>1</manualClampCount><mPanelLoc1>Right panel(0)</mPanelLoc1></TvnUnit>");
+    host.Answer("This quote's file", "OK");  // it lacks what newer files hold
     LoadUnitXml(path);
     frmSwingara& f = Form();
     const UnitState& u = Unit();
@@ -180,16 +183,19 @@ TEST_F(SwingaraUnitFileTest, OlderFilesReadThroughTheirOldElements) {
 TEST_F(SwingaraUnitFileTest, EveryExtraHardwareItemComesBackAndOlderCountsStillRead) {
     // Sixteen counts were all an older file could hold; the seals, drips,
     // dam and tape lie beyond them.
+    host.Answer("This quote's file", "OK");
     LoadUnitXml(home.Write(
         "Quotes/x.xml",
         "<TvnUnit><FileType>Swingara</FileType><scmbColor>0</scmbColor><xHardware3>2</xHardware3>"
         "<xHardware15>1</xHardware15><xHardware20>4</xHardware20>"
-        "<xHardware22>1</xHardware22><xHardware25>x</xHardware25></TvnUnit>"));
+        "<xHardware22>1</xHardware22><xHardware24>8.9e119</xHardware24>"
+        "<xHardware25>x</xHardware25></TvnUnit>"));
     const auto& x = Unit().xHardware;
     EXPECT_EQ(x[3], 2);
     EXPECT_EQ(x[15], 1);
     EXPECT_EQ(x[20], 4);
     EXPECT_EQ(x[22], 1);
+    EXPECT_EQ(x[24], 0);  // past a whole number's range
     EXPECT_EQ(x[25], 0);
     const std::string written = UnitXml(Form());
     EXPECT_NE(written.find("<xHardware20>4</xHardware20><xHardware22>1</xHardware22>"),
@@ -198,6 +204,7 @@ TEST_F(SwingaraUnitFileTest, EveryExtraHardwareItemComesBackAndOlderCountsStillR
 
 TEST_F(SwingaraUnitFileTest, TheAluminiumCPullsOfOlderFilesReadAsTheCPullsNowOffered) {
     for (auto [stored, read] : {std::pair{7, 11}, std::pair{1, 10}, std::pair{12, 12}}) {
+        host.Answer("This quote's file", "OK");
         LoadUnitXml(home.Write(
             "Quotes/p.xml",
             "<TvnUnit><FileType>Swingara</FileType><scmbColor>0</scmbColor><DoorHandle>" +
@@ -211,6 +218,7 @@ TEST_F(SwingaraUnitFileTest, TheAluminiumCPullsOfOlderFilesReadAsTheCPullsNowOff
 }
 
 TEST_F(SwingaraUnitFileTest, TheFactorCodeGivesThePriceFactor) {
+    host.Answer("This quote's file", "OK");
     LoadUnitXml(home.Write(
         "Quotes/f.xml",
         "<TvnUnit><FileType>Swingara</FileType><scmbColor>0</scmbColor><ordfactor>B500S450"
@@ -228,18 +236,24 @@ TEST_F(SwingaraUnitFileTest, AReopenedQuoteKeepsItsOwnNotchValues) {
         "HngType><HngFace>1</HngFace>"
         "<BackPlate>1</BackPlate><HngRange>0</HngRange><nchHole>0.75</nchHole></TvnUnit>");
     host.Answer("Non-standard notch dimensions", "OK");
+    host.Answer("This quote's file", "OK");
     LoadUnitXml(path);
     EXPECT_EQ(Form().cmbHingeType.ListIndex(), 2);
     EXPECT_FALSE(handlerRan);
     EXPECT_DOUBLE_EQ(Unit().nchHole, 0.75);
+    auto toldNotch = [&] {
+        const std::vector<std::string> shown = Shown();
+        return std::count(shown.begin(), shown.end(), "Non-standard notch dimensions being used");
+    };
     // Told once while loading, and kept.
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Non-standard notch dimensions being used"});
+    EXPECT_EQ(toldNotch(), 1);
     EXPECT_FALSE(Unit().StandardNotch);
     // Without the warning setting: kept, not told.
     modINI::WriteSetting("Swingara", "NS_Warning", "1", Start().SettingsPath);
     Form().Unload();
+    host.Answer("This quote's file", "OK");
     LoadUnitXml(path);
-    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(toldNotch(), 1);
     EXPECT_FALSE(Unit().StandardNotch);
 }
 
