@@ -23,6 +23,11 @@ int OpenLockFile(const std::string& lockPath) {
     if (fd >= 0 || errno != ENOENT) {
         return fd >= 0 || errno != EACCES ? fd : open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
     }
+    // Nothing is made in another user's tree behind his link.
+    if (!ForeignFolderLink(lockPath).empty()) {
+        errno = EACCES;
+        return -1;
+    }
     std::string folder = std::filesystem::path(lockPath).parent_path().string();
     mode_t mode = NewFileMode(folder.empty() ? "." : folder);
     fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);

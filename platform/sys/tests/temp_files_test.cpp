@@ -156,6 +156,8 @@ TEST(TempFiles, WritesFollowAFolderLinkOnlyOfATrustedOwner) {
         EXPECT_EQ(ForeignFolderLink(target), c.followed ? "" : link);
         EXPECT_EQ(MakeFolders(link + "/pics/1", &folderError), c.followed) << folderError;
         EXPECT_EQ(fs::exists(dir / "elsewhere/pics"), c.followed);
+        EXPECT_EQ(FileLock(link + "/.10000.xml.lock").Locked(), c.followed);
+        EXPECT_EQ(fs::exists(dir / "elsewhere/.10000.xml.lock"), c.followed);
         if (!c.followed) {
             const std::string cause =
                 link + " is a link owned by another user, which is not followed";
