@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "main/library/help_web.h"
@@ -19,6 +20,7 @@
 #include "platform/draw/picture.h"
 #include "platform/forms/host.h"
 #include "platform/forms/program.h"
+#include "platform/sys/download.h"
 #include "platform/sys/file_lock.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/program_folder.h"
@@ -114,15 +116,83 @@ basic::Date ReleaseDateIn(const std::string& path) {
 
 }  // namespace
 
-UpdateDates ReadUpdateDates() {
-    const std::string& folder = Unit().ProgramFolder;
-    const std::string local = sys::FileToWrite(folder, kUpdateTextFile);
-    SharedControls::DeleteFile(local);
+namespace {
+
+// The dates once the update text was fetched to `local`, or was not.
+UpdateDates DatesAfter(bool fetched, const std::string& local) {
     UpdateDates dates;
-    if (SharedControls::DownloadFile(SharedControls::UpdateTextAddress(), local))
-        dates.Remote = ReleaseDateIn(local);
-    dates.Installed = ReleaseDateIn(sys::ResolveUnder(folder, kInstalledDateFile));
+    if (fetched) dates.Remote = ReleaseDateIn(local);
+    dates.Installed = ReleaseDateIn(sys::ResolveUnder(Unit().ProgramFolder, kInstalledDateFile));
     return dates;
+}
+
+// The update comparison of every start; a failure is told as the automatic
+// check tells it, and only while automatic updating is on: a failed check
+// has switched it off and told it already.
+void CompareUpdateDates(const std::function<UpdateDates()>& read) {
+    UnitState& u = Unit();
+    try {
+        UpdateDates dates = read();
+        if (dates.Remote > dates.Installed) {
+            forms::MsgBox("Software updates are available. Please Download and Run The UPDATE",
+                          forms::vbExclamation + forms::vbOKOnly, "Date Sensitive Material");
+            SharedControls::RunWebUpdate();
+        }
+    } catch (const std::exception& e) {
+        if (modINI::ReadSwitch(modINI::kAutoUpdate, u.SettingsPath))
+            forms::MsgBox(Describe(e), forms::vbOKOnly, "Auto Update Failed");
+    }
+}
+
+// The start's fetch of the update text, under way while the start form
+// shows, and where it goes.
+struct UpdateTextAhead {
+    std::unique_ptr<sys::DownloadAhead> fetch;
+    std::string local;
+};
+
+UpdateTextAhead& PendingUpdateText() {
+    static UpdateTextAhead pending;
+    return pending;
+}
+
+// What the update text changes, once it came (or the fetch gave up): the
+// automatic check's question and the comparison's notice, one fetch for both.
+void SettleUpdateCheck() {
+    UpdateTextAhead ahead = std::move(PendingUpdateText());
+    PendingUpdateText() = {};
+    if (!ahead.fetch) return;
+    forms::host().WatchDescriptor(ahead.fetch->Descriptor(), nullptr);
+    const bool fetched = ahead.fetch->Result();
+    auto read = [&] { return DatesAfter(fetched, ahead.local); };
+    if (modINI::ReadSwitch(modINI::kAutoUpdate, Unit().SettingsPath))
+        frmSplash1::AutoUpdateCheck(read);
+    CompareUpdateDates(read);
+}
+
+// Starts the fetch on the helper that loads the network library; false when
+// there is nowhere to put the text (the checks then fail as they would).
+bool StartUpdateCheck() {
+    UpdateTextAhead& pending = PendingUpdateText();
+    try {
+        pending.local = sys::FileToWrite(Unit().ProgramFolder, kUpdateTextFile);
+    } catch (const std::exception&) {
+        return false;
+    }
+    SharedControls::DeleteFile(pending.local);
+    pending.fetch = std::make_unique<sys::DownloadAhead>(
+        SharedControls::UpdateTextAddress(), pending.local, SharedControls::kUpdateTextLimits);
+    forms::host().WatchDescriptor(pending.fetch->Descriptor(), SettleUpdateCheck);
+    return true;
+}
+
+}  // namespace
+
+UpdateDates ReadUpdateDates() {
+    const std::string local = sys::FileToWrite(Unit().ProgramFolder, kUpdateTextFile);
+    SharedControls::DeleteFile(local);
+    return DatesAfter(SharedControls::DownloadFile(SharedControls::UpdateTextAddress(), local),
+                      local);
 }
 
 void ReleaseRunningCopy() {
@@ -161,9 +231,9 @@ void frmSplash1::DefaultAutoUpdate() {
         modINI::WriteSetting("GENERAL", modINI::kAutoUpdate.key, "True", file);
 }
 
-void frmSplash1::AutoUpdateCheck() {
+void frmSplash1::AutoUpdateCheck(const std::function<UpdateDates()>& read) {
     try {
-        UpdateDates dates = ReadUpdateDates();
+        UpdateDates dates = read();
         if (dates.Remote > dates.Installed &&
             forms::MsgBox("Run Web Update?", forms::vbYesNo + forms::vbQuestion,
                           "Update Available") == forms::vbYes)
@@ -225,21 +295,11 @@ void frmSplash1::Form_Load() {
 
     if (u.InHouse) return;
 
-    if (modINI::ReadSwitch(modINI::kAutoUpdate, u.SettingsPath)) AutoUpdateCheck();
-
-    // The same comparison runs on every start; a failure is told as the
-    // automatic check tells it, and only while automatic updating is on: a
-    // failed check has switched it off and told it already.
-    try {
-        UpdateDates dates = ReadUpdateDates();
-        if (dates.Remote > dates.Installed) {
-            forms::MsgBox("Software updates are available. Please Download and Run The UPDATE",
-                          forms::vbExclamation + forms::vbOKOnly, "Date Sensitive Material");
-            SharedControls::RunWebUpdate();
-        }
-    } catch (const std::exception& e) {
-        if (modINI::ReadSwitch(modINI::kAutoUpdate, u.SettingsPath))
-            forms::MsgBox(Describe(e), forms::vbOKOnly, "Auto Update Failed");
+    // With an event loop the start form is painted and used while the update
+    // site answers, or does not: what the answer changes follows it.
+    if (!forms::host().HasEventLoop() || !StartUpdateCheck()) {
+        if (modINI::ReadSwitch(modINI::kAutoUpdate, u.SettingsPath)) AutoUpdateCheck();
+        CompareUpdateDates(ReadUpdateDates);
     }
 
     SharedControls::CheckPriceTableDate();
