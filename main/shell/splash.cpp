@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "main/library/help_web.h"
 #include "main/library/price_display.h"
@@ -180,6 +181,7 @@ bool StartUpdateCheck() {
         return false;
     }
     SharedControls::DeleteFile(pending.local);
+    sys::PrepareDownloads();
     pending.fetch = std::make_unique<sys::DownloadAhead>(
         SharedControls::UpdateTextAddress(), pending.local, SharedControls::kUpdateTextLimits);
     forms::host().WatchDescriptor(pending.fetch->Descriptor(), SettleUpdateCheck);
@@ -296,10 +298,21 @@ void frmSplash1::Form_Load() {
     if (u.InHouse) return;
 
     // With an event loop the start form is painted and used while the update
-    // site answers, or does not: what the answer changes follows it.
-    if (!forms::host().HasEventLoop() || !StartUpdateCheck()) {
-        if (modINI::ReadSwitch(modINI::kAutoUpdate, u.SettingsPath)) AutoUpdateCheck();
+    // site answers, or does not: what the answer changes follows it. The
+    // fetch, and the network library's load before it, start once the form
+    // is painted: on two processors they would slow the paint.
+    auto checkNow = [] {
+        if (modINI::ReadSwitch(modINI::kAutoUpdate, Unit().SettingsPath)) AutoUpdateCheck();
         CompareUpdateDates(ReadUpdateDates);
+    };
+    if (!forms::host().HasEventLoop()) {
+        checkNow();
+    } else {
+        forms::RunInTurns([checkNow, painted = false]() mutable {
+            if (!std::exchange(painted, true)) return true;
+            if (!StartUpdateCheck()) checkNow();
+            return false;
+        });
     }
 
     SharedControls::CheckPriceTableDate();

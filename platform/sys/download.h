@@ -23,8 +23,9 @@ bool DownloadFile(const std::string& url, const std::string& path, const Downloa
                   std::string* error = nullptr);
 
 // Loads the network library on the helper thread, for a program that
-// downloads soon after it starts: the download then waits only for what is
-// left of the load, if anything.
+// downloads soon after it starts (a DownloadAhead queued after it runs
+// once it is loaded): the download then waits only for what is left of the
+// load, if anything.
 void PrepareDownloads();
 
 // A download on the helper thread, behind the network library's load
