@@ -188,6 +188,13 @@ bool StartUpdateCheck() {
     return true;
 }
 
+// Both checks on the main thread, each fetching the update text: a start
+// with no event loop to take an answer later.
+void CheckUpdatesNow() {
+    if (modINI::ReadSwitch(modINI::kAutoUpdate, Unit().SettingsPath)) frmSplash1::AutoUpdateCheck();
+    CompareUpdateDates(ReadUpdateDates);
+}
+
 }  // namespace
 
 UpdateDates ReadUpdateDates() {
@@ -295,25 +302,23 @@ void frmSplash1::Form_Load() {
     }
     forms::host().SetMousePointer(forms::vbDefault);
 
+    // A turn after the form is shown, once it is painted: the catalogue's
+    // check, and for a dealer the update site, took the processors its
+    // paint needs.
+    forms::RunInTurns([painted = false]() mutable {
+        if (!std::exchange(painted, true)) return true;
+        UnitState& unit = Unit();
+        if (unit.StockCheckUnderWay) unit.StockCheckUnderWay->LetGo();
+        if (!unit.InHouse && forms::host().HasEventLoop() && !StartUpdateCheck()) CheckUpdatesNow();
+        return false;
+    });
     if (u.InHouse) return;
 
-    // With an event loop the start form is painted and used while the update
-    // site answers, or does not: what the answer changes follows it. The
-    // fetch, and the network library's load before it, start once the form
-    // is painted: on two processors they would slow the paint.
-    auto checkNow = [] {
-        if (modINI::ReadSwitch(modINI::kAutoUpdate, Unit().SettingsPath)) AutoUpdateCheck();
-        CompareUpdateDates(ReadUpdateDates);
-    };
-    if (!forms::host().HasEventLoop()) {
-        checkNow();
-    } else {
-        forms::RunInTurns([checkNow, painted = false]() mutable {
-            if (!std::exchange(painted, true)) return true;
-            if (!StartUpdateCheck()) checkNow();
-            return false;
-        });
-    }
+    // Without an event loop the turn above ran already and the update check
+    // runs here, in the order of the load; with one the start form is painted
+    // and used while the update site answers, or does not, and what the
+    // answer changes follows it.
+    if (!forms::host().HasEventLoop()) CheckUpdatesNow();
 
     SharedControls::CheckPriceTableDate();
 }

@@ -27,7 +27,8 @@ TEST(UpdateSignature, SigningReplacesTheWebExeSectionWhereverItStands) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const std::string text = SignUpdateText(c.text, "setup.sh", kSha, key);
-        const std::string eol = std::string(c.kept).find("\r\n") != std::string::npos ? "\r\n" : "\n";
+        const std::string eol =
+            std::string(c.kept).find("\r\n") != std::string::npos ? "\r\n" : "\n";
         ASSERT_EQ(text.rfind(std::string(c.kept) + "[WebExe]" + eol + "File=setup.sh" + eol +
                                  "Sha256=" + kSha + eol + "Signature=",
                              0),
@@ -66,8 +67,8 @@ TEST(UpdateSignature, OnlyTheSignedReleaseFileAndDigestHold) {
         EXPECT_EQ(CheckUpdateSignature(key.PublicKey(), c.release, c.file, c.sha, c.signature),
                   c.expected);
     }
-    EXPECT_EQ(CheckUpdateSignature(SigningKey::Generate().PublicKey(), "12/02/26", "setup.sh",
-                                   kSha, good),
+    EXPECT_EQ(CheckUpdateSignature(SigningKey::Generate().PublicKey(), "12/02/26", "setup.sh", kSha,
+                                   good),
               UpdateSignature::Wrong);
 }
 
