@@ -1,5 +1,8 @@
 #include "main/shell/splash.h"
 
+#include <sys/timerfd.h>
+#include <unistd.h>
+
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -195,6 +198,27 @@ void CheckUpdatesNow() {
     CompareUpdateDates(ReadUpdateDates);
 }
 
+// The update check starts a moment after the start form is painted, while
+// the dealer reads it: the network library's load (some thirty libraries)
+// then takes none of the processor time the form or a quick Continue needs.
+constexpr long kUpdateCheckDelayMs = 300;
+
+void StartUpdateCheckSoon() {
+    const int timer = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
+    itimerspec at{};
+    at.it_value.tv_nsec = kUpdateCheckDelayMs * 1'000'000;
+    if (timer < 0 || timerfd_settime(timer, 0, &at, nullptr) != 0) {
+        if (timer >= 0) close(timer);
+        if (!StartUpdateCheck()) CheckUpdatesNow();
+        return;
+    }
+    forms::host().WatchDescriptor(timer, [timer] {
+        forms::host().WatchDescriptor(timer, nullptr);
+        close(timer);
+        if (!StartUpdateCheck()) CheckUpdatesNow();
+    });
+}
+
 }  // namespace
 
 UpdateDates ReadUpdateDates() {
@@ -303,13 +327,13 @@ void frmSplash1::Form_Load() {
     forms::host().SetMousePointer(forms::vbDefault);
 
     // A turn after the form is shown, once it is painted: the catalogue's
-    // check, and for a dealer the update site, took the processors its
+    // check, and for a dealer the update check, took the processors its
     // paint needs.
     forms::RunInTurns([painted = false]() mutable {
         if (!std::exchange(painted, true)) return true;
         UnitState& unit = Unit();
         if (unit.StockCheckUnderWay) unit.StockCheckUnderWay->LetGo();
-        if (!unit.InHouse && forms::host().HasEventLoop() && !StartUpdateCheck()) CheckUpdatesNow();
+        if (!unit.InHouse && forms::host().HasEventLoop()) StartUpdateCheckSoon();
         return false;
     });
     if (u.InHouse) return;
