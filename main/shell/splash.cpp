@@ -166,7 +166,8 @@ void SettleUpdateCheck() {
     UpdateTextAhead ahead = std::move(PendingUpdateText());
     PendingUpdateText() = {};
     if (!ahead.fetch) return;
-    forms::host().WatchDescriptor(ahead.fetch->Descriptor(), nullptr);
+    if (ahead.fetch->Descriptor() >= 0)
+        forms::host().WatchDescriptor(ahead.fetch->Descriptor(), nullptr);
     const bool fetched = ahead.fetch->Result();
     auto read = [&] { return DatesAfter(fetched, ahead.local); };
     if (modINI::ReadSwitch(modINI::kAutoUpdate, Unit().SettingsPath))
@@ -187,7 +188,11 @@ bool StartUpdateCheck() {
     sys::PrepareDownloads();
     pending.fetch = std::make_unique<sys::DownloadAhead>(
         SharedControls::UpdateTextAddress(), pending.local, SharedControls::kUpdateTextLimits);
-    forms::host().WatchDescriptor(pending.fetch->Descriptor(), SettleUpdateCheck);
+    // Without a descriptor to watch, the answer is waited for here.
+    if (pending.fetch->Descriptor() < 0)
+        SettleUpdateCheck();
+    else
+        forms::host().WatchDescriptor(pending.fetch->Descriptor(), SettleUpdateCheck);
     return true;
 }
 

@@ -40,6 +40,7 @@ class DownloadAhead {
     DownloadAhead(const DownloadAhead&) = delete;
     DownloadAhead& operator=(const DownloadAhead&) = delete;
 
+    // -1 when none could be made: Result() then waits.
     int Descriptor() const;
     bool Ended() const;
     // Waits for the end; DownloadFile's result and reason.
