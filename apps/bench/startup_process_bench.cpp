@@ -227,22 +227,17 @@ const Home& TenfoldHome() {
     return home;
 }
 
-// To the dealer's first click on the main menu answered (the manual time),
-// to the start form painted (start_form_ms) and to the menu painted (menu_ms).
-void BM_StartToMainMenu(benchmark::State& state) {
-    const Home &delivered = DeliveredHome(), &tenfold = TenfoldHome();
+// Hubara's starts on `home`, each beside the bare window, to the dealer's
+// first click on the main menu answered (the manual time), to the start
+// form painted (start_form_ms) and to the menu painted (menu_ms); with
+// `tenfold`, what its larger catalogue adds to each start.
+void TimeStarts(benchmark::State& state, const Home& home, const Home* tenfold) {
     const std::vector<std::string> probe{Helper("startup_probe")}, bare{Helper("bare_window")};
-    // Nothing is kept from one start for the next: the first start on a
-    // catalogue costs what every later one does.
-    static const Run firstDelivered = Spawn(probe, delivered.path()),
-                     firstTenfold = Spawn(probe, tenfold.path());
-    state.counters["first_start_ms"] = firstDelivered.lastMs;
-    state.counters["tenfold_first_start_ms"] = firstTenfold.lastMs;
     Totals t;
     for (auto _ : state) {
-        const Run a = Spawn(probe, delivered.path());
-        const Run b = Spawn(probe, tenfold.path());
-        const Run f = Spawn(bare, delivered.path());
+        const Run a = Spawn(probe, home.path());
+        const Run b = tenfold ? Spawn(probe, tenfold->path()) : a;
+        const Run f = Spawn(bare, home.path());
         if (!a.ok || !b.ok || !f.ok || a.lines.size() != 3 || b.lines.size() != 3) {
             state.SkipWithError("a start did not answer its first click (see its messages)");
             break;
@@ -251,7 +246,20 @@ void BM_StartToMainMenu(benchmark::State& state) {
         t.Add(a, f);
         t.extraMs += b.lastMs - a.lastMs, t.extraMib += b.peakMiB - a.peakMiB;
     }
-    Report(state, t, true, true);
+    Report(state, t, true, tenfold != nullptr);
+}
+
+// The delivered catalogue and the tenfold one.
+void BM_StartToMainMenu(benchmark::State& state) {
+    const Home &delivered = DeliveredHome(), &tenfold = TenfoldHome();
+    // Nothing is kept from one start for the next: the first start on a
+    // catalogue costs what every later one does.
+    const std::vector<std::string> probe{Helper("startup_probe")};
+    static const Run firstDelivered = Spawn(probe, delivered.path()),
+                     firstTenfold = Spawn(probe, tenfold.path());
+    state.counters["first_start_ms"] = firstDelivered.lastMs;
+    state.counters["tenfold_first_start_ms"] = firstTenfold.lastMs;
+    TimeStarts(state, delivered, &tenfold);
 }
 
 // The same start against an update site that takes the connection and
@@ -261,19 +269,7 @@ void BM_StartWithAStalledUpdateSite(benchmark::State& state) {
     static sys::testing::LocalHttpServer site;
     site.Stall("/updates/Update.txt");
     static const Home home(false, site.Host());
-    const std::vector<std::string> probe{Helper("startup_probe")}, bare{Helper("bare_window")};
-    Totals t;
-    for (auto _ : state) {
-        const Run a = Spawn(probe, home.path());
-        const Run f = Spawn(bare, home.path());
-        if (!a.ok || !f.ok || a.lines.size() != 3) {
-            state.SkipWithError("a start did not answer its first click (see its messages)");
-            break;
-        }
-        state.SetIterationTime(a.lastMs / 1000.0);
-        t.Add(a, f);
-    }
-    Report(state, t, true, false);
+    TimeStarts(state, home, nullptr);
 }
 
 // A heavy-glass program's product form, from the dealer's Continue on the

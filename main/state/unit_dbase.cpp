@@ -160,33 +160,27 @@ void StockCheck::ReadGuesses(db::Connection& stock, std::vector<std::string> que
     }
 }
 
-void StockCheck::CloseReads() {
+void StockCheck::Raise(bool StockCheck::*flag) {
     {
         std::lock_guard lock(mutex_);
-        readsClosed_ = true;
+        this->*flag = true;
     }
     closed_.notify_all();
 }
 
-bool StockCheck::ReadsClosed() {
+bool StockCheck::WaitFor(bool StockCheck::*flag) {
     std::unique_lock lock(mutex_);
-    closed_.wait(lock, [this] { return readsClosed_ || dropped_; });
+    closed_.wait(lock, [&] { return this->*flag || dropped_; });
     return !dropped_;
 }
 
-void StockCheck::LetGo() {
-    {
-        std::lock_guard lock(mutex_);
-        go_ = true;
-    }
-    closed_.notify_all();
-}
+void StockCheck::CloseReads() { Raise(&StockCheck::readsClosed_); }
 
-bool StockCheck::MayStart() {
-    std::unique_lock lock(mutex_);
-    closed_.wait(lock, [this] { return go_ || dropped_; });
-    return !dropped_;
-}
+bool StockCheck::ReadsClosed() { return WaitFor(&StockCheck::readsClosed_); }
+
+void StockCheck::LetGo() { Raise(&StockCheck::go_); }
+
+bool StockCheck::MayStart() { return WaitFor(&StockCheck::go_); }
 
 bool StockCheck::Dropped() {
     std::lock_guard lock(mutex_);

@@ -85,6 +85,10 @@ class StockCheck {
     bool ReadsClosed();
     // Waits for LetGo; false when the check was dropped.
     bool MayStart();
+    // Sets the flag under the lock and wakes the waiters; waits for the flag
+    // or the drop (false for the drop).
+    void Raise(bool StockCheck::*flag);
+    bool WaitFor(bool StockCheck::*flag);
     bool Dropped();
     // Reads each guessed query ahead on `stock`, while ReadLater may claim it.
     void ReadGuesses(db::Connection& stock, std::vector<std::string> queries);
