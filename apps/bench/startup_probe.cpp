@@ -1,7 +1,7 @@
 // Hubara's start as a dealer meets it, for the whole-process start-up
 // benchmark: the same runner as the program (the desktop host loaded from its
-// module), the start form, Continue, and the main menu shown and painted;
-// it says so on its output ("main menu"), then takes the dealer's first
+// module), the start form painted ("start form" on its output), Continue, and
+// the main menu shown and painted ("main menu"), then takes the dealer's first
 // click (More Choices, which waits for whatever the start left running) and
 // says so again ("first click") once its page is painted, and ends. Exit 0
 // only when the main menu was shown and turned its page.
@@ -40,6 +40,10 @@ int main(int argc, char** argv) {
         const auto& open = forms::host().OpenForms();
         auto* splash = open.empty() ? nullptr : dynamic_cast<hubara::frmSplash1*>(open.front());
         if (!splash) std::_Exit(2);
+        // The start form painted, as the dealer sees it before he clicks.
+        forms::host().DoEvents();
+        std::fputs("start form\n", stdout);
+        std::fflush(stdout);
         splash->Command1.UserClick();
         if (!dynamic_cast<hubara::Config*>(forms::host().ActiveForm())) std::_Exit(2);
         forms::host().DoEvents();

@@ -1,8 +1,9 @@
 // Hubara's start measured as a dealer pays it: the whole process (exec,
-// library loading, Qt, the start form, Continue, the main menu painted, the
-// dealer's first click answered) on the delivered catalogue and on one ten
-// times larger, beside a bare Qt program that shows one window with a line
-// of text; the heavy-glass programs to their product form beside the same
+// library loading, Qt, the start form painted, Continue, the main menu
+// painted, the dealer's first click answered) on the delivered catalogue and
+// on one ten times larger, and against an update site that takes the
+// connection and never answers, beside a bare Qt program that shows one
+// window with a line of text; the heavy-glass programs to their product form beside the same
 // window. Each iteration runs them in turn, so the ratio and the difference
 // hold on a busy machine. The headless scenario run is measured beside the
 // program loaded and ended the same way. Peaks and processor times are each
@@ -29,6 +30,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/testing/delivered_signing_key.h"
 #include "platform/print/testing/print_server.h"
+#include "platform/sys/testing/local_http_server.h"
 #include "platform/sys/testing/loopback_listener.h"
 #include "platform/sys/testing/temp_folder.h"
 
@@ -151,14 +153,18 @@ std::string TenfoldSql() {
 }
 
 // A program folder from the delivered template, with no update site to
-// wait for; `tenfold` rebuilds its catalogue ten times larger.
+// wait for, or with `site` as its update site and automatic updating on (a
+// fresh settings file's default); `tenfold` rebuilds its catalogue ten
+// times larger.
 class Home {
   public:
-    explicit Home(bool tenfold) {
+    explicit Home(bool tenfold, const std::string& site = "") {
         fs::copy(QUORVEX_SHARE_DIR, folder_.path(), fs::copy_options::recursive);
         const std::string settings = hubara::modINI::SettingsPathFor(folder_.path());
-        hubara::modINI::WriteSetting("General", "UpdateSite", "127.0.0.1:1", settings);
-        hubara::modINI::WriteSetting("General", "AutoUpdate", "False", settings);
+        hubara::modINI::WriteSetting("General", "UpdateSite", site.empty() ? "127.0.0.1:1" : site,
+                                     settings);
+        hubara::modINI::WriteSetting("General", "AutoUpdate", site.empty() ? "False" : "True",
+                                     settings);
         if (!tenfold) return;
         std::vector<std::string> scripts;
         for (const auto& e :
@@ -180,17 +186,19 @@ class Home {
 // and to its last), its processor time and peak, the floor's the same, and
 // what the tenfold catalogue added.
 struct Totals {
-    double ms = 0, lastMs = 0, cpuMs = 0, mib = 0;
+    double formMs = 0, ms = 0, lastMs = 0, cpuMs = 0, mib = 0;
     double floorMs = 0, floorCpuMs = 0, floorMib = 0;
     double extraMs = 0, extraMib = 0;
     void Add(const Run& run, const Run& floor) {
-        ms += run.ms, lastMs += run.lastMs, cpuMs += run.cpuMs, mib += run.peakMiB;
+        formMs += run.ms, lastMs += run.lastMs, cpuMs += run.cpuMs, mib += run.peakMiB;
+        ms += run.lines.size() > 1 ? run.lines[1] : run.ms;
         floorMs += floor.ms, floorCpuMs += floor.cpuMs, floorMib += floor.peakMiB;
     }
 };
 
 // "ratio" is the time to the run's last line over the floor's; with
-// `menuToo`, "menu_ratio" is its first line's (the main menu painted).
+// `menuToo`, "start_form_ratio" is its first line's (the start form
+// painted) and "menu_ratio" its second's (the main menu painted).
 void Report(benchmark::State& state, const Totals& t, bool menuToo, bool withExtra) {
     using benchmark::Counter;
     auto avg = [](double v) { return Counter(v, Counter::kAvgIterations); };
@@ -198,9 +206,12 @@ void Report(benchmark::State& state, const Totals& t, bool menuToo, bool withExt
     state.counters["ratio"] = t.floorMs > 0 ? t.lastMs / t.floorMs : 0;
     state.counters["cpu_ms"] = avg(t.cpuMs);
     state.counters["floor_cpu_ms"] = avg(t.floorCpuMs);
+    state.counters["cpu_ratio"] = t.floorCpuMs > 0 ? t.cpuMs / t.floorCpuMs : 0;
     state.counters["peak_MiB"] = avg(t.mib);
     state.counters["floor_peak_MiB"] = avg(t.floorMib);
     if (menuToo) {
+        state.counters["start_form_ms"] = avg(t.formMs);
+        state.counters["start_form_ratio"] = t.floorMs > 0 ? t.formMs / t.floorMs : 0;
         state.counters["menu_ms"] = avg(t.ms);
         state.counters["menu_ratio"] = t.floorMs > 0 ? t.ms / t.floorMs : 0;
     }
@@ -218,23 +229,18 @@ const Home& TenfoldHome() {
     return home;
 }
 
-// To the dealer's first click on the main menu answered (the manual time),
-// and to the menu painted (menu_ms).
-void BM_StartToMainMenu(benchmark::State& state) {
-    const Home &delivered = DeliveredHome(), &tenfold = TenfoldHome();
+// Hubara's starts on `home`, each beside the bare window, to the dealer's
+// first click on the main menu answered (the manual time), to the start
+// form painted (start_form_ms) and to the menu painted (menu_ms); with
+// `tenfold`, what its larger catalogue adds to each start.
+void TimeStarts(benchmark::State& state, const Home& home, const Home* tenfold) {
     const std::vector<std::string> probe{Helper("startup_probe")}, bare{Helper("bare_window")};
-    // Nothing is kept from one start for the next: the first start on a
-    // catalogue costs what every later one does.
-    static const Run firstDelivered = Spawn(probe, delivered.path()),
-                     firstTenfold = Spawn(probe, tenfold.path());
-    state.counters["first_start_ms"] = firstDelivered.lastMs;
-    state.counters["tenfold_first_start_ms"] = firstTenfold.lastMs;
     Totals t;
     for (auto _ : state) {
-        const Run a = Spawn(probe, delivered.path());
-        const Run b = Spawn(probe, tenfold.path());
-        const Run f = Spawn(bare, delivered.path());
-        if (!a.ok || !b.ok || !f.ok) {
+        const Run a = Spawn(probe, home.path());
+        const Run b = tenfold ? Spawn(probe, tenfold->path()) : a;
+        const Run f = Spawn(bare, home.path());
+        if (!a.ok || !b.ok || !f.ok || a.lines.size() != 3 || b.lines.size() != 3) {
             state.SkipWithError("a start did not answer its first click (see its messages)");
             break;
         }
@@ -242,7 +248,30 @@ void BM_StartToMainMenu(benchmark::State& state) {
         t.Add(a, f);
         t.extraMs += b.lastMs - a.lastMs, t.extraMib += b.peakMiB - a.peakMiB;
     }
-    Report(state, t, true, true);
+    Report(state, t, true, tenfold != nullptr);
+}
+
+// The delivered catalogue and the tenfold one.
+void BM_StartToMainMenu(benchmark::State& state) {
+    const Home &delivered = DeliveredHome(), &tenfold = TenfoldHome();
+    // Nothing is kept from one start for the next: the first start on a
+    // catalogue costs what every later one does.
+    const std::vector<std::string> probe{Helper("startup_probe")};
+    static const Run firstDelivered = Spawn(probe, delivered.path()),
+                     firstTenfold = Spawn(probe, tenfold.path());
+    state.counters["first_start_ms"] = firstDelivered.lastMs;
+    state.counters["tenfold_first_start_ms"] = firstTenfold.lastMs;
+    TimeStarts(state, delivered, &tenfold);
+}
+
+// The same start against an update site that takes the connection and
+// never answers (a captive portal, a proxy, a site down behind a balancer),
+// automatic updating on: nothing the dealer sees may wait for it.
+void BM_StartWithAStalledUpdateSite(benchmark::State& state) {
+    static sys::testing::LocalHttpServer site;
+    site.Stall("/updates/Update.txt");
+    static const Home home(false, site.Host());
+    TimeStarts(state, home, nullptr);
 }
 
 // A heavy-glass program's product form, from the dealer's Continue on the
@@ -340,6 +369,10 @@ void BM_ScriptRunStalledPrintServer(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_StartToMainMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartWithAStalledUpdateSite)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_CAPTURE(BM_StartToProductForm, swingara, "swingara_probe")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)

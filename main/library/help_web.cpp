@@ -55,11 +55,8 @@ void OpenAddress(const std::string& addressOrPath) {
 }
 
 bool DownloadFile(const std::string& address, const std::string& localPath) {
-    // The update site's texts are a few bytes, and both are fetched while
-    // the program starts: a few seconds of waiting at most.
-    const sys::DownloadLimits updateText{std::chrono::milliseconds(2000), 64 * 1024};
     try {
-        return sys::DownloadFile(address, localPath, updateText);
+        return sys::DownloadFile(address, localPath, kUpdateTextLimits);
     } catch (...) {
         return false;
     }

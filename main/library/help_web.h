@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "main/state/settings.h"
+#include "platform/sys/download.h"
 
 namespace hubara::SharedControls {
 
@@ -59,10 +60,14 @@ void StartOutsideProgram(const std::vector<std::string>& argv);
 // cannot be started.
 void OpenAddress(const std::string& addressOrPath);
 
+// The update site's texts are a few bytes, and both are fetched while the
+// program starts: a few seconds of waiting at most.
+inline constexpr sys::DownloadLimits kUpdateTextLimits{std::chrono::milliseconds(2000), 64 * 1024};
+
 // Downloads a text of the update site at `address` to `localPath`, always
-// fetching a fresh copy; True when the download succeeded. Gives up after
-// two seconds or 64 KB. Never raises: on failure the local path keeps what
-// it held before.
+// fetching a fresh copy; True when the download succeeded. Gives up at
+// kUpdateTextLimits. Never raises: on failure the local path keeps what it
+// held before.
 bool DownloadFile(const std::string& address, const std::string& localPath);
 
 // Deletes the file; every error (no such file, no rights) is ignored.

@@ -46,7 +46,6 @@
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
 #include "platform/print/printer.h"
-#include "platform/sys/download.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/program_folder.h"
 #include "suite/setting_values.h"
@@ -81,19 +80,6 @@ forms::FormRegistry MakeRegistry() {
     RegisterBypassForms(r);
     RegisterFramedDoorForms(r);
     return r;
-}
-
-// Read as the start form reads it, without its message for a value that is
-// no switch: only a guess here, which the start form's read settles.
-bool InHouseCopy() {
-    const std::string value = basic::Trim(::modINI::ReadIni(
-        modINI::kInHouse.section, modINI::kInHouse.key, modINI::kInHouse.defaultValue,
-        modINI::SettingsPathFor(sys::ProgramFolder())));
-    try {
-        return !value.empty() && ::modINI::ToBoolean(value);
-    } catch (const basic::RuntimeError&) {
-        return false;
-    }
 }
 
 }  // namespace
@@ -144,10 +130,6 @@ void ConnectOutputLayers() {
 void Start() {
     InstallProgramSteps();
     sys::EnsureProgramFolder();
-    // A dealer's start form compares with the update site at once: the
-    // network library loads on the helper while the forms are made, after
-    // Qt's own loading, which it would hold up.
-    if (!InHouseCopy()) sys::PrepareDownloads();
     ConnectOutputLayers();
     forms::OpenForm("frmSplash1");
 }

@@ -1,8 +1,13 @@
 #include "main/shell/splash.h"
 
+#include <sys/timerfd.h>
+#include <unistd.h>
+
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "main/library/help_web.h"
 #include "main/library/price_display.h"
@@ -19,6 +24,7 @@
 #include "platform/draw/picture.h"
 #include "platform/forms/host.h"
 #include "platform/forms/program.h"
+#include "platform/sys/download.h"
 #include "platform/sys/file_lock.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/program_folder.h"
@@ -114,15 +120,117 @@ basic::Date ReleaseDateIn(const std::string& path) {
 
 }  // namespace
 
-UpdateDates ReadUpdateDates() {
-    const std::string& folder = Unit().ProgramFolder;
-    const std::string local = sys::FileToWrite(folder, kUpdateTextFile);
-    SharedControls::DeleteFile(local);
+namespace {
+
+// The dates once the update text was fetched to `local`, or was not.
+UpdateDates DatesAfter(bool fetched, const std::string& local) {
     UpdateDates dates;
-    if (SharedControls::DownloadFile(SharedControls::UpdateTextAddress(), local))
-        dates.Remote = ReleaseDateIn(local);
-    dates.Installed = ReleaseDateIn(sys::ResolveUnder(folder, kInstalledDateFile));
+    if (fetched) dates.Remote = ReleaseDateIn(local);
+    dates.Installed = ReleaseDateIn(sys::ResolveUnder(Unit().ProgramFolder, kInstalledDateFile));
     return dates;
+}
+
+// The update comparison of every start; a failure is told as the automatic
+// check tells it, and only while automatic updating is on: a failed check
+// has switched it off and told it already.
+void CompareUpdateDates(const std::function<UpdateDates()>& read) {
+    UnitState& u = Unit();
+    try {
+        UpdateDates dates = read();
+        if (dates.Remote > dates.Installed) {
+            forms::MsgBox("Software updates are available. Please Download and Run The UPDATE",
+                          forms::vbExclamation + forms::vbOKOnly, "Date Sensitive Material");
+            SharedControls::RunWebUpdate();
+        }
+    } catch (const std::exception& e) {
+        if (modINI::ReadSwitch(modINI::kAutoUpdate, u.SettingsPath))
+            forms::MsgBox(Describe(e), forms::vbOKOnly, "Auto Update Failed");
+    }
+}
+
+// The start's fetch of the update text, under way while the start form
+// shows, and where it goes.
+struct UpdateTextAhead {
+    std::unique_ptr<sys::DownloadAhead> fetch;
+    std::string local;
+};
+
+UpdateTextAhead& PendingUpdateText() {
+    static UpdateTextAhead pending;
+    return pending;
+}
+
+// What the update text changes, once it came (or the fetch gave up): the
+// automatic check's question and the comparison's notice, one fetch for both.
+void SettleUpdateCheck() {
+    UpdateTextAhead ahead = std::move(PendingUpdateText());
+    PendingUpdateText() = {};
+    if (!ahead.fetch) return;
+    if (ahead.fetch->Descriptor() >= 0)
+        forms::host().WatchDescriptor(ahead.fetch->Descriptor(), nullptr);
+    const bool fetched = ahead.fetch->Result();
+    auto read = [&] { return DatesAfter(fetched, ahead.local); };
+    if (modINI::ReadSwitch(modINI::kAutoUpdate, Unit().SettingsPath))
+        frmSplash1::AutoUpdateCheck(read);
+    CompareUpdateDates(read);
+}
+
+// Starts the fetch on the helper that loads the network library; false when
+// there is nowhere to put the text (the checks then fail as they would).
+bool StartUpdateCheck() {
+    UpdateTextAhead& pending = PendingUpdateText();
+    try {
+        pending.local = sys::FileToWrite(Unit().ProgramFolder, kUpdateTextFile);
+    } catch (const std::exception&) {
+        return false;
+    }
+    SharedControls::DeleteFile(pending.local);
+    sys::PrepareDownloads();
+    pending.fetch = std::make_unique<sys::DownloadAhead>(
+        SharedControls::UpdateTextAddress(), pending.local, SharedControls::kUpdateTextLimits);
+    // Without a descriptor to watch, the answer is waited for here.
+    if (pending.fetch->Descriptor() < 0)
+        SettleUpdateCheck();
+    else
+        forms::host().WatchDescriptor(pending.fetch->Descriptor(), SettleUpdateCheck);
+    return true;
+}
+
+// Both checks on the main thread, each fetching the update text: a start
+// with no event loop to take an answer later.
+void CheckUpdatesNow() {
+    if (modINI::ReadSwitch(modINI::kAutoUpdate, Unit().SettingsPath)) frmSplash1::AutoUpdateCheck();
+    CompareUpdateDates(ReadUpdateDates);
+}
+
+// The update check starts a moment after the start form is painted, while
+// the dealer reads it: the network library's load (some thirty libraries)
+// then takes none of the processor time the form or a quick Continue needs.
+constexpr long kUpdateCheckDelayMs = 300;
+
+void StartUpdateCheckSoon() {
+    const int timer = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
+    itimerspec at{};
+    at.it_value.tv_nsec = kUpdateCheckDelayMs * 1'000'000;
+    if (timer < 0 || timerfd_settime(timer, 0, &at, nullptr) != 0) {
+        if (timer >= 0) close(timer);
+        if (!StartUpdateCheck()) CheckUpdatesNow();
+        return;
+    }
+    forms::host().WatchDescriptor(timer, [timer] {
+        forms::host().WatchDescriptor(timer, nullptr);
+        close(timer);
+        if (!StartUpdateCheck()) CheckUpdatesNow();
+    });
+}
+
+}  // namespace
+
+UpdateDates ReadUpdateDates() {
+    const std::string local = sys::FileToWrite(Unit().ProgramFolder, kUpdateTextFile);
+    SharedControls::DeleteFile(local);
+    return DatesAfter(SharedControls::DownloadFile(SharedControls::UpdateTextAddress(), local),
+                      local);
 }
 
 void ReleaseRunningCopy() {
@@ -161,9 +269,9 @@ void frmSplash1::DefaultAutoUpdate() {
         modINI::WriteSetting("GENERAL", modINI::kAutoUpdate.key, "True", file);
 }
 
-void frmSplash1::AutoUpdateCheck() {
+void frmSplash1::AutoUpdateCheck(const std::function<UpdateDates()>& read) {
     try {
-        UpdateDates dates = ReadUpdateDates();
+        UpdateDates dates = read();
         if (dates.Remote > dates.Installed &&
             forms::MsgBox("Run Web Update?", forms::vbYesNo + forms::vbQuestion,
                           "Update Available") == forms::vbYes)
@@ -223,24 +331,23 @@ void frmSplash1::Form_Load() {
     }
     forms::host().SetMousePointer(forms::vbDefault);
 
+    // A turn after the form is shown, once it is painted: the catalogue's
+    // check, and for a dealer the update check, took the processors its
+    // paint needs.
+    forms::RunInTurns([painted = false]() mutable {
+        if (!std::exchange(painted, true)) return true;
+        UnitState& unit = Unit();
+        if (unit.StockCheckUnderWay) unit.StockCheckUnderWay->LetGo();
+        if (!unit.InHouse && forms::host().HasEventLoop()) StartUpdateCheckSoon();
+        return false;
+    });
     if (u.InHouse) return;
 
-    if (modINI::ReadSwitch(modINI::kAutoUpdate, u.SettingsPath)) AutoUpdateCheck();
-
-    // The same comparison runs on every start; a failure is told as the
-    // automatic check tells it, and only while automatic updating is on: a
-    // failed check has switched it off and told it already.
-    try {
-        UpdateDates dates = ReadUpdateDates();
-        if (dates.Remote > dates.Installed) {
-            forms::MsgBox("Software updates are available. Please Download and Run The UPDATE",
-                          forms::vbExclamation + forms::vbOKOnly, "Date Sensitive Material");
-            SharedControls::RunWebUpdate();
-        }
-    } catch (const std::exception& e) {
-        if (modINI::ReadSwitch(modINI::kAutoUpdate, u.SettingsPath))
-            forms::MsgBox(Describe(e), forms::vbOKOnly, "Auto Update Failed");
-    }
+    // Without an event loop the turn above ran already and the update check
+    // runs here, in the order of the load; with one the start form is painted
+    // and used while the update site answers, or does not, and what the
+    // answer changes follows it.
+    if (!forms::host().HasEventLoop()) CheckUpdatesNow();
 
     SharedControls::CheckPriceTableDate();
 }

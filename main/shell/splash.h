@@ -6,6 +6,7 @@
 // around it ends the program. Opened first by Hubara's runner.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "main/state/settings.h"
@@ -29,7 +30,8 @@ struct UpdateDates {
 basic::Date ReleaseDate(const std::string& text);
 
 // Deletes the local update text, downloads it afresh and reads both release
-// dates. A failed download is no error (Remote stays 0); a missing or
+// dates (a start with an event loop fetches it on the helper instead and
+// takes the answer when it comes). A failed download is no error (Remote stays 0); a missing or
 // unreadable installed-date file and a text that is no date raise
 // RuntimeError.
 UpdateDates ReadUpdateDates();
@@ -44,8 +46,9 @@ class frmSplash1 : public forms::Form {
 
     // Stores "True" under AutoUpdate of section "GENERAL" when it reads empty.
     static void DefaultAutoUpdate();
-    // The automatic update check of a start with AutoUpdate set.
-    static void AutoUpdateCheck();
+    // The automatic update check of a start with AutoUpdate set, on the
+    // dates `read` gives (by default fetched afresh).
+    static void AutoUpdateCheck(const std::function<UpdateDates()>& read = ReadUpdateDates);
 
     void Form_Load() override;
 

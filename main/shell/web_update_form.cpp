@@ -1,7 +1,5 @@
 #include "main/shell/web_update_form.h"
 
-#include <sys/stat.h>
-
 #include <chrono>
 #include <exception>
 #include <thread>
@@ -16,6 +14,8 @@
 #include "platform/basic/format.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
+#include "platform/db/signing_key.h"
+#include "platform/db/update_signature.h"
 #include "platform/forms/host.h"
 #include "platform/print/printer.h"
 #include "platform/sys/checksum.h"
@@ -24,6 +24,7 @@
 #include "platform/sys/paths.h"
 #include "platform/sys/processes.h"
 #include "platform/sys/program_folder.h"
+#include "platform/sys/sealed_program.h"
 
 namespace hubara {
 
@@ -158,6 +159,7 @@ void frmUpdate::CompareVersions() {
         remote_ = basic::Left(updateText_, 8);
         file_ = modINI::ReadIni(kWebExeSection, "File", "", local);
         sha256_ = modINI::ReadIni(kWebExeSection, kWebExeSha256, "", local);
+        signature_ = modINI::ReadIni(kWebExeSection, kWebExeSignature, "", local);
         if (basic::CDate(remote_) > basic::CDate(installed_)) {
             const size_t at = basic::UCase(updateText_).find(basic::UCase(installed_));
             txtMain.SetText(installed_.empty() || at == std::string::npos
@@ -267,23 +269,42 @@ void frmUpdate::GetUpdateProgram(const std::string& local) {
     if (!sys::DownloadFile(SiteAddress() + SharedControls::kUpdatesPath + file_, local, limits,
                            &why))
         throw basic::RuntimeError(5, "The update program could not be downloaded: " + why);
-    const std::optional<std::string> digest = sys::FileSha256(local);
-    if (!digest || !sys::SameSha256(sha256_, *digest)) {
-        // A program that is not the one published is never run.
+    // Checked and started from one copy that cannot change, so what runs is
+    // what was checked.
+    std::optional<sys::SealedProgram> program = sys::SealedProgram::Copy(local, &why);
+    if (!program) {
         SharedControls::DeleteFile(local);
-        forms::MsgBox("The downloaded update program " + file_ +
-                          " does not match the checksum published with the update, so it was not "
-                          "started. Please try again later or apply the update from the Dealer "
-                          "Login.",
-                      forms::vbCritical, "Update Refused");
-        txtMain.SetText(updateText_);
-        cmdCancel.SetEnabled(true);
+        throw basic::RuntimeError(5, "The update program could not be read: " + why);
+    }
+    if (!sys::SameSha256(sha256_, program->Sha256())) {
+        Refuse(local, " does not match the checksum published with the update");
         return;
     }
-    chmod(local.c_str(), 0700);
-    if (sys::StartProgram({local}) <= 0) throw basic::RuntimeError(5, "Could not start " + local);
+    switch (db::CheckUpdateSignature(db::DeliveredCatalogueKey(), remote_, file_, program->Sha256(),
+                                     signature_)) {
+        case db::UpdateSignature::Holds:
+            break;
+        case db::UpdateSignature::Missing:
+            Refuse(local, " is not signed by the maker");
+            return;
+        case db::UpdateSignature::Wrong:
+            Refuse(local, " carries a signature that is not the maker's");
+            return;
+    }
+    if (program->Start({}) <= 0) throw basic::RuntimeError(5, "Could not start " + local);
     Unload();
     forms::host().End();
+}
+
+void frmUpdate::Refuse(const std::string& local, const std::string& why) {
+    // A program that is not the one the maker published is never run.
+    SharedControls::DeleteFile(local);
+    forms::MsgBox("The downloaded update program " + file_ + why +
+                      ", so it was not started and was deleted. Please try again later or apply "
+                      "the update from the Dealer Login.",
+                  forms::vbCritical, "Update Refused");
+    txtMain.SetText(updateText_);
+    cmdCancel.SetEnabled(true);
 }
 
 // ---- frmAbout ----------------------------------------------------------------

@@ -2,7 +2,8 @@
 // frmAbout. frmUpdate downloads the update text over HTTPS, shows the
 // changes newer than the installed release, and fetches the update program,
 // which it starts only when its SHA-256 equals the value the update text
-// publishes beside File in [WebExe]; Hubara then ends. Opened by
+// publishes beside File in [WebExe] and the maker's signature there holds
+// (platform/db/update_signature.h); Hubara then ends. Opened by
 // SharedControls::RunWebUpdate and the main menu's About item.
 #pragma once
 
@@ -13,10 +14,11 @@
 
 namespace hubara {
 
-// Where the installed release's date lies, and the key of the update
-// program's checksum beside File in section WebExe of the update text.
+// The keys of the update program's checksum and signature beside File in
+// section WebExe of the update text.
 inline constexpr const char* kWebExeSection = "WebExe";
 inline constexpr const char* kWebExeSha256 = "Sha256";
+inline constexpr const char* kWebExeSignature = "Signature";
 // The install folder, stored for the update program before a download.
 inline constexpr modINI::Setting kInstallDir{"General", "Install_Dir", ""};
 
@@ -61,8 +63,11 @@ class frmUpdate : public forms::Form {
     // The error's description + " Update Failed, Shutting Down.", then the end.
     void Failed(const std::string& description);
     void GetUpdateProgram(const std::string& local);
+    // Deletes a downloaded program that may not run and says why, naming it.
+    void Refuse(const std::string& local, const std::string& why);
 
-    std::string folder_, updateFolder_, installed_, remote_, updateText_, file_, sha256_;
+    std::string folder_, updateFolder_, installed_, remote_, updateText_, file_, sha256_,
+        signature_;
     bool activating_ = false;
 };
 

@@ -55,7 +55,7 @@ StockCheck::StockCheck(std::string path, const std::string& password, const db::
     if (::pipe2(done_, O_CLOEXEC) != 0)
         throw std::system_error(errno, std::generic_category(), "pipe2");
     const bool ahead = static_cast<bool>(guess);
-    auto check = [this, path = path_, password, stamp, guess = std::move(guess),
+    auto check = [this, path = path_, password, stamp, guess = std::move(guess), ahead,
                   signal = done_[1]](bool onWorker) {
         struct Signal {
             int fd;
@@ -67,6 +67,10 @@ StockCheck::StockCheck(std::string path, const std::string& password, const db::
                 });
             }
         } signalWhenDone{signal};
+        // Begun ahead, it waits for the program's first window to be painted
+        // (or for its verdict to be asked for): on two processors its reads
+        // took the time that paint needs.
+        if (onWorker && ahead && !MayStart()) return std::optional<db::SealState>();
         db::Connection stock;
         stock.Open(path, db::Mode::Sealed, password);
         // This connection passes over the file once: a few pages of cache,
@@ -156,19 +160,27 @@ void StockCheck::ReadGuesses(db::Connection& stock, std::vector<std::string> que
     }
 }
 
-void StockCheck::CloseReads() {
+void StockCheck::Raise(bool StockCheck::*flag) {
     {
         std::lock_guard lock(mutex_);
-        readsClosed_ = true;
+        this->*flag = true;
     }
     closed_.notify_all();
 }
 
-bool StockCheck::ReadsClosed() {
+bool StockCheck::WaitFor(bool StockCheck::*flag) {
     std::unique_lock lock(mutex_);
-    closed_.wait(lock, [this] { return readsClosed_ || dropped_; });
+    closed_.wait(lock, [&] { return this->*flag || dropped_; });
     return !dropped_;
 }
+
+void StockCheck::CloseReads() { Raise(&StockCheck::readsClosed_); }
+
+bool StockCheck::ReadsClosed() { return WaitFor(&StockCheck::readsClosed_); }
+
+void StockCheck::LetGo() { Raise(&StockCheck::go_); }
+
+bool StockCheck::MayStart() { return WaitFor(&StockCheck::go_); }
 
 bool StockCheck::Dropped() {
     std::lock_guard lock(mutex_);
@@ -181,6 +193,7 @@ bool StockCheck::CoversOpen(const std::string& path, const std::string& password
 }
 
 std::optional<db::SealState> StockCheck::Verdict() {
+    LetGo();
     CloseReads();
     return result_.get();
 }

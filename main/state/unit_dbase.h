@@ -59,6 +59,9 @@ class StockCheck {
     bool ReadLater(std::string query, db::LoadedTable& target);
     // No more reads will be asked for: the worker goes on to them.
     void CloseReads();
+    // A check given a guess (begun ahead of the start) waits for this, or
+    // for its verdict to be asked for, before it checks and reads anything.
+    void LetGo();
 
     // The seal's state, waited for; none when the file changed meanwhile,
     // so the check cannot vouch for what another connection read. Engine
@@ -80,6 +83,12 @@ class StockCheck {
   private:
     // Waits for the reads to be closed; false when the check was dropped.
     bool ReadsClosed();
+    // Waits for LetGo; false when the check was dropped.
+    bool MayStart();
+    // Sets the flag under the lock and wakes the waiters; waits for the flag
+    // or the drop (false for the drop).
+    void Raise(bool StockCheck::*flag);
+    bool WaitFor(bool StockCheck::*flag);
     bool Dropped();
     // Reads each guessed query ahead on `stock`, while ReadLater may claim it.
     void ReadGuesses(db::Connection& stock, std::vector<std::string> queries);
@@ -90,7 +99,7 @@ class StockCheck {
     int done_[2] = {-1, -1};
     std::mutex mutex_;
     std::condition_variable closed_;
-    bool readsClosed_ = false, dropped_ = false;
+    bool readsClosed_ = false, dropped_ = false, go_ = false;
     // A list: the worker fills a guessed read while ReadLater adds others.
     std::list<Read> reads_;
     std::future<std::optional<db::SealState>> result_;

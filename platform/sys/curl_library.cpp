@@ -2,10 +2,14 @@
 
 #include <dlfcn.h>
 #include <openssl/crypto.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <future>
 #include <memory>
+#include <mutex>
 #include <system_error>
+#include <vector>
 
 #include "platform/sys/download.h"
 #include "platform/sys/helper_thread.h"
@@ -73,29 +77,93 @@ const CurlLibrary* Curl(std::string* why) {
     return loaded.library ? &*loaded.library : nullptr;
 }
 
+namespace {
+
+// What ends the program waits for: the helper's jobs that may use the
+// network library. Made after the crypto library's set-up, so it is torn
+// down (and waits) before the crypto library's clean-up runs.
+struct WaitAtTheEnd {
+    std::mutex mutex;
+    std::vector<std::shared_future<void>> jobs;
+    ~WaitAtTheEnd() {
+        std::lock_guard<std::mutex> hold(mutex);
+        for (const auto& job : jobs) job.wait();
+    }
+};
+
+WaitAtTheEnd& AtTheEnd() {
+    OPENSSL_init_crypto(OPENSSL_INIT_ATFORK, nullptr);
+    static WaitAtTheEnd waits;
+    return waits;
+}
+
+// `job` on the helper; the program's end waits for it. False when the
+// helper cannot be started.
+bool RunWaitedFor(std::function<void()> job) {
+    auto done = std::make_shared<std::promise<void>>();
+    WaitAtTheEnd& waits = AtTheEnd();
+    try {
+        RunOnHelper([done, job = std::move(job)] {
+            job();
+            done->set_value();
+        });
+    } catch (const std::system_error&) {
+        return false;
+    }
+    std::lock_guard<std::mutex> hold(waits.mutex);
+    waits.jobs.push_back(done->get_future().share());
+    return true;
+}
+
+}  // namespace
+
+struct DownloadAhead::State {
+    int fd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    std::promise<bool> promise;
+    std::shared_future<bool> result = promise.get_future().share();
+    std::string error;
+    ~State() {
+        if (fd >= 0) close(fd);
+    }
+    void Finish(bool ok, std::string why) {
+        error = std::move(why);
+        promise.set_value(ok);
+        const uint64_t one = 1;
+        if (fd >= 0) (void)!write(fd, &one, sizeof one);
+    }
+};
+
+DownloadAhead::DownloadAhead(const std::string& url, const std::string& path,
+                             const DownloadLimits& limits)
+    : state_(std::make_shared<State>()) {
+    auto job = [state = state_, url, path, limits] {
+        std::string why;
+        const bool ok = DownloadFile(url, path, limits, &why);
+        state->Finish(ok, why);
+    };
+    // Without a helper the download runs here: late, but bounded.
+    if (!RunWaitedFor(job)) job();
+}
+
+DownloadAhead::~DownloadAhead() = default;
+
+int DownloadAhead::Descriptor() const { return state_->fd; }
+
+bool DownloadAhead::Ended() const {
+    return state_->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool DownloadAhead::Result(std::string* error) const {
+    const bool ok = state_->result.get();
+    if (!ok && error) *error = state_->error;
+    return ok;
+}
+
 void PrepareDownloads() {
     // A program that ends at once (a start refused) waits for the load:
-    // curl's set-up would meet the crypto library torn down under it. The
-    // crypto library's clean-up is registered before the wait, so it runs
-    // after it.
-    OPENSSL_init_crypto(OPENSSL_INIT_ATFORK, nullptr);
-    static struct LoadAtTheEnd {
-        std::shared_future<void> done;
-        ~LoadAtTheEnd() {
-            if (done.valid()) done.wait();
-        }
-    } atTheEnd;
-    if (atTheEnd.done.valid()) return;
-    auto loaded = std::make_shared<std::promise<void>>();
-    try {
-        RunOnHelper([loaded] {
-            Loaded();
-            loaded->set_value();
-        });
-        atTheEnd.done = loaded->get_future().share();
-    } catch (const std::system_error&) {
-        // The first download loads it then.
-    }
+    // curl's set-up would meet the crypto library torn down under it.
+    static const bool started = RunWaitedFor([] { Loaded(); });
+    (void)started;  // else the first download loads it
 }
 
 }  // namespace sys

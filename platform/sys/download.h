@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 namespace sys {
@@ -22,8 +23,32 @@ bool DownloadFile(const std::string& url, const std::string& path, const Downloa
                   std::string* error = nullptr);
 
 // Loads the network library on the helper thread, for a program that
-// downloads soon after it starts: the download then waits only for what is
-// left of the load, if anything.
+// downloads soon after it starts (a DownloadAhead queued after it runs
+// once it is loaded): the download then waits only for what is left of the
+// load, if anything.
 void PrepareDownloads();
+
+// A download on the helper thread, behind the network library's load
+// (PrepareDownloads), so that a window can be painted and used while it
+// runs: Descriptor() turns readable once it has ended, for an event loop to
+// watch. A program that ends meanwhile waits for it (bounded by its limits):
+// the network library must not meet the crypto library torn down under it.
+class DownloadAhead {
+  public:
+    DownloadAhead(const std::string& url, const std::string& path, const DownloadLimits& limits);
+    ~DownloadAhead();
+    DownloadAhead(const DownloadAhead&) = delete;
+    DownloadAhead& operator=(const DownloadAhead&) = delete;
+
+    // -1 when none could be made: Result() then waits.
+    int Descriptor() const;
+    bool Ended() const;
+    // Waits for the end; DownloadFile's result and reason.
+    bool Result(std::string* error = nullptr) const;
+
+  private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
 
 }  // namespace sys

@@ -1,7 +1,9 @@
 // Hubara under the Qt host on the offscreen platform: the start form shows,
 // its Continue button opens the main menu with its drawn layout pictures,
 // and both windows are grabbed as PNG files into build/tests/; a second start
-// knocking brings the running copy's window to the front.
+// knocking brings the running copy's window to the front. An update site
+// that stalls or answers late holds neither the start form nor Continue;
+// its late answer is taken when it comes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,6 +15,8 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "apps/hubara/tests/offscreen_app.h"
 #include "main/shell/config_menu.h"
@@ -23,6 +27,7 @@
 #include "main/state/unit_dbase.h"
 #include "platform/qt/qt_host.h"
 #include "platform/sys/single_instance.h"
+#include "platform/sys/testing/local_http_server.h"
 
 namespace hubara {
 namespace {
@@ -119,6 +124,103 @@ TEST(HubaraUnderQt, StartFormThenMainMenuWithItsPictures) {
     if (u.StockConnection.IsOpen()) UnitDBase::CloseStockDb(u);
     u.ActiveForm = nullptr;
     ReleaseRunningCopy();
+}
+
+// The Qt host with the dealer's answers: each message box is recorded and
+// answered at once, and the update dialog is recorded and closed, as its
+// close box would close it.
+class AnsweringHost : public qthost::QtHost {
+  public:
+    forms::MsgBoxResult MsgBox(const forms::MessageBox& box) override {
+        told.push_back(box.title + ": " + box.text);
+        return box.text == "Run Web Update?" ? forms::vbNo : forms::vbOK;
+    }
+    void ShowModal(forms::Form& f) override {
+        if (f.Name() != "frmUpdate") return QtHost::ShowModal(f);
+        told.push_back("frmUpdate");
+        f.Unload();
+    }
+    std::vector<std::string> told;
+};
+
+class StalledUpdateSite : public ::testing::Test {
+  protected:
+    using Clock = std::chrono::steady_clock;
+    StalledUpdateSite() {
+        testing::UseOffscreenApplication();
+        home.Set("General", "UpdateSite", server.Host());
+        home.Set("General", "AutoUpdate", "True");
+        home.Write("Update/Current.xvx", "06/01/26,installed\r\n");
+        host.SetAppTitle("Quorvex");
+        forms::SetRegistry(&Forms());
+    }
+    ~StalledUpdateSite() override {
+        forms::SetRegistry(nullptr);
+        UnitState& u = Unit();
+        if (u.StockConnection.IsOpen()) UnitDBase::CloseStockDb(u);
+        u.ActiveForm = nullptr;
+        ReleaseRunningCopy();
+    }
+    // Turns the event loop until `done` or `bound` has passed.
+    static bool Turn(const std::function<bool()>& done, std::chrono::milliseconds bound) {
+        const auto end = Clock::now() + bound;
+        while (!done() && Clock::now() < end)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+    // Starts the program; the time until the start form is shown.
+    Clock::duration StartToStartForm() {
+        const auto start = Clock::now();
+        host.Guard(Start);
+        splash = host.OpenForms().empty() ? nullptr
+                                          : dynamic_cast<frmSplash1*>(host.OpenForms().front());
+        host.SyncAll();
+        const auto took = Clock::now() - start;
+        EXPECT_NE(splash, nullptr);
+        if (splash) {
+            EXPECT_TRUE(host.WindowOf(*splash)->isVisible());
+        }
+        return took;
+    }
+
+    testing::ProgramFolderFixture home;
+    sys::testing::LocalHttpServer server;
+    AnsweringHost host;
+    forms::ScopedHost scope{host};
+    frmSplash1* splash = nullptr;
+};
+
+TEST_F(StalledUpdateSite, TheStartFormAndContinueDoNotWaitForASiteThatNeverAnswers) {
+    server.Stall("/updates/Update.txt");
+    // Waiting for the site would take its bound of 2 s, twice with
+    // automatic updating.
+    EXPECT_LT(StartToStartForm(), std::chrono::milliseconds(1500));
+    ASSERT_NE(splash, nullptr);
+    auto* cont = qobject_cast<QPushButton*>(host.WidgetOf(splash->Command1));
+    ASSERT_NE(cont, nullptr);
+    const auto clicked = Clock::now();
+    cont->click();
+    EXPECT_TRUE(Turn([&] { return dynamic_cast<Config*>(host.ActiveForm()) != nullptr; },
+                     std::chrono::milliseconds(1000)));
+    EXPECT_LT(Clock::now() - clicked, std::chrono::milliseconds(1000));
+    // The site never answers: nothing is told.
+    Turn([] { return false; }, std::chrono::milliseconds(2500));
+    EXPECT_TRUE(host.told.empty()) << host.told.front();
+}
+
+TEST_F(StalledUpdateSite, ALateAnswerIsTakenWhenItComes) {
+    server.ServeAfter("/updates/Update.txt", "07/15/26\r\nChanges of the release\r\n",
+                      std::chrono::milliseconds(700));
+    StartToStartForm();
+    // Shown before the answer came.
+    EXPECT_TRUE(host.told.empty()) << host.told.front();
+    ASSERT_TRUE(Turn([&] { return host.told.size() >= 3; }, std::chrono::seconds(6)));
+    EXPECT_EQ(host.told, (std::vector<std::string>{
+                             "Update Available: Run Web Update?",
+                             "Date Sensitive Material: Software updates are available. Please "
+                             "Download and Run The UPDATE",
+                             "frmUpdate",
+                         }));
 }
 
 }  // namespace

@@ -302,20 +302,19 @@ class LoopHost : public forms::ScriptHost {
 };
 
 // The web update closes and opens the catalogue again while the first
-// start's check of it is still left to a worker: the loop stops watching
-// the check's descriptor before it closes, and the catalogue opened again
-// is checked in full.
+// start's check of it is still left to a worker (the price-table date check
+// offers it from the start form's load; the update site's answer comes
+// later): the loop stops watching the check's descriptor before it closes,
+// and the catalogue opened again is checked in full.
 TEST_F(Startup, AWebUpdateBeforeTheVerdictLeavesNoClosedDescriptorWatched) {
-    home.Write("Update/Current.xvx", "06/01/26\r\n");
-    home.Set("General", "AutoUpdate", "True");
-    Publish("07/15/26");
+    UseOutOfDateStock();
     std::ostringstream out, err;
     std::vector<int> stale;
     {
         LoopHost host(out);
         forms::ScopedHost scope(host);
         std::istringstream in(
-            "answer \"Run Web Update?\" -> Yes\n"
+            "answer \"PRICE TABLES ARE OUT OF DATE\" -> Yes\n"
             "print Me.Caption\n"
             "close\n");
         EXPECT_EQ(host.Run(in, "scenario", Program(), {}, err), 0) << err.str();

@@ -1,6 +1,7 @@
 // The update dialog against an update site on 127.0.0.1: a newer release is
 // offered with its newer changes only, an update program whose checksum
-// matches the published one is started, one that does not is refused.
+// matches the published one and that the maker signed is started, one whose
+// checksum does not match is refused (the signatures: apps/tests).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +11,8 @@
 #include "main/shell/web_update_form.h"
 #include "main/state/shared_variables.h"
 #include "main/state/testing/program_folder_fixture.h"
+#include "platform/db/testing/delivered_signing_key.h"
+#include "platform/db/update_signature.h"
 #include "platform/forms/testing/test_host.h"
 #include "platform/print/printer.h"
 #include "platform/sys/checksum.h"
@@ -18,9 +21,6 @@
 
 namespace hubara {
 namespace {
-
-// A harmless update program: it leaves a note beside itself.
-constexpr const char* kProgram = "#!/bin/sh\necho ran > \"$(dirname \"$0\")/ran.txt\"\n";
 
 class WebUpdateTest : public ::testing::Test {
   protected:
@@ -32,7 +32,11 @@ class WebUpdateTest : public ::testing::Test {
         home.Set("General", "UseFtp", "1");
         std::filesystem::create_directories(home.Path("Update"));
         home.Write("Update/Current.xvx", "06/01/26,installed\r\n");
-        server.Serve("/updates/setup.sh", kProgram);
+        server.Serve("/updates/setup.sh", Program());
+    }
+    // A harmless update program: it leaves a note in the update folder.
+    std::string Program() {
+        return "#!/bin/sh\necho ran > '" + home.Path("Update/ran.txt") + "'\n";
     }
     std::string UpdateText(const std::string& date, const std::string& sha) {
         return date +
@@ -42,7 +46,7 @@ class WebUpdateTest : public ::testing::Test {
     }
     std::string Sha() {
         sys::testing::TempFolder dir;
-        return *sys::FileSha256(dir.Write("p", kProgram));
+        return *sys::FileSha256(dir.Write("p", Program()));
     }
     // Shows the dialog (load and activation); true when it ended the program.
     bool Click(forms::CommandButton& button) {
@@ -97,7 +101,9 @@ TEST_F(WebUpdateTest, SameReleaseIsCurrentAndAMissingTextIsTold) {
 }
 
 TEST_F(WebUpdateTest, ProgramWithThePublishedChecksumIsStarted) {
-    server.Serve("/updates/Update.txt", UpdateText("12/01/26", Sha()));
+    server.Serve("/updates/Update.txt",
+                 db::SignUpdateText(UpdateText("12/01/26", ""), "setup.sh", Sha(),
+                                    db::testing::DeliveredSigningKey()));
     host.AnswerOthers(forms::vbOK);  // the install-folder note
     frmUpdate dialog;
     dialog.Show();

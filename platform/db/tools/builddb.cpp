@@ -2,9 +2,12 @@
 // script files, in the order given, stamps it with the salted hash of the
 // database password read from a file (kept off the command line) and, given
 // a signing key (an Ed25519 private key in PEM form), seals its content
-// signed with that key.
+// signed with that key. With --sign-update it signs an update program
+// instead: the update text gets the program's name, digest and signature
+// in its WebExe section, replaced in place.
 //
 //   quorvex_builddb [--password-file FILE] [--signing-key FILE] OUTPUT.db SCRIPT.sql...
+//   quorvex_builddb --signing-key FILE --sign-update UPDATE.txt PROGRAM
 
 #include <iostream>
 #include <optional>
@@ -14,17 +17,22 @@
 #include "platform/basic/error.h"
 #include "platform/db/connection.h"
 #include "platform/db/signing_key.h"
+#include "platform/db/update_signature.h"
+#include "platform/sys/checksum.h"
 #include "platform/sys/file_lock.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: quorvex_builddb [--password-file FILE] [--signing-key FILE] OUTPUT.db "
-    "SCRIPT.sql...\n";
+    "SCRIPT.sql...\n"
+    "       quorvex_builddb --signing-key FILE --sign-update UPDATE.txt PROGRAM\n";
 
 struct Options {
     std::string password;
     std::optional<db::SigningKey> signer;
+    bool signUpdate = false;
+    std::string updateText;  // with --sign-update: the text read, signed in `output`
     std::string output;
     std::vector<std::string> scripts;
 };
@@ -41,6 +49,10 @@ std::optional<Options> Parse(const std::vector<std::string>& args) {
         }
         if (args[i] == "--password-file") {
             options.password = text.substr(0, text.find_first_of("\r\n"));
+        } else if (args[i] == "--sign-update") {
+            options.signUpdate = true;
+            options.updateText = text;
+            options.output = args[i + 1];
         } else if (args[i] == "--signing-key") {
             try {
                 options.signer = db::SigningKey::FromPem(text);
@@ -53,6 +65,15 @@ std::optional<Options> Parse(const std::vector<std::string>& args) {
             return std::nullopt;
         }
     }
+    if (options.signUpdate) {
+        // The program signed: exactly one, and a key to sign it with.
+        if (i + 1 != args.size() || !options.signer) {
+            std::cerr << kUsage;
+            return std::nullopt;
+        }
+        options.scripts.push_back(args[i]);
+        return options;
+    }
     if (i >= args.size()) {
         std::cerr << kUsage;
         return std::nullopt;
@@ -62,11 +83,31 @@ std::optional<Options> Parse(const std::vector<std::string>& args) {
     return options;
 }
 
+// The update text at `options.output` rewritten with the program's
+// signature; the program is named by its file name, as the text names it.
+int SignUpdate(const Options& options) {
+    const std::string& program = options.scripts.front();
+    const std::optional<std::string> digest = sys::FileSha256(program);
+    if (!digest) {
+        std::cerr << "quorvex_builddb: cannot read " << program << "\n";
+        return 1;
+    }
+    const std::string name = program.substr(program.find_last_of('/') + 1);
+    const std::string text = db::SignUpdateText(options.updateText, name, *digest, *options.signer);
+    std::string error;
+    if (!sys::WriteFileAtomic(options.output, text, &error)) {
+        std::cerr << "quorvex_builddb: " << options.output << ": " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::optional<Options> options = Parse({argv + 1, argv + argc});
     if (!options) return 2;
+    if (options->signUpdate) return SignUpdate(*options);
     try {
         db::BuildDatabase(options->output, options->scripts, options->password,
                           options->signer ? &*options->signer : nullptr);

@@ -1,6 +1,7 @@
 // LocalHttpServer: an HTTP server on 127.0.0.1 that a test starts and stops.
 // It serves the texts and redirects it is given, answers 404 elsewhere and
-// records the paths asked for; a path can also stall or answer without end.
+// records the paths asked for; a path can also stall, answer late or answer
+// without end.
 // Used by the download and start-up tests.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
@@ -31,6 +33,7 @@ class LocalHttpServer {
         stop_ = true;
         thread_.join();
         for (int c : held_) close(c);
+        for (const Late& l : due_) close(l.fd);
         close(fd_);
     }
     LocalHttpServer(const LocalHttpServer&) = delete;
@@ -44,11 +47,19 @@ class LocalHttpServer {
     void Serve(const std::string& path, const std::string& body) {
         std::lock_guard<std::mutex> g(m_);
         replies_[path] = Reply("200 OK", "", body);
+        delays_.erase(path);
     }
     // `path` answers 302 to `location`.
     void Redirect(const std::string& path, const std::string& location) {
         std::lock_guard<std::mutex> g(m_);
         replies_[path] = Reply("302 Found", "Location: " + location + "\r\n", "");
+    }
+    // `path` answers 200 with `body`, `delay` after the request came.
+    void ServeAfter(const std::string& path, const std::string& body,
+                    std::chrono::milliseconds delay) {
+        std::lock_guard<std::mutex> g(m_);
+        replies_[path] = Reply("200 OK", "", body);
+        delays_[path] = delay;
     }
     // `path` takes the request and never answers.
     void Stall(const std::string& path) {
@@ -75,6 +86,7 @@ class LocalHttpServer {
 
     void Run() {
         while (!stop_) {
+            SendDue();
             pollfd p{fd_, POLLIN, 0};
             if (poll(&p, 1, 20) != 1) continue;
             int c = accept(fd_, nullptr, nullptr);
@@ -94,6 +106,10 @@ class LocalHttpServer {
                 requests_.push_back(path);
                 auto it = replies_.find(path);
                 reply = it != replies_.end() ? it->second : Reply("404 Not Found", "", "");
+                if (auto late = delays_.find(path); late != delays_.end()) {
+                    due_.push_back({c, std::chrono::steady_clock::now() + late->second, reply});
+                    continue;
+                }
             }
             if (reply == kStall) {
                 held_.push_back(c);
@@ -108,6 +124,20 @@ class LocalHttpServer {
         }
     }
 
+    // The late answers whose time has come.
+    void SendDue() {
+        const auto now = std::chrono::steady_clock::now();
+        for (auto it = due_.begin(); it != due_.end();) {
+            if (it->at > now) {
+                ++it;
+                continue;
+            }
+            (void)!write(it->fd, it->reply.data(), it->reply.size());
+            close(it->fd);
+            it = due_.erase(it);
+        }
+    }
+
     void SendEndless(int c) {
         std::string head = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
         (void)!write(c, head.data(), head.size());
@@ -118,6 +148,13 @@ class LocalHttpServer {
 
     static constexpr const char* kStall = "\x01stall";
     static constexpr const char* kEndless = "\x01endless";
+    struct Late {
+        int fd;
+        std::chrono::steady_clock::time_point at;
+        std::string reply;
+    };
+    std::vector<Late> due_;  // only the server's thread touches it
+    std::map<std::string, std::chrono::milliseconds> delays_;
     std::vector<int> held_;
     int fd_ = -1;
     uint16_t port_ = 0;
