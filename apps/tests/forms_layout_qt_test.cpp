@@ -2,8 +2,8 @@
 // under the Qt host on an offscreen screen of 1366 x 768 as a dealer's
 // laptop has it: each caption, text and entry fits its control as Qt draws
 // it, no two visible controls overlap, each control lies inside its
-// container, and the form shows whole in the 1366 x 700 its window has
-// there below the title bar, menu bar included. Each form is written as a PNG
+// container, and the form shows whole in the inside its window has there
+// within its title bar and borders, menu bar included. Each form is written as a PNG
 // into build/tests/forms/ for review.
 #include <gtest/gtest.h>
 
@@ -48,6 +48,7 @@
 #include "main/state/testing/program_folder_fixture.h"
 #include "platform/db/connection.h"
 #include "platform/draw/canvas.h"
+#include "platform/forms/layout.h"
 #include "platform/forms/testing/form_checks.h"
 #include "platform/qt/qt_host.h"
 #include "suite/customer_database.h"
@@ -145,9 +146,11 @@ std::vector<std::string> LayoutFaults(const qthost::QtHost& host, const forms::F
         const int width = Px(form.ScaleWidth());
         const int height =
             Px(form.ScaleHeight()) + (bar && bar->isVisible() ? bar->sizeHint().height() : 0);
-        if (width > 1366 || height > 700)
+        const int room[] = {Px(forms::Layout::kScreenWidth), Px(forms::Layout::kScreenHeight)};
+        if (width > room[0] || height > room[1])
             fault("its inside is " + std::to_string(width) + " x " + std::to_string(height) +
-                  " px, more than the 1366 x 700 a laptop's window has");
+                  " px, more than the " + std::to_string(room[0]) + " x " +
+                  std::to_string(room[1]) + " a laptop's window has");
     }
     return faults;
 }

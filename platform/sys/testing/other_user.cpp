@@ -92,22 +92,26 @@ ReachableProgram::ReachableProgram(const std::string& name) {
     fs::create_directories(root / "bin");
     program_ = (root / "bin" / name).string();
     CopyFile(build / "bin" / name, program_);
-    if (fs::is_directory(build / "lib")) fs::copy(build / "lib", root / "lib", fs::copy_options::recursive);
+    if (fs::is_directory(build / "lib"))
+        fs::copy(build / "lib", root / "lib", fs::copy_options::recursive);
     fs::create_directories(root / "share");
     fs::copy(QUORVEX_SHARE_DIR, root / "share/quorvex", fs::copy_options::recursive);
 
     // Shared floors (a sanitizer build's) are found through the build's
     // run paths, which the user may not reach: the copies come first.
     std::set<std::string> libraries = BuildLibraries(program_);
-    for (const auto& e : fs::recursive_directory_iterator(root / "lib", fs::directory_options::none))
+    std::error_code none;
+    for (const auto& e : fs::recursive_directory_iterator(root / "lib", none))
         if (e.path().extension() == ".so")
             for (const std::string& l : BuildLibraries(e.path().string())) libraries.insert(l);
     if (!libraries.empty()) {
         fs::create_directories(root / "floors");
-        for (const std::string& l : libraries) CopyFile(l, root / "floors" / fs::path(l).filename());
+        for (const std::string& l : libraries)
+            CopyFile(l, root / "floors" / fs::path(l).filename());
         const char* old = getenv("LD_LIBRARY_PATH");
-        environment_.emplace_back("LD_LIBRARY_PATH", (root / "floors").string() +
-                                                         (old && *old ? ":" + std::string(old) : ""));
+        environment_.emplace_back(
+            "LD_LIBRARY_PATH",
+            (root / "floors").string() + (old && *old ? ":" + std::string(old) : ""));
     }
     // A sanitizer that cannot read its suppression file ends the program.
     for (const char* variable : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {

@@ -53,8 +53,8 @@ class ReachableProgram {
 
 // In a forked child: takes the user `uid`/`gid` when it is not this
 // process's (other groups dropped), enters `workFolder` (unless empty) and
-// runs `program` with `args` (after its name). Ends the child with kCouldNotChangeUser or kCouldNotStart, the cause on
-// standard error, when it cannot.
+// runs `program` with `args` (after its name). Ends the child with kCouldNotChangeUser or
+// kCouldNotStart, the cause on standard error, when it cannot.
 [[noreturn]] void ExecAs(uid_t uid, gid_t gid, const std::string& workFolder,
                          const std::string& program, const std::vector<std::string>& args);
 
