@@ -155,7 +155,8 @@ std::optional<QRect> FrameOf(WId id) {
 std::optional<QRect> SettledFrame(QWidget* window) {
     std::optional<QRect> last;
     int same = 0;
-    for (auto end = std::chrono::steady_clock::now() + 4s; std::chrono::steady_clock::now() < end;) {
+    for (auto end = std::chrono::steady_clock::now() + 4s;
+         std::chrono::steady_clock::now() < end;) {
         QApplication::processEvents(QEventLoop::AllEvents, 30);
         std::this_thread::sleep_for(30ms);
         const std::optional<QRect> now = FrameOf(window->winId());

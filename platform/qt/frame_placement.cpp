@@ -82,7 +82,8 @@ class FramePlacer : public QObject {
             // resizing comes from the window manager and stays as it is).
             QTimer::singleShot(0, this, [this] {
                 const QMargins frame = FrameOf(window_.windowHandle());
-                if (!frame.isNull() && window_.isVisible() && !Whole(window_)) Place(window_, frame);
+                if (!frame.isNull() && window_.isVisible() && !Whole(window_))
+                    Place(window_, frame);
             });
         }
         return false;
