@@ -54,13 +54,8 @@ def closure(path, cache):
         return cache[path]
     cache[path] = set()
     found = set()
-    here = os.path.dirname(path)
-    for target in INCLUDE.findall(read(path).decode("utf-8", "replace")):
-        for candidate in (target, os.path.normpath(os.path.join(here, target))):
-            if os.path.isfile(os.path.join(ROOT, candidate)):
-                found.add(candidate)
-                found |= closure(candidate, cache)
-                break
+    for named in direct_includes(path):
+        found |= {named} | closure(named, cache)
     cache[path] = found
     return found
 

@@ -29,6 +29,7 @@
 #include <sstream>
 
 #include "apps/hubara/tests/offscreen_app.h"
+#include "apps/tests/heavyglass_registries.h"
 #include "heavyglass/common/form/start.h"
 #include "heavyglass/common/scene/scene.h"
 #include "heavyglass/common/scene/scene_paint.h"
@@ -283,23 +284,11 @@ class FormsLayoutUnderQt : public ::testing::Test {
 TEST_F(FormsLayoutUnderQt, EveryFormHubaraRegistersReadsWhole) { CheckRegistry(Program()); }
 
 TEST_F(FormsLayoutUnderQt, EveryFormOfTheHeavyGlassProgramsReadsWhole) {
-    const std::pair<const heavyglass::Program*, forms::ProgramSpec> programs[] = {
-        {&heavyglass::kGlidara, heavyglass::GlidaraProgram()},
-        {&heavyglass::kSwingara, heavyglass::SwingaraProgram()},
-        {&heavyglass::kAxlara, heavyglass::AxlaraProgram()},
-        {&heavyglass::kTurnara, heavyglass::TurnaraProgram()},
-        {&heavyglass::kFixara, heavyglass::FixaraProgram()},
-    };
-    for (const auto& [program, spec] : programs) {
-        SCOPED_TRACE(program->Binary);
-        heavyglass::SharedVariables::Unit() = heavyglass::UnitState{};
-        heavyglass::Start() = heavyglass::StartState{};
-        heavyglass::Start().Program = program;
-        heavyglass::Start().ProgramFolder = home_.Path("");
-        heavyglass::Start().SettingsPath = home_.SettingsFile();
-        CheckRegistry(spec, std::string(program->Binary) + "_");
-    }
-    heavyglass::Start() = heavyglass::StartState{};
+    apps_testing::ForEachHeavyGlassProgram(
+        home_.Path(""), home_.SettingsFile(),
+        [this](const heavyglass::Program& program, const forms::ProgramSpec& spec) {
+            CheckRegistry(spec, std::string(program.Binary) + "_");
+        });
 }
 
 // A dealer with a larger screen makes the window larger: the resizer moves

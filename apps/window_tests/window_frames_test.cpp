@@ -22,13 +22,7 @@
 #include <thread>
 #include <vector>
 
-#include "heavyglass/common/form/start.h"
-#include "heavyglass/common/state/unit_state.h"
-#include "heavyglass/hinge/swingara_program.h"
-#include "heavyglass/panel/fixara_program.h"
-#include "heavyglass/pivot/turnara_program.h"
-#include "heavyglass/pivothinge/axlara_program.h"
-#include "heavyglass/roller/glidara_program.h"
+#include "apps/tests/heavyglass_registries.h"
 #include "main/shell/hubara_program.h"
 #include "main/state/shared_variables.h"
 #include "main/state/testing/program_folder_fixture.h"
@@ -264,23 +258,11 @@ LaptopDisplay* WindowFrames::display_ = nullptr;
 TEST_F(WindowFrames, EveryHubaraFormOpensWholeOnTheScreen) { ExpectRegistry(hubara::Program()); }
 
 TEST_F(WindowFrames, EveryHeavyGlassFormOpensWholeOnTheScreen) {
-    const std::pair<const heavyglass::Program*, forms::ProgramSpec> programs[] = {
-        {&heavyglass::kGlidara, heavyglass::GlidaraProgram()},
-        {&heavyglass::kSwingara, heavyglass::SwingaraProgram()},
-        {&heavyglass::kAxlara, heavyglass::AxlaraProgram()},
-        {&heavyglass::kTurnara, heavyglass::TurnaraProgram()},
-        {&heavyglass::kFixara, heavyglass::FixaraProgram()},
-    };
-    for (const auto& [program, spec] : programs) {
-        SCOPED_TRACE(program->Binary);
-        heavyglass::SharedVariables::Unit() = heavyglass::UnitState{};
-        heavyglass::Start() = heavyglass::StartState{};
-        heavyglass::Start().Program = program;
-        heavyglass::Start().ProgramFolder = home_.Path("");
-        heavyglass::Start().SettingsPath = home_.SettingsFile();
-        ExpectRegistry(spec);
-    }
-    heavyglass::Start() = heavyglass::StartState{};
+    apps_testing::ForEachHeavyGlassProgram(
+        home_.Path(""), home_.SettingsFile(),
+        [this](const heavyglass::Program&, const forms::ProgramSpec& spec) {
+            ExpectRegistry(spec);
+        });
 }
 
 // A short question under a long title: the box is wide enough to show the
