@@ -93,7 +93,7 @@ class FramePlacer : public QObject {
     // by without a frame, as on a screen without one), its own frame decides.
     void Settle() {
         const QMargins frame = FrameOf(window_.windowHandle());
-        if (frame.isNull() && ++tries_ < 80) return;
+        if (frame.isNull() && ++tries_ < 200) return;  // five seconds
         settle_.stop();
         if (!frame.isNull() && window_.isVisible() && (frame != guessed_ || !Whole(window_)))
             Place(window_, frame);
