@@ -3,8 +3,10 @@
 // programs register, and a message box, opens with its whole frame (title
 // bar and borders) inside what the panel leaves, measured as the X server and
 // the window manager tell it, not as Qt believes it placed the window.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,12 +51,18 @@ std::string Run(const std::string& command) {
     return out;
 }
 
-pid_t Start(const std::vector<std::string>& args, int keepFd = -1) {
+// A helper process that ends with the test, however the test ends, its
+// output in `log`.
+pid_t Start(const std::vector<std::string>& args, const std::string& log, int keepFd = -1) {
     const pid_t child = fork();
     if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         std::vector<char*> argv;
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
+        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(out, 1);
+        dup2(out, 2);
         for (int fd = 3; fd < 1024; ++fd)
             if (fd != keepFd) close(fd);
         execvp(argv[0], argv.data());
@@ -73,7 +81,7 @@ class LaptopDisplay {
         if (pipe(fds) != 0) return;
         server_ = Start({"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolock", "-nolisten",
                          "tcp", "-nolisten", "unix", "-screen", "0", "1366x768x24"},
-                        fds[1]);
+                        dir_ / "server.log", fds[1]);
         close(fds[1]);
         char number[16] = {};
         const ssize_t n = read(fds[0], number, sizeof number - 1);
@@ -98,7 +106,7 @@ class LaptopDisplay {
             "<font place=\"ActiveWindow\"><name>DejaVu Sans</name><size>14</size></font>\n"
             "<font place=\"InactiveWindow\"><name>DejaVu Sans</name><size>14</size></font>\n"
             "</theme>\n</openbox_config>\n");
-        manager_ = Start({"openbox", "--config-file", rc});
+        manager_ = Start({"openbox", "--config-file", rc}, dir_ / "manager.log");
         for (auto end = std::chrono::steady_clock::now() + 20s;
              std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(50ms))
             if (Run("xprop -root _NET_WORKAREA").find("0, 0, 1366, 728") != std::string::npos) {
