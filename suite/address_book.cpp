@@ -21,7 +21,7 @@ std::vector<std::string> Offered(const AddressBook& book) {
     if (!book.OfferedIsList) return value.empty() ? std::vector<std::string>{} : std::vector{value};
     std::vector<std::string> boxes;
     for (const std::string& box : basic::Split(value, ","))
-        if (!basic::Trim(box).empty()) boxes.push_back(basic::Trim(box));
+        if (!basic::TrimmedView(box).empty()) boxes.push_back(basic::Trim(box));
     return boxes;
 }
 
@@ -45,7 +45,7 @@ bool IsOwnMailbox(const AddressBook& book, const std::string& address) {
     const std::string head = address.substr(0, 4);
     for (const std::string& prefix :
          basic::Split(ReadSetting(kOwnMailboxPrefixes, book.SettingsPath), ","))
-        if (!basic::Trim(prefix).empty() && basic::Trim(prefix) == head) return true;
+        if (!basic::TrimmedView(prefix).empty() && basic::TrimmedView(prefix) == head) return true;
     return false;
 }
 

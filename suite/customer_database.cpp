@@ -292,7 +292,7 @@ bool frmData::TakeDiscount(int i) {
     const string text = box.Text();
     // Left empty, it is taken from the standard discount or named as
     // missing when saving.
-    if (basic::Trim(text).empty()) return true;
+    if (basic::TrimmedView(text).empty()) return true;
     string refusal;
     if (!basic::IsNumeric(text)) {
         refusal = "Enter discount as decimal";
@@ -314,7 +314,7 @@ bool frmData::TakeFactorCode() {
     const string code = basic::UCase(txtFactor.Text());
     txtFactor.SetText(code);
     // Left empty, the discount boxes build it; saving names it if not.
-    if (basic::Trim(code).empty()) return true;
+    if (basic::TrimmedView(code).empty()) return true;
     if (basic::InStr(code, "B") == 0) {
         const double v = basic::IsNumeric(code) ? basic::CDbl(code) : -1;
         string refusal;

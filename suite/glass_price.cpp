@@ -48,7 +48,7 @@ int FrameOfRow(int row) { return row < 11 ? 1 : row < 19 ? 2 : 3; }
 
 const GlassCostKey* CostKeyOf(const std::string& key) {
     for (const GlassCostKey& k : kGlassCostKeys)
-        if (basic::Trim(k.written) == key) return &k;
+        if (basic::TrimmedView(k.written) == key) return &k;
     return nullptr;
 }
 

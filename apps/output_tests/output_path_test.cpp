@@ -18,16 +18,19 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/sys/testing/other_user.h"
 #include "platform/sys/user.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+constexpr uid_t kNobody = sys::testing::kOrdinaryUid;
 
 // A program and the dealer's steps that reach a priced unit, ready for the
 // cut sheet; the files its sends write below the program folder.
@@ -188,14 +191,15 @@ class OutputPath : public ::testing::TestWithParam<ProgramCase> {
     RunResult Run(const std::string& scenario, const RunLimits& limits = {}) {
         const fs::path script = root_ / "scenario.txt", output = root_ / "output.txt";
         WriteFile(script, scenario);
-        const std::string bin = (fs::path(QUORVEX_BINARY_DIR) / "bin" / P().binary).string();
-        std::vector<std::string> args = {bin, "--script", script.string()};
+        std::vector<std::string> args = {"--script", script.string()};
         if (HeavyGlass()) args.push_back("SA");
+        // The ordinary user may not reach the build (a checkout in a 0700
+        // home): it runs a copy it can reach.
+        std::optional<sys::testing::ReachableProgram> copy;
+        if (limits.ordinaryUser && geteuid() == 0) copy.emplace(P().binary);
+        const std::string bin = (fs::path(QUORVEX_BINARY_DIR) / "bin" / P().binary).string();
         const pid_t child = fork();
         if (child == 0) {
-            std::vector<char*> argv;
-            for (std::string& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
             FILE* out = std::fopen(output.c_str(), "w");
             if (!out) _exit(120);
             dup2(fileno(out), 1);
@@ -207,10 +211,8 @@ class OutputPath : public ::testing::TestWithParam<ProgramCase> {
                 rlimit limit{limits.fileSize, limits.fileSize};
                 setrlimit(RLIMIT_FSIZE, &limit);
             }
-            if (limits.ordinaryUser && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-                _exit(121);
-            execv(bin.c_str(), argv.data());
-            _exit(127);
+            if (copy) copy->Exec(args);
+            sys::testing::ExecAs(geteuid(), getegid(), "", bin, args);
         }
         int status = 0;
         const auto start = std::chrono::steady_clock::now();
@@ -226,6 +228,8 @@ class OutputPath : public ::testing::TestWithParam<ProgramCase> {
         r.exited = WIFEXITED(status);
         r.status = r.exited ? WEXITSTATUS(status) : -1;
         r.out = ReadFile(output);
+        const std::string notStarted = r.exited ? sys::testing::NotStartedCause(r.status) : "";
+        if (!notStarted.empty()) ADD_FAILURE() << P().binary << ": " << notStarted << "\n" << r.out;
         if (WIFSIGNALED(status))
             r.out += "\n(ended by signal " + std::to_string(WTERMSIG(status)) + ")";
         return r;
@@ -430,8 +434,8 @@ TEST_P(OutputPath, NoRoomOrAReadOnlyCutSheetFolderSavesNothingIncomplete) {
         FillFolder();
         if (c.limits.ordinaryUser) {
             for (const auto& e : fs::recursive_directory_iterator(home_))
-                EXPECT_EQ(lchown(e.path().c_str(), 65534, 65534), 0);
-            EXPECT_EQ(lchown(home_.c_str(), 65534, 65534), 0);
+                EXPECT_EQ(lchown(e.path().c_str(), kNobody, kNobody), 0);
+            EXPECT_EQ(lchown(home_.c_str(), kNobody, kNobody), 0);
             fs::permissions(home_ / "CutSheets", fs::perms::owner_read | fs::perms::owner_exec |
                                                      fs::perms::group_read |
                                                      fs::perms::others_read);

@@ -2,8 +2,8 @@
 // under the Qt host on an offscreen screen of 1366 x 768 as a dealer's
 // laptop has it: each caption, text and entry fits its control as Qt draws
 // it, no two visible controls overlap, each control lies inside its
-// container, and the form shows whole in the 1366 x 700 its window has
-// there below the title bar, menu bar included. Each form is written as a PNG
+// container, and the form shows whole in the inside its window has there
+// within its title bar and borders, menu bar included. Each form is written as a PNG
 // into build/tests/forms/ for review.
 #include <gtest/gtest.h>
 
@@ -29,6 +29,7 @@
 #include <sstream>
 
 #include "apps/hubara/tests/offscreen_app.h"
+#include "apps/tests/heavyglass_registries.h"
 #include "heavyglass/common/form/start.h"
 #include "heavyglass/common/scene/scene.h"
 #include "heavyglass/common/scene/scene_paint.h"
@@ -48,6 +49,7 @@
 #include "main/state/testing/program_folder_fixture.h"
 #include "platform/db/connection.h"
 #include "platform/draw/canvas.h"
+#include "platform/forms/layout.h"
 #include "platform/forms/testing/form_checks.h"
 #include "platform/qt/qt_host.h"
 #include "suite/customer_database.h"
@@ -145,9 +147,11 @@ std::vector<std::string> LayoutFaults(const qthost::QtHost& host, const forms::F
         const int width = Px(form.ScaleWidth());
         const int height =
             Px(form.ScaleHeight()) + (bar && bar->isVisible() ? bar->sizeHint().height() : 0);
-        if (width > 1366 || height > 700)
+        const int room[] = {Px(forms::Layout::kScreenWidth), Px(forms::Layout::kScreenHeight)};
+        if (width > room[0] || height > room[1])
             fault("its inside is " + std::to_string(width) + " x " + std::to_string(height) +
-                  " px, more than the 1366 x 700 a laptop's window has");
+                  " px, more than the " + std::to_string(room[0]) + " x " +
+                  std::to_string(room[1]) + " a laptop's window has");
     }
     return faults;
 }
@@ -280,23 +284,11 @@ class FormsLayoutUnderQt : public ::testing::Test {
 TEST_F(FormsLayoutUnderQt, EveryFormHubaraRegistersReadsWhole) { CheckRegistry(Program()); }
 
 TEST_F(FormsLayoutUnderQt, EveryFormOfTheHeavyGlassProgramsReadsWhole) {
-    const std::pair<const heavyglass::Program*, forms::ProgramSpec> programs[] = {
-        {&heavyglass::kGlidara, heavyglass::GlidaraProgram()},
-        {&heavyglass::kSwingara, heavyglass::SwingaraProgram()},
-        {&heavyglass::kAxlara, heavyglass::AxlaraProgram()},
-        {&heavyglass::kTurnara, heavyglass::TurnaraProgram()},
-        {&heavyglass::kFixara, heavyglass::FixaraProgram()},
-    };
-    for (const auto& [program, spec] : programs) {
-        SCOPED_TRACE(program->Binary);
-        heavyglass::SharedVariables::Unit() = heavyglass::UnitState{};
-        heavyglass::Start() = heavyglass::StartState{};
-        heavyglass::Start().Program = program;
-        heavyglass::Start().ProgramFolder = home_.Path("");
-        heavyglass::Start().SettingsPath = home_.SettingsFile();
-        CheckRegistry(spec, std::string(program->Binary) + "_");
-    }
-    heavyglass::Start() = heavyglass::StartState{};
+    apps_testing::ForEachHeavyGlassProgram(
+        home_.Path(""), home_.SettingsFile(),
+        [this](const heavyglass::Program& program, const forms::ProgramSpec& spec) {
+            CheckRegistry(spec, std::string(program.Binary) + "_");
+        });
 }
 
 // A dealer with a larger screen makes the window larger: the resizer moves

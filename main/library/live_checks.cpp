@@ -107,7 +107,7 @@ void CheckHandle() {
     if (combo && u.TowelBarSize + u.PullEdge + 3 > doorGlass) {
         AddError("! Cp/Tb combo too wide for door glass.");
     }
-    if (basic::Trim(u.HandleKind).empty()) AddError("! Check handle options.");
+    if (basic::TrimmedView(u.HandleKind).empty()) AddError("! Check handle options.");
     if (combo && SatinOrMatteBlack()) AddError("! Cp/Tb combo not available in " + FinishName());
     if ((u.DoorStyle == 1 || u.DoorStyle == 2) &&
         KitExcludedInFinish(ControlCaption(names::optCPull), u.FinishIndex)) {

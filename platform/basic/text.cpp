@@ -145,12 +145,6 @@ std::string RTrim(std::string_view s) {
     return e == std::string_view::npos ? std::string() : std::string(s.substr(0, e + 1));
 }
 
-std::string_view TrimmedView(std::string_view s) {
-    const size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 std::string Trim(std::string_view s) { return std::string(TrimmedView(s)); }
 
 std::string Trim(std::string&& s) {

@@ -36,9 +36,14 @@ long InStrRev(std::string_view s, std::string_view find, long start = -1,
 
 // Blanks (spaces only, not tabs) off either end.
 std::string Trim(std::string_view s);
-// The same as a view into `s`, for a caller that only shows or compares.
-std::string_view TrimmedView(std::string_view s);
-inline std::string_view TrimmedView(const char* s) { return TrimmedView(std::string_view(s)); }
+// The same as a view into `s`, for a caller that only shows or compares:
+// here, so that a comparison costs neither a call nor a copy.
+constexpr std::string_view TrimmedView(std::string_view s) {
+    const size_t b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+constexpr std::string_view TrimmedView(const char* s) { return TrimmedView(std::string_view(s)); }
 // A temporary's view would outlive it.
 std::string_view TrimmedView(std::string&&) = delete;
 // The same, trimming the text in place (no copy of a text read once).

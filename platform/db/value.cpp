@@ -11,7 +11,7 @@ namespace {
 
 }  // namespace
 
-std::string Value::ToString() const {
+std::string Value::ToString() const& {
     switch (GetType()) {
         case Type::Null:
             return "";
@@ -23,6 +23,11 @@ std::string Value::ToString() const {
             return std::get<std::string>(value_);
     }
     return "";
+}
+
+std::string Value::ToString() && {
+    if (GetType() == Type::Text) return std::move(std::get<std::string>(value_));
+    return ToString();
 }
 
 std::string Value::Text() const {

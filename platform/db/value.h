@@ -32,7 +32,10 @@ class Value {
 
     // The field read as text, as `field & ""` reads it: NULL gives "", a whole
     // number its digits, a real number its shortest text ("36.5").
-    std::string ToString() const;
+    std::string ToString() const&;
+    // The same, a text handed over instead of copied (a field read off a
+    // row that is going away).
+    std::string ToString() &&;
     // The same, but NULL raises RuntimeError 94 "Invalid use of Null", as a
     // NULL field assigned to a text variable does.
     std::string Text() const;

@@ -29,11 +29,16 @@ class Layout {
     static constexpr double kGapX = 120;
     // Below a frame's caption.
     static constexpr double kFrameTop = 300;
-    // The inside a form's window has on a 1366 x 768 laptop at 96 dpi, below
-    // its title bar and above the task bar, menu bar included: 1366 x 700
-    // pixels.
-    static constexpr double kScreenWidth = 20490;
-    static constexpr double kScreenHeight = 10500;
+    // A 1366 x 768 laptop at 96 dpi leaves a window 1366 x 728 pixels above
+    // a 40 px task bar, its title bar and borders included, which window
+    // managers draw up to 36 px tall and 4 px wide: the inside, menu bar
+    // included, has 1362 x 692 pixels (in twips here).
+    static constexpr double kScreenOuterWidth = 1366 * 15;
+    static constexpr double kScreenOuterHeight = 728 * 15;
+    static constexpr double kWindowFrameWidth = 4 * 15;
+    static constexpr double kWindowFrameHeight = 36 * 15;
+    static constexpr double kScreenWidth = kScreenOuterWidth - kWindowFrameWidth;
+    static constexpr double kScreenHeight = kScreenOuterHeight - kWindowFrameHeight;
     // A form's column of controls runs down to what that room holds below a
     // menu bar (with room to spare for a host's taller one) before the next
     // one starts; a row of the form that would run past its width goes on

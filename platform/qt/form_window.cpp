@@ -32,6 +32,7 @@
 #include <cmath>
 
 #include "platform/draw/picture.h"
+#include "platform/qt/frame_placement.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/widget_kinds.h"
 
@@ -258,6 +259,7 @@ FormWindow::FormWindow(forms::Form& form, QtHost& host)
     SyncWindow();
     ShowFormColor();
     form.AddObserver(this);
+    PlaceByFrame(*this);
 }
 
 FormWindow::~FormWindow() { Detach(); }

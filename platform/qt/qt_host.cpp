@@ -26,6 +26,7 @@
 #include "platform/basic/error.h"
 #include "platform/draw/picture.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/frame_placement.h"
 #include "platform/qt/widget_kinds.h"
 
 namespace qthost {
@@ -321,6 +322,8 @@ forms::MsgBoxResult QtHost::MsgBox(const forms::MessageBox& box) {
     QMessageBox m(icon, Q(box.title.empty() ? AppTitle() : box.title), Q(box.text), buttons,
                   ActiveForm() ? WindowOf(*ActiveForm()) : nullptr);
     m.setDefaultButton(ToQt(box.DefaultResult()));
+    WideEnoughForTitle(m);
+    PlaceByFrame(m);
     int r = m.exec();
     for (forms::MsgBoxResult b : box.ButtonList())
         if (r == ToQt(b)) return b;
@@ -333,6 +336,8 @@ std::string QtHost::InputBox(const std::string& prompt, const std::string& title
     d.setWindowTitle(Q(title.empty() ? AppTitle() : title));
     d.setLabelText(Q(prompt));
     d.setTextValue(Q(defaultText));
+    WideEnoughForTitle(d);
+    PlaceByFrame(d);
     if (d.exec() != QDialog::Accepted) return "";
     return d.textValue().toStdString();
 }

@@ -104,7 +104,7 @@ void AddPart(const std::string& code, double priceQuantity, double pieceCount,
 bool Locked() { return Unit().partsLocked; }
 
 bool Lock(const std::string& reason) {
-    if (basic::Trim(reason).empty()) return false;
+    if (basic::TrimmedView(reason).empty()) return false;
     Unit().partsLocked = true;
     Unit().LockReason = reason + " by " + Start().UserName;
     return true;

@@ -34,6 +34,7 @@ TEST(ValueTest, ConversionsFollowTheRecordFieldRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(c.value.ToString(), c.text);
+        EXPECT_EQ(Value(c.value).ToString(), c.text);  // a field going away
         if (c.number) {
             EXPECT_DOUBLE_EQ(c.value.ToDouble(), *c.number);
         } else {
@@ -55,6 +56,15 @@ TEST(ValueTest, ConversionsFollowTheRecordFieldRules) {
             }
         }
     }
+}
+
+// A text read off a row that is going away is handed over, not copied.
+TEST(ValueTest, AFieldGoingAwayHandsItsTextOver) {
+    Value field(std::string(64, 'x'));
+    const char* text = field.AsText().data();
+    const std::string read = std::move(field).ToString();
+    EXPECT_EQ(read.data(), text);
+    EXPECT_EQ(read, std::string(64, 'x'));
 }
 
 TEST(ValueTest, StrictTextRefusesNullButKeepsEmptyText) {

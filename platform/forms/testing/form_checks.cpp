@@ -78,7 +78,8 @@ std::vector<std::string> ScreenFaults(const Form& form) {
     const double width = form.ScaleWidth(), height = form.ScaleHeight() + bar;
     if (width > Layout::kScreenWidth || height > Layout::kScreenHeight)
         faults.push_back(form.Name() + " is " + Pixels(width) + " x " + Pixels(height) +
-                         " px inside, more than 1366 x 700");
+                         " px inside, more than the " + Pixels(Layout::kScreenWidth) + " x " +
+                         Pixels(Layout::kScreenHeight) + " a laptop's window has");
     for (std::string& f : PlaceFaults(form)) faults.push_back(std::move(f));
     return faults;
 }
