@@ -2,12 +2,14 @@
 // benchmark: the same runner as the program (the desktop host loaded from its
 // module), the start form painted ("start form" on its output), Continue, and
 // the main menu shown and painted ("main menu"), then takes the dealer's first
-// click (More Choices, which waits for whatever the start left running) and
-// says so again ("first click") once its page is painted, and ends. Exit 0
+// click (More Choices) and says so again ("first click") once its page is
+// painted, and ends once the catalogue's check the start left running is
+// settled. Exit 0
 // only when the main menu was shown and turned its page.
 // With --offline first it fills the program folder and points the update
 // site at a closed port first, so a fresh folder starts without a network
 // (the test of the desktop start runs it so).
+#include <poll.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -18,6 +20,8 @@
 #include "main/shell/hubara_program.h"
 #include "main/shell/splash.h"
 #include "main/state/settings.h"
+#include "main/state/shared_variables.h"
+#include "main/state/unit_dbase.h"
 #include "platform/forms/form.h"
 #include "platform/forms/host.h"
 #include "platform/qt/run.h"
@@ -56,6 +60,13 @@ int main(int argc, char** argv) {
         std::fputs("first click\n", stdout);
         std::fflush(stdout);
         const bool turned = menu->CurrentPage == 2;
+        // The page turn does not wait for the catalogue's check: the run
+        // ends once the check is settled, so its processor time counts.
+        while (hubara::Unit().StockCheckUnderWay) {
+            pollfd done{hubara::Unit().StockCheckUnderWay->Descriptor(), POLLIN, 0};
+            ::poll(&done, 1, 100);
+            forms::host().DoEvents();
+        }
         hubara::ReleaseRunningCopy();
         std::_Exit(turned ? 0 : 2);
     };

@@ -230,6 +230,10 @@ Config::Config() : Form("Config", "Product Configurator") {
         [this](int index, int button, int, double, double) { PictureMouseDown(index, button); });
     Command1.Click = [this] { TurnPage(1); };
     Command2.Click = [this] { TurnPage(-1); };
+    // A page turn only draws pictures: it need not wait for the catalogue's
+    // check a start left running, which the next choice of a product waits for.
+    Command1.SetClickNeedsNoHeldWork();
+    Command2.SetClickNeedsNoHeldWork();
     Quotes.Click = [this] { Quotes_Click(); };
     cmdLoadQuote.Click = [this] { cmdLoadQuote_Click(); };
     Reprints.Click = [this] { Reprints_Click(); };

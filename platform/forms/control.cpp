@@ -328,7 +328,7 @@ void Control::Set(std::string_view property, std::string_view value) {
 }
 
 bool Control::Press(bool mouseEvents) {
-    UserInputBegins();
+    if (!clickNeedsNoHeldWork_) UserInputBegins();
     if (!Usable()) return false;
     if (CanFocus() && !form_.MoveFocus(this)) return false;
     double x = width_ / 2, y = height_ / 2;

@@ -172,6 +172,9 @@ class Control {
     // mouse events gives false).
     virtual void UserClick(bool mouseEvents = true);
     virtual void UserDblClick();
+    // A click here needs nothing of the work held for the user's next input
+    // (BeforeNextUserInput): the work stays held for the next input that may.
+    void SetClickNeedsNoHeldWork() { clickNeedsNoHeldWork_ = true; }
     void UserMouse(int what /*0 down, 1 move, 2 up*/, int button, int shift, double x, double y);
 
     // Common events.
@@ -217,6 +220,7 @@ class Control {
     std::string tag_, toolTip_;
     int tabIndex_ = 0;
     bool tabStop_ = true, causesValidation_ = true;
+    bool clickNeedsNoHeldWork_ = false;
     std::string fontName_ = "MS Sans Serif";
     double fontSize_ = 8.25;
     bool fontBold_ = false, fontItalic_ = false, fontUnderline_ = false;

@@ -326,6 +326,41 @@ TEST_F(Startup, AWebUpdateBeforeTheVerdictLeavesNoClosedDescriptorWatched) {
     EXPECT_FALSE(Unit().StockCheckUnderWay);
 }
 
+// A dealer's page turns on the main menu do not wait for the catalogue's
+// check the start left running; the first choice of a product does, and a
+// catalogue not as delivered is told there and ends the program.
+TEST_F(Startup, PageTurnsGoAheadOfTheCataloguesVerdictAndAProductWaitsForIt) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(home.Path("Stock.db").c_str(), &raw), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(raw, "UPDATE PriceTable SET Silver = Silver + 1024", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    std::ostringstream out, err;
+    std::vector<std::string> told;
+    {
+        LoopHost host(out);
+        forms::ScopedHost scope(host);
+        // Nothing is told before the product is chosen; nothing runs after.
+        std::istringstream in(
+            "click Command1\n"
+            "click Command1\nprint Label3\nclick Command2\nprint Label3\nmessages\n"
+            "answer \"Database not available\" -> OK\n"
+            "mouse I(3) down 10 10\n"
+            "print Label3\n");
+        host.Run(in, "scenario", Program(), {}, err);
+        told = host.TakeMessages();
+    }
+    EXPECT_EQ(out.str(), "Label3=Page 2\nLabel3=Page 1\n") << err.str();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(
+        told[0].rfind("Error: Database not available for Stock.db: Stock.db has been changed", 0),
+        0u)
+        << told[0];
+    EXPECT_NE(err.str().find("the program has ended"), std::string::npos) << err.str();
+    EXPECT_FALSE(Unit().StockConnection.IsOpen());
+}
+
 // What anyone holding the program folder can write beside the catalogue: a
 // table cache of the price list with one price halved, in the form and under
 // the key (StockTables.key and the public key the programs carry) that a
