@@ -32,8 +32,8 @@ constexpr const char* kUnit =
 std::string Trace(const sys::testing::TempProgramFolder& home, const std::string& scenario) {
     const std::string script = home.Write("scenario.txt", scenario);
     const std::string bin = (std::filesystem::path(QUORVEX_BINARY_DIR) / "bin/swingara").string();
-    const std::string command = "env -u DISPLAY QUORVEX_HOME=" + home.path() +
-                                " LD_DEBUG=files " + bin + " --script " + script + " SA 2>&1";
+    const std::string command = "env -u DISPLAY QUORVEX_HOME=" + home.path() + " LD_DEBUG=files " +
+                                bin + " --script " + script + " SA 2>&1";
     std::string out;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return out;
@@ -47,11 +47,11 @@ std::string Trace(const sys::testing::TempProgramFolder& home, const std::string
 TEST(PrintingLibrary, LoadedOnlyWhenAViewerOpens) {
     for (const bool sheet : {false, true}) {
         SCOPED_TRACE(sheet ? "cut sheet" : "priced unit");
-        const sys::testing::TempProgramFolder home{sys::testing::TempProgramFolder::Fill::FromTemplate};
+        const sys::testing::TempProgramFolder home{
+            sys::testing::TempProgramFolder::Fill::FromTemplate};
         std::string scenario = std::string(kUnit) + "click Command2\nclose\n";
         if (sheet)
-            scenario +=
-                "answer \"Save to database?\" -> No\nclick cmdViewCutSheet\nclick Close\n";
+            scenario += "answer \"Save to database?\" -> No\nclick cmdViewCutSheet\nclick Close\n";
         const std::string out = Trace(home, scenario);
         ASSERT_EQ(out.find("(the run failed)"), std::string::npos) << out;
         ASSERT_NE(out.find("txtError="), std::string::npos) << out;
