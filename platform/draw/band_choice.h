@@ -45,7 +45,8 @@ class BandChoice {
   private:
     static constexpr int kRetry = 16;
     bool PaysLocked() const {
-        // Each way is measured once before the costs decide.
+        // Bands first: a banded encode measures the one-thread way too, on
+        // the caller's own bands.
         if (banded_.n == 0) return true;
         if (single_.n == 0) return false;
         return single_.wall - banded_.wall >= banded_.cpu - single_.cpu;

@@ -298,26 +298,46 @@ unsigned RestartInterval(int w, int bandRows) {
     return static_cast<unsigned>(bandRows / kMcuSide * ((w + kMcuSide - 1) / kMcuSide));
 }
 
+// What a banded encode's threads cost: the workers' processor time, and
+// the caller's own parts (wall and processor time, rows), which show what
+// the whole picture would cost on the caller's one thread.
+struct BandCosts {
+    double workersCpu = 0;
+    double callerWall = 0, callerCpu = 0;
+    long callerRows = 0;
+};
+
 int EncodeInBands(const unsigned char* data, int stride, int w, int h, int quality, int bands,
-                  std::FILE* file, std::string* keep, double* workersCpu) {
+                  std::FILE* file, std::string* keep, BandCosts* costs) {
     const int bandRows = BandRows(h, bands);
     std::vector<std::string> streams(static_cast<size_t>(bands));
     std::vector<int> errors(static_cast<size_t>(bands));
-    std::vector<double> cpu(static_cast<size_t>(bands));
+    std::vector<double> cpu(static_cast<size_t>(bands)), wall(static_cast<size_t>(bands));
+    std::vector<char> byCaller(static_cast<size_t>(bands));
     const std::thread::id caller = std::this_thread::get_id();
     sys::RunInParts(bands, [&](int i) {
-        // The caller's own time is measured around the whole encode.
-        const bool worker = std::this_thread::get_id() != caller;
-        const double c0 = worker ? ThreadCpuSeconds() : 0;
+        const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = ThreadCpuSeconds();
         const int top = i * bandRows;
         std::string& out = streams[static_cast<size_t>(i)];
         out.reserve(static_cast<size_t>(w) * static_cast<size_t>(bandRows));
         errors[static_cast<size_t>(i)] =
             EncodeOnePass(data + static_cast<size_t>(top) * stride, stride, w,
                           std::min(bandRows, h - top), quality, nullptr, &out);
-        if (worker) cpu[static_cast<size_t>(i)] = ThreadCpuSeconds() - c0;
+        cpu[static_cast<size_t>(i)] = ThreadCpuSeconds() - c0;
+        wall[static_cast<size_t>(i)] =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        byCaller[static_cast<size_t>(i)] = std::this_thread::get_id() == caller;
     });
-    for (double c : cpu) *workersCpu += c;
+    for (size_t i = 0; i < cpu.size(); ++i) {
+        if (!byCaller[i]) {
+            costs->workersCpu += cpu[i];
+            continue;
+        }
+        costs->callerWall += wall[i];
+        costs->callerCpu += cpu[i];
+        costs->callerRows += std::min(bandRows, h - static_cast<int>(i) * bandRows);
+    }
     std::vector<StreamParts> parts(static_cast<size_t>(bands));
     for (size_t i = 0; i < streams.size(); ++i) {
         if (errors[i] != 0) return errors[i];
@@ -374,10 +394,10 @@ int EncodeJpeg(const unsigned char* data, int stride, int w, int h, int quality,
     const int bands = possible > 1 && choice.Band() ? possible : 1;
     const auto t0 = std::chrono::steady_clock::now();
     const double c0 = ThreadCpuSeconds();
-    double workersCpu = 0;
+    BandCosts costs;
     int error = 0;
     if (bands > 1) {
-        error = EncodeInBands(data, stride, w, h, quality, bands, file, keep, &workersCpu);
+        error = EncodeInBands(data, stride, w, h, quality, bands, file, keep, &costs);
     } else {
         // About what a page at quality 100 takes: no regrowth copies.
         if (keep) keep->reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
@@ -387,10 +407,19 @@ int EncodeJpeg(const unsigned char* data, int stride, int w, int h, int quality,
                               possible > 1 ? RestartInterval(w, BandRows(h, possible)) : 0);
     }
     // Only pictures that could be banded tell the choice anything.
-    if (error == 0 && possible > 1)
-        choice.Record(bands > 1, static_cast<long>(w) * h,
-                      std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(),
-                      ThreadCpuSeconds() - c0 + workersCpu);
+    if (error != 0 || possible <= 1) return error;
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double cpu = ThreadCpuSeconds() - c0 + costs.workersCpu;
+    const long pixels = static_cast<long>(w) * h;
+    if (bands == 1) {
+        choice.Record(false, pixels, wall, cpu);
+    } else {
+        choice.Record(true, pixels, wall, cpu);
+        // The caller's own bands are the one-thread way measured alongside.
+        choice.Record(false, static_cast<long>(w) * costs.callerRows, costs.callerWall,
+                      costs.callerCpu);
+    }
     return error;
 }
 
