@@ -15,17 +15,11 @@
 
 namespace {
 
-constexpr const char* kUnit =
-    "pick cmbColor Chrome\n"
-    "pick cmbDrGlass Clear\n"
-    "type txtDoorWidth 30\n"
-    "type txtDrHeight 78\n"
-    "type txtUnitHeight 78\n"
-    "click cmdContinue\n"
-    "pick cmbHingeType \"H10  Beveled-Heavy Duty\"\n"
-    "click options\n"
-    "click cmdContinue\n"
-    "print txtError\n";
+// A unit with panels on both sides, opened from its file and priced.
+std::string Unit() {
+    return "file " + std::string(QUORVEX_SOURCE_DIR) +
+           "/apps/swingara/tests/both_sides.xml\nclick mnuOpen\nprint txtError\n";
+}
 
 // Swingara on `scenario`, in a program folder of its own: the loader's
 // trace and the output together.
@@ -49,9 +43,11 @@ TEST(PrintingLibrary, LoadedOnlyWhenAViewerOpens) {
         SCOPED_TRACE(sheet ? "cut sheet" : "priced unit");
         const sys::testing::TempProgramFolder home{
             sys::testing::TempProgramFolder::Fill::FromTemplate};
-        std::string scenario = std::string(kUnit) + "click Command2\nclose\n";
+        std::string scenario = Unit() + "click Command2\nclose\n";
         if (sheet)
-            scenario += "answer \"Save to database?\" -> No\nclick cmdViewCutSheet\nclick Close\n";
+            scenario +=
+                "answer \"Save changes to this quote?\" -> No\n"
+                "answer \"Save as a new quote?\" -> No\nclick cmdViewCutSheet\nclick Close\n";
         const std::string out = Trace(home, scenario);
         ASSERT_EQ(out.find("(the run failed)"), std::string::npos) << out;
         ASSERT_NE(out.find("txtError="), std::string::npos) << out;
