@@ -297,8 +297,8 @@ bool frmMLine::BuildDocument() {
     complete_ = false;
     files_.Reset();
     try {
+        // The quote page is drawn when the quote is printed, its only use.
         CoverPage();
-        QuotePage();
         UnitRecapPage();
         PartsListPage();
         const auto& pieces = mGlass::GlassPieces().Pieces;
@@ -333,6 +333,15 @@ bool frmMLine::BuildDocument() {
     SaveUnitFiles();
     complete_ = true;
     return true;
+}
+
+bool frmMLine::DrawQuotePage() {
+    try {
+        QuotePage();
+        return true;
+    } catch (const PageFailure&) {
+        return false;
+    }
 }
 
 void frmMLine::Form_Load() {

@@ -135,6 +135,9 @@ class frmMLine : public forms::Form {
     void PrintPageNumber();
     void CoverPage();
     void QuotePage();
+    // The quote page for the quote print; false, told, when its picture
+    // could not be made.
+    bool DrawQuotePage();
     void UnitRecapPage();
     void PartsListPage();
     void PrintPartLine(size_t row);

@@ -141,6 +141,11 @@ void frmMLine::PrintAllPages() {
 
 void frmMLine::PrintQuote() {
     if (RefuseIncomplete()) return;
+    if (doc_.QuotePicture.empty()) {
+        if (!DrawQuotePage()) return;
+        // The page shown comes back over the quote page drawn on its raster.
+        cmbPage_Click();
+    }
     forms::host().SetMousePointer(forms::vbHourglass);
     print::CurrentPrinter().SetDocumentName(Profile().Word);
     bool first = true;

@@ -25,6 +25,7 @@
 #include "platform/draw/picture.h"
 #include "platform/draw/save_page_jpeg.h"
 #include "platform/ini/ini.h"
+#include "platform/print/printer.h"
 #include "platform/sys/file_lock.h"
 #include "platform/sys/testing/recording_program.h"
 
@@ -163,7 +164,7 @@ TEST_F(CutSheetTest, DealerDocumentHasCoverRecapPartsAndOneGlassPagePerLite) {
     EXPECT_EQ(v.Doc().Pages[1], v.Doc().RecapPicture);
     EXPECT_EQ(v.cmbPage.ListCount(), 5);
     EXPECT_EQ(v.Label3.Caption(), "of 5");
-    EXPECT_TRUE(draw::SavedPageBytes(v.Doc().QuotePicture));
+    EXPECT_EQ(v.Doc().QuotePicture, "");
     // A dealer: no number, no confirmation, the page button and KD box.
     EXPECT_EQ(Unit().AllocationNumber, 0);
     EXPECT_FALSE(v.Confirm.Visible());
@@ -481,6 +482,28 @@ TEST_F(CutSheetTest, PageFilesAreWrittenOnlyForTheOutputsThatReadFiles) {
     std::vector<std::string> pictures = v.Doc().Pages;
     v.Unload();
     for (const std::string& p : pictures) EXPECT_FALSE(fs::exists(p)) << p;
+}
+
+// The quote page is drawn for the quote print alone: the print has the
+// cover, the recap and the quote page.
+TEST_F(CutSheetTest, TheQuotePrintDrawsTheQuotePageItPrints) {
+    AddLite<DrawDoor>(30, 80);
+    frmMLine& v = Open();
+    EXPECT_EQ(v.Doc().QuotePicture, "");
+    v.cmdQuotePrint.UserClick();
+    EXPECT_FALSE(v.IsLoaded());
+    EXPECT_TRUE(Files("CutSheets").empty());
+    std::string pdf;
+    ASSERT_TRUE(sys::ReadWholeFile(print::CurrentPrinter().LastOutput(), &pdf));
+    auto count = [&](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = pdf.find(what); at != std::string::npos; at = pdf.find(what, at + 1))
+            n += pdf.compare(at, what.size() + 1, what + "s") != 0;
+        return n;
+    };
+    // Each page with its picture.
+    EXPECT_EQ(count("/Type /Page"), 3u);
+    EXPECT_EQ(count("/Subtype /Image"), 3u);
 }
 
 TEST_F(CutSheetTest, AFailedWordSaveWritesNothingUnderTheChosenName) {
