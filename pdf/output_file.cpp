@@ -18,7 +18,7 @@ namespace pdf {
 namespace {
 
 [[noreturn]] void RaiseWriteError(int err) {
-    if (err == ENOSPC || err == EDQUOT) throw basic::RuntimeError(61, "Disk full");
+    if (err == ENOSPC || err == EDQUOT || err == EFBIG) throw basic::RuntimeError(61, "Disk full");
     throw basic::RuntimeError(57, "Device I/O error");
 }
 

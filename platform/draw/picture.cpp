@@ -71,8 +71,16 @@ class SparePixels {
                 if (b.blank.has_value() != best->blank.has_value()) return !b.blank;
                 return b.bytes < best->bytes;
             };
+            // A block made ready for pages waits for a page: a smaller
+            // picture drawn first would leave the page fresh memory.
+            auto fits = [&](const Block& b) {
+                if (b.prepared)
+                    return want && b.blank && b.blank->Covers(*want) &&
+                           b.blank->stride == want->stride && b.blank->rows == want->rows;
+                return bytes <= b.bytes && b.bytes <= 4 * bytes;
+            };
             for (auto it = blocks_.begin(); it != blocks_.end(); ++it)
-                if (bytes <= it->bytes && it->bytes <= 4 * bytes && better(*it)) best = it;
+                if (fits(*it) && better(*it)) best = it;
             if (best != blocks_.end()) {
                 *capacity = best->bytes;
                 *blank = want && best->blank && best->blank->Covers(*want);
@@ -88,10 +96,10 @@ class SparePixels {
     }
     // Keeps a block; the oldest go beyond the bound.
     void Give(std::unique_ptr<unsigned char[]> block, std::size_t bytes,
-              const std::optional<Blank>& blank) {
+              const std::optional<Blank>& blank, bool prepared = false) {
         if (bytes < kSmallest || bytes > kMostKept) return;
         std::lock_guard<std::mutex> lock(mutex_);
-        blocks_.push_back({std::move(block), bytes, blank});
+        blocks_.push_back({std::move(block), bytes, blank, prepared});
         kept_ += bytes;
         while (kept_ > kMostKept) {
             kept_ -= blocks_.front().bytes;
@@ -108,6 +116,7 @@ class SparePixels {
         std::unique_ptr<unsigned char[]> data;
         std::size_t bytes;
         std::optional<Blank> blank;
+        bool prepared = false;  // by PreparePagePictures, not yet taken
     };
     std::mutex mutex_;
     std::vector<Block> blocks_;
@@ -129,7 +138,7 @@ void PreparePagePictures(double widthTwips, double heightTwips, int count) {
                 if (!block) return;
                 // Opaque white, premultiplied, as a white paint leaves it.
                 std::memset(block.get(), 0xFF, bytes);
-                spare.Give(std::move(block), bytes, Blank{stride, w, h, RGB(255, 255, 255)});
+                spare.Give(std::move(block), bytes, Blank{stride, w, h, RGB(255, 255, 255)}, true);
             }
         });
     } catch (const std::system_error&) {

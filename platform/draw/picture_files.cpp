@@ -1,8 +1,10 @@
 // Picture files: JPEG in and out (libjpeg-turbo), PNG in and out (Cairo's
 // PNG support), BMP in (own reader: 1, 4, 8, 16, 24 and 32 bits, RLE).
 #include <sys/stat.h>
+#include <time.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -13,14 +15,17 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 // jpeglib.h needs <cstdio> before it.
 #include <jpeglib.h>
 
 #include "platform/basic/error.h"
+#include "platform/draw/band_choice.h"
 #include "platform/draw/picture.h"
 #include "platform/draw/save_page_jpeg.h"
 #include "platform/sys/parallel.h"
@@ -182,7 +187,7 @@ const unsigned char* OpaqueRow(const unsigned char* row, int w, unsigned char* f
 // Encodes premultiplied BGRA rows into `file` (none: into `keep` alone) in one pass. 0 when
 // written, else the error number (481 the encoder failed, 61 a write failed).
 int EncodeOnePass(const unsigned char* data, int stride, int w, int h, int quality, std::FILE* file,
-                  std::string* keep) {
+                  std::string* keep, unsigned restartInterval = 0) {
     jpeg_compress_struct info;
     JpegError err;
     // Not value-initialised: the buffer is only written, and zeroing 64 KB
@@ -213,6 +218,7 @@ int EncodeOnePass(const unsigned char* data, int stride, int w, int h, int quali
     info.density_unit = 1;  // dots per inch
     info.X_density = 96;
     info.Y_density = 96;
+    info.restart_interval = restartInterval;
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         const unsigned char* src = data + static_cast<size_t>(info.next_scanline) * stride;
@@ -275,20 +281,63 @@ int Bands(int w, int h) {
     return interval <= 0xFFFF ? bands : 1;  // the restart interval is 16 bits
 }
 
-int EncodeInBands(const unsigned char* data, int stride, int w, int h, int quality, int bands,
-                  std::FILE* file, std::string* keep) {
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The rows of each band of `bands`, a whole number of MCU rows.
+int BandRows(int h, int bands) {
     const int mcuRows = (h + kMcuSide - 1) / kMcuSide;
-    const int bandRows = (mcuRows + bands - 1) / bands * kMcuSide;
+    return (mcuRows + bands - 1) / bands * kMcuSide;
+}
+
+// The restart interval that joins bands of `bandRows`.
+unsigned RestartInterval(int w, int bandRows) {
+    return static_cast<unsigned>(bandRows / kMcuSide * ((w + kMcuSide - 1) / kMcuSide));
+}
+
+// What a banded encode's threads cost: the workers' processor time, and
+// the caller's own parts (wall and processor time, rows), which show what
+// the whole picture would cost on the caller's one thread.
+struct BandCosts {
+    double workersCpu = 0;
+    double callerWall = 0, callerCpu = 0;
+    long callerRows = 0;
+};
+
+int EncodeInBands(const unsigned char* data, int stride, int w, int h, int quality, int bands,
+                  std::FILE* file, std::string* keep, BandCosts* costs) {
+    const int bandRows = BandRows(h, bands);
     std::vector<std::string> streams(static_cast<size_t>(bands));
     std::vector<int> errors(static_cast<size_t>(bands));
+    std::vector<double> cpu(static_cast<size_t>(bands)), wall(static_cast<size_t>(bands));
+    std::vector<char> byCaller(static_cast<size_t>(bands));
+    const std::thread::id caller = std::this_thread::get_id();
     sys::RunInParts(bands, [&](int i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = ThreadCpuSeconds();
         const int top = i * bandRows;
         std::string& out = streams[static_cast<size_t>(i)];
         out.reserve(static_cast<size_t>(w) * static_cast<size_t>(bandRows));
         errors[static_cast<size_t>(i)] =
             EncodeOnePass(data + static_cast<size_t>(top) * stride, stride, w,
                           std::min(bandRows, h - top), quality, nullptr, &out);
+        cpu[static_cast<size_t>(i)] = ThreadCpuSeconds() - c0;
+        wall[static_cast<size_t>(i)] =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        byCaller[static_cast<size_t>(i)] = std::this_thread::get_id() == caller;
     });
+    for (size_t i = 0; i < cpu.size(); ++i) {
+        if (!byCaller[i]) {
+            costs->workersCpu += cpu[i];
+            continue;
+        }
+        costs->callerWall += wall[i];
+        costs->callerCpu += cpu[i];
+        costs->callerRows += std::min(bandRows, h - static_cast<int>(i) * bandRows);
+    }
     std::vector<StreamParts> parts(static_cast<size_t>(bands));
     for (size_t i = 0; i < streams.size(); ++i) {
         if (errors[i] != 0) return errors[i];
@@ -308,7 +357,7 @@ int EncodeInBands(const unsigned char* data, int stride, int w, int h, int quali
     jpeg.append(first, 0, head.scanAt);
     jpeg[head.heightAt] = static_cast<char>(h >> 8);
     jpeg[head.heightAt + 1] = static_cast<char>(h & 0xFF);
-    const int interval = bandRows / kMcuSide * ((w + kMcuSide - 1) / kMcuSide);
+    const unsigned interval = RestartInterval(w, bandRows);
     jpeg += {
         '\xFF', '\xDD', 0, 4, static_cast<char>(interval >> 8), static_cast<char>(interval & 0xFF)};
     jpeg.append(first, head.scanAt, head.dataAt - head.scanAt);
@@ -323,7 +372,16 @@ int EncodeInBands(const unsigned char* data, int stride, int w, int h, int quali
 
 }  // namespace
 
-void ExpectPageSave() { sys::ExpectParts(std::min(sys::UsableProcessors(), kMaxBands)); }
+BandChoice& PageBandChoice() {
+    static BandChoice* choice = new BandChoice;  // encodes may run at exit
+    return *choice;
+}
+
+void ExpectPageSave() {
+    // Workers woken for a page encoded on one thread would wake for nothing.
+    if (sys::UsableProcessors() > 1 && PageBandChoice().Pays())
+        sys::ExpectParts(std::min(sys::UsableProcessors(), kMaxBands));
+}
 
 namespace {
 
@@ -331,11 +389,38 @@ namespace {
 // processors allow.
 int EncodeJpeg(const unsigned char* data, int stride, int w, int h, int quality, std::FILE* file,
                std::string* keep) {
-    const int bands = Bands(w, h);
-    if (bands > 1) return EncodeInBands(data, stride, w, h, quality, bands, file, keep);
-    // About what a page at quality 100 takes: no regrowth copies.
-    if (keep) keep->reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
-    return EncodeOnePass(data, stride, w, h, quality, file, keep);
+    const int possible = Bands(w, h);
+    BandChoice& choice = PageBandChoice();
+    const int bands = possible > 1 && choice.Band() ? possible : 1;
+    const auto t0 = std::chrono::steady_clock::now();
+    const double c0 = ThreadCpuSeconds();
+    BandCosts costs;
+    int error = 0;
+    if (bands > 1) {
+        error = EncodeInBands(data, stride, w, h, quality, bands, file, keep, &costs);
+    } else {
+        // About what a page at quality 100 takes: no regrowth copies.
+        if (keep) keep->reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
+        // With the bands' restart interval the bytes are the bands' own,
+        // whichever way the picture went.
+        error = EncodeOnePass(data, stride, w, h, quality, file, keep,
+                              possible > 1 ? RestartInterval(w, BandRows(h, possible)) : 0);
+    }
+    // Only pictures that could be banded tell the choice anything.
+    if (error != 0 || possible <= 1) return error;
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double cpu = ThreadCpuSeconds() - c0 + costs.workersCpu;
+    const long pixels = static_cast<long>(w) * h;
+    if (bands == 1) {
+        choice.Record(false, pixels, wall, cpu);
+    } else {
+        choice.Record(true, pixels, wall, cpu);
+        // The caller's own bands are the one-thread way measured alongside.
+        choice.Record(false, static_cast<long>(w) * costs.callerRows, costs.callerWall,
+                      costs.callerCpu);
+    }
+    return error;
 }
 
 // ---- PNG -------------------------------------------------------------------

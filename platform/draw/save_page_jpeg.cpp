@@ -19,6 +19,7 @@ struct KeptPage {
     std::string path;
     std::shared_ptr<const std::string> bytes;
     struct stat file;
+    bool written = true;  // false: the bytes are the page's only copy
 };
 
 bool SameFile(const struct stat& a, const struct stat& b) {
@@ -38,16 +39,31 @@ class KeptPages {
         DropLocked(page.path);
         bytes_ += page.bytes->size();
         pages_.push_back(std::move(page));
-        while (bytes_ > kMaxBytes && !pages_.empty()) {
-            bytes_ -= pages_.front().bytes->size();
-            pages_.pop_front();
+        // A page with no file is never let go: nothing else holds it.
+        for (auto it = pages_.begin(); bytes_ > kMaxBytes && it != pages_.end();) {
+            if (!it->written) {
+                ++it;
+                continue;
+            }
+            bytes_ -= it->bytes->size();
+            it = pages_.erase(it);
         }
     }
-    std::shared_ptr<const std::string> Find(const std::string& path, const struct stat& now) {
+    // `now` is the file's status, null when there is none.
+    std::shared_ptr<const std::string> Find(const std::string& path, const struct stat* now) {
         std::lock_guard<std::mutex> lock(mutex_);
         for (const KeptPage& page : pages_) {
-            if (page.path == path) return SameFile(page.file, now) ? page.bytes : nullptr;
+            if (page.path != path) continue;
+            if (!page.written) return now ? nullptr : page.bytes;
+            return now && SameFile(page.file, *now) ? page.bytes : nullptr;
         }
+        return nullptr;
+    }
+    // The bytes of a page kept without a file; null for any other.
+    std::shared_ptr<const std::string> Unwritten(const std::string& path) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const KeptPage& page : pages_)
+            if (page.path == path && !page.written) return page.bytes;
         return nullptr;
     }
     void Drop(const std::string& path) {
@@ -72,9 +88,10 @@ class KeptPages {
 
 }  // namespace
 
-void SavePageAsJpeg(const Picture& picture, const std::string& targetPath, bool keep) {
-    KeptPages::Instance().Drop(targetPath);
-    auto bytes = std::make_shared<std::string>(picture.JpegBytes(kPageJpegQuality));
+namespace {
+
+// Writes a page's bytes and keeps them against the file written, with `keep`.
+void WritePage(const std::string& targetPath, std::shared_ptr<const std::string> bytes, bool keep) {
     // A page lives while its cut sheet is open and is made again on the next
     // one: seen whole or not at all, not flushed.
     std::string why;
@@ -89,12 +106,36 @@ void SavePageAsJpeg(const Picture& picture, const std::string& targetPath, bool 
     if (::stat(targetPath.c_str(), &page.file) == 0) KeptPages::Instance().Keep(std::move(page));
 }
 
+}  // namespace
+
+void SavePageAsJpeg(const Picture& picture, const std::string& targetPath, bool keep) {
+    KeptPages::Instance().Drop(targetPath);
+    WritePage(targetPath, std::make_shared<std::string>(picture.JpegBytes(kPageJpegQuality)), keep);
+}
+
+void KeepPageAsJpeg(const Picture& picture, const std::string& targetPath) {
+    KeptPages::Instance().Drop(targetPath);
+    KeptPage page{
+        targetPath, std::make_shared<std::string>(picture.JpegBytes(kPageJpegQuality)), {}, false};
+    KeptPages::Instance().Keep(std::move(page));
+}
+
+void WriteKeptPage(const std::string& targetPath) {
+    if (auto bytes = KeptPages::Instance().Unwritten(targetPath))
+        WritePage(targetPath, std::move(bytes), true);
+}
+
 std::shared_ptr<const std::string> SavedPageBytes(const std::string& path) {
     struct stat now {};
-    if (::stat(path.c_str(), &now) != 0) return nullptr;
-    return KeptPages::Instance().Find(path, now);
+    const bool there = ::stat(path.c_str(), &now) == 0;
+    return KeptPages::Instance().Find(path, there ? &now : nullptr);
 }
 
 void ForgetSavedPage(const std::string& path) { KeptPages::Instance().Drop(path); }
+
+std::shared_ptr<Picture> LoadSavedPage(const std::string& path) {
+    if (auto bytes = SavedPageBytes(path)) return Picture::FromBytes(*bytes);
+    return Picture::Load(path);
+}
 
 }  // namespace draw

@@ -31,6 +31,7 @@
 #include "heavyglass/hinge/start_door.h"
 #include "heavyglass/hinge/tests/swingara_fixture.h"
 #include "platform/draw/picture.h"
+#include "platform/draw/save_page_jpeg.h"
 #include "platform/qt/qt_host.h"
 
 namespace heavyglass {
@@ -214,7 +215,7 @@ TEST_F(SwingaraUnderQt, ThePricedDoorsViewsAndItsCutSheet) {
     ASSERT_TRUE(viewer.Complete());
     Grab(host, viewer, "swingara_viewer.png");
     ASSERT_GT(viewer.PageCount(), 2);
-    const auto recap = draw::Picture::Load(viewer.Doc().RecapPicture);
+    const auto recap = draw::LoadSavedPage(viewer.Doc().RecapPicture);
     ASSERT_TRUE(recap);
     recap->SavePng(testing::PicturePath("swingara_recap.png").string());
     viewer.Unload();

@@ -3,6 +3,8 @@
 // and closing.
 #include "heavyglass/common/documents/cut_sheet.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
@@ -115,12 +117,17 @@ void PrepareSheetFonts() {
 }  // namespace
 
 void frmMLine::PrepareFirstSheet() {
-    // The page on the viewer, the first page kept aside, the unit picture
-    // and a glass drawing (smaller pictures take a page's memory); then the
-    // printers, whose library takes longer to load, and the fonts.
-    draw::PreparePagePictures(kPageWidth, kPageHeight, 4);
-    print::ServerPrinters().Refresh();
+    // The page on the viewer alone: each picture prepared is a page of
+    // memory the process holds whether it shows a sheet or not.
+    draw::PreparePagePictures(kPageWidth, kPageHeight, 1);
     PrepareSheetFonts();
+}
+
+void frmMLine::PrepareToOpen() {
+    // The printing library and its two dozen libraries load on the helper
+    // while the pages are drawn: only a process that opens a viewer loads
+    // them.
+    print::ServerPrinters().RefreshWhenOlder(suite::PrinterChoice::kAge);
 }
 
 frmMLine::~frmMLine() {
@@ -229,7 +236,12 @@ std::string frmMLine::SavePagePicture() {
     std::string path = sys::ResolveUnder(Start().ProgramFolder, sys::kCutSheetsFolder);
     if (!files_.WritePage(path, [&] {
             path = NewPicturePath();
-            draw::SavePageAsJpeg(Page(), path, true);
+            // The page stays in memory until an output needs its file; a
+            // folder that could not take the file stops the sheet now, as
+            // the file's write would.
+            if (::access(std::filesystem::path(path).parent_path().c_str(), W_OK | X_OK) != 0)
+                throw basic::RuntimeError(75, "Path/File access error");
+            draw::KeepPageAsJpeg(Page(), path);
         }))
         throw PageFailure{};
     return path;
@@ -285,8 +297,8 @@ bool frmMLine::BuildDocument() {
     complete_ = false;
     files_.Reset();
     try {
+        // The quote page is drawn when the quote is printed, its only use.
         CoverPage();
-        QuotePage();
         UnitRecapPage();
         PartsListPage();
         const auto& pieces = mGlass::GlassPieces().Pieces;
@@ -323,7 +335,17 @@ bool frmMLine::BuildDocument() {
     return true;
 }
 
+bool frmMLine::DrawQuotePage() {
+    try {
+        QuotePage();
+        return true;
+    } catch (const PageFailure&) {
+        return false;
+    }
+}
+
 void frmMLine::Form_Load() {
+    PrepareToOpen();
     Viewer() = this;
     ResetDocument();
 }
@@ -346,13 +368,14 @@ void frmMLine::Form_Activate() {
     if (Settings::Text("Customer", "HideNet", "0") == "0")
         caption += "    " + Prices.Net + "    " + Prices.CustomerGlass;
     SetCaption(caption);
-    FillPrinterList();
     modOutlook::ReadOutlookOption();
     mnuOutlook.SetChecked(modOutlook::UseOutlook());
     mnuOutlook.SetEnabled(!inHouse);
     modOutlook::FillRecipients(*this);
     forms::host().SetMousePointer(forms::vbHourglass);
     BuildDocument();
+    // After the pages: the printer list read since the click is in by now.
+    FillPrinterList();
     if (PageCount() > 0) {
         cmbPage.SetText("1");
         cmbPage_Click();
@@ -371,12 +394,7 @@ void frmMLine::cmbPage_Click() {
     }
     ClearPage();
     std::shared_ptr<draw::Picture> pic;
-    basic::IgnoringErrors([&] {
-        if (auto bytes = draw::SavedPageBytes(doc_.Pages[index]))
-            pic = draw::Picture::FromBytes(*bytes);
-        else
-            pic = draw::Picture::Load(doc_.Pages[index]);
-    });
+    basic::IgnoringErrors([&] { pic = draw::LoadSavedPage(doc_.Pages[index]); });
     if (pic) Page().PaintPicture(*pic, 0, 0);
     Document.Refresh();
 }

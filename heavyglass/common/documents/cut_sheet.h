@@ -50,9 +50,12 @@ class frmMLine : public forms::Form {
     ~frmMLine() override;
 
     // What the first sheet of a process would otherwise wait for, made ready
-    // on the helper thread while the dealer fills the forms: the print
-    // server's printer list and the pixel memory of the pages.
+    // while the dealer fills the forms: the pixel memory of the page (on the
+    // helper thread) and the fonts of the pages.
     static void PrepareFirstSheet();
+    // A viewer is about to open: the print server's printer list is read on
+    // the helper meanwhile (again only when the last read is old).
+    static void PrepareToOpen();
 
     forms::ComboBox& cmbMyPrinters = Add<forms::ComboBox>("cmbMyPrinters", {.width = 3585});
     forms::Label& Label2 =
@@ -132,6 +135,9 @@ class frmMLine : public forms::Form {
     void PrintPageNumber();
     void CoverPage();
     void QuotePage();
+    // The quote page for the quote print; false, told, when its picture
+    // could not be made.
+    bool DrawQuotePage();
     void UnitRecapPage();
     void PartsListPage();
     void PrintPartLine(size_t row);
@@ -148,6 +154,10 @@ class frmMLine : public forms::Form {
     std::string UnitTitle(bool cover) const;
 
     // --- outputs (outputs.cpp) --------------------------------------------------
+    // Writes the files of `pages` kept in memory only, for an output that
+    // reads files or hands them to another program; false, told, when one
+    // could not be written.
+    static bool WritePageFiles(const std::vector<std::string>& pages);
     void FillPrinterList();
     void SelectPrinter(const std::string& deviceName);
     void PrintCurrentPage();

@@ -59,12 +59,7 @@ void StartProgram(const suite::SettingKey& program, const std::vector<std::strin
 
 std::shared_ptr<const draw::Picture> LoadPage(const std::string& path) {
     std::shared_ptr<const draw::Picture> pic;
-    basic::IgnoringErrors([&] {
-        if (auto bytes = draw::SavedPageBytes(path))
-            pic = draw::Picture::FromBytes(*bytes);
-        else
-            pic = draw::Picture::Load(path);
-    });
+    basic::IgnoringErrors([&] { pic = draw::LoadSavedPage(path); });
     return pic;
 }
 
@@ -138,6 +133,11 @@ void frmMLine::PrintAllPages() {
 
 void frmMLine::PrintQuote() {
     if (RefuseIncomplete()) return;
+    if (doc_.QuotePicture.empty()) {
+        if (!DrawQuotePage()) return;
+        // The page shown comes back over the quote page drawn on its raster.
+        cmbPage_Click();
+    }
     forms::host().SetMousePointer(forms::vbHourglass);
     print::CurrentPrinter().SetDocumentName(Profile().Word);
     bool first = true;
@@ -185,11 +185,24 @@ int frmMLine::SavePdf(const std::string& name) {
     return 1;
 }
 
+bool frmMLine::WritePageFiles(const std::vector<std::string>& pages) {
+    for (const std::string& page : pages) {
+        try {
+            draw::WriteKeptPage(page);
+        } catch (const std::exception& e) {
+            forms::MsgBox("The file " + page + " could not be written: " + e.what(),
+                          forms::vbCritical, "Cut Sheet");
+            return false;
+        }
+    }
+    return true;
+}
+
 int frmMLine::SaveWordDocument() {
     if (RefuseIncomplete()) return 0;
     const std::string path =
         SharedVariables::AskFileName(true, "Save", "Word (*.doc)|*.doc", "doc");
-    if (path.empty()) return 0;
+    if (path.empty() || !WritePageFiles(doc_.Pages)) return 0;
     forms::host().SetMousePointer(forms::vbHourglass);
     std::string why;
     // Nothing is written under the chosen name unless the whole document is.
@@ -289,6 +302,7 @@ std::string frmMLine::OrderNumberPrefix() const {
 void frmMLine::Confirm_Click() {
     if (RefuseIncomplete()) return;
     const UnitState& u = Unit();
+    if (!doc_.Pages.empty() && !WritePageFiles({doc_.Pages.front()})) return;
     const std::string argument = suite::LineField(OrderNumberPrefix()) + ";" +
                                  (doc_.Pages.empty() ? "" : doc_.Pages.front()) + ";;" +
                                  suite::LineField(u.Comments);

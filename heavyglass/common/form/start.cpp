@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/dialogs/door_deducts.h"
@@ -65,7 +66,9 @@ bool TakeRunningCopy(const Program& program) {
 // once the start form is painted, which the workers would hold up (they
 // all want the processor); at once without one.
 void PrepareOnceShown() {
-    forms::RunInTurns([] {
+    // The first turn paints the start form; the workers start on the next.
+    forms::RunInTurns([painted = false]() mutable {
+        if (!std::exchange(painted, true) && forms::host().HasEventLoop()) return true;
         SharedControls::PrepareTables();
         frmMLine::PrepareFirstSheet();
         return false;

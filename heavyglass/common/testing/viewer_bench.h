@@ -7,8 +7,9 @@
 // "Save to database?" is answered No, so no quote row grows.
 // The floor is libjpeg-turbo encoding the same pages into memory ("ratio"
 // is path time over it), and that encode plus the same PDF bytes written to
-// a fresh file and flushed to disk ("durable_ratio"). The viewer's close
-// after the PDF is not timed.
+// a fresh file and flushed to disk ("durable_ratio"); "cpu_ratio" is the
+// sheet's processor time (every thread's, the viewer's close included) over
+// that floor's. The viewer's close after the PDF is not on the wall clock.
 //
 // MeasureWarm times the sheets of one process after a first one;
 // MeasureFirstSheet times the sheet a dealer always meets, the first of a
@@ -39,6 +40,7 @@
 
 #include "heavyglass/common/documents/cut_sheet.h"
 #include "platform/draw/picture.h"
+#include "platform/draw/save_page_jpeg.h"
 #include "platform/draw/testing/jpeg_encode_floor.h"
 #include "platform/forms/host.h"
 #include "platform/forms/program.h"
@@ -96,8 +98,9 @@ class ViewerSession {
     }
 
     // One View Cut Sheet to the saved PDF, in seconds; with `pages` the
-    // page pictures are kept as pictures.
-    double Run(std::vector<std::shared_ptr<draw::Picture>>* pages = nullptr) {
+    // page pictures' bytes are kept, for Decode once the sheet's clocks
+    // have stopped.
+    double Run(std::vector<std::string>* pages = nullptr) {
         pages_ = pages;
         // The dealer has just typed the door width.
         form_->MoveFocus(form_->Find("txtDoorWidth"));
@@ -123,8 +126,10 @@ class ViewerSession {
             saved_ = Clock::now();
             if (pages_) {
                 pages_->clear();
-                for (const std::string& page : viewer->Doc().Pages)
-                    pages_->push_back(draw::Picture::Load(page));
+                for (const std::string& page : viewer->Doc().Pages) {
+                    auto bytes = draw::SavedPageBytes(page);
+                    pages_->push_back(bytes ? *bytes : ReadBytes(page));
+                }
             }
             viewer->Close.UserClick();
         }
@@ -137,21 +142,39 @@ class ViewerSession {
     forms::ScopedHost scope_{host_};
     forms::Form* form_ = nullptr;
     std::optional<Clock::time_point> saved_;
-    std::vector<std::shared_ptr<draw::Picture>>* pages_ = nullptr;
+    std::vector<std::string>* pages_ = nullptr;
 };
 
+// The floor's pictures, decoded from the kept bytes: outside every clock of
+// the sheet, though a profile of the whole run sees it.
+inline std::vector<std::shared_ptr<draw::Picture>> Decode(const std::vector<std::string>& bytes) {
+    std::vector<std::shared_ptr<draw::Picture>> pages;
+    for (const std::string& b : bytes) pages.push_back(draw::Picture::FromBytes(b));
+    return pages;
+}
+
 // The floor of `pages` and `pdf`: the encode alone and with the durable
-// write, in seconds.
+// write, in seconds, and the processor time of both.
 struct Floor {
-    double encode, durable;
+    double encode, durable, cpu;
 };
 inline Floor MeasureFloor(const std::vector<std::shared_ptr<draw::Picture>>& pages,
                           const std::string& pdf, const std::string& file) {
     const auto t0 = Clock::now();
+    const double c0 = CpuSeconds();
     for (const auto& page : pages) benchmark::DoNotOptimize(::bench::EncodePageFloor(*page));
     const auto t1 = Clock::now();
     ::bench::WriteDurably(file, pdf);
-    return {Seconds(t1 - t0), Seconds(Clock::now() - t0)};
+    return {Seconds(t1 - t0), Seconds(Clock::now() - t0), CpuSeconds() - c0};
+}
+
+// The sheet's processor time beside the durable floor's ("cpu_ratio"); the
+// viewer's close after the PDF is in the sheet's.
+inline void CpuCounters(benchmark::State& state, double cpu, double floorCpu) {
+    state.counters["cpu_ms"] = benchmark::Counter(cpu * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["floor_cpu_ms"] =
+        benchmark::Counter(floorCpu * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["cpu_ratio"] = floorCpu > 0 ? cpu / floorCpu : 0;
 }
 
 // Sheets of one process after a first one, the floor in each iteration.
@@ -160,27 +183,32 @@ inline void MeasureWarm(benchmark::State& state, const ViewerProduct& product) {
     static std::map<const ViewerProduct*, ViewerSession*> sessions;
     ViewerSession*& session = sessions[&product];
     if (!session) session = new ViewerSession(product);
-    std::vector<std::shared_ptr<draw::Picture>> pages;
-    session->Run(&pages);
+    std::vector<std::string> bytes;
+    session->Run(&bytes);
+    const std::vector<std::shared_ptr<draw::Picture>> pages = Decode(bytes);
     const std::string pdf = ReadBytes(session->Pdf());
     const std::string floorFile = session->Beside("floor.pdf");
-    double pathTotal = 0, floorTotal = 0, durableTotal = 0;
+    double pathTotal = 0, floorTotal = 0, durableTotal = 0, cpuTotal = 0, floorCpu = 0;
     for (auto _ : state) {
+        const double c0 = CpuSeconds();
         const double walk = session->Run();
+        cpuTotal += CpuSeconds() - c0;
         const Floor floor = MeasureFloor(pages, pdf, floorFile);
         floorTotal += floor.encode;
         durableTotal += floor.durable;
+        floorCpu += floor.cpu;
         pathTotal += walk;
         state.SetIterationTime(walk);
     }
     ::bench::SheetCounters(state, pages.size(), pathTotal, floorTotal, durableTotal);
+    CpuCounters(state, cpuTotal, floorCpu);
 }
 
 // The first sheet and then the floor in a child forked for it: the sheet's
 // wall time and the child's processor time over it, and the floor.
 struct FirstSheet {
     double wall = 0, cpu = 0;
-    Floor floor{0, 0};
+    Floor floor{0, 0, 0};
     double pages = 0;
 };
 
@@ -197,10 +225,11 @@ inline FirstSheet RunFirstSheet(const ViewerProduct& product) {
         try {
             auto session = std::make_unique<ViewerSession>(product);
             std::this_thread::sleep_for(kDealerPause);
-            std::vector<std::shared_ptr<draw::Picture>> pages;
+            std::vector<std::string> bytes;
             const double c0 = CpuSeconds();
-            took.wall = session->Run(&pages);
+            took.wall = session->Run(&bytes);
             took.cpu = CpuSeconds() - c0;
+            const std::vector<std::shared_ptr<draw::Picture>> pages = Decode(bytes);
             took.floor =
                 MeasureFloor(pages, ReadBytes(session->Pdf()), session->Beside("floor.pdf"));
             took.pages = static_cast<double>(pages.size());
@@ -224,20 +253,20 @@ inline FirstSheet RunFirstSheet(const ViewerProduct& product) {
 // those of single first sheets; the sheet uses threads, so its processor
 // time is printed beside.
 inline void MeasureFirstSheet(benchmark::State& state, const ViewerProduct& product) {
-    double pathTotal = 0, floorTotal = 0, durableTotal = 0, cpuTotal = 0, pages = 0;
+    double pathTotal = 0, floorTotal = 0, durableTotal = 0, cpuTotal = 0, floorCpu = 0, pages = 0;
     for (auto _ : state) {
         const FirstSheet took = RunFirstSheet(product);
         pathTotal += took.wall;
         floorTotal += took.floor.encode;
         durableTotal += took.floor.durable;
         cpuTotal += took.cpu;
+        floorCpu += took.floor.cpu;
         pages = took.pages;
         state.SetIterationTime(took.wall);
     }
     ::bench::SheetCounters(state, static_cast<std::size_t>(pages), pathTotal, floorTotal,
                            durableTotal);
-    state.counters["cpu_ms"] =
-        benchmark::Counter(cpuTotal * 1000, benchmark::Counter::kAvgIterations);
+    CpuCounters(state, cpuTotal, floorCpu);
 }
 
 inline void FirstSheetRuns(benchmark::internal::Benchmark* b) {

@@ -59,7 +59,8 @@ TEST_F(PanelCutSheetTest, TwoLitesWithoutACoverGiveFourPagesAllDeletedOnClose) {
         EXPECT_EQ(v.PageCount(), 4);
         EXPECT_EQ(v.Doc().CoverPicture, "");
         pictures = v.Doc().Pages;
-        pictures.push_back(v.Doc().QuotePicture);
+        // No quote page until the quote is printed.
+        EXPECT_EQ(v.Doc().QuotePicture, "");
         for (const std::string& p : pictures)
             EXPECT_EQ(fs::path(p).filename().string().rfind("dealer-Fixara-", 0), 0u) << p;
         std::vector<std::string> unique = pictures;

@@ -834,13 +834,24 @@ TEST(DrawPictures, PreparedPagesStartWhite) {
     }
 }
 
-// A smaller white picture takes a prepared page's memory at its stride:
-// white from the start, drawn as a fresh one is, and grown in place within
-// the rows the wider stride leaves and into new memory beyond them.
-TEST(DrawPictures, SmallerPictureInPreparedPageMemory) {
+// A prepared page's memory waits for the page: a smaller picture made
+// first takes memory of its own. Once the page has gone white, a smaller
+// white picture takes its memory at its stride: white from the start, drawn as a
+// fresh one is, and grown in place within the rows the wider stride leaves
+// and into new memory beyond them.
+TEST(DrawPictures, PreparedPageMemoryWaitsForThePageThenServesSmallerPictures) {
     constexpr int kW = 1230, kH = 1290;  // a size no other test makes
     PreparePagePictures(kW * kTwipsPerPixel, kH * kTwipsPerPixel, 1);
     sys::OnHelper([] {}).wait();
+    PixelPicture first(kW / 2, kH * 3 / 4);
+    EXPECT_LT(first.Stride(), 4 * kW);
+    {
+        PixelPicture page(kW, kH);
+        EXPECT_EQ(page.Point(kW - 1, kH - 1), vbWhite);
+        // Drawn on and cleared: its memory goes back white.
+        page.Line(0, 0, 9, 9, vbBlack, LineBox::BoxFill);
+        page.Cls();
+    }
     PixelPicture p(kW / 2, kH * 3 / 4);
     EXPECT_GE(p.Stride(), 4 * kW);
     for (const auto& [w, h] : {std::pair{kW / 2, kH * 3 / 4}, {kW, kH}, {kW, kH + 7}}) {

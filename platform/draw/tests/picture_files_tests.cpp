@@ -8,6 +8,7 @@
 
 #include "platform/basic/error.h"
 #include "platform/basic/testing/raised_error.h"
+#include "platform/draw/band_choice.h"
 #include "platform/draw/picture.h"
 #include "platform/draw/save_page_jpeg.h"
 #include "platform/draw/testing/one_pass_jpeg.h"
@@ -419,4 +420,32 @@ TEST_F(PictureFiles, LoadedPictureHasItsHiMetricSize) {
     auto logo = Picture::Load(Path("logo.png"));
     EXPECT_DOUBLE_EQ(logo->HiMetricWidth(), 2540);
     EXPECT_DOUBLE_EQ(logo->HiMetricHeight(), 1270);
+}
+
+// Bands are taken while the wall time they save is at least the processor
+// time they add, each way measured first; the way not taken is tried again
+// every sixteenth encode.
+TEST(BandChoiceTest, BandsWhileTheWallTimeSavedPaysForTheProcessorTime) {
+    struct Machine {
+        const char* what;
+        double bandedWall, bandedCpu, singleWall, singleCpu;
+        bool bands;
+    } const machines[] = {
+        {"quiet, warm processors", 5, 11, 10, 10, true},
+        {"cold second processor", 8, 13, 10, 10, false},
+        {"busy: workers get their processor late", 10, 10.5, 10, 10, false},
+        {"saved just pays", 6, 14, 10, 10, true},
+    };
+    for (const Machine& m : machines) {
+        SCOPED_TRACE(m.what);
+        draw::BandChoice choice;
+        ASSERT_TRUE(choice.Band());
+        choice.Record(true, 1000, m.bandedWall, m.bandedCpu);
+        ASSERT_FALSE(choice.Band());
+        choice.Record(false, 1000, m.singleWall, m.singleCpu);
+        EXPECT_EQ(choice.Pays(), m.bands);
+        int other = 0;
+        for (int i = 0; i < 32; ++i) other += choice.Band() != m.bands;
+        EXPECT_EQ(other, 2);
+    }
 }

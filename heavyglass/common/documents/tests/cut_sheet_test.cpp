@@ -23,7 +23,10 @@
 #include "heavyglass/common/testing/product_form.h"
 #include "heavyglass/common/testing/program_run.h"
 #include "platform/draw/picture.h"
+#include "platform/draw/save_page_jpeg.h"
 #include "platform/ini/ini.h"
+#include "platform/print/printer.h"
+#include "platform/sys/file_lock.h"
 #include "platform/sys/testing/recording_program.h"
 
 namespace heavyglass {
@@ -161,7 +164,7 @@ TEST_F(CutSheetTest, DealerDocumentHasCoverRecapPartsAndOneGlassPagePerLite) {
     EXPECT_EQ(v.Doc().Pages[1], v.Doc().RecapPicture);
     EXPECT_EQ(v.cmbPage.ListCount(), 5);
     EXPECT_EQ(v.Label3.Caption(), "of 5");
-    EXPECT_TRUE(fs::exists(v.Doc().QuotePicture));
+    EXPECT_EQ(v.Doc().QuotePicture, "");
     // A dealer: no number, no confirmation, the page button and KD box.
     EXPECT_EQ(Unit().AllocationNumber, 0);
     EXPECT_FALSE(v.Confirm.Visible());
@@ -203,7 +206,7 @@ TEST_F(CutSheetTest, PageOneShowsAsDrawnAndOtherPagesAtThePageSize) {
     for (int page : {3, 5}) {
         v.cmbPage.UserPick(page - 1);
         ASSERT_EQ(std::make_pair(shown.PixelWidth(), shown.PixelHeight()), std::make_pair(w, h));
-        const auto saved = draw::Picture::Load(v.Doc().Pages[static_cast<size_t>(page - 1)]);
+        const auto saved = draw::LoadSavedPage(v.Doc().Pages[static_cast<size_t>(page - 1)]);
         EXPECT_TRUE(pixels(shown) == pixels(*saved)) << "page " << page;
     }
     EXPECT_FALSE(pixels(shown) == first);
@@ -240,7 +243,7 @@ TEST_F(CutSheetTest, CoverOffStartsWithTheRecapAndCaptionFollowsHideList) {
     mParts::PriceLines() = {};
     EXPECT_EQ(v.Doc().Pages.front(), v.Doc().RecapPicture);
     // Drawn for the quote print all the same.
-    EXPECT_TRUE(fs::exists(v.Doc().CoverPicture));
+    EXPECT_TRUE(draw::SavedPageBytes(v.Doc().CoverPicture));
     EXPECT_EQ(v.PageCount(), 3);
     EXPECT_EQ(v.Caption(), "    450 Unit Net Price ea.    300 Customer's Glass Price");
 }
@@ -451,6 +454,56 @@ TEST_F(CutSheetTest, PdfHasOnePagePerPictureAtTheLetterPlace) {
     run.host.QueueFile(std::nullopt);
     EXPECT_EQ(v.SavePdf(""), 0);
     EXPECT_TRUE(run.host.Messages().empty());
+}
+
+// The pages stay in memory while only this process reads them (the view,
+// the PDF); the Word document and the confirmation program read files,
+// which are written then, as they were drawn.
+TEST_F(CutSheetTest, PageFilesAreWrittenOnlyForTheOutputsThatReadFiles) {
+    AddLite<DrawDoor>(30, 80);
+    Unit().ordnumber = "A100-2";
+    frmMLine& v = Open();
+    ASSERT_TRUE(v.Complete());
+    EXPECT_EQ(v.SavePdf("x"), 1);
+    EXPECT_EQ(Files("CutSheets"), std::vector<std::string>{"x.pdf"});
+    sys::testing::RecordingProgram confirm{run.home / "confirm"};
+    confirm.Write();
+    Set("General", "ConfirmProgram", confirm.Path().c_str());
+    v.Confirm_Click();
+    EXPECT_TRUE(fs::exists(v.Doc().Pages.front()));
+    EXPECT_FALSE(fs::exists(v.Doc().Pages.back()));
+    run.host.QueueFile((run.home / "unit.doc"));
+    EXPECT_EQ(v.SaveWordDocument(), 1);
+    for (const std::string& page : v.Doc().Pages) {
+        std::string bytes;
+        ASSERT_TRUE(sys::ReadWholeFile(page, &bytes)) << page;
+        EXPECT_TRUE(draw::SavedPageBytes(page) && *draw::SavedPageBytes(page) == bytes) << page;
+    }
+    std::vector<std::string> pictures = v.Doc().Pages;
+    v.Unload();
+    for (const std::string& p : pictures) EXPECT_FALSE(fs::exists(p)) << p;
+}
+
+// The quote page is drawn for the quote print alone: the print has the
+// cover, the recap and the quote page.
+TEST_F(CutSheetTest, TheQuotePrintDrawsTheQuotePageItPrints) {
+    AddLite<DrawDoor>(30, 80);
+    frmMLine& v = Open();
+    EXPECT_EQ(v.Doc().QuotePicture, "");
+    v.cmdQuotePrint.UserClick();
+    EXPECT_FALSE(v.IsLoaded());
+    EXPECT_TRUE(Files("CutSheets").empty());
+    std::string pdf;
+    ASSERT_TRUE(sys::ReadWholeFile(print::CurrentPrinter().LastOutput(), &pdf));
+    auto count = [&](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = pdf.find(what); at != std::string::npos; at = pdf.find(what, at + 1))
+            n += pdf.compare(at, what.size() + 1, what + "s") != 0;
+        return n;
+    };
+    // Each page with its picture.
+    EXPECT_EQ(count("/Type /Page"), 3u);
+    EXPECT_EQ(count("/Subtype /Image"), 3u);
 }
 
 TEST_F(CutSheetTest, AFailedWordSaveWritesNothingUnderTheChosenName) {

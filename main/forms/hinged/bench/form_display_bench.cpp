@@ -2,14 +2,18 @@
 // width: stock check, glass sizes, findings and the plan sketch. Its floor,
 // measured in the same iterations, is the plan sketch alone (the last step
 // of every Display); "ratio" is Display time over floor time.
-// The plan sketch itself against a raw Cairo replay of the primitives it
-// draws (its polygons, pixels and lines, read once from its drawing log):
-// "ratio" is the sketch's time over the replay's, "draw_ratio" the drawing
-// passes alone (without rebuilding the model and copying the picture).
+// The plan sketch itself against the least work that gives its pixels: the
+// primitives it draws (its boxes, pixels and lines, read once from its
+// drawing log) stored straight into a raster's rows. "ratio" is the
+// sketch's time over the replay's, "draw_ratio" the drawing passes alone
+// (without rebuilding the model and copying the picture), "cpu_ratio" the
+// sketch's processor time over the replay's; "pixels_differing" must be 0.
 #include <benchmark/benchmark.h>
-#include <cairo.h>
+#include <time.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -29,6 +33,12 @@ namespace {
 
 double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
+}
+
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // Types `text` into `box` as a dealer does: focus in, text, focus out.
@@ -140,49 +150,71 @@ std::vector<Primitive> Parse(const std::vector<std::string>& log) {
     return out;
 }
 
-void Source(cairo_t* cr, unsigned bgr) {
-    cairo_set_source_rgb(cr, (bgr & 0xFF) / 255.0, ((bgr >> 8) & 0xFF) / 255.0,
-                         ((bgr >> 16) & 0xFF) / 255.0);
-}
+// The least work that gives the sketch's pixels: each primitive stored
+// straight into the pixel rows. The sketch draws only boxes, single pixels
+// and pens one or two pixels wide along rows and columns, which cover whole
+// pixels (the boxes the canvas fills for them, its round ends included).
+class DirectReplay {
+  public:
+    DirectReplay(int w, int h) : w_(w), h_(h), pixels_(static_cast<size_t>(w) * h) {}
+    const std::uint32_t* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * w_; }
 
-void Replay(cairo_t* cr, const std::vector<Primitive>& primitives) {
-    for (const Primitive& p : primitives) {
-        switch (p.kind) {
-            case Primitive::Clear:
-                cairo_set_source_rgb(cr, 1, 1, 1);
-                cairo_paint(cr);
-                break;
-            case Primitive::Polygon:
-                cairo_move_to(cr, p.xy[0], p.xy[1]);
-                for (size_t i = 2; i + 1 < p.xy.size(); i += 2)
-                    cairo_line_to(cr, p.xy[i], p.xy[i + 1]);
-                cairo_close_path(cr);
-                cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-                Source(cr, p.color);
-                cairo_fill(cr);
-                break;
-            case Primitive::Pixel:
-                cairo_rectangle(cr, p.xy[0], p.xy[1], 1, 1);
-                Source(cr, p.color);
-                cairo_fill(cr);
-                break;
-            case Primitive::Line:
-                // The pen a device context draws: square ends one pixel
-                // wide, round ends and joins wider.
-                cairo_move_to(cr, p.xy[0] + 0.5, p.xy[1] + 0.5);
-                cairo_line_to(cr, p.xy[2] + 0.5, p.xy[3] + 0.5);
-                cairo_set_line_width(cr, p.width);
-                cairo_set_line_cap(cr, p.width > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_SQUARE);
-                cairo_set_line_join(cr,
-                                    p.width > 1 ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
-                Source(cr, p.color);
-                cairo_stroke(cr);
-                break;
+    void Replay(const std::vector<Primitive>& primitives) {
+        for (const Primitive& p : primitives) {
+            const std::uint32_t c = Pixel(p.color);
+            switch (p.kind) {
+                case Primitive::Clear:
+                    std::fill(pixels_.begin(), pixels_.end(), 0xFFFFFFFFu);
+                    break;
+                case Primitive::Polygon: {
+                    // A box: the pixels whose centres lie inside.
+                    double l = p.xy[0], r = l, t = p.xy[1], b = t;
+                    for (size_t i = 0; i + 1 < p.xy.size(); i += 2) {
+                        l = std::min(l, p.xy[i]), r = std::max(r, p.xy[i]);
+                        t = std::min(t, p.xy[i + 1]), b = std::max(b, p.xy[i + 1]);
+                    }
+                    Fill(l, t, r, b, c);
+                    break;
+                }
+                case Primitive::Pixel:
+                    Fill(p.xy[0], p.xy[1], p.xy[0] + 1, p.xy[1] + 1, c);
+                    break;
+                case Primitive::Line: {
+                    const int l = static_cast<int>(std::min(p.xy[0], p.xy[2]));
+                    const int r = static_cast<int>(std::max(p.xy[0], p.xy[2]));
+                    const int t = static_cast<int>(std::min(p.xy[1], p.xy[3]));
+                    const int b = static_cast<int>(std::max(p.xy[1], p.xy[3]));
+                    if (p.width == 1) {
+                        if (l != r || t != b) Fill(l, t, r + 1, b + 1, c);
+                    } else if (t == b) {
+                        Fill(l - 1, t, r + 1, t + 1, c);
+                        Fill(l + 1, t - 1, r + 1, t, c);
+                    } else {
+                        Fill(l - 1, t, r + 1, b + 1, c);
+                    }
+                    break;
+                }
+            }
         }
     }
-}
 
-void BM_PlanSketchAgainstCairoReplay(benchmark::State& state) {
+  private:
+    static std::uint32_t Pixel(unsigned bgr) {
+        return 0xFF000000u | ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
+    }
+    void Fill(double l, double t, double r, double b, std::uint32_t c) {
+        const int x0 = std::max(0, static_cast<int>(l)), x1 = std::min(w_, static_cast<int>(r));
+        const int y0 = std::max(0, static_cast<int>(t)), y1 = std::min(h_, static_cast<int>(b));
+        for (int y = y0; y < y1; ++y) {
+            std::uint32_t* row = pixels_.data() + static_cast<size_t>(y) * w_;
+            std::fill(row + x0, row + x1, c);
+        }
+    }
+    int w_, h_;
+    std::vector<std::uint32_t> pixels_;
+};
+
+void BM_PlanSketchAgainstDirectReplay(benchmark::State& state) {
     Opened opened;
     draw::Picture& plan = opened.form->Find<forms::PictureBox>(hubara::names::pic1s)->Canvas();
     TouchSketch(*opened.form);
@@ -191,46 +223,49 @@ void BM_PlanSketchAgainstCairoReplay(benchmark::State& state) {
     plan.EnableLog(false);
     const std::vector<Primitive> primitives = Parse(plan.Log());
     plan.ClearLog();
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, plan.PixelWidth(), plan.PixelHeight());
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    double sketchTotal = 0, drawTotal = 0, floorTotal = 0;
+    DirectReplay replay(plan.PixelWidth(), plan.PixelHeight());
+    double sketchTotal = 0, drawTotal = 0, floorTotal = 0, sketchCpu = 0, floorCpu = 0;
     for (auto _ : state) {
         TouchSketch(*opened.form);
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = CpuSeconds();
         hubara::SharedControls::DrawPlan();
+        const double c1 = CpuSeconds();
         const auto t1 = std::chrono::steady_clock::now();
         plan.Cls();
         hubara::mShower::DrawPlan(hubara::mShower::Plan());
         const auto t2 = std::chrono::steady_clock::now();
-        Replay(cr, primitives);
-        cairo_surface_flush(surface);
+        const double c2 = CpuSeconds();
+        replay.Replay(primitives);
+        benchmark::DoNotOptimize(replay.Row(0));
+        const double c3 = CpuSeconds();
         const auto t3 = std::chrono::steady_clock::now();
         sketchTotal += Seconds(t1 - t0);
         drawTotal += Seconds(t2 - t1);
         floorTotal += Seconds(t3 - t2);
+        sketchCpu += c1 - c0;
+        floorCpu += c3 - c2;
         state.SetIterationTime(Seconds(t1 - t0));
     }
-    // The replay is the same work only if it gives the same picture.
+    // The replay is the floor only if it gives the same picture.
     int differing = 0;
-    const unsigned char* replayed = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < plan.PixelHeight(); ++y)
         for (int x = 0; x < plan.PixelWidth(); ++x) {
-            const auto* a = reinterpret_cast<const uint32_t*>(replayed + y * stride) + x;
             const auto* b = reinterpret_cast<const uint32_t*>(plan.Data() + y * plan.Stride()) + x;
-            differing += (*a & 0xFFFFFF) != (*b & 0xFFFFFF);
+            differing += (replay.Row(y)[x] & 0xFFFFFF) != (*b & 0xFFFFFF);
         }
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
     state.counters["pixels_differing"] = differing;
     state.counters["primitives"] = static_cast<double>(primitives.size());
     state.counters["floor_us"] =
         benchmark::Counter(floorTotal * 1e6, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = sketchTotal / floorTotal;
     state.counters["draw_ratio"] = drawTotal / floorTotal;
+    state.counters["cpu_us"] =
+        benchmark::Counter(sketchCpu * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["floor_cpu_us"] =
+        benchmark::Counter(floorCpu * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["cpu_ratio"] = floorCpu > 0 ? sketchCpu / floorCpu : 0;
 }
-BENCHMARK(BM_PlanSketchAgainstCairoReplay)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_PlanSketchAgainstDirectReplay)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 }  // namespace
