@@ -490,6 +490,7 @@ TEST_F(CutSheetTest, TheQuotePrintDrawsTheQuotePageItPrints) {
     AddLite<DrawDoor>(30, 80);
     frmMLine& v = Open();
     EXPECT_EQ(v.Doc().QuotePicture, "");
+    run.host.Answer("The cut sheet was saved as ", "OK");
     v.cmdQuotePrint.UserClick();
     EXPECT_FALSE(v.IsLoaded());
     EXPECT_TRUE(Files("CutSheets").empty());
