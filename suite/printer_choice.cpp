@@ -1,14 +1,88 @@
 #include "suite/printer_choice.h"
 
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <utility>
+
 #include "platform/basic/error.h"
 #include "platform/forms/host.h"
 
 namespace suite {
 
+namespace {
+
+// How long a form stands before its printers are read, and how often a read
+// under way is looked at for the list.
+constexpr std::chrono::milliseconds kIdle{1000};
+constexpr std::chrono::milliseconds kLook{100};
+
+timespec Spec(std::chrono::milliseconds ms) {
+    return {.tv_sec = static_cast<time_t>(ms.count() / 1000),
+            .tv_nsec = static_cast<long>(ms.count() % 1000) * 1000000L};
+}
+
+// A timer the event loop watches: `fired` runs after `first`, then every
+// `every` (0: once). -1 when there is no event loop or no timer.
+int StartTimer(std::chrono::milliseconds first, std::chrono::milliseconds every,
+               std::function<void()> fired) {
+    forms::Host& h = forms::host();
+    if (!h.HasEventLoop()) return -1;
+    const int fd = ::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
+    if (fd < 0) return -1;
+    const itimerspec when{.it_interval = Spec(every), .it_value = Spec(first)};
+    if (::timerfd_settime(fd, 0, &when, nullptr) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    h.WatchDescriptor(fd, [fd, fired = std::move(fired)] {
+        std::uint64_t ticks = 0;
+        if (::read(fd, &ticks, sizeof ticks) != sizeof ticks) return;
+        fired();
+    });
+    return fd;
+}
+
+void EndTimer(int& fd) {
+    if (fd < 0) return;
+    forms::host().WatchDescriptor(fd, nullptr);
+    ::close(fd);
+    fd = -1;
+}
+
+}  // namespace
+
+void ReadPrintersWhenIdle(print::PrinterList& server) {
+    static int timer = -1;
+    static bool started = false;
+    if (std::exchange(started, true)) return;
+    timer = StartTimer(kIdle, {}, [&server] {
+        EndTimer(timer);
+        server.RefreshWhenOlder(PrinterChoice::kAge);
+    });
+}
+
 PrinterChoice::PrinterChoice(forms::ComboBox& list, print::PrinterList& server)
     : list_(list), server_(server) {
     list_.GotFocus = [this] { Await(); };
     list_.MouseDown = [this](int, int, double, double) { Await(); };
+}
+
+PrinterChoice::~PrinterChoice() { StopTimer(); }
+
+void PrinterChoice::StopTimer() { EndTimer(timer_); }
+
+void PrinterChoice::FillUnread() {
+    StopTimer();
+    Show(server_.Ready());
+    timer_ = StartTimer(kIdle, kLook, [this, asked = false]() mutable {
+        if (!std::exchange(asked, true)) server_.RefreshWhenOlder(kAge);
+        ShowWhenReady();
+        if (listed_) StopTimer();
+    });
 }
 
 void PrinterChoice::Fill() {
@@ -23,7 +97,9 @@ void PrinterChoice::ShowWhenReady() {
 }
 
 void PrinterChoice::Await() {
-    if (!listed_) Show(server_.Await());
+    if (listed_) return;
+    StopTimer();
+    Show(server_.Await());
 }
 
 void PrinterChoice::Show(const std::optional<print::CupsPrinters>& found) {

@@ -22,6 +22,7 @@ class PrinterChoice {
     // Opening the list (focus or a click) waits for a read not yet shown.
     explicit PrinterChoice(forms::ComboBox& list,
                            print::PrinterList& server = print::ServerPrinters());
+    ~PrinterChoice();
     PrinterChoice(const PrinterChoice&) = delete;
     PrinterChoice& operator=(const PrinterChoice&) = delete;
 
@@ -29,6 +30,10 @@ class PrinterChoice {
     // Before any read has finished, the list holds the printer in use when
     // that is known without the server, else nothing until it is opened.
     void Fill();
+    // As Fill, but the server is not asked now: a form whose opening must
+    // not pay for the printing library's load. Under an event loop the list
+    // is read on a helper once the form has stood a moment, and shown.
+    void FillUnread();
     // Shows a read that finished since Fill, without waiting.
     void ShowWhenReady();
     // Shows the read under way, waited for, unless one is shown already.
@@ -37,10 +42,18 @@ class PrinterChoice {
   private:
     void Show(const std::optional<print::CupsPrinters>& found);
 
+    void StopTimer();
+
     forms::ComboBox& list_;
     print::PrinterList& server_;
     bool listed_ = false;  // the list shows a read of the server
+    int timer_ = -1;       // the idle read's, then the wait for its answer
 };
+
+// Under an event loop, the print server's printers are read on a helper
+// once the program has stood idle a moment (once a run): a form that lists
+// them later finds the read done. Without an event loop nothing is read.
+void ReadPrintersWhenIdle(print::PrinterList& server = print::ServerPrinters());
 
 // Sends the current printer's job and tells the dealer what came of it, with
 // `what` ("The cut sheet") and the printer: the cause when the job was not

@@ -1,6 +1,6 @@
 // A heavy-glass program loads the printing library (and the two dozen
-// libraries it pulls in) only when a cut-sheet viewer opens: a run that
-// prices a unit and never shows a sheet does without it. The loader's own
+// libraries it pulls in) only when the printer list is needed: a run that
+// prices a unit, or shows a sheet and saves it, does without it. The loader's own
 // trace (LD_DEBUG=files) names every library the run opens.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -38,20 +38,27 @@ std::string Trace(const sys::testing::TempProgramFolder& home, const std::string
     return out;
 }
 
-TEST(PrintingLibrary, LoadedOnlyWhenAViewerOpens) {
-    for (const bool sheet : {false, true}) {
-        SCOPED_TRACE(sheet ? "cut sheet" : "priced unit");
+TEST(PrintingLibrary, LoadedOnlyWhenThePrinterListIsNeeded) {
+    const char* const viewer =
+        "answer \"Save changes to this quote?\" -> No\n"
+        "answer \"Save as a new quote?\" -> No\nclick cmdViewCutSheet\n";
+    const struct {
+        const char* name;
+        std::string then;
+        bool loads;
+    } cases[] = {
+        {"priced unit", "", false},
+        {"cut sheet", std::string(viewer) + "print cmbMyPrinters\nclick Close\n", false},
+        {"printer list opened", std::string(viewer) + "focus cmbMyPrinters\nclick Close\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const sys::testing::TempProgramFolder home{
             sys::testing::TempProgramFolder::Fill::FromTemplate};
-        std::string scenario = Unit() + "click Command2\nclose\n";
-        if (sheet)
-            scenario +=
-                "answer \"Save changes to this quote?\" -> No\n"
-                "answer \"Save as a new quote?\" -> No\nclick cmdViewCutSheet\nclick Close\n";
-        const std::string out = Trace(home, scenario);
+        const std::string out = Trace(home, Unit() + "click Command2\nclose\n" + c.then);
         ASSERT_EQ(out.find("(the run failed)"), std::string::npos) << out;
         ASSERT_NE(out.find("txtError="), std::string::npos) << out;
-        EXPECT_EQ(out.find("file=libcups.so") != std::string::npos, sheet);
+        EXPECT_EQ(out.find("file=libcups.so") != std::string::npos, c.loads) << out;
     }
 }
 

@@ -3,6 +3,8 @@
 // and each answer is waited for a bounded time, so a server that takes the
 // connection and never answers gives an empty list a few seconds later.
 #include <dlfcn.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <chrono>
@@ -168,6 +170,8 @@ std::future<CupsPrinters> PrinterList::OnWorker(const Reader& read) {
     auto promise = std::make_shared<std::promise<CupsPrinters>>();
     std::future<CupsPrinters> result = promise->get_future();
     std::thread([promise, read] {
+        // Behind the dealer's own work on a machine with few processors.
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
         try {
             promise->set_value(read());
         } catch (...) {

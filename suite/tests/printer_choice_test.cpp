@@ -5,13 +5,19 @@
 #include "suite/printer_choice.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <future>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/testing/test_host.h"
 #include "platform/print/printer.h"
 #include "platform/sys/testing/temp_folder.h"
 
@@ -74,6 +80,80 @@ TEST_F(PrinterChoiceTest, FillsWithoutWaitingAndAsksTheServerOnceInItsAge) {
     EXPECT_EQ(Items(preview.cmbMyPrinters), all);
     EXPECT_EQ(Items(viewer.cmbMyPrinters), all);
     EXPECT_EQ(reads_, 1);
+}
+
+// A host whose event loop the test turns: a watched descriptor's handler
+// runs when it is readable.
+class LoopHost : public forms::testing::TestHost {
+  public:
+    bool HasEventLoop() const override { return true; }
+    void WatchDescriptor(int fd, std::function<void()> ready) override {
+        if (ready) {
+            watched_[fd] = std::move(ready);
+        } else {
+            watched_.erase(fd);
+        }
+    }
+    // Turns the loop until `done`, for at most five seconds.
+    bool TurnUntil(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::vector<pollfd> fds;
+            for (const auto& [fd, ready] : watched_) fds.push_back({fd, POLLIN, 0});
+            ::poll(fds.data(), fds.size(), 10);
+            for (const pollfd& p : fds) {
+                auto it = watched_.find(p.fd);
+                if (!(p.revents & POLLIN) || it == watched_.end()) continue;
+                const std::function<void()> ready = it->second;
+                ready();
+            }
+        }
+        return true;
+    }
+    bool Watching() const { return !watched_.empty(); }
+
+  private:
+    std::map<int, std::function<void()>> watched_;
+};
+
+TEST_F(PrinterChoiceTest, AnUnreadFillReadsOnlyOnceTheFormHasStoodUnderAnEventLoop) {
+    std::atomic<int> reads{0};
+    print::PrinterList server([&] {
+        ++reads;
+        return print::CupsPrinters{{"Desk"}, "Desk"};
+    });
+    const std::vector<std::string> all{"Desk", print::kFilePrinterName};
+    {
+        // No event loop (a script): nothing is read until the list opens.
+        ListForm viewer;
+        PrinterChoice choice(viewer.cmbMyPrinters, server);
+        choice.FillUnread();
+        EXPECT_EQ(Items(viewer.cmbMyPrinters), std::vector<std::string>{print::kFilePrinterName});
+        EXPECT_EQ(reads, 0);
+    }
+    LoopHost loop;
+    forms::ScopedHost scope(loop);
+    {
+        ListForm viewer;
+        PrinterChoice choice(viewer.cmbMyPrinters, server);
+        choice.FillUnread();
+        EXPECT_EQ(reads, 0);
+        EXPECT_EQ(viewer.cmbMyPrinters.Text(), print::kFilePrinterName);
+        ASSERT_TRUE(loop.TurnUntil([&] { return Items(viewer.cmbMyPrinters) == all; }));
+        EXPECT_EQ(reads, 1);
+        EXPECT_EQ(viewer.cmbMyPrinters.Text(), print::kFilePrinterName);
+        // Listed: the form's timer is gone.
+        EXPECT_FALSE(loop.Watching());
+
+        // A form closed before it stood long enough leaves nothing watched.
+        ListForm closed;
+        {
+            PrinterChoice early(closed.cmbMyPrinters, server);
+            early.FillUnread();
+        }
+        EXPECT_FALSE(loop.Watching());
+    }
 }
 
 }  // namespace

@@ -28,7 +28,6 @@
 #include "platform/draw/save_page_jpeg.h"
 #include "platform/forms/host.h"
 #include "platform/forms/layout.h"
-#include "platform/print/printer.h"
 #include "platform/sys/paths.h"
 
 namespace heavyglass {
@@ -121,13 +120,6 @@ void frmMLine::PrepareFirstSheet() {
     // memory the process holds whether it shows a sheet or not.
     draw::PreparePagePictures(kPageWidth, kPageHeight, 1);
     PrepareSheetFonts();
-}
-
-void frmMLine::PrepareToOpen() {
-    // The printing library and its two dozen libraries load on the helper
-    // while the pages are drawn: only a process that opens a viewer loads
-    // them.
-    print::ServerPrinters().RefreshWhenOlder(suite::PrinterChoice::kAge);
 }
 
 frmMLine::~frmMLine() {
@@ -345,7 +337,6 @@ bool frmMLine::DrawQuotePage() {
 }
 
 void frmMLine::Form_Load() {
-    PrepareToOpen();
     Viewer() = this;
     ResetDocument();
 }
@@ -374,7 +365,6 @@ void frmMLine::Form_Activate() {
     modOutlook::FillRecipients(*this);
     forms::host().SetMousePointer(forms::vbHourglass);
     BuildDocument();
-    // After the pages: the printer list read since the click is in by now.
     FillPrinterList();
     if (PageCount() > 0) {
         cmbPage.SetText("1");

@@ -53,9 +53,6 @@ class frmMLine : public forms::Form {
     // while the dealer fills the forms: the pixel memory of the page (on the
     // helper thread) and the fonts of the pages.
     static void PrepareFirstSheet();
-    // A viewer is about to open: the print server's printer list is read on
-    // the helper meanwhile (again only when the last read is old).
-    static void PrepareToOpen();
 
     forms::ComboBox& cmbMyPrinters = Add<forms::ComboBox>("cmbMyPrinters", {.width = 3585});
     forms::Label& Label2 =

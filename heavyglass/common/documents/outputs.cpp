@@ -99,7 +99,9 @@ void ConfigureDocumentPrinter() {
 
 void frmMLine::FillPrinterList() {
     basic::IgnoringErrors([&] { ConfigureDocumentPrinter(); });
-    printers_.Fill();
+    // The sheet does not wait for the printing library's load: the list is
+    // read when it is opened, on Print, or once the viewer has stood idle.
+    printers_.FillUnread();
 }
 
 void frmMLine::SelectPrinter(const std::string& deviceName) {

@@ -258,7 +258,6 @@ void ProductFormFrame::AskSaveQuote(std::string& useNumber) {
 }
 
 void ProductFormFrame::DisplayCutsheet() {
-    frmMLine::PrepareToOpen();
     if (n_.pic2) {
         n_.pic2->SetWidth(10000);
         n_.pic2->SetHeight(10000);
