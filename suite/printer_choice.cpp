@@ -55,16 +55,6 @@ void EndTimer(int& fd) {
 
 }  // namespace
 
-void ReadPrintersWhenIdle(print::PrinterList& server) {
-    static int timer = -1;
-    static bool started = false;
-    if (std::exchange(started, true)) return;
-    timer = StartTimer(kIdle, {}, [&server] {
-        EndTimer(timer);
-        server.RefreshWhenOlder(PrinterChoice::kAge);
-    });
-}
-
 PrinterChoice::PrinterChoice(forms::ComboBox& list, print::PrinterList& server)
     : list_(list), server_(server) {
     list_.GotFocus = [this] { Await(); };
@@ -110,10 +100,16 @@ void PrinterChoice::Show(const std::optional<print::CupsPrinters>& found) {
         if (found) {
             for (const std::string& name : print::InstalledPrinters(printer.Config(), *found))
                 list_.AddItem(name);
-        } else if (printer.DeviceKnown()) {
-            list_.AddItem(printer.DeviceName());
+            list_.SetText(printer.DeviceName());
+            return;
         }
-        if (found || printer.DeviceKnown()) list_.SetText(printer.DeviceName());
+        // Unread: the printer in use when it is known, else the user's own
+        // default as his settings name it, until the list is read.
+        const std::string name =
+            printer.DeviceKnown() ? printer.DeviceName() : print::UsersDefaultPrinter();
+        if (name.empty()) return;
+        list_.AddItem(name);
+        list_.SetText(name);
     });
 }
 

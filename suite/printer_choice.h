@@ -28,7 +28,8 @@ class PrinterChoice {
 
     // Lists the last read at once, asking the server again when it is old.
     // Before any read has finished, the list holds the printer in use when
-    // that is known without the server, else nothing until it is opened.
+    // that is known without the server, else the user's own default
+    // (print::UsersDefaultPrinter), else nothing until it is opened.
     void Fill();
     // As Fill, but the server is not asked now: a form whose opening must
     // not pay for the printing library's load. Under an event loop the list
@@ -49,11 +50,6 @@ class PrinterChoice {
     bool listed_ = false;  // the list shows a read of the server
     int timer_ = -1;       // the idle read's, then the wait for its answer
 };
-
-// Under an event loop, the print server's printers are read on a helper
-// once the program has stood idle a moment (once a run): a form that lists
-// them later finds the read done. Without an event loop nothing is read.
-void ReadPrintersWhenIdle(print::PrinterList& server = print::ServerPrinters());
 
 // Sends the current printer's job and tells the dealer what came of it, with
 // `what` ("The cut sheet") and the printer: the cause when the job was not

@@ -113,6 +113,15 @@ int main(int argc, char** argv) {
         if (!product || product->Name() != kProductForm) std::_Exit(2);
         forms::host().DoEvents();
         Say("product form\n");
+        // QUORVEX_PROBE_STAY_MS: the dealer stays that long on the product
+        // form, so that a peak holds what the program does there meanwhile.
+        const char* stay = std::getenv("QUORVEX_PROBE_STAY_MS");
+        const auto until = std::chrono::steady_clock::now() +
+                           std::chrono::milliseconds(stay ? std::atoi(stay) : 0);
+        while (std::chrono::steady_clock::now() < until) {
+            forms::host().DoEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         heavyglass::SharedControls::ReleaseRunningCopy();
         std::_Exit(0);
     };

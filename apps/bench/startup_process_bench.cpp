@@ -277,9 +277,12 @@ void BM_StartWithAStalledUpdateSite(benchmark::State& state) {
 // A heavy-glass program's product form, from the dealer's Continue on the
 // filled start form to the form painted (the manual time; "ratio" to the
 // bare window's whole start), and the start to its start form painted
-// ("start_form_ratio"), beside the bare window.
-void BM_StartToProductForm(benchmark::State& state, const char* probeName) {
+// ("start_form_ratio"), beside the bare window. With `stayMs` the dealer
+// stays that long on the product form before the program ends, so that the
+// peak holds what the program does there while he configures the unit.
+void BM_StartToProductForm(benchmark::State& state, const char* probeName, int stayMs = 0) {
     const Home& delivered = DeliveredHome();
+    if (stayMs > 0) setenv("QUORVEX_PROBE_STAY_MS", std::to_string(stayMs).c_str(), 1);
     const std::vector<std::string> probe{Helper(probeName), "SA"}, bare{Helper("bare_window")};
     double startForm = 0, product = 0, cpu = 0, peak = 0, floor = 0, floorCpu = 0;
     for (auto _ : state) {
@@ -304,6 +307,7 @@ void BM_StartToProductForm(benchmark::State& state, const char* probeName) {
     state.counters["cpu_ms"] = avg(cpu);
     state.counters["floor_cpu_ms"] = avg(floorCpu);
     state.counters["peak_MiB"] = avg(peak);
+    unsetenv("QUORVEX_PROBE_STAY_MS");
 }
 
 // A scenario that only starts the program and reads one field, beside the
@@ -377,6 +381,10 @@ BENCHMARK_CAPTURE(BM_StartToProductForm, swingara, "swingara_probe")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+BENCHMARK_CAPTURE(BM_StartToProductForm, swingara_stood, "swingara_probe", 2000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK_CAPTURE(BM_StartToProductForm, glidara, "glidara_probe")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)

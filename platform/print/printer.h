@@ -45,6 +45,11 @@ std::vector<std::string> InstalledPrinters(const PrintConfig& config, const Cups
 std::string DefaultPrinterName(const PrintConfig& config);
 std::string DefaultPrinterName(const PrintConfig& config, const CupsPrinters& found);
 
+// The user's own default printer as his environment (LPDEST, PRINTER) or
+// his and the machine's printer options files name it, read without the
+// printing library; "" when none does. The server's default is not asked.
+std::string UsersDefaultPrinter();
+
 // The print server's printers read on a worker, so that a form shows its
 // printer list without waiting for the server to answer. A read ends a few
 // seconds after the server last said something, whatever it does.

@@ -8,8 +8,11 @@
 
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <system_error>
 #include <thread>
 
@@ -132,11 +135,37 @@ CupsPrinters ReadCups() {
     return list;
 }
 
+// The name after "Default" in a printer options file ("Default Desk/draft
+// media=a4"), or "".
+std::string DefaultIn(const std::string& path) {
+    std::ifstream in(path);
+    std::string line, name;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string word;
+        if (words >> word && word == "Default" && words >> word) name = word;
+    }
+    return name;
+}
+
 bool HasFileFolder(const PrintConfig& c) {
     return !c.fileFolder.empty() || !c.fallbackFolder.empty();
 }
 
 }  // namespace
+
+std::string UsersDefaultPrinter() {
+    for (const char* variable : {"LPDEST", "PRINTER"}) {
+        const char* value = std::getenv(variable);
+        // "lp" in PRINTER is the shell's old default, not a choice.
+        if (value && *value && std::string(value) != "lp") return value;
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        std::string name = DefaultIn(std::string(home) + "/.cups/lpoptions");
+        if (!name.empty()) return name;
+    }
+    return DefaultIn("/etc/cups/lpoptions");
+}
 
 std::vector<std::string> InstalledPrinters(const PrintConfig& config) {
     return InstalledPrinters(config, ReadCups());

@@ -156,5 +156,20 @@ TEST_F(PrinterChoiceTest, AnUnreadFillReadsOnlyOnceTheFormHasStoodUnderAnEventLo
     }
 }
 
+TEST_F(PrinterChoiceTest, AnUnreadFillShowsTheUsersOwnDefaultWhenNoPrinterIsKnown) {
+    print::CurrentPrinter().Configure({});
+    sys::testing::ScopedEnv lpdest("LPDEST", "Hall");
+    ListForm viewer;
+    PrinterChoice choice(viewer.cmbMyPrinters, server_);
+    choice.FillUnread();
+    EXPECT_EQ(Items(viewer.cmbMyPrinters), std::vector<std::string>{"Hall"});
+    EXPECT_EQ(viewer.cmbMyPrinters.Text(), "Hall");
+    EXPECT_EQ(reads_, 0);
+    // Opened: the server's list replaces it.
+    viewer.cmbMyPrinters.GotFocus();
+    EXPECT_EQ(Items(viewer.cmbMyPrinters), std::vector<std::string>{"Desk 1"});
+    EXPECT_EQ(reads_, 1);
+}
+
 }  // namespace
 }  // namespace suite

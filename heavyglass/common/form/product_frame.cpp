@@ -20,7 +20,6 @@
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
 #include "suite/frm_3d_viewer.h"
-#include "suite/printer_choice.h"
 
 namespace heavyglass {
 
@@ -241,8 +240,6 @@ void ProductFormFrame::Form_Activate() {
                       forms::vbOKOnly + forms::vbExclamation);
     FirstActivation(first);
     loading = false;
-    // The viewer this form opens then finds its printer list read.
-    if (first) suite::ReadPrintersWhenIdle();
     // Read before the recompute, which prices and draws the lites with them.
     u.OutOfSquareMode = Settings::WholeNumber(modINI::kCustomer, "OutSqCalc", "0");
     u.MetricOutput = Settings::Switch(modINI::kGeneral, "MetricOutput", "0");

@@ -262,3 +262,26 @@ TEST(PrinterList, ReadsInPlaceWhenNoWorkerCanStart) {
     EXPECT_EQ(list.Await().names, std::vector<std::string>{"Front desk 1"});
     EXPECT_EQ(reads, 1);
 }
+
+// The user's own default, read without the printing library as the library
+// itself would find it: the environment first, then his options file.
+TEST(UsersDefaultPrinter, ComesFromTheEnvironmentThenTheOptionsFile) {
+    sys::testing::TempFolder home;
+    std::filesystem::create_directories(home.path() + ".cups");
+    home.Write(".cups/lpoptions", "Dest Other\nDefault Desk/draft media=a4\n");
+    const struct {
+        const char* name;
+        std::string lpdest, printer, expected;
+    } cases[] = {
+        {"options file", "", "", "Desk/draft"},
+        {"LPDEST first", "Hall", "Shop", "Hall"},
+        {"then PRINTER", "", "Shop", "Shop"},
+        {"PRINTER=lp is no choice", "", "lp", "Desk/draft"},
+    };
+    sys::testing::ScopedEnv homeEnv("HOME", home.path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sys::testing::ScopedEnv lpdest("LPDEST", c.lpdest), printer("PRINTER", c.printer);
+        EXPECT_EQ(print::UsersDefaultPrinter(), c.expected);
+    }
+}
