@@ -32,6 +32,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/host.h"
 #include "platform/qt/qt_host.h"
+#include "platform/sys/file_lock.h"
 #include "platform/sys/testing/temp_folder.h"
 
 namespace {
@@ -49,6 +50,12 @@ std::string Run(const std::string& command) {
         pclose(p);
     }
     return out;
+}
+
+std::string Read(const std::string& path) {
+    std::string text;
+    sys::ReadWholeFile(path, &text);
+    return text;
 }
 
 // A helper process that ends with the test, however the test ends, its
@@ -107,12 +114,20 @@ class LaptopDisplay {
             "<font place=\"InactiveWindow\"><name>DejaVu Sans</name><size>14</size></font>\n"
             "</theme>\n</openbox_config>\n");
         manager_ = Start({"openbox", "--config-file", rc}, dir_ / "manager.log");
-        for (auto end = std::chrono::steady_clock::now() + 20s;
-             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(50ms))
-            if (Run("xprop -root _NET_WORKAREA").find("0, 0, 1366, 728") != std::string::npos) {
+        // A loaded machine (both test passes side by side) can take long to
+        // start the two.
+        std::string area;
+        for (auto end = std::chrono::steady_clock::now() + 90s;
+             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(50ms)) {
+            area = Run("xprop -root _NET_WORKAREA");
+            if (area.find("0, 0, 1366, 728") != std::string::npos) {
                 ready_ = true;
-                break;
+                return;
             }
+        }
+        why_ = "display " + display_ + ", work area \"" + area +
+               "\"\nserver: " + Read(dir_ / "server.log") +
+               "\nwindow manager: " + Read(dir_ / "manager.log");
     }
     ~LaptopDisplay() {
         for (pid_t p : {manager_, server_})
@@ -122,11 +137,13 @@ class LaptopDisplay {
             }
     }
     bool Ready() const { return ready_; }
+    // What the server and the window manager said when they never got ready.
+    const std::string& Why() const { return why_; }
 
   private:
     sys::testing::TempFolder dir_;
     pid_t server_ = -1, manager_ = -1;
-    std::string display_;
+    std::string display_, why_;
     bool ready_ = false;
 };
 
@@ -187,7 +204,8 @@ class WindowFrames : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(display_->Ready()) << "no X server with a window manager (Xvfb, openbox and "
-                                          "x11-utils come with scripts/setup)";
+                                          "x11-utils come with scripts/setup): "
+                                       << display_->Why();
         hubara::InstallProgramSteps();
         CloseAll();
         // A window shown modally is measured and closed from the event loop
