@@ -311,7 +311,8 @@ class Canvas {
     // Cairo's own measure of the text; TextWidthPixels adds up the ASCII
     // advances of the font instead where it can.
     double MeasuredTextWidthPixels(const std::string& text) const;
-    const double* AsciiAdvancesOfFont() const;
+    struct FontMeasures;
+    const FontMeasures& MeasuresOfFont() const;
     void DrawTextLine(double xPx, double yPx, const std::string& text);
     bool Flood(int x, int y, Color color, bool stopAtBorder);
     std::string FontDescription() const;
