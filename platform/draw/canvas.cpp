@@ -306,6 +306,14 @@ void Canvas::SelectFont(cairo_t* cr) const {
     cairo_set_font_size(cr, fontSize_ * 96.0 / 72.0);
 }
 
+void PrepareTextMeasuring() {
+    cairo_t* cr = MeasureContext();
+    cairo_select_font_face(cr, Canvas::MappedFontFamily("").c_str(), CAIRO_FONT_SLANT_NORMAL,
+                           CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+}
+
 // What is measured of one font, each part once, when first asked: a
 // character's advance is looked up only when a text has it, as a start
 // measures a few dozen characters in each of many label sizes. Cairo's

@@ -96,6 +96,11 @@ struct PointF {
     double y = 0;
 };
 
+// Reads the font configuration and opens the default face, which the first
+// text measured would otherwise wait for; thread-safe, so a start can do it
+// on a helper meanwhile.
+void PrepareTextMeasuring();
+
 class Picture;
 
 class Canvas {

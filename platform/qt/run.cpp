@@ -12,7 +12,10 @@
 #include <filesystem>
 #include <iostream>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
+#include "platform/draw/canvas.h"
 #include "platform/qt/desktop_entry.h"
 
 namespace qthost {
@@ -131,9 +134,19 @@ int RunProgram(int argc, char** argv, const forms::ProgramSpec& spec) {
     }
 
     const std::string path = DesktopModulePath();
+    // The font configuration is read (a few milliseconds) on the other
+    // processor while Qt loads: the first form measures its texts with it,
+    // and Qt's font database finds it read.
+    std::thread fonts;
+    try {
+        fonts = std::thread(draw::PrepareTextMeasuring);
+    } catch (const std::system_error&) {
+        // No thread to be had: the first text measured reads it.
+    }
     // Functions bound as they are first called, as a program linked to Qt
     // binds them: binding all of Qt's at once was a fifth of the start.
     void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    if (fonts.joinable()) fonts.join();
     auto* run = module ? reinterpret_cast<RunDesktopFn>(dlsym(module, kRunDesktopSymbol)) : nullptr;
     if (!run) {
         const char* why = dlerror();
