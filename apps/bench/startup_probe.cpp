@@ -70,5 +70,5 @@ int main(int argc, char** argv) {
         hubara::ReleaseRunningCopy();
         std::_Exit(turned ? 0 : 2);
     };
-    return qthost::RunProgram(argc, argv, spec);
+    return qthost::RunProgram(argc, argv, spec, hubara::PrepareDesktopStart);
 }

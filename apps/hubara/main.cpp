@@ -3,4 +3,6 @@
 #include "main/shell/hubara_program.h"
 #include "platform/qt/run.h"
 
-int main(int argc, char** argv) { return qthost::RunProgram(argc, argv, hubara::Program()); }
+int main(int argc, char** argv) {
+    return qthost::RunProgram(argc, argv, hubara::Program(), hubara::PrepareDesktopStart);
+}

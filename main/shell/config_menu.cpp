@@ -377,7 +377,7 @@ void Config::LoadPicturePage() {
         pic.SetTag(slot.tag);
         pic.SetToolTipText(slot.toolTip ? slot.toolTip : slot.tag);
         if (*slot.resource) {
-            ConfigPictures::DrawLayoutPicture(pic.Canvas(), slot.resource,
+            ConfigPictures::ShowLayoutPicture(pic.Canvas(), slot.resource,
                                               ConfigPictures::LabelOf(slot));
         } else {
             pic.Canvas().SetBackColor(draw::vbWhite);

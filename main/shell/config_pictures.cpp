@@ -1,11 +1,15 @@
 #include "main/shell/config_pictures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "platform/draw/canvas.h"
+#include "platform/draw/picture.h"
 
 namespace hubara::ConfigPictures {
 
@@ -121,6 +125,19 @@ std::string LabelOf(const Slot& slot) {
     return tag;
 }
 
+namespace {
+
+// The state the label is drawn in, which a drawn picture is left in.
+void LabelStyle(draw::Canvas& canvas) {
+    canvas.SetDrawWidth(1);
+    canvas.SetFontName("Arial");
+    canvas.SetFontSize(8);
+    canvas.SetFontBold(true);
+    canvas.SetForeColor(kLabel);
+}
+
+}  // namespace
+
 void DrawLayoutPicture(draw::Canvas& canvas, std::string_view resource, const std::string& label) {
     canvas.SetScaleMode(draw::ScaleMode::Pixels);
     canvas.SetBackColor(draw::vbWhite);
@@ -197,12 +214,62 @@ void DrawLayoutPicture(draw::Canvas& canvas, std::string_view resource, const st
         }
     }
 
-    canvas.SetDrawWidth(1);
-    canvas.SetFontName("Arial");
-    canvas.SetFontSize(8);
-    canvas.SetFontBold(true);
-    canvas.SetForeColor(kLabel);
+    LabelStyle(canvas);
     canvas.TextOut(width / 2, height - 18, label, draw::TextAlign::Center);
+}
+
+namespace {
+
+struct Prepared {
+    std::string resource, label;
+    std::unique_ptr<draw::Picture> picture;
+};
+
+// Filled once before the forms are made, read only after.
+std::vector<Prepared>& PreparedPictures() {
+    static std::vector<Prepared> prepared;
+    return prepared;
+}
+
+int Pixels(double twips) { return std::max(1, static_cast<int>(std::lround(twips / 15))); }
+
+}  // namespace
+
+void PrepareStartPictures() {
+    std::vector<Prepared>& prepared = PreparedPictures();
+    if (!prepared.empty()) return;
+    auto add = [&](const std::string& resource, const std::string& label, int w, int h) {
+        auto picture = std::make_unique<draw::Picture>(w, h);
+        DrawLayoutPicture(*picture, resource, label);
+        prepared.push_back({resource, label, std::move(picture)});
+    };
+    for (const Shown& shown : kStartFormPictures)
+        add(shown.resource, shown.label, Pixels(kStartPictureWidth), Pixels(kStartPictureHeight));
+    for (int s = 1; s <= kSlotsPerPage; ++s) {
+        const Slot& slot = PageSlot(1, s);
+        if (*slot.resource)
+            add(slot.resource, LabelOf(slot), Pixels(kPictureWidth), Pixels(kPictureHeight));
+    }
+}
+
+void ShowLayoutPicture(draw::Picture& picture, std::string_view resource,
+                       const std::string& label) {
+    for (const Prepared& p : PreparedPictures()) {
+        const draw::Picture& from = *p.picture;
+        if (p.resource != resource || p.label != label || picture.Logging() ||
+            from.PixelWidth() != picture.PixelWidth() ||
+            from.PixelHeight() != picture.PixelHeight())
+            continue;
+        picture.SetScaleMode(draw::ScaleMode::Pixels);
+        picture.SetBackColor(draw::vbWhite);
+        picture.Assign(from);
+        picture.SetDrawStyle(from.GetDrawStyle());
+        LabelStyle(picture);
+        picture.SetCurrentX(from.CurrentX());
+        picture.SetCurrentY(from.CurrentY());
+        return;
+    }
+    DrawLayoutPicture(picture, resource, label);
 }
 
 }  // namespace hubara::ConfigPictures

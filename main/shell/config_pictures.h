@@ -11,7 +11,8 @@
 
 namespace draw {
 class Canvas;
-}
+class Picture;
+}  // namespace draw
 
 namespace hubara::ConfigPictures {
 
@@ -21,6 +22,9 @@ inline constexpr int kSlotsPerPage = 18;
 // Picture size in twips (120 x 96 pixels).
 inline constexpr double kPictureWidth = 1800;
 inline constexpr double kPictureHeight = 1440;
+// The start form's (176 x 96 pixels).
+inline constexpr double kStartPictureWidth = 2640;
+inline constexpr double kStartPictureHeight = 1440;
 
 struct Slot {
     const char* tag;       // form name, "S", "F", "B1".."B7"; "" for an empty slot
@@ -44,5 +48,22 @@ std::string LabelOf(const Slot& slot);
 
 // Clears the canvas and draws the picture's plan with the label, in pixels.
 void DrawLayoutPicture(draw::Canvas& canvas, std::string_view resource, const std::string& label);
+
+// The start form's two pictures.
+struct Shown {
+    const char* resource;
+    const char* label;
+};
+inline constexpr Shown kStartFormPictures[] = {{"D042LCL", "Lumora Hinge"},
+                                               {"B060L", "Tevana Bypass"}};
+
+// Draws the start form's pictures and the main menu's first page ahead, at
+// the sizes their boxes have; run before any form is made (the desktop
+// start does it on a helper while Qt loads).
+void PrepareStartPictures();
+
+// As DrawLayoutPicture, the pixels and the drawing state it leaves copied
+// from a picture PrepareStartPictures drew where it drew this one.
+void ShowLayoutPicture(draw::Picture& picture, std::string_view resource, const std::string& label);
 
 }  // namespace hubara::ConfigPictures

@@ -29,6 +29,7 @@
 #include "main/pricing/stock_kits.h"
 #include "main/pricing/stock_status.h"
 #include "main/shell/config_menu.h"
+#include "main/shell/config_pictures.h"
 #include "main/shell/defaults_dialog.h"
 #include "main/shell/order_line.h"
 #include "main/shell/print_preview.h"
@@ -153,6 +154,8 @@ forms::ProgramSpec Program() {
         "their cut sheets; it starts the heavy-glass programs.";
     return spec;
 }
+
+void PrepareDesktopStart() { ConfigPictures::PrepareStartPictures(); }
 
 std::optional<std::string> UnitStateField(std::string_view field) {
     const UnitField* f = FindUnitField(field);

@@ -33,6 +33,10 @@ void InstallProgramSteps();
 // when it is new, connects the output layers, then shows frmSplash1.
 void Start();
 
+// What the first forms draw that needs no host (their constant pictures),
+// for the runner's helper while the desktop host loads.
+void PrepareDesktopStart();
+
 // A field of the unit state as text ("True"/"False" for switches); nothing
 // for a name that is not one of them.
 std::optional<std::string> UnitStateField(std::string_view field);

@@ -256,8 +256,11 @@ frmSplash1::frmSplash1() : Form("frmSplash1", "Quorvex -") {
         "Copyright Korvane. All rights reserved. Prices shown are suggested list prices and "
         "may change without notice; every order is confirmed by the factory.");
     Frame1.SetToolTipText("Click here to close the program");
-    ConfigPictures::DrawLayoutPicture(Picture1.Canvas(), "D042LCL", "Lumora Hinge");
-    ConfigPictures::DrawLayoutPicture(Picture2.Canvas(), "B060L", "Tevana Bypass");
+    for (int k = 0; k < 2; ++k) {
+        const ConfigPictures::Shown& shown = ConfigPictures::kStartFormPictures[k];
+        ConfigPictures::ShowLayoutPicture((k == 0 ? Picture1 : Picture2).Canvas(), shown.resource,
+                                          shown.label);
+    }
     Command1.SetDefault(true);
     Command1.Click = [this] { Command1_Click(); };
     Frame1.Click = [this] { Frame1_Click(); };

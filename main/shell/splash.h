@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "main/shell/config_pictures.h"
 #include "main/state/settings.h"
 #include "platform/basic/dates.h"
 #include "platform/forms/form.h"
@@ -58,9 +59,12 @@ class frmSplash1 : public forms::Form {
     forms::Label& lblProgram = Add<forms::Label>(
         "lblProgram", {.caption = "Cut Sheet and Pricing Program", .width = 5400, .height = 330});
     forms::PictureBox& Picture1 =
-        Add<forms::PictureBox>("Picture1", {.width = 2640, .height = 1440});
+        Add<forms::PictureBox>("Picture1", {.width = ConfigPictures::kStartPictureWidth,
+                                            .height = ConfigPictures::kStartPictureHeight});
     forms::PictureBox& Picture2 =
-        Add<forms::PictureBox>("Picture2", {.sameRow = true, .width = 2640, .height = 1440});
+        Add<forms::PictureBox>("Picture2", {.sameRow = true,
+                                            .width = ConfigPictures::kStartPictureWidth,
+                                            .height = ConfigPictures::kStartPictureHeight});
     forms::Label& lblNews1 = Add<forms::Label>("lblNews1", {.width = 5400, .height = 480});
     forms::Label& lblNews2 = Add<forms::Label>("lblNews2", {.width = 5400, .height = 480});
     forms::Label& lblLegal = Add<forms::Label>("lblLegal", {.width = 5400, .height = 480});

@@ -5,6 +5,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -305,72 +306,86 @@ void Canvas::SelectFont(cairo_t* cr) const {
     cairo_set_font_size(cr, fontSize_ * 96.0 / 72.0);
 }
 
-double Canvas::LineHeightPixels() const {
+void PrepareTextMeasuring() {
     cairo_t* cr = MeasureContext();
-    SelectFont(cr);
+    cairo_select_font_face(cr, Canvas::MappedFontFamily("").c_str(), CAIRO_FONT_SLANT_NORMAL,
+                           CAIRO_FONT_WEIGHT_NORMAL);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
-    return fe.ascent + fe.descent;
 }
 
-// The advances of the printable ASCII characters in one font, measured once
-// on the measuring context. Cairo's width of a text in that range is the sum
-// of its characters' advances, added left to right; adding them here in the
-// same order gives the same double, without a glyph lookup per character.
-namespace {
-struct AsciiAdvances {
+// What is measured of one font, each part once, when first asked: a
+// character's advance is looked up only when a text has it, as a start
+// measures a few dozen characters in each of many label sizes. Cairo's
+// width of a text in the printable ASCII range is the sum of its
+// characters' advances, added left to right; adding them here in the same
+// order gives the same double, without a glyph lookup per character.
+struct Canvas::FontMeasures {
     std::string fontName;
-    bool bold, italic;
-    double size;
-    double advance[0x7F - 0x20];
+    bool bold = false, italic = false;
+    double size = 0;
+    // NaN until measured; any thread may fill one, each gets the same value.
+    mutable std::atomic<double> lineHeight{std::nan("")};
+    mutable std::atomic<double> advance[0x7F - 0x20];
+    FontMeasures() {
+        for (auto& a : advance) a.store(std::nan(""), std::memory_order_relaxed);
+    }
 };
-}  // namespace
 
-const double* Canvas::AsciiAdvancesOfFont() const {
+double Canvas::LineHeightPixels() const {
+    const FontMeasures& m = MeasuresOfFont();
+    double height = m.lineHeight.load(std::memory_order_relaxed);
+    if (std::isnan(height)) {
+        cairo_t* cr = MeasureContext();
+        SelectFont(cr);
+        cairo_font_extents_t fe;
+        cairo_font_extents(cr, &fe);
+        height = fe.ascent + fe.descent;
+        m.lineHeight.store(height, std::memory_order_relaxed);
+    }
+    return height;
+}
+
+const Canvas::FontMeasures& Canvas::MeasuresOfFont() const {
     // Shared by every thread that measures, and never freed: one may still
     // measure while the program ends.
     static std::mutex mutex;
-    static auto* fonts = new std::vector<const AsciiAdvances*>;
-    const auto known = [&]() -> const AsciiAdvances* {
-        for (const AsciiAdvances* f : *fonts)
-            if (f->size == fontSize_ && f->bold == fontBold_ && f->italic == fontItalic_ &&
-                f->fontName == fontName_)
-                return f;
-        return nullptr;
-    };
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (const AsciiAdvances* f = known()) return f->advance;
-    }
-    auto f = std::make_unique<AsciiAdvances>();
+    static auto* fonts = new std::vector<const FontMeasures*>;
+    std::lock_guard<std::mutex> lock(mutex);
+    for (const FontMeasures* f : *fonts)
+        if (f->size == fontSize_ && f->bold == fontBold_ && f->italic == fontItalic_ &&
+            f->fontName == fontName_)
+            return *f;
+    auto* f = new FontMeasures;
     f->fontName = fontName_;
     f->bold = fontBold_;
     f->italic = fontItalic_;
     f->size = fontSize_;
-    cairo_t* cr = MeasureContext();
-    SelectFont(cr);
-    for (int c = 0x20; c < 0x7F; ++c) {
-        const char one[2] = {static_cast<char>(c), 0};
-        cairo_text_extents_t te;
-        cairo_text_extents(cr, one, &te);
-        f->advance[c - 0x20] = te.x_advance;
-    }
-    // Measured outside the lock; the same font measured meanwhile by another
-    // thread gave the same table.
-    std::lock_guard<std::mutex> lock(mutex);
-    if (const AsciiAdvances* g = known()) return g->advance;
-    fonts->push_back(f.release());
-    return fonts->back()->advance;
+    fonts->push_back(f);
+    return *f;
 }
 
 double Canvas::TextWidthPixels(const std::string& text) const {
     if (text.empty()) return 0;
-    const double* advance = AsciiAdvancesOfFont();
+    const FontMeasures& m = MeasuresOfFont();
+    cairo_t* cr = nullptr;
     double width = 0;
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         if (c < 0x20 || c >= 0x7F) return MeasuredTextWidthPixels(text);
-        width += advance[c - 0x20];
+        double advance = m.advance[c - 0x20].load(std::memory_order_relaxed);
+        if (std::isnan(advance)) {
+            if (!cr) {
+                cr = MeasureContext();
+                SelectFont(cr);
+            }
+            const char one[2] = {ch, 0};
+            cairo_text_extents_t te;
+            cairo_text_extents(cr, one, &te);
+            advance = te.x_advance;
+            m.advance[c - 0x20].store(advance, std::memory_order_relaxed);
+        }
+        width += advance;
     }
     return width;
 }

@@ -96,6 +96,11 @@ struct PointF {
     double y = 0;
 };
 
+// Reads the font configuration and opens the default face, which the first
+// text measured would otherwise wait for; thread-safe, so a start can do it
+// on a helper meanwhile.
+void PrepareTextMeasuring();
+
 class Picture;
 
 class Canvas {
@@ -311,7 +316,8 @@ class Canvas {
     // Cairo's own measure of the text; TextWidthPixels adds up the ASCII
     // advances of the font instead where it can.
     double MeasuredTextWidthPixels(const std::string& text) const;
-    const double* AsciiAdvancesOfFont() const;
+    struct FontMeasures;
+    const FontMeasures& MeasuresOfFont() const;
     void DrawTextLine(double xPx, double yPx, const std::string& text);
     bool Flood(int x, int y, Color color, bool stopAtBorder);
     std::string FontDescription() const;

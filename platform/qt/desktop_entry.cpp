@@ -2,6 +2,10 @@
 #include "platform/qt/desktop_entry.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImageReader>
+#include <system_error>
+#include <thread>
 
 #include "platform/qt/qt_host.h"
 
@@ -9,6 +13,24 @@ extern "C" int quorvex_run_desktop(int& argc, char** argv, const forms::ProgramS
                                    const std::vector<std::string>& args) {
     QApplication app(argc, argv);
     app.setApplicationName(QString::fromStdString(spec.name));
+    // The first paint of a frame reads the style's frame picture, for which
+    // Qt opens every image format plugin: they are opened on a helper
+    // while the first form is made.
+    std::thread plugins;
+    try {
+        plugins = std::thread([] {
+            QBuffer nothing;
+            nothing.open(QIODevice::ReadOnly);
+            QImageReader(&nothing).canRead();
+        });
+    } catch (const std::system_error&) {
+    }
+    struct Join {
+        std::thread& t;
+        ~Join() {
+            if (t.joinable()) t.join();
+        }
+    } join{plugins};
     qthost::QtHost host;
     host.SetAppTitle(spec.name);
     forms::ScopedHost scope(host);

@@ -525,9 +525,7 @@ void FormWindow::BuildPopup(QMenu& into, forms::Menu& menu) {
         if (!item->Items().empty()) {
             QMenu* sub = into.addMenu(Q(item->Caption()));
             sub->setEnabled(item->Enabled());
-            connect(sub, &QMenu::aboutToShow, this,
-                    [this, item] { Act(*item, [item] { item->UserClick(); }); });
-            BuildPopup(*sub, *item);
+            FillWhenShown(*sub, *item);
             continue;
         }
         QAction* a = into.addAction(Q(item->Caption()));
@@ -537,6 +535,17 @@ void FormWindow::BuildPopup(QMenu& into, forms::Menu& menu) {
         connect(a, &QAction::triggered, this,
                 [this, item] { Act(*item, [item] { item->UserClick(); }); });
     }
+}
+
+// A menu's items are made as it first opens, after its Click (which may
+// change them): most menus are never opened, and making them all held up
+// the main menu's first paint.
+void FormWindow::FillWhenShown(QMenu& into, forms::Menu& menu) {
+    connect(&into, &QMenu::aboutToShow, this, [this, m = &into, item = &menu] {
+        Act(*item, [item] { item->UserClick(); });
+        if (!m->actions().isEmpty() || !form_) return;
+        BuildPopup(*m, *item);
+    });
 }
 
 void FormWindow::RebuildMenus() {
@@ -554,9 +563,7 @@ void FormWindow::RebuildMenus() {
         }
         QMenu* m = menuBar_->addMenu(Q(top->Caption()));
         m->setEnabled(top->Enabled());
-        connect(m, &QMenu::aboutToShow, this,
-                [this, top] { Act(*top, [top] { top->UserClick(); }); });
-        BuildPopup(*m, *top);
+        FillWhenShown(*m, *top);
     }
     menuBar_->setVisible(form_->HasMenuBar());
 }

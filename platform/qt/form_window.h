@@ -78,6 +78,7 @@ class FormWindow : public QDialog, public forms::FormObserver, public WidgetEven
     void SyncFocus();
     void RefreshPictures();
     void BuildPopup(QMenu& into, forms::Menu& menu);
+    void FillWhenShown(QMenu& into, forms::Menu& menu);
     // The whole form as it shows, menu bar and all, also where the window
     // scrolls it.
     QImage Picture() const;

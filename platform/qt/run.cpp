@@ -12,7 +12,10 @@
 #include <filesystem>
 #include <iostream>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
+#include "platform/draw/canvas.h"
 #include "platform/qt/desktop_entry.h"
 
 namespace qthost {
@@ -109,7 +112,7 @@ void PrintHelp(const forms::ProgramSpec& spec, const std::string& command) {
 
 }  // namespace
 
-int RunProgram(int argc, char** argv, const forms::ProgramSpec& spec) {
+int RunProgram(int argc, char** argv, const forms::ProgramSpec& spec, void (*prepareDesktop)()) {
     const std::string command = CommandOf(spec, argc > 0 ? argv[0] : nullptr);
     const std::string_view first = argc > 1 ? argv[1] : "";
     if (first == "--help" || first == "-h") {
@@ -131,9 +134,23 @@ int RunProgram(int argc, char** argv, const forms::ProgramSpec& spec) {
     }
 
     const std::string path = DesktopModulePath();
+    // The font configuration is read (a few milliseconds) and the program's
+    // own preparation done on the other processor while Qt loads: the first
+    // form measures its texts with it, and Qt's font database finds it read.
+    const auto prepare = [prepareDesktop] {
+        draw::PrepareTextMeasuring();
+        if (prepareDesktop) prepareDesktop();
+    };
+    std::thread helper;
+    try {
+        helper = std::thread(prepare);
+    } catch (const std::system_error&) {
+        prepare();
+    }
     // Functions bound as they are first called, as a program linked to Qt
     // binds them: binding all of Qt's at once was a fifth of the start.
     void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    if (helper.joinable()) helper.join();
     auto* run = module ? reinterpret_cast<RunDesktopFn>(dlsym(module, kRunDesktopSymbol)) : nullptr;
     if (!run) {
         const char* why = dlerror();

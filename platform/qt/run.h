@@ -11,6 +11,10 @@
 
 namespace qthost {
 
-int RunProgram(int argc, char** argv, const forms::ProgramSpec& spec);
+// `prepareDesktop`, when given, runs on a helper while the desktop host
+// loads (never for a scenario): work the first forms would do that needs
+// no host.
+int RunProgram(int argc, char** argv, const forms::ProgramSpec& spec,
+               void (*prepareDesktop)() = nullptr);
 
 }  // namespace qthost

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -14,6 +15,7 @@
 
 #include "main/shell/config_menu.h"
 #include "main/shell/config_pictures.h"
+#include "main/shell/hubara_program.h"
 #include "main/shell/splash.h"
 #include "main/shell/tests/startup_fixtures.h"
 #include "main/state/shared_variables.h"
@@ -297,6 +299,43 @@ TEST_F(MainMenu, ActivationRereadsTheOptionsAndCheckMarks) {
     EXPECT_TRUE(Unit().MetricOutput);
     EXPECT_TRUE(Unit().BothOutput);
     EXPECT_EQ(Unit().OutOfSquareMode, 1);
+}
+
+// What the desktop start draws ahead of the forms is what they would draw:
+// the same pixels, and the drawing state each picture is left in.
+TEST_F(MainMenu, PicturesDrawnAheadAreTheOnesTheFormsDraw) {
+    PrepareDesktopStart();
+    const auto same = [](const draw::Picture& shown, const std::string& resource,
+                         const std::string& label) {
+        SCOPED_TRACE(resource + " " + label);
+        draw::Picture drawn(shown.PixelWidth(), shown.PixelHeight());
+        ConfigPictures::DrawLayoutPicture(drawn, resource, label);
+        ASSERT_EQ(shown.PixelHeight(), drawn.PixelHeight());
+        int differing = 0;
+        for (int y = 0; y < drawn.PixelHeight(); ++y)
+            differing +=
+                std::memcmp(shown.Data() + y * shown.Stride(), drawn.Data() + y * drawn.Stride(),
+                            static_cast<size_t>(drawn.PixelWidth()) * 4) != 0;
+        EXPECT_EQ(differing, 0) << "rows differ";
+        const auto state = [](const draw::Picture& p) {
+            return std::tuple(p.CurrentX(), p.CurrentY(), p.ForeColor(), p.BackColor(),
+                              p.FillColor(), p.DrawWidth(), p.GetDrawStyle(), p.FontName(),
+                              p.FontSize(), p.FontBold(), p.FontItalic(), p.ScaleWidth(),
+                              p.ScaleHeight());
+        };
+        EXPECT_TRUE(state(shown) == state(drawn));
+    };
+    frmSplash1 splash;
+    same(splash.Picture1.Canvas(), ConfigPictures::kStartFormPictures[0].resource,
+         ConfigPictures::kStartFormPictures[0].label);
+    same(splash.Picture2.Canvas(), ConfigPictures::kStartFormPictures[1].resource,
+         ConfigPictures::kStartFormPictures[1].label);
+    Config& c = Show();
+    for (int s = 1; s <= ConfigPictures::kSlotsPerPage; ++s) {
+        const ConfigPictures::Slot& slot = ConfigPictures::PageSlot(1, s);
+        if (*slot.resource && !slot.inHouseOnly)
+            same(c.I(s).Canvas(), slot.resource, ConfigPictures::LabelOf(slot));
+    }
 }
 
 TEST_F(MainMenu, PicturesKeepTheirProportionsWhenTheMenuIsResized) {

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
@@ -126,6 +127,30 @@ TEST_F(QtHostTest, TheMenuBarsOverflowButtonShowsTheStylesIcon) {
         EXPECT_EQ(shown.pixmap(size).toImage(), expected.pixmap(size).toImage()) << size;
     EXPECT_EQ(shown.pixmap(QSize(16, 16), QIcon::Disabled).toImage(),
               expected.pixmap(QSize(16, 16), QIcon::Disabled).toImage());
+    f.dirty = false;
+    f.Unload();
+}
+
+// A menu opens with the items its Click left, though they changed after the
+// menu bar was made.
+TEST_F(QtHostTest, AMenuOpensWithWhatItsClickLeft) {
+    frmDemo f;
+    f.mnuFile.Click = [&] {
+        f.mnuSave.SetCaption("Save &Copy...");
+        f.mnuExit.SetVisible(false);
+    };
+    f.Show();
+    auto* bar = host_.WindowOf(f)->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QMenu* file = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->text() == "&File") file = a->menu();
+    ASSERT_NE(file, nullptr);
+    file->popup(QPoint(0, 0));
+    QStringList shown;
+    for (QAction* a : file->actions()) shown << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(shown.join(" | ").toStdString(), "Save &Copy... | -");
+    file->hide();
     f.dirty = false;
     f.Unload();
 }
