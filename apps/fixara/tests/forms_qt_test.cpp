@@ -1,10 +1,12 @@
-// Fixara's start form and product form under the Qt host on the offscreen
-// platform, grabbed as build/tests/fixara_start.png and fixara_form.png.
+// Fixara's start form, product form and options dialog under the Qt host on
+// the offscreen platform, grabbed as build/tests/fixara_start.png,
+// fixara_form.png and fixara_options.png.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "apps/swingara/tests/qt_run.h"
+#include "heavyglass/common/dialogs/options.h"
 #include "heavyglass/panel/frm_panel_only.h"
 #include "heavyglass/panel/start_door.h"
 
@@ -28,6 +30,13 @@ TEST(FixaraUnderQt, TheStartFormAndTheProductFormShowTheirEntries) {
     EXPECT_TRUE(run.host.SavePng(form, testing::PicturePath("fixara_form.png").string()));
     EXPECT_EQ(form.txtUnitHeight.Text(), "96");
     EXPECT_EQ(form.cmbColor.Text(), "Matte Black");
+    {
+        frmOptions options;
+        options.Show();
+        run.host.SyncAll();
+        EXPECT_TRUE(run.host.SavePng(options, testing::PicturePath("fixara_options.png").string()));
+        options.Unload();
+    }
     form.Unload();
     start.Unload();
 }
