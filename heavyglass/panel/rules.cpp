@@ -23,8 +23,7 @@ const LiteRules kPanelLites{.StockDoors = {},
                             .HalfInchPanelGlasses = kHalfInchGlassesNoSatenglas,
                             .MinWidthPanelWording = true,
                             .InnerEndAtWall = true,
-                            .LandscapeBodies = true,
-                            .ThresholdUnderPanels = false};
+                            .LandscapeBodies = true};
 
 const DialogRules kPanelDialogs{.OptionsCaption = "Panel Only Options",
                                 .OptionsContinueName = "Continue",
@@ -36,8 +35,6 @@ const DialogRules kPanelDialogs{.OptionsCaption = "Panel Only Options",
                                 .TowelBarCenterVertically = true,
                                 .EdgeMin = 6,
                                 .EdgeMax = 10,
-                                .DoorBoxes = false,
-                                .UnitHalfInchBox = true,
                                 .HingeEdgeCaption = "Panel clamps from top/btm edge"};
 
 // The pages: Turnara's with the program's words in place of a door style,

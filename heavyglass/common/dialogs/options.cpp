@@ -97,9 +97,13 @@ std::optional<double> ReadMeasure(std::string text, bool fractions, bool dashes)
 bool frmOptions::ClampEdgeBox() { return RunningDialogs().ClampEdgeBox; }
 bool frmOptions::BoxHoldsClamps() { return RunningDialogs().KeepsClampEdge(); }
 const char* frmOptions::ContinueName() { return RunningDialogs().OptionsContinueName; }
-bool frmOptions::HasDoorBoxes() { return RunningDialogs().DoorBoxes; }
+// The door's boxes (dams, threshold, seals, sweep, transom, the handle and
+// its measures, the base plates, the door's and the sides' 1/2-inch boxes)
+// are absent without a door and take nothing from the unit; the whole
+// unit's 1/2-inch box (ckHalfPanels) stands in for the sides' there.
+bool frmOptions::HasDoorBoxes() { return RunningProgram().HasDoor; }
 bool frmOptions::RollerBoxes() { return RunningDialogs().GuideAndFSeal; }
-bool frmOptions::UnitHalfInchBox() { return RunningDialogs().UnitHalfInchBox; }
+bool frmOptions::UnitHalfInchBox() { return !RunningProgram().HasDoor; }
 
 const char* frmOptions::EdgeBoxCaption() {
     return BoxHoldsClamps() ? "Panel clamps from top/btm edge" : RunningDialogs().HingeEdgeCaption;

@@ -12,6 +12,7 @@
 #include "heavyglass/common/glass/lite_rules.h"
 #include "heavyglass/common/glass/panel_lite.h"
 #include "heavyglass/common/glass/transom_lite.h"
+#include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/auto_fittings.h"
 #include "heavyglass/common/state/dimensions.h"
 #include "heavyglass/common/state/unit_helpers.h"
@@ -284,7 +285,7 @@ class Builder {
         const PanelSlot& next = SlotOf(s, slot + 1);
         PanelLite& lite = s.left ? static_cast<PanelLite&>(Add<DrawLeftPanel>())
                                  : static_cast<PanelLite&>(Add<DrawRightPanel>());
-        const float T = u_.Threshold && glass::Rules().ThresholdUnderPanels ? 0.5f : 0;
+        const float T = u_.Threshold && RunningProgram().HasDoor ? 0.5f : 0;
         const double doorSideHeight = s.left ? p.HeightR : p.HeightL;
         const bool dbl = Has(p.Kind, "Dbl"), nch = Has(p.Kind, "Nch"), but = Has(p.Kind, "But");
         glass::LiteSizes z = glass::SlotSizes(p, doorSideHeight, T);

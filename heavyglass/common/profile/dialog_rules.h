@@ -102,13 +102,6 @@ struct DialogRules {
     const char* StrikeSealDefault = "None";
     bool SwingDoorBoxes = true;
     bool GuideAndFSeal = false;
-    // The options dialog's door boxes: dams, threshold, seals, sweep,
-    // transom, the handle and its measures, the base plates, the door's and
-    // the sides' 1/2-inch boxes, the door deducts menu. Without a door they
-    // are absent and take nothing from the unit.
-    bool DoorBoxes = true;
-    // The whole unit's 1/2-inch glass in one box (ckHalfPanels, TvnPnlHalf).
-    bool UnitHalfInchBox = false;
     bool BevelClosesFront = false;
     // The hinge distance box's caption.
     const char* HingeEdgeCaption = "Hinge location from top/btm edge";

@@ -66,9 +66,6 @@ struct LiteRules {
     bool InnerEndAtWall = false;
     // A plain lite wider than it is high is drawn 180 x 150, not 180 x 432.
     bool LandscapeBodies = false;
-    // The panels stand on the door's threshold: a unit with one takes its
-    // half inch off every panel height (fixed panels have no threshold).
-    bool ThresholdUnderPanels = true;
     // Pivot hinges (with HingedDoor): set into the door's top and bottom
     // edges and measured from its hinge side, the top one seated in the
     // transom; the door takes every gap whatever stands beside it, the
