@@ -27,18 +27,35 @@ mode_t ModeOf(const std::string& path) {
     return st.st_mode & 07777;
 }
 
+// The text `check` gives when run as user `uid` (group `uid` too) in a
+// child process: a test that runs as root sees what an ordinary user meets.
+std::string AsUser(uid_t uid, const std::function<std::string()>& check) {
+    int out[2];
+    if (pipe(out) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(out[0]);
+        std::string text = setresgid(uid, uid, uid) == 0 && setresuid(uid, uid, uid) == 0
+                               ? check()
+                               : "cannot become user " + std::to_string(uid);
+        const ssize_t n = write(out[1], text.data(), text.size());
+        _exit(n == static_cast<ssize_t>(text.size()) ? 0 : 1);
+    }
+    close(out[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? text : "the check ended by a signal";
+}
+
 // Runs `check` as an unprivileged user when the tests run as root (root may
 // open any file, so a refusal is only seen by an ordinary user).
 bool AsOrdinaryUser(const std::function<bool()>& check) {
     if (geteuid() != 0) return check();
-    pid_t child = fork();
-    if (child == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
-        _exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return AsUser(65534, [&] { return std::string(check() ? "yes" : "no"); }) == "yes";
 }
 
 TEST(TempFiles, StaleOnesOfOurNamesGoAndEverythingElseStays) {
@@ -165,30 +182,6 @@ TEST(TempFiles, WritesFollowAFolderLinkOnlyOfATrustedOwner) {
             EXPECT_EQ(folderError, cause);
         }
     }
-}
-
-// The text `check` gives when run as user `uid` (group `uid` too) in a
-// child process: a test that runs as root sees what an ordinary user meets.
-std::string AsUser(uid_t uid, const std::function<std::string()>& check) {
-    int out[2];
-    if (pipe(out) != 0) return "no pipe";
-    const pid_t child = fork();
-    if (child == 0) {
-        close(out[0]);
-        std::string text = setresgid(uid, uid, uid) == 0 && setresuid(uid, uid, uid) == 0
-                               ? check()
-                               : "cannot become user " + std::to_string(uid);
-        const ssize_t n = write(out[1], text.data(), text.size());
-        _exit(n == static_cast<ssize_t>(text.size()) ? 0 : 1);
-    }
-    close(out[1]);
-    std::string text;
-    char buffer[512];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-    close(out[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? text : "the check ended by a signal";
 }
 
 // For an ordinary user, root's link inside a folder another user owns (a
