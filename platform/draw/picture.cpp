@@ -2,10 +2,12 @@
 #include "platform/draw/picture.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -32,6 +34,47 @@ struct Blank {
     }
 };
 
+// Pixel memory: from the allocator, or mapped when `mapped` holds its
+// length.
+struct FreeBlock {
+    std::size_t mapped = 0;
+    void operator()(unsigned char* p) const {
+        if (mapped)
+            ::munmap(p, mapped);
+        else
+            delete[] p;
+    }
+};
+using PixelBlock = std::unique_ptr<unsigned char[], FreeBlock>;
+
+constexpr std::size_t kHugePage = 2u << 20;
+
+// Fresh memory of `bytes` for a picture. A page or a sheet's preview is
+// mapped in whole huge pages where the system gives them and they at most
+// double the block: faulted in 4 KiB at a time, a page's first paint cost
+// about ten times the paint itself. The sanitizer's build keeps the
+// allocator's, whose bounds it checks.
+PixelBlock FreshBlock(std::size_t bytes) {
+#ifndef __SANITIZE_ADDRESS__
+    const std::size_t length = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    if (bytes > 0 && length <= 2 * bytes) {
+        void* raw = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE,
+                           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (raw != MAP_FAILED) {
+            // Aligned, so that each huge page lies whole in the mapping.
+            const auto start = reinterpret_cast<std::uintptr_t>(raw);
+            const std::size_t before = (kHugePage - start % kHugePage) % kHugePage;
+            auto* block = static_cast<unsigned char*>(raw) + before;
+            if (before > 0) ::munmap(raw, before);
+            ::munmap(block + length, kHugePage - before);
+            ::madvise(block, length, MADV_HUGEPAGE);
+            return PixelBlock(block, FreeBlock{length});
+        }
+    }
+#endif
+    return PixelBlock(new unsigned char[bytes]);
+}
+
 // The pixel memory of the last page-sized pictures that went, kept for the
 // next ones: a cut sheet makes its page, the glass drawings and the decoded
 // pages it shows anew each time, and memory fresh from the system is zeroed
@@ -57,8 +100,8 @@ class SparePixels {
     // is still cheaper than fresh memory faulted in), one of a single colour
     // last. `*blank` tells whether the block is as `want` asks, and then
     // `*stride` is the block's.
-    std::unique_ptr<unsigned char[]> Take(std::size_t bytes, std::size_t* capacity,
-                                          const Blank* want, bool* blank, int* stride) {
+    PixelBlock Take(std::size_t bytes, std::size_t* capacity, const Blank* want, bool* blank,
+                    int* stride) {
         *blank = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -85,18 +128,18 @@ class SparePixels {
                 *capacity = best->bytes;
                 *blank = want && best->blank && best->blank->Covers(*want);
                 if (*blank) *stride = best->blank->stride;
-                std::unique_ptr<unsigned char[]> block = std::move(best->data);
+                PixelBlock block = std::move(best->data);
                 kept_ -= best->bytes;
                 blocks_.erase(best);
                 return block;
             }
         }
         *capacity = bytes;
-        return std::unique_ptr<unsigned char[]>(new unsigned char[bytes]);
+        return FreshBlock(bytes);
     }
     // Keeps a block; the oldest go beyond the bound.
-    void Give(std::unique_ptr<unsigned char[]> block, std::size_t bytes,
-              const std::optional<Blank>& blank, bool prepared = false) {
+    void Give(PixelBlock block, std::size_t bytes, const std::optional<Blank>& blank,
+              bool prepared = false) {
         if (bytes < kSmallest || bytes > kMostKept) return;
         std::lock_guard<std::mutex> lock(mutex_);
         blocks_.push_back({std::move(block), bytes, blank, prepared});
@@ -113,7 +156,7 @@ class SparePixels {
     // live at once.
     static constexpr std::size_t kMostKept = 24u << 20;
     struct Block {
-        std::unique_ptr<unsigned char[]> data;
+        PixelBlock data;
         std::size_t bytes;
         std::optional<Blank> blank;
         bool prepared = false;  // by PreparePagePictures, not yet taken
@@ -134,7 +177,7 @@ void PreparePagePictures(double widthTwips, double heightTwips, int count) {
         sys::RunOnHelper([=] {
             SparePixels& spare = SparePixels::Instance();
             for (int i = 0; i < count; ++i) {
-                std::unique_ptr<unsigned char[]> block(new (std::nothrow) unsigned char[bytes]);
+                PixelBlock block(new (std::nothrow) unsigned char[bytes]);
                 if (!block) return;
                 // Opaque white, premultiplied, as a white paint leaves it.
                 std::memset(block.get(), 0xFF, bytes);
@@ -177,7 +220,7 @@ struct Picture::Pixels {
     Pixels& operator=(const Pixels&) = delete;
     int Stride, Rows;
     std::size_t Capacity = 0;
-    std::unique_ptr<unsigned char[]> Data;
+    PixelBlock Data;
     // Set as the last picture over the memory goes, when all it showed was
     // one colour.
     std::optional<draw::Blank> Blank;

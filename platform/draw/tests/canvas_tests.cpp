@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -731,6 +732,23 @@ TEST(DrawPictures, ANewPageShowsNoneOfAnEarlierPagesPixels) {
         EXPECT_TRUE(white) << grow;
         fresh.Line(0, 0, fresh.PixelWidth() - 1, 999, vbRed, LineBox::BoxFill);
     }
+}
+
+// A page's fresh pixel memory lies in whole huge pages (aligned to them), so
+// that the system can fault it in at once. A kept block that a page may take
+// instead was made the same way.
+TEST(DrawPictures, AFreshPagesMemoryLiesInWholeHugePages) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's build keeps the allocator's memory, whose bounds it checks";
+#endif
+    constexpr std::uintptr_t kHugePage = 2u << 20;
+    PixelPicture page(1700, 1700);  // 11 MiB: six huge pages
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(page.Data()) % kHugePage, 0u);
+    PixelPicture sheetPage(720, 960);  // a cut sheet's page: two huge pages, the last a third used
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(sheetPage.Data()) % kHugePage, 0u);
+    page.Line(0, 0, 1699, 1699, vbRed, LineBox::BoxFill);
+    EXPECT_EQ(page.Point(1699, 1699), vbRed);
+    EXPECT_EQ(sheetPage.Point(719, 959), vbWhite);
 }
 
 // The pictures of one cut sheet (the page, a glass drawing, a page read back)
