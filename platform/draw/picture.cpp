@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -62,9 +61,11 @@ PixelBlock FreshBlock(std::size_t bytes) {
                            MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (raw != MAP_FAILED) {
             // Aligned, so that each huge page lies whole in the mapping.
-            const auto start = reinterpret_cast<std::uintptr_t>(raw);
-            const std::size_t before = (kHugePage - start % kHugePage) % kHugePage;
-            auto* block = static_cast<unsigned char*>(raw) + before;
+            void* aligned = raw;
+            std::size_t space = length + kHugePage;
+            std::align(kHugePage, length, aligned, space);
+            auto* block = static_cast<unsigned char*>(aligned);
+            const std::size_t before = length + kHugePage - space;
             if (before > 0) ::munmap(raw, before);
             ::munmap(block + length, kHugePage - before);
             ::madvise(block, length, MADV_HUGEPAGE);
