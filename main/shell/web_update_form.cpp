@@ -338,9 +338,9 @@ void frmAbout::ShowProgramInfo() {
         const std::string installed =
             basic::Left(FirstItem(sys::ResolveUnder(u.ProgramFolder, kInstalledDateFile)), 10);
         info += std::string(kCrLf) + kCrLf +
-                "Current Version Date: " + basic::Format(basic::CDate(installed), "mm/dd/yyyy");
+                "Current Version Date: " + basic::FormatDate(basic::CDate(installed), "mm/dd/yyyy");
         info += std::string(kCrLf) + kCrLf + "Must Update By: " +
-                basic::Format(SharedControls::MustUpdateByDate(u.ControlRows), "mm/dd/yyyy");
+                basic::FormatDate(SharedControls::MustUpdateByDate(u.ControlRows), "mm/dd/yyyy");
     });
     Info.SetCaption(info);
 }
