@@ -353,6 +353,7 @@ bool MakeFolder(const std::string& Path) {
         if (errno == ENOENT) throw basic::RuntimeError(76, "Path not found");
         throw basic::RuntimeError(75, "Path/File access error");
     }
+    sys::ShareWithFolderGroup(path);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -50,6 +51,27 @@ bool IsEmptyFolder(const fs::path& p) {
     throw basic::RuntimeError(75, "Path/File access error: " + what + " (" + ec.message() + ")");
 }
 
+// Copies the template below `to`, what is made taking the rights a later
+// write gives (the folder's group's in a shared folder), not the installed
+// files' modes. Two programs may fill the folder at the same moment: what
+// is there is skipped.
+void Fill(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path target = to / it->path().lexically_relative(from);
+        bool made = false;
+        if (it->is_directory(ec)) {
+            made = fs::create_directory(target, ec);
+        } else if (it->is_regular_file(ec)) {
+            made = fs::copy_file(it->path(), target, fs::copy_options::skip_existing, ec);
+        }
+        if (ec) Fail(target.string(), ec);
+        if (made && !ShareWithFolderGroup(target.string()))
+            Fail(target.string(), std::error_code(errno, std::generic_category()));
+    }
+    if (ec) Fail(to.string(), ec);
+}
+
 }  // namespace
 
 std::string ProgramFolder() {
@@ -79,9 +101,7 @@ void EnsureProgramFolder() {
                                   "Path/File access error: " + folder.string() + " (" + why + ")");
     const fs::path source = TemplateFolder();
     if (!fs::is_directory(source, ec)) return;
-    // Two programs may fill the folder at the same moment: skip what is there.
-    fs::copy(source, folder, fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
-    if (ec) Fail(folder.string(), ec);
+    Fill(source, folder);
 }
 
 }  // namespace sys

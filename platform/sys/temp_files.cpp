@@ -37,6 +37,22 @@ mode_t NewFileMode(const std::string& folder) {
     return mode;
 }
 
+bool ShareWithFolderGroup(const std::string& path) {
+    struct stat folder;
+    if (stat(FolderOf(path).c_str(), &folder) != 0 || !(folder.st_mode & S_IWGRP)) return true;
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool done = fstat(fd, &st) == 0;
+    if (done) {
+        mode_t mode = (st.st_mode & 07777) | S_IRGRP | S_IWGRP;
+        if (S_ISDIR(st.st_mode) || (st.st_mode & S_IXUSR)) mode |= S_IXGRP;
+        done = mode == (st.st_mode & 07777) || fchmod(fd, mode) == 0;
+    }
+    close(fd);
+    return done;
+}
+
 std::string ForeignFolderLink(const std::string& path) {
     std::error_code ec;
     const fs::path folder = fs::absolute(fs::path(path), ec).parent_path();
@@ -77,8 +93,11 @@ bool MakeFolders(const std::string& folder, std::string* why) {
         if (part.empty()) continue;  // the trailing "/"
         walked /= part;
         if (IsFolder(walked.string())) continue;
-        if (mkdir(walked.c_str(), 0777) != 0 && errno != EEXIST)
+        if (mkdir(walked.c_str(), 0777) == 0) {
+            if (!ShareWithFolderGroup(walked.string())) return fail(walked.string(), errno);
+        } else if (errno != EEXIST) {
             return fail(walked.string(), errno);
+        }
         if (!IsFolder(walked.string())) return fail(walked.string(), ENOTDIR);
     }
     return true;

@@ -17,6 +17,13 @@ namespace sys {
 // shared by a group of users).
 mode_t NewFileMode(const std::string& folder);
 
+// Gives `path`, which this process has just made, the group's read and
+// write (search for a folder, running where its owner may run) when the
+// folder it lies in is group-writable, whatever the umask, as NewFileMode
+// gives a new file; a set-group-ID bit stays. A link at `path` is not
+// followed. False when the mode could not be changed.
+bool ShareWithFolderGroup(const std::string& path);
+
 // The first folder on the way to `path` (the folder it lies in included)
 // that is a symbolic link owned by someone other than the running user or
 // root; empty when there is none. A user who owns nothing but such a link
@@ -31,7 +38,8 @@ std::string ForeignFolderLink(const std::string& path);
 // system's text for `err`.
 std::string WhyNotMade(const std::string& path, int err);
 
-// Makes `folder` with the folders on the way that are missing. False, with
+// Makes `folder` with the folders on the way that are missing, each
+// ShareWithFolderGroup in a group-writable folder. False, with
 // *why (when given) saying why as WhyNotMade does, when one cannot be made
 // or is no folder, or when the folder lies behind a ForeignFolderLink (made
 // or not: nothing is made in another user's tree that no file may enter).
