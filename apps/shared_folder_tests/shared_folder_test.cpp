@@ -192,6 +192,8 @@ TEST_P(SharedProgramFolder, EveryUserOfTheGroupSavesQuotes) {
 // The umask of a user whose own group is his alone (the distribution's
 // default for such users) and the stricter common one.
 INSTANTIATE_TEST_SUITE_P(Umasks, SharedProgramFolder, ::testing::Values(mode_t{002}, mode_t{022}),
-                         [](const auto& info) { return info.param == 002 ? "umask002" : "umask022"; });
+                         [](const auto& info) {
+                             return info.param == 002 ? "umask002" : "umask022";
+                         });
 
 }  // namespace

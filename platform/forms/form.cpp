@@ -289,7 +289,7 @@ void Form::Show(ShowMode mode) {
         if (mode == vbModal) detail::Raise(400, "Form already displayed; can't show modally");
         h.BringToTop(*this);
         HostActivated();
-        h.ShowModeless(*this);
+        if (visible_) h.ShowModeless(*this);
         return;
     }
     Form* prev = h.ActiveForm();
@@ -309,7 +309,9 @@ void Form::Show(ShowMode mode) {
     if (visible_) HostActivated();
     if (visible_) FocusFirst();
     if (mode != vbModal) {
-        h.ShowModeless(*this);
+        // A form its own Activate unloaded or hid (a start form handing over
+        // to the product form) gets no window.
+        if (visible_) h.ShowModeless(*this);
         return;
     }
     if (visible_ && loaded_) h.ShowModal(*this);
