@@ -95,9 +95,11 @@ void frm3DViewer::CopyImage() {
 }
 
 void frm3DViewer::PrintImage() {
+    forms::host().SetMousePointer(forms::vbHourglass);
     print::Printer& printer = print::CurrentPrinter();
+    printer.SetDocumentName(forms::host().AppTitle());
     printer.PaintPicture(pic1.Canvas(), 250, 250, 10800, 9000);
-    printer.EndDoc();
+    EndPrintJob("The larger view");
 }
 
 void frm3DViewer::FillPrinterList() { printers_.Fill(); }

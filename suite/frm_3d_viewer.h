@@ -1,7 +1,8 @@
 // frm3DViewer, the "Larger View" of the plan sketch or 3D preview, the same
 // window in all six programs: the user turns it with the left button, pans
 // it with the right one and zooms with Shift held, resets it, copies the
-// picture to the clipboard or prints it on the current printer. It draws
+// picture to the clipboard or prints it on the printer chosen in its list
+// (PrinterChoice) and tells what became of the job. It draws
 // through the program's scene, so Hubara's plan model and the heavy-glass
 // scenes share it. Shown modally by its opener, which points the view back
 // at its own picture afterwards.

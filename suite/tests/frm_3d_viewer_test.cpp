@@ -113,6 +113,7 @@ print-state PanX
 print-state Pitch
 print-state Distance
 click cmdCopy
+answer "The larger view was saved as " -> OK
 click Command3(1)
 dblclick pic1
 )");

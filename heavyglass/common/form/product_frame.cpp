@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "heavyglass/common/documents/print_job.h"
 #include "heavyglass/common/form/start.h"
 #include "heavyglass/common/form/start_entries.h"
 #include "heavyglass/common/glass/glass_builder.h"
@@ -131,6 +132,8 @@ void ProductFormFrame::WirePreview() {
     auto larger = [this, pic] {
         if (rules_.LargeViewRedisplays) display();
         scene::HeavyGlassScene s;
+        // Its printer list offers what the cut sheet's does.
+        basic::IgnoringErrors([] { ConfigureDocumentPrinter(); });
         {
             suite::frm3DViewer viewer(s);
             viewer.Show(forms::vbModal);

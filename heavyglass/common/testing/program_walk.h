@@ -366,7 +366,9 @@ inline void WalkSharedDialogs(ProgramWalk& walk, const std::string& exportTitle)
     walk.inside["frm3DViewer"] = [&walk](forms::Form&) {
         walk.Walk({{"cmdCopy", {"clipboard picture"}},
                    {"Command1(1)", {}},
-                   {"Command3(1)", {}},
+                   {"Command3(1)",
+                    {"box The larger view was saved as "},
+                    {{"The larger view was saved as ", "OK"}}},
                    {"Command3(0)", {}}});
     };
     // Quote and Cutsheet print and close the viewer, as Close does.
