@@ -35,6 +35,11 @@ int StartOutsideCommand(const SettingKey& program, const std::string& settingsFi
     return pid;
 }
 
+void ReapStartedProgramsAsTheyEnd() {
+    const int ended = sys::EndedProgramsDescriptor();
+    if (ended >= 0) forms::host().WatchDescriptor(ended, [] { sys::ReapEndedPrograms(); });
+}
+
 std::string LineField(const std::string& value) {
     std::string field = value;
     for (char& c : field)

@@ -74,6 +74,11 @@ std::string OutsideProgramPath(const SettingKey& program, const std::string& set
 int StartOutsideCommand(const SettingKey& program, const std::string& settingsFile,
                         const std::string& programFolder, const std::vector<std::string>& args);
 
+// From the program's start: each program it starts is reaped by the event
+// loop as it ends (a heavy-glass program Hubara started, a mail program),
+// so none stays a defunct child.
+void ReapStartedProgramsAsTheyEnd();
+
 // A field of a ";"- or ";;"-separated argument line. A field that holds the
 // separator would shift every field after it, so each ";" in it becomes ","
 // (a customer's "A;B" arrives as "A,B").

@@ -89,7 +89,7 @@ class WindowManagerView {
         return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
     }
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> Get(xcb_window_t w,
-                                                                         const char* name) {
+                                                                        const char* name) {
         return {xcb_get_property_reply(
                     c_, xcb_get_property(c_, 0, w, Atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 4096),
                     nullptr),
@@ -130,10 +130,10 @@ class WindowManagerView {
         e.event = window;
         e.state = state;
         e.same_screen = 1;
-        xcb_send_event(c_, 1, window,
-                       type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS
-                                             : XCB_EVENT_MASK_KEY_RELEASE,
-                       reinterpret_cast<const char*>(&e));
+        xcb_send_event(
+            c_, 1, window,
+            type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE,
+            reinterpret_cast<const char*>(&e));
         xcb_flush(c_);
     }
 
@@ -265,8 +265,7 @@ TEST_P(ReopenedQuote, ShowsItsProductFormAloneAndEndsWithItsLastWindow) {
     const ProductCase& p = GetParam();
     const std::string script =
         files_.Write("save.txt", std::string("lenient\n") + p.saveQuote + kSaveQuote);
-    ASSERT_EQ(RunToEnd({Program(p.binary), "--script", script, "SA"}, files_ / "save.log", 120s),
-              0)
+    ASSERT_EQ(RunToEnd({Program(p.binary), "--script", script, "SA"}, files_ / "save.log", 120s), 0)
         << files_.Read("save.log");
     std::string quote;
     for (const auto& e : fs::directory_iterator(home_ / "Quotes"))

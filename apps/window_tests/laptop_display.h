@@ -44,8 +44,7 @@ inline std::string Read(const std::string& path) {
 
 // A helper process that ends with the test, however the test ends, its
 // output in `log`.
-inline pid_t Start(const std::vector<std::string>& args, const std::string& log,
-                   int keepFd = -1) {
+inline pid_t Start(const std::vector<std::string>& args, const std::string& log, int keepFd = -1) {
     const pid_t child = fork();
     if (child == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);

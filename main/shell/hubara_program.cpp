@@ -49,6 +49,7 @@
 #include "platform/print/printer.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/program_folder.h"
+#include "suite/outside_programs.h"
 #include "suite/setting_values.h"
 
 namespace hubara {
@@ -132,6 +133,7 @@ void Start() {
     InstallProgramSteps();
     sys::EnsureProgramFolder();
     ConnectOutputLayers();
+    suite::ReapStartedProgramsAsTheyEnd();
     forms::OpenForm("frmSplash1");
 }
 

@@ -2,6 +2,8 @@
 
 #include <signal.h>
 #include <spawn.h>
+#include <sys/epoll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,8 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
-#include <set>
 #include <sstream>
 #include <thread>
 
@@ -24,16 +26,44 @@ namespace sys {
 namespace {
 
 std::mutex childrenMutex;
-std::set<int> children;  // started here and not yet reaped
+// Started here and not yet reaped, each with the process descriptor that
+// tells its end (-1 where there is none).
+std::map<int, int> children;
+
+// The set of the children's process descriptors, readable while one has
+// ended; made with the first child.
+int EndedSet() {
+    static const int set = epoll_create1(EPOLL_CLOEXEC);
+    return set;
+}
+
+// Watches the new child's end. Under childrenMutex.
+void AddChild(int pid) {
+    const int fd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    if (fd >= 0 && EndedSet() >= 0) {
+        epoll_event e{.events = EPOLLIN, .data = {.fd = fd}};
+        epoll_ctl(EndedSet(), EPOLL_CTL_ADD, fd, &e);
+    }
+    children[pid] = fd;
+}
+
+// Forgets a reaped child. Under childrenMutex.
+std::map<int, int>::iterator ForgetChild(std::map<int, int>::iterator it) {
+    if (it->second >= 0) {
+        if (EndedSet() >= 0) epoll_ctl(EndedSet(), EPOLL_CTL_DEL, it->second, nullptr);
+        close(it->second);
+    }
+    return children.erase(it);
+}
 
 // Reaps the children that have ended, so none stays a zombie.
 void ReapChildren() {
     std::lock_guard<std::mutex> guard(childrenMutex);
     for (auto it = children.begin(); it != children.end();) {
         int status;
-        pid_t r = waitpid(*it, &status, WNOHANG);
-        if (r == *it || (r < 0 && errno == ECHILD))
-            it = children.erase(it);
+        pid_t r = waitpid(it->first, &status, WNOHANG);
+        if (r == it->first || (r < 0 && errno == ECHILD))
+            it = ForgetChild(it);
         else
             ++it;
     }
@@ -107,9 +137,16 @@ int StartProgram(const std::vector<std::string>& argv) {
     posix_spawnattr_destroy(&attr);
     if (rc != 0) return -1;
     std::lock_guard<std::mutex> guard(childrenMutex);
-    children.insert(pid);
+    AddChild(pid);
     return pid;
 }
+
+int EndedProgramsDescriptor() {
+    std::lock_guard<std::mutex> guard(childrenMutex);
+    return EndedSet();
+}
+
+void ReapEndedPrograms() { ReapChildren(); }
 
 bool IsInstallationProgram(int pid, const std::vector<std::string>& programFolders) {
     if (pid <= 0) return false;
@@ -134,7 +171,7 @@ bool IsRunning(int pid) {
     pid_t r = waitpid(pid, &status, WNOHANG);
     if (r == pid) {
         std::lock_guard<std::mutex> guard(childrenMutex);
-        children.erase(pid);
+        if (auto it = children.find(pid); it != children.end()) ForgetChild(it);
         return false;
     }
     if (kill(pid, 0) != 0 && errno != EPERM) return false;

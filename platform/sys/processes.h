@@ -15,6 +15,15 @@ namespace sys {
 // does not wait. Returns the process id, or -1 when it cannot be started.
 int StartProgram(const std::vector<std::string>& argv);
 
+// A descriptor that becomes readable while a program StartProgram started
+// has ended and is not yet reaped; -1 when the system offers none (they are
+// then reaped at the next start). An event loop watches it and calls
+// ReapEndedPrograms, so no ended program stays a defunct child.
+int EndedProgramsDescriptor();
+
+// Reaps the programs StartProgram started that have ended.
+void ReapEndedPrograms();
+
 // The registry file: Settings/<user>_pids below the program folder.
 std::string StartedProgramsFile();
 

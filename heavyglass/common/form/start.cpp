@@ -20,6 +20,7 @@
 #include "platform/sys/single_instance.h"
 #include "suite/order_header.h"
 #include "suite/output_path.h"
+#include "suite/outside_programs.h"
 #include "suite/setting_values.h"
 
 namespace heavyglass {
@@ -117,6 +118,7 @@ void SharedControls::Main(const Program& program, const std::vector<std::string>
         sys::SingleInstance::NotifyRunning(program.Binary, s.ProgramFolder, kHandOverMessage);
         forms::host().End();
     }
+    suite::ReapStartedProgramsAsTheyEnd();
     s.InHouse = Flag(modINI::kGeneral, modINI::kInHouse);
     suite::MakeProgramFolderWhole(s.ProgramFolder, s.InHouse);
     // What a killed run of this program left: this copy is the user's only one.

@@ -1,6 +1,8 @@
 #include "platform/sys/processes.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -32,6 +34,23 @@ TEST_F(ProcessesTest, ArgumentsReachTheProgramUntouchedByAShell) {
     for (int i = 0; i < 200 && IsRunning(pid); ++i) std::this_thread::sleep_for(10ms);
     EXPECT_FALSE(IsRunning(pid));
     EXPECT_EQ(home.Read("out.txt"), "a b|$HOME;x|*|");
+}
+
+// The event loop learns that a started program ended and reaps it: none
+// stays a defunct child while the program starts nothing else.
+TEST_F(ProcessesTest, AnEndedProgramIsToldAndReaped) {
+    const int ended = EndedProgramsDescriptor();
+    ASSERT_GE(ended, 0);
+    pollfd watch{.fd = ended, .events = POLLIN, .revents = 0};
+    const int pid = StartProgram({StandInProgram()});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(poll(&watch, 1, 100), 0) << "told while it runs";
+    kill(pid, SIGTERM);
+    ASSERT_EQ(poll(&watch, 1, 10000), 1) << "its end never told";
+    ReapEndedPrograms();
+    const std::string proc = "/proc/" + std::to_string(pid);
+    EXPECT_FALSE(std::filesystem::exists(proc)) << pid << " left defunct";
+    EXPECT_EQ(poll(&watch, 1, 0), 0) << "still told once reaped";
 }
 
 TEST_F(ProcessesTest, MissingProgramDoesNotStart) {
