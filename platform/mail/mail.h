@@ -51,9 +51,15 @@ bool SendSmtp(const MailItem& item, const std::string& server, std::string* erro
 // basic::RuntimeError when it cannot be written.
 void WriteDraft(const MailItem& item, const std::string& path);
 
+// How long the desktop's opener is waited for to say that no program took
+// the draft.
+inline constexpr std::chrono::milliseconds kOpenerAnswer{3000};
+
 // Sends over SMTP or writes the draft and hands it to the opener, as
 // `config` says. Raises basic::RuntimeError with the reason when the
-// message did not leave (the server refused it, the opener did not start).
+// message did not leave (the server refused it, the opener did not start,
+// or it ended without a program for the draft: the text then says where
+// the draft is).
 void SendOrOpen(const MailItem& item, const MailConfig& config);
 
 }  // namespace mail

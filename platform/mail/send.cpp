@@ -106,9 +106,19 @@ void SendOrOpen(const MailItem& item, const MailConfig& config) {
         return;
     }
     WriteDraft(item, config.DraftPath);
-    if (!sys::OpenWithDesktop(config.DraftPath, config.Opener))
+    const std::string opener = config.Opener.empty() ? "xdg-open" : config.Opener;
+    const int pid = sys::StartProgram({opener, config.DraftPath});
+    if (pid <= 0)
         throw basic::RuntimeError(5,
                                   "The mail program could not be started for " + config.DraftPath);
+    // The desktop's opener finds no mail program at once; one that shows
+    // the draft itself may run on, and is taken to have opened it.
+    const std::optional<int> status = sys::ExitStatusWithin(pid, kOpenerAnswer);
+    if (status && *status != 0)
+        throw basic::RuntimeError(5, "No mail program opened the message (" + opener +
+                                         " ended with status " + std::to_string(*status) +
+                                         "). It is saved as " + config.DraftPath +
+                                         ": open it in your mail program to send it.");
 }
 
 }  // namespace mail

@@ -235,3 +235,22 @@ bool OpenWithDesktop(const std::string& path, const std::string& opener) {
 }
 
 }  // namespace sys
+
+namespace sys {
+
+std::optional<int> ExitStatusWithin(int pid, std::chrono::milliseconds bound) {
+    const auto end = std::chrono::steady_clock::now() + bound;
+    for (;;) {
+        int status = 0;
+        const pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid) {
+            std::lock_guard<std::mutex> guard(childrenMutex);
+            if (auto it = children.find(pid); it != children.end()) ForgetChild(it);
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        if (r < 0 || std::chrono::steady_clock::now() >= end) return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+}  // namespace sys

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,5 +53,10 @@ bool IsRunning(int pid);
 // Opens `path` with the desktop's program: `opener` (a program named by a
 // setting) or xdg-open, started as {opener, path}. True when it started.
 bool OpenWithDesktop(const std::string& path, const std::string& opener = "");
+
+// The exit status of a program StartProgram started, when it ends within
+// `bound` (reaped then; -1 when a signal ended it); nothing while it still
+// runs, as an opener that shows the file itself does.
+std::optional<int> ExitStatusWithin(int pid, std::chrono::milliseconds bound);
 
 }  // namespace sys

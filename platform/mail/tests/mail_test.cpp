@@ -158,6 +158,23 @@ TEST_F(MailTest, WithoutAServerTheDraftGoesToTheDesktopOpener) {
     EXPECT_THROW(SendOrOpen(Item(), config), basic::RuntimeError);
 }
 
+// The desktop's opener that finds no mail program says so at once: the
+// dealer is told where the draft lies to send it himself.
+TEST_F(MailTest, AnOpenerThatFindsNoMailProgramHasTheDraftsPlaceTold) {
+    const std::string opener = dir.Write("opener", "#!/bin/sh\nexit 3\n");
+    chmod(opener.c_str(), 0700);
+    MailConfig config{.Server = "", .DraftPath = dir / "cutsheets/Quorvex.eml", .Opener = opener};
+    try {
+        SendOrOpen(Item(), config);
+        ADD_FAILURE() << "a draft no program opened passed as handed over";
+    } catch (const basic::RuntimeError& e) {
+        EXPECT_NE(std::string(e.what()).find("It is saved as " + config.DraftPath + ":"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(dir.Read("cutsheets/Quorvex.eml").rfind("X-Unsent: 1\r\n", 0), 0u);
+}
+
 TEST(MailAddressesTest, SplitAsTyped) {
     EXPECT_EQ(SplitAddresses(" a@b.com, c@d.com;;e@f.com "),
               (std::vector<std::string>{"a@b.com", "c@d.com", "e@f.com"}));
