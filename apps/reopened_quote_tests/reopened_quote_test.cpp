@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "apps/output_tests/program_cases.h"
 #include "apps/window_tests/laptop_display.h"
 #include "platform/ini/ini.h"
 #include "platform/sys/testing/temp_folder.h"
@@ -141,45 +142,19 @@ class WindowManagerView {
     xcb_window_t root_ = XCB_WINDOW_NONE;
 };
 
-// A heavy-glass program, the dealer's steps that save a quote in it, and
+// A heavy-glass program, its settings section and start form's title, and
 // how the dealer ends it once the quote's product form is closed.
 struct ProductCase {
     const char* binary;
     const char* section;
     const char* startTitle;
-    const char* saveQuote;
     bool byExit;  // Exit's key on the start form, else its close button
 };
 
 void PrintTo(const ProductCase& c, std::ostream* os) { *os << c.binary; }
 
-constexpr const char* kSaveQuote =
-    "answer \"Save to database?\" -> Yes\n"
-    "answer \"Enter Contact\" -> Dana\n"
-    "click cmdViewCutSheet\n";
-
-const ProductCase kCases[] = {
-    {"glidara", "DereVevo", "Roller Bypass",
-     "type txtOpening 60\n"
-     "pick cmbColor \"Brushed Stainless\"\n"
-     "pick cmbDrGlass Clear\n"
-     "type txtDrHeight 78\n"
-     "click cmdContinue\n"
-     "click options\n"
-     "click Continue\n",
-     false},
-    {"swingara", "Swingara", "Swingara",
-     "pick cmbColor Chrome\n"
-     "pick cmbDrGlass Clear\n"
-     "type txtDoorWidth 30\n"
-     "type txtDrHeight 78\n"
-     "type txtUnitHeight 78\n"
-     "click cmdContinue\n"
-     "pick cmbHingeType \"H10  Beveled-Heavy Duty\"\n"
-     "click options\n"
-     "click cmdContinue\n",
-     true},
-};
+const ProductCase kCases[] = {{"glidara", "DereVevo", "Roller Bypass", false},
+                              {"swingara", "Swingara", "Swingara", true}};
 
 std::string Program(const char* binary) {
     return (fs::path(QUORVEX_BINARY_DIR) / "bin" / binary).string();
@@ -263,8 +238,9 @@ window_testing::LaptopDisplay* ReopenedQuote::display_ = nullptr;
 
 TEST_P(ReopenedQuote, ShowsItsProductFormAloneAndEndsWithItsLastWindow) {
     const ProductCase& p = GetParam();
-    const std::string script =
-        files_.Write("save.txt", std::string("lenient\n") + p.saveQuote + kSaveQuote);
+    const std::string script = files_.Write(
+        "save.txt", std::string("lenient\n") + apps_testing::ProgramCaseOf(p.binary).unit +
+                        apps_testing::kHeavyGlassCutSheet);
     ASSERT_EQ(RunToEnd({Program(p.binary), "--script", script, "SA"}, files_ / "save.log", 120s), 0)
         << files_.Read("save.log");
     std::string quote;

@@ -5,7 +5,6 @@
 // both save quotes, one after the other and at the same moment, whatever
 // umask the first one has.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "apps/output_tests/program_cases.h"
 #include "platform/sys/testing/other_user.h"
 
 namespace {
@@ -27,41 +27,6 @@ namespace fs = std::filesystem;
 // The shop's group and two of its users, none of them known to the system.
 constexpr gid_t kShop = 61000;
 constexpr uid_t kDana = 61001, kLee = 61002;
-
-// Hubara's door with one inline panel, priced and saved as a quote.
-constexpr const char* kQuoteScenario =
-    "click Command1\n"
-    "open Fhd035f\n"
-    "answer \"Enter Level Opening\" -> 50\n"
-    "type txtDoorWidth 30\n"
-    "type cmbUnitHeight 70.9375\n"
-    "click optFramed\n"
-    "pick cmbColors Silver\n"
-    "pick DrGlass1 Clear\n"
-    "pick DrBead 1/4\n"
-    "focus PnGlass1\n"
-    "pick PnGlass1 Clear\n"
-    "click Price\n"
-    "answer \"Save to Quote database?\" -> Yes\n"
-    "answer \"Enter Contact Name\" -> Dana\n"
-    "click Command1\n"
-    "messages\n";
-
-// Swingara's door, saved as a quote from its product form.
-constexpr const char* kSwingaraScenario =
-    "pick cmbColor Chrome\n"
-    "pick cmbDrGlass Clear\n"
-    "type txtDoorWidth 30\n"
-    "type txtDrHeight 78\n"
-    "type txtUnitHeight 78\n"
-    "click cmdContinue\n"
-    "pick cmbHingeType \"H10  Beveled-Heavy Duty\"\n"
-    "click options\n"
-    "click cmdContinue\n"
-    "answer \"Save to database?\" -> Yes\n"
-    "answer \"Enter Contact\" -> Lee\n"
-    "click cmdViewCutSheet\n"
-    "messages\n";
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -103,9 +68,9 @@ class SharedProgramFolder : public ::testing::TestWithParam<mode_t> {
     Started Start(const UserRun& run) {
         const fs::path script = root_ / (std::to_string(runs_) + ".txt");
         Started started{&run, -1, (root_ / (std::to_string(runs_++) + ".out")).string()};
-        std::ofstream(script) << "lenient\n"
-                              << (run.program->path().ends_with("hubara") ? kQuoteScenario
-                                                                          : kSwingaraScenario);
+        const apps_testing::ProgramCase& steps =
+            apps_testing::ProgramCaseOf(fs::path(run.program->path()).filename().c_str());
+        std::ofstream(script) << "lenient\n" << steps.unit << steps.cutSheet << "messages\n";
         fs::permissions(script, fs::perms(0644));
         std::vector<std::string> args = {"--script", script.string()};
         args.insert(args.end(), run.args.begin(), run.args.end());
@@ -144,22 +109,6 @@ class SharedProgramFolder : public ::testing::TestWithParam<mode_t> {
         EXPECT_EQ(out.find("could not be"), std::string::npos) << run.user << ":\n" << out;
     }
 
-    std::set<std::string> QuoteRows() const {
-        std::set<std::string> ids;
-        sqlite3* db = nullptr;
-        const std::string file = (home_ / "Customer.db").string();
-        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, "SELECT trim(ID) FROM SavedUnits", -1, &st, nullptr) ==
-                SQLITE_OK)
-                while (sqlite3_step(st) == SQLITE_ROW)
-                    ids.emplace(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(db);
-        return ids;
-    }
-
     fs::path root_, home_;
     int runs_ = 0;
 };
@@ -183,7 +132,8 @@ TEST_P(SharedProgramFolder, EveryUserOfTheGroupSavesQuotes) {
     std::vector<Started> started;
     for (const UserRun& run : at_once) started.push_back(Start(run));
     for (const Started& s : started) Finish(s);
-    const std::set<std::string> rows = QuoteRows();
+    const std::vector<std::string> all = apps_testing::QuoteRows((home_ / "Customer.db").string());
+    const std::set<std::string> rows(all.begin(), all.end());
     EXPECT_EQ(rows.size(), 4u);
     for (const std::string& id : rows)
         EXPECT_TRUE(fs::is_regular_file(home_ / "Quotes" / (id + ".xml"))) << id;
