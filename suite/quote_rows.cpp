@@ -1,5 +1,7 @@
 #include "suite/quote_rows.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include "platform/basic/dates.h"
@@ -61,6 +63,19 @@ string NoApostrophes(const string& text) { return basic::Replace(text, "'", "");
 string QuoteFilePath(const string& name) { return QuoteFileIn(sys::kQuotesFolder, name); }
 string ArchivedQuoteFilePath(const string& name) {
     return QuoteFileIn(sys::kQuotesArchiveFolder, name);
+}
+
+string QuoteNumberOfFile(const string& path) {
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    const string name = file.filename().string();
+    if (name.size() != 9 || basic::LCase(name.substr(5)) != ".xml") return "";
+    const string number = name.substr(0, 5);
+    if (!std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return "";
+    std::error_code ec;
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    return fs::equivalent(folder, sys::FolderPath(sys::kQuotesFolder), ec) ? number : "";
 }
 
 string FirstQuoteId() {

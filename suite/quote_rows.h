@@ -25,6 +25,11 @@ bool IsPlainFileName(std::string_view name);
 std::string QuoteFilePath(const std::string& name);
 std::string ArchivedQuoteFilePath(const std::string& name);
 
+// The quote a unit file is when it lies in the program folder's quote
+// folder under a quote's name (five digits and ".xml"), whatever path names
+// it; empty for any other file.
+std::string QuoteNumberOfFile(const std::string& path);
+
 // The ID of the first IDcontrol row (the seed of a fresh counter).
 // RuntimeError 3021 when the table has no row.
 std::string FirstQuoteId();
