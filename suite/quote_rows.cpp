@@ -86,6 +86,16 @@ string FirstQuoteId() {
     });
 }
 
+long NextQuoteNumber() {
+    long n = kFirstQuoteNumber;
+    // A counter that cannot be read orders the quotes by number alone.
+    basic::IgnoringErrors([&] {
+        n = CounterValue(modINI::ReadIni(modINI::kGeneral, modINI::kQuoteID, kNewQuoteCounter,
+                                         modINI::SettingsFile()));
+    });
+    return n;
+}
+
 string NextQuoteId() {
     std::optional<long> drawn;
     const string file = modINI::SettingsFile();

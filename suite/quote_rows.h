@@ -34,6 +34,12 @@ std::string QuoteNumberOfFile(const std::string& path);
 // RuntimeError 3021 when the table has no row.
 std::string FirstQuoteId();
 
+// The number the counter gives next as the settings file holds it now (the
+// IDcontrol seed for a fresh counter, the first quote number for one that
+// cannot be read): the quotes numbered from it on are the oldest once the
+// counter has wrapped.
+long NextQuoteNumber();
+
 // The quote number to use now, advanced under the settings lock. A number
 // still held by a SavedUnits row or a Quotes file (the counter wrapped) is
 // passed over. RuntimeError 13 for a counter that is no number, 67 when
