@@ -73,6 +73,19 @@ const ProgramCase kCases[] = {
      "scmbColor",
      "txtDoorWidth",
      EndHeavyGlass},
+    // Opened from the quote's own file, spelt as the dealer's dialog gave it
+    // ({home} is the program folder): it is that quote all the same.
+    {"swingara_from_its_file",
+     heavyglass::SwingaraProgram,
+     {"SA"},
+     apps_testing::kSwingaraSavesAQuote,
+     "file {home}/Settings/../Quotes/10000.xml\nclick mnuOpen\ntype txtDoorWidth 31\n",
+     "answer \"Save changes to this quote?\" -> Yes\nclick cmdViewCutSheet\nclick Close\n",
+     "pick cmbColor Chrome\n",
+     "txtDoorWidth",
+     "scmbColor",
+     "txtDoorWidth",
+     EndHeavyGlass},
 };
 
 void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.name; }
@@ -136,8 +149,10 @@ class QuoteChangedMeanwhile : public ::testing::TestWithParam<ProgramCase> {
     // Runs `scenario`; `meanwhile` sees each message as it is shown.
     forms::testing::ScenarioRun Run(const std::string& scenario,
                                     std::function<void(const forms::MessageBox&)> meanwhile) {
+        const std::string steps =
+            std::regex_replace(scenario, std::regex("\\{home\\}"), home->path());
         forms::testing::ScenarioRun r =
-            forms::testing::RunScenario(scenario, P().spec(), std::move(meanwhile), P().args);
+            forms::testing::RunScenario(steps, P().spec(), std::move(meanwhile), P().args);
         P().end();
         return r;
     }
