@@ -49,6 +49,27 @@ struct ProgramCase {
 using apps_testing::EndHeavyGlass;
 using apps_testing::EndHubara;
 
+const ProgramCase kSwingara = {
+    "swingara",
+    heavyglass::SwingaraProgram,
+    {"SA"},
+    apps_testing::kSwingaraSavesAQuote,
+    "setting Swingara " + sys::UserName() + "_Quote 10000\ntype txtDoorWidth 31\n",
+    "answer \"Save changes to this quote?\" -> Yes\nclick cmdViewCutSheet\nclick Close\n",
+    "pick cmbColor Chrome\n",
+    "txtDoorWidth",
+    "scmbColor",
+    "txtDoorWidth",
+    EndHeavyGlass};
+
+// Opened from the quote's own file, spelt as the dealer's dialog gave it
+// ({home} is the program folder): it is that quote all the same.
+ProgramCase OpenedFromItsFile(ProgramCase c) {
+    c.name = "swingara_from_its_file";
+    c.reopen = "file {home}/Settings/../Quotes/10000.xml\nclick mnuOpen\ntype txtDoorWidth 31\n";
+    return c;
+}
+
 const ProgramCase kCases[] = {
     {"hubara",
      hubara::Program,
@@ -62,30 +83,8 @@ const ProgramCase kCases[] = {
      "Color",
      "txtDoorWidth",
      EndHubara},
-    {"swingara",
-     heavyglass::SwingaraProgram,
-     {"SA"},
-     apps_testing::kSwingaraSavesAQuote,
-     "setting Swingara " + sys::UserName() + "_Quote 10000\ntype txtDoorWidth 31\n",
-     "answer \"Save changes to this quote?\" -> Yes\nclick cmdViewCutSheet\nclick Close\n",
-     "pick cmbColor Chrome\n",
-     "txtDoorWidth",
-     "scmbColor",
-     "txtDoorWidth",
-     EndHeavyGlass},
-    // Opened from the quote's own file, spelt as the dealer's dialog gave it
-    // ({home} is the program folder): it is that quote all the same.
-    {"swingara_from_its_file",
-     heavyglass::SwingaraProgram,
-     {"SA"},
-     apps_testing::kSwingaraSavesAQuote,
-     "file {home}/Settings/../Quotes/10000.xml\nclick mnuOpen\ntype txtDoorWidth 31\n",
-     "answer \"Save changes to this quote?\" -> Yes\nclick cmdViewCutSheet\nclick Close\n",
-     "pick cmbColor Chrome\n",
-     "txtDoorWidth",
-     "scmbColor",
-     "txtDoorWidth",
-     EndHeavyGlass},
+    kSwingara,
+    OpenedFromItsFile(kSwingara),
 };
 
 void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.name; }
