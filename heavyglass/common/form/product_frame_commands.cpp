@@ -238,11 +238,14 @@ void ProductFormFrame::AskSaveQuote(std::string& useNumber) {
     if (maintained) {
         // A unit opened from a quote's own file is that quote; a file
         // elsewhere names none, and a Yes to saving it would save nothing.
-        if (u.CurrentQuote.empty()) u.CurrentQuote = suite::QuoteNumberOfFile(u.UnitFilePath);
-        const std::string title = "Quote: " + u.CurrentQuote;
-        if (!u.CurrentQuote.empty() &&
+        // The viewer saves under CurrentQuote: it names the file's quote
+        // only once the dealer said Yes.
+        const std::string quote =
+            u.CurrentQuote.empty() ? suite::QuoteNumberOfFile(u.UnitFilePath) : u.CurrentQuote;
+        const std::string title = "Quote: " + quote;
+        if (!quote.empty() &&
             forms::MsgBox("Save changes to this quote?", forms::vbYesNo, title) == forms::vbYes) {
-            u.CutSheetQuote = u.CurrentQuote;
+            u.CutSheetQuote = u.CurrentQuote = quote;
             return;
         }
         if (forms::MsgBox("Save as a new quote?", forms::vbYesNo, title) != forms::vbYes) return;
