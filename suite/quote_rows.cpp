@@ -1,5 +1,7 @@
 #include "suite/quote_rows.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include "platform/basic/dates.h"
@@ -63,12 +65,35 @@ string ArchivedQuoteFilePath(const string& name) {
     return QuoteFileIn(sys::kQuotesArchiveFolder, name);
 }
 
+string QuoteNumberOfFile(const string& path) {
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    const string name = file.filename().string();
+    if (name.size() != 9 || basic::LCase(name.substr(5)) != ".xml") return "";
+    const string number = name.substr(0, 5);
+    if (!std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return "";
+    std::error_code ec;
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    return fs::equivalent(folder, sys::FolderPath(sys::kQuotesFolder), ec) ? number : "";
+}
+
 string FirstQuoteId() {
     return WithCustomerDb([](db::Connection& c) {
         db::RowSet rows = c.Query("SELECT ID FROM IDcontrol");
         if (rows.Eof()) throw basic::RuntimeError(3021, "Table IDcontrol holds no quote number");
         return basic::Trim(rows.Fields(0).ToString());
     });
+}
+
+long NextQuoteNumber() {
+    long n = kFirstQuoteNumber;
+    // A counter that cannot be read orders the quotes by number alone.
+    basic::IgnoringErrors([&] {
+        n = CounterValue(modINI::ReadIni(modINI::kGeneral, modINI::kQuoteID, kNewQuoteCounter,
+                                         modINI::SettingsFile()));
+    });
+    return n;
 }
 
 string NextQuoteId() {

@@ -25,9 +25,20 @@ bool IsPlainFileName(std::string_view name);
 std::string QuoteFilePath(const std::string& name);
 std::string ArchivedQuoteFilePath(const std::string& name);
 
+// The quote a unit file is when it lies in the program folder's quote
+// folder under a quote's name (five digits and ".xml"), whatever path names
+// it; empty for any other file.
+std::string QuoteNumberOfFile(const std::string& path);
+
 // The ID of the first IDcontrol row (the seed of a fresh counter).
 // RuntimeError 3021 when the table has no row.
 std::string FirstQuoteId();
+
+// The number the counter gives next as the settings file holds it now (the
+// IDcontrol seed for a fresh counter, the first quote number for one that
+// cannot be read): the quotes numbered from it on are the oldest once the
+// counter has wrapped.
+long NextQuoteNumber();
 
 // The quote number to use now, advanced under the settings lock. A number
 // still held by a SavedUnits row or a Quotes file (the counter wrapped) is

@@ -49,6 +49,27 @@ struct ProgramCase {
 using apps_testing::EndHeavyGlass;
 using apps_testing::EndHubara;
 
+const ProgramCase kSwingara = {
+    "swingara",
+    heavyglass::SwingaraProgram,
+    {"SA"},
+    apps_testing::kSwingaraSavesAQuote,
+    "setting Swingara " + sys::UserName() + "_Quote 10000\ntype txtDoorWidth 31\n",
+    "answer \"Save changes to this quote?\" -> Yes\nclick cmdViewCutSheet\nclick Close\n",
+    "pick cmbColor Chrome\n",
+    "txtDoorWidth",
+    "scmbColor",
+    "txtDoorWidth",
+    EndHeavyGlass};
+
+// Opened from the quote's own file, spelt as the dealer's dialog gave it
+// ({home} is the program folder): it is that quote all the same.
+ProgramCase OpenedFromItsFile(ProgramCase c) {
+    c.name = "swingara_from_its_file";
+    c.reopen = "file {home}/Settings/../Quotes/10000.xml\nclick mnuOpen\ntype txtDoorWidth 31\n";
+    return c;
+}
+
 const ProgramCase kCases[] = {
     {"hubara",
      hubara::Program,
@@ -62,17 +83,8 @@ const ProgramCase kCases[] = {
      "Color",
      "txtDoorWidth",
      EndHubara},
-    {"swingara",
-     heavyglass::SwingaraProgram,
-     {"SA"},
-     apps_testing::kSwingaraSavesAQuote,
-     "setting Swingara " + sys::UserName() + "_Quote 10000\ntype txtDoorWidth 31\n",
-     "answer \"Save changes to this quote?\" -> Yes\nclick cmdViewCutSheet\nclick Close\n",
-     "pick cmbColor Chrome\n",
-     "txtDoorWidth",
-     "scmbColor",
-     "txtDoorWidth",
-     EndHeavyGlass},
+    kSwingara,
+    OpenedFromItsFile(kSwingara),
 };
 
 void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.name; }
@@ -136,8 +148,10 @@ class QuoteChangedMeanwhile : public ::testing::TestWithParam<ProgramCase> {
     // Runs `scenario`; `meanwhile` sees each message as it is shown.
     forms::testing::ScenarioRun Run(const std::string& scenario,
                                     std::function<void(const forms::MessageBox&)> meanwhile) {
+        const std::string steps =
+            std::regex_replace(scenario, std::regex("\\{home\\}"), home->path());
         forms::testing::ScenarioRun r =
-            forms::testing::RunScenario(scenario, P().spec(), std::move(meanwhile), P().args);
+            forms::testing::RunScenario(steps, P().spec(), std::move(meanwhile), P().args);
         P().end();
         return r;
     }

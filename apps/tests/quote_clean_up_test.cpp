@@ -1,11 +1,13 @@
 // Hubara's daily clean-up of old quotes, as the program runs it when the
 // dealer opens the quote browser, with a clock that was or is wrong: quotes
-// numbered after one entered within the rule stay whatever date they carry,
-// quotes saved since the last clean-up go only when the dealer says so, and
-// a quote dated after today stops the clean-up.
+// numbered after one entered within the rule stay whatever date they carry
+// (in the counter's order, across its wrap), none of the quotes the
+// clean-up would delete goes unless the dealer says so when one was saved
+// since it last ran, and a quote dated after today stops the clean-up.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/tests/program_runs.h"
@@ -20,55 +22,103 @@
 
 namespace {
 
-struct Saved {
+struct SavedQuote {
     int id;
-    int age;  // days before today by the clock of the run; below 0 after it
+    int age;  // days before the first run's date; below 0 after it
 };
 
-struct Case {
-    const char* what;
-    int lastCleanUp;  // days before today
-    std::vector<Saved> quotes;
-    const char* answer;  // to the question about quotes saved since the last clean-up
-    const char* asked;   // a part of it; "" when none is asked
+// One opening of the browser.
+struct BrowserOpening {
+    int day;             // days after the first run's date, by the clock
+    const char* answer;  // to the clean-up's question; "" leaves it to its default
+    const char* asked;   // a part of what is told; "" when nothing is
     const char* left;    // the quotes left, each with its file
+};
+
+struct CleanUpCase {
+    const char* what;
+    int lastCleanUp;      // days before the first run's date
+    const char* rule;     // QtRule
+    const char* counter;  // QuoteID; "" leaves the fresh counter
+    std::vector<SavedQuote> quotes;
+    std::vector<BrowserOpening> openings;
 };
 
 using apps_testing::EndHubara;
 
-std::string DateBefore(int days) { return basic::FormatDate(basic::Today() - days, "mm/dd/yyyy"); }
+basic::Date FirstDay() { return basic::DateSerial(2027, 6, 15); }
+
+std::string DateBefore(int days) { return basic::FormatDate(FirstDay() - days, "mm/dd/yyyy"); }
+
+const CleanUpCase kCleanUps[] = {
+    // SavedQuote yesterday while the clock ran 400 days behind, after quote
+    // 10003 of ten days ago: with the clock right again it stays.
+    {"clock 400 days behind, then right",
+     1,
+     "45",
+     "",
+     {{10000, 50}, {10001, 50}, {10002, 50}, {10003, 10}, {10004, 400}},
+     {{0, "", "", "10003 10004"}}},
+    // The misdated quote lies between two recent ones.
+    {"clock 400 days behind between two recent quotes",
+     1,
+     "30",
+     "",
+     {{10000, 50}, {10001, 50}, {10002, 10}, {10003, 400}, {10004, 5}},
+     {{0, "", "", "10002 10003 10004"}}},
+    // Two quotes saved yesterday, the clean-up this morning, a quote saved
+    // today, then the clock 400 days ahead: all three go only on Yes, and
+    // are asked about again at every later clean-up until then; No is the
+    // default.
+    {"clock 400 days ahead",
+     0,
+     "45",
+     "",
+     {{10000, 1}, {10001, 1}, {10002, 0}},
+     {{400, "No",
+       "would delete 3 quotes entered 06/14/2027 to 06/15/2027, 1 of them saved since the last "
+       "clean-up on 06/15/2027",
+       "10000 10001 10002"},
+      {401, "", "would delete 3 quotes", "10000 10001 10002"},
+      {402, "Yes", "would delete 3 quotes", ""}}},
+    {"clock 400 days ahead, one quote",
+     400,
+     "45",
+     "",
+     {{10000, 450}, {10001, 400}},
+     {{0, "Yes", "would delete 2 quotes entered", ""}}},
+    // A quote dated tomorrow: the clock is behind now, or was ahead.
+    {"a quote entered tomorrow",
+     1,
+     "45",
+     "",
+     {{10000, 50}, {10001, -1}},
+     {{0, "", "quote 10001 was entered on ", "10000 10001"}}},
+    // The counter wrapped after 99999: the quotes before 99999 are old, and
+    // 10000, saved after it while the clock ran behind, stays.
+    {"the counter wrapped",
+     1,
+     "45",
+     "10002",
+     {{99997, 60}, {99998, 60}, {99999, 5}, {10000, 400}, {10001, 2}},
+     {{0, "", "", "10000 10001 99999"}}},
+};
+
+std::string QuotesLeft(const sys::testing::TempProgramFolder& home) {
+    std::string left;
+    db::Connection db;
+    db.Open(home / "Customer.db", db::Mode::ReadOnly,
+            hubara::UnitDBase::DatabasePassword(home / ""));
+    for (db::RowSet r = db.Query("SELECT ID FROM SavedUnits ORDER BY ID"); !r.Eof(); r.MoveNext())
+        left += (left.empty() ? "" : " ") + r.Fields(0).ToString();
+    return left;
+}
 
 TEST(QuoteCleanUp, AWrongClockDeletesNoQuoteOfTheseDaysUnasked) {
-    const Case cases[] = {
-        // Saved yesterday while the clock ran 400 days behind, after quote
-        // 10003 of ten days ago: with the clock right again it stays.
-        {"clock 400 days behind, then right",
-         1,
-         {{10000, 50}, {10001, 50}, {10002, 50}, {10003, 10}, {10004, 400}},
-         "",
-         "",
-         "10003 10004"},
-        // The clock jumped 400 days ahead since this morning's clean-up: the
-        // quotes saved since go only when the dealer says so.
-        {"clock 400 days ahead, kept",
-         400,
-         {{10000, 450}, {10001, 400}, {10002, 400}},
-         "No",
-         "would delete 2 quotes saved since the last clean-up on " /* date */,
-         "10001 10002"},
-        {"clock 400 days ahead, deleted", 400, {{10000, 450}, {10001, 400}}, "Yes", "1 quote", ""},
-        // A quote dated tomorrow: the clock is behind now, or was ahead.
-        {"a quote entered tomorrow",
-         1,
-         {{10000, 50}, {10001, -1}},
-         "",
-         "quote 10001 was entered on ",
-         "10000 10001"},
-    };
-    for (const Case& c : cases) {
+    for (const CleanUpCase& c : kCleanUps) {
         SCOPED_TRACE(c.what);
         sys::testing::TempProgramFolder home(sys::testing::TempProgramFolder::Fill::FromTemplate);
-        basic::SetClock([] { return basic::DateSerial(2027, 6, 15) + 0.5; });
+        basic::SetClock([] { return FirstDay() + 0.5; });
         // The first run makes the program folder and its databases.
         forms::testing::ScenarioRun first =
             forms::testing::RunScenario("click Command1\nclose\n", hubara::Program());
@@ -78,50 +128,50 @@ TEST(QuoteCleanUp, AWrongClockDeletesNoQuoteOfTheseDaysUnasked) {
             db::Connection db;
             db.Open(home / "Customer.db", db::Mode::ReadWrite,
                     hubara::UnitDBase::DatabasePassword(home / ""));
-            for (const Saved& q : c.quotes) {
+            for (const SavedQuote& q : c.quotes) {
                 db.Execute("INSERT INTO SavedUnits (ID, Form, Entered) VALUES (?, 'Fhd035f', ?)",
                            {std::to_string(q.id), DateBefore(q.age)});
                 ASSERT_TRUE(sys::WriteFileAtomic(home / ("Quotes/" + std::to_string(q.id) + ".xml"),
                                                  "<QuorvexUnit/>"));
             }
         }
-        const std::string scenario =
-            std::string("lenient\nsetting General QtLastDelete ") + DateBefore(c.lastCleanUp) +
-            "\n" +
-            (*c.answer ? std::string("answer \"Deleting quotes older\" -> ") + c.answer + "\n"
-                       : "") +
-            "click Command1\nclick Quotes\nclick cmdClose\nclose\n";
-        forms::testing::ScenarioRun run = forms::testing::RunScenario(scenario, hubara::Program());
-        EndHubara();
-        basic::ResetClock();
-        EXPECT_EQ(run.code, 0) << run.err << run.out;
-        std::string told;
-        for (const std::string& m : run.messages)
-            if (m.find("quote") != std::string::npos &&
-                m.find("There are not any") == std::string::npos)
-                told += m + "\n";
-        if (*c.asked) {
-            EXPECT_NE(told.find(c.asked), std::string::npos) << told;
-        } else {
-            EXPECT_EQ(told, "");
-        }
-        std::string left;
-        db::Connection db;
-        db.Open(home / "Customer.db", db::Mode::ReadOnly,
-                hubara::UnitDBase::DatabasePassword(home / ""));
-        for (db::RowSet r = db.Query("SELECT ID FROM SavedUnits ORDER BY ID"); !r.Eof();
-             r.MoveNext()) {
-            const std::string id = r.Fields(0).ToString();
-            left += (left.empty() ? "" : " ") + id;
-            EXPECT_TRUE(sys::IsRegularFile(home / ("Quotes/" + id + ".xml"))) << id;
-        }
-        EXPECT_EQ(left, c.left);
-        for (const Saved& q : c.quotes) {
-            const std::string id = std::to_string(q.id);
-            if (left.find(id) == std::string::npos) {
-                EXPECT_FALSE(sys::IsRegularFile(home / ("Quotes/" + id + ".xml"))) << id;
+        std::string settings = std::string("setting General QtLastDelete ") +
+                               DateBefore(c.lastCleanUp) + "\nsetting General QtRule " + c.rule +
+                               "\n";
+        if (*c.counter) settings += std::string("setting General QuoteID ") + c.counter + "\n";
+        for (const BrowserOpening& o : c.openings) {
+            SCOPED_TRACE("day " + std::to_string(o.day));
+            const int day = o.day;
+            basic::SetClock([day] { return FirstDay() + day + 0.5; });
+            const std::string scenario =
+                "lenient\n" + std::exchange(settings, "") +
+                (*o.answer ? std::string("answer \"Deleting quotes older\" -> ") + o.answer + "\n"
+                           : "") +
+                "click Command1\nclick Quotes\nclick cmdClose\nclose\n";
+            forms::testing::ScenarioRun run =
+                forms::testing::RunScenario(scenario, hubara::Program());
+            EndHubara();
+            EXPECT_EQ(run.code, 0) << run.err << run.out;
+            std::string told;
+            for (const std::string& m : run.messages)
+                if (m.find("quote") != std::string::npos &&
+                    m.find("There are not any") == std::string::npos)
+                    told += m + "\n";
+            if (*o.asked) {
+                EXPECT_NE(told.find(o.asked), std::string::npos) << told;
+            } else {
+                EXPECT_EQ(told, "");
+            }
+            const std::string left = QuotesLeft(home);
+            EXPECT_EQ(left, o.left);
+            for (const SavedQuote& q : c.quotes) {
+                const std::string id = std::to_string(q.id);
+                EXPECT_EQ(sys::IsRegularFile(home / ("Quotes/" + id + ".xml")),
+                          left.find(id) != std::string::npos)
+                    << id;
             }
         }
+        basic::ResetClock();
     }
 }
 

@@ -1,7 +1,9 @@
 // Glass and bead choices: see glass_choices.h.
 #include "main/library/glass_choices.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "main/forms/names.h"
 #include "main/forms/product_form.h"
@@ -28,11 +30,18 @@ void SetPanelBeadText(const std::string& bead) {
     WithControl<ComboBox>(names::PnBead, [&](ComboBox& c) { c.SetText(bead); });
 }
 
-// The panel list holds `items` alone.
+// The panel list holds `items` alone. The glass chosen stays chosen when it
+// is among them (a reopened unit's list holds that glass alone), without a
+// click: nothing was chosen anew, so the bead the dealer set stays too.
 void RebuildPanelList(ComboBox& list, std::initializer_list<std::string> items) {
+    const std::string chosen = list.Text();
     list.Clear();
     list.Parent().Refresh();
     for (const std::string& item : items) list.AddItem(item);
+    if (std::find(items.begin(), items.end(), chosen) == items.end()) return;
+    auto click = std::exchange(list.Click, nullptr);
+    list.SetText(chosen);
+    list.Click = std::move(click);
 }
 
 }  // namespace

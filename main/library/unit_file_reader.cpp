@@ -464,6 +464,10 @@ bool ReadAndNote(const string& path) {
 
 void LoadPendingUnit() {
     UnitState& u = Unit();
+    // The form's load takes the pending file whichever way the unit is read
+    // (by its quote number, or from the file itself): left pending, it would
+    // be handed to the next program started as that program's own work.
+    const string pending = std::exchange(u.PendingImportPath, string());
     try {
         // A unit file that is missing or was refused is never deleted with
         // its quote: it may be all that is left of the unit.
@@ -483,10 +487,7 @@ void LoadPendingUnit() {
                               forms::vbExclamation, "Quorvex Data");
             }
         }
-        if (!tried && !u.PendingImportPath.empty() && sys::IsRegularFile(u.PendingImportPath)) {
-            ReadUnitXml(u.PendingImportPath);
-            u.PendingImportPath.clear();
-        }
+        if (!tried && !pending.empty() && sys::IsRegularFile(pending)) ReadUnitXml(pending);
         if (u.DeleteAfterLoad) {
             u.DeleteAfterLoad = false;
             if (read) {

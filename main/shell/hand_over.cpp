@@ -4,8 +4,10 @@
 // them and comes to the front, otherwise the program starts with "SA".
 #include <exception>
 
+#include "main/library/xml_helpers.h"
 #include "main/shell/config_menu.h"
 #include "main/state/outside_settings.h"
+#include "main/state/quote_store.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/error.h"
 #include "platform/basic/text.h"
@@ -25,8 +27,19 @@ constexpr const char* kHandOverMessage = "handover";
 // The delete-after-load flag the heavy-glass programs read.
 constexpr const char* kKillQuote = "KillQuote";
 
-// Steps 1 to 3 of the hand-over: the keys of this user in the program's section.
-void WriteHandOverKeys(const std::string& section) {
+// Whether `path` may be handed to `program`: no unit file of another kind
+// (a Hubara quote left pending, another program's unit), which it would
+// refuse as invalid. A file that cannot be read is for the program to name.
+bool IsHandedWork(const std::string& path, const suite::HeavyGlassProgram& program) {
+    std::string text;
+    if (path.empty() || !sys::ReadWholeFile(path, &text)) return !path.empty();
+    return SharedControls::GetXmlValue(text, "FileType", "") == program.FileType;
+}
+
+// Steps 1 to 3 of the hand-over: the keys of this user in the program's
+// section, holding only work of the program's own kind.
+void WriteHandOverKeys(const suite::HeavyGlassProgram& program) {
+    const char* section = program.Section;
     const UnitState& u = Unit();
     const std::string& file = u.SettingsPath;
     // The program would start without the work, or with another's: the
@@ -35,13 +48,16 @@ void WriteHandOverKeys(const std::string& section) {
     const std::string quoteKey = modINI::QuoteKey(u.UserName);
     suite::RaiseUnlessStored(modINI::DeleteKey(section, importKey, file), section, importKey, file);
     suite::RaiseUnlessStored(modINI::DeleteKey(section, quoteKey, file), section, quoteKey, file);
-    if (!u.QuoteNumber.empty())
-        suite::RaiseUnlessStored(modINI::WriteSetting(section, quoteKey, u.QuoteNumber, file),
-                                 section, quoteKey, file);
-    else
-        suite::RaiseUnlessStored(
-            modINI::WriteSetting(section, importKey, u.PendingImportPath, file), section, importKey,
-            file);
+    if (!u.QuoteNumber.empty()) {
+        if (IsHandedWork(UnitDBase::QuoteFilePath(u.QuoteNumber), program))
+            suite::RaiseUnlessStored(modINI::WriteSetting(section, quoteKey, u.QuoteNumber, file),
+                                     section, quoteKey, file);
+    } else {
+        const std::string work =
+            IsHandedWork(u.PendingImportPath, program) ? u.PendingImportPath : "";
+        suite::RaiseUnlessStored(modINI::WriteSetting(section, importKey, work, file), section,
+                                 importKey, file);
+    }
     suite::RaiseUnlessStored(
         modINI::WriteSetting(section, kKillQuote, forms::BoolText(u.DeleteAfterLoad), file),
         section, kKillQuote, file);
@@ -67,7 +83,7 @@ std::string ProgramFile(const std::string& binary) {
 void Config::ActivateOrStart(const suite::HeavyGlassProgram& program) {
     try {
         UnitState& u = Unit();
-        WriteHandOverKeys(program.Section);
+        WriteHandOverKeys(program);
         if (sys::SingleInstance::NotifyRunning(program.Binary, u.ProgramFolder, kHandOverMessage)) {
             u.QuotePending = false;
             HandedOver();
@@ -80,7 +96,7 @@ void Config::ActivateOrStart(const suite::HeavyGlassProgram& program) {
 }
 
 void Config::HandOverAndStart(const suite::HeavyGlassProgram& program) {
-    WriteHandOverKeys(program.Section);
+    WriteHandOverKeys(program);
     const std::string path = ProgramFile(program.Binary);
     if (!sys::IsRegularFile(path)) throw basic::RuntimeError(53, "File not found: " + path);
     int pid = sys::StartProgram({path, "SA"});

@@ -20,6 +20,7 @@
 #include "platform/sys/file_lock.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/program_folder.h"
+#include "suite/quote_rows.h"
 
 namespace hubara {
 
@@ -376,49 +377,57 @@ std::optional<long> Number(const string& id) {
 
 }  // namespace
 
-void frmQtDetail::KeepWhatTheClockMisdated(std::vector<size_t>& old, basic::Date limit,
-                                           const string& lastCleanUp) {
+void frmQtDetail::KeepWhatTheClockMisdated(std::vector<size_t>& old, basic::Date limit) {
     // Numbers come from a counter: a quote numbered after one entered
     // within the rule was entered after it, whatever date the clock gave it.
+    // The counter starts again at the first number after the last, so the
+    // order of entry runs from the number it gives next.
+    const long next = suite::NextQuoteNumber();
+    const long span = suite::kLastQuoteNumber - suite::kFirstQuoteNumber + 1;
+    auto order = [&](long n) { return ((n - next) % span + span) % span; };
     std::optional<long> firstRecent;
     for (size_t i = 0; i < rows_.size(); ++i) {
         const string entered = Cell(i, "Entered");
         const std::optional<long> n = Number(Cell(i, "ID"));
         if (n && basic::IsDate(entered) && basic::DateValue(entered) > limit &&
-            (!firstRecent || *n < *firstRecent))
-            firstRecent = n;
+            (!firstRecent || order(*n) < *firstRecent))
+            firstRecent = order(*n);
     }
     if (firstRecent)
         std::erase_if(old, [&](size_t i) {
             const std::optional<long> n = Number(Cell(i, "ID"));
-            return n && *n > *firstRecent;
+            return n && order(*n) > *firstRecent;
         });
+}
+
+bool frmQtDetail::DealerLetsOldQuotesGo(const std::vector<size_t>& old, const string& lastCleanUp) {
     // Quotes saved since the last clean-up are old now only when the clock
     // jumped ahead meanwhile (or the clean-up did not run for the rule's
-    // days): the dealer says whether they go.
-    if (!basic::IsDate(lastCleanUp)) return;
+    // days): then none of what the clean-up would delete is taken for old
+    // unless the dealer says so.
+    if (!basic::IsDate(lastCleanUp)) return true;
     const basic::Date last = basic::DateValue(lastCleanUp);
-    std::vector<size_t> since;
+    size_t since = 0;
     std::set<basic::Date> dates;
-    for (size_t i : old)
-        if (const basic::Date d = basic::DateValue(Cell(i, "Entered")); d >= last) {
-            since.push_back(i);
-            dates.insert(d);
-        }
-    if (since.empty()) return;
-    string from;
-    for (basic::Date d : dates)
-        from += (from.empty() ? "" : ", ") + basic::FormatDate(d, "mm/dd/yyyy");
-    const string count = since.size() == 1 ? "1 quote" : std::to_string(since.size()) + " quotes";
-    if (forms::MsgBox("Deleting quotes older than " + txtDelete.Text() + " days would delete " +
-                          count + " saved since the last clean-up on " + lastCleanUp +
-                          " (entered " + from +
-                          "). This computer's date may have changed since.\r\nDelete " +
-                          (since.size() == 1 ? "it" : "them") + "?",
-                      forms::vbYesNo + forms::vbExclamation, "Quotes") == forms::vbYes)
-        return;
-    std::erase_if(
-        old, [&](size_t i) { return std::find(since.begin(), since.end(), i) != since.end(); });
+    for (size_t i : old) {
+        const basic::Date d = basic::DateValue(Cell(i, "Entered"));
+        dates.insert(d);
+        if (d >= last) ++since;
+    }
+    if (since == 0) return true;
+    auto date = [](basic::Date d) { return basic::FormatDate(d, "mm/dd/yyyy"); };
+    const bool one = old.size() == 1;
+    const string what = (one ? string("1 quote") : std::to_string(old.size()) + " quotes") +
+                        " entered " + date(*dates.begin()) +
+                        (dates.size() > 1 ? " to " + date(*dates.rbegin()) : string());
+    const string saved = since == old.size() ? (one ? "saved" : "all saved")
+                                             : std::to_string(since) + " of them saved";
+    return forms::MsgBox("Deleting quotes older than " + txtDelete.Text() + " days would delete " +
+                             what + ", " + saved + " since the last clean-up on " + lastCleanUp +
+                             ". This computer's date may have changed since.\r\nDelete " +
+                             (one ? "it" : "them") + "?",
+                         forms::vbYesNo + forms::vbExclamation + forms::vbDefaultButton2,
+                         "Quotes") == forms::vbYes;
 }
 
 void frmQtDetail::DeleteOldQuotes() {
@@ -430,7 +439,6 @@ void frmQtDetail::DeleteOldQuotes() {
     const bool due = !basic::IsDate(last) || basic::DateValue(last) != basic::Today();
     if (due && !txtDelete.Text().empty() && basic::IsNumeric(txtDelete.Text()) &&
         ClockSeemsRight(last)) {
-        modINI::Write(modINI::kQtLastDelete, today, file);
         const basic::Date limit = basic::Today() - basic::Val(txtDelete.Text());
         std::vector<size_t> old;
         for (size_t i = 0; i < rows_.size(); ++i) {
@@ -438,7 +446,13 @@ void frmQtDetail::DeleteOldQuotes() {
             // A date that cannot be read is never taken for an old one.
             if (basic::IsDate(entered) && basic::DateValue(entered) <= limit) old.push_back(i);
         }
-        KeepWhatTheClockMisdated(old, limit, last);
+        KeepWhatTheClockMisdated(old, limit);
+        // No deletes nothing and leaves the clean-up undone: the same
+        // quotes are asked about again, never deleted unasked later.
+        if (!DealerLetsOldQuotesGo(old, last))
+            old.clear();
+        else
+            modINI::Write(modINI::kQtLastDelete, today, file);
         if (!old.empty()) forms::host().SetMousePointer(forms::vbHourglass);
         for (size_t k = old.size(); k-- > 0;) {
             RemoveQuote(old[k]);

@@ -64,10 +64,12 @@ class frmQtDetail : public forms::Form {
     bool ClockSeemsRight(const std::string& lastCleanUp);
     // Takes out of `old` (rows entered on or before `limit`) the quotes the
     // clock dated wrong: those numbered after one entered within the rule,
-    // and, unless the dealer says they go, those saved since the last
-    // clean-up.
-    void KeepWhatTheClockMisdated(std::vector<size_t>& old, basic::Date limit,
-                                  const std::string& lastCleanUp);
+    // in the counter's order across its wrap.
+    void KeepWhatTheClockMisdated(std::vector<size_t>& old, basic::Date limit);
+    // Whether the quotes of `old` go: yes unless one of them was saved since
+    // the last clean-up, the sign of a clock that jumped ahead; then the
+    // dealer is asked about them all (No is the default).
+    bool DealerLetsOldQuotesGo(const std::vector<size_t>& old, const std::string& lastCleanUp);
     void SortListView(int ColHeadIndex);
     void SaveColumns();
     void ReadColumns();

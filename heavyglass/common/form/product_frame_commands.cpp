@@ -28,6 +28,7 @@
 #include "platform/forms/program.h"
 #include "platform/ini/ini.h"
 #include "suite/glass_price.h"
+#include "suite/quote_rows.h"
 #include "suite/setting_values.h"
 
 namespace heavyglass {
@@ -235,10 +236,16 @@ void ProductFormFrame::AskSaveQuote(std::string& useNumber) {
     const bool maintained = n_.mnuSave && n_.mnuSave->Enabled() &&
                             (!rules_.MaintainedQuoteNeedsFile || !u.UnitFilePath.empty());
     if (maintained) {
-        // The quote held since the load: a file name is never a quote number.
-        const std::string title = "Quote: " + u.CurrentQuote;
-        if (forms::MsgBox("Save changes to this quote?", forms::vbYesNo, title) == forms::vbYes) {
-            u.CutSheetQuote = u.CurrentQuote;
+        // A unit opened from a quote's own file is that quote; a file
+        // elsewhere names none, and a Yes to saving it would save nothing.
+        // The viewer saves under CurrentQuote: it names the file's quote
+        // only once the dealer said Yes.
+        const std::string quote =
+            u.CurrentQuote.empty() ? suite::QuoteNumberOfFile(u.UnitFilePath) : u.CurrentQuote;
+        const std::string title = "Quote: " + quote;
+        if (!quote.empty() &&
+            forms::MsgBox("Save changes to this quote?", forms::vbYesNo, title) == forms::vbYes) {
+            u.CutSheetQuote = u.CurrentQuote = quote;
             return;
         }
         if (forms::MsgBox("Save as a new quote?", forms::vbYesNo, title) != forms::vbYes) return;

@@ -65,7 +65,10 @@ void LoadNoted(const UnitImport& import, const std::string& path, bool check) {
 }
 
 void LoadCheckedFile(const UnitImport& import, const std::string& path) {
-    LoadNoted(import, path, true);
+    // A quote's file is noted under the path its save writes, so the save's
+    // check knows it however the dealer named it.
+    const std::string quote = suite::QuoteNumberOfFile(path);
+    LoadNoted(import, quote.empty() ? path : suite::QuoteFilePath(quote), true);
 }
 
 }  // namespace

@@ -306,20 +306,37 @@ TEST_F(FrmTurnaraTest, ARobeHookByTheEdgeIsNamedAndKept) {
                      "panel's edge."));
 }
 
-// A unit opened from a file the dealer picked is no quote, whatever the
-// file is called.
-TEST_F(FrmTurnaraTest, AFileNameIsNeverTheQuoteNumber) {
+// A unit opened from a quote's own file in the quote folder is that quote,
+// however the path is spelt; any other file is none, and is offered only as
+// a new quote, never as one whose Yes would save nothing.
+TEST_F(FrmTurnaraTest, AFileIsTheQuoteItsNameAndFolderSay) {
+    struct Case {
+        const char* file;  // below the program folder
+        const char* quote;
+    } const cases[] = {
+        {"Quotes/12345.xml", "12345"},
+        {"Settings/../Quotes/12345.xml", "12345"},
+        {"Quotes/job12345.xml", ""},
+        {"Settings/12345.xml", ""},
+    };
     frmTurnara& f = Door("30", "80");
-    u.UnitFilePath = run.home / "Quotes/job12345.xml";
-    f.menus.mnuSave->SetEnabled(true);
-    u.OptionsConfirmed = true;
-    run.host.Answer("Save changes to this quote?", "Yes");
-    std::string number;
-    f.AskSaveQuote(number);
-    ASSERT_FALSE(run.host.Boxes().empty());
-    EXPECT_EQ(run.host.Boxes().back().title, "Quote: ");
-    EXPECT_EQ(u.CutSheetQuote, "");
-    EXPECT_EQ(u.CurrentQuote, "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        u.UnitFilePath = run.home / c.file;
+        u.CurrentQuote.clear();
+        u.CutSheetQuote = "before";
+        f.menus.mnuSave->SetEnabled(true);
+        u.OptionsConfirmed = true;
+        const size_t shown = run.host.Boxes().size();
+        run.host.Answer(*c.quote ? "Save changes to this quote?" : "Save as a new quote?",
+                        *c.quote ? "Yes" : "No");
+        std::string number;
+        f.AskSaveQuote(number);
+        ASSERT_EQ(run.host.Boxes().size(), shown + 1);
+        EXPECT_EQ(run.host.Boxes().back().title, std::string("Quote: ") + c.quote);
+        EXPECT_EQ(u.CutSheetQuote, *c.quote ? c.quote : "before");
+        EXPECT_EQ(u.CurrentQuote, c.quote);
+    }
 }
 
 // Slots taken as a file brings them: no panel entry.

@@ -109,6 +109,36 @@ TEST_F(HandOverTest, MissingProgramIsToldAndItsKeysWaitForTheNextStart) {
     EXPECT_EQ(Unit().PendingImportPath, "/q/7.xml");
 }
 
+// A program is handed only work of its own kind: a Hubara quote left
+// pending is no Glidara unit, and Glidara would refuse it as invalid.
+TEST_F(HandOverTest, OnlyAUnitOfTheProgramsOwnKindIsHanded) {
+    home.Set("General", modINI::kHeavyGlassFolder.key, home.Path("nowhere"));
+    home.Write("Quotes/10000.xml", "<QuorvexUnit><FileType>Quorvex</FileType></QuorvexUnit>");
+    home.Write("Quotes/10001.xml", "<TvnUnit><FileType>DereVevo</FileType></TvnUnit>");
+    struct Case {
+        const char* quote;
+        const char* import;
+        const char* quoteKey;
+        const char* importKey;
+    } const cases[] = {
+        {"", "Quotes/10000.xml", "<missing>", ""},
+        {"", "Quotes/10001.xml", "<missing>", "Quotes/10001.xml"},
+        {"10000", "", "<missing>", "<missing>"},
+        {"10001", "", "10001", "<missing>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.quote) + c.import);
+        host.Answer("File not found", "OK");
+        Unit().QuoteNumber = c.quote;
+        Unit().PendingImportPath = *c.import ? home.Path(c.import) : "";
+        menu.ActivateOrStart(suite::kGlidaraProgram);
+        const std::string key = Unit().UserName;
+        EXPECT_EQ(home.Get("DereVevo", (key + "_Quote").c_str()), c.quoteKey);
+        const std::string import = home.Get("DereVevo", (key + "_Import").c_str());
+        EXPECT_EQ(import, *c.importKey == 'Q' ? home.Path(c.importKey) : c.importKey);
+    }
+}
+
 // A hand-over whose keys cannot be stored is told with the reason, and no
 // program starts to find no work or another's.
 TEST_F(HandOverTest, KeysThatCannotBeStoredAreToldAndNothingStarts) {
