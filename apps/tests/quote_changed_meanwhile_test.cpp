@@ -212,6 +212,8 @@ TEST_P(QuoteChangedMeanwhile, AChangeLandingAtAnyMomentIsAsked) {
         {"deleted", "deleted",
          "Yes\nanswer \"Enter Contact\" -> Dana\nanswer \"Saved as quote\" -> OK\n", "(none)",
          "31"},
+        // No file, no row, no new quote.
+        {"deleted, saving nothing", "deleted", "No\n", "(none)", "(none)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -235,7 +237,7 @@ TEST_P(QuoteChangedMeanwhile, AChangeLandingAtAnyMomentIsAsked) {
                 if (!b.text.starts_with("Save changes to this quote?")) return;
                 if (what == "held between check and rename")
                     holder = OtherUserSavesHoldingTheLock();
-                if (what == "deleted") suite::DeleteQuote("10000");
+                if (what.starts_with("deleted")) suite::DeleteQuote("10000");
             });
         if (holder > 0) {
             int status = 0;
@@ -248,6 +250,9 @@ TEST_P(QuoteChangedMeanwhile, AChangeLandingAtAnyMomentIsAsked) {
         EXPECT_EQ(Door(), c.quoteDoor);
         EXPECT_EQ(Door("10001"), c.newDoor);
         EXPECT_EQ(HasRow("10001"), std::string(c.newDoor) != "(none)");
+        if (what.starts_with("deleted")) {
+            EXPECT_FALSE(HasRow("10000"));
+        }
     }
 }
 
