@@ -229,6 +229,20 @@ TEST(TempFiles, AnOrdinaryUserFollowsRootsLinkInAnotherUsersFolder) {
     EXPECT_TRUE(fs::is_empty(dir / "theirs"));
 }
 
+// A file standing where a folder should be is no folder: the folder maker
+// refuses it, and one below it, naming the cause, and leaves the file.
+TEST(TempFiles, AFileWhereAFolderShouldBeIsRefused) {
+    TempFolder dir;
+    dir.Write("CutSheets/Printed", "a file");
+    for (const char* folder : {"CutSheets/Printed", "CutSheets/Printed/2026"}) {
+        SCOPED_TRACE(folder);
+        std::string why;
+        EXPECT_FALSE(MakeFolders(dir / folder, &why));
+        EXPECT_EQ(why, "Not a directory");
+        EXPECT_EQ(dir.Read("CutSheets/Printed"), "a file");
+    }
+}
+
 // A remade file takes the place of the old one as a durable one does: the
 // old file's rights are kept, a link to a shared file and a link that names
 // nothing are replaced alike, no temporary stays behind, and a
