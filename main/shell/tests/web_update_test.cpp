@@ -118,14 +118,14 @@ TEST_F(WebUpdateTest, ProgramWithThePublishedChecksumIsStarted) {
 // is refused as not matching the checksum, to be tried again, not as an
 // unsigned or foreign program.
 TEST_F(WebUpdateTest, ProgramWithAnotherChecksumIsRefusedAndRemoved) {
-    const std::string signedText = db::SignUpdateText(UpdateText("12/01/26", ""), "setup.sh",
-                                                      Sha(), db::testing::DeliveredSigningKey());
+    const std::string signedText = db::SignUpdateText(UpdateText("12/01/26", ""), "setup.sh", Sha(),
+                                                      db::testing::DeliveredSigningKey());
     const size_t at = signedText.find("Sha256=" + Sha());
     ASSERT_NE(at, std::string::npos) << signedText;
     for (const std::string& published : {std::string(64, 'a'), std::string()}) {
         SCOPED_TRACE(published);
-        server.Serve("/updates/Update.txt", signedText.substr(0, at + 7) + published +
-                                                signedText.substr(at + 7 + 64));
+        server.Serve("/updates/Update.txt",
+                     signedText.substr(0, at + 7) + published + signedText.substr(at + 7 + 64));
         host.AnswerOthers(forms::vbOK);
         frmUpdate dialog;
         dialog.Show();
