@@ -13,6 +13,7 @@ import os
 import re
 import shlex
 import subprocess
+import time
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 COMMANDS = os.path.join(ROOT, "build", "tools", "compile_commands.json")
@@ -103,10 +104,11 @@ def git(*args):
 
 
 def passed_file(name):
-    """Where `name` notes the commit it last passed on, beside the compiler
-    cache: the machine's, not the repository's."""
-    cache = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
-    return os.path.join(cache, "quorvex", name + ".passed")
+    """Where `name` notes the commit it last passed on: in this clone's own
+    git folder (a work tree's own), so a fresh clone starts with none and
+    no other clone's pass vouches for its commits."""
+    path = git("rev-parse", "--git-path", os.path.join("quorvex", name + ".passed"))
+    return os.path.join(ROOT, path) if path else None
 
 
 def base(name, given=None):
@@ -121,7 +123,7 @@ def base(name, given=None):
         return None, "no commit"
     candidates = []
     try:
-        with open(passed_file(name), encoding="utf-8") as f:
+        with open(passed_file(name) or "", encoding="utf-8") as f:
             passed = f.read().strip()
         if passed and git("merge-base", "--is-ancestor", passed, head) is not None:
             candidates.append((passed, "the commit it last passed on"))
@@ -205,6 +207,8 @@ def note_passed(name):
     if not head or git("status", "--porcelain", "--untracked-files=no") != "":
         return
     path = passed_file(name)
+    if not path:
+        return
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
         f.write(head + "\n")
@@ -262,6 +266,43 @@ def chosen(argv, lines, current, sums, name, settings=()):
         return [p for p in sorted(lines) if old.get(p) != current[p]], f"every source ({why})"
     changed = changed_since(commit)
     picked = sorted(lines) if changed & set(settings) else sorted(affected(lines, changed))
-    fresh = [p for p in picked if old.get(p) != current[p]]
+    fresh = first_changed([p for p in picked if old.get(p) != current[p]], changed)
     return fresh, (f"changed since {commit[:10]} ({why}): {len(picked)}, "
                    f"{len(picked) - len(fresh)} of them recorded as they stand")
+
+
+def first_changed(sources, changed):
+    """`sources` in the order a bounded run checks them: those the change
+    touched themselves, then the rest in an order of the commit's own, so
+    that the runs of successive commits check different shares of them."""
+    head = git("rev-parse", "--verify", "--quiet", "HEAD") or ""
+    mixed = sorted((p for p in sources if p not in changed),
+                   key=lambda p: hashlib.sha256((head + p).encode()).hexdigest())
+    return sorted(p for p in sources if p in changed) + mixed
+
+
+def jobs():
+    """JOBS, else the processors this process may run on (a run pinned to
+    two of them gets two, whatever the machine has)."""
+    return int(os.environ.get("JOBS") or len(os.sched_getaffinity(0)))
+
+
+def budget(argv, seconds):
+    """The wall seconds a run may spend starting checks: GATE_SECONDS, else
+    `seconds`, for a run that chooses by change (a merge-sized change or a
+    changed setting would cost CI a quarter of an hour and more); None, no
+    bound, for --all, --record and named FILEs, and for GATE_SECONDS=0."""
+    if argv and argv[0] != "--base":
+        return None
+    seconds = float(os.environ.get("GATE_SECONDS") or seconds)
+    return seconds if seconds > 0 else None
+
+
+def within(seconds, work):
+    """`work`, made to do nothing and give None for an item it would start
+    once `seconds` have passed from now (None: no bound). A check already
+    started ends; an item left is for a run with --all."""
+    if seconds is None:
+        return work
+    end = time.monotonic() + seconds
+    return lambda item: work(item) if time.monotonic() < end else None

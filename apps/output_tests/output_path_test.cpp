@@ -254,6 +254,24 @@ TEST_P(OutputPath, AFaultyCustomerDatabaseIsNamedAndNeverWritten) {
          },
          "is not a database"},
         {"index page zeroed", [&](const fs::path& db) { zeroPage(db, 3); }, kDamaged},
+        // The stock glass table's page: neither the open nor the first
+        // write reads it, only the check the program asks for before writing.
+        {"a page no write reads zeroed",
+         [&](const fs::path& db) {
+             sqlite3* c = nullptr;
+             sqlite3_stmt* root = nullptr;
+             ASSERT_EQ(sqlite3_open_v2(db.c_str(), &c, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+             ASSERT_EQ(sqlite3_prepare_v2(
+                           c, "SELECT rootpage FROM sqlite_schema WHERE name = 'StockGlass'", -1,
+                           &root, nullptr),
+                       SQLITE_OK);
+             ASSERT_EQ(sqlite3_step(root), SQLITE_ROW);
+             const int page = sqlite3_column_int(root, 0);
+             sqlite3_finalize(root);
+             sqlite3_close(c);
+             zeroPage(db, page);
+         },
+         kDamaged},
         {"cut short", [](const fs::path& db) { fs::resize_file(db, 3 * 4096); }, kDamaged},
         {"locked", nullptr, "is in use by another program or user"},
     };

@@ -3,7 +3,8 @@
 // door; the other user's save or deletion lands while this one reopens or
 // saves it. The save never replaces it in silence: the dealer saves his unit
 // as a new quote, opens the quote again, or saves nothing. Saves that nobody
-// else's change came between ask nothing.
+// else's change came between ask nothing, nor one after the dealer's own
+// save removed the quote's file.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -44,6 +45,11 @@ struct ProgramCase {
     const char* finish;    // the finish's, whose lack is told while the form is filled
     const char* doorBox;
     void (*end)();  // what a run leaves held in this process, let go
+    // An in-house user reopens quote 10000, sets the door to 31 and saves it
+    // with the cut sheet edited by hand in the preview, which then removes
+    // the quote's file again, and saves once more; "" for a program without
+    // such a save.
+    const char* ownRemoval;
 };
 
 using apps_testing::EndHeavyGlass;
@@ -60,7 +66,8 @@ const ProgramCase kSwingara = {
     "txtDoorWidth",
     "scmbColor",
     "txtDoorWidth",
-    EndHeavyGlass};
+    EndHeavyGlass,
+    ""};
 
 // Opened from the quote's own file, spelt as the dealer's dialog gave it
 // ({home} is the program folder): it is that quote all the same.
@@ -82,7 +89,13 @@ const ProgramCase kCases[] = {
      "Door",
      "Color",
      "txtDoorWidth",
-     EndHubara},
+     EndHubara,
+     "setting general InHouse True\nclick Command1\nanswer \"Keep this quote on file?\" -> Yes\n"
+     "click Quotes\nclick ViewAll\npick lv 10000\nclick cmdSelect\n"
+     "answer \"Adjust inline\" -> Yes\ntype txtDoorWidth 31\n"
+     "answer \"Save changes to this quote?\" -> Yes\nclick Command1\nclick cmdModify\n"
+     "type Box \"Edited by hand\"\nclick cmdDone\nclick Close\n"
+     "answer \"Save changes to this quote?\" -> Yes\nclick Command1\nclick Close\n"},
     kSwingara,
     OpenedFromItsFile(kSwingara),
 };
@@ -226,6 +239,8 @@ TEST_P(QuoteChangedMeanwhile, AChangeLandingAtAnyMomentIsAsked) {
         {"deleted", "deleted",
          "Yes\nanswer \"Enter Contact\" -> Dana\nanswer \"Saved as quote\" -> OK\n", "(none)",
          "31"},
+        // No file, no row, no new quote.
+        {"deleted, saving nothing", "deleted", "No\n", "(none)", "(none)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -249,7 +264,7 @@ TEST_P(QuoteChangedMeanwhile, AChangeLandingAtAnyMomentIsAsked) {
                 if (!b.text.starts_with("Save changes to this quote?")) return;
                 if (what == "held between check and rename")
                     holder = OtherUserSavesHoldingTheLock();
-                if (what == "deleted") suite::DeleteQuote("10000");
+                if (what.starts_with("deleted")) suite::DeleteQuote("10000");
             });
         if (holder > 0) {
             int status = 0;
@@ -262,6 +277,9 @@ TEST_P(QuoteChangedMeanwhile, AChangeLandingAtAnyMomentIsAsked) {
         EXPECT_EQ(Door(), c.quoteDoor);
         EXPECT_EQ(Door("10001"), c.newDoor);
         EXPECT_EQ(HasRow("10001"), std::string(c.newDoor) != "(none)");
+        if (what.starts_with("deleted")) {
+            EXPECT_FALSE(HasRow("10000"));
+        }
     }
 }
 
@@ -303,6 +321,24 @@ TEST_P(QuoteChangedMeanwhile, LaterSavesAskOnlyAfterAnotherUsersChange) {
     EXPECT_EQ(doors, "33 35");
     EXPECT_EQ(Door(), "32");
     EXPECT_EQ(Door("10001"), "32");
+}
+
+// The in-house user's own save removed the quote's file: his next save
+// writes it afresh, asking nothing.
+TEST_P(QuoteChangedMeanwhile, AFileTheDealerRemovedHimselfIsNoOtherUsersDeletion) {
+    if (!*P().ownRemoval) GTEST_SKIP() << "no save of this program removes the quote's file";
+    SaveFirstQuote();
+    bool removed = false;
+    forms::testing::ScenarioRun second =
+        Run(std::string("lenient\n") + P().ownRemoval, [&](const forms::MessageBox& b) {
+            if (b.text.starts_with("Save changes to this quote?"))
+                removed = removed || !fs::exists(QuoteFile());
+        });
+    EXPECT_EQ(second.code, 0) << second.err << second.out;
+    EXPECT_TRUE(removed) << "the first save left the quote's file";
+    EXPECT_FALSE(Told(second, "by another user")) << second.out;
+    EXPECT_EQ(Door(), "31");
+    EXPECT_EQ(Door("10001"), "(none)");
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoPrograms, QuoteChangedMeanwhile, ::testing::ValuesIn(kCases),

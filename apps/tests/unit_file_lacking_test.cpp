@@ -92,35 +92,39 @@ TEST_P(UnitFileLacking, AnElementWhoseLackChangesTheUnitIsNamed) {
         files.push_back(fileOf(name));
         ASSERT_TRUE(sys::WriteFileAtomic(files.back(), text.str()));
     }
-    // A whole place left out, its kind and its panel's values, while the
-    // place beyond it stands: its kind is named.
-    std::vector<std::string> places;
+    // A whole place left out, its kind and its panel's values, or two in a
+    // row, while the place beyond them stands: each kind left out is named.
+    std::vector<std::vector<std::string>> places;
     for (pugi::xml_node e : doc.document_element().children()) {
-        const std::string kind = e.name();
-        const std::smatch m = [&] {
-            std::smatch found;
-            std::regex_match(kind, found, std::regex("var(Left|Right)OfDoor([0-9])"));
-            return found;
-        }();
-        if (m.empty()) continue;
+        const std::string name = e.name();
+        std::smatch m;
+        if (!std::regex_match(name, m, std::regex("var(Left|Right)OfDoor([0-9])"))) continue;
         const int j = std::stoi(m[2]);
-        const std::string next = "var" + m[1].str() + "OfDoor" + std::to_string(j + 1);
-        if (!doc.document_element().child(next.c_str())) continue;
-        pugi::xml_document without;
-        without.reset(doc);
-        const std::regex value("(str|dbl|int|bool|boo)" + m[1].str() + "[A-Za-z0-9]*" +
-                               std::to_string(j));
-        for (pugi::xml_node v = without.document_element().first_child(); v;) {
-            const pugi::xml_node following = v.next_sibling();
-            if (v.name() == kind || std::regex_match(std::string(v.name()), value))
-                without.document_element().remove_child(v);
-            v = following;
+        auto kindAt = [&](int k) { return "var" + m[1].str() + "OfDoor" + std::to_string(k); };
+        for (int run : {1, 2}) {
+            if (!doc.document_element().child(kindAt(j + run).c_str())) continue;
+            pugi::xml_document without;
+            without.reset(doc);
+            std::vector<std::string> kinds;
+            std::string file = "without_place";
+            for (int k = j; k < j + run; ++k) {
+                kinds.push_back(kindAt(k));
+                file += "_" + kinds.back();
+                const std::regex value("(str|dbl|int|bool|boo)" + m[1].str() + "[A-Za-z0-9]*" +
+                                       std::to_string(k));
+                for (pugi::xml_node v = without.document_element().first_child(); v;) {
+                    const pugi::xml_node following = v.next_sibling();
+                    if (v.name() == kinds.back() || std::regex_match(std::string(v.name()), value))
+                        without.document_element().remove_child(v);
+                    v = following;
+                }
+            }
+            std::ostringstream text;
+            without.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+            places.push_back(kinds);
+            files.push_back(home / (file + ".xml"));
+            ASSERT_TRUE(sys::WriteFileAtomic(files.back(), text.str()));
         }
-        std::ostringstream text;
-        without.save(text, "", pugi::format_raw | pugi::format_no_declaration);
-        places.push_back(kind);
-        files.push_back(home / ("without_place_" + kind + ".xml"));
-        ASSERT_TRUE(sys::WriteFileAtomic(files.back(), text.str()));
     }
     ASSERT_FALSE(places.empty());
     for (const std::string& f : files)
@@ -156,13 +160,16 @@ TEST_P(UnitFileLacking, AnElementWhoseLackChangesTheUnitIsNamed) {
         if (!named) unnamed += name + " ";
     }
     EXPECT_EQ(unnamed, "");
-    for (const std::string& kind : places) {
-        bool named = false;
-        for (const std::string& m : opened.messages)
-            named = named || (m.find(home / ("without_place_" + kind + ".xml lacks ")) !=
-                                  std::string::npos &&
-                              m.find(kind + " (what stands in place") != std::string::npos);
-        EXPECT_TRUE(named) << kind;
+    size_t at = files.size() - places.size();
+    for (const std::vector<std::string>& kinds : places) {
+        const std::string& file = files[at++];
+        for (const std::string& kind : kinds) {
+            bool named = false;
+            for (const std::string& m : opened.messages)
+                named = named || (m.find(file + " lacks ") != std::string::npos &&
+                                  m.find(kind + " (what stands in place") != std::string::npos);
+            EXPECT_TRUE(named) << file << " does not name " << kind;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Hubara as built, its web update against an update site on 127.0.0.1: the
 // update program is started only when the update text carries the maker's
-// signature of it, made by the build's signing tool with the build's key;
+// signature of it, made by the build's signing tool with the build's key
+// (also on a text whose last line has no line break);
 // an unsigned program, one signed with another key, one put in the place
 // of the signed one (with its own checksum) and a signed program offered
 // for another release are refused naming the file, and deleted.
@@ -61,17 +62,23 @@ std::string UnsignedText(const std::string& release, const std::string& program)
            *sys::FileSha256(dir.Write("setup.sh", program)) + "\r\n";
 }
 
-// The text signed by the tool with `key` for `program`, as the release
-// step signs it.
-std::string SignedText(const sys::testing::TempFolder& work, const db::SigningKey& key,
-                       const std::string& release, const std::string& program) {
+// `text` signed by the tool with `key` for `program`, as the release step
+// signs it.
+std::string SignedByTheTool(const sys::testing::TempFolder& work, const db::SigningKey& key,
+                            const std::string& text, const std::string& program) {
     const std::string keyFile = work / "key.pem";
     EXPECT_TRUE(db::WriteSecretFile(keyFile, key.Pem(), true));
-    const std::string text = work.Write("Update.txt", UnsignedText(release, "old") + "\r\n");
-    EXPECT_EQ(SigningTool({"--signing-key", keyFile, "--sign-update", text,
+    const std::string file = work.Write("Update.txt", text);
+    EXPECT_EQ(SigningTool({"--signing-key", keyFile, "--sign-update", file,
                            work.Write("sign/setup.sh", program)}),
               0);
     return work.Read("Update.txt");
+}
+
+// The text of `release`, its old section replaced, signed by the tool.
+std::string SignedText(const sys::testing::TempFolder& work, const db::SigningKey& key,
+                       const std::string& release, const std::string& program) {
+    return SignedByTheTool(work, key, UnsignedText(release, "old") + "\r\n", program);
 }
 
 const SignatureCase kSignatureCases[] = {
@@ -79,6 +86,16 @@ const SignatureCase kSignatureCases[] = {
      [](const sys::testing::TempFolder& work, const std::string& program) {
          return Published{
              SignedText(work, db::testing::DeliveredSigningKey(), kNewRelease, program), program};
+     },
+     nullptr},
+    // The tool keeps the last line apart from the section it adds.
+    {"signed_where_the_last_line_has_no_break",
+     [](const sys::testing::TempFolder& work, const std::string& program) {
+         return Published{SignedByTheTool(work, db::testing::DeliveredSigningKey(),
+                                          std::string(kNewRelease) + " Release\r\nNew glass list" +
+                                              "\r\n" + kInstalledRelease + " Release",
+                                          program),
+                          program};
      },
      nullptr},
     {"unsigned",

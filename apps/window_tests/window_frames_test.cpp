@@ -2,15 +2,19 @@
 // with a window manager and a 40 px panel at the bottom. Every form the
 // programs register, and a message box, opens with its whole frame (title
 // bar and borders) inside what the panel leaves, measured as the X server and
-// the window manager tell it, not as Qt believes it placed the window.
+// the window manager tell it, not as Qt believes it placed the window; a
+// dialog over its parent, and a window taller than the room with its title
+// bar on the screen.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
@@ -22,6 +26,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "apps/tests/heavyglass_registries.h"
@@ -32,6 +37,7 @@
 #include "platform/basic/error.h"
 #include "platform/forms/form.h"
 #include "platform/forms/host.h"
+#include "platform/qt/frame_placement.h"
 #include "platform/qt/qt_host.h"
 #include "platform/sys/file_lock.h"
 #include "platform/sys/testing/temp_folder.h"
@@ -200,6 +206,38 @@ TEST_F(WindowFrames, AMessageBoxIsAsWideAsItsTitle) {
     bold.setBold(true);
     // The window menu's icon and three buttons take about 80 px beside it.
     EXPECT_GE(boxes_[0], QFontMetrics(bold).horizontalAdvance(QString::fromStdString(title)) + 80);
+}
+
+// A dialog opens centred over the window it belongs to, not over the
+// screen; a window taller than the room keeps its title bar on the screen.
+TEST_F(WindowFrames, ADialogOpensOverItsParentAndATallWindowKeepsItsTitleBar) {
+    QWidget parent;
+    parent.resize(600, 400);
+    parent.move(40, 40);
+    parent.show();
+    const std::optional<QRect> under = SettledFrame(&parent);
+    ASSERT_TRUE(under) << "the window manager never framed the parent";
+    QDialog dialog(&parent);
+    dialog.resize(300, 200);
+    qthost::PlaceByFrame(dialog);
+    dialog.show();
+    const std::optional<QRect> over = SettledFrame(&dialog);
+    ASSERT_TRUE(over) << "the window manager never framed the dialog";
+    EXPECT_LE((over->center() - under->center()).manhattanLength(), 2)
+        << "the dialog's frame centred at " << over->center().x() << ", " << over->center().y()
+        << ", its parent's at " << under->center().x() << ", " << under->center().y();
+    dialog.hide();
+    parent.hide();
+
+    QWidget tall;
+    tall.resize(500, 800);
+    qthost::PlaceByFrame(tall);
+    tall.show();
+    const std::optional<QRect> frame = SettledFrame(&tall);
+    ASSERT_TRUE(frame) << "the window manager never framed the tall window";
+    EXPECT_GE(frame->top(), kRoom.top()) << "its title bar starts at " << frame->top();
+    EXPECT_TRUE(kRoom.contains(QRect(frame->topLeft(), QSize(frame->width(), 30))))
+        << "its title bar " << frame->width() << " x 30 at " << frame->x() << ", " << frame->y();
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """What the compile-alone and static-analysis gates check, on a small
 repository of their own: the sources a commit changed and those that name a
-changed header, relative to the right commit, whatever the record holds."""
+changed header, relative to the right commit, whatever the record holds, and
+no more than their time allows."""
 import os
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 sys.dont_write_bytecode = True
@@ -27,11 +29,11 @@ SOURCES = sorted(p for p in FILES if p.endswith(".cpp"))
 class GateChoice(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
-        self.root = self.dir.name
-        self.cache = os.path.join(self.root, "cache")
         self.old = source_sums.ROOT, os.environ.get("XDG_CACHE_HOME")
-        source_sums.ROOT = self.root
-        os.environ["XDG_CACHE_HOME"] = self.cache
+        source_sums.ROOT = self.root = os.path.join(self.dir.name, "clone")
+        os.mkdir(self.root)
+        # The machine's cache holds nothing a gate reads.
+        os.environ["XDG_CACHE_HOME"] = os.path.join(self.dir.name, "cache")
         self.git("init", "-q", "-b", "main")
         for path, text in FILES.items():
             self.write(path, text)
@@ -65,7 +67,7 @@ class GateChoice(unittest.TestCase):
         current = {p: "now" for p in SOURCES}
         sums = os.path.join(self.root, "sums")
         source_sums.record(sums, "test", record or {})
-        return source_sums.chosen([], self.lines, current, sums, "gate", settings)[0]
+        return sorted(source_sums.chosen([], self.lines, current, sums, "gate", settings)[0])
 
     def test_a_change_concerns_the_sources_that_name_it_first(self):
         cases = [
@@ -115,6 +117,68 @@ class GateChoice(unittest.TestCase):
             f.write("0" * 40 + "\n")
         self.assertEqual(self.chosen(), ["main/alone.cpp", "main/menu.cpp",
                                          "platform/forms/form.cpp"])
+
+    def test_a_new_source_not_yet_added_is_chosen_beside_a_committed_change(self):
+        self.git("checkout", "-q", "-b", "work")
+        self.write("main/alone.cpp", "int y;\n")
+        self.commit("one")
+        self.write("main/new.cpp", "int n;\n")
+        self.lines["main/new.cpp"] = (self.root, ["c++", "main/new.cpp"])
+        current = {p: "now" for p in self.lines}
+        sums = os.path.join(self.root, "sums")
+        source_sums.record(sums, "test", {})
+        self.assertEqual(source_sums.chosen([], self.lines, current, sums, "gate")[0],
+                         ["main/alone.cpp", "main/new.cpp"])
+
+    def test_the_base_is_the_newer_of_a_noted_pass_and_the_fork(self):
+        # A pass noted on main, then main moves on and a branch leaves it.
+        noted = self.git("rev-parse", "HEAD")
+        source_sums.note_passed("gate")
+        self.write("main/menu.cpp", "int m;\n")
+        fork = self.commit("main moves on")
+        self.git("checkout", "-q", "-b", "work")
+        self.write("main/alone.cpp", "int y;\n")
+        self.commit("one")
+        self.assertEqual(source_sums.base("gate"), (fork, "where the branch left main"))
+        self.assertEqual(self.chosen(), ["main/alone.cpp"])
+        # A pass on the branch is newer than the fork.
+        source_sums.note_passed("gate")
+        passed = self.git("rev-parse", "HEAD")
+        self.write("platform/forms/form.cpp", '#include "platform/forms/form.h"\nint w;\n')
+        self.commit("two")
+        self.assertEqual(source_sums.base("gate"), (passed, "the commit it last passed on"))
+        self.assertNotEqual(noted, passed)
+
+    def test_a_pass_noted_in_another_clone_is_not_this_ones(self):
+        self.git("checkout", "-q", "-b", "work")
+        self.write("main/alone.cpp", "int y;\n")
+        self.commit("one")
+        other = os.path.join(self.dir.name, "other")
+        subprocess.run(["git", "clone", "-q", "-b", "work", self.root, other], check=True)
+        source_sums.note_passed("gate")
+        self.assertEqual(self.chosen(), [])
+        source_sums.ROOT = other
+        subprocess.run(["git", "-C", other, "branch", "-q", "main", "origin/main"], check=True)
+        self.assertEqual(source_sums.base("gate")[1], "where the branch left main")
+        self.assertEqual(self.chosen(), ["main/alone.cpp"])
+        self.assertEqual(sorted(os.listdir(self.dir.name)), ["clone", "other"])
+
+    def test_a_run_by_change_starts_nothing_once_its_time_is_spent(self):
+        work = source_sums.within(source_sums.budget([], 0.2), lambda item: item * 2)
+        self.assertEqual(work(4), 8)
+        time.sleep(0.3)
+        self.assertIsNone(work(4))
+        os.environ["GATE_SECONDS"] = "0"
+        try:
+            self.assertIsNone(source_sums.budget([], 100))
+        finally:
+            del os.environ["GATE_SECONDS"]
+        for argv in (["--all"], ["--record"], ["main/alone.cpp"]):
+            self.assertIsNone(source_sums.budget(argv, 100), argv)
+        self.assertEqual(source_sums.budget(["--base", "HEAD"], 100), 100)
+        # The sources the change touched come first.
+        self.assertEqual(source_sums.first_changed(
+            ["a.cpp", "b.cpp", "c.cpp", "d.cpp"], {"c.cpp", "b.cpp"})[:2], ["b.cpp", "c.cpp"])
 
     def test_a_changed_setting_concerns_every_source(self):
         self.git("checkout", "-q", "-b", "work")

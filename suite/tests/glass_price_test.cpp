@@ -281,8 +281,11 @@ TEST_F(GlassPriceTest, TooManyRowsAreReportedAndTheFileKept) {
 
 TEST_F(GlassPriceTest, EditorsByteOrderMarksAreDroppedAndAnEmptyOrForeignFileNamed) {
     using namespace std::string_literals;
-    std::string utf16;
-    for (char c : "Clear 1/4=4.5\r\nHoles=2\r\n"s) utf16 += std::string(1, c) + '\0';
+    std::string utf16, bigEndian;
+    for (char c : "Clear 1/4=4.5\r\nHoles=2\r\n"s) {
+        utf16 += std::string(1, c) + '\0';
+        bigEndian += '\0' + std::string(1, c);
+    }
     const std::string empty = "is empty: it holds no glass prices.",
                       foreign = "is written in another encoding (UTF-16), not in UTF-8.";
     struct Case {
@@ -302,6 +305,7 @@ TEST_F(GlassPriceTest, EditorsByteOrderMarksAreDroppedAndAnEmptyOrForeignFileNam
         {"\xEF\xBB\xBF\xEF\xBB\xBF", "Desc", empty},
         {"\xFF\xFE" + utf16, "Desc", foreign},
         {utf16, "Desc", foreign},
+        {bigEndian, "Desc", foreign},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

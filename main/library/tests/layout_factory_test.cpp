@@ -65,8 +65,11 @@ TEST_F(LayoutDrawing, ByteOrderMarksBeforeTheFirstKeyAreDropped) {
 TEST_F(LayoutDrawing, AMissingEmptyOrForeignFileIsToldAndTheDocumentGoesOn) {
     using namespace std::string_literals;
     const std::string sketch = "D010L\r\nline\r\nEND\r\n";
-    std::string utf16;
-    for (char c : sketch) utf16 += std::string(1, c) + '\0';
+    std::string utf16, bigEndian;
+    for (char c : sketch) {
+        utf16 += std::string(1, c) + '\0';
+        bigEndian += '\0' + std::string(1, c);
+    }
     const std::pair<std::optional<std::string>, const char*> cases[] = {
         {std::nullopt, "could not be read from"},
         {"", "is empty"},
@@ -75,6 +78,7 @@ TEST_F(LayoutDrawing, AMissingEmptyOrForeignFileIsToldAndTheDocumentGoesOn) {
         {"\xEF\xBB\xBF\xEF\xBB\xBF\r\n", "is empty"},
         {"\xFF\xFE"s + utf16, "is written in another encoding (UTF-16), not in UTF-8."},
         {utf16, "is written in another encoding (UTF-16), not in UTF-8."},
+        {bigEndian, "is written in another encoding (UTF-16), not in UTF-8."},
         {"\xEF\xBB\xBF\xFF\xFE\0\0"s + utf16 + utf16,
          "is written in another encoding (UTF-32), not in UTF-8."},
         {sketch + '\0', "is written in another encoding, not in UTF-8."},

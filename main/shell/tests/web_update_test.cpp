@@ -1,7 +1,8 @@
 // The update dialog against an update site on 127.0.0.1: a newer release is
 // offered with its newer changes only, an update program whose checksum
 // matches the published one and that the maker signed is started, one whose
-// checksum does not match is refused (the signatures: apps/tests).
+// checksum does not match is refused as a broken transfer (the signatures:
+// apps/tests).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -112,19 +113,35 @@ TEST_F(WebUpdateTest, ProgramWithThePublishedChecksumIsStarted) {
     EXPECT_EQ(home.Get("General", "Install_Dir"), home.Path(""));
 }
 
+// A transfer that broke on the way: the text is the maker's, signed for the
+// program, but the download's digest is not the one published beside it. It
+// is refused as not matching the checksum, to be tried again, not as an
+// unsigned or foreign program.
 TEST_F(WebUpdateTest, ProgramWithAnotherChecksumIsRefusedAndRemoved) {
-    const std::string wrong(64, 'a');
-    for (const std::string& published : {wrong, std::string()}) {
-        server.Serve("/updates/Update.txt", UpdateText("12/01/26", published));
+    const std::string signedText = db::SignUpdateText(UpdateText("12/01/26", ""), "setup.sh", Sha(),
+                                                      db::testing::DeliveredSigningKey());
+    const size_t at = signedText.find("Sha256=" + Sha());
+    ASSERT_NE(at, std::string::npos) << signedText;
+    for (const std::string& published : {std::string(64, 'a'), std::string()}) {
+        SCOPED_TRACE(published);
+        server.Serve("/updates/Update.txt",
+                     signedText.substr(0, at + 7) + published + signedText.substr(at + 7 + 64));
         host.AnswerOthers(forms::vbOK);
         frmUpdate dialog;
         dialog.Show();
-        host.Answer("The downloaded update program setup.sh does not match", "OK");
+        host.TakeMessages();
         EXPECT_FALSE(Click(dialog.Download1));
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         EXPECT_FALSE(home.Exists("Update/ran.txt"));
         EXPECT_FALSE(home.Exists("Update/setup.sh"));
         EXPECT_TRUE(dialog.cmdCancel.Enabled());
+        const std::vector<std::string> shown = host.TakeMessages();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NE(shown[0].find("Update Refused: The downloaded update program setup.sh does not "
+                                "match the checksum published with the update, so it was not "
+                                "started and was deleted. Please try again later"),
+                  std::string::npos)
+            << shown[0];
     }
 }
 

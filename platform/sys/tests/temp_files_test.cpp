@@ -186,24 +186,32 @@ TEST(TempFiles, WritesFollowAFolderLinkOnlyOfATrustedOwner) {
 
 // For an ordinary user, root's link inside a folder another user owns (a
 // program folder behind an administrator's link in a shared office folder)
-// is followed for files and folders; that user's own link beside it is not.
+// and his own link (his Quotes on another disk) are followed for files and
+// folders; another user's link beside them is not.
 TEST(TempFiles, AnOrdinaryUserFollowsRootsLinkInAnotherUsersFolder) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to act as two other users";
     constexpr uid_t kDealer = 65534, kColleague = 65533;
     TempFolder dir;
     ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
     dir.MakeFolder("office");
-    dir.MakeFolder("disk/quorvex/Quotes");
+    dir.MakeFolder("disk/quorvex");
+    dir.MakeFolder("second/Quotes");
     dir.MakeFolder("theirs");
     ASSERT_EQ(chown((dir / "office").c_str(), kColleague, kColleague), 0);
-    for (const char* mine : {"disk/quorvex", "disk/quorvex/Quotes"})
+    for (const char* mine : {"disk/quorvex", "second/Quotes"})
         ASSERT_EQ(chown((dir / mine).c_str(), kDealer, kDealer), 0);
     ASSERT_EQ(chmod((dir / "theirs").c_str(), 0777), 0);
     fs::create_directory_symlink(dir / "disk/quorvex", dir / "office/quorvex");
+    fs::create_directory_symlink(dir / "second/Quotes", dir / "disk/quorvex/Quotes");
+    ASSERT_EQ(lchown((dir / "disk/quorvex/Quotes").c_str(), kDealer, kDealer), 0);
     fs::create_directory_symlink(dir / "theirs", dir / "office/shared");
     ASSERT_EQ(lchown((dir / "office/shared").c_str(), kColleague, kColleague), 0);
     const std::string told = AsUser(kDealer, [&] {
         std::string text, why;
+        if (!WriteFileAtomic(dir / "disk/quorvex/Quotes/10001.xml", "quote", &why))
+            text += "his own link refused a file: " + why + "\n";
+        if (!MakeFolders(dir / "disk/quorvex/Quotes/glass", &why))
+            text += "his own link refused a folder: " + why + "\n";
         if (!WriteFileAtomic(dir / "office/quorvex/Quotes/10000.xml", "quote", &why))
             text += "root's link refused a file: " + why + "\n";
         if (!MakeFolders(dir / "office/quorvex/CutSheets/glass", &why))
@@ -214,9 +222,25 @@ TEST(TempFiles, AnOrdinaryUserFollowsRootsLinkInAnotherUsersFolder) {
         return text;
     });
     EXPECT_EQ(told, "");
-    EXPECT_EQ(dir.Read("disk/quorvex/Quotes/10000.xml"), "quote");
+    EXPECT_EQ(dir.Read("second/Quotes/10000.xml"), "quote");
+    EXPECT_EQ(dir.Read("second/Quotes/10001.xml"), "quote");
+    EXPECT_TRUE(fs::is_directory(dir / "second/Quotes/glass"));
     EXPECT_TRUE(fs::is_directory(dir / "disk/quorvex/CutSheets/glass"));
     EXPECT_TRUE(fs::is_empty(dir / "theirs"));
+}
+
+// A file standing where a folder should be is no folder: the folder maker
+// refuses it, and one below it, naming the cause, and leaves the file.
+TEST(TempFiles, AFileWhereAFolderShouldBeIsRefused) {
+    TempFolder dir;
+    dir.Write("CutSheets/Printed", "a file");
+    for (const char* folder : {"CutSheets/Printed", "CutSheets/Printed/2026"}) {
+        SCOPED_TRACE(folder);
+        std::string why;
+        EXPECT_FALSE(MakeFolders(dir / folder, &why));
+        EXPECT_EQ(why, "Not a directory");
+        EXPECT_EQ(dir.Read("CutSheets/Printed"), "a file");
+    }
 }
 
 // A remade file takes the place of the old one as a durable one does: the
