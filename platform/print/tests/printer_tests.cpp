@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <system_error>
 
 #include "platform/draw/picture.h"
@@ -60,11 +61,19 @@ TEST_F(FilePrinter, IsListedAndChosenWhenTheSettingsNameAFolder) {
     EXPECT_EQ(names.back(), kFilePrinterName);
     EXPECT_EQ(DefaultPrinterName(config_), kFilePrinterName);
 
-    Printer p(config_);
+    PrinterList read([] { return CupsPrinters{{"Front Desk"}, ""}; });
+    Printer p(config_, read);
     EXPECT_EQ(p.DeviceName(), kFilePrinterName);
     EXPECT_TRUE(p.SelectPrinter("pdf FILE"));
+    // Before the list is read a name is taken as given, without waiting.
+    EXPECT_TRUE(p.SelectPrinter("Office"));
+    EXPECT_EQ(p.DeviceName(), "Office");
+    // A list read refuses a printer it does not name.
+    read.Await();
     EXPECT_FALSE(p.SelectPrinter("No Such Printer"));
-    EXPECT_EQ(p.DeviceName(), kFilePrinterName);
+    EXPECT_TRUE(p.SelectPrinter("front desk"));
+    EXPECT_EQ(p.DeviceName(), "Front Desk");
+    EXPECT_FALSE(Printer(PrintConfig{}, read).SelectPrinter(kFilePrinterName));
 
     // Without any folder the file printer is not offered.
     auto plain = InstalledPrinters(PrintConfig{});
@@ -179,6 +188,71 @@ TEST_F(FilePrinter, PagePicturesGoIntoThePdfAsJpeg) {
     EXPECT_EQ(p.Log().front(), "PaintPicture 768x1008 at 250,250 size 11520x15120");
     std::string images = Capture("pdfimages -list '" + p.LastOutput() + "' 2>/dev/null");
     EXPECT_NE(images.find("jpeg"), std::string::npos) << images;
+}
+
+// A printer's paper as the printing protocol names it, and a page set-up's
+// page placed into its printable area: never larger than the page, never
+// off the paper or in its margins.
+TEST(PrinterPaper, PagesShrinkIntoThePrintableAreaOfTheNamedPaper) {
+    const struct {
+        const char* keyword;
+        double width, height;  // points; 0: no size
+    } names[] = {
+        {"iso_a4_210x297mm", 595.28, 841.89},
+        {"na_letter_8.5x11in", 612, 792},
+        {"na_legal_8.5x14in", 612, 1008},
+        {"custom_max_1e400x2mm", 0, 0},
+        {"iso_a4", 0, 0},
+        {"na_letter_8.5x11ft", 0, 0},
+        {"", 0, 0},
+        {"x_-3x4in", 0, 0},
+    };
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.keyword);
+        const std::optional<Media> m = MediaNamed(n.keyword);
+        ASSERT_EQ(m.has_value(), n.width > 0);
+        if (!m) continue;
+        EXPECT_NEAR(m->width, n.width, 0.01);
+        EXPECT_NEAR(m->height, n.height, 0.01);
+    }
+    Media a4 = *MediaNamed("iso_a4_210x297mm");
+    a4.left = a4.right = a4.top = a4.bottom = 12;
+    const struct {
+        const char* what;
+        Media paper;
+        double width, height;
+        Placement expected;
+    } cases[] = {
+        {"Letter on A4 with margins", a4, 612, 792, {595.28, 841.89, 12, 12, (595.28 - 24) / 612}},
+        {"Letter on Letter without margins",
+         *MediaNamed("na_letter_8.5x11in"),
+         612,
+         792,
+         {612, 792, 0, 0, 1}},
+        {"a small page is not enlarged",
+         *MediaNamed("na_legal_8.5x14in"),
+         612,
+         792,
+         {612, 1008, 0, 0, 1}},
+        {"a landscape page turns the paper",
+         a4,
+         792,
+         612,
+         {841.89, 595.28, 12, 12, (595.28 - 24) / 612}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Placement at = PlaceOn(c.paper, c.width, c.height);
+        EXPECT_NEAR(at.pageWidth, c.expected.pageWidth, 0.01);
+        EXPECT_NEAR(at.pageHeight, c.expected.pageHeight, 0.01);
+        EXPECT_NEAR(at.scale, c.expected.scale, 1e-4);
+        EXPECT_NEAR(at.y, c.expected.y, 0.01);
+        // Centred across the printable area, inside it.
+        EXPECT_GE(at.x, c.paper.left - 1e-9);
+        EXPECT_NEAR(at.x - c.paper.left, at.pageWidth - c.paper.right - (at.x + c.width * at.scale),
+                    0.01);
+        EXPECT_LE(at.y + c.height * at.scale, at.pageHeight - c.paper.bottom + 0.01);
+    }
 }
 
 // The print server's library is loaded only when asked for, and then whole.
