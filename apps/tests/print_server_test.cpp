@@ -13,13 +13,17 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/print/testing/cups_daemon.h"
 #include "platform/sys/testing/loopback_listener.h"
 #include "platform/sys/testing/temp_folder.h"
 
@@ -36,6 +40,10 @@ std::string ReadWhole(const fs::path& path) {
     return s.str();
 }
 
+struct Env {
+    std::string name, value;
+};
+
 struct ProgramRun {
     bool ended = false;  // by itself, before it was killed
     int status = -1;
@@ -44,12 +52,15 @@ struct ProgramRun {
 };
 
 // `program --script` over `scenario` on a fresh program folder below
-// `folder`, its print server `cupsServer`; killed after `limit`.
+// `folder`, its print server `cupsServer`, its user's home in `folder` (no
+// default printer but what `env` names); killed after `limit`.
 ProgramRun RunProgram(const sys::testing::TempFolder& folder, const std::string& program,
                       const std::string& scenario, const std::string& cupsServer,
+                      const std::vector<Env>& env = {},
                       std::chrono::seconds limit = std::chrono::seconds(30)) {
     const std::string script = folder.Write("scenario.txt", scenario);
     fs::create_directories(folder / "work");
+    fs::create_directories(folder / "user");
     fs::create_directories(folder / "run");
     fs::permissions(folder / "run", fs::perms::owner_all);
     const std::string bin = (fs::path(QUORVEX_BINARY_DIR) / "bin" / program).string();
@@ -69,6 +80,10 @@ ProgramRun RunProgram(const sys::testing::TempFolder& folder, const std::string&
         setenv("QUORVEX_HOME", (folder / "home").c_str(), 1);
         setenv("XDG_RUNTIME_DIR", (folder / "run").c_str(), 1);
         setenv("CUPS_SERVER", cupsServer.c_str(), 1);
+        setenv("HOME", (folder / "user").c_str(), 1);
+        unsetenv("LPDEST");
+        unsetenv("PRINTER");
+        for (const Env& e : env) setenv(e.name.c_str(), e.value.c_str(), 1);
         unsetenv("DISPLAY");
         execv(bin.c_str(), argv.data());
         _exit(127);
@@ -193,6 +208,109 @@ TEST(NoPrintServer, HubarasPreviewSaysWhereTheFileWent) {
     const fs::path file = r.out.substr(at + told.size(), end - at - told.size());
     EXPECT_EQ(file.parent_path(), fs::path(folder / "home/CutSheets/Printed")) << r.out;
     EXPECT_TRUE(fs::is_regular_file(file)) << file;
+}
+
+std::string Capture(const std::string& command) {
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return out;
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, pipe.get())) out.append(buf, n);
+    return out;
+}
+
+// What follows "name=" on its line of a program's output; "" when none.
+std::string Printed(const std::string& out, const std::string& name) {
+    const size_t at = out.find(name + "=");
+    if (at == std::string::npos) return "";
+    return out.substr(at + name.size() + 1, out.find('\n', at) - at - name.size() - 1);
+}
+
+// The darkest grey within `mm` of each edge of a PDF's first page, rendered
+// at 144 dots an inch: 255 is white.
+struct Edges {
+    int left = 255, right = 255, top = 255, bottom = 255;
+};
+Edges DarkestNearTheEdges(const fs::path& pdf, const fs::path& folder, double mm) {
+    const fs::path picture = folder / "page";
+    Capture("pdftoppm -r 144 -gray -f 1 -l 1 -singlefile '" + pdf.string() + "' '" +
+            picture.string() + "' 2>&1");
+    std::istringstream in(ReadWhole(picture.string() + ".pgm"));
+    std::string magic;
+    int w = 0, h = 0, most = 0;
+    in >> magic >> w >> h >> most;
+    in.get();
+    std::string pixels(static_cast<size_t>(w) * h, '\xff');
+    in.read(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+    Edges e;
+    if (magic != "P5" || !in) {
+        e.left = e.right = e.top = e.bottom = -1;
+        return e;
+    }
+    const int band = static_cast<int>(mm / 25.4 * 144);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int v = static_cast<unsigned char>(pixels[static_cast<size_t>(y) * w + x]);
+            if (x < band) e.left = std::min(e.left, v);
+            if (x >= w - band) e.right = std::min(e.right, v);
+            if (y < band) e.top = std::min(e.top, v);
+            if (y >= h - band) e.bottom = std::min(e.bottom, v);
+        }
+    }
+    return e;
+}
+
+// Through the system's own print server to PDF printers of A4 and Letter
+// paper: every page of Hubara's and Swingara's cut sheets comes out on the
+// printer's paper, whole, with nothing dark within 2 mm of its edges.
+TEST(RealPrintServer, CutSheetsPrintWholeOnA4AndLetterPaper) {
+    sys::testing::TempFolder folder;
+    const print::testing::CupsDaemon server(folder.path(),
+                                            {{"OfficeA4", "A4"}, {"OfficeLetter", "Letter"}});
+    if (!server.Why().empty()) GTEST_SKIP() << server.Why();
+    const struct {
+        const char* printer;
+        const char* size;
+    } papers[] = {{"OfficeA4", "595 x 842 pts"}, {"OfficeLetter", "612 x 792 pts"}};
+    const struct {
+        const char* what;
+        const char* program;
+        std::string scenario;
+    } sheets[] = {
+        {"Hubara's cut sheet", "hubara",
+         std::string(kHubaraPreview) + "print cmbPage.ListCount\nclick Command1\n"},
+        {"Swingara's cut sheet", "swingara", std::string(kSwingaraViewer) + "click Command1\n"},
+    };
+    std::set<fs::path> seen;
+    for (const auto& paper : papers) {
+        for (const auto& sheet : sheets) {
+            SCOPED_TRACE(std::string(sheet.what) + " on " + paper.printer);
+            const sys::testing::TempFolder run;
+            const ProgramRun r = RunProgram(run, sheet.program, sheet.scenario, server.Host(),
+                                            {{"LPDEST", paper.printer}});
+            ASSERT_TRUE(r.ended) << r.out << r.err;
+            EXPECT_EQ(r.out.find("MsgBox Print:"), std::string::npos) << r.out;
+            const std::string pages = Printed(r.out, "cmbPage.ListCount");
+            ASSERT_NE(pages, "") << r.out;
+            const std::vector<fs::path> files =
+                server.Printed(seen.size() + 1, std::chrono::seconds(60));
+            ASSERT_EQ(files.size(), seen.size() + 1) << server.Log();
+            fs::path pdf;
+            for (const fs::path& f : files)
+                if (seen.insert(f).second) pdf = f;
+            const std::string info = Capture("pdfinfo '" + pdf.string() + "' 2>&1");
+            EXPECT_NE(info.find("Pages:           " + pages + "\n"), std::string::npos) << info;
+            EXPECT_NE(info.find(std::string("Page size:       ") + paper.size), std::string::npos)
+                << info;
+            const Edges e = DarkestNearTheEdges(pdf, run.path(), 2);
+            // Anything darker than a light grey is print.
+            constexpr int kPrint = 200;
+            EXPECT_GT(e.left, kPrint) << pdf;
+            EXPECT_GT(e.right, kPrint) << pdf;
+            EXPECT_GT(e.top, kPrint) << pdf;
+            EXPECT_GT(e.bottom, kPrint) << pdf;
+        }
+    }
 }
 
 }  // namespace
