@@ -124,42 +124,32 @@ const char* const kHubaraPreview =
     "pick PnGlass1 Clear\nclick Price\nanswer \"Save to Quote database?\" -> No\n"
     "click Command1\n";
 
-TEST(SilentPrintServer, OnlyPrintingWaitsForItAndThatAFewSecondsAtMost) {
-    PrintServer server(PrintServer::Mode::Silent);
+// A run of a program against a misbehaving print server, beside the same run
+// with none (a port nobody listens on, refused at once): what the server
+// may add to it, and what the dealer is shown.
+struct BoundCase {
+    const char* what;
+    const char* program;
+    std::string scenario;
+    double addsAtMost;     // seconds
+    std::string expected;  // the whole output, or a part of it
+    bool whole;
+    std::vector<Env> env = {{"LPDEST", "Office"}};  // the dealer's own printer
+};
+
+void HoldsToItsBounds(PrintServer::Mode mode, const std::vector<BoundCase>& cases) {
+    PrintServer server(mode);
     uint16_t port = 0;
-    ::close(sys::testing::ListenOnLoopback(&port));  // no server: refused at once
+    ::close(sys::testing::ListenOnLoopback(&port));
     const std::string none = "127.0.0.1:" + std::to_string(port);
-    // What the silent server may add to the same run without one: less than
-    // one wait for its answer (2 s), where a bound is given.
-    struct Case {
-        const char* what;
-        const char* program;
-        std::string scenario;
-        double addsAtMost;
-        std::string expected;  // the whole output, or a part of it
-        bool whole;
-    };
-    const Case cases[] = {
-        {"Hubara's prices, cut sheet and PDF", "hubara",
-         SourceText("apps/hubara/tests/fhd035f.txt"), 1.5,
-         SourceText("apps/hubara/tests/fhd035f.out"), true},
-        {"Swingara's viewer and PDF", "swingara",
-         std::string(kSwingaraViewer) +
-             "file sheet.pdf\nclick mnuSavePdf\nprint frmMLine.Visible\n",
-         1.5, "cmbPage.ListCount=4\nfrmMLine.Visible=True\n", false},
-        {"Swingara started and ended", "swingara", "close\n", 1.5, "", true},
-        // The list read gives up; the job goes to the file printer.
-        {"Swingara's print", "swingara", std::string(kSwingaraViewer) + "click Command2\n", 8,
-         "MsgBox Print: The cut sheet was saved as ", false},
-    };
-    for (const Case& c : cases) {
+    for (const BoundCase& c : cases) {
         SCOPED_TRACE(c.what);
         sys::testing::TempFolder folder;
-        const ProgramRun r = RunProgram(folder, c.program, c.scenario, server.Host());
+        const ProgramRun r = RunProgram(folder, c.program, c.scenario, server.Host(), c.env);
         ASSERT_TRUE(r.ended) << "still running after " << r.seconds << " s\n" << r.out << r.err;
         EXPECT_EQ(r.status, 0) << r.err;
         sys::testing::TempFolder alone;
-        const ProgramRun floor = RunProgram(alone, c.program, c.scenario, none);
+        const ProgramRun floor = RunProgram(alone, c.program, c.scenario, none, c.env);
         EXPECT_LT(r.seconds - floor.seconds, c.addsAtMost)
             << r.seconds << " s beside " << floor.seconds << " s without a server\n"
             << r.out;
@@ -167,6 +157,97 @@ TEST(SilentPrintServer, OnlyPrintingWaitsForItAndThatAFewSecondsAtMost) {
             EXPECT_EQ(r.out, c.expected) << r.err;
         else
             EXPECT_NE(r.out.find(c.expected), std::string::npos) << r.out << r.err;
+    }
+}
+
+// A job's whole exchange is bounded at 10 s, a list's at 3 s; a run adds
+// one bound at most, and nothing where it does not print or list.
+constexpr double kJob = 10 + 1, kList = 3 + 1, kNothing = 1.5;
+const char* const kNotAnswered =
+    "MsgBox Print: The cut sheet could not be printed on Office: The print server took the "
+    "connection but did not answer within 10 seconds";
+
+// The server takes every connection and never answers.
+TEST(SilentPrintServer, OnlyPrintingWaitsForItAndThatOneBoundAtMost) {
+    HoldsToItsBounds(
+        PrintServer::Mode::Silent,
+        {
+            {"Hubara's prices, cut sheet and PDF", "hubara",
+             SourceText("apps/hubara/tests/fhd035f.txt"), kNothing,
+             SourceText("apps/hubara/tests/fhd035f.out"), true},
+            {"Swingara's viewer and PDF", "swingara",
+             std::string(kSwingaraViewer) +
+                 "file sheet.pdf\nclick mnuSavePdf\nprint frmMLine.Visible\n",
+             kNothing, "cmbPage.ListCount=4\nfrmMLine.Visible=True\n", false},
+            {"Swingara started and ended", "swingara", "close\n", kNothing, "", true},
+            // The dealer's printer is told as not answering, not replaced.
+            {"Hubara's print to the dealer's printer", "hubara",
+             std::string(kHubaraPreview) + "click Command2\n", kJob, kNotAnswered, false},
+            {"Swingara's print to the dealer's printer", "swingara",
+             std::string(kSwingaraViewer) + "click Command2\n", kJob, kNotAnswered, false},
+            // Without one the list read gives up; the job goes to the file printer.
+            {"Swingara's print without a printer of the dealer's",
+             "swingara",
+             std::string(kSwingaraViewer) + "click Command2\n",
+             kList,
+             "MsgBox Print: The cut sheet was saved as ",
+             false,
+             {}},
+        });
+}
+
+// The server answers a byte every 1.5 s: never silent, never done.
+TEST(TricklingPrintServer, PrintAndTheListEndAtTheirBounds) {
+    HoldsToItsBounds(
+        PrintServer::Mode::Trickling,
+        {
+            {"Hubara's prices, cut sheet and PDF", "hubara",
+             SourceText("apps/hubara/tests/fhd035f.txt"), kNothing,
+             SourceText("apps/hubara/tests/fhd035f.out"), true},
+            // The list as far as it came: the dealer's printer and the file.
+            {"Hubara's printer list", "hubara",
+             std::string(kHubaraPreview) + "focus cmbMyPrinters\nprint cmbMyPrinters.List\n", kList,
+             "cmbMyPrinters.List(0)=Office\ncmbMyPrinters.List(1)=PDF File\n", false},
+            {"Hubara's print", "hubara", std::string(kHubaraPreview) + "click Command2\n", kJob,
+             kNotAnswered, false},
+        });
+}
+
+// A server whose queue of connections is full takes none: the job is given
+// up at the connection's bound.
+TEST(FullPrintServer, PrintGivesUpAtTheConnectionsBound) {
+    HoldsToItsBounds(
+        PrintServer::Mode::Full,
+        {
+            {"Hubara's print", "hubara", std::string(kHubaraPreview) + "click Command2\n", 1.5 + 1,
+             "MsgBox Print: The cut sheet could not be printed on Office: The print server did "
+             "not take the connection within 1.5 seconds -> OK\n",
+             false},
+        });
+}
+
+// An answer cut off or not a print server's is told as what it was.
+TEST(GarblingPrintServer, PrintNamesWhatTheServerDid) {
+    const struct {
+        PrintServer::Mode mode;
+        const char* told;
+    } cases[] = {
+        {PrintServer::Mode::CuttingOff,
+         "The print server closed the connection before its answer was whole"},
+        {PrintServer::Mode::Garbling, "The print server's answer is not a print server's answer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        PrintServer server(c.mode);
+        sys::testing::TempFolder folder;
+        const ProgramRun r =
+            RunProgram(folder, "hubara", std::string(kHubaraPreview) + "click Command2\n",
+                       server.Host(), {{"LPDEST", "OddPrinter"}});
+        ASSERT_TRUE(r.ended) << r.out << r.err;
+        EXPECT_NE(r.out.find("MsgBox Print: The cut sheet could not be printed on OddPrinter: " +
+                             std::string(c.told) + " -> OK\n"),
+                  std::string::npos)
+            << r.out << r.err;
     }
 }
 

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -113,11 +112,14 @@ std::string Seconds(double s) {
 CupsConnection::CupsConnection(std::chrono::seconds bound)
     : cups_(Cups()), bound_(bound), deadline_(std::chrono::steady_clock::now() + bound) {
     if (!cups_) return;
-    errno = 0;
+    const auto start = std::chrono::steady_clock::now();
     http_ = cups_->httpConnect2(cups_->cupsServer(), cups_->ippPort(), nullptr, AF_UNSPEC,
                                 cups_->cupsEncryption(), 1, kConnectMilliseconds, nullptr);
     if (!http_) {
-        connectTimedOut_ = errno == ETIMEDOUT || errno == EINPROGRESS || errno == EAGAIN;
+        // A refusal comes at once; a server that takes no connection is
+        // given up at the bound.
+        connectTimedOut_ = std::chrono::steady_clock::now() - start >=
+                           std::chrono::milliseconds(kConnectMilliseconds * 9 / 10);
         return;
     }
     cups_->httpSetTimeout(http_, kTickSeconds, StopWaiting, this);
@@ -179,9 +181,12 @@ std::string CupsConnection::LastError(const ipp_t* answer) const {
     if (status >= HTTP_STATUS_MULTIPLE_CHOICES)
         return "The print server refused the request with HTTP status " +
                std::to_string(static_cast<int>(status));
-    if (status == HTTP_STATUS_ERROR)
-        return "The print server closed the connection without a whole answer";
-    return "The print server's answer was cut off or is not a print server's answer";
+    // The library cannot tell a cut-off answer from a garbled one; whether
+    // the server has closed its end can.
+    char byte;
+    if (watchedFd_ >= 0 && ::recv(watchedFd_, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0)
+        return "The print server closed the connection before its answer was whole";
+    return "The print server's answer is not a print server's answer";
 }
 
 namespace {

@@ -51,9 +51,10 @@ class CupsDaemon {
         // The server's filters run as its own user, who must reach the job
         // files through the test's folder (a folder of the temporary one).
         fs::create_directories(root_);
-        fs::permissions(root_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-        for (const char* sub : {"etc", "etc/ppd", "spool", "tmp", "cache", "state", "log", "out",
-                                "pdf-spool"}) {
+        fs::permissions(root_,
+                        fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        for (const char* sub :
+             {"etc", "etc/ppd", "spool", "tmp", "cache", "state", "log", "out", "pdf-spool"}) {
             fs::create_directories(root_ / sub);
             fs::permissions(root_ / sub, fs::perms::owner_all | fs::perms::group_read |
                                              fs::perms::group_exec | fs::perms::others_read |
@@ -69,19 +70,19 @@ class CupsDaemon {
                   "<Policy default>\n<Limit All>\nOrder allow,deny\nAllow all\n</Limit>\n"
                   "</Policy>\n<Location />\nOrder allow,deny\nAllow all\n</Location>\n");
         const std::string r = root_.string();
-        Write("etc/cups-files.conf", "ServerRoot " + r + "/etc\nRequestRoot " + r +
-                                         "/spool\nTempDir " + r + "/tmp\nCacheDir " + r +
-                                         "/cache\nStateDir " + r + "/state\nErrorLog " + r +
-                                         "/log/error_log\nAccessLog " + r +
-                                         "/log/access_log\nPageLog " + r +
-                                         "/log/page_log\nUser lp\nGroup lp\nSystemGroup root\n");
+        Write("etc/cups-files.conf",
+              "ServerRoot " + r + "/etc\nRequestRoot " + r + "/spool\nTempDir " + r +
+                  "/tmp\nCacheDir " + r + "/cache\nStateDir " + r + "/state\nErrorLog " + r +
+                  "/log/error_log\nAccessLog " + r + "/log/access_log\nPageLog " + r +
+                  "/log/page_log\nUser lp\nGroup lp\nSystemGroup root\n");
         // Read by the PDF printer from the system's configuration folder,
         // which this server's mount space takes from the test's.
         Write("etc/cups-pdf.conf",
               "Out " + r + "/out\nAnonDirName " + r + "/out\nSpool " + r + "/pdf-spool\n");
         pid_ = fork();
         if (pid_ == 0) {
-            const int log = ::open((root_ / "log/daemon").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int log =
+                ::open((root_ / "log/daemon").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (log >= 0) {
                 dup2(log, 1);
                 dup2(log, 2);
@@ -160,7 +161,8 @@ class CupsDaemon {
         std::ifstream in(pdf, std::ios::binary);
         std::string text(std::istreambuf_iterator<char>(in), {});
         const size_t end = text.rfind("%%EOF");
-        return end != std::string::npos && text.find_first_not_of("\r\n ", end + 5) == std::string::npos;
+        return end != std::string::npos &&
+               text.find_first_not_of("\r\n ", end + 5) == std::string::npos;
     }
 
     bool AwaitListening(uint16_t port) const {
@@ -183,7 +185,8 @@ class CupsDaemon {
     bool Run(std::vector<std::string> args) const {
         const pid_t child = fork();
         if (child == 0) {
-            const int log = ::open((root_ / "log/admin").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+            const int log =
+                ::open((root_ / "log/admin").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
             if (log >= 0) {
                 dup2(log, 1);
                 dup2(log, 2);
