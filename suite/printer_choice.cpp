@@ -104,9 +104,9 @@ void PrinterChoice::Show(const std::optional<print::CupsPrinters>& found) {
             const std::vector<std::string> names =
                 print::InstalledPrinters(printer.Config(), *found);
             // The list as far as the server gave it, and the dealer's own
-            // printer though the server did not name it (it did not answer).
+            // printer when the server named none (it did not answer).
             const std::string& current = printer.DeviceName();
-            if (!current.empty() &&
+            if (found->names.empty() && !current.empty() &&
                 std::none_of(names.begin(), names.end(), [&](const std::string& name) {
                     return basic::EqualsNoCase(name, current);
                 }))

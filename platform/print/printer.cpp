@@ -143,11 +143,11 @@ bool Printer::SelectPrinter(const std::string& deviceName) {
     };
     if (basic::EqualsNoCase(deviceName, kFilePrinterName))
         return HasFileFolder(config_) && take(kFilePrinterName);
-    // The list the dealer chose from as far as it was read, never waited
-    // for: before a read has named printers the name is taken as given.
-    const std::optional<CupsPrinters> ready = server_->Ready();
-    if (!ready || ready->names.empty()) return take(deviceName);
-    for (const auto& name : ready->names)
+    // The dealer's own default printer needs no list.
+    if (const std::string own = UsersDefaultPrinter(); basic::EqualsNoCase(deviceName, own))
+        return take(own);
+    // Any other, from the list the dealer chose from (read as it opened).
+    for (const auto& name : server_->Await().names)
         if (basic::EqualsNoCase(name, deviceName)) return take(name);
     return false;
 }

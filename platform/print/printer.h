@@ -145,10 +145,10 @@ class Printer : public draw::Canvas {
     bool DeviceKnown() const {
         return deviceChosen_ || !config_.fileFolder.empty() || !UsersDefaultPrinter().empty();
     }
-    // Makes the printer of that name (any case) current, without waiting
-    // for the server's list: false and no change when the last list read
-    // names printers and not this one, or it is the file printer without a
-    // folder.
+    // Makes the printer of that name (any case) current: the user's own
+    // default printer without the server's list, any other when the list
+    // names it (waited for when not read yet); false and no change when
+    // there is none, or it is the file printer without a folder.
     bool SelectPrinter(const std::string& deviceName);
     // The paper the current job is drawn for, when its printer named it.
     const std::optional<Media>& JobMedia() const { return media_; }

@@ -61,19 +61,27 @@ TEST_F(FilePrinter, IsListedAndChosenWhenTheSettingsNameAFolder) {
     EXPECT_EQ(names.back(), kFilePrinterName);
     EXPECT_EQ(DefaultPrinterName(config_), kFilePrinterName);
 
-    PrinterList read([] { return CupsPrinters{{"Front Desk"}, ""}; });
+    int reads = 0;
+    PrinterList read([&] {
+        ++reads;
+        return CupsPrinters{{"Front Desk"}, ""};
+    });
     Printer p(config_, read);
     EXPECT_EQ(p.DeviceName(), kFilePrinterName);
     EXPECT_TRUE(p.SelectPrinter("pdf FILE"));
-    // Before the list is read a name is taken as given, without waiting.
-    EXPECT_TRUE(p.SelectPrinter("Office"));
+    // The user's own default printer is taken without the server's list.
+    sys::testing::ScopedEnv lpdest("LPDEST", "Office");
+    EXPECT_TRUE(p.SelectPrinter("office"));
     EXPECT_EQ(p.DeviceName(), "Office");
-    // A list read refuses a printer it does not name.
-    read.Await();
+    EXPECT_EQ(reads, 0);
+    // Any other must be on the list.
     EXPECT_FALSE(p.SelectPrinter("No Such Printer"));
     EXPECT_TRUE(p.SelectPrinter("front desk"));
     EXPECT_EQ(p.DeviceName(), "Front Desk");
     EXPECT_FALSE(Printer(PrintConfig{}, read).SelectPrinter(kFilePrinterName));
+    // Without a folder for files the user's default is the printer, unread.
+    EXPECT_EQ(Printer(PrintConfig{}, read).DeviceName(), "Office");
+    EXPECT_EQ(reads, 1);
 
     // Without any folder the file printer is not offered.
     auto plain = InstalledPrinters(PrintConfig{});
