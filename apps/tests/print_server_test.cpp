@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -51,13 +52,18 @@ struct ProgramRun {
     std::string out, err;
 };
 
+// A program started, not yet waited for.
+struct Started {
+    pid_t child = -1;
+    std::chrono::steady_clock::time_point start;
+};
+
 // `program --script` over `scenario` on a fresh program folder below
 // `folder`, its print server `cupsServer`, its user's home in `folder` (no
-// default printer but what `env` names); killed after `limit`.
-ProgramRun RunProgram(const sys::testing::TempFolder& folder, const std::string& program,
-                      const std::string& scenario, const std::string& cupsServer,
-                      const std::vector<Env>& env = {},
-                      std::chrono::seconds limit = std::chrono::seconds(30)) {
+// default printer but what `env` names).
+Started StartProgram(const sys::testing::TempFolder& folder, const std::string& program,
+                     const std::string& scenario, const std::string& cupsServer,
+                     const std::vector<Env>& env) {
     const std::string script = folder.Write("scenario.txt", scenario);
     fs::create_directories(folder / "work");
     fs::create_directories(folder / "user");
@@ -66,43 +72,63 @@ ProgramRun RunProgram(const sys::testing::TempFolder& folder, const std::string&
     const std::string bin = (fs::path(QUORVEX_BINARY_DIR) / "bin" / program).string();
     std::vector<std::string> args = {bin, "--script", script};
     if (program != "hubara") args.emplace_back("SA");
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        const int out = ::open((folder / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = ::open((folder / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (out < 0 || err < 0 || chdir((folder / "work").c_str()) != 0) _exit(120);
-        dup2(out, 1);
-        dup2(err, 2);
-        setenv("QUORVEX_HOME", (folder / "home").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (folder / "run").c_str(), 1);
-        setenv("CUPS_SERVER", cupsServer.c_str(), 1);
-        setenv("HOME", (folder / "user").c_str(), 1);
-        unsetenv("LPDEST");
-        unsetenv("PRINTER");
-        for (const Env& e : env) setenv(e.name.c_str(), e.value.c_str(), 1);
-        unsetenv("DISPLAY");
-        execv(bin.c_str(), argv.data());
+    std::vector<std::string> environment = {
+        "QUORVEX_HOME=" + (folder / "home"), "XDG_RUNTIME_DIR=" + (folder / "run"),
+        "CUPS_SERVER=" + cupsServer, "HOME=" + (folder / "user")};
+    for (const Env& e : env) environment.push_back(e.name + "=" + e.value);
+    for (char** e = environ; *e; ++e) {
+        const std::string entry(*e), name = entry.substr(0, entry.find('='));
+        if (name != "LPDEST" && name != "PRINTER" && name != "DISPLAY" &&
+            std::none_of(environment.begin(), environment.end(),
+                         [&](const std::string& set) { return set.rfind(name + "=", 0) == 0; }))
+            environment.push_back(entry);
+    }
+    const std::string out = folder / "out.txt", err = folder / "err.txt", work = folder / "work";
+    std::vector<char*> argv, envp;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    Started s{-1, std::chrono::steady_clock::now()};
+    s.child = fork();
+    if (s.child == 0) {
+        // Only what is safe after a fork in a process with threads.
+        const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (o < 0 || e < 0 || chdir(work.c_str()) != 0) _exit(120);
+        dup2(o, 1);
+        dup2(e, 2);
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
+    return s;
+}
+
+// The started program's end; killed after `limit`.
+ProgramRun Finish(const sys::testing::TempFolder& folder, const Started& s,
+                  std::chrono::seconds limit = std::chrono::seconds(30)) {
     ProgramRun r;
     int status = 0;
     r.ended = true;
-    while (waitpid(child, &status, WNOHANG) != child) {
-        if (std::chrono::steady_clock::now() - start > limit) {
+    while (waitpid(s.child, &status, WNOHANG) != s.child) {
+        if (std::chrono::steady_clock::now() - s.start > limit) {
             r.ended = false;
-            kill(child, SIGKILL);
+            kill(s.child, SIGKILL);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - s.start).count();
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (WIFSIGNALED(status)) r.status = 128 + WTERMSIG(status);
     r.out = ReadWhole(folder / "out.txt");
     r.err = ReadWhole(folder / "err.txt");
     return r;
+}
+
+ProgramRun RunProgram(const sys::testing::TempFolder& folder, const std::string& program,
+                      const std::string& scenario, const std::string& cupsServer,
+                      const std::vector<Env>& env = {}) {
+    return Finish(folder, StartProgram(folder, program, scenario, cupsServer, env));
 }
 
 std::string SourceText(const std::string& relative) {
@@ -289,6 +315,48 @@ TEST(NoPrintServer, HubarasPreviewSaysWhereTheFileWent) {
     const fs::path file = r.out.substr(at + told.size(), end - at - told.size());
     EXPECT_EQ(file.parent_path(), fs::path(folder / "home/CutSheets/Printed")) << r.out;
     EXPECT_TRUE(fs::is_regular_file(file)) << file;
+}
+
+// A program that ends while its printer-list read is still making its first
+// connection waits for it, for the connection's bound at most, instead of
+// tearing the printing library down under it: many endings at once, each
+// soon after its read began, all end cleanly.
+TEST(EndingWhileListing, NoReadOutlivesTheProgram) {
+    // Swingara's 3-D view reads the printer list as it opens.
+    const std::string scenario =
+        "pick cmbColor Chrome\npick cmbDrGlass Clear\ntype txtDoorWidth 30\ntype txtDrHeight 78\n"
+        "type txtUnitHeight 78\nclick cmdContinue\npick cmbHingeType \"H10  Beveled-Heavy "
+        "Duty\"\nclick cmdLargeView\nprint frm3DViewer.Caption\n";
+    uint16_t port = 0;
+    ::close(sys::testing::ListenOnLoopback(&port));
+    const std::string none = "127.0.0.1:" + std::to_string(port);
+    {
+        // The read's connection waits untaken: the end waits for it.
+        PrintServer full(PrintServer::Mode::Full);
+        sys::testing::TempFolder folder, alone;
+        const ProgramRun r = RunProgram(folder, "swingara", scenario, full.Host());
+        const ProgramRun floor = RunProgram(alone, "swingara", scenario, none);
+        ASSERT_TRUE(r.ended) << r.out << r.err;
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_GT(r.seconds - floor.seconds, 0.5) << r.seconds << " s beside " << floor.seconds;
+        EXPECT_LT(r.seconds - floor.seconds, 1.5 + 1) << r.seconds << " s beside " << floor.seconds;
+    }
+    // No server: the read loads the library, sets up its TLS and is refused,
+    // all while the program ends.
+    constexpr int kRounds = 12, kAtOnce = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<std::unique_ptr<sys::testing::TempFolder>> folders;
+        std::vector<Started> runs;
+        for (int i = 0; i < kAtOnce; ++i) {
+            folders.push_back(std::make_unique<sys::testing::TempFolder>());
+            runs.push_back(StartProgram(*folders.back(), "swingara", scenario, none, {}));
+        }
+        for (int i = 0; i < kAtOnce; ++i) {
+            const ProgramRun r = Finish(*folders[i], runs[i]);
+            ASSERT_TRUE(r.ended) << r.out << r.err;
+            ASSERT_EQ(r.status, 0) << "round " << round << ": " << r.err;
+        }
+    }
 }
 
 std::string Capture(const std::string& command) {
