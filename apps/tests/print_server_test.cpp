@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/print/testing/command_output.h"
 #include "platform/print/testing/cups_daemon.h"
 #include "platform/sys/testing/loopback_listener.h"
 #include "platform/sys/testing/temp_folder.h"
@@ -359,14 +360,7 @@ TEST(EndingWhileListing, NoReadOutlivesTheProgram) {
     }
 }
 
-std::string Capture(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, pipe.get())) out.append(buf, n);
-    return out;
-}
+using print::testing::CommandOutput;
 
 // What follows "name=" on its line of a program's output; "" when none.
 std::string Printed(const std::string& out, const std::string& name) {
@@ -382,8 +376,8 @@ struct Edges {
 };
 Edges DarkestNearTheEdges(const fs::path& pdf, const fs::path& folder, double mm) {
     const fs::path picture = folder / "page";
-    Capture("pdftoppm -r 144 -gray -f 1 -l 1 -singlefile '" + pdf.string() + "' '" +
-            picture.string() + "' 2>&1");
+    CommandOutput("pdftoppm -r 144 -gray -f 1 -l 1 -singlefile '" + pdf.string() + "' '" +
+                  picture.string() + "' 2>&1");
     std::istringstream in(ReadWhole(picture.string() + ".pgm"));
     std::string magic;
     int w = 0, h = 0, most = 0;
@@ -447,7 +441,7 @@ TEST(RealPrintServer, CutSheetsPrintWholeOnA4AndLetterPaper) {
             fs::path pdf;
             for (const fs::path& f : files)
                 if (seen.insert(f).second) pdf = f;
-            const std::string info = Capture("pdfinfo '" + pdf.string() + "' 2>&1");
+            const std::string info = CommandOutput("pdfinfo '" + pdf.string() + "' 2>&1");
             EXPECT_NE(info.find("Pages:           " + pages + "\n"), std::string::npos) << info;
             EXPECT_NE(info.find(std::string("Page size:       ") + paper.size), std::string::npos)
                 << info;

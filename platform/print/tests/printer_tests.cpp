@@ -14,6 +14,7 @@
 #include "platform/draw/picture.h"
 #include "platform/print/cups_connection.h"
 #include "platform/print/printer.h"
+#include "platform/print/testing/command_output.h"
 #include "platform/sys/testing/temp_folder.h"
 
 using namespace print;
@@ -21,17 +22,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Capture(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, pipe.get())) out.append(buf, n);
-    return out;
-}
+using print::testing::CommandOutput;
 
 std::string PdfInfo(const std::string& path, const std::string& field) {
-    std::string info = Capture("pdfinfo '" + path + "' 2>/dev/null");
+    std::string info = CommandOutput("pdfinfo '" + path + "' 2>/dev/null");
     auto at = info.find(field + ":");
     if (at == std::string::npos) return "";
     auto end = info.find('\n', at);
@@ -108,7 +102,7 @@ TEST_F(FilePrinter, WritesEveryPageOfAJob) {
     EXPECT_EQ(files[0].filename().string().rfind("Cut sheet 1042-", 0), 0u);
     EXPECT_EQ(PdfInfo(p.LastOutput(), "Pages"), "3");
     EXPECT_EQ(PdfInfo(p.LastOutput(), "Page size").rfind("612 x 792 pts", 0), 0u);
-    std::string text = Capture("pdftotext '" + p.LastOutput() + "' - 2>/dev/null");
+    std::string text = CommandOutput("pdftotext '" + p.LastOutput() + "' - 2>/dev/null");
     EXPECT_NE(text.find("Page 3"), std::string::npos);
     EXPECT_EQ(p.Page(), 1);
 }
@@ -175,7 +169,7 @@ TEST_F(FilePrinter, PageSetUpGivesTheSizeInTwips) {
     p.NewPage();
     p.Print("landscape");
     ASSERT_TRUE(p.EndDoc());
-    std::string sizes = Capture("pdfinfo -f 1 -l 2 '" + p.LastOutput() + "' 2>/dev/null");
+    std::string sizes = CommandOutput("pdfinfo -f 1 -l 2 '" + p.LastOutput() + "' 2>/dev/null");
     EXPECT_NE(sizes.find("Page    1 size:  612 x 792"), std::string::npos) << sizes;
     EXPECT_NE(sizes.find("Page    2 size:  792 x 612"), std::string::npos) << sizes;
 }
@@ -194,7 +188,7 @@ TEST_F(FilePrinter, PagePicturesGoIntoThePdfAsJpeg) {
     p.PaintPicture(*draw::Picture::Load(jpg), 250, 250, 11520, 15120);
     ASSERT_TRUE(p.EndDoc());
     EXPECT_EQ(p.Log().front(), "PaintPicture 768x1008 at 250,250 size 11520x15120");
-    std::string images = Capture("pdfimages -list '" + p.LastOutput() + "' 2>/dev/null");
+    std::string images = CommandOutput("pdfimages -list '" + p.LastOutput() + "' 2>/dev/null");
     EXPECT_NE(images.find("jpeg"), std::string::npos) << images;
 }
 
