@@ -410,7 +410,8 @@ TEST(RealPrintServer, CutSheetsPrintWholeOnA4AndLetterPaper) {
     sys::testing::TempFolder folder;
     const print::testing::CupsDaemon server(folder.path(),
                                             {{"OfficeA4", "A4"}, {"OfficeLetter", "Letter"}});
-    if (!server.Why().empty()) GTEST_SKIP() << server.Why();
+    if (server.Hostless()) GTEST_SKIP() << server.Why();
+    ASSERT_EQ(server.Why(), "");
     const struct {
         const char* printer;
         const char* size;

@@ -38,6 +38,7 @@ class CupsDaemon {
                const std::vector<std::pair<std::string, std::string>>& printers)
         : root_(folder) {
         namespace fs = std::filesystem;
+        hostless_ = true;
         if (geteuid() != 0) {
             why_ = "the print server's PDF printer needs root";
             return;
@@ -48,6 +49,7 @@ class CupsDaemon {
                 return;
             }
         }
+        hostless_ = false;
         // The server's filters run as its own user, who must reach the job
         // files through the test's folder (a folder of the temporary one).
         fs::create_directories(root_);
@@ -89,8 +91,10 @@ class CupsDaemon {
             }
             if (unshare(CLONE_NEWNS) != 0 ||
                 mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                mount((root_ / "etc").c_str(), "/etc/cups", nullptr, MS_BIND, nullptr) != 0)
-                _exit(121);
+                mount((root_ / "etc").c_str(), "/etc/cups", nullptr, MS_BIND, nullptr) != 0) {
+                perror("a mount space of its own");
+                _exit(kNoMountSpace);
+            }
             execl(kDaemon, "cupsd", "-f", "-c", (root_ / "etc/cupsd.conf").c_str(), "-s",
                   (root_ / "etc/cups-files.conf").c_str(), static_cast<char*>(nullptr));
             _exit(127);
@@ -101,6 +105,7 @@ class CupsDaemon {
         }
         if (!AwaitListening(port)) {
             why_ = "the print server did not start: " + Read("log/daemon") + Read("log/error_log");
+            hostless_ = exited_ == kNoMountSpace;
             return;
         }
         for (const auto& [name, paper] : printers) {
@@ -131,6 +136,9 @@ class CupsDaemon {
 
     // Empty when it runs with its printers; else why it does not.
     const std::string& Why() const { return why_; }
+    // Whether it does not run because this machine cannot host it (not
+    // root, the packages missing, no mount space of its own allowed).
+    bool Hostless() const { return hostless_; }
     std::string Host() const { return host_; }
     std::filesystem::path Output() const { return root_ / "out"; }
     std::string Log() const { return Read("log/error_log"); }
@@ -165,10 +173,15 @@ class CupsDaemon {
                text.find_first_not_of("\r\n ", end + 5) == std::string::npos;
     }
 
-    bool AwaitListening(uint16_t port) const {
+    bool AwaitListening(uint16_t port) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
         while (std::chrono::steady_clock::now() < until) {
-            if (waitpid(pid_, nullptr, WNOHANG) != 0) return false;
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                exited_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                pid_ = -1;
+                return false;
+            }
             const int fd = socket(AF_INET, SOCK_STREAM, 0);
             sockaddr_in addr{};
             addr.sin_family = AF_INET;
@@ -206,6 +219,9 @@ class CupsDaemon {
     std::string host_;
     std::string why_;
     pid_t pid_ = -1;
+    int exited_ = 0;
+    bool hostless_ = false;
+    static constexpr int kNoMountSpace = 121;
 };
 
 }  // namespace print::testing
