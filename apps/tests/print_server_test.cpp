@@ -240,6 +240,16 @@ TEST(TricklingPrintServer, PrintAndTheListEndAtTheirBounds) {
         });
 }
 
+// The server takes the job and never confirms it: the dealer is told so.
+TEST(UnconfirmingPrintServer, PrintTellsTheJobAsNotConfirmed) {
+    HoldsToItsBounds(
+        PrintServer::Mode::Unconfirming,
+        {
+            {"Hubara's print", "hubara", std::string(kHubaraPreview) + "click Command2\n", kJob,
+             std::string(kNotAnswered) + ": the job is not confirmed -> OK\n", false},
+        });
+}
+
 // A server whose queue of connections is full takes none: the job is given
 // up at the connection's bound.
 TEST(FullPrintServer, PrintGivesUpAtTheConnectionsBound) {

@@ -1,7 +1,8 @@
 // A print server on 127.0.0.1 that a test starts and stops, speaking just
 // enough of the printing protocol for the programs' requests: it lists its
 // printers, names its default and refuses every job; or it takes each
-// connection and never answers; or it answers a byte every 1.5 s; or it
+// connection and never answers; or it takes jobs and never answers them
+// (answering all else); or it answers a byte every 1.5 s; or it
 // cuts its answers off, or answers what is no print server's answer; or it
 // takes no connection at all (its queue of connections full). Point a
 // program at it with CUPS_SERVER=Host().
@@ -26,7 +27,7 @@ namespace print::testing {
 
 class PrintServer {
   public:
-    enum class Mode { Refusing, Silent, Trickling, CuttingOff, Garbling, Full };
+    enum class Mode { Refusing, Silent, Trickling, CuttingOff, Garbling, Full, Unconfirming };
     static constexpr std::chrono::milliseconds kTrickle{1500};
     static constexpr const char* kPrinter = "Front Desk";
     static constexpr const char* kRefusal = "Front Desk is not accepting jobs.";
@@ -126,6 +127,10 @@ class PrintServer {
         if (body.size() < 8) return true;
         const int op =
             (static_cast<unsigned char>(body[2]) << 8) | static_cast<unsigned char>(body[3]);
+        if (mode_ == Mode::Unconfirming && op == 0x0002) {
+            ++jobs_;
+            return true;
+        }
         std::string ipp = Reply(op, body.substr(4, 4));
         if (mode_ == Mode::Garbling) ipp = "<html>Not here</html>";
         std::string answer =
