@@ -3,12 +3,15 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "platform/basic/error.h"
+#include "platform/basic/text.h"
 #include "platform/forms/host.h"
 
 namespace suite {
@@ -98,9 +101,18 @@ void PrinterChoice::Show(const std::optional<print::CupsPrinters>& found) {
         print::Printer& printer = print::CurrentPrinter();
         list_.Clear();
         if (found) {
-            for (const std::string& name : print::InstalledPrinters(printer.Config(), *found))
-                list_.AddItem(name);
-            list_.SetText(printer.DeviceName());
+            const std::vector<std::string> names =
+                print::InstalledPrinters(printer.Config(), *found);
+            // The list as far as the server gave it, and the dealer's own
+            // printer when the server named none (it did not answer).
+            const std::string& current = printer.DeviceName();
+            if (found->names.empty() && !current.empty() &&
+                std::none_of(names.begin(), names.end(), [&](const std::string& name) {
+                    return basic::EqualsNoCase(name, current);
+                }))
+                list_.AddItem(current);
+            for (const std::string& name : names) list_.AddItem(name);
+            list_.SetText(current);
             return;
         }
         // Unread: the printer in use when it is known, else the user's own

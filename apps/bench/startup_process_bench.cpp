@@ -335,7 +335,8 @@ void BM_ScriptRun(benchmark::State& state) {
 
 // Hubara's prices, cut sheet and PDF (a scenario) with a print server that
 // takes the connection and never answers, beside the same run with no print
-// server at all (a port nobody listens on), which refuses at once.
+// server at all (a port nobody listens on), which refuses at once; the
+// dealer has a default printer of his own, which the preview selects.
 void BM_ScriptRunStalledPrintServer(benchmark::State& state) {
     const Home& delivered = DeliveredHome();
     sys::testing::TempFolder scenarios;
@@ -353,6 +354,7 @@ void BM_ScriptRunStalledPrintServer(benchmark::State& state) {
     uint16_t port = 0;
     ::close(sys::testing::ListenOnLoopback(&port));
     const std::string none = "127.0.0.1:" + std::to_string(port);
+    setenv("LPDEST", "Office", 1);
     Totals t;
     for (auto _ : state) {
         setenv("CUPS_SERVER", stalled.Host().c_str(), 1);
@@ -367,6 +369,7 @@ void BM_ScriptRunStalledPrintServer(benchmark::State& state) {
         t.Add(a, f);
     }
     unsetenv("CUPS_SERVER");
+    unsetenv("LPDEST");
     Report(state, t, false, false);
 }
 

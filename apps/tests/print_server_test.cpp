@@ -12,14 +12,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/print/testing/command_output.h"
+#include "platform/print/testing/cups_daemon.h"
 #include "platform/sys/testing/loopback_listener.h"
 #include "platform/sys/testing/temp_folder.h"
 
@@ -36,6 +42,10 @@ std::string ReadWhole(const fs::path& path) {
     return s.str();
 }
 
+struct Env {
+    std::string name, value;
+};
+
 struct ProgramRun {
     bool ended = false;  // by itself, before it was killed
     int status = -1;
@@ -43,51 +53,83 @@ struct ProgramRun {
     std::string out, err;
 };
 
+// A program started, not yet waited for.
+struct Started {
+    pid_t child = -1;
+    std::chrono::steady_clock::time_point start;
+};
+
 // `program --script` over `scenario` on a fresh program folder below
-// `folder`, its print server `cupsServer`; killed after `limit`.
-ProgramRun RunProgram(const sys::testing::TempFolder& folder, const std::string& program,
-                      const std::string& scenario, const std::string& cupsServer,
-                      std::chrono::seconds limit = std::chrono::seconds(30)) {
+// `folder`, its print server `cupsServer`, its user's home in `folder` (no
+// default printer but what `env` names).
+Started StartProgram(const sys::testing::TempFolder& folder, const std::string& program,
+                     const std::string& scenario, const std::string& cupsServer,
+                     const std::vector<Env>& env) {
     const std::string script = folder.Write("scenario.txt", scenario);
     fs::create_directories(folder / "work");
+    fs::create_directories(folder / "user");
     fs::create_directories(folder / "run");
     fs::permissions(folder / "run", fs::perms::owner_all);
     const std::string bin = (fs::path(QUORVEX_BINARY_DIR) / "bin" / program).string();
     std::vector<std::string> args = {bin, "--script", script};
     if (program != "hubara") args.emplace_back("SA");
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        const int out = ::open((folder / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = ::open((folder / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (out < 0 || err < 0 || chdir((folder / "work").c_str()) != 0) _exit(120);
-        dup2(out, 1);
-        dup2(err, 2);
-        setenv("QUORVEX_HOME", (folder / "home").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (folder / "run").c_str(), 1);
-        setenv("CUPS_SERVER", cupsServer.c_str(), 1);
-        unsetenv("DISPLAY");
-        execv(bin.c_str(), argv.data());
+    std::vector<std::string> environment = {
+        "QUORVEX_HOME=" + (folder / "home"), "XDG_RUNTIME_DIR=" + (folder / "run"),
+        "CUPS_SERVER=" + cupsServer, "HOME=" + (folder / "user")};
+    for (const Env& e : env) environment.push_back(e.name + "=" + e.value);
+    for (char** e = environ; *e; ++e) {
+        const std::string entry(*e), name = entry.substr(0, entry.find('='));
+        if (name != "LPDEST" && name != "PRINTER" && name != "DISPLAY" &&
+            std::none_of(environment.begin(), environment.end(),
+                         [&](const std::string& set) { return set.rfind(name + "=", 0) == 0; }))
+            environment.push_back(entry);
+    }
+    const std::string out = folder / "out.txt", err = folder / "err.txt", work = folder / "work";
+    std::vector<char*> argv, envp;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    Started s{-1, std::chrono::steady_clock::now()};
+    s.child = fork();
+    if (s.child == 0) {
+        // Only what is safe after a fork in a process with threads.
+        const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (o < 0 || e < 0 || chdir(work.c_str()) != 0) _exit(120);
+        dup2(o, 1);
+        dup2(e, 2);
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
+    return s;
+}
+
+// The started program's end; killed after `limit`.
+ProgramRun Finish(const sys::testing::TempFolder& folder, const Started& s,
+                  std::chrono::seconds limit = std::chrono::seconds(30)) {
     ProgramRun r;
     int status = 0;
     r.ended = true;
-    while (waitpid(child, &status, WNOHANG) != child) {
-        if (std::chrono::steady_clock::now() - start > limit) {
+    while (waitpid(s.child, &status, WNOHANG) != s.child) {
+        if (std::chrono::steady_clock::now() - s.start > limit) {
             r.ended = false;
-            kill(child, SIGKILL);
+            kill(s.child, SIGKILL);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - s.start).count();
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (WIFSIGNALED(status)) r.status = 128 + WTERMSIG(status);
     r.out = ReadWhole(folder / "out.txt");
     r.err = ReadWhole(folder / "err.txt");
     return r;
+}
+
+ProgramRun RunProgram(const sys::testing::TempFolder& folder, const std::string& program,
+                      const std::string& scenario, const std::string& cupsServer,
+                      const std::vector<Env>& env = {}) {
+    return Finish(folder, StartProgram(folder, program, scenario, cupsServer, env));
 }
 
 std::string SourceText(const std::string& relative) {
@@ -109,42 +151,32 @@ const char* const kHubaraPreview =
     "pick PnGlass1 Clear\nclick Price\nanswer \"Save to Quote database?\" -> No\n"
     "click Command1\n";
 
-TEST(SilentPrintServer, OnlyPrintingWaitsForItAndThatAFewSecondsAtMost) {
-    PrintServer server(PrintServer::Mode::Silent);
+// A run of a program against a misbehaving print server, beside the same run
+// with none (a port nobody listens on, refused at once): what the server
+// may add to it, and what the dealer is shown.
+struct BoundCase {
+    const char* what;
+    const char* program;
+    std::string scenario;
+    double addsAtMost;     // seconds
+    std::string expected;  // the whole output, or a part of it
+    bool whole;
+    std::vector<Env> env = {{"LPDEST", "Office"}};  // the dealer's own printer
+};
+
+void HoldsToItsBounds(PrintServer::Mode mode, const std::vector<BoundCase>& cases) {
+    PrintServer server(mode);
     uint16_t port = 0;
-    ::close(sys::testing::ListenOnLoopback(&port));  // no server: refused at once
+    ::close(sys::testing::ListenOnLoopback(&port));
     const std::string none = "127.0.0.1:" + std::to_string(port);
-    // What the silent server may add to the same run without one: less than
-    // one wait for its answer (2 s), where a bound is given.
-    struct Case {
-        const char* what;
-        const char* program;
-        std::string scenario;
-        double addsAtMost;
-        std::string expected;  // the whole output, or a part of it
-        bool whole;
-    };
-    const Case cases[] = {
-        {"Hubara's prices, cut sheet and PDF", "hubara",
-         SourceText("apps/hubara/tests/fhd035f.txt"), 1.5,
-         SourceText("apps/hubara/tests/fhd035f.out"), true},
-        {"Swingara's viewer and PDF", "swingara",
-         std::string(kSwingaraViewer) +
-             "file sheet.pdf\nclick mnuSavePdf\nprint frmMLine.Visible\n",
-         1.5, "cmbPage.ListCount=4\nfrmMLine.Visible=True\n", false},
-        {"Swingara started and ended", "swingara", "close\n", 1.5, "", true},
-        // The list read gives up; the job goes to the file printer.
-        {"Swingara's print", "swingara", std::string(kSwingaraViewer) + "click Command2\n", 8,
-         "MsgBox Print: The cut sheet was saved as ", false},
-    };
-    for (const Case& c : cases) {
+    for (const BoundCase& c : cases) {
         SCOPED_TRACE(c.what);
         sys::testing::TempFolder folder;
-        const ProgramRun r = RunProgram(folder, c.program, c.scenario, server.Host());
+        const ProgramRun r = RunProgram(folder, c.program, c.scenario, server.Host(), c.env);
         ASSERT_TRUE(r.ended) << "still running after " << r.seconds << " s\n" << r.out << r.err;
         EXPECT_EQ(r.status, 0) << r.err;
         sys::testing::TempFolder alone;
-        const ProgramRun floor = RunProgram(alone, c.program, c.scenario, none);
+        const ProgramRun floor = RunProgram(alone, c.program, c.scenario, none, c.env);
         EXPECT_LT(r.seconds - floor.seconds, c.addsAtMost)
             << r.seconds << " s beside " << floor.seconds << " s without a server\n"
             << r.out;
@@ -152,6 +184,107 @@ TEST(SilentPrintServer, OnlyPrintingWaitsForItAndThatAFewSecondsAtMost) {
             EXPECT_EQ(r.out, c.expected) << r.err;
         else
             EXPECT_NE(r.out.find(c.expected), std::string::npos) << r.out << r.err;
+    }
+}
+
+// A job's whole exchange is bounded at 10 s, a list's at 3 s; a run adds
+// one bound at most, and nothing where it does not print or list.
+constexpr double kJob = 10 + 1, kList = 3 + 1, kNothing = 1.5;
+const char* const kNotAnswered =
+    "MsgBox Print: The cut sheet could not be printed on Office: The print server took the "
+    "connection but did not answer within 10 seconds";
+
+// The server takes every connection and never answers.
+TEST(SilentPrintServer, OnlyPrintingWaitsForItAndThatOneBoundAtMost) {
+    HoldsToItsBounds(
+        PrintServer::Mode::Silent,
+        {
+            {"Hubara's prices, cut sheet and PDF", "hubara",
+             SourceText("apps/hubara/tests/fhd035f.txt"), kNothing,
+             SourceText("apps/hubara/tests/fhd035f.out"), true},
+            {"Swingara's viewer and PDF", "swingara",
+             std::string(kSwingaraViewer) +
+                 "file sheet.pdf\nclick mnuSavePdf\nprint frmMLine.Visible\n",
+             kNothing, "cmbPage.ListCount=4\nfrmMLine.Visible=True\n", false},
+            {"Swingara started and ended", "swingara", "close\n", kNothing, "", true},
+            // The dealer's printer is told as not answering, not replaced.
+            {"Hubara's print to the dealer's printer", "hubara",
+             std::string(kHubaraPreview) + "click Command2\n", kJob, kNotAnswered, false},
+            {"Swingara's print to the dealer's printer", "swingara",
+             std::string(kSwingaraViewer) + "click Command2\n", kJob, kNotAnswered, false},
+            // Without one the list read gives up; the job goes to the file printer.
+            {"Swingara's print without a printer of the dealer's",
+             "swingara",
+             std::string(kSwingaraViewer) + "click Command2\n",
+             kList,
+             "MsgBox Print: The cut sheet was saved as ",
+             false,
+             {}},
+        });
+}
+
+// The server answers a byte every 1.5 s: never silent, never done.
+TEST(TricklingPrintServer, PrintAndTheListEndAtTheirBounds) {
+    HoldsToItsBounds(
+        PrintServer::Mode::Trickling,
+        {
+            {"Hubara's prices, cut sheet and PDF", "hubara",
+             SourceText("apps/hubara/tests/fhd035f.txt"), kNothing,
+             SourceText("apps/hubara/tests/fhd035f.out"), true},
+            // The list as far as it came: the dealer's printer and the file.
+            {"Hubara's printer list", "hubara",
+             std::string(kHubaraPreview) + "focus cmbMyPrinters\nprint cmbMyPrinters.List\n", kList,
+             "cmbMyPrinters.List(0)=Office\ncmbMyPrinters.List(1)=PDF File\n", false},
+            {"Hubara's print", "hubara", std::string(kHubaraPreview) + "click Command2\n", kJob,
+             kNotAnswered, false},
+        });
+}
+
+// The server takes the job and never confirms it: the dealer is told so.
+TEST(UnconfirmingPrintServer, PrintTellsTheJobAsNotConfirmed) {
+    HoldsToItsBounds(
+        PrintServer::Mode::Unconfirming,
+        {
+            {"Hubara's print", "hubara", std::string(kHubaraPreview) + "click Command2\n", kJob,
+             std::string(kNotAnswered) + ": the job is not confirmed -> OK\n", false},
+        });
+}
+
+// A server whose queue of connections is full takes none: the job is given
+// up at the connection's bound.
+TEST(FullPrintServer, PrintGivesUpAtTheConnectionsBound) {
+    HoldsToItsBounds(
+        PrintServer::Mode::Full,
+        {
+            {"Hubara's print", "hubara", std::string(kHubaraPreview) + "click Command2\n", 1.5 + 1,
+             "MsgBox Print: The cut sheet could not be printed on Office: The print server did "
+             "not take the connection within 1.5 seconds -> OK\n",
+             false},
+        });
+}
+
+// An answer cut off or not a print server's is told as what it was.
+TEST(GarblingPrintServer, PrintNamesWhatTheServerDid) {
+    const struct {
+        PrintServer::Mode mode;
+        const char* told;
+    } cases[] = {
+        {PrintServer::Mode::CuttingOff,
+         "The print server closed the connection before its answer was whole"},
+        {PrintServer::Mode::Garbling, "The print server's answer is not a print server's answer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        PrintServer server(c.mode);
+        sys::testing::TempFolder folder;
+        const ProgramRun r =
+            RunProgram(folder, "hubara", std::string(kHubaraPreview) + "click Command2\n",
+                       server.Host(), {{"LPDEST", "OddPrinter"}});
+        ASSERT_TRUE(r.ended) << r.out << r.err;
+        EXPECT_NE(r.out.find("MsgBox Print: The cut sheet could not be printed on OddPrinter: " +
+                             std::string(c.told) + " -> OK\n"),
+                  std::string::npos)
+            << r.out << r.err;
     }
 }
 
@@ -193,6 +326,145 @@ TEST(NoPrintServer, HubarasPreviewSaysWhereTheFileWent) {
     const fs::path file = r.out.substr(at + told.size(), end - at - told.size());
     EXPECT_EQ(file.parent_path(), fs::path(folder / "home/CutSheets/Printed")) << r.out;
     EXPECT_TRUE(fs::is_regular_file(file)) << file;
+}
+
+// A program that ends while its printer-list read is still making its first
+// connection waits for it, for the connection's bound at most, instead of
+// tearing the printing library down under it: many endings at once, each
+// soon after its read began, all end cleanly.
+TEST(EndingWhileListing, NoReadOutlivesTheProgram) {
+    // Swingara's 3-D view reads the printer list as it opens.
+    const std::string scenario =
+        "pick cmbColor Chrome\npick cmbDrGlass Clear\ntype txtDoorWidth 30\ntype txtDrHeight 78\n"
+        "type txtUnitHeight 78\nclick cmdContinue\npick cmbHingeType \"H10  Beveled-Heavy "
+        "Duty\"\nclick cmdLargeView\nprint frm3DViewer.Caption\n";
+    uint16_t port = 0;
+    ::close(sys::testing::ListenOnLoopback(&port));
+    const std::string none = "127.0.0.1:" + std::to_string(port);
+    {
+        // The read's connection waits untaken: the end waits for it.
+        PrintServer full(PrintServer::Mode::Full);
+        sys::testing::TempFolder folder, alone;
+        const ProgramRun r = RunProgram(folder, "swingara", scenario, full.Host());
+        const ProgramRun floor = RunProgram(alone, "swingara", scenario, none);
+        ASSERT_TRUE(r.ended) << r.out << r.err;
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_GT(r.seconds - floor.seconds, 0.5) << r.seconds << " s beside " << floor.seconds;
+        EXPECT_LT(r.seconds - floor.seconds, 1.5 + 1) << r.seconds << " s beside " << floor.seconds;
+    }
+    // No server: the read loads the library, sets up its TLS and is refused,
+    // all while the program ends.
+    constexpr int kRounds = 12, kAtOnce = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<std::unique_ptr<sys::testing::TempFolder>> folders;
+        std::vector<Started> runs;
+        for (int i = 0; i < kAtOnce; ++i) {
+            folders.push_back(std::make_unique<sys::testing::TempFolder>());
+            runs.push_back(StartProgram(*folders.back(), "swingara", scenario, none, {}));
+        }
+        for (int i = 0; i < kAtOnce; ++i) {
+            const ProgramRun r = Finish(*folders[i], runs[i]);
+            ASSERT_TRUE(r.ended) << r.out << r.err;
+            ASSERT_EQ(r.status, 0) << "round " << round << ": " << r.err;
+        }
+    }
+}
+
+using print::testing::CommandOutput;
+
+// What follows "name=" on its line of a program's output; "" when none.
+std::string Printed(const std::string& out, const std::string& name) {
+    const size_t at = out.find(name + "=");
+    if (at == std::string::npos) return "";
+    return out.substr(at + name.size() + 1, out.find('\n', at) - at - name.size() - 1);
+}
+
+// The darkest grey within `mm` of each edge of a PDF's first page, rendered
+// at 144 dots an inch: 255 is white.
+struct Edges {
+    int left = 255, right = 255, top = 255, bottom = 255;
+};
+Edges DarkestNearTheEdges(const fs::path& pdf, const fs::path& folder, double mm) {
+    const fs::path picture = folder / "page";
+    CommandOutput("pdftoppm -r 144 -gray -f 1 -l 1 -singlefile '" + pdf.string() + "' '" +
+                  picture.string() + "' 2>&1");
+    std::istringstream in(ReadWhole(picture.string() + ".pgm"));
+    std::string magic;
+    int w = 0, h = 0, most = 0;
+    in >> magic >> w >> h >> most;
+    in.get();
+    std::string pixels(static_cast<size_t>(w) * h, '\xff');
+    in.read(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+    Edges e;
+    if (magic != "P5" || !in) {
+        e.left = e.right = e.top = e.bottom = -1;
+        return e;
+    }
+    const int band = static_cast<int>(mm / 25.4 * 144);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int v = static_cast<unsigned char>(pixels[static_cast<size_t>(y) * w + x]);
+            if (x < band) e.left = std::min(e.left, v);
+            if (x >= w - band) e.right = std::min(e.right, v);
+            if (y < band) e.top = std::min(e.top, v);
+            if (y >= h - band) e.bottom = std::min(e.bottom, v);
+        }
+    }
+    return e;
+}
+
+// Through the system's own print server to PDF printers of A4 and Letter
+// paper: every page of Hubara's and Swingara's cut sheets comes out on the
+// printer's paper, whole, with nothing dark within 2 mm of its edges.
+TEST(RealPrintServer, CutSheetsPrintWholeOnA4AndLetterPaper) {
+    sys::testing::TempFolder folder;
+    const print::testing::CupsDaemon server(folder.path(),
+                                            {{"OfficeA4", "A4"}, {"OfficeLetter", "Letter"}});
+    if (server.Hostless()) GTEST_SKIP() << server.Why();
+    ASSERT_EQ(server.Why(), "");
+    const struct {
+        const char* printer;
+        const char* size;
+    } papers[] = {{"OfficeA4", "595 x 842 pts"}, {"OfficeLetter", "612 x 792 pts"}};
+    const struct {
+        const char* what;
+        const char* program;
+        std::string scenario;
+    } sheets[] = {
+        {"Hubara's cut sheet", "hubara",
+         std::string(kHubaraPreview) + "print cmbPage.ListCount\nclick Command1\n"},
+        {"Swingara's cut sheet", "swingara", std::string(kSwingaraViewer) + "click Command1\n"},
+    };
+    std::set<fs::path> seen;
+    for (const auto& paper : papers) {
+        for (const auto& sheet : sheets) {
+            SCOPED_TRACE(std::string(sheet.what) + " on " + paper.printer);
+            const sys::testing::TempFolder run;
+            const ProgramRun r = RunProgram(run, sheet.program, sheet.scenario, server.Host(),
+                                            {{"LPDEST", paper.printer}});
+            ASSERT_TRUE(r.ended) << r.out << r.err;
+            EXPECT_EQ(r.out.find("MsgBox Print:"), std::string::npos) << r.out;
+            const std::string pages = Printed(r.out, "cmbPage.ListCount");
+            ASSERT_NE(pages, "") << r.out;
+            const std::vector<fs::path> files =
+                server.Printed(seen.size() + 1, std::chrono::seconds(60));
+            ASSERT_EQ(files.size(), seen.size() + 1) << server.Log();
+            fs::path pdf;
+            for (const fs::path& f : files)
+                if (seen.insert(f).second) pdf = f;
+            const std::string info = CommandOutput("pdfinfo '" + pdf.string() + "' 2>&1");
+            EXPECT_NE(info.find("Pages:           " + pages + "\n"), std::string::npos) << info;
+            EXPECT_NE(info.find(std::string("Page size:       ") + paper.size), std::string::npos)
+                << info;
+            const Edges e = DarkestNearTheEdges(pdf, run.path(), 2);
+            // Anything darker than a light grey is print.
+            constexpr int kPrint = 200;
+            EXPECT_GT(e.left, kPrint) << pdf;
+            EXPECT_GT(e.right, kPrint) << pdf;
+            EXPECT_GT(e.top, kPrint) << pdf;
+            EXPECT_GT(e.bottom, kPrint) << pdf;
+        }
+    }
 }
 
 }  // namespace

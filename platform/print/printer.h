@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ struct PrintConfig {
     // print server exists); empty means no file printer then.
     std::string fallbackFolder;
 };
+
+// Whether the file printer has a folder to write to.
+bool HasFileFolder(const PrintConfig& config);
 
 // Device name of the file printer in printer lists.
 inline constexpr const char* kFilePrinterName = "PDF File";
@@ -52,7 +56,7 @@ std::string UsersDefaultPrinter();
 
 // The print server's printers read on a worker, so that a form shows its
 // printer list without waiting for the server to answer. A read ends a few
-// seconds after the server last said something, whatever it does.
+// seconds after it began, whatever the server does.
 class PrinterList {
   public:
     using Reader = std::function<CupsPrinters()>;
@@ -78,7 +82,8 @@ class PrinterList {
     // read found; without any, a read made now.
     CupsPrinters Await();
 
-    // `read` on a thread of its own, left running when the program ends.
+    // `read` on a thread of its own; the program's end stops its exchange
+    // with the server and waits for the thread.
     static std::future<CupsPrinters> OnWorker(const Reader& read);
 
   private:
@@ -98,22 +103,55 @@ PrinterList& ServerPrinters();
 enum PrinterOrientation { vbPRORPortrait = 1, vbPRORLandscape = 2 };
 enum PrinterPaperSize { vbPRPSLetter = 1, vbPRPSLegal = 5, vbPRPSA4 = 9 };
 
+class CupsConnection;
+
+// The paper a print server's printer prints on, in points: its size and its
+// unprintable margins.
+struct Media {
+    std::string keyword;  // its name in the printing protocol
+    double width = 0, height = 0;
+    double left = 0, right = 0, top = 0, bottom = 0;
+    bool marginsKnown = false;
+};
+
+// The paper size of a media name of the printing protocol
+// ("iso_a4_210x297mm", "na_letter_8.5x11in"); none when it names no size.
+std::optional<Media> MediaNamed(const std::string& keyword);
+
+// Where a page of `width` x `height` points goes on `paper` (turned as the
+// page is): scaled down, never up, into its printable area, centred across
+// and at its top.
+struct Placement {
+    double pageWidth, pageHeight;  // the paper, turned as the page
+    double x, y, scale;
+};
+Placement PlaceOn(const Media& paper, double width, double height);
+
 class Printer : public draw::Canvas {
   public:
-    explicit Printer(PrintConfig config = {});
+    // `server` is the list a printer is chosen from.
+    explicit Printer(PrintConfig config = {}, PrinterList& server = ServerPrinters());
     ~Printer() override;
 
     void Configure(const PrintConfig& config);
     const PrintConfig& Config() const { return config_; }
 
-    // The printer jobs go to; chosen on first use from the last read of
-    // ServerPrinters (waited for when none has finished).
+    // The printer jobs go to; chosen on first use: the file printer when the
+    // settings name its folder, else the user's own default printer, else
+    // from the last read of the server's list (waited for when none has
+    // finished).
     const std::string& DeviceName() const;
     // Whether DeviceName is known without asking the print server.
-    bool DeviceKnown() const { return deviceChosen_ || !config_.fileFolder.empty(); }
-    // Makes the installed printer of that name (any case) current; false and
-    // no change when there is none.
+    bool DeviceKnown() const {
+        return deviceChosen_ || !config_.fileFolder.empty() || !UsersDefaultPrinter().empty();
+    }
+    // Makes the printer of that name (any case) current: the user's own
+    // default printer without the server's list, any other when the list
+    // names it (waited for when not read yet); false and no change when
+    // there is none, or it is the file printer without a folder.
     bool SelectPrinter(const std::string& deviceName);
+    // The paper the current job is drawn for, when its printer named it.
+    const std::optional<Media>& JobMedia() const { return media_; }
 
     // Page set-up; a change during a job applies from the next page.
     int Orientation() const { return orientation_; }
@@ -149,10 +187,15 @@ class Printer : public draw::Canvas {
     void StartDoc();
     void CloseSurface();
     void PageSizePoints(double& w, double& h) const;
+    // The PDF page for the page set-up, and the drawing placed on it.
+    void StartPage(bool first);
+    void AskMedia();
     bool DeliverToFolder(const std::string& folder);
     bool DeliverToCups();
+    void EndExchange();
 
     PrintConfig config_;
+    PrinterList* server_;
     mutable std::string deviceName_;
     mutable bool deviceChosen_ = false;
     int orientation_ = vbPRORPortrait;
@@ -165,6 +208,11 @@ class Printer : public draw::Canvas {
     int page_ = 1;
     std::string lastOutput_;
     std::string lastError_;
+    // The job's one bounded exchange with the print server: its paper asked
+    // as the job starts, the job sent at its end.
+    std::unique_ptr<CupsConnection> connection_;
+    std::optional<Media> media_;
+    std::string mediaWhy_;  // why the paper could not be asked
 };
 
 // The program's current printer (the language's Printer object).

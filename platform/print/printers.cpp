@@ -1,20 +1,29 @@
 // The printer list from CUPS. The server is reached with a short connect
 // timeout, so a machine without a print server gets an empty list at once,
-// and each answer is waited for a bounded time, so a server that takes the
-// connection and never answers gives an empty list a few seconds later.
+// and the whole exchange is bounded, so a server that takes the connection
+// and never answers, or answers a byte at a time, gives the list as far as
+// it came a few seconds later.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "platform/print/cups_connection.h"
 #include "platform/print/printer.h"
@@ -48,6 +57,8 @@ Loaded Load() {
     l.ok = Resolve(h, "httpConnect2", c.httpConnect2, l.why) &&
            Resolve(h, "httpClose", c.httpClose, l.why) &&
            Resolve(h, "httpSetTimeout", c.httpSetTimeout, l.why) &&
+           Resolve(h, "httpGetFd", c.httpGetFd, l.why) &&
+           Resolve(h, "httpGetStatus", c.httpGetStatus, l.why) &&
            Resolve(h, "httpAssembleURIf", c.httpAssembleURIf, l.why) &&
            Resolve(h, "cupsServer", c.cupsServer, l.why) &&
            Resolve(h, "ippPort", c.ippPort, l.why) &&
@@ -60,6 +71,10 @@ Loaded Load() {
            Resolve(h, "cupsLastErrorString", c.cupsLastErrorString, l.why) &&
            Resolve(h, "ippNewRequest", c.ippNewRequest, l.why) &&
            Resolve(h, "ippAddString", c.ippAddString, l.why) &&
+           Resolve(h, "ippAddStrings", c.ippAddStrings, l.why) &&
+           Resolve(h, "ippFindAttribute", c.ippFindAttribute, l.why) &&
+           Resolve(h, "ippGetCollection", c.ippGetCollection, l.why) &&
+           Resolve(h, "ippGetInteger", c.ippGetInteger, l.why) &&
            Resolve(h, "ippDelete", c.ippDelete, l.why) &&
            Resolve(h, "ippFirstAttribute", c.ippFirstAttribute, l.why) &&
            Resolve(h, "ippNextAttribute", c.ippNextAttribute, l.why) &&
@@ -79,38 +94,181 @@ const CupsLibrary* Cups(std::string* why) {
     return loaded->ok ? &loaded->library : nullptr;
 }
 
-CupsConnection::CupsConnection() : cups_(Cups()) {
+namespace {
+
+// How long the library waits in silence before it asks whether to go on.
+constexpr double kTickSeconds = 0.25;
+
+std::string Seconds(double s) {
+    const double whole = std::floor(s);
+    if (whole == s) return std::to_string(static_cast<int>(s));
+    std::string text = std::to_string(s);
+    text.erase(text.find_last_not_of('0') + 1);
+    return text;
+}
+
+}  // namespace
+
+CupsConnection::CupsConnection(std::chrono::seconds bound)
+    : cups_(Cups()), bound_(bound), deadline_(std::chrono::steady_clock::now() + bound) {
     if (!cups_) return;
+    const auto start = std::chrono::steady_clock::now();
     http_ = cups_->httpConnect2(cups_->cupsServer(), cups_->ippPort(), nullptr, AF_UNSPEC,
                                 cups_->cupsEncryption(), 1, kConnectMilliseconds, nullptr);
-    if (http_) cups_->httpSetTimeout(http_, kAnswerSeconds, StopWaiting, this);
+    if (!http_) {
+        // A refusal comes at once; a server that takes no connection is
+        // given up at the bound.
+        connectTimedOut_ = std::chrono::steady_clock::now() - start >=
+                           std::chrono::milliseconds(kConnectMilliseconds * 9 / 10);
+        return;
+    }
+    cups_->httpSetTimeout(http_, kTickSeconds, StopWaiting, this);
+    watchedFd_ = ::fcntl(cups_->httpGetFd(http_), F_DUPFD_CLOEXEC, 0);
+    if (watchedFd_ < 0) return;
+    try {
+        watchdog_ = std::thread([this] { Watch(); });
+    } catch (const std::system_error&) {
+        // Without a watchdog the library still gives up at its next silence.
+    }
 }
 
 CupsConnection::~CupsConnection() {
+    {
+        std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    wake_.notify_all();
+    if (watchdog_.joinable()) watchdog_.join();
     if (http_) cups_->httpClose(http_);
+    if (watchedFd_ >= 0) ::close(watchedFd_);
+}
+
+void CupsConnection::Watch() {
+    std::unique_lock lock(mutex_);
+    if (wake_.wait_until(lock, deadline_, [this] { return closing_; })) return;
+    timedOut_ = true;
+    ::shutdown(watchedFd_, SHUT_RDWR);
+}
+
+void CupsConnection::Stop() {
+    std::lock_guard lock(mutex_);
+    timedOut_ = true;
+    if (watchedFd_ >= 0) ::shutdown(watchedFd_, SHUT_RDWR);
 }
 
 int CupsConnection::StopWaiting(http_t* /*http*/, void* self) {
-    static_cast<CupsConnection*>(self)->timedOut_ = true;
+    auto* connection = static_cast<CupsConnection*>(self);
+    if (!connection->timedOut_ && std::chrono::steady_clock::now() < connection->deadline_)
+        return 1;
+    connection->timedOut_ = true;
     return 0;
 }
 
-std::string CupsConnection::LastError() const {
-    if (!http_) return "The print server is not running";
+std::string CupsConnection::LastError(const ipp_t* answer) const {
+    if (!cups_) return "The print server's client library cannot be loaded";
+    if (!http_) {
+        return connectTimedOut_ ? "The print server did not take the connection within " +
+                                      Seconds(kConnectMilliseconds / 1000.0) + " seconds"
+                                : "The print server is not running";
+    }
     if (timedOut_) {
         return "The print server took the connection but did not answer within " +
-               std::to_string(static_cast<int>(kAnswerSeconds)) + " seconds";
+               Seconds(static_cast<double>(bound_.count())) + " seconds";
     }
-    return cups_->cupsLastErrorString();
+    // The server's own word on a request it refused.
+    if (answer) return cups_->cupsLastErrorString();
+    const http_status_t status = cups_->httpGetStatus(http_);
+    if (status >= HTTP_STATUS_MULTIPLE_CHOICES)
+        return "The print server refused the request with HTTP status " +
+               std::to_string(static_cast<int>(status));
+    // The library cannot tell a cut-off answer from a garbled one; whether
+    // the server has closed its end can.
+    char byte;
+    if (watchedFd_ >= 0 && ::recv(watchedFd_, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0)
+        return "The print server closed the connection before its answer was whole";
+    return "The print server's answer is not a print server's answer";
 }
 
 namespace {
+
+// The printer-list reads under way. When the program ends their exchanges
+// are stopped and their threads waited for (a connection still being made
+// for its bound at most): the printing library's TLS set-up on a read would
+// otherwise meet its own clean-up on the ending main thread.
+class Reads {
+  public:
+    static Reads& Instance() {
+        static Reads reads;
+        return reads;
+    }
+    Reads() = default;
+    Reads(const Reads&) = delete;
+    Reads& operator=(const Reads&) = delete;
+    ~Reads() {
+        std::vector<Thread> threads;
+        {
+            std::lock_guard lock(mutex_);
+            ending_ = true;
+            for (CupsConnection* c : connections_) c->Stop();
+            threads.swap(threads_);
+        }
+        for (Thread& t : threads) t.thread.join();
+    }
+
+    void Add(CupsConnection& c) {
+        std::lock_guard lock(mutex_);
+        connections_.insert(&c);
+        if (ending_) c.Stop();
+    }
+    void Remove(CupsConnection& c) {
+        std::lock_guard lock(mutex_);
+        connections_.erase(&c);
+    }
+    // `work` on a thread of its own; std::system_error when none starts.
+    void Start(std::function<void()> work) {
+        std::lock_guard lock(mutex_);
+        std::erase_if(threads_, [](Thread& t) {
+            if (!*t.done) return false;
+            t.thread.join();
+            return true;
+        });
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        threads_.push_back({std::thread([work = std::move(work), done] {
+                                work();
+                                *done = true;
+                            }),
+                            done});
+    }
+
+  private:
+    struct Thread {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    std::mutex mutex_;
+    std::set<CupsConnection*> connections_;
+    std::vector<Thread> threads_;
+    bool ending_ = false;
+};
+
+// A read's connection, stopped when the program ends.
+class Ending {
+  public:
+    explicit Ending(CupsConnection& c) : c_(c) { Reads::Instance().Add(c_); }
+    ~Ending() { Reads::Instance().Remove(c_); }
+    Ending(const Ending&) = delete;
+    Ending& operator=(const Ending&) = delete;
+
+  private:
+    CupsConnection& c_;
+};
 
 bool Answered(const CupsLibrary& c) { return c.cupsLastError() <= IPP_STATUS_OK_CONFLICTING; }
 
 CupsPrinters ReadCups() {
     CupsPrinters list;
-    CupsConnection server;
+    CupsConnection server(kListBound);
+    const Ending ending(server);
     if (!server.Get()) return list;
     const CupsLibrary& c = *server.Library();
     ipp_t* request = c.ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
@@ -148,11 +306,11 @@ std::string DefaultIn(const std::string& path) {
     return name;
 }
 
+}  // namespace
+
 bool HasFileFolder(const PrintConfig& c) {
     return !c.fileFolder.empty() || !c.fallbackFolder.empty();
 }
-
-}  // namespace
 
 std::string UsersDefaultPrinter() {
     for (const char* variable : {"LPDEST", "PRINTER"}) {
@@ -195,10 +353,10 @@ PrinterList::PrinterList(Reader read, Starter start)
 
 std::future<CupsPrinters> PrinterList::OnWorker(const Reader& read) {
     // A thread of its own: a read that waits for a silent server holds up
-    // no other work, and the program ends without waiting for it.
+    // no other work, and the program's end stops it.
     auto promise = std::make_shared<std::promise<CupsPrinters>>();
     std::future<CupsPrinters> result = promise->get_future();
-    std::thread([promise, read] {
+    Reads::Instance().Start([promise, read] {
         // Behind the dealer's own work on a machine with few processors.
         ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
         try {
@@ -206,7 +364,7 @@ std::future<CupsPrinters> PrinterList::OnWorker(const Reader& read) {
         } catch (...) {
             promise->set_exception(std::current_exception());
         }
-    }).detach();
+    });
     return result;
 }
 

@@ -1,8 +1,11 @@
 // A print server on 127.0.0.1 that a test starts and stops, speaking just
 // enough of the printing protocol for the programs' requests: it lists its
 // printers, names its default and refuses every job; or it takes each
-// connection and never answers. Point a program at it with
-// CUPS_SERVER=Host().
+// connection and never answers; or it takes jobs and never answers them
+// (answering all else); or it answers a byte every 1.5 s; or it
+// cuts its answers off, or answers what is no print server's answer; or it
+// takes no connection at all (its queue of connections full). Point a
+// program at it with CUPS_SERVER=Host().
 #pragma once
 
 #include <poll.h>
@@ -10,6 +13,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -23,18 +27,33 @@ namespace print::testing {
 
 class PrintServer {
   public:
-    enum class Mode { Refusing, Silent };
+    enum class Mode { Refusing, Silent, Trickling, CuttingOff, Garbling, Full, Unconfirming };
+    static constexpr std::chrono::milliseconds kTrickle{1500};
     static constexpr const char* kPrinter = "Front Desk";
     static constexpr const char* kRefusal = "Front Desk is not accepting jobs.";
 
     explicit PrintServer(Mode mode) : mode_(mode) {
         fd_ = sys::testing::ListenOnLoopback(&port_);
+        if (mode_ == Mode::Full) {
+            // A queue of one, filled: every further connection waits untaken.
+            ::listen(fd_, 0);
+            for (int& c : queued_) {
+                c = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+                sockaddr_in addr{};
+                addr.sin_family = AF_INET;
+                addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+                addr.sin_port = htons(port_);
+                ::connect(c, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+            }
+            return;
+        }
         thread_ = std::thread([this] { Run(); });
     }
     ~PrintServer() {
         stop_ = true;
-        thread_.join();
+        if (thread_.joinable()) thread_.join();
         for (const auto& [fd, in] : connections_) ::close(fd);
+        for (int c : queued_) ::close(c);
         ::close(fd_);
     }
     PrintServer(const PrintServer&) = delete;
@@ -49,6 +68,7 @@ class PrintServer {
         while (!stop_) {
             std::vector<pollfd> fds{{fd_, POLLIN, 0}};
             for (const auto& [fd, in] : connections_) fds.push_back({fd, POLLIN, 0});
+            TrickleOn();
             if (::poll(fds.data(), fds.size(), 50) <= 0) continue;
             if (fds[0].revents & POLLIN) {
                 const int c = ::accept(fd_, nullptr, nullptr);
@@ -59,8 +79,7 @@ class PrintServer {
                 char buf[65536];
                 const ssize_t n = ::recv(fds[i].fd, buf, sizeof buf, 0);
                 if (n <= 0) {
-                    ::close(fds[i].fd);
-                    connections_.erase(fds[i].fd);
+                    Drop(fds[i].fd);
                     continue;
                 }
                 // A silent server takes what it is sent and says nothing.
@@ -108,10 +127,44 @@ class PrintServer {
         if (body.size() < 8) return true;
         const int op =
             (static_cast<unsigned char>(body[2]) << 8) | static_cast<unsigned char>(body[3]);
+        if (mode_ == Mode::Unconfirming && op == 0x0002) {
+            ++jobs_;
+            return true;
+        }
         std::string ipp = Reply(op, body.substr(4, 4));
-        Send(fd, "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " +
-                     std::to_string(ipp.size()) + "\r\n\r\n" + ipp);
+        if (mode_ == Mode::Garbling) ipp = "<html>Not here</html>";
+        std::string answer =
+            "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " +
+            std::to_string(ipp.size()) + "\r\n\r\n" + ipp;
+        if (mode_ == Mode::Trickling) {
+            trickles_[fd] += answer;
+            return true;
+        }
+        if (mode_ == Mode::CuttingOff) {
+            Send(fd, answer.substr(0, answer.size() - ipp.size() / 2));
+            Drop(fd);
+            return false;
+        }
+        Send(fd, answer);
         return true;
+    }
+
+    // One byte of each answer under way, every kTrickle.
+    void TrickleOn() {
+        const auto now = std::chrono::steady_clock::now();
+        if (now < nextTrickle_) return;
+        nextTrickle_ = now + kTrickle;
+        for (auto& [fd, out] : trickles_) {
+            if (out.empty()) continue;
+            Send(fd, out.substr(0, 1));
+            out.erase(0, 1);
+        }
+    }
+
+    void Drop(int fd) {
+        ::close(fd);
+        connections_.erase(fd);
+        trickles_.erase(fd);
     }
 
     static void Attribute(std::string& out, uint8_t tag, const std::string& name,
@@ -162,6 +215,9 @@ class PrintServer {
     std::atomic<int> jobs_{0};
     std::map<int, std::string> connections_;
     std::map<int, bool> continued_;
+    std::map<int, std::string> trickles_;
+    std::chrono::steady_clock::time_point nextTrickle_{};
+    int queued_[2] = {-1, -1};
     std::thread thread_;
 };
 

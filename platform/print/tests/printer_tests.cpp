@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <system_error>
 
 #include "platform/draw/picture.h"
 #include "platform/print/cups_connection.h"
 #include "platform/print/printer.h"
+#include "platform/print/testing/command_output.h"
 #include "platform/sys/testing/temp_folder.h"
 
 using namespace print;
@@ -20,17 +22,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Capture(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, pipe.get())) out.append(buf, n);
-    return out;
-}
+using print::testing::CommandOutput;
 
 std::string PdfInfo(const std::string& path, const std::string& field) {
-    std::string info = Capture("pdfinfo '" + path + "' 2>/dev/null");
+    std::string info = CommandOutput("pdfinfo '" + path + "' 2>/dev/null");
     auto at = info.find(field + ":");
     if (at == std::string::npos) return "";
     auto end = info.find('\n', at);
@@ -60,11 +55,27 @@ TEST_F(FilePrinter, IsListedAndChosenWhenTheSettingsNameAFolder) {
     EXPECT_EQ(names.back(), kFilePrinterName);
     EXPECT_EQ(DefaultPrinterName(config_), kFilePrinterName);
 
-    Printer p(config_);
+    int reads = 0;
+    PrinterList read([&] {
+        ++reads;
+        return CupsPrinters{{"Front Desk"}, ""};
+    });
+    Printer p(config_, read);
     EXPECT_EQ(p.DeviceName(), kFilePrinterName);
     EXPECT_TRUE(p.SelectPrinter("pdf FILE"));
+    // The user's own default printer is taken without the server's list.
+    sys::testing::ScopedEnv lpdest("LPDEST", "Office");
+    EXPECT_TRUE(p.SelectPrinter("office"));
+    EXPECT_EQ(p.DeviceName(), "Office");
+    EXPECT_EQ(reads, 0);
+    // Any other must be on the list.
     EXPECT_FALSE(p.SelectPrinter("No Such Printer"));
-    EXPECT_EQ(p.DeviceName(), kFilePrinterName);
+    EXPECT_TRUE(p.SelectPrinter("front desk"));
+    EXPECT_EQ(p.DeviceName(), "Front Desk");
+    EXPECT_FALSE(Printer(PrintConfig{}, read).SelectPrinter(kFilePrinterName));
+    // Without a folder for files the user's default is the printer, unread.
+    EXPECT_EQ(Printer(PrintConfig{}, read).DeviceName(), "Office");
+    EXPECT_EQ(reads, 1);
 
     // Without any folder the file printer is not offered.
     auto plain = InstalledPrinters(PrintConfig{});
@@ -91,7 +102,7 @@ TEST_F(FilePrinter, WritesEveryPageOfAJob) {
     EXPECT_EQ(files[0].filename().string().rfind("Cut sheet 1042-", 0), 0u);
     EXPECT_EQ(PdfInfo(p.LastOutput(), "Pages"), "3");
     EXPECT_EQ(PdfInfo(p.LastOutput(), "Page size").rfind("612 x 792 pts", 0), 0u);
-    std::string text = Capture("pdftotext '" + p.LastOutput() + "' - 2>/dev/null");
+    std::string text = CommandOutput("pdftotext '" + p.LastOutput() + "' - 2>/dev/null");
     EXPECT_NE(text.find("Page 3"), std::string::npos);
     EXPECT_EQ(p.Page(), 1);
 }
@@ -158,7 +169,7 @@ TEST_F(FilePrinter, PageSetUpGivesTheSizeInTwips) {
     p.NewPage();
     p.Print("landscape");
     ASSERT_TRUE(p.EndDoc());
-    std::string sizes = Capture("pdfinfo -f 1 -l 2 '" + p.LastOutput() + "' 2>/dev/null");
+    std::string sizes = CommandOutput("pdfinfo -f 1 -l 2 '" + p.LastOutput() + "' 2>/dev/null");
     EXPECT_NE(sizes.find("Page    1 size:  612 x 792"), std::string::npos) << sizes;
     EXPECT_NE(sizes.find("Page    2 size:  792 x 612"), std::string::npos) << sizes;
 }
@@ -177,8 +188,73 @@ TEST_F(FilePrinter, PagePicturesGoIntoThePdfAsJpeg) {
     p.PaintPicture(*draw::Picture::Load(jpg), 250, 250, 11520, 15120);
     ASSERT_TRUE(p.EndDoc());
     EXPECT_EQ(p.Log().front(), "PaintPicture 768x1008 at 250,250 size 11520x15120");
-    std::string images = Capture("pdfimages -list '" + p.LastOutput() + "' 2>/dev/null");
+    std::string images = CommandOutput("pdfimages -list '" + p.LastOutput() + "' 2>/dev/null");
     EXPECT_NE(images.find("jpeg"), std::string::npos) << images;
+}
+
+// A printer's paper as the printing protocol names it, and a page set-up's
+// page placed into its printable area: never larger than the page, never
+// off the paper or in its margins.
+TEST(PrinterPaper, PagesShrinkIntoThePrintableAreaOfTheNamedPaper) {
+    const struct {
+        const char* keyword;
+        double width, height;  // points; 0: no size
+    } names[] = {
+        {"iso_a4_210x297mm", 595.28, 841.89},
+        {"na_letter_8.5x11in", 612, 792},
+        {"na_legal_8.5x14in", 612, 1008},
+        {"custom_max_1e400x2mm", 0, 0},
+        {"iso_a4", 0, 0},
+        {"na_letter_8.5x11ft", 0, 0},
+        {"", 0, 0},
+        {"x_-3x4in", 0, 0},
+    };
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.keyword);
+        const std::optional<Media> m = MediaNamed(n.keyword);
+        ASSERT_EQ(m.has_value(), n.width > 0);
+        if (!m) continue;
+        EXPECT_NEAR(m->width, n.width, 0.01);
+        EXPECT_NEAR(m->height, n.height, 0.01);
+    }
+    Media a4 = *MediaNamed("iso_a4_210x297mm");
+    a4.left = a4.right = a4.top = a4.bottom = 12;
+    const struct {
+        const char* what;
+        Media paper;
+        double width, height;
+        Placement expected;
+    } cases[] = {
+        {"Letter on A4 with margins", a4, 612, 792, {595.28, 841.89, 12, 12, (595.28 - 24) / 612}},
+        {"Letter on Letter without margins",
+         *MediaNamed("na_letter_8.5x11in"),
+         612,
+         792,
+         {612, 792, 0, 0, 1}},
+        {"a small page is not enlarged",
+         *MediaNamed("na_legal_8.5x14in"),
+         612,
+         792,
+         {612, 1008, 0, 0, 1}},
+        {"a landscape page turns the paper",
+         a4,
+         792,
+         612,
+         {841.89, 595.28, 12, 12, (595.28 - 24) / 612}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Placement at = PlaceOn(c.paper, c.width, c.height);
+        EXPECT_NEAR(at.pageWidth, c.expected.pageWidth, 0.01);
+        EXPECT_NEAR(at.pageHeight, c.expected.pageHeight, 0.01);
+        EXPECT_NEAR(at.scale, c.expected.scale, 1e-4);
+        EXPECT_NEAR(at.y, c.expected.y, 0.01);
+        // Centred across the printable area, inside it.
+        EXPECT_GE(at.x, c.paper.left - 1e-9);
+        EXPECT_NEAR(at.x - c.paper.left, at.pageWidth - c.paper.right - (at.x + c.width * at.scale),
+                    0.01);
+        EXPECT_LE(at.y + c.height * at.scale, at.pageHeight - c.paper.bottom + 0.01);
+    }
 }
 
 // The print server's library is loaded only when asked for, and then whole.
