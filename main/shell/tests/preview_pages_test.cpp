@@ -4,8 +4,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <set>
+#include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "main/forms/names.h"
 #include "main/library/cut_sheet_text.h"
@@ -15,6 +19,8 @@
 #include "platform/basic/numbers.h"
 #include "platform/draw/save_page_jpeg.h"
 #include "platform/ini/ini.h"
+#include "platform/sys/file_lock.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace hubara::preview_test {
 namespace {
