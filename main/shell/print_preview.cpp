@@ -585,7 +585,7 @@ std::string SketchClearOfLogo(draw::Picture& page, const std::string& body,
     // The blank lines the page ends in, last first.
     size_t taken = 0;
     for (size_t i = lines.size(); i-- > first + 1 && taken < moves;) {
-        if (lines[i].find_first_not_of("\r") != std::string::npos) {
+        if (lines[i].find_first_not_of('\r') != std::string::npos) {
             if (taken > 0 || i + 1 < lines.size()) break;
             continue;
         }
