@@ -64,6 +64,7 @@ frmAxlara::frmAxlara()
     modAxlara::FillPlumbList(walls.cmbRightWallPlumb);
     lblHngType.SetFontBold(true);
     cmdFrench.SetVisible(false);
+    nchPic.SetVisible(false);
     cmdFrench.SetToolTipText("Adjust Individual French Door Sizes");
     txtTotal.SetToolTipText("Total Level Opening / Dbl Click to Correct");
     // Shown with the stock-door help.

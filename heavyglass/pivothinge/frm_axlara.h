@@ -96,6 +96,9 @@ class frmAxlara : public ProductFormFrame, public DoorFrames {
     CommandsBlock commands = AddCommandsBlock(*this);
 
     forms::PictureBox& pic2 = Add<forms::PictureBox>("pic2", {.width = 600, .height = 600});
+    // The pivot-notch templates of the glass pages are drawn here, hidden.
+    forms::PictureBox& nchPic =
+        Add<forms::PictureBox>("nchPic", {.sameRow = true, .width = 600, .height = 600});
 
   private:
     void WireHandlers();

@@ -13,6 +13,14 @@ bool IsHybridDoorForm(std::string_view formName) {
 
 bool IsPanelOnlyForm(std::string_view formName) { return formName.substr(0, 5) == "Fhd00"; }
 
+bool IsNotchedPanelForm(std::string_view formName) {
+    if (!IsHingedForm(formName)) return false;
+    const std::string digits = LayoutDigitsOf(formName);
+    for (const char* d : {"248", "250", "251", "252", "253", "255", "256", "257"})
+        if (digits == d) return true;
+    return false;
+}
+
 bool ShowsHingeFactor(std::string_view formName) { return formName.substr(0, 1) == "F"; }
 
 std::string LayoutDigitsOf(std::string_view formName) {

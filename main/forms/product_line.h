@@ -19,6 +19,10 @@ bool IsPanelOnlyForm(std::string_view formName);
 bool IsHingedForm(std::string_view formName);
 // Forms whose Factor label shows the hinge-line factor (names beginning "F").
 bool ShowsHingeFactor(std::string_view formName);
+// The forms of a door over a buttress with the "N&otched Panel" box
+// (Fhd248f, Fhd250f to Fhd253f, Fhd255f to Fhd257f): their units charge the
+// notch on every price procedure.
+bool IsNotchedPanelForm(std::string_view formName);
 // The layout digits after the line prefix ("060" of Lqb060f).
 std::string LayoutDigitsOf(std::string_view formName);
 // A form of the layouts "060" of a bypass line: "b060" at positions 3 to 6

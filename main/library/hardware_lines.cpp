@@ -138,7 +138,8 @@ void RecordHvbDoorParts() {
 
 void RecordLqbDoorParts() {
     const double feet = basic::CInt((Unit().DoorWidth + 2) / 12);
-    AddAllocationRecord(1, PartCode("BypassDoorPart", "D"), static_cast<float>(feet), "");
+    // The sill vinyl insert the cut sheet names.
+    AddAllocationRecord(1, PartCode("Bypass Sill Vinyl", "Lqb"), static_cast<float>(feet), "");
     if (!RecordsDoorSet()) return;
     RecordPieces(4, "E");
     AddFourFinishParts();

@@ -207,7 +207,10 @@ void RestoreStockRules() { Rules() = LineStockRules(); }
 void CheckStockSize(const std::string& line, float widthDeduction, float heightDeduction) {
     UnitState& u = Unit();
     if (u.LoadingUnit) return;
-    if (u.DoorWidth > 1 && u.UnitHeight > 1) {
+    // Only a stock row found gives a stock bead; a door without its sizes
+    // has none yet.
+    const bool sized = u.DoorWidth > 1 && u.UnitHeight > 1;
+    if (sized) {
         u.DoorWidth -= widthDeduction;
         u.UnitHeight -= heightDeduction;
         try {
@@ -221,7 +224,7 @@ void CheckStockSize(const std::string& line, float widthDeduction, float heightD
         u.UnitHeight += heightDeduction;
     }
     if (u.DoorBeadChosen) return;
-    if (u.IsStockSize == 1) {
+    if (sized && u.IsStockSize == 1) {
         SetControlText(names::DrBead, u.StockBead);
     } else if (auto bead = DefaultDoorBead(line, ControlText(names::DrGlass1))) {
         SetControlText(names::DrBead, *bead);

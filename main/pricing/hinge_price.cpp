@@ -272,7 +272,9 @@ double SizeMarkups(Procedure p, double w) {
 void UnitAdders(Procedure p, const UnitRule& rule) {
     UnitState& u = Unit();
     if (rule.stepBox) u.StepboxAdder = GetMarkUp::StepBoxPrice();
-    if (rule.notch) u.FabAdder = GetMarkUp::NotchAdder();
+    // A buttress form's notched glass carries its fabrication whichever
+    // procedure its merged panels land on.
+    if (rule.notch || IsNotchedPanelForm(ActiveFormName())) u.FabAdder = GetMarkUp::NotchAdder();
     u.TransomAdder = GetMarkUp::SteamOptionAdder();
     u.HeaderAdder = GetMarkUp::HeavyHeaderAdder();
     if (p == Procedure::WithInline && SharedControls::ExtraHeaderWidth() > 0) u.HeaderAdder += 15;

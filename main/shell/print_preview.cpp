@@ -65,6 +65,9 @@ constexpr const char* kTitle = "Print Preview";
 constexpr double kLogoRight = 10040;
 constexpr double kLogoTop = 550;
 
+std::string SketchClearOfLogo(draw::Picture& page, const std::string& body,
+                              const draw::Picture* logo);
+
 }  // namespace
 
 PreviewSteps& PreviewHooks() {
@@ -365,10 +368,14 @@ void frmRTF::BuildTextPages(const draw::Picture* logo) {
         NewPage(kTextPageHeight);
         cmbPage.AddItem(Number(i));
         PaintLogo(logo);
-        if (i == 1) PaintPlanPicture(bodies[0], logo);
         draw::Picture& pic = Page();
-        pic.DrawText(bodies[static_cast<size_t>(i - 1)], 10, 10, 10 + pic.PixelWidth(),
-                     10 + pic.PixelHeight(), draw::DT_WORDBREAK | draw::DT_NOPREFIX);
+        std::string text = bodies[static_cast<size_t>(i - 1)];
+        if (i == 1) {
+            text = SketchClearOfLogo(pic, text, logo);
+            PaintPlanPicture(text, logo);
+        }
+        pic.DrawText(text, 10, 10, 10 + pic.PixelWidth(), 10 + pic.PixelHeight(),
+                     draw::DT_WORDBREAK | draw::DT_NOPREFIX);
         if (Unit().InHouse && !Unit().OrderNumber.empty()) PaintOrderStamp();
         if (!SaveAsNextPage()) return;
         // The page shown first, kept as drawn: showing it needs no decode.
@@ -527,6 +534,68 @@ std::vector<TextRow> TextRows(draw::Picture& page, const std::string& body, doub
         start = end + 1;
     }
     return rows;
+}
+
+// Page 1's text with its layout sketch clear of the logo: a line reaching under the logo moves
+// below it, with the whole sketch it belongs to (the run of lines indented as the sketches are);
+// the blank lines put in before it come out of the last run of blank lines, so the page keeps its
+// length.
+std::string SketchClearOfLogo(draw::Picture& page, const std::string& body,
+                              const draw::Picture* picture) {
+    if (!picture) return body;
+    constexpr size_t kSketchIndent = 18;
+    constexpr double kGap = 6;
+    const double px = draw::kTwipsPerPixel;
+    const double w = picture->HiMetricWidth() * 0.57, h = picture->HiMetricHeight() * 0.57;
+    const PixelBox logo{static_cast<int>((kLogoRight - w) / px), static_cast<int>(kLogoTop / px),
+                        static_cast<int>(std::ceil(w / px)), static_cast<int>(std::ceil(h / px))};
+    std::vector<std::string> lines;
+    for (size_t start = 0; start <= body.size();) {
+        size_t end = body.find('\n', start);
+        if (end == std::string::npos) end = body.size();
+        lines.push_back(body.substr(start, end - start));
+        start = end + 1;
+    }
+    const std::vector<TextRow> rows = TextRows(page, body, 10, 10);
+    // The first row of each line (a long line wraps onto more rows).
+    std::vector<size_t> firstRow(lines.size());
+    for (size_t i = 0, r = 0; i < lines.size(); ++i) {
+        firstRow[i] = r;
+        const double width = page.TextWidth(lines[i]) / draw::kTwipsPerPixel;
+        r += std::max(1, static_cast<int>(std::ceil(width / page.PixelWidth())));
+    }
+    auto under = [&](size_t i) {
+        const TextRow& row = rows[firstRow[i]];
+        return row.top < logo.y + logo.h && row.bottom > logo.y && row.right > logo.x;
+    };
+    size_t hit = 0;
+    while (hit < lines.size() && !under(hit)) ++hit;
+    if (hit == lines.size()) return body;
+    auto sketchLine = [&](size_t i) {
+        return lines[i].find_first_not_of(' ') >= kSketchIndent &&
+               lines[i].find_first_not_of(" \r") != std::string::npos;
+    };
+    size_t first = hit;
+    if (sketchLine(hit))
+        while (first > 0 && sketchLine(first - 1)) --first;
+    const double lineHeight = rows[0].bottom - rows[0].top;
+    const double below = logo.y + logo.h + kGap - rows[firstRow[first]].top;
+    const size_t moves = static_cast<size_t>(std::ceil(below / lineHeight));
+    const std::string blank = lines[first].empty() || lines[first].back() != '\r' ? "" : "\r";
+    // The blank lines the page ends in, last first.
+    size_t taken = 0;
+    for (size_t i = lines.size(); i-- > first + 1 && taken < moves;) {
+        if (lines[i].find_first_not_of('\r') != std::string::npos) {
+            if (taken > 0 || i + 1 < lines.size()) break;
+            continue;
+        }
+        lines.erase(lines.begin() + static_cast<long>(i));
+        ++taken;
+    }
+    lines.insert(lines.begin() + static_cast<long>(first), moves, blank);
+    std::string out;
+    for (size_t i = 0; i < lines.size(); ++i) out += (i ? "\n" : "") + lines[i];
+    return out;
 }
 
 }  // namespace

@@ -289,13 +289,16 @@ bool PanelDocument(Writer& w, const PanelLite& p, std::string* error) {
             if (p.PanelType == "Return")
                 Writer::Hole(holes, 0.625, drop, "Top", u.TvnHalf ? 1.375 : 1.125, doorSide);
         }
+        // The factory reads these holes from the left edge, wherever the
+        // dealer measured them from.
         for (const LiteTbar& t : p.Tbars()) {
-            Writer::Hole(holes, 0.5, t.Bottom, "Bottom", t.Edge, "Left");
-            Writer::Hole(holes, 0.5, t.Bottom, "Bottom", t.Edge + t.Span, "Left");
+            Writer::Hole(holes, 0.5, t.Bottom, "Bottom", p.TbarFromLeft(t, t.Edge), "Left");
+            Writer::Hole(holes, 0.5, t.Bottom, "Bottom", p.TbarFromLeft(t, t.Edge + t.Span),
+                         "Left");
         }
         ClampHoles(holes, p, half, 0.75);
         if (p.HookOver() > 0 && p.HookDown() > 0)
-            Writer::Hole(holes, 0.5, p.HookDown(), "Top", p.HookOver(), "Left");
+            Writer::Hole(holes, 0.5, p.HookDown(), "Top", p.HookFromLeft(), "Left");
         for (const LiteFitting& h : p.Hinges()) {
             if (h.Type != 8) continue;
             Writer::Hole(holes, 0.625, h.Distance + 1.0625, SideName(h.From), 1.4375,

@@ -30,8 +30,11 @@ struct LiteHandle {
     int32_t Side = 0;
     float Span = 0, Edge = 0, Rise = 0, TowelBar = 0;
 };
+// A towel bar: its span, its first hole's distance from the edge the
+// dealer measured it from (the right one where FromRight) and its height.
 struct LiteTbar {
     float Span = 0, Edge = 0, Bottom = 0;
+    bool FromRight = false;
 };
 
 class GlassPiece {

@@ -87,13 +87,17 @@ void AddSlotFittings(bool left, PanelLite& lite, int slot) {
     const AutoFittingLists& lists = AutoFittings();
     for (const AutoClampEntry& c : left ? lists.LeftAutoClamps : lists.RightAutoClamps)
         if (c.Panel == slot) lite.AddClip(c.ClampType, c.Edge, c.MeasuredFrom, c.Offset);
+    // The dialogs measure a bar from a side panel's outer edge (a door-line
+    // panel's from its door edge) and a hook from the panel's door edge.
+    const bool barFromRight = slot < 0 ? left : !left;
     for (const TowelBarRecord& t : left ? lists.LeftTowelBars : lists.RightTowelBars)
         if (t.Panel == slot)
-            lite.AddTbar(t.Span, static_cast<float>(t.FromSide), static_cast<float>(t.FromBottom));
+            lite.AddTbar(t.Span, static_cast<float>(t.FromSide), static_cast<float>(t.FromBottom),
+                         barFromRight);
     if (slot < 0 || slot > 9) return;
     for (const ManualHookRecord& h : SharedVariables::Unit().ManualHooks)
         if (!h.Deleted && HookOnSlot(h.PanelLoc, left, slot))
-            lite.AddHook(static_cast<float>(h.Over), static_cast<float>(h.Down));
+            lite.AddHook(static_cast<float>(h.Over), static_cast<float>(h.Down), left);
 }
 
 void PriceLite(mGlass::GlassBuild& out, GlassPiece& lite, bool priced, bool customerGlass) {

@@ -468,8 +468,10 @@ class PanelPainter {
         bool raised = false;
         for (const LiteTbar& t : p_.Tbars()) {
             raised = raised || t.Bottom > 0;
-            const double x1 = left_ ? 80 + W_ - 18 : 80 + 18, x2 = left_ ? x1 - 132 : x1 + 132;
-            const double edgeX = left_ ? x1 + 18 : x1 - 18, mid = (x1 + x2) / 2;
+            // Drawn at the edge the dealer measured it from.
+            const bool right = t.FromRight;
+            const double x1 = right ? 80 + W_ - 18 : 80 + 18, x2 = right ? x1 - 132 : x1 + 132;
+            const double edgeX = right ? x1 + 18 : x1 - 18, mid = (x1 + x2) / 2;
             const double y = raised ? 110 + H_ - 222 : 110 + H_;
             // Beside pivots the bar's measures stand out in bold.
             k_.Font(9, glass::Rules().PivotHinges);
@@ -478,10 +480,10 @@ class PanelPainter {
             k_.Circle(x2, y);
             k_.Line(x1, y, edgeX, y, 1, LiteDrawing::Dot);
             const std::string e = LiteDrawing::DimensionText(t.Edge);
-            k_.Print(left_ ? x1 - k_.TextWidth(e) : x1, y - 3 - th, e);
+            k_.Print(right ? x1 - k_.TextWidth(e) : x1, y - 3 - th, e);
             k_.Line(x1, y, x1, 110 + H_, 1, LiteDrawing::DashDot);
             const std::string b = LiteDrawing::DimensionText(t.Bottom);
-            k_.Print(left_ ? x1 - 5 - k_.TextWidth(b) : x1 + 5, (y + 110 + H_) / 2, b);
+            k_.Print(right ? x1 - 5 - k_.TextWidth(b) : x1 + 5, (y + 110 + H_) / 2, b);
             k_.Line(x1, y, x2, y, 1, LiteDrawing::DashDot);
             const std::string span = LiteDrawing::DimensionText(t.Span);
             k_.Print(mid - k_.TextWidth(span) / 2, y - 3 - th, span);
@@ -494,16 +496,17 @@ class PanelPainter {
     void Hook() {
         if (p_.HookOver() == 0 || p_.HookDown() == 0) return;
         k_.Font(8);
-        const double c = 80 + W_ / 2.0, edgeX = left_ ? 80 + W_ : 80;
+        const bool right = p_.HookFromRight();
+        const double c = 80 + W_ / 2.0, edgeX = right ? 80 + W_ : 80;
         k_.Circle(c, 130);
         k_.Line(edgeX, 130, c, 130, 1, LiteDrawing::Dot);
         const std::string over = LiteDrawing::DimensionText(p_.HookOver());
-        const double ox = (left_ ? c + W_ / 4.0 : c - W_ / 4.0) - k_.TextWidth(over) / 2;
+        const double ox = (right ? c + W_ / 4.0 : c - W_ / 4.0) - k_.TextWidth(over) / 2;
         k_.Print(ox, 130 - k_.TextHeight(), over);
         k_.Metric(ox + k_.TextWidth(over), 130 - k_.TextHeight(), p_.HookOver(), true);
         k_.Line(c, 110, c, 130, 1, LiteDrawing::Dot);
         const std::string down = LiteDrawing::DimensionText(p_.HookDown());
-        const double dx = left_ ? c - 12 - k_.TextWidth(down) : c + 8;
+        const double dx = right ? c - 12 - k_.TextWidth(down) : c + 8;
         k_.Print(dx, 111, down);
         k_.Metric(dx + k_.TextWidth(down), 111, p_.HookDown(), false);
         k_.Print(80 - W_ / 4.0, 130, "1/2\" Hole");

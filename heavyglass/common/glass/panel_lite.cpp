@@ -62,14 +62,23 @@ void PanelLite::AddHinge(int32_t type, int32_t location, int32_t from, float dis
     AddCutoutAt(HingeCutout(type), location);
 }
 
-void PanelLite::AddTbar(float span, float edge, float bottom) {
-    if (span != 0 && edge != 0) tbars_.push_back({span, edge, bottom});
+void PanelLite::AddTbar(float span, float edge, float bottom, bool fromRight) {
+    if (span != 0 && edge != 0) tbars_.push_back({span, edge, bottom, fromRight});
 }
 
-void PanelLite::AddHook(float over, float down) {
+void PanelLite::AddHook(float over, float down, bool fromRight) {
     if (over == 0 || down == 0) return;
     hookOver_ = over;
     hookDown_ = down;
+    hookFromRight_ = fromRight;
+}
+
+float PanelLite::TbarFromLeft(const LiteTbar& t, float fromEdge) const {
+    return t.FromRight ? fullWidth() - PlumbConditionL - PlumbConditionR - fromEdge : fromEdge;
+}
+
+float PanelLite::HookFromLeft() const {
+    return hookFromRight_ ? fullWidth() - hookOver_ : hookOver_;
 }
 
 float PanelLite::fullWidth() const {

@@ -41,11 +41,19 @@ class PanelLite : public GlassPiece {
     // the first. The record as kept comes back; the caller's stays as it was.
     LiteFitting AddClip(int32_t type, int32_t location, int32_t from, float distance);
     void AddHinge(int32_t type, int32_t location, int32_t from, float distance);
-    void AddTbar(float span, float edge, float bottom);
-    void AddHook(float over, float down);
+    // A towel bar and the robe hook, each measured from the edge the
+    // dealer was asked for (the right one where `fromRight`).
+    void AddTbar(float span, float edge, float bottom, bool fromRight);
+    void AddHook(float over, float down, bool fromRight);
     const std::vector<LiteTbar>& Tbars() const { return tbars_; }
     float HookOver() const { return hookOver_; }
     float HookDown() const { return hookDown_; }
+    bool HookFromRight() const { return hookFromRight_; }
+    // A bar's or the hook's distance from the edge the glass order measures
+    // every hole from, the left one: a bar across the lite below its top,
+    // the hook across its top.
+    float TbarFromLeft(const LiteTbar& t, float fromEdge) const;
+    float HookFromLeft() const;
 
     float fullWidth() const override;
     // Height of the wall-side (notched) edge.
@@ -64,6 +72,7 @@ class PanelLite : public GlassPiece {
     float miterL_ = 0, miterR_ = 0;
     std::vector<LiteTbar> tbars_;
     float hookOver_ = 0, hookDown_ = 0;
+    bool hookFromRight_ = false;
 };
 
 class DrawLeftPanel : public PanelLite {

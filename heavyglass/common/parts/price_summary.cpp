@@ -24,12 +24,17 @@ double Cents(double amount) { return ToNumber(FormatPrice(amount)); }
 
 double Factor() { return Unit().PriceFactor == 0 ? 1 : Unit().PriceFactor; }
 
-// The glass the unit's price counts: the maker's glass total, none while
-// its price is on request. Unknown ("?") when a lite had no price.
+// The maker's glass total the labour and the net count. Unknown ("?")
+// when a lite had no price.
 std::optional<double> MakersGlass() {
     const std::string& total = mGlass::GlassPriceTable().front()[1];
     if (total == "?") return std::nullopt;
-    return Unit().PriceOnRequest ? 0 : Cents(ToNumber(total));
+    return Cents(ToNumber(total));
+}
+
+// The glass of the list price: none while its price is on request (Rain).
+double ListGlass(double glass) {
+    return Unit().PriceOnRequest ? 0 : Cents(glass * RunningProgram().ListGlassFactor);
 }
 
 double PowderCoat() {
@@ -56,8 +61,10 @@ double PartsTotal() {
     return total;
 }
 
+// The percentage takes the factor as it stands: a factor of 0 leaves the
+// fixed amount alone.
 double LaborAmount(double amount) {
-    return Factor() * amount * Settings::Number("CUSTOMER", "LaborPer", "0") / 100 +
+    return Unit().PriceFactor * amount * Settings::Number("CUSTOMER", "LaborPer", "0") / 100 +
            Settings::Number("CUSTOMER", "LaborDol", "0");
 }
 
@@ -102,8 +109,7 @@ void PriceSummary() {
     const std::string kd = SharedVariables::UsesCustomerGlass() ? "(KD)" : "";
     const double parts = Cents(PartsTotal());
     lines.PartsTotal = FormatCents(parts);
-    lines.List = FormatPrice(parts + Cents(*glass * RunningProgram().ListGlassFactor)) +
-                 " Unit List Price ea." + kd;
+    lines.List = FormatPrice(parts + ListGlass(*glass)) + " Unit List Price ea." + kd;
     const double labor = Cents(LaborAmount(Cents(parts + *glass)));
     if (labor > 0) lines.Labor = FormatPrice(labor) + " Labor (applied net)";
     if (PowderCoat() > 0)

@@ -134,7 +134,17 @@ void PrintHeading(draw::Canvas& c, double x, double y, const char* text, double 
 }
 
 draw::Canvas& BeginTemplate(forms::PictureBox& box, const std::string& name) {
+    // A hidden box is sized to the template (its measures reach about 300
+    // pixels either way); a dialog's shown box keeps its own size. The
+    // measures are placed in pixels, on a clean picture.
+    constexpr double kTemplatePixels = 310;
+    if (!box.Visible()) {
+        box.SetWidth(kTemplatePixels * draw::kTwipsPerPixel);
+        box.SetHeight(kTemplatePixels * draw::kTwipsPerPixel);
+    }
     draw::Canvas& c = box.Canvas();
+    c.SetScaleMode(draw::ScaleMode::Pixels);
+    c.Cls();
     c.SetFontSize(8);
     c.SetFontBold(false);
     PaintTemplate(c, name);

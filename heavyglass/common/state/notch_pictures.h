@@ -30,7 +30,8 @@ std::shared_ptr<draw::Picture> DrawNotchPictureBottom(forms::PictureBox& box, do
 // the program has no template of.
 bool PaintTemplate(draw::Canvas& canvas, const std::string& name);
 
-// The box's canvas in 8 point regular with the named template painted.
+// The box's canvas, cleared, in pixels and 8 point regular, with the named
+// template painted; a hidden box takes the template's size.
 draw::Canvas& BeginTemplate(forms::PictureBox& box, const std::string& name);
 // A length as a dimension text at (x, y), bold when asked.
 void PrintMeasure(draw::Canvas& c, double x, double y, double inches, bool bold = false);

@@ -293,6 +293,12 @@ void SelectCustomerGlass() {
     if (!UsesCustomerGlass()) return;
     UnitState& u = Unit();
     try {
+        // Panels alone are one glass: one question, in the panels' thickness.
+        if (!RunningProgram().HasDoor) {
+            TakeGlass(Choose("Select Unit Glass", u.TvnPnlHalf), u.DoorGlass);
+            u.PanelGlass = u.DoorGlass;
+            return;
+        }
         TakeGlass(Choose(u.TvnHalf ? "Select Unit Glass" : "Select Door Glass", u.TvnHalf),
                   u.DoorGlass);
         if (!u.TvnHalf && (u.LPnlHalf || u.RPnlHalf))

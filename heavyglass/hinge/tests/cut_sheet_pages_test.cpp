@@ -69,6 +69,30 @@ TEST_F(SwingaraPagesTest, WithheldPricesLeaveThePagesWithoutAmounts) {
     }));
 }
 
+// The door's page pictures its hinge notches with the whole template: the
+// hidden notch box takes the template's size, so the measures printed in
+// its pixels (the hole at 182, 15, the label at 75, 280) stand inside it.
+TEST_F(SwingaraPagesTest, TheDoorPagePicturesTheWholeHingeNotchTemplate) {
+    View();
+    const auto& log = viewer->Document.Canvas().Log();
+    const auto templates = std::count_if(log.begin(), log.end(), [](const std::string& l) {
+        return l.rfind("PaintPicture 310x310 ", 0) == 0;
+    });
+    EXPECT_GE(templates, 1);
+    const auto notch = SharedVariables::DrawNotchPicture(Form().nchPic);
+    ASSERT_EQ(notch->PixelWidth(), 310);
+    // Ink where the label and the hole's measure stand, as the dealer reads them.
+    const draw::Color paper = notch->Point(305, 305);
+    auto inked = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (notch->Point(x, y) != paper) return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(75, 280, 160, 295));
+    EXPECT_TRUE(inked(182, 15, 210, 28));
+}
+
 // GlassDetails over the recomputed door: its hinge notches are pictured
 // with the product's notch template.
 TEST_F(SwingaraPagesTest, TheGlassDetailViewShowsTheDoorWithItsNotchTemplate) {

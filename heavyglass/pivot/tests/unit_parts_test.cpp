@@ -163,11 +163,19 @@ TEST_F(TurnaraPriceTest, TheListCarriesTheGlassSurchargeAndTheNetDoesNot) {
     Price(500, "1000");
     EXPECT_EQ(lines.Labor, "75 Labor (applied net)");
     EXPECT_EQ(lines.Net, "825 Unit Net Price ea.");
-    // A factor of 0 is no factor: 1 for the price and the labour alike.
-    Customer("TvnFactor", "0");
+    // Rain glass is left out of the list alone.
+    u.PriceOnRequest = true;
     Price(500, "1000");
-    EXPECT_EQ(lines.Labor, "150 Labor (applied net)");
-    EXPECT_EQ(lines.Net, "1650 Unit Net Price ea.");
+    EXPECT_EQ(lines.List, "500 Unit List Price ea.");
+    EXPECT_EQ(lines.Labor, "75 Labor (applied net)");
+    EXPECT_EQ(lines.Net, "825 Unit Net Price ea.");
+    u.PriceOnRequest = false;
+    // A factor of 0 prices at 1 and leaves the labour its fixed amount.
+    Customer("TvnFactor", "0");
+    Customer("LaborDol", "30");
+    Price(500, "1000");
+    EXPECT_EQ(lines.Labor, "30 Labor (applied net)");
+    EXPECT_EQ(lines.Net, "1530 Unit Net Price ea.");
 }
 
 TEST_F(TurnaraPriceTest, TheCustomColourCarriesThePowderCoat) {

@@ -112,13 +112,14 @@ TEST_F(StockSizesTest, NothingHappensWhileLoadingOrWithoutASize) {
     EXPECT_EQ(Bead(), "1/8");
     Unit().LoadingUnit = false;
 
-    // A width of exactly 1 skips the rule; IsStockSize keeps what Display set.
+    // A width of exactly 1 skips the rule; a stock bead left from an earlier
+    // door is not this one's, which takes its glass's bead.
     Unit().DoorWidth = 1;
     Unit().IsStockSize = 1;
     Unit().StockBead = "1/4";
     CheckStockSize("Fhd", 0, 0);
     EXPECT_EQ(runs, 0);
-    EXPECT_EQ(Bead(), "1/4");
+    EXPECT_EQ(Bead(), "3/16");
 }
 
 TEST_F(StockSizesTest, ALineWithoutAnInstalledRuleIsAnError) {

@@ -4,13 +4,23 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "main/forms/names.h"
+#include "main/library/cut_sheet_text.h"
+#include "main/library/layout_drawings.h"
 #include "main/shell/tests/preview_fixture.h"
 #include "platform/basic/dates.h"
 #include "platform/basic/numbers.h"
 #include "platform/draw/save_page_jpeg.h"
+#include "platform/ini/ini.h"
+#include "platform/sys/file_lock.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace hubara::preview_test {
 namespace {
@@ -129,6 +139,90 @@ TEST_F(PreviewTest, PlanSketchStandsClearOfTheText) {
     // The whole box, at its own size (140 by 120 pixels).
     EXPECT_NEAR(redPixels, 140 * 120, 140 * 12);
     Unit().ActiveForm = nullptr;
+}
+
+// Every delivered sketch key on page 1 under a form's title and notes, with
+// the built-in logo: the logo's box (bounded by its navy ink) reads as on a
+// page without text, a wide sketch having moved below it whole, and the
+// page keeps its last line where it was.
+// A test of its own (main/CMakeLists.txt): some seconds of pages.
+class SketchPages : public PreviewTest {};
+
+TEST_F(SketchPages, EveryDeliveredSketchStandsClearOfTheLogo) {
+    std::string dat;
+    ASSERT_TRUE(sys::ReadWholeFile(
+        sys::testing::TempProgramFolder::TemplateFolder() + "Drawing.dat", &dat));
+    std::ofstream(home_ / "Drawing.dat", std::ios::binary) << dat;
+    std::vector<std::string> keys;
+    std::istringstream lines(dat);
+    bool atKey = true;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (atKey && !line.empty()) keys.push_back(line);
+        atKey = line == "END";
+    }
+    ASSERT_GT(keys.size(), 400u);
+    UnitState& u = Unit();
+    u.DoorWidth = 26, u.Inline1 = 22, u.Inline2 = 22, u.Inline3 = 22, u.Return1 = 30;
+    u.Return2 = 30, u.Rise1 = 6, u.Rise2 = 8;
+    SharedControls::FormatLayoutDimensions();
+    std::string tail;
+    for (int i = 0; i < 40; ++i) tail += "\r\n";
+    tail += "Page 1";
+    auto pageOf = [&](const std::string& text, bool logo) {
+        modINI::WriteSetting(modINI::kCustomer, "HideLogo", logo ? "0" : "1", u.SettingsPath);
+        frmRTF f;
+        f.Box.SetText(text);
+        f.BuildTextPages();
+        EXPECT_EQ(f.PagePictures().size(), 1u);
+        return draw::Picture::Load(f.PagePictures().at(0));
+    };
+    // The page with its last line alone gives the logo's box.
+    const auto bare = pageOf("\r\n\r\n" + tail, true);
+    const int w = bare->PixelWidth(), h = bare->PixelHeight(), stride = bare->Stride();
+    auto pixel = [stride](const draw::Picture& p, int x, int y) {
+        return p.Data() + y * stride + x * 4;
+    };
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned char* p = pixel(*bare, x, y);
+            if (p[0] > 60 && p[2] < 40)
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y),
+                y1 = std::max(y1, y);
+        }
+    ASSERT_GT(x1, x0);
+    // Pixels of `p` unlike those of `q` in a box (JPEG blur aside).
+    auto differs = [&](const draw::Picture& p, const draw::Picture& q, int left, int top, int right,
+                       int bottom) {
+        int n = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x) {
+                const unsigned char *a = pixel(p, x, y), *b = pixel(q, x, y);
+                n += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 120;
+            }
+        return n;
+    };
+    int moved = 0;
+    std::set<std::string> drawn;
+    for (const std::string& key : keys) {
+        SharedControls::CutSheetText() =
+            "\r\n\r\nLumora Hinge Fhd257\r\n Post:90 Butt Glazed-    Notched Panel-   \r\n";
+        SharedControls::AddLayoutDrawing(key);
+        // Each drawing once, whichever keys share it.
+        if (!drawn.insert(SharedControls::CutSheetText()).second) continue;
+        const std::string text = SharedControls::CutSheetText() + tail;
+        const auto page = pageOf(text, true), plain = pageOf(text, false);
+        // Past the blur of the JPEG blocks at the box's sides.
+        EXPECT_EQ(differs(*page, *bare, x0 + 8, y0, x1 - 8, y1), 0)
+            << key << ": text under the logo";
+        moved += differs(*page, *plain, 0, y1 + 1, x0 - 1, y1 + 60) > 0;
+        // The last line where it was without the logo.
+        int last = h - 1;
+        while (last > y1 && differs(*plain, *bare, 0, last, w - 1, last) == 0) --last;
+        EXPECT_EQ(differs(*page, *plain, 0, last - 24, w - 1, last), 0) << key;
+    }
+    EXPECT_GT(moved, 0);
 }
 
 TEST(PreviewText, PadLeftKeepsTheLastCharacters) {

@@ -142,7 +142,7 @@ TEST_F(DrawingTest, PanelFittingsAndTheTopDownView) {
     p.AddClip(1, 4, 1, 20);
     p.SetMiterConditionL(90);
     p.SetMiterConditionR(60);
-    p.AddTbar(24, 4, 40);
+    p.AddTbar(24, 4, 40, false);
     Drawn out(p);
     // 6 px an inch below the spacing of a third; the farther one doubled.
     EXPECT_EQ(std::count_if(out.picture.Log().begin(), out.picture.Log().end(),
@@ -152,6 +152,20 @@ TEST_F(DrawingTest, PanelFittingsAndTheTopDownView) {
     EXPECT_TRUE(out.Has("Line 260,35-251,30"));  // 60 draws as 45
     EXPECT_TRUE(out.Has("Circle 98,320"));
     EXPECT_TRUE(out.Has("Print \"1/2\" Holes\""));
+}
+
+// A bar and a hook are drawn from the edge the dealer measured them from
+// (the lite 180 px wide from x 80): the bar's first hole 18 px in, the
+// hook's measure from that edge to its centre.
+TEST_F(DrawingTest, FittingsAreDrawnFromTheEdgeTheyWereMeasuredFrom) {
+    for (bool right : {false, true}) {
+        DrawRightPanel p = Plain<DrawRightPanel>(30, 72);
+        p.AddTbar(24, 4, 40, right);
+        p.AddHook(6, 10, right);
+        Drawn out(p);
+        EXPECT_TRUE(out.Has(right ? "Circle 242,320" : "Circle 98,320")) << right;
+        EXPECT_TRUE(out.Has(right ? "Line 260,130-170,130" : "Line 80,130-170,130")) << right;
+    }
 }
 
 TEST_F(DrawingTest, ClampsAlongAnEdgeShareItsLength) {
@@ -267,7 +281,7 @@ TEST(PivotDrawingTest, TheNotesAndLabelsOfThePivotLites) {
     DrawTrans t = Plain<DrawTrans>(36, 12);
     EXPECT_TRUE(Drawn(t).Has("Print \"12\" at 5,178"));  // the side runs from 110 to 260
     DrawRightPanel p = Plain<DrawRightPanel>(30, 72);
-    p.AddTbar(24, 4, 40);
+    p.AddTbar(24, 4, 40, true);
     EXPECT_TRUE(Drawn(p).Has("Print \"24\"", {"/9/bold"}));
 }
 

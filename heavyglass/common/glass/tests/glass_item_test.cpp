@@ -95,7 +95,7 @@ TEST_P(GlassItemTest, ANotchedLiteWithoutWidthGivesAnErrorAndNoDocument) {
 
 TEST_P(GlassItemTest, TowelBarAndLargeWallClampHoles) {
     DrawRightPanel p = Plain<DrawRightPanel>(36, 72);
-    p.AddTbar(24, 4, 40);
+    p.AddTbar(24, 4, 40, false);
     p.AddClip(17, 2, 4, 12);
     auto doc = Doc(p);
     EXPECT_STREQ(doc->child("GlassItem").child_value("HoleCount"), "4");
@@ -103,6 +103,21 @@ TEST_P(GlassItemTest, TowelBarAndLargeWallClampHoles) {
               (std::vector<std::string>{"0.5 40 Bottom 4 Left", "0.5 40 Bottom 28 Left",
                                         "0.75 10.875 Bottom 1.3125 Right",
                                         "0.75 13.125 Bottom 1.3125 Right"}));
+}
+
+// The order measures every hole from the left edge: a bar or a hook the
+// dealer measured from the right one is drilled where the dealer put it.
+TEST_P(GlassItemTest, HolesMeasuredFromTheRightEdgeAreOrderedFromTheLeft) {
+    DrawRightPanel bar = Plain<DrawRightPanel>(31.1875f, 72);
+    bar.AddTbar(24, 3, 40, true);
+    EXPECT_EQ(Details(*Doc(bar), "Holes"), (std::vector<std::string>{"0.5 40 Bottom 28.1875 Left",
+                                                                     "0.5 40 Bottom 4.1875 Left"}));
+    DrawLeftPanel hook = Plain<DrawLeftPanel>(30, 72);
+    hook.AddHook(6, 10, true);
+    EXPECT_EQ(Details(*Doc(hook), "Holes"), std::vector<std::string>{"0.5 10 Top 24 Left"});
+    DrawRightPanel left = Plain<DrawRightPanel>(30, 72);
+    left.AddHook(6, 10, false);
+    EXPECT_EQ(Details(*Doc(left), "Holes"), std::vector<std::string>{"0.5 10 Top 6 Left"});
 }
 
 TEST_P(GlassItemTest, TheLeftLiteMirrorsTheRight) {

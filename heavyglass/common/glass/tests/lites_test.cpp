@@ -194,13 +194,13 @@ TEST_P(SharedLites, RightPanelWorkedNumbers) {
 
 TEST_P(SharedLites, FittingsCountHolesAndCutouts) {
     DrawRightPanel p = Plain<DrawRightPanel>(36, 72);
-    p.AddTbar(24, 4, 40);
-    p.AddTbar(0, 4, 40);  // no span: dropped
+    p.AddTbar(24, 4, 40, true);
+    p.AddTbar(0, 4, 40, true);  // no span: dropped
     p.AddClip(17, 2, 4, 12);
     p.AddClip(8, 4, 1, 6);
     p.AddClip(18, 2, 3, 6);
     p.AddClip(1, 4, 1, 6);
-    p.AddHook(3, 5);
+    p.AddHook(3, 5, false);
     p.ProcessData();
     EXPECT_EQ(p.prcFabHoles(), 2 + 2 + 1);
     EXPECT_EQ(p.prcHingeCutouts(), 1);

@@ -205,8 +205,8 @@ TEST_F(PivotLitesTest, TheGlassOrderNamesEveryPivotNotchSquare) {
 TEST_F(PivotLitesTest, APanelCountsItsClampsCutOuts) {
     DrawRightPanel p = testing::Plain<DrawRightPanel>(30, 72);
     for (int type : {1, 17, 18, 8, 9, 10, 19, 11}) p.AddClip(type, 1, 3, 10);
-    p.AddTbar(24, 4, 40);
-    p.AddHook(6, 10);
+    p.AddTbar(24, 4, 40, true);
+    p.AddHook(6, 10, false);
     p.ProcessData();
     EXPECT_EQ(p.prcFabHoles(), 2 + 2 + 1 + 1 + 1);  // bar, 17, 19, 11, hook
     EXPECT_EQ(p.prcClampCutouts(), 1);

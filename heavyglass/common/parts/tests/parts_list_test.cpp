@@ -183,17 +183,19 @@ TEST_F(PartsListTest, OneFactorAndOneGlassSumForListLabourAndNet) {
     AddPart("HINGE1", 20, 20);
     Glass("500");
     Customer("LaborPer", "10");
-    // A factor of 0 prices at 1, and so does the labour on it.
+    Customer("LaborDol", "30");
+    // A factor of 0 prices the net at 1, and leaves the labour its fixed amount.
     Customer("TvnFactor", "0");
     PriceSummary();
-    EXPECT_EQ(PriceLines().Labor, "150 Labor (applied net)");
-    EXPECT_EQ(PriceLines().Net, "1650 Unit Net Price ea.");
-    // Glass priced on request is left out of the list, the labour and the net.
+    EXPECT_EQ(PriceLines().Labor, "30 Labor (applied net)");
+    EXPECT_EQ(PriceLines().Net, "1530 Unit Net Price ea.");
+    // Glass priced on request is left out of the list only.
+    Customer("TvnFactor", ".8");
     u.PriceOnRequest = true;
     PriceSummary();
     EXPECT_EQ(PriceLines().List, "1000 Unit List Price ea.");
-    EXPECT_EQ(PriceLines().Labor, "100 Labor (applied net)");
-    EXPECT_EQ(PriceLines().Net, "1100 Unit Net Price ea.");
+    EXPECT_EQ(PriceLines().Labor, "150 Labor (applied net)");
+    EXPECT_EQ(PriceLines().Net, "1350 Unit Net Price ea.");
 }
 
 // A profile of its own: no program carries both the powder coat and a list

@@ -76,8 +76,9 @@ void Fhd223f::CutList() {
     const posts::PostRow& row = posts::CutRowMatte(u.PostAngle, u.FinishIndex);
     const bool t119 = u.ThresholdKind == names::kThold119;
     BeginCuts();
-    DoorThresholds(u.Opening, u.DoorWidth);
+    // With the 124 or none, only the strips: no threshold across the opening.
     AddCuts({
+        DoorThreshold119(u.Opening),
         {!t119, 1, "Threshold", "Butt", "T-HOLD", u.Inline1 - 0.875},
         {!t119, 1, "Threshold", "Butt", "T-HOLD", u.Inline2 - 0.875},
     });

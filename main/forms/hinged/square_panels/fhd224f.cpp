@@ -74,7 +74,6 @@ void Fhd224f::CutList() {
          end(u.ReturnSide)},
         {t119, 1, "Threshold", "119", "T-HOLD", mitered ? r + row.thresholdEnd : r + 4, end(other)},
         {!t119, 1, "Threshold", "Butt", "T-HOLD", r - 0.5},
-        Threshold124(w),
         {true, 2, "WallJamb", "", "WALL JAMB", J()},
     });
     posts::AddPost(row, Q(), J());

@@ -109,7 +109,6 @@ void Fhd244f::CutList() {
         {.glass = 3, .side = u.ReturnSide, .plumb = u.Plumb1, .towelBar = u.TowelBar1}, bg, 2));
     FinishAndPostHardware(u.Inline1 + u.Inline2 + u.Return1, 2, 0,
                           {.heavyPost = 1, .heavyFirst = 1, .second = 1});
-    if (bg) posts::AddButtGlazeParts(u.PostAngle, 4, 2);
 }
 
 QUORVEX_FORM(Fhd244f)

@@ -319,10 +319,18 @@ void SquarePanelRowForm::ButtressCorner(const posts::PostRow& row, double rise,
     if (!postFirst) posts::AddSnapPost(row, Q(), R(rise));
 }
 
+Cut SquarePanelRowForm::DoorThreshold119(double run119) {
+    return {Unit().ThresholdKind == names::kThold119,
+            1,
+            "Threshold",
+            "119",
+            "T-HOLD",
+            SC::AddThresholdExtra(run119),
+            "Sq Cut & Weep holes"};
+}
+
 void SquarePanelRowForm::DoorThresholds(double run119, double run124) const {
-    AddCuts({{Unit().ThresholdKind == names::kThold119, 1, "Threshold", "119", "T-HOLD",
-              SC::AddThresholdExtra(run119), "Sq Cut & Weep holes"},
-             Threshold124(run124)});
+    AddCuts({DoorThreshold119(run119), Threshold124(run124)});
 }
 
 void SquarePanelRowForm::HeadersBetweenButtresses(const posts::PostRow& row) const {

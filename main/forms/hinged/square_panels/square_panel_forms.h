@@ -203,6 +203,8 @@ class SquarePanelRowForm : public SquarePanelForm {
     // The door's threshold, square cut with weep holes: the 119 over
     // `run119` or the 124 over `run124`.
     void DoorThresholds(double run119, double run124) const;
+    // The 119 of those alone, for a layout with no 124 across its opening.
+    static Cut DoorThreshold119(double run119);
     // Between two returns on buttresses, each with its step-over: the
     // headers over the left return, the front and the right return, and the
     // left return's wall jamb and strip; then, after the corners, the right

@@ -159,6 +159,28 @@ class SquarePanelsTest : public testing::HingedFormTest {
     sys::testing::TempFolder folder_;
 };
 
+// With the 124 (or no threshold) these layouts take their strips alone:
+// no threshold runs across the opening.
+TEST_F(SquarePanelsTest, No124AcrossTheOpening) {
+    struct Case {
+        const char* form;
+        const char* boxes;
+        Row across;
+    } cases[] = {
+        {"Fhd224f", "type txtReturn1 24\n", {"1", "T-HOLD", "33", ""}},
+        {"Fhd223f", nullptr, {"1", "T-HOLD", "27", ""}},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        threshold = names::kThold124;
+        Sheet(c.form, c.form == std::string("Fhd223f") ? "24" : "30",
+              (c.boxes ? std::string(c.boxes) : Entries(c.form)) + "click optPost135\n");
+        const std::vector<Row> rows = Rows(sheet);
+        EXPECT_EQ(std::find(rows.begin(), rows.end(), c.across), rows.end()) << c.form << sheet;
+        EXPECT_TRUE(HasDescription("T-HOLD")) << c.form;
+    }
+}
+
 TEST_F(SquarePanelsTest, Fhd224fCutsFollowThePost) {
     struct Case {
         const char* options;
@@ -187,11 +209,9 @@ TEST_F(SquarePanelsTest, Fhd224fCutsFollowThePost) {
           {"6", "WALL JAMB", "68 3/4", ""},
           {"3", "ADJ POST", "68 3/4", ""},
           {"3", "ADJ REC", "68 3/4", ""}}},
-        // "124": the raised threshold under the door, the strip under the
-        // return.
-        {"click optPost135\n",
-         {{"1", "T-HOLD", "33", ""}, {"1", "T-HOLD", "23 1/2", ""}},
-         names::kThold124},
+        // "124": the strip under the return, nothing across the opening
+        // (SquarePanelsTest.No124AcrossTheOpening).
+        {"click optPost135\n", {{"1", "T-HOLD", "23 1/2", ""}}, names::kThold124},
     };
     for (const Case& c : cases) {
         Reset();
@@ -731,11 +751,7 @@ TEST_F(SquarePanelsTest, SecondHalfCutLists) {
          "24",
          "click optPost90\npick Stepbox 2\n",
          {{"1", "HEADER", "70 5/8", "45 deg both ends"}}},
-        {"Fhd223f",
-         "24",
-         "click optPost135\n",
-         {{"1", "T-HOLD", "27", ""}, {"1", "T-HOLD", "19 1/8", ""}},
-         names::kThold124},
+        {"Fhd223f", "24", "click optPost135\n", {{"1", "T-HOLD", "19 1/8", ""}}, names::kThold124},
         {"Fhd239f",
          "24",
          "click optPost90\n",
