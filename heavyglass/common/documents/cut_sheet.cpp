@@ -116,9 +116,7 @@ void PrepareSheetFonts() {
 }  // namespace
 
 void frmMLine::PrepareFirstSheet() {
-    // The page on the viewer alone: each picture prepared is a page of
-    // memory the process holds whether it shows a sheet or not.
-    draw::PreparePagePictures(kPageWidth, kPageHeight, 1);
+    // No page memory: a process that never shows a sheet holds none for one.
     PrepareSheetFonts();
 }
 

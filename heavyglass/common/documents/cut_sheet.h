@@ -50,8 +50,7 @@ class frmMLine : public forms::Form {
     ~frmMLine() override;
 
     // What the first sheet of a process would otherwise wait for, made ready
-    // while the dealer fills the forms: the pixel memory of the page (on the
-    // helper thread) and the fonts of the pages.
+    // while the dealer fills the forms: the pages' fonts opened and measured.
     static void PrepareFirstSheet();
 
     forms::ComboBox& cmbMyPrinters = Add<forms::ComboBox>("cmbMyPrinters", {.width = 3585});
