@@ -622,7 +622,10 @@ void frmRTF::cmbPage_Click() {
 
 // ---- printers and printing ---------------------------------------------------
 
-void frmRTF::FillPrinterList() { printers_.Fill(); }
+// The sheet does not wait for the printing library's load nor pay its
+// processor time: the list is read when it is opened, on Print, or once the
+// preview has stood idle.
+void frmRTF::FillPrinterList() { printers_.FillUnread(); }
 
 void frmRTF::SelectPrinter(const std::string& deviceName) {
     basic::IgnoringErrors([&] { print::CurrentPrinter().SelectPrinter(deviceName); });

@@ -214,21 +214,6 @@ struct FirstSheet {
     double pages = 0;
 };
 
-// With QUORVEX_PROFILE_WINDOWS naming a file, each first sheet's start and
-// end on the monotonic clock are added to it as perf's --time ranges
-// (perf record -k CLOCK_MONOTONIC), so that a profile can hold the sheets
-// alone: neither the start nor the floor's decode and encode.
-inline void MarkProfile(bool start) {
-    const char* file = std::getenv("QUORVEX_PROFILE_WINDOWS");
-    if (!file || !*file) return;
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    char stamp[40];
-    std::snprintf(stamp, sizeof stamp, "%s%lld.%06ld", start ? "" : ",",
-                  static_cast<long long>(t.tv_sec), t.tv_nsec / 1000);
-    std::ofstream(file, std::ios::app) << stamp << (start ? "" : "\n");
-}
-
 // Between the product form shown and the View Cut Sheet click.
 constexpr std::chrono::milliseconds kDealerPause{300};
 
@@ -243,11 +228,11 @@ inline FirstSheet RunFirstSheet(const ViewerProduct& product) {
             auto session = std::make_unique<ViewerSession>(product);
             std::this_thread::sleep_for(kDealerPause);
             std::vector<std::string> bytes;
-            MarkProfile(true);
+            ::bench::MarkProfile(true);
             const double c0 = CpuSeconds();
             took.wall = session->Run(&bytes);
             took.cpu = CpuSeconds() - c0;
-            MarkProfile(false);
+            ::bench::MarkProfile(false);
             const std::vector<std::shared_ptr<draw::Picture>> pages = Decode(bytes);
             took.floor =
                 MeasureFloor(pages, ReadBytes(session->Pdf()), session->Beside("floor.pdf"));

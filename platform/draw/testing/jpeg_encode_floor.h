@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -104,6 +105,21 @@ inline void WriteDurably(const std::string& path, const std::string& bytes) {
     ok = fd >= 0 && ::fsync(fd) == 0 && ok;
     if (fd >= 0) ok = ::close(fd) == 0 && ok;
     if (!ok) throw std::runtime_error("cannot write " + path);
+}
+
+// With QUORVEX_PROFILE_WINDOWS naming a file, each first sheet's start and
+// end on the monotonic clock are added to it as perf's --time ranges
+// (perf record -k CLOCK_MONOTONIC), so that a profile can hold the sheets
+// alone: neither the start nor the floor's decode and encode.
+inline void MarkProfile(bool start) {
+    const char* file = std::getenv("QUORVEX_PROFILE_WINDOWS");
+    if (!file || !*file) return;
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    char stamp[40];
+    std::snprintf(stamp, sizeof stamp, "%s%lld.%06ld", start ? "" : ",",
+                  static_cast<long long>(t.tv_sec), t.tv_nsec / 1000);
+    std::ofstream(file, std::ios::app) << stamp << (start ? "" : "\n");
 }
 
 // The counters of a cut-sheet benchmark: the pages, each floor's average
