@@ -82,6 +82,8 @@ void SleepMilliseconds(int milliseconds) {
 
 PicForm::PicForm() : Form("PicForm", "Form1") {}
 
+void frmRTF::PrepareFirstSheet() { draw::PrepareFont({"Courier New", 10}); }
+
 frmRTF::frmRTF() : Form("frmRTF", "Print Preview") {
     Move(0, 0, 12900, 10800);
     Box.SetVisible(false);
@@ -724,7 +726,8 @@ void frmRTF::Form_Unload(bool& /*cancel*/) {
                               "creation of the necessary Cutsheet.");
     }
     DeletePagePictures();
-    Page().Cls();
+    // The page is not cleared: nobody sees it again, and a paint of its
+    // whole raster would keep the dealer waiting for the close.
     u.AllocationNumber = 0;
     if (modified_) {
         PreviewHooks().WriteUnitXml(u.QuoteNumber);
