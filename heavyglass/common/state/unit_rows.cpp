@@ -519,6 +519,9 @@ void LoadSlots(const UnitReader& file, forms::Form& f, const SlotSteps& steps) {
         if (side.madeFor != slots || side.rows.empty()) {
             side.rows.clear();
             side.texts.clear();
+            // Twenty values a slot: the rows go in their room at once.
+            side.rows.reserve(20 * (kLastPanelSlot + 1));
+            side.texts.reserve(20 * (kLastPanelSlot + 1));
             for (int i = 0; i <= kLastPanelSlot; ++i)
                 for (UnitElement& row : SlotValues(f, left, i)) {
                     side.texts.push_back(file.Text(row));
