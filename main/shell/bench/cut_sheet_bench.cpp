@@ -32,7 +32,6 @@
 //   build/bench/cut_sheet_bench --benchmark_repetitions=5
 //       --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -275,30 +274,7 @@ FirstSheet FirstSheetOfAChild() {
     return took;
 }
 
-FirstSheet RunFirstSheet() {
-    int pipe[2];
-    if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(pipe[0]);
-        FirstSheet took;
-        try {
-            took = FirstSheetOfAChild();
-        } catch (...) {
-            took = {};
-        }
-        const bool sent = ::write(pipe[1], &took, sizeof took) == sizeof took;
-        ::_exit(sent ? 0 : 1);
-    }
-    ::close(pipe[1]);
-    FirstSheet took;
-    const bool got = pid > 0 && ::read(pipe[0], &took, sizeof took) == sizeof took;
-    ::close(pipe[0]);
-    int status = 0;
-    if (pid > 0) ::waitpid(pid, &status, 0);
-    if (!got || took.wall <= 0) throw std::runtime_error("the child made no first sheet");
-    return took;
-}
+FirstSheet RunFirstSheet() { return bench::InAFreshChild<FirstSheet>(FirstSheetOfAChild); }
 
 // "ratio" and "durable_ratio" on the wall clock; "cpu_ratio" is the first
 // sheet's processor time over the durable floor's.
