@@ -4,7 +4,9 @@
 // the main menu shown and painted ("main menu"), then takes the dealer's first
 // click (More Choices) and says so again ("first click") once its page is
 // painted, and ends once the catalogue's check the start left running is
-// settled. Exit 0
+// settled. With QUORVEX_PROBE_HOLD_MS set it goes on taking events until
+// that many milliseconds after its start, so that what the start leaves for
+// later (the update site's fetch) happens within the run. Exit 0
 // only when the main menu was shown and turned its page.
 // With --offline first it fills the program folder and points the update
 // site at a closed port first, so a fresh folder starts without a network
@@ -12,6 +14,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -28,6 +31,7 @@
 #include "platform/sys/program_folder.h"
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     // A message box would wait for a person: such a run ends unfinished.
     alarm(60);
     if (argc > 1 && std::string(argv[1]) == "--offline") {
@@ -39,7 +43,7 @@ int main(int argc, char** argv) {
         --argc, ++argv;
     }
     forms::ProgramSpec spec = hubara::Program();
-    spec.start = [](const std::vector<std::string>&) {
+    spec.start = [started](const std::vector<std::string>&) {
         hubara::Start();
         const auto& open = forms::host().OpenForms();
         auto* splash = open.empty() ? nullptr : dynamic_cast<hubara::frmSplash1*>(open.front());
@@ -65,6 +69,12 @@ int main(int argc, char** argv) {
         while (hubara::Unit().StockCheckUnderWay) {
             pollfd done{hubara::Unit().StockCheckUnderWay->Descriptor(), POLLIN, 0};
             ::poll(&done, 1, 100);
+            forms::host().DoEvents();
+        }
+        const char* hold = std::getenv("QUORVEX_PROBE_HOLD_MS");
+        const auto until = started + std::chrono::milliseconds(hold ? std::atol(hold) : 0);
+        while (std::chrono::steady_clock::now() < until) {
+            ::poll(nullptr, 0, 10);
             forms::host().DoEvents();
         }
         hubara::ReleaseRunningCopy();

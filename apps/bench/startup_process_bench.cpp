@@ -46,6 +46,7 @@ struct Run {
     double lastMs = 0;   // to the last line (the probe's first click answered), else the same
     double peakMiB = 0;  // the child's own, as peak_run reports it
     double cpuMs = 0;    // the child's user and system time, all its threads
+    std::chrono::steady_clock::time_point started;
     bool ok = false;
 };
 
@@ -120,6 +121,7 @@ Run Spawn(const std::vector<std::string>& argv, const std::string& home) {
             n > 0 &&
             std::sscanf(line, "%lld %ld %lld %d", &startNs, &peakKiB, &cpuUs, &code) == 4) {
             const Clock::time_point started{std::chrono::nanoseconds(startNs)};
+            run.started = started;
             for (const Clock::time_point& line : lines) run.lines.push_back(Ms(line - started));
             run.ms = run.lines.empty() ? Ms(end - started) : run.lines.front();
             run.lastMs = run.lines.empty() ? Ms(end - started) : run.lines.back();
@@ -266,12 +268,39 @@ void BM_StartToMainMenu(benchmark::State& state) {
 
 // The same start against an update site that takes the connection and
 // never answers (a captive portal, a proxy, a site down behind a balancer),
-// automatic updating on: nothing the dealer sees may wait for it.
+// automatic updating on: nothing the dealer sees may wait for it. Each
+// start runs on past the fetch's moment (kHoldMs), so its processor time
+// holds the fetch's; a start whose site was never asked is an error, and
+// "asked_ms" is when the site was, from the start.
 void BM_StartWithAStalledUpdateSite(benchmark::State& state) {
+    constexpr const char* kHoldMs = "1500";
     static sys::testing::LocalHttpServer site;
     site.Stall("/updates/Update.txt");
     static const Home home(false, site.Host());
-    TimeStarts(state, home, nullptr);
+    setenv("QUORVEX_PROBE_HOLD_MS", kHoldMs, 1);
+    const std::vector<std::string> probe{Helper("startup_probe")}, bare{Helper("bare_window")};
+    Totals t;
+    double askedMs = 0;
+    for (auto _ : state) {
+        const size_t before = site.Requests().size();
+        const Run a = Spawn(probe, home.path());
+        const std::vector<std::string> asked = site.Requests();
+        const Run f = Spawn(bare, home.path());
+        if (!a.ok || !f.ok || a.lines.size() != 3) {
+            state.SkipWithError("a start did not answer its first click (see its messages)");
+            break;
+        }
+        if (asked.size() != before + 1 || asked.back() != "/updates/Update.txt") {
+            state.SkipWithError("the start never asked the update site");
+            break;
+        }
+        askedMs += Ms(site.RequestTimes().at(before) - a.started);
+        state.SetIterationTime(a.lastMs / 1000.0);
+        t.Add(a, f);
+    }
+    unsetenv("QUORVEX_PROBE_HOLD_MS");
+    Report(state, t, true, false);
+    state.counters["asked_ms"] = benchmark::Counter(askedMs, benchmark::Counter::kAvgIterations);
 }
 
 // A heavy-glass program's product form, from the dealer's Continue on the

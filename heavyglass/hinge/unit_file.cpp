@@ -62,7 +62,7 @@ void AddMiddleValues(ElementList& list, frmSwingara& f) {
 }  // namespace
 
 ElementList UnitElements(frmSwingara& form) {
-    ElementList list;
+    ElementList list = UnitRows::NewList();
     AddHeadValues(list, form);
     UnitRows::AddDoorSlots(list, form);
     AddMiddleValues(list, form);

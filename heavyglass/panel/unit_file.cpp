@@ -57,7 +57,7 @@ void AddEdgeValues(ElementList& list, forms::Form& f) {
 }  // namespace
 
 ElementList UnitElements(forms::Form& form) {
-    ElementList list;
+    ElementList list = UnitRows::NewList();
     AddHeadValues(list, form);
     UnitRows::AddSlots(list, form, true, SharedVariables::SlotPresent);
     UnitRows::AddSlots(list, form, false, SharedVariables::SlotPresent);

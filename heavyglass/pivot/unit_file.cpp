@@ -54,7 +54,7 @@ void AddOptionValues(ElementList& list, forms::Form& f) {
 }  // namespace
 
 ElementList UnitElements(forms::Form& form, HeavyGlassForm& door) {
-    ElementList list;
+    ElementList list = UnitRows::NewList();
     AddDoorValues(list, form, door);
     UnitRows::AddDoorSlots(list, form);
     AddOptionValues(list, form);

@@ -74,7 +74,7 @@ int ColorIndexFromText(const std::string& text) {
 }
 
 ElementList UnitElements(frmAxlara& form) {
-    ElementList list;
+    ElementList list = UnitRows::NewList();
     AddDoorValues(list, form);
     UnitRows::AddDoorSlots(list, form);
     AddOptionValues(list, form);

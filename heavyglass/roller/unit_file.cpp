@@ -142,7 +142,7 @@ void LoadDoorLine(const UnitReader& file, const ElementList& list, frmDereVevo& 
 }  // namespace
 
 ElementList UnitElements(frmDereVevo& form) {
-    ElementList list;
+    ElementList list = UnitRows::NewList();
     AddDoorLine(list, form);
     AddSettings(list, form);
     UnitRows::AddDoorSlots(list, form);

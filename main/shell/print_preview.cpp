@@ -85,6 +85,8 @@ void SleepMilliseconds(int milliseconds) {
 
 PicForm::PicForm() : Form("PicForm", "Form1") {}
 
+void frmRTF::PrepareFirstSheet() { draw::PrepareFont({"Courier New", 10}); }
+
 frmRTF::frmRTF() : Form("frmRTF", "Print Preview") {
     Move(0, 0, 12900, 10800);
     Box.SetVisible(false);
@@ -691,7 +693,10 @@ void frmRTF::cmbPage_Click() {
 
 // ---- printers and printing ---------------------------------------------------
 
-void frmRTF::FillPrinterList() { printers_.Fill(); }
+// The sheet does not wait for the printing library's load nor pay its
+// processor time: the list is read when it is opened, on Print, or once the
+// preview has stood idle.
+void frmRTF::FillPrinterList() { printers_.FillUnread(); }
 
 void frmRTF::SelectPrinter(const std::string& deviceName) {
     basic::IgnoringErrors([&] { print::CurrentPrinter().SelectPrinter(deviceName); });
@@ -790,7 +795,8 @@ void frmRTF::Form_Unload(bool& /*cancel*/) {
                               "creation of the necessary Cutsheet.");
     }
     DeletePagePictures();
-    Page().Cls();
+    // The page is not cleared: nobody sees it again, and a paint of its
+    // whole raster would keep the dealer waiting for the close.
     u.AllocationNumber = 0;
     if (modified_) {
         PreviewHooks().WriteUnitXml(u.QuoteNumber);

@@ -161,6 +161,9 @@ class frmRTF : public forms::Form {
     // of a line), never at the same words typed into a comment; the last
     // page is the rest of the text.
     static int CountTextPages(const std::string& text);
+    // The pages' font opened and measured ahead, while the dealer reads the
+    // start form: a process's first sheet would otherwise wait for it.
+    static void PrepareFirstSheet();
     // The text drawn on each text page: the text up to and including the
     // page's marker, without its first two characters.
     static std::vector<std::string> SplitTextPages(const std::string& text);

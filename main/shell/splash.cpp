@@ -342,6 +342,7 @@ void frmSplash1::Form_Load() {
         UnitState& unit = Unit();
         if (unit.StockCheckUnderWay) unit.StockCheckUnderWay->LetGo();
         if (!unit.InHouse && forms::host().HasEventLoop()) StartUpdateCheckSoon();
+        frmRTF::PrepareFirstSheet();
         return false;
     });
     if (u.InHouse) return;

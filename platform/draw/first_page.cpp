@@ -6,7 +6,7 @@ void FirstPage::MoveAside(Picture& page) {
     if (!onPage_) return;
     if (!aside_) aside_ = std::make_shared<Picture>();
     aside_->SwapPixels(page);
-    page.Resize(aside_->PixelWidth(), aside_->PixelHeight());
+    page.Renew(aside_->PixelWidth(), aside_->PixelHeight());
     onPage_ = false;
 }
 

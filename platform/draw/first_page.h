@@ -17,7 +17,7 @@ class FirstPage {
     void Drawn() { onPage_ = true; }
     // Before another page is drawn or shown on `page`: the first page's
     // pixels go aside (nothing happens when it is not on `page`), and
-    // `page` keeps its size over other pixel memory.
+    // `page` keeps its size over other pixel memory of its back colour.
     void MoveAside(Picture& page);
     // Page 1 on `page` again; false when it was never kept.
     bool Show(Picture& page);

@@ -13,10 +13,7 @@
 #include <new>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
-
-#include "platform/sys/helper_thread.h"
 
 namespace draw {
 
@@ -115,14 +112,7 @@ class SparePixels {
                 if (b.blank.has_value() != best->blank.has_value()) return !b.blank;
                 return b.bytes < best->bytes;
             };
-            // A block made ready for pages waits for a page: a smaller
-            // picture drawn first would leave the page fresh memory.
-            auto fits = [&](const Block& b) {
-                if (b.prepared)
-                    return want && b.blank && b.blank->Covers(*want) &&
-                           b.blank->stride == want->stride && b.blank->rows == want->rows;
-                return bytes <= b.bytes && b.bytes <= 4 * bytes;
-            };
+            auto fits = [&](const Block& b) { return bytes <= b.bytes && b.bytes <= 4 * bytes; };
             for (auto it = blocks_.begin(); it != blocks_.end(); ++it)
                 if (fits(*it) && better(*it)) best = it;
             if (best != blocks_.end()) {
@@ -139,11 +129,10 @@ class SparePixels {
         return FreshBlock(bytes);
     }
     // Keeps a block; the oldest go beyond the bound.
-    void Give(PixelBlock block, std::size_t bytes, const std::optional<Blank>& blank,
-              bool prepared = false) {
+    void Give(PixelBlock block, std::size_t bytes, const std::optional<Blank>& blank) {
         if (bytes < kSmallest || bytes > kMostKept) return;
         std::lock_guard<std::mutex> lock(mutex_);
-        blocks_.push_back({std::move(block), bytes, blank, prepared});
+        blocks_.push_back({std::move(block), bytes, blank});
         kept_ += bytes;
         while (kept_ > kMostKept) {
             kept_ -= blocks_.front().bytes;
@@ -160,7 +149,6 @@ class SparePixels {
         PixelBlock data;
         std::size_t bytes;
         std::optional<Blank> blank;
-        bool prepared = false;  // by PreparePagePictures, not yet taken
     };
     std::mutex mutex_;
     std::vector<Block> blocks_;
@@ -168,27 +156,6 @@ class SparePixels {
 };
 
 }  // namespace
-
-void PreparePagePictures(double widthTwips, double heightTwips, int count) {
-    const int w = std::max(1, static_cast<int>(std::lround(widthTwips / kTwipsPerPixel)));
-    const int h = std::max(1, static_cast<int>(std::lround(heightTwips / kTwipsPerPixel)));
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
-    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(h);
-    try {
-        sys::RunOnHelper([=] {
-            SparePixels& spare = SparePixels::Instance();
-            for (int i = 0; i < count; ++i) {
-                PixelBlock block(new (std::nothrow) unsigned char[bytes]);
-                if (!block) return;
-                // Opaque white, premultiplied, as a white paint leaves it.
-                std::memset(block.get(), 0xFF, bytes);
-                spare.Give(std::move(block), bytes, Blank{stride, w, h, RGB(255, 255, 255)}, true);
-            }
-        });
-    } catch (const std::system_error&) {
-        // No helper: the pages take fresh memory as they come.
-    }
-}
 
 void PrepareFont(const FontChoice& font) {
     Picture scratch(64, 64);
@@ -200,8 +167,12 @@ void PrepareFont(const FontChoice& font) {
     scratch.SetFontBold(font.bold);
     scratch.SetFontItalic(font.italic);
     scratch.TextHeight("X");
-    // One at a time, inside the raster: glyphs off it are not drawn.
-    for (char c = 0x20; c < 0x7F; ++c) scratch.TextOut(2, 2, std::string(1, c));
+    // Measured, not drawn: the glyph images drawing caches (megabytes for
+    // the sheets' fonts) would be held by a process that never shows text
+    // in the font.
+    std::string printable;
+    for (char c = 0x20; c < 0x7F; ++c) printable += c;
+    scratch.TextWidth(printable);
 }
 
 struct Picture::Pixels {
@@ -352,6 +323,12 @@ void Picture::Resize(int widthPx, int heightPx) {
 void Picture::ResizeTwips(double widthTwips, double heightTwips) {
     Resize(static_cast<int>(std::lround(widthTwips / kTwipsPerPixel)),
            static_cast<int>(std::lround(heightTwips / kTwipsPerPixel)));
+}
+
+void Picture::Renew(int widthPx, int heightPx) {
+    if (cr_) cairo_destroy(cr_);
+    if (surface_) cairo_surface_destroy(surface_);
+    Create(std::max(1, widthPx), std::max(1, heightPx));
 }
 
 void Picture::CreateForOverwrite(int w, int h) {

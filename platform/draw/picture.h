@@ -31,6 +31,10 @@ class Picture : public Canvas {
     // the same pixel memory is kept (the preview switches page heights).
     void Resize(int widthPx, int heightPx);
     void ResizeTwips(double widthTwips, double heightTwips);
+    // New pixels of that size, all of the back colour, the old content
+    // dropped: memory kept of that colour is taken as it is, else the fresh
+    // memory is painted once (a page drawn anew needs no copy of the old).
+    void Renew(int widthPx, int heightPx);
     // Size in hundredths of a millimetre, as a loaded picture reports it.
     double HiMetricWidth() const { return width_ * 2540.0 / 96.0; }
     double HiMetricHeight() const { return height_ * 2540.0 / 96.0; }
@@ -92,12 +96,6 @@ class Picture : public Canvas {
     unsigned ownRefs_ = 0;
 };
 
-// Pictures of `count` pages of widthTwips x heightTwips on white are coming:
-// pixel memory for them is made ready on the helper thread, faulted in and
-// already white, so the first pages of a process neither wait for the
-// system's fresh memory nor paint their background.
-void PreparePagePictures(double widthTwips, double heightTwips, int count);
-
 // A font as a canvas selects it.
 struct FontChoice {
     std::string name;
@@ -106,11 +104,11 @@ struct FontChoice {
 };
 
 // Text in `font` is coming: the font is opened and its printable ASCII
-// characters measured and drawn on a scratch raster, so that the first text
-// in it finds the font face, its measures and the glyph images ready in the
-// caches. On the calling thread, as all drawing of text: two threads using
-// the library's fonts at once can fail one of its assertions, which ends the
-// program.
+// characters measured on a scratch raster, so that the first text in it
+// finds the font face and its measures ready in the caches (its glyph
+// images are drawn when text is). On the calling thread, as all drawing of
+// text: two threads using the library's fonts at once can fail one of its
+// assertions, which ends the program.
 void PrepareFont(const FontChoice& font);
 
 }  // namespace draw

@@ -111,10 +111,34 @@ Control* Form::Find(std::string_view name, int index) const {
     return it == byName_.end() ? nullptr : it->second;
 }
 
+namespace {
+
+// `name` lower-cased as basic::LCase does it equals `key`, with no text made:
+// the shared code looks up array elements by name at every event.
+bool LowersTo(std::string_view name, std::string_view key) {
+    if (name.size() != key.size()) return false;
+    for (size_t i = 0; i < name.size(); ++i) {
+        unsigned char c = name[i];
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<unsigned char>(c + 32);
+        } else if (c == 0xC3 && i + 1 < name.size()) {
+            if (key[i] != name[i]) return false;
+            unsigned char d = name[++i];
+            if (d >= 0x80 && d <= 0x9E && d != 0x97) d = static_cast<unsigned char>(d + 0x20);
+            if (static_cast<unsigned char>(key[i]) != d) return false;
+            continue;
+        }
+        if (static_cast<unsigned char>(key[i]) != c) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 ControlArrayBase* Form::FindArray(std::string_view name) const {
-    std::string key = basic::LCase(name);
+    const std::string key = basic::LCase(name);
     for (const auto& a : arrays_)
-        if (basic::LCase(a->Name()) == key) return a.get();
+        if (LowersTo(a->Name(), key)) return a.get();
     return nullptr;
 }
 

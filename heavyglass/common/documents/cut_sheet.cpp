@@ -80,48 +80,6 @@ frmMLine::frmMLine() : Form("frmMLine", "") {
     Wire();
 }
 
-namespace {
-
-// The fonts of the pages and of the drawings they show.
-const draw::FontChoice kSheetFonts[] = {{"Verdana", 9, true},
-                                        {"Verdana", 8.25, true},
-                                        {"Verdana", 8, true},
-                                        {"Courier New", 9, true},
-                                        {"Tahoma", 9},
-                                        {"Tahoma", 8.25},
-                                        {"Tahoma", 8},
-                                        {"Tahoma", 9, true},
-                                        {"Tahoma", 8.25, true},
-                                        {"Tahoma", 8, true},
-                                        {"MS Sans Serif", 8.25},
-                                        {"MS Sans Serif", 8},
-                                        {"Arial", 20, true},
-                                        {"Arial", 12, true},
-                                        {"Arial", 8},
-                                        {"Times New Roman", 18, true},
-                                        {"Times New Roman", 14, true},
-                                        {"Times New Roman", 12, true},
-                                        {"Script", 11}};
-
-// One font a turn of the event loop, a millisecond or two each, while the
-// dealer fills the start form: on this thread, which draws all text (two
-// threads drawing text at once can end the program in the font library).
-void PrepareSheetFonts() {
-    forms::RunInTurns([next = std::size_t{0}]() mutable {
-        basic::IgnoringErrors([&] { draw::PrepareFont(kSheetFonts[next]); });
-        return ++next < std::size(kSheetFonts);
-    });
-}
-
-}  // namespace
-
-void frmMLine::PrepareFirstSheet() {
-    // The page on the viewer alone: each picture prepared is a page of
-    // memory the process holds whether it shows a sheet or not.
-    draw::PreparePagePictures(kPageWidth, kPageHeight, 1);
-    PrepareSheetFonts();
-}
-
 frmMLine::~frmMLine() {
     if (Viewer() == this) Viewer() = nullptr;
 }

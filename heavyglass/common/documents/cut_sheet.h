@@ -49,11 +49,6 @@ class frmMLine : public forms::Form {
     frmMLine();
     ~frmMLine() override;
 
-    // What the first sheet of a process would otherwise wait for, made ready
-    // while the dealer fills the forms: the pixel memory of the page (on the
-    // helper thread) and the fonts of the pages.
-    static void PrepareFirstSheet();
-
     forms::ComboBox& cmbMyPrinters = Add<forms::ComboBox>("cmbMyPrinters", {.width = 3585});
     forms::Label& Label2 =
         Add<forms::Label>("Label2", {.caption = "Page", .sameRow = true, .width = 480});

@@ -6,7 +6,6 @@
 
 #include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/dialogs/door_deducts.h"
-#include "heavyglass/common/documents/cut_sheet.h"
 #include "heavyglass/common/documents/order_line.h"
 #include "heavyglass/common/form/product_state.h"
 #include "heavyglass/common/glass/glass_builder.h"
@@ -63,15 +62,15 @@ bool TakeRunningCopy(const Program& program) {
 }
 
 // The product form's tables are read on a worker while the dealer fills the
-// start form, and the first cut sheet is made ready: from the event loop,
-// once the start form is painted, which the workers would hold up (they
-// all want the processor); at once without one.
+// start form: from the event loop, once the start form is painted, which the
+// workers would hold up (they all want the processor); at once without one.
+// Nothing is made ready for a cut sheet: a process that never shows one
+// holds nothing for it (its fonts alone are a megabyte).
 void PrepareOnceShown() {
     // The first turn paints the start form; the workers start on the next.
     forms::RunInTurns([painted = false]() mutable {
         if (!std::exchange(painted, true) && forms::host().HasEventLoop()) return true;
         SharedControls::PrepareTables();
-        frmMLine::PrepareFirstSheet();
         return false;
     });
 }

@@ -88,6 +88,9 @@ void LoadUnitXml(const UnitImport& import, const std::string& path) {
 namespace {
 
 void LoadFrom(const UnitImport& import, const std::string& path, const UnitReader& file) {
+    // The form's load and every step after it read the settings: each file
+    // is looked at on disk once for the whole load.
+    modINI::ReadScope settings;
     ProductFormFrame& f = import.ProductForm();
     SetActiveForm(&f);
     struct Restore {

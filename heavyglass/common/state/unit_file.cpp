@@ -7,6 +7,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/control.h"
+#include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/sys/file_lock.h"
 
@@ -172,7 +173,13 @@ UnitElement UnitFields::Control(std::string name, forms::Form& form, std::string
                 return c ? c->Get(c->DefaultProperty()).value_or("") : std::string();
             },
             [find](const std::string& t) {
-                if (forms::Control* c = find()) c->Set(c->DefaultProperty(), t);
+                forms::Control* c = find();
+                // A list that lacks the text would refuse it (383), which the
+                // load passes over: a file may hold dozens, each a throw.
+                if (auto* list = dynamic_cast<forms::ComboBox*>(c);
+                    list && list->IsDropdownList() && list->FindEntry(t) < 0)
+                    return;
+                if (c) c->Set(c->DefaultProperty(), t);
             }};
 }
 

@@ -132,21 +132,26 @@ UnitElement SlotKind(forms::Form& f, bool left, int i) {
                    left ? "cmbLeftOfDoor" : "cmbRightOfDoor", i);
 }
 
-void AddSlots(ElementList& list, forms::Form& f, bool left,
-              const std::function<bool(const std::string&)>& isPanel) {
+void AddSlots(ElementList& list, forms::Form& f, bool left, bool (*isPanel)(const std::string&)) {
     for (int i = 0; i <= kLastKindSlot; ++i) {
         list.push_back(SlotKind(f, left, i));
         if (i == kLastKindSlot) continue;
-        auto panel = [&f, left, i, isPanel] {
-            auto* kind = f.Find<forms::ComboBox>(left ? "cmbLeftOfDoor" : "cmbRightOfDoor", i);
-            return kind && isPanel(kind->Text());
-        };
+        // The kind's list is found once: each of the slot's rows asks it at
+        // every write and every check of a load.
+        auto* kind = f.Find<forms::ComboBox>(left ? "cmbLeftOfDoor" : "cmbRightOfDoor", i);
+        auto panel = [kind, isPanel] { return kind && isPanel(kind->Text()); };
         for (UnitElement& row : SlotValues(f, left, i)) list.push_back(Only(std::move(row), panel));
     }
 }
 
+ElementList NewList() {
+    ElementList list;
+    list.reserve(kListRoom);
+    return list;
+}
+
 void AddDoorSlots(ElementList& list, forms::Form& form) {
-    auto panel = [](const std::string& kind) { return !kind.empty() && kind != "Wall"; };
+    auto panel = +[](const std::string& kind) { return !kind.empty() && kind != "Wall"; };
     AddSlots(list, form, true, panel);
     AddSlots(list, form, false, panel);
 }
@@ -450,11 +455,17 @@ std::vector<std::string> MissingElements(const UnitReader& file, forms::Form& f,
         if (row.text) basic::IgnoringErrors([&] { text = row.text(); });
         return !text.empty();
     };
+    // The names of each slot's panel values, made once.
+    std::array<std::array<std::vector<std::string>, kLastPanelSlot + 1>, 2> valueNames;
+    for (bool left : {true, false})
+        for (int j = 0; j <= kLastPanelSlot; ++j)
+            for (const UnitElement& value : SlotValues(f, left, j))
+                valueNames[left ? 0 : 1][j].push_back(value.name);
     // A panel in the unit as opened: the list writes its values.
     auto panelAt = [&](bool left, int j) {
         if (j < 0 || j > kLastPanelSlot) return false;
-        for (const UnitElement& value : SlotValues(f, left, j))
-            if (auto row = rows.find(value.name); row != rows.end() && written(*row->second))
+        for (const std::string& value : valueNames[left ? 0 : 1][j])
+            if (auto row = rows.find(value); row != rows.end() && written(*row->second))
                 return true;
         return false;
     };
@@ -473,8 +484,8 @@ std::vector<std::string> MissingElements(const UnitReader& file, forms::Form& f,
             }
             bool panel = false;
             if (j <= kLastPanelSlot)
-                for (const UnitElement& row : SlotValues(f, left, j))
-                    panel = panel || file.Has(row.name);
+                for (const std::string& value : valueNames[left ? 0 : 1][j])
+                    panel = panel || file.Has(value);
             const bool needed = !list.empty() && (j == 0 || panelAt(left, j - 1));
             if (panel || beyond || needed)
                 side.insert(side.begin(), kind + " (what stands in place " + std::to_string(j + 1) +
@@ -508,6 +519,9 @@ void LoadSlots(const UnitReader& file, forms::Form& f, const SlotSteps& steps) {
         if (side.madeFor != slots || side.rows.empty()) {
             side.rows.clear();
             side.texts.clear();
+            // Twenty values a slot: the rows go in their room at once.
+            side.rows.reserve(20 * (kLastPanelSlot + 1));
+            side.texts.reserve(20 * (kLastPanelSlot + 1));
             for (int i = 0; i <= kLastPanelSlot; ++i)
                 for (UnitElement& row : SlotValues(f, left, i)) {
                     side.texts.push_back(file.Text(row));

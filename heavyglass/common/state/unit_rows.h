@@ -8,6 +8,7 @@
 // puts them in its own order with its own rows between.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -36,8 +37,12 @@ UnitElement SlotKind(forms::Form& form, bool left, int i);
 ElementList SlotValues(forms::Form& form, bool left, int i);
 // Every slot of a side: its kind, and its panel values while it holds a
 // panel (`isPanel` of the list's text).
-void AddSlots(ElementList& list, forms::Form& form, bool left,
-              const std::function<bool(const std::string&)>& isPanel);
+void AddSlots(ElementList& list, forms::Form& form, bool left, bool (*isPanel)(const std::string&));
+
+// An empty list with room for a door program's rows (some 350): grown a
+// row at a time, each row would be moved again and again.
+inline constexpr std::size_t kListRoom = 448;
+ElementList NewList();
 
 // Both sides' slots, a slot holding a panel unless it is empty or "Wall".
 void AddDoorSlots(ElementList& list, forms::Form& form);

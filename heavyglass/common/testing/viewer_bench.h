@@ -22,7 +22,6 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -214,58 +213,25 @@ struct FirstSheet {
     double pages = 0;
 };
 
-// With QUORVEX_PROFILE_WINDOWS naming a file, each first sheet's start and
-// end on the monotonic clock are added to it as perf's --time ranges
-// (perf record -k CLOCK_MONOTONIC), so that a profile can hold the sheets
-// alone: neither the start nor the floor's decode and encode.
-inline void MarkProfile(bool start) {
-    const char* file = std::getenv("QUORVEX_PROFILE_WINDOWS");
-    if (!file || !*file) return;
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    char stamp[40];
-    std::snprintf(stamp, sizeof stamp, "%s%lld.%06ld", start ? "" : ",",
-                  static_cast<long long>(t.tv_sec), t.tv_nsec / 1000);
-    std::ofstream(file, std::ios::app) << stamp << (start ? "" : "\n");
-}
-
 // Between the product form shown and the View Cut Sheet click.
 constexpr std::chrono::milliseconds kDealerPause{300};
 
 inline FirstSheet RunFirstSheet(const ViewerProduct& product) {
-    int pipe[2];
-    if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(pipe[0]);
+    return ::bench::InAFreshChild<FirstSheet>([&product] {
         FirstSheet took;
-        try {
-            auto session = std::make_unique<ViewerSession>(product);
-            std::this_thread::sleep_for(kDealerPause);
-            std::vector<std::string> bytes;
-            MarkProfile(true);
-            const double c0 = CpuSeconds();
-            took.wall = session->Run(&bytes);
-            took.cpu = CpuSeconds() - c0;
-            MarkProfile(false);
-            const std::vector<std::shared_ptr<draw::Picture>> pages = Decode(bytes);
-            took.floor =
-                MeasureFloor(pages, ReadBytes(session->Pdf()), session->Beside("floor.pdf"));
-            took.pages = static_cast<double>(pages.size());
-        } catch (...) {
-            took = {};
-        }
-        const bool sent = ::write(pipe[1], &took, sizeof took) == sizeof took;
-        ::_exit(sent ? 0 : 1);
-    }
-    ::close(pipe[1]);
-    FirstSheet took;
-    const bool got = pid > 0 && ::read(pipe[0], &took, sizeof took) == sizeof took;
-    ::close(pipe[0]);
-    int status = 0;
-    if (pid > 0) ::waitpid(pid, &status, 0);
-    if (!got || took.wall <= 0) throw std::runtime_error("the child made no first sheet");
-    return took;
+        auto session = std::make_unique<ViewerSession>(product);
+        std::this_thread::sleep_for(kDealerPause);
+        std::vector<std::string> bytes;
+        ::bench::MarkProfile(true);
+        const double c0 = CpuSeconds();
+        took.wall = session->Run(&bytes);
+        took.cpu = CpuSeconds() - c0;
+        ::bench::MarkProfile(false);
+        const std::vector<std::shared_ptr<draw::Picture>> pages = Decode(bytes);
+        took.floor = MeasureFloor(pages, ReadBytes(session->Pdf()), session->Beside("floor.pdf"));
+        took.pages = static_cast<double>(pages.size());
+        return took;
+    });
 }
 
 // Registered with one iteration a repetition, so that the aggregates are

@@ -15,6 +15,12 @@
 // what the saved PDF cannot do without, being the order's record: the same
 // PDF bytes written to a fresh file beside it and flushed to disk;
 // "durable_ratio" is path time over it.
+// BM_FirstOnePageCutSheet times the sheet a dealer always meets, the first
+// of a process: each repetition forks a child of a parent that has drawn
+// nothing, which starts Hubara, configures the one-page sheet's form and
+// lets the dealer's least pause go by untimed, then times its first sheet
+// (no default printer: LPDEST and PRINTER unset), and after it the floor of
+// the same pages, taken from a second sheet. It runs before the others.
 // Each iteration runs the sheet a second time on one processor of those the
 // run may use, the pages then encoded on the one thread: "wall_gain" is that
 // path's wall time over the split one's, "cpu_vs_single" the split path's
@@ -27,6 +33,7 @@
 //       --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -34,6 +41,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "main/forms/product_form.h"
@@ -232,6 +240,64 @@ void Measure(benchmark::State& state, const std::function<void()>& path) {
 }
 
 void PrintCutSheet() { Click(Session::Get().Form(), "Command1"); }
+
+// A first sheet's times and its floor's, as the child hands them back.
+struct FirstSheet {
+    double wall = 0, cpu = 0, encode = 0, durable = 0, floorCpu = 0, pages = 0;
+};
+
+FirstSheet FirstSheetOfAChild() {
+    FirstSheet took;
+    unsetenv("LPDEST");
+    unsetenv("PRINTER");
+    Session& s = Session::Get();
+    s.Open("Fhd035f", true, false);
+    // The dealer's least pause between the priced form and the click.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    bench::MarkProfile(true);
+    const Session::Took first = s.Run(PrintCutSheet);
+    bench::MarkProfile(false);
+    std::vector<std::shared_ptr<draw::Picture>> pages;
+    s.Run(PrintCutSheet, &pages);
+    const std::string pdf = ReadBytes(s.Pdf());
+    const auto t0 = Clock::now();
+    const double c0 = CpuSeconds();
+    for (const auto& page : pages) benchmark::DoNotOptimize(bench::EncodePageFloor(*page));
+    const auto t1 = Clock::now();
+    bench::WriteDurably(s.Beside("floor.pdf"), pdf);
+    took.floorCpu = CpuSeconds() - c0;
+    took.encode = Seconds(t1 - t0);
+    took.durable = Seconds(Clock::now() - t0);
+    took.wall = first.wall;
+    took.cpu = first.cpu;
+    took.pages = static_cast<double>(pages.size());
+    return took;
+}
+
+FirstSheet RunFirstSheet() { return bench::InAFreshChild<FirstSheet>(FirstSheetOfAChild); }
+
+// "ratio" and "durable_ratio" on the wall clock; "cpu_ratio" is the first
+// sheet's processor time over the durable floor's.
+void BM_FirstOnePageCutSheet(benchmark::State& state) {
+    double wall = 0, cpu = 0, encode = 0, durable = 0, floorCpu = 0, pages = 0;
+    for (auto _ : state) {
+        const FirstSheet took = RunFirstSheet();
+        wall += took.wall, cpu += took.cpu, encode += took.encode, durable += took.durable;
+        floorCpu += took.floorCpu, pages = took.pages;
+        state.SetIterationTime(took.wall);
+    }
+    bench::SheetCounters(state, static_cast<std::size_t>(pages), wall, encode, durable);
+    state.counters["cpu_ms"] = benchmark::Counter(cpu * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["floor_cpu_ms"] =
+        benchmark::Counter(floorCpu * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["cpu_ratio"] = floorCpu > 0 ? cpu / floorCpu : 0;
+}
+BENCHMARK(BM_FirstOnePageCutSheet)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 void BM_OnePageCutSheet(benchmark::State& state) {
     Session::Get().Open("Fhd035f", true, false);

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -104,6 +106,50 @@ inline void WriteDurably(const std::string& path, const std::string& bytes) {
     ok = fd >= 0 && ::fsync(fd) == 0 && ok;
     if (fd >= 0) ok = ::close(fd) == 0 && ok;
     if (!ok) throw std::runtime_error("cannot write " + path);
+}
+
+// With QUORVEX_PROFILE_WINDOWS naming a file, each first sheet's start and
+// end on the monotonic clock are added to it as perf's --time ranges
+// (perf record -k CLOCK_MONOTONIC), so that a profile can hold the sheets
+// alone: neither the start nor the floor's decode and encode.
+inline void MarkProfile(bool start) {
+    const char* file = std::getenv("QUORVEX_PROFILE_WINDOWS");
+    if (!file || !*file) return;
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    char stamp[40];
+    std::snprintf(stamp, sizeof stamp, "%s%lld.%06ld", start ? "" : ",",
+                  static_cast<long long>(t.tv_sec), t.tv_nsec / 1000);
+    std::ofstream(file, std::ios::app) << stamp << (start ? "" : "\n");
+}
+
+// `sheet()` run in a child forked for it, which hands its result back (a
+// record of plain numbers, its `wall` above 0 when it made a sheet): the
+// first sheet of a process, in a process of its own each time.
+template <class Result, class Sheet>
+Result InAFreshChild(Sheet sheet) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipe[0]);
+        Result took{};
+        try {
+            took = sheet();
+        } catch (...) {
+            took = {};
+        }
+        const bool sent = ::write(pipe[1], &took, sizeof took) == sizeof took;
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    Result took{};
+    const bool got = pid > 0 && ::read(pipe[0], &took, sizeof took) == sizeof took;
+    ::close(pipe[0]);
+    int status = 0;
+    if (pid > 0) ::waitpid(pid, &status, 0);
+    if (!got || took.wall <= 0) throw std::runtime_error("the child made no first sheet");
+    return took;
 }
 
 // The counters of a cut-sheet benchmark: the pages, each floor's average

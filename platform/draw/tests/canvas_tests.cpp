@@ -20,8 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/draw/first_page.h"
 #include "platform/draw/picture.h"
-#include "platform/sys/helper_thread.h"
 
 using namespace draw;
 
@@ -831,57 +831,6 @@ TEST(DrawPictures, MemoryHandedOnBlankOnlyWhenNothingDrewSinceTheClear) {
     }
 }
 
-// Page memory prepared on the helper thread ahead of the pages: the pages
-// that take it start white without a paint, and draw as fresh ones do.
-TEST(DrawPictures, PreparedPagesStartWhite) {
-    // A size no other test makes.
-    constexpr int kW = 1250, kH = 1270;
-    PreparePagePictures(kW * kTwipsPerPixel, kH * kTwipsPerPixel, 2);
-    sys::OnHelper([] {}).wait();  // the helper's jobs run in order
-    PixelPicture first(kW, kH), second(kW, kH);
-    for (PixelPicture* p : {&first, &second}) {
-        const unsigned char* d = p->Data();
-        bool white = true;
-        for (int y = 0; y < kH && white; ++y)
-            white = std::all_of(d + y * p->Stride(), d + y * p->Stride() + 4 * kW,
-                                [](unsigned char b) { return b == 0xFF; });
-        EXPECT_TRUE(white);
-        p->Line(0, 0, 9, 9, vbBlack, LineBox::BoxFill);
-        EXPECT_EQ(p->Point(5, 5), vbBlack);
-        EXPECT_EQ(p->Point(kW - 1, kH - 1), vbWhite);
-    }
-}
-
-// A prepared page's memory waits for the page: a smaller picture made
-// first takes memory of its own. Once the page has gone white, a smaller
-// white picture takes its memory at its stride: white from the start, drawn as a
-// fresh one is, and grown in place within the rows the wider stride leaves
-// and into new memory beyond them.
-TEST(DrawPictures, PreparedPageMemoryWaitsForThePageThenServesSmallerPictures) {
-    constexpr int kW = 1230, kH = 1290;  // a size no other test makes
-    PreparePagePictures(kW * kTwipsPerPixel, kH * kTwipsPerPixel, 1);
-    sys::OnHelper([] {}).wait();
-    PixelPicture first(kW / 2, kH * 3 / 4);
-    EXPECT_LT(first.Stride(), 4 * kW);
-    {
-        PixelPicture page(kW, kH);
-        EXPECT_EQ(page.Point(kW - 1, kH - 1), vbWhite);
-        // Drawn on and cleared: its memory goes back white.
-        page.Line(0, 0, 9, 9, vbBlack, LineBox::BoxFill);
-        page.Cls();
-    }
-    PixelPicture p(kW / 2, kH * 3 / 4);
-    EXPECT_GE(p.Stride(), 4 * kW);
-    for (const auto& [w, h] : {std::pair{kW / 2, kH * 3 / 4}, {kW, kH}, {kW, kH + 7}}) {
-        p.Resize(w, h);
-        EXPECT_EQ(p.Point(w - 1, h - 1), vbWhite) << w << "x" << h;
-        EXPECT_EQ(p.Point(0, h - 1), vbWhite) << w << "x" << h;
-        EXPECT_EQ(p.Point(5, 5), w == kW / 2 ? vbWhite : vbBlack) << w << "x" << h;
-        p.Line(0, 0, 9, 9, vbBlack, LineBox::BoxFill);
-        EXPECT_EQ(p.Point(5, 5), vbBlack);
-    }
-}
-
 // A font made ready changes no measure and no pixel of the text drawn in
 // it: a child that made nothing ready draws the same.
 TEST(DrawText, PreparedFontsMeasureAndDrawAlike) {
@@ -1000,6 +949,29 @@ TEST(DrawPictures, SwappedPicturesExchangePixelsAndKeepTheirDrawing) {
     page.SwapPixels(spare);
     EXPECT_EQ(page.Data(), drawn);
     EXPECT_EQ(page.PixelWidth(), 40);
+}
+
+// Page 1 moved aside leaves the page its size on its back colour, nothing
+// of the pixels it took: the page's next Cls has nothing to paint, so its
+// memory is written once before the next page is drawn. Page 1 comes back
+// as it was drawn.
+TEST(DrawPictures, APageAfterTheFirstIsItsBackColourWithoutAnotherPaint) {
+    PixelPicture page(300, 200);
+    page.SetBackColor(vbWhite);
+    page.Line(0, 0, 299, 199, vbRed, LineBox::BoxFill);
+    FirstPage first;
+    first.Drawn();
+    first.MoveAside(page);
+    ASSERT_EQ(page.PixelWidth(), 300);
+    ASSERT_EQ(page.PixelHeight(), 200);
+    const auto revision = page.Revision();
+    page.Cls();
+    EXPECT_EQ(page.Revision(), revision) << "the page was painted again";
+    for (int y = 0; y < 200; y += 7)
+        for (int x = 0; x < 300; x += 7) ASSERT_EQ(page.Point(x, y), vbWhite) << x << "," << y;
+    page.PSet(5, 5, vbBlue);
+    ASSERT_TRUE(first.Show(page));
+    EXPECT_EQ(page.Point(5, 5), vbRed);
 }
 
 namespace {

@@ -75,6 +75,11 @@ class LocalHttpServer {
         std::lock_guard<std::mutex> g(m_);
         return requests_;
     }
+    // When each of Requests() came, on the steady clock.
+    std::vector<std::chrono::steady_clock::time_point> RequestTimes() const {
+        std::lock_guard<std::mutex> g(m_);
+        return times_;
+    }
 
   private:
     static std::string Reply(const std::string& status, const std::string& headers,
@@ -104,6 +109,7 @@ class LocalHttpServer {
             {
                 std::lock_guard<std::mutex> g(m_);
                 requests_.push_back(path);
+                times_.push_back(std::chrono::steady_clock::now());
                 auto it = replies_.find(path);
                 reply = it != replies_.end() ? it->second : Reply("404 Not Found", "", "");
                 if (auto late = delays_.find(path); late != delays_.end()) {
@@ -163,6 +169,7 @@ class LocalHttpServer {
     mutable std::mutex m_;
     std::map<std::string, std::string> replies_;
     std::vector<std::string> requests_;
+    std::vector<std::chrono::steady_clock::time_point> times_;
 };
 
 }  // namespace sys::testing
