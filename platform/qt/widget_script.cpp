@@ -135,8 +135,7 @@ class WidgetInput final : public forms::UserInput {
         if (!EntryText(w).isEmpty() && !AllSelected(w)) Keys(w, Qt::Key_A, Qt::ControlModifier);
         if (text.empty() && !EntryText(w).isEmpty()) Keys(w, Qt::Key_Backspace, {});
         for (QChar ch : Q(text)) {
-            QTest::sendKeyEvent(QTest::Click, w, QTest::asciiToKey(ch.toLatin1()), QString(ch),
-                                {});
+            QTest::sendKeyEvent(QTest::Click, w, QTest::asciiToKey(ch.toLatin1()), QString(ch), {});
             host_.RaiseKept();
             if (!c.Parent().IsLoaded() || QApplication::focusWidget() != w) break;
         }

@@ -13,6 +13,7 @@ function(run_scenario_step program scenario args expected_file)
   # What a program keeps in the runtime folder (else in the home) stays in
   # the run's own folders.
   file(MAKE_DIRECTORY ${HOME}.files/.runtime)
+  file(CHMOD ${HOME}.files/.runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   set(ENV{XDG_RUNTIME_DIR} ${HOME}.files/.runtime)
   execute_process(COMMAND ${program} --script ${scenario} ${widgets} ${args}
     WORKING_DIRECTORY ${HOME}.files
