@@ -255,6 +255,10 @@ FormWindow::FormWindow(forms::Form& form, QtHost& host)
     scroll_->setWidget(client_);
     layout->addWidget(scroll_);
     for (Control* c : form.Controls()) Build(*c);
+    // The model moves the focus itself (Tab, Enter as Tab, code), which Qt
+    // does not take for a keyboard's: without this the style draws no focus
+    // frame on a button, a check box or an option button.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     RebuildMenus();
     SyncWindow();
     ShowFormColor();
@@ -504,6 +508,7 @@ void FormWindow::SyncFocus() {
         bool was = syncing_;
         syncing_ = true;
         if (!w->hasFocus()) w->setFocus(Qt::OtherFocusReason);
+        setAttribute(Qt::WA_KeyboardFocusChange);
         syncing_ = was;
     }
 }
