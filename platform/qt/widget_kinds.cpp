@@ -228,7 +228,7 @@ QWidget* CreateCombo(Control& c, QWidget* parent) {
     cb->setEditable(!static_cast<forms::ComboBox&>(c).IsDropdownList());
     // The box shows what the dealer typed, which is what the model takes: no
     // completion from the list, and no typed text added to it.
-    cb->setCompleter(nullptr);
+    if (cb->isEditable()) cb->setCompleter(nullptr);
     cb->setInsertPolicy(QComboBox::NoInsert);
     return cb;
 }
