@@ -472,7 +472,8 @@ QSize FormWindow::WindowSizeFor(QSize wanted) const {
     const QSize frame = frameGeometry().size() - geometry().size();
     const QSize room = s->availableGeometry().size() - frame;
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    QSize size = wanted;
+    // As wide as the title needs: the window manager cuts a longer one.
+    QSize size(std::max(wanted.width(), TitleWidth(*this) - frame.width()), wanted.height());
     if (wanted.width() > room.width()) size.rheight() += bar;
     if (wanted.height() > room.height()) size.rwidth() += bar;
     return size.boundedTo(room);
@@ -602,7 +603,7 @@ void FormWindow::RebuildMenus() {
 void FormWindow::Changed(forms::Form&, Control* c, What what) {
     if (!form_) return;
     if (!c) {
-        if (what == What::Caption) setWindowTitle(Q(form_->Caption()));
+        if (what == What::Caption) SyncWindow();  // the title may want a wider window
         if (what == What::Color) ShowFormColor();
         if (what == What::Place) SyncWindow();
         if (what == What::List) RebuildMenus();

@@ -554,11 +554,26 @@ QString LabelText(const forms::Label& l) {
     return RichLabel(l) ? LabelHtml(l.Caption(), l.UseMnemonic()) : Q(l.Caption());
 }
 
+// A caption the widget has no room for reads cut: what it shows then is
+// that, not the caption.
+std::optional<std::string> CutShort(QWidget* w, const std::string& caption) {
+    const QSize wanted = w->sizeHint();
+    const bool cut = w->hasHeightForWidth() ? w->heightForWidth(w->width()) > w->height()
+                                            : wanted.width() > w->width();
+    if (!cut || caption.empty()) return std::nullopt;
+    return caption + " (cut: " + std::to_string(w->width()) + " x " + std::to_string(w->height()) +
+           " pixels of " + std::to_string(wanted.width()) + " x " +
+           std::to_string(w->hasHeightForWidth() ? w->heightForWidth(w->width())
+                                                 : wanted.height()) +
+           ")";
+}
+
 std::optional<std::string> ShownLabel(Control& c, QWidget* w, const std::string& property) {
     auto& l = static_cast<forms::Label&>(c);
     const QString shown = static_cast<QLabel*>(w)->text();
-    if (property != "caption" || shown == LabelText(l)) return std::nullopt;
-    return S(shown);
+    if (property != "caption") return std::nullopt;
+    if (shown != LabelText(l)) return S(shown);
+    return CutShort(w, l.Caption());
 }
 
 void ShowLabel(Control& c, QWidget* w, What) {
