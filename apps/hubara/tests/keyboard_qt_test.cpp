@@ -15,6 +15,7 @@
 #include "main/shell/tests/startup_fixtures.h"
 #include "main/state/shared_variables.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/testing/window_input.h"
 
 namespace hubara {
 namespace {
@@ -36,30 +37,15 @@ class KeyboardUnderQt : public ::testing::Test {
         if (form) form->Unload();
         forms::SetRegistry(nullptr);
     }
-    // The form's window has the input.
-    void Activate(forms::Form& f) {
-        QWidget* window = host.WindowOf(f);
-        ASSERT_NE(window, nullptr);
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-    }
-
-    struct Unasked : qthost::QtHost {
-        forms::MsgBoxResult MsgBox(const forms::MessageBox& box) override {
-            ADD_FAILURE() << box.text;
-            return box.DefaultResult();
-        }
-    };
     testing::ProgramFolderFixture home;
-    Unasked host;
+    qthost::testing::UnaskedHost host;
     forms::ScopedHost scope{host};
     forms::Form* form = nullptr;
 };
 
 TEST_F(KeyboardUnderQt, EveryButtonTabbedToShowsTheFocus) {
     ASSERT_NE(form, nullptr);
-    Activate(*form);
+    ASSERT_TRUE(qthost::testing::GiveInput(host, *form));
 
     int buttons = 0;
     QAbstractButton* last = nullptr;
@@ -93,7 +79,7 @@ TEST_F(KeyboardUnderQt, EnterAndEscapeTakeADialogAway) {
         forms::Form* steam = host.ActiveForm();
         ASSERT_NE(steam, nullptr);
         ASSERT_EQ(steam->Name(), "Steamf");
-        Activate(*steam);
+        ASSERT_TRUE(qthost::testing::GiveInput(host, *steam));
         QTest::keyClick(QApplication::focusWidget(), key);
         EXPECT_NE(host.ActiveForm(), steam);
         EXPECT_FALSE(steam->Visible());

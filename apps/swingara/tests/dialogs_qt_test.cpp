@@ -27,6 +27,7 @@
 #include "heavyglass/hinge/frm_swingara.h"
 #include "heavyglass/hinge/swingara_program.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/testing/window_input.h"
 
 namespace heavyglass {
 namespace {
@@ -116,14 +117,8 @@ TEST_F(SwingaraDialogsUnderQt, DefaultsOnEachTab) {
 // Escape closes a dialog over the product form as its close button would,
 // whatever has the focus in it; a message on the way is a failure.
 TEST(SwingaraKeysUnderQt, EscapeClosesTheDialogs) {
-    struct Unasked : qthost::QtHost {
-        forms::MsgBoxResult MsgBox(const forms::MessageBox& box) override {
-            ADD_FAILURE() << box.text;
-            return box.DefaultResult();
-        }
-    };
     testing::SwingaraQtRun run;
-    Unasked host;
+    qthost::testing::UnaskedHost host;
     forms::ScopedHost scope(host);
     SwingaraProgram();
     frmSwingara product;
@@ -134,11 +129,7 @@ TEST(SwingaraKeysUnderQt, EscapeClosesTheDialogs) {
          {static_cast<forms::Form*>(&level), static_cast<forms::Form*>(&parts)}) {
         SCOPED_TRACE(dialog->Name());
         dialog->Show();
-        QWidget* window = host.WindowOf(*dialog);
-        ASSERT_NE(window, nullptr);
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        ASSERT_TRUE(qthost::testing::GiveInput(host, *dialog));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_FALSE(dialog->IsLoaded());
     }
