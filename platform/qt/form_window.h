@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QEvent>
 #include <QWidget>
 #include <cstdint>
 #include <map>
