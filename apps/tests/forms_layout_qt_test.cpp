@@ -156,6 +156,8 @@ std::vector<std::string> LayoutFaults(const qthost::QtHost& host, const forms::F
         if (const int title = qthost::TitleWidth(*window); window->frameGeometry().width() < title)
             fault("its window is " + std::to_string(window->frameGeometry().width()) +
                   " px wide, its title \"" + form.Caption() + "\" needs " + std::to_string(title));
+        if (Px(form.Width()) > Px(forms::Layout::kScreenOuterWidth))
+            fault("it is " + std::to_string(Px(form.Width())) + " px wide, more than the screen");
     }
     return faults;
 }
