@@ -1,8 +1,8 @@
 // The six programs' command lines: --help names the scenario option, the
 // program folder variable and (for the heavy-glass programs) the SA
-// argument; --version prints the version; without a display and without a
-// scenario each says so in one line and ends with status 1, before Qt is
-// loaded.
+// argument; --version prints the version; an unknown option is refused with
+// the usage; without a display and without a scenario each says so in one
+// line and ends with status 1, before Qt is loaded.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -46,6 +46,14 @@ TEST(ProgramCommandLine, HelpVersionAndNoDisplay) {
         Outcome version = Start(program, "--version");
         EXPECT_EQ(version.status, 0);
         EXPECT_EQ(version.out, std::string(program) + " (Quorvex) 1.0.0\n");
+
+        // An option the program does not know is refused with its usage.
+        Outcome unknown =
+            Start(program, std::string("--script x.txt --widget") + (heavyGlass ? " SA" : ""));
+        EXPECT_EQ(unknown.status, 2);
+        EXPECT_NE(unknown.out.find("unknown option \"--widget\""), std::string::npos)
+            << unknown.out;
+        EXPECT_NE(unknown.out.find("--widgets"), std::string::npos) << unknown.out;
 
         Outcome bare = Start(program, heavyGlass ? "SA" : "");
         EXPECT_EQ(bare.status, 1);

@@ -51,6 +51,7 @@
 #include "platform/draw/canvas.h"
 #include "platform/forms/layout.h"
 #include "platform/forms/testing/form_checks.h"
+#include "platform/qt/frame_placement.h"
 #include "platform/qt/qt_host.h"
 #include "suite/customer_database.h"
 #include "suite/customers.h"
@@ -152,6 +153,11 @@ std::vector<std::string> LayoutFaults(const qthost::QtHost& host, const forms::F
             fault("its inside is " + std::to_string(width) + " x " + std::to_string(height) +
                   " px, more than the " + std::to_string(room[0]) + " x " +
                   std::to_string(room[1]) + " a laptop's window has");
+        if (const int title = qthost::TitleWidth(*window); window->frameGeometry().width() < title)
+            fault("its window is " + std::to_string(window->frameGeometry().width()) +
+                  " px wide, its title \"" + form.Caption() + "\" needs " + std::to_string(title));
+        if (Px(form.Width()) > Px(forms::Layout::kScreenOuterWidth))
+            fault("it is " + std::to_string(Px(form.Width())) + " px wide, more than the screen");
     }
     return faults;
 }

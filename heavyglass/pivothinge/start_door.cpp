@@ -44,7 +44,9 @@ AxlaraStartDoor::AxlaraStartDoor()
     WireHeights(
         "Unit Height applies to panels/transoms. Transoms will be allowed between 8 and 30 inches "
         "tall");
+    // The door style's note runs to three lines.
     lblNote.SetWordWrap(true);
+    lblNote.SetHeight(660);
 }
 
 void AxlaraStartDoor::DoorStyleClicked() {

@@ -190,7 +190,10 @@ class Form {
     double ScaleHeight() const;
     // Sets the outside size from an inside size (hosts, layout).
     void SetScaleSize(double w, double h);
-    static constexpr double kBorderWidth = 120;
+    // The borders beside the inside: the window manager's frame the layout
+    // leaves room for (Layout::kWindowFrameWidth), so that a form laid out
+    // to the screen's width is, borders and all, no wider than the screen.
+    static constexpr double kBorderWidth = 60;
     static constexpr double kCaptionHeight = 510;
     static constexpr double kMenuBarHeight = 300;
     bool HasMenuBar() const;

@@ -47,11 +47,26 @@ Form* OpenForm(std::string_view name, ShowMode mode) {
 HostOptions TakeHostOptions(int argc, char** argv) {
     HostOptions o;
     int i = 1;
-    while (i < argc && std::string(argv[i]) == "--script" && i + 1 < argc) {
-        o.script = argv[i + 1];
-        i += 2;
+    for (; i < argc && argv[i][0] == '-'; ++i) {
+        const std::string option = argv[i];
+        if (option == "--script" && i + 1 < argc) {
+            o.script = argv[++i];
+        } else if (option == "--widgets") {
+            o.widgets = true;
+        } else {
+            o.refused = option == "--script" ? "--script needs a FILE"
+                                             : "unknown option \"" + option + "\"";
+            return o;
+        }
     }
-    for (; i < argc; ++i) o.args.emplace_back(argv[i]);
+    for (; i < argc; ++i) {
+        if (argv[i][0] == '-') {
+            o.refused = "unknown option \"" + std::string(argv[i]) + "\"";
+            return o;
+        }
+        o.args.emplace_back(argv[i]);
+    }
+    if (o.widgets && !o.script) o.refused = "--widgets runs a scenario: give --script FILE";
     return o;
 }
 

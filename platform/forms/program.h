@@ -65,11 +65,15 @@ void SetRegistry(const FormRegistry* r);
 // it; null for an unknown name.
 Form* OpenForm(std::string_view name, ShowMode mode = vbModeless);
 
-// Host options come first on the command line: "--script FILE". The rest
-// are the program's own arguments.
+// Host options come first on the command line: "--script FILE", and
+// "--widgets" to run the scenario through the desktop host's windows. The
+// rest are the program's own arguments; anything else that reads as an
+// option (a leading "-") is refused, and `refused` says why.
 struct HostOptions {
     std::optional<std::string> script;
+    bool widgets = false;
     std::vector<std::string> args;
+    std::optional<std::string> refused;
 };
 HostOptions TakeHostOptions(int argc, char** argv);
 

@@ -62,7 +62,55 @@ std::string ButtonNames(const MessageBox& box) {
 
 }  // namespace
 
-ScriptHost::ScriptHost(std::ostream& out) : out_(out) {}
+// ---- the model's user events -------------------------------------------------
+
+void UserInput::Enter(Control& c) { c.Parent().MoveFocus(&c); }
+
+void UserInput::Replace(Control& c, const std::string& text) {
+    if (auto* tb = dynamic_cast<TextBox*>(&c))
+        tb->UserText(text);
+    else if (auto* cb = dynamic_cast<ComboBox*>(&c))
+        cb->UserText(text);
+}
+
+void UserInput::Key(Control& c, int code, int shift) { c.Parent().PressKey(&c, code, shift); }
+
+void UserInput::Pick(Control& c, int i) {
+    if (auto* lc = dynamic_cast<ListControl*>(&c))
+        lc->UserPick(i);
+    else if (auto* lv = dynamic_cast<ListView*>(&c))
+        lv->UserItemClick(i + 1);
+    else if (auto* ts = dynamic_cast<TabStrip*>(&c))
+        ts->UserSelect(i + 1);
+}
+
+void UserInput::Click(Control& c) { c.UserClick(); }
+void UserInput::DblClick(Control& c) { c.UserDblClick(); }
+
+void UserInput::DblClickEntry(Control& c, int i) {
+    Pick(c, i);
+    c.Fire(c.DblClick);
+}
+
+void UserInput::Focus(Control& c) { c.Parent().MoveFocus(&c); }
+void UserInput::Close(Form& f) { f.UserClose(); }
+
+std::optional<std::string> UserInput::ShownOtherwise(Control&, const std::string&,
+                                                     const std::string&) {
+    return std::nullopt;
+}
+
+std::optional<std::string> UserInput::ShownOtherwise(Form&, const std::string&,
+                                                     const std::string&) {
+    return std::nullopt;
+}
+
+// ---- the host --------------------------------------------------------------------
+
+ScriptHost::ScriptHost(std::ostream& out) : out_(out), forms_(*this), input_(own_) {}
+
+ScriptHost::ScriptHost(std::ostream& out, Host& forms, UserInput& input)
+    : out_(out), forms_(forms), input_(input) {}
 
 void ScriptHost::Answer(std::string prefix, std::string reply) {
     answers_.push_back(Pending{std::move(prefix), std::move(reply), current_ ? current_->line : 0});
@@ -92,7 +140,7 @@ void ScriptHost::Fail(const std::string& what) const { throw Stop{Where() + what
 // ---- boxes ---------------------------------------------------------------
 
 MsgBoxResult ScriptHost::MsgBox(const MessageBox& box) {
-    std::string title = box.title.empty() ? AppTitle() : box.title;
+    std::string title = box.title.empty() ? forms_.AppTitle() : box.title;
     Record(title, box.text);
     for (auto it = answers_.begin(); it != answers_.end(); ++it) {
         if (box.text.rfind(it->prefix, 0) != 0) continue;
@@ -119,7 +167,7 @@ MsgBoxResult ScriptHost::MsgBox(const MessageBox& box) {
 
 std::string ScriptHost::InputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) {
-    std::string t = title.empty() ? AppTitle() : title;
+    std::string t = title.empty() ? forms_.AppTitle() : title;
     Record(t, prompt);
     for (auto it = answers_.begin(); it != answers_.end(); ++it) {
         if (prompt.rfind(it->prefix, 0) != 0) continue;
@@ -230,7 +278,7 @@ void ScriptHost::Parse(std::istream& in) {
 }
 
 Form& ScriptHost::Topmost(const Command& c) const {
-    Form* f = ActiveForm();
+    Form* f = forms_.ActiveForm();
     if (!f) Fail(c.words[0] + ": no form is open");
     return *f;
 }
@@ -257,13 +305,15 @@ void ScriptHost::RunNext() {
         // boxes of the start are answered by the lines before.
         started_ = true;
         if (spec_ && spec_->start) spec_->start(*args_);
+        input_.Settle();
         current_ = outer;
         return;
     }
     ++next_;
     Execute(c);
-    if (Form* f = ActiveForm()) f->FlushSentKeys();
-    CollectUnloaded();
+    if (Form* f = forms_.ActiveForm()) f->FlushSentKeys();
+    forms_.CollectUnloaded();
+    input_.Settle();
     current_ = outer;
 }
 
@@ -370,7 +420,7 @@ void ScriptHost::OpenCommand(const Command& c) {
     OpenForm(name);
 }
 
-void ScriptHost::CloseCommand(const Command& c) { Topmost(c).UserClose(); }
+void ScriptHost::CloseCommand(const Command& c) { input_.Close(Topmost(c)); }
 
 void ScriptHost::PrintStateCommand(const Command& c) {
     const std::string& field = c.words[1];
@@ -421,17 +471,15 @@ void ScriptHost::TypeCommand(const Command& c) {
         Fail("type " + w[1] + ": " + ctl.Path() + " is locked");
     Form& f = ctl.Parent();
     Control* before = f.ActiveControl();
-    if (!f.MoveFocus(&ctl))
+    input_.Enter(ctl);
+    if (f.ActiveControl() == before && before != &ctl)
         Fail("type " + w[1] + ": the focus stayed on " + (before ? before->Path() : "?") +
              " (its Validate cancelled the move)");
     if (f.ActiveControl() != &ctl)
         Fail("type " + w[1] + ": the focus went to " +
              (f.ActiveControl() ? f.ActiveControl()->Path() : std::string("nothing")) + " instead");
-    if (tb)
-        tb->UserText(text);
-    else
-        cb->UserText(text);
-    if (f.IsLoaded() && f.Visible() && f.ActiveControl() == &ctl) f.PressKey(&ctl, vbKeyTab);
+    input_.Replace(ctl, text);
+    if (f.IsLoaded() && f.Visible() && f.ActiveControl() == &ctl) input_.Key(ctl, vbKeyTab, 0);
 }
 
 void ScriptHost::PickCommand(const Command& c) {
@@ -454,22 +502,18 @@ void ScriptHost::PickCommand(const Command& c) {
         Fail("pick " + w[1] + " \"" + text + "\": no such entry; the entries are " +
              (list.empty() ? std::string("none") : list));
     };
-    if (auto* lc = dynamic_cast<ListControl*>(&ctl)) {
-        int i = choose(lc->ListCount(), [&](int k) { return lc->List(k); });
-        if (i < 0) notFound();
-        lc->UserPick(i);
-    } else if (auto* lv = dynamic_cast<ListView*>(&ctl)) {
-        int i = choose(lv->ItemCount(), [&](int k) { return lv->ListItem(k + 1).text; });
-        if (i < 0) notFound();
-        lv->UserItemClick(i + 1);
-    } else if (auto* ts = dynamic_cast<TabStrip*>(&ctl)) {
-        int i = choose(ts->TabCount(), [&](int k) { return ts->TabCaption(k + 1); });
-        if (i < 0) notFound();
-        ts->UserSelect(i + 1);
-    } else {
+    int i = -1;
+    if (auto* lc = dynamic_cast<ListControl*>(&ctl))
+        i = choose(lc->ListCount(), [&](int k) { return lc->List(k); });
+    else if (auto* lv = dynamic_cast<ListView*>(&ctl))
+        i = choose(lv->ItemCount(), [&](int k) { return lv->ListItem(k + 1).text; });
+    else if (auto* ts = dynamic_cast<TabStrip*>(&ctl))
+        i = choose(ts->TabCount(), [&](int k) { return ts->TabCaption(k + 1); });
+    else
         Fail("pick " + w[1] + ": " + ctl.Path() + " is a " + KindName(ctl.GetKind()) +
              ", not a list");
-    }
+    if (i < 0) notFound();
+    input_.Pick(ctl, i);
 }
 
 void ScriptHost::ClickMenu(const Command& c, Menu& m) {
@@ -490,31 +534,25 @@ void ScriptHost::ClickCommand(const Command& c) {
     Control& ctl = Resolve(c, w[1]);
     if (auto* m = dynamic_cast<Menu*>(&ctl)) return ClickMenu(c, *m);
     NeedUsable(c, ctl);
-    if (basic::LCase(w[0]) == "click") return ctl.UserClick();
+    if (basic::LCase(w[0]) == "click") return input_.Click(ctl);
     if (w.size() > 2) return DblClickEntry(c, ctl, Rest(w, 2));
-    ctl.UserDblClick();
+    input_.DblClick(ctl);
 }
 
 // dblclick CONTROL TEXT: picks the entry or row, then double-clicks it.
 void ScriptHost::DblClickEntry(const Command& c, Control& ctl, const std::string& text) {
+    int i = -1;
     if (auto* lc = dynamic_cast<ListControl*>(&ctl)) {
-        int i = lc->FindEntry(text);
+        i = lc->FindEntry(text);
         if (i < 0) Fail("dblclick " + c.words[1] + ": no entry \"" + text + "\"");
-        lc->UserPick(i);
-        ctl.Fire(ctl.DblClick);
-        return;
+    } else if (auto* lv = dynamic_cast<ListView*>(&ctl)) {
+        for (int k = 1; k <= lv->ItemCount() && i < 0; ++k)
+            if (lv->ListItem(k).text == text) i = k - 1;
+        if (i < 0) Fail("dblclick " + c.words[1] + ": no row \"" + text + "\"");
+    } else {
+        return input_.DblClick(ctl);
     }
-    if (auto* lv = dynamic_cast<ListView*>(&ctl)) {
-        for (int i = 1; i <= lv->ItemCount(); ++i) {
-            if (lv->ListItem(i).text == text) {
-                lv->UserItemClick(i);
-                ctl.Fire(ctl.DblClick);
-                return;
-            }
-        }
-        Fail("dblclick " + c.words[1] + ": no row \"" + text + "\"");
-    }
-    ctl.UserDblClick();
+    input_.DblClickEntry(ctl, i);
 }
 
 void ScriptHost::FocusCommand(const Command& c) {
@@ -523,7 +561,7 @@ void ScriptHost::FocusCommand(const Command& c) {
     if (!ctl.CanFocus())
         Fail("focus " + c.words[1] + ": a " + std::string(KindName(ctl.GetKind())) +
              " cannot take the focus");
-    ctl.Parent().MoveFocus(&ctl);
+    input_.Focus(ctl);
 }
 
 void ScriptHost::KeyCommand(const Command& c) {
@@ -536,7 +574,7 @@ void ScriptHost::KeyCommand(const Command& c) {
     }
     Control& ctl = Resolve(c, w[1]);
     NeedUsable(c, ctl);
-    ctl.Parent().PressKey(&ctl, std::stoi(w[2]), shift);
+    input_.Key(ctl, std::stoi(w[2]), shift);
 }
 
 void ScriptHost::MouseCommand(const Command& c) {
@@ -571,7 +609,7 @@ void ScriptHost::Print(const Command& c) {
     // A form's own properties: Me, or the name of an open form.
     Form* form = nullptr;
     if (basic::LCase(name) == "me") form = &top;
-    for (Form* f : OpenForms())
+    for (Form* f : forms_.OpenForms())
         if (!form && basic::LCase(f->Name()) == basic::LCase(name) && !top.Find(name)) form = f;
     if (form) {
         std::string p = basic::LCase(prop.empty() ? "Caption" : prop);
@@ -596,6 +634,9 @@ void ScriptHost::Print(const Command& c) {
             v = form->ActiveControl() ? form->ActiveControl()->Path() : "";
         else
             Fail("print " + target + ": a form has no property " + prop);
+        if (auto shown = input_.ShownOtherwise(*form, p, v))
+            Fail("print " + target + ": the window shows \"" + OneLine(*shown) +
+                 "\" where the model holds \"" + OneLine(v) + "\"");
         out_ << target << "=" << OneLine(v) << "\n";
         return;
     }
@@ -638,6 +679,9 @@ void ScriptHost::Print(const Command& c) {
     if (!v)
         Fail("print " + target + ": a " + std::string(KindName(ctl.GetKind())) +
              " has no property " + p);
+    if (auto shown = input_.ShownOtherwise(ctl, basic::LCase(p), *v))
+        Fail("print " + target + ": " + ctl.Path() + " shows \"" + OneLine(*shown) +
+             "\" where the model holds \"" + OneLine(*v) + "\"");
     out_ << target << "=" << OneLine(*v) << "\n";
 }
 
@@ -646,7 +690,7 @@ int ScriptHost::Run(std::istream& scenario, const std::string& source, const Pro
     source_ = source;
     spec_ = &spec;
     args_ = &args;
-    if (!spec.name.empty()) SetAppTitle(spec.name);
+    if (!spec.name.empty()) forms_.SetAppTitle(spec.name);
     const FormRegistry* previous = Registry();
     if (spec.forms) SetRegistry(spec.forms);
     int code = 0;

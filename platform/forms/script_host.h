@@ -4,7 +4,10 @@
 // message and input boxes and file dialogs from it, records every message,
 // and stops with a clear error (line, command, control, what was expected)
 // on anything it cannot do. Tests also use it directly: queue answers and
-// files, then drive forms from code.
+// files, then drive forms from code. The desktop host runs a scenario through
+// its windows with it too (--widgets): the forms are then that host's, and
+// the commands reach them through its UserInput, as a dealer's keys and
+// clicks.
 #pragma once
 
 #include <deque>
@@ -18,9 +21,46 @@
 
 namespace forms {
 
+// How a scenario's commands reach the program, each after its command's
+// checks. The base calls the model's user events (the headless run); the
+// desktop host sends its widgets the input events a dealer's would be.
+class UserInput {
+  public:
+    UserInput() = default;
+    virtual ~UserInput() = default;
+    UserInput(const UserInput&) = delete;
+    UserInput& operator=(const UserInput&) = delete;
+
+    // Into an entry box as a click would; the caller checks where the
+    // focus went.
+    virtual void Enter(Control& c);
+    // The entry box that has the focus takes `text` in place of its own.
+    virtual void Replace(Control& c, const std::string& text);
+    virtual void Key(Control& c, int code, int shift);
+    // Entry `i` (from 0) of a list, a list view's row or a tab strip's tab.
+    virtual void Pick(Control& c, int i);
+    virtual void Click(Control& c);
+    virtual void DblClick(Control& c);
+    // A double click on entry `i`, whose first click picks it.
+    virtual void DblClickEntry(Control& c, int i);
+    virtual void Focus(Control& c);
+    virtual void Close(Form& f);
+    // What the screen shows of a property where it is not `value`, what the
+    // model holds; nothing when it shows the same or does not show it.
+    virtual std::optional<std::string> ShownOtherwise(Control& c, const std::string& property,
+                                                      const std::string& value);
+    virtual std::optional<std::string> ShownOtherwise(Form& f, const std::string& property,
+                                                      const std::string& value);
+    // After each command: the screen catches up with the model.
+    virtual void Settle() {}
+};
+
 class ScriptHost : public Host {
   public:
     explicit ScriptHost(std::ostream& out);
+    // A scenario for the host `forms`, which shows the forms and forwards its
+    // boxes, file dialogs, popup menus and modal forms' commands here.
+    ScriptHost(std::ostream& out, Host& forms, UserInput& input);
 
     // Answers the next box whose text begins with `prefix` ("OK", "Yes",
     // "No", "Cancel", ... or the text for an input box).
@@ -92,6 +132,9 @@ class ScriptHost : public Host {
     std::string Where() const;
 
     std::ostream& out_;
+    Host& forms_;
+    UserInput own_;
+    UserInput& input_;
     bool lenient_ = false;
     struct Pending {
         std::string prefix, reply;

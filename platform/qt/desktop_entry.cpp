@@ -4,10 +4,13 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QImageReader>
+#include <fstream>
+#include <iostream>
 #include <system_error>
 #include <thread>
 
 #include "platform/qt/qt_host.h"
+#include "platform/qt/widget_script.h"
 
 extern "C" int quorvex_run_desktop(int& argc, char** argv, const forms::ProgramSpec& spec,
                                    const std::vector<std::string>& args) {
@@ -42,5 +45,22 @@ extern "C" int quorvex_run_desktop(int& argc, char** argv, const forms::ProgramS
     if (host.OpenForms().empty()) return 0;
     int code = app.exec();
     forms::SetRegistry(nullptr);
+    return code;
+}
+
+extern "C" int quorvex_run_widgets(int& argc, char** argv, const forms::ProgramSpec& spec,
+                                   const std::string& script,
+                                   const std::vector<std::string>& args) {
+    std::ifstream in(script);
+    if (!in) {
+        std::cerr << script << ": cannot open the scenario file\n";
+        return 2;
+    }
+    QApplication app(argc, argv);
+    app.setApplicationName(QString::fromStdString(spec.name));
+    qthost::WidgetScriptHost host(std::cout);
+    forms::ScopedHost scope(host);
+    const int code = host.Run(in, script, spec, args, std::cerr);
+    std::cout.flush();
     return code;
 }

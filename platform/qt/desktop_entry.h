@@ -18,7 +18,16 @@ inline constexpr const char* kRunDesktopSymbol = "quorvex_run_desktop";
 using RunDesktopFn = int (*)(int& argc, char** argv, const forms::ProgramSpec& spec,
                              const std::vector<std::string>& args);
 
+inline constexpr const char* kRunWidgetsSymbol = "quorvex_run_widgets";
+
+// Runs the scenario `script` through the program's windows (--widgets) and
+// returns its exit code, as the headless run does.
+using RunWidgetsFn = int (*)(int& argc, char** argv, const forms::ProgramSpec& spec,
+                             const std::string& script, const std::vector<std::string>& args);
+
 }  // namespace qthost
 
 extern "C" int quorvex_run_desktop(int& argc, char** argv, const forms::ProgramSpec& spec,
                                    const std::vector<std::string>& args);
+extern "C" int quorvex_run_widgets(int& argc, char** argv, const forms::ProgramSpec& spec,
+                                   const std::string& script, const std::vector<std::string>& args);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
@@ -30,7 +31,10 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
+#include <vector>
 
+#include "platform/basic/text.h"
 #include "platform/draw/picture.h"
 #include "platform/qt/frame_placement.h"
 #include "platform/qt/qt_host.h"
@@ -121,6 +125,26 @@ std::shared_ptr<draw::Picture> PictureOf(const Control& c) {
 QImage ImageOf(const draw::Picture& p) {
     return QImage(p.Data(), p.PixelWidth(), p.PixelHeight(), p.Stride(),
                   p.Opaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+}
+
+// The button Enter (13) or Escape (27) presses in a form: the one it names
+// as its default or cancel button, else in a dialog the one captioned OK or
+// Continue for Enter, Cancel or Close for Escape.
+forms::CommandButton* KeyButton(const forms::Form& f, int key, bool dialog) {
+    std::vector<forms::CommandButton*> buttons;
+    for (Control* x : f.Controls())
+        if (auto* b = dynamic_cast<forms::CommandButton*>(x); b && b->Usable())
+            buttons.push_back(b);
+    for (forms::CommandButton* b : buttons)
+        if (key == forms::vbKeyReturn ? b->Default() : b->Cancel()) return b;
+    if (!dialog) return nullptr;
+    for (forms::CommandButton* b : buttons) {
+        const QString caption = Q(b->Caption()).remove('&').trimmed().toLower();
+        if (key == forms::vbKeyReturn ? caption == "ok" || caption == "continue"
+                                      : caption == "cancel" || caption == "close")
+            return b;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -255,6 +279,10 @@ FormWindow::FormWindow(forms::Form& form, QtHost& host)
     scroll_->setWidget(client_);
     layout->addWidget(scroll_);
     for (Control* c : form.Controls()) Build(*c);
+    // The model moves the focus itself (Tab, Enter as Tab, code), which Qt
+    // does not take for a keyboard's: without this the style draws no focus
+    // frame on a button, a check box or an option button.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     RebuildMenus();
     SyncWindow();
     ShowFormColor();
@@ -444,7 +472,8 @@ QSize FormWindow::WindowSizeFor(QSize wanted) const {
     const QSize frame = frameGeometry().size() - geometry().size();
     const QSize room = s->availableGeometry().size() - frame;
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    QSize size = wanted;
+    // As wide as the title needs: the window manager cuts a longer one.
+    QSize size(std::max(wanted.width(), TitleWidth(*this) - frame.width()), wanted.height());
     if (wanted.width() > room.width()) size.rheight() += bar;
     if (wanted.height() > room.height()) size.rwidth() += bar;
     return size.boundedTo(room);
@@ -504,6 +533,7 @@ void FormWindow::SyncFocus() {
         bool was = syncing_;
         syncing_ = true;
         if (!w->hasFocus()) w->setFocus(Qt::OtherFocusReason);
+        setAttribute(Qt::WA_KeyboardFocusChange);
         syncing_ = was;
     }
 }
@@ -573,7 +603,7 @@ void FormWindow::RebuildMenus() {
 void FormWindow::Changed(forms::Form&, Control* c, What what) {
     if (!form_) return;
     if (!c) {
-        if (what == What::Caption) setWindowTitle(Q(form_->Caption()));
+        if (what == What::Caption) SyncWindow();  // the title may want a wider window
         if (what == What::Color) ShowFormColor();
         if (what == What::Place) SyncWindow();
         if (what == What::List) RebuildMenus();
@@ -651,12 +681,23 @@ bool FormWindow::KeyEvent(Control& c, QKeyEvent* e) {
         return true;
     }
     int left = 0;
+    Control* focused = f.ActiveControl();
     host_.Guard([&] { left = f.PressKey(&c, code, shift, ascii, false); });
     if (!form_) return true;
-    if (ascii == 0) return false;    // no character: the widget moves its caret
-    if (left == 0) return true;      // swallowed
-    if (left == 13 || left == 27) {  // the form's default or cancel button, or a beep
-        host_.Guard([&] { f.DefaultKeyAction(&c, left); });
+    if (ascii == 0) return false;  // no character: the widget moves its caret
+    if (left == 0) return true;    // swallowed
+    if (left == 13 || left == 27) {
+        // A button takes Enter itself; an Enter that moved the focus (the
+        // form's Enter as Tab) has done its work.
+        const bool used =
+            left == 13 && (c.GetKind() == Kind::CommandButton || f.ActiveControl() != focused);
+        if (forms::CommandButton* b = used ? nullptr : KeyButton(f, left, IsDialog())) {
+            host_.Guard([b] { b->Fire(b->Click); });
+        } else if (!used && left == 27 && IsDialog()) {
+            host_.Guard([&f] { f.UserClose(); });  // as its close button
+        } else {
+            host_.Guard([&] { f.DefaultKeyAction(&c, left); });  // the control's own, or a beep
+        }
         return true;
     }
     if (left != ascii) {  // the handler typed another character
@@ -664,6 +705,32 @@ bool FormWindow::KeyEvent(Control& c, QKeyEvent* e) {
         return true;
     }
     // A space on a button or box is the widget's own click.
+    return false;
+}
+
+// The click that enters a box whose whole text its GotFocus selected leaves
+// it selected, as Tab does, so that typing replaces it: the box does not
+// see the press, nor the drag and release that follow it. `type` is the
+// event's, before the model's MouseDown runs.
+bool FormWindow::KeepsSelection(Control& c, QEvent::Type type) {
+    if (type == QEvent::MouseButtonPress) {
+        const bool entering = &c == std::exchange(clickedInto_, nullptr);
+        auto* box = dynamic_cast<forms::TextBox*>(&c);
+        keptClick_ = entering && box && !box->Text().empty() && box->SelStart() == 0 &&
+                     box->SelLength() == basic::Len(box->Text());
+        return keptClick_;
+    }
+    if (!keptClick_) return false;
+    if (type == QEvent::MouseButtonRelease) keptClick_ = false;
+    return true;
+}
+
+// A window without a menu bar over another of the program's is a dialog:
+// Escape closes it, Enter presses its button.
+bool FormWindow::IsDialog() const {
+    if (!form_ || form_->HasMenuBar()) return false;
+    for (forms::Form* other : host_.OpenForms())
+        if (other != form_ && other->Visible()) return true;
     return false;
 }
 
@@ -715,10 +782,16 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
             return KeyEvent(*c, static_cast<QKeyEvent*>(event));
+        case QEvent::FocusIn:
+            clickedInto_ =
+                static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason ? c : nullptr;
+            return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
-        case QEvent::MouseMove:
-            return MouseEvent(c, static_cast<QMouseEvent*>(event));
+        case QEvent::MouseMove: {
+            const bool kept = KeepsSelection(*c, event->type());
+            return MouseEvent(c, static_cast<QMouseEvent*>(event)) || kept;
+        }
         case QEvent::MouseButtonDblClick:
             host_.Guard([c] {
                 if (c->Usable()) c->Fire(c->DblClick);

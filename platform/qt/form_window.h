@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QEvent>
 #include <QWidget>
 #include <cstdint>
 #include <map>
@@ -111,6 +112,8 @@ class FormWindow : public QDialog, public forms::FormObserver, public WidgetEven
     void RebuildMenus();
     QWidget* ParentFor(const forms::Control& c) const;
     bool KeyEvent(forms::Control& c, QKeyEvent* e);
+    bool IsDialog() const;
+    bool KeepsSelection(forms::Control& c, QEvent::Type type);
     bool MouseEvent(forms::Control* c, QMouseEvent* e);
 
     forms::Form* form_;
@@ -132,6 +135,10 @@ class FormWindow : public QDialog, public forms::FormObserver, public WidgetEven
     // not once a cell, and a box written a line at a time laid out once.
     std::vector<std::pair<forms::Control*, unsigned>> held_;
     bool flushPosted_ = false;
+    // The control a mouse press is giving the focus to, and whether the
+    // press that entered a box is kept from it (KeepsSelection).
+    forms::Control* clickedInto_ = nullptr;
+    bool keptClick_ = false;
 };
 
 }  // namespace qthost

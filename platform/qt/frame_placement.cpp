@@ -114,14 +114,17 @@ void PlaceByFrame(QWidget& window) {
     new FramePlacer(window);
 }
 
-void WideEnoughForTitle(QWidget& box) {
+int TitleWidth(const QWidget& window) {
     QFont font = QApplication::font();
     font.setBold(true);  // as title bars mostly draw it
     // The window menu's icon and the three buttons beside the title.
     constexpr int kButtons = 120;
-    const int screen = box.screen() ? box.screen()->availableGeometry().width() : 1366;
-    const int wanted =
-        std::min(QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kButtons, screen);
+    const int screen = window.screen() ? window.screen()->availableGeometry().width() : 1366;
+    return std::min(QFontMetrics(font).horizontalAdvance(window.windowTitle()) + kButtons, screen);
+}
+
+void WideEnoughForTitle(QWidget& box) {
+    const int wanted = TitleWidth(box);
     // A message box sizes itself from its layout, whatever minimum it is given.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),

@@ -14,6 +14,10 @@ namespace qthost {
 // own frame differ.
 void PlaceByFrame(QWidget& window);
 
+// The width a window's title needs beside the title bar's buttons, at most
+// the screen's.
+int TitleWidth(const QWidget& window);
+
 // Makes a box at least as wide as its title needs beside the title bar's
 // buttons, so that the window manager does not cut the title short.
 void WideEnoughForTitle(QWidget& box);

@@ -60,19 +60,20 @@ class QtHost : public forms::Host {
 
     // Runs a call into the model from a Qt event: an unhandled run-time
     // error shows its description; End stops the program.
-    void Guard(const std::function<void()>& call);
+    virtual void Guard(const std::function<void()>& call);
     // Exit code once End ran or the last form unloaded; -1 while running.
     int ExitCode() const { return exitCode_; }
 
   protected:
     void Forget(forms::Form& f) override;
+    FormWindow* WindowFor(forms::Form& f, bool create);
+    // What follows every event: sent keys, pictures, forms to free.
+    void AfterEvent();
 
   private:
     friend class FormWindow;
-    FormWindow* WindowFor(forms::Form& f, bool create);
     // Parts the form from its window and closes and frees the window.
     void DropWindow(forms::Form& f);
-    void AfterEvent();
     void CheckQuit();
 
     std::map<const forms::Form*, std::unique_ptr<FormWindow>> windows_;

@@ -91,23 +91,47 @@ std::string ArgumentsLine(const forms::ProgramSpec& spec) {
     return line;
 }
 
-void PrintHelp(const forms::ProgramSpec& spec, const std::string& command) {
-    std::cout << "Usage: " << command << " [--script FILE]" << ArgumentsLine(spec) << "\n";
-    if (!spec.summary.empty()) std::cout << spec.summary << "\n";
-    std::cout << "\n";
+void PrintHelp(std::ostream& out, const forms::ProgramSpec& spec, const std::string& command) {
+    out << "Usage: " << command << " [--script FILE [--widgets]]" << ArgumentsLine(spec) << "\n";
+    if (!spec.summary.empty()) out << spec.summary << "\n";
+    out << "\n";
     for (const auto& [argument, meaning] : spec.arguments)
-        std::cout << "  " << argument
-                  << std::string(16 - std::min<size_t>(14, argument.size()), ' ') << meaning
-                  << "\n";
-    std::cout
-        << "  --script FILE   run the scenario FILE without a window (no display is needed)\n"
+        out << "  " << argument << std::string(16 - std::min<size_t>(14, argument.size()), ' ')
+            << meaning << "\n";
+    out << "  --script FILE   run the scenario FILE without a window (no display is needed)\n"
            "                  and print what it asks to print; its commands are listed in\n"
            "                  the README (share/doc/quorvex/README.md)\n"
+           "  --widgets       run the scenario through the program's windows instead, each\n"
+           "                  command as a dealer's keys and clicks (the display Qt is given,\n"
+           "                  QT_QPA_PLATFORM=offscreen for none)\n"
            "  --help          show this text\n"
            "  --version       show the version\n"
            "\n"
            "QUORVEX_HOME names the program folder (settings, databases, quotes, cut sheets);\n"
            "without it the folder is ~/.local/share/quorvex/.\n";
+}
+
+// The desktop host's module, loaded; null after saying why it cannot be.
+void* LoadDesktopHost(const forms::ProgramSpec& spec) {
+    const std::string path = DesktopModulePath();
+    // Functions bound as they are first called, as a program linked to Qt
+    // binds them: binding all of Qt's at once was a fifth of the start.
+    void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    if (!module) {
+        const char* why = dlerror();
+        std::cerr << spec.name << ": the desktop host " << path << " cannot be loaded"
+                  << (why ? std::string(": ") + why : std::string()) << "\n";
+    }
+    return module;
+}
+
+template <class Fn>
+Fn FindEntry(void* module, const char* symbol, const forms::ProgramSpec& spec) {
+    auto* fn = module ? reinterpret_cast<Fn>(dlsym(module, symbol)) : nullptr;
+    if (module && !fn)
+        std::cerr << spec.name << ": the desktop host " << DesktopModulePath() << " lacks "
+                  << symbol << "\n";
+    return fn;
 }
 
 }  // namespace
@@ -116,7 +140,7 @@ int RunProgram(int argc, char** argv, const forms::ProgramSpec& spec, void (*pre
     const std::string command = CommandOf(spec, argc > 0 ? argv[0] : nullptr);
     const std::string_view first = argc > 1 ? argv[1] : "";
     if (first == "--help" || first == "-h") {
-        PrintHelp(spec, command);
+        PrintHelp(std::cout, spec, command);
         return 0;
     }
     if (first == "--version") {
@@ -124,6 +148,20 @@ int RunProgram(int argc, char** argv, const forms::ProgramSpec& spec, void (*pre
         return 0;
     }
     forms::HostOptions options = forms::TakeHostOptions(argc, argv);
+    if (options.refused) {
+        std::cerr << command << ": " << *options.refused << "\n";
+        PrintHelp(std::cerr, spec, command);
+        return 2;
+    }
+    if (options.script && options.widgets) {
+        if (!HasDisplay()) {
+            std::cerr << command << ": --widgets needs a display (DISPLAY, WAYLAND_DISPLAY or "
+                      << "QT_QPA_PLATFORM=offscreen)\n";
+            return 1;
+        }
+        auto* run = FindEntry<RunWidgetsFn>(LoadDesktopHost(spec), kRunWidgetsSymbol, spec);
+        return run ? run(argc, argv, spec, *options.script, options.args) : 1;
+    }
     if (options.script)
         return forms::RunScriptProgram(spec, *options.script, options.args, std::cout, std::cerr);
     if (!HasDisplay()) {
@@ -133,7 +171,6 @@ int RunProgram(int argc, char** argv, const forms::ProgramSpec& spec, void (*pre
         return 1;
     }
 
-    const std::string path = DesktopModulePath();
     // The font configuration is read (a few milliseconds) and the program's
     // own preparation done on the other processor while Qt loads: the first
     // form measures its texts with it, and Qt's font database finds it read.
@@ -147,18 +184,10 @@ int RunProgram(int argc, char** argv, const forms::ProgramSpec& spec, void (*pre
     } catch (const std::system_error&) {
         prepare();
     }
-    // Functions bound as they are first called, as a program linked to Qt
-    // binds them: binding all of Qt's at once was a fifth of the start.
-    void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    void* module = LoadDesktopHost(spec);
     if (helper.joinable()) helper.join();
-    auto* run = module ? reinterpret_cast<RunDesktopFn>(dlsym(module, kRunDesktopSymbol)) : nullptr;
-    if (!run) {
-        const char* why = dlerror();
-        std::cerr << spec.name << ": the desktop host " << path << " cannot be loaded"
-                  << (why ? std::string(": ") + why : std::string()) << "\n";
-        return 1;
-    }
-    return run(argc, argv, spec, options.args);
+    auto* run = FindEntry<RunDesktopFn>(module, kRunDesktopSymbol, spec);
+    return run ? run(argc, argv, spec, options.args) : 1;
 }
 
 }  // namespace qthost

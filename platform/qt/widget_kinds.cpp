@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTabBar>
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -59,6 +62,18 @@ std::string FromQtLines(const QString& q) {
             s += QString(c).toStdString();
     }
     return s;
+}
+
+std::optional<std::string> Text(const QString& q) { return S(q); }
+std::optional<std::string> Number(int n) { return std::to_string(n); }
+
+ClickTarget Centre(QWidget* w) { return {w, w->rect().center()}; }
+
+// A row of an item view, scrolled into sight.
+ClickTarget RowOf(QAbstractItemView* v, const QModelIndex& row) {
+    if (!row.isValid()) return {};
+    v->scrollTo(row);
+    return {v->viewport(), v->visualRect(row).center()};
 }
 
 // A label caption with its & mnemonic (or, without mnemonics, every & as
@@ -131,6 +146,19 @@ void WireText(WidgetEvents& ev, Control& c, QWidget* w) {
     }
 }
 
+std::optional<std::string> ShownText(Control&, QWidget* w, const std::string& property) {
+    if (property != "text") return std::nullopt;
+    if (auto* le = qobject_cast<QLineEdit*>(w)) return Text(le->text());
+    if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) return FromQtLines(pe->toPlainText());
+    return std::nullopt;
+}
+
+// A click into a box of several lines lands in its page.
+ClickTarget TextAt(QWidget* w) {
+    if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) return Centre(pe->viewport());
+    return Centre(w);
+}
+
 void ShowText(Control& c, QWidget* w, What what) {
     auto& t = static_cast<forms::TextBox&>(c);
     if (auto* le = qobject_cast<QLineEdit*>(w)) {
@@ -198,6 +226,10 @@ QWidget* CreateCombo(Control& c, QWidget* parent) {
     auto* cb = new QComboBox(parent);
     cb->setModel(new ComboEntries(cb));
     cb->setEditable(!static_cast<forms::ComboBox&>(c).IsDropdownList());
+    // The box shows what the dealer typed, which is what the model takes: no
+    // completion from the list, and no typed text added to it.
+    if (cb->isEditable()) cb->setCompleter(nullptr);
+    cb->setInsertPolicy(QComboBox::NoInsert);
     return cb;
 }
 
@@ -211,6 +243,33 @@ void WireCombo(WidgetEvents& ev, Control& c, QWidget* w) {
         QObject::connect(le, &QLineEdit::textEdited, le,
                          [&ev, &cb](const QString& s) { ev.Act(cb, [&] { cb.UserText(S(s)); }); });
     }
+}
+
+std::optional<std::string> ShownCombo(Control&, QWidget* w, const std::string& property) {
+    auto* q = static_cast<QComboBox*>(w);
+    if (property == "text") return Text(q->currentText());
+    if (property == "listindex") return Number(q->currentIndex());
+    return std::nullopt;
+}
+
+// A click on an entry combo lands in its entry, as one to type into.
+ClickTarget ComboAt(QWidget* w) {
+    auto* q = static_cast<QComboBox*>(w);
+    return Centre(q->lineEdit() ? static_cast<QWidget*>(q->lineEdit()) : q);
+}
+
+// The list drops down from its button; its entry is clicked there.
+ClickTarget ComboEntryAt(QWidget* w, int i) {
+    auto* q = static_cast<QComboBox*>(w);
+    if (!q->view()->isVisible()) {
+        QStyleOptionComboBox option;
+        option.initFrom(q);
+        option.editable = q->isEditable();
+        const QRect arrow =
+            q->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, q);
+        return {q, arrow.center()};
+    }
+    return RowOf(q->view(), q->model()->index(i, 0));
 }
 
 // Puts the model's entries into the widget unless it holds them already.
@@ -233,6 +292,18 @@ void ShowCombo(Control& c, QWidget* w, What) {
     static_cast<ComboEntries*>(q->model())->Show(cb);
     q->setCurrentIndex(cb.ListIndex());
     if (q->isEditable() && q->currentText() != Q(cb.Text())) q->setEditText(Q(cb.Text()));
+}
+
+std::optional<std::string> ShownList(Control&, QWidget* w, const std::string& property) {
+    auto* q = static_cast<QListWidget*>(w);
+    if (property == "listindex") return Number(q->currentRow());
+    if (property == "text") return Text(q->currentItem() ? q->currentItem()->text() : QString());
+    return std::nullopt;
+}
+
+ClickTarget ListEntryAt(QWidget* w, int i) {
+    auto* q = static_cast<QListWidget*>(w);
+    return RowOf(q, q->model()->index(i, 0));
 }
 
 QWidget* CreateList(Control&, QWidget* parent) { return new QListWidget(parent); }
@@ -356,6 +427,11 @@ void WireListView(WidgetEvents& ev, Control& c, QWidget* w) {
                      });
 }
 
+ClickTarget ListViewEntryAt(QWidget* w, int i) {
+    auto* q = static_cast<QTreeView*>(w);
+    return RowOf(q, q->model()->index(i, 0));
+}
+
 // Header sections in the model's display order: moved in ascending
 // position, each lands where the model has it.
 void ShowColumnPositions(const forms::ListView& lv, QHeaderView* header) {
@@ -401,6 +477,33 @@ QWidget* CreateCheck(Control&, QWidget* parent) {
     return q;
 }
 
+// A button's caption or value as the model writes it.
+template <class Button>
+std::optional<std::string> ShownButton(Control&, QWidget* w, const std::string& property) {
+    auto* q = static_cast<Button*>(w);
+    if (property == "caption") return Text(q->text());
+    if constexpr (std::is_same_v<Button, QCheckBox>) {
+        if (property == "value")
+            return Number(q->checkState() == Qt::Checked            ? forms::vbChecked
+                          : q->checkState() == Qt::PartiallyChecked ? forms::vbGrayed
+                                                                    : forms::vbUnchecked);
+    } else if constexpr (std::is_same_v<Button, QRadioButton>) {
+        if (property == "value") return std::string(forms::BoolText(q->isChecked()));
+    }
+    return std::nullopt;
+}
+
+// A click on a check box or an option button lands on its box and caption,
+// where the style takes it, not on the empty rest of its place.
+template <QStyle::SubElement Area>
+ClickTarget HitAreaAt(QWidget* w) {
+    QStyleOptionButton option;
+    option.initFrom(w);
+    option.text = static_cast<QAbstractButton*>(w)->text();
+    const QRect hit = w->style()->subElementRect(Area, &option, w).intersected(w->rect());
+    return {w, hit.isEmpty() ? w->rect().center() : hit.center()};
+}
+
 void ShowCheck(Control& c, QWidget* w, What) {
     auto& ck = static_cast<forms::CheckBox&>(c);
     auto* q = static_cast<QCheckBox*>(w);
@@ -441,16 +544,43 @@ QWidget* CreateLabel(Control&, QWidget* parent) {
     return q;
 }
 
+// A label's text as its widget holds it. Rich text only for an underlined
+// mnemonic or a line break: plain text is laid out and painted several times
+// faster.
+bool RichLabel(const forms::Label& l) {
+    return l.Caption().find_first_of(l.UseMnemonic() ? "&\r\n" : "\r\n") != std::string::npos;
+}
+QString LabelText(const forms::Label& l) {
+    return RichLabel(l) ? LabelHtml(l.Caption(), l.UseMnemonic()) : Q(l.Caption());
+}
+
+// A caption the widget has no room for reads cut: what it shows then is
+// that, not the caption.
+std::optional<std::string> CutShort(QWidget* w, const std::string& caption) {
+    const QSize wanted = w->sizeHint();
+    const bool cut = w->hasHeightForWidth() ? w->heightForWidth(w->width()) > w->height()
+                                            : wanted.width() > w->width();
+    if (!cut || caption.empty()) return std::nullopt;
+    return caption + " (cut: " + std::to_string(w->width()) + " x " + std::to_string(w->height()) +
+           " pixels of " + std::to_string(wanted.width()) + " x " +
+           std::to_string(w->hasHeightForWidth() ? w->heightForWidth(w->width())
+                                                 : wanted.height()) +
+           ")";
+}
+
+std::optional<std::string> ShownLabel(Control& c, QWidget* w, const std::string& property) {
+    auto& l = static_cast<forms::Label&>(c);
+    const QString shown = static_cast<QLabel*>(w)->text();
+    if (property != "caption") return std::nullopt;
+    if (shown != LabelText(l)) return S(shown);
+    return CutShort(w, l.Caption());
+}
+
 void ShowLabel(Control& c, QWidget* w, What) {
     auto& l = static_cast<forms::Label&>(c);
     auto* q = static_cast<QLabel*>(w);
-    // Rich text only for an underlined mnemonic or a line break: plain text
-    // is laid out and painted several times faster.
-    const std::string& caption = l.Caption();
-    const bool rich =
-        caption.find_first_of(l.UseMnemonic() ? "&\r\n" : "\r\n") != std::string::npos;
-    const Qt::TextFormat format = rich ? Qt::RichText : Qt::PlainText;
-    const QString text = rich ? LabelHtml(caption, l.UseMnemonic()) : Q(caption);
+    const Qt::TextFormat format = RichLabel(l) ? Qt::RichText : Qt::PlainText;
+    const QString text = LabelText(l);
     // Each of these lays the label out and repaints it even when it stays.
     if (q->textFormat() != format) q->setTextFormat(format);
     if (q->text() != text) q->setText(text);
@@ -516,6 +646,11 @@ class FrameBox : public QGroupBox {
 
 QWidget* CreateFrame(Control&, QWidget* parent) { return new FrameBox(parent); }
 
+std::optional<std::string> ShownFrame(Control&, QWidget* w, const std::string& property) {
+    if (property != "caption") return std::nullopt;
+    return Text(static_cast<FrameBox*>(w)->title());
+}
+
 void ShowFrame(Control& c, QWidget* w, What) {
     static_cast<FrameBox*>(w)->SetTitle(Q(static_cast<forms::Frame&>(c).Caption()));
 }
@@ -547,6 +682,11 @@ void WireScroll(WidgetEvents& ev, Control& c, QWidget* w) {
                      [&ev, &sb, q] { ev.Act(sb, [&] { sb.UserScroll(q->value(), true); }); });
 }
 
+std::optional<std::string> ShownScroll(Control&, QWidget* w, const std::string& property) {
+    if (property != "value") return std::nullopt;
+    return Number(static_cast<QScrollBar*>(w)->value());
+}
+
 void ShowScroll(Control& c, QWidget* w, What) {
     auto& sb = static_cast<forms::ScrollBar&>(c);
     auto* q = static_cast<QScrollBar*>(w);
@@ -569,6 +709,12 @@ void WireTabs(WidgetEvents& ev, Control& c, QWidget* w) {
     QObject::connect(bar, &QTabBar::tabBarClicked, bar, [&ev, &ts](int i) {
         if (i >= 0) ev.Act(ts, [&] { ts.UserSelect(i + 1); });
     });
+}
+
+ClickTarget TabAt(QWidget* w, int i) {
+    auto* bar = w->findChild<QTabBar*>("tabs");
+    if (i < 0 || i >= bar->count()) return {};
+    return {bar, bar->tabRect(i).center()};
 }
 
 void ShowTabs(Control& c, QWidget* w, What) {
@@ -624,19 +770,29 @@ void NoWiring(WidgetEvents&, Control&, QWidget*) {}
 
 bool IsEntryBox(const QWidget* w) { return dynamic_cast<const EntryBox*>(w) != nullptr; }
 
+ClickTarget ClickAt(const KindAdapter& kind, QWidget* w) {
+    return kind.clickAt ? kind.clickAt(w) : Centre(w);
+}
+
 const KindAdapter* AdapterOf(Kind kind) {
-    static const KindAdapter text{CreateText, WireText, ShowText};
-    static const KindAdapter combo{CreateCombo, WireCombo, ShowCombo};
-    static const KindAdapter list{CreateList, WireList, ShowList};
-    static const KindAdapter check{CreateCheck, WireClick<QCheckBox>, ShowCheck};
-    static const KindAdapter option{CreateOption, WireClick<QRadioButton>, ShowOption};
-    static const KindAdapter command{CreateCommand, WireClick<QPushButton>, ShowCommand};
-    static const KindAdapter label{CreateLabel, NoWiring, ShowLabel};
-    static const KindAdapter frame{CreateFrame, NoWiring, ShowFrame};
+    static const KindAdapter text{CreateText, WireText, ShowText, ShownText, TextAt};
+    static const KindAdapter combo{CreateCombo, WireCombo, ShowCombo,
+                                   ShownCombo,  ComboAt,   ComboEntryAt};
+    static const KindAdapter list{CreateList, WireList, ShowList, ShownList, nullptr, ListEntryAt};
+    static const KindAdapter check{CreateCheck, WireClick<QCheckBox>, ShowCheck,
+                                   ShownButton<QCheckBox>, HitAreaAt<QStyle::SE_CheckBoxClickRect>};
+    static const KindAdapter option{CreateOption, WireClick<QRadioButton>, ShowOption,
+                                    ShownButton<QRadioButton>,
+                                    HitAreaAt<QStyle::SE_RadioButtonClickRect>};
+    static const KindAdapter command{CreateCommand, WireClick<QPushButton>, ShowCommand,
+                                     ShownButton<QPushButton>};
+    static const KindAdapter label{CreateLabel, NoWiring, ShowLabel, ShownLabel};
+    static const KindAdapter frame{CreateFrame, NoWiring, ShowFrame, ShownFrame};
     static const KindAdapter picture{CreatePicture, NoWiring, ShowPicture};
-    static const KindAdapter scroll{CreateScroll, WireScroll, ShowScroll};
-    static const KindAdapter listView{CreateListView, WireListView, ShowListView};
-    static const KindAdapter tabs{CreateTabs, WireTabs, ShowTabs};
+    static const KindAdapter scroll{CreateScroll, WireScroll, ShowScroll, ShownScroll};
+    static const KindAdapter listView{CreateListView, WireListView, ShowListView,
+                                      nullptr,        nullptr,      ListViewEntryAt};
+    static const KindAdapter tabs{CreateTabs, WireTabs, ShowTabs, nullptr, nullptr, TabAt};
     static const KindAdapter progress{CreateProgress, NoWiring, ShowProgress};
     static const KindAdapter status{CreateStatus, NoWiring, ShowStatus};
     static const KindAdapter figure{CreateFigure, NoWiring, Repaint};

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <QColor>
+#include <QPoint>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/forms/control.h"
@@ -41,15 +43,35 @@ class WidgetEvents {
     ~WidgetEvents() = default;
 };
 
+// Where a dealer's click lands: a widget (the control's or a part of it)
+// and a point in it.
+struct ClickTarget {
+    QWidget* widget = nullptr;
+    QPoint at;
+};
+
 struct KindAdapter {
     QWidget* (*create)(forms::Control& c, QWidget* parent);
     void (*wire)(WidgetEvents& events, forms::Control& c, QWidget* w);
     // The kind's own content: texts, values, lists.
     void (*show)(forms::Control& c, QWidget* w, forms::What what);
+    // What the widget shows of a property (named in lower case) as the
+    // model would write it; nothing for a property it does not show.
+    std::optional<std::string> (*shown)(forms::Control& c, QWidget* w,
+                                        const std::string& property) = nullptr;
+    // Where a click on the control lands (its entry part, its hit area):
+    // the widget's centre unless the kind says otherwise.
+    ClickTarget (*clickAt)(QWidget* w) = nullptr;
+    // Where entry `i` of a list, view or tab bar is clicked, the list opened
+    // first where it drops down; no widget for a kind without entries.
+    ClickTarget (*entryAt)(QWidget* w, int i) = nullptr;
 };
 
 // The adapter of a kind; null for a menu, which the window's menu bar shows.
 const KindAdapter* AdapterOf(forms::Kind kind);
+
+// Where a click on a control of the kind lands.
+ClickTarget ClickAt(const KindAdapter& kind, QWidget* w);
 
 // True for the one-line entry of a text box, whose panel the host's style
 // draws once for each look and copies after.

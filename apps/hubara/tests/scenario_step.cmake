@@ -1,14 +1,21 @@
 # One scenario of a run on the program folder HOME: PROGRAM --script SCENARIO
 # [ARGS] in HOME.files, where its relative file answers land; what it prints
 # must equal EXPECTED, and every PDF it saves there ("file NAME.pdf") must
-# then pass PDF_CHECK: a sound file, one page picture a page.
+# then pass PDF_CHECK: a sound file, one page picture a page. With WIDGETS the
+# scenario runs through the program's windows (--widgets), on the display the
+# test's QT_QPA_PLATFORM names, and must print the same.
 function(run_scenario_step program scenario args expected_file)
+  set(widgets "")
+  if(WIDGETS)
+    set(widgets --widgets)
+  endif()
   set(ENV{QUORVEX_HOME} ${HOME})
   # What a program keeps in the runtime folder (else in the home) stays in
   # the run's own folders.
   file(MAKE_DIRECTORY ${HOME}.files/.runtime)
+  file(CHMOD ${HOME}.files/.runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   set(ENV{XDG_RUNTIME_DIR} ${HOME}.files/.runtime)
-  execute_process(COMMAND ${program} --script ${scenario} ${args}
+  execute_process(COMMAND ${program} --script ${scenario} ${widgets} ${args}
     WORKING_DIRECTORY ${HOME}.files
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
   if(NOT code EQUAL 0)

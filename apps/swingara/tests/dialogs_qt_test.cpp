@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -15,15 +16,18 @@
 #include "heavyglass/common/dialogs/clamps.h"
 #include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/dialogs/door_deducts.h"
+#include "heavyglass/common/dialogs/door_dialogs.h"
 #include "heavyglass/common/dialogs/options.h"
 #include "heavyglass/common/dialogs/panel_entry.h"
 #include "heavyglass/common/dialogs/robe_hooks.h"
 #include "heavyglass/common/dialogs/towel_bars.h"
+#include "heavyglass/common/parts/frm_parts_show.h"
 #include "heavyglass/common/profile/program.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "heavyglass/hinge/frm_swingara.h"
 #include "heavyglass/hinge/swingara_program.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/testing/window_input.h"
 
 namespace heavyglass {
 namespace {
@@ -108,6 +112,30 @@ TEST_F(SwingaraDialogsUnderQt, DefaultsOnEachTab) {
         dialog.myTab.SetSelectedIndex(tab);
         Grab(dialog, files[tab - 1]);
     }
+}
+
+// Escape closes a dialog over the product form as its close button would,
+// whatever has the focus in it; a message on the way is a failure.
+TEST(SwingaraKeysUnderQt, EscapeClosesTheDialogs) {
+    testing::SwingaraQtRun run;
+    qthost::testing::UnaskedHost host;
+    forms::ScopedHost scope(host);
+    SwingaraProgram();
+    frmSwingara product;
+    product.Show();
+    frmLevelDetail level;
+    frmPartsShow parts;
+    for (forms::Form* dialog :
+         {static_cast<forms::Form*>(&level), static_cast<forms::Form*>(&parts)}) {
+        SCOPED_TRACE(dialog->Name());
+        dialog->Show();
+        ASSERT_TRUE(qthost::testing::GiveInput(host, *dialog));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(dialog->IsLoaded());
+    }
+    EXPECT_FALSE(level.confirmed);
+    product.Unload();
+    NotchPictureStep() = {};
 }
 
 }  // namespace

@@ -330,15 +330,27 @@ TEST(ScriptHost, TestsQueueAnswersFromCode) {
                                                          "Quorvex: Name?", "Quorvex: Name?"}));
 }
 
-TEST(HostOptions, TheScriptOptionComesOffFirst) {
-    const char* argv[] = {"swingara", "--script", "f.txt", "SA"};
-    HostOptions o = TakeHostOptions(4, const_cast<char**>(argv));
+TEST(HostOptions, TheHostOptionsComeOffFirstAndAnyOtherIsRefused) {
+    const char* argv[] = {"swingara", "--script", "f.txt", "--widgets", "SA"};
+    HostOptions o = TakeHostOptions(5, const_cast<char**>(argv));
     EXPECT_EQ(o.script, "f.txt");
+    EXPECT_TRUE(o.widgets);
     EXPECT_EQ(o.args, std::vector<std::string>{"SA"});
-    const char* plain[] = {"swingara", "SA", "--script", "f.txt"};
-    o = TakeHostOptions(4, const_cast<char**>(plain));
-    EXPECT_FALSE(o.script);
-    EXPECT_EQ(o.args.size(), 3u);
+    EXPECT_FALSE(o.refused);
+    struct Case {
+        std::vector<const char*> argv;
+        const char* refused;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"swingara", "--widget", "SA"}, "unknown option \"--widget\""},
+             {{"swingara", "SA", "--script", "f.txt"}, "unknown option \"--script\""},
+             {{"hubara", "--script"}, "--script needs a FILE"},
+             {{"hubara", "-x"}, "unknown option \"-x\""},
+             {{"hubara", "--widgets"}, "--widgets runs a scenario: give --script FILE"},
+         }) {
+        o = TakeHostOptions(static_cast<int>(c.argv.size()), const_cast<char**>(c.argv.data()));
+        EXPECT_EQ(o.refused, c.refused) << c.argv[1];
+    }
 }
 
 TEST(MessageBoxStyle, ButtonsIconAndDefaultFromOneNumber) {
