@@ -313,7 +313,7 @@ void Form::Show(ShowMode mode) {
         if (mode == vbModal) detail::Raise(400, "Form already displayed; can't show modally");
         h.BringToTop(*this);
         HostActivated();
-        if (visible_) h.ShowModeless(*this);
+        if (visible_ && loaded_) h.ShowModeless(*this);
         return;
     }
     Form* prev = h.ActiveForm();
@@ -334,8 +334,8 @@ void Form::Show(ShowMode mode) {
     if (visible_) FocusFirst();
     if (mode != vbModal) {
         // A form its own Activate unloaded or hid (a start form handing over
-        // to the product form) gets no window.
-        if (visible_) h.ShowModeless(*this);
+        // to the product form) gets no window: one made now would outlive it.
+        if (visible_ && loaded_) h.ShowModeless(*this);
         return;
     }
     if (visible_ && loaded_) h.ShowModal(*this);

@@ -368,9 +368,6 @@ std::optional<std::string> QtHost::FileDialogBox(const forms::FileDialog& dlg) {
 // ---- forms --------------------------------------------------------------------
 
 void QtHost::ShowModeless(forms::Form& f) {
-    // A form its own Activate unloaded or hid while it was shown gets no
-    // window: one made now would outlive the form.
-    if (!f.IsLoaded() || !f.Visible()) return;
     FormWindow* w = WindowFor(f, true);
     w->SyncAll();
     w->show();
@@ -380,7 +377,6 @@ void QtHost::ShowModeless(forms::Form& f) {
 }
 
 void QtHost::ShowModal(forms::Form& f) {
-    if (!f.IsLoaded() || !f.Visible()) return;
     FormWindow* w = WindowFor(f, true);
     w->SyncAll();
     w->setWindowModality(Qt::ApplicationModal);

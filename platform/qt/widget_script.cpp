@@ -326,7 +326,6 @@ void WidgetScriptHost::PopupMenu(forms::Form& f, forms::Menu& menu, double x, do
 // The dialog shows modal over the others, and the commands that follow go to
 // it until it closes, as the dealer's would.
 void WidgetScriptHost::ShowModal(forms::Form& f) {
-    if (!f.IsLoaded() || !f.Visible()) return;
     FormWindow* w = WindowFor(f, true);
     w->SyncAll();
     w->setWindowModality(Qt::ApplicationModal);
