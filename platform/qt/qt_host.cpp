@@ -28,6 +28,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/frame_placement.h"
 #include "platform/qt/widget_kinds.h"
+#include "platform/sys/file_lock.h"
 
 namespace qthost {
 
@@ -196,6 +197,9 @@ void UseHostStyle() {
 QtHost::QtHost() : context_(std::make_unique<QObject>()) {
     if (!qApp) return;
     UseHostStyle();
+    // A save awaiting another program's lock keeps its windows painted; the
+    // dealer's input waits for it.
+    sys::SetLockWaitStep([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     QObject::connect(qApp, &QApplication::focusChanged, context_.get(),
                      [this](QWidget*, QWidget* now) {
                          if (!now) return;
@@ -221,6 +225,7 @@ QtHost::QtHost() : context_(std::make_unique<QObject>()) {
 }
 
 QtHost::~QtHost() {
+    sys::SetLockWaitStep(nullptr);
     watched_.clear();
     context_.reset();
     for (auto& [form, window] : windows_) window->Detach();

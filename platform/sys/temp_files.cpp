@@ -145,8 +145,25 @@ std::string FollowLinks(const std::string& path) {
     return p.lexically_normal().string();
 }
 
-std::string ReplaceTarget(const std::string& path) {
-    const std::string target = FollowLinks(path);
+std::string ReplaceTarget(const std::string& path, std::string* foreignLink) {
+    // Each link on the way is followed only when this user or root made it:
+    // another user's link in a shared folder would steer this user's
+    // settings into a file of his choosing.
+    const uid_t self = geteuid();
+    fs::path p(path);
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat link {};
+        if (lstat(p.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) break;
+        if (link.st_uid != self && link.st_uid != 0) {
+            if (foreignLink) *foreignLink = p.lexically_normal().string();
+            return path;
+        }
+        std::error_code ec;
+        fs::path next = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    const std::string target = p.lexically_normal().string();
     std::error_code ec;
     return target == path || fs::exists(target, ec) ? target : path;
 }

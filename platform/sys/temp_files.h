@@ -60,7 +60,10 @@ std::string FollowLinks(const std::string& path);
 // The file the settings writer replaces for `path`, which may be a link to
 // a settings file shared elsewhere: what its links name, or `path` itself
 // when they name nothing (a dangling link is replaced, never followed to
-// make a file wherever it points). Every other writer replaces the link.
-std::string ReplaceTarget(const std::string& path);
+// make a file wherever it points). A link on the way that another user
+// owns (not root) is not followed: `path` comes back, and the link in
+// *foreignLink (when given) for the writer to refuse. Every other writer
+// replaces the link.
+std::string ReplaceTarget(const std::string& path, std::string* foreignLink = nullptr);
 
 }  // namespace sys
