@@ -1,7 +1,10 @@
 #include "platform/sys/temp_files.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "platform/sys/paths.h"
 
@@ -51,6 +55,49 @@ std::string ForeignFolderLink(const std::string& path) {
             return walked.string();
     }
     return {};
+}
+
+namespace {
+
+bool TrustedOwner(uid_t owner) { return owner == geteuid() || owner == 0; }
+
+// A group only root or this user belongs to: root's, or his private group
+// (his name, his primary group, no one else listed).
+bool OwnGroup(gid_t gid) {
+    if (gid == 0) return true;
+    if (gid != getegid()) return false;
+    std::vector<char> buffer(16384);
+    struct passwd pw {}, *me = nullptr;
+    struct group gr {}, *group = nullptr;
+    if (getpwuid_r(geteuid(), &pw, buffer.data(), buffer.size() / 2, &me) != 0 || !me ||
+        getgrgid_r(gid, &gr, buffer.data() + buffer.size() / 2, buffer.size() / 2, &group) != 0 ||
+        !group || std::strcmp(group->gr_name, me->pw_name) != 0 || me->pw_gid != gid)
+        return false;
+    for (char** member = group->gr_mem; *member; ++member)
+        if (std::strcmp(*member, me->pw_name) != 0) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string ChangeableByOthers(const std::string& path) {
+    std::string foreign = ForeignFolderLink(path);
+    if (!foreign.empty()) return foreign;
+    ReplaceTarget(path, &foreign);
+    if (!foreign.empty()) return foreign;
+    char* real = realpath(path.c_str(), nullptr);
+    if (!real) return {};
+    fs::path walked(real);
+    free(real);
+    for (;;) {
+        struct stat st {};
+        if (lstat(walked.c_str(), &st) != 0 || !TrustedOwner(st.st_uid)) return walked.string();
+        const bool sticky = S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX);
+        if (!sticky && ((st.st_mode & S_IWOTH) || ((st.st_mode & S_IWGRP) && !OwnGroup(st.st_gid))))
+            return walked.string();
+        if (!walked.has_relative_path()) return {};
+        walked = walked.parent_path();
+    }
 }
 
 std::string WhyNotMade(const std::string& path, int err) {
@@ -96,6 +143,9 @@ int CreateTempBeside(const std::string& target, std::string* tempPath, bool keep
                            .string();
     int fd = mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return -1;
+    // Held while the descriptor is open: a start's clearing tells a live
+    // writer's temporary from one a killed writer left.
+    flock(fd, LOCK_EX | LOCK_NB);
     struct stat st;
     mode_t mode = keepTargetMode && stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777)
                                                                    : NewFileMode(folder);
@@ -129,7 +179,11 @@ int RemoveStaleTempFiles(const std::string& folder, std::chrono::seconds idle) {
             continue;
         auto written = fs::last_write_time(it->path(), fileEc);
         if (fileEc || now - written < idle) continue;
-        if (fs::remove(it->path(), fileEc)) ++removed;
+        // A writer at work holds its temporary's lock, however long it takes.
+        const int fd = open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && unlink(it->path().c_str()) == 0) ++removed;
+        close(fd);
     }
     return removed;
 }

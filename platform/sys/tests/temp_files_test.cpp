@@ -70,9 +70,15 @@ TEST(TempFiles, StaleOnesOfOurNamesGoAndEverythingElseStays) {
         dir.Write(other, "keep");
         fs::last_write_time(dir / other, fs::file_time_type::clock::now() - std::chrono::hours(2));
     }
+    // A live writer's, however long it has been at work.
+    std::string live;
+    const int liveFd = CreateTempBeside(dir / "Quotes.xml", &live, false);
+    fs::last_write_time(live, fs::file_time_type::clock::now() - std::chrono::hours(2));
     EXPECT_EQ(RemoveStaleTempFiles(dir.path()), 1);
     EXPECT_FALSE(fs::exists(stale));
-    EXPECT_TRUE(fs::exists(fresh));  // a writer may still be at work
+    EXPECT_TRUE(fs::exists(fresh));  // between its writer's close and rename
+    EXPECT_TRUE(fs::exists(live));
+    close(liveFd);
     EXPECT_TRUE(fs::exists(dir / ".c.tmp-AB_DEF"));
     EXPECT_EQ(RemoveStaleTempFiles(dir / "missing"), 0);
 }
