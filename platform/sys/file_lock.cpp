@@ -45,10 +45,10 @@ int OpenLockFile(const std::string& lockPath, std::string* why, bool* refused) {
         if (err == ELOOP || (there && S_ISLNK(st.st_mode)))
             return refuse(lockPath + " is a link, which is not followed");
         if (err == EACCES && there) return refuse(lockPath + " cannot be written by this user");
-        if (err != ENOENT) return fail(lockPath + ": " + WhyNotMade(lockPath, err));
+        if (err != ENOENT) return fail(lockPath + " cannot be made: " + WhyNotMade(lockPath, err));
         // Nothing is made in another user's tree behind his link.
         if (!ForeignFolderLink(lockPath).empty())
-            return fail(lockPath + ": " + WhyNotMade(lockPath, EACCES));
+            return fail(lockPath + " cannot be made: " + WhyNotMade(lockPath, EACCES));
         std::string folder = std::filesystem::path(lockPath).parent_path().string();
         mode_t mode = NewFileMode(folder.empty() ? "." : folder);
         fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -57,7 +57,7 @@ int OpenLockFile(const std::string& lockPath, std::string* why, bool* refused) {
             return fd;
         }
         // EEXIST: another process made it first, or a link stands there.
-        if (errno != EEXIST) return fail(lockPath + ": " + WhyNotMade(lockPath, errno));
+        if (errno != EEXIST) return fail(lockPath + " cannot be made: " + WhyNotMade(lockPath, errno));
     }
     return fail(lockPath + " keeps changing");
 }
