@@ -135,8 +135,10 @@ ReplaceCheck BeforeReplacing(const std::string& path, const std::string& quote) 
             const bool busy = lock->Busy();
             lock.reset();
             forms::MsgBox(busy ? "Quote " + quote +
-                                     " is being saved by another user or program (" + why +
-                                     "): your unit was not saved. Try again in a moment."
+                                     " is being saved by another user or program, which holds "
+                                     "its lock file " +
+                                     UnitFileLockPath(path) +
+                                     ": your unit was not saved. Try again in a moment."
                                : "Quote " + quote + " cannot be saved: " + why + ".",
                           forms::vbOKOnly + forms::vbExclamation, "Quote: " + quote);
             return {ChangedFileChoice::SaveNothing, nullptr};
