@@ -88,8 +88,8 @@ int StartOutsideCommand(const SettingKey& program, const std::string& settingsFi
                         const std::string& programFolder, const std::vector<std::string>& args) {
     std::vector<std::string> argv{OutsideProgramPath(program, settingsFile, programFolder)};
     if (argv[0].find('/') != std::string::npos && !sys::IsRegularFile(argv[0]))
-        throw basic::RuntimeError(53, "File not found: " + argv[0] + " (the " + WhatItNames(program) +
-                                          " that " + SettingName(program) +
+        throw basic::RuntimeError(53, "File not found: " + argv[0] + " (the " +
+                                          WhatItNames(program) + " that " + SettingName(program) +
                                           " names, which the maker delivers: see the README)");
     const std::string why = WhyNotOwnChoice(program, settingsFile, argv[0]);
     if (!why.empty()) throw basic::RuntimeError(70, why);
@@ -122,8 +122,8 @@ void SendCutSheetMail(const CutSheetMail& message, const std::string& settingsFi
     config.DraftPath = message.DraftPath;
     config.Opener = ReadSetting(kMailOpener, settingsFile);
     if (config.Server.empty()) {
-        const std::string why = WhyNotOwnChoice(
-            kMailOpener, settingsFile, config.Opener.empty() ? "xdg-open" : config.Opener);
+        const std::string why = WhyNotOwnChoice(kMailOpener, settingsFile,
+                                                config.Opener.empty() ? "xdg-open" : config.Opener);
         if (!why.empty()) throw basic::RuntimeError(70, why);
     }
     mail::SendOrOpen(item, config);

@@ -532,8 +532,8 @@ TEST_P(Guards, ALinkOrAHeldLockAtTheSettingsLockIsToldAndHoldsNothing) {
             fs::create_symlink(outside_ / "nothing", lock);
         } else {
             WriteFile(lock, "");
-            fs::permissions(lock, fs::perms::owner_read | fs::perms::group_read |
-                                      fs::perms::others_read);
+            fs::permissions(lock,
+                            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
             holder = open(lock.c_str(), O_RDONLY | O_CLOEXEC);
             ASSERT_EQ(flock(holder, LOCK_SH), 0);
         }
@@ -598,10 +598,9 @@ TEST_P(Guards, OnlyProgramsTheUserCouldHaveChosenAreStarted) {
             ASSERT_EQ(chown(Settings().c_str(), 0, kNobody), 0);
             ASSERT_EQ(chmod(Settings().c_str(), 0664), 0);
         }
-        RunResult r =
-            Run("lenient\n" + std::string(P().unit) + P().cutSheet +
-                "answer \"Enter email address to return\" -> dana@harbor.test\n"
-                "click cmdSubmit\ntype cmbAddress shop@harbor.test\nclick SendE\n");
+        RunResult r = Run("lenient\n" + std::string(P().unit) + P().cutSheet +
+                          "answer \"Enter email address to return\" -> dana@harbor.test\n"
+                          "click cmdSubmit\ntype cmbAddress shop@harbor.test\nclick SendE\n");
         EXPECT_TRUE(r.exited) << r.out;
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         for (const std::string& program : {opener, submit})

@@ -222,10 +222,11 @@ TEST(BadEntries, InTheHeavyGlassDialogsAreRefusedAsTheBoxRefuses) {
         EXPECT_EQ(r.out.find("Overflow"), std::string::npos) << r.out;
         std::string expected;
         if (p.tevanaFactor)
-            expected += "Factor(2)=1\nEntry Error: Price factor not accepted\n"
-                        "Factor(2)=1\nEntry Error: Enter price factor as decimal\n"
-                        "Factor(2)=1\nEntry Error: Enter price factor as decimal\n"
-                        "Factor(2)=1\nEntry Error: Price factor not accepted\n";
+            expected +=
+                "Factor(2)=1\nEntry Error: Price factor not accepted\n"
+                "Factor(2)=1\nEntry Error: Enter price factor as decimal\n"
+                "Factor(2)=1\nEntry Error: Enter price factor as decimal\n"
+                "Factor(2)=1\nEntry Error: Price factor not accepted\n";
         for (size_t i = 0; i < std::size(bad); ++i) expected += "sQty=2\n";
         std::string shown;
         std::istringstream out(r.out);

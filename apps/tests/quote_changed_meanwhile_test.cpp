@@ -316,7 +316,8 @@ TEST_P(QuoteChangedMeanwhile, WhatStandsAtTheQuotesLockIsToldAndHoldsNoSave) {
                 }
                 // Hubara's failure says so in its title.
                 if (!b.text.starts_with(c.told) && b.title != c.told) return;
-                if (what == "unable to save" && !AnotherSaveGoesOn()) heldWhileTold += b.text + "\n";
+                if (what == "unable to save" && !AnotherSaveGoesOn())
+                    heldWhileTold += b.text + "\n";
                 if (release[1] >= 0) close(std::exchange(release[1], -1));
             });
         if (holder > 0) {

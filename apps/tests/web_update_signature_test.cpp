@@ -105,8 +105,8 @@ const SignatureCase kSignatureCases[] = {
      " carries a signature that is not the maker's"},
     {"an_older_release_signed_by_the_maker",
      [](const sys::testing::TempFolder& work, const std::string& program) {
-         return Published{
-             SignedText(work, db::testing::DeliveredSigningKey(), "11/15/26", program), program};
+         return Published{SignedText(work, db::testing::DeliveredSigningKey(), "11/15/26", program),
+                          program};
      },
      " is of the release of 11/15/26, which is not later than the running release of 12/01/26"},
     {"the_running_release_signed_by_the_maker",
@@ -145,8 +145,7 @@ TEST_P(WebUpdateSignature, OnlyTheMakersProgramRuns) {
     const bool noUpdate =
         refused && std::string(GetParam().refusal).find("not later") != std::string::npos;
     const std::string scenario =
-        "setting General UpdateSite " + server.Host() +
-        "\nsetting General AutoUpdate False\n" +
+        "setting General UpdateSite " + server.Host() + "\nsetting General AutoUpdate False\n" +
         (noUpdate ? "click Command1\nclick WebUp\n"
                   : "answer \"Software updates are available\" -> OK\n") +
         (refused ? "answer \"The downloaded update program setup.sh\" -> OK\n" : "") +

@@ -249,7 +249,8 @@ bool Rewrite(const std::string& file, Change change) {
     } forgetAfter{resolved};
     sys::FileLock lock(path + ".lock");
     if (!lock.Locked())
-        return Failed("its lock file " + lock.Why() + (lock.Busy() ? "; try again in a moment" : ""));
+        return Failed("its lock file " + lock.Why() +
+                      (lock.Busy() ? "; try again in a moment" : ""));
     // The rename would replace a file its owner made read-only, and make
     // the new one ours. A file without any write right is locked for root
     // too, who may write everything.

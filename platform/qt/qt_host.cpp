@@ -199,7 +199,8 @@ QtHost::QtHost() : context_(std::make_unique<QObject>()) {
     UseHostStyle();
     // A save awaiting another program's lock keeps its windows painted; the
     // dealer's input waits for it.
-    sys::SetLockWaitStep([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    sys::SetLockWaitStep(
+        [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     QObject::connect(qApp, &QApplication::focusChanged, context_.get(),
                      [this](QWidget*, QWidget* now) {
                          if (!now) return;

@@ -57,13 +57,15 @@ int OpenLockFile(const std::string& lockPath, std::string* why, bool* refused) {
             return fd;
         }
         // EEXIST: another process made it first, or a link stands there.
-        if (errno != EEXIST) return fail(lockPath + " cannot be made: " + WhyNotMade(lockPath, errno));
+        if (errno != EEXIST)
+            return fail(lockPath + " cannot be made: " + WhyNotMade(lockPath, errno));
     }
     return fail(lockPath + " keeps changing");
 }
 
 bool SameFile(int fd, const std::string& path) {
-    struct stat held {}, there {};
+    struct stat held {
+    }, there{};
     return fstat(fd, &held) == 0 && lstat(path.c_str(), &there) == 0 &&
            held.st_dev == there.st_dev && held.st_ino == there.st_ino;
 }

@@ -22,7 +22,7 @@ class FileLock {
     // How long another process's hold is waited for.
     static constexpr std::chrono::milliseconds kWait{3000};
     enum class Remove {
-        Keep,    // the lock file stays (one file that many writes share)
+        Keep,       // the lock file stays (one file that many writes share)
         OnRelease,  // removed as it is let go: a lock file of each quote would pile up
     };
     explicit FileLock(const std::string& lockPath, Remove remove = Remove::Keep,

@@ -116,7 +116,8 @@ int TakeLock(const std::string& path) {
             close(fd);
             return -1;
         }
-        struct stat held {}, there {};
+        struct stat held {
+        }, there{};
         if (fstat(fd, &held) == 0 && lstat(path.c_str(), &there) == 0 &&
             held.st_ino == there.st_ino && held.st_dev == there.st_dev)
             return fd;

@@ -67,8 +67,10 @@ bool OwnGroup(gid_t gid) {
     if (gid == 0) return true;
     if (gid != getegid()) return false;
     std::vector<char> buffer(16384);
-    struct passwd pw {}, *me = nullptr;
-    struct group gr {}, *group = nullptr;
+    struct passwd pw {
+    }, *me = nullptr;
+    struct group gr {
+    }, *group = nullptr;
     if (getpwuid_r(geteuid(), &pw, buffer.data(), buffer.size() / 2, &me) != 0 || !me ||
         getgrgid_r(gid, &gr, buffer.data() + buffer.size() / 2, buffer.size() / 2, &group) != 0 ||
         !group || std::strcmp(group->gr_name, me->pw_name) != 0 || me->pw_gid != gid)

@@ -757,8 +757,7 @@ bool frmOptions::CheckHandle() {
         u.ClampEdge = Rounded(hEdge);
     else if (!ClampEdgeBox())
         u.HngEdge = basic::CInt(Rounded(hEdge));
-    if (const int qty = UnitQuantity(sQty.Text()); qty > 0)
-        u.Qty = static_cast<int16_t>(qty);
+    if (const int qty = UnitQuantity(sQty.Text()); qty > 0) u.Qty = static_cast<int16_t>(qty);
     return true;
 }
 

@@ -12,8 +12,8 @@
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
 #include "platform/sys/processes.h"
-#include "platform/sys/temp_files.h"
 #include "platform/sys/single_instance.h"
+#include "platform/sys/temp_files.h"
 #include "suite/setting_values.h"
 
 namespace heavyglass {
