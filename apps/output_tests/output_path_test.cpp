@@ -602,15 +602,40 @@ TEST_P(Guards, OnlyProgramsTheUserCouldHaveChosenAreStarted) {
                           "answer \"Enter email address to return\" -> dana@harbor.test\n"
                           "click cmdSubmit\ntype cmbAddress shop@harbor.test\nclick SendE\n");
         EXPECT_TRUE(r.exited) << r.out;
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        for (const std::string& program : {opener, submit})
+        // A refused program was never started; one started is given time.
+        for (const std::string& program : {opener, submit}) {
+            for (int i = 0; i < 500 && !shared && !fs::exists(program + ".ran"); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             EXPECT_EQ(fs::exists(program + ".ran"), !shared) << program << "\n" << r.out;
+        }
         for (const char* key : {"MailOpener", "SubmitProgram"}) {
             const std::string told =
                 std::string("the setting ") + key + " of section [General] names";
             EXPECT_EQ(r.out.find(told) != std::string::npos, shared) << key << "\n" << r.out;
         }
     }
+}
+
+// A save locks only a quote's own file, and lets the lock file go with the
+// lock: an exported unit file and the program's data file (written for a
+// mail or a submit) leave none beside them, nor does a quote.
+TEST_P(Guards, NoLockFileStaysBesideWhatIsSaved) {
+    FillFolder();
+    const fs::path exported = outside_ / "unit.xml";
+    RunResult r = Run("lenient\n" + std::string(P().unit) + P().cutSheet +
+                      (HeavyGlass() ? "" : "file " + exported.string() + "\nclick mnuExport\n") +
+                      "answer \"Enter email address to return\" -> dana@harbor.test\n"
+                      "click cmdSubmit\n");
+    EXPECT_TRUE(r.exited) << r.out;
+    EXPECT_TRUE(fs::exists(home_ / P().dataFile)) << r.out;
+    if (!HeavyGlass()) {
+        EXPECT_TRUE(fs::exists(exported)) << r.out;
+    }
+    std::string locks;
+    for (const fs::path& folder : {home_ / "Quotes", home_ / "CutSheets", outside_})
+        for (const auto& e : fs::recursive_directory_iterator(folder))
+            if (e.path().extension() == ".lock") locks += e.path().string() + "\n";
+    EXPECT_EQ(locks, "");
 }
 
 // A start clears the temporaries that killed saves left (its own user's or
