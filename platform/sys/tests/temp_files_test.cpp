@@ -123,8 +123,13 @@ TEST(TempFiles, ALockHeldElsewhereIsWaitedForABoundedTime) {
     {
         FileLock held(lockPath, FileLock::Remove::OnRelease);
         ASSERT_TRUE(held.Locked());
+        // The desktop repaints meanwhile.
+        int steps = 0;
+        SetLockWaitStep([&steps] { ++steps; });
         const auto start = std::chrono::steady_clock::now();
         FileLock waiting(lockPath, FileLock::Remove::Keep, std::chrono::milliseconds(200));
+        SetLockWaitStep(nullptr);
+        EXPECT_GT(steps, 0);
         EXPECT_FALSE(waiting.Locked());
         EXPECT_TRUE(waiting.Busy());
         EXPECT_EQ(waiting.Why(), lockPath + " is held by another user or program");
