@@ -183,6 +183,14 @@ class OutputPath : public ::testing::TestWithParam<ProgramCase> {
         fs::create_directories(home_ / "CutSheets");
     }
 
+    // The delivered data in a folder of its own again, and nothing outside.
+    void FillFreshFolders() {
+        fs::remove_all(home_);
+        fs::remove_all(outside_);
+        fs::create_directories(outside_);
+        FillFolder();
+    }
+
     // The unit, its cut sheet saved as a quote, as PDF and submitted.
     std::string Scenario() const {
         return std::string("lenient\n") + P().unit + P().cutSheet + "print cmbPage.ListCount\n" +
@@ -458,10 +466,7 @@ TEST_P(OutputPath, NoRoomOrAReadOnlyCutSheetFolderSavesNothingIncomplete) {
 TEST_P(OutputPath, LinksAtTheTargetsAreReplacedAndNothingOutsideIsWritten) {
     for (const bool existing : {false, true}) {
         SCOPED_TRACE(existing ? "links to existing files" : "links that name nothing");
-        fs::remove_all(home_);
-        fs::remove_all(outside_);
-        fs::create_directories(outside_);
-        FillFolder();
+        FillFreshFolders();
         int k = 0;
         for (const std::string& target : LinkedTargets()) {
             const fs::path other = outside_ / ("file" + std::to_string(++k));
@@ -578,10 +583,7 @@ TEST_P(Guards, OnlyProgramsTheUserCouldHaveChosenAreStarted) {
                                fs::perms::others_read | fs::perms::others_exec);
     for (const bool shared : {true, false}) {
         SCOPED_TRACE(shared ? "a settings file the group may change" : "his own settings file");
-        fs::remove_all(home_);
-        fs::remove_all(outside_);
-        fs::create_directories(outside_);
-        FillFolder();
+        FillFreshFolders();
         const std::string opener = (outside_ / "opener").string();
         const std::string submit = (outside_ / "submit").string();
         for (const std::string& program : {opener, submit}) {
@@ -644,28 +646,19 @@ TEST_P(Guards, NoLockFileStaysBesideWhatIsSaved) {
 TEST_P(Guards, AStartClearsTheTemporariesADeadSaveLeftAndNoneOfALiveOnes) {
     FillFolder();
     const std::vector<std::string> targets = {Settings(), (home_ / "Quotes/10023.xml").string()};
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
     const pid_t killed = fork();
     if (killed == 0) {
-        for (const std::string& target : targets) {
-            std::string temp;
+        std::string temp;
+        for (const std::string& target : targets)
             if (sys::CreateTempBeside(target, &temp, false) < 0) _exit(1);
-            if (write(ready[1], (temp + "\n").data(), temp.size() + 1) < 0) _exit(1);
-        }
-        close(ready[1]);
         raise(SIGKILL);
     }
-    close(ready[1]);
-    std::string names;
-    char buffer[512];
-    for (ssize_t n; (n = read(ready[0], buffer, sizeof buffer)) > 0;) names.append(buffer, n);
-    close(ready[0]);
     int status = 0;
     waitpid(killed, &status, 0);
     std::vector<std::string> dead;
-    for (size_t at = 0, end; (end = names.find('\n', at)) != std::string::npos; at = end + 1)
-        dead.push_back(names.substr(at, end - at));
+    for (const std::string& target : targets)
+        for (const auto& e : fs::directory_iterator(fs::path(target).parent_path()))
+            if (sys::IsTempFileName(e.path().filename().string())) dead.push_back(e.path());
     ASSERT_EQ(dead.size(), 2u);
     std::string live;
     const int liveFd = sys::CreateTempBeside(targets[1], &live, false);
