@@ -198,9 +198,12 @@ QtHost::QtHost() : context_(std::make_unique<QObject>()) {
     if (!qApp) return;
     UseHostStyle();
     // A save awaiting another program's lock keeps its windows painted; the
-    // dealer's input waits for it.
-    sys::SetLockWaitStep(
-        [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    // dealer's input and the watched descriptors (a second start's knock, work
+    // in turns) wait for it, so no handler runs inside the save.
+    sys::SetLockWaitStep([] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::ExcludeSocketNotifiers);
+    });
     QObject::connect(qApp, &QApplication::focusChanged, context_.get(),
                      [this](QWidget*, QWidget* now) {
                          if (!now) return;
