@@ -55,7 +55,7 @@ std::string ProgramAsStarted(const std::string& command) {
     if (command.find('/') != std::string::npos) return command;
     const char* path = std::getenv("PATH");
     for (const std::string& folder : basic::Split(path ? path : "/usr/bin:/bin", ":")) {
-        const std::string file = (folder.empty() ? "." : folder) + "/" + command;
+        std::string file = (folder.empty() ? "." : folder) + "/" + command;
         if (sys::IsRegularFile(file) && access(file.c_str(), X_OK) == 0) return file;
     }
     return command;
