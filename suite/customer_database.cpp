@@ -294,9 +294,9 @@ bool frmData::TakeDiscount(int i) {
     // missing when saving.
     if (basic::TrimmedView(text).empty()) return true;
     string refusal;
-    if (!basic::IsNumeric(text)) {
+    if (!basic::DecimalValue(text)) {
         refusal = "Enter discount as decimal";
-    } else if (double v = basic::CDbl(text); v < 0.001 || v >= 1) {
+    } else if (double v = *basic::DecimalValue(text); v < 0.001 || v >= 1) {
         refusal = "Discount not accepted\r\nEnter decimal between .001 and .999";
     } else {
         box.SetText(basic::Format(v, "0.000"));
@@ -316,9 +316,10 @@ bool frmData::TakeFactorCode() {
     // Left empty, the discount boxes build it; saving names it if not.
     if (basic::TrimmedView(code).empty()) return true;
     if (basic::InStr(code, "B") == 0) {
-        const double v = basic::IsNumeric(code) ? basic::CDbl(code) : -1;
+        const std::optional<double> number = basic::DecimalValue(code);
+        const double v = number.value_or(-1);
         string refusal;
-        if (!basic::IsNumeric(code))
+        if (!number)
             refusal = "Factor not accepted. Must have B factor.";
         else if (v >= 1)
             refusal = "Factor not accepted. Max 1";

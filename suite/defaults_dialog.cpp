@@ -295,7 +295,7 @@ void frmDefault::Factor_Validate(int index) {
     forms::TextBox& box = Factor(index);
     const std::string text = basic::Trim(box.Text());
     const char* refusal = nullptr;
-    if (!basic::IsNumeric(text)) {
+    if (!basic::DecimalValue(text)) {
         refusal = "Enter price factor as decimal";
     } else if (double v = basic::Val(text); v > 3 || v < 0.2) {
         refusal = "Price factor not accepted";
@@ -321,7 +321,7 @@ void frmDefault::Labor_Validate(int index) {
     forms::TextBox& box = Labor(index);
     const std::string text = basic::Trim(box.Text());
     const char* refusal = nullptr;
-    if (!basic::IsNumeric(text))
+    if (!basic::DecimalValue(text))
         refusal = "Enter Labor Numericaly";
     else if (basic::Val(text) < 0)
         refusal = "Labor value not accepted";

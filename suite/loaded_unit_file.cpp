@@ -10,6 +10,7 @@
 
 #include "platform/forms/host.h"
 #include "platform/sys/file_lock.h"
+#include "suite/quote_rows.h"
 
 namespace suite {
 
@@ -118,9 +119,31 @@ ReplaceCheck::~ReplaceCheck() = default;
 void ReplaceCheck::Release() { lock_.reset(); }
 
 ReplaceCheck BeforeReplacing(const std::string& path, const std::string& quote) {
-    // A folder the lock file cannot be made in leaves the save unlocked, as
-    // before: refusing it would lose the dealer's unit instead.
-    auto lock = std::make_unique<sys::FileLock>(UnitFileLockPath(path));
+    // Only a quote's own file is locked: another program may save the same
+    // quote. An exported unit file or the program's data file leaves no lock
+    // file behind; a quote's goes as its save lets it go.
+    std::unique_ptr<sys::FileLock> lock;
+    if (!quote.empty() && IsPlainFileName(quote) && path == QuoteFilePath(quote)) {
+        lock = std::make_unique<sys::FileLock>(UnitFileLockPath(path),
+                                               sys::FileLock::Remove::OnRelease);
+        // Held past the wait, or something at the lock's place that is no
+        // lock file of ours: the dealer is told and may try again. A folder
+        // the lock file cannot be made in leaves the save unlocked, as
+        // before, for the write to refuse.
+        if (lock->Busy() || lock->Refused()) {
+            const std::string why = lock->Why();
+            const bool busy = lock->Busy();
+            lock.reset();
+            forms::MsgBox(busy ? "Quote " + quote +
+                                     " is being saved by another user or program, which holds "
+                                     "its lock file " +
+                                     UnitFileLockPath(path) +
+                                     ": your unit was not saved. Try again in a moment."
+                               : "Quote " + quote + " cannot be saved: " + why + ".",
+                          forms::vbOKOnly + forms::vbExclamation, "Quote: " + quote);
+            return {ChangedFileChoice::SaveNothing, nullptr};
+        }
+    }
     auto save = [&lock] { return ReplaceCheck(ChangedFileChoice::Save, std::move(lock)); };
     LoadedFile& f = Loaded();
     if (f.path.empty() || path != f.path) return save();

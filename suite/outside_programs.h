@@ -68,9 +68,20 @@ std::string ReadSetting(const SettingKey& key, const std::string& settingsFile);
 std::string OutsideProgramPath(const SettingKey& program, const std::string& settingsFile,
                                const std::string& programFolder);
 
+// Why the program a setting names may not run as this user, "" when it
+// may. He could have chosen it only when its value stands where only he or
+// root can write (his own settings file; the built-in value and the
+// installation's delivered settings count as his), and `program` (the
+// program resolved, a bare command found on the PATH) lies where only he
+// or root can write. A shared settings file another user may change could
+// otherwise start that user's program as this one.
+std::string WhyNotOwnChoice(const SettingKey& setting, const std::string& settingsFile,
+                            const std::string& program);
+
 // Starts the program with `args` and returns at once with its process id.
-// A path that is no file raises RuntimeError 53 naming it; a program that
-// cannot be started raises RuntimeError 5.
+// A path that is no file raises RuntimeError 53 naming it and the setting;
+// one this user could not have chosen (WhyNotOwnChoice) RuntimeError 70; a
+// program that cannot be started raises RuntimeError 5.
 int StartOutsideCommand(const SettingKey& program, const std::string& settingsFile,
                         const std::string& programFolder, const std::vector<std::string>& args);
 

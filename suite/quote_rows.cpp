@@ -115,7 +115,9 @@ string NextQuoteId() {
             return basic::Str(NextAfter(n));
         });
     if (!written || !drawn)
-        throw basic::RuntimeError(67, "The quote counter in " + file + " cannot be written");
+        throw basic::RuntimeError(67,
+                                  "The quote counter in " + file + " cannot be written" +
+                                      (written ? std::string() : ": " + modINI::WriteFailure()));
     return basic::Str(*drawn);
 }
 

@@ -6,9 +6,11 @@
 // another user's file) at every file it writes, nothing incomplete is saved
 // or sent, nothing is written outside the folder and the dealer is told;
 // runs killed at any moment leave no quote row without its unit file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "apps/output_tests/program_cases.h"
+#include "platform/sys/temp_files.h"
 #include "platform/sys/testing/other_user.h"
 #include "platform/sys/user.h"
 
@@ -89,6 +92,14 @@ class OutputPath : public ::testing::TestWithParam<ProgramCase> {
         fs::copy(QUORVEX_SHARE_DIR, home_, fs::copy_options::recursive);
         fs::create_directories(home_ / "Quotes");
         fs::create_directories(home_ / "CutSheets");
+    }
+
+    // The delivered data in a folder of its own again, and nothing outside.
+    void FillFreshFolders() {
+        fs::remove_all(home_);
+        fs::remove_all(outside_);
+        fs::create_directories(outside_);
+        FillFolder();
     }
 
     // The unit, its cut sheet saved as a quote, as PDF and submitted.
@@ -371,10 +382,7 @@ TEST_P(OutputPath, NoRoomOrAReadOnlyCutSheetFolderSavesNothingIncomplete) {
 TEST_P(OutputPath, LinksAtTheTargetsAreReplacedAndNothingOutsideIsWritten) {
     for (const bool existing : {false, true}) {
         SCOPED_TRACE(existing ? "links to existing files" : "links that name nothing");
-        fs::remove_all(home_);
-        fs::remove_all(outside_);
-        fs::create_directories(outside_);
-        FillFolder();
+        FillFreshFolders();
         int k = 0;
         for (const std::string& target : LinkedTargets()) {
             const fs::path other = outside_ / ("file" + std::to_string(++k));
@@ -415,6 +423,173 @@ TEST_P(OutputPath, KilledRunsLeaveNoRowWithoutItsFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SixPrograms, OutputPath, ::testing::ValuesIn(kPrograms),
+                         [](const auto& info) { return std::string(info.param.binary); });
+
+// What other users of a shared program folder may put in the way: a link
+// or a lock held at the settings' lock file, a link at the settings file, a
+// program of theirs named in the settings, and the temporaries a killed
+// save left. A test of its own (it waits out held locks).
+class Guards : public OutputPath {
+  protected:
+    std::string Settings() const { return (home_ / "Settings/Quorvex.ini").string(); }
+    // The delivered settings with `lines` added to section [general].
+    void AddSettings(const std::string& lines) const {
+        std::string text = ReadFile(Settings());
+        const size_t at = text.find("Outlook=False");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, 13, "Outlook=True\n" + lines);
+        WriteFile(Settings(), text);
+    }
+};
+
+TEST_P(Guards, ALinkOrAHeldLockAtTheSettingsLockIsToldAndHoldsNothing) {
+    for (const bool link : {true, false}) {
+        SCOPED_TRACE(link ? "a link naming nothing" : "held by a user who may only read it");
+        fs::remove_all(home_);
+        FillFolder();
+        const fs::path lock = Settings() + ".lock";
+        int holder = -1;
+        if (link) {
+            fs::create_symlink(outside_ / "nothing", lock);
+        } else {
+            WriteFile(lock, "");
+            fs::permissions(lock,
+                            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+            holder = open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_EQ(flock(holder, LOCK_SH), 0);
+        }
+        RunResult r = Run("lenient\n" + std::string(P().unit) + P().cutSheet,
+                          {.killAfter = std::chrono::seconds(60)});
+        if (holder >= 0) close(holder);
+        EXPECT_TRUE(r.exited) << r.out;
+        EXPECT_NE(r.out.find(lock.string() + (link ? " is a link, which is not followed"
+                                                   : " is held by another user or program")),
+                  std::string::npos)
+            << r.out;
+        EXPECT_TRUE(fs::is_empty(outside_));
+        ExpectNoRowWithoutItsFile();
+    }
+}
+
+// Another user's link at the settings file is not followed: the file it
+// names stays as it was and no lock file is made beside it.
+TEST_P(Guards, AnotherUsersLinkAtTheSettingsFileIsNotWrittenThrough) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
+    FillFolder();
+    const fs::path theirs = outside_ / "Quorvex.ini";
+    fs::rename(Settings(), theirs);
+    const std::string before = ReadFile(theirs);
+    fs::create_symlink(theirs, Settings());
+    ASSERT_EQ(lchown(Settings().c_str(), kNobody, kNobody), 0);
+    RunResult r = Run("lenient\n" + std::string(P().unit) + P().cutSheet);
+    EXPECT_TRUE(r.exited) << r.out;
+    EXPECT_EQ(ReadFile(theirs), before);
+    EXPECT_FALSE(fs::exists(outside_ / "Quorvex.ini.lock"));
+    EXPECT_NE(r.out.find(Settings() + " is a link owned by another user, which is not followed"),
+              std::string::npos)
+        << r.out;
+}
+
+// A mail program and a submit program named in a settings file that the
+// folder's group may change are not started, naming the setting; named in
+// this user's own settings, they are.
+TEST_P(Guards, OnlyProgramsTheUserCouldHaveChosenAreStarted) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to share a folder with another group";
+    fs::permissions(root_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+    for (const bool shared : {true, false}) {
+        SCOPED_TRACE(shared ? "a settings file the group may change" : "his own settings file");
+        FillFreshFolders();
+        const std::string opener = (outside_ / "opener").string();
+        const std::string submit = (outside_ / "submit").string();
+        for (const std::string& program : {opener, submit}) {
+            WriteFile(program, "#!/bin/sh\ntouch \"$0.ran\"\n");
+            fs::permissions(program, fs::perms::owner_all | fs::perms::group_read |
+                                         fs::perms::group_exec | fs::perms::others_read |
+                                         fs::perms::others_exec);
+        }
+        AddSettings("MailOpener=" + opener + "\nSubmitProgram=" + submit + "\n");
+        if (shared) {
+            const fs::path settings = home_ / "Settings";
+            ASSERT_EQ(chown(settings.c_str(), 0, kNobody), 0);
+            ASSERT_EQ(chmod(settings.c_str(), 02775), 0);
+            ASSERT_EQ(chown(Settings().c_str(), 0, kNobody), 0);
+            ASSERT_EQ(chmod(Settings().c_str(), 0664), 0);
+        }
+        RunResult r = Run("lenient\n" + std::string(P().unit) + P().cutSheet +
+                          "answer \"Enter email address to return\" -> dana@harbor.test\n"
+                          "click cmdSubmit\ntype cmbAddress shop@harbor.test\nclick SendE\n");
+        EXPECT_TRUE(r.exited) << r.out;
+        // A refused program was never started; one started is given time.
+        for (const std::string& program : {opener, submit}) {
+            for (int i = 0; i < 500 && !shared && !fs::exists(program + ".ran"); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            EXPECT_EQ(fs::exists(program + ".ran"), !shared) << program << "\n" << r.out;
+        }
+        for (const char* key : {"MailOpener", "SubmitProgram"}) {
+            const std::string told =
+                std::string("the setting ") + key + " of section [General] names";
+            EXPECT_EQ(r.out.find(told) != std::string::npos, shared) << key << "\n" << r.out;
+        }
+    }
+}
+
+// A save locks only a quote's own file, and lets the lock file go with the
+// lock: an exported unit file and the program's data file (written for a
+// mail or a submit) leave none beside them, nor does a quote.
+TEST_P(Guards, NoLockFileStaysBesideWhatIsSaved) {
+    FillFolder();
+    const fs::path exported = outside_ / "unit.xml";
+    RunResult r = Run("lenient\n" + std::string(P().unit) + P().cutSheet +
+                      (HeavyGlass() ? "" : "file " + exported.string() + "\nclick mnuExport\n") +
+                      "answer \"Enter email address to return\" -> dana@harbor.test\n"
+                      "click cmdSubmit\n");
+    EXPECT_TRUE(r.exited) << r.out;
+    EXPECT_TRUE(fs::exists(home_ / P().dataFile)) << r.out;
+    if (!HeavyGlass()) {
+        EXPECT_TRUE(fs::exists(exported)) << r.out;
+    }
+    std::string locks;
+    for (const fs::path& folder : {home_ / "Quotes", home_ / "CutSheets", outside_})
+        for (const auto& e : fs::recursive_directory_iterator(folder))
+            if (e.path().extension() == ".lock") locks += e.path().string() + "\n";
+    EXPECT_EQ(locks, "");
+}
+
+// A start clears the temporaries that killed saves left (its own user's or
+// not) once they have lain a while, and none that a live program still
+// writes, however long it has been at it.
+TEST_P(Guards, AStartClearsTheTemporariesADeadSaveLeftAndNoneOfALiveOnes) {
+    FillFolder();
+    const std::vector<std::string> targets = {Settings(), (home_ / "Quotes/10023.xml").string()};
+    const pid_t killed = fork();
+    if (killed == 0) {
+        std::string temp;
+        for (const std::string& target : targets)
+            if (sys::CreateTempBeside(target, &temp, false) < 0) _exit(1);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(killed, &status, 0);
+    std::vector<std::string> dead;
+    for (const std::string& target : targets)
+        for (const auto& e : fs::directory_iterator(fs::path(target).parent_path()))
+            if (sys::IsTempFileName(e.path().filename().string())) dead.push_back(e.path());
+    ASSERT_EQ(dead.size(), 2u);
+    std::string live;
+    const int liveFd = sys::CreateTempBeside(targets[1], &live, false);
+    ASSERT_GE(liveFd, 0);
+    const auto now = fs::file_time_type::clock::now();
+    for (const std::string& temp : dead) fs::last_write_time(temp, now - std::chrono::seconds(10));
+    fs::last_write_time(live, now - std::chrono::hours(1));
+    RunResult r = Run("lenient\n" + std::string(P().unit));
+    EXPECT_TRUE(r.exited) << r.out;
+    for (const std::string& temp : dead) EXPECT_FALSE(fs::exists(temp)) << temp;
+    EXPECT_TRUE(fs::exists(live));
+    close(liveFd);
+}
+
+INSTANTIATE_TEST_SUITE_P(SixPrograms, Guards, ::testing::ValuesIn(kPrograms),
                          [](const auto& info) { return std::string(info.param.binary); });
 
 }  // namespace

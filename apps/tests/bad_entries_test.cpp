@@ -63,6 +63,21 @@ const ProgramCase kCases[] = {
      "click Command1\nopen Fhd225f\n",
      {{"txtReturn1", "Panel Entry Not Accepted"}, kHubaraDoor[1], kHubaraDoor[0]},
      EndHubara},
+    {"hubara frameless bypass",
+     hubara::Program,
+     {},
+     "click Command1\nopen Tvb010f\n",
+     {{"cmbUnitHeight", "Height Not a valid 16h"}, kHubaraDoor[0]},
+     EndHubara},
+    {"hubara framed bypass with inline",
+     hubara::Program,
+     {},
+     "click Command1\nopen Oxb030f\n",
+     {{"txtInline", "Panel Entry Not Accepted"},
+      {"txtRise", "Panel Entry Not Accepted"},
+      kHubaraDoor[1],
+      kHubaraDoor[0]},
+     EndHubara},
     {"hubara sliding door",
      hubara::Program,
      {},
@@ -103,6 +118,8 @@ const BadValue kValues[] = {
     {"1/0", true},
     {"36-1/2", true},
     {"40000-1", true},
+    {"12 17/16", true},
+    {"&H1E", true},
     {"1e-300", false},  // last: a value taken moves the focus on
 };
 
@@ -146,6 +163,78 @@ TEST_P(BadEntries, AreRefusedWithTheBoxsOwnMessageAlone) {
             EXPECT_EQ(told[i], std::vector<std::string>{refusal});
         else  // taken: the form may go on to ask what a door width asks
             EXPECT_EQ(std::count(told[i].begin(), told[i].end(), refusal), 0);
+    }
+}
+
+// The heavy-glass options dialog's unit quantity keeps the focus without a
+// word, and the defaults dialog's price factors are refused as such: a
+// value no Integer or Double holds, or a hexadecimal one, never reaches a
+// box's own number, let alone a price.
+TEST(BadEntries, InTheHeavyGlassDialogsAreRefusedAsTheBoxRefuses) {
+    const struct {
+        const char* name;
+        forms::ProgramSpec (*spec)();
+        const char* options;  // the start form's steps up to the options dialog
+        bool tevanaFactor;    // its defaults dialog has Factor(2)
+    } programs[] = {
+        {"glidara", heavyglass::GlidaraProgram,
+         "type txtOpening 60\npick cmbColor \"Brushed Stainless\"\npick cmbDrGlass Clear\n"
+         "type txtDrHeight 78\nclick cmdContinue\nclick options\n",
+         true},
+        {"swingara", heavyglass::SwingaraProgram,
+         "pick cmbColor Chrome\npick cmbDrGlass Clear\ntype txtDoorWidth 30\ntype txtDrHeight 78\n"
+         "type txtUnitHeight 78\nclick cmdContinue\n"
+         "pick cmbHingeType \"H10  Beveled-Heavy Duty\"\nclick options\n",
+         true},
+        {"axlara", heavyglass::AxlaraProgram,
+         "pick DoorStyle \"Curb to Wall Block\"\npick cmbColor Chrome\npick cmbDrGlass Clear\n"
+         "type txtDoorWidth 30\ntype txtDrHeight 80\ntype txtUnitHeight 80\nclick cmdContinue\n"
+         "pick cmbHingeType \"P40 Series - Heavy Duty Adjustable\"\nclick options\n",
+         true},
+        {"turnara", heavyglass::TurnaraProgram,
+         "pick DoorStyle \"Curb to Header\"\npick cmbColor \"Matte Black\"\n"
+         "pick cmbDrGlass Clear\ntype txtDoorWidth 30\ntype txtDrHeight 80\nclick cmdContinue\n"
+         "click options\n",
+         true},
+        {"fixara", heavyglass::FixaraProgram,
+         "pick cmbColor \"Matte Black\"\npick cmbDrGlass Clear\ntype txtUnitHeight 80\n"
+         "click cmdContinue\nclick Option1(1)\nclick Command1\ntype txtPanelWidth 30\n"
+         "click cmdSave\nclick options\n",
+         false},
+    };
+    const std::string bad[] = {"1e308", std::string(10000, '9'), "&H1E", "-3"};
+    for (const auto& p : programs) {
+        SCOPED_TRACE(p.name);
+        sys::testing::TempProgramFolder home(sys::testing::TempProgramFolder::Fill::FromTemplate);
+        std::string scenario = "lenient\n";
+        if (p.tevanaFactor) {
+            scenario += "click mnuDefaults\nmessages\n";
+            for (const std::string& v : bad)
+                scenario += "type Factor(2) " + v + "\nprint Factor(2)\nmessages\n";
+            scenario += "close\nmessages\n";
+        }
+        scenario += p.options + std::string("type sQty 2\nmessages\n");
+        for (const std::string& v : bad) scenario += "type sQty " + v + "\nprint sQty\nmessages\n";
+        forms::testing::ScenarioRun r =
+            forms::testing::RunScenario(scenario, p.spec(), nullptr, {"SA"});
+        EndHeavyGlass();
+        ASSERT_EQ(r.code, 0) << r.err << r.out;
+        EXPECT_EQ(r.out.find("Overflow"), std::string::npos) << r.out;
+        std::string expected;
+        if (p.tevanaFactor)
+            expected +=
+                "Factor(2)=1\nEntry Error: Price factor not accepted\n"
+                "Factor(2)=1\nEntry Error: Enter price factor as decimal\n"
+                "Factor(2)=1\nEntry Error: Enter price factor as decimal\n"
+                "Factor(2)=1\nEntry Error: Price factor not accepted\n";
+        for (size_t i = 0; i < std::size(bad); ++i) expected += "sQty=2\n";
+        std::string shown;
+        std::istringstream out(r.out);
+        for (std::string line; std::getline(out, line);)
+            if (line.starts_with("Factor(2)=") || line.starts_with("sQty=") ||
+                line.starts_with("Entry Error: "))
+                shown += line + "\n";
+        EXPECT_EQ(shown, expected) << r.out;
     }
 }
 

@@ -11,12 +11,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <regex>
 #include <string>
+#include <utility>
 
 #include "apps/tests/program_runs.h"
 #include "heavyglass/hinge/swingara_program.h"
@@ -182,6 +184,13 @@ class QuoteChangedMeanwhile : public ::testing::TestWithParam<ProgramCase> {
         ASSERT_EQ(first.code, 0) << first.err << first.out;
         ASSERT_EQ(Door(), "30");
     }
+    // Another program's save of quote 10000 takes its lock at once: none is
+    // held while the dealer reads a question or a failure.
+    bool AnotherSaveGoesOn() const {
+        sys::FileLock other(suite::UnitFileLockPath(QuoteFile()), sys::FileLock::Remove::OnRelease,
+                            std::chrono::milliseconds(0));
+        return other.Locked();
+    }
     static bool Told(const forms::testing::ScenarioRun& r, const std::string& text) {
         for (const std::string& m : r.messages)
             if (m.find(text) != std::string::npos) return true;
@@ -255,10 +264,13 @@ TEST_P(QuoteChangedMeanwhile, AChangeLandingAtAnyMomentIsAsked) {
             ASSERT_TRUE(sys::WriteFileAtomic(QuoteFile(), text));
         }
         pid_t holder = -1;
+        std::string heldWhileAsked;
         forms::testing::ScenarioRun second = Run(
             "lenient\n" + P().reopen + (what == "while the form is filled" ? P().refinish : "") +
                 "answer \"Quote 10000 was " + c.asked + "\" -> " + c.answer + P().print,
             [&](const forms::MessageBox& b) {
+                if (b.text.starts_with("Quote 10000 was") && !AnotherSaveGoesOn())
+                    heldWhileAsked += b.text.substr(0, 30) + "\n";
                 if (what == "while the form is filled" && b.text.starts_with("This quote's file"))
                     OtherUserSaves();
                 if (!b.text.starts_with("Save changes to this quote?")) return;
@@ -279,6 +291,81 @@ TEST_P(QuoteChangedMeanwhile, AChangeLandingAtAnyMomentIsAsked) {
         EXPECT_EQ(HasRow("10001"), std::string(c.newDoor) != "(none)");
         if (what.starts_with("deleted")) {
             EXPECT_FALSE(HasRow("10000"));
+        }
+        EXPECT_EQ(heldWhileAsked, "");
+        EXPECT_FALSE(fs::exists(suite::UnitFileLockPath(QuoteFile())));
+    }
+}
+
+// What stands at the quote's lock file as the dealer saves: a link, named
+// and refused, or another program's hold past the wait, told so that he may
+// try again, which then saves. A save that fails lets the lock go before
+// the dealer reads why. The quote stays as it was meanwhile.
+TEST_P(QuoteChangedMeanwhile, WhatStandsAtTheQuotesLockIsToldAndHoldsNoSave) {
+    struct Case {
+        const char* what;
+        const char* told;
+        const char* door;  // quote 10000's afterwards
+    };
+    const Case cases[] = {
+        {"a link", "Quote 10000 cannot be saved: ", "30"},
+        {"held", "Quote 10000 is being saved by another user or program", "31"},
+        {"unable to save", "Unable to save", "(none)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveFirstQuote();
+        const std::string what = c.what;
+        const std::string lock = suite::UnitFileLockPath(QuoteFile());
+        if (what == "a link") fs::create_symlink(*home / "nothing", lock);
+        // Another process holds the lock until the pipe closes.
+        int release[2] = {-1, -1};
+        pid_t holder = -1;
+        if (what == "held") {
+            int ready[2];
+            ASSERT_EQ(pipe(ready), 0);
+            ASSERT_EQ(pipe(release), 0);
+            holder = fork();
+            if (holder == 0) {
+                close(release[1]);
+                const int fd = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+                if (fd < 0 || flock(fd, LOCK_EX) != 0 || write(ready[1], "x", 1) != 1) _exit(1);
+                char x;
+                _exit(read(release[0], &x, 1) == 0 ? 0 : 1);
+            }
+            close(ready[1]);
+            close(release[0]);
+            char x = 0;
+            ASSERT_EQ(read(ready[0], &x, 1), 1);
+            close(ready[0]);
+        }
+        std::string heldWhileTold;
+        forms::testing::ScenarioRun second =
+            Run("lenient\n" + P().reopen + P().print + P().print, [&](const forms::MessageBox& b) {
+                if (what == "unable to save" && b.text.starts_with("Save changes to this quote?")) {
+                    fs::remove(QuoteFile());
+                    fs::create_directory(QuoteFile());
+                }
+                // Hubara's failure says so in its title.
+                if (!b.text.starts_with(c.told) && b.title != c.told) return;
+                if (what == "unable to save" && !AnotherSaveGoesOn())
+                    heldWhileTold += b.text + "\n";
+                if (release[1] >= 0) close(std::exchange(release[1], -1));
+            });
+        if (holder > 0) {
+            int status = 0;
+            ASSERT_EQ(waitpid(holder, &status, 0), holder);
+        }
+        EXPECT_EQ(second.code, 0) << second.err << second.out;
+        EXPECT_TRUE(Told(second, c.told)) << second.out;
+        EXPECT_EQ(heldWhileTold, "");
+        if (what == "unable to save") fs::remove(QuoteFile());
+        EXPECT_EQ(Door(), c.door);
+        EXPECT_EQ(Door("10001"), "(none)");
+        if (what == "a link") {
+            EXPECT_TRUE(Told(second, lock + " is a link, which is not followed")) << second.out;
+            EXPECT_TRUE(fs::is_symlink(lock));
+            EXPECT_FALSE(fs::exists(*home / "nothing"));
         }
     }
 }

@@ -120,6 +120,19 @@ const SignatureCase kSignatureCases[] = {
          return Published{signedText.substr(0, at) + own + signedText.substr(at + 64), program};
      },
      " carries a signature that is not the maker's"},
+    {"an_older_release_signed_by_the_maker",
+     [](const sys::testing::TempFolder& work, const std::string& program) {
+         return Published{SignedText(work, db::testing::DeliveredSigningKey(), "11/15/26", program),
+                          program};
+     },
+     " is of the release of 11/15/26, which is not later than the running release of 12/01/26"},
+    {"the_running_release_signed_by_the_maker",
+     [](const sys::testing::TempFolder& work, const std::string& program) {
+         return Published{
+             SignedText(work, db::testing::DeliveredSigningKey(), kInstalledRelease, program),
+             program};
+     },
+     " is of the release of 12/01/26, which is not later than the running release of 12/01/26"},
     {"signed_for_another_release",
      [](const sys::testing::TempFolder& work, const std::string& program) {
          std::string text =
@@ -144,10 +157,14 @@ TEST_P(WebUpdateSignature, OnlyTheMakersProgramRuns) {
     server.Serve("/updates/setup.sh", site.program);
 
     const bool refused = GetParam().refusal != nullptr;
+    // No later release is offered at the start: the dealer opens the update
+    // from the main menu and downloads all the same.
+    const bool noUpdate =
+        refused && std::string(GetParam().refusal).find("not later") != std::string::npos;
     const std::string scenario =
-        "setting General UpdateSite " + server.Host() +
-        "\nsetting General AutoUpdate False\n"
-        "answer \"Software updates are available\" -> OK\n" +
+        "setting General UpdateSite " + server.Host() + "\nsetting General AutoUpdate False\n" +
+        (noUpdate ? "click Command1\nclick WebUp\n"
+                  : "answer \"Software updates are available\" -> OK\n") +
         (refused ? "answer \"The downloaded update program setup.sh\" -> OK\n" : "") +
         "click Download1\n" + (refused ? "messages\n" : "");
     const forms::testing::ScenarioRun run =

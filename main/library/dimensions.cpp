@@ -108,6 +108,8 @@ std::optional<double> NormalizedValue(const std::string& text) {
         double numerator = basic::CInt(Mid(text, space, slash - space));
         double denominator = basic::CInt(Mid(text, slash + 1));
         if (denominator == 0) throw basic::RuntimeError(11, "Division by zero");
+        // "12 17/16" is no mixed number: the box refuses it as it stands.
+        if (numerator < 0 || numerator >= denominator) return std::nullopt;
         double fraction = numerator / denominator;
         return Left(text, 1) == "-" ? whole - fraction : whole + fraction;
     }
@@ -123,7 +125,7 @@ std::optional<double> NormalizedValue(const std::string& text) {
     }
     long mm = InStr(text, "mm");
     if (mm > 0) return basic::CDbl(Left(text, mm - 1)) / 25.4;
-    if (basic::IsNumeric(text)) return RoundUpToSixteenth(basic::CDbl(text));
+    if (basic::DecimalValue(text)) return RoundUpToSixteenth(basic::CDbl(text));
     return std::nullopt;
 }
 
@@ -247,13 +249,10 @@ double RoundUpToSixteenth(std::string& value, bool announce) {
 }
 
 std::optional<double> EntryLength(const std::string& text, bool negativeAllowed) {
-    if (!basic::IsNumeric(text)) return std::nullopt;
-    double value = 0;
-    try {
-        value = basic::CDbl(text);
-    } catch (const basic::RuntimeError&) {
-        return std::nullopt;  // more digits than a number holds
-    }
+    // Neither "&H1E" nor more digits than a number holds is a length.
+    const std::optional<double> number = basic::DecimalValue(text);
+    if (!number) return std::nullopt;
+    const double value = *number;
     if (!(std::fabs(value) <= kLongestEntry) || (value < 0 && !negativeAllowed))
         return std::nullopt;
     return RoundUpToSixteenth(value);

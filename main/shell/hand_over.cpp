@@ -99,6 +99,9 @@ void Config::HandOverAndStart(const suite::HeavyGlassProgram& program) {
     WriteHandOverKeys(program);
     const std::string path = ProgramFile(program.Binary);
     if (!sys::IsRegularFile(path)) throw basic::RuntimeError(53, "File not found: " + path);
+    const std::string why =
+        suite::WhyNotOwnChoice(modINI::kHeavyGlassFolder, Unit().SettingsPath, path);
+    if (!why.empty()) throw basic::RuntimeError(70, why);
     int pid = sys::StartProgram({path, "SA"});
     if (pid <= 0) throw basic::RuntimeError(5, "Could not start " + path);
     // Ended with the main menu unless the installation is shared.

@@ -291,6 +291,16 @@ void frmUpdate::GetUpdateProgram(const std::string& local) {
             Refuse(local, " carries a signature that is not the maker's");
             return;
     }
+    // The signature holds for the release it names: an older one offered
+    // again (the Download button stays even with no update) would take the
+    // dealer back.
+    bool later = installed_.empty();
+    basic::IgnoringErrors([&] { later = basic::CDate(remote_) > basic::CDate(installed_); });
+    if (!later) {
+        Refuse(local, " is of the release of " + remote_ +
+                          ", which is not later than the running release of " + installed_);
+        return;
+    }
     if (program->Start({}) <= 0) throw basic::RuntimeError(5, "Could not start " + local);
     Unload();
     forms::host().End();

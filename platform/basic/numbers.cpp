@@ -245,6 +245,18 @@ double CDbl(std::string_view text) {
     return out;
 }
 
+std::optional<double> DecimalValue(std::string_view text) {
+    double out = 0;
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos || text[first] == '&') return std::nullopt;
+    try {
+        if (!ParseNumeric(text, out) || !std::isfinite(out)) return std::nullopt;
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
+    return out;
+}
+
 std::string GeneralText(double value, int digits) {
     char buf[48];
     const auto end =

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,11 @@ bool IsNumeric(std::string_view text);
 // The text as a number by the IsNumeric rules; RuntimeError 13
 // "Type mismatch" otherwise (empty text included).
 double CDbl(std::string_view text);
+
+// A number a person typed in decimals: the text by the IsNumeric rules but
+// for the &H/&O forms, which no entry box means ("&H1E" is no 30). Nothing
+// for any other text or one beyond a Double's range (ten thousand digits).
+std::optional<double> DecimalValue(std::string_view text);
 
 // Shortest text of a number as the language's implicit conversion writes it:
 // at most 15 significant digits, no trailing zeros, no leading blank

@@ -238,14 +238,19 @@ bool Rewrite(const std::string& file, Change change) {
     // the shared file lies, so every program that shares it takes one lock; a
     // link that names nothing is replaced.
     const std::string resolved = sys::ResolvePath(file);
-    const std::string path = sys::ReplaceTarget(resolved);
+    std::string foreign;
+    const std::string path = sys::ReplaceTarget(resolved, &foreign);
+    if (!foreign.empty())
+        return Failed(foreign + " is a link owned by another user, which is not followed");
     // What this process writes is read anew, however soon.
     struct Forget {
         const std::string& path;
         ~Forget() { ReadCache::Get().Forget(path); }
     } forgetAfter{resolved};
     sys::FileLock lock(path + ".lock");
-    if (!lock.Locked()) return FailedWithErrno("its lock file " + path + ".lock cannot be made: ");
+    if (!lock.Locked())
+        return Failed("its lock file " + lock.Why() +
+                      (lock.Busy() ? "; try again in a moment" : ""));
     // The rename would replace a file its owner made read-only, and make
     // the new one ours. A file without any write right is locked for root
     // too, who may write everything.

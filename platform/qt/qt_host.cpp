@@ -28,6 +28,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/frame_placement.h"
 #include "platform/qt/widget_kinds.h"
+#include "platform/sys/file_lock.h"
 
 namespace qthost {
 
@@ -196,6 +197,13 @@ void UseHostStyle() {
 QtHost::QtHost() : context_(std::make_unique<QObject>()) {
     if (!qApp) return;
     UseHostStyle();
+    // A save awaiting another program's lock keeps its windows painted; the
+    // dealer's input and the watched descriptors (a second start's knock, work
+    // in turns) wait for it, so no handler runs inside the save.
+    sys::SetLockWaitStep([] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::ExcludeSocketNotifiers);
+    });
     QObject::connect(qApp, &QApplication::focusChanged, context_.get(),
                      [this](QWidget*, QWidget* now) {
                          if (!now) return;
@@ -221,6 +229,7 @@ QtHost::QtHost() : context_(std::make_unique<QObject>()) {
 }
 
 QtHost::~QtHost() {
+    sys::SetLockWaitStep(nullptr);
     watched_.clear();
     context_.reset();
     for (auto& [form, window] : windows_) window->Detach();

@@ -7,7 +7,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <thread>
+#include <utility>
 
 #include "platform/sys/temp_files.h"
 
@@ -15,46 +18,118 @@ namespace sys {
 
 namespace {
 
-// Every user of a shared folder must be able to take the lock: a new lock
-// file gets the folder's group rights, and one this user may not write is
-// locked through a read-only descriptor (flock needs no write access).
-int OpenLockFile(const std::string& lockPath) {
-    int fd = open(lockPath.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd >= 0 || errno != ENOENT) {
-        return fd >= 0 || errno != EACCES ? fd : open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
-    }
-    // Nothing is made in another user's tree behind his link.
-    if (!ForeignFolderLink(lockPath).empty()) {
-        errno = EACCES;
+// The lock file's descriptor, or -1 with *why naming what stands in the
+// way. A new lock file gets the folder's group rights, so every user of a
+// shared folder can lock it.
+int OpenLockFile(const std::string& lockPath, std::string* why, bool* refused) {
+    auto fail = [&](const std::string& text) {
+        *why = text;
         return -1;
+    };
+    auto refuse = [&](const std::string& text) {
+        *refused = true;
+        return fail(text);
+    };
+    // Two tries suffice but for a race with removals; bounded all the same.
+    for (int tries = 0; tries < 20; ++tries) {
+        int fd = open(lockPath.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            struct stat st {};
+            if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return fd;
+            close(fd);
+            return refuse(lockPath + " is no file");
+        }
+        const int err = errno;
+        struct stat st {};
+        const bool there = lstat(lockPath.c_str(), &st) == 0;
+        if (err == ELOOP || (there && S_ISLNK(st.st_mode)))
+            return refuse(lockPath + " is a link, which is not followed");
+        if (err == EACCES && there) return refuse(lockPath + " cannot be written by this user");
+        if (err != ENOENT) return fail(lockPath + " cannot be made: " + WhyNotMade(lockPath, err));
+        // Nothing is made in another user's tree behind his link.
+        if (!ForeignFolderLink(lockPath).empty())
+            return fail(lockPath + " cannot be made: " + WhyNotMade(lockPath, EACCES));
+        std::string folder = std::filesystem::path(lockPath).parent_path().string();
+        mode_t mode = NewFileMode(folder.empty() ? "." : folder);
+        fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            fchmod(fd, mode);  // past the umask
+            return fd;
+        }
+        // EEXIST: another process made it first, or a link stands there.
+        if (errno != EEXIST)
+            return fail(lockPath + " cannot be made: " + WhyNotMade(lockPath, errno));
     }
-    std::string folder = std::filesystem::path(lockPath).parent_path().string();
-    mode_t mode = NewFileMode(folder.empty() ? "." : folder);
-    fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd >= 0) {
-        fchmod(fd, mode);  // past the umask
-        return fd;
-    }
-    // Another process made it first.
-    return errno == EEXIST ? OpenLockFile(lockPath) : -1;
+    return fail(lockPath + " keeps changing");
+}
+
+bool SameFile(int fd, const std::string& path) {
+    struct stat held {
+    }, there{};
+    return fstat(fd, &held) == 0 && lstat(path.c_str(), &there) == 0 &&
+           held.st_dev == there.st_dev && held.st_ino == there.st_ino;
+}
+
+struct WaitStep {
+    std::function<void()> step;
+    std::thread::id thread;
+};
+
+WaitStep& TheWaitStep() {
+    static WaitStep step;
+    return step;
 }
 
 }  // namespace
 
-FileLock::FileLock(const std::string& lockPath) {
-    int fd = OpenLockFile(lockPath);
-    if (fd < 0) return;
-    while (flock(fd, LOCK_EX) != 0) {
-        if (errno != EINTR) {
-            close(fd);
+void SetLockWaitStep(std::function<void()> step) {
+    TheWaitStep() = {std::move(step), std::this_thread::get_id()};
+}
+
+FileLock::FileLock(const std::string& lockPath, Remove remove, std::chrono::milliseconds wait)
+    : path_(lockPath), remove_(remove) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + wait;
+    const WaitStep& waitStep = TheWaitStep();
+    const bool step = waitStep.step && waitStep.thread == std::this_thread::get_id();
+    for (;;) {
+        const int fd = OpenLockFile(lockPath, &why_, &refused_);
+        if (fd < 0) return;
+        for (;;) {
+            if (flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+            if (errno == EINTR) continue;
+            if (errno != EWOULDBLOCK || Clock::now() >= deadline) {
+                busy_ = errno == EWOULDBLOCK;
+                why_ = busy_ ? lockPath + " is held by another user or program"
+                             : lockPath + ": " + std::strerror(errno);
+                close(fd);
+                return;
+            }
+            if (step) waitStep.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        // A holder that removed the file as it let it go leaves a lock on a
+        // file nobody else finds: the one now at the place counts.
+        if (SameFile(fd, lockPath)) {
+            fd_ = fd;
+            why_.clear();
+            return;
+        }
+        close(fd);
+        if (Clock::now() >= deadline) {
+            busy_ = true;
+            why_ = lockPath + " is held by another user or program";
             return;
         }
     }
-    fd_ = fd;
 }
 
 FileLock::~FileLock() {
-    if (fd_ >= 0) close(fd_);  // closing releases the lock
+    if (fd_ < 0) return;
+    // Removed while still held: a waiter that then takes the old file's lock
+    // finds it gone and takes the place's anew.
+    if (remove_ == Remove::OnRelease) unlink(path_.c_str());
+    close(fd_);  // closing releases the lock
 }
 
 bool ReadWholeFile(const std::string& path, std::string* contents) {

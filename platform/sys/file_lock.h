@@ -3,6 +3,8 @@
 // registry of started programs.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,22 +12,45 @@ namespace sys {
 
 // Holds an exclusive lock (flock) on a lock file, creating the file when
 // missing (with its folder's group rights, so every user of a shared folder
-// can lock it); waits while another process holds it. Released on
-// destruction.
+// can lock it). Another process's hold is waited for a bounded time only
+// (the desktop keeps painting meanwhile, see SetLockWaitStep); a link at the
+// lock file's place and a lock file this user cannot write are refused,
+// never followed or locked read-only (a user who may only read it could
+// hold every writer off). Released on destruction.
 class FileLock {
   public:
-    explicit FileLock(const std::string& lockPath);
+    // How long another process's hold is waited for.
+    static constexpr std::chrono::milliseconds kWait{3000};
+    enum class Remove {
+        Keep,       // the lock file stays (one file that many writes share)
+        OnRelease,  // removed as it is let go: a lock file of each quote would pile up
+    };
+    explicit FileLock(const std::string& lockPath, Remove remove = Remove::Keep,
+                      std::chrono::milliseconds wait = kWait);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // False when the lock file could not be opened or locked (its folder is
-    // missing, no rights).
     bool Locked() const { return fd_ >= 0; }
+    // Not locked because another process held it past the wait.
+    bool Busy() const { return busy_; }
+    // Not locked because what stands at the lock file's place is no lock
+    // file of ours (a link, no file, one this user cannot write).
+    bool Refused() const { return refused_; }
+    // Why it is not locked, naming the lock file.
+    const std::string& Why() const { return why_; }
 
   private:
     int fd_ = -1;
+    bool busy_ = false, refused_ = false;
+    std::string path_, why_;
+    Remove remove_;
 };
+
+// What runs every few hundredths of a second while a FileLock waits (the
+// Qt host repaints its windows; input waits for the lock). Nothing by
+// default.
+void SetLockWaitStep(std::function<void()> step);
 
 // The whole file into *contents; false (contents emptied) when it cannot be
 // read, a missing file, a folder or a pipe included.

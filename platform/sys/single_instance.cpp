@@ -97,19 +97,65 @@ SingleInstance::~SingleInstance() {
         close(listenFd_);
         unlink(socketPath_.c_str());
     }
-    if (lockFd_ >= 0) close(lockFd_);
+    // Removed while held: a start that opened it meanwhile finds it gone
+    // and takes the one now at its place.
+    if (lockFd_ >= 0) {
+        unlink(lockPath_.c_str());
+        close(lockFd_);
+    }
 }
+
+namespace {
+
+// The lock file at `path`, locked; -1 when another copy holds it.
+int TakeLock(const std::string& path) {
+    for (int tries = 0; tries < 20; ++tries) {
+        const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) return -1;
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            close(fd);
+            return -1;
+        }
+        struct stat held {
+        }, there{};
+        if (fstat(fd, &held) == 0 && lstat(path.c_str(), &there) == 0 &&
+            held.st_ino == there.st_ino && held.st_dev == there.st_dev)
+            return fd;
+        close(fd);  // removed by its last holder meanwhile
+    }
+    return -1;
+}
+
+// The lock and socket files of copies that ended without removing them
+// (killed), of every installation: one for each program folder ever used
+// would pile up. Each is removed under its lock, so no running copy's goes.
+void RemoveLeftLocks(const std::string& folder) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with("quorvex-") || !name.ends_with(".lock")) continue;
+        const int fd = open(it->path().c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            const std::string base = it->path().string();
+            unlink((base.substr(0, base.size() - 5) + ".sock").c_str());
+            unlink(base.c_str());
+        }
+        close(fd);
+    }
+}
+
+}  // namespace
 
 bool SingleInstance::Acquire() {
     if (lockFd_ >= 0) return true;
     const std::string base = BaseName(program_, installation_);
-    int fd = open((base + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    RemoveLeftLocks(std::filesystem::path(base).parent_path().string());
+    const int fd = TakeLock(base + ".lock");
     if (fd < 0) return false;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        close(fd);
-        return false;
-    }
     lockFd_ = fd;
+    lockPath_ = base + ".lock";
 
     // The lock is ours, so a socket file left behind is stale.
     socketPath_ = base + ".sock";

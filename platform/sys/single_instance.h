@@ -52,7 +52,7 @@ class SingleInstance {
     std::string installation_;
     int lockFd_ = -1;
     int listenFd_ = -1;
-    std::string socketPath_;
+    std::string socketPath_, lockPath_;
     std::function<void()> handler_;
     std::function<void(const std::string&)> messageHandler_;
 };

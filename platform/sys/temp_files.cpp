@@ -1,7 +1,10 @@
 #include "platform/sys/temp_files.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "platform/sys/paths.h"
 
@@ -69,6 +73,51 @@ std::string ForeignFolderLink(const std::string& path) {
     return {};
 }
 
+namespace {
+
+bool TrustedOwner(uid_t owner) { return owner == geteuid() || owner == 0; }
+
+// A group only root or this user belongs to: root's, or his private group
+// (his name, his primary group, no one else listed).
+bool OwnGroup(gid_t gid) {
+    if (gid == 0) return true;
+    if (gid != getegid()) return false;
+    std::vector<char> buffer(16384);
+    struct passwd pw {
+    }, *me = nullptr;
+    struct group gr {
+    }, *group = nullptr;
+    if (getpwuid_r(geteuid(), &pw, buffer.data(), buffer.size() / 2, &me) != 0 || !me ||
+        getgrgid_r(gid, &gr, buffer.data() + buffer.size() / 2, buffer.size() / 2, &group) != 0 ||
+        !group || std::strcmp(group->gr_name, me->pw_name) != 0 || me->pw_gid != gid)
+        return false;
+    for (char** member = group->gr_mem; *member; ++member)
+        if (std::strcmp(*member, me->pw_name) != 0) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string ChangeableByOthers(const std::string& path) {
+    std::string foreign = ForeignFolderLink(path);
+    if (!foreign.empty()) return foreign;
+    ReplaceTarget(path, &foreign);
+    if (!foreign.empty()) return foreign;
+    char* real = realpath(path.c_str(), nullptr);
+    if (!real) return {};
+    fs::path walked(real);
+    free(real);
+    for (;;) {
+        struct stat st {};
+        if (lstat(walked.c_str(), &st) != 0 || !TrustedOwner(st.st_uid)) return walked.string();
+        const bool sticky = S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX);
+        if (!sticky && ((st.st_mode & S_IWOTH) || ((st.st_mode & S_IWGRP) && !OwnGroup(st.st_gid))))
+            return walked.string();
+        if (!walked.has_relative_path()) return {};
+        walked = walked.parent_path();
+    }
+}
+
 std::string WhyNotMade(const std::string& path, int err) {
     if (err == EACCES) {
         const std::string link = ForeignFolderLink(path);
@@ -115,6 +164,9 @@ int CreateTempBeside(const std::string& target, std::string* tempPath, bool keep
                            .string();
     int fd = mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return -1;
+    // Held while the descriptor is open: a start's clearing tells a live
+    // writer's temporary from one a killed writer left.
+    flock(fd, LOCK_EX | LOCK_NB);
     struct stat st;
     mode_t mode = keepTargetMode && stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777)
                                                                    : NewFileMode(folder);
@@ -148,7 +200,11 @@ int RemoveStaleTempFiles(const std::string& folder, std::chrono::seconds idle) {
             continue;
         auto written = fs::last_write_time(it->path(), fileEc);
         if (fileEc || now - written < idle) continue;
-        if (fs::remove(it->path(), fileEc)) ++removed;
+        // A writer at work holds its temporary's lock, however long it takes.
+        const int fd = open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && unlink(it->path().c_str()) == 0) ++removed;
+        close(fd);
     }
     return removed;
 }
@@ -164,8 +220,25 @@ std::string FollowLinks(const std::string& path) {
     return p.lexically_normal().string();
 }
 
-std::string ReplaceTarget(const std::string& path) {
-    const std::string target = FollowLinks(path);
+std::string ReplaceTarget(const std::string& path, std::string* foreignLink) {
+    // Each link on the way is followed only when this user or root made it:
+    // another user's link in a shared folder would steer this user's
+    // settings into a file of his choosing.
+    const uid_t self = geteuid();
+    fs::path p(path);
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat link {};
+        if (lstat(p.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) break;
+        if (link.st_uid != self && link.st_uid != 0) {
+            if (foreignLink) *foreignLink = p.lexically_normal().string();
+            return path;
+        }
+        std::error_code ec;
+        fs::path next = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    const std::string target = p.lexically_normal().string();
     std::error_code ec;
     return target == path || fs::exists(target, ec) ? target : path;
 }

@@ -32,6 +32,15 @@ bool ShareWithFolderGroup(const std::string& path);
 // only its first user.
 std::string ForeignFolderLink(const std::string& path);
 
+// The first of `path` (its links followed) and the folders it lies in that
+// a user other than this one or root could change or replace: one owned by
+// another user, one group or others may write (but for root's group and
+// this user's own private group, and a folder with the sticky bit, whose
+// entry below is already this user's or root's), or a link on the way that
+// another user owns. Empty when there is none or `path` names nothing. A
+// program or a setting in such a place may be another user's choice.
+std::string ChangeableByOthers(const std::string& path);
+
 // Why nothing can be made at `path` after a creation failed with `err`:
 // the ForeignFolderLink on the way, named as the cause, when there is one
 // (the system's text would say only "Permission denied"), else the
@@ -45,7 +54,8 @@ std::string WhyNotMade(const std::string& path, int err);
 // or not: nothing is made in another user's tree that no file may enter).
 bool MakeFolders(const std::string& folder, std::string* why = nullptr);
 
-// Creates ".<name>.tmp-XXXXXX" beside `target` (close-on-exec) with the
+// Creates ".<name>.tmp-XXXXXX" beside `target` (close-on-exec, locked while
+// open: see RemoveStaleTempFiles) with the
 // target's mode when it exists and `keepTargetMode` is set, else
 // NewFileMode of its folder. The descriptor, or -1 with errno set (EACCES
 // when a folder on the way is a ForeignFolderLink).
@@ -55,10 +65,12 @@ int CreateTempBeside(const std::string& target, std::string* tempPath, bool keep
 bool IsTempFileName(std::string_view fileName);
 
 // Removes the temporary files of our names in `folder` (not below it) that
-// have not been written to for `idle`, so a writer still at work keeps its
-// own. The number removed; a missing folder has none.
+// no live writer holds (CreateTempBeside's lock, held while its descriptor
+// is open) and that have not been written to for `idle` (a writer between
+// closing and renaming its file). The number removed; a missing folder
+// has none.
 int RemoveStaleTempFiles(const std::string& folder,
-                         std::chrono::seconds idle = std::chrono::minutes(10));
+                         std::chrono::seconds idle = std::chrono::seconds(2));
 
 // The file that `path` names after following symbolic links at its last
 // component (relative links resolve against the link's folder); `path`
@@ -68,7 +80,10 @@ std::string FollowLinks(const std::string& path);
 // The file the settings writer replaces for `path`, which may be a link to
 // a settings file shared elsewhere: what its links name, or `path` itself
 // when they name nothing (a dangling link is replaced, never followed to
-// make a file wherever it points). Every other writer replaces the link.
-std::string ReplaceTarget(const std::string& path);
+// make a file wherever it points). A link on the way that another user
+// owns (not root) is not followed: `path` comes back, and the link in
+// *foreignLink (when given) for the writer to refuse. Every other writer
+// replaces the link.
+std::string ReplaceTarget(const std::string& path, std::string* foreignLink = nullptr);
 
 }  // namespace sys

@@ -88,8 +88,14 @@ std::optional<double> ReadMeasure(std::string text, bool fractions, bool dashes)
         const std::string v = SharedControls::ParseDashSixteenths(t);
         return basic::IsNumeric(v) ? std::optional(basic::CDbl(v)) : std::nullopt;
     }
-    if (!basic::IsNumeric(text)) return std::nullopt;
-    return basic::CDbl(text);
+    return basic::DecimalValue(text);
+}
+
+// The whole number of units a quantity text holds, halves to the even one;
+// 0 for a text that holds none or more than the Integer holds.
+int UnitQuantity(const std::string& text) {
+    const std::optional<double> v = basic::DecimalValue(text);
+    return v && std::fabs(*v) < 32767.5 ? basic::CInt(*v) : 0;
 }
 
 }  // namespace
@@ -585,8 +591,7 @@ void frmOptions::WireEntries() {
         EdgeField() = ClampEdgeBox() ? rounded : basic::CInt(rounded);
     };
     sQty.Validate = [this](bool& cancel) {
-        const std::string text = basic::Trim(sQty.Text());
-        const int qty = basic::IsNumeric(text) ? basic::CInt(basic::CDbl(text)) : 0;
+        const int qty = UnitQuantity(sQty.Text());
         if (qty <= 0) {
             sQty.SetText(std::to_string(Unit().Qty));
             cancel = true;
@@ -752,9 +757,7 @@ bool frmOptions::CheckHandle() {
         u.ClampEdge = Rounded(hEdge);
     else if (!ClampEdgeBox())
         u.HngEdge = basic::CInt(Rounded(hEdge));
-    if (const int qty = basic::IsNumeric(sQty.Text()) ? basic::CInt(basic::CDbl(sQty.Text())) : 0;
-        qty > 0)
-        u.Qty = static_cast<int16_t>(qty);
+    if (const int qty = UnitQuantity(sQty.Text()); qty > 0) u.Qty = static_cast<int16_t>(qty);
     return true;
 }
 

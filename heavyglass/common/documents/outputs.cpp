@@ -86,9 +86,10 @@ bool EndPrintJob(const std::string& what) { return suite::EndPrintJob(what); }
 
 // --- printers and printing ------------------------------------------------------
 
-void ConfigureDocumentPrinter() {
+void ConfigureDocumentPrinter(bool anew) {
     print::Printer& printer = print::CurrentPrinter();
-    if (!printer.Config().fileFolder.empty() || !printer.Config().fallbackFolder.empty()) return;
+    if (!anew && (!printer.Config().fileFolder.empty() || !printer.Config().fallbackFolder.empty()))
+        return;
     print::PrintConfig config;
     config.fileFolder = Settings::Text("General", "FilePrinter", "");
     if (!config.fileFolder.empty() && config.fileFolder.front() != '/')

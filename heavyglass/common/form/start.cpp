@@ -7,6 +7,7 @@
 #include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/dialogs/door_deducts.h"
 #include "heavyglass/common/documents/order_line.h"
+#include "heavyglass/common/documents/print_job.h"
 #include "heavyglass/common/form/product_state.h"
 #include "heavyglass/common/glass/glass_builder.h"
 #include "heavyglass/common/parts/frm_parts_show.h"
@@ -122,6 +123,7 @@ void SharedControls::Main(const Program& program, const std::vector<std::string>
     suite::MakeProgramFolderWhole(s.ProgramFolder, s.InHouse);
     // What a killed run of this program left: this copy is the user's only one.
     suite::ClearStaleOutput(s.ProgramFolder, s.UserName, program.Section);
+    ConfigureDocumentPrinter(true);
     TakeHandOver();
     s.CoatingTip = std::string("Vessor") + "\xE2\x84\xA2" + " Hydrophobic coating";
     forms::host().SetAppTitle(program.Title);

@@ -13,6 +13,7 @@
 #include "platform/ini/ini.h"
 #include "platform/sys/processes.h"
 #include "platform/sys/single_instance.h"
+#include "platform/sys/temp_files.h"
 #include "suite/setting_values.h"
 
 namespace heavyglass {
@@ -85,8 +86,10 @@ StartFormFrame::StartFormFrame(std::string caption) : Form("StartDoor", std::mov
     mnuDefaults.Click = [] { ShowDefaultsDialog(); };
     mnuOpen.Click = [this] { Import(); };
     Reprints2.Click = [] {
-        basic::IgnoringErrors(
-            [] { sys::StartProgram({Start().ProgramFolder + "cutsheets/Ostrel.exe"}); });
+        // Not started where another user of a shared folder could have put it.
+        const std::string program = Start().ProgramFolder + "cutsheets/Ostrel.exe";
+        if (sys::ChangeableByOthers(program).empty())
+            basic::IgnoringErrors([&program] { sys::StartProgram({program}); });
     };
     FillGlassList();
 }

@@ -104,8 +104,12 @@ std::optional<double> ReadEntry(const std::string& entry, bool grid) {
     const long mm = InStr(entry, "mm");
     if (slash > 0) {
         if (blank == 0) return Quotient(Left(entry, slash - 1), Mid(entry, slash + 1));
-        return basic::CInt(Left(entry, blank - 1)) +
-               Quotient(Mid(entry, blank + 1, slash - blank - 1), Mid(entry, slash + 1));
+        const double whole = basic::CInt(Left(entry, blank - 1));
+        const double fraction =
+            Quotient(Mid(entry, blank + 1, slash - blank - 1), Mid(entry, slash + 1));
+        // "12 17/16" is no mixed number: it stays as typed, for the entry to refuse.
+        if (fraction < 0 || fraction >= 1) return std::nullopt;
+        return whole + fraction;
     }
     if (dash > 0)
         return basic::CInt(Left(entry, dash - 1)) + basic::CInt(Mid(entry, dash + 1)) / 16.0;
@@ -116,6 +120,8 @@ std::optional<double> ReadEntry(const std::string& entry, bool grid) {
         std::optional<double> v;
         basic::IgnoringErrors<basic::RuntimeError>(
             [&] { v = basic::IsNumeric(entry) ? UpTo16th(CDbl(entry)) : 0.0; });
+        // "&H1E" stays as typed too: it is no number a dealer means.
+        if (basic::IsNumeric(entry) && !basic::DecimalValue(entry)) return std::nullopt;
         return v;
     }
     if (!basic::IsNumeric(entry)) throw basic::RuntimeError(100, "Invalid number format");
@@ -198,9 +204,9 @@ bool AcceptSixteenth(forms::Control& box, const std::string& message,
 std::optional<double> SizeOnSixteenth(const std::string& text) {
     std::optional<double> size;
     basic::IgnoringErrors<basic::RuntimeError>([&] {
-        if (!basic::IsNumeric(text)) return;
-        const double typed = basic::CDbl(text);
-        if (typed >= 0) size = UpTo16th(typed);
+        // "&H1E" is no size, whatever number it spells.
+        const std::optional<double> typed = basic::DecimalValue(text);
+        if (typed && *typed >= 0) size = UpTo16th(*typed);
     });
     return size;
 }

@@ -17,6 +17,7 @@
 #include "platform/forms/host.h"
 #include "platform/forms/testing/test_host.h"
 #include "platform/ini/ini.h"
+#include "platform/print/printer.h"
 #include "platform/sys/testing/temp_folder.h"
 
 namespace heavyglass::testing {
@@ -39,6 +40,8 @@ class ProgramRun {
     ~ProgramRun() {
         Start() = StartState{};
         SharedControls::ForgetCustomerDb();
+        // No later test's sheet is printed into this folder once it is gone.
+        print::CurrentPrinter().Configure({});
     }
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;

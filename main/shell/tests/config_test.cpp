@@ -396,7 +396,8 @@ TEST_F(MainMenu, OutsideProgramsStartFromTheProgramFolder) {
         // The path names the folder as the setting spells it.
         auto toldAs = [&](const std::string& start) {
             const std::vector<std::string> shown = Messages();
-            return shown.size() == 1 && basic::EqualsNoCase(shown[0], start + home.Path(k.file));
+            const std::string told = start + home.Path(k.file);
+            return shown.size() == 1 && basic::EqualsNoCase(shown[0].substr(0, told.size()), told);
         };
         host.Answer("File not found", "OK");
         click();

@@ -144,6 +144,13 @@ TEST_F(ConnectionTest, AnOpenPreparedAheadStillChecksThePassword) {
 // meet the crypto library torn down by the end. Nothing may use the library
 // before PrepareOpen, or the order of the ends would hide the fault; the
 // open of the quick file, on this thread, is the library's first use.
+// The death test's child runs the test anew in a folder of its own, which
+// its exit leaves without the folder's destructor.
+void LeaveNothing(const sys::testing::TempFolder& folder) {
+    std::error_code ec;
+    std::filesystem::remove_all(folder.path(), ec);
+}
+
 TEST(PreparedOpenAtTheEnd, AProgramEndingDuringADerivationEndsCleanly) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     sys::testing::TempFolder folder;
@@ -165,6 +172,7 @@ TEST(PreparedOpenAtTheEnd, AProgramEndingDuringADerivationEndsCleanly) {
             PrepareOpen(slow, "vusk");
             Connection c;
             basic::IgnoringErrors([&] { c.Open(quick, Mode::ReadOnly, "vusk"); });
+            LeaveNothing(folder);
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
@@ -184,6 +192,7 @@ TEST(PreparedOpenAtTheEnd, AProgramEndingDuringADerivationEndsCleanly) {
                 }
             });
             fetched.get_future().wait();
+            LeaveNothing(folder);
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");

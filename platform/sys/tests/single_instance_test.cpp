@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +35,34 @@ TEST_F(SingleInstanceTest, SecondCopyIsRefusedUntilTheFirstEnds) {
     EXPECT_TRUE(other.Acquire());
     first.reset();
     EXPECT_TRUE(second.Acquire());
+}
+
+// The running-copy folder keeps no lock for every program folder ever
+// used: an ended copy takes its lock file along, and a start removes those
+// that killed copies left, never a running copy's.
+TEST_F(SingleInstanceTest, NoLockFileOutlivesItsCopy) {
+    auto names = [&] {
+        std::string all;
+        for (const auto& e : std::filesystem::directory_iterator(runtime.path()))
+            if (e.path().extension() == ".lock") all += e.path().filename().string() + "\n";
+        return all;
+    };
+    runtime.Write("quorvex-swingara-0123456789abcdef.lock", "");
+    runtime.Write("quorvex-swingara-0123456789abcdef.sock", "");
+    SingleInstance running("axlara");
+    ASSERT_TRUE(running.Acquire());
+    const std::string held = names();
+    ASSERT_EQ(std::count(held.begin(), held.end(), '\n'), 1) << held;
+    {
+        SingleInstance other("hubara", runtime.path());
+        ASSERT_TRUE(other.Acquire());
+        EXPECT_FALSE(runtime.Exists("quorvex-swingara-0123456789abcdef.lock"));
+        EXPECT_FALSE(runtime.Exists("quorvex-swingara-0123456789abcdef.sock"));
+        EXPECT_NE(names(), held);
+    }
+    EXPECT_EQ(names(), held);
+    SingleInstance second("axlara");
+    EXPECT_FALSE(second.Acquire());
 }
 
 TEST_F(SingleInstanceTest, InstallationsDoNotShareTheLock) {

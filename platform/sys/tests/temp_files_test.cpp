@@ -70,9 +70,15 @@ TEST(TempFiles, StaleOnesOfOurNamesGoAndEverythingElseStays) {
         dir.Write(other, "keep");
         fs::last_write_time(dir / other, fs::file_time_type::clock::now() - std::chrono::hours(2));
     }
+    // A live writer's, however long it has been at work.
+    std::string live;
+    const int liveFd = CreateTempBeside(dir / "Quotes.xml", &live, false);
+    fs::last_write_time(live, fs::file_time_type::clock::now() - std::chrono::hours(2));
     EXPECT_EQ(RemoveStaleTempFiles(dir.path()), 1);
     EXPECT_FALSE(fs::exists(stale));
-    EXPECT_TRUE(fs::exists(fresh));  // a writer may still be at work
+    EXPECT_TRUE(fs::exists(fresh));  // between its writer's close and rename
+    EXPECT_TRUE(fs::exists(live));
+    close(liveFd);
     EXPECT_TRUE(fs::exists(dir / ".c.tmp-AB_DEF"));
     EXPECT_EQ(RemoveStaleTempFiles(dir / "missing"), 0);
 }
@@ -93,13 +99,64 @@ TEST(TempFiles, NewFilesInAGroupFolderAreGroupWritable) {
     EXPECT_EQ(ModeOf(dir / "private/Quorvex.ini.lock"), 0644u);
 }
 
-TEST(TempFiles, ALockFileThisUserMayOnlyReadIsStillLocked) {
+// A lock file this user may only read is not locked through a read-only
+// descriptor: anyone who can read it could hold every writer off.
+TEST(TempFiles, ALockFileThisUserMayOnlyReadIsRefused) {
     TempFolder dir;
     chmod(dir.path().c_str(), 0777);
     dir.Write("Quorvex.ini.lock", "");
     chmod((dir / "Quorvex.ini.lock").c_str(), 0444);
     std::string lockPath = dir / "Quorvex.ini.lock";
-    EXPECT_TRUE(AsOrdinaryUser([&] { return FileLock(lockPath).Locked(); }));
+    EXPECT_TRUE(AsOrdinaryUser([&] {
+        FileLock lock(lockPath);
+        return !lock.Locked() && lock.Refused() &&
+               lock.Why() == lockPath + " cannot be written by this user";
+    }));
+}
+
+// A lock that another process holds is waited for a bounded time, then
+// told; one whose holder removed it as it let go is taken where the file
+// now stands, so two processes never both hold "the" lock.
+TEST(TempFiles, ALockHeldElsewhereIsWaitedForABoundedTime) {
+    TempFolder dir;
+    const std::string lockPath = dir / ".10000.xml.lock";
+    {
+        FileLock held(lockPath, FileLock::Remove::OnRelease);
+        ASSERT_TRUE(held.Locked());
+        // The desktop repaints meanwhile.
+        int steps = 0;
+        SetLockWaitStep([&steps] { ++steps; });
+        const auto start = std::chrono::steady_clock::now();
+        FileLock waiting(lockPath, FileLock::Remove::Keep, std::chrono::milliseconds(200));
+        SetLockWaitStep(nullptr);
+        EXPECT_GT(steps, 0);
+        EXPECT_FALSE(waiting.Locked());
+        EXPECT_TRUE(waiting.Busy());
+        EXPECT_EQ(waiting.Why(), lockPath + " is held by another user or program");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    }
+    EXPECT_FALSE(fs::exists(lockPath));
+    FileLock again(lockPath);
+    EXPECT_TRUE(again.Locked());
+    EXPECT_TRUE(fs::exists(lockPath));
+}
+
+// A link at a lock file's place, naming nothing or a file, is refused and
+// named; nothing is made where it points.
+TEST(TempFiles, ALinkAtALockFilesPlaceIsRefused) {
+    TempFolder dir;
+    dir.Write("target", "");
+    for (const char* to : {"missing/file", "target"}) {
+        SCOPED_TRACE(to);
+        const std::string lockPath = dir / ".10000.xml.lock";
+        fs::remove(lockPath);
+        fs::create_symlink(dir / to, lockPath);
+        FileLock lock(lockPath);
+        EXPECT_FALSE(lock.Locked());
+        EXPECT_TRUE(lock.Refused());
+        EXPECT_EQ(lock.Why(), lockPath + " is a link, which is not followed");
+    }
+    EXPECT_FALSE(dir.Exists("missing"));
 }
 
 // A link at the target is replaced by the file: the write never reaches
