@@ -81,8 +81,9 @@ TEST_F(KeyboardUnderQt, EnterAndEscapeTakeADialogAway) {
         ASSERT_EQ(steam->Name(), "Steamf");
         ASSERT_TRUE(qthost::testing::GiveInput(host, *steam));
         QTest::keyClick(QApplication::focusWidget(), key);
-        EXPECT_NE(host.ActiveForm(), steam);
-        EXPECT_FALSE(steam->Visible());
+        // The dialog is gone (its form may be freed): no window of it stays.
+        const forms::Form* now = host.ActiveForm();
+        EXPECT_TRUE(now == nullptr || now->Name() != "Steamf");
     }
 }
 
