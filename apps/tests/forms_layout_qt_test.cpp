@@ -294,6 +294,21 @@ class FormsLayoutUnderQt : public ::testing::Test {
         forms::SetRegistry(nullptr);
     }
 
+    // Shows each dialog as its opener would and checks it.
+    template <size_t N>
+    void CheckDialogs(
+        const std::pair<const char*, std::function<std::unique_ptr<forms::Form>()>> (&dialogs)[N],
+        const std::string& prefix = {}) {
+        for (const auto& [name, make] : dialogs) {
+            SCOPED_TRACE(name);
+            std::unique_ptr<forms::Form> form = make();
+            form->Show();
+            EXPECT_TRUE(form->IsLoaded());
+            if (form->IsLoaded()) Check(*form, prefix + name);
+            CloseAll();
+        }
+    }
+
     testing::ProgramFolderFixture home_;
     qthost::QtHost host_;
     forms::ScopedHost scope_{host_};
@@ -367,14 +382,7 @@ TEST_F(FormsLayoutUnderQt, EveryDialogReadsWhole) {
         {"frmHardware", [] { return std::make_unique<frmHardware>(); }},
         {"PicForm", [] { return std::make_unique<PicForm>(); }},
     };
-    for (const auto& [name, make] : dialogs) {
-        SCOPED_TRACE(name);
-        std::unique_ptr<forms::Form> form = make();
-        form->Show();
-        EXPECT_TRUE(form->IsLoaded());
-        if (form->IsLoaded()) Check(*form, name);
-        CloseAll();
-    }
+    CheckDialogs(dialogs);
 }
 
 // The dialogs each heavy-glass program opens from its product form, with
@@ -395,13 +403,7 @@ TEST_F(FormsLayoutUnderQt, EveryHeavyGlassDialogReadsWhole) {
         home_.Path(""), home_.SettingsFile(),
         [&](const heavyglass::Program& program, const forms::ProgramSpec& spec) {
             forms::SetRegistry(spec.forms);
-            for (const auto& [name, make] : dialogs) {
-                SCOPED_TRACE(name);
-                std::unique_ptr<forms::Form> form = make();
-                form->Show();
-                if (form->IsLoaded()) Check(*form, std::string(program.Binary) + "_" + name);
-                CloseAll();
-            }
+            CheckDialogs(dialogs, std::string(program.Binary) + "_");
             forms::SetRegistry(nullptr);
         });
 }
@@ -435,14 +437,7 @@ TEST_F(FormsLayoutUnderQt, DialogsWithTheirContentReadWhole) {
          }},
         {"frm3DViewer", [&view] { return std::make_unique<suite::frm3DViewer>(view); }},
     };
-    for (const auto& [name, make] : dialogs) {
-        SCOPED_TRACE(name);
-        std::unique_ptr<forms::Form> form = make();
-        form->Show();
-        EXPECT_TRUE(form->IsLoaded());
-        if (form->IsLoaded()) Check(*form, name);
-        CloseAll();
-    }
+    CheckDialogs(dialogs);
     heavyglass::scene::ClearScene(scene);
 }
 

@@ -15,7 +15,6 @@ std::vector<std::string> WrappedLines(Canvas& canvas, const std::string& text, d
 
 // Prints the text's wrapped lines from (left, top) down; returns the y
 // below the last line.
-double PrintWrapped(Canvas& canvas, const std::string& text, double left, double top,
-                    double width);
+double PrintWrapped(Canvas& canvas, const std::string& text, double left, double top, double width);
 
 }  // namespace draw

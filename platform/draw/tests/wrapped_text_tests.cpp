@@ -1,10 +1,9 @@
 // Text wrapped into a box reads whole: every character kept, in order, and
 // no line wider than the box, whatever words it holds.
-#include "platform/draw/wrapped_text.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/draw/picture.h"
+#include "platform/draw/wrapped_text.h"
 
 namespace draw {
 namespace {
