@@ -10,7 +10,9 @@ std::vector<std::string> WrappedLines(Canvas& canvas, const std::string& text, d
     std::istringstream words(text);
     std::string word, line;
     while (words >> word) {
-        std::string wider = line.empty() ? word : line + ' ' + word;
+        std::string wider = line;
+        if (!wider.empty()) wider += ' ';
+        wider += word;
         if (fits(wider)) {
             line = std::move(wider);
             continue;
