@@ -30,6 +30,12 @@
 
 #include "apps/hubara/tests/offscreen_app.h"
 #include "apps/tests/heavyglass_registries.h"
+#include "heavyglass/common/dialogs/door_deducts.h"
+#include "heavyglass/common/dialogs/door_dialogs.h"
+#include "heavyglass/common/dialogs/extra_hardware.h"
+#include "heavyglass/common/dialogs/notch.h"
+#include "heavyglass/common/dialogs/options.h"
+#include "heavyglass/common/documents/glass_show.h"
 #include "heavyglass/common/form/start.h"
 #include "heavyglass/common/scene/scene.h"
 #include "heavyglass/common/scene/scene_paint.h"
@@ -53,6 +59,7 @@
 #include "platform/forms/testing/form_checks.h"
 #include "platform/qt/frame_placement.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/widget_kinds.h"
 #include "suite/customer_database.h"
 #include "suite/customers.h"
 #include "suite/frm_3d_viewer.h"
@@ -125,6 +132,15 @@ std::vector<std::string> LayoutFaults(const qthost::QtHost& host, const forms::F
         if (const int need = NeededWidth(w); need > w->width())
             fault(c->Path() + " shows " + std::to_string(need) + " px of text in " +
                   std::to_string(w->width()) + " px");
+        // The check a scenario's print makes: a caption cut or changed on
+        // the way to the widget.
+        const qthost::KindAdapter* kind = qthost::AdapterOf(c->GetKind());
+        if (const auto held = c->Get("Caption"); kind && kind->shown && held)
+            if (const auto seen =
+                    kind->shown(const_cast<Control&>(*c), const_cast<QWidget*>(w), "caption");
+                seen && *seen != *held)
+                fault(c->Path() + " shows \"" + *seen + "\" where the model holds \"" + *held +
+                      "\"");
         const QWidget* parent = w->parentWidget();
         if (parent && !ScrolledPage(*c) && !parent->rect().contains(w->geometry())) {
             const Control* in = c->Container();
@@ -278,6 +294,21 @@ class FormsLayoutUnderQt : public ::testing::Test {
         forms::SetRegistry(nullptr);
     }
 
+    // Shows each dialog as its opener would and checks it.
+    template <size_t N>
+    void CheckDialogs(
+        const std::pair<const char*, std::function<std::unique_ptr<forms::Form>()>> (&dialogs)[N],
+        const std::string& prefix = {}) {
+        for (const auto& [name, make] : dialogs) {
+            SCOPED_TRACE(name);
+            std::unique_ptr<forms::Form> form = make();
+            form->Show();
+            EXPECT_TRUE(form->IsLoaded());
+            if (form->IsLoaded()) Check(*form, prefix + name);
+            CloseAll();
+        }
+    }
+
     testing::ProgramFolderFixture home_;
     qthost::QtHost host_;
     forms::ScopedHost scope_{host_};
@@ -351,14 +382,30 @@ TEST_F(FormsLayoutUnderQt, EveryDialogReadsWhole) {
         {"frmHardware", [] { return std::make_unique<frmHardware>(); }},
         {"PicForm", [] { return std::make_unique<PicForm>(); }},
     };
-    for (const auto& [name, make] : dialogs) {
-        SCOPED_TRACE(name);
-        std::unique_ptr<forms::Form> form = make();
-        form->Show();
-        EXPECT_TRUE(form->IsLoaded());
-        if (form->IsLoaded()) Check(*form, name);
-        CloseAll();
-    }
+    CheckDialogs(dialogs);
+}
+
+// The dialogs each heavy-glass program opens from its product form, with
+// the names and captions that program gives them.
+TEST_F(FormsLayoutUnderQt, EveryHeavyGlassDialogReadsWhole) {
+    using Factory = std::function<std::unique_ptr<forms::Form>()>;
+    const std::pair<const char*, Factory> dialogs[] = {
+        {"frmHardware", [] { return std::make_unique<heavyglass::frmHardware>(); }},
+        {"frmDeducts", [] { return std::make_unique<heavyglass::frmDeducts>(); }},
+        {"frmFrench", [] { return std::make_unique<heavyglass::frmFrench>(); }},
+        {"frmLevelDetail", [] { return std::make_unique<heavyglass::frmLevelDetail>(); }},
+        {"frmTbLocation", [] { return std::make_unique<heavyglass::frmTbLocation>(); }},
+        {"frmOptions", [] { return std::make_unique<heavyglass::frmOptions>(); }},
+        {"frmNotch", [] { return std::make_unique<heavyglass::frmNotch>(); }},
+        {"frmGlassShow", [] { return std::make_unique<heavyglass::frmGlassShow>(); }},
+    };
+    apps_testing::ForEachHeavyGlassProgram(
+        home_.Path(""), home_.SettingsFile(),
+        [&](const heavyglass::Program& program, const forms::ProgramSpec& spec) {
+            forms::SetRegistry(spec.forms);
+            CheckDialogs(dialogs, std::string(program.Binary) + "_");
+            forms::SetRegistry(nullptr);
+        });
 }
 
 // The dialogs that need something to show: the calculators and the price
@@ -390,14 +437,7 @@ TEST_F(FormsLayoutUnderQt, DialogsWithTheirContentReadWhole) {
          }},
         {"frm3DViewer", [&view] { return std::make_unique<suite::frm3DViewer>(view); }},
     };
-    for (const auto& [name, make] : dialogs) {
-        SCOPED_TRACE(name);
-        std::unique_ptr<forms::Form> form = make();
-        form->Show();
-        EXPECT_TRUE(form->IsLoaded());
-        if (form->IsLoaded()) Check(*form, name);
-        CloseAll();
-    }
+    CheckDialogs(dialogs);
     heavyglass::scene::ClearScene(scene);
 }
 

@@ -1,6 +1,7 @@
 // The option pickers: see option_pickers.h.
 #include "main/pricing/option_pickers.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "main/library/design_choices.h"
@@ -11,6 +12,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/draw/picture.h"
+#include "platform/draw/wrapped_text.h"
 #include "platform/forms/host.h"
 
 namespace hubara {
@@ -35,24 +37,6 @@ std::shared_ptr<draw::Picture> ButtressPicture(bool reversed) {
     const double lean = reversed ? -30 : 30;
     picture->Line(20, 90, 100, 90, kBlack);
     picture->Line(60, 90, 60 + lean, 30, kBlack);
-    return picture;
-}
-
-// The picture of an additional-hardware item, labelled with its name.
-std::shared_ptr<draw::Picture> ItemPicture(int index) {
-    auto picture = std::make_shared<draw::Picture>(120, 120);
-    picture->Scale(0, 0, 120, 120);
-    picture->Cls();
-    if (index == 0) {
-        picture->Line(50, 10, 70, 110, kBlack, draw::LineBox::Box);  // the mullion
-    } else {
-        picture->Circle(60, 55, 35, kBlack);  // the roll of tape
-        picture->Circle(60, 55, 15, kBlack);
-    }
-    picture->SetCurrentX(4);
-    picture->SetCurrentY(100);
-    picture->Print(
-        basic::Left(SharedVariables::ExtraHardwareName(static_cast<int16_t>(index)), 18));
     return picture;
 }
 
@@ -241,6 +225,30 @@ void frmHardware::Form_Unload(bool&) {
         u.ExtraHardware[static_cast<size_t>(i)] =
             n > 0 && n <= 32767 ? static_cast<int16_t>(basic::CInt(n)) : int16_t{0};
     }
+}
+
+std::shared_ptr<draw::Picture> frmHardware::ItemPicture(int index) {
+    auto picture = std::make_shared<draw::Picture>(120, 120);
+    DrawItemPicture(*picture, index);
+    return picture;
+}
+
+void frmHardware::DrawItemPicture(draw::Canvas& into, int index) {
+    constexpr double kSide = 120, kMargin = 4;
+    into.Scale(0, 0, kSide, kSide);
+    into.Cls();
+    // The whole name under the drawing, the drawing in the room above it.
+    const std::string name = SharedVariables::ExtraHardwareName(static_cast<int16_t>(index));
+    const auto lines = draw::WrappedLines(into, name, kSide - 2 * kMargin);
+    const double top = kSide - kMargin - static_cast<double>(lines.size()) * into.TextHeight("M");
+    if (index == 0) {
+        into.Line(50, kMargin, 70, top - kMargin, kBlack, draw::LineBox::Box);  // the mullion
+    } else {
+        const double radius = std::min(35.0, top / 2 - kMargin);  // the roll of tape
+        into.Circle(kSide / 2, top / 2, radius, kBlack);
+        into.Circle(kSide / 2, top / 2, radius * 3 / 7, kBlack);
+    }
+    draw::PrintWrapped(into, name, kMargin, top, kSide - 2 * kMargin);
 }
 
 void frmHardware::ShowItemPicture(int index) {

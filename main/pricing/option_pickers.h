@@ -12,6 +12,11 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 
+namespace draw {
+class Canvas;
+class Picture;
+}  // namespace draw
+
 namespace hubara {
 
 // A list of amounts with its label and an OK button.
@@ -105,6 +110,10 @@ class frmHardware : public forms::Form {
 
     // The pointer over item `index`'s picture label.
     void ShowItemPicture(int index);
+    // Item `index`'s picture: its drawing over its whole name, 120 pixels
+    // square; drawn into a canvas of that size.
+    static std::shared_ptr<draw::Picture> ItemPicture(int index);
+    static void DrawItemPicture(draw::Canvas& into, int index);
 };
 
 namespace SharedControls {

@@ -1,12 +1,12 @@
 #include "heavyglass/common/dialogs/extra_hardware.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "heavyglass/common/parts/parts_view.h"
 #include "heavyglass/common/state/unit_state.h"
 #include "platform/basic/numbers.h"
 #include "platform/draw/picture.h"
+#include "platform/draw/wrapped_text.h"
 
 namespace heavyglass {
 
@@ -99,24 +99,7 @@ std::shared_ptr<draw::Picture> frmHardware::PartPicture(int index) {
     pic->SetFontName("Arial");
     pic->SetFontSize(8);
     pic->SetForeColor(draw::vbBlack);
-    std::istringstream words(name);
-    std::string word, line;
-    double y = 8;
-    auto flush = [&] {
-        pic->SetCurrentX(8);
-        pic->SetCurrentY(y);
-        pic->Print(line);
-        y += pic->TextHeight(line) + 2;
-        line.clear();
-    };
-    while (words >> word) {
-        std::string wider = line;
-        if (!wider.empty()) wider += ' ';
-        wider += word;
-        if (!line.empty() && pic->TextWidth(wider) > kWidth - 16) flush();
-        line = line.empty() ? word : std::move(wider);
-    }
-    if (!line.empty()) flush();
+    draw::PrintWrapped(*pic, name, 8, 8, kWidth - 16);
     return pic;
 }
 

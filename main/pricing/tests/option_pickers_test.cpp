@@ -9,6 +9,8 @@
 
 #include "main/library/entry_checks.h"
 #include "main/pricing/tests/pricing_fixture.h"
+#include "main/state/shared_variables.h"
+#include "platform/draw/picture.h"
 
 namespace hubara {
 namespace {
@@ -176,6 +178,25 @@ TEST_F(PickerTest, ButtressLeanAndAdditionalHardware) {
     SharedControls::EditExtraHardware();
     EXPECT_EQ(Unit().ExtraHardware[0], 0);
     EXPECT_EQ(Unit().ExtraHardware[1], 3);
+}
+
+// Each item's picture carries its whole name inside it, however long.
+TEST_F(PickerTest, AnItemPictureShowsItsWholeName) {
+    for (int item : {0, 1}) {
+        const std::string name = SharedVariables::ExtraHardwareName(static_cast<int16_t>(item));
+        SCOPED_TRACE(name);
+        draw::Picture picture(120, 120);
+        picture.EnableLog(true);
+        frmHardware::DrawItemPicture(picture, item);
+        std::string shown;
+        for (const auto& line : picture.LoggedTextLines())
+            for (const std::string& text : line) {
+                EXPECT_LE(picture.TextWidth(text), picture.ScaleWidth() - 8) << text;
+                shown += (shown.empty() ? "" : " ") + text;
+            }
+        EXPECT_EQ(shown, name);
+        EXPECT_LE(picture.CurrentY(), picture.ScaleHeight()) << "below the picture";
+    }
 }
 
 }  // namespace
