@@ -708,34 +708,22 @@ cairo_surface_t* Canvas::DirectRaster() const {
 }
 
 // Whole pixels [left, right) x [top, bottom) in an opaque colour, as Cairo
-// fills a box of them. A large box is left to Cairo, whose fill stores
-// wider words than this loop.
+// fills a box of them. The first row is stored pixel by pixel and copied
+// to the others, whose copies store wider words than Cairo's fill.
 void Canvas::FillPixels(cairo_surface_t* s, int left, int top, int right, int bottom, Color color) {
     left = std::max(left, 0), top = std::max(top, 0);
     right = std::min(right, cairo_image_surface_get_width(s));
     bottom = std::min(bottom, cairo_image_surface_get_height(s));
     if (left >= right || top >= bottom) return;
-    constexpr long kLargeBox = 4096;
-    if (static_cast<long>(right - left) * (bottom - top) >= kLargeBox) {
-        if (cairo_t* cr = Context()) {
-            cairo_save(cr);
-            Rgbf c = ToRgbf(color);
-            cairo_set_source_rgb(cr, c.r, c.g, c.b);
-            cairo_rectangle(cr, left, top, right - left, bottom - top);
-            cairo_fill(cr);
-            cairo_restore(cr);
-            return;
-        }
-    }
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
-    const std::uint32_t pixel = ToPixel(color);
-    for (int y = top; y < bottom; ++y) {
-        auto* row =
-            reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        std::fill(row + left, row + right, pixel);
-    }
+    auto* first =
+        reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(top) * stride) + left;
+    std::fill(first, first + (right - left), ToPixel(color));
+    const auto bytes = static_cast<std::size_t>(right - left) * 4;
+    for (int y = top + 1; y < bottom; ++y)
+        std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride + left * 4, first, bytes);
     cairo_surface_mark_dirty_rectangle(s, left, top, right - left, bottom - top);
 }
 
@@ -839,12 +827,17 @@ void Canvas::Cls() {
     if (!cr) return;
     // SetBackColor clears a raster, and the callers clear again after it.
     if (Raster() && Cleared()) return;
-    cairo_save(cr);
-    Rgbf b = ToRgbf(backColor_);
-    cairo_set_source_rgb(cr, b.r, b.g, b.b);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    if (cairo_surface_t* s = DirectRaster()) {
+        FillPixels(s, 0, 0, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
+                   backColor_);
+    } else {
+        cairo_save(cr);
+        Rgbf b = ToRgbf(backColor_);
+        cairo_set_source_rgb(cr, b.r, b.g, b.b);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
     Touch();
     clearedAt_ = revision_;
     paintedClearAt_ = revision_;
