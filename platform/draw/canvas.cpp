@@ -725,6 +725,15 @@ void Canvas::FillPixels(cairo_surface_t* s, int left, int top, int right, int bo
     for (int y = top + 1; y < bottom; ++y)
         std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride + left * 4, first, bytes);
     cairo_surface_mark_dirty_rectangle(s, left, top, right - left, bottom - top);
+    filled_.Add({left, top, right, bottom});
+}
+
+void Canvas::TouchFilled() {
+    const PixelBox box = filled_;
+    const bool ink = inkAt_ == revision_, changed = changedAt_ == revision_;
+    Touch();
+    if (ink) ink_.Add(box), inkAt_ = revision_;
+    if (changed) changed_.Add(box), changedAt_ = revision_;
 }
 
 namespace {
@@ -758,7 +767,7 @@ bool Canvas::StrokeAlongAxis(double x0, double y0, double x1, double y1, Color c
     } else {
         FillPixels(s, l - 1, t, r + 1, b + 1, color);
     }
-    Touch();
+    TouchFilled();
     return true;
 }
 
@@ -788,7 +797,7 @@ bool Canvas::FillBoxRegion(const std::vector<PointF>& pts, Color color, bool alt
     if (alternate ? turns % 2 != 0 : turns != 0)
         FillPixels(s, static_cast<int>(l), static_cast<int>(t), static_cast<int>(r),
                    static_cast<int>(b), color);
-    Touch();
+    TouchFilled();
     return true;
 }
 
@@ -828,8 +837,13 @@ void Canvas::Cls() {
     // SetBackColor clears a raster, and the callers clear again after it.
     if (Raster() && Cleared()) return;
     if (cairo_surface_t* s = DirectRaster()) {
-        FillPixels(s, 0, 0, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
-                   backColor_);
+        // Only what was drawn since the last Cls differs from its colour.
+        PixelBox box{0, 0, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s)};
+        if (inkAt_ == revision_ && clearedColor_ == backColor_ && !WrittenUnseen()) box = ink_;
+        FillPixels(s, box.left, box.top, box.right, box.bottom, backColor_);
+        TouchFilled();
+        ink_ = {};
+        inkAt_ = revision_;
     } else {
         cairo_save(cr);
         Rgbf b = ToRgbf(backColor_);
@@ -837,8 +851,8 @@ void Canvas::Cls() {
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_paint(cr);
         cairo_restore(cr);
+        Touch();
     }
-    Touch();
     clearedAt_ = revision_;
     paintedClearAt_ = revision_;
     clearedColor_ = backColor_;
@@ -1059,7 +1073,7 @@ void Canvas::SetPixel(int x, int y, Color color) {
     });
     if (cairo_surface_t* s = DirectRaster()) {
         FillPixels(s, x, y, x + 1, y + 1, color);  // nothing off the raster
-        Touch();
+        TouchFilled();
         return;
     }
     draw::DrawMode saved = drawMode_;
