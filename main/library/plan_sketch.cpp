@@ -211,9 +211,14 @@ void DrawPlan() {
         // alone, takes the new drawing; any other picture there is kept.
         copy = image->Picture();
         const bool ours = copy && copy == last.copy.lock();
-        if (!ours || copy.use_count() != 2 || copy->Revision() != last.copyRevision)
-            copy = std::make_shared<draw::Picture>();
-        copy->Assign(canvas);
+        const bool kept = ours && copy.use_count() == 2 && copy->Revision() == last.copyRevision;
+        if (!kept) copy = std::make_shared<draw::Picture>();
+        // A copy kept of this canvas's last drawing takes only what changed since.
+        if (kept && last.target.lock().get() == &canvas)
+            copy->AssignChanged(canvas);
+        else
+            copy->Assign(canvas);
+        canvas.MarkPixels();
         image->SetPicture(copy);
     }
     last.inputs = std::move(inputs);

@@ -708,35 +708,32 @@ cairo_surface_t* Canvas::DirectRaster() const {
 }
 
 // Whole pixels [left, right) x [top, bottom) in an opaque colour, as Cairo
-// fills a box of them. A large box is left to Cairo, whose fill stores
-// wider words than this loop.
+// fills a box of them. The first row is stored pixel by pixel and copied
+// to the others, whose copies store wider words than Cairo's fill.
 void Canvas::FillPixels(cairo_surface_t* s, int left, int top, int right, int bottom, Color color) {
     left = std::max(left, 0), top = std::max(top, 0);
     right = std::min(right, cairo_image_surface_get_width(s));
     bottom = std::min(bottom, cairo_image_surface_get_height(s));
     if (left >= right || top >= bottom) return;
-    constexpr long kLargeBox = 4096;
-    if (static_cast<long>(right - left) * (bottom - top) >= kLargeBox) {
-        if (cairo_t* cr = Context()) {
-            cairo_save(cr);
-            Rgbf c = ToRgbf(color);
-            cairo_set_source_rgb(cr, c.r, c.g, c.b);
-            cairo_rectangle(cr, left, top, right - left, bottom - top);
-            cairo_fill(cr);
-            cairo_restore(cr);
-            return;
-        }
-    }
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
-    const std::uint32_t pixel = ToPixel(color);
-    for (int y = top; y < bottom; ++y) {
-        auto* row =
-            reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        std::fill(row + left, row + right, pixel);
-    }
+    auto* first =
+        reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(top) * stride) + left;
+    std::fill(first, first + (right - left), ToPixel(color));
+    const auto bytes = static_cast<std::size_t>(right - left) * 4;
+    for (int y = top + 1; y < bottom; ++y)
+        std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride + left * 4, first, bytes);
     cairo_surface_mark_dirty_rectangle(s, left, top, right - left, bottom - top);
+    filled_.Add({left, top, right, bottom});
+}
+
+void Canvas::TouchFilled() {
+    const PixelBox box = filled_;
+    const bool ink = inkAt_ == revision_, changed = changedAt_ == revision_;
+    Touch();
+    if (ink) ink_.Add(box), inkAt_ = revision_;
+    if (changed) changed_.Add(box), changedAt_ = revision_;
 }
 
 namespace {
@@ -770,7 +767,7 @@ bool Canvas::StrokeAlongAxis(double x0, double y0, double x1, double y1, Color c
     } else {
         FillPixels(s, l - 1, t, r + 1, b + 1, color);
     }
-    Touch();
+    TouchFilled();
     return true;
 }
 
@@ -800,7 +797,7 @@ bool Canvas::FillBoxRegion(const std::vector<PointF>& pts, Color color, bool alt
     if (alternate ? turns % 2 != 0 : turns != 0)
         FillPixels(s, static_cast<int>(l), static_cast<int>(t), static_cast<int>(r),
                    static_cast<int>(b), color);
-    Touch();
+    TouchFilled();
     return true;
 }
 
@@ -839,13 +836,23 @@ void Canvas::Cls() {
     if (!cr) return;
     // SetBackColor clears a raster, and the callers clear again after it.
     if (Raster() && Cleared()) return;
-    cairo_save(cr);
-    Rgbf b = ToRgbf(backColor_);
-    cairo_set_source_rgb(cr, b.r, b.g, b.b);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_restore(cr);
-    Touch();
+    if (cairo_surface_t* s = DirectRaster()) {
+        // Only what was drawn since the last Cls differs from its colour.
+        PixelBox box{0, 0, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s)};
+        if (inkAt_ == revision_ && clearedColor_ == backColor_ && !WrittenUnseen()) box = ink_;
+        FillPixels(s, box.left, box.top, box.right, box.bottom, backColor_);
+        TouchFilled();
+        ink_ = {};
+        inkAt_ = revision_;
+    } else {
+        cairo_save(cr);
+        Rgbf b = ToRgbf(backColor_);
+        cairo_set_source_rgb(cr, b.r, b.g, b.b);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        Touch();
+    }
     clearedAt_ = revision_;
     paintedClearAt_ = revision_;
     clearedColor_ = backColor_;
@@ -1066,7 +1073,7 @@ void Canvas::SetPixel(int x, int y, Color color) {
     });
     if (cairo_surface_t* s = DirectRaster()) {
         FillPixels(s, x, y, x + 1, y + 1, color);  // nothing off the raster
-        Touch();
+        TouchFilled();
         return;
     }
     draw::DrawMode saved = drawMode_;

@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -103,6 +104,21 @@ void PrepareTextMeasuring();
 
 class Picture;
 
+// Pixels [left, right) x [top, bottom) of a raster; none when empty.
+struct PixelBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool Empty() const { return left >= right || top >= bottom; }
+    void Add(const PixelBox& b) {
+        if (b.Empty()) return;
+        if (Empty()) {
+            *this = b;
+            return;
+        }
+        left = std::min(left, b.left), top = std::min(top, b.top);
+        right = std::max(right, b.right), bottom = std::max(bottom, b.bottom);
+    }
+};
+
 class Canvas {
   public:
     static constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
@@ -118,6 +134,17 @@ class Canvas {
     virtual int PixelHeight() const = 0;
     // Changes on every drawing operation, so a host knows to repaint.
     std::uint64_t Revision() const { return revision_; }
+    // Starts counting the pixels written from now on. ChangedSinceMark is
+    // a box holding every one of them, or none when some write was not
+    // counted (only the raster's own box and pixel fills are).
+    void MarkPixels() {
+        changed_ = {};
+        changedAt_ = revision_;
+    }
+    std::optional<PixelBox> ChangedSinceMark() const {
+        if (changedAt_ != revision_ || WrittenUnseen()) return std::nullopt;
+        return changed_;
+    }
 
     // Scale. Setting ScaleLeft or calling Scale switches to user scale;
     // setting a mode other than User resets the origin to 0,0.
@@ -250,7 +277,15 @@ class Canvas {
     // The drawing area in device pixels, fractional for paper sizes.
     virtual double ExtentX() const { return PixelWidth(); }
     virtual double ExtentY() const { return PixelHeight(); }
-    void Touch() { ++revision_; }
+    void Touch() {
+        ++revision_;
+        filled_ = {};
+    }
+    // Touch after a drawing whose every pixel FillPixels stored: the raster
+    // goes on knowing where it was drawn on since its Cls and since its mark.
+    void TouchFilled();
+    // True when pixels may have been written where no drawing saw them.
+    virtual bool WrittenUnseen() const { return false; }
     // The raster is all of the back colour now (a new surface painted so):
     // a Cls before anything is drawn has nothing to paint.
     void MarkCleared() {
@@ -346,6 +381,11 @@ class Canvas {
     Color clearedColor_ = vbWhite;
     bool logging_ = false;
     std::vector<std::string> log_;
+    // What FillPixels stored since the last Touch; what was drawn since the
+    // last Cls (all else is of its colour) and since the mark, each known
+    // while its revision is the raster's.
+    PixelBox filled_, ink_, changed_;
+    std::optional<std::uint64_t> inkAt_, changedAt_;
 };
 
 }  // namespace draw

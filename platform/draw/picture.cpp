@@ -337,28 +337,35 @@ void Picture::CreateForOverwrite(int w, int h) {
     Create(w, h, 0, 0, false);
 }
 
-void Picture::Assign(const Picture& other) {
-    if (&other == this) return;
+bool Picture::CopyInPlace(const Picture& other, const PixelBox& box) {
     // Pixels of the same size that no one else holds are written over in
     // place: a sketch copied after every redraw needs no new surface.
-    if (other.width_ == width_ && other.height_ == height_ && pixels_ && pixels_.use_count() == 2 &&
-        cairo_surface_get_reference_count(surface_) == ownRefs_ &&
-        cairo_image_surface_get_format(surface_) == CAIRO_FORMAT_ARGB32 &&
-        cairo_image_surface_get_format(other.surface_) == CAIRO_FORMAT_ARGB32) {
-        const unsigned char* from = other.Data();
-        const int fromStride = other.Stride();
-        cairo_surface_flush(surface_);
-        unsigned char* to = cairo_image_surface_get_data(surface_);
-        const int toStride = cairo_image_surface_get_stride(surface_);
-        const auto row = static_cast<std::size_t>(width_) * 4;
-        for (int y = 0; y < height_; ++y)
-            std::memcpy(to + static_cast<std::ptrdiff_t>(y) * toStride,
-                        from + static_cast<std::ptrdiff_t>(y) * fromStride, row);
-        cairo_surface_mark_dirty(surface_);
-        opaque_ = other.Opaque();
-        Touch();
-        return;
-    }
+    if (other.width_ != width_ || other.height_ != height_ || !pixels_ ||
+        pixels_.use_count() != 2 || cairo_surface_get_reference_count(surface_) != ownRefs_ ||
+        cairo_image_surface_get_format(surface_) != CAIRO_FORMAT_ARGB32 ||
+        cairo_image_surface_get_format(other.surface_) != CAIRO_FORMAT_ARGB32)
+        return false;
+    const unsigned char* from = other.Data();
+    const int fromStride = other.Stride();
+    cairo_surface_flush(surface_);
+    unsigned char* to = cairo_image_surface_get_data(surface_);
+    const int toStride = cairo_image_surface_get_stride(surface_);
+    const int left = std::max(box.left, 0), right = std::min(box.right, width_);
+    const int top = std::max(box.top, 0), bottom = std::min(box.bottom, height_);
+    if (left < right)
+        for (int y = top; y < bottom; ++y)
+            std::memcpy(to + static_cast<std::ptrdiff_t>(y) * toStride + left * 4,
+                        from + static_cast<std::ptrdiff_t>(y) * fromStride + left * 4,
+                        static_cast<std::size_t>(right - left) * 4);
+    cairo_surface_mark_dirty(surface_);
+    opaque_ = other.Opaque();
+    Touch();
+    return true;
+}
+
+void Picture::Assign(const Picture& other) {
+    if (&other == this) return;
+    if (CopyInPlace(other, {0, 0, width_, height_})) return;
     CreateForOverwrite(other.width_, other.height_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr_, other.surface_, 0, 0);
@@ -366,6 +373,12 @@ void Picture::Assign(const Picture& other) {
     cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
     opaque_ = other.Opaque();
     Touch();
+}
+
+void Picture::AssignChanged(const Picture& other) {
+    if (&other == this) return;
+    const std::optional<PixelBox> changed = other.ChangedSinceMark();
+    if (!changed || !CopyInPlace(other, *changed)) Assign(other);
 }
 
 void Picture::SwapPixels(Picture& other) {

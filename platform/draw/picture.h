@@ -40,6 +40,9 @@ class Picture : public Canvas {
     double HiMetricHeight() const { return height_ * 2540.0 / 96.0; }
     // Copies another picture's pixels and size (Picture = other.Image).
     void Assign(const Picture& other);
+    // The same, for a picture that held other's pixels when other's mark
+    // was set: only those written since are copied, when that is known.
+    void AssignChanged(const Picture& other);
     // Exchanges pixels and size with another picture, without copying
     // either; each keeps its drawing state and log.
     void SwapPixels(Picture& other);
@@ -70,6 +73,7 @@ class Picture : public Canvas {
   protected:
     cairo_t* Context() override { return cr_; }
     cairo_surface_t* ImageSurface() const override { return surface_; }
+    bool WrittenUnseen() const override { return handedOut_; }
 
   private:
     struct Pixels;
@@ -84,6 +88,9 @@ class Picture : public Canvas {
     cairo_surface_t* SurfaceOverPixels(int w, int h);
     // Takes over a surface (and its size) in place of the current one.
     void Adopt(cairo_surface_t* surface);
+    // Assign's copy of `box` into pixels of the same size held here alone;
+    // false (nothing copied) when there are none such.
+    bool CopyInPlace(const Picture& other, const PixelBox& box);
     int width_ = 1, height_ = 1;
     // The pixel memory of a picture made here (none for a loaded one), with
     // its row stride and rows; shared with every surface drawn into it.

@@ -597,6 +597,31 @@ TEST_F(PlanFormTest, ARedrawCopiesIntoImage1sPictureUnlessItIsHeldElsewhere) {
     EXPECT_FALSE(shown == Pixels(pic1s().Canvas()));
 }
 
+// Image1 shows the sketch after every redraw, whatever was drawn on the
+// sketch in between (a redraw copies only what changed when that is known).
+TEST_F(PlanFormTest, Image1ShowsTheSketchAfterEveryRedraw) {
+    draw::Picture& canvas = pic1s().Canvas();
+    const std::vector<std::pair<const char*, std::function<void()>>> between = {
+        {"a changed entry", [] { Unit().DoorWidth = 36; }},
+        {"a pixel far off", [&] { canvas.SetPixel(299, 199, draw::vbRed); }},
+        {"a box far off",
+         [&] { canvas.Line(250, 5, 290, 30, draw::vbRed, draw::LineBox::BoxFill); }},
+        {"a slanted line and a wider door",
+         [&] {
+             canvas.Line(0, 199, 299, 0, draw::vbRed);
+             Unit().DoorWidth = 48;
+         }},
+        {"another entry", [] { Unit().DoorWidth = 24; }},
+    };
+    SC::DrawPlan();
+    for (const auto& [what, change] : between) {
+        SCOPED_TRACE(what);
+        change();
+        SC::DrawPlan();
+        ASSERT_TRUE(Pixels(*form.plan->Image1.Picture()) == Pixels(canvas));
+    }
+}
+
 TEST_F(PlanFormTest, ARedrawFromTheSameInputsKeepsThePicturesAndAnyChangedInputRedraws) {
     struct Case {
         const char* what;

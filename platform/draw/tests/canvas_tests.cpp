@@ -695,6 +695,31 @@ TEST(DrawPictures, ClsAfterAChangeClearsIt) {
              red.Line(0, 0, 19, 19, vbRed, LineBox::BoxFill);
              p.Assign(red);
          }},
+        // A Cls clears only where boxes and pixels went since the last one
+        // while nothing else was drawn; any other drawing clears it all.
+        {"boxes between clears",
+         [](PixelPicture& p) {
+             p.Line(1, 1, 3, 3, vbRed, LineBox::BoxFill);
+             p.Cls();
+             p.Line(12, 14, 18, 18, vbRed, LineBox::BoxFill);
+             p.PSet(0, 19, vbRed);
+         }},
+        {"a box, then a slanted line",
+         [](PixelPicture& p) {
+             p.Line(1, 1, 3, 3, vbRed, LineBox::BoxFill);
+             p.Line(0, 19, 19, 0, vbRed);
+             p.PSet(2, 2, vbRed);
+         }},
+        {"a box, then pixels written into its surface",
+         [](PixelPicture& p) {
+             p.Line(1, 1, 3, 3, vbRed, LineBox::BoxFill);
+             cairo_surface_t* s = p.Surface();
+             cairo_surface_flush(s);
+             auto* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s) +
+                                                     17 * cairo_image_surface_get_stride(s));
+             row[17] = 0xFFFF0000u;
+             cairo_surface_mark_dirty(s);
+         }},
     };
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
