@@ -70,8 +70,8 @@ struct RunResult {
 class OutputPath : public ::testing::TestWithParam<ProgramCase> {
   protected:
     void SetUp() override {
-        char name[] = "/tmp/quorvex-output-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
+        std::string name = (fs::temp_directory_path() / "quorvex-output-XXXXXX").string();
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
         root_ = name;
         fs::permissions(root_, fs::perms::all);  // an ordinary user reaches below
         home_ = root_ / "home";

@@ -51,8 +51,8 @@ class SharedProgramFolder : public ::testing::TestWithParam<mode_t> {
   protected:
     void SetUp() override {
         if (geteuid() != 0) GTEST_SKIP() << "two users are taken only by root";
-        char name[] = "/tmp/quorvex-shared-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
+        std::string name = (fs::temp_directory_path() / "quorvex-shared-XXXXXX").string();
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
         root_ = name;
         fs::permissions(root_, fs::perms(0755));
         home_ = root_ / "Quorvex";

@@ -39,8 +39,10 @@ TEST(OffscreenApp, ChildStartsOnTheLaptopScreen) {
 // (truncated, then written) all the while this one starts.
 TEST(OffscreenApp, StartsOnItsOwnScreenWhileAnotherProgramWritesOne) {
     if (std::getenv(kChildFolder)) GTEST_SKIP();
-    char folder[] = "/tmp/offscreen_app_test.XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
+    std::string folderName =
+        (std::filesystem::temp_directory_path() / "offscreen_app_test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folderName.data()), nullptr);
+    const char* folder = folderName.c_str();
     std::atomic<bool> done = false;
     std::thread other([&] {
         while (!done) std::ofstream(std::string(folder) + "/offscreen_screens.json") << R"({"scr)";
