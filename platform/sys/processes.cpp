@@ -56,6 +56,12 @@ std::map<int, int>::iterator ForgetChild(std::map<int, int>::iterator it) {
     return children.erase(it);
 }
 
+// Forgets a child waitpid has just reaped.
+void ForgetReaped(int pid) {
+    std::lock_guard<std::mutex> guard(childrenMutex);
+    if (auto it = children.find(pid); it != children.end()) ForgetChild(it);
+}
+
 // Reaps the children that have ended, so none stays a zombie.
 void ReapChildren() {
     std::lock_guard<std::mutex> guard(childrenMutex);
@@ -170,8 +176,7 @@ bool IsRunning(int pid) {
     int status;
     pid_t r = waitpid(pid, &status, WNOHANG);
     if (r == pid) {
-        std::lock_guard<std::mutex> guard(childrenMutex);
-        if (auto it = children.find(pid); it != children.end()) ForgetChild(it);
+        ForgetReaped(pid);
         return false;
     }
     if (kill(pid, 0) != 0 && errno != EPERM) return false;
@@ -234,18 +239,13 @@ bool OpenWithDesktop(const std::string& path, const std::string& opener) {
     return StartProgram({opener.empty() ? std::string("xdg-open") : opener, path}) > 0;
 }
 
-}  // namespace sys
-
-namespace sys {
-
 std::optional<int> ExitStatusWithin(int pid, std::chrono::milliseconds bound) {
     const auto end = std::chrono::steady_clock::now() + bound;
     for (;;) {
         int status = 0;
         const pid_t r = waitpid(pid, &status, WNOHANG);
         if (r == pid) {
-            std::lock_guard<std::mutex> guard(childrenMutex);
-            if (auto it = children.find(pid); it != children.end()) ForgetChild(it);
+            ForgetReaped(pid);
             return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         }
         if (r < 0 || std::chrono::steady_clock::now() >= end) return std::nullopt;

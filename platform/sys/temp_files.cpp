@@ -22,6 +22,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Whose links are followed and whose files are trusted: this user's or root's.
+bool TrustedOwner(uid_t owner) { return owner == geteuid() || owner == 0; }
+
 constexpr std::string_view kTempMark = ".tmp-";
 constexpr size_t kRandomChars = 6;  // mkostemp's XXXXXX
 
@@ -61,21 +64,17 @@ std::string ForeignFolderLink(const std::string& path) {
     std::error_code ec;
     const fs::path folder = fs::absolute(fs::path(path), ec).parent_path();
     if (ec) return {};
-    const uid_t self = geteuid();
     fs::path walked;
     for (const fs::path& part : folder) {
         walked /= part;
         struct stat link {};
         if (lstat(walked.c_str(), &link) != 0) return {};  // the write itself will fail
-        if (S_ISLNK(link.st_mode) && link.st_uid != self && link.st_uid != 0)
-            return walked.string();
+        if (S_ISLNK(link.st_mode) && !TrustedOwner(link.st_uid)) return walked.string();
     }
     return {};
 }
 
 namespace {
-
-bool TrustedOwner(uid_t owner) { return owner == geteuid() || owner == 0; }
 
 // A group only root or this user belongs to: root's, or his private group
 // (his name, his primary group, no one else listed).
@@ -224,12 +223,11 @@ std::string ReplaceTarget(const std::string& path, std::string* foreignLink) {
     // Each link on the way is followed only when this user or root made it:
     // another user's link in a shared folder would steer this user's
     // settings into a file of his choosing.
-    const uid_t self = geteuid();
     fs::path p(path);
     for (int hops = 0; hops < 40; ++hops) {
         struct stat link {};
         if (lstat(p.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) break;
-        if (link.st_uid != self && link.st_uid != 0) {
+        if (!TrustedOwner(link.st_uid)) {
             if (foreignLink) *foreignLink = p.lexically_normal().string();
             return path;
         }
