@@ -1,18 +1,20 @@
 // Hubara's start measured as a dealer pays it: the whole process (exec,
 // library loading, Qt, the start form painted, Continue, the main menu
 // painted, the dealer's first click answered) on the delivered catalogue and
-// on one ten times larger, and against an update site that takes the
-// connection and never answers, beside a bare Qt program that shows one
-// window with a line of text; the heavy-glass programs to their product form beside the same
-// window. Each iteration runs them in turn, so the ratio and the difference
-// hold on a busy machine. The headless scenario run is measured beside the
-// program loaded and ended the same way. Peaks and processor times are each
-// child's own.
+// on one ten times larger, the delivered one on a single processor too, and
+// against an update site that takes the connection and never answers, beside
+// a bare Qt program that shows one window with a line of text; the
+// heavy-glass programs to their product form beside the same window. Each
+// iteration runs them in turn, so the ratio and the difference hold on a
+// busy machine. The headless scenario run is measured beside the program
+// loaded and ended the same way. Peaks and processor times are each child's
+// own.
 //
 //   build/bench/startup_process_bench --benchmark_repetitions=5
 //       --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -266,6 +268,32 @@ void BM_StartToMainMenu(benchmark::State& state) {
     TimeStarts(state, delivered, &tenfold);
 }
 
+// The delivered catalogue's start, and the bare window beside it, on one
+// processor of those this benchmark may use (the first): the program's
+// helper threads then take their time from the main thread's, as on a
+// dealer's single-core machine. The children inherit the pinning.
+void BM_StartToMainMenuOnOneProcessor(benchmark::State& state) {
+    const Home& delivered = DeliveredHome();
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) {
+        state.SkipWithError("the processors this benchmark may use are not known");
+        return;
+    }
+    int first = 0;
+    while (first < CPU_SETSIZE && !CPU_ISSET(first, &allowed)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    if (first == CPU_SETSIZE || sched_setaffinity(0, sizeof one, &one) != 0) {
+        state.SkipWithError("could not keep to one processor");
+        return;
+    }
+    TimeStarts(state, delivered, nullptr);
+    sched_setaffinity(0, sizeof allowed, &allowed);
+    state.SetLabel("processor " + std::to_string(first));
+}
+
 // The same start against an update site that takes the connection and
 // never answers (a captive portal, a proxy, a site down behind a balancer),
 // automatic updating on: nothing the dealer sees may wait for it. Each
@@ -405,6 +433,10 @@ void BM_ScriptRunStalledPrintServer(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_StartToMainMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartToMainMenuOnOneProcessor)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK(BM_StartWithAStalledUpdateSite)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
