@@ -126,6 +126,9 @@ class Session {
         if (framed) Pick(f, "DrBead", "1/4");
         Pick(f, "PnGlass1", "Clear");
         Click(f, "Price");
+        // As the hosts do once an event is done: the forms it closed go (the
+        // start form among them), not inside the sheet timed next.
+        host_.CollectUnloaded();
         return f;
     }
 
