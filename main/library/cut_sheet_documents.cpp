@@ -21,6 +21,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/host.h"
+#include "platform/ini/ini.h"
 #include "platform/print/printer.h"
 
 namespace hubara::SharedControls {
@@ -133,17 +134,22 @@ void PrintCutSheet(const std::string& quoteNumber) {
     ProductForm* form = CurrentProductForm();
     if (!form) return;
     UnitState& u = Unit();
-    u.PrintingQuote = true;
-    form->Price_Click();
-    u.PrintingQuote = false;
-    if (u.HeightInvalid == 1) return;
-    OfferQuoteSave(quoteNumber);
-    StartCutSheet();
-    FormatLayoutDimensions();
-    form->CsLayout();
-    AddUnitDescription();
-    AddCustomerBlock();
-    form->Cutsheet();
+    {
+        // One document from one state of the settings file, looked at once
+        // and not once a setting; the preview reads it again as it opens.
+        const ::modINI::ReadScope settings;
+        u.PrintingQuote = true;
+        form->Price_Click();
+        u.PrintingQuote = false;
+        if (u.HeightInvalid == 1) return;
+        OfferQuoteSave(quoteNumber);
+        StartCutSheet();
+        FormatLayoutDimensions();
+        form->CsLayout();
+        AddUnitDescription();
+        AddCustomerBlock();
+        form->Cutsheet();
+    }
     ShowPreview();
 }
 
@@ -151,22 +157,25 @@ void PrintQuote() {
     ProductForm* form = CurrentProductForm();
     if (!form) return;
     UnitState& u = Unit();
-    u.PrintingQuote = true;
-    form->Price_Click();
-    if (u.HeightInvalid == 1) {
-        // No preview follows to clear it, and it would keep the stock-glass
-        // codes and the glass-cost question off until the next one.
-        u.PrintingQuote = false;
-        return;
+    {
+        const ::modINI::ReadScope settings;
+        u.PrintingQuote = true;
+        form->Price_Click();
+        if (u.HeightInvalid == 1) {
+            // No preview follows to clear it, and it would keep the stock-glass
+            // codes and the glass-cost question off until the next one.
+            u.PrintingQuote = false;
+            return;
+        }
+        StartCutSheet();
+        FormatLayoutDimensions();
+        form->CsLayout();
+        AddUnitDescription();
+        AddCustomerBlock();
+        AddQuoteTable();
+        AddConfirmationBlock();
+        AddInternalUseBlock();
     }
-    StartCutSheet();
-    FormatLayoutDimensions();
-    form->CsLayout();
-    AddUnitDescription();
-    AddCustomerBlock();
-    AddQuoteTable();
-    AddConfirmationBlock();
-    AddInternalUseBlock();
     ShowPreview();
 }
 

@@ -29,6 +29,7 @@
 #include "platform/forms/host.h"
 #include "platform/forms/layout.h"
 #include "platform/forms/program.h"
+#include "platform/ini/ini.h"
 #include "platform/print/printer.h"
 #include "platform/sys/paths.h"
 #include "platform/sys/program_folder.h"
@@ -148,6 +149,8 @@ void frmRTF::Form_Load() {
 void frmRTF::Form_Activate() {
     UnitState& u = Unit();
     const PreviewSteps& steps = PreviewHooks();
+    // The settings file is looked at once for the whole activation.
+    const ::modINI::ReadScope settings;
 
     FillPrinterList();
 
@@ -495,8 +498,13 @@ PixelBox DrawnPart(const draw::Picture& pic) {
         return value;
     };
     const std::uint32_t background = pixel(0, 0);
+    // A row of the corner's colour: most of a sketch's rows are one, and a
+    // whole-row compare tells them apart at a fraction of a pixel walk.
+    std::vector<std::uint32_t> blank(static_cast<size_t>(w), background);
+    const size_t rowBytes = static_cast<size_t>(w) * sizeof background;
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
     for (int y = 0; y < h; ++y) {
+        if (std::memcmp(data + y * stride, blank.data(), rowBytes) == 0) continue;
         int first = 0;
         while (first < w && pixel(first, y) == background) ++first;
         if (first == w) continue;

@@ -14,7 +14,8 @@
 // clock, "cpu_ratio" in the process's processor time. The durable floor adds
 // what the saved PDF cannot do without, being the order's record: the same
 // PDF bytes written to a fresh file beside it and flushed to disk;
-// "durable_ratio" is path time over it.
+// "durable_ratio" is path time over it, "durable_cpu_ratio" in processor
+// time, as the first sheet's "cpu_ratio" is.
 // BM_FirstOnePageCutSheet times the sheet a dealer always meets, the first
 // of a process: each repetition forks a child of a parent that has drawn
 // nothing, which starts Hubara, configures the one-page sheet's form and
@@ -126,6 +127,9 @@ class Session {
         if (framed) Pick(f, "DrBead", "1/4");
         Pick(f, "PnGlass1", "Clear");
         Click(f, "Price");
+        // As the hosts do once an event is done: the forms it closed go (the
+        // start form among them), not inside the sheet timed next.
+        host_.CollectUnloaded();
         return f;
     }
 
@@ -197,7 +201,7 @@ void Measure(benchmark::State& state, const std::function<void()>& path) {
     const std::string pdf = ReadBytes(s.Pdf());
     const std::string floorFile = s.Beside("floor.pdf");
     double pathTotal = 0, floorTotal = 0, durableTotal = 0, pathCpu = 0, floorCpu = 0;
-    double closeTotal = 0, singleTotal = 0, singleCpu = 0, wokenCpu = 0;
+    double closeTotal = 0, singleTotal = 0, singleCpu = 0, wokenCpu = 0, durableCpu = 0;
     bool singleFirst = false;
     bench::WokenEncoder woken;
     for (auto _ : state) {
@@ -219,6 +223,7 @@ void Measure(benchmark::State& state, const std::function<void()>& path) {
         floorCpu += CpuSeconds() - c0;
         const auto t1 = Clock::now();
         bench::WriteDurably(floorFile, pdf);
+        durableCpu += CpuSeconds() - c0;
         floorTotal += Seconds(t1 - t0);
         durableTotal += Seconds(Clock::now() - t0);
         for (const auto& page : pages) wokenCpu += woken.Encode(*page);
@@ -228,6 +233,7 @@ void Measure(benchmark::State& state, const std::function<void()>& path) {
     }
     bench::SheetCounters(state, pages.size(), pathTotal, floorTotal, durableTotal);
     state.counters["cpu_ratio"] = floorCpu > 0 ? pathCpu / floorCpu : 0;
+    state.counters["durable_cpu_ratio"] = durableCpu > 0 ? pathCpu / durableCpu : 0;
     state.counters["cpu_ms"] =
         benchmark::Counter(pathCpu * 1000, benchmark::Counter::kAvgIterations);
     state.counters["single_cpu_ms"] =
