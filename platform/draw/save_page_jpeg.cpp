@@ -1,19 +1,15 @@
 #include "platform/draw/save_page_jpeg.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstddef>
 #include <deque>
-#include <filesystem>
 #include <mutex>
 
 #include "platform/basic/error.h"
 #include "platform/draw/picture.h"
 #include "platform/sys/file_lock.h"
-#include "platform/sys/temp_files.h"
 
 namespace draw {
 
@@ -94,49 +90,20 @@ class KeptPages {
 
 namespace {
 
-// A page's bytes as a new file at `path`, where nothing stands (no file, no
-// link), in a folder reached through no other user's link: made under its
-// own name, with the mode the atomic writer gives a new file, and removed
-// again when it cannot be written whole. False, with nothing left at
-// `path`, when anything is in the way; `written` is the file as closed.
-bool WriteNewPage(const std::string& path, const std::string& bytes, struct stat* written) {
-    if (!sys::ForeignFolderLink(path).empty()) return false;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    bool ok = ::fchmod(fd, sys::NewFileMode(folder.empty() ? "." : folder)) == 0;
-    for (size_t done = 0; ok && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<size_t>(n);
-    }
-    ok = ok && ::fstat(fd, written) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) ::unlink(path.c_str());
-    return ok;
-}
-
 // Writes a page's bytes and keeps them against the file written, with `keep`.
 void WritePage(const std::string& targetPath, std::shared_ptr<const std::string> bytes, bool keep) {
-    KeptPage page{targetPath, bytes, {}};
     // A page lives while its cut sheet is open and is made again on the next
-    // one: seen whole or not at all, not flushed. A kept page under a new
-    // name is written in place, which no reader sees before it returns;
-    // anything in the way, and every failure, takes the atomic writer, which
-    // replaces what stands there and tells why it cannot.
-    bool stated = keep && WriteNewPage(targetPath, *bytes, &page.file);
-    if (!stated) {
-        std::string why;
-        if (!sys::WriteFileAtomic(targetPath, *bytes, &why, sys::Sync::Remade)) {
-            if (errno == ENOSPC || errno == EFBIG || errno == EDQUOT)
-                throw basic::RuntimeError(61, "Disk full");
-            // The cause, a link not followed included, is the dealer's to see.
-            throw basic::RuntimeError(75, "Path/File access error: " + why);
-        }
-        stated = keep && ::stat(targetPath.c_str(), &page.file) == 0;
+    // one: seen whole or not at all, not flushed.
+    std::string why;
+    if (!sys::WriteFileAtomic(targetPath, *bytes, &why, sys::Sync::Remade)) {
+        if (errno == ENOSPC || errno == EFBIG || errno == EDQUOT)
+            throw basic::RuntimeError(61, "Disk full");
+        // The cause, a link not followed included, is the dealer's to see.
+        throw basic::RuntimeError(75, "Path/File access error: " + why);
     }
-    if (keep && stated) KeptPages::Instance().Keep(std::move(page));
+    if (!keep) return;
+    KeptPage page{targetPath, std::move(bytes), {}};
+    if (::stat(targetPath.c_str(), &page.file) == 0) KeptPages::Instance().Keep(std::move(page));
 }
 
 }  // namespace

@@ -18,10 +18,7 @@ inline constexpr int kPageJpegQuality = 100;
 // and a link is never written through. Errors (folder missing, disk full)
 // reach the caller as basic::RuntimeError.
 // With `keep`, the file's bytes stay in memory for SavedPageBytes until
-// ForgetSavedPage (or until newer kept pages push them out), and a page
-// under a name where nothing stands is made there at once, not renamed
-// into place: no temporary file is made and removed for it; one that cannot
-// be written whole is removed again.
+// ForgetSavedPage (or until newer kept pages push them out).
 void SavePageAsJpeg(const Picture& picture, const std::string& targetPath, bool keep = false);
 
 // Keeps the picture as a JPEG page picture's bytes for `targetPath`, with
