@@ -1008,6 +1008,9 @@ void Canvas::PaintPicture(const Picture& pic, double x, double y, double w, doub
     cairo_rectangle(cr, std::min(0.0, dw), std::min(0.0, dh), std::fabs(dw), std::fabs(dh));
     cairo_clip(cr);
     cairo_scale(cr, dw / sw, dh / sh);
+    // An opaque picture's every pixel (sampled or padded) hides what lies
+    // beneath: on a raster it is copied, which blending it would equal.
+    if (Raster() && pic.Opaque()) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, pic.Surface(), -sx, -sy);
     // Edge pixels repeat outwards, so a scaled picture keeps its edge colour;
     // a page keeps the picture as it is (and a JPEG as its own data).
