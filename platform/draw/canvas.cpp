@@ -106,7 +106,9 @@ std::string ColorText(Color c) { return std::to_string(c); }
 
 // Context used for measuring text, so that a picture and a page measure alike.
 // One a thread that draws text; all of them ask Cairo for the same scaled
-// fonts, whose caches every thread shares.
+// fonts, whose caches every thread shares. Its font options are a raster's
+// (PrepareContext), so that a text measured and then drawn takes one scaled
+// font, whose glyphs are loaded and measured once, not one each.
 cairo_t* MeasureContext() {
     // Destroyed as its thread ends, by a key's destructor: a thread_local object's
     // would be registered under the dynamic loader's lock, which a library
@@ -124,6 +126,7 @@ cairo_t* MeasureContext() {
     cairo_font_options_t* o = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
     cairo_set_font_options(cr, o);
     cairo_font_options_destroy(o);
     pthread_setspecific(key, cr);
@@ -1005,6 +1008,9 @@ void Canvas::PaintPicture(const Picture& pic, double x, double y, double w, doub
     cairo_rectangle(cr, std::min(0.0, dw), std::min(0.0, dh), std::fabs(dw), std::fabs(dh));
     cairo_clip(cr);
     cairo_scale(cr, dw / sw, dh / sh);
+    // An opaque picture's every pixel (sampled or padded) hides what lies
+    // beneath: on a raster it is copied, which blending it would equal.
+    if (Raster() && pic.Opaque()) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, pic.Surface(), -sx, -sy);
     // Edge pixels repeat outwards, so a scaled picture keeps its edge colour;
     // a page keeps the picture as it is (and a JPEG as its own data).

@@ -30,13 +30,13 @@ struct Blank {
     }
 };
 
-// Pixel memory: from the allocator, or mapped when `mapped` holds its
-// length.
+// Pixel memory: from the allocator, or laid in the huge-page reserve when
+// `laid` holds its length.
 struct FreeBlock {
-    std::size_t mapped = 0;
+    std::size_t laid = 0;
     void operator()(unsigned char* p) const {
-        if (mapped)
-            ::munmap(p, mapped);
+        if (laid)
+            ::madvise(p, laid, MADV_DONTNEED);  // its addresses are never laid again
         else
             delete[] p;
     }
@@ -44,30 +44,68 @@ struct FreeBlock {
 using PixelBlock = std::unique_ptr<unsigned char[], FreeBlock>;
 
 constexpr std::size_t kHugePage = 2u << 20;
+constexpr std::size_t kSystemPage = 4096;
 
-// Fresh memory of `bytes` for a picture. A page or a sheet's preview is
-// mapped in whole huge pages where the system gives them and they at most
-// double the block: faulted in 4 KiB at a time, a page's first paint cost
-// about ten times the paint itself. The sanitizer's build keeps the
-// allocator's, whose bounds it checks.
+constexpr std::size_t RoundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
+
+// Fresh memory for page-sized pictures, laid one block right after the
+// other in address space mapped in huge pages, a reserve at a time (what is
+// not touched holds no memory). Faulted in 4 KiB at a time, a page's first
+// paint cost about ten times the paint itself; the kernel zeroes a huge page
+// whole as it is first touched, and blocks laid end to end share the huge
+// pages between them: a cut sheet's preview and its two pages (7.3 MB) take
+// four huge pages, where each in huge pages of its own took five.
+class HugePageReserve {
+  public:
+    static HugePageReserve& Instance() {
+        static auto* reserve = new HugePageReserve;  // pictures may go at exit
+        return *reserve;
+    }
+    // Null when the system maps no more.
+    unsigned char* Lay(std::size_t length) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (length > left_ && !Reserve(std::max(kReserve, RoundUp(length, kHugePage))))
+            return nullptr;
+        unsigned char* block = next_;
+        next_ += length;
+        left_ -= length;
+        return block;
+    }
+
+  private:
+    static constexpr std::size_t kReserve = 64u << 20;
+    bool Reserve(std::size_t length) {
+        void* raw = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE,
+                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (raw == MAP_FAILED) return false;
+        // Aligned, so that each huge page lies whole in the mapping.
+        void* aligned = raw;
+        std::size_t space = length + kHugePage;
+        std::align(kHugePage, length, aligned, space);
+        auto* block = static_cast<unsigned char*>(aligned);
+        const std::size_t before = length + kHugePage - space;
+        if (before > 0) ::munmap(raw, before);
+        ::munmap(block + length, kHugePage - before);
+        ::madvise(block, length, MADV_HUGEPAGE);
+        next_ = block;
+        left_ = length;
+        return true;
+    }
+    std::mutex mutex_;
+    unsigned char* next_ = nullptr;
+    std::size_t left_ = 0;
+};
+
+// Fresh memory of `bytes` for a picture: a page or a sheet's preview (half
+// a huge page or more) in the huge-page reserve, a smaller picture from the
+// allocator. The sanitizer's build keeps the allocator's, whose bounds it
+// checks.
 PixelBlock FreshBlock(std::size_t bytes) {
 #ifndef __SANITIZE_ADDRESS__
-    const std::size_t length = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-    if (bytes > 0 && length <= 2 * bytes) {
-        void* raw = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE,
-                           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (raw != MAP_FAILED) {
-            // Aligned, so that each huge page lies whole in the mapping.
-            void* aligned = raw;
-            std::size_t space = length + kHugePage;
-            std::align(kHugePage, length, aligned, space);
-            auto* block = static_cast<unsigned char*>(aligned);
-            const std::size_t before = length + kHugePage - space;
-            if (before > 0) ::munmap(raw, before);
-            ::munmap(block + length, kHugePage - before);
-            ::madvise(block, length, MADV_HUGEPAGE);
+    if (bytes >= kHugePage / 2) {
+        const std::size_t length = RoundUp(bytes, kSystemPage);
+        if (unsigned char* block = HugePageReserve::Instance().Lay(length))
             return PixelBlock(block, FreeBlock{length});
-        }
     }
 #endif
     return PixelBlock(new unsigned char[bytes]);

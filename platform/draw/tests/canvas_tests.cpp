@@ -11,10 +11,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -759,21 +761,35 @@ TEST(DrawPictures, ANewPageShowsNoneOfAnEarlierPagesPixels) {
     }
 }
 
-// A page's fresh pixel memory lies in whole huge pages (aligned to them), so
-// that the system can fault it in at once. A kept block that a page may take
-// instead was made the same way.
-TEST(DrawPictures, AFreshPagesMemoryLiesInWholeHugePages) {
+// Fresh memory for page-sized pictures is laid end to end in memory mapped
+// in huge pages, so that pictures made one after the other share huge pages
+// (a cut sheet's preview and two pages take four, not five) and the system
+// faults each in at once.
+TEST(DrawPictures, FreshPagesLieEndToEndInHugePageMemory) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the sanitizer's build keeps the allocator's memory, whose bounds it checks";
 #endif
-    constexpr std::uintptr_t kHugePage = 2u << 20;
-    PixelPicture page(1700, 1700);  // 11 MiB: six huge pages
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(page.Data()) % kHugePage, 0u);
-    PixelPicture sheetPage(720, 960);  // a cut sheet's page: two huge pages, the last a third used
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(sheetPage.Data()) % kHugePage, 0u);
-    page.Line(0, 0, 1699, 1699, vbRed, LineBox::BoxFill);
-    EXPECT_EQ(page.Point(1699, 1699), vbRed);
-    EXPECT_EQ(sheetPage.Point(719, 959), vbWhite);
+    // Sizes no other picture of the run has had: neither takes kept memory.
+    PixelPicture preview(1234, 1357), page(1301, 1411);
+    const auto first = reinterpret_cast<std::uintptr_t>(preview.Data());
+    const auto second = reinterpret_cast<std::uintptr_t>(page.Data());
+    const std::uintptr_t bytes = 1234u * 1357u * 4u;
+    EXPECT_EQ(second, (first + bytes + 4095) / 4096 * 4096);
+    // The mapping that holds the page is advised for huge pages ("hg").
+    std::ifstream maps("/proc/self/smaps");
+    bool holds = false, advised = false;
+    for (std::string line; std::getline(maps, line);) {
+        std::uintptr_t from = 0, to = 0;
+        char dash = 0;
+        if (std::istringstream(line) >> std::hex >> from >> dash >> to && dash == '-')
+            holds = from <= second && second < to;
+        else if (holds && line.rfind("VmFlags:", 0) == 0)
+            advised = line.find(" hg") != std::string::npos;
+    }
+    EXPECT_TRUE(advised);
+    page.Line(0, 0, 1300, 1410, vbRed, LineBox::BoxFill);
+    EXPECT_EQ(page.Point(1300, 1410), vbRed);
+    EXPECT_EQ(preview.Point(1233, 1356), vbWhite);
 }
 
 // The pictures of one cut sheet (the page, a glass drawing, a page read back)
