@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -34,12 +35,7 @@ struct Blank {
 // `laid` holds its length.
 struct FreeBlock {
     std::size_t laid = 0;
-    void operator()(unsigned char* p) const {
-        if (laid)
-            ::madvise(p, laid, MADV_DONTNEED);  // its addresses are never laid again
-        else
-            delete[] p;
-    }
+    void operator()(unsigned char* p) const;
 };
 using PixelBlock = std::unique_ptr<unsigned char[], FreeBlock>;
 
@@ -69,11 +65,36 @@ class HugePageReserve {
         unsigned char* block = next_;
         next_ += length;
         left_ -= length;
+        ++segments_.back().live;
         return block;
+    }
+    // A block's memory goes back at once; its addresses once every block
+    // laid beside it is gone: the reserve being laid starts again from its
+    // beginning, an earlier one is unmapped. A long session's sheets thus
+    // take no more address space than its most pages at once.
+    void Free(unsigned char* block, std::size_t length) {
+        ::madvise(block, length, MADV_DONTNEED);
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto in = std::find_if(segments_.begin(), segments_.end(), [&](const Segment& s) {
+            return s.base <= block && block < s.base + s.length;
+        });
+        if (in == segments_.end() || --in->live > 0) return;
+        if (std::next(in) == segments_.end()) {
+            next_ = in->base;
+            left_ = in->length;
+        } else {
+            ::munmap(in->base, in->length);
+            segments_.erase(in);
+        }
     }
 
   private:
     static constexpr std::size_t kReserve = 64u << 20;
+    struct Segment {
+        unsigned char* base;
+        std::size_t length;
+        std::size_t live = 0;
+    };
     bool Reserve(std::size_t length) {
         void* raw = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE,
                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
@@ -87,14 +108,28 @@ class HugePageReserve {
         if (before > 0) ::munmap(raw, before);
         ::munmap(block + length, kHugePage - before);
         ::madvise(block, length, MADV_HUGEPAGE);
+        // The reserve left behind goes as soon as its last block does.
+        if (!segments_.empty() && segments_.back().live == 0) {
+            ::munmap(segments_.back().base, segments_.back().length);
+            segments_.pop_back();
+        }
+        segments_.push_back({block, length});
         next_ = block;
         left_ = length;
         return true;
     }
     std::mutex mutex_;
+    std::vector<Segment> segments_;
     unsigned char* next_ = nullptr;
     std::size_t left_ = 0;
 };
+
+void FreeBlock::operator()(unsigned char* p) const {
+    if (laid)
+        HugePageReserve::Instance().Free(p, laid);
+    else
+        delete[] p;
+}
 
 // Fresh memory of `bytes` for a picture: a page or a sheet's preview (half
 // a huge page or more) in the huge-page reserve, a smaller picture from the

@@ -792,6 +792,31 @@ TEST(DrawPictures, FreshPagesLieEndToEndInHugePageMemory) {
     EXPECT_EQ(preview.Point(1233, 1356), vbWhite);
 }
 
+// A long session's fresh pages take back the addresses of those gone: its
+// address space stays what its most pages at once need.
+TEST(DrawPictures, FreshPagesGoneGiveTheirAddressSpaceBack) {
+    auto mappedKiB = [] {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmSize:", 0) == 0) return std::stol(line.substr(7));
+        return 0L;
+    };
+    // In a child, so that the blocks it leaves kept are no other test's.
+    EXPECT_EXIT(
+        {
+            const long before = mappedKiB();
+            // Each larger than the last, so no kept block fits it: all are fresh.
+            for (int i = 0; i < 200; ++i) {
+                PixelPicture page(1400 + i, 1400);
+                page.Line(0, 0, page.PixelWidth() - 1, 0, vbRed, LineBox::BoxFill);
+            }
+            const long grown = mappedKiB() - before;
+            std::fprintf(stderr, "200 pages of 7.8 MB each took %ld KiB more\n", grown);
+            std::_Exit(grown < (256L << 10) ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "took");
+}
+
 // The pictures of one cut sheet (the page, a glass drawing, a page read back)
 // live at once: when they go, each hands its memory to one of the next, and
 // a picture that overwrites every pixel (a decoded page, a copy) shows
