@@ -611,6 +611,12 @@ void Form::RemoveObserver(FormObserver* o) {
 
 void Form::NotifyChanged(Control* c, What w) {
     if (observers_.empty()) return;
+    // The one window of a shown form is told without a copy of the list: a
+    // list filled row by row tells it tens of thousands of times an event.
+    if (observers_.size() == 1) {
+        observers_.front()->Changed(*this, c, w);
+        return;
+    }
     for (FormObserver* o : std::vector<FormObserver*>(observers_)) o->Changed(*this, c, w);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -22,12 +24,17 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTextLayout>
 #include <QTreeView>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -397,8 +404,161 @@ class ListViewRows : public QAbstractTableModel {
     std::uint64_t layout_ = 0, revision_ = 0;
 };
 
+// A list view's cells as the style draws them, with a cell's text laid out
+// once: the style lays the same text out for each rect it measures, again to
+// elide and again to draw, which made Qt's painting of a page of quotes cost
+// more than the model's filling of the list. The texts laid out are kept for
+// the next cells, as a list's columns repeat one form, customer or date row
+// after row. A text of more than one line and a cell with an icon or a check
+// are left to the style, as is every cell under a style other than the one
+// whose drawing this follows.
+class ListViewCells final : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget* widget = opt.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        if (!Plain(opt, style)) {
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, p, widget);
+            return;
+        }
+        // The rects do not depend on the text: measured without it, the
+        // style lays nothing out.
+        QStyleOptionViewItem empty = opt;
+        empty.text.clear();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect cell = style->subElementRect(QStyle::SE_ItemViewItemText, &empty, widget);
+        const QRect textRect = cell.adjusted(margin, 0, -margin, 0);
+        const LaidText& laid = Laid(opt, textRect.width(), p->device()->devicePixelRatio());
+        if (!laid.oneLine) {
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, p, widget);
+            return;
+        }
+        p->save();
+        p->setClipRegion(p->hasClipping() ? (p->clipRegion() & opt.rect) : QRegion(opt.rect));
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, p, widget);
+        QPalette::ColorGroup group =
+            opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        p->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected
+                                               ? QPalette::HighlightedText
+                                               : QPalette::Text));
+        if (opt.state & QStyle::State_Editing) {
+            p->setPen(opt.palette.color(group, QPalette::Text));
+            p->drawRect(cell.adjusted(0, 0, -1, -1));
+        }
+        // Placed by the whole text's height, drawn elided where it is wider.
+        const QRect placed =
+            QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment, laid.size, textRect);
+        (laid.elided ? *laid.elided : laid.text).draw(p, QPointF(textRect.x(), placed.top()));
+        if (opt.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(opt);
+            focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &opt, widget);
+            focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            focus.backgroundColor = opt.palette.color(
+                opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                opt.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, p, widget);
+        }
+        p->restore();
+    }
+
+  private:
+    // A cell's text laid out in lines of its width as the style lays it
+    // out, and where it is wider than one line, as the style elides it.
+    struct LaidText {
+        LaidText(const QString& s, const QFont& font) : text(s, font) {}
+        QTextLayout text;
+        std::unique_ptr<QTextLayout> elided;
+        QSize size;
+        bool oneLine = false;
+    };
+    struct Key {
+        QString text;
+        int width;
+        qreal ratio;
+        int direction, alignment, elide;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return qHashMulti(0, k.text, k.width, k.ratio, k.direction, k.alignment, k.elide);
+        }
+    };
+    // Enough for every cell a large window shows; a font of its own starts
+    // them afresh.
+    static constexpr size_t kKept = 1024;
+
+    const LaidText& Laid(const QStyleOptionViewItem& opt, int width, qreal ratio) const {
+        if (!(opt.font == font_)) {
+            laid_.clear();
+            font_ = opt.font;
+        }
+        Key key{
+            opt.text,         width, ratio, opt.direction, static_cast<int>(opt.displayAlignment),
+            opt.textElideMode};
+        auto it = laid_.find(key);
+        if (it != laid_.end()) return *it->second;
+        if (laid_.size() >= kKept) laid_.clear();
+        auto laid = std::make_unique<LaidText>(opt.text, opt.font);
+        QTextOption textOption;
+        textOption.setWrapMode(QTextOption::ManualWrap);
+        textOption.setTextDirection(opt.direction);
+        textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+        laid->oneLine = LaidOutInOneLine(laid->text, textOption, width);
+        if (laid->oneLine) {
+            laid->size = laid->text.boundingRect().size().toSize();
+            if (laid->text.lineAt(0).naturalTextWidth() > width) {
+                laid->elided = std::make_unique<QTextLayout>(
+                    QFontMetrics(opt.font).elidedText(opt.text, opt.textElideMode, width),
+                    opt.font);
+                LaidOutInOneLine(*laid->elided, textOption, width);
+            }
+        }
+        return *laid_.emplace(std::move(key), std::move(laid)).first->second;
+    }
+
+    // A cell of text without icon or check under the style whose drawing
+    // this follows (directly or behind the host's own). U+009C separates
+    // length variants, which only the font metrics' eliding knows.
+    static bool Plain(const QStyleOptionViewItem& opt, const QStyle* style) {
+        constexpr auto others = QStyleOptionViewItem::HasCheckIndicator |
+                                QStyleOptionViewItem::HasDecoration |
+                                QStyleOptionViewItem::WrapText;
+        if (opt.features & others || opt.text.isEmpty() || opt.text.contains(QChar(0x9C)))
+            return false;
+        if (const auto* proxy = qobject_cast<const QProxyStyle*>(style)) style = proxy->baseStyle();
+        return style && style->inherits("QFusionStyle");
+    }
+
+    // Lays the text out as the style does, in lines of `width`; false when
+    // it takes more than one.
+    static bool LaidOutInOneLine(QTextLayout& layout, const QTextOption& option, int width) {
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, 0));
+        }
+        const bool one = line.isValid() && !layout.createLine().isValid();
+        layout.endLayout();
+        return one;
+    }
+
+    mutable QFont font_;
+    mutable std::unordered_map<Key, std::unique_ptr<LaidText>, KeyHash> laid_;
+};
+
 QWidget* CreateListView(Control& c, QWidget* parent) {
     auto* tv = new QTreeView(parent);
+    tv->setItemDelegate(new ListViewCells(tv));
     tv->setRootIsDecorated(false);
     tv->setSortingEnabled(false);
     tv->setUniformRowHeights(true);

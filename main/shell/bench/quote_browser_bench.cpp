@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -139,19 +140,31 @@ struct Clicks {
     std::function<void(forms::ComboBox&, int)> pick;
 };
 
+// The process's processor time: Qt's own threads count as well.
+double ProcessorSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 struct Took {
     double viewAll = 0, filter = 0;
+    double viewAllCpu = 0, filterCpu = 0;
 };
 
 Took ViewAllThenFilter(hubara::frmQtDetail& browser, const Clicks& clicks) {
     auto start = std::chrono::steady_clock::now();
+    double cpu = ProcessorSeconds();
     clicks.click(browser.ViewAllButton);
     Took took;
     took.viewAll = Seconds(start);
+    took.viewAllCpu = ProcessorSeconds() - cpu;
     start = std::chrono::steady_clock::now();
+    cpu = ProcessorSeconds();
     clicks.pick(browser.Fields, browser.Fields.FindEntry("Customer"));
     clicks.pick(browser.Values, browser.Values.FindEntry("C0042"));
     took.filter = Seconds(start);
+    took.filterCpu = ProcessorSeconds() - cpu;
     return took;
 }
 
@@ -188,7 +201,7 @@ void Settle() {
 void BM_QuoteBrowserUnderQt(benchmark::State& state) {
     Folder();
     UseOffscreenApplication();
-    double headlessAll = 0, headlessFilter = 0, qtAll = 0, qtFilter = 0;
+    Took headlessTotal, qtTotal;
     auto runHeadless = [] {
         QuietHost host;
         forms::ScopedHost scoped(host);
@@ -237,18 +250,22 @@ void BM_QuoteBrowserUnderQt(benchmark::State& state) {
             qt = runQt();
         }
         qtFirst = !qtFirst;
-        headlessAll += headless.viewAll;
-        headlessFilter += headless.filter;
-        qtAll += qt.viewAll;
-        qtFilter += qt.filter;
+        for (auto [total, one] : {std::pair{&headlessTotal, &headless}, {&qtTotal, &qt}}) {
+            total->viewAll += one->viewAll;
+            total->filter += one->filter;
+            total->viewAllCpu += one->viewAllCpu;
+            total->filterCpu += one->filterCpu;
+        }
         state.SetIterationTime(qt.viewAll + qt.filter);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["quotes"] = kQuotes;
-    state.counters["floor_view_all_ms"] = headlessAll / n * 1000;
-    state.counters["floor_filter_ms"] = headlessFilter / n * 1000;
-    state.counters["view_all_ratio"] = qtAll / headlessAll;
-    state.counters["filter_ratio"] = qtFilter / headlessFilter;
+    state.counters["floor_view_all_ms"] = headlessTotal.viewAll / n * 1000;
+    state.counters["floor_filter_ms"] = headlessTotal.filter / n * 1000;
+    state.counters["view_all_ratio"] = qtTotal.viewAll / headlessTotal.viewAll;
+    state.counters["filter_ratio"] = qtTotal.filter / headlessTotal.filter;
+    state.counters["view_all_cpu_ratio"] = qtTotal.viewAllCpu / headlessTotal.viewAllCpu;
+    state.counters["filter_cpu_ratio"] = qtTotal.filterCpu / headlessTotal.filterCpu;
     state.counters["target_ratio"] = 1.5;
 }
 BENCHMARK(BM_QuoteBrowserUnderQt)

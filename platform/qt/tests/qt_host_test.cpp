@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
@@ -580,6 +581,45 @@ TEST_F(QtHostTest, ListColumnsStandAtTheirDisplayPositionsBothWays) {
     EXPECT_EQ(f.lv.ColumnHeader(3).position, 2);
     EXPECT_EQ(f.lv.ColumnHeader(2).position, 3);
     EXPECT_EQ(Cell(*Widget<QTreeView>(f.lv), 0, 1), "Fhd035f");
+    f.Unload();
+}
+
+// The list view draws its own cells, keeping the texts it laid out: they
+// look as the style's drawing of them, texts that fit, texts elided in a
+// narrow column and the same texts again, the selected row and the focused
+// cell, in a list enabled and disabled, and again once the column is wider.
+TEST_F(QtHostTest, AListsCellsLookAsTheStyleDrawsThem) {
+    ListForm f;
+    for (int row = 2; row <= 4; ++row) {
+        f.lv.AddItem(std::to_string(10000 + row));
+        f.lv.SetSubItem(row, 1, "Door with one inline panel");
+        f.lv.SetSubItem(row, 2, "NAME C0042");
+    }
+    f.lv.SetSubItem(4, 2, "two\nlines");
+    f.lv.SetColumnWidth(2, 900);
+    f.Show();
+    auto* view = Widget<QTreeView>(f.lv);
+    ASSERT_NE(view, nullptr);
+    f.lv.SetSelectedIndex(2);
+    f.lv.SetFocus();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return view->hasFocus(); }));
+    QAbstractItemDelegate* ours = view->itemDelegate();
+    QStyledItemDelegate styles;
+    auto drawn = [&](QAbstractItemDelegate* cells) {
+        view->setItemDelegate(cells);
+        return view->viewport()->grab().toImage();
+    };
+    auto compare = [&](const char* what) {
+        const QImage own = drawn(ours);
+        EXPECT_TRUE(own == drawn(&styles)) << what;
+    };
+    compare("enabled");
+    f.lv.SetEnabled(false);
+    compare("disabled");
+    f.lv.SetEnabled(true);
+    f.lv.SetColumnWidth(2, 2400);
+    compare("wider");
+    view->setItemDelegate(ours);
     f.Unload();
 }
 
