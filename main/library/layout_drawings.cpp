@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "main/library/cut_sheet_text.h"
@@ -26,7 +27,7 @@ constexpr const char* kMarkers[9] = {"***DR***", "***I1***", "***I2***", "***I3*
 // leading blanks are dropped, and a quoted item keeps blanks and commas.
 class ItemReader {
   public:
-    explicit ItemReader(std::string text) : text_(std::move(text)) {}
+    explicit ItemReader(std::string_view text) : text_(text) {}
 
     bool Next(std::string& item) {
         item.clear();
@@ -35,7 +36,7 @@ class ItemReader {
         if (text_[pos_] == '"') {
             const size_t close = text_.find('"', pos_ + 1);
             const size_t end = close == std::string::npos ? text_.size() : close;
-            item = text_.substr(pos_ + 1, end - pos_ - 1);
+            item = std::string(text_.substr(pos_ + 1, end - pos_ - 1));
             pos_ = end == text_.size() ? end : end + 1;
         }
         while (pos_ < text_.size() && text_[pos_] != ',' && !LineEnd(text_[pos_]))
@@ -56,7 +57,7 @@ class ItemReader {
         if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
     }
 
-    std::string text_;
+    std::string_view text_;
     size_t pos_ = 0;
 };
 
@@ -139,7 +140,7 @@ KeptSketches* SketchFile() {
     }
     // An editor's marks are no sketch line, nor a sketch's key.
     text = basic::WithoutByteOrderMarks(text);
-    if (basic::Trim(basic::Replace(basic::Replace(text, "\r", ""), "\n", "")).empty()) {
+    if (text.find_first_not_of("\r\n ") == std::string::npos) {
         forms::MsgBox("The layout sketches file " + path +
                           " is empty. The cut sheet is shown without its layout sketch.",
                       forms::vbExclamation, "Layout Drawing");
