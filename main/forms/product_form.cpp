@@ -13,6 +13,7 @@
 #include "platform/draw/canvas.h"
 #include "platform/forms/host.h"
 #include "platform/forms/program.h"
+#include "platform/ini/ini.h"
 
 namespace hubara {
 
@@ -72,6 +73,9 @@ void ProductForm::Form_Load() {
 }
 
 void ProductForm::Form_Activate() {
+    // The header's and the display's many settings reads look at each file
+    // once; a change on disk is seen at the next activation.
+    const ::modINI::ReadScope settings;
     SC::InitFormHeader();
     if (DisplaysOnActivate()) Display();
 }

@@ -1,11 +1,17 @@
 #include "main/library/layout_drawings.h"
 
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "main/library/cut_sheet_text.h"
 #include "main/library/dimensions.h"
 #include "main/state/shared_variables.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/basic/text_file.h"
+#include "platform/db/file_stamp.h"
 #include "platform/forms/host.h"
 #include "platform/sys/file_lock.h"
 #include "platform/sys/paths.h"
@@ -21,7 +27,7 @@ constexpr const char* kMarkers[9] = {"***DR***", "***I1***", "***I2***", "***I3*
 // leading blanks are dropped, and a quoted item keeps blanks and commas.
 class ItemReader {
   public:
-    explicit ItemReader(std::string text) : text_(std::move(text)) {}
+    explicit ItemReader(std::string_view text) : text_(text) {}
 
     bool Next(std::string& item) {
         item.clear();
@@ -30,7 +36,7 @@ class ItemReader {
         if (text_[pos_] == '"') {
             const size_t close = text_.find('"', pos_ + 1);
             const size_t end = close == std::string::npos ? text_.size() : close;
-            item = text_.substr(pos_ + 1, end - pos_ - 1);
+            item = std::string(text_.substr(pos_ + 1, end - pos_ - 1));
             pos_ = end == text_.size() ? end : end + 1;
         }
         while (pos_ < text_.size() && text_[pos_] != ',' && !LineEnd(text_[pos_]))
@@ -51,7 +57,7 @@ class ItemReader {
         if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
     }
 
-    std::string text_;
+    std::string_view text_;
     size_t pos_ = 0;
 };
 
@@ -79,30 +85,26 @@ std::string ReplaceLayoutMarkers(std::string line) {
     return line;
 }
 
-void AddLayoutDrawing(const std::string& layoutKey) {
-    const std::string path = sys::ResolvePath("Drawing.dat");
+namespace {
+
+// Drawing.dat as last read and found sound, with the sketches taken from it
+// so far: while the file stands as it was (its stamp settled), each sheet
+// takes its sketch from here, not from a read and scan of the whole file.
+struct KeptSketches {
+    std::string path;
+    db::FileStamp stamp;
     std::string text;
-    if (!sys::ReadWholeFile(path, &text)) {
-        forms::MsgBox("The layout sketches could not be read from " + path +
-                          ". The cut sheet is shown without its layout sketch.",
-                      forms::vbExclamation, "Layout Drawing");
-        return;
-    }
-    if (const std::string why = basic::EncodingRefusal(text); !why.empty()) {
-        forms::MsgBox("The layout sketches file " + path + " " + why +
-                          ". The cut sheet is shown without its layout sketch.",
-                      forms::vbExclamation, "Layout Drawing");
-        return;
-    }
-    // An editor's marks are no sketch line, nor a sketch's key.
-    text = basic::WithoutByteOrderMarks(text);
-    if (basic::Trim(basic::Replace(basic::Replace(text, "\r", ""), "\n", "")).empty()) {
-        forms::MsgBox("The layout sketches file " + path +
-                          " is empty. The cut sheet is shown without its layout sketch.",
-                      forms::vbExclamation, "Layout Drawing");
-        return;
-    }
-    ItemReader reader(std::move(text));
+    std::map<std::string, std::vector<std::string>, std::less<>> sketches;
+};
+
+std::optional<KeptSketches>& Kept() {
+    static std::optional<KeptSketches> kept;
+    return kept;
+}
+
+std::vector<std::string> SketchIn(const std::string& text, const std::string& layoutKey) {
+    std::vector<std::string> lines;
+    ItemReader reader(text);
     std::string item;
     bool inSketch = false;
     while (reader.Next(item)) {
@@ -111,8 +113,61 @@ void AddLayoutDrawing(const std::string& layoutKey) {
             continue;
         }
         if (item == "END") break;
-        ReplaceLayoutMarkers(item);
+        lines.push_back(item);
     }
+    return lines;
+}
+
+// The sound text of Drawing.dat, or none when it was told why there is none.
+KeptSketches* SketchFile() {
+    const std::string path = sys::ResolvePath("Drawing.dat");
+    std::optional<KeptSketches>& kept = Kept();
+    const std::optional<db::FileStamp> before = db::FileStamp::Of(path);
+    if (kept && before && kept->path == path && kept->stamp == *before) return &*kept;
+    kept.reset();
+    std::string text;
+    if (!sys::ReadWholeFile(path, &text)) {
+        forms::MsgBox("The layout sketches could not be read from " + path +
+                          ". The cut sheet is shown without its layout sketch.",
+                      forms::vbExclamation, "Layout Drawing");
+        return nullptr;
+    }
+    if (const std::string why = basic::EncodingRefusal(text); !why.empty()) {
+        forms::MsgBox("The layout sketches file " + path + " " + why +
+                          ". The cut sheet is shown without its layout sketch.",
+                      forms::vbExclamation, "Layout Drawing");
+        return nullptr;
+    }
+    // An editor's marks are no sketch line, nor a sketch's key.
+    text = basic::WithoutByteOrderMarks(text);
+    if (text.find_first_not_of("\r\n ") == std::string::npos) {
+        forms::MsgBox("The layout sketches file " + path +
+                          " is empty. The cut sheet is shown without its layout sketch.",
+                      forms::vbExclamation, "Layout Drawing");
+        return nullptr;
+    }
+    // A stamp stands for the bytes only once its tick has passed and the
+    // file stood through the read.
+    static KeptSketches unkept;
+    const std::optional<db::FileStamp> after = db::FileStamp::Of(path);
+    if (before && before->Settled() && after == before) {
+        kept = KeptSketches{path, *before, std::move(text), {}};
+        return &*kept;
+    }
+    unkept = KeptSketches{path, {}, std::move(text), {}};
+    return &unkept;
+}
+
+}  // namespace
+
+void AddLayoutDrawing(const std::string& layoutKey) {
+    KeptSketches* file = SketchFile();
+    if (!file) return;
+    auto& sketches = file->sketches;
+    auto found = sketches.find(layoutKey);
+    if (found == sketches.end())
+        found = sketches.emplace(layoutKey, SketchIn(file->text, layoutKey)).first;
+    for (const std::string& line : found->second) ReplaceLayoutMarkers(line);
 }
 
 }  // namespace hubara::SharedControls

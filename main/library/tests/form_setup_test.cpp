@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "main/forms/names.h"
 #include "main/library/finishes.h"
 #include "main/library/tests/options_fixture.h"
+#include "platform/basic/text.h"
+#include "platform/sys/file_lock.h"
 
 namespace hubara::testing {
 namespace {
@@ -179,6 +184,23 @@ TEST_F(OptionsTest, HeaderFillsTheDealersCustomerForAUnitWithout) {
     Unit().ActiveForm = &bypass;
     InitFormHeader();
     EXPECT_EQ(bypass.price->Factor.Caption(), "0.6");
+}
+
+// Each activation (the preview closed) looks at the settings again: a factor
+// another program changed meanwhile is the one shown.
+TEST_F(OptionsTest, ActivationSeesTheSettingsAsTheyStandNow) {
+    Set("CUSTOMER", "StdFactor", "0.6");
+    TestProductForm bypass("Lqb020f");
+    Unit().ActiveForm = &bypass;
+    bypass.Form_Activate();
+    EXPECT_EQ(bypass.price->Factor.Caption(), "0.6");
+
+    std::string text;
+    ASSERT_TRUE(sys::ReadWholeFile(Unit().SettingsPath, &text));
+    text = basic::Replace(text, "StdFactor=0.6", "StdFactor=0.7");
+    std::ofstream(Unit().SettingsPath, std::ios::binary | std::ios::trunc) << text;
+    bypass.Form_Activate();
+    EXPECT_EQ(bypass.price->Factor.Caption(), "0.7");
 }
 
 TEST_F(OptionsTest, HeaderKeepsALoadedUnitsFactorsAndCustomer) {

@@ -1,14 +1,20 @@
 // Tests of the layout sketches of Drawing.dat and of the in-house factory
 // files: the allocation number, the allocation and glass files and their
 // retention.
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <chrono>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "main/library/factory_files.h"
 #include "main/library/layout_drawings.h"
 #include "main/library/tests/cut_sheet_fixture.h"
+#include "platform/db/file_stamp.h"
 
 namespace hubara::testing {
 namespace {
@@ -60,6 +66,28 @@ TEST_F(LayoutDrawing, ByteOrderMarksBeforeTheFirstKeyAreDropped) {
     AddLayoutDrawing("K");
     EXPECT_EQ(Text(), std::string(18, ' ') + "line\r\n");
     EXPECT_TRUE(host_.TakeMessages().empty());
+}
+
+// A file another program rewrote between two sheets is read again, though
+// it kept its size and its modification time.
+TEST_F(LayoutDrawing, ASketchChangedBetweenTwoSheetsIsSeen) {
+    const std::string path = folder_.Path("Drawing.dat");
+    folder_.Write("Drawing.dat", "K\nold\nEND\n");
+    struct stat written {};
+    ASSERT_EQ(::stat(path.c_str(), &written), 0);
+    // Settled, so that the first sheet may keep what it read.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!db::FileStamp::Of(path)->Settled() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    AddLayoutDrawing("K");
+    EXPECT_EQ(Text(), std::string(18, ' ') + "old\r\n");
+
+    folder_.Write("Drawing.dat", "K\nnew\nEND\n");
+    const timespec times[2] = {written.st_atim, written.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    SharedControls::CutSheetText().clear();
+    AddLayoutDrawing("K");
+    EXPECT_EQ(Text(), std::string(18, ' ') + "new\r\n");
 }
 
 TEST_F(LayoutDrawing, AMissingEmptyOrForeignFileIsToldAndTheDocumentGoesOn) {
