@@ -37,6 +37,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -164,6 +165,12 @@ class Session {
         host_.AnswerOthers(std::string("No"));
         host_.onModal = [this](forms::Form& f) { Answer(f); };
         bench::StartToMainMenu(home_);
+        // The session is never destroyed (forms may go at exit); its folder
+        // goes with the run all the same.
+        static const struct Removal {
+            std::string path;
+            ~Removal() { std::filesystem::remove_all(path); }
+        } removal{home_.path()};
     }
 
     void Answer(forms::Form& f) {
