@@ -284,6 +284,8 @@ FirstSheet FirstSheetOfAChild() {
     took.wall = first.wall;
     took.cpu = first.cpu;
     took.pages = static_cast<double>(pages.size());
+    // The child ends without destructors: its program folder goes here.
+    std::filesystem::remove_all(s.Beside(""));
     return took;
 }
 
