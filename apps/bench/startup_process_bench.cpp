@@ -14,7 +14,6 @@
 //       --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +23,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "platform/print/testing/print_server.h"
 #include "platform/sys/testing/local_http_server.h"
 #include "platform/sys/testing/loopback_listener.h"
+#include "platform/sys/testing/one_processor.h"
 #include "platform/sys/testing/temp_folder.h"
 
 extern char** environ;
@@ -274,24 +276,15 @@ void BM_StartToMainMenu(benchmark::State& state) {
 // dealer's single-core machine. The children inherit the pinning.
 void BM_StartToMainMenuOnOneProcessor(benchmark::State& state) {
     const Home& delivered = DeliveredHome();
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) {
-        state.SkipWithError("the processors this benchmark may use are not known");
-        return;
-    }
-    int first = 0;
-    while (first < CPU_SETSIZE && !CPU_ISSET(first, &allowed)) ++first;
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(first, &one);
-    if (first == CPU_SETSIZE || sched_setaffinity(0, sizeof one, &one) != 0) {
-        state.SkipWithError("could not keep to one processor");
+    std::optional<sys::testing::OneProcessor> one;
+    try {
+        one.emplace();
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
         return;
     }
     TimeStarts(state, delivered, nullptr);
-    sched_setaffinity(0, sizeof allowed, &allowed);
-    state.SetLabel("processor " + std::to_string(first));
+    state.SetLabel("processor " + std::to_string(one->Processor()));
 }
 
 // The same start against an update site that takes the connection and

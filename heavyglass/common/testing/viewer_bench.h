@@ -47,6 +47,7 @@
 #include "platform/forms/program.h"
 #include "platform/forms/testing/test_host.h"
 #include "platform/forms/testing/user_entries.h"
+#include "platform/sys/testing/processor_time.h"
 #include "platform/sys/testing/temp_folder.h"
 
 namespace heavyglass::bench {
@@ -66,11 +67,7 @@ using Clock = std::chrono::steady_clock;
 
 inline double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-inline double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using sys::testing::CpuSeconds;
 
 inline std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -21,6 +21,7 @@
 #include "heavyglass/hinge/frm_swingara.h"
 #include "heavyglass/hinge/unit_file.h"
 #include "platform/forms/form.h"
+#include "platform/sys/testing/processor_time.h"
 
 namespace {
 
@@ -28,11 +29,7 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using sys::testing::CpuSeconds;
 
 void CloseForms(forms::testing::TestHost& host) {
     for (forms::Form* f : std::vector<forms::Form*>(host.OpenForms())) f->Unload();

@@ -58,6 +58,7 @@
 #include "platform/forms/host.h"
 #include "platform/forms/testing/test_host.h"
 #include "platform/sys/testing/one_processor.h"
+#include "platform/sys/testing/processor_time.h"
 
 namespace {
 
@@ -65,14 +66,7 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// The processor time the process has had, every thread's: on a busy
-// machine the wall clock counts the waits for a processor as well, and the
-// encode runs on several threads where processors allow.
-double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using sys::testing::CpuSeconds;
 
 std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

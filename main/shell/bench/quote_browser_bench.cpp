@@ -12,7 +12,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -27,6 +26,7 @@
 #include "platform/forms/host.h"
 #include "platform/qt/qt_host.h"
 #include "platform/sys/program_folder.h"
+#include "platform/sys/testing/processor_time.h"
 #include "platform/sys/testing/temp_folder.h"
 
 namespace {
@@ -140,12 +140,7 @@ struct Clicks {
     std::function<void(forms::ComboBox&, int)> pick;
 };
 
-// The process's processor time: Qt's own threads count as well.
-double ProcessorSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using sys::testing::CpuSeconds;
 
 struct Took {
     double viewAll = 0, filter = 0;
@@ -154,17 +149,17 @@ struct Took {
 
 Took ViewAllThenFilter(hubara::frmQtDetail& browser, const Clicks& clicks) {
     auto start = std::chrono::steady_clock::now();
-    double cpu = ProcessorSeconds();
+    double cpu = CpuSeconds();
     clicks.click(browser.ViewAllButton);
     Took took;
     took.viewAll = Seconds(start);
-    took.viewAllCpu = ProcessorSeconds() - cpu;
+    took.viewAllCpu = CpuSeconds() - cpu;
     start = std::chrono::steady_clock::now();
-    cpu = ProcessorSeconds();
+    cpu = CpuSeconds();
     clicks.pick(browser.Fields, browser.Fields.FindEntry("Customer"));
     clicks.pick(browser.Values, browser.Values.FindEntry("C0042"));
     took.filter = Seconds(start);
-    took.filterCpu = ProcessorSeconds() - cpu;
+    took.filterCpu = CpuSeconds() - cpu;
     return took;
 }
 

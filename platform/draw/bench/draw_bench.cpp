@@ -12,6 +12,7 @@
 #include "platform/draw/picture.h"
 #include "platform/draw/save_page_jpeg.h"
 #include "platform/sys/testing/one_processor.h"
+#include "platform/sys/testing/processor_time.h"
 #include "platform/sys/testing/temp_folder.h"
 
 namespace {
@@ -54,11 +55,7 @@ void BM_PagePictureJpeg(benchmark::State& state) {
 }
 BENCHMARK(BM_PagePictureJpeg)->Unit(benchmark::kMillisecond);
 
-double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using sys::testing::CpuSeconds;
 
 // The text page's width and state.range(0) pixel rows of it, encoded into
 // memory as a page picture is saved, announced as the preview announces a

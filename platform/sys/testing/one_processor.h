@@ -19,6 +19,7 @@ class OneProcessor {
         for (int c = 0; c < CPU_SETSIZE; ++c) {
             if (CPU_ISSET(c, &all_)) {
                 CPU_SET(c, &one);
+                processor_ = c;
                 break;
             }
         }
@@ -26,11 +27,14 @@ class OneProcessor {
             throw std::runtime_error("cannot hold the thread to one processor");
     }
     ~OneProcessor() { sched_setaffinity(0, sizeof all_, &all_); }
+    // The processor the thread is held to.
+    int Processor() const { return processor_; }
     OneProcessor(const OneProcessor&) = delete;
     OneProcessor& operator=(const OneProcessor&) = delete;
 
   private:
     cpu_set_t all_{};
+    int processor_ = 0;
 };
 
 }  // namespace sys::testing
