@@ -1,5 +1,6 @@
 #include "platform/qt/form_window.h"
 
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -301,6 +302,11 @@ void FormWindow::Detach() {
     // the window itself goes later.
     for (auto& [control, widget] : widgets_)
         if (auto* view = qobject_cast<QTreeView*>(widget)) view->setModel(nullptr);
+}
+
+void FormWindow::ForgetDrawing() {
+    ForgetDrawnFrames(*this);
+    if (QBackingStore* store = backingStore()) store->resize(QSize(1, 1));
 }
 
 QWidget* FormWindow::WidgetOf(const Control* c) const {

@@ -71,6 +71,9 @@ class FormWindow : public QDialog, public forms::FormObserver, public WidgetEven
     forms::Form* Model() const { return form_; }
     // The form goes away: stop observing it and touch it no more.
     void Detach();
+    // A hidden window that goes lets go of its drawn pictures now: it is
+    // deleted only once the event loop turns again.
+    void ForgetDrawing();
     QWidget* WidgetOf(const forms::Control* c) const;
     forms::Control* ControlOf(const QObject* o) const;
     void SyncAll();

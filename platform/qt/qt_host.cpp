@@ -418,6 +418,7 @@ void QtHost::DropWindow(forms::Form& f) {
     windows_.erase(it);
     w->Detach();
     Close(w);
+    w->ForgetDrawing();
     w->deleteLater();
 }
 

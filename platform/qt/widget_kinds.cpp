@@ -768,6 +768,7 @@ class FrameBox : public QGroupBox {
         setTitle(title);
         drawn_ = QImage();
     }
+    void Forget() { drawn_ = QImage(); }
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -805,6 +806,15 @@ class FrameBox : public QGroupBox {
 };
 
 QWidget* CreateFrame(Control&, QWidget* parent) { return new FrameBox(parent); }
+
+}  // namespace
+
+void ForgetDrawnFrames(QWidget& window) {
+    for (QGroupBox* box : window.findChildren<QGroupBox*>())
+        if (auto* frame = dynamic_cast<FrameBox*>(box)) frame->Forget();
+}
+
+namespace {
 
 std::optional<std::string> ShownFrame(Control&, QWidget* w, const std::string& property) {
     if (property != "caption") return std::nullopt;

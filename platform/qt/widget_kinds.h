@@ -77,4 +77,8 @@ ClickTarget ClickAt(const KindAdapter& kind, QWidget* w);
 // draws once for each look and copies after.
 bool IsEntryBox(const QWidget* w);
 
+// The frames under `window` let go of the pictures they keep of themselves
+// (drawn again at their next paint).
+void ForgetDrawnFrames(QWidget& window);
+
 }  // namespace qthost

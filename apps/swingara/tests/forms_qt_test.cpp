@@ -7,12 +7,16 @@
 // swingara_parts.png, swingara_glass.png and swingara_viewer.png, its recap
 // page as swingara_recap.png.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <array>
@@ -184,6 +188,34 @@ TEST_F(SwingaraUnderQt, TheDoorDialogsAndTheExtraHardwareReadWhole) {
         dialog->Unload();
     }
     form.Unload();
+}
+
+// Bytes the process's allocations hold, those mapped on their own included.
+size_t HeldBytes() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// An unloaded form's window is deleted only once the event loop turns
+// again (a start form's Continue unloads it from its own button's click);
+// meanwhile it holds neither its painted picture nor its frames'.
+TEST_F(SwingaraUnderQt, AnUnloadedFormsWindowLetsGoOfItsPicturesAtOnce) {
+    SwingaraStartDoor start;
+    start.Show();
+    host.DoEvents();  // shown and painted, as the dealer sees it
+    const QPointer<QWidget> window = host.WindowOf(start);
+    ASSERT_TRUE(window);
+    ASSERT_NE(window->backingStore(), nullptr);
+    ASSERT_EQ(window->backingStore()->size(), window->size());
+    size_t pictures = size_t(window->width()) * size_t(window->height()) * 4;
+    for (const QGroupBox* frame : window->findChildren<QGroupBox*>())
+        if (frame->isVisible()) pictures += size_t(frame->width()) * size_t(frame->height()) * 4;
+    const size_t held = HeldBytes();
+    start.Unload();
+    ASSERT_TRUE(window) << "the window went at once";
+    EXPECT_LE(window->backingStore()->size().width(), 1);
+    EXPECT_GE(held - std::min(held, HeldBytes()), pictures * 9 / 10)
+        << "held " << held << " bytes, pictures " << pictures;
 }
 
 // A priced door's parts view, glass detail view and cut-sheet viewer, with
