@@ -454,6 +454,29 @@ void Picture::AssignChanged(const Picture& other) {
     if (!changed || !CopyInPlace(other, *changed)) Assign(other);
 }
 
+std::shared_ptr<Picture> Picture::Within(Picture& page, const PixelBox& box) {
+    if (!page.pixels_ || box.left < 0 || box.top < 0 || box.right > page.width_ ||
+        box.bottom > page.height_ || box.left >= box.right || box.top >= box.bottom)
+        return nullptr;
+    cairo_surface_flush(page.surface_);
+    const int stride = cairo_image_surface_get_stride(page.surface_);
+    unsigned char* at = cairo_image_surface_get_data(page.surface_) +
+                        static_cast<std::ptrdiff_t>(box.top) * stride + box.left * 4;
+    cairo_surface_t* s = cairo_image_surface_create_for_data(
+        at, CAIRO_FORMAT_ARGB32, box.right - box.left, box.bottom - box.top, stride);
+    // The page's memory lives while this surface does.
+    cairo_surface_set_user_data(s, &kPixelsShare, new std::shared_ptr<void>(page.pixels_),
+                                DropShare);
+    auto within = std::make_shared<Picture>();
+    within->pixels_.reset();
+    within->Adopt(s);
+    // Drawn on unseen by the page: neither its Cls nor its blank memory may
+    // take the box as of the back colour.
+    cairo_surface_mark_dirty(page.surface_);
+    page.Touch();
+    return within;
+}
+
 void Picture::SwapPixels(Picture& other) {
     if (&other == this) return;
     cairo_surface_flush(surface_);

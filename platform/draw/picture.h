@@ -46,6 +46,12 @@ class Picture : public Canvas {
     // Exchanges pixels and size with another picture, without copying
     // either; each keeps its drawing state and log.
     void SwapPixels(Picture& other);
+    // A picture over `box` of `page`'s own pixels: what would be drawn on a
+    // picture of that size and then copied there is drawn there in place,
+    // without memory of its own. The page counts the box as drawn on, so it
+    // is drawn on before the page is again. Null when the box does not lie
+    // whole on the page or the page has no pixel memory of its own.
+    static std::shared_ptr<Picture> Within(Picture& page, const PixelBox& box);
 
     // Files. Load detects JPEG, PNG and BMP by content; errors throw
     // basic::RuntimeError (481 "Invalid picture", 53 "File not found").

@@ -91,6 +91,11 @@ class HeavyGlassForm {
     // position; false: it has none, and the page prints its program's page
     // rules' (documents/product_pages.h).
     virtual bool PrintUnitDescription(draw::Canvas& /*page*/) { return false; }
+    // The cover's picture of the unit drawn onto `page` at (x, y) of its
+    // scale; false: the page takes the form's cut-sheet picture as it is.
+    virtual bool DrawCutSheetPicture(draw::Picture& /*page*/, double /*x*/, double /*y*/) {
+        return false;
+    }
     // Lines the parts page prints under a part's row (the running rail's
     // cut and hole lines); none for most parts.
     virtual std::vector<std::string> PartRowNotes(const std::string& /*code*/) { return {}; }

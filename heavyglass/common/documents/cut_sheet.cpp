@@ -28,6 +28,7 @@
 #include "platform/draw/save_page_jpeg.h"
 #include "platform/forms/host.h"
 #include "platform/forms/layout.h"
+#include "platform/ini/ini.h"
 #include "platform/sys/paths.h"
 
 namespace heavyglass {
@@ -304,6 +305,9 @@ void frmMLine::Form_Activate() {
     // viewer activates it again.
     if (built_) return;
     built_ = true;
+    // The pages' many settings reads look at the file once; a change on
+    // disk is seen by the next sheet.
+    const modINI::ReadScope settings;
     const bool inHouse = Start().InHouse;
     Confirm.SetVisible(!Unit().ordnumber.empty() && inHouse);
     Command2.SetVisible(!inHouse);

@@ -77,8 +77,11 @@ void frmMLine::PrintPageHeader(const std::string& kind) {
         c.Print(quote);
         PrintOrderHeaderBlock(true, false);
         if (forms::Form* f = FormWindow())
-            if (auto* pic2 = f->Find<forms::PictureBox>(names::pic2))
-                if (auto p = pic2->Picture()) PaintPicture(*p, 0, 3000);
+            if (auto* pic2 = f->Find<forms::PictureBox>(names::pic2)) {
+                HeavyGlassForm* form = ActiveForm();
+                if (!form || !form->DrawCutSheetPicture(Page(), 0, 3000))
+                    if (auto p = pic2->Picture()) PaintPicture(*p, 0, 3000);
+            }
         return;
     }
     if (kind == "GlassHeader") {

@@ -241,6 +241,9 @@ void ProductFormFrame::Form_Activate() {
     if (u.partsLocked && first)
         forms::MsgBox("Parts Locked flag is ON. \r\n" + u.LockReason,
                       forms::vbOKOnly + forms::vbExclamation);
+    // The activation's many settings reads look at the file once; a change
+    // on disk is seen at the next activation.
+    const modINI::ReadScope settings;
     FirstActivation(first);
     loading = false;
     // Read before the recompute, which prices and draws the lites with them.

@@ -85,6 +85,7 @@ class ProductFormFrame : public forms::Form, public HeavyGlassForm {
     forms::Form& Window() override { return *this; }
     void AskSaveQuote(std::string& useNumber) override;
     void DisplayCutsheet() override;
+    bool DrawCutSheetPicture(draw::Picture& page, double x, double y) override;
     void PaintPreview() override;
     void UnitChecks() override;
 

@@ -2,6 +2,9 @@
 // its quote questions, the glass details, the header, the export and the
 // quote file menu, date stamp, start over and the stock door help; the
 // dialogs the form opens; the price switches of the Pricing menu.
+#include <cmath>
+#include <memory>
+
 #include "heavyglass/common/dialogs/clamps.h"
 #include "heavyglass/common/dialogs/defaults.h"
 #include "heavyglass/common/dialogs/extra_hardware.h"
@@ -24,6 +27,7 @@
 #include "platform/basic/error.h"
 #include "platform/basic/format.h"
 #include "platform/basic/text.h"
+#include "platform/draw/picture.h"
 #include "platform/forms/host.h"
 #include "platform/forms/program.h"
 #include "platform/ini/ini.h"
@@ -266,12 +270,13 @@ void ProductFormFrame::AskSaveQuote(std::string& useNumber) {
 
 void ProductFormFrame::DisplayCutsheet() {
     if (n_.pic2) {
+        // The cover draws the picture of the unit (DrawCutSheetPicture).
         n_.pic2->SetWidth(10000);
         n_.pic2->SetHeight(10000);
-        scene::TargetPreview(*n_.pic2);
+    } else {
+        scene::View().Scale = scene::kCutSheetScale;
+        scene::DrawScene(scene::Scene(), scene::View());
     }
-    scene::View().Scale = scene::kCutSheetScale;
-    scene::DrawScene(scene::Scene(), scene::View());
     forms::host().SetMousePointer(forms::vbHourglass);
     {
         frmMLine viewer;
@@ -279,6 +284,27 @@ void ProductFormFrame::DisplayCutsheet() {
     }
     forms::host().SetMousePointer(forms::vbDefault);
     PaintPreview();
+}
+
+bool ProductFormFrame::DrawCutSheetPicture(draw::Picture& page, double x, double y) {
+    if (!n_.pic2) return false;
+    // Drawn where the page would take a copy of it: the picture box holds
+    // no raster of its own for it, and the page's memory is written once.
+    const double left = page.ToPixelX(x), top = page.ToPixelY(y);
+    const int w = static_cast<int>(std::lround(n_.pic2->Width() / draw::kTwipsPerPixel));
+    const int h = static_cast<int>(std::lround(n_.pic2->Height() / draw::kTwipsPerPixel));
+    std::shared_ptr<draw::Picture> within;
+    if (left == std::floor(left) && top == std::floor(top) && std::fabs(left) < 1 << 20 &&
+        std::fabs(top) < 1 << 20) {
+        const int l = static_cast<int>(left), t = static_cast<int>(top);
+        within = draw::Picture::Within(page, {l, t, l + w, t + h});
+    }
+    draw::Picture& canvas = within ? *within : n_.pic2->Canvas();
+    scene::TargetPreview(*n_.pic2, canvas);
+    scene::View().Scale = scene::kCutSheetScale;
+    scene::DrawScene(scene::Scene(), scene::View(), canvas);
+    if (!within) page.PaintPicture(canvas, x, y);
+    return true;
 }
 
 void ProductFormFrame::mnuGlass_Click() {

@@ -277,8 +277,12 @@ std::string PreviousPanelName(const PlanModel& m, int i) {
 }
 
 void DrawScene(const PlanModel& model, const suite::PlanView& view) {
+    if (view.Target) DrawScene(model, view, view.Target->Canvas());
+}
+
+void DrawScene(const PlanModel& model, const suite::PlanView& view, draw::Canvas& canvas) {
     if (!view.Target) return;
-    Painter p{model, view, view.Target->Canvas()};
+    Painter p{model, view, canvas};
     p.PaintPanels();
     if (model.Rules.FittingsOverLabels) {
         p.DrawPanelLabels();
@@ -292,8 +296,9 @@ void DrawScene(const PlanModel& model, const suite::PlanView& view) {
     }
 }
 
-void TargetPreview(forms::PictureBox& picture) {
-    draw::Picture& canvas = picture.Canvas();
+void TargetPreview(forms::PictureBox& picture) { TargetPreview(picture, picture.Canvas()); }
+
+void TargetPreview(forms::PictureBox& picture, draw::Picture& canvas) {
     canvas.SetScaleMode(draw::ScaleMode::Pixels);
     canvas.Cls();
     suite::PlanView& view = View();

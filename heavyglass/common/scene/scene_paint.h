@@ -14,6 +14,9 @@
 #include "platform/draw/canvas.h"
 #include "suite/plan_view.h"
 
+namespace draw {
+class Picture;
+}
 namespace forms {
 class PictureBox;
 }
@@ -30,12 +33,16 @@ suite::PlanView& View();
 // mShower.DrawScene: into the view's target, in the rules' order. The
 // caller clears the picture first.
 void DrawScene(const PlanModel& model, const suite::PlanView& view);
+// The same onto `canvas`, which stands for the target's picture.
+void DrawScene(const PlanModel& model, const suite::PlanView& view, draw::Canvas& canvas);
 // The kind of the element element i follows (mShower.PreviousPanelName).
 std::string PreviousPanelName(const PlanModel& model, int i);
 
 // The preview: `picture` becomes the target at scale 135 (the distance
 // 5600 when it is 0), sized to the picture, and is cleared.
 void TargetPreview(forms::PictureBox& picture);
+// The same with `canvas` standing for the picture's own.
+void TargetPreview(forms::PictureBox& picture, draw::Picture& canvas);
 // A mouse move over the preview from the press point (x0, y0): turns (left
 // button), pans (right) or zooms (Shift); values outside their ranges are
 // not taken. False when nothing is pressed.

@@ -1017,6 +1017,36 @@ TEST(DrawPictures, SwappedPicturesExchangePixelsAndKeepTheirDrawing) {
     EXPECT_EQ(page.PixelWidth(), 40);
 }
 
+// A picture within a box of a page draws on the page's own pixels just as
+// a picture of that size drawn alone and copied there would; the page then
+// counts the box as drawn on, so its next Cls clears it, and a box that
+// leaves the page is refused.
+TEST(DrawPictures, APictureWithinAPageDrawsWhereItsCopyWouldStand) {
+    auto scene = [](Picture& p) {
+        p.SetScaleMode(ScaleMode::Pixels);
+        p.SetBackColor(RGB(230, 230, 250));
+        p.Cls();
+        p.SetDrawWidth(3);
+        p.Line(2, 3, 57, 31, vbBlue);
+        p.Circle(30, 20, 11.5, vbRed);
+        p.TextOut(4, 8, "Door 30 3/8", TextAlign::Left);
+    };
+    PixelPicture alone(60, 40), copied(120, 90), page(120, 90);
+    scene(alone);
+    for (PixelPicture* p : {&copied, &page}) p->Cls();
+    copied.PaintPicture(alone, 40, 30);
+    auto within = Picture::Within(page, {40, 30, 100, 70});
+    ASSERT_TRUE(within);
+    scene(*within);
+    within.reset();
+    EXPECT_EQ(std::memcmp(page.Data(), copied.Data(), static_cast<size_t>(page.Stride()) * 90), 0);
+    page.Cls();
+    EXPECT_EQ(page.Point(50, 50), vbWhite);
+    EXPECT_EQ(page.Point(41, 31), vbWhite);
+    EXPECT_FALSE(Picture::Within(page, {80, 30, 121, 70}));
+    EXPECT_FALSE(Picture::Within(page, {-1, 0, 10, 10}));
+}
+
 // Page 1 moved aside leaves the page its size on its back colour, nothing
 // of the pixels it took: the page's next Cls has nothing to paint, so its
 // memory is written once before the next page is drawn. Page 1 comes back
