@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -17,6 +18,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -131,6 +133,38 @@ class HostStyle : public QProxyStyle {
         painter->drawImage(option->rect.topLeft(), Panel(*frame, painter, widget));
     }
 
+    // Qt's raster engine hands a fill or line of 96 rows or more to its
+    // thread pool and waits for it, which costs a tall scroll bar more in
+    // wakes than in drawing. The style's scroll bar fills its whole box
+    // opaquely before anything else, so it is drawn band by band into
+    // pictures of fewer rows, each copied into place: the same pixels, all
+    // drawn on this thread.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        const QRect whole = option->rect;
+        if (control != CC_ScrollBar || whole.height() <= kBandRows || !baseStyle() ||
+            option->palette.button().color().alpha() != 255 ||
+            baseStyle()->styleHint(SH_ScrollBar_Transient, option, widget) ||
+            painter->device()->devicePixelRatioF() != 1 ||
+            painter->paintEngine()->type() != QPaintEngine::Raster ||
+            painter->worldTransform().type() > QTransform::TxTranslate) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QImage band(whole.width(), kBandRows, QImage::Format_ARGB32_Premultiplied);
+        for (int y = whole.top(); y <= whole.bottom(); y += kBandRows) {
+            band.fill(Qt::transparent);
+            {
+                QPainter into(&band);
+                into.setRenderHints(painter->renderHints());
+                into.translate(-whole.left(), -y);
+                baseStyle()->drawComplexControl(control, option, &into, widget);
+            }
+            const int rows = std::min(kBandRows, whole.bottom() + 1 - y);
+            painter->drawImage(QPoint(whole.left(), y), band, QRect(0, 0, whole.width(), rows));
+        }
+    }
+
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                        const QWidget* widget) const override {
         if (which != SP_ToolBarHorizontalExtensionButton || !baseStyle())
@@ -141,6 +175,8 @@ class HostStyle : public QProxyStyle {
     }
 
   private:
+    static constexpr int kBandRows = 64;
+
     // A panel as drawn for one look: size, state, colours, frame.
     struct DrawnPanel {
         QSize size;

@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QTimer>
@@ -35,6 +37,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -621,6 +624,35 @@ TEST_F(QtHostTest, AListsCellsLookAsTheStyleDrawsThem) {
     compare("wider");
     view->setItemDelegate(ours);
     f.Unload();
+}
+
+// A tall scroll bar is drawn by the host's style in bands of rows: it looks
+// as the style alone draws it, at heights on either side of a band, with its
+// slider at either end and between, and lying across as well.
+TEST_F(QtHostTest, AScrollBarLooksAsTheStyleDrawsIt) {
+    auto* host = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(host, nullptr);
+    std::unique_ptr<QStyle> plain(QStyleFactory::create(host->baseStyle()->name()));
+    ASSERT_NE(plain, nullptr);
+    struct Case {
+        Qt::Orientation orientation;
+        int length, maximum, value;
+    };
+    const Case cases[] = {{Qt::Vertical, 40, 10, 0},      {Qt::Vertical, 64, 100, 50},
+                          {Qt::Vertical, 65, 100, 100},   {Qt::Vertical, 145, 4993, 0},
+                          {Qt::Vertical, 145, 43, 20},    {Qt::Vertical, 300, 43, 43},
+                          {Qt::Horizontal, 717, 900, 300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.length) + " long at " + std::to_string(c.value));
+        QScrollBar bar(c.orientation);
+        bar.setRange(0, c.maximum);
+        bar.setPageStep(7);
+        bar.setValue(c.value);
+        bar.resize(c.orientation == Qt::Vertical ? QSize(14, c.length) : QSize(c.length, 14));
+        const QImage own = bar.grab().toImage();
+        bar.setStyle(plain.get());
+        EXPECT_TRUE(own == bar.grab().toImage());
+    }
 }
 
 // A form whose button fills its list a cell at a time, as the quote
