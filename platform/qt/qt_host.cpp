@@ -134,15 +134,18 @@ class HostStyle : public QProxyStyle {
     }
 
     // Qt's raster engine hands a fill or line of 96 rows or more to its
-    // thread pool and waits for it, which costs a tall scroll bar more in
-    // wakes than in drawing. The style's scroll bar fills its whole box
-    // opaquely before anything else, so it is drawn band by band into
-    // pictures of fewer rows, each copied into place: the same pixels, all
-    // drawn on this thread.
+    // thread pool and waits for it, which costs a list's scroll bar more in
+    // wakes than in drawing. The style's upright scroll bar fills its whole
+    // box opaquely before anything else, so it is drawn in bands of fewer
+    // rows into a picture of that height, each copied into place: the same
+    // pixels, all drawn on this thread. (A bar lying across is left whole:
+    // its frame's corner comes out otherwise when cut.)
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override {
         const QRect whole = option->rect;
-        if (control != CC_ScrollBar || whole.height() <= kBandRows || !baseStyle() ||
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar || bar->orientation != Qt::Vertical ||
+            whole.height() <= kBandRows || !baseStyle() ||
             option->palette.button().color().alpha() != 255 ||
             baseStyle()->styleHint(SH_ScrollBar_Transient, option, widget) ||
             painter->device()->devicePixelRatioF() != 1 ||
@@ -175,7 +178,7 @@ class HostStyle : public QProxyStyle {
     }
 
   private:
-    static constexpr int kBandRows = 64;
+    static constexpr int kBandRows = 95;
 
     // A panel as drawn for one look: size, state, colours, frame.
     struct DrawnPanel {

@@ -636,22 +636,29 @@ TEST_F(QtHostTest, AScrollBarLooksAsTheStyleDrawsIt) {
     ASSERT_NE(plain, nullptr);
     struct Case {
         Qt::Orientation orientation;
-        int length, maximum, value;
+        int length, maximum;
     };
-    const Case cases[] = {{Qt::Vertical, 40, 10, 0},      {Qt::Vertical, 64, 100, 50},
-                          {Qt::Vertical, 65, 100, 100},   {Qt::Vertical, 145, 4993, 0},
-                          {Qt::Vertical, 145, 43, 20},    {Qt::Vertical, 300, 43, 43},
-                          {Qt::Horizontal, 717, 900, 300}};
+    const Case cases[] = {{Qt::Vertical, 40, 10},  {Qt::Vertical, 95, 100},
+                          {Qt::Vertical, 96, 100}, {Qt::Vertical, 145, 4993},
+                          {Qt::Vertical, 145, 43}, {Qt::Vertical, 191, 7},
+                          {Qt::Vertical, 700, 43}, {Qt::Horizontal, 717, 900}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.length) + " long at " + std::to_string(c.value));
-        QScrollBar bar(c.orientation);
-        bar.setRange(0, c.maximum);
-        bar.setPageStep(7);
-        bar.setValue(c.value);
-        bar.resize(c.orientation == Qt::Vertical ? QSize(14, c.length) : QSize(c.length, 14));
-        const QImage own = bar.grab().toImage();
-        bar.setStyle(plain.get());
-        EXPECT_TRUE(own == bar.grab().toImage());
+        for (const int value : {0, c.maximum / 3, c.maximum / 2, c.maximum}) {
+            for (const bool hovered : {false, true}) {
+                SCOPED_TRACE(std::to_string(c.length) + " long at " + std::to_string(value) +
+                             (hovered ? ", hovered" : ""));
+                QScrollBar bar(c.orientation);
+                bar.setRange(0, c.maximum);
+                bar.setPageStep(7);
+                bar.setValue(value);
+                bar.resize(c.orientation == Qt::Vertical ? QSize(14, c.length)
+                                                         : QSize(c.length, 14));
+                bar.setAttribute(Qt::WA_UnderMouse, hovered);
+                const QImage own = bar.grab().toImage();
+                bar.setStyle(plain.get());
+                EXPECT_TRUE(own == bar.grab().toImage());
+            }
+        }
     }
 }
 
