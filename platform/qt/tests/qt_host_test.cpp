@@ -410,6 +410,30 @@ class Paints : public QObject {
     }
 };
 
+// A form's Refresh in an event shows its pictures as drawn and paints again
+// nothing that did not change: not its menu bar, not its controls.
+TEST_F(QtHostTest, AFormRefreshedPaintsNothingThatDidNotChange) {
+    RecomputeForm f;
+    f.AddMenu("mnuFile", "&File");
+    f.Show();
+    QWidget* window = host_.WindowOf(f);
+    ASSERT_NE(window, nullptr);
+    auto* bar = window->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QCoreApplication::processEvents();
+    Paints barPaints(bar), notePaints(host_.WidgetOf(f.note));
+    f.onClick = [&] {
+        f.note.SetCaption("Total 31");
+        f.Refresh();
+    };
+    Widget<QPushButton>(f.go)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(barPaints.count, 0);
+    EXPECT_EQ(notePaints.count, 1);
+    EXPECT_EQ(Widget<QLabel>(f.note)->text(), "Total 31");
+    f.Unload();
+}
+
 // A picture of w x h pixels all of one colour, or see-through where
 // `colour` is -1.
 std::shared_ptr<draw::Picture> Filled(int w, int h, draw::Color colour) {
