@@ -25,22 +25,27 @@
 namespace hubara {
 namespace {
 
-TEST(QuoteBrowserUnderQt, ColumnsFollowTheLayoutFileAndADraggedColumnIsSaved) {
-    testing::UseOffscreenApplication();
-
-    testing::ProgramFolderFixture home;
+// The dealer's program folder holding `quotes` saved quotes of customers
+// C0001 and C0002 in turn, cleaned up today.
+void SaveQuotes(testing::ProgramFolderFixture& home, int quotes) {
     Unit() = UnitState{};
     Unit().ProgramFolder = home.Path("");
     Unit().SettingsPath = home.SettingsFile();
     Unit().UserName = "dealer";
     const std::string today = basic::FormatDate(basic::Today(), "mm/dd/yyyy");
     home.Set("General", "QtLastDelete", today);
-    {
-        db::Connection c;
-        c.Open(home.Path("Customer.db"), db::Mode::ReadWrite, UnitDBase::DatabasePassword());
+    db::Connection c;
+    c.Open(home.Path("Customer.db"), db::Mode::ReadWrite, UnitDBase::DatabasePassword());
+    for (int i = 0; i < quotes; ++i)
         c.Execute("INSERT INTO SavedUnits (ID, Form, Customer, Entered) VALUES (?, ?, ?, ?)",
-                  {"10000", "Fhd035f", "C0001", today});
-    }
+                  {std::to_string(10000 + i), "Fhd035f", i % 2 ? "C0002" : "C0001", today});
+}
+
+TEST(QuoteBrowserUnderQt, ColumnsFollowTheLayoutFileAndADraggedColumnIsSaved) {
+    testing::UseOffscreenApplication();
+
+    testing::ProgramFolderFixture home;
+    SaveQuotes(home, 1);
     // ID third, Form first, Customer second.
     home.Write(
         "Settings/dealer_LV.set",
@@ -90,19 +95,7 @@ struct Paints : QObject {
 TEST(QuoteBrowserUnderQt, AFilterPickedFromTheListsPaintsTheHeaderOnce) {
     testing::UseOffscreenApplication();
     testing::ProgramFolderFixture home;
-    Unit() = UnitState{};
-    Unit().ProgramFolder = home.Path("");
-    Unit().SettingsPath = home.SettingsFile();
-    Unit().UserName = "dealer";
-    const std::string today = basic::FormatDate(basic::Today(), "mm/dd/yyyy");
-    home.Set("General", "QtLastDelete", today);
-    {
-        db::Connection c;
-        c.Open(home.Path("Customer.db"), db::Mode::ReadWrite, UnitDBase::DatabasePassword());
-        for (int i = 0; i < 200; ++i)
-            c.Execute("INSERT INTO SavedUnits (ID, Form, Customer, Entered) VALUES (?, ?, ?, ?)",
-                      {std::to_string(10000 + i), "Fhd035f", i % 2 ? "C0001" : "C0002", today});
-    }
+    SaveQuotes(home, 200);
     qthost::QtHost host;
     forms::ScopedHost scope(host);
     Quote q;
