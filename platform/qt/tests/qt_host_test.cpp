@@ -684,6 +684,30 @@ TEST_F(QtHostTest, AScrollBarLooksAsTheStyleDrawsIt) {
             }
         }
     }
+    // A look kept is shown only while the bar looks so: moved, narrowed
+    // and coloured anew, it is drawn afresh.
+    QScrollBar bar(Qt::Vertical);
+    bar.setRange(0, 43);
+    bar.resize(14, 145);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"as it was", [] {}},
+        {"moved", [&] { bar.setValue(20); }},
+        {"longer range", [&] { bar.setMaximum(90); }},
+        {"narrower", [&] { bar.resize(12, 145); }},
+        {"coloured", [&] {
+             QPalette p = bar.palette();
+             p.setColor(QPalette::Button, Qt::darkGreen);
+             bar.setPalette(p);
+         }}};
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        bar.setStyle(nullptr);
+        (void)bar.grab();
+        change();
+        const QImage own = bar.grab().toImage();
+        bar.setStyle(plain.get());
+        EXPECT_TRUE(own == bar.grab().toImage());
+    }
 }
 
 // A form whose button fills its list a cell at a time, as the quote
