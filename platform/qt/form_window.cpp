@@ -613,10 +613,9 @@ void FormWindow::Changed(forms::Form&, Control* c, What what) {
         if (what == What::Color) ShowFormColor();
         if (what == What::Place) SyncWindow();
         if (what == What::List) RebuildMenus();
-        if (what == What::Refresh) {
-            RefreshPictures();
-            update();
-        }
+        // Every control shows its changes already; only pictures wait for
+        // a Refresh, so the window is not painted again whole.
+        if (what == What::Refresh) RefreshPictures();
         return;
     }
     if (c->GetKind() == Kind::Menu) {

@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -17,6 +18,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -131,6 +133,26 @@ class HostStyle : public QProxyStyle {
         painter->drawImage(option->rect.topLeft(), Panel(*frame, painter, widget));
     }
 
+    // A scroll bar's look is kept, as an entry's panel is: a list repaints
+    // its bars whenever its rows or its focus change, mostly as they were.
+    // The style's bar fills its whole box opaquely before anything else, so
+    // the picture copied into place gives the same pixels.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar || !baseStyle() ||
+            !(bar->subControls & SC_ScrollBarGroove) ||
+            option->palette.button().color().alpha() != 255 ||
+            baseStyle()->styleHint(SH_ScrollBar_Transient, option, widget) ||
+            painter->device()->devicePixelRatioF() != 1 ||
+            painter->paintEngine()->type() != QPaintEngine::Raster ||
+            painter->worldTransform().type() > QTransform::TxTranslate) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        painter->drawImage(option->rect.topLeft(), Bar(*bar, widget, painter->renderHints()));
+    }
+
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                        const QWidget* widget) const override {
         if (which != SP_ToolBarHorizontalExtensionButton || !baseStyle())
@@ -141,6 +163,84 @@ class HostStyle : public QProxyStyle {
     }
 
   private:
+    // A scroll bar as drawn for one look: size, range, place, state,
+    // colours (the list's behind it too, which the style reads).
+    struct DrawnBar {
+        QSize size;
+        int minimum, maximum, position, singleStep, pageStep;
+        Qt::Orientation orientation;
+        bool upsideDown;
+        State state;
+        SubControls shown, active;
+        QPalette::ColorGroup group;
+        qint64 palette, behind;
+        Qt::LayoutDirection direction;
+        QImage image;
+
+        bool SameLook(const DrawnBar& o) const {
+            return size == o.size && minimum == o.minimum && maximum == o.maximum &&
+                   position == o.position && singleStep == o.singleStep && pageStep == o.pageStep &&
+                   orientation == o.orientation && upsideDown == o.upsideDown && state == o.state &&
+                   shown == o.shown && active == o.active && group == o.group &&
+                   palette == o.palette && behind == o.behind && direction == o.direction;
+        }
+    };
+
+    // Qt's raster engine hands a fill or line of 96 rows or more to its
+    // thread pool and waits for it, which costs a list's bar more in wakes
+    // than in drawing: a look not kept yet is drawn in bands of fewer rows.
+    // (A bar lying across is drawn whole: its frame's corner comes out
+    // otherwise when cut.)
+    static constexpr int kBandRows = 95;
+
+    const QImage& Bar(const QStyleOptionSlider& bar, const QWidget* widget,
+                      QPainter::RenderHints hints) const {
+        const QWidget* list =
+            widget && widget->parentWidget() ? widget->parentWidget()->parentWidget() : nullptr;
+        DrawnBar look{bar.rect.size(),
+                      bar.minimum,
+                      bar.maximum,
+                      bar.sliderPosition,
+                      bar.singleStep,
+                      bar.pageStep,
+                      bar.orientation,
+                      bar.upsideDown,
+                      bar.state,
+                      bar.subControls,
+                      bar.activeSubControls,
+                      bar.palette.currentColorGroup(),
+                      bar.palette.cacheKey(),
+                      list ? list->palette().cacheKey() : 0,
+                      bar.direction,
+                      {}};
+        for (const DrawnBar& b : bars_)
+            if (b.SameLook(look)) return b.image;
+        // Few looks show at once: a list's two bars as its rows come and go.
+        if (bars_.size() >= 32) bars_.erase(bars_.begin());
+        const QSize size = bar.rect.size();
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        QStyleOptionSlider at(bar);
+        at.rect = QRect(QPoint(0, 0), size);
+        const int rows = bar.orientation == Qt::Vertical ? kBandRows : size.height();
+        QImage band(size.width(), std::min(rows, size.height()),
+                    QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < size.height(); y += band.height()) {
+            band.fill(Qt::transparent);
+            {
+                QPainter into(&band);
+                into.setRenderHints(hints);
+                into.translate(0, -y);
+                baseStyle()->drawComplexControl(CC_ScrollBar, &at, &into, widget);
+            }
+            for (int r = 0; r < band.height() && y + r < size.height(); ++r)
+                std::memcpy(image.scanLine(y + r), band.constScanLine(r),
+                            static_cast<size_t>(band.bytesPerLine()));
+        }
+        look.image = std::move(image);
+        bars_.push_back(std::move(look));
+        return bars_.back().image;
+    }
+
     // A panel as drawn for one look: size, state, colours, frame.
     struct DrawnPanel {
         QSize size;
@@ -184,6 +284,7 @@ class HostStyle : public QProxyStyle {
     }
 
     mutable std::vector<DrawnPanel> panels_;
+    mutable std::vector<DrawnBar> bars_;
 };
 
 void UseHostStyle() {

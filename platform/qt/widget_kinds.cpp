@@ -620,6 +620,10 @@ void ShowListView(Control& c, QWidget* w, What) {
     // for (the focus, a caption) would draw the old rows first and the new
     // ones on a second paint.
     if (moved) q->doItemsLayout();
+    // A header lays its sections out again on a timer after a reset, and its
+    // paint runs that first and asks for a second paint; laid out and
+    // stretched now, it is painted once.
+    QMetaObject::invokeMethod(q->header(), "resizeSections", Qt::DirectConnection);
 }
 
 // ---- buttons -------------------------------------------------------------------

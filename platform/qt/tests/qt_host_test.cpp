@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QTimer>
@@ -35,6 +37,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -407,6 +410,30 @@ class Paints : public QObject {
     }
 };
 
+// A form's Refresh in an event shows its pictures as drawn and paints again
+// nothing that did not change: not its menu bar, not its controls.
+TEST_F(QtHostTest, AFormRefreshedPaintsNothingThatDidNotChange) {
+    RecomputeForm f;
+    f.AddMenu("mnuFile", "&File");
+    f.Show();
+    QWidget* window = host_.WindowOf(f);
+    ASSERT_NE(window, nullptr);
+    auto* bar = window->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QCoreApplication::processEvents();
+    Paints barPaints(bar), notePaints(host_.WidgetOf(f.note));
+    f.onClick = [&] {
+        f.note.SetCaption("Total 31");
+        f.Refresh();
+    };
+    Widget<QPushButton>(f.go)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(barPaints.count, 0);
+    EXPECT_EQ(notePaints.count, 1);
+    EXPECT_EQ(Widget<QLabel>(f.note)->text(), "Total 31");
+    f.Unload();
+}
+
 // A picture of w x h pixels all of one colour, or see-through where
 // `colour` is -1.
 std::shared_ptr<draw::Picture> Filled(int w, int h, draw::Color colour) {
@@ -621,6 +648,66 @@ TEST_F(QtHostTest, AListsCellsLookAsTheStyleDrawsThem) {
     compare("wider");
     view->setItemDelegate(ours);
     f.Unload();
+}
+
+// A tall scroll bar is drawn by the host's style in bands of rows: it looks
+// as the style alone draws it, at heights on either side of a band, with its
+// slider at either end and between, and lying across as well.
+TEST_F(QtHostTest, AScrollBarLooksAsTheStyleDrawsIt) {
+    auto* host = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(host, nullptr);
+    std::unique_ptr<QStyle> plain(QStyleFactory::create(host->baseStyle()->name()));
+    ASSERT_NE(plain, nullptr);
+    struct Case {
+        Qt::Orientation orientation;
+        int length, maximum;
+    };
+    const Case cases[] = {{Qt::Vertical, 40, 10},  {Qt::Vertical, 95, 100},
+                          {Qt::Vertical, 96, 100}, {Qt::Vertical, 145, 4993},
+                          {Qt::Vertical, 145, 43}, {Qt::Vertical, 191, 7},
+                          {Qt::Vertical, 700, 43}, {Qt::Horizontal, 717, 900}};
+    for (const Case& c : cases) {
+        for (const int value : {0, c.maximum / 3, c.maximum / 2, c.maximum}) {
+            for (const bool hovered : {false, true}) {
+                SCOPED_TRACE(std::to_string(c.length) + " long at " + std::to_string(value) +
+                             (hovered ? ", hovered" : ""));
+                QScrollBar bar(c.orientation);
+                bar.setRange(0, c.maximum);
+                bar.setPageStep(7);
+                bar.setValue(value);
+                bar.resize(c.orientation == Qt::Vertical ? QSize(14, c.length)
+                                                         : QSize(c.length, 14));
+                bar.setAttribute(Qt::WA_UnderMouse, hovered);
+                const QImage own = bar.grab().toImage();
+                bar.setStyle(plain.get());
+                EXPECT_TRUE(own == bar.grab().toImage());
+            }
+        }
+    }
+    // A look kept is shown only while the bar looks so: moved, narrowed
+    // and coloured anew, it is drawn afresh.
+    QScrollBar bar(Qt::Vertical);
+    bar.setRange(0, 43);
+    bar.resize(14, 145);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"as it was", [] {}},
+        {"moved", [&] { bar.setValue(20); }},
+        {"longer range", [&] { bar.setMaximum(90); }},
+        {"narrower", [&] { bar.resize(12, 145); }},
+        {"coloured", [&] {
+             QPalette p = bar.palette();
+             p.setColor(QPalette::Button, Qt::darkGreen);
+             bar.setPalette(p);
+         }}};
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        bar.setStyle(nullptr);
+        (void)bar.grab();
+        change();
+        const QImage own = bar.grab().toImage();
+        bar.setStyle(plain.get());
+        EXPECT_TRUE(own == bar.grab().toImage());
+    }
 }
 
 // A form whose button fills its list a cell at a time, as the quote
