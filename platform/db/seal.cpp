@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -203,6 +204,29 @@ std::string ComputeDigest(sqlite3* db, const std::string& path) {
     return digest.Final();
 }
 
+// Runs `walk` through a cache of a few pages, the connection's own size put
+// back after: a walk over every row reads each page once, and the engine's
+// default cache would fill some 2 MB of fresh memory that stays with the
+// process (in a checking worker's arena) once freed.
+template <class Walk>
+auto WithSmallCache(sqlite3* db, Walk&& walk) {
+    constexpr long long kWalkPages = 16;
+    auto set = [db](long long size) {
+        sqlite3_exec(db, ("PRAGMA cache_size = " + std::to_string(size)).c_str(), nullptr, nullptr,
+                     nullptr);
+    };
+    Stmt read = TryPrepare(db, "PRAGMA cache_size");
+    if (!read || sqlite3_step(read.get()) != SQLITE_ROW) return walk();
+    struct Restore {
+        decltype(set)& put;
+        long long size;
+        ~Restore() { put(size); }
+    } restore{set, sqlite3_column_int64(read.get(), 0)};
+    read.reset();
+    set(kWalkPages);
+    return walk();
+}
+
 struct Stored {
     bool present = false;
     long long version = 0;
@@ -365,7 +389,8 @@ SealState CheckSeal(const Connection& connection, std::string_view publicKey) {
         return SealState::Differs;
     // The delivered file as it was signed needs no walk through its rows.
     if (FileSignatureHolds(connection, publicKey, stored.fileSignature)) return SealState::Matches;
-    const std::string actual = ComputeDigest(db.get(), connection.Path());
+    const std::string actual =
+        WithSmallCache(db.get(), [&] { return ComputeDigest(db.get(), connection.Path()); });
     if (stored.digest.size() != actual.size() ||
         CRYPTO_memcmp(stored.digest.data(), actual.data(), actual.size()) != 0) {
         return SealState::Differs;

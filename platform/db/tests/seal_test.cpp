@@ -221,5 +221,30 @@ TEST_F(SealTest, TheSmallestChangeOfAValueBreaksTheSeal) {
     }
 }
 
+// A walk through every row passes over each page once: it leaves the
+// connection's cache as small as it found it and of the size it was.
+TEST_F(SealTest, AWalkThroughEveryRowHoldsAFewPagesOfCache) {
+    // Some 400 pages of rows, laid out anew so that the rows are walked.
+    EditOutside(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000) "
+        "INSERT INTO PriceTable SELECT i, printf('%.400c', 'x'), i FROM n");
+    Connection c;
+    c.Open(path_, Mode::ReadWrite, "vusk");
+    SealDatabase(c, key_);
+    EditOutside("VACUUM");
+    for (const char* size : {"1000", "-2000"}) {
+        Connection walked;
+        walked.Open(path_, Mode::ReadOnly, "vusk");
+        walked.Execute(std::string("PRAGMA cache_size = ") + size);
+        ASSERT_FALSE(FileSealHolds(walked, key_.PublicKey()));
+        ASSERT_EQ(CheckSeal(walked, key_.PublicKey()), SealState::Matches);
+        sqlite3* raw = detail::SharedHandle(walked).get();
+        int used = 0, highest = 0;
+        sqlite3_db_status(raw, SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+        EXPECT_LT(used, 32 * 4096) << size;
+        EXPECT_EQ(walked.Query("PRAGMA cache_size").Rows().at(0).at(0).ToString(), size);
+    }
+}
+
 }  // namespace
 }  // namespace db
