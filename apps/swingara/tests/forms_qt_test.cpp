@@ -190,10 +190,20 @@ TEST_F(SwingaraUnderQt, TheDoorDialogsAndTheExtraHardwareReadWhole) {
     form.Unload();
 }
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's runtime has it; not every compiler ships its header.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 // Bytes the process's allocations hold, those mapped on their own included.
 size_t HeldBytes() {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer's allocator stands in for malloc's and counts its own.
+    return __sanitizer_get_current_allocated_bytes();
+#else
     const struct mallinfo2 m = mallinfo2();
     return m.uordblks + m.hblkhd;
+#endif
 }
 
 // An unloaded form's window is deleted only once the event loop turns
