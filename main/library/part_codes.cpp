@@ -11,10 +11,10 @@ namespace hubara::SharedControls {
 
 namespace {
 
-// The whole table, read once per stock connection: a cut sheet asks for
-// dozens of parts, and a query each cost more than composing the sheet.
-// The weak pointer names the connection the rows came from; a reopened
-// catalogue (a web update, a test's own folder) is read afresh.
+// The parts asked for so far on one stock connection, found or not: a
+// sheet asks for a few dozen of the table's hundreds, each again on every
+// sheet. The weak pointer names the connection the rows came from; a
+// reopened catalogue (a web update, a test's own folder) is asked afresh.
 struct PartCodeRows {
     std::weak_ptr<const void> owner;
     std::unordered_map<std::string, std::string> parts;
@@ -32,30 +32,28 @@ bool SameOwner(const std::weak_ptr<const void>& a, const std::weak_ptr<const voi
     return !a.owner_before(b) && !b.owner_before(a);
 }
 
-const std::unordered_map<std::string, std::string>& Parts(db::Connection& stock) {
-    static PartCodeRows rows;
-    const std::weak_ptr<const void> handle = stock.Token();
-    if (rows.owner.expired() || !SameOwner(rows.owner, handle)) {
-        rows.parts.clear();
-        rows.owner = handle;
-        // A catalogue without the table prints the line without its number.
-        basic::IgnoringErrors([&] {
-            db::RowSet r = stock.Query("SELECT Role, Variant, Part FROM PartCodes");
-            for (; !r.Eof(); r.MoveNext())
-                rows.parts.emplace(Key(r.Fields(0).Text(), r.Fields(1).Text()), r.Fields(2).Text());
-        });
-    }
-    return rows.parts;
-}
-
 }  // namespace
 
 std::string PartCode(std::string_view role, std::string_view variant) {
     db::Connection& stock = Unit().StockConnection;
     if (!stock.IsOpen()) return {};
-    const auto& parts = Parts(stock);
-    const auto found = parts.find(Key(role, variant));
-    return found == parts.end() ? std::string() : found->second;
+    static PartCodeRows rows;
+    const std::weak_ptr<const void> handle = stock.Token();
+    if (rows.owner.expired() || !SameOwner(rows.owner, handle)) {
+        rows.parts.clear();
+        rows.owner = handle;
+    }
+    std::string key = Key(role, variant);
+    if (const auto found = rows.parts.find(key); found != rows.parts.end()) return found->second;
+    std::string part;
+    // A catalogue without the table prints the line without its number.
+    basic::IgnoringErrors([&] {
+        db::RowSet r =
+            stock.Query("SELECT Part FROM PartCodes WHERE Role = ? AND Variant = ? LIMIT 1",
+                        {std::string(role), std::string(variant)});
+        if (!r.Eof()) part = r.Fields(0).Text();
+    });
+    return rows.parts.emplace(std::move(key), std::move(part)).first->second;
 }
 
 }  // namespace hubara::SharedControls

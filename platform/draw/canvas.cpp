@@ -86,18 +86,23 @@ std::string ValidUtf8(const std::string& s) {
     return out;
 }
 
+// The lines of `text`; CR, LF and CR LF each end one. Each line is taken
+// whole, not a character at a time: a sheet's page splits thousands.
 std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines(1);
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            lines.emplace_back();
-        } else {
-            lines.back() += c;
+    std::vector<std::string> lines;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* start = begin;
+    for (const char* p = begin;; ++p) {
+        if (p == end) {
+            lines.emplace_back(start, p);
+            return lines;
         }
+        if (*p != '\r' && *p != '\n') continue;
+        lines.emplace_back(start, p);
+        if (*p == '\r' && p + 1 != end && p[1] == '\n') ++p;
+        start = p + 1;
     }
-    return lines;
 }
 
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }

@@ -142,6 +142,9 @@ TEST(DrawText, PrintAdvancesAsTheLanguageDoes) {
     p.Print("one\r\ntwo");
     EXPECT_DOUBLE_EQ(p.CurrentY(), 3 * h);
     EXPECT_DOUBLE_EQ(p.TextHeight("a\r\nb"), 2 * h);
+    // CR, LF and CR LF each end a line; a break at the end starts one.
+    EXPECT_DOUBLE_EQ(p.TextHeight("a\rb\nc"), 3 * h);
+    EXPECT_DOUBLE_EQ(p.TextHeight("a\r\r\nb\n"), 4 * h);
     EXPECT_DOUBLE_EQ(p.TextWidth("ab\r\nabcd"), p.TextWidth("abcd"));
 }
 
