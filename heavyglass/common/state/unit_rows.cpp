@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 #include <iterator>
-#include <set>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "heavyglass/common/contract/heavy_glass_form.h"
@@ -464,10 +464,14 @@ void LoadDoorSizes(const UnitReader& file, const ElementList& list, forms::Form&
 
 std::vector<std::string> MissingElements(const UnitReader& file, const ElementList& list) {
     std::vector<std::string> missing;
-    std::set<std::string> named;
-    auto name = [&](const std::string& element, const std::string& what) {
-        if (named.insert(element).second) missing.push_back(element + what);
+    // Names of the list's rows, of the kinds below and of literals: each
+    // outlives the check.
+    std::unordered_set<std::string_view> named;
+    named.reserve(64);
+    auto name = [&](std::string_view element, const char* what) {
+        if (named.insert(element).second) missing.push_back(std::string(element) + what);
     };
+    std::array<std::array<std::string, kLastKindSlot + 1>, 2> kinds;
     std::unordered_map<std::string_view, const UnitElement*> rows;
     rows.reserve(list.size());
     for (const UnitElement& row : list) rows.emplace(row.name, &row);
@@ -500,7 +504,7 @@ std::vector<std::string> MissingElements(const UnitReader& file, const ElementLi
         bool beyond = false;
         std::vector<std::string> side;
         for (int j = kLastKindSlot; j >= 0; --j) {
-            const std::string kind = SlotKindName(left, j);
+            const std::string& kind = kinds[left ? 0 : 1][j] = SlotKindName(left, j);
             named.insert(kind);
             if (file.Has(kind)) {
                 beyond = true;
