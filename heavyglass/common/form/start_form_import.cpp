@@ -104,7 +104,7 @@ void LoadFrom(const UnitImport& import, const std::string& path, const UnitReade
             basic::IgnoringErrors([&] { open->Unload(); });
     import.LoadValues(file, f);
     std::vector<std::string> missing =
-        UnitRows::MissingElements(file, f, import.Elements ? import.Elements(f) : ElementList{});
+        UnitRows::MissingElements(file, import.Elements ? import.Elements(f) : ElementList{});
     if (missing.empty()) return;
     // A file of an older program may lack dozens: the first ones and a count
     // keep the message readable.

@@ -215,7 +215,7 @@ UnitWriter::UnitWriter(const std::string& fileType) {
 }
 
 void UnitWriter::Write(const UnitElement& element) {
-    if (element.text) SharedControls::AppendTextElement(root_, element.name, element.text());
+    SharedControls::AppendTextElement(root_, element.name, element.Written());
 }
 
 void UnitWriter::Write(const ElementList& elements) {

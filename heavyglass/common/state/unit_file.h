@@ -68,15 +68,20 @@ std::optional<float> ReadSingle(const std::string& text);
 // One stored value: the text written (empty: no element) and how a read
 // text is applied. `fallback` names an old element whose text stands in
 // when this one is missing or empty. An `always` value is written for every
-// unit that has its part (while `present` holds, when given): a file holding
-// the part without it lacks it, whatever the unit opened from it writes.
+// unit that has its part: a file holding the part without it lacks it,
+// whatever the unit opened from it writes. While `when` (if given) does not
+// hold, the value is written by no unit.
 struct UnitElement {
     std::string name;
     std::function<std::string()> text;
     std::function<void(const std::string& text)> apply;
     std::string fallback = {};
     bool always = false;
-    std::function<bool()> present = {};
+    std::function<bool()> when = {};
+
+    bool Holds() const { return !when || when(); }
+    // The text written: empty while `when` does not hold.
+    std::string Written() const { return text && Holds() ? text() : std::string(); }
 };
 using ElementList = std::vector<UnitElement>;
 

@@ -4,8 +4,9 @@
 #include <array>
 #include <cmath>
 #include <iterator>
-#include <set>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "heavyglass/common/contract/heavy_glass_form.h"
@@ -31,7 +32,7 @@ using SharedVariables::Unit;
 using UnitFields::Control;
 using UnitFields::Value;
 
-std::string SideWord(bool left) { return left ? "Left" : "Right"; }
+const char* SideWord(bool left) { return left ? "Left" : "Right"; }
 
 // The texts of a level, plumb or soffit: a reader may have dropped the
 // fraction's leading blank.
@@ -71,12 +72,6 @@ void AddRecords(ElementList& list, const char* count, const char* location,
     }
 }
 
-// The rows moved into a list: a list made from braces would copy each one.
-template <std::size_t N>
-ElementList ListOf(std::array<UnitElement, N>&& rows) {
-    return ElementList(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
-}
-
 template <class Record>
 void LoadRecords(const UnitReader& file, const char* count, std::vector<Record>& records) {
     records.clear();
@@ -87,10 +82,12 @@ void LoadRecords(const UnitReader& file, const char* count, std::vector<Record>&
 
 // A row whose text is written only while `when` holds.
 UnitElement Only(UnitElement row, std::function<bool()> when) {
-    row.text = [text = std::move(row.text), when] { return when() ? text() : std::string(); };
-    row.present = [present = std::move(row.present), when = std::move(when)] {
-        return when() && (!present || present());
-    };
+    if (row.when)
+        row.when = [before = std::move(row.when), when = std::move(when)] {
+            return before() && when();
+        };
+    else
+        row.when = std::move(when);
     return row;
 }
 
@@ -99,37 +96,61 @@ void Append(ElementList& list, ElementList rows) {
                 std::make_move_iterator(rows.end()));
 }
 
-ElementList SlotValues(forms::Form& f, bool left, int i) {
+namespace {
+
+// The names of a slot's panel values, in writing order: the type word, the
+// side, the value, the slot.
+constexpr std::array<std::pair<const char*, const char*>, kSlotValueCount> kSlotValueNames = {{
+    {"str", "Post"},           {"dbl", "PanelWidth"},      {"dbl", "PanelHeightL"},
+    {"dbl", "PanelHeightR"},   {"dbl", "ButtressWidth"},   {"dbl", "ButtressHeight"},
+    {"dbl", "ButtressWidth2"}, {"dbl", "ButtressHeight2"}, {"str", "Plumb1"},
+    {"str", "Plumb2"},         {"str", "Level1"},          {"str", "Level2"},
+    {"str", "Level3"},         {"str", "Soffit"},          {"int", "Post"},
+    {"bool", "Change"},        {"boo", "MiterGlass"},      {"int", "MiterStyle"},
+    {"boo", "GlassKD"},        {"boo", "StockCustom"},
+}};
+
+// One name made in its room at once: every load makes hundreds.
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::string name;
+    std::size_t size = 0;
+    for (std::string_view p : parts) size += p.size();
+    name.reserve(size);
+    for (std::string_view p : parts) name.append(p);
+    return name;
+}
+
+}  // namespace
+
+std::string SlotValueName(bool left, int i, int k) {
+    const auto [type, value] = kSlotValueNames[k];
+    return Joined({type, SideWord(left), value, std::to_string(i)});
+}
+
+void AddSlotValues(ElementList& list, forms::Form& f, bool left, int i) {
     PanelSlot& s = Unit().Slots(left)[i];
-    const std::string L = SideWord(left);
-    const std::string n = std::to_string(i);
-    return ListOf(std::array{
-        Control("str" + L + "Post" + n, f, left ? "PostLeftOfDoor" : "PostRightOfDoor", i),
-        Value("dbl" + L + "PanelWidth" + n, s.Width),
-        Value("dbl" + L + "PanelHeightL" + n, s.HeightL),
-        Value("dbl" + L + "PanelHeightR" + n, s.HeightR),
-        Value("dbl" + L + "ButtressWidth" + n, s.ButtressWidth),
-        Value("dbl" + L + "ButtressHeight" + n, s.ButtressHeight),
-        Value("dbl" + L + "ButtressWidth2" + n, s.ButtressWidth2),
-        Value("dbl" + L + "ButtressHeight2" + n, s.ButtressHeight2),
-        LevelText("str" + L + "Plumb1" + n, s.Plumb1),
-        LevelText("str" + L + "Plumb2" + n, s.Plumb2),
-        LevelText("str" + L + "Level1" + n, s.Level1),
-        LevelText("str" + L + "Level2" + n, s.Level2),
-        LevelText("str" + L + "Level3" + n, s.Level3),
-        LevelText("str" + L + "Soffit" + n, s.Soffit),
-        Value("int" + L + "Post" + n, s.Post),
-        Value("bool" + L + "Change" + n, s.Change),
-        Value("boo" + L + "MiterGlass" + n, s.MiterGlass),
-        Value("int" + L + "MiterStyle" + n, s.MiterStyle),
-        Value("boo" + L + "GlassKD" + n, s.GlassKD),
-        Value("boo" + L + "StockCustom" + n, s.StockCustom),
-    });
+    int k = 0;
+    auto name = [&] { return SlotValueName(left, i, k++); };
+    list.push_back(Control(name(), f, left ? "PostLeftOfDoor" : "PostRightOfDoor", i));
+    for (double* v : {&s.Width, &s.HeightL, &s.HeightR, &s.ButtressWidth, &s.ButtressHeight,
+                      &s.ButtressWidth2, &s.ButtressHeight2})
+        list.push_back(Value(name(), *v));
+    for (std::string* t : {&s.Plumb1, &s.Plumb2, &s.Level1, &s.Level2, &s.Level3, &s.Soffit})
+        list.push_back(LevelText(name(), *t));
+    list.push_back(Value(name(), s.Post));
+    list.push_back(Value(name(), s.Change));
+    list.push_back(Value(name(), s.MiterGlass));
+    list.push_back(Value(name(), s.MiterStyle));
+    list.push_back(Value(name(), s.GlassKD));
+    list.push_back(Value(name(), s.StockCustom));
+}
+
+std::string SlotKindName(bool left, int i) {
+    return Joined({"var", SideWord(left), "OfDoor", std::to_string(i)});
 }
 
 UnitElement SlotKind(forms::Form& f, bool left, int i) {
-    return Control("var" + SideWord(left) + "OfDoor" + std::to_string(i), f,
-                   left ? "cmbLeftOfDoor" : "cmbRightOfDoor", i);
+    return Control(SlotKindName(left, i), f, left ? "cmbLeftOfDoor" : "cmbRightOfDoor", i);
 }
 
 void AddSlots(ElementList& list, forms::Form& f, bool left, bool (*isPanel)(const std::string&)) {
@@ -140,7 +161,9 @@ void AddSlots(ElementList& list, forms::Form& f, bool left, bool (*isPanel)(cons
         // every write and every check of a load.
         auto* kind = f.Find<forms::ComboBox>(left ? "cmbLeftOfDoor" : "cmbRightOfDoor", i);
         auto panel = [kind, isPanel] { return kind && isPanel(kind->Text()); };
-        for (UnitElement& row : SlotValues(f, left, i)) list.push_back(Only(std::move(row), panel));
+        const std::size_t first = list.size();
+        AddSlotValues(list, f, left, i);
+        for (std::size_t r = first; r < list.size(); ++r) list[r].when = panel;
     }
 }
 
@@ -439,28 +462,33 @@ void LoadDoorSizes(const UnitReader& file, const ElementList& list, forms::Form&
     }
 }
 
-std::vector<std::string> MissingElements(const UnitReader& file, forms::Form& f,
-                                         const ElementList& list) {
+std::vector<std::string> MissingElements(const UnitReader& file, const ElementList& list) {
     std::vector<std::string> missing;
-    std::set<std::string> named;
-    auto name = [&](const std::string& element, const std::string& what) {
-        if (named.insert(element).second) missing.push_back(element + what);
+    // Names of the list's rows, of the kinds below and of literals: each
+    // outlives the check.
+    std::unordered_set<std::string_view> named;
+    named.reserve(64);
+    auto name = [&](std::string_view element, const char* what) {
+        if (named.insert(element).second) missing.push_back(std::string(element) + what);
     };
-    std::unordered_map<std::string, const UnitElement*> rows;
+    std::array<std::array<std::string, kLastKindSlot + 1>, 2> kinds;
+    std::unordered_map<std::string_view, const UnitElement*> rows;
+    rows.reserve(list.size());
     for (const UnitElement& row : list) rows.emplace(row.name, &row);
     // What the unit as opened writes of a row: a row it writes though the
     // file lacks it was not read from the file.
     auto written = [](const UnitElement& row) {
         std::string text;
-        if (row.text) basic::IgnoringErrors([&] { text = row.text(); });
+        if (row.text) basic::IgnoringErrors([&] { text = row.Written(); });
         return !text.empty();
     };
     // The names of each slot's panel values, made once.
-    std::array<std::array<std::vector<std::string>, kLastPanelSlot + 1>, 2> valueNames;
+    std::array<std::array<std::array<std::string, kSlotValueCount>, kLastPanelSlot + 1>, 2>
+        valueNames;
     for (bool left : {true, false})
         for (int j = 0; j <= kLastPanelSlot; ++j)
-            for (const UnitElement& value : SlotValues(f, left, j))
-                valueNames[left ? 0 : 1][j].push_back(value.name);
+            for (int k = 0; k < kSlotValueCount; ++k)
+                valueNames[left ? 0 : 1][j][k] = SlotValueName(left, j, k);
     // A panel in the unit as opened: the list writes its values.
     auto panelAt = [&](bool left, int j) {
         if (j < 0 || j > kLastPanelSlot) return false;
@@ -476,7 +504,7 @@ std::vector<std::string> MissingElements(const UnitReader& file, forms::Form& f,
         bool beyond = false;
         std::vector<std::string> side;
         for (int j = kLastKindSlot; j >= 0; --j) {
-            const std::string kind = SlotKind(f, left, j).name;
+            const std::string& kind = kinds[left ? 0 : 1][j] = SlotKindName(left, j);
             named.insert(kind);
             if (file.Has(kind)) {
                 beyond = true;
@@ -497,7 +525,7 @@ std::vector<std::string> MissingElements(const UnitReader& file, forms::Form& f,
     for (const UnitElement& row : list) {
         if (!row.apply || named.count(row.name)) continue;
         if (file.Has(row.name) || (!row.fallback.empty() && file.Has(row.fallback))) continue;
-        if (written(row) || (row.always && (!row.present || row.present()))) name(row.name, "");
+        if (written(row) || (row.always && row.Holds())) name(row.name, "");
     }
     return missing;
 }
@@ -520,13 +548,10 @@ void LoadSlots(const UnitReader& file, forms::Form& f, const SlotSteps& steps) {
             side.rows.clear();
             side.texts.clear();
             // Twenty values a slot: the rows go in their room at once.
-            side.rows.reserve(20 * (kLastPanelSlot + 1));
-            side.texts.reserve(20 * (kLastPanelSlot + 1));
-            for (int i = 0; i <= kLastPanelSlot; ++i)
-                for (UnitElement& row : SlotValues(f, left, i)) {
-                    side.texts.push_back(file.Text(row));
-                    side.rows.push_back(std::move(row));
-                }
+            side.rows.reserve(kSlotValueCount * (kLastPanelSlot + 1));
+            side.texts.reserve(kSlotValueCount * (kLastPanelSlot + 1));
+            for (int i = 0; i <= kLastPanelSlot; ++i) AddSlotValues(side.rows, f, left, i);
+            for (const UnitElement& row : side.rows) side.texts.push_back(file.Text(row));
             side.madeFor = slots;
         }
         return side;

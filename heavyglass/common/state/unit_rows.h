@@ -33,8 +33,12 @@ void Append(ElementList& list, ElementList rows);
 
 // The kind of slot i of a side (list cmbLeftOfDoor or cmbRightOfDoor, index i).
 UnitElement SlotKind(forms::Form& form, bool left, int i);
-// The panel values of slot i of a side, in writing order.
-ElementList SlotValues(forms::Form& form, bool left, int i);
+std::string SlotKindName(bool left, int i);
+// The panel values of slot i of a side, in writing order, onto the list;
+// value k's name.
+inline constexpr int kSlotValueCount = 20;
+void AddSlotValues(ElementList& list, forms::Form& form, bool left, int i);
+std::string SlotValueName(bool left, int i, int k);
 // Every slot of a side: its kind, and its panel values while it holds a
 // panel (`isPanel` of the list's text).
 void AddSlots(ElementList& list, forms::Form& form, bool left, bool (*isPanel)(const std::string&));
@@ -116,8 +120,7 @@ struct SlotSteps {
 // file, and, given the product's element list, the kind of the first place
 // and of one after a panel; and every row of the list that it reads and
 // the unit as opened writes.
-std::vector<std::string> MissingElements(const UnitReader& file, forms::Form& form,
-                                         const ElementList& list = {});
+std::vector<std::string> MissingElements(const UnitReader& file, const ElementList& list = {});
 
 // Applies the named elements of the list, each on its own; or all of them.
 void ApplyAll(const UnitReader& file, const ElementList& list,
