@@ -65,7 +65,15 @@ struct Started {
 Started StartProgram(const sys::testing::TempFolder& folder, const std::string& program,
                      const std::string& scenario, const std::string& cupsServer,
                      const std::vector<Env>& env) {
-    const std::string script = folder.Write("scenario.txt", scenario);
+    // Hubara's start asks its update site; a name server slow only on its
+    // first question would add to one run and not to the other.
+    static const std::string noSite = [] {
+        uint16_t port = 0;
+        ::close(sys::testing::ListenOnLoopback(&port));
+        return "setting General UpdateSite 127.0.0.1:" + std::to_string(port) + "\n";
+    }();
+    const std::string script =
+        folder.Write("scenario.txt", program == "hubara" ? noSite + scenario : scenario);
     fs::create_directories(folder / "work");
     fs::create_directories(folder / "user");
     fs::create_directories(folder / "run");

@@ -77,8 +77,7 @@ bool SendSmtp(const MailItem& item, const std::string& server, std::string* erro
     lib->easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(message.size()));
     const long seconds = static_cast<long>(limit.count());
     lib->easy_setopt(c, CURLOPT_CONNECTTIMEOUT, std::min(seconds, 15L));
-    lib->easy_setopt(c, CURLOPT_TIMEOUT, seconds);
-    lib->easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    sys::BoundWholeTransfer(*lib, c, limit);
     if (getenv("QV_CURL_VERBOSE")) lib->easy_setopt(c, CURLOPT_VERBOSE, 1L);
     // Mail to another machine carries customer data: never in the clear.
     if (!IsLoopback(HostOf(url)))

@@ -77,6 +77,12 @@ const CurlLibrary* Curl(std::string* why) {
     return loaded.library ? &*loaded.library : nullptr;
 }
 
+void BoundWholeTransfer(const CurlLibrary& library, CURL* curl, std::chrono::milliseconds total) {
+    library.easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(total.count()));
+    library.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    library.easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
+}
+
 namespace {
 
 // What ends the program waits for: the helper's jobs that may use the

@@ -7,6 +7,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,12 @@ inline constexpr char kCurlLibraryName[] = "libcurl.so.4";
 // The library, loaded and initialised once for the process, or null when it
 // cannot be loaded; then `why` (when given) says so and what the loader said.
 const CurlLibrary* Curl(std::string* why = nullptr);
+
+// Ends `curl`'s whole transfer at `total`, the name lookup included: at the
+// bound the library leaves a lookup that the name servers have not answered
+// to end by itself, where it would otherwise wait for it. Without a signal:
+// the program has threads.
+void BoundWholeTransfer(const CurlLibrary& library, CURL* curl, std::chrono::milliseconds total);
 
 // What Curl() does once, from the library `soname` (the test of a library
 // that is missing or is not libcurl names another); nothing when it fails,

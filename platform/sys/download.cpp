@@ -67,9 +67,8 @@ bool DownloadFile(const std::string& url, const std::string& path, const Downloa
     c->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     c->easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
     c->easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    c->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     // A dead, slow or endless server must not hold the program.
-    c->easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total.count()));
+    BoundWholeTransfer(*c, curl, limits.total);
     c->easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
     c->easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
     Sink sink{out, limits.maxBytes};
