@@ -87,8 +87,9 @@ struct HubaraRun {
 // Hubara over `scenario` on a fresh program folder in `folder`; nothing
 // when this machine lets the test make no network of its own (`why` says
 // which step).
-std::optional<HubaraRun> RunHubara(const sys::testing::TempFolder& folder, const std::string& scenario,
-                             bool silentNameServer, std::string* why) {
+std::optional<HubaraRun> RunHubara(const sys::testing::TempFolder& folder,
+                                   const std::string& scenario, bool silentNameServer,
+                                   std::string* why) {
     const std::string resolv = folder.Write("resolv.conf", "nameserver 127.0.0.1\n");
     const std::string script = folder.Write("scenario.txt", scenario);
     fs::create_directories(folder / "home");
