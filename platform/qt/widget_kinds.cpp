@@ -362,18 +362,35 @@ class ListViewRows : public QAbstractTableModel {
         return Q(lv_.ColumnHeader(section + 1).text);
     }
 
-    // Rows changed in place are repainted, new rows added, and everything
-    // is read afresh when rows moved or went (see ListView::Revision). True
-    // when rows were read afresh or added.
+    // Rows changed in place are repainted, new rows added, and the rows
+    // are read afresh when they moved or went (see ListView::Revision):
+    // all taken out and the new ones put in, which leaves the header, its
+    // sections and the texts it measured, as it was (a reset, kept for a
+    // change of the columns, lays the header out anew and measures it
+    // again). True when rows were read afresh or added.
     bool Show() {
         const int columns = std::max(1, lv_.ColumnCount());
         const int count = lv_.ItemCount();
         bool moved = false;
-        if (columns != columns_ || layout_ != lv_.LayoutRevision() || count < rows_) {
+        if (columns != columns_) {
             beginResetModel();
             columns_ = columns;
             rows_ = count;
+            headers_ = Captions();
             endResetModel();
+            moved = true;
+        } else if (layout_ != lv_.LayoutRevision() || count < rows_) {
+            if (rows_ > 0) {
+                beginRemoveRows({}, 0, rows_ - 1);
+                rows_ = 0;
+                endRemoveRows();
+            }
+            if (count > 0) {
+                beginInsertRows({}, 0, count - 1);
+                rows_ = count;
+                endInsertRows();
+            }
+            ShowHeaderTexts();
             moved = true;
         } else {
             int from = -1;
@@ -391,7 +408,7 @@ class ListViewRows : public QAbstractTableModel {
                 endInsertRows();
                 moved = true;
             }
-            emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
+            ShowHeaderTexts();
         }
         layout_ = lv_.LayoutRevision();
         revision_ = lv_.Revision();
@@ -399,9 +416,24 @@ class ListViewRows : public QAbstractTableModel {
     }
 
   private:
+    // Tells the header of captions that changed: every change makes it
+    // measure and paint its sections again.
+    void ShowHeaderTexts() {
+        std::vector<std::string> captions = Captions();
+        if (captions == headers_) return;
+        headers_ = std::move(captions);
+        emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
+    }
+    std::vector<std::string> Captions() const {
+        std::vector<std::string> captions;
+        for (int i = 1; i <= lv_.ColumnCount(); ++i) captions.push_back(lv_.ColumnHeader(i).text);
+        return captions;
+    }
+
     const forms::ListView& lv_;
     int rows_ = 0, columns_ = 1;
     std::uint64_t layout_ = 0, revision_ = 0;
+    std::vector<std::string> headers_;  // the captions the header was told of
 };
 
 // A list view's cells as the style draws them, with a cell's text laid out
@@ -469,11 +501,38 @@ class ListViewCells final : public QStyledItemDelegate {
         p->restore();
     }
 
+    // A plain cell's size as the style measures it, kept by its text: the
+    // view measures its first row again at every layout, and a header of
+    // the same texts after every reset.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (index.data(Qt::SizeHintRole).isValid())
+            return QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget* widget = opt.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        if (!Plain(opt, style))
+            return style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
+        KeepFont(opt.font);
+        const SizeKey key{opt.text, style};
+        auto it = sizes_.find(key);
+        if (it != sizes_.end()) return it->second;
+        if (sizes_.size() >= kKept) sizes_.clear();
+        const QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
+        sizes_.emplace(key, size);
+        return size;
+    }
+
   private:
     // A cell's text laid out in lines of its width as the style lays it
     // out, and where it is wider than one line, as the style elides it.
+    // The glyphs are kept with the lines: a layout left to its default
+    // drops them at the end of the layout and shapes the text again at
+    // every draw.
     struct LaidText {
-        LaidText(const QString& s, const QFont& font) : text(s, font) {}
+        LaidText(const QString& s, const QFont& font) : text(s, font) {
+            text.setCacheEnabled(true);
+        }
         QTextLayout text;
         std::unique_ptr<QTextLayout> elided;
         QSize size;
@@ -495,11 +554,24 @@ class ListViewCells final : public QStyledItemDelegate {
     // them afresh.
     static constexpr size_t kKept = 1024;
 
+    struct SizeKey {
+        QString text;
+        const QStyle* style;
+        bool operator==(const SizeKey&) const = default;
+    };
+    struct SizeKeyHash {
+        size_t operator()(const SizeKey& k) const { return qHashMulti(0, k.text, k.style); }
+    };
+
+    void KeepFont(const QFont& font) const {
+        if (font == font_) return;
+        laid_.clear();
+        sizes_.clear();
+        font_ = font;
+    }
+
     const LaidText& Laid(const QStyleOptionViewItem& opt, int width, qreal ratio) const {
-        if (!(opt.font == font_)) {
-            laid_.clear();
-            font_ = opt.font;
-        }
+        KeepFont(opt.font);
         Key key{
             opt.text,         width, ratio, opt.direction, static_cast<int>(opt.displayAlignment),
             opt.textElideMode};
@@ -518,6 +590,7 @@ class ListViewCells final : public QStyledItemDelegate {
                 laid->elided = std::make_unique<QTextLayout>(
                     QFontMetrics(opt.font).elidedText(opt.text, opt.textElideMode, width),
                     opt.font);
+                laid->elided->setCacheEnabled(true);
                 LaidOutInOneLine(*laid->elided, textOption, width);
             }
         }
@@ -554,6 +627,7 @@ class ListViewCells final : public QStyledItemDelegate {
 
     mutable QFont font_;
     mutable std::unordered_map<Key, std::unique_ptr<LaidText>, KeyHash> laid_;
+    mutable std::unordered_map<SizeKey, QSize, SizeKeyHash> sizes_;
 };
 
 QWidget* CreateListView(Control& c, QWidget* parent) {

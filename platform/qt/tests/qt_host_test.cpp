@@ -821,6 +821,76 @@ TEST_F(QtHostTest, AListRefilledAsItTakesTheFocusIsPaintedOnce) {
     f.Unload();
 }
 
+// A list the dealer scrolled, sorted and chose a row in, refilled with some
+// of its rows, as the quote browser's filter does: it looks as the same rows
+// shown in a list filled once, scrolled alike, its header as the dealer left
+// it, with a caption renamed in the same event.
+TEST_F(QtHostTest, AListRefilledWithSomeOfItsRowsLooksAsOneFilledOnce) {
+    auto fill = [](FillingForm& f, int rows, int every) {
+        for (int i = 0; i < rows; i += every) {
+            const int row = f.lv.AddItem(std::to_string(10000 + i));
+            f.lv.SetSubItem(row, 1, "F" + std::to_string(i % 7));
+            for (int j = 2; j <= 8; ++j) f.lv.SetSubItem(row, j, "C" + std::to_string(i % 13));
+        }
+    };
+    auto columns = [](FillingForm& f, const char* second) {
+        f.lv.ClearColumns();
+        for (const char* c : {"ID", second, "Customer", "A", "B", "C", "D", "E", "F"})
+            f.lv.AddColumn(c, 1800);
+        f.lv.SetColumnPosition(3, 1);
+        f.lv.SetSortKey(1);
+        f.lv.SetSortDescending(true);
+    };
+    FillingForm refilled;
+    columns(refilled, "Form");
+    fill(refilled, 500, 1);
+    refilled.lv.SetSorted(true);
+    refilled.lv.SetSelectedIndex(300);
+    refilled.Show();
+    auto* view = Widget<QTreeView>(refilled.lv);
+    ASSERT_NE(view, nullptr);
+    view->verticalScrollBar()->setValue(280);
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum() / 2);
+    ASSERT_GT(view->horizontalScrollBar()->value(), 0);
+    refilled.onClick = [&] {
+        refilled.lv.SetSorted(false);
+        refilled.lv.ClearItems();
+        fill(refilled, 500, 10);
+        refilled.lv.SetSorted(true);
+        refilled.lv.SetSelectedIndex(7);
+        columns(refilled, "Form kind");
+    };
+    Widget<QPushButton>(refilled.fill)->click();
+
+    FillingForm once;
+    columns(once, "Form kind");
+    fill(once, 500, 10);
+    once.lv.SetSorted(true);
+    once.lv.SetSelectedIndex(7);
+    once.Show();
+    auto* fresh = Widget<QTreeView>(once.lv);
+    ASSERT_NE(fresh, nullptr);
+    QEventLoop loop;
+    for (int pass = 0; pass < 20 && loop.processEvents(); ++pass) {
+    }
+    EXPECT_EQ(view->model()->rowCount(), 50);
+    EXPECT_EQ(view->currentIndex().row(), 6);
+    const QModelIndexList chosen = view->selectionModel()->selectedRows();
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0].row(), 6);
+    EXPECT_GT(view->horizontalScrollBar()->value(), 0);
+    // The list shown last has the focus of its window; drawn without it,
+    // as the other.
+    fresh->clearFocus();
+    fresh->verticalScrollBar()->setValue(view->verticalScrollBar()->value());
+    fresh->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value());
+    EXPECT_EQ(view->header()->visualIndex(2), 0);
+    EXPECT_EQ(view->model()->headerData(1, Qt::Horizontal).toString(), "Form kind");
+    EXPECT_TRUE(view->grab().toImage() == fresh->grab().toImage());
+    refilled.Unload();
+    once.Unload();
+}
+
 TEST_F(QtHostTest, ABoxWrittenALineAtATimeByAnEventIsLaidOutOnce) {
     FillingForm f;
     f.Show();
