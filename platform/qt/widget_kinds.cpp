@@ -694,10 +694,12 @@ void ShowListView(Control& c, QWidget* w, What) {
     // for (the focus, a caption) would draw the old rows first and the new
     // ones on a second paint.
     if (moved) q->doItemsLayout();
-    // A header lays its sections out again on a timer after a reset, and its
-    // paint runs that first and asks for a second paint; laid out and
-    // stretched now, it is painted once.
-    QMetaObject::invokeMethod(q->header(), "resizeSections", Qt::DirectConnection);
+    // A header lays its sections out again on a timer after a change, and
+    // its paint runs that first and asks for a second paint; laid out and
+    // stretched now, it is painted once. Asking where a place lies runs a
+    // layout that waits and only then: laying out a header unchanged drops
+    // the size it measured.
+    q->header()->visualIndexAt(0);
 }
 
 // ---- buttons -------------------------------------------------------------------
