@@ -257,6 +257,9 @@ void BM_QuoteBrowserUnderQt(benchmark::State& state) {
     state.counters["quotes"] = kQuotes;
     state.counters["floor_view_all_ms"] = headlessTotal.viewAll / n * 1000;
     state.counters["floor_filter_ms"] = headlessTotal.filter / n * 1000;
+    state.counters["floor_filter_cpu_ms"] = headlessTotal.filterCpu / n * 1000;
+    state.counters["filter_ms"] = qtTotal.filter / n * 1000;
+    state.counters["filter_cpu_ms"] = qtTotal.filterCpu / n * 1000;
     state.counters["view_all_ratio"] = qtTotal.viewAll / headlessTotal.viewAll;
     state.counters["filter_ratio"] = qtTotal.filter / headlessTotal.filter;
     state.counters["view_all_cpu_ratio"] = qtTotal.viewAllCpu / headlessTotal.viewAllCpu;
