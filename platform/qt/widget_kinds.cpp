@@ -212,17 +212,28 @@ class ComboEntries : public QAbstractListModel {
         return Q(shown_[static_cast<size_t>(index.row())]);
     }
 
-    // Takes up the list's entries unless it shows them already.
+    // Takes up the list's entries unless it shows them already: the
+    // entries changed in place, then those past the new end taken out or
+    // the new ones put in. A reset would make the box choose its first
+    // entry and lay out its text twice before the program's choice shows.
     void Show(const forms::ComboBox& cb) {
-        const int count = cb.ListCount();
-        bool same = count == rowCount({});
-        for (int i = 0; same && i < count; ++i) same = shown_[static_cast<size_t>(i)] == cb.List(i);
-        if (same) return;
-        beginResetModel();
-        shown_.clear();
-        shown_.reserve(static_cast<size_t>(count));
-        for (int i = 0; i < count; ++i) shown_.push_back(cb.List(i));
-        endResetModel();
+        const auto count = static_cast<size_t>(cb.ListCount());
+        const size_t common = std::min(count, shown_.size());
+        size_t from = 0;
+        while (from < common && shown_[from] == cb.List(static_cast<int>(from))) ++from;
+        for (size_t i = from; i < common; ++i) shown_[i] = cb.List(static_cast<int>(i));
+        if (from < common)
+            emit dataChanged(index(static_cast<int>(from)), index(static_cast<int>(common) - 1));
+        if (shown_.size() > count) {
+            beginRemoveRows({}, static_cast<int>(count), static_cast<int>(shown_.size()) - 1);
+            shown_.resize(count);
+            endRemoveRows();
+        } else if (count > shown_.size()) {
+            beginInsertRows({}, static_cast<int>(shown_.size()), static_cast<int>(count) - 1);
+            for (size_t i = shown_.size(); i < count; ++i)
+                shown_.push_back(cb.List(static_cast<int>(i)));
+            endInsertRows();
+        }
     }
 
   private:

@@ -230,6 +230,66 @@ TEST_F(QtHostTest, AComboShowsTheEntriesItsListHolds) {
     f.Unload();
 }
 
+// Two boxes, an entry box and a list of choices, filled anew by a button
+// as the quote browser fills its values.
+class RefillForm : public forms::Form {
+  public:
+    RefillForm() : Form("RefillForm", "Refill") {
+        kinds.SetStyle(forms::ComboStyle::DropdownList);
+        fill.Click = [this] { onClick(); };
+    }
+    forms::ComboBox& values = Add<forms::ComboBox>("values");
+    forms::ComboBox& kinds = Add<forms::ComboBox>("kinds", {.sameRow = true});
+    forms::CommandButton& fill = Add<forms::CommandButton>("fill", {.caption = "Fill"});
+    std::function<void()> onClick;
+};
+
+// A box filled anew in one event, with fewer, more or other entries, shows
+// the list's entries, its choice and its text.
+TEST_F(QtHostTest, AComboFilledAnewShowsTheEntriesChoiceAndTextItsListHolds) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> before, after;
+        int chosen;  // -1: none
+    };
+    const std::vector<Case> cases = {
+        {"fewer", {"10000", "10001", "10002", "10003", "10004"}, {"C0000", "C0001"}, -1},
+        {"fewer, one chosen", {"a", "b", "c", "d"}, {"a", "x", "c"}, 1},
+        {"more", {"a", "b"}, {"a", "b", "c", "d"}, 3},
+        {"others", {"a", "b", "c"}, {"x", "y", "z"}, 0},
+        {"from none", {}, {"x", "y"}, -1},
+        {"to none", {"x", "y"}, {}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RefillForm f;
+        auto put = [](forms::ComboBox& box, const std::vector<std::string>& entries, int chosen) {
+            box.Clear();
+            for (const std::string& e : entries) box.AddItem(e);
+            box.SetListIndex(chosen);
+        };
+        for (forms::ComboBox* box : {&f.values, &f.kinds})
+            put(*box, c.before, c.before.empty() ? -1 : 0);
+        f.values.SetText("typed");
+        f.Show();
+        f.onClick = [&] {
+            for (forms::ComboBox* box : {&f.values, &f.kinds}) put(*box, c.after, c.chosen);
+            if (c.chosen < 0) f.values.SetText("");
+        };
+        Widget<QPushButton>(f.fill)->click();
+        for (forms::ComboBox* box : {&f.values, &f.kinds}) {
+            auto* q = Widget<QComboBox>(*box);
+            ASSERT_NE(q, nullptr);
+            ASSERT_EQ(q->count(), box->ListCount());
+            for (int i = 0; i < box->ListCount(); ++i)
+                EXPECT_EQ(q->itemText(i).toStdString(), box->List(i));
+            EXPECT_EQ(q->currentIndex(), box->ListIndex());
+            EXPECT_EQ(q->currentText().toStdString(), box->Text());
+        }
+        f.Unload();
+    }
+}
+
 TEST_F(QtHostTest, UserActionsRunTheModelsEvents) {
     frmDemo f;
     f.Show();
