@@ -901,11 +901,15 @@ TEST_F(QtHostTest, AListRefilledWithSomeOfItsRowsLooksAsOneFilledOnce) {
         f.lv.SetSortKey(1);
         f.lv.SetSortDescending(true);
     };
+    // Sorted by the second column, descending, one row chosen.
+    auto list = [&](FillingForm& f, const char* second, int every, int chosen) {
+        columns(f, second);
+        fill(f, 500, every);
+        f.lv.SetSorted(true);
+        f.lv.SetSelectedIndex(chosen);
+    };
     FillingForm refilled;
-    columns(refilled, "Form");
-    fill(refilled, 500, 1);
-    refilled.lv.SetSorted(true);
-    refilled.lv.SetSelectedIndex(300);
+    list(refilled, "Form", 1, 300);
     refilled.Show();
     auto* view = Widget<QTreeView>(refilled.lv);
     ASSERT_NE(view, nullptr);
@@ -915,18 +919,12 @@ TEST_F(QtHostTest, AListRefilledWithSomeOfItsRowsLooksAsOneFilledOnce) {
     refilled.onClick = [&] {
         refilled.lv.SetSorted(false);
         refilled.lv.ClearItems();
-        fill(refilled, 500, 10);
-        refilled.lv.SetSorted(true);
-        refilled.lv.SetSelectedIndex(7);
-        columns(refilled, "Form kind");
+        list(refilled, "Form kind", 10, 7);
     };
     Widget<QPushButton>(refilled.fill)->click();
 
     FillingForm once;
-    columns(once, "Form kind");
-    fill(once, 500, 10);
-    once.lv.SetSorted(true);
-    once.lv.SetSelectedIndex(7);
+    list(once, "Form kind", 10, 7);
     once.Show();
     auto* fresh = Widget<QTreeView>(once.lv);
     ASSERT_NE(fresh, nullptr);
