@@ -98,17 +98,13 @@ class HugePageReserve {
     // zeroed whole however little of it is touched.
     static void Advise(unsigned char* block, std::size_t length) {
         const auto at = reinterpret_cast<std::uintptr_t>(block);
-        const std::uintptr_t first = RoundUp(at, kHugePage);
-        const std::uintptr_t end = (at + length) / kHugePage * kHugePage;
-        if (first >= end) {
-            ::madvise(block, length, MADV_NOHUGEPAGE);
-            return;
-        }
-        auto* whole = reinterpret_cast<unsigned char*>(first);
-        if (first > at) ::madvise(block, first - at, MADV_NOHUGEPAGE);
-        ::madvise(whole, end - first, MADV_HUGEPAGE);
-        if (at + length > end)
-            ::madvise(reinterpret_cast<unsigned char*>(end), at + length - end, MADV_NOHUGEPAGE);
+        // Offsets in the block of its first and past its last whole huge page.
+        const std::size_t first = std::min<std::size_t>(RoundUp(at, kHugePage) - at, length);
+        const std::uintptr_t last = (at + length) / kHugePage * kHugePage;
+        const std::size_t end = last > at + first ? last - at : first;
+        if (first > 0) ::madvise(block, first, MADV_NOHUGEPAGE);
+        if (end > first) ::madvise(block + first, end - first, MADV_HUGEPAGE);
+        if (length > end) ::madvise(block + end, length - end, MADV_NOHUGEPAGE);
     }
     struct Segment {
         unsigned char* base;
