@@ -440,9 +440,17 @@ void Canvas::DrawTextLine(double xPx, double yPx, const std::string& text) {
     // Only a back box or a line under the text needs its width.
     cairo_text_extents_t te{};
     if (!fontTransparent_ || fontUnderline_) cairo_text_extents(cr, utf8.c_str(), &te);
+    double height = fe.ascent + fe.descent;
+    // Spaces alone, on no box and under no line, write no pixel.
+    if (Owing() &&
+        (!fontTransparent_ || fontUnderline_ || utf8.find_first_not_of(' ') != std::string::npos)) {
+        if (fontEscapement_ == 0)
+            ReadyBetween(cr, xPx, yPx, yPx + height, height);
+        else
+            Ready(0, PixelHeight());
+    }
     cairo_translate(cr, xPx, yPx);
     if (fontEscapement_ != 0) cairo_rotate(cr, -fontEscapement_ / 10.0 * kPi / 180.0);
-    double height = fe.ascent + fe.descent;
     if (!fontTransparent_) {
         Rgbf b = ToRgbf(backColor_);
         cairo_set_source_rgb(cr, b.r, b.g, b.b);
@@ -640,6 +648,7 @@ void Canvas::ApplyPen(cairo_t* cr, Color color) const {
 void Canvas::Combine(const PathFn& paint, Color color) {
     cairo_surface_t* target = ImageSurface();
     int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+    Ready(0, h);
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
     cairo_t* m = cairo_create(mask);
     PrepareContext(m, true);
@@ -699,6 +708,8 @@ void Canvas::Stroke(const PathFn& path, Color color) {
     if (drawStyle_ == draw::DrawStyle::Transparent && drawWidth_ == 1) return;
     auto stroke = [&](cairo_t* cr) {
         path(cr);
+        // Half the pen, or a one-pixel pen's mitred corner (the limit 10).
+        ReadyForPath(cr, std::max(drawWidth_, 6) + 2);
         ApplyPen(cr, color);
         cairo_stroke(cr);
     };
@@ -715,6 +726,40 @@ cairo_surface_t* Canvas::DirectRaster() const {
     return s;
 }
 
+void Canvas::ReadyRows(double top, double bottom) const {
+    if (!std::isfinite(top) || !std::isfinite(bottom)) {
+        Ready(0, PixelHeight());
+        return;
+    }
+    const double h = PixelHeight();
+    Ready(static_cast<int>(std::floor(std::clamp(top, 0.0, h))),
+          static_cast<int>(std::ceil(std::clamp(bottom, 0.0, h))));
+}
+
+void Canvas::ReadyBetween(cairo_t* cr, double x, double y0, double y1, double margin) const {
+    double xa = x, xb = x;
+    cairo_user_to_device(cr, &xa, &y0);
+    cairo_user_to_device(cr, &xb, &y1);
+    ReadyRows(std::min(y0, y1) - margin, std::max(y0, y1) + margin);
+}
+
+void Canvas::ReadyForPath(cairo_t* cr, double margin) const {
+    if (!Owing()) return;
+    double x0, y0, x1, y1;
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+    if (!cairo_has_current_point(cr) && x0 == x1 && y0 == y1) return;  // no path
+    // The box's corners, wherever the user space turns them.
+    double top = std::numeric_limits<double>::infinity(), bottom = -top;
+    for (double x : {x0, x1}) {
+        for (double y : {y0, y1}) {
+            double dx = x, dy = y;
+            cairo_user_to_device(cr, &dx, &dy);
+            top = std::min(top, dy), bottom = std::max(bottom, dy);
+        }
+    }
+    ReadyRows(top - margin, bottom + margin);
+}
+
 // Whole pixels [left, right) x [top, bottom) in an opaque colour, as Cairo
 // fills a box of them. The first row is stored pixel by pixel and copied
 // to the others, whose copies store wider words than Cairo's fill.
@@ -723,6 +768,7 @@ void Canvas::FillPixels(cairo_surface_t* s, int left, int top, int right, int bo
     right = std::min(right, cairo_image_surface_get_width(s));
     bottom = std::min(bottom, cairo_image_surface_get_height(s));
     if (left >= right || top >= bottom) return;
+    Ready(top, bottom);
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
@@ -820,6 +866,7 @@ void Canvas::Fill(const PathFn& path, Color color, draw::FillStyle style, bool e
         },
         [&](cairo_t* cr) {
             path(cr);
+            ReadyForPath(cr, 2);
             cairo_set_fill_rule(cr, rule);
             if (style == draw::FillStyle::Solid) {
                 Rgbf c = ToRgbf(color);
@@ -848,7 +895,10 @@ void Canvas::Cls() {
         // Only what was drawn since the last Cls differs from its colour.
         PixelBox box{0, 0, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s)};
         if (inkAt_ == revision_ && clearedColor_ == backColor_ && !WrittenUnseen()) box = ink_;
-        FillPixels(s, box.left, box.top, box.right, box.bottom, backColor_);
+        if (OweClear())
+            filled_.Add(box);
+        else
+            FillPixels(s, box.left, box.top, box.right, box.bottom, backColor_);
         TouchFilled();
         ink_ = {};
         inkAt_ = revision_;
@@ -984,6 +1034,7 @@ Color Canvas::Point(double x, double y) const {
     if (px < 0 || py < 0 || px >= cairo_image_surface_get_width(s) ||
         py >= cairo_image_surface_get_height(s))
         return -1;
+    Ready(py, py + 1);
     cairo_surface_flush(s);
     const unsigned char* d = cairo_image_surface_get_data(s);
     int stride = cairo_image_surface_get_stride(s);
@@ -1008,6 +1059,7 @@ void Canvas::PaintPicture(const Picture& pic, double x, double y, double w, doub
     cairo_t* cr = Context();
     if (!cr) return;
     double dx = ToPixelX(x), dy = ToPixelY(y);
+    if (Owing()) ReadyBetween(cr, dx, dy, dy + dh, 1);
     cairo_save(cr);
     cairo_translate(cr, dx, dy);
     cairo_rectangle(cr, std::min(0.0, dw), std::min(0.0, dh), std::fabs(dw), std::fabs(dh));
@@ -1122,6 +1174,7 @@ bool Canvas::Flood(int x, int y, Color color, bool stopAtBorder) {
     if (!s) return false;
     int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     if (x < 0 || y < 0 || x >= w || y >= h) return false;
+    Ready(0, h);
     cairo_surface_flush(s);
     unsigned char* d = cairo_image_surface_get_data(s);
     int stride = cairo_image_surface_get_stride(s);

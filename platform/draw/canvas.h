@@ -286,6 +286,13 @@ class Canvas {
     void TouchFilled();
     // True when pixels may have been written where no drawing saw them.
     virtual bool WrittenUnseen() const { return false; }
+    // A raster may owe rows of its back colour, not painted yet: rows
+    // [top, bottom) get their real pixels before a drawing or a read there.
+    virtual bool Owing() const { return false; }
+    virtual void Ready(int /*top*/, int /*bottom*/) const {}
+    // Cls owes the back colour everywhere in place of painting it; false
+    // when the raster cannot.
+    virtual bool OweClear() { return false; }
     // The raster is all of the back colour now (a new surface painted so):
     // a Cls before anything is drawn has nothing to paint.
     void MarkCleared() {
@@ -335,6 +342,12 @@ class Canvas {
     // false leaves it to Fill.
     bool FillBoxRegion(const std::vector<PointF>& pts, Color color, bool alternate);
     cairo_surface_t* DirectRaster() const;
+    // Ready for the rows the path now on `cr` covers, `margin` pixels more.
+    void ReadyForPath(cairo_t* cr, double margin) const;
+    // Ready for the device rows from top to bottom, within the raster.
+    void ReadyRows(double top, double bottom) const;
+    // Ready for the rows between y0 and y1 of `cr`'s user space.
+    void ReadyBetween(cairo_t* cr, double x, double y0, double y1, double margin) const;
     void FillPixels(cairo_surface_t* s, int left, int top, int right, int bottom, Color color);
     void Fill(const PathFn& path, Color color, draw::FillStyle style, bool evenOdd);
     void Combine(const PathFn& paint, Color color);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -66,6 +67,7 @@ class HugePageReserve {
         next_ += length;
         left_ -= length;
         ++segments_.back().live;
+        Advise(block, length);
         return block;
     }
     // A block's memory goes back at once; its addresses once every block
@@ -90,6 +92,20 @@ class HugePageReserve {
 
   private:
     static constexpr std::size_t kReserve = 64u << 20;
+    // The huge pages that lie whole in the block are taken as such; the
+    // parts at its ends in 4 KiB pages, so that rows a page leaves blank
+    // there (it paints only rows drawn on) take no memory: a huge page is
+    // zeroed whole however little of it is touched.
+    static void Advise(unsigned char* block, std::size_t length) {
+        const auto at = reinterpret_cast<std::uintptr_t>(block);
+        // Offsets in the block of its first and past its last whole huge page.
+        const std::size_t first = std::min<std::size_t>(RoundUp(at, kHugePage) - at, length);
+        const std::uintptr_t last = (at + length) / kHugePage * kHugePage;
+        const std::size_t end = last > at + first ? last - at : first;
+        if (first > 0) ::madvise(block, first, MADV_NOHUGEPAGE);
+        if (end > first) ::madvise(block + first, end - first, MADV_HUGEPAGE);
+        if (length > end) ::madvise(block + end, length - end, MADV_NOHUGEPAGE);
+    }
     struct Segment {
         unsigned char* base;
         std::size_t length;
@@ -107,7 +123,6 @@ class HugePageReserve {
         const std::size_t before = length + kHugePage - space;
         if (before > 0) ::munmap(raw, before);
         ::munmap(block + length, kHugePage - before);
-        ::madvise(block, length, MADV_HUGEPAGE);
         // The reserve left behind goes as soon as its last block does.
         if (!segments_.empty() && segments_.back().live == 0) {
             ::munmap(segments_.back().base, segments_.back().length);
@@ -304,8 +319,8 @@ Picture::~Picture() {
     // Painted all of the back colour by Cls, drawn on by nobody since, and
     // its surface and memory held by nothing else: the memory goes back as
     // that colour.
-    if (pixels_ && surface_ && !handedOut_ && PaintedClear() && pixels_.use_count() == 2 &&
-        cairo_surface_get_reference_count(surface_) == ownRefs_) {
+    if (pixels_ && surface_ && !handedOut_ && PaintedClear() && owedRows_ == 0 &&
+        pixels_.use_count() == 2 && cairo_surface_get_reference_count(surface_) == ownRefs_) {
         cairo_surface_flush(surface_);
         pixels_->Blank = Blank{pixels_->Stride, width_, height_, BackColor()};
     }
@@ -327,11 +342,69 @@ void Picture::Create(int w, int h, int width, int rows, bool paintBack) {
     Adopt(SurfaceOverPixels(w, h));
     opaque_ = paintBack;
     if (!paintBack) return;
-    if (!blank) {
+    if (!blank && !OweAll()) {
         cairo_set_source_rgb(cr_, RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0);
         cairo_paint(cr_);
     }
     MarkCleared();
+}
+
+bool Picture::CanOwe(int rows) const {
+    // Small pictures are painted at once: their memory is the allocator's,
+    // mostly touched already, and their drawings cover most of them. A
+    // surface handed out may be read without a word.
+    return pixels_ && !handedOut_ &&
+           static_cast<std::size_t>(pixels_->Stride) * static_cast<std::size_t>(rows) >=
+               kHugePage / 2;
+}
+
+bool Picture::OweAll() {
+    if (!CanOwe(height_)) return false;
+    owed_.assign(static_cast<std::size_t>(height_), 1);
+    owedRows_ = height_;
+    const Color c = BackColor();
+    owedPixel_ = 0xFF000000u | static_cast<std::uint32_t>(RedOf(c)) << 16 |
+                 static_cast<std::uint32_t>(GreenOf(c)) << 8 |
+                 static_cast<std::uint32_t>(BlueOf(c));
+    return true;
+}
+
+bool Picture::OweClear() { return OweAll(); }
+
+void Picture::Ready(int top, int bottom) const {
+    if (owedRows_ == 0) return;
+    top = std::max(top, 0), bottom = std::min(bottom, height_);
+    int first = bottom, last = top - 1;
+    unsigned char* data = nullptr;
+    int stride = 0;
+    const auto bytes = static_cast<std::size_t>(width_) * 4;
+    const unsigned char* painted = nullptr;
+    for (int y = top; y < bottom; ++y) {
+        if (!owed_[static_cast<std::size_t>(y)]) continue;
+        if (!data) {
+            cairo_surface_flush(surface_);
+            data = cairo_image_surface_get_data(surface_);
+            stride = cairo_image_surface_get_stride(surface_);
+        }
+        unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+        // White, the pages' colour, is bytes of one value; any other row is
+        // copied from the first painted, in wider stores than a pixel loop's.
+        if (owedPixel_ == 0xFFFFFFFFu) {
+            std::memset(row, 0xFF, bytes);
+        } else if (painted) {
+            std::memcpy(row, painted, bytes);
+        } else {
+            auto* pixels = reinterpret_cast<std::uint32_t*>(row);
+            std::fill(pixels, pixels + width_, owedPixel_);
+            painted = row;
+        }
+        owed_[static_cast<std::size_t>(y)] = 0;
+        --owedRows_;
+        first = std::min(first, y), last = y;
+    }
+    if (!data) return;
+    cairo_surface_mark_dirty_rectangle(surface_, 0, first, width_, last - first + 1);
+    if (owedRows_ == 0) owed_ = {};
 }
 
 void Picture::Adopt(cairo_surface_t* surface) {
@@ -339,6 +412,8 @@ void Picture::Adopt(cairo_surface_t* surface) {
     if (surface_) cairo_surface_destroy(surface_);
     surface_ = surface;
     opaque_ = false;
+    owed_.clear();
+    owedRows_ = 0;
     // A loaded picture's surface has memory of its own.
     if (!cairo_surface_get_user_data(surface, &kPixelsShare)) pixels_.reset();
     width_ = cairo_image_surface_get_width(surface);
@@ -350,6 +425,7 @@ void Picture::Adopt(cairo_surface_t* surface) {
 }
 
 const unsigned char* Picture::Data() const {
+    PayOwed();
     cairo_surface_flush(surface_);
     return cairo_image_surface_get_data(surface_);
 }
@@ -365,8 +441,15 @@ void Picture::Resize(int widthPx, int heightPx) {
         // The kept rows hold the old content in place: lay it onto the back
         // colour, as a new surface would, and fill what is new.
         const int oldWidth = width_, oldHeight = height_;
+        // All of the back colour: the new size owes it everywhere.
+        const bool owe = Cleared() && CanOwe(heightPx);
+        if (!owe) PayOwed();
         cairo_surface_flush(surface_);
         Adopt(SurfaceOverPixels(widthPx, heightPx));
+        if (owe && OweAll()) {
+            opaque_ = true;
+            return;
+        }
         const Color c = BackColor();
         FillBackColor(cr_, c, 0, 0, std::min(oldWidth, widthPx), std::min(oldHeight, heightPx),
                       CAIRO_OPERATOR_DEST_OVER);
@@ -383,8 +466,10 @@ void Picture::Resize(int widthPx, int heightPx) {
     // Nothing drawn on the old pixels: the new surface of the back colour
     // is the whole picture already.
     const bool blank = Cleared();
+    if (!blank) PayOwed();
     Create(widthPx, heightPx, keptWidth, keptRows);
     if (!blank) {
+        PayOwed();
         cairo_set_source_surface(cr_, oldSurface, 0, 0);
         cairo_paint(cr_);
         Touch();
@@ -425,6 +510,7 @@ bool Picture::CopyInPlace(const Picture& other, const PixelBox& box) {
     const int toStride = cairo_image_surface_get_stride(surface_);
     const int left = std::max(box.left, 0), right = std::min(box.right, width_);
     const int top = std::max(box.top, 0), bottom = std::min(box.bottom, height_);
+    Ready(top, bottom);
     if (left < right)
         for (int y = top; y < bottom; ++y)
             std::memcpy(to + static_cast<std::ptrdiff_t>(y) * toStride + left * 4,
@@ -439,6 +525,7 @@ bool Picture::CopyInPlace(const Picture& other, const PixelBox& box) {
 void Picture::Assign(const Picture& other) {
     if (&other == this) return;
     if (CopyInPlace(other, {0, 0, width_, height_})) return;
+    other.PayOwed();
     CreateForOverwrite(other.width_, other.height_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr_, other.surface_, 0, 0);
@@ -458,6 +545,7 @@ std::shared_ptr<Picture> Picture::Within(Picture& page, const PixelBox& box) {
     if (!page.pixels_ || box.left < 0 || box.top < 0 || box.right > page.width_ ||
         box.bottom > page.height_ || box.left >= box.right || box.top >= box.bottom)
         return nullptr;
+    page.Ready(box.top, box.bottom);
     cairo_surface_flush(page.surface_);
     const int stride = cairo_image_surface_get_stride(page.surface_);
     unsigned char* at = cairo_image_surface_get_data(page.surface_) +
@@ -487,6 +575,9 @@ void Picture::SwapPixels(Picture& other) {
     std::swap(opaque_, other.opaque_);
     std::swap(width_, other.width_);
     std::swap(height_, other.height_);
+    std::swap(owed_, other.owed_);
+    std::swap(owedRows_, other.owedRows_);
+    std::swap(owedPixel_, other.owedPixel_);
     for (Picture* p : {this, &other}) {
         cairo_destroy(p->cr_);
         p->cr_ = cairo_create(p->surface_);

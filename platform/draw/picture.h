@@ -4,6 +4,7 @@
 // std::shared_ptr<draw::Picture>; hosts show Data() and repaint on Revision().
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,14 +73,20 @@ class Picture : public Canvas {
     // The surface for reading pixels (tests, hosts, PDF writers). A caller
     // may write into it, unseen: its pixels are never handed on as blank.
     cairo_surface_t* Surface() const {
+        PayOwed();
         handedOut_ = true;
         return surface_;
     }
+    // Paints the back colour in every row still owed it (see owed_).
+    void PayOwed() const { Ready(0, height_); }
 
   protected:
     cairo_t* Context() override { return cr_; }
     cairo_surface_t* ImageSurface() const override { return surface_; }
     bool WrittenUnseen() const override { return handedOut_; }
+    bool Owing() const override { return owedRows_ > 0; }
+    void Ready(int top, int bottom) const override;
+    bool OweClear() override;
 
   private:
     struct Pixels;
@@ -107,6 +114,19 @@ class Picture : public Canvas {
     bool opaque_ = false;
     // The references to surface_ that it and cr_ hold: more are others'.
     unsigned ownRefs_ = 0;
+    // Rows of a page-sized raster owed its back colour: a fresh page is not
+    // painted, each row is as something first draws there or reads it, and
+    // the JPEG encoder reads an owed row as one of that colour. The memory
+    // of a row nothing draws on is never written, nor faulted in. Empty when
+    // no row is owed.
+    mutable std::vector<unsigned char> owed_;
+    mutable int owedRows_ = 0;
+    std::uint32_t owedPixel_ = 0;
+    // Owes every row the back colour, where this raster can; false else.
+    bool OweAll();
+    bool CanOwe(int rows) const;
+    // The rows owed as the encoder reads them; null when none is.
+    const unsigned char* OwedRows() const { return owedRows_ > 0 ? owed_.data() : nullptr; }
 };
 
 // A font as a canvas selects it.

@@ -184,16 +184,25 @@ const unsigned char* OpaqueRow(const unsigned char* row, int w, unsigned char* f
     return flat;
 }
 
+// The rows of a picture owed their back colour (one flag a row, null when
+// none is) and that colour's pixel.
+struct OwedRows {
+    const unsigned char* rows = nullptr;
+    std::uint32_t pixel = 0;
+};
+
 // Encodes premultiplied BGRA rows into `file` (none: into `keep` alone) in one pass. 0 when
 // written, else the error number (481 the encoder failed, 61 a write failed).
 int EncodeOnePass(const unsigned char* data, int stride, int w, int h, int quality, std::FILE* file,
-                  std::string* keep, unsigned restartInterval = 0) {
+                  std::string* keep, const OwedRows& owed, unsigned restartInterval = 0) {
     jpeg_compress_struct info;
     JpegError err;
     // Not value-initialised: the buffer is only written, and zeroing 64 KB
     // would fault in a worker's fresh memory for nothing.
     std::unique_ptr<FileDest> dest(new FileDest);
     std::vector<unsigned char> flat(static_cast<size_t>(4) * w);
+    // An owed row reads as a row of its colour, its memory untouched.
+    std::vector<std::uint32_t> owedRow(owed.rows ? static_cast<size_t>(w) : 0, owed.pixel);
     dest->file = file;
     dest->keep = keep;
     dest->writeFailed = false;
@@ -221,8 +230,11 @@ int EncodeOnePass(const unsigned char* data, int stride, int w, int h, int quali
     info.restart_interval = restartInterval;
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        const unsigned char* src = data + static_cast<size_t>(info.next_scanline) * stride;
-        auto row = const_cast<JSAMPROW>(OpaqueRow(src, w, flat.data()));
+        const JDIMENSION y = info.next_scanline;
+        auto row = owed.rows && owed.rows[y]
+                       ? reinterpret_cast<JSAMPROW>(owedRow.data())
+                       : const_cast<JSAMPROW>(
+                             OpaqueRow(data + static_cast<size_t>(y) * stride, w, flat.data()));
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
@@ -308,7 +320,7 @@ struct BandCosts {
 };
 
 int EncodeInBands(const unsigned char* data, int stride, int w, int h, int quality, int bands,
-                  std::FILE* file, std::string* keep, BandCosts* costs) {
+                  std::FILE* file, std::string* keep, const OwedRows& owed, BandCosts* costs) {
     const int bandRows = BandRows(h, bands);
     std::vector<std::string> streams(static_cast<size_t>(bands));
     std::vector<int> errors(static_cast<size_t>(bands));
@@ -321,9 +333,9 @@ int EncodeInBands(const unsigned char* data, int stride, int w, int h, int quali
         const int top = i * bandRows;
         std::string& out = streams[static_cast<size_t>(i)];
         out.reserve(static_cast<size_t>(w) * static_cast<size_t>(bandRows));
-        errors[static_cast<size_t>(i)] =
-            EncodeOnePass(data + static_cast<size_t>(top) * stride, stride, w,
-                          std::min(bandRows, h - top), quality, nullptr, &out);
+        errors[static_cast<size_t>(i)] = EncodeOnePass(
+            data + static_cast<size_t>(top) * stride, stride, w, std::min(bandRows, h - top),
+            quality, nullptr, &out, {owed.rows ? owed.rows + top : nullptr, owed.pixel});
         cpu[static_cast<size_t>(i)] = ThreadCpuSeconds() - c0;
         wall[static_cast<size_t>(i)] =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -388,7 +400,7 @@ namespace {
 // As EncodeOnePass, into an empty `keep`; a tall picture in bands where
 // processors allow.
 int EncodeJpeg(const unsigned char* data, int stride, int w, int h, int quality, std::FILE* file,
-               std::string* keep) {
+               std::string* keep, const OwedRows& owed) {
     const int possible = Bands(w, h);
     BandChoice& choice = PageBandChoice();
     const int bands = possible > 1 && choice.Band() ? possible : 1;
@@ -397,13 +409,13 @@ int EncodeJpeg(const unsigned char* data, int stride, int w, int h, int quality,
     BandCosts costs;
     int error = 0;
     if (bands > 1) {
-        error = EncodeInBands(data, stride, w, h, quality, bands, file, keep, &costs);
+        error = EncodeInBands(data, stride, w, h, quality, bands, file, keep, owed, &costs);
     } else {
         // About what a page at quality 100 takes: no regrowth copies.
         if (keep) keep->reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
         // With the bands' restart interval the bytes are the bands' own,
         // whichever way the picture went.
-        error = EncodeOnePass(data, stride, w, h, quality, file, keep,
+        error = EncodeOnePass(data, stride, w, h, quality, file, keep, owed,
                               possible > 1 ? RestartInterval(w, BandRows(h, possible)) : 0);
     }
     // Only pictures that could be banded tell the choice anything.
@@ -692,7 +704,9 @@ void Picture::SaveJpeg(const std::string& path, int quality, std::string* bytes,
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) throw basic::RuntimeError(75, "Path/File access error");
     if (bytes) bytes->clear();
-    int error = EncodeJpeg(Data(), Stride(), width_, height_, quality, file, bytes);
+    cairo_surface_flush(surface_);
+    int error = EncodeJpeg(cairo_image_surface_get_data(surface_), Stride(), width_, height_,
+                           quality, file, bytes, {OwedRows(), owedPixel_});
     // The file as it stands after the last write (closing writes nothing more).
     if (error == 0 && written && (std::fflush(file) != 0 || fstat(fileno(file), written) != 0))
         error = 61;
@@ -707,13 +721,15 @@ void Picture::SaveJpeg(const std::string& path, int quality, std::string* bytes,
 
 std::string Picture::JpegBytes(int quality) const {
     std::string bytes;
-    if (EncodeJpeg(Data(), Stride(), width_, height_, std::clamp(quality, 1, 100), nullptr,
-                   &bytes) != 0)
+    cairo_surface_flush(surface_);
+    if (EncodeJpeg(cairo_image_surface_get_data(surface_), Stride(), width_, height_,
+                   std::clamp(quality, 1, 100), nullptr, &bytes, {OwedRows(), owedPixel_}) != 0)
         throw basic::RuntimeError(481, "Invalid picture");
     return bytes;
 }
 
 void Picture::SavePng(const std::string& path) const {
+    PayOwed();
     if (cairo_surface_write_to_png(surface_, path.c_str()) != CAIRO_STATUS_SUCCESS)
         throw basic::RuntimeError(75, "Path/File access error");
 }

@@ -778,18 +778,26 @@ TEST(DrawPictures, FreshPagesLieEndToEndInHugePageMemory) {
     const auto second = reinterpret_cast<std::uintptr_t>(page.Data());
     const std::uintptr_t bytes = 1234u * 1357u * 4u;
     EXPECT_EQ(second, (first + bytes + 4095) / 4096 * 4096);
-    // The mapping that holds the page is advised for huge pages ("hg").
-    std::ifstream maps("/proc/self/smaps");
-    bool holds = false, advised = false;
-    for (std::string line; std::getline(maps, line);) {
-        std::uintptr_t from = 0, to = 0;
-        char dash = 0;
-        if (std::istringstream(line) >> std::hex >> from >> dash >> to && dash == '-')
-            holds = from <= second && second < to;
-        else if (holds && line.rfind("VmFlags:", 0) == 0)
-            advised = line.find(" hg") != std::string::npos;
-    }
-    EXPECT_TRUE(advised);
+    // The huge pages that lie whole in the page are advised as such ("hg");
+    // the start it shares with the preview's end is in small pages ("nh"),
+    // which a row left blank there never takes.
+    auto flags = [](std::uintptr_t at) {
+        std::ifstream maps("/proc/self/smaps");
+        bool holds = false;
+        for (std::string line; std::getline(maps, line);) {
+            std::uintptr_t from = 0, to = 0;
+            char dash = 0;
+            if (std::istringstream(line) >> std::hex >> from >> dash >> to && dash == '-')
+                holds = from <= at && at < to;
+            else if (holds && line.rfind("VmFlags:", 0) == 0)
+                return line;
+        }
+        return std::string();
+    };
+    constexpr std::uintptr_t kHuge = 2u << 20;
+    ASSERT_NE(second % kHuge, 0u);
+    EXPECT_NE(flags((second + kHuge - 1) / kHuge * kHuge).find(" hg"), std::string::npos);
+    EXPECT_NE(flags(second).find(" nh"), std::string::npos);
     page.Line(0, 0, 1300, 1410, vbRed, LineBox::BoxFill);
     EXPECT_EQ(page.Point(1300, 1410), vbRed);
     EXPECT_EQ(preview.Point(1233, 1356), vbWhite);
@@ -1071,6 +1079,47 @@ TEST(DrawPictures, APageAfterTheFirstIsItsBackColourWithoutAnotherPaint) {
     page.PSet(5, 5, vbBlue);
     ASSERT_TRUE(first.Show(page));
     EXPECT_EQ(page.Point(5, 5), vbRed);
+}
+
+// A page owes its back colour to the rows nothing drew on, unpainted; every
+// reader gets what a page painted whole holds. The page was red before its
+// Cls, so a row read or drawn on without its paint shows red.
+TEST(DrawPictures, RowsOwedTheirBackColourReadAsPaintedThroughEveryReader) {
+    auto scene = [](Picture& p, bool paintWhole) {
+        p.SetScaleMode(ScaleMode::Pixels);
+        p.Line(0, 0, p.PixelWidth() - 1, p.PixelHeight() - 1, vbRed, LineBox::BoxFill);
+        p.Cls();
+        if (paintWhole) p.PayOwed();
+        p.SetDrawWidth(2);
+        p.Line(20, 100, 700, 140, vbBlue);
+        p.Circle(400, 500, 30, vbGreen);
+        p.TextOut(10, 300, "Door 30 3/8", TextAlign::Left);
+        p.Line(5, 800, 600, 810, vbBlack, LineBox::BoxFill);
+        p.PSet(3, 950, vbBlue);
+        p.SetPixel(700, 900, vbBlue);
+        p.FillPolygonRegion({{10, 850}, {90, 850}, {90, 860}, {10, 860}}, vbGreen);
+    };
+    PixelPicture page(800, 1000), whole(800, 1000);
+    scene(page, false);
+    scene(whole, true);
+    const size_t bytes = static_cast<size_t>(whole.Stride()) * 1000;
+    EXPECT_EQ(page.JpegBytes(100), whole.JpegBytes(100));
+    EXPECT_EQ(page.Point(400, 20), vbWhite);
+    {
+        auto within = Picture::Within(page, {100, 600, 300, 700});
+        ASSERT_TRUE(within);
+        EXPECT_EQ(within->Point(50, 50), vbWhite);
+    }
+    FirstPage first;
+    first.Drawn();
+    first.MoveAside(page);
+    page.PSet(1, 1, vbRed);
+    ASSERT_TRUE(first.Show(page));
+    PixelPicture copy(10, 10), pasted(800, 1000);
+    copy.Assign(page);
+    pasted.PaintPicture(page, 0, 0);
+    for (const Picture* p : std::vector<const Picture*>{&copy, &pasted, &page})
+        EXPECT_EQ(std::memcmp(p->Data(), whole.Data(), bytes), 0);
 }
 
 namespace {
