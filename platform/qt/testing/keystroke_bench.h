@@ -8,7 +8,9 @@
 // of the entry's size in a window of the form's size, Tab moving on to a
 // second one, painted: what Qt itself costs. "ms" is one keystroke and its
 // Tab, "floor_ms" the bare window's, "ratio" the form's over the floor;
-// "paints" and "floor_paints" are the widget paints each caused.
+// "cpu_ms", "floor_cpu_ms" and "cpu_ratio" the same in processor time of
+// the program; "paints" and "floor_paints" are the widget paints each
+// caused.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -17,7 +19,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <chrono>
+#include <ctime>
 #include <string>
+#include <utility>
 
 #include "platform/forms/host.h"
 #include "platform/qt/qt_host.h"
@@ -31,6 +35,13 @@ inline void UseOffscreenApplication() {
 }
 
 inline void Settle() { QCoreApplication::processEvents(); }
+
+// Processor time of the program so far, in seconds.
+inline double ProcessorSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 inline void Key(QWidget* w, int key, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -99,26 +110,29 @@ inline void TimeKeystrokes(benchmark::State& state, QWidget* window, QWidget* en
     edit->setText(static_cast<QLineEdit*>(entry)->text());
     Settle();
     PaintCounter formPaints(window), floorPaints(&bare);
-    // One keystroke and its Tab into `box`, in seconds, its paints counted.
+    // One keystroke and its Tab into `box`, in seconds, its paints counted
+    // and its processor time added to `processor`.
     auto keystroke = [&](QWidget* box, int key, const QString& digit, PaintCounter& paints,
-                         const char* counter) {
+                         const char* counter, double& processor) {
         SelectLastDigit(box);
         paints.paints = 0;
+        const double p0 = ProcessorSeconds();
         const auto t0 = Clock::now();
         Key(box, key, digit);
         Key(box, Qt::Key_Tab, "\t");
         const double took = seconds(Clock::now() - t0);
+        processor += ProcessorSeconds() - p0;
         state.counters[counter] += paints.paints;
         return took;
     };
-    double formTotal = 0, floorTotal = 0;
+    double formTotal = 0, floorTotal = 0, formCpu = 0, floorCpu = 0;
     bool one = true;
     for (auto _ : state) {
         const QString digit = one ? "1" : "0";
         const int key = one ? Qt::Key_1 : Qt::Key_0;
         one = !one;
-        const double form = keystroke(entry, key, digit, formPaints, "paints");
-        floorTotal += keystroke(edit, key, digit, floorPaints, "floor_paints");
+        const double form = keystroke(entry, key, digit, formPaints, "paints", formCpu);
+        floorTotal += keystroke(edit, key, digit, floorPaints, "floor_paints", floorCpu);
         formTotal += form;
         state.SetIterationTime(form);
     }
@@ -131,6 +145,9 @@ inline void TimeKeystrokes(benchmark::State& state, QWidget* window, QWidget* en
     state.counters["floor_ms"] =
         benchmark::Counter(floorTotal * 1000, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = floorTotal > 0 ? formTotal / floorTotal : 0;
+    for (const auto& [name, total] : {std::pair{"cpu_ms", formCpu}, {"floor_cpu_ms", floorCpu}})
+        state.counters[name] = benchmark::Counter(total * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["cpu_ratio"] = floorCpu > 0 ? formCpu / floorCpu : 0;
 }
 
 }  // namespace qthost::bench
