@@ -219,7 +219,9 @@ void DrawPlan() {
         else
             copy->Assign(canvas);
         canvas.MarkPixels();
-        image->SetPicture(copy);
+        // The copy it holds already shows by its revision, only where it
+        // changed.
+        if (image->Picture() != copy) image->SetPicture(copy);
     }
     last.inputs = std::move(inputs);
     last.target = pic1s->Picture();

@@ -784,10 +784,12 @@ void Canvas::FillPixels(cairo_surface_t* s, int left, int top, int right, int bo
 
 void Canvas::TouchFilled() {
     const PixelBox box = filled_;
-    const bool ink = inkAt_ == revision_, changed = changedAt_ == revision_;
+    const bool ink = inkAt_ == revision_, changed = changedAt_ == revision_,
+               unshown = shownAt_ == revision_;
     Touch();
     if (ink) ink_.Add(box), inkAt_ = revision_;
     if (changed) changed_.Add(box), changedAt_ = revision_;
+    if (unshown) unshown_.Add(box), shownAt_ = revision_;
 }
 
 namespace {

@@ -145,6 +145,17 @@ class Canvas {
         if (changedAt_ != revision_ || WrittenUnseen()) return std::nullopt;
         return changed_;
     }
+    // The same apart from the mark, for the one viewer that last showed the
+    // raster whole: a host repaints only the box drawn on since.
+    void MarkShown(const void* viewer) {
+        unshown_ = {};
+        shownAt_ = revision_;
+        shownBy_ = viewer;
+    }
+    std::optional<PixelBox> UnshownBy(const void* viewer) const {
+        if (shownBy_ != viewer || shownAt_ != revision_ || WrittenUnseen()) return std::nullopt;
+        return unshown_;
+    }
 
     // Scale. Setting ScaleLeft or calling Scale switches to user scale;
     // setting a mode other than User resets the origin to 0,0.
@@ -284,6 +295,11 @@ class Canvas {
     // Touch after a drawing whose every pixel FillPixels stored: the raster
     // goes on knowing where it was drawn on since its Cls and since its mark.
     void TouchFilled();
+    // TouchFilled after pixels of `box` were written otherwise.
+    void TouchWritten(const PixelBox& box) {
+        filled_.Add(box);
+        TouchFilled();
+    }
     // True when pixels may have been written where no drawing saw them.
     virtual bool WrittenUnseen() const { return false; }
     // A raster may owe rows of its back colour, not painted yet: rows
@@ -397,8 +413,9 @@ class Canvas {
     // What FillPixels stored since the last Touch; what was drawn since the
     // last Cls (all else is of its colour) and since the mark, each known
     // while its revision is the raster's.
-    PixelBox filled_, ink_, changed_;
-    std::optional<std::uint64_t> inkAt_, changedAt_;
+    PixelBox filled_, ink_, changed_, unshown_;
+    std::optional<std::uint64_t> inkAt_, changedAt_, shownAt_;
+    const void* shownBy_ = nullptr;
 };
 
 }  // namespace draw

@@ -518,7 +518,7 @@ bool Picture::CopyInPlace(const Picture& other, const PixelBox& box) {
                         static_cast<std::size_t>(right - left) * 4);
     cairo_surface_mark_dirty(surface_);
     opaque_ = other.Opaque();
-    Touch();
+    TouchWritten({left, top, right, bottom});
     return true;
 }
 

@@ -173,12 +173,28 @@ void PictureWidget::ShowOpacity() {
         setAttribute(Qt::WA_OpaquePaintEvent, covered);
 }
 
+std::optional<QRect> PictureWidget::Unshown(const draw::Picture& pic) const {
+    // A picture turned opaque or see-through shows differently everywhere.
+    if (&pic != shown_ || pic.Opaque() != shownOpaque_) return std::nullopt;
+    if (auto* image = dynamic_cast<const forms::Image*>(&control_); image && image->Stretch())
+        return std::nullopt;
+    const std::optional<draw::PixelBox> box = pic.UnshownBy(this);
+    if (!box) return std::nullopt;
+    return QRect(box->left, box->top, box->right - box->left, box->bottom - box->top) & rect();
+}
+
 void PictureWidget::Refresh(bool newPicture) {
     auto pic = PictureOf(control_);
     if (newPicture || (pic && (pic.get() != shown_ || pic->Revision() != shownRevision_))) {
         // Before the repaint, which paints what lies beneath by it.
         ShowOpacity();
-        update();
+        // A picture shown whole before repaints only where it was drawn on
+        // since: a redrawn plan changes a part of it.
+        const std::optional<QRect> part = newPicture || !pic ? std::nullopt : Unshown(*pic);
+        if (!part)
+            update();
+        else if (!part->isEmpty())
+            update(*part);
     }
 }
 
@@ -203,10 +219,14 @@ void PictureWidget::paintEvent(QPaintEvent* e) {
             painter.drawImage(rect(), img);
         else
             painter.drawImage(0, 0, img);
-        // Shown as drawn only when painted whole.
-        if (QRegion(rect()).subtracted(e->region()).isEmpty()) {
+        // Shown as drawn when painted whole, or wherever it was drawn on
+        // since it was.
+        const std::optional<QRect> part = Unshown(*pic);
+        if (QRegion(part ? *part : rect()).subtracted(e->region()).isEmpty()) {
             shown_ = pic.get();
             shownRevision_ = pic->Revision();
+            shownOpaque_ = pic->Opaque();
+            pic->MarkShown(this);
         }
     }
     if (auto* box = dynamic_cast<const forms::PictureBox*>(&control_); box && box->BorderStyle()) {

@@ -6,9 +6,11 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QRect>
 #include <QWidget>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -45,10 +47,15 @@ class PictureWidget : public QWidget {
     // An image covered by its picture is marked opaque, so Qt paints
     // nothing beneath it.
     void ShowOpacity();
+    // The part of the widget `pic` was drawn on in since this widget last
+    // showed it as drawn; none when that is not known.
+    std::optional<QRect> Unshown(const draw::Picture& pic) const;
     forms::Control& control_;
-    // The picture last painted whole, as it was drawn then.
+    // The picture last shown as it was drawn then, and its revision and
+    // opacity then.
     const void* shown_ = nullptr;
     std::uint64_t shownRevision_ = 0;
+    bool shownOpaque_ = false;
 };
 
 // A line or shape control.

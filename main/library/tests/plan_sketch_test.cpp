@@ -576,14 +576,29 @@ Pen PenOf(const draw::Picture& p) {
             p.DevicePoint().y, p.CurrentX(),  p.CurrentY()};
 }
 
-// A redraw writes its copy over the last one when only Image1 holds that;
-// a picture someone else holds keeps what it showed.
+// The times Image1 was given a picture.
+struct NewPictures : forms::FormObserver {
+    explicit NewPictures(forms::Control& image) : image(image) {}
+    void Changed(forms::Form&, forms::Control* c, forms::What what) override {
+        count += c == &image && what == forms::What::Picture;
+    }
+    forms::Control& image;
+    int count = 0;
+};
+
+// A redraw writes its copy over the last one when only Image1 holds that,
+// and Image1 is not given it again: a host shows it by its revision. A
+// picture someone else holds keeps what it showed.
 TEST_F(PlanFormTest, ARedrawCopiesIntoImage1sPictureUnlessItIsHeldElsewhere) {
     SC::DrawPlan();
     const draw::Picture* first = form.plan->Image1.Picture().get();
     const uint64_t revision = first->Revision();
     Unit().DoorWidth = 36;
+    NewPictures given(form.plan->Image1);
+    form.AddObserver(&given);
     SC::DrawPlan();
+    form.RemoveObserver(&given);
+    EXPECT_EQ(given.count, 0);
     std::shared_ptr<draw::Picture> held = form.plan->Image1.Picture();
     EXPECT_EQ(held.get(), first);
     EXPECT_NE(held->Revision(), revision);

@@ -16,9 +16,11 @@
 #include <future>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -684,6 +686,34 @@ TEST(DrawPictures, ResizeWithinTheLargestSizeShowsNoOldContent) {
 
 // A Cls right after another (SetBackColor clears a raster) paints nothing;
 // anything that changed the pixels in between must still be cleared away.
+// A copy that takes only what changed is known to have changed there
+// alone, to its own mark and to the viewer that showed it last; another
+// viewer, or a drawing Cairo made, leaves where unknown.
+TEST(DrawPictures, ACopyTakingWhatChangedKnowsWhereItChanged) {
+    PixelPicture drawn(30, 20), copy(30, 20);
+    auto box = [](Picture& p, double l, double t, double r, double b, Color c) {
+        p.FillPolygonRegion({{l, t}, {r, t}, {r, b}, {l, b}}, c);
+    };
+    box(drawn, 2, 2, 12, 7, vbRed);
+    copy.Assign(drawn);
+    drawn.MarkPixels();
+    const int viewer = 0, other = 0;
+    copy.MarkPixels();
+    copy.MarkShown(&viewer);
+    box(drawn, 15, 10, 25, 15, vbBlue);
+    copy.AssignChanged(drawn);
+    EXPECT_TRUE(SamePixels(copy, drawn));
+    for (const std::optional<PixelBox>& changed :
+         {copy.ChangedSinceMark(), copy.UnshownBy(&viewer)}) {
+        ASSERT_TRUE(changed);
+        EXPECT_EQ(std::make_tuple(changed->left, changed->top, changed->right, changed->bottom),
+                  std::make_tuple(15, 10, 25, 15));
+    }
+    EXPECT_FALSE(copy.UnshownBy(&other));
+    copy.Circle(5, 5, 3, vbBlue);
+    EXPECT_FALSE(copy.UnshownBy(&viewer));
+}
+
 TEST(DrawPictures, ClsAfterAChangeClearsIt) {
     const std::vector<std::pair<const char*, std::function<void(PixelPicture&)>>> changes = {
         {"a drawing", [](PixelPicture& p) { p.PSet(2, 2, vbRed); }},

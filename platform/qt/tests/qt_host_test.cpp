@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -457,15 +458,19 @@ class RecomputeForm : public forms::Form {
     std::function<void()> onClick;
 };
 
-// Counts the paints of one widget.
+// Counts the paints of one widget and gathers what they painted.
 class Paints : public QObject {
   public:
     explicit Paints(QWidget* w) { w->installEventFilter(this); }
     int count = 0;
+    QRegion painted;
 
   protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++count;
+        if (e->type() == QEvent::Paint) {
+            ++count;
+            painted += static_cast<QPaintEvent*>(e)->region();
+        }
         return false;
     }
 };
@@ -576,6 +581,78 @@ TEST_F(QtHostTest, WhatAnEventChangesShowsAndAPictureUnchangedIsNotPainted) {
                   QColor(128, 128, 128));
         EXPECT_NE(shown.pixelColor(planAt + QPoint(1, 1)), QColor(128, 128, 128));
         // Rendering afresh paints every widget again: compared last.
+        EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) ==
+                    window->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+    f.Unload();
+}
+
+// A picture drawn on in a part since it was shown repaints that part
+// alone (a blank one shown first too), and so does an image's copy that took only what changed; a
+// drawing whose pixels are not known, or a new picture, repaints it whole. The window as painted is
+// the form rendered afresh after each.
+TEST_F(QtHostTest, APictureDrawnOnInAPartRepaintsThatPartAlone) {
+    RecomputeForm f;
+    f.Show();
+    QWidget* window = host_.WindowOf(f);
+    ASSERT_NE(window, nullptr);
+    QWidget* plan = host_.WidgetOf(f.plan);
+    QWidget* sketch = host_.WidgetOf(f.sketch);
+    Paints planPaints(plan), sketchPaints(sketch);
+    draw::Picture& canvas = f.plan.Canvas();
+    canvas.SetScaleMode(draw::ScaleMode::Pixels);
+    auto copy = std::make_shared<draw::Picture>();
+    // A box of 10 x 5 pixels at (x, y), as the plan fills its parts, and
+    // the copy taking what changed.
+    auto box = [&](double x, double y, draw::Color colour) {
+        canvas.FillPolygonRegion({{x, y}, {x + 10, y}, {x + 10, y + 5}, {x, y + 5}}, colour);
+    };
+    auto copied = [&] {
+        copy->AssignChanged(canvas);
+        canvas.MarkPixels();
+    };
+    const QRect none, planWhole = plan->rect(), sketchWhole = sketch->rect();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        QRect planPainted, sketchPainted;
+    } cases[] = {
+        {"first shown",
+         [&] {
+             box(20, 10, draw::vbBlue);
+             copy->Assign(canvas);
+             canvas.MarkPixels();
+             f.sketch.SetPicture(copy);
+         },
+         QRect(20, 10, 10, 5), sketchWhole},
+        {"drawn in a part", [&] { box(40, 20, draw::vbRed), copied(); }, QRect(40, 20, 10, 5),
+         QRect(40, 20, 10, 5)},
+        {"drawn in two parts",
+         [&] { box(40, 20, draw::vbBlue), box(60, 5, draw::vbRed), copied(); },
+         QRect(40, 5, 30, 20), QRect(40, 5, 30, 20)},
+        {"nothing drawn", [&] { f.plan.Refresh(); }, none, none},
+        {"drawn unknown", [&] { canvas.Circle(50, 30, 8, draw::vbBlue), copied(); }, planWhole,
+         sketchWhole},
+        {"drawn in a part again", [&] { box(5, 40, draw::vbRed), copied(); }, QRect(5, 40, 10, 5),
+         QRect(5, 40, 10, 5)},
+        {"a new picture",
+         [&] {
+             auto other = std::make_shared<draw::Picture>();
+             other->Assign(*copy);
+             f.sketch.SetPicture(other);
+         },
+         none, sketchWhole},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QCoreApplication::processEvents();
+        planPaints.painted = sketchPaints.painted = QRegion();
+        f.onClick = c.change;
+        Widget<QPushButton>(f.go)->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(planPaints.painted.boundingRect(), c.planPainted);
+        EXPECT_EQ(sketchPaints.painted.boundingRect(), c.sketchPainted);
+        const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
         EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) ==
                     window->grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
