@@ -641,8 +641,54 @@ class ListViewCells final : public QStyledItemDelegate {
     mutable std::unordered_map<SizeKey, QSize, SizeKeyHash> sizes_;
 };
 
+// A list view's header, measuring a caption once: with its last section
+// stretched, each layout of the list's rows has the header resize its
+// sections on a timer, which drops the size it measured, and the next
+// layout measured every caption again.
+class ListViewHeader final : public QHeaderView {
+  public:
+    using QHeaderView::QHeaderView;
+
+  protected:
+    QSize sectionSizeFromContents(int logical) const override {
+        // Only the caption varies by section: the rows' model gives no font,
+        // icon or size of its own for one.
+        if (!dynamic_cast<const ListViewRows*>(model()))
+            return QHeaderView::sectionSizeFromContents(logical);
+        const Look look{font(), style(), isSortIndicatorShown()};
+        if (!(look == look_)) {
+            sizes_.clear();
+            look_ = look;
+        }
+        const QString caption = model()->headerData(logical, orientation()).toString();
+        auto it = sizes_.find(caption);
+        if (it != sizes_.end()) return it->second;
+        if (sizes_.size() >= 1024) sizes_.clear();
+        return sizes_.emplace(caption, QHeaderView::sectionSizeFromContents(logical)).first->second;
+    }
+
+  private:
+    struct Look {
+        QFont font;
+        const QStyle* style = nullptr;
+        bool sortIndicator = false;
+        bool operator==(const Look&) const = default;
+    };
+    struct CaptionHash {
+        size_t operator()(const QString& s) const { return qHash(s); }
+    };
+    mutable Look look_;
+    mutable std::unordered_map<QString, QSize, CaptionHash> sizes_;
+};
+
 QWidget* CreateListView(Control& c, QWidget* parent) {
     auto* tv = new QTreeView(parent);
+    // Set as the view sets up its own.
+    auto* header = new ListViewHeader(Qt::Horizontal, tv);
+    tv->setHeader(header);
+    header->setSectionsMovable(true);
+    header->setStretchLastSection(true);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     tv->setItemDelegate(new ListViewCells(tv));
     tv->setRootIsDecorated(false);
     tv->setSortingEnabled(false);
