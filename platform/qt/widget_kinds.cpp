@@ -469,12 +469,8 @@ class ListViewCells final : public QStyledItemDelegate {
             style->drawControl(QStyle::CE_ItemViewItem, &opt, p, widget);
             return;
         }
-        // The rects do not depend on the text: measured without it, the
-        // style lays nothing out.
-        QStyleOptionViewItem empty = opt;
-        empty.text.clear();
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-        const QRect cell = style->subElementRect(QStyle::SE_ItemViewItemText, &empty, widget);
+        const QRect cell = TextArea(opt, style, widget);
         const QRect textRect = cell.adjusted(margin, 0, -margin, 0);
         const LaidText& laid = Laid(opt, textRect.width(), p->device()->devicePixelRatio());
         if (!laid.oneLine) {
@@ -482,8 +478,11 @@ class ListViewCells final : public QStyledItemDelegate {
             return;
         }
         p->save();
-        p->setClipRegion(p->hasClipping() ? (p->clipRegion() & opt.rect) : QRegion(opt.rect));
-        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, p, widget);
+        p->setClipRect(opt.rect, p->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        // The style's panel of a cell neither selected nor given a
+        // background draws nothing.
+        if (opt.state & QStyle::State_Selected || opt.backgroundBrush.style() != Qt::NoBrush)
+            style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, p, widget);
         QPalette::ColorGroup group =
             opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
         if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
@@ -574,11 +573,51 @@ class ListViewCells final : public QStyledItemDelegate {
         size_t operator()(const SizeKey& k) const { return qHashMulti(0, k.text, k.style); }
     };
 
+    // A cell's look apart from its text and place, which its text's area
+    // follows.
+    struct AreaKey {
+        QSize size;
+        const QStyle* style;
+        int features, direction, alignment;
+        bool decorationSelected;
+        bool operator==(const AreaKey&) const = default;
+    };
+    struct AreaKeyHash {
+        size_t operator()(const AreaKey& k) const {
+            return qHashMulti(0, k.size.width(), k.size.height(), k.style, k.features, k.direction,
+                              k.alignment, k.decorationSelected);
+        }
+    };
+
     void KeepFont(const QFont& font) const {
         if (font == font_) return;
         laid_.clear();
         sizes_.clear();
+        areas_.clear();
         font_ = font;
+    }
+
+    // Where a plain cell's text goes, as the style places it. It does not
+    // depend on the text (measured without it, the style lays nothing out)
+    // nor on the cell's place: measured once for each look and moved to the
+    // cell, where the style, keeping only the last cell's, measures each.
+    QRect TextArea(QStyleOptionViewItem& opt, const QStyle* style, const QWidget* widget) const {
+        KeepFont(opt.font);
+        const AreaKey key{opt.rect.size(),
+                          style,
+                          static_cast<int>(opt.features),
+                          opt.direction,
+                          static_cast<int>(opt.displayAlignment),
+                          opt.showDecorationSelected};
+        auto it = areas_.find(key);
+        if (it == areas_.end()) {
+            if (areas_.size() >= kKept) areas_.clear();
+            QString text = std::exchange(opt.text, QString());
+            const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+            opt.text = std::move(text);
+            it = areas_.emplace(key, area.translated(-opt.rect.topLeft())).first;
+        }
+        return it->second.translated(opt.rect.topLeft());
     }
 
     const LaidText& Laid(const QStyleOptionViewItem& opt, int width, qreal ratio) const {
@@ -639,10 +678,57 @@ class ListViewCells final : public QStyledItemDelegate {
     mutable QFont font_;
     mutable std::unordered_map<Key, std::unique_ptr<LaidText>, KeyHash> laid_;
     mutable std::unordered_map<SizeKey, QSize, SizeKeyHash> sizes_;
+    mutable std::unordered_map<AreaKey, QRect, AreaKeyHash> areas_;
+};
+
+// A list view's header, measuring a caption once: with its last section
+// stretched, each layout of the list's rows has the header resize its
+// sections on a timer, which drops the size it measured, and the next
+// layout measured every caption again.
+class ListViewHeader final : public QHeaderView {
+  public:
+    using QHeaderView::QHeaderView;
+
+  protected:
+    QSize sectionSizeFromContents(int logical) const override {
+        // Only the caption varies by section: the rows' model gives no font,
+        // icon or size of its own for one.
+        if (!dynamic_cast<const ListViewRows*>(model()))
+            return QHeaderView::sectionSizeFromContents(logical);
+        const Look look{font(), style(), isSortIndicatorShown()};
+        if (!(look == look_)) {
+            sizes_.clear();
+            look_ = look;
+        }
+        const QString caption = model()->headerData(logical, orientation()).toString();
+        auto it = sizes_.find(caption);
+        if (it != sizes_.end()) return it->second;
+        if (sizes_.size() >= 1024) sizes_.clear();
+        return sizes_.emplace(caption, QHeaderView::sectionSizeFromContents(logical)).first->second;
+    }
+
+  private:
+    struct Look {
+        QFont font;
+        const QStyle* style = nullptr;
+        bool sortIndicator = false;
+        bool operator==(const Look&) const = default;
+    };
+    struct CaptionHash {
+        size_t operator()(const QString& s) const { return qHash(s); }
+    };
+    mutable Look look_;
+    mutable std::unordered_map<QString, QSize, CaptionHash> sizes_;
 };
 
 QWidget* CreateListView(Control& c, QWidget* parent) {
     auto* tv = new QTreeView(parent);
+    // Set as the view sets up its own.
+    auto* header = new ListViewHeader(Qt::Horizontal, tv);
+    tv->setHeader(header);
+    header->setSectionsMovable(true);
+    header->setStretchLastSection(true);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     tv->setItemDelegate(new ListViewCells(tv));
     tv->setRootIsDecorated(false);
     tv->setSortingEnabled(false);

@@ -728,6 +728,30 @@ class ListForm : public forms::Form {
     forms::ListView& lv = Add<forms::ListView>("lv", {.width = 6000});
 };
 
+// A list's header measures its captions as Qt's own header does, as shown,
+// with a caption renamed longer and in a larger font.
+TEST_F(QtHostTest, AListsHeaderMeasuresItsCaptionsAsQtsOwn) {
+    ListForm f;
+    f.Show();
+    auto* view = Widget<QTreeView>(f.lv);
+    ASSERT_NE(view, nullptr);
+    auto expectMeasuredAsQtsOwn = [&](const char* what) {
+        QHeaderView plain(Qt::Horizontal);
+        plain.setModel(view->model());
+        plain.setFont(view->header()->font());
+        EXPECT_EQ(view->header()->sizeHint(), plain.sizeHint()) << what;
+    };
+    expectMeasuredAsQtsOwn("as shown");
+    const QSize shown = view->header()->sizeHint();
+    f.lv.ClearColumns();
+    for (const char* c : {"ID", "Form of the enclosure", "Customer"}) f.lv.AddColumn(c);
+    expectMeasuredAsQtsOwn("renamed");
+    f.lv.SetFontSize(f.lv.FontSize() * 2);
+    expectMeasuredAsQtsOwn("larger");
+    EXPECT_GT(view->header()->sizeHint().height(), shown.height());
+    f.Unload();
+}
+
 TEST_F(QtHostTest, ListColumnsStandAtTheirDisplayPositionsBothWays) {
     ListForm f;
     f.lv.SetColumnPosition(3, 1);  // Customer first, as a saved layout has it
