@@ -1,11 +1,8 @@
 // Drawing.dat, the layout sketches a program folder holds: the sketch named
 // by the input's first line, and a delivered key, put into a cut sheet.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -13,18 +10,20 @@
 #include "main/library/cut_sheet_text.h"
 #include "main/library/layout_drawings.h"
 #include "main/state/shared_variables.h"
+#include "platform/sys/testing/temp_folder.h"
 
 namespace {
 
-std::string folder;
+// The program folder, gone as the fuzzer ends.
+const sys::testing::TempFolder& Folder() {
+    static const sys::testing::TempFolder folder;
+    return folder;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    folder =
-        std::filesystem::temp_directory_path() / ("drawing_dat_fuzz_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    setenv("QUORVEX_HOME", folder.c_str(), 1);
+    setenv("QUORVEX_HOME", Folder().path().c_str(), 1);
     return 0;
 }
 
@@ -33,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzz::Dealer dealer;
     forms::ScopedHost scope(dealer);
     const std::string text(reinterpret_cast<const char*>(data), size);
-    std::ofstream(folder + "/Drawing.dat", std::ios::binary | std::ios::trunc) << text;
+    std::ofstream(Folder().path() + "Drawing.dat", std::ios::binary | std::ios::trunc) << text;
     hubara::UnitState& u = hubara::Unit();
     u = hubara::UnitState{};
     u.DoorWidth = 28.5;

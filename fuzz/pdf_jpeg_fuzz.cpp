@@ -1,6 +1,4 @@
 // The PDF writer's walk through a JPEG file's markers.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -8,9 +6,12 @@
 
 #include "pdf/my_pdf.h"
 #include "platform/basic/error.h"
+#include "platform/sys/testing/temp_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string path = "/tmp/pdf_jpeg_fuzz_" + std::to_string(getpid()) + ".jpg";
+    // A folder of its own, gone as the fuzzer ends.
+    static const sys::testing::TempFolder folder;
+    static const std::string path = folder.path() + "input.jpg";
     static bool quiet = [] {
         myPDF::SetMessageSink([](const std::string&, const std::string&, myPDF::MessageKind) {});
         return true;
