@@ -10,11 +10,13 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "platform/sys/program_folder.h"
 
@@ -107,21 +109,32 @@ SingleInstance::~SingleInstance() {
 
 namespace {
 
-// The lock file at `path`, locked; -1 when another copy holds it.
+// True when `path` is still the file `fd` has open.
+bool StillAt(int fd, const std::string& path) {
+    struct stat held {
+    }, there{};
+    return fstat(fd, &held) == 0 && lstat(path.c_str(), &there) == 0 &&
+           held.st_ino == there.st_ino && held.st_dev == there.st_dev;
+}
+
+// The lock file at `path`, locked; -1 when another copy holds it. Another
+// start's sweep (RemoveLeftLocks) holds a lock file for a moment while it
+// looks whether a copy still runs: a hold that lasts past a short bound is
+// a running copy's.
 int TakeLock(const std::string& path) {
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
     for (int tries = 0; tries < 20; ++tries) {
         const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) return -1;
-        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            close(fd);
-            return -1;
+        bool locked = flock(fd, LOCK_EX | LOCK_NB) == 0;
+        while (!locked && StillAt(fd, path) && std::chrono::steady_clock::now() < bound) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            locked = flock(fd, LOCK_EX | LOCK_NB) == 0;
         }
-        struct stat held {
-        }, there{};
-        if (fstat(fd, &held) == 0 && lstat(path.c_str(), &there) == 0 &&
-            held.st_ino == there.st_ino && held.st_dev == there.st_dev)
-            return fd;
-        close(fd);  // removed by its last holder meanwhile
+        if (locked && StillAt(fd, path)) return fd;
+        const bool held = !locked && StillAt(fd, path);
+        close(fd);  // else removed meanwhile, by its last holder or a sweep
+        if (held) return -1;
     }
     return -1;
 }

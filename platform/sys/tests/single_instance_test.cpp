@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/sys/testing/temp_folder.h"
@@ -63,6 +64,23 @@ TEST_F(SingleInstanceTest, NoLockFileOutlivesItsCopy) {
     EXPECT_EQ(names(), held);
     SingleInstance second("axlara");
     EXPECT_FALSE(second.Acquire());
+}
+
+// A start sweeps the lock files killed copies left, locking each while it
+// looks: a start of another installation that meets the sweep's hold on its
+// own new lock file is not refused as a second copy.
+TEST_F(SingleInstanceTest, AStartIsNotRefusedForAnotherInstallationsSweep) {
+    TempFolder otherHome;
+    auto starts = [](const std::string& installation, int* refused) {
+        for (int i = 0; i < 3000; ++i)
+            *refused += !SingleInstance("hubara", installation).Acquire();
+    };
+    int refusedHere = 0, refusedThere = 0;
+    std::thread there(starts, otherHome.path(), &refusedThere);
+    starts(home.path(), &refusedHere);
+    there.join();
+    EXPECT_EQ(refusedHere, 0);
+    EXPECT_EQ(refusedThere, 0);
 }
 
 TEST_F(SingleInstanceTest, InstallationsDoNotShareTheLock) {
