@@ -447,6 +447,19 @@ class ListViewRows : public QAbstractTableModel {
     std::vector<std::string> headers_;  // the captions the header was told of
 };
 
+// Enough for every cell or caption a large window shows: a cache of them
+// past it starts afresh.
+constexpr size_t kKeptTexts = 1024;
+
+// What `kept` holds for `key`, made by `make` where it holds nothing yet.
+template <typename Map, typename Make>
+const typename Map::mapped_type& KeptOrMade(Map& kept, const typename Map::key_type& key,
+                                            Make&& make) {
+    if (auto it = kept.find(key); it != kept.end()) return it->second;
+    if (kept.size() >= kKeptTexts) kept.clear();
+    return kept.emplace(key, make()).first->second;
+}
+
 // A list view's cells as the style draws them, with a cell's text laid out
 // once: the style lays the same text out for each rect it measures, again to
 // elide and again to draw, which made Qt's painting of a page of quotes cost
@@ -524,13 +537,9 @@ class ListViewCells final : public QStyledItemDelegate {
         if (!Plain(opt, style))
             return style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
         KeepFont(opt.font);
-        const SizeKey key{opt.text, style};
-        auto it = sizes_.find(key);
-        if (it != sizes_.end()) return it->second;
-        if (sizes_.size() >= kKept) sizes_.clear();
-        const QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
-        sizes_.emplace(key, size);
-        return size;
+        return KeptOrMade(sizes_, SizeKey{opt.text, style}, [&] {
+            return style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
+        });
     }
 
   private:
@@ -560,10 +569,6 @@ class ListViewCells final : public QStyledItemDelegate {
             return qHashMulti(0, k.text, k.width, k.ratio, k.direction, k.alignment, k.elide);
         }
     };
-    // Enough for every cell a large window shows; a font of its own starts
-    // them afresh.
-    static constexpr size_t kKept = 1024;
-
     struct SizeKey {
         QString text;
         const QStyle* style;
@@ -609,25 +614,25 @@ class ListViewCells final : public QStyledItemDelegate {
                           opt.direction,
                           static_cast<int>(opt.displayAlignment),
                           opt.showDecorationSelected};
-        auto it = areas_.find(key);
-        if (it == areas_.end()) {
-            if (areas_.size() >= kKept) areas_.clear();
+        const QRect& area = KeptOrMade(areas_, key, [&] {
             QString text = std::exchange(opt.text, QString());
-            const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+            const QRect at = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
             opt.text = std::move(text);
-            it = areas_.emplace(key, area.translated(-opt.rect.topLeft())).first;
-        }
-        return it->second.translated(opt.rect.topLeft());
+            return at.translated(-opt.rect.topLeft());
+        });
+        return area.translated(opt.rect.topLeft());
     }
 
     const LaidText& Laid(const QStyleOptionViewItem& opt, int width, qreal ratio) const {
         KeepFont(opt.font);
-        Key key{
+        const Key key{
             opt.text,         width, ratio, opt.direction, static_cast<int>(opt.displayAlignment),
             opt.textElideMode};
-        auto it = laid_.find(key);
-        if (it != laid_.end()) return *it->second;
-        if (laid_.size() >= kKept) laid_.clear();
+        return *KeptOrMade(laid_, key, [&] { return Lay(opt, width); });
+    }
+
+    // The text of `opt` laid out in lines of `width`, as Laid keeps it.
+    static std::unique_ptr<LaidText> Lay(const QStyleOptionViewItem& opt, int width) {
         auto laid = std::make_unique<LaidText>(opt.text, opt.font);
         QTextOption textOption;
         textOption.setWrapMode(QTextOption::ManualWrap);
@@ -644,7 +649,7 @@ class ListViewCells final : public QStyledItemDelegate {
                 LaidOutInOneLine(*laid->elided, textOption, width);
             }
         }
-        return *laid_.emplace(std::move(key), std::move(laid)).first->second;
+        return laid;
     }
 
     // A cell of text without icon or check under the style whose drawing
@@ -700,11 +705,8 @@ class ListViewHeader final : public QHeaderView {
             sizes_.clear();
             look_ = look;
         }
-        const QString caption = model()->headerData(logical, orientation()).toString();
-        auto it = sizes_.find(caption);
-        if (it != sizes_.end()) return it->second;
-        if (sizes_.size() >= 1024) sizes_.clear();
-        return sizes_.emplace(caption, QHeaderView::sectionSizeFromContents(logical)).first->second;
+        return KeptOrMade(sizes_, model()->headerData(logical, orientation()).toString(),
+                          [&] { return QHeaderView::sectionSizeFromContents(logical); });
     }
 
   private:
