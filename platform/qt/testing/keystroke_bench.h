@@ -19,13 +19,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <chrono>
-#include <ctime>
 #include <string>
 #include <utility>
 
 #include "platform/forms/host.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/testing/offscreen_app.h"
+#include "platform/sys/testing/processor_time.h"
 
 namespace qthost::bench {
 
@@ -35,13 +35,6 @@ inline void UseOffscreenApplication() {
 }
 
 inline void Settle() { QCoreApplication::processEvents(); }
-
-// Processor time of the program so far, in seconds.
-inline double ProcessorSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 inline void Key(QWidget* w, int key, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -116,12 +109,12 @@ inline void TimeKeystrokes(benchmark::State& state, QWidget* window, QWidget* en
                          const char* counter, double& processor) {
         SelectLastDigit(box);
         paints.paints = 0;
-        const double p0 = ProcessorSeconds();
+        const double p0 = sys::testing::CpuSeconds();
         const auto t0 = Clock::now();
         Key(box, key, digit);
         Key(box, Qt::Key_Tab, "\t");
         const double took = seconds(Clock::now() - t0);
-        processor += ProcessorSeconds() - p0;
+        processor += sys::testing::CpuSeconds() - p0;
         state.counters[counter] += paints.paints;
         return took;
     };
