@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <thread>
+#include <memory>
 
 #include "platform/sys/program_folder.h"
 
@@ -99,45 +99,11 @@ SingleInstance::~SingleInstance() {
         close(listenFd_);
         unlink(socketPath_.c_str());
     }
-    // Removed while held: a start that opened it meanwhile finds it gone
-    // and takes the one now at its place.
-    if (lockFd_ >= 0) {
-        unlink(lockPath_.c_str());
-        close(lockFd_);
-    }
+    // lock_ goes after the socket, removed while held: a start that opened
+    // it meanwhile finds it gone and takes the one now at its place.
 }
 
 namespace {
-
-// True when `path` is still the file `fd` has open.
-bool StillAt(int fd, const std::string& path) {
-    struct stat held {
-    }, there{};
-    return fstat(fd, &held) == 0 && lstat(path.c_str(), &there) == 0 &&
-           held.st_ino == there.st_ino && held.st_dev == there.st_dev;
-}
-
-// The lock file at `path`, locked; -1 when another copy holds it. Another
-// start's sweep (RemoveLeftLocks) holds a lock file for a moment while it
-// looks whether a copy still runs: a hold that lasts past a short bound is
-// a running copy's.
-int TakeLock(const std::string& path) {
-    const auto bound = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-    for (int tries = 0; tries < 20; ++tries) {
-        const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0) return -1;
-        bool locked = flock(fd, LOCK_EX | LOCK_NB) == 0;
-        while (!locked && StillAt(fd, path) && std::chrono::steady_clock::now() < bound) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            locked = flock(fd, LOCK_EX | LOCK_NB) == 0;
-        }
-        if (locked && StillAt(fd, path)) return fd;
-        const bool held = !locked && StillAt(fd, path);
-        close(fd);  // else removed meanwhile, by its last holder or a sweep
-        if (held) return -1;
-    }
-    return -1;
-}
 
 // The lock and socket files of copies that ended without removing them
 // (killed), of every installation: one for each program folder ever used
@@ -162,13 +128,15 @@ void RemoveLeftLocks(const std::string& folder) {
 }  // namespace
 
 bool SingleInstance::Acquire() {
-    if (lockFd_ >= 0) return true;
+    if (lock_) return true;
     const std::string base = BaseName(program_, installation_);
     RemoveLeftLocks(std::filesystem::path(base).parent_path().string());
-    const int fd = TakeLock(base + ".lock");
-    if (fd < 0) return false;
-    lockFd_ = fd;
-    lockPath_ = base + ".lock";
+    // Another start's sweep holds a lock file for a moment while it looks
+    // whether a copy still runs: a hold past that is a running copy's.
+    auto lock = std::make_unique<FileLock>(base + ".lock", FileLock::Remove::OnRelease,
+                                           std::chrono::milliseconds(200));
+    if (!lock->Locked()) return false;
+    lock_ = std::move(lock);
 
     // The lock is ours, so a socket file left behind is stale.
     socketPath_ = base + ".sock";

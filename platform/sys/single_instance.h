@@ -7,7 +7,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "platform/sys/file_lock.h"
 
 namespace sys {
 
@@ -22,7 +25,7 @@ class SingleInstance {
 
     // Takes the lock and starts listening; false when another copy holds it.
     bool Acquire();
-    bool Held() const { return lockFd_ >= 0; }
+    bool Held() const { return lock_ != nullptr; }
 
     // Called for every knock of a second start, from ProcessKnocks.
     void OnKnock(std::function<void()> handler) { handler_ = std::move(handler); }
@@ -50,9 +53,9 @@ class SingleInstance {
   private:
     std::string program_;
     std::string installation_;
-    int lockFd_ = -1;
+    std::unique_ptr<FileLock> lock_;  // removed as it goes
     int listenFd_ = -1;
-    std::string socketPath_, lockPath_;
+    std::string socketPath_;
     std::function<void()> handler_;
     std::function<void(const std::string&)> messageHandler_;
 };
