@@ -6,23 +6,17 @@
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sched.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <thread>
-#include <vector>
 
+#include "apps/tests/program_process.h"
 #include "platform/sys/testing/temp_folder.h"
 
 namespace name_server_test {
@@ -77,80 +71,23 @@ const char* IntoANetworkOfItsOwn(const std::string& resolvConf, bool silent) {
     return nullptr;
 }
 
-struct HubaraRun {
-    bool ended = false;
-    int status = -1;
-    double seconds = 0;
-    std::string out;
-};
-
 // Hubara over `scenario` on a fresh program folder in `folder`; nothing
 // when this machine lets the test make no network of its own (`why` says
 // which step).
-std::optional<HubaraRun> RunHubara(const sys::testing::TempFolder& folder,
-                                   const std::string& scenario, bool silentNameServer,
-                                   std::string* why) {
+std::optional<apps_testing::ProgramRun> RunHubara(const sys::testing::TempFolder& folder,
+                                                  const std::string& scenario,
+                                                  bool silentNameServer, std::string* why) {
     const std::string resolv = folder.Write("resolv.conf", "nameserver 127.0.0.1\n");
     const std::string script = folder.Write("scenario.txt", scenario);
-    fs::create_directories(folder / "home");
-    fs::create_directories(folder / "user");
-    fs::create_directories(folder / "run");
-    fs::permissions(folder / "run", fs::perms::owner_all);
-    std::string bin = (fs::path(QUORVEX_BINARY_DIR) / "bin" / "hubara").string();
-    std::string scriptArg = "--script";
-    std::vector<char*> argv = {bin.data(), scriptArg.data(), const_cast<char*>(script.c_str()),
-                               nullptr};
-    std::vector<std::string> env = {"QUORVEX_HOME=" + (folder / "home"),
-                                    "HOME=" + (folder / "user"),
-                                    "XDG_RUNTIME_DIR=" + (folder / "run")};
-    for (char** e = environ; *e; ++e) {
-        const std::string entry(*e), name = entry.substr(0, entry.find('='));
-        if (name != "QUORVEX_HOME" && name != "HOME" && name != "XDG_RUNTIME_DIR" &&
-            name != "DISPLAY")
-            env.push_back(entry);
-    }
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    const std::string out = folder / "out.txt";
-    int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0) return std::nullopt;
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(report[0]);
-        const char* failed = IntoANetworkOfItsOwn(resolv, silentNameServer);
-        const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (!failed && (o < 0 || ::dup2(o, 1) < 0)) failed = "output";
-        if (!failed) ::execve(argv[0], argv.data(), envp.data());
-        if (!failed) failed = "execve";
-        (void)!::write(report[1], failed, std::strlen(failed));
-        ::_exit(127);
-    }
-    ::close(report[1]);
-    char failed[64] = {};
-    const ssize_t told = ::read(report[0], failed, sizeof failed - 1);
-    ::close(report[0]);
-    HubaraRun r;
-    int status = 0;
-    r.ended = true;
-    while (::waitpid(child, &status, WNOHANG) != child) {
-        if (std::chrono::steady_clock::now() - start > std::chrono::seconds(30)) {
-            r.ended = false;
-            ::kill(child, SIGKILL);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    if (told > 0) {
-        *why = failed;
+    const std::string bin = (fs::path(QUORVEX_BINARY_DIR) / "bin" / "hubara").string();
+    const apps_testing::Started s = apps_testing::StartProcess(
+        folder, {bin, "--script", script}, apps_testing::ProgramEnvironment(folder),
+        [&] { return IntoANetworkOfItsOwn(resolv, silentNameServer); });
+    const apps_testing::ProgramRun r = apps_testing::Finish(folder, s);
+    if (!s.failed.empty()) {
+        *why = s.failed;
         return std::nullopt;
     }
-    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::ifstream in(out);
-    std::ostringstream text;
-    text << in.rdbuf();
-    r.out = text.str();
     return r;
 }
 
@@ -162,9 +99,9 @@ TEST(SilentNameServer, TheUpdateCheckEndsAtItsBoundAndSoDoesTheProgram) {
     const std::string scenario = "click Command1\nprint Config.Visible\n";
     sys::testing::TempFolder silent, refused;
     std::string why;
-    const std::optional<HubaraRun> r = RunHubara(silent, scenario, true, &why);
+    const std::optional<apps_testing::ProgramRun> r = RunHubara(silent, scenario, true, &why);
     if (!r) GTEST_SKIP() << "no network of the test's own here: " << why;
-    const std::optional<HubaraRun> floor = RunHubara(refused, scenario, false, &why);
+    const std::optional<apps_testing::ProgramRun> floor = RunHubara(refused, scenario, false, &why);
     ASSERT_TRUE(floor) << why;
     ASSERT_TRUE(r->ended) << "still running after " << r->seconds << " s\n" << r->out;
     EXPECT_EQ(r->status, 0) << r->out;

@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "apps/tests/program_process.h"
 #include "platform/print/testing/command_output.h"
 #include "platform/print/testing/cups_daemon.h"
 #include "platform/sys/testing/loopback_listener.h"
@@ -35,29 +36,14 @@ namespace {
 namespace fs = std::filesystem;
 using print::testing::PrintServer;
 
-std::string ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct Env {
     std::string name, value;
 };
 
-struct ProgramRun {
-    bool ended = false;  // by itself, before it was killed
-    int status = -1;
-    double seconds = 0;
-    std::string out, err;
-};
-
-// A program started, not yet waited for.
-struct Started {
-    pid_t child = -1;
-    std::chrono::steady_clock::time_point start;
-};
+using apps_testing::Finish;
+using apps_testing::ProgramRun;
+using apps_testing::ReadWhole;
+using apps_testing::Started;
 
 // `program --script` over `scenario` on a fresh program folder below
 // `folder`, its print server `cupsServer`, its user's home in `folder` (no
@@ -74,64 +60,13 @@ Started StartProgram(const sys::testing::TempFolder& folder, const std::string& 
     }();
     const std::string script =
         folder.Write("scenario.txt", program == "hubara" ? noSite + scenario : scenario);
-    fs::create_directories(folder / "work");
-    fs::create_directories(folder / "user");
-    fs::create_directories(folder / "run");
-    fs::permissions(folder / "run", fs::perms::owner_all);
     const std::string bin = (fs::path(QUORVEX_BINARY_DIR) / "bin" / program).string();
     std::vector<std::string> args = {bin, "--script", script};
     if (program != "hubara") args.emplace_back("SA");
-    std::vector<std::string> environment = {
-        "QUORVEX_HOME=" + (folder / "home"), "XDG_RUNTIME_DIR=" + (folder / "run"),
-        "CUPS_SERVER=" + cupsServer, "HOME=" + (folder / "user")};
-    for (const Env& e : env) environment.push_back(e.name + "=" + e.value);
-    for (char** e = environ; *e; ++e) {
-        const std::string entry(*e), name = entry.substr(0, entry.find('='));
-        if (name != "LPDEST" && name != "PRINTER" && name != "DISPLAY" &&
-            std::none_of(environment.begin(), environment.end(),
-                         [&](const std::string& set) { return set.rfind(name + "=", 0) == 0; }))
-            environment.push_back(entry);
-    }
-    const std::string out = folder / "out.txt", err = folder / "err.txt", work = folder / "work";
-    std::vector<char*> argv, envp;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (std::string& e : environment) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    Started s{-1, std::chrono::steady_clock::now()};
-    s.child = fork();
-    if (s.child == 0) {
-        // Only what is safe after a fork in a process with threads.
-        const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (o < 0 || e < 0 || chdir(work.c_str()) != 0) _exit(120);
-        dup2(o, 1);
-        dup2(e, 2);
-        execve(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
-    return s;
-}
-
-// The started program's end; killed after `limit`.
-ProgramRun Finish(const sys::testing::TempFolder& folder, const Started& s,
-                  std::chrono::seconds limit = std::chrono::seconds(30)) {
-    ProgramRun r;
-    int status = 0;
-    r.ended = true;
-    while (waitpid(s.child, &status, WNOHANG) != s.child) {
-        if (std::chrono::steady_clock::now() - s.start > limit) {
-            r.ended = false;
-            kill(s.child, SIGKILL);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - s.start).count();
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (WIFSIGNALED(status)) r.status = 128 + WTERMSIG(status);
-    r.out = ReadWhole(folder / "out.txt");
-    r.err = ReadWhole(folder / "err.txt");
-    return r;
+    std::vector<std::string> set = {"CUPS_SERVER=" + cupsServer};
+    for (const Env& e : env) set.push_back(e.name + "=" + e.value);
+    return apps_testing::StartProcess(
+        folder, args, apps_testing::ProgramEnvironment(folder, set, {"LPDEST", "PRINTER"}));
 }
 
 ProgramRun RunProgram(const sys::testing::TempFolder& folder, const std::string& program,
