@@ -213,11 +213,9 @@ void DrawPlan() {
         const bool ours = copy && copy == last.copy.lock();
         const bool kept = ours && copy.use_count() == 2 && copy->Revision() == last.copyRevision;
         if (!kept) copy = std::make_shared<draw::Picture>();
-        // A copy kept of this canvas's last drawing takes only what changed since.
-        if (kept && last.target.lock().get() == &canvas)
-            copy->AssignChanged(canvas);
-        else
-            copy->Assign(canvas);
+        // A copy kept of this canvas's last drawing takes only what changed
+        // since; it shares the canvas's pixels until the next Cls there.
+        copy->AssignShared(canvas, kept && last.target.lock().get() == &canvas);
         canvas.MarkPixels();
         // The copy it holds already shows by its revision, only where it
         // changed.

@@ -646,6 +646,7 @@ void Canvas::ApplyPen(cairo_t* cr, Color color) const {
 // Draws through an A8 mask and combines it with the raster by the draw
 // mode's bit operation (Invert, XorPen, ...).
 void Canvas::Combine(const PathFn& paint, Color color) {
+    OwnPixels();
     cairo_surface_t* target = ImageSurface();
     int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
     Ready(0, h);
@@ -718,7 +719,8 @@ void Canvas::Stroke(const PathFn& path, Color color) {
 
 // The raster's pixels to set directly, when it is one Cairo draws on in
 // memory: null leaves the drawing to Cairo.
-cairo_surface_t* Canvas::DirectRaster() const {
+cairo_surface_t* Canvas::DirectRaster() {
+    OwnPixels();
     cairo_surface_t* s = ImageSurface();
     if (!s || cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE ||
         cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32)
@@ -889,18 +891,27 @@ void Canvas::Cls() {
     Record("Cls");
     currentX_ = scaleLeft_;
     currentY_ = scaleTop_;
-    cairo_t* cr = Context();
-    if (!cr) return;
     // SetBackColor clears a raster, and the callers clear again after it.
     if (Raster() && Cleared()) return;
+    // Only what was drawn since the last Cls differs from its colour.
+    const std::optional<PixelBox> ink = Ink();
+    PixelBox paint;
+    const bool moved = ClearOwnPixels(&paint);
+    cairo_t* cr = Context();
+    if (!cr) return;
     if (cairo_surface_t* s = DirectRaster()) {
-        // Only what was drawn since the last Cls differs from its colour.
         PixelBox box{0, 0, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s)};
-        if (inkAt_ == revision_ && clearedColor_ == backColor_ && !WrittenUnseen()) box = ink_;
-        if (OweClear())
+        if (ink) box = *ink;
+        if (moved) {
+            // The pixels shown before differ from the colour only where
+            // they were drawn on, whatever the new pixels had.
+            FillPixels(s, paint.left, paint.top, paint.right, paint.bottom, backColor_);
+            filled_ = box;
+        } else if (OweClear()) {
             filled_.Add(box);
-        else
+        } else {
             FillPixels(s, box.left, box.top, box.right, box.bottom, backColor_);
+        }
         TouchFilled();
         ink_ = {};
         inkAt_ = revision_;
@@ -1172,6 +1183,7 @@ void Canvas::DeviceLineTo(double x, double y) {
 }
 
 bool Canvas::Flood(int x, int y, Color color, bool stopAtBorder) {
+    OwnPixels();
     cairo_surface_t* s = ImageSurface();
     if (!s) return false;
     int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);

@@ -309,6 +309,19 @@ class Canvas {
     // Cls owes the back colour everywhere in place of painting it; false
     // when the raster cannot.
     virtual bool OweClear() { return false; }
+    // Before a write: pixels the raster shares with another picture are
+    // made its own first.
+    virtual void OwnPixels() {}
+    // Cls on pixels shared with another picture: the raster moves onto
+    // pixels of its own that hold the back colour outside `*paint`, with no
+    // copy; false when it shares none.
+    virtual bool ClearOwnPixels(PixelBox* /*paint*/) { return false; }
+    // The box outside which the raster is of its back colour, when known.
+    std::optional<PixelBox> Ink() const {
+        if (inkAt_ != revision_ || clearedColor_ != backColor_ || WrittenUnseen())
+            return std::nullopt;
+        return ink_;
+    }
     // The raster is all of the back colour now (a new surface painted so):
     // a Cls before anything is drawn has nothing to paint.
     void MarkCleared() {
@@ -357,7 +370,7 @@ class Canvas {
     // A polygon region that is a box of whole pixels, filled as those;
     // false leaves it to Fill.
     bool FillBoxRegion(const std::vector<PointF>& pts, Color color, bool alternate);
-    cairo_surface_t* DirectRaster() const;
+    cairo_surface_t* DirectRaster();
     // Ready for the rows the path now on `cr` covers, `margin` pixels more.
     void ReadyForPath(cairo_t* cr, double margin) const;
     // Ready for the device rows from top to bottom, within the raster.

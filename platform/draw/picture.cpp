@@ -284,6 +284,13 @@ struct Picture::Pixels {
     // Set as the last picture over the memory goes, when all it showed was
     // one colour.
     std::optional<draw::Blank> Blank;
+    // Shown by two pictures at once (AssignShared) while more than one
+    // surface is over it: the first of them drawn on takes Spare, and the
+    // other keeps this memory. A spare is of SpareColor outside SpareInk.
+    bool Cow = false;
+    std::shared_ptr<Pixels> Spare;
+    PixelBox SpareInk;
+    Color SpareColor = 0;
 };
 
 namespace {
@@ -316,6 +323,7 @@ cairo_surface_t* Picture::SurfaceOverPixels(int w, int h) {
 Picture::Picture(int widthPx, int heightPx) { Create(std::max(1, widthPx), std::max(1, heightPx)); }
 
 Picture::~Picture() {
+    LeavePixels();
     // Painted all of the back colour by Cls, drawn on by nobody since, and
     // its surface and memory held by nothing else: the memory goes back as
     // that colour.
@@ -337,6 +345,7 @@ void Picture::Create(int w, int h, int width, int rows, bool paintBack) {
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, std::max(w, width));
     const Blank want{stride, w, h, c};
     bool blank = false;
+    LeavePixels();
     pixels_ =
         std::make_shared<Pixels>(stride, std::max(h, rows), paintBack ? &want : nullptr, &blank);
     Adopt(SurfaceOverPixels(w, h));
@@ -415,7 +424,10 @@ void Picture::Adopt(cairo_surface_t* surface) {
     owed_.clear();
     owedRows_ = 0;
     // A loaded picture's surface has memory of its own.
-    if (!cairo_surface_get_user_data(surface, &kPixelsShare)) pixels_.reset();
+    if (!cairo_surface_get_user_data(surface, &kPixelsShare)) {
+        LeavePixels();
+        pixels_.reset();
+    }
     width_ = cairo_image_surface_get_width(surface);
     height_ = cairo_image_surface_get_height(surface);
     cr_ = cairo_create(surface_);
@@ -440,6 +452,7 @@ void Picture::Resize(int widthPx, int heightPx) {
         heightPx <= pixels_->Rows) {
         // The kept rows hold the old content in place: lay it onto the back
         // colour, as a new surface would, and fill what is new.
+        OwnPixels();
         const int oldWidth = width_, oldHeight = height_;
         // All of the back colour: the new size owes it everywhere.
         const bool owe = Cleared() && CanOwe(heightPx);
@@ -545,6 +558,9 @@ std::shared_ptr<Picture> Picture::Within(Picture& page, const PixelBox& box) {
     if (!page.pixels_ || box.left < 0 || box.top < 0 || box.right > page.width_ ||
         box.bottom > page.height_ || box.left >= box.right || box.top >= box.bottom)
         return nullptr;
+    // Drawn on through both: shared no more.
+    page.OwnPixels();
+    page.pixels_->Cow = false;
     page.Ready(box.top, box.bottom);
     cairo_surface_flush(page.surface_);
     const int stride = cairo_image_surface_get_stride(page.surface_);
@@ -563,6 +579,123 @@ std::shared_ptr<Picture> Picture::Within(Picture& page, const PixelBox& box) {
     cairo_surface_mark_dirty(page.surface_);
     page.Touch();
     return within;
+}
+
+bool Picture::Shared() const { return pixels_ && pixels_->Cow && pixels_.use_count() > 2; }
+
+void Picture::LeavePixels() {
+    if (Shared()) pixels_->Spare.reset();
+}
+
+std::shared_ptr<Picture::Pixels> Picture::OwnCopy(PixelBox* dirty) {
+    *dirty = {0, 0, width_, height_};
+    std::shared_ptr<Pixels> spare = std::move(pixels_->Spare);
+    if (spare && spare.use_count() == 1 && spare->Stride == pixels_->Stride &&
+        spare->Rows >= height_) {
+        if (spare->SpareColor == BackColor()) *dirty = spare->SpareInk;
+        return spare;
+    }
+    bool blank = false;
+    return std::make_shared<Pixels>(pixels_->Stride, height_, nullptr, &blank);
+}
+
+void Picture::MoveOnto(std::shared_ptr<Pixels> pixels) {
+    LeavePixels();
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+    pixels_ = std::move(pixels);
+    surface_ = SurfaceOverPixels(width_, height_);
+    cr_ = cairo_create(surface_);
+    ownRefs_ = cairo_surface_get_reference_count(surface_);
+    PrepareContext(cr_, true);
+}
+
+void Picture::OwnPixels() {
+    if (!Shared()) return;
+    PixelBox dirty;
+    std::shared_ptr<Pixels> own = OwnCopy(&dirty);
+    cairo_surface_flush(surface_);
+    const unsigned char* from = cairo_image_surface_get_data(surface_);
+    const auto bytes = static_cast<std::size_t>(width_) * 4;
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(own->Data.get() + static_cast<std::ptrdiff_t>(y) * own->Stride,
+                    from + static_cast<std::ptrdiff_t>(y) * pixels_->Stride, bytes);
+    MoveOnto(std::move(own));
+}
+
+bool Picture::ClearOwnPixels(PixelBox* paint) {
+    if (!Shared()) return false;
+    std::shared_ptr<Pixels> own = OwnCopy(paint);
+    MoveOnto(std::move(own));
+    return true;
+}
+
+void Picture::AssignShared(Picture& other, bool changed) {
+    if (&other == this) return;
+    const bool shares = pixels_ && pixels_ == other.pixels_;
+    // Pixels another picture or a surface handed out can write into, or
+    // rows still owed, are copied.
+    if (!shares && (!other.pixels_ || other.pixels_.use_count() != 2 || other.handedOut_ ||
+                    other.owedRows_ > 0 ||
+                    cairo_surface_get_reference_count(other.surface_) != other.ownRefs_ ||
+                    cairo_image_surface_get_format(other.surface_) != CAIRO_FORMAT_ARGB32)) {
+        if (changed)
+            AssignChanged(other);
+        else
+            Assign(other);
+        return;
+    }
+    // The box the copy would have written in place, as Assign and
+    // AssignChanged report it; none where they would have made new pixels.
+    const bool inPlace =
+        other.width_ == width_ && other.height_ == height_ &&
+        (shares || (pixels_ && pixels_.use_count() == 2 &&
+                    cairo_surface_get_reference_count(surface_) == ownRefs_ &&
+                    cairo_image_surface_get_format(surface_) == CAIRO_FORMAT_ARGB32));
+    std::optional<PixelBox> written;
+    if (inPlace) {
+        const std::optional<PixelBox> box = changed ? other.ChangedSinceMark() : std::nullopt;
+        const PixelBox b = box.value_or(PixelBox{0, 0, width_, height_});
+        written = PixelBox{std::max(b.left, 0), std::max(b.top, 0), std::min(b.right, width_),
+                           std::min(b.bottom, height_)};
+    }
+    if (!shares) {
+        // The pixels shown here, untouched since they were shared, are of
+        // their colour outside what was drawn on them then: the spare of
+        // the first of the two pictures to be cleared.
+        std::shared_ptr<Pixels> old = pixels_;
+        const bool spare = old && old.use_count() == 3 && !handedOut_ && owedRows_ == 0 &&
+                           sharedAt_ == Revision() &&
+                           cairo_surface_get_reference_count(surface_) == ownRefs_ &&
+                           old->Stride == other.pixels_->Stride && old->Rows >= other.height_;
+        LeavePixels();
+        if (cr_) cairo_destroy(cr_);
+        if (surface_) cairo_surface_destroy(surface_);
+        pixels_ = other.pixels_;
+        pixels_->Cow = true;
+        width_ = other.width_;
+        height_ = other.height_;
+        surface_ = SurfaceOverPixels(width_, height_);
+        cr_ = cairo_create(surface_);
+        ownRefs_ = cairo_surface_get_reference_count(surface_);
+        PrepareContext(cr_, true);
+        handedOut_ = false;
+        owed_.clear();
+        owedRows_ = 0;
+        if (spare && old.use_count() == 1) {
+            old->SpareInk = sharedInk_;
+            old->SpareColor = sharedColor_;
+            pixels_->Spare = std::move(old);
+        }
+    }
+    opaque_ = other.Opaque();
+    if (written)
+        TouchWritten(*written);
+    else
+        Touch();
+    sharedAt_ = Revision();
+    sharedInk_ = other.Ink().value_or(PixelBox{0, 0, width_, height_});
+    sharedColor_ = other.BackColor();
 }
 
 void Picture::SwapPixels(Picture& other) {

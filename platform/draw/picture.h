@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,13 @@ class Picture : public Canvas {
     // The same, for a picture that held other's pixels when other's mark
     // was set: only those written since are copied, when that is known.
     void AssignChanged(const Picture& other);
+    // Assign (AssignChanged with `changed`) without the copy: the two
+    // pictures share other's pixels until either is drawn on, and the first
+    // drawn on then takes pixels of its own; on a Cls, the memory this
+    // picture showed before, cleared where it was drawn on, in place of a
+    // copy. A redrawn sketch and the copy of it a form shows thus write its
+    // pixels once. Copies where other's pixels cannot be shared.
+    void AssignShared(Picture& other, bool changed);
     // Exchanges pixels and size with another picture, without copying
     // either; each keeps its drawing state and log.
     void SwapPixels(Picture& other);
@@ -73,6 +81,7 @@ class Picture : public Canvas {
     // The surface for reading pixels (tests, hosts, PDF writers). A caller
     // may write into it, unseen: its pixels are never handed on as blank.
     cairo_surface_t* Surface() const {
+        const_cast<Picture*>(this)->OwnPixels();
         PayOwed();
         handedOut_ = true;
         return surface_;
@@ -81,12 +90,17 @@ class Picture : public Canvas {
     void PayOwed() const { Ready(0, height_); }
 
   protected:
-    cairo_t* Context() override { return cr_; }
+    cairo_t* Context() override {
+        OwnPixels();
+        return cr_;
+    }
     cairo_surface_t* ImageSurface() const override { return surface_; }
     bool WrittenUnseen() const override { return handedOut_; }
     bool Owing() const override { return owedRows_ > 0; }
     void Ready(int top, int bottom) const override;
     bool OweClear() override;
+    void OwnPixels() override;
+    bool ClearOwnPixels(PixelBox* paint) override;
 
   private:
     struct Pixels;
@@ -104,6 +118,18 @@ class Picture : public Canvas {
     // Assign's copy of `box` into pixels of the same size held here alone;
     // false (nothing copied) when there are none such.
     bool CopyInPlace(const Picture& other, const PixelBox& box);
+    // True while another picture shows these pixels (AssignShared).
+    bool Shared() const;
+    // Pixels of this picture's size for it alone: the shared pixels' spare
+    // when it fits, with `*dirty` the box where it may differ from the back
+    // colour, else fresh ones (all of it).
+    std::shared_ptr<Pixels> OwnCopy(PixelBox* dirty);
+    // A surface and context over `pixels`, of the same size, in place of
+    // the shared ones; the revision stays.
+    void MoveOnto(std::shared_ptr<Pixels> pixels);
+    // Before pixels_ lets go of pixels it shares: the one picture left
+    // keeps no spare.
+    void LeavePixels();
     int width_ = 1, height_ = 1;
     // The pixel memory of a picture made here (none for a loaded one), with
     // its row stride and rows; shared with every surface drawn into it.
@@ -114,6 +140,11 @@ class Picture : public Canvas {
     bool opaque_ = false;
     // The references to surface_ that it and cr_ hold: more are others'.
     unsigned ownRefs_ = 0;
+    // What AssignShared took: the revision it left, and the box outside
+    // which the pixels were of `sharedColor_` (their last Cls's) then.
+    std::optional<std::uint64_t> sharedAt_;
+    PixelBox sharedInk_;
+    Color sharedColor_ = 0;
     // Rows of a page-sized raster owed its back colour: a fresh page is not
     // painted, each row is as something first draws there or reads it, and
     // the JPEG encoder reads an owed row as one of that colour. The memory

@@ -714,6 +714,77 @@ TEST(DrawPictures, ACopyTakingWhatChangedKnowsWhereItChanged) {
     EXPECT_FALSE(copy.UnshownBy(&viewer));
 }
 
+// A copy sharing a sketch's pixels shows, frame after frame, what a copy
+// of them shows, and reports the same box changed to the viewer that
+// showed it, whichever of the two was drawn on between frames: neither
+// sees the other's drawing, and a Cls leaves none of an older frame.
+TEST(DrawPictures, ASharedCopyShowsWhatACopyShows) {
+    // Each change takes the drawn picture, then the copy.
+    using Change = std::function<void(Picture&, Picture&)>;
+    const std::vector<std::pair<const char*, Change>> between = {
+        {"nothing", [](Picture&, Picture&) {}},
+        {"a pixel on the drawn picture", [](Picture& d, Picture&) { d.SetPixel(0, 0, vbRed); }},
+        {"a line on the drawn picture", [](Picture& d, Picture&) { d.Line(0, 19, 29, 0, vbRed); }},
+        {"a line on the copy", [](Picture&, Picture& c) { c.Line(0, 19, 29, 0, vbGreen); }},
+        {"a Cls of the copy", [](Picture&, Picture& c) { c.Cls(); }},
+        {"a Cls of the drawn picture, then a line on the copy",
+         [](Picture& d, Picture& c) {
+             d.Cls();
+             c.Line(0, 19, 29, 0, vbGreen);
+         }},
+        {"the drawn picture's surface written into",
+         [](Picture& d, Picture&) {
+             cairo_surface_t* s = d.Surface();
+             cairo_surface_flush(s);
+             reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s))[1] = 0xFF00FF00u;
+             cairo_surface_mark_dirty(s);
+         }},
+        {"a picture within the drawn one",
+         [](Picture& d, Picture&) {
+             Picture::Within(d, {20, 2, 28, 8})->SetPixel(1, 1, vbRed);
+         }},
+    };
+    const int viewer = 0;
+    for (const auto& [what, change] : between) {
+        SCOPED_TRACE(what);
+        PixelPicture drawn(30, 20), sharedDrawn(30, 20), copy(30, 20), shared(30, 20);
+        std::uint64_t copyAt = 0, sharedAt = 0;
+        for (int frame = 0; frame < 6; ++frame) {
+            SCOPED_TRACE(frame);
+            // Large and small boxes by turns, a frame's apart from the last.
+            const double l = 2 + frame % 3, t = frame % 2 ? 12 : 3, r = frame % 2 ? 9 : 26;
+            for (Picture* p : {&drawn, &sharedDrawn}) {
+                p->Cls();
+                p->FillPolygonRegion({{l, t}, {r, t}, {r, t + 5}, {l, t + 5}},
+                                     RGB(0, 40 * frame, 0));
+                p->SetPixel(15, 10, vbRed);
+            }
+            // Only what changed, onto a copy untouched since, as the plan does.
+            if (frame > 0 && copy.Revision() == copyAt)
+                copy.AssignChanged(drawn);
+            else
+                copy.Assign(drawn);
+            shared.AssignShared(sharedDrawn, frame > 0 && shared.Revision() == sharedAt);
+            copyAt = copy.Revision(), sharedAt = shared.Revision();
+            ASSERT_TRUE(SamePixels(shared, copy));
+            ASSERT_TRUE(SamePixels(sharedDrawn, drawn));
+            const std::optional<PixelBox> a = copy.UnshownBy(&viewer),
+                                          b = shared.UnshownBy(&viewer);
+            ASSERT_EQ(a.has_value(), b.has_value());
+            if (a) {
+                EXPECT_EQ(std::make_tuple(a->left, a->top, a->right, a->bottom),
+                          std::make_tuple(b->left, b->top, b->right, b->bottom));
+            }
+            for (Picture* p : {&drawn, &sharedDrawn}) p->MarkPixels();
+            for (Picture* p : {&copy, &shared}) p->MarkShown(&viewer);
+            change(drawn, copy);
+            change(sharedDrawn, shared);
+            ASSERT_TRUE(SamePixels(shared, copy));
+            ASSERT_TRUE(SamePixels(sharedDrawn, drawn));
+        }
+    }
+}
+
 TEST(DrawPictures, ClsAfterAChangeClearsIt) {
     const std::vector<std::pair<const char*, std::function<void(PixelPicture&)>>> changes = {
         {"a drawing", [](PixelPicture& p) { p.PSet(2, 2, vbRed); }},
