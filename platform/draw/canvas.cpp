@@ -762,9 +762,13 @@ void Canvas::ReadyForPath(cairo_t* cr, double margin) const {
     ReadyRows(top - margin, bottom + margin);
 }
 
+// Widest box, in pixels, whose rows are each stored pixel by pixel.
+constexpr int kNarrowFill = 4;
+
 // Whole pixels [left, right) x [top, bottom) in an opaque colour, as Cairo
-// fills a box of them. The first row is stored pixel by pixel and copied
-// to the others, whose copies store wider words than Cairo's fill.
+// fills a box of them. The first row of a wider box is stored pixel by
+// pixel and copied to the others, whose copies store wider words than
+// Cairo's fill.
 void Canvas::FillPixels(cairo_surface_t* s, int left, int top, int right, int bottom, Color color) {
     left = std::max(left, 0), top = std::max(top, 0);
     right = std::min(right, cairo_image_surface_get_width(s));
@@ -774,12 +778,23 @@ void Canvas::FillPixels(cairo_surface_t* s, int left, int top, int right, int bo
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
-    auto* first =
-        reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(top) * stride) + left;
-    std::fill(first, first + (right - left), ToPixel(color));
-    const auto bytes = static_cast<std::size_t>(right - left) * 4;
-    for (int y = top + 1; y < bottom; ++y)
-        std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride + left * 4, first, bytes);
+    auto row = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride) +
+               left;
+    };
+    const std::uint32_t pixel = ToPixel(color);
+    const int width = right - left;
+    if (width <= kNarrowFill) {
+        // A pen's line down a column: a call that copies a few bytes a row
+        // costs more than storing them.
+        for (int y = top; y < bottom; ++y) std::fill(row(y), row(y) + width, pixel);
+    } else {
+        std::uint32_t* first = row(top);
+        std::fill(first, first + width, pixel);
+        const auto bytes = static_cast<std::size_t>(width) * 4;
+        for (int y = top + 1; y < bottom; ++y)
+            std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride + left * 4, first, bytes);
+    }
     cairo_surface_mark_dirty_rectangle(s, left, top, right - left, bottom - top);
     filled_.Add({left, top, right, bottom});
 }
