@@ -7,9 +7,21 @@
 namespace suite {
 
 ScreenPoint Project(const PlanView& view, float x, float y, float z) {
-    const float cr = std::cos(view.Roll), sr = std::sin(view.Roll);
-    const float cq = std::cos(view.Yaw), sq = std::sin(view.Yaw);
-    const float cp = std::cos(view.Pitch), sp = std::sin(view.Pitch);
+    return Projection(view)(x, y, z);
+}
+
+Projection::Projection(const PlanView& view)
+    : view_(view),
+      cr_(std::cos(view.Roll)),
+      sr_(std::sin(view.Roll)),
+      cq_(std::cos(view.Yaw)),
+      sq_(std::sin(view.Yaw)),
+      cp_(std::cos(view.Pitch)),
+      sp_(std::sin(view.Pitch)) {}
+
+ScreenPoint Projection::operator()(float x, float y, float z) const {
+    const PlanView& view = view_;
+    const float cr = cr_, sr = sr_, cq = cq_, sq = sq_, cp = cp_, sp = sp_;
     const float x1 = x * cr - y * sr;
     const float y1 = x * sr + y * cr;
     const float x2 = x1 * cq + z * sq;

@@ -45,6 +45,18 @@ struct ScreenPoint {
 // Roll about z, yaw about y, pitch about x, then the perspective divide.
 ScreenPoint Project(const PlanView& view, float x, float y, float z);
 
+// Project for the many points of one drawing: the turn's sines and cosines
+// are worked out once, not for every point.
+class Projection {
+  public:
+    explicit Projection(const PlanView& view);
+    ScreenPoint operator()(float x, float y, float z) const;
+
+  private:
+    const PlanView& view_;
+    float cr_, sr_, cq_, sq_, cp_, sp_;
+};
+
 // What a view draws: the program's current scene, painted into its view's
 // target with the view's settings.
 class PlanScene {

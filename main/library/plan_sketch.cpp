@@ -30,10 +30,11 @@ void MarkCentre(draw::Canvas& c) {
 }
 
 // The points of a polygon in front of the eye, in order.
-std::vector<mShower::ScreenPoint> VisiblePoints(const PlanPolygon& p) {
+std::vector<mShower::ScreenPoint> VisiblePoints(const suite::Projection& project,
+                                                const PlanPolygon& p) {
     std::vector<mShower::ScreenPoint> pts;
     for (int i = 0; i < 8; ++i) {
-        const suite::ScreenPoint s = suite::Project(PlanViewState(), p.X[i], p.Y[i], p.Z[i]);
+        const suite::ScreenPoint s = project(p.X[i], p.Y[i], p.Z[i]);
         if (s.InFront()) pts.push_back({s.X, s.Y});
     }
     return pts;
@@ -108,8 +109,9 @@ void DrawPlan(const PlanModel& model) {
 void FillPlanOutlines(const PlanModel& model) {
     draw::Canvas* c = TargetCanvas();
     if (!c) return;
+    const suite::Projection project(PlanViewState());
     for (size_t i = 0; i < model.Elements.size() && i < model.Outlines.size(); ++i) {
-        const std::vector<ScreenPoint> pts = VisiblePoints(model.Outlines[i]);
+        const std::vector<ScreenPoint> pts = VisiblePoints(project, model.Outlines[i]);
         const bool noDoor = model.Elements[i].NoDoor != 0;
         FillPolygon(*c, pts, static_cast<int>(pts.size()), noDoor ? draw::vbWhite : kGlassTint);
         MarkCentre(*c);
@@ -120,9 +122,10 @@ void FillPlanOutlines(const PlanModel& model) {
 void OutlinePlanElements(const PlanModel& model) {
     draw::Canvas* c = TargetCanvas();
     if (!c) return;
+    const suite::Projection project(PlanViewState());
     for (size_t i = 0; i < model.Elements.size() && i < model.Outlines.size(); ++i) {
         MarkCentre(*c);
-        const std::vector<ScreenPoint> pts = VisiblePoints(model.Outlines[i]);
+        const std::vector<ScreenPoint> pts = VisiblePoints(project, model.Outlines[i]);
         const bool noDoor = model.Elements[i].NoDoor != 0;
         c->SetDrawWidth(noDoor ? 1 : 2);
         c->SetForeColor(noDoor ? draw::vbBlack : kOutlineGrey);
@@ -140,9 +143,10 @@ void DrawPlanDetails(const PlanModel& model) {
     draw::Canvas* c = TargetCanvas();
     if (!c || model.Elements.empty() || model.Elements[0].NoDoor != 0) return;
     c->SetDrawWidth(2);
+    const suite::Projection project(PlanViewState());
     for (const PlanPolygon& p : model.Details) {
         suite::ScreenPoint s[8];
-        for (int k = 0; k < 8; ++k) s[k] = suite::Project(PlanViewState(), p.X[k], p.Y[k], p.Z[k]);
+        for (int k = 0; k < 8; ++k) s[k] = project(p.X[k], p.Y[k], p.Z[k]);
         c->DeviceMoveTo(s[0].X, s[0].Y);
         for (int k = 1; k < 8; ++k) {
             // The part on the positive-z face is grey.
