@@ -612,14 +612,23 @@ void Picture::MoveOnto(std::shared_ptr<Pixels> pixels) {
 
 void Picture::OwnPixels() {
     if (!Shared()) return;
-    PixelBox dirty;
-    std::shared_ptr<Pixels> own = OwnCopy(&dirty);
+    PixelBox box;
+    std::shared_ptr<Pixels> own = OwnCopy(&box);
+    // Outside what was drawn here since the last Cls and where the new
+    // pixels may differ from the back colour, both hold that colour.
+    if (const std::optional<PixelBox> ink = Ink())
+        box.Add(*ink);
+    else
+        box = {0, 0, width_, height_};
     cairo_surface_flush(surface_);
     const unsigned char* from = cairo_image_surface_get_data(surface_);
-    const auto bytes = static_cast<std::size_t>(width_) * 4;
-    for (int y = 0; y < height_; ++y)
-        std::memcpy(own->Data.get() + static_cast<std::ptrdiff_t>(y) * own->Stride,
-                    from + static_cast<std::ptrdiff_t>(y) * pixels_->Stride, bytes);
+    const auto bytes = static_cast<std::size_t>(box.right - box.left) * 4;
+    if (!box.Empty())
+        for (int y = box.top; y < box.bottom; ++y) {
+            const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(box.left) * 4;
+            std::memcpy(own->Data.get() + static_cast<std::ptrdiff_t>(y) * own->Stride + at,
+                        from + static_cast<std::ptrdiff_t>(y) * pixels_->Stride + at, bytes);
+        }
     MoveOnto(std::move(own));
 }
 
