@@ -297,6 +297,17 @@ namespace {
 
 const cairo_user_data_key_t kPixelsShare{};
 
+// The rows of `box` (within both rasters) from one raster to another.
+void CopyBox(unsigned char* to, int toStride, const unsigned char* from, int fromStride,
+             const PixelBox& box) {
+    if (box.left >= box.right) return;
+    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(box.left) * 4;
+    const auto bytes = static_cast<std::size_t>(box.right - box.left) * 4;
+    for (int y = box.top; y < box.bottom; ++y)
+        std::memcpy(to + static_cast<std::ptrdiff_t>(y) * toStride + at,
+                    from + static_cast<std::ptrdiff_t>(y) * fromStride + at, bytes);
+}
+
 void DropShare(void* share) { delete static_cast<std::shared_ptr<void>*>(share); }
 
 void FillBackColor(cairo_t* cr, Color c, double x, double y, double w, double h,
@@ -524,11 +535,7 @@ bool Picture::CopyInPlace(const Picture& other, const PixelBox& box) {
     const int left = std::max(box.left, 0), right = std::min(box.right, width_);
     const int top = std::max(box.top, 0), bottom = std::min(box.bottom, height_);
     Ready(top, bottom);
-    if (left < right)
-        for (int y = top; y < bottom; ++y)
-            std::memcpy(to + static_cast<std::ptrdiff_t>(y) * toStride + left * 4,
-                        from + static_cast<std::ptrdiff_t>(y) * fromStride + left * 4,
-                        static_cast<std::size_t>(right - left) * 4);
+    CopyBox(to, toStride, from, fromStride, {left, top, right, bottom});
     cairo_surface_mark_dirty(surface_);
     opaque_ = other.Opaque();
     TouchWritten({left, top, right, bottom});
@@ -621,14 +628,8 @@ void Picture::OwnPixels() {
     else
         box = {0, 0, width_, height_};
     cairo_surface_flush(surface_);
-    const unsigned char* from = cairo_image_surface_get_data(surface_);
-    const auto bytes = static_cast<std::size_t>(box.right - box.left) * 4;
-    if (!box.Empty())
-        for (int y = box.top; y < box.bottom; ++y) {
-            const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(box.left) * 4;
-            std::memcpy(own->Data.get() + static_cast<std::ptrdiff_t>(y) * own->Stride + at,
-                        from + static_cast<std::ptrdiff_t>(y) * pixels_->Stride + at, bytes);
-        }
+    CopyBox(own->Data.get(), own->Stride, cairo_image_surface_get_data(surface_), pixels_->Stride,
+            box);
     MoveOnto(std::move(own));
 }
 
@@ -677,17 +678,10 @@ void Picture::AssignShared(Picture& other, bool changed) {
                            sharedAt_ == Revision() &&
                            cairo_surface_get_reference_count(surface_) == ownRefs_ &&
                            old->Stride == other.pixels_->Stride && old->Rows >= other.height_;
-        LeavePixels();
-        if (cr_) cairo_destroy(cr_);
-        if (surface_) cairo_surface_destroy(surface_);
-        pixels_ = other.pixels_;
-        pixels_->Cow = true;
         width_ = other.width_;
         height_ = other.height_;
-        surface_ = SurfaceOverPixels(width_, height_);
-        cr_ = cairo_create(surface_);
-        ownRefs_ = cairo_surface_get_reference_count(surface_);
-        PrepareContext(cr_, true);
+        MoveOnto(other.pixels_);
+        pixels_->Cow = true;
         handedOut_ = false;
         owed_.clear();
         owedRows_ = 0;

@@ -124,8 +124,8 @@ class Picture : public Canvas {
     // when it fits, with `*dirty` the box where it may differ from the back
     // colour, else fresh ones (all of it).
     std::shared_ptr<Pixels> OwnCopy(PixelBox* dirty);
-    // A surface and context over `pixels`, of the same size, in place of
-    // the shared ones; the revision stays.
+    // A surface and context over `pixels`, of this picture's size, in
+    // place of the ones it had; the revision stays.
     void MoveOnto(std::shared_ptr<Pixels> pixels);
     // Before pixels_ lets go of pixels it shares: the one picture left
     // keeps no spare.
