@@ -10,6 +10,7 @@
 #include "platform/basic/text.h"
 #include "platform/draw/picture.h"
 #include "platform/forms/controls.h"
+#include "suite/plan_view.h"
 
 namespace hubara::mShower {
 
@@ -30,10 +31,10 @@ Pt Mid(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 class LabelWriter {
   public:
     LabelWriter(draw::Canvas& c, const PlanModel& m, int i) : c_(c), e_(m.Elements[i]) {
-        const suite::PlanView& view = PlanViewState();
+        const suite::Projection project(PlanViewState());
         const PlanPolygon& o = m.Outlines[i];
         for (int k = 0; k < 8; ++k) {
-            const suite::ScreenPoint s = suite::Project(view, o.X[k], o.Y[k], o.Z[k]);
+            const suite::ScreenPoint s = project(o.X[k], o.Y[k], o.Z[k]);
             p[k] = {static_cast<double>(s.X), static_cast<double>(s.Y)};
         }
     }

@@ -792,8 +792,7 @@ void Canvas::FillPixels(cairo_surface_t* s, int left, int top, int right, int bo
         std::uint32_t* first = row(top);
         std::fill(first, first + width, pixel);
         const auto bytes = static_cast<std::size_t>(width) * 4;
-        for (int y = top + 1; y < bottom; ++y)
-            std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride + left * 4, first, bytes);
+        for (int y = top + 1; y < bottom; ++y) std::memcpy(row(y), first, bytes);
     }
     cairo_surface_mark_dirty_rectangle(s, left, top, right - left, bottom - top);
     filled_.Add({left, top, right, bottom});

@@ -12,6 +12,7 @@
 #include "platform/draw/picture.h"
 #include "platform/forms/controls.h"
 #include "suite/frm_3d_viewer.h"
+#include "suite/plan_view.h"
 
 namespace heavyglass::scene {
 
@@ -36,13 +37,15 @@ struct Painter {
     const PlanModel& m;
     const suite::PlanView& view;
     draw::Canvas& c;
+    // The view's turn worked out once for every point the paint projects.
+    const suite::Projection project{view};
     int leftLabels = 0, rightLabels = 0;
 
     // The points of a shape in front of the eye, in order, and whether all were.
     std::vector<draw::PointF> Project(const ScenePolygon& shape, bool* all = nullptr) const {
         std::vector<draw::PointF> pts;
         for (const Point3& p : shape) {
-            const suite::ScreenPoint s = suite::Project(view, p.X, p.Y, p.Z);
+            const suite::ScreenPoint s = project(p.X, p.Y, p.Z);
             if (s.InFront()) pts.push_back({static_cast<double>(s.X), static_cast<double>(s.Y)});
         }
         if (all) *all = pts.size() == shape.size();
@@ -83,8 +86,7 @@ struct Painter {
         for (const ScenePolygon& shape : m.LineShapes) {
             bool moved = false;
             for (size_t k = 0; k < shape.size(); ++k) {
-                const suite::ScreenPoint s =
-                    suite::Project(view, shape[k].X, shape[k].Y, shape[k].Z);
+                const suite::ScreenPoint s = project(shape[k].X, shape[k].Y, shape[k].Z);
                 if (!s.InFront()) continue;
                 c.SetDrawWidth(small ? 1 : 3);
                 c.SetForeColor(k >= 1 && k <= 3 ? kBackSide : draw::vbBlack);
