@@ -202,12 +202,14 @@ inline void MeasureWarm(benchmark::State& state, const ViewerProduct& product) {
     CpuCounters(state, cpuTotal, floorCpu);
 }
 
-// The first sheet and then the floor in a child forked for it: the sheet's
-// wall time and the child's processor time over it, and the floor.
+// The first sheet, the next one and then the floor in a child forked for
+// it: the first sheet's wall time and the child's processor time over each
+// sheet, and the floor.
 struct FirstSheet {
     double wall = 0, cpu = 0;
     Floor floor{0, 0, 0};
     double pages = 0;
+    double nextCpu = 0;  // the same process's next sheet
 };
 
 // Between the product form shown and the View Cut Sheet click.
@@ -224,6 +226,9 @@ inline FirstSheet RunFirstSheet(const ViewerProduct& product) {
         took.wall = session->Run(&bytes);
         took.cpu = CpuSeconds() - c0;
         ::bench::MarkProfile(false);
+        const double c1 = CpuSeconds();
+        session->Run();
+        took.nextCpu = CpuSeconds() - c1;
         const std::vector<std::shared_ptr<draw::Picture>> pages = Decode(bytes);
         took.floor = MeasureFloor(pages, ReadBytes(session->Pdf()), session->Beside("floor.pdf"));
         took.pages = static_cast<double>(pages.size());
@@ -236,8 +241,10 @@ inline FirstSheet RunFirstSheet(const ViewerProduct& product) {
 // time is printed beside.
 inline void MeasureFirstSheet(benchmark::State& state, const ViewerProduct& product) {
     double pathTotal = 0, floorTotal = 0, durableTotal = 0, cpuTotal = 0, floorCpu = 0, pages = 0;
+    double nextCpu = 0;
     for (auto _ : state) {
         const FirstSheet took = RunFirstSheet(product);
+        nextCpu += took.nextCpu;
         pathTotal += took.wall;
         floorTotal += took.floor.encode;
         durableTotal += took.floor.durable;
@@ -249,6 +256,7 @@ inline void MeasureFirstSheet(benchmark::State& state, const ViewerProduct& prod
     ::bench::SheetCounters(state, static_cast<std::size_t>(pages), pathTotal, floorTotal,
                            durableTotal);
     CpuCounters(state, cpuTotal, floorCpu);
+    ::bench::NextSheetCounters(state, cpuTotal, nextCpu, floorCpu);
 }
 
 inline void FirstSheetRuns(benchmark::internal::Benchmark* b) {

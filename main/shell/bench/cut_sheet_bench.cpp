@@ -20,8 +20,10 @@
 // of a process: each repetition forks a child of a parent that has drawn
 // nothing, which starts Hubara, configures the one-page sheet's form and
 // lets the dealer's least pause go by untimed, then times its first sheet
-// (no default printer: LPDEST and PRINTER unset), and after it the floor of
-// the same pages, taken from a second sheet. It runs before the others.
+// (no default printer: LPDEST and PRINTER unset), then the same process's
+// next sheet ("next_cpu_ms", "first_vs_next_cpu": what a first sheet pays
+// for being the first), and after them the floor of the same pages, taken
+// from a third sheet. It runs before the others.
 // Each iteration runs the sheet a second time on one processor of those the
 // run may use, the pages then encoded on the one thread: "wall_gain" is that
 // path's wall time over the split one's, "cpu_vs_single" the split path's
@@ -251,6 +253,7 @@ void PrintCutSheet() { Click(Session::Get().Form(), "Command1"); }
 // A first sheet's times and its floor's, as the child hands them back.
 struct FirstSheet {
     double wall = 0, cpu = 0, encode = 0, durable = 0, floorCpu = 0, pages = 0;
+    double nextWall = 0, nextCpu = 0;
 };
 
 FirstSheet FirstSheetOfAChild() {
@@ -264,6 +267,7 @@ FirstSheet FirstSheetOfAChild() {
     bench::MarkProfile(true);
     const Session::Took first = s.Run(PrintCutSheet);
     bench::MarkProfile(false);
+    const Session::Took next = s.Run(PrintCutSheet);
     std::vector<std::shared_ptr<draw::Picture>> pages;
     s.Run(PrintCutSheet, &pages);
     const std::string pdf = ReadBytes(s.Pdf());
@@ -277,6 +281,8 @@ FirstSheet FirstSheetOfAChild() {
     took.durable = Seconds(Clock::now() - t0);
     took.wall = first.wall;
     took.cpu = first.cpu;
+    took.nextWall = next.wall;
+    took.nextCpu = next.cpu;
     took.pages = static_cast<double>(pages.size());
     // The child ends without destructors: its program folder goes here.
     std::filesystem::remove_all(s.Beside(""));
@@ -288,11 +294,11 @@ FirstSheet RunFirstSheet() { return bench::InAFreshChild<FirstSheet>(FirstSheetO
 // "ratio" and "durable_ratio" on the wall clock; "cpu_ratio" is the first
 // sheet's processor time over the durable floor's.
 void BM_FirstOnePageCutSheet(benchmark::State& state) {
-    double wall = 0, cpu = 0, encode = 0, durable = 0, floorCpu = 0, pages = 0;
+    double wall = 0, cpu = 0, encode = 0, durable = 0, floorCpu = 0, pages = 0, nextCpu = 0;
     for (auto _ : state) {
         const FirstSheet took = RunFirstSheet();
         wall += took.wall, cpu += took.cpu, encode += took.encode, durable += took.durable;
-        floorCpu += took.floorCpu, pages = took.pages;
+        floorCpu += took.floorCpu, pages = took.pages, nextCpu += took.nextCpu;
         state.SetIterationTime(took.wall);
     }
     bench::SheetCounters(state, static_cast<std::size_t>(pages), wall, encode, durable);
@@ -300,6 +306,7 @@ void BM_FirstOnePageCutSheet(benchmark::State& state) {
     state.counters["floor_cpu_ms"] =
         benchmark::Counter(floorCpu * 1000, benchmark::Counter::kAvgIterations);
     state.counters["cpu_ratio"] = floorCpu > 0 ? cpu / floorCpu : 0;
+    bench::NextSheetCounters(state, cpu, nextCpu, floorCpu);
 }
 BENCHMARK(BM_FirstOnePageCutSheet)
     ->Unit(benchmark::kMillisecond)

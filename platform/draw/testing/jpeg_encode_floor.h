@@ -165,4 +165,14 @@ inline void SheetCounters(benchmark::State& state, std::size_t pages, double pat
     state.counters["durable_ratio"] = durableTotal > 0 ? pathTotal / durableTotal : 0;
 }
 
+// A first sheet's processor time beside that of the same process's next
+// sheet, and the next one's over the durable floor's.
+inline void NextSheetCounters(benchmark::State& state, double firstCpu, double nextCpu,
+                              double floorCpu) {
+    state.counters["next_cpu_ms"] =
+        benchmark::Counter(nextCpu * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["first_vs_next_cpu"] = nextCpu > 0 ? firstCpu / nextCpu : 0;
+    state.counters["next_cpu_ratio"] = floorCpu > 0 ? nextCpu / floorCpu : 0;
+}
+
 }  // namespace bench
