@@ -45,13 +45,14 @@ constexpr std::size_t kSystemPage = 4096;
 
 constexpr std::size_t RoundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 
-// Fresh memory for page-sized pictures, laid one block right after the
-// other in address space mapped in huge pages, a reserve at a time (what is
-// not touched holds no memory). Faulted in 4 KiB at a time, a page's first
+// Fresh memory for page-sized pictures, laid one block after the other in
+// address space mapped in huge pages, a reserve at a time (what is not
+// touched holds no memory). Faulted in 4 KiB at a time, a page's first
 // paint cost about ten times the paint itself; the kernel zeroes a huge page
-// whole as it is first touched, and blocks laid end to end share the huge
-// pages between them: a cut sheet's preview and its two pages (7.3 MB) take
-// four huge pages, where each in huge pages of its own took five.
+// whole as it is first touched. Each block starts on a huge page, so that
+// its whole huge pages are taken as such: laid right after a block that
+// ended mid-way, a second page of a sheet held no whole huge page and took
+// its memory 4 KiB at a time (about 700 faults).
 class HugePageReserve {
   public:
     static HugePageReserve& Instance() {
@@ -64,8 +65,10 @@ class HugePageReserve {
         if (length > left_ && !Reserve(std::max(kReserve, RoundUp(length, kHugePage))))
             return nullptr;
         unsigned char* block = next_;
-        next_ += length;
-        left_ -= length;
+        // What the next block skips is address space, never memory.
+        const std::size_t span = std::min(RoundUp(length, kHugePage), left_);
+        next_ += span;
+        left_ -= span;
         ++segments_.back().live;
         Advise(block, length);
         return block;

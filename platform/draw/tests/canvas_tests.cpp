@@ -865,23 +865,26 @@ TEST(DrawPictures, ANewPageShowsNoneOfAnEarlierPagesPixels) {
     }
 }
 
-// Fresh memory for page-sized pictures is laid end to end in memory mapped
-// in huge pages, so that pictures made one after the other share huge pages
-// (a cut sheet's preview and two pages take four, not five) and the system
-// faults each in at once.
-TEST(DrawPictures, FreshPagesLieEndToEndInHugePageMemory) {
+// Fresh memory for page-sized pictures lies in memory mapped in huge pages,
+// each picture's from the start of a huge page, so that the system faults
+// its whole huge pages in at once: one made right after a picture that ends
+// mid-way still gets them.
+TEST(DrawPictures, EachFreshPageStartsOnAHugePage) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the sanitizer's build keeps the allocator's memory, whose bounds it checks";
 #endif
+    constexpr std::uintptr_t kHuge = 2u << 20;
     // Sizes no other picture of the run has had: neither takes kept memory.
+    // The first ends mid-way through a huge page.
     PixelPicture preview(1234, 1357), page(1301, 1411);
     const auto first = reinterpret_cast<std::uintptr_t>(preview.Data());
     const auto second = reinterpret_cast<std::uintptr_t>(page.Data());
-    const std::uintptr_t bytes = 1234u * 1357u * 4u;
-    EXPECT_EQ(second, (first + bytes + 4095) / 4096 * 4096);
-    // The huge pages that lie whole in the page are advised as such ("hg");
-    // the start it shares with the preview's end is in small pages ("nh"),
-    // which a row left blank there never takes.
+    const std::uintptr_t bytes = 1234u * 1357u * 4u, pageBytes = 1301u * 1411u * 4u;
+    ASSERT_NE((first + bytes) % kHuge, 0u);
+    EXPECT_EQ(second % kHuge, 0u);
+    EXPECT_GE(second, first + bytes);
+    // Its whole huge pages are advised as such ("hg"); its end past the last
+    // of them in small pages ("nh"), which a row left blank there never takes.
     auto flags = [](std::uintptr_t at) {
         std::ifstream maps("/proc/self/smaps");
         bool holds = false;
@@ -895,10 +898,8 @@ TEST(DrawPictures, FreshPagesLieEndToEndInHugePageMemory) {
         }
         return std::string();
     };
-    constexpr std::uintptr_t kHuge = 2u << 20;
-    ASSERT_NE(second % kHuge, 0u);
-    EXPECT_NE(flags((second + kHuge - 1) / kHuge * kHuge).find(" hg"), std::string::npos);
-    EXPECT_NE(flags(second).find(" nh"), std::string::npos);
+    EXPECT_NE(flags(second).find(" hg"), std::string::npos);
+    EXPECT_NE(flags(second + pageBytes - 1).find(" nh"), std::string::npos);
     page.Line(0, 0, 1300, 1410, vbRed, LineBox::BoxFill);
     EXPECT_EQ(page.Point(1300, 1410), vbRed);
     EXPECT_EQ(preview.Point(1233, 1356), vbWhite);
