@@ -253,7 +253,7 @@ void PrintCutSheet() { Click(Session::Get().Form(), "Command1"); }
 // A first sheet's times and its floor's, as the child hands them back.
 struct FirstSheet {
     double wall = 0, cpu = 0, encode = 0, durable = 0, floorCpu = 0, pages = 0;
-    double nextWall = 0, nextCpu = 0;
+    double nextCpu = 0;  // the same process's next sheet
 };
 
 FirstSheet FirstSheetOfAChild() {
@@ -281,7 +281,6 @@ FirstSheet FirstSheetOfAChild() {
     took.durable = Seconds(Clock::now() - t0);
     took.wall = first.wall;
     took.cpu = first.cpu;
-    took.nextWall = next.wall;
     took.nextCpu = next.cpu;
     took.pages = static_cast<double>(pages.size());
     // The child ends without destructors: its program folder goes here.
