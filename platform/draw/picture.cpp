@@ -341,8 +341,7 @@ Picture::~Picture() {
     // Painted all of the back colour by Cls, drawn on by nobody since, and
     // its surface and memory held by nothing else: the memory goes back as
     // that colour.
-    if (pixels_ && surface_ && !handedOut_ && PaintedClear() && owedRows_ == 0 &&
-        pixels_.use_count() == 2 && cairo_surface_get_reference_count(surface_) == ownRefs_) {
+    if (surface_ && !handedOut_ && PaintedClear() && owedRows_ == 0 && HoldsPixelsAlone()) {
         cairo_surface_flush(surface_);
         pixels_->Blank = Blank{pixels_->Stride, width_, height_, BackColor()};
     }
@@ -525,8 +524,7 @@ void Picture::CreateForOverwrite(int w, int h) {
 bool Picture::CopyInPlace(const Picture& other, const PixelBox& box) {
     // Pixels of the same size that no one else holds are written over in
     // place: a sketch copied after every redraw needs no new surface.
-    if (other.width_ != width_ || other.height_ != height_ || !pixels_ ||
-        pixels_.use_count() != 2 || cairo_surface_get_reference_count(surface_) != ownRefs_ ||
+    if (other.width_ != width_ || other.height_ != height_ || !HoldsPixelsAlone() ||
         cairo_image_surface_get_format(surface_) != CAIRO_FORMAT_ARGB32 ||
         cairo_image_surface_get_format(other.surface_) != CAIRO_FORMAT_ARGB32)
         return false;
@@ -591,6 +589,11 @@ std::shared_ptr<Picture> Picture::Within(Picture& page, const PixelBox& box) {
     return within;
 }
 
+bool Picture::HoldsPixelsAlone() const {
+    return pixels_ && pixels_.use_count() == 2 &&
+           cairo_surface_get_reference_count(surface_) == ownRefs_;
+}
+
 bool Picture::Shared() const { return pixels_ && pixels_->Cow && pixels_.use_count() > 2; }
 
 void Picture::LeavePixels() {
@@ -648,9 +651,7 @@ void Picture::AssignShared(Picture& other, bool changed) {
     const bool shares = pixels_ && pixels_ == other.pixels_;
     // Pixels another picture or a surface handed out can write into, or
     // rows still owed, are copied.
-    if (!shares && (!other.pixels_ || other.pixels_.use_count() != 2 || other.handedOut_ ||
-                    other.owedRows_ > 0 ||
-                    cairo_surface_get_reference_count(other.surface_) != other.ownRefs_ ||
+    if (!shares && (!other.HoldsPixelsAlone() || other.handedOut_ || other.owedRows_ > 0 ||
                     cairo_image_surface_get_format(other.surface_) != CAIRO_FORMAT_ARGB32)) {
         if (changed)
             AssignChanged(other);
@@ -662,9 +663,8 @@ void Picture::AssignShared(Picture& other, bool changed) {
     // AssignChanged report it; none where they would have made new pixels.
     const bool inPlace =
         other.width_ == width_ && other.height_ == height_ &&
-        (shares || (pixels_ && pixels_.use_count() == 2 &&
-                    cairo_surface_get_reference_count(surface_) == ownRefs_ &&
-                    cairo_image_surface_get_format(surface_) == CAIRO_FORMAT_ARGB32));
+        (shares ||
+         (HoldsPixelsAlone() && cairo_image_surface_get_format(surface_) == CAIRO_FORMAT_ARGB32));
     std::optional<PixelBox> written;
     if (inPlace) {
         const std::optional<PixelBox> box = changed ? other.ChangedSinceMark() : std::nullopt;
@@ -676,11 +676,10 @@ void Picture::AssignShared(Picture& other, bool changed) {
         // The pixels shown here, untouched since they were shared, are of
         // their colour outside what was drawn on them then: the spare of
         // the first of the two pictures to be cleared.
+        const bool spare = HoldsPixelsAlone() && !handedOut_ && owedRows_ == 0 &&
+                           sharedAt_ == Revision() && pixels_->Stride == other.pixels_->Stride &&
+                           pixels_->Rows >= other.height_;
         std::shared_ptr<Pixels> old = pixels_;
-        const bool spare = old && old.use_count() == 3 && !handedOut_ && owedRows_ == 0 &&
-                           sharedAt_ == Revision() &&
-                           cairo_surface_get_reference_count(surface_) == ownRefs_ &&
-                           old->Stride == other.pixels_->Stride && old->Rows >= other.height_;
         width_ = other.width_;
         height_ = other.height_;
         MoveOnto(other.pixels_);

@@ -118,6 +118,9 @@ class Picture : public Canvas {
     // Assign's copy of `box` into pixels of the same size held here alone;
     // false (nothing copied) when there are none such.
     bool CopyInPlace(const Picture& other, const PixelBox& box);
+    // The pixels are this picture's alone: no other picture shows them and
+    // no reference to its surface is held elsewhere.
+    bool HoldsPixelsAlone() const;
     // True while another picture shows these pixels (AssignShared).
     bool Shared() const;
     // Pixels of this picture's size for it alone: the shared pixels' spare
